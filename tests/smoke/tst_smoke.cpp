@@ -1,0 +1,20 @@
+#include <QtTest>
+
+#include "zabrel_client.h"
+#include "cloudclient.h"
+
+// The two shared libraries load and answer through their exported entry points.
+class tst_smoke : public QObject
+{
+    Q_OBJECT
+private slots:
+    void librariesExportTheirEntryPoints()
+    {
+        QVERIFY(Zabrel_Client_GetLibraryVersion() != nullptr);
+        QVERIFY(TernCloudClient_GetVersion() != nullptr);
+        QVERIFY(!qgetenv("LUNVIK_HOME").isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_smoke)
+#include "tst_smoke.moc"
