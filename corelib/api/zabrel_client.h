@@ -1,9 +1,18 @@
 #pragma once
 // Chief header of the core library: the exported interface, its records and the event callback.
+// The interface is kept in one header per family of exports; this header gathers them.
 
 #include <cstdint>
 
 #include "KovalinExport.h"
+
+#include "zabrel_records.h"
+#include "zabrel_api_init.h"
+#include "zabrel_api_users.h"
+#include "zabrel_api_devices.h"
+#include "zabrel_api_search.h"
+#include "zabrel_framesink.h"
+#include "zabrel_api_live.h"
 
 extern "C" {
 // Version of the core library, for diagnostics.

@@ -1,0 +1,6 @@
+#pragma once
+// Devices and device groups.
+
+#include <cstdint>
+
+#include "KovalinExport.h"

@@ -1,0 +1,6 @@
+#pragma once
+// Live view, sound, talk and capture.
+
+#include <cstdint>
+
+#include "KovalinExport.h"

@@ -1,0 +1,6 @@
+#pragma once
+// Local-network search and device address change.
+
+#include <cstdint>
+
+#include "KovalinExport.h"

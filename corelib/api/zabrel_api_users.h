@@ -1,0 +1,6 @@
+#pragma once
+// Client users and log-in.
+
+#include <cstdint>
+
+#include "KovalinExport.h"

@@ -1,0 +1,6 @@
+#pragma once
+// Frame sinks: what a native window handle names on this platform.
+
+#include <cstdint>
+
+#include "KovalinExport.h"
