@@ -26,14 +26,32 @@ void CWriteLogThread::UnInstance()
         log = g_instance;
         g_instance = nullptr;
     }
-    if (log == nullptr)
-        return;
-    // A thread stuck on the disk keeps its object: leaking it is safe, freeing it is not.
-    if (log->stopAndWait() || log->wait(kStopWaitMs))
-        delete log;
+    release(log);
 }
 
-CWriteLogThread::CWriteLogThread(const QString &folder, const QDateTime &created)
+bool CWriteLogThread::release(CWriteLogThread *log, unsigned long waitMs)
+{
+    if (log == nullptr)
+        return true;
+    // A thread stuck on the disk keeps its object: leaking it is safe, freeing it is not.
+    if (!log->stopAndWait(waitMs) && !log->wait(waitMs))
+        return false;
+    delete log;
+    return true;
+}
+
+namespace {
+void appendToFile(QFile &file, const QByteArray &bytes)
+{
+    if (file.open(QIODevice::ReadWrite | QIODevice::Append)) {
+        file.write(bytes);
+        file.close();
+    }
+}
+} // namespace
+
+CWriteLogThread::CWriteLogThread(const QString &folder, const QDateTime &created, FileWriter writer)
+    : m_writer(writer ? std::move(writer) : FileWriter(appendToFile))
 {
     QDir().mkpath(folder);
     const QString name = QStringLiteral("Lunvik_Error_Log_") + created.toString(QStringLiteral("yyyy_MM_dd_hh_mm_ss"))
@@ -80,9 +98,6 @@ void CWriteLogThread::run()
             }
             line = m_queue.dequeue();
         }
-        if (m_file.open(QIODevice::ReadWrite | QIODevice::Append)) {
-            m_file.write(line.toUtf8() + "\r\n");
-            m_file.close();
-        }
+        m_writer(m_file, line.toUtf8() + "\r\n");
     }
 }

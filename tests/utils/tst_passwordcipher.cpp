@@ -191,10 +191,8 @@ private slots:
             QVERIFY(QRegularExpression("^[0-9A-F]+$").match(storedText).hasMatch());
             char clear[256];
             std::memset(clear, 'x', sizeof(clear));
-            const bool userLimit = pair.decrypt == decryptUserPassword && digits > 2 * 99;
-            QCOMPARE(pair.decrypt(stored, clear, sizeof(clear)), !userLimit);
-            if (!userLimit)
-                QCOMPARE(QByteArray(clear), password);
+            QVERIFY(pair.decrypt(stored, clear, sizeof(clear)));
+            QCOMPARE(QByteArray(clear), password);
         }
     }
 
@@ -271,6 +269,22 @@ private slots:
         char big[256] = {};
         QVERIFY(!CBlowFish::encrypt(QByteArray(96, 'p').constData(), big, sizeof(big)));
         QCOMPARE(big[0], '\0');
+    }
+
+    void longStoredFormsAreBounded()
+    {
+        // 100 bytes of password take 104 bytes of cipher text: beyond the user store's 99 and the
+        // remembered login's 96, within what device passwords accept.
+        const QByteArray password(100, 'p');
+        char stored[256] = {};
+        QVERIFY(encryptUserPassword(password.constData(), stored, sizeof(stored)));
+        QCOMPARE(QByteArray(stored).size(), 208);
+        char clear[256] = {};
+        QVERIFY(!decryptUserPassword(stored, clear, sizeof(clear)));
+        QVERIFY(!CBlowFish::decrypt(stored, clear, sizeof(clear)));
+        QCOMPARE(clear[0], '\0');
+        QVERIFY(decryptPassword(stored, clear, sizeof(clear), PasswordKey::User));
+        QCOMPARE(QByteArray(clear), password);
     }
 };
 

@@ -79,6 +79,23 @@ private slots:
         }
     }
 
+    void aStuckWriterIsNeverFreed()
+    {
+        QTemporaryDir dir;
+        QSemaphore entered;
+        QSemaphore unblock;
+        auto stuck = [&](QFile &, const QByteArray &) {
+            entered.release();
+            unblock.acquire();
+        };
+        auto *log = new CWriteLogThread(dir.path(), QDateTime::currentDateTime(), stuck);
+        QVERIFY(entered.tryAcquire(1, 30000));   // the writer is inside the banner's write
+        QVERIFY(!CWriteLogThread::release(log, 20));
+        QVERIFY(log->isRunning());               // still allocated: the object is usable
+        unblock.release(1000);
+        QVERIFY(CWriteLogThread::release(log, 30000));
+    }
+
     void instanceWritesBelowTheProgramFolder()
     {
         CWriteLogThread *log = CWriteLogThread::instance();
