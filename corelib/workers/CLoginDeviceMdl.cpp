@@ -107,6 +107,8 @@ CLoginDeviceMdl::CLoginDeviceMdl(CProcessBase *owner, const Environment &environ
 
 CLoginDeviceMdl::~CLoginDeviceMdl()
 {
+    if (isRunning())
+        StopThread(-1); // the router stops it first; a model made on its own stops here
     stepLine("RegisterAllCallback before");
     registerCallbacks(false);
     stepLine("StopReloginThread() before");
