@@ -211,7 +211,7 @@ private slots:
         QVERIFY(monitor->isRunning());
 
         monitor->release.release();
-        QTRY_VERIFY_WITH_TIMEOUT(monitor->isFinished(), 20000);
+        QVERIFY(monitor->wait(20000));
         QCOMPARE(EventLog::count(), 0);
         delete monitor;
     }
