@@ -1,0 +1,599 @@
+#include "CarrowClient.h"
+
+#include <algorithm>
+#include <arpa/inet.h>
+#include <cerrno>
+#include <cstring>
+#include <netdb.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
+
+#include "CarrowAuth.h"
+
+namespace carrow {
+
+namespace {
+
+thread_local int32_t t_lastError = CARROW_OK;
+
+std::mutex g_instanceMutex;
+CarrowClient *g_instance = nullptr;
+
+bool resolveIpv4(const std::string &address, in_addr &out)
+{
+    if (inet_pton(AF_INET, address.c_str(), &out) == 1)
+        return true;
+    addrinfo hints{};
+    hints.ai_family = AF_INET;
+    hints.ai_socktype = SOCK_STREAM;
+    addrinfo *res = nullptr;
+    if (getaddrinfo(address.c_str(), nullptr, &hints, &res) != 0 || !res)
+        return false;
+    out = reinterpret_cast<sockaddr_in *>(res->ai_addr)->sin_addr;
+    freeaddrinfo(res);
+    return true;
+}
+
+int connectWithin(const sockaddr_in &target, int32_t waitMs)
+{
+    int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return -1;
+    int one = 1;
+    setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+    int r = ::connect(fd, reinterpret_cast<const sockaddr *>(&target), sizeof target);
+    if (r != 0 && errno != EINPROGRESS) {
+        ::close(fd);
+        return -1;
+    }
+    if (r != 0) {
+        pollfd p{fd, POLLOUT, 0};
+        if (::poll(&p, 1, waitMs) != 1) {
+            ::close(fd);
+            return -1;
+        }
+        int err = 0;
+        socklen_t len = sizeof err;
+        if (getsockopt(fd, SOL_SOCKET, SO_ERROR, &err, &len) != 0 || err != 0) {
+            ::close(fd);
+            return -1;
+        }
+    }
+    return fd;
+}
+
+int32_t sendAllBefore(int fd, const std::vector<uint8_t> &data, int64_t deadline)
+{
+    size_t done = 0;
+    while (done < data.size()) {
+        ssize_t r = sendSome(fd, data.data() + done, data.size() - done);
+        if (r < 0)
+            return CARROW_ERR_LINK_LOST;
+        done += static_cast<size_t>(r);
+        if (done < data.size()) {
+            int64_t left = deadline - Reactor::nowMs();
+            if (left <= 0)
+                return CARROW_ERR_TIMEOUT;
+            pollfd p{fd, POLLOUT, 0};
+            ::poll(&p, 1, static_cast<int>(left));
+        }
+    }
+    return CARROW_OK;
+}
+
+// Reads one whole frame before the deadline. Bytes after it stay in the parser.
+int32_t readFrameBefore(int fd, FrameParser &parser, int64_t deadline, FrameParser::Frame &frame)
+{
+    uint8_t buf[4096];
+    for (;;) {
+        if (parser.next(frame))
+            return CARROW_OK;
+        if (parser.failed())
+            return CARROW_ERR_PROTOCOL;
+        int64_t left = deadline - Reactor::nowMs();
+        if (left <= 0)
+            return CARROW_ERR_TIMEOUT;
+        pollfd p{fd, POLLIN, 0};
+        int pr = ::poll(&p, 1, static_cast<int>(left));
+        if (pr < 0 && errno == EINTR)
+            continue;
+        if (pr <= 0)
+            return CARROW_ERR_TIMEOUT;
+        ssize_t r = ::recv(fd, buf, sizeof buf, MSG_DONTWAIT);
+        if (r == 0)
+            return CARROW_ERR_LINK_LOST;
+        if (r < 0) {
+            if (errno == EAGAIN || errno == EINTR)
+                continue;
+            return CARROW_ERR_LINK_LOST;
+        }
+        if (!parser.feed(buf, static_cast<size_t>(r)))
+            return CARROW_ERR_PROTOCOL;
+    }
+}
+
+void fillAnswer(const DeviceIdentity &id, uint32_t keepAliveMs, CarrowLoginAnswer &a)
+{
+    std::memset(&a, 0, sizeof a);
+    copyText(a.deviceName, sizeof a.deviceName, fieldText(id.deviceName, sizeof id.deviceName).c_str());
+    copyText(a.firmware, sizeof a.firmware, fieldText(id.firmware, sizeof id.firmware).c_str());
+    copyText(a.hardware, sizeof a.hardware, fieldText(id.hardware, sizeof id.hardware).c_str());
+    copyText(a.serial, sizeof a.serial, fieldText(id.serial, sizeof id.serial).c_str());
+    copyText(a.infoText, sizeof a.infoText, fieldText(id.infoText, sizeof id.infoText).c_str());
+    a.protocolVersion = kProtocolVersion;
+    a.keepAliveMs = keepAliveMs;
+    a.analogChannels = id.analogChannels;
+    a.digitalChannels = id.digitalChannels;
+    a.alarmInputs = id.alarmInputs;
+    a.alarmOutputs = id.alarmOutputs;
+    a.talkChannels = id.talkChannels;
+    a.deviceType = id.deviceType;
+}
+
+const char *errorText(int32_t error)
+{
+    switch (error) {
+    case CARROW_ERR_WRONG_PASSWORD: return "wrong password";
+    case CARROW_ERR_UNKNOWN_USER: return "unknown user";
+    case CARROW_ERR_USER_LOCKED: return "user locked";
+    case CARROW_ERR_USER_BLACKLISTED: return "client black-listed";
+    case CARROW_ERR_CONNECT: return "cannot connect";
+    case CARROW_ERR_TIMEOUT: return "no answer";
+    case CARROW_ERR_PROTOCOL: return "protocol error";
+    case CARROW_ERR_LINK_LOST: return "link closed by the device";
+    default: return "log-in failed";
+    }
+}
+
+} // namespace
+
+void setLastError(int32_t error) { t_lastError = error; }
+int32_t lastError() { return t_lastError; }
+
+CarrowClient *CarrowClient::instance()
+{
+    std::lock_guard<std::mutex> lock(g_instanceMutex);
+    return g_instance;
+}
+
+bool CarrowClient::init(CarrowDisconnectCallBack cb, void *user)
+{
+    std::lock_guard<std::mutex> lock(g_instanceMutex);
+    if (!g_instance)
+        g_instance = new CarrowClient(cb, user);
+    else {
+        std::lock_guard<std::mutex> inner(g_instance->m_mutex);
+        g_instance->m_disconnect = cb;
+        g_instance->m_disconnectUser = user;
+    }
+    return true;
+}
+
+void CarrowClient::cleanup()
+{
+    CarrowClient *client;
+    {
+        std::lock_guard<std::mutex> lock(g_instanceMutex);
+        client = g_instance;
+        g_instance = nullptr;
+    }
+    delete client;
+}
+
+CarrowClient::CarrowClient(CarrowDisconnectCallBack cb, void *user)
+    : m_disconnect(cb)
+    , m_disconnectUser(user)
+{
+    unsigned n = std::max(1u, std::min(4u, std::thread::hardware_concurrency()));
+    for (unsigned i = 0; i < n; ++i) {
+        auto reactor = std::make_unique<Reactor>(20);
+        Reactor *r = reactor.get();
+        reactor->setTick([this, r] { tick(*r); });
+        reactor->start();
+        m_reactors.push_back(std::move(reactor));
+    }
+}
+
+CarrowClient::~CarrowClient()
+{
+    std::map<int32_t, std::shared_ptr<CarrowLink>> links;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        links = m_links;
+    }
+    for (auto &l : links)
+        l.second->closeAndWait(CARROW_OK);
+    for (auto &r : m_reactors)
+        r->stop();
+    m_reactors.clear();
+}
+
+Settings CarrowClient::settings()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_settings;
+}
+
+void CarrowClient::updateSettings(const std::function<void(Settings &)> &change)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    change(m_settings);
+}
+
+void CarrowClient::setMessageCallBack(int slot, CarrowMessageCallBack cb, void *user)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_messages[slot & 1] = MessageSlot{cb, user};
+}
+
+Reactor &CarrowClient::nextReactor()
+{
+    return *m_reactors[m_nextReactor++ % m_reactors.size()];
+}
+
+int32_t CarrowClient::newHandle()
+{
+    int32_t h = m_nextHandle++;
+    if (h <= 0) { // wrapped: start again at 1 (handles live far shorter than 2^31 log-ins)
+        m_nextHandle = 2;
+        h = 1;
+    }
+    return h;
+}
+
+int32_t CarrowClient::login(const std::string &address, uint16_t port, const std::string &user,
+                            const std::string &password, uint32_t purpose, CarrowLoginAnswer *answer)
+{
+    Settings s = settings();
+    if (answer) {
+        std::memset(answer, 0, sizeof *answer);
+    }
+    auto fail = [&](int32_t error) {
+        if (answer)
+            copyText(answer->errorText, sizeof answer->errorText, errorText(error));
+        return error;
+    };
+    in_addr ip{};
+    if (address.empty() || !resolveIpv4(address, ip))
+        return fail(CARROW_ERR_CONNECT);
+    sockaddr_in target{};
+    target.sin_family = AF_INET;
+    target.sin_port = htons(port ? port : uint16_t(CARROW_DEFAULT_PORT));
+    target.sin_addr = ip;
+
+    int fd = -1;
+    for (int attempt = 0; attempt < std::max(1, s.connectTries) && fd < 0; ++attempt)
+        fd = connectWithin(target, s.connectWaitMs);
+    if (fd < 0)
+        return fail(CARROW_ERR_CONNECT);
+
+    FrameParser parser;
+    FrameParser::Frame frame;
+    int64_t deadline = Reactor::nowMs() + s.connectWaitMs;
+    int32_t r = readFrameBefore(fd, parser, deadline, frame);
+    HelloBody hello{};
+    if (r == CARROW_OK && (frame.header.type != kHello || !readRecord(frame.body, hello) ||
+                           hello.version != kProtocolVersion))
+        r = CARROW_ERR_PROTOCOL;
+    LoginRequest req{};
+    if (r == CARROW_OK) {
+        copyText(req.user, sizeof req.user, user.c_str());
+        if (!randomBytes(req.clientNonce, sizeof req.clientNonce))
+            r = CARROW_ERR_NOT_INITIALISED;
+        loginProof(password, hello.nonce, req.clientNonce, req.user, req.proof);
+        req.purpose = purpose;
+    }
+    if (r == CARROW_OK)
+        r = sendAllBefore(fd, encodeFrame(kLogin, 0, 1, 0, &req, sizeof req), deadline);
+    if (r == CARROW_OK)
+        r = readFrameBefore(fd, parser, deadline, frame);
+    if (r == CARROW_OK && (frame.header.type != kLogin || !(frame.header.flags & kFlagReply) || frame.header.seq != 1))
+        r = CARROW_ERR_PROTOCOL;
+    LoginReply reply{};
+    if (r == CARROW_OK) {
+        if (frame.header.status < 0)
+            r = frame.header.status;
+        else if (!readRecord(frame.body, reply))
+            r = CARROW_ERR_PROTOCOL;
+    }
+    if (r == CARROW_OK) {
+        uint8_t expected[kProofSize];
+        deviceProof(password, hello.nonce, req.clientNonce, req.user, expected);
+        if (!proofsEqual(expected, reply.deviceProof))
+            r = CARROW_ERR_PROTOCOL; // the peer does not know the password: not our device
+    }
+    if (r != CARROW_OK) {
+        ::close(fd);
+        return fail(r);
+    }
+    if (answer)
+        fillAnswer(reply.identity, hello.keepAliveMs, *answer);
+
+    int32_t handle = newHandle();
+    auto connection = std::make_shared<FrameConnection>(nextReactor(), fd);
+    auto link = std::make_shared<CarrowLink>(handle, connection, *this);
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_links[handle] = link;
+    }
+    if (!link->start(std::move(parser))) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_links.erase(handle);
+        return fail(CARROW_ERR_LINK_LOST);
+    }
+    return handle;
+}
+
+std::shared_ptr<CarrowLink> CarrowClient::link(int32_t login)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto it = m_links.find(login);
+    return it == m_links.end() ? nullptr : it->second;
+}
+
+int32_t CarrowClient::logout(int32_t login)
+{
+    auto l = link(login);
+    if (!l)
+        return CARROW_ERR_INVALID_HANDLE;
+    Settings s = settings();
+    l->request(kLogout, nullptr, 0, std::min(s.defaultWaitMs, 1000));
+    l->closeAndWait(CARROW_OK);
+    return CARROW_OK;
+}
+
+int32_t CarrowClient::openStream(int32_t login, int32_t channel, int32_t streamType)
+{
+    auto l = link(login);
+    if (!l)
+        return CARROW_ERR_INVALID_HANDLE;
+    ChannelStream req{channel, streamType};
+    Reply reply = l->request(kStreamOpen, &req, sizeof req, settings().defaultWaitMs);
+    StreamRef ref{};
+    if (reply.status != CARROW_OK)
+        return reply.status;
+    if (!readRecord(reply.body, ref) || ref.streamId == 0)
+        return CARROW_ERR_PROTOCOL;
+    int32_t handle = newHandle();
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (!m_links.count(login))
+        return CARROW_ERR_LINK_LOST;
+    m_streams[handle] = StreamEntry{login, ref.streamId, nullptr, nullptr};
+    return handle;
+}
+
+int32_t CarrowClient::setStreamCallBack(int32_t stream, CarrowRealDataCallBack cb, void *user)
+{
+    std::shared_ptr<CarrowLink> l;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        auto it = m_streams.find(stream);
+        if (it == m_streams.end())
+            return CARROW_ERR_INVALID_HANDLE;
+        it->second.cb = cb;
+        it->second.user = user;
+        auto li = m_links.find(it->second.login);
+        if (li != m_links.end())
+            l = li->second;
+    }
+    // Clearing the callback: wait until a delivery in flight has returned.
+    if (!cb && l)
+        l->reactor().runSync([] {});
+    return CARROW_OK;
+}
+
+int32_t CarrowClient::closeStream(int32_t stream)
+{
+    StreamEntry entry;
+    std::shared_ptr<CarrowLink> l;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        auto it = m_streams.find(stream);
+        if (it == m_streams.end())
+            return CARROW_ERR_INVALID_HANDLE;
+        entry = it->second;
+        m_streams.erase(it);
+        auto li = m_links.find(entry.login);
+        if (li != m_links.end())
+            l = li->second;
+    }
+    if (!l)
+        return CARROW_OK;
+    l->reactor().runSync([] {}); // no delivery for this handle runs after we return
+    StreamRef ref{entry.streamId};
+    Reply reply = l->request(kStreamClose, &ref, sizeof ref, settings().defaultWaitMs);
+    return reply.status;
+}
+
+int32_t CarrowClient::startTalk(int32_t login, CarrowTalkDataCallBack cb, void *user)
+{
+    auto l = link(login);
+    if (!l)
+        return CARROW_ERR_INVALID_HANDLE;
+    Reply reply = l->request(kTalkStart, nullptr, 0, settings().defaultWaitMs);
+    StreamRef ref{};
+    if (reply.status != CARROW_OK)
+        return reply.status;
+    if (!readRecord(reply.body, ref) || ref.streamId == 0)
+        return CARROW_ERR_PROTOCOL;
+    int32_t handle = newHandle();
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_talks[handle] = TalkEntry{login, ref.streamId, cb, user};
+    return handle;
+}
+
+int32_t CarrowClient::sendTalk(int32_t talk, const char *data, uint32_t length)
+{
+    if (!data || length == 0 || length > 4096)
+        return CARROW_ERR_INVALID_PARAM;
+    TalkEntry entry;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        auto it = m_talks.find(talk);
+        if (it == m_talks.end())
+            return CARROW_ERR_INVALID_HANDLE;
+        entry = it->second;
+    }
+    auto l = link(entry.login);
+    if (!l)
+        return CARROW_ERR_LINK_LOST;
+    TalkHead head{entry.talkId};
+    return l->push(kTalkData, &head, sizeof head, data, length) ? CARROW_OK : CARROW_ERR_LINK_LOST;
+}
+
+int32_t CarrowClient::stopTalk(int32_t talk)
+{
+    TalkEntry entry;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        auto it = m_talks.find(talk);
+        if (it == m_talks.end())
+            return CARROW_ERR_INVALID_HANDLE;
+        entry = it->second;
+        m_talks.erase(it);
+    }
+    auto l = link(entry.login);
+    if (!l)
+        return CARROW_OK;
+    l->reactor().runSync([] {});
+    TalkHead head{entry.talkId};
+    return l->request(kTalkStop, &head, sizeof head, settings().defaultWaitMs).status;
+}
+
+void CarrowClient::onPush(CarrowLink &link, FrameParser::Frame &frame)
+{
+    const int32_t login = link.login();
+    switch (frame.header.type) {
+    case kStreamData: {
+        StreamDataHead head{};
+        if (!readRecord(frame.body, head))
+            return;
+        int32_t handle = 0;
+        CarrowRealDataCallBack cb = nullptr;
+        void *user = nullptr;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            for (auto &s : m_streams) {
+                if (s.second.login == login && s.second.streamId == head.streamId) {
+                    handle = s.first;
+                    cb = s.second.cb;
+                    user = s.second.user;
+                    break;
+                }
+            }
+        }
+        if (cb)
+            cb(handle, head.dataType, frame.body.data() + sizeof head,
+               static_cast<uint32_t>(frame.body.size() - sizeof head), user);
+        return;
+    }
+    case kAlarm: {
+        AlarmHead head{};
+        if (!readRecord(frame.body, head))
+            return;
+        std::vector<char> data(frame.body.begin() + sizeof head, frame.body.end());
+        if (head.messageType == CARROW_MSG_ALARM) {
+            if (data.size() < sizeof(CarrowAlarmRecord))
+                return; // a short alarm record is no alarm
+            data.resize(sizeof(CarrowAlarmRecord));
+            reinterpret_cast<CarrowAlarmRecord *>(data.data())->text[sizeof(CarrowAlarmRecord::text) - 1] = 0;
+        } else {
+            head.messageType = CARROW_MSG_OTHER;
+            data.push_back('\0');
+        }
+        MessageSlot slots[2];
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            slots[0] = m_messages[0];
+            slots[1] = m_messages[1];
+        }
+        uint32_t length = static_cast<uint32_t>(head.messageType == CARROW_MSG_ALARM ? data.size() : data.size() - 1);
+        for (auto &slot : slots)
+            if (slot.cb)
+                slot.cb(login, data.data(), length, slot.user, head.messageType);
+        return;
+    }
+    case kTalkData: {
+        TalkHead head{};
+        if (!readRecord(frame.body, head))
+            return;
+        int32_t handle = 0;
+        CarrowTalkDataCallBack cb = nullptr;
+        void *user = nullptr;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            for (auto &t : m_talks) {
+                if (t.second.login == login && t.second.talkId == head.talkId) {
+                    handle = t.first;
+                    cb = t.second.cb;
+                    user = t.second.user;
+                    break;
+                }
+            }
+        }
+        const uint8_t *data = frame.body.data() + sizeof head;
+        uint32_t length = static_cast<uint32_t>(frame.body.size() - sizeof head);
+        uint8_t kind = length >= 4 ? data[3] : 0;
+        if (cb)
+            cb(handle, reinterpret_cast<const char *>(data), length, kind, user);
+        return;
+    }
+    default:
+        return; // pushes we do not know are ignored
+    }
+}
+
+void CarrowClient::dropHandlesOf(int32_t login)
+{
+    for (auto it = m_streams.begin(); it != m_streams.end();)
+        it = it->second.login == login ? m_streams.erase(it) : std::next(it);
+    for (auto it = m_talks.begin(); it != m_talks.end();)
+        it = it->second.login == login ? m_talks.erase(it) : std::next(it);
+}
+
+void CarrowClient::onLinkClosed(CarrowLink &link, int32_t reason)
+{
+    const int32_t login = link.login();
+    std::shared_ptr<CarrowLink> keep;
+    CarrowDisconnectCallBack cb;
+    void *user;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        auto it = m_links.find(login);
+        if (it != m_links.end()) {
+            keep = it->second;
+            m_links.erase(it);
+        }
+        dropHandlesOf(login);
+        cb = m_disconnect;
+        user = m_disconnectUser;
+    }
+    // The link object must outlive this call, which runs inside it.
+    if (keep)
+        link.reactor().post([keep] {});
+    if (reason != CARROW_OK && cb)
+        cb(login, reason, 0, user);
+}
+
+void CarrowClient::tick(Reactor &reactor)
+{
+    std::vector<std::shared_ptr<CarrowLink>> mine;
+    int32_t interval, misses;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        interval = m_settings.keepAliveMs;
+        misses = m_settings.keepAliveMisses;
+        for (auto &l : m_links)
+            if (&l.second->reactor() == &reactor)
+                mine.push_back(l.second);
+    }
+    int64_t now = Reactor::nowMs();
+    for (auto &l : mine)
+        l->keepAlive(now, interval, static_cast<int64_t>(interval) * misses);
+}
+
+} // namespace carrow

@@ -1,0 +1,98 @@
+#pragma once
+// The process-wide state behind the Carrow calls: I/O loops, logged-in links, stream and
+// talk handles, callbacks and settings.
+
+#include <atomic>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "CarrowLink.h"
+
+namespace carrow {
+
+struct Settings {
+    int32_t connectWaitMs = 5000;
+    int32_t connectTries = 3;
+    int32_t keepAliveMs = 5000;
+    int32_t keepAliveMisses = 3;
+    int32_t defaultWaitMs = 5000;
+    std::string searchAddress; // empty: no target set
+    uint16_t searchPort = CARROW_DEFAULT_SEARCH_PORT;
+};
+
+class CarrowClient : public CarrowLink::Sink
+{
+public:
+    static CarrowClient *instance(); // null before Init and after Cleanup
+    static bool init(CarrowDisconnectCallBack cb, void *user);
+    static void cleanup();
+
+    Settings settings();
+    void updateSettings(const std::function<void(Settings &)> &change);
+    void setMessageCallBack(int slot, CarrowMessageCallBack cb, void *user);
+
+    // Log-in on the caller's thread; the handle (> 0) or an error number.
+    int32_t login(const std::string &address, uint16_t port, const std::string &user, const std::string &password,
+                  uint32_t purpose, CarrowLoginAnswer *answer);
+    int32_t logout(int32_t login);
+    std::shared_ptr<CarrowLink> link(int32_t login);
+
+    int32_t openStream(int32_t login, int32_t channel, int32_t streamType);
+    int32_t setStreamCallBack(int32_t stream, CarrowRealDataCallBack cb, void *user);
+    int32_t closeStream(int32_t stream);
+
+    int32_t startTalk(int32_t login, CarrowTalkDataCallBack cb, void *user);
+    int32_t sendTalk(int32_t talk, const char *data, uint32_t length);
+    int32_t stopTalk(int32_t talk);
+
+    void onPush(CarrowLink &link, FrameParser::Frame &frame) override;
+    void onLinkClosed(CarrowLink &link, int32_t reason) override;
+
+private:
+    struct StreamEntry {
+        int32_t login = 0;
+        uint32_t streamId = 0;
+        CarrowRealDataCallBack cb = nullptr;
+        void *user = nullptr;
+    };
+    struct TalkEntry {
+        int32_t login = 0;
+        uint32_t talkId = 0;
+        CarrowTalkDataCallBack cb = nullptr;
+        void *user = nullptr;
+    };
+    struct MessageSlot {
+        CarrowMessageCallBack cb = nullptr;
+        void *user = nullptr;
+    };
+
+    CarrowClient(CarrowDisconnectCallBack cb, void *user);
+    ~CarrowClient() override;
+    void tick(Reactor &reactor);
+    Reactor &nextReactor();
+    int32_t newHandle();
+    void dropHandlesOf(int32_t login);
+
+    std::vector<std::unique_ptr<Reactor>> m_reactors;
+    std::atomic<uint32_t> m_nextReactor{0};
+    std::atomic<int32_t> m_nextHandle{1};
+    CarrowDisconnectCallBack m_disconnect;
+    void *m_disconnectUser;
+
+    std::mutex m_mutex;
+    Settings m_settings;
+    MessageSlot m_messages[2];
+    std::map<int32_t, std::shared_ptr<CarrowLink>> m_links;
+    std::map<int32_t, StreamEntry> m_streams;
+    std::map<int32_t, TalkEntry> m_talks;
+};
+
+// The calling thread's last error.
+void setLastError(int32_t error);
+int32_t lastError();
+
+} // namespace carrow

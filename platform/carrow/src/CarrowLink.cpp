@@ -1,0 +1,126 @@
+#include "CarrowLink.h"
+
+#include <chrono>
+
+namespace carrow {
+
+CarrowLink::CarrowLink(int32_t login, std::shared_ptr<FrameConnection> connection, Sink &sink)
+    : m_login(login)
+    , m_connection(std::move(connection))
+    , m_sink(sink)
+{
+}
+
+bool CarrowLink::start(FrameParser parser)
+{
+    return m_connection->attach([this](FrameParser::Frame &f) { onFrame(f); },
+                                [this](int32_t reason) { onClosed(reason); }, std::move(parser));
+}
+
+Reply CarrowLink::request(uint16_t type, const void *body, size_t length, int32_t waitMs, const void *tail,
+                          size_t tailLength)
+{
+    Reply failed;
+    if (m_connection->reactor().inLoopThread()) {
+        failed.status = CARROW_ERR_BUSY;
+        return failed;
+    }
+    auto pending = std::make_shared<Pending>();
+    uint32_t seq;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_ended) {
+            failed.status = CARROW_ERR_LINK_LOST;
+            return failed;
+        }
+        seq = m_nextSeq++;
+        if (m_nextSeq == 0)
+            m_nextSeq = 1;
+        m_pending[seq] = pending;
+    }
+    if (!m_connection->send(encodeFrame(type, 0, seq, 0, body, length, tail, tailLength))) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_pending.erase(seq);
+        failed.status = CARROW_ERR_LINK_LOST;
+        return failed;
+    }
+    std::unique_lock<std::mutex> lock(m_mutex);
+    bool answered = m_cv.wait_for(lock, std::chrono::milliseconds(waitMs > 0 ? waitMs : 1),
+                                  [&] { return pending->done; });
+    m_pending.erase(seq);
+    if (!answered) {
+        failed.status = CARROW_ERR_TIMEOUT;
+        return failed;
+    }
+    return std::move(pending->reply);
+}
+
+bool CarrowLink::push(uint16_t type, const void *body, size_t length, const void *tail, size_t tailLength)
+{
+    return m_connection->send(encodeFrame(type, kFlagPush, 0, 0, body, length, tail, tailLength));
+}
+
+void CarrowLink::onFrame(FrameParser::Frame &frame)
+{
+    if (frame.header.flags & kFlagReply) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        auto it = m_pending.find(frame.header.seq);
+        if (it == m_pending.end())
+            return; // a late answer to a request that timed out, or a keep-alive answer
+        it->second->reply.status = frame.header.status;
+        it->second->reply.body = std::move(frame.body);
+        it->second->done = true;
+        m_cv.notify_all();
+        return;
+    }
+    if (frame.header.type == kKeepAlive) {
+        // The device probes us: answer it.
+        m_connection->send(encodeFrame(kKeepAlive, kFlagReply, frame.header.seq, 0, nullptr, 0));
+        return;
+    }
+    m_sink.onPush(*this, frame);
+}
+
+void CarrowLink::onClosed(int32_t reason)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_ended = true;
+        for (auto &p : m_pending) {
+            p.second->reply.status = CARROW_ERR_LINK_LOST;
+            p.second->done = true;
+        }
+        m_cv.notify_all();
+    }
+    m_sink.onLinkClosed(*this, reason);
+}
+
+void CarrowLink::keepAlive(int64_t now, int32_t intervalMs, int64_t lostMs)
+{
+    if (m_connection->closed())
+        return;
+    int64_t silent = now - m_connection->lastReceiveMs();
+    if (silent >= lostMs) {
+        m_connection->close(CARROW_ERR_LINK_LOST);
+        return;
+    }
+    if (silent >= intervalMs && now - m_lastProbe >= intervalMs) {
+        m_lastProbe = now;
+        uint32_t seq;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            seq = m_nextSeq++;
+            if (m_nextSeq == 0)
+                m_nextSeq = 1;
+        }
+        m_connection->send(encodeFrame(kKeepAlive, 0, seq, 0, nullptr, 0));
+    }
+}
+
+void CarrowLink::closeAndWait(int32_t reason)
+{
+    auto connection = m_connection;
+    connection->reactor().runSync([connection, reason] { connection->close(reason); });
+}
+
+} // namespace carrow

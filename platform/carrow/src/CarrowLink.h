@@ -1,0 +1,70 @@
+#pragma once
+// One logged-in device link of the client: requests matched to replies by sequence number,
+// each with its own time-out; pushes (stream data, alarms, talk audio) handed to a sink.
+
+#include <condition_variable>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include "FrameConnection.h"
+
+namespace carrow {
+
+struct Reply {
+    int32_t status = CARROW_OK;
+    std::vector<uint8_t> body;
+};
+
+class CarrowLink
+{
+public:
+    // Called on the loop thread for pushes, and once when the link has closed.
+    struct Sink {
+        virtual ~Sink() = default;
+        virtual void onPush(CarrowLink &link, FrameParser::Frame &frame) = 0;
+        virtual void onLinkClosed(CarrowLink &link, int32_t reason) = 0;
+    };
+
+    CarrowLink(int32_t login, std::shared_ptr<FrameConnection> connection, Sink &sink);
+
+    bool start(FrameParser parser);
+    int32_t login() const { return m_login; }
+
+    // Sends a request and waits up to waitMs for its reply. Fails with CARROW_ERR_BUSY on the
+    // link's own loop thread, CARROW_ERR_TIMEOUT, or CARROW_ERR_LINK_LOST.
+    Reply request(uint16_t type, const void *body, size_t length, int32_t waitMs,
+                  const void *tail = nullptr, size_t tailLength = 0);
+    // A frame without reply (talk audio); false when the link is closed.
+    bool push(uint16_t type, const void *body, size_t length, const void *tail, size_t tailLength);
+
+    // Loop thread: a probe after intervalMs of silence, closed after lostMs of silence.
+    void keepAlive(int64_t now, int32_t intervalMs, int64_t lostMs);
+    // Closes the link and waits until the loop has done it; no push arrives afterwards.
+    void closeAndWait(int32_t reason);
+    bool closed() const { return m_connection->closed(); }
+    Reactor &reactor() { return m_connection->reactor(); }
+
+private:
+    struct Pending {
+        bool done = false;
+        Reply reply;
+    };
+
+    void onFrame(FrameParser::Frame &frame);
+    void onClosed(int32_t reason);
+
+    const int32_t m_login;
+    std::shared_ptr<FrameConnection> m_connection;
+    Sink &m_sink;
+    std::mutex m_mutex;
+    std::condition_variable m_cv;
+    std::map<uint32_t, std::shared_ptr<Pending>> m_pending;
+    uint32_t m_nextSeq = 1;
+    bool m_ended = false;
+    int64_t m_lastProbe = 0;
+};
+
+} // namespace carrow

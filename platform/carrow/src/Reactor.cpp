@@ -1,0 +1,212 @@
+#include "Reactor.h"
+
+#include <cerrno>
+#include <condition_variable>
+#include <fcntl.h>
+#include <sys/epoll.h>
+#include <sys/eventfd.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace carrow {
+
+Reactor::Reactor(int tickMs)
+    : m_tickMs(tickMs > 0 ? tickMs : 20)
+{
+    m_epoll = epoll_create1(EPOLL_CLOEXEC);
+    m_wake = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+    if (m_epoll >= 0 && m_wake >= 0) {
+        epoll_event ev{};
+        ev.events = EPOLLIN;
+        ev.data.fd = m_wake;
+        epoll_ctl(m_epoll, EPOLL_CTL_ADD, m_wake, &ev);
+    }
+}
+
+Reactor::~Reactor()
+{
+    stop();
+    if (m_wake >= 0)
+        ::close(m_wake);
+    if (m_epoll >= 0)
+        ::close(m_epoll);
+}
+
+void Reactor::start()
+{
+    m_stop = false;
+    m_thread = std::thread([this] { loop(); });
+}
+
+void Reactor::run()
+{
+    m_stop = false;
+    loop();
+}
+
+void Reactor::stop()
+{
+    m_stop = true;
+    if (m_wake >= 0) {
+        uint64_t one = 1;
+        ssize_t r = ::write(m_wake, &one, sizeof one);
+        (void)r;
+    }
+    if (m_thread.joinable() && m_thread.get_id() != std::this_thread::get_id())
+        m_thread.join();
+}
+
+bool Reactor::add(int fd, uint32_t events, Handler handler)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_handlers[fd] = std::make_shared<Handler>(std::move(handler));
+    }
+    epoll_event ev{};
+    ev.events = events;
+    ev.data.fd = fd;
+    if (epoll_ctl(m_epoll, EPOLL_CTL_ADD, fd, &ev) != 0) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_handlers.erase(fd);
+        return false;
+    }
+    return true;
+}
+
+void Reactor::modify(int fd, uint32_t events)
+{
+    epoll_event ev{};
+    ev.events = events;
+    ev.data.fd = fd;
+    epoll_ctl(m_epoll, EPOLL_CTL_MOD, fd, &ev);
+}
+
+void Reactor::remove(int fd)
+{
+    epoll_ctl(m_epoll, EPOLL_CTL_DEL, fd, nullptr);
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_handlers.erase(fd);
+}
+
+void Reactor::post(std::function<void()> work)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_posted.push_back(std::move(work));
+    }
+    uint64_t one = 1;
+    ssize_t r = ::write(m_wake, &one, sizeof one);
+    (void)r;
+}
+
+void Reactor::runSync(const std::function<void()> &work)
+{
+    if (inLoopThread() || !m_thread.joinable()) {
+        work();
+        return;
+    }
+    std::mutex m;
+    std::condition_variable cv;
+    bool done = false;
+    post([&] {
+        work();
+        std::lock_guard<std::mutex> lock(m);
+        done = true;
+        cv.notify_all();
+    });
+    std::unique_lock<std::mutex> lock(m);
+    // Bounded: the loop only stops in stop(), which drains posted work first.
+    while (!done && !m_stop)
+        cv.wait_for(lock, std::chrono::milliseconds(100));
+}
+
+void Reactor::setTick(std::function<void()> tick)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_tick = std::move(tick);
+}
+
+int64_t Reactor::nowMs()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+void Reactor::drainPosted()
+{
+    std::vector<std::function<void()>> work;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        work.swap(m_posted);
+    }
+    for (auto &w : work)
+        w();
+}
+
+void Reactor::loop()
+{
+    m_loopThread = std::this_thread::get_id();
+    epoll_event events[64];
+    while (!m_stop) {
+        int n = epoll_wait(m_epoll, events, 64, m_tickMs);
+        for (int i = 0; i < n; ++i) {
+            int fd = events[i].data.fd;
+            if (fd == m_wake) {
+                uint64_t v;
+                ssize_t r = ::read(m_wake, &v, sizeof v);
+                (void)r;
+                continue;
+            }
+            std::shared_ptr<Handler> h;
+            {
+                std::lock_guard<std::mutex> lock(m_mutex);
+                auto it = m_handlers.find(fd);
+                if (it != m_handlers.end())
+                    h = it->second;
+            }
+            if (h)
+                (*h)(events[i].events);
+        }
+        drainPosted();
+        int64_t now = nowMs();
+        if (now - m_lastTick >= m_tickMs) {
+            m_lastTick = now;
+            std::function<void()> tick;
+            {
+                std::lock_guard<std::mutex> lock(m_mutex);
+                tick = m_tick;
+            }
+            if (tick)
+                tick();
+        }
+    }
+    drainPosted();
+    m_loopThread = std::thread::id();
+}
+
+bool setNonBlocking(int fd)
+{
+    int flags = fcntl(fd, F_GETFL, 0);
+    return flags >= 0 && fcntl(fd, F_SETFL, flags | O_NONBLOCK) == 0;
+}
+
+ssize_t sendSome(int fd, const uint8_t *data, size_t length)
+{
+    size_t done = 0;
+    while (done < length) {
+        ssize_t r = ::send(fd, data + done, length - done, MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (r > 0) {
+            done += static_cast<size_t>(r);
+            continue;
+        }
+        if (r < 0 && errno == EINTR)
+            continue;
+        if (r < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
+            break;
+        return -1;
+    }
+    return static_cast<ssize_t>(done);
+}
+
+} // namespace carrow

@@ -1,0 +1,74 @@
+#pragma once
+// An epoll loop on its own thread (or on the caller's, with run()). File descriptors are
+// watched with a handler; other threads post work to the loop. Handlers and posted work run
+// on the loop thread, never under a lock of the reactor.
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <unordered_map>
+#include <vector>
+
+namespace carrow {
+
+class Reactor
+{
+public:
+    using Handler = std::function<void(uint32_t events)>;
+
+    explicit Reactor(int tickMs = 20);
+    ~Reactor();
+    Reactor(const Reactor &) = delete;
+    Reactor &operator=(const Reactor &) = delete;
+
+    bool valid() const { return m_epoll >= 0 && m_wake >= 0; }
+    // Runs the loop on a thread of its own.
+    void start();
+    // Runs the loop on the calling thread until stop().
+    void run();
+    // Ends the loop and joins its thread (when start() made one). Not from the loop thread.
+    void stop();
+
+    // Watching: add, change events, forget. remove() must run on the loop thread (or before
+    // start); the caller closes the descriptor afterwards.
+    bool add(int fd, uint32_t events, Handler handler);
+    void modify(int fd, uint32_t events);
+    void remove(int fd);
+
+    void post(std::function<void()> work);
+    // Runs work on the loop thread and waits for it (runs it at once on the loop thread).
+    void runSync(const std::function<void()> &work);
+    // Called on the loop thread about every tickMs.
+    void setTick(std::function<void()> tick);
+
+    bool inLoopThread() const { return m_loopThread.load() == std::this_thread::get_id(); }
+
+    static int64_t nowMs();
+
+private:
+    void loop();
+    void drainPosted();
+
+    int m_epoll = -1;
+    int m_wake = -1;
+    int m_tickMs;
+    std::atomic<bool> m_stop{false};
+    std::atomic<std::thread::id> m_loopThread{};
+    std::thread m_thread;
+    std::mutex m_mutex;
+    std::unordered_map<int, std::shared_ptr<Handler>> m_handlers;
+    std::vector<std::function<void()>> m_posted;
+    std::function<void()> m_tick;
+    int64_t m_lastTick = 0;
+};
+
+// Descriptor helpers shared by the client and the emulator.
+bool setNonBlocking(int fd);
+// Writes as much as the socket takes now; returns bytes written, -1 on a hard error.
+ssize_t sendSome(int fd, const uint8_t *data, size_t length);
+
+} // namespace carrow
