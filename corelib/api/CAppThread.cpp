@@ -7,6 +7,7 @@
 #include "CDataCenter.h"
 #include "CLogicMdl.h"
 #include "CPumpDispatch.h"
+#include "SpinWait.h"
 
 namespace {
 QReadWriteLock g_pumpLock;
@@ -112,11 +113,19 @@ bool CAppThread::stop()
 void CAppThread::run()
 {
     LogicMessage msg;
+    bool worked = false;
     while (!m_stop) {
-        if (m_center->popNotify(msg) == 0)
+        if (m_center->popNotify(msg) == 0) {
             dispatchMessage(msg);
-        else
-            m_center->waitForNotify(IdleWaitMs, m_stop);
+            worked = true;
+            continue;
+        }
+        if (worked) {
+            worked = false;
+            if (spinBriefly([this] { return m_center->hasNotify() || m_stop.load(); }))
+                continue;
+        }
+        m_center->waitForNotify(IdleWaitMs, m_stop);
     }
 }
 
