@@ -1,6 +1,7 @@
 #include "CAppThread.h"
 
 #include <QDebug>
+#include <QMutex>
 #include <QReadWriteLock>
 
 #include "CClientCenter.h"
@@ -10,20 +11,25 @@
 #include "SpinWait.h"
 
 namespace {
-QReadWriteLock g_pumpLock;
+QMutex g_lifeMutex;      // serialises start and stop; held while the spine is built or torn down
+QReadWriteLock g_pumpLock; // guards the pointer only, so nothing built under it can deadlock on it
 CAppThread *g_pump = nullptr;
 std::atomic<IPumpHandle *> g_handles[int(PumpHandleKind::Count)];
 } // namespace
 
 void CAppThread::startInstance()
 {
+    QMutexLocker life(&g_lifeMutex);
+    if (exists())
+        return;
+    auto *pump = new CAppThread(CClientCenter::instance());
     QWriteLocker lock(&g_pumpLock);
-    if (!g_pump)
-        g_pump = new CAppThread(CClientCenter::instance());
+    g_pump = pump;
 }
 
 bool CAppThread::stopInstance()
 {
+    QMutexLocker life(&g_lifeMutex);
     CAppThread *pump;
     {
         QWriteLocker lock(&g_pumpLock);
