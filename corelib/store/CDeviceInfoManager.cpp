@@ -27,6 +27,7 @@ CDeviceInfoManager *s_instance = nullptr;
 QMutex s_retiredLock;
 std::vector<Zabrel_DeviceInfo *> s_retired;
 
+constexpr int kPasswordColumn = 7; // position in kColumns and rowValues()
 const QString kColumns = QStringLiteral("GroupID, Name, Address, Port, CloudID, MAC, UserName, Password, "
                                         "AnalogChan, DigitalChan, AlarmChan, DeviceType, LoginType, Vendor, "
                                         "AlarmInputChan");
@@ -197,9 +198,12 @@ bool CDeviceInfoManager::insertDevice(Zabrel_DeviceInfo *device)
             ++id;
         device->ID = id;
     } else {
+        const QVariantList values = rowValues(device);
+        if (values.at(kPasswordColumn).toString().isEmpty())
+            return false; // never store a password that could not be read back
         const SqlResult r = run(QStringLiteral("INSERT INTO Devices (%1) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
                                     .arg(kColumns),
-                                rowValues(device));
+                                values);
         writeStoreLog(QStringLiteral("account local: database insert device, result = %1").arg(r.ok ? 1 : 0));
         if (!r.ok || !r.lastInsertId.isValid())
             return false;
@@ -262,6 +266,8 @@ bool CDeviceInfoManager::updateDevice(const Zabrel_DeviceInfo *device)
     if (!isLocal())
         return true;
     QVariantList values = rowValues(stored);
+    if (values.at(kPasswordColumn).toString().isEmpty())
+        return false;
     values.append(stored->ID);
     return run(QStringLiteral("UPDATE Devices SET GroupID = ?, Name = ?, Address = ?, Port = ?, CloudID = ?, MAC = ?, "
                               "UserName = ?, Password = ?, AnalogChan = ?, DigitalChan = ?, AlarmChan = ?, "
@@ -414,6 +420,26 @@ int CDeviceInfoManager::groupCount() const
 {
     QMutexLocker lock(&m_groupLock);
     return static_cast<int>(m_groups.size());
+}
+
+std::vector<Zabrel_DeviceInfo *> CDeviceInfoManager::allDevices() const
+{
+    QMutexLocker lock(&m_deviceLock);
+    std::vector<Zabrel_DeviceInfo *> all;
+    all.reserve(m_devices.size());
+    for (const auto &entry : m_devices)
+        all.push_back(entry.second);
+    return all;
+}
+
+std::vector<Zabrel_DeviceGroupInfo *> CDeviceInfoManager::allGroups() const
+{
+    QMutexLocker lock(&m_groupLock);
+    std::vector<Zabrel_DeviceGroupInfo *> all;
+    all.reserve(m_groups.size());
+    for (const auto &entry : m_groups)
+        all.push_back(entry.second);
+    return all;
 }
 
 Zabrel_DeviceInfo *CDeviceInfoManager::firstDevice()
