@@ -10,9 +10,10 @@
 
 #include <QMutex>
 #include <QRecursiveMutex>
-#include <QWaitCondition>
 
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <map>
 #include <memory>
 #include <vector>
@@ -87,8 +88,8 @@ private:
     static void registerWnd(WndMap &map, int32_t number, uintptr_t handle, QRecursiveMutex *lock);
 
     std::map<int32_t, LogicMessage> m_notify;
-    QMutex m_notifyMutex;
-    QWaitCondition m_notifyCond;
+    std::mutex m_notifyMutex;
+    std::condition_variable m_notifyCond;
     std::atomic<int32_t> m_notifySeq{0};
 
     std::map<int32_t, LogicMessage> m_requests;

@@ -16,7 +16,7 @@ CProcessBase::~CProcessBase()
     // The owner deletes a model only after its thread has ended.
     Q_ASSERT(!isRunning());
     {
-        QMutexLocker lock(&m_queueMutex);
+        std::lock_guard<std::mutex> lock(m_queueMutex);
         m_queue.clear();
     }
     {
@@ -48,10 +48,10 @@ bool CProcessBase::StopThread(int timeoutMs)
     if (timeoutMs < 0)
         timeoutMs = defaultStopTimeout();
     {
-        QMutexLocker lock(&m_queueMutex);
+        std::lock_guard<std::mutex> lock(m_queueMutex);
         m_stop = true;
-        m_queueCond.wakeAll();
     }
+    m_queueCond.notify_all();
     if (wait(QDeadlineTimer(timeoutMs)))
         return true;
     exit(0);
@@ -60,9 +60,11 @@ bool CProcessBase::StopThread(int timeoutMs)
 
 int32_t CProcessBase::postMessage(const RoutedMessage &msg)
 {
-    QMutexLocker lock(&m_queueMutex);
-    m_queue.push_back(msg);
-    m_queueCond.wakeOne();
+    {
+        std::lock_guard<std::mutex> lock(m_queueMutex);
+        m_queue.push_back(msg);
+    }
+    m_queueCond.notify_one();
     return 0;
 }
 
@@ -133,7 +135,7 @@ int32_t CProcessBase::takePending(int32_t requestId, RoutedMessage &out)
 
 int CProcessBase::queuedCount() const
 {
-    QMutexLocker lock(&m_queueMutex);
+    std::lock_guard<std::mutex> lock(m_queueMutex);
     return int(m_queue.size());
 }
 
@@ -141,7 +143,7 @@ int32_t CProcessBase::processOne()
 {
     RoutedMessage msg;
     {
-        QMutexLocker lock(&m_queueMutex);
+        std::lock_guard<std::mutex> lock(m_queueMutex);
         if (m_queue.empty())
             return 1;
         msg = m_queue.front();
@@ -178,9 +180,9 @@ int32_t CProcessBase::processOne()
 
 void CProcessBase::waitForWork(int ms)
 {
-    QMutexLocker lock(&m_queueMutex);
+    std::unique_lock<std::mutex> lock(m_queueMutex);
     if (m_queue.empty() && !m_stop)
-        m_queueCond.wait(&m_queueMutex, QDeadlineTimer(ms));
+        m_queueCond.wait_for(lock, std::chrono::milliseconds(ms));
 }
 
 void CProcessBase::run()
