@@ -160,10 +160,10 @@ void CDataCenter::switchUser(const Zabrel_UserInfo &user)
     QMutexLocker loader(&m_loaderMutex);
     Zabrel_UserInfo previous;
     getLoginedUser(&previous);
-    const bool anyoneBefore = previous.Name[0] != 0;
-    const bool sameStores = anyoneBefore && previous.AccountType == 0 && user.AccountType == 0 &&
+    const bool sameStores = previous.Name[0] != 0 && previous.AccountType == 0 && user.AccountType == 0 &&
                             text(previous.Name) == text(user.Name);
-    if (anyoneBefore && !sameStores)
+    // Also lets go of a store that a call before the first log-in created without a folder.
+    if (!sameStores)
         m_loaderPass.releaseAll();
     setLoginedUser(user);
 }

@@ -104,6 +104,8 @@ CDeviceInfoManager::CDeviceInfoManager(const QString &folder, uint32_t accountTy
         m_groups[0] = builtIn;
         return;
     }
+    if (folder.isEmpty())
+        return; // nobody has logged in: no file to open
     const QString path = QStringLiteral("%1/devices.db").arg(folder);
     qDebug() << "CDeviceInfoManager::CreateTable  TablePath:" << path;
     QString error;
