@@ -424,24 +424,27 @@ int CDeviceInfoManager::groupCount() const
     return static_cast<int>(m_groups.size());
 }
 
-std::vector<Zabrel_DeviceInfo *> CDeviceInfoManager::allDevices() const
+namespace {
+template <typename Record>
+std::vector<Record *> valuesOf(const std::map<uint32_t, Record *> &map, QRecursiveMutex &lock)
 {
-    QMutexLocker lock(&m_deviceLock);
-    std::vector<Zabrel_DeviceInfo *> all;
-    all.reserve(m_devices.size());
-    for (const auto &entry : m_devices)
+    QMutexLocker locker(&lock);
+    std::vector<Record *> all;
+    all.reserve(map.size());
+    for (const auto &entry : map)
         all.push_back(entry.second);
     return all;
+}
+} // namespace
+
+std::vector<Zabrel_DeviceInfo *> CDeviceInfoManager::allDevices() const
+{
+    return valuesOf(m_devices, m_deviceLock);
 }
 
 std::vector<Zabrel_DeviceGroupInfo *> CDeviceInfoManager::allGroups() const
 {
-    QMutexLocker lock(&m_groupLock);
-    std::vector<Zabrel_DeviceGroupInfo *> all;
-    all.reserve(m_groups.size());
-    for (const auto &entry : m_groups)
-        all.push_back(entry.second);
-    return all;
+    return valuesOf(m_groups, m_groupLock);
 }
 
 Zabrel_DeviceInfo *CDeviceInfoManager::firstDevice()
