@@ -1,0 +1,185 @@
+#include "CAppThread.h"
+
+#include <QDebug>
+#include <QMutex>
+#include <QReadWriteLock>
+
+#include "CClientCenter.h"
+#include "CDataCenter.h"
+#include "CLogicMdl.h"
+#include "CPumpDispatch.h"
+#include "SpinWait.h"
+
+namespace {
+QMutex g_lifeMutex;      // serialises start and stop; held while the spine is built or torn down
+QReadWriteLock g_pumpLock; // guards the pointer only, so nothing built under it can deadlock on it
+CAppThread *g_pump = nullptr;
+std::atomic<IPumpHandle *> g_handles[int(PumpHandleKind::Count)];
+} // namespace
+
+void CAppThread::startInstance()
+{
+    QMutexLocker life(&g_lifeMutex);
+    if (exists())
+        return;
+    auto *pump = new CAppThread(CClientCenter::instance());
+    QWriteLocker lock(&g_pumpLock);
+    g_pump = pump;
+}
+
+bool CAppThread::stopInstance()
+{
+    QMutexLocker life(&g_lifeMutex);
+    CAppThread *pump;
+    {
+        QWriteLocker lock(&g_pumpLock);
+        pump = g_pump;
+        g_pump = nullptr;
+    }
+    if (!pump)
+        return true;
+    if (pump->stop()) {
+        delete pump;
+        return true;
+    }
+    // The pump thread is stuck (in a client callback or a handle): deleting it or its registry
+    // would pull memory from under it. Stop the models and leave both behind.
+    qWarning() << "message pump did not stop in time; left alive";
+    pump->m_center->abandon();
+    return false;
+}
+
+bool CAppThread::exists()
+{
+    QReadLocker lock(&g_pumpLock);
+    return g_pump != nullptr;
+}
+
+int32_t CAppThread::post(LogicMessage &msg)
+{
+    QReadLocker lock(&g_pumpLock);
+    if (!g_pump)
+        return 0;
+    return g_pump->postRequest(msg);
+}
+
+void CAppThread::setHandle(PumpHandleKind kind, IPumpHandle *handle)
+{
+    if (kind < PumpHandleKind::Count)
+        g_handles[int(kind)] = handle;
+}
+
+IPumpHandle *CAppThread::handle(PumpHandleKind kind)
+{
+    return kind < PumpHandleKind::Count ? g_handles[int(kind)].load() : nullptr;
+}
+
+CAppThread::CAppThread(CClientCenter *center)
+    : m_center(center)
+{
+    m_center->logicMdl()->setReplyCallback(&CAppThread::onModelReply, this);
+    m_stop = false;
+    start(QThread::InheritPriority);
+}
+
+CAppThread::~CAppThread()
+{
+    qDebug() << "CClientCenter::UnInstance" << "before";
+    CClientCenter::UnInstance();
+    qDebug() << "CDataCenter::UnInstance" << "before";
+    CDataCenter::UnInstance();
+    qDebug() << "~CAppThread" << "after";
+}
+
+int32_t CAppThread::postRequest(LogicMessage &msg)
+{
+    CLogicMdl *router = m_center->existingLogicMdl();
+    if (!router)
+        return 0;
+    if (msg.kind() == LogicKind_Request)
+        m_center->storeRequest(msg);
+    router->postMessage(msg);
+    return 0;
+}
+
+int32_t CAppThread::onModelReply(const RoutedMessage &msg, void *user)
+{
+    if (user)
+        static_cast<CAppThread *>(user)->m_center->pushNotify(msg.msg);
+    return 0;
+}
+
+bool CAppThread::stop()
+{
+    m_stop = true;
+    m_center->wakeNotifyWaiter();
+    return wait(QDeadlineTimer(CProcessBase::defaultStopTimeout()));
+}
+
+void CAppThread::run()
+{
+    LogicMessage msg;
+    bool worked = false;
+    while (!m_stop) {
+        if (m_center->popNotify(msg) == 0) {
+            dispatchMessage(msg);
+            worked = true;
+            continue;
+        }
+        if (worked) {
+            worked = false;
+            if (spinBriefly([this] { return m_center->hasNotify() || m_stop.load(); }))
+                continue;
+        }
+        m_center->waitForNotify(IdleWaitMs, m_stop);
+    }
+}
+
+int32_t CAppThread::dispatchMessage(const LogicMessage &msg)
+{
+    if (msg.kind() == LogicKind_Reply) {
+        LogicMessage request;
+        if (m_center->takeRequest(msg.requestId(), request) != 0)
+            return 0; // no pending request: dropped
+        const CPumpDispatch::Step step = CPumpDispatch::forReply(msg.code());
+        if (step.target == CPumpDispatch::Target::Handle) {
+            if (IPumpHandle *h = handle(step.handle))
+                h->onReply(request, msg);
+        }
+        return 0;
+    }
+    if (msg.kind() != LogicKind_OneWay)
+        return 0;
+
+    const CPumpDispatch::Step step = CPumpDispatch::forNotify(msg.code());
+    switch (step.target) {
+    case CPumpDispatch::Target::Handle:
+        if (IPumpHandle *h = handle(step.handle))
+            h->onNotify(msg);
+        break;
+    case CPumpDispatch::Target::DataCenter:
+        CDataCenter::instance()->saveDeviceRecord(msg.deviceId());
+        break;
+    case CPumpDispatch::Target::Event:
+        raise(msg);
+        break;
+    case CPumpDispatch::Target::Drop:
+        break;
+    }
+    return 0;
+}
+
+void CAppThread::raise(const LogicMessage &msg)
+{
+    ClientEvent e;
+    if (CPumpDispatch::eventFor(msg, e))
+        m_center->notifyClient(e.eventClass, e.code, e.value1, e.value2, e.value3, e.data, e.value4, e.value5);
+    if (msg.code() != LOT_Notify_UpdateDeviceUpgradeProgress)
+        return;
+    if (CPumpDispatch::upgradeFollowUp(msg)) {
+        if (IPumpHandle *h = handle(PumpHandleKind::Configure))
+            h->onNotify(msg);
+    }
+    if (msg.deviceId() == -1)
+        qDebug() << "LOT_Notify_UpdateDeviceUpgradeProgress   lDeviceID = -1";
+}

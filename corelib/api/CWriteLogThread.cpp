@@ -1,0 +1,103 @@
+#include "CWriteLogThread.h"
+
+#include <QDir>
+#include <QMutexLocker>
+
+#include "ProgramFolder.h"
+
+namespace {
+QMutex g_instanceMutex;
+CWriteLogThread *g_instance = nullptr;
+} // namespace
+
+CWriteLogThread *CWriteLogThread::instance()
+{
+    QMutexLocker lock(&g_instanceMutex);
+    if (g_instance == nullptr)
+        g_instance = new CWriteLogThread(folderIn(programFolder()));
+    return g_instance;
+}
+
+void CWriteLogThread::UnInstance()
+{
+    CWriteLogThread *log = nullptr;
+    {
+        QMutexLocker lock(&g_instanceMutex);
+        log = g_instance;
+        g_instance = nullptr;
+    }
+    release(log);
+}
+
+bool CWriteLogThread::release(CWriteLogThread *log, unsigned long waitMs)
+{
+    if (log == nullptr)
+        return true;
+    // A thread stuck on the disk keeps its object: leaking it is safe, freeing it is not.
+    if (!log->stopAndWait(waitMs) && !log->wait(waitMs))
+        return false;
+    delete log;
+    return true;
+}
+
+namespace {
+void appendToFile(QFile &file, const QByteArray &bytes)
+{
+    if (file.open(QIODevice::ReadWrite | QIODevice::Append)) {
+        file.write(bytes);
+        file.close();
+    }
+}
+} // namespace
+
+CWriteLogThread::CWriteLogThread(const QString &folder, const QDateTime &created, FileWriter writer)
+    : m_writer(writer ? std::move(writer) : FileWriter(appendToFile))
+{
+    QDir().mkpath(folder);
+    const QString name = QStringLiteral("Lunvik_Error_Log_") + created.toString(QStringLiteral("yyyy_MM_dd_hh_mm_ss"))
+                         + QStringLiteral(".txt");
+    m_file.setFileName(QDir(folder).filePath(name));
+    m_queue.enqueue(banner());
+    start(QThread::InheritPriority);
+}
+
+CWriteLogThread::~CWriteLogThread()
+{
+    if (!stopAndWait())
+        wait(kStopWaitMs);
+}
+
+void CWriteLogThread::writeLine(const QString &text)
+{
+    QMutexLocker lock(&m_mutex);
+    m_queue.enqueue(text);
+    m_wake.wakeOne();
+}
+
+bool CWriteLogThread::stopAndWait(unsigned long waitMs)
+{
+    {
+        QMutexLocker lock(&m_mutex);
+        m_stop = true;
+        m_wake.wakeOne();
+    }
+    return wait(waitMs);
+}
+
+void CWriteLogThread::run()
+{
+    for (;;) {
+        QString line;
+        {
+            QMutexLocker lock(&m_mutex);
+            if (m_queue.isEmpty()) {
+                if (m_stop)
+                    return;
+                m_wake.wait(&m_mutex, kIdleWaitMs);
+                continue;
+            }
+            line = m_queue.dequeue();
+        }
+        m_writer(m_file, line.toUtf8() + "\r\n");
+    }
+}

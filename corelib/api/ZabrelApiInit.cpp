@@ -1,0 +1,42 @@
+// Exports of initialisation and the callbacks.
+
+#include "zabrel_api_init.h"
+
+#include "CAppThread.h"
+#include "CClientCallbacks.h"
+#include "CClientCenter.h"
+#include "CDataCenter.h"
+
+extern "C" KOVALIN_API int32_t Zabrel_Client_Init(int32_t, ZabrelClientCallback callback, void *user,
+                                                  int32_t clientType)
+{
+    CClientCenter::instance()->setCallback(callback, user);
+    CAppThread::startInstance();
+    CDataCenter::instance()->setClientType(clientType);
+    return 0;
+}
+
+extern "C" KOVALIN_API int32_t Zabrel_Client_UnInit()
+{
+    CAppThread::stopInstance();
+    CClientCallbacks::clear();
+    // The registry was deleted with the pump; this leaves a fresh one without callback.
+    CClientCenter::instance()->setCallback(nullptr, nullptr);
+    return 0;
+}
+
+extern "C" KOVALIN_API int32_t Zabrel_Client_RegisterAllCallback(int32_t kind, void *callback, void *user)
+{
+    CClientCallbacks::store(kind, callback, user);
+    return 1;
+}
+
+extern "C" KOVALIN_API int32_t Zabrel_Client_GetVendorCap()
+{
+    return 143;
+}
+
+extern "C" KOVALIN_API int32_t Zabrel_Client_GetPlatformCap()
+{
+    return 3;
+}

@@ -1,0 +1,29 @@
+#pragma once
+// Results of the exports, shared with the results carried in replies and events.
+
+#include <cstdint>
+
+enum ZabrelClientError : int32_t {
+    ZabrelClient_Success = 1,          // most query and command exports
+    ZabrelClient_SuccessZero = 0,      // initialisation, window registration, searches; "not found" for lookups
+    ZabrelClient_InvalidParam = -1,    // null pointer, count below 1, empty text; catch-all of mapSdkError
+    ZabrelClient_DeviceNotExist = -2,
+    ZabrelClient_Offline = -3,
+    ZabrelClient_Timeout = -4,
+    ZabrelClient_ConnectServerError = -5,
+    ZabrelClient_GroupNotExist = -6,
+    ZabrelClient_InvalidPassword = -7,
+    ZabrelClient_UserNotExist = -8,
+    ZabrelClient_DeviceNameExist = -12,
+    ZabrelClient_DeviceIpExist = -13,
+    ZabrelClient_GroupExist = -14,
+    ZabrelClient_NoPower = -15,
+    ZabrelClient_WindowNotPlaying = -23,
+    ZabrelClient_NotSupported = -25,
+    ZabrelClient_UserLocked = -27,
+    ZabrelClient_InBlackList = -28,
+    ZabrelClient_ViewNameExist = -33,
+    ZabrelClient_WindowNotExist = -37,
+    ZabrelClient_UserExist = -38,
+    ZabrelClient_DeviceLimit = -100,   // 1,000 devices; from a settings save: takes effect after reboot
+};

@@ -1,0 +1,7 @@
+#include "CConfigureMdl.h"
+
+CConfigureMdl::CConfigureMdl(CProcessBase *owner)
+    : CProcessBase(owner, false)
+{
+}
+

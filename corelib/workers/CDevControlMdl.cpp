@@ -1,0 +1,7 @@
+#include "CDevControlMdl.h"
+
+CDevControlMdl::CDevControlMdl(CProcessBase *owner)
+    : CProcessBase(owner, false)
+{
+}
+

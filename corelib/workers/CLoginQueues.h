@@ -1,0 +1,29 @@
+#pragma once
+// The device log-in model's two queues of device ids: devices that answered a probe (or have
+// only a cloud serial) are taken first, then the others. An id sits in at most one queue.
+
+#include <cstdint>
+#include <deque>
+#include <mutex>
+
+class CLoginQueues
+{
+public:
+    // Removes every occurrence of the id from both queues, then appends it to its queue.
+    void enqueueAnswering(uint32_t deviceId);
+    void enqueueNotAnswering(uint32_t deviceId);
+    void remove(uint32_t deviceId);
+    // The first id of the answering queue, else of the other one; false when both are empty.
+    bool take(uint32_t *deviceId);
+    bool empty() const;
+    std::size_t answeringSize() const;
+    std::size_t notAnsweringSize() const;
+    bool contains(uint32_t deviceId) const;
+
+private:
+    void removeLocked(uint32_t deviceId);
+
+    mutable std::mutex m_mutex;
+    std::deque<uint32_t> m_answering;
+    std::deque<uint32_t> m_notAnswering;
+};

@@ -1,0 +1,7 @@
+#include "CPlayBackMdl.h"
+
+CPlayBackMdl::CPlayBackMdl(CProcessBase *owner)
+    : CProcessBase(owner, false)
+{
+}
+

@@ -1,0 +1,43 @@
+#pragma once
+// Per-port picture work after decoding: colour, display region, scaling to the sink's format,
+// and the 24-bit conversion of snapshots.
+
+#include <cstdint>
+#include <vector>
+
+#include "Vispel.h"
+#include "zabrel_framesink.h"
+
+struct AVFrame;
+struct SwsContext;
+
+struct VispelColour
+{
+    int32_t brightness = 64; // 0-128, 64 leaves the picture as decoded
+    int32_t contrast = 64;
+    int32_t saturation = 64;
+    int32_t hue = 64;
+    bool isNeutral() const { return brightness == 64 && contrast == 64 && saturation == 64 && hue == 64; }
+};
+
+class VispelPictureProcessor
+{
+public:
+    VispelPictureProcessor() = default;
+    ~VispelPictureProcessor();
+    VispelPictureProcessor(const VispelPictureProcessor &) = delete;
+    VispelPictureProcessor &operator=(const VispelPictureProcessor &) = delete;
+
+    // A new frame with the colour applied (planar YUV only), or a new reference when neutral.
+    static AVFrame *withColour(const AVFrame *in, const VispelColour &colour);
+
+    // Converts (the region of) in to what format asks; fills the picture fields of out.
+    bool convert(const AVFrame *in, const VispelRect *region, const ZabrelSinkFormat &format, ZabrelVideoFrame *out);
+
+    // Whole picture as bottom-up-ready BGR24 rows (top row first).
+    static bool toBgr24(const AVFrame *in, std::vector<uint8_t> *bgr, int32_t *stride);
+
+private:
+    SwsContext *m_rgb = nullptr;
+    SwsContext *m_yuv = nullptr;
+};

@@ -1,0 +1,836 @@
+#include "VispelPort.h"
+
+#include <QPainter>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+
+#include "TrevelParser.h"
+#include "VispelAudioHub.h"
+#include "VispelBmpWriter.h"
+#include "VispelClock.h"
+#include "VispelFileSource.h"
+#include "VispelG711.h"
+#include "VispelPrivateHeader.h"
+#include "VispelSinkRegistry.h"
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavutil/frame.h>
+}
+
+namespace {
+constexpr uint32_t kParserBuffer = 4 * 1024 * 1024;
+constexpr int64_t kLateUs = 100000;  // a real-time picture this far behind the newest input is not shown
+constexpr auto kIdleWait = std::chrono::milliseconds(20);
+} // namespace
+
+VispelPort::VispelPort(int32_t number) : m_number(number) {}
+
+VispelPort::~VispelPort()
+{
+    stopThread();
+    releaseDecoder();
+    av_frame_free(&m_lastPicture);
+    if (m_record)
+        std::fclose(m_record);
+}
+
+// ---- source ----------------------------------------------------------------------------
+
+bool VispelPort::startThread(Source source, uint32_t bufferBytes, std::unique_ptr<VispelFileSource> file)
+{
+    stopThread();
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_source = source;
+    m_bufferBytes = bufferBytes;
+    m_file = std::move(file);
+    m_fileEnded = false;
+    m_chunks.clear();
+    m_queuedBytes = 0;
+    m_streamMode = 0;
+    m_playing = false;
+    m_paused = false;
+    m_speed = 0;
+    m_steps = 0;
+    m_nextDueUs = 0;
+    m_width = m_height = 0;
+    m_frameTime = 0;
+    m_stats = {};
+    m_sequence = 0;
+    m_stop = false;
+    ++m_generation;
+    m_thread = std::thread(&VispelPort::run, this);
+    m_lastError = VispelOk;
+    return true;
+}
+
+void VispelPort::stopThread()
+{
+    std::thread thread;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_stop = true;
+        m_wake.notify_all();
+        if (m_thread.joinable() && m_thread.get_id() != std::this_thread::get_id())
+            thread = std::move(m_thread);
+    }
+    if (thread.joinable())
+        thread.join();
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_thread.joinable() && m_thread.get_id() != std::this_thread::get_id()) {
+        // Closed from one of its own callbacks earlier: that thread has ended by now or is ending.
+        m_thread.join();
+    }
+    m_source = Source::None;
+    m_file.reset();
+    m_chunks.clear();
+    m_queuedBytes = 0;
+    m_playing = false;
+    av_frame_free(&m_lastPicture);
+}
+
+bool VispelPort::openStream(uint32_t bufferBytes)
+{
+    if (bufferBytes == 0) {
+        setLastError(VispelErrorParam);
+        return false;
+    }
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_source != Source::None) {
+            m_lastError = VispelErrorState;
+            return false;
+        }
+    }
+    return startThread(Source::Stream, bufferBytes, nullptr);
+}
+
+bool VispelPort::setStreamMode(int32_t mode)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_source != Source::Stream || (mode != 0 && mode != 1)) {
+        m_lastError = VispelErrorState;
+        return false;
+    }
+    m_streamMode = mode;
+    return true;
+}
+
+bool VispelPort::input(const uint8_t *data, uint32_t length)
+{
+    if (!data || length == 0) {
+        setLastError(VispelErrorParam);
+        return false;
+    }
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_source != Source::Stream) {
+        m_lastError = VispelErrorState;
+        return false;
+    }
+    if (m_record)
+        std::fwrite(data, 1, length, m_record);
+    if (m_queuedBytes + length > m_bufferBytes) {
+        m_lastError = VispelErrorBuffer;
+        return false;
+    }
+    Chunk chunk;
+    chunk.bytes.assign(data, data + length);
+    chunk.timeUs = VispelClock::nowUs();
+    m_newestInputUs = chunk.timeUs;
+    m_queuedBytes += length;
+    m_chunks.push_back(std::move(chunk));
+    m_wake.notify_all();
+    return true;
+}
+
+bool VispelPort::closeStream()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_source != Source::Stream) {
+            m_lastError = VispelErrorState;
+            return false;
+        }
+    }
+    stopThread();
+    return true;
+}
+
+bool VispelPort::openFile(const std::string &path)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_source != Source::None) {
+            m_lastError = VispelErrorState;
+            return false;
+        }
+    }
+    std::unique_ptr<VispelFileSource> file = VispelFileSource::open(path);
+    if (!file) {
+        setLastError(VispelErrorFile);
+        return false;
+    }
+    startThread(Source::File, kParserBuffer, std::move(file));
+    VispelFileRefCallback ref = nullptr;
+    void *user = nullptr;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        ref = m_fileRefCb;
+        user = m_fileRefUser;
+    }
+    if (ref)
+        ref(m_number, user);
+    return true;
+}
+
+bool VispelPort::closeFile()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_source != Source::File) {
+            m_lastError = VispelErrorState;
+            return false;
+        }
+    }
+    stopThread();
+    return true;
+}
+
+// ---- play controls ---------------------------------------------------------------------
+
+bool VispelPort::play(uintptr_t window)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_source == Source::None) {
+        m_lastError = VispelErrorState;
+        return false;
+    }
+    if (window)
+        m_window = window;
+    m_playing = true;
+    m_paused = false;
+    m_nextDueUs = 0;
+    m_wake.notify_all();
+    return true;
+}
+
+bool VispelPort::stop()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_source == Source::None) {
+        m_lastError = VispelErrorState;
+        return false;
+    }
+    m_playing = false;
+    m_paused = false;
+    m_steps = 0;
+    m_wake.notify_all();
+    return true;
+}
+
+bool VispelPort::pause(bool paused)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_source == Source::None) {
+        m_lastError = VispelErrorState;
+        return false;
+    }
+    m_paused = paused;
+    m_nextDueUs = 0;
+    m_wake.notify_all();
+    return true;
+}
+
+bool VispelPort::changeSpeed(int32_t step)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_source == Source::None) {
+        m_lastError = VispelErrorState;
+        return false;
+    }
+    m_speed = std::clamp(m_speed + step, -4, 4);
+    m_wake.notify_all();
+    return true;
+}
+
+bool VispelPort::stepForward()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_source == Source::None || !m_playing) {
+        m_lastError = VispelErrorState;
+        return false;
+    }
+    m_paused = true;
+    ++m_steps;
+    m_wake.notify_all();
+    return true;
+}
+
+bool VispelPort::refresh()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_source != Source::None;
+}
+
+bool VispelPort::resetSource()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_source == Source::None) {
+        m_lastError = VispelErrorState;
+        return false;
+    }
+    m_chunks.clear();
+    m_queuedBytes = 0;
+    ++m_generation;
+    m_wake.notify_all();
+    return true;
+}
+
+bool VispelPort::setPlayPos(float position)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_source != Source::File || !(position >= 0.f && position <= 1.f)) {
+        m_lastError = m_source != Source::File ? VispelErrorState : VispelErrorParam;
+        return false;
+    }
+    if (!m_file->seek(position)) {
+        m_lastError = VispelErrorFile;
+        return false;
+    }
+    m_fileEnded = false;
+    ++m_generation;
+    m_nextDueUs = 0;
+    m_wake.notify_all();
+    return true;
+}
+
+float VispelPort::playPos() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_source != Source::File)
+        return 0.f;
+    return m_fileEnded ? 1.f : m_file->position();
+}
+
+int64_t VispelPort::frameTime() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_frameTime;
+}
+
+int32_t VispelPort::queuedBytes() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return int32_t(m_queuedBytes);
+}
+
+int32_t VispelPort::sourceRemain() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_source == Source::Stream ? int32_t(m_bufferBytes - m_queuedBytes) : 0;
+}
+
+int32_t VispelPort::lastError() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_lastError;
+}
+
+void VispelPort::setLastError(int32_t error) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_lastError = error;
+}
+
+bool VispelPort::setPlayOption(int32_t option)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_playOption = option;
+    return true;
+}
+
+// ---- picture settings ------------------------------------------------------------------
+
+bool VispelPort::setDisplayRegion(const VispelRect *rect, bool enable)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (enable && !rect) {
+        m_lastError = VispelErrorParam;
+        return false;
+    }
+    m_regionOn = enable;
+    m_region = enable ? *rect : VispelRect {0, 0, 0, 0};
+    return true;
+}
+
+bool VispelPort::setColour(const VispelColour &colour)
+{
+    auto valid = [](int32_t v) { return v >= 0 && v <= 128; };
+    if (!valid(colour.brightness) || !valid(colour.contrast) || !valid(colour.saturation) || !valid(colour.hue)) {
+        setLastError(VispelErrorParam);
+        return false;
+    }
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_colour = colour;
+    return true;
+}
+
+VispelColour VispelPort::colour() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_colour;
+}
+
+bool VispelPort::pictureSize(int32_t *width, int32_t *height) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (!width || !height) {
+        m_lastError = VispelErrorParam;
+        return false;
+    }
+    *width = m_width;
+    *height = m_height;
+    if (m_width == 0) {
+        m_lastError = VispelErrorNoPicture;
+        return false;
+    }
+    return true;
+}
+
+bool VispelPort::setDecodeMode(int32_t mode)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_decodeMode = mode;
+    return true;
+}
+
+bool VispelPort::setFluency(int32_t level)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_fluency = level;
+    return true;
+}
+
+bool VispelPort::setRender(bool render)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_render = render;
+    return true;
+}
+
+bool VispelPort::setPortOption(int32_t value)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_portOption = value;
+    return true;
+}
+
+bool VispelPort::setSound(bool on)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_sound = on;
+    return true;
+}
+
+bool VispelPort::setVolume(uint16_t volume)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_volume = volume;
+    return true;
+}
+
+uint16_t VispelPort::volume() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_volume;
+}
+
+// ---- files out -------------------------------------------------------------------------
+
+bool VispelPort::catchPicture(const std::string &path)
+{
+    AVFrame *picture = nullptr;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_lastPicture)
+            picture = av_frame_clone(m_lastPicture);
+    }
+    if (!picture) {
+        setLastError(VispelErrorNoPicture);
+        return false;
+    }
+    std::vector<uint8_t> bgr;
+    int32_t stride = 0;
+    const bool ok = VispelPictureProcessor::toBgr24(picture, &bgr, &stride)
+                    && VispelBmpWriter::write(path, bgr.data(), stride, picture->width, picture->height);
+    av_frame_free(&picture);
+    if (!ok)
+        setLastError(VispelErrorFile);
+    return ok;
+}
+
+bool VispelPort::startDataRecord(const std::string &path)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_source != Source::Stream || m_record) {
+        m_lastError = VispelErrorState;
+        return false;
+    }
+    m_record = std::fopen(path.c_str(), "ab");
+    if (!m_record) {
+        m_lastError = VispelErrorFile;
+        return false;
+    }
+    return true;
+}
+
+bool VispelPort::stopDataRecord()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (!m_record) {
+        m_lastError = VispelErrorState;
+        return false;
+    }
+    std::fclose(m_record);
+    m_record = nullptr;
+    return true;
+}
+
+// ---- callbacks -------------------------------------------------------------------------
+
+bool VispelPort::setDecodeCallback(VispelDecodeCallback callback, void *user)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_decodeCb = callback;
+    m_decodeUser = user;
+    return true;
+}
+
+bool VispelPort::setDrawCallback(VispelDrawCallback callback, void *user)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_drawCb = callback;
+    m_drawUser = user;
+    return true;
+}
+
+bool VispelPort::setInfoCallback(VispelInfoFrameCallback callback, void *user)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_infoCb = callback;
+    m_infoUser = user;
+    return true;
+}
+
+bool VispelPort::setFileEndCallback(VispelFileEndCallback callback, void *user)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_fileEndCb = callback;
+    m_fileEndUser = user;
+    return true;
+}
+
+bool VispelPort::setFileRefCallback(VispelFileRefCallback callback, void *user)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_fileRefCb = callback;
+    m_fileRefUser = user;
+    return true;
+}
+
+VispelPortStats VispelPort::stats() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_stats;
+}
+
+// ---- decode thread ---------------------------------------------------------------------
+
+void VispelPort::run()
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    uint64_t generation = ~uint64_t(0);
+    while (!m_stop) {
+        if (generation != m_generation) {
+            generation = m_generation;
+            m_parser = std::make_unique<TrevelParser>(kParserBuffer);
+            if (m_decoder)
+                avcodec_flush_buffers(m_decoder);
+            m_waitKey = true;
+        }
+        if (const TrevelFrameInfo *frame = m_parser->next()) {
+            handleFrame(lock, *frame, m_parserTimeUs);
+            continue;
+        }
+        if (!feed(lock) && !m_stop && generation == m_generation)
+            m_wake.wait_for(lock, kIdleWait);
+    }
+    m_parser.reset();
+    releaseDecoder();
+}
+
+bool VispelPort::feed(std::unique_lock<std::mutex> &lock)
+{
+    if (m_source == Source::Stream) {
+        if (m_chunks.empty())
+            return false;
+        Chunk chunk = std::move(m_chunks.front());
+        m_chunks.pop_front();
+        m_queuedBytes -= chunk.bytes.size();
+        m_parserTimeUs = chunk.timeUs;
+        const uint64_t generation = m_generation;
+        lock.unlock();
+        m_parser->input(chunk.bytes.data(), uint32_t(chunk.bytes.size()));
+        lock.lock();
+        return generation == m_generation;
+    }
+    if (m_source != Source::File || m_fileEnded || !m_playing || (m_paused && m_steps == 0))
+        return false;
+    std::vector<uint8_t> piece;
+    if (m_file->read(&piece)) {
+        m_parserTimeUs = VispelClock::nowUs();
+        m_parser->input(piece.data(), uint32_t(piece.size()));
+        return true;
+    }
+    m_fileEnded = true;
+    VispelFileEndCallback end = m_fileEndCb;
+    void *user = m_fileEndUser;
+    lock.unlock();
+    if (end)
+        end(m_number, user);
+    lock.lock();
+    return false;
+}
+
+void VispelPort::handleFrame(std::unique_lock<std::mutex> &lock, const TrevelFrameInfo &frame, int64_t inputTimeUs)
+{
+    if (!frame.usable) {
+        ++m_stats.unusable;
+        m_waitKey = true;
+        return;
+    }
+    ++m_stats.framesIn;
+    if (frame.frameType == TrevelVideo) {
+        decodeVideo(lock, frame, inputTimeUs);
+    } else if (frame.frameType == TrevelAudio) {
+        playAudio(lock, frame);
+    } else if (m_infoCb) {
+        VispelInfoFrameCallback info = m_infoCb;
+        void *user = m_infoUser;
+        const uint8_t *p = frame.frame;
+        lock.unlock();
+        info(m_number, 0, p[4], p + frame.headerLength, int32_t(frame.payloadLength), user);
+        lock.lock();
+    }
+}
+
+bool VispelPort::ensureDecoder(uint32_t codec)
+{
+    if (m_decoder && m_decoderCodec == codec)
+        return true;
+    releaseDecoder();
+    const AVCodec *decoder = avcodec_find_decoder(codec == TrevelH265 ? AV_CODEC_ID_HEVC : AV_CODEC_ID_H264);
+    if (!decoder)
+        return false;
+    m_decoder = avcodec_alloc_context3(decoder);
+    m_decoder->thread_count = 1;
+    m_decoder->flags |= AV_CODEC_FLAG_LOW_DELAY;
+    if (avcodec_open2(m_decoder, decoder, nullptr) < 0) {
+        avcodec_free_context(&m_decoder);
+        return false;
+    }
+    m_decoderCodec = codec;
+    m_packet = av_packet_alloc();
+    m_picture = av_frame_alloc();
+    return true;
+}
+
+void VispelPort::releaseDecoder()
+{
+    avcodec_free_context(&m_decoder);
+    av_packet_free(&m_packet);
+    av_frame_free(&m_picture);
+    m_decoderCodec = 0;
+}
+
+void VispelPort::decodeVideo(std::unique_lock<std::mutex> &lock, const TrevelFrameInfo &frame, int64_t inputTimeUs)
+{
+    if (frame.videoFrameType == 0) {
+        m_waitKey = false;
+        if (frame.frameRate > 0)
+            m_frameRate = frame.frameRate;
+        m_frameTime = VispelPrivateHeader::secondsOf(frame.timeWord);
+        m_framesSinceKey = 0;
+    } else if (m_frameTime > 0 && m_frameRate > 0 && ++m_framesSinceKey % m_frameRate == 0) {
+        ++m_frameTime;
+    }
+    if (m_waitKey)
+        return;
+    if (!ensureDecoder(frame.codec)) {
+        m_lastError = VispelErrorDecoder;
+        return;
+    }
+    const uint64_t generation = m_generation;
+    lock.unlock();
+    bool ok = av_new_packet(m_packet, int(frame.payloadLength)) == 0;
+    if (ok) {
+        std::memcpy(m_packet->data, frame.frame + frame.headerLength, frame.payloadLength);
+        if (frame.videoFrameType == 0)
+            m_packet->flags |= AV_PKT_FLAG_KEY;
+        ok = avcodec_send_packet(m_decoder, m_packet) == 0;
+        av_packet_unref(m_packet);
+    }
+    lock.lock();
+    if (!ok) {
+        m_lastError = VispelErrorDecoder;
+        return;
+    }
+    for (;;) {
+        lock.unlock();
+        const int rc = avcodec_receive_frame(m_decoder, m_picture);
+        lock.lock();
+        if (rc != 0)
+            break;
+        if (generation == m_generation && !m_stop)
+            handlePicture(lock, m_picture, inputTimeUs);
+        av_frame_unref(m_picture);
+    }
+}
+
+void VispelPort::handlePicture(std::unique_lock<std::mutex> &lock, AVFrame *picture, int64_t inputTimeUs)
+{
+    ++m_stats.decoded;
+    m_width = picture->width;
+    m_height = picture->height;
+    if (!m_lastPicture)
+        m_lastPicture = av_frame_alloc();
+    av_frame_unref(m_lastPicture);
+    av_frame_ref(m_lastPicture, picture);
+
+    if (m_decodeCb) {
+        VispelDecodeCallback cb = m_decodeCb;
+        void *user = m_decodeUser;
+        const uint8_t *const planes[3] = {picture->data[0], picture->data[1], picture->data[2]};
+        const int32_t strides[3] = {picture->linesize[0], picture->linesize[1], picture->linesize[2]};
+        const int64_t timeMs = m_frameTime * 1000;
+        lock.unlock();
+        cb(m_number, planes, strides, picture->width, picture->height, timeMs, 3, user);
+        lock.lock();
+    }
+    if (!m_playing)
+        return;
+    if (paced()) {
+        if (!waitTurn(lock, m_generation))
+            return;
+    } else {
+        if (m_paused)
+            return;
+        if (!m_chunks.empty() && m_newestInputUs - inputTimeUs > kLateUs) {
+            ++m_stats.droppedLate;
+            return;
+        }
+    }
+    if (!m_render)
+        return;
+    lock.unlock();
+    present(picture, inputTimeUs);
+    lock.lock();
+}
+
+bool VispelPort::waitTurn(std::unique_lock<std::mutex> &lock, uint64_t generation)
+{
+    for (;;) {
+        if (m_stop || generation != m_generation || !m_playing)
+            return false;
+        if (m_paused) {
+            if (m_steps > 0) {
+                --m_steps;
+                return true;
+            }
+            m_wake.wait_for(lock, kIdleWait);
+            continue;
+        }
+        const int64_t now = VispelClock::nowUs();
+        int64_t interval = 1000000 / int64_t(std::max<uint32_t>(1, m_frameRate));
+        interval = m_speed >= 0 ? interval >> m_speed : interval << -m_speed;
+        if (m_nextDueUs == 0 || now >= m_nextDueUs) {
+            m_nextDueUs = (m_nextDueUs == 0 || now - m_nextDueUs > 1000000) ? now + interval : m_nextDueUs + interval;
+            return true;
+        }
+        const int64_t wait = std::min<int64_t>(m_nextDueUs - now, 10000);
+        m_wake.wait_for(lock, std::chrono::microseconds(wait));
+    }
+}
+
+void VispelPort::present(AVFrame *picture, int64_t inputTimeUs)
+{
+    // Settings are read once per picture; the picture work runs without the port lock.
+    uintptr_t window;
+    VispelColour colour;
+    bool regionOn;
+    VispelRect region;
+    VispelDrawCallback draw;
+    void *drawUser;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        window = m_window;
+        colour = m_colour;
+        regionOn = m_regionOn;
+        region = m_region;
+        draw = m_drawCb;
+        drawUser = m_drawUser;
+    }
+    std::shared_ptr<ZabrelFrameSink> sink = VispelSinkRegistry::instance().find(window);
+    if (!sink && !draw)
+        return;
+    AVFrame *coloured = VispelPictureProcessor::withColour(picture, colour);
+    if (!coloured)
+        return;
+    ZabrelSinkFormat format = sink ? sink->sinkFormat() : ZabrelSinkFormat {};
+    ZabrelVideoFrame out;
+    out.port = m_number;
+    out.inputTimeUs = inputTimeUs;
+    const bool converted = m_processor.convert(coloured, regionOn ? &region : nullptr, format, &out);
+    av_frame_free(&coloured);
+    if (!converted)
+        return;
+    if (draw) {
+        QImage *target = &out.image;
+        if (out.layout == ZabrelPixelLayout::Yuv420Planes) {
+            out.overlay = QImage(out.width, out.height, QImage::Format_ARGB32_Premultiplied);
+            out.overlay.fill(Qt::transparent);
+            target = &out.overlay;
+        }
+        QPainter painter(target);
+        draw(m_number, &painter, drawUser);
+    }
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        out.sequence = ++m_sequence;
+        if (sink)
+            ++m_stats.presented;
+    }
+    if (sink) {
+        out.deliverTimeUs = VispelClock::nowUs();
+        sink->presentFrame(std::move(out));
+    }
+}
+
+void VispelPort::playAudio(std::unique_lock<std::mutex> &lock, const TrevelFrameInfo &frame)
+{
+    if (!m_sound || !m_playing)
+        return;
+    const int32_t count = int32_t(frame.payloadLength);
+    m_pcm.resize(size_t(count));
+    VispelG711::decodeAlaw(frame.frame + frame.headerLength, count, m_pcm.data());
+    if (m_volume != 0xFFFF) {
+        for (int16_t &s : m_pcm)
+            s = int16_t(int32_t(s) * int32_t(m_volume) / 65535);
+    }
+    std::vector<int16_t> pcm = m_pcm;
+    lock.unlock();
+    VispelAudioHub::instance().play(m_number, pcm.data(), count, int32_t(frame.samplesPerSecond));
+    lock.lock();
+}

@@ -1,0 +1,55 @@
+#include "VispelPrivateHeader.h"
+
+#include <ctime>
+
+namespace VispelPrivateHeader {
+
+void append(std::vector<uint8_t> *out, bool key, uint32_t width, uint32_t height, uint32_t fps, uint32_t timeWord,
+            const uint8_t *payload, uint32_t length)
+{
+    auto put32 = [out](uint32_t v) {
+        for (int i = 0; i < 4; ++i)
+            out->push_back(uint8_t(v >> (8 * i)));
+    };
+    out->push_back(0);
+    out->push_back(0);
+    out->push_back(1);
+    if (key) {
+        const uint32_t w8 = width / 8;
+        const uint32_t h8 = height / 8;
+        out->push_back(0xFC);
+        out->push_back(uint8_t(0x02 | ((w8 >> 8) & 3) << 4 | ((h8 >> 8) & 3) << 6));
+        out->push_back(uint8_t(fps & 31));
+        out->push_back(uint8_t(w8));
+        out->push_back(uint8_t(h8));
+        put32(timeWord);
+    } else {
+        out->push_back(0xFD);
+    }
+    put32(length);
+    out->insert(out->end(), payload, payload + length);
+}
+
+uint32_t timeWord(int year, int month, int day, int hour, int minute, int second)
+{
+    return uint32_t(second & 63) | uint32_t(minute & 63) << 6 | uint32_t(hour & 31) << 12 | uint32_t(day & 31) << 17
+           | uint32_t(month & 15) << 22 | uint32_t((year - 2000) & 63) << 26;
+}
+
+int64_t secondsOf(uint32_t word)
+{
+    if (word == 0)
+        return 0;
+    std::tm t {};
+    t.tm_sec = int(word & 63);
+    t.tm_min = int((word >> 6) & 63);
+    t.tm_hour = int((word >> 12) & 31);
+    t.tm_mday = int((word >> 17) & 31);
+    t.tm_mon = int((word >> 22) & 15) - 1;
+    t.tm_year = int((word >> 26) & 63) + 100;
+    t.tm_isdst = -1;
+    const std::time_t s = std::mktime(&t);
+    return s < 0 ? 0 : int64_t(s);
+}
+
+} // namespace VispelPrivateHeader

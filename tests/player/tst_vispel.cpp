@@ -1,0 +1,419 @@
+#include <QtTest>
+
+#include <QImage>
+#include <QImageReader>
+#include <QPainter>
+#include <atomic>
+#include <mutex>
+
+#include "PrivateClip.h"
+#include "Vispel.h"
+#include "VispelAudio.h"
+#include "VispelG711.h"
+#include "zabrel_framesink.h"
+
+extern "C" {
+#include <libswscale/swscale.h>
+}
+
+// The player decodes private-format streams and files into frame sinks, as FFmpeg itself does.
+namespace {
+
+struct FakeOutput : VispelAudioOutput
+{
+    static std::mutex mutex;
+    static QVector<int16_t> samples;
+    void write(int32_t, const int16_t *s, int32_t count, int32_t) override
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        samples += QVector<int16_t>(s, s + count);
+    }
+};
+std::mutex FakeOutput::mutex;
+QVector<int16_t> FakeOutput::samples;
+
+struct FakeMicrophone : VispelAudioSource
+{
+    static Sink sink;
+    bool start(int32_t, int32_t, Sink s) override
+    {
+        sink = std::move(s);
+        return true;
+    }
+    void stop() override { sink = nullptr; }
+};
+VispelAudioSource::Sink FakeMicrophone::sink;
+
+QByteArray rgbOf(const QImage &image)
+{
+    QByteArray out;
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
+    for (int y = 0; y < rgb.height(); ++y)
+        out.append(reinterpret_cast<const char *>(rgb.constScanLine(y)), rgb.width() * 3);
+    return out;
+}
+
+QByteArray rgbOfReference(const ClipPicture &p)
+{
+    SwsContext *ctx = sws_getContext(p.width, p.height, AV_PIX_FMT_YUV420P, p.width, p.height, AV_PIX_FMT_RGB24,
+                                     SWS_BICUBIC | SWS_ACCURATE_RND | SWS_FULL_CHR_H_INT, nullptr, nullptr, nullptr);
+    const uint8_t *src[3] = {reinterpret_cast<const uint8_t *>(p.y.constData()), reinterpret_cast<const uint8_t *>(p.u.constData()),
+                             reinterpret_cast<const uint8_t *>(p.v.constData())};
+    const int srcStride[3] = {p.width, p.width / 2, p.width / 2};
+    QByteArray out(p.width * p.height * 3, '\0');
+    uint8_t *dst[1] = {reinterpret_cast<uint8_t *>(out.data())};
+    const int dstStride[1] = {p.width * 3};
+    sws_scale(ctx, src, srcStride, 0, p.height, dst, dstStride);
+    sws_freeContext(ctx);
+    return out;
+}
+
+uintptr_t g_nextHandle = 0x1000;
+
+struct Window
+{
+    uintptr_t handle;
+    std::shared_ptr<ZabrelLatestFrameSink> sink;
+    explicit Window(ZabrelSinkFormat format = {}) : handle(++g_nextHandle), sink(std::make_shared<ZabrelLatestFrameSink>(format))
+    {
+        Vispel_RegisterSink(handle, sink);
+    }
+    ~Window() { Vispel_UnregisterSink(handle); }
+};
+
+bool feed(int port, const QByteArray &bytes)
+{
+    return Vispel_InputData(port, reinterpret_cast<const uint8_t *>(bytes.constData()), uint32_t(bytes.size())) != 0;
+}
+
+bool openLive(int port, uintptr_t window)
+{
+    return Vispel_OpenStream(port, nullptr, 0, 2048000) && Vispel_SetStreamOpenMode(port, 0) && Vispel_Play(port, window);
+}
+
+} // namespace
+
+class tst_vispel : public QObject
+{
+    Q_OBJECT
+    PrivateClip m_clip;
+    PrivateClip m_hevc;
+    QTemporaryDir m_dir;
+
+private slots:
+    void initTestCase()
+    {
+        QString error;
+        QVERIFY2(m_clip.make(m_dir.path(), 352, 288, 50, 25, false, &error), qPrintable(error));
+        QVERIFY2(m_hevc.make(m_dir.path(), 320, 240, 10, 25, true, &error), qPrintable(error));
+        Vispel_SetAudioOutputFactory([] { return std::make_unique<FakeOutput>(); });
+        Vispel_SetAudioSourceFactory([] { return std::make_unique<FakeMicrophone>(); });
+    }
+
+    void decodesLikeFfmpeg_data()
+    {
+        QTest::addColumn<bool>("hevc");
+        QTest::newRow("H.264") << false;
+        QTest::newRow("H.265") << true;
+    }
+
+    void decodesLikeFfmpeg()
+    {
+        QFETCH(bool, hevc);
+        const PrivateClip &clip = hevc ? m_hevc : m_clip;
+        const int port = hevc ? 11 : 10;
+        Window window(ZabrelSinkFormat {ZabrelPixelLayout::Yuv420Planes, 0, 0});
+        QVERIFY(openLive(port, window.handle));
+        // Feed in odd pieces: frames reach the player torn across calls.
+        const QByteArray stream = clip.privateStream();
+        for (int at = 0; at < stream.size(); at += 1777)
+            QVERIFY(feed(port, stream.mid(at, 1777)));
+        QTRY_COMPARE_WITH_TIMEOUT(window.sink->latestFrame().sequence, uint64_t(clip.frames.size()), 20000);
+        const ZabrelVideoFrame frame = window.sink->latestFrame();
+        QCOMPARE(frame.width, clip.width);
+        QCOMPARE(frame.height, clip.height);
+        const ClipPicture &last = clip.reference.last();
+        QVERIFY(PrivateClip::psnr(PrivateClip::packPlane(frame.planes[0], frame.strides[0], frame.width, frame.height), last.y) > 35);
+        QVERIFY(PrivateClip::psnr(PrivateClip::packPlane(frame.planes[1], frame.strides[1], frame.width / 2, frame.height / 2), last.u) > 35);
+        int32_t w = 0, h = 0;
+        QVERIFY(Vispel_GetPictureSize(port, &w, &h));
+        QCOMPARE(w, clip.width);
+        QCOMPARE(h, clip.height);
+        QVERIFY(Vispel_Stop(port));
+        QVERIFY(Vispel_CloseStream(port));
+        QVERIFY(!Vispel_CloseStream(port));
+    }
+
+    void scalesToTheSinkAndSnapshotsAsBmp()
+    {
+        const int port = 12;
+        Window window(ZabrelSinkFormat {ZabrelPixelLayout::Rgb32, 176, 144});
+        QVERIFY(openLive(port, window.handle));
+        for (int i = 0; i < 5; ++i)
+            QVERIFY(feed(port, m_clip.privateFrame(i)));
+        QTRY_COMPARE_WITH_TIMEOUT(window.sink->latestFrame().sequence, uint64_t(5), 20000);
+        const ZabrelVideoFrame frame = window.sink->latestFrame();
+        QCOMPARE(frame.image.size(), QSize(176, 144));
+        QCOMPARE(frame.sourceWidth, 352);
+
+        const QString path = m_dir.filePath("snap.bmp");
+        QVERIFY(Vispel_CatchPic(port, path.toUtf8().constData(), 0));
+        QImageReader reader(path, "bmp");
+        const QImage snap = reader.read();
+        QVERIFY2(!snap.isNull(), qPrintable(reader.errorString()));
+        QCOMPARE(snap.size(), QSize(352, 288));
+        QVERIFY(PrivateClip::psnr(rgbOf(snap), rgbOfReference(m_clip.reference.at(4))) > 35);
+        QVERIFY(Vispel_CloseStream(port));
+        QVERIFY(!Vispel_CatchPic(port, path.toUtf8().constData(), 0)); // no picture once closed
+    }
+
+    void appliesColourRegionAndDrawing()
+    {
+        const int port = 13;
+        Window window(ZabrelSinkFormat {ZabrelPixelLayout::Rgb32, 0, 0});
+        static std::atomic<int> draws {0};
+        QVERIFY(Vispel_SetDrawCallBack(port, [](int32_t, void *dc, void *) {
+            auto *painter = static_cast<QPainter *>(dc);
+            painter->fillRect(0, 0, 4, 4, Qt::red);
+            ++draws;
+        }, nullptr));
+        QVERIFY(openLive(port, window.handle));
+        QVERIFY(feed(port, m_clip.privateFrame(0)));
+        QTRY_COMPARE_WITH_TIMEOUT(window.sink->latestFrame().sequence, uint64_t(1), 20000);
+        const QImage plain = window.sink->latestFrame().image;
+        QCOMPARE(plain.pixelColor(1, 1), QColor(Qt::red));
+        QVERIFY(draws > 0);
+
+        int32_t b = 0, c = 0, s = 0, hue = 0;
+        QVERIFY(Vispel_GetColor(port, 0, &b, &c, &s, &hue));
+        QCOMPARE(QVector<int32_t>({b, c, s, hue}), QVector<int32_t>({64, 64, 64, 64}));
+        QVERIFY(!Vispel_SetColor(port, 0, 129, 64, 64, 64));
+        QVERIFY(Vispel_SetColor(port, 0, 128, 64, 64, 64));
+        const VispelRect region {0, 0, 176, 144};
+        QVERIFY(Vispel_SetDisplayRegion(port, 0, &region, 0, 1));
+        QVERIFY(feed(port, m_clip.privateFrame(1)));
+        QTRY_COMPARE_WITH_TIMEOUT(window.sink->latestFrame().sequence, uint64_t(2), 20000);
+        const QImage brighter = window.sink->latestFrame().image;
+        QCOMPARE(brighter.size(), QSize(176, 144)); // the region at its own size
+        auto meanGrey = [](const QImage &image, const QRect &r) {
+            qint64 sum = 0;
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                for (int x = r.left(); x <= r.right(); ++x)
+                    sum += qGray(image.pixel(x, y));
+            return double(sum) / (r.width() * r.height());
+        };
+        QVERIFY(meanGrey(brighter, QRect(8, 8, 160, 128)) > meanGrey(plain, QRect(8, 8, 160, 128)) + 40);
+        QVERIFY(Vispel_SetDisplayRegion(port, 0, nullptr, 0, 0));
+        QVERIFY(!Vispel_SetDisplayRegion(port, 0, nullptr, 0, 1));
+        Vispel_SetDrawCallBack(port, nullptr, nullptr);
+        QVERIFY(Vispel_CloseStream(port));
+    }
+
+    void keepsOneFrameAndStopsRendering()
+    {
+        const int port = 14;
+        Window window(ZabrelSinkFormat {ZabrelPixelLayout::Rgb32, 64, 48});
+        QVERIFY(openLive(port, window.handle));
+        QVERIFY(feed(port, m_clip.privateStream().left(m_clip.privateFrame(0).size() * 1)));
+        for (int i = 1; i < 10; ++i)
+            QVERIFY(feed(port, m_clip.privateFrame(i)));
+        QTRY_COMPARE_WITH_TIMEOUT(window.sink->delivered(), uint64_t(10), 20000);
+        // Nobody took a frame: every frame but the newest was dropped, none queued.
+        QCOMPARE(window.sink->dropped(), uint64_t(9));
+        ZabrelVideoFrame taken;
+        QVERIFY(window.sink->takeFrame(&taken));
+        QVERIFY(!window.sink->takeFrame(&taken));
+
+        const int32_t off = 0;
+        QVERIFY(Vispel_SetRenderOption(port, 1, &off));
+        static std::atomic<int> decoded {0};
+        Vispel_SetDecodeCallBack(port, [](int32_t, const uint8_t *const *, const int32_t *, int32_t w, int32_t, int64_t, int32_t type, void *) {
+            if (w == 352 && type == 3)
+                ++decoded;
+        }, nullptr);
+        QVERIFY(feed(port, m_clip.privateFrame(10)));
+        QTRY_COMPARE_WITH_TIMEOUT(decoded.load(), 1, 20000);
+        QCOMPARE(window.sink->delivered(), uint64_t(10));
+        Vispel_SetDecodeCallBack(port, nullptr, nullptr);
+        QVERIFY(Vispel_CloseStream(port));
+    }
+
+    void playsAlawSoundOnlyWhenOn()
+    {
+        const int port = 15;
+        QVERIFY(Vispel_OpenStream(port, nullptr, 0, 1024000));
+        QVERIFY(Vispel_Play(port, 0));
+        const QByteArray alaw("\xD5\x55\x2A\xAA", 4);
+        QVERIFY(feed(port, PrivateClip::audioFrame(alaw)));
+        VispelPortStats stats;
+        QTRY_VERIFY_WITH_TIMEOUT(Vispel_GetPortStats(port, &stats) && stats.framesIn == 1, 20000);
+        QVERIFY(Vispel_PlaySoundShare(port));
+        QVERIFY(Vispel_SetVolume(port, 0xFFFF));
+        QVERIFY(feed(port, PrivateClip::audioFrame(alaw)));
+        QTRY_COMPARE_WITH_TIMEOUT(([] { std::lock_guard<std::mutex> l(FakeOutput::mutex); return FakeOutput::samples.size(); }()), 4, 20000);
+        {
+            std::lock_guard<std::mutex> lock(FakeOutput::mutex);
+            QCOMPARE(FakeOutput::samples, QVector<int16_t>({8, -8, -32256, 32256}));
+        }
+        QVERIFY(Vispel_StopSound());
+        QVERIFY(feed(port, PrivateClip::audioFrame(alaw)));
+        QVERIFY(feed(port, m_clip.privateFrame(0)));
+        int32_t w = 0, h = 0;
+        QTRY_VERIFY_WITH_TIMEOUT(Vispel_GetPictureSize(port, &w, &h), 20000); // later frames were handled
+        std::lock_guard<std::mutex> lock(FakeOutput::mutex);
+        QCOMPARE(FakeOutput::samples.size(), 4);
+        QVERIFY(Vispel_CloseStream(port));
+    }
+
+    void expandsAlaw_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("linear");
+        QTest::newRow("smallest positive") << 0xD5 << 8;
+        QTest::newRow("smallest negative") << 0x55 << -8;
+        QTest::newRow("largest positive") << 0xAA << 32256;
+        QTest::newRow("largest negative") << 0x2A << -32256;
+        QTest::newRow("segment one") << 0xC5 << 264;
+    }
+    void expandsAlaw()
+    {
+        QFETCH(int, code);
+        QFETCH(int, linear);
+        QCOMPARE(int(VispelG711::alawToLinear(uint8_t(code))), linear);
+    }
+
+    void reportsInfoPackets()
+    {
+        const int port = 16;
+        static QByteArray seen;
+        static std::atomic<int> type {0};
+        Vispel_SetInfoFrameCallBack_V2(port, [](int32_t, int32_t, int32_t t, const void *info, int32_t length, void *) {
+            seen = QByteArray(static_cast<const char *>(info), length);
+            type = t;
+        }, nullptr);
+        QVERIFY(Vispel_OpenStream(port, nullptr, 0, 1024000));
+        QVERIFY(feed(port, PrivateClip::infoPacket(7, "fisheye")));
+        QTRY_COMPARE_WITH_TIMEOUT(type.load(), 7, 20000);
+        QCOMPARE(seen, QByteArray("fisheye"));
+        QVERIFY(Vispel_CloseStream(port));
+    }
+
+    void capturesMicrophoneInFrames()
+    {
+        static QVector<int> lengths;
+        QVERIFY(Vispel_StartAudioCapture([](const uint8_t *, int32_t length, void *) { lengths.append(length); }, 16, 8000, 640, nullptr));
+        QVERIFY(!Vispel_StartAudioCapture([](const uint8_t *, int32_t, void *) {}, 16, 8000, 640, nullptr));
+        const QByteArray piece(500, '\x01');
+        for (int i = 0; i < 4; ++i)
+            FakeMicrophone::sink(reinterpret_cast<const uint8_t *>(piece.constData()), int32_t(piece.size()));
+        QCOMPARE(lengths, QVector<int>({640, 640, 640})); // 2000 bytes: three whole frames
+        QVERIFY(Vispel_StopAudioCapture());
+        QVERIFY(!Vispel_StopAudioCapture());
+    }
+
+    void playsOurFilesOnly_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("raw record file") << "raw" << true;
+        QTest::newRow("converted AVI") << "avi" << true;
+        QTest::newRow("elementary stream") << "h264" << false;
+        QTest::newRow("playlist") << "m3u8" << false;
+        QTest::newRow("concat list") << "ffconcat" << false;
+        QTest::newRow("url") << "url" << false;
+        QTest::newRow("missing") << "missing" << false;
+    }
+
+    void playsOurFilesOnly()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, opens);
+        const QString raw = m_dir.filePath("clip.h264raw");
+        QFile f(raw);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(m_clip.privateStream());
+        f.close();
+        QString path = raw;
+        if (kind == "avi") {
+            path = m_dir.filePath("clip.avi");
+            static int last = -1;
+            QVERIFY(Vispel_ConvertToAvi(raw.toUtf8().constData(), path.toUtf8().constData(), 2,
+                                        [](int32_t permille, void *) { last = permille; }, nullptr));
+            QCOMPARE(last, 1000);
+        } else if (kind == "h264") {
+            path = m_clip.elementaryPath;
+        } else if (kind == "m3u8" || kind == "ffconcat") {
+            path = m_dir.filePath("list." + kind);
+            QFile list(path);
+            QVERIFY(list.open(QIODevice::WriteOnly));
+            list.write(kind == "m3u8" ? "#EXTM3U\n#EXTINF:1,\nhttp://127.0.0.1:9/x.ts\n" : "ffconcat version 1.0\nfile '/etc/passwd'\n");
+        } else if (kind == "url") {
+            path = "http://127.0.0.1:9/clip.avi";
+        } else if (kind == "missing") {
+            path = m_dir.filePath("nothing.avi");
+        }
+        const int port = 17;
+        Vispel_CloseFile(port); // a failed row leaves nothing open for the next
+        static std::atomic<int> ended {0};
+        ended = 0;
+        Vispel_SetFileEndCallBack(port, [](int32_t, void *) { ++ended; }, nullptr);
+        QCOMPARE(Vispel_OpenFile(port, path.toUtf8().constData()) != 0, opens);
+        if (!opens) {
+            QCOMPARE(Vispel_GetLastError(port), int32_t(VispelErrorFile));
+            return;
+        }
+        Window window(ZabrelSinkFormat {ZabrelPixelLayout::Yuv420Planes, 0, 0});
+        QVERIFY(Vispel_Fast(port) && Vispel_Fast(port) && Vispel_Fast(port) && Vispel_Fast(port));
+        QVERIFY(Vispel_Play(port, window.handle));
+        QTRY_COMPARE_WITH_TIMEOUT(ended.load(), 1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(window.sink->latestFrame().sequence, uint64_t(m_clip.frames.size()), 20000);
+        const ZabrelVideoFrame frame = window.sink->latestFrame();
+        QVERIFY(PrivateClip::psnr(PrivateClip::packPlane(frame.planes[0], frame.strides[0], frame.width, frame.height),
+                                  m_clip.reference.last().y) > 35);
+        QCOMPARE(Vispel_GetPlayPos(port), 1.f);
+        if (kind == "raw")
+            QVERIFY(Vispel_GetFrameTime(port) > 0); // the key frames' time
+        QVERIFY(Vispel_CloseFile(port));
+    }
+
+    void stepsFrameByFrame()
+    {
+        const QString raw = m_dir.filePath("step.h264raw");
+        QFile f(raw);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(m_clip.privateStream());
+        f.close();
+        const int port = 18;
+        Window window(ZabrelSinkFormat {ZabrelPixelLayout::Rgb32, 32, 32});
+        QVERIFY(Vispel_OpenFile(port, raw.toUtf8().constData()));
+        QVERIFY(!Vispel_OneByOne(port)); // not playing yet
+        QVERIFY(Vispel_Play(port, window.handle));
+        QVERIFY(Vispel_Pause(port, 1));
+        const uint64_t before = window.sink->delivered();
+        for (int i = 1; i <= 3; ++i) {
+            QVERIFY(Vispel_OneByOne(port));
+            QTRY_COMPARE_WITH_TIMEOUT(window.sink->delivered(), before + uint64_t(i), 20000);
+        }
+        QVERIFY(Vispel_SetPlayPos(port, 0.5f));
+        QVERIFY(!Vispel_SetPlayPos(port, 1.5f));
+        QVERIFY(!Vispel_OneByOneBack(port));
+        QVERIFY(Vispel_CloseFile(port));
+    }
+
+    void refusesCallsOutOfState()
+    {
+        QVERIFY(!Vispel_InputData(19, reinterpret_cast<const uint8_t *>("x"), 1));
+        QVERIFY(!Vispel_Play(19, 0));
+        QVERIFY(!Vispel_OpenStream(-1, nullptr, 0, 1000));
+        QVERIFY(!Vispel_OpenStream(kVispelMaxPorts, nullptr, 0, 1000));
+        QCOMPARE(Vispel_GetLastError(-1), int32_t(VispelErrorPort));
+        QVERIFY(Vispel_OpenStream(19, nullptr, 0, 100));
+        QVERIFY(!Vispel_OpenStream(19, nullptr, 0, 100));
+        QVERIFY(!feed(19, QByteArray(101, 'x'))); // more than the source buffer holds
+        QCOMPARE(Vispel_GetLastError(19), int32_t(VispelErrorBuffer));
+        QVERIFY(Vispel_CloseStream(19));
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_vispel)
+#include "tst_vispel.moc"

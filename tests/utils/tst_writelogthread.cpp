@@ -1,0 +1,114 @@
+#include <QtTest>
+
+#include "CWriteLogThread.h"
+#include "ProgramFolder.h"
+
+namespace {
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+} // namespace
+
+class tst_writelogthread : public QObject
+{
+    Q_OBJECT
+private slots:
+    void bannerThenLinesInQueueOrder()
+    {
+        QTemporaryDir dir;
+        const QString folder = dir.filePath("ErrorLog/");
+        const QDateTime created(QDate(2026, 3, 4), QTime(5, 6, 7));
+        QStringList lines;
+        {
+            CWriteLogThread log(folder, created);
+            QCOMPARE(log.fileName(), QDir(folder).filePath("Lunvik_Error_Log_2026_03_04_05_06_07.txt"));
+            // Queued at once, before the thread has had a chance to write the banner.
+            for (int i = 0; i < 50; ++i) {
+                lines << QStringLiteral("database devices open failed, last error = %1").arg(i);
+                log.writeLine(lines.last());
+            }
+            lines << QString::fromUtf8("设备 ärger");
+            log.writeLine(lines.last());
+            QVERIFY(log.stopAndWait());
+        }
+        const QByteArray expected = (CWriteLogThread::banner() + "\r\n" + lines.join("\r\n") + "\r\n").toUtf8();
+        QCOMPARE(readAll(QDir(folder).filePath("Lunvik_Error_Log_2026_03_04_05_06_07.txt")), expected);
+    }
+
+    void aQueuedLineWakesTheIdleWriter()
+    {
+        QTemporaryDir dir;
+        CWriteLogThread log(dir.path(), QDateTime(QDate(2026, 1, 1), QTime(0, 0, 0)));
+        const QByteArray banner = (CWriteLogThread::banner() + "\r\n").toUtf8();
+        QTRY_COMPARE(readAll(log.fileName()), banner);
+        log.writeLine("Zabrel_Client_GetLocalDeviceList failed, invalid param");
+        QTRY_COMPARE(readAll(log.fileName()), banner + "Zabrel_Client_GetLocalDeviceList failed, invalid param\r\n");
+    }
+
+    void linesFromManyThreadsAreAllWritten()
+    {
+        QTemporaryDir dir;
+        CWriteLogThread log(dir.path());
+        QList<QThread *> writers;
+        for (int t = 0; t < 8; ++t) {
+            writers << QThread::create([&log, t] {
+                for (int i = 0; i < 100; ++i)
+                    log.writeLine(QStringLiteral("t%1 %2").arg(t).arg(i));
+            });
+            writers.last()->start();
+        }
+        for (QThread *w : writers) {
+            QVERIFY(w->wait(30000));
+            delete w;
+        }
+        QVERIFY(log.stopAndWait());
+        const QList<QByteArray> written = readAll(log.fileName()).split('\n');
+        QCOMPARE(written.size(), 1 + 800 + 1);   // banner, lines, empty rest after the last "\r\n"
+        // Each writer's lines keep their order.
+        for (int t = 0; t < 8; ++t) {
+            int next = 0;
+            for (const QByteArray &line : written) {
+                if (line.startsWith("t" + QByteArray::number(t) + " ")) {
+                    QCOMPARE(line, "t" + QByteArray::number(t) + " " + QByteArray::number(next) + "\r");
+                    ++next;
+                }
+            }
+            QCOMPARE(next, 100);
+        }
+    }
+
+    void aStuckWriterIsNeverFreed()
+    {
+        QTemporaryDir dir;
+        QSemaphore entered;
+        QSemaphore unblock;
+        auto stuck = [&](QFile &, const QByteArray &) {
+            entered.release();
+            unblock.acquire();
+        };
+        auto *log = new CWriteLogThread(dir.path(), QDateTime::currentDateTime(), stuck);
+        QVERIFY(entered.tryAcquire(1, 30000));   // the writer is inside the banner's write
+        QVERIFY(!CWriteLogThread::release(log, 20));
+        QVERIFY(log->isRunning());               // still allocated: the object is usable
+        unblock.release(1000);
+        QVERIFY(CWriteLogThread::release(log, 30000));
+    }
+
+    void instanceWritesBelowTheProgramFolder()
+    {
+        CWriteLogThread *log = CWriteLogThread::instance();
+        QCOMPARE(CWriteLogThread::instance(), log);
+        const QString name = log->fileName();
+        QVERIFY(name.startsWith(programFolder() + "/ErrorLog/Lunvik_Error_Log_"));
+        QVERIFY(QRegularExpression("Lunvik_Error_Log_\\d{4}_\\d\\d_\\d\\d_\\d\\d_\\d\\d_\\d\\d\\.txt$").match(name).hasMatch());
+        log->writeLine("invalid param");
+        CWriteLogThread::UnInstance();
+        QCOMPARE(readAll(name), (CWriteLogThread::banner() + "\r\ninvalid param\r\n").toUtf8());
+        CWriteLogThread::UnInstance();   // a second call is harmless
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_writelogthread)
+#include "tst_writelogthread.moc"
