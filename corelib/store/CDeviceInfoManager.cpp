@@ -27,6 +27,7 @@ CDeviceInfoManager *s_instance = nullptr;
 QMutex s_retiredLock;
 std::vector<Zabrel_DeviceInfo *> s_retired;
 
+constexpr int kPasswordColumn = 7; // position in kColumns and rowValues()
 const QString kColumns = QStringLiteral("GroupID, Name, Address, Port, CloudID, MAC, UserName, Password, "
                                         "AnalogChan, DigitalChan, AlarmChan, DeviceType, LoginType, Vendor, "
                                         "AlarmInputChan");
@@ -103,6 +104,8 @@ CDeviceInfoManager::CDeviceInfoManager(const QString &folder, uint32_t accountTy
         m_groups[0] = builtIn;
         return;
     }
+    if (folder.isEmpty())
+        return; // nobody has logged in: no file to open
     const QString path = QStringLiteral("%1/devices.db").arg(folder);
     qDebug() << "CDeviceInfoManager::CreateTable  TablePath:" << path;
     QString error;
@@ -197,9 +200,12 @@ bool CDeviceInfoManager::insertDevice(Zabrel_DeviceInfo *device)
             ++id;
         device->ID = id;
     } else {
+        const QVariantList values = rowValues(device);
+        if (values.at(kPasswordColumn).toString().isEmpty())
+            return false; // never store a password that could not be read back
         const SqlResult r = run(QStringLiteral("INSERT INTO Devices (%1) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
                                     .arg(kColumns),
-                                rowValues(device));
+                                values);
         writeStoreLog(QStringLiteral("account local: database insert device, result = %1").arg(r.ok ? 1 : 0));
         if (!r.ok || !r.lastInsertId.isValid())
             return false;
@@ -262,6 +268,8 @@ bool CDeviceInfoManager::updateDevice(const Zabrel_DeviceInfo *device)
     if (!isLocal())
         return true;
     QVariantList values = rowValues(stored);
+    if (values.at(kPasswordColumn).toString().isEmpty())
+        return false;
     values.append(stored->ID);
     return run(QStringLiteral("UPDATE Devices SET GroupID = ?, Name = ?, Address = ?, Port = ?, CloudID = ?, MAC = ?, "
                               "UserName = ?, Password = ?, AnalogChan = ?, DigitalChan = ?, AlarmChan = ?, "
@@ -421,6 +429,29 @@ int CDeviceInfoManager::groupCount() const
 {
     QMutexLocker lock(&m_groupLock);
     return static_cast<int>(m_groups.size());
+}
+
+namespace {
+template <typename Record>
+std::vector<Record *> valuesOf(const std::map<uint32_t, Record *> &map, QRecursiveMutex &lock)
+{
+    QMutexLocker locker(&lock);
+    std::vector<Record *> all;
+    all.reserve(map.size());
+    for (const auto &entry : map)
+        all.push_back(entry.second);
+    return all;
+}
+} // namespace
+
+std::vector<Zabrel_DeviceInfo *> CDeviceInfoManager::allDevices() const
+{
+    return valuesOf(m_devices, m_deviceLock);
+}
+
+std::vector<Zabrel_DeviceGroupInfo *> CDeviceInfoManager::allGroups() const
+{
+    return valuesOf(m_groups, m_groupLock);
 }
 
 Zabrel_DeviceInfo *CDeviceInfoManager::firstDevice()

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <vector>
 
 #include <QByteArray>
 #include <QRecursiveMutex>
@@ -59,6 +60,11 @@ public:
     Zabrel_DeviceGroupInfo *getGroup(uint32_t id) const;
     Zabrel_DeviceGroupInfo *findGroupByName(const QByteArray &name) const;
     int groupCount() const;
+
+    // Every device / group in ID order, for walks of the library's own that must not move the
+    // callers' cursor.
+    std::vector<Zabrel_DeviceInfo *> allDevices() const;
+    std::vector<Zabrel_DeviceGroupInfo *> allGroups() const;
 
     // One cursor per map for all callers; an entry erased under the cursor moves it on.
     Zabrel_DeviceInfo *firstDevice();

@@ -95,6 +95,20 @@ private slots:
         QVERIFY(store.deleteDevice(42)); // true also for an unknown id
     }
 
+    void listsBeforeLoginOpenNoFile()
+    {
+        Zabrel_DeviceGroupInfo groups[2] = {};
+        int32_t count = 2;
+        QCOMPARE(Zabrel_Client_GetGroupList(groups, &count), 0);
+        QVERIFY(!openFailure(events.events()));
+        QCOMPARE(Zabrel_Client_AddGroup("early"), 0);
+        QCOMPARE(loginAndWait(events, "admin", ""), 1);
+        count = 2;
+        QCOMPARE(Zabrel_Client_GetGroupList(groups, &count), 1);
+        QCOMPARE(QByteArray(groups[0].Name), QByteArray("Default Group"));
+        QVERIFY(CDeviceInfoManager::instance()->databasePath().startsWith(userFolder("admin")));
+    }
+
     void transactionRollsBackOnFailure()
     {
         ScratchStore store(programFolder() + QStringLiteral("/scratch.db"));
@@ -132,9 +146,10 @@ private slots:
         Zabrel_Client_AddUser("second", "pw", 1);
         QCOMPARE(loginAndWait(events, "admin", ""), 1);
         QCOMPARE(ran, expected.mid(3, 7));
-        QCOMPARE(released, 0);
+        const int releasedBefore = released;
         QCOMPARE(loginAndWait(events, "second", "pw"), 1);
-        QCOMPARE(released, 7); // the first user's stores are let go before the second user's pass
+        QCOMPARE(released, releasedBefore + 7); // the first user's stores are let go first
+        QCOMPARE(ran.size(), 14);
     }
 
     // A log-in while a pass runs waits for it and gets a pass of its own; the stores end up in
