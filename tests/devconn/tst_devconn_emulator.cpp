@@ -47,6 +47,16 @@ class tst_devconn_emulator : public QObject
         return true;
     }
 
+    // One search of the maker's devices by unicast to the emulator.
+    QVector<Zabrel_LanDeviceInfo> search(int room)
+    {
+        QVector<Zabrel_LanDeviceInfo> found(room);
+        int32_t count = room;
+        Zabrel_Client_SearchDevice(found.data(), &count, 1, 1000, 1);
+        found.resize(count);
+        return found;
+    }
+
     int online(uint32_t id) const
     {
         int n = 0;
@@ -179,10 +189,8 @@ private slots:
     void searchAndAddressChangeWithoutLogin()
     {
         QVERIFY(startEmulator(2));
-        QVector<Zabrel_LanDeviceInfo> found(16);
-        int32_t count = found.size();
-        Zabrel_Client_SearchDevice(found.data(), &count, 1, 1000, 1);
-        QCOMPARE(count, 2);
+        const QVector<Zabrel_LanDeviceInfo> found = search(16);
+        QCOMPARE(found.size(), 2);
         const QByteArray key = QByteArray(found[0].SerialNo) + '_' + QByteArray(found[0].MAC);
         Zabrel_LanDeviceInfo kept;
         QCOMPARE(Zabrel_Client_GetLanDeviceInfo(QString::fromLatin1(key), &kept), 1);
@@ -195,9 +203,10 @@ private slots:
         copyToField(d.MAC, sizeof d.MAC, QByteArray(found[0].MAC));
         store->put(d);
 
-        QVERIFY(Zabrel_Client_ModifyIPWithoutLogin(key.constData(), "127.0.0.3", 0, "255.0.0.0", "127.0.0.1", "admin",
-                                                   "nope")
-                < 1);
+        QCOMPARE(Zabrel_Client_ModifyIPWithoutLogin(key.constData(), "127.0.0.3", 0, "255.0.0.0", "127.0.0.1", "admin",
+                                                    "nope"),
+                 -7); // refused as a wrong password; nothing moves
+        QCOMPARE(QByteArray(store->get(1).Address), emu.address(index).toLatin1());
         const quint16 newPort = quint16(emu.port(0) + 1000);
         QCOMPARE(Zabrel_Client_ModifyIPWithoutLogin(key.constData(), "127.0.0.3", newPort, "255.0.0.0", "127.0.0.1",
                                                     "admin", ""),
@@ -210,10 +219,8 @@ private slots:
     void addressChangeOfALoggedInDevice()
     {
         QVERIFY(startEmulator(1));
-        QVector<Zabrel_LanDeviceInfo> found(4);
-        int32_t count = found.size();
-        Zabrel_Client_SearchDevice(found.data(), &count, 1, 1000, 1);
-        QCOMPARE(count, 1);
+        const QVector<Zabrel_LanDeviceInfo> found = search(4);
+        QCOMPARE(found.size(), 1);
         Zabrel_DeviceInfo d = emulated(5, 0);
         copyToField(d.CloudID, sizeof d.CloudID, QByteArray(found[0].SerialNo));
         copyToField(d.MAC, sizeof d.MAC, QByteArray(found[0].MAC));
