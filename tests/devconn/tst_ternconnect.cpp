@@ -21,6 +21,7 @@ struct Collected
     std::atomic<int> frames{0};
     std::atomic<int> lostLogins{0};
     std::atomic<int32_t> lostLogin{0};
+    QList<QPair<int32_t, int32_t>> alarms; // alarm type, channel
 };
 
 void onRecords(int32_t, const DeviceRecordFile *records, int32_t count, void *user)
@@ -35,6 +36,16 @@ void onRecords(int32_t, const DeviceRecordFile *records, int32_t count, void *us
 void onFrame(int32_t, int32_t, const uint8_t *, uint32_t, void *user)
 {
     ++static_cast<Collected *>(user)->frames;
+}
+
+void onAlarm(int32_t, int32_t alarmType, const uint8_t *data, int32_t length, void *user)
+{
+    auto *c = static_cast<Collected *>(user);
+    QMutexLocker l(&c->m);
+    int32_t channel = -1;
+    if (data && length >= 4)
+        memcpy(&channel, data, 4);
+    c->alarms.append({alarmType, channel});
 }
 
 void onLost(int32_t, int32_t login, void *user)
@@ -168,6 +179,47 @@ private slots:
         QCOMPARE(found[0].AnswerKind, 0u);
         int32_t none = 0;
         QVERIFY(!maker->SearchDevice_V2(found.data(), 0, &none, 200, 0) || none == 0); // no room: nothing stored
+    }
+
+    void alarmCodesBecomeAlarmTypes_data()
+    {
+        QTest::addColumn<int>("eventCode");
+        QTest::addColumn<int>("alarmType");
+        const int table[][2] = {{1, 1}, {3, 1}, {4, 2}, {5, 0}, {6, 4}, {11, 6}, {12, 5}, {25, 3}, {34, 7}, {99, 0}};
+        for (const auto &row : table)
+            QTest::addRow("code %d", row[0]) << row[0] << row[1];
+    }
+
+    void alarmCodesBecomeAlarmTypes()
+    {
+        QFETCH(int, eventCode);
+        QFETCH(int, alarmType);
+        const int32_t handle = login();
+        QVERIFY(handle > 0);
+        maker->SetCallBack(CallbackMessage, reinterpret_cast<void *>(&onAlarm), &collected);
+        QCOMPARE(maker->SetAlarmListen(handle, true), 1);
+        {
+            QMutexLocker l(&collected.m);
+            collected.alarms.clear();
+        }
+        QVERIFY(emu.ok(QStringLiteral("alarm 0 1 %1").arg(eventCode)));
+        QTRY_COMPARE_WITH_TIMEOUT(collected.alarms.size(), 1, 10000);
+        QCOMPARE(collected.alarms.first().first, alarmType);
+        QCOMPARE(collected.alarms.first().second, 1);
+        maker->SetCallBack(CallbackMessage, nullptr, nullptr);
+        maker->DisconnectDevice(handle);
+    }
+
+    void talkFramesReachTheDevice()
+    {
+        const int32_t handle = login();
+        const int32_t talk = maker->StartTalk(handle, nullptr, nullptr, nullptr);
+        QVERIFY(talk > 0);
+        const QByteArray frame(328, '\x11');
+        QCOMPARE(maker->SendTalkData(talk, frame.constData(), uint32_t(frame.size())), 1);
+        maker->StopTalk(talk);
+        QCOMPARE(maker->SendTalkData(talk, frame.constData(), uint32_t(frame.size())), 0); // stopped
+        maker->DisconnectDevice(handle);
     }
 
     void liveStreamAndReboot()
