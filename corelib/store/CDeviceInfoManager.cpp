@@ -50,6 +50,7 @@ void freeSystemInfo(Zabrel_DeviceInfo *record)
 
 CDeviceInfoManager *CDeviceInfoManager::instance()
 {
+    DeferredStoreEvents events; // an open failure is reported after the lock is released
     QMutexLocker lock(&s_instanceLock);
     if (!s_instance) {
         CDataCenter *facade = CDataCenter::instance();
