@@ -213,7 +213,9 @@ bool CDeviceInfoManager::insertDevice(Zabrel_DeviceInfo *device)
         device->ID = r.lastInsertId.toUInt();
     }
     auto *record = new Zabrel_DeviceInfo(*device);
-    record->SystemInfo = device->SystemInfo;
+    // Every stored record owns its capability block; a caller's copy may carry another
+    // record's block, which must not be shared.
+    record->SystemInfo = nullptr;
     record->UseCount = 1;
     record->Removed = 0;
     adoptRecord(record);
