@@ -82,6 +82,7 @@ int32_t CClientCenter::pushNotify(const LogicMessage &msg)
         // The sequence number is taken under the mutex so that key order is push order.
         seq = ++m_notifySeq;
         m_notify.emplace(seq, msg);
+        ++m_notifyCount;
     }
     m_notifyCond.notify_all();
     return seq;
@@ -95,6 +96,7 @@ int32_t CClientCenter::popNotify(LogicMessage &out)
     auto it = m_notify.begin();
     out = it->second;
     m_notify.erase(it);
+    --m_notifyCount;
     return 0;
 }
 

@@ -40,6 +40,8 @@ public:
     int32_t popNotify(LogicMessage &out);
     // Waits up to ms unless a notification is queued or stop is set; woken by every push.
     void waitForNotify(int ms, const std::atomic<bool> &stop);
+    // True when a notification waits; lock-free, for a brief spin.
+    bool hasNotify() const { return m_notifyCount.load() > 0; }
     // Wakes the waiter of waitForNotify (after its stop flag was set).
     void wakeNotifyWaiter();
 
@@ -91,6 +93,7 @@ private:
     std::mutex m_notifyMutex;
     std::condition_variable m_notifyCond;
     std::atomic<int32_t> m_notifySeq{0};
+    std::atomic<int> m_notifyCount{0};
 
     std::map<int32_t, LogicMessage> m_requests;
     QMutex m_requestMutex;

@@ -387,6 +387,13 @@ Zabrel_DeviceInfo *CDeviceInfoManager::findDeviceByUpgradeHandle(uint32_t handle
     return findDevice([&](const Zabrel_DeviceInfo &d) { return d.UpgradeHandle == handle; });
 }
 
+bool CDeviceInfoManager::withDeviceLocked(uint32_t id, const std::function<bool(Zabrel_DeviceInfo &)> &use)
+{
+    QMutexLocker lock(&m_deviceLock);
+    auto it = m_devices.find(id);
+    return it != m_devices.end() && use(*it->second);
+}
+
 Zabrel_DeviceInfo *CDeviceInfoManager::deviceAt(int index) const
 {
     QMutexLocker lock(&m_deviceLock);

@@ -5,6 +5,7 @@
 // still holds one never reads freed memory.
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -44,6 +45,9 @@ public:
     bool deleteGroup(uint32_t id);
 
     Zabrel_DeviceInfo *getDevice(uint32_t id) const;
+    // Runs `use` on the stored record under the device lock (reads and small merges that must
+    // not interleave with an edit); false when there is no such device or `use` says so.
+    bool withDeviceLocked(uint32_t id, const std::function<bool(Zabrel_DeviceInfo &)> &use);
     Zabrel_DeviceInfo *findDeviceByName(const QByteArray &name) const;
     Zabrel_DeviceInfo *findDeviceByAddress(const QByteArray &address) const;
     Zabrel_DeviceInfo *findDeviceByCloudSerial(const QByteArray &text) const;

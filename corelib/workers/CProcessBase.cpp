@@ -2,6 +2,8 @@
 
 #include <QMutexLocker>
 
+#include "SpinWait.h"
+
 namespace {
 std::atomic<int> g_defaultStopTimeout{5000};
 }
@@ -18,6 +20,7 @@ CProcessBase::~CProcessBase()
     {
         std::lock_guard<std::mutex> lock(m_queueMutex);
         m_queue.clear();
+        m_queued = 0;
     }
     {
         QMutexLocker lock(&m_pendingMutex);
@@ -63,6 +66,7 @@ int32_t CProcessBase::postMessage(const RoutedMessage &msg)
     {
         std::lock_guard<std::mutex> lock(m_queueMutex);
         m_queue.push_back(msg);
+        ++m_queued;
     }
     m_queueCond.notify_one();
     return 0;
@@ -148,6 +152,7 @@ int32_t CProcessBase::processOne()
             return 1;
         msg = m_queue.front();
         m_queue.pop_front();
+        --m_queued;
     }
     if (m_router) {
         route(msg);
@@ -187,9 +192,18 @@ void CProcessBase::waitForWork(int ms)
 
 void CProcessBase::run()
 {
+    bool worked = false;
     while (!m_stop) {
-        if (processOne() == 1)
-            waitForWork(IdleWaitMs);
+        if (processOne() == 0) {
+            worked = true;
+            continue;
+        }
+        if (worked) {
+            worked = false;
+            if (spinBriefly([this] { return m_queued.load() > 0 || m_stop.load(); }))
+                continue;
+        }
+        waitForWork(IdleWaitMs);
     }
 }
 

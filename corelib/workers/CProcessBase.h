@@ -77,6 +77,7 @@ private:
     std::deque<RoutedMessage> m_queue;
     mutable std::mutex m_queueMutex;
     std::condition_variable m_queueCond;
+    std::atomic<int> m_queued{0}; // the queue's length, for the lock-free check of a brief spin
 
     std::map<int32_t, RoutedMessage> m_pending;
     QMutex m_pendingMutex;

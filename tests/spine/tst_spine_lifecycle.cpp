@@ -273,6 +273,10 @@ private slots:
         QCOMPARE(CClientCallbacks::draw().user, static_cast<void *>(&g_userB));
         QCOMPARE(Zabrel_Client_RegisterAllCallback(3, nullptr, nullptr), 1);
         QCOMPARE(CClientCallbacks::draw().user, static_cast<void *>(&g_userB));
+        // UnInit forgets them with the rest of the session.
+        initLibrary();
+        QCOMPARE(Zabrel_Client_UnInit(), 0);
+        QVERIFY(!CClientCallbacks::draw().callback && !CClientCallbacks::draw().user);
         QCOMPARE(Zabrel_Client_GetVendorCap(), 143);
         QCOMPARE(Zabrel_Client_GetPlatformCap(), 3);
     }

@@ -56,6 +56,23 @@ bool parseOptions(int argc, char **argv, EmuOptions &o, std::string &error)
         } else if (a == "--idle-timeout") {
             if (!number(100, 3600000, o.idleTimeoutMs))
                 return false;
+        } else if (a == "--port-list" && v) {
+            std::string list = v;
+            ++i;
+            size_t start = 0;
+            while (start <= list.size()) {
+                size_t comma = list.find(',', start);
+                std::string item = list.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+                int port = 0;
+                if (!toInt(item.c_str(), 0, 65535, port)) {
+                    error = "bad value for --port-list";
+                    return false;
+                }
+                o.portList.push_back(port);
+                if (comma == std::string::npos)
+                    break;
+                start = comma + 1;
+            }
         } else if (a == "--address" && v) {
             o.address = v;
             ++i;
@@ -74,6 +91,10 @@ bool parseOptions(int argc, char **argv, EmuOptions &o, std::string &error)
             error = "unknown argument " + a;
             return false;
         }
+    }
+    if (!o.portList.empty() && static_cast<int>(o.portList.size()) != o.devices) {
+        error = "--port-list needs one port per device";
+        return false;
     }
     if (o.users.empty())
         o.users["admin"] = "";

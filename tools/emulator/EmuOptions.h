@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace zvemu {
 
@@ -12,6 +13,7 @@ struct EmuOptions {
     int channels = 4;
     std::string address = "127.0.0.1";
     int basePort = 0;    // 0: every device gets a free port
+    std::vector<int> portList; // explicit port of each device (wins over basePort)
     int controlPort = 0; // 0: a free port
     int searchPort = 0;  // 0: a free port
     std::string clipDir; // default: zvemu-clips/ beside the executable

@@ -83,7 +83,9 @@ bool EmuServer::start(std::string &error)
         return false;
     }
     for (int i = 0; i < m_options.devices; ++i) {
-        auto d = std::make_unique<EmuDevice>(*this, i, m_options.address, m_options.basePort ? m_options.basePort + i : 0);
+        int port = !m_options.portList.empty() ? m_options.portList[static_cast<size_t>(i)]
+                   : (m_options.basePort ? m_options.basePort + i : 0);
+        auto d = std::make_unique<EmuDevice>(*this, i, m_options.address, port);
         if (!d->listen()) {
             error = "cannot listen for device " + std::to_string(i);
             return false;

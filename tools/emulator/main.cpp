@@ -10,6 +10,7 @@
 int main(int argc, char **argv)
 {
     std::signal(SIGPIPE, SIG_IGN);
+    carrow::raiseDescriptorLimit();
     zvemu::EmuOptions options;
     std::string error;
     if (!zvemu::parseOptions(argc, argv, options, error)) {
