@@ -1,28 +1,37 @@
 #include "CAppThread.h"
 
 #include <QDebug>
+#include <QMutex>
 #include <QReadWriteLock>
 
 #include "CClientCenter.h"
 #include "CDataCenter.h"
+#include "CDeviceLinkHandle.h"
+#include "ISocketInterFace.h"
 #include "CLogicMdl.h"
 #include "CPumpDispatch.h"
+#include "SpinWait.h"
 
 namespace {
-QReadWriteLock g_pumpLock;
+QMutex g_lifeMutex;      // serialises start and stop; held while the spine is built or torn down
+QReadWriteLock g_pumpLock; // guards the pointer only, so nothing built under it can deadlock on it
 CAppThread *g_pump = nullptr;
 std::atomic<IPumpHandle *> g_handles[int(PumpHandleKind::Count)];
 } // namespace
 
 void CAppThread::startInstance()
 {
+    QMutexLocker life(&g_lifeMutex);
+    if (exists())
+        return;
+    auto *pump = new CAppThread(CClientCenter::instance());
     QWriteLocker lock(&g_pumpLock);
-    if (!g_pump)
-        g_pump = new CAppThread(CClientCenter::instance());
+    g_pump = pump;
 }
 
 bool CAppThread::stopInstance()
 {
+    QMutexLocker life(&g_lifeMutex);
     CAppThread *pump;
     {
         QWriteLocker lock(&g_pumpLock);
@@ -70,6 +79,9 @@ IPumpHandle *CAppThread::handle(PumpHandleKind kind)
 CAppThread::CAppThread(CClientCenter *center)
     : m_center(center)
 {
+    ISocketInterFace::getConnection(0, 0); // the maker's connection starts its device library
+    if (!handle(PumpHandleKind::Monitor))
+        setHandle(PumpHandleKind::Monitor, CDeviceLinkHandle::instance());
     m_center->logicMdl()->setReplyCallback(&CAppThread::onModelReply, this);
     m_stop = false;
     start(QThread::InheritPriority);
@@ -81,6 +93,10 @@ CAppThread::~CAppThread()
     CClientCenter::UnInstance();
     qDebug() << "CDataCenter::UnInstance" << "before";
     CDataCenter::UnInstance();
+    if (handle(PumpHandleKind::Monitor) == CDeviceLinkHandle::instance())
+        setHandle(PumpHandleKind::Monitor, nullptr);
+    ISocketInterFace::releaseConnection(0, 0);
+    ISocketInterFace::releaseConnection(0, 5);
     qDebug() << "~CAppThread" << "after";
 }
 
@@ -112,11 +128,19 @@ bool CAppThread::stop()
 void CAppThread::run()
 {
     LogicMessage msg;
+    bool worked = false;
     while (!m_stop) {
-        if (m_center->popNotify(msg) == 0)
+        if (m_center->popNotify(msg) == 0) {
             dispatchMessage(msg);
-        else
-            m_center->waitForNotify(IdleWaitMs, m_stop);
+            worked = true;
+            continue;
+        }
+        if (worked) {
+            worked = false;
+            if (spinBriefly([this] { return m_center->hasNotify() || m_stop.load(); }))
+                continue;
+        }
+        m_center->waitForNotify(IdleWaitMs, m_stop);
     }
 }
 

@@ -76,36 +76,44 @@ CClientCenter::~CClientCenter()
 
 int32_t CClientCenter::pushNotify(const LogicMessage &msg)
 {
-    QMutexLocker lock(&m_notifyMutex);
-    // The sequence number is taken under the mutex so that key order is push order.
-    const int32_t seq = ++m_notifySeq;
-    m_notify.emplace(seq, msg);
-    m_notifyCond.wakeAll();
+    int32_t seq;
+    {
+        std::lock_guard<std::mutex> lock(m_notifyMutex);
+        // The sequence number is taken under the mutex so that key order is push order.
+        seq = ++m_notifySeq;
+        m_notify.emplace(seq, msg);
+        ++m_notifyCount;
+    }
+    m_notifyCond.notify_all();
     return seq;
 }
 
 int32_t CClientCenter::popNotify(LogicMessage &out)
 {
-    QMutexLocker lock(&m_notifyMutex);
+    std::lock_guard<std::mutex> lock(m_notifyMutex);
     if (m_notify.empty())
         return -1;
     auto it = m_notify.begin();
     out = it->second;
     m_notify.erase(it);
+    --m_notifyCount;
     return 0;
 }
 
 void CClientCenter::waitForNotify(int ms, const std::atomic<bool> &stop)
 {
-    QMutexLocker lock(&m_notifyMutex);
+    std::unique_lock<std::mutex> lock(m_notifyMutex);
     if (m_notify.empty() && !stop.load())
-        m_notifyCond.wait(&m_notifyMutex, QDeadlineTimer(ms));
+        m_notifyCond.wait_for(lock, std::chrono::milliseconds(ms));
 }
 
 void CClientCenter::wakeNotifyWaiter()
 {
-    QMutexLocker lock(&m_notifyMutex);
-    m_notifyCond.wakeAll();
+    {
+        // Taken so that a waiter between its check and its wait cannot miss the wake.
+        std::lock_guard<std::mutex> lock(m_notifyMutex);
+    }
+    m_notifyCond.notify_all();
 }
 
 void CClientCenter::storeRequest(LogicMessage &msg)

@@ -10,9 +10,10 @@
 
 #include <QMutex>
 #include <QRecursiveMutex>
-#include <QWaitCondition>
 
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <map>
 #include <memory>
 #include <vector>
@@ -39,6 +40,8 @@ public:
     int32_t popNotify(LogicMessage &out);
     // Waits up to ms unless a notification is queued or stop is set; woken by every push.
     void waitForNotify(int ms, const std::atomic<bool> &stop);
+    // True when a notification waits; lock-free, for a brief spin.
+    bool hasNotify() const { return m_notifyCount.load() > 0; }
     // Wakes the waiter of waitForNotify (after its stop flag was set).
     void wakeNotifyWaiter();
 
@@ -87,9 +90,10 @@ private:
     static void registerWnd(WndMap &map, int32_t number, uintptr_t handle, QRecursiveMutex *lock);
 
     std::map<int32_t, LogicMessage> m_notify;
-    QMutex m_notifyMutex;
-    QWaitCondition m_notifyCond;
+    std::mutex m_notifyMutex;
+    std::condition_variable m_notifyCond;
     std::atomic<int32_t> m_notifySeq{0};
+    std::atomic<int> m_notifyCount{0};
 
     std::map<int32_t, LogicMessage> m_requests;
     QMutex m_requestMutex;

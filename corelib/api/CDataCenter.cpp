@@ -1,32 +1,613 @@
 #include "CDataCenter.h"
 
-#include <QMutex>
+#include <chrono>
+#include <cstring>
+#include <memory>
+
+#include <QDebug>
+#include <QDir>
 #include <QMutexLocker>
+#include <QSemaphore>
+
+#include "CDeviceInfoManager.h"
+#include "CUserInfoManager.h"
+#include "FacadeEvents.h"
+#include "ClientUserName.h"
+#include "ICloudClient.h"
+#include "IDeviceLoginService.h"
+#include "StoreEvents.h"
+#include "StoreText.h"
+
+CDataCenter *CDataCenter::s_instance = nullptr;
 
 namespace {
-CDataCenter *g_dataCenter = nullptr;
-QMutex g_dataCenterMutex;
+QMutex s_instanceLock;
+
+constexpr int kCloudPort = 15010;
+constexpr int kCloudTimeoutMs = 5000;
+constexpr int kCloudDeviceRoom = 100;
+constexpr int kLoaderStopMs = 1000;
+constexpr int kLoaderLastWaitMs = 30000;
+constexpr int kSerialRemovalWaitMs = 5000;
+constexpr int kAddProbeMs = 100;
+
+template <size_t N> QByteArray text(const char (&field)[N]) { return fieldText(field, N); }
+template <size_t N> void setText(char (&field)[N], const QByteArray &value) { storeTextToField(field, N, value); }
+
+// Splits "serial_MAC" as the cloud-serial exports write it: a non-empty serial before the first
+// underscore and a non-empty MAC text up to the first white space, each at most 31 characters.
+bool splitSerialKey(const QByteArray &key, QByteArray *serial, QByteArray *mac)
+{
+    const int underscore = key.indexOf('_');
+    if (underscore <= 0)
+        return false;
+    QByteArray rest = key.mid(underscore + 1);
+    int end = 0;
+    while (end < rest.size() && !std::isspace(static_cast<unsigned char>(rest.at(end))))
+        ++end;
+    *serial = key.left(underscore).left(31);
+    *mac = rest.left(end).left(31);
+    return !mac->isEmpty();
+}
 } // namespace
 
 CDataCenter *CDataCenter::instance()
 {
-    QMutexLocker lock(&g_dataCenterMutex);
-    if (!g_dataCenter)
-        g_dataCenter = new CDataCenter;
-    return g_dataCenter;
+    QMutexLocker lock(&s_instanceLock);
+    if (!s_instance)
+        s_instance = new CDataCenter();
+    return s_instance;
 }
 
 void CDataCenter::UnInstance()
 {
-    CDataCenter *center;
-    {
-        QMutexLocker lock(&g_dataCenterMutex);
-        center = g_dataCenter;
-        g_dataCenter = nullptr;
-    }
-    delete center;
+    QMutexLocker lock(&s_instanceLock);
+    delete s_instance;
+    s_instance = nullptr;
 }
 
-void CDataCenter::saveDeviceRecord(int32_t)
+CDataCenter::CDataCenter()
 {
+    addBuiltInSteps();
+    loadUsers();
+}
+
+CDataCenter::~CDataCenter()
+{
+    if (!stopLoader(kLoaderStopMs)) {
+        writeStoreLog(QStringLiteral("loader pass still running at shut-down, waiting for it"));
+        if (!stopLoader(kLoaderLastWaitMs)) {
+            // Destroying the stores under a running pass would crash it: leave them alive.
+            std::lock_guard<std::mutex> lock(m_threadLock);
+            m_loaderThread.detach();
+            m_loaderAbandoned = true;
+            return;
+        }
+    }
+    CDeviceInfoManager::UnInstance();
+    // Views, tours, record plans, record-file index and alarm settings release their stores
+    // through their load steps' release functions, in the shut-down order.
+    m_loaderPass.releaseAll();
+    CUserInfoManager::UnInstance();
+    CDeviceInfoManager::freeRetiredRecords();
+}
+
+void CDataCenter::addBuiltInSteps()
+{
+    // The order of the pass. Steps whose stores come later do nothing until those stores
+    // replace them.
+    m_loaderPass.addStep(QStringLiteral("groups"), [] { CDeviceInfoManager::instance()->readAllGroups(); },
+                         [] { CDeviceInfoManager::releaseForUserSwitch(); });
+    m_loaderPass.addStep(QStringLiteral("record plans"));
+    m_loaderPass.addStep(QStringLiteral("devices"), [this] {
+        CDeviceInfoManager *store = CDeviceInfoManager::instance();
+        store->readAllDevices();
+        store->firstDevice(); // writes the device count to the error log
+        if (IDeviceLoginService *service = deviceLoginService())
+            service->startSweep();
+    });
+    m_loaderPass.addStep(QStringLiteral("views"));
+    m_loaderPass.addStep(QStringLiteral("tours"));
+    m_loaderPass.addStep(QStringLiteral("alarm link"));
+    m_loaderPass.addStep(QStringLiteral("backup plans"));
+    m_loaderPass.addStep(QStringLiteral("user settings"));
+    m_loaderPass.addStep(QStringLiteral("window plans"));
+    m_loaderPass.addStep(QStringLiteral("alarm settings"));
+    m_loaderPass.addStep(QStringLiteral("record model"), [] { startRecordModel(); });
+}
+
+void CDataCenter::setDeviceLoginService(IDeviceLoginService *service)
+{
+    m_loginService.store(service);
+}
+
+void CDataCenter::setCloudClient(ICloudClient *client)
+{
+    m_cloudClient.store(client);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Users and log-in
+
+bool CDataCenter::loadUsers()
+{
+    return CUserInfoManager::instance()->readAllUsers();
+}
+
+void CDataCenter::getLoginedUser(Zabrel_UserInfo *out) const
+{
+    QMutexLocker lock(&m_userLock);
+    *out = m_loginedUser;
+}
+
+void CDataCenter::setLoginedUser(const Zabrel_UserInfo &user)
+{
+    QMutexLocker lock(&m_userLock);
+    m_loginedUser = user;
+    m_accountType.store(user.AccountType);
+    m_userFolder = userFolderFor(text(user.Name), user.AccountType);
+}
+
+QString CDataCenter::userFolder() const
+{
+    QMutexLocker lock(&m_userLock);
+    return m_userFolder;
+}
+
+void CDataCenter::switchUser(const Zabrel_UserInfo &user)
+{
+    // The loader mutex keeps a running pass from reading stores that are being released.
+    QMutexLocker loader(&m_loaderMutex);
+    Zabrel_UserInfo previous;
+    getLoginedUser(&previous);
+    const bool sameStores = previous.Name[0] != 0 && previous.AccountType == 0 && user.AccountType == 0 &&
+                            text(previous.Name) == text(user.Name);
+    // Also lets go of a store that a call before the first log-in created without a folder.
+    if (!sameStores)
+        m_loaderPass.releaseAll();
+    setLoginedUser(user);
+}
+
+int32_t CDataCenter::userLogin(const char *name, const char *password, int32_t kind, const char *server)
+{
+    if (kind == 2)
+        return -25;
+    if (kind != 0 && kind != 1)
+        return 0;
+    if (!name || !password)
+        return -1;
+    const QByteArray userName(name);
+
+    if (kind == 0) {
+        if (!isAcceptableUserName(userName))
+            return -1;
+        const std::optional<Zabrel_UserInfo> stored = findUser(userName);
+        if (!stored)
+            return -8;
+        if (text(stored->Password) != QByteArray(password))
+            return -7;
+        Zabrel_UserInfo current;
+        getLoginedUser(&current);
+        if (current.AccountType == 0 && current.Name[0] && text(current.Name) == userName)
+            return 1; // the user's data stays loaded
+        const QString folder = userFolderFor(userName, 0);
+        if (folder.isEmpty() || !QDir().mkpath(folder))
+            return -1;
+        switchUser(*stored);
+        startLoader();
+        return 1;
+    }
+
+    // Cloud account: the user is set only once the cloud service has accepted the account.
+    if (!server)
+        return -1;
+    if (!isAcceptableUserName(userName))
+        return -1;
+    ICloudClient *cloud = cloudClient();
+    if (!cloud)
+        return -5;
+    const int32_t init = cloud->init(server, kCloudPort, kCloudTimeoutMs);
+    if (init <= 0)
+        return mapSdkError(init);
+    std::vector<CloudDeviceEntry> entries(kCloudDeviceRoom);
+    std::memset(static_cast<void *>(entries.data()), 0, entries.size() * sizeof(CloudDeviceEntry));
+    const int32_t found = cloud->getDeviceByUserName(entries.data(), kCloudDeviceRoom, name, password);
+    if (found < 0)
+        return mapSdkError(found);
+    const QString folder = userFolderFor(userName, 1);
+    if (folder.isEmpty() || !QDir().mkpath(folder))
+        return -1;
+
+    Zabrel_UserInfo user{};
+    user.ID = 2;
+    setText(user.Name, userName);
+    setText(user.Password, QByteArray(password));
+    user.AccountType = 1;
+    user.Type = 1;
+    user.Right = 65535;
+    switchUser(user);
+    for (int i = 0; i < std::min<int32_t>(found, kCloudDeviceRoom); ++i) {
+        const CloudDeviceEntry &entry = entries[static_cast<size_t>(i)];
+        Zabrel_DeviceInfo device;
+        CDeviceInfoManager::initDeviceInfo(&device);
+        setText(device.CloudID, fieldText(entry.deviceId, sizeof entry.deviceId));
+        setText(device.Name, fieldText(entry.alias, sizeof entry.alias));
+        setText(device.UserName, fieldText(entry.userName, sizeof entry.userName));
+        setText(device.Password, fieldText(entry.password, sizeof entry.password));
+        device.Reserved404 = 1;
+        device.LoginType = 2;
+        device.DeviceType = 2;
+        device.GroupID = 0;
+        addDevice(&device, 1); // a device the facade refuses is skipped
+    }
+    startLoader();
+    return 1;
+}
+
+std::optional<Zabrel_UserInfo> CDataCenter::firstUser()
+{
+    return CUserInfoManager::instance()->firstUser();
+}
+
+std::optional<Zabrel_UserInfo> CDataCenter::nextUser()
+{
+    return CUserInfoManager::instance()->nextUser();
+}
+
+std::optional<Zabrel_UserInfo> CDataCenter::findUser(const QByteArray &name) const
+{
+    return CUserInfoManager::instance()->findUser(name);
+}
+
+int32_t CDataCenter::addUser(const QByteArray &name, const QByteArray &password, uint32_t rights)
+{
+    if (!isAcceptableUserName(name))
+        return -1;
+    Zabrel_UserInfo user{};
+    setText(user.Name, name);
+    setText(user.Password, password);
+    user.Type = 1;
+    user.Right = rights;
+    return CUserInfoManager::instance()->insertUser(user);
+}
+
+int32_t CDataCenter::removeUser(const QByteArray &name)
+{
+    return CUserInfoManager::instance()->deleteUser(name) ? 1 : 0;
+}
+
+int32_t CDataCenter::editUser(const QByteArray &name, const Zabrel_UserInfo *changed)
+{
+    const std::optional<Zabrel_UserInfo> stored = findUser(name);
+    if (!stored)
+        return -8;
+    if (!changed || !isAcceptableUserName(text(changed->Name)))
+        return -1;
+    return CUserInfoManager::instance()->updateUser(stored->ID, *changed);
+}
+
+int32_t CDataCenter::getUserPower(int32_t bit) const
+{
+    QMutexLocker lock(&m_userLock);
+    const uint32_t shift = static_cast<uint32_t>(bit) % 32u;
+    return (m_loginedUser.Right >> shift) & 1u;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The loader pass
+
+void CDataCenter::startLoader()
+{
+    std::lock_guard<std::mutex> lock(m_threadLock);
+    if (m_loaderAbandoned)
+        return;
+    if (m_loaderRunning) {
+        m_passPending = true;
+        return;
+    }
+    if (m_loaderThread.joinable())
+        m_loaderThread.join(); // the previous pass has ended
+    m_loaderRunning = true;
+    m_loaderThread = std::thread([this] { loaderThreadBody(); });
+}
+
+void CDataCenter::loaderThreadBody()
+{
+    for (;;) {
+        loadAll();
+        std::lock_guard<std::mutex> lock(m_threadLock);
+        if (m_passPending) {
+            m_passPending = false;
+            continue;
+        }
+        m_loaderRunning = false;
+        m_threadEnded.notify_all();
+        return;
+    }
+}
+
+bool CDataCenter::stopLoader(int ms)
+{
+    std::unique_lock<std::mutex> lock(m_threadLock);
+    if (!m_threadEnded.wait_for(lock, std::chrono::milliseconds(ms), [this] { return !m_loaderRunning; }))
+        return false;
+    if (m_loaderThread.joinable())
+        m_loaderThread.join();
+    return true;
+}
+
+void CDataCenter::loadAll()
+{
+    {
+        QMutexLocker lock(&m_loaderMutex);
+        m_loaderPass.run();
+    }
+    raiseDataLoaded();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Devices and groups
+
+Zabrel_DeviceInfo *CDataCenter::getDeviceById(uint32_t id) const
+{
+    return CDeviceInfoManager::instance()->getDevice(id);
+}
+
+Zabrel_DeviceInfo *CDataCenter::findDeviceByName(const QByteArray &name) const
+{
+    return CDeviceInfoManager::instance()->findDeviceByName(name);
+}
+
+Zabrel_DeviceInfo *CDataCenter::findDeviceByCloudSerial(const QByteArray &text) const
+{
+    return CDeviceInfoManager::instance()->findDeviceByCloudSerial(text);
+}
+
+Zabrel_DeviceInfo *CDataCenter::findDeviceByCloudId(const QByteArray &cloudId) const
+{
+    return CDeviceInfoManager::instance()->findDeviceByCloudId(cloudId);
+}
+
+Zabrel_DeviceInfo *CDataCenter::deviceByLoginHandle(int32_t handle) const
+{
+    return CDeviceInfoManager::instance()->findDeviceByLoginHandle(handle);
+}
+
+Zabrel_DeviceInfo *CDataCenter::deviceByUpgradeHandle(uint32_t handle) const
+{
+    return CDeviceInfoManager::instance()->findDeviceByUpgradeHandle(handle);
+}
+
+Zabrel_DeviceInfo *CDataCenter::deviceAt(int index) const
+{
+    return CDeviceInfoManager::instance()->deviceAt(index);
+}
+
+int CDataCenter::deviceCount() const
+{
+    return CDeviceInfoManager::instance()->deviceCount();
+}
+
+Zabrel_DeviceInfo *CDataCenter::firstDevice()
+{
+    return CDeviceInfoManager::instance()->firstDevice();
+}
+
+Zabrel_DeviceInfo *CDataCenter::nextDevice()
+{
+    return CDeviceInfoManager::instance()->nextDevice();
+}
+
+Zabrel_DeviceGroupInfo *CDataCenter::getGroup(uint32_t id) const
+{
+    return CDeviceInfoManager::instance()->getGroup(id);
+}
+
+Zabrel_DeviceGroupInfo *CDataCenter::firstGroup()
+{
+    return CDeviceInfoManager::instance()->firstGroup();
+}
+
+Zabrel_DeviceGroupInfo *CDataCenter::nextGroup()
+{
+    return CDeviceInfoManager::instance()->nextGroup();
+}
+
+int32_t CDataCenter::copyGroupList(Zabrel_DeviceGroupInfo *buffer, int32_t *count)
+{
+    if (!buffer || !count || *count < 1)
+        return -1;
+    QMutexLocker lock(&m_loaderMutex);
+    CDeviceInfoManager *store = CDeviceInfoManager::instance();
+    int32_t copied = 0;
+    for (const Zabrel_DeviceGroupInfo *g : store->allGroups()) {
+        if (copied >= *count)
+            break;
+        buffer[copied++] = *g;
+    }
+    *count = copied;
+    return copied;
+}
+
+int32_t CDataCenter::copyDeviceList(uint32_t groupId, Zabrel_DeviceInfo *buffer, int32_t *count)
+{
+    if (!buffer || !count || *count < 1) {
+        writeStoreLog(QStringLiteral("Zabrel_Client_GetLocalDeviceList failed, invalid param"));
+        return -1;
+    }
+    QMutexLocker lock(&m_loaderMutex);
+    CDeviceInfoManager *store = CDeviceInfoManager::instance();
+    int32_t copied = 0;
+    for (const Zabrel_DeviceInfo *d : store->allDevices()) {
+        if (copied >= *count)
+            break;
+        if (d->GroupID == groupId)
+            buffer[copied++] = *d;
+    }
+    *count = copied;
+    return copied;
+}
+
+int32_t CDataCenter::addGroup(Zabrel_DeviceGroupInfo *group)
+{
+    CDeviceInfoManager *store = CDeviceInfoManager::instance();
+    if (store->findGroupByName(text(group->Name))) {
+        group->ID = static_cast<uint32_t>(-1);
+        return -14;
+    }
+    if (!store->insertGroup(group))
+        return 0;
+    return static_cast<int32_t>(group->ID);
+}
+
+int32_t CDataCenter::removeGroup(uint32_t id)
+{
+    return CDeviceInfoManager::instance()->deleteGroup(id) ? 1 : 0;
+}
+
+int32_t CDataCenter::addDevice(Zabrel_DeviceInfo *device, int32_t)
+{
+    CDeviceInfoManager *store = CDeviceInfoManager::instance();
+    if (store->findDeviceByName(text(device->Name))) {
+        writeStoreLog(QStringLiteral("Add device failed: Zabrel_CLIENT_ERROR_DEVICE_NAMEHASEXIST"));
+        device->ID = static_cast<uint32_t>(-1);
+        return -12;
+    }
+    const QByteArray address = text(device->Address);
+    if (!address.isEmpty() && store->findDeviceByAddress(address)) {
+        writeStoreLog(QStringLiteral("Add device failed: Zabrel_CLIENT_ERROR_DEVICE_IPHASEXIST"));
+        device->ID = static_cast<uint32_t>(-1);
+        return -13;
+    }
+    if (!store->getGroup(device->GroupID)) {
+        writeStoreLog(QStringLiteral("Add device failed: Zabrel_CLIENT_ERROR_GROUP_NOTEXIST"));
+        return -6;
+    }
+    if (!store->insertDevice(device))
+        return 0;
+    if (IDeviceLoginService *service = deviceLoginService()) {
+        const bool answered = !address.isEmpty() && service->probeAddress(address, kAddProbeMs);
+        writeStoreLog(QStringLiteral("Add device succeed, ping result = %1").arg(answered ? "true" : "false"));
+        service->queueDevice(device->ID, answered);
+    }
+    assignFreePreviewWindow(device->ID);
+    return static_cast<int32_t>(device->ID);
+}
+
+int32_t CDataCenter::editDevice(uint32_t id, const Zabrel_DeviceInfo *device)
+{
+    CDeviceInfoManager *store = CDeviceInfoManager::instance();
+    const Zabrel_DeviceInfo *sameName = store->findDeviceByName(text(device->Name));
+    if (sameName && sameName->ID != id)
+        return -1;
+    Zabrel_DeviceInfo *stored = store->getDevice(id);
+    if (!stored)
+        return -2;
+    const Zabrel_DeviceInfo before = *stored;
+    Zabrel_DeviceInfo changed = *device;
+    changed.ID = id;
+    if (!store->updateDevice(&changed))
+        return -3;
+    const bool sameLogin = text(before.UserName) == text(device->UserName) &&
+                           text(before.Password) == text(device->Password) &&
+                           text(before.Address) == text(device->Address) &&
+                           text(before.CloudID) == text(device->CloudID) && before.LoginType == device->LoginType &&
+                           before.Port == device->Port;
+    if (!sameLogin) {
+        if (IDeviceLoginService *service = deviceLoginService())
+            service->relogin(id);
+    }
+    raiseDeviceChanged(id);
+    return 0;
+}
+
+int32_t CDataCenter::logoutAndWait(uint32_t id, int waitMs)
+{
+    IDeviceLoginService *service = deviceLoginService();
+    if (!service)
+        return 0; // nothing holds a log-in
+    struct Removal
+    {
+        QSemaphore done;
+        std::atomic<int32_t> result{-1};
+    };
+    auto removal = std::make_shared<Removal>();
+    service->logoutForRemoval(id, [removal](int result) {
+        removal->result.store(result);
+        removal->done.release();
+    });
+    if (!removal->done.tryAcquire(1, waitMs)) {
+        writeStoreLog(QStringLiteral("remove device %1: log-out did not end within %2 ms").arg(id).arg(waitMs));
+        return -4;
+    }
+    return removal->result.load();
+}
+
+int32_t CDataCenter::removeDevice(uint32_t id)
+{
+    Zabrel_DeviceInfo *device = getDeviceById(id);
+    if (!device)
+        return -2;
+    if (device->LoginID == 0) {
+        purgeDevice(id);
+        return 0;
+    }
+    const int32_t result = logoutAndWait(id, m_removalWaitMs.load());
+    if (result >= 0)
+        purgeDevice(id);
+    return result;
+}
+
+int32_t CDataCenter::removeDeviceBySerial(const QByteArray &key)
+{
+    QByteArray serial, mac;
+    if (!splitSerialKey(key, &serial, &mac))
+        return 0;
+    Zabrel_DeviceInfo *match = nullptr;
+    for (Zabrel_DeviceInfo *d : CDeviceInfoManager::instance()->allDevices()) {
+        if (text(d->CloudID) == serial && text(d->MAC) == mac) {
+            match = d;
+            break;
+        }
+    }
+    if (!match)
+        return 0;
+    const uint32_t id = match->ID;
+    if (match->LoginID != 0 && logoutAndWait(id, kSerialRemovalWaitMs) < 0)
+        return 0;
+    purgeDevice(id);
+    return 1;
+}
+
+bool CDataCenter::removeAllDevices()
+{
+    for (const Zabrel_DeviceInfo *d : CDeviceInfoManager::instance()->allDevices())
+        removeDevice(d->ID);
+    return true;
+}
+
+void CDataCenter::purgeDevice(uint32_t id)
+{
+    CDeviceInfoManager::instance()->deleteDevice(id);
+    if (IDeviceLoginService *service = deviceLoginService())
+        service->dropDeviceState(id);
+}
+
+void CDataCenter::saveDeviceRecord(uint32_t id)
+{
+    CDeviceInfoManager *store = CDeviceInfoManager::instance();
+    if (Zabrel_DeviceInfo *device = store->getDevice(id)) {
+        const Zabrel_DeviceInfo copy = *device;
+        store->updateDevice(&copy);
+    }
+}
+
+int32_t CDataCenter::exportDevices(const QString &folder)
+{
+    return CDeviceInfoManager::instance()->exportDevices(folder);
+}
+
+int32_t CDataCenter::importDevices(const QString &folder, DeviceImportReport *report)
+{
+    return CDeviceInfoManager::instance()->importDevices(folder, report);
 }

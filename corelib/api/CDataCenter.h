@@ -1,7 +1,27 @@
 #pragma once
-// The data facade: devices, groups, users and the user's data.
+// The data facade: the one object through which the exports, the request handles and the
+// worker models reach the library's data. It owns no database: users, devices and groups live
+// in their stores, which it alone calls. It adds the rules that decide whether a user or a
+// device may be added, changed or removed, fixes the logged-in user and the user folder, and
+// runs the loader pass on its own thread after each log-in.
 
+#include <atomic>
+#include <condition_variable>
 #include <cstdint>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+#include <QByteArray>
+#include <QMutex>
+#include <QString>
+
+#include "CLoaderPass.h"
+#include "zabrel_records.h"
+
+class ICloudClient;
+class IDeviceLoginService;
+struct DeviceImportReport;
 
 class CDataCenter
 {
@@ -9,14 +29,122 @@ public:
     static CDataCenter *instance();
     static void UnInstance();
 
-    // 0 main program, 1 record-plan program (ZabrelClientType).
+    // ---- services the facade calls (registered by their owners; not owned) ----
+    void setDeviceLoginService(IDeviceLoginService *service);
+    IDeviceLoginService *deviceLoginService() const { return m_loginService.load(); }
+    void setCloudClient(ICloudClient *client);
+    ICloudClient *cloudClient() const { return m_cloudClient.load(); }
+    // How long a removal waits for the log-in model to log the device out.
+    void setRemovalWaitMs(int ms) { m_removalWaitMs = ms; }
+
+    // ---- client type, small words ----
     void setClientType(int32_t type) { m_clientType = type; }
     int32_t clientType() const { return m_clientType; }
+    void setAutoModifyIp(uint8_t on) { m_autoModifyIp = on; }
+    uint8_t autoModifyIp() const { return m_autoModifyIp; }
 
-    // Writes the in-memory record of the device back to its store.
-    void saveDeviceRecord(int32_t deviceId);
+    // ---- users and log-in ----
+    int32_t userLogin(const char *name, const char *password, int32_t kind, const char *server);
+    void getLoginedUser(Zabrel_UserInfo *out) const;
+    void setLoginedUser(const Zabrel_UserInfo &user);
+    QString userFolder() const;
+    // The logged-in user's account type: 0 local (devices.db), 1 cloud (memory only).
+    uint32_t accountType() const { return m_accountType.load(); }
+    std::optional<Zabrel_UserInfo> firstUser();
+    std::optional<Zabrel_UserInfo> nextUser();
+    std::optional<Zabrel_UserInfo> findUser(const QByteArray &name) const;
+    // The new user's id, 0 when storing failed, -1 an unacceptable name.
+    int32_t addUser(const QByteArray &name, const QByteArray &password, uint32_t rights);
+    int32_t removeUser(const QByteArray &name);
+    // -8 unknown name, -1 null record or unacceptable new name, else the store's result.
+    int32_t editUser(const QByteArray &name, const Zabrel_UserInfo *changed);
+    int32_t getUserPower(int32_t bit) const;
+    bool loadUsers();
+
+    // ---- the loader pass ----
+    CLoaderPass &loaderPass() { return m_loaderPass; }
+    // Starts a pass on the loader thread; a log-in during a running pass gets one more pass
+    // after it, so the last user's data is always the one loaded.
+    void startLoader();
+    // Waits up to `ms` for the loader thread to end; true when it has ended.
+    bool stopLoader(int ms);
+    void loadAll();
+    QMutex &loaderMutex() { return m_loaderMutex; }
+
+    // ---- devices and groups ----
+    Zabrel_DeviceInfo *getDeviceById(uint32_t id) const;
+    Zabrel_DeviceInfo *findDeviceByName(const QByteArray &name) const;
+    Zabrel_DeviceInfo *findDeviceByCloudSerial(const QByteArray &text) const;
+    Zabrel_DeviceInfo *findDeviceByCloudId(const QByteArray &cloudId) const;
+    Zabrel_DeviceInfo *deviceByLoginHandle(int32_t handle) const;
+    Zabrel_DeviceInfo *deviceByUpgradeHandle(uint32_t handle) const;
+    Zabrel_DeviceInfo *deviceAt(int index) const;
+    int deviceCount() const;
+    Zabrel_DeviceInfo *firstDevice();
+    Zabrel_DeviceInfo *nextDevice();
+    Zabrel_DeviceGroupInfo *getGroup(uint32_t id) const;
+    Zabrel_DeviceGroupInfo *firstGroup();
+    Zabrel_DeviceGroupInfo *nextGroup();
+
+    // Copies under the loader mutex; the number copied (also written to *count), -1 for a null
+    // buffer or a room below 1.
+    int32_t copyGroupList(Zabrel_DeviceGroupInfo *buffer, int32_t *count);
+    int32_t copyDeviceList(uint32_t groupId, Zabrel_DeviceInfo *buffer, int32_t *count);
+
+    // New group id (also in the record), -14 and ID -1 when a group of that name exists, 0
+    // when storing failed.
+    int32_t addGroup(Zabrel_DeviceGroupInfo *group);
+    int32_t removeGroup(uint32_t id);
+    // New device id, or -12 (name), -13 (address), -6 (group), 0 (storing failed).
+    int32_t addDevice(Zabrel_DeviceInfo *device, int32_t flag = 1);
+    // 0 done; -1 another device has the name; -2 no such device; -3 storing failed. Raises
+    // (1, 1) on the calling thread.
+    int32_t editDevice(uint32_t id, const Zabrel_DeviceInfo *device);
+    // 0 or the log-in model's removal result; -2 no such device; -4 the log-out did not end
+    // within the removal wait.
+    int32_t removeDevice(uint32_t id);
+    int32_t removeDeviceBySerial(const QByteArray &text);
+    bool removeAllDevices();
+    void purgeDevice(uint32_t id);
+    void saveDeviceRecord(uint32_t id);
+    int32_t exportDevices(const QString &folder);
+    int32_t importDevices(const QString &folder, DeviceImportReport *report = nullptr);
+
+    // Words the decode channels keep here.
+    std::atomic<int32_t> decodeCapability{-1};
+    std::atomic<int32_t> decodeValue1{0};
+    std::atomic<int32_t> decodeValue2{0};
 
 private:
-    CDataCenter() = default;
-    int32_t m_clientType = 0;
+    CDataCenter();
+    ~CDataCenter();
+    void addBuiltInSteps();
+    // Makes `user` the logged-in user; the stores of a previous user are released first.
+    void switchUser(const Zabrel_UserInfo &user);
+    // Logs the device out through the log-in model and waits; the model's result, or -4.
+    int32_t logoutAndWait(uint32_t id, int waitMs);
+    void loaderThreadBody();
+
+    std::atomic<IDeviceLoginService *> m_loginService{nullptr};
+    std::atomic<ICloudClient *> m_cloudClient{nullptr};
+    std::atomic<int> m_removalWaitMs{10000};
+
+    std::atomic<int32_t> m_clientType{0};
+    std::atomic<uint8_t> m_autoModifyIp{0};
+
+    mutable QMutex m_userLock;
+    Zabrel_UserInfo m_loginedUser{};
+    QString m_userFolder;
+    std::atomic<uint32_t> m_accountType{0};
+
+    CLoaderPass m_loaderPass;
+    QMutex m_loaderMutex;
+    std::mutex m_threadLock;
+    std::condition_variable m_threadEnded;
+    std::thread m_loaderThread;
+    bool m_loaderRunning = false;
+    bool m_passPending = false;
+    bool m_loaderAbandoned = false;
+
+    static CDataCenter *s_instance;
 };

@@ -13,6 +13,12 @@ void eraseKeysWithPrefix(Map &map, const QString &prefix)
 
 } // namespace
 
+CDeviceRuntimeState *CDeviceRuntimeState::instance()
+{
+    static CDeviceRuntimeState object;
+    return &object;
+}
+
 QString CDeviceRuntimeState::channelKey(uint32_t deviceId, int32_t channel)
 {
     return QStringLiteral("%1:%2").arg(deviceId).arg(channel);
@@ -105,4 +111,22 @@ void CDeviceRuntimeState::purgeDevice(uint32_t deviceId)
     }
     QMutexLocker lock(&m_recordingMutex);
     eraseKeysWithPrefix(m_recording, prefix);
+}
+
+void CDeviceRuntimeState::clear()
+{
+    {
+        QMutexLocker lock(&m_statusMutex);
+        m_status.clear();
+    }
+    {
+        QMutexLocker lock(&m_channelMutex);
+        m_channels.clear();
+    }
+    {
+        QMutexLocker lock(&m_recordingMutex);
+        m_recording.clear();
+    }
+    QMutexLocker lock(&m_configMutex);
+    m_configs.clear();
 }

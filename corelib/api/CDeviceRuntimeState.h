@@ -15,6 +15,9 @@
 class CDeviceRuntimeState
 {
 public:
+    // The process-wide object; the device log-in model empties it at every start of the library.
+    static CDeviceRuntimeState *instance();
+
     static constexpr int kConfigBlockSize = 2304;
 
     struct ChannelState
@@ -43,6 +46,8 @@ public:
 
     // Drops everything kept for a removed device.
     void purgeDevice(uint32_t deviceId);
+    // Empties every map.
+    void clear();
 
 private:
     mutable QMutex m_statusMutex;

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include <QByteArray>
+
+#include "TextCodec.h"
+
 ModelRoute routeForCode(int32_t code)
 {
     if (code >= 152 && code <= 199)
@@ -22,18 +26,8 @@ void LogicMessage::setText(int byteOffset, const char *text, int room)
     if (byteOffset < 0 || byteOffset >= ByteSize || room <= 0)
         return;
     room = std::min(room, ByteSize - byteOffset);
-    char *dst = bytes() + byteOffset;
-    std::memset(dst, 0, size_t(room));
-    if (!text)
-        return;
-    size_t n = strnlen(text, size_t(room));
-    if (n == size_t(room)) {
-        // Too long: cut before the character that the last free byte would split.
-        n = size_t(room) - 1;
-        while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80)
-            --n;
-    }
-    std::memcpy(dst, text, n);
+    const QByteArray utf8 = text ? QByteArray::fromRawData(text, int(strnlen(text, size_t(room)))) : QByteArray();
+    copyToField(bytes() + byteOffset, size_t(room), utf8);
 }
 
 std::string LogicMessage::text(int byteOffset, int room) const

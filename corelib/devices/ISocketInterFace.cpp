@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "CTernConnect.h"
+
 
 namespace {
 
@@ -21,6 +23,8 @@ Registry &registry()
 ISocketInterFace::Factory builtInFactory(ISocketInterFace::Family family)
 {
     switch (family) {
+    case ISocketInterFace::FamilyMaker:
+        return makeTernConnect;
     default:
         return nullptr; // connections of the other protocols register their factories
     }

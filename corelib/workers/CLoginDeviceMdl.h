@@ -1,22 +1,143 @@
 #pragma once
-// The device log-in model: logs devices in, keeps them online and changes their addresses (route 7).
-// Its requests arrive on its own thread through the CProcessBase loop.
+// The device log-in model (route 7): logs devices in and keeps them online. A relogin thread
+// works through two queues of device ids (answering devices first) and retries failed log-ins;
+// a one-pass sweep after each loader pass probes every device and sorts it into the queues;
+// an alarm thread turns the devices' alarm reports into notifications; a lost link logs the
+// device out and queues it again. It also answers the address services of the local-network
+// pages (209, 210) and, when switched on, moves an unreachable device to a free address.
 
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <thread>
+
+#include "CLoginQueues.h"
+#include "CPingProbe.h"
 #include "CProcessBase.h"
+#include "HostInterface.h"
+#include "IDeviceLoginService.h"
+#include "zabrel_records.h"
 
-class CLoginDeviceMdl : public CProcessBase
+class CDeviceRuntimeState;
+class CLanSearchCache;
+class ILoginDeviceStore;
+class ISocketInterFace;
+struct IpChangeRequest;
+
+class CLoginDeviceMdl : public CProcessBase, public IDeviceLoginService
 {
     Q_OBJECT
 public:
-    explicit CLoginDeviceMdl(CProcessBase *owner);
+    // Seams of the model; every member left empty takes the library's own.
+    struct Environment
+    {
+        ILoginDeviceStore *store = nullptr;
+        IReachabilityProbe *probe = nullptr;
+        std::function<ISocketInterFace *(int32_t vendor)> connection;
+        std::function<bool(HostInterface *)> hostInterface;
+        int pauseMs = 100;   // relogin pause after a failed attempt and when both queues are empty
+        int sweepGapMs = 10; // gap between two devices of the sweep
+    };
 
-    // One pass over all devices: probe each and queue it for log-in.
+    // The store the library's models use (the data facade's); a test seam, process-wide.
+    static void setDefaultStore(ILoginDeviceStore *store);
+    static ILoginDeviceStore *defaultStore();
+
+    explicit CLoginDeviceMdl(CProcessBase *owner);
+    CLoginDeviceMdl(CProcessBase *owner, const Environment &environment);
+    ~CLoginDeviceMdl() override;
+
     void StartCheckAllDevLinkStatus();
-    // Queue a device for log-in: answering devices first, then those that did not answer.
     void enqueueReachable(int32_t deviceId);
     void enqueueUnreachable(int32_t deviceId);
-    // Log the device out with its stored handle, then queue it as answering.
-    void relogin(int32_t deviceId);
-    // Automatic adjustment of device addresses on or off.
+    void relogin(uint32_t deviceId) override;
     void enableAutoModifyIP(bool enable);
+
+    // One log-in attempt: 100 logged in now, 1 (100 in the record-plan program) already online,
+    // 0 no connection for the protocol, -1 no store, -2 no such device, else the connection's
+    // failure code. `changed`: the channel counts changed.
+    int32_t LoginDevice(uint32_t deviceId, bool *changed);
+    // -1 nothing to log out with, 0 already idle, 1 logged out.
+    int32_t LogoutDevice(uint32_t deviceId, int32_t loginId);
+
+    void onDeviceDisconnect(int32_t loginId);
+    void onDeviceAlarm(int32_t loginId, int32_t kind, const uint8_t *data, int32_t length);
+
+    // Stores a search result and moves the device it belongs to (raises (1, 1) through the
+    // edit, with no lock of the cache held).
+    void storeLanDeviceInfo(const QByteArray &key, const Zabrel_LanDeviceInfo &record);
+
+    const CLoginQueues &queues() const { return m_queues; }
+
+    // IDeviceLoginService
+    bool probeAddress(const QByteArray &address, int timeoutMs) override;
+    void queueDevice(uint32_t deviceId, bool answering) override;
+    void logoutForRemoval(uint32_t deviceId, std::function<void(int result)> done) override;
+    void startSweep() override;
+    void dropDeviceState(uint32_t deviceId) override;
+    bool findLanDeviceByAddress(const QByteArray &address, LanDeviceFacts *out) override;
+    bool lanDeviceByKey(const QString &key, LanDeviceFacts *out) override;
+
+    // The record of a device alarm as the alarm thread queues it.
+    struct DeviceAlarmRecord
+    {
+        uint32_t deviceId = 0;
+        int32_t loginId = 0;
+        uint8_t reserved[64] = {};
+        int32_t kind = 0;
+        uint8_t data[256] = {};
+        uint32_t length = 0; // of the data kept, at most 256
+    };
+
+protected:
+    int32_t handleRequest(const RoutedMessage &msg) override;
+    int32_t handleNotify(const RoutedMessage &msg) override;
+
+private:
+    void registerCallbacks(bool on);
+    ISocketInterFace *connectionFor(int32_t vendor) const;
+    ProbeResult probe(const QByteArray &address, int timeoutMs, uint32_t port) const;
+    bool hostInterface(HostInterface *out) const;
+
+    void reloginLoop();
+    void reloginOne(uint32_t deviceId);
+    bool tryAutomaticAddressChange(const Zabrel_DeviceInfo &device, const QByteArray &key,
+                                   const Zabrel_LanDeviceInfo &cached);
+    void sweepPass();
+    void alarmLoop();
+    void sendAlarm(const DeviceAlarmRecord &record);
+
+    void findFreeAddress(uint32_t deviceId, Zabrel_LanDeviceInfo *record);
+    void changeDeviceAddress(uint32_t deviceId, IpChangeRequest *request);
+
+    void notify(int32_t code, uint32_t deviceId, int32_t word11);
+    void raiseEvent(int32_t code, uint32_t deviceId, int32_t value3);
+    // Waits up to ms or until stop; `wakeOnWork` also ends the wait when a device is queued.
+    void pause(int ms, bool wakeOnWork);
+
+    static void disconnectThunk(int32_t reserved, int32_t loginId, void *user);
+    static void alarmThunk(int32_t loginId, int32_t kind, const uint8_t *data, int32_t length, void *user);
+
+    Environment m_env;
+    CDeviceRuntimeState *m_state;
+    CLanSearchCache *m_cache;
+    CLoginQueues m_queues;
+    std::atomic<bool> m_autoModifyIP{false};
+
+    std::mutex m_wakeMutex;
+    std::condition_variable m_wake;
+    std::atomic<uint32_t> m_queuedTicket{0};
+    std::atomic<bool> m_stopRelogin{false};
+    std::atomic<bool> m_stopAlarm{false};
+    std::atomic<bool> m_stopSweep{true};
+    std::thread m_reloginThread;
+    std::thread m_alarmThread;
+    std::thread m_sweepThread;
+    std::mutex m_sweepMutex; // starting and stopping the sweep thread
+
+    std::mutex m_alarmMutex;
+    std::condition_variable m_alarmWake;
+    std::deque<DeviceAlarmRecord> m_alarms;
 };

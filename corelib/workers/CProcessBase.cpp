@@ -2,6 +2,8 @@
 
 #include <QMutexLocker>
 
+#include "SpinWait.h"
+
 namespace {
 std::atomic<int> g_defaultStopTimeout{5000};
 }
@@ -16,8 +18,9 @@ CProcessBase::~CProcessBase()
     // The owner deletes a model only after its thread has ended.
     Q_ASSERT(!isRunning());
     {
-        QMutexLocker lock(&m_queueMutex);
+        std::lock_guard<std::mutex> lock(m_queueMutex);
         m_queue.clear();
+        m_queued = 0;
     }
     {
         QMutexLocker lock(&m_pendingMutex);
@@ -48,10 +51,10 @@ bool CProcessBase::StopThread(int timeoutMs)
     if (timeoutMs < 0)
         timeoutMs = defaultStopTimeout();
     {
-        QMutexLocker lock(&m_queueMutex);
+        std::lock_guard<std::mutex> lock(m_queueMutex);
         m_stop = true;
-        m_queueCond.wakeAll();
     }
+    m_queueCond.notify_all();
     if (wait(QDeadlineTimer(timeoutMs)))
         return true;
     exit(0);
@@ -60,9 +63,12 @@ bool CProcessBase::StopThread(int timeoutMs)
 
 int32_t CProcessBase::postMessage(const RoutedMessage &msg)
 {
-    QMutexLocker lock(&m_queueMutex);
-    m_queue.push_back(msg);
-    m_queueCond.wakeOne();
+    {
+        std::lock_guard<std::mutex> lock(m_queueMutex);
+        m_queue.push_back(msg);
+        ++m_queued;
+    }
+    m_queueCond.notify_one();
     return 0;
 }
 
@@ -133,7 +139,7 @@ int32_t CProcessBase::takePending(int32_t requestId, RoutedMessage &out)
 
 int CProcessBase::queuedCount() const
 {
-    QMutexLocker lock(&m_queueMutex);
+    std::lock_guard<std::mutex> lock(m_queueMutex);
     return int(m_queue.size());
 }
 
@@ -141,11 +147,12 @@ int32_t CProcessBase::processOne()
 {
     RoutedMessage msg;
     {
-        QMutexLocker lock(&m_queueMutex);
+        std::lock_guard<std::mutex> lock(m_queueMutex);
         if (m_queue.empty())
             return 1;
         msg = m_queue.front();
         m_queue.pop_front();
+        --m_queued;
     }
     if (m_router) {
         route(msg);
@@ -178,16 +185,25 @@ int32_t CProcessBase::processOne()
 
 void CProcessBase::waitForWork(int ms)
 {
-    QMutexLocker lock(&m_queueMutex);
+    std::unique_lock<std::mutex> lock(m_queueMutex);
     if (m_queue.empty() && !m_stop)
-        m_queueCond.wait(&m_queueMutex, QDeadlineTimer(ms));
+        m_queueCond.wait_for(lock, std::chrono::milliseconds(ms));
 }
 
 void CProcessBase::run()
 {
+    bool worked = false;
     while (!m_stop) {
-        if (processOne() == 1)
-            waitForWork(IdleWaitMs);
+        if (processOne() == 0) {
+            worked = true;
+            continue;
+        }
+        if (worked) {
+            worked = false;
+            if (spinBriefly([this] { return m_queued.load() > 0 || m_stop.load(); }))
+                continue;
+        }
+        waitForWork(IdleWaitMs);
     }
 }
 

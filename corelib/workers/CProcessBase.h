@@ -9,7 +9,9 @@
 
 #include <QMutex>
 #include <QThread>
-#include <QWaitCondition>
+
+#include <condition_variable>
+#include <mutex>
 
 #include <atomic>
 #include <deque>
@@ -73,8 +75,9 @@ private:
     const bool m_router;
 
     std::deque<RoutedMessage> m_queue;
-    mutable QMutex m_queueMutex;
-    QWaitCondition m_queueCond;
+    mutable std::mutex m_queueMutex;
+    std::condition_variable m_queueCond;
+    std::atomic<int> m_queued{0}; // the queue's length, for the lock-free check of a brief spin
 
     std::map<int32_t, RoutedMessage> m_pending;
     QMutex m_pendingMutex;

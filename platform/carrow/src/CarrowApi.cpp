@@ -113,6 +113,7 @@ int32_t doLogin(const char *address, uint16_t port, const char *user, const char
                     target = text;
                     targetPort = static_cast<uint16_t>(e.tcpPort);
                 }
+                return target.empty();
             });
         }
         r = target.empty() ? CARROW_ERR_CONNECT
@@ -445,6 +446,7 @@ int32_t Carrow_SearchDevice(char *buffer, uint32_t size, uint32_t *bytes, int32_
             std::memcpy(buffer + used, &e, sizeof e);
             used += sizeof e;
         }
+        return true;
     });
     *bytes = used;
     return boolResult(status);
@@ -457,7 +459,10 @@ int32_t Carrow_SearchDeviceEx(CarrowSearchCallBack cb, void *user, int32_t waitM
         return 0;
     if (!cb)
         return boolResult(CARROW_ERR_INVALID_PARAM);
-    return boolResult(searchDevices(c->settings(), waitOr(waitMs), [&](const CarrowSearchEntry &e) { cb(&e, user); }));
+    return boolResult(searchDevices(c->settings(), waitOr(waitMs), [&](const CarrowSearchEntry &e) {
+        cb(&e, user);
+        return true;
+    }));
 }
 
 int32_t Carrow_StartAlarmListen(int32_t login)

@@ -188,6 +188,7 @@ CarrowClient::CarrowClient(CarrowDisconnectCallBack cb, void *user)
     : m_disconnect(cb)
     , m_disconnectUser(user)
 {
+    raiseDescriptorLimit();
     unsigned n = std::max(1u, std::min(4u, std::thread::hardware_concurrency()));
     for (unsigned i = 0; i < n; ++i) {
         auto reactor = std::make_unique<Reactor>(20);
@@ -363,6 +364,7 @@ int32_t CarrowClient::openStream(int32_t login, int32_t channel, int32_t streamT
     if (!m_links.count(login))
         return CARROW_ERR_LINK_LOST;
     m_streams[handle] = StreamEntry{login, ref.streamId, nullptr, nullptr};
+    m_streamIndex[{login, ref.streamId}] = handle;
     return handle;
 }
 
@@ -397,6 +399,7 @@ int32_t CarrowClient::closeStream(int32_t stream)
             return CARROW_ERR_INVALID_HANDLE;
         entry = it->second;
         m_streams.erase(it);
+        m_streamIndex.erase({entry.login, entry.streamId});
         auto li = m_links.find(entry.login);
         if (li != m_links.end())
             l = li->second;
@@ -477,13 +480,12 @@ void CarrowClient::onPush(CarrowLink &link, FrameParser::Frame &frame)
         void *user = nullptr;
         {
             std::lock_guard<std::mutex> lock(m_mutex);
-            for (auto &s : m_streams) {
-                if (s.second.login == login && s.second.streamId == head.streamId) {
-                    handle = s.first;
-                    cb = s.second.cb;
-                    user = s.second.user;
-                    break;
-                }
+            auto index = m_streamIndex.find({login, head.streamId});
+            if (index != m_streamIndex.end()) {
+                const StreamEntry &s = m_streams[index->second];
+                handle = index->second;
+                cb = s.cb;
+                user = s.user;
             }
         }
         if (cb)
@@ -549,8 +551,14 @@ void CarrowClient::onPush(CarrowLink &link, FrameParser::Frame &frame)
 
 void CarrowClient::dropHandlesOf(int32_t login)
 {
-    for (auto it = m_streams.begin(); it != m_streams.end();)
-        it = it->second.login == login ? m_streams.erase(it) : std::next(it);
+    for (auto it = m_streams.begin(); it != m_streams.end();) {
+        if (it->second.login == login) {
+            m_streamIndex.erase({login, it->second.streamId});
+            it = m_streams.erase(it);
+        } else {
+            ++it;
+        }
+    }
     for (auto it = m_talks.begin(); it != m_talks.end();)
         it = it->second.login == login ? m_talks.erase(it) : std::next(it);
 }

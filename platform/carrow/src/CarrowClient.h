@@ -88,6 +88,7 @@ private:
     MessageSlot m_messages[2];
     std::map<int32_t, std::shared_ptr<CarrowLink>> m_links;
     std::map<int32_t, StreamEntry> m_streams;
+    std::map<std::pair<int32_t, uint32_t>, int32_t> m_streamIndex; // (login, device stream id) -> handle
     std::map<int32_t, TalkEntry> m_talks;
 };
 

@@ -87,6 +87,8 @@ void CarrowLink::onClosed(int32_t reason)
         std::lock_guard<std::mutex> lock(m_mutex);
         m_ended = true;
         for (auto &p : m_pending) {
+            if (p.second->done)
+                continue; // answered before the link closed: keep the answer
             p.second->reply.status = CARROW_ERR_LINK_LOST;
             p.second->done = true;
         }

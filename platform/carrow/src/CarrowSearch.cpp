@@ -81,7 +81,7 @@ private:
 } // namespace
 
 int32_t searchDevices(const Settings &settings, int32_t waitMs,
-                      const std::function<void(const CarrowSearchEntry &)> &found)
+                      const std::function<bool(const CarrowSearchEntry &)> &found)
 {
     UdpExchange udp(settings);
     if (!udp.ready())
@@ -101,7 +101,8 @@ int32_t searchDevices(const Settings &settings, int32_t waitMs,
         entry.model[sizeof entry.model - 1] = 0;
         entry.mac[sizeof entry.mac - 1] = 0;
         entry.serial[sizeof entry.serial - 1] = 0;
-        found(entry);
+        if (!found(entry))
+            break;
     }
     return CARROW_OK;
 }

@@ -8,9 +8,10 @@
 
 namespace carrow {
 
-// Sends one search and hands every valid answer to found until waitMs has passed.
+// Sends one search and hands every valid answer to found until waitMs has passed or found
+// returns false.
 int32_t searchDevices(const Settings &settings, int32_t waitMs,
-                      const std::function<void(const CarrowSearchEntry &)> &found);
+                      const std::function<bool(const CarrowSearchEntry &)> &found);
 
 // Changes a device's address: challenge for the MAC, then the record with its password
 // replaced by a proof. CARROW_OK or an error number.

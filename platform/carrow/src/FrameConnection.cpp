@@ -105,6 +105,10 @@ void FrameConnection::close(int32_t reason)
         if (m_closed)
             return;
         m_closed = true;
+        // What is still buffered goes out if the socket takes it now (an answer before a
+        // reboot); a stalled or full peer loses it.
+        if (!m_paused && m_out.size() > m_outOffset)
+            sendSome(m_fd, m_out.data() + m_outOffset, m_out.size() - m_outOffset);
     }
     m_reactor.remove(m_fd);
     ::shutdown(m_fd, SHUT_RDWR);

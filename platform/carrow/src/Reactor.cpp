@@ -1,10 +1,12 @@
 #include "Reactor.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <condition_variable>
 #include <fcntl.h>
 #include <sys/epoll.h>
 #include <sys/eventfd.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -207,6 +209,16 @@ ssize_t sendSome(int fd, const uint8_t *data, size_t length)
         return -1;
     }
     return static_cast<ssize_t>(done);
+}
+
+void raiseDescriptorLimit()
+{
+    // One descriptor per logged-in device: a thousand devices pass the usual soft limit.
+    rlimit lim{};
+    if (getrlimit(RLIMIT_NOFILE, &lim) == 0 && lim.rlim_cur < 65536 && lim.rlim_cur < lim.rlim_max) {
+        lim.rlim_cur = std::min<rlim_t>(lim.rlim_max, 65536);
+        setrlimit(RLIMIT_NOFILE, &lim);
+    }
 }
 
 } // namespace carrow

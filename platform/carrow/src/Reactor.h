@@ -71,4 +71,8 @@ bool setNonBlocking(int fd);
 // Writes as much as the socket takes now; returns bytes written, -1 on a hard error.
 ssize_t sendSome(int fd, const uint8_t *data, size_t length);
 
+// Lifts the soft limit of open descriptors towards the hard one (at most 65,536): one
+// descriptor per device link, and a thousand devices pass the usual soft limit.
+void raiseDescriptorLimit();
+
 } // namespace carrow

@@ -1,0 +1,110 @@
+// Log-in figures of the Carrow library against one emulator process serving many devices:
+// the time until 1,000 devices are logged in, and log-in attempts per second.
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
+#include <atomic>
+#include <cstdio>
+#include <thread>
+#include <vector>
+
+#include "Carrow.h"
+#include "EmulatorProcess.h"
+
+namespace {
+
+const char kPassword[] = "bench-password";
+
+// Logs in to every device once, on `threads` threads; returns the handles (0 for failures).
+std::vector<int32_t> loginAll(const EmulatorProcess &emu, int devices, int threads, double &seconds)
+{
+    std::vector<int32_t> handles(static_cast<size_t>(devices), 0);
+    std::atomic<int> next{0};
+    QElapsedTimer timer;
+    timer.start();
+    std::vector<std::thread> pool;
+    for (int t = 0; t < threads; ++t) {
+        pool.emplace_back([&] {
+            for (int i = next++; i < devices; i = next++) {
+                CarrowLoginAnswer answer;
+                int32_t error = 0;
+                handles[static_cast<size_t>(i)] = Carrow_Login("127.0.0.1", emu.port(i), "admin", kPassword, &answer,
+                                                               &error, CARROW_CONNECT_TCP);
+            }
+        });
+    }
+    for (auto &t : pool)
+        t.join();
+    seconds = timer.nsecsElapsed() / 1e9;
+    return handles;
+}
+
+void logoutAll(const std::vector<int32_t> &handles)
+{
+    for (int32_t h : handles)
+        if (h > 0)
+            Carrow_Logout(h);
+}
+
+// Log-in and log-out of one device, repeated for about a second, on `threads` threads.
+double attemptsPerSecond(const EmulatorProcess &emu, int threads, bool rightPassword)
+{
+    std::atomic<int> attempts{0};
+    std::atomic<bool> stop{false};
+    QElapsedTimer timer;
+    timer.start();
+    std::vector<std::thread> pool;
+    for (int t = 0; t < threads; ++t) {
+        pool.emplace_back([&, t] {
+            while (!stop) {
+                CarrowLoginAnswer answer;
+                int32_t error = 0;
+                int32_t h = Carrow_Login("127.0.0.1", emu.port(t % 16), "admin", rightPassword ? kPassword : "wrong",
+                                         &answer, &error, CARROW_CONNECT_TCP);
+                if (h > 0)
+                    Carrow_Logout(h);
+                ++attempts;
+            }
+        });
+    }
+    while (timer.elapsed() < 1000)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    stop = true;
+    for (auto &t : pool)
+        t.join();
+    return attempts / (timer.nsecsElapsed() / 1e9);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const int devices = 1000;
+    EmulatorProcess emu;
+    if (!emu.start(devices, 1, {"--user", QString("admin:") + kPassword})) {
+        std::printf("bench_carrow: emulator did not start: %s\n", qPrintable(emu.errorString()));
+        return 0;
+    }
+    Carrow_Init(nullptr, nullptr);
+    Carrow_SetConnectTime(3000, 1);
+
+    for (int threads : {1, 8}) {
+        double seconds = 0;
+        std::vector<int32_t> handles = loginAll(emu, devices, threads, seconds);
+        int online = 0;
+        for (int32_t h : handles)
+            online += h > 0 ? 1 : 0;
+        std::printf("log-in of %d devices, %d thread(s): %d online in %.3f s\n", devices, threads, online, seconds);
+        std::printf("  emulator: %s\n", qPrintable(emu.command("stats")));
+        logoutAll(handles);
+    }
+    for (int threads : {1, 8}) {
+        std::printf("log-in attempts per second, %d thread(s): %.0f (right password), ", threads,
+                    attemptsPerSecond(emu, threads, true));
+        std::printf("%.0f (wrong password)\n", attemptsPerSecond(emu, threads, false));
+    }
+    Carrow_Cleanup();
+    return 0;
+}

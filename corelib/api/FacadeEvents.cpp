@@ -1,0 +1,40 @@
+#include "FacadeEvents.h"
+
+#include <QMutexLocker>
+
+#include "CClientCenter.h"
+#include "CLogicMdl.h"
+#include "CWndInfo.h"
+
+void raiseDataLoaded()
+{
+    CClientCenter::instance()->notifyClient(3, 21, -1, -1, -1, 0, 0, 0);
+}
+
+void raiseDeviceChanged(uint32_t deviceId)
+{
+    CClientCenter::instance()->notifyClient(1, 1, static_cast<int32_t>(deviceId), 0, 1, 0, 0, 0);
+}
+
+void assignFreePreviewWindow(uint32_t deviceId)
+{
+    CClientCenter *registry = CClientCenter::instance();
+    QMutexLocker lock(&registry->windowLock());
+    for (int32_t n = 0; n < CClientCenter::PreviewWindowCount; ++n) {
+        CWndInfo *wnd = registry->wndByIndex(n);
+        if (!wnd || wnd->PlayState() != 0 || wnd->KeepPlaying() != 0 || wnd->DeviceID() != 0 || wnd->Reconnect())
+            continue;
+        wnd->setKeepPlaying(1);
+        wnd->setReconnect(true);
+        wnd->setDeviceID(static_cast<int32_t>(deviceId));
+        wnd->setChannel(0);
+        wnd->setStream(1);
+        return;
+    }
+}
+
+void startRecordModel()
+{
+    if (CLogicMdl *router = CClientCenter::instance()->existingLogicMdl())
+        router->startRecordModel();
+}

@@ -1,0 +1,339 @@
+#include "zabrel_api_devices.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "CDataCenter.h"
+#include "CDeviceInfoManager.h"
+#include "ICloudClient.h"
+#include "IDeviceLoginService.h"
+#include "FacadeEvents.h"
+#include "StoreText.h"
+
+namespace {
+constexpr int kDeviceLimit = 1000;
+constexpr size_t kMaxPasswordBytes = 63;
+constexpr uint32_t kVendorOnvif = 1;
+// The cloud service wants an address for a device bound by serial; the device is reached by
+// its serial, so any private address does.
+const char kCloudPlaceholderAddress[] = "192.168.1.10";
+
+template <size_t N> QByteArray text(const char (&field)[N]) { return fieldText(field, N); }
+template <size_t N> void setText(char (&field)[N], const QByteArray &value) { storeTextToField(field, N, value); }
+template <size_t N> void setText(char (&field)[N], const char *value) { storeTextToField(field, N, QByteArray(value)); }
+
+bool isCloudAccount()
+{
+    return CDataCenter::instance()->accountType() == 1;
+}
+
+Zabrel_UserInfo loginedUser()
+{
+    Zabrel_UserInfo user;
+    CDataCenter::instance()->getLoginedUser(&user);
+    return user;
+}
+
+// The checks every add export makes before it builds its record.
+int32_t refuseAdd(const char *password)
+{
+    if (CDataCenter::instance()->deviceCount() >= kDeviceLimit)
+        return -100;
+    if (password && std::strlen(password) > kMaxPasswordBytes)
+        return -1;
+    return 1;
+}
+
+// A new record with the user and password of an add export.
+Zabrel_DeviceInfo newDevice(const char *user, const char *password)
+{
+    Zabrel_DeviceInfo device;
+    CDeviceInfoManager::initDeviceInfo(&device);
+    if (user)
+        setText(device.UserName, user);
+    if (password)
+        setText(device.Password, password);
+    return device;
+}
+
+// "serial_MAC": both parts non-empty, at most 31 characters each.
+bool splitSerialKey(const char *key, QByteArray *serial, QByteArray *mac)
+{
+    char s[32] = {}, m[32] = {};
+    if (!key || std::sscanf(key, "%31[^_]_%31s", s, m) != 2)
+        return false;
+    *serial = s;
+    *mac = m;
+    return true;
+}
+
+int32_t copyDevice(const Zabrel_DeviceInfo *found, Zabrel_DeviceInfo *out, int32_t missing)
+{
+    if (!found || !out)
+        return missing;
+    *out = *found;
+    return 1;
+}
+} // namespace
+
+extern "C" KOVALIN_API int32_t Zabrel_Client_GetGroupList(Zabrel_DeviceGroupInfo *groups, int32_t *count)
+{
+    return CDataCenter::instance()->copyGroupList(groups, count);
+}
+
+extern "C" KOVALIN_API int32_t Zabrel_Client_GetGroupInfo(int32_t id, Zabrel_DeviceGroupInfo *group)
+{
+    const Zabrel_DeviceGroupInfo *found = CDataCenter::instance()->getGroup(static_cast<uint32_t>(id));
+    if (!found || !group)
+        return 0;
+    *group = *found;
+    return 1;
+}
+
+extern "C" KOVALIN_API int32_t Zabrel_Client_AddGroup(const char *name)
+{
+    if (!name)
+        return -1;
+    Zabrel_DeviceGroupInfo group{};
+    setText(group.Name, name);
+    return CDataCenter::instance()->addGroup(&group);
+}
+
+extern "C" KOVALIN_API int32_t Zabrel_Client_RemoveGroup(int32_t id)
+{
+    return CDataCenter::instance()->removeGroup(static_cast<uint32_t>(id)) ? 1 : 0;
+}
+
+extern "C" KOVALIN_API int32_t Zabrel_Client_EditGroup(int32_t, const char *)
+{
+    return 0;
+}
+
+extern "C" KOVALIN_API int32_t Zabrel_Client_RemoveGroupByName(const char *)
+{
+    return 0;
+}
+
+extern "C" KOVALIN_API int32_t Zabrel_Client_GetLocalDeviceList(int32_t groupId, Zabrel_DeviceInfo *devices,
+                                                               int32_t *count)
+{
+    return CDataCenter::instance()->copyDeviceList(static_cast<uint32_t>(groupId), devices, count);
+}
+
+extern "C" KOVALIN_API int32_t Zabrel_Client_GetCloudDeviceList(void *, int32_t *)
+{
+    return -25;
+}
+
+extern "C" KOVALIN_API int32_t Zabrel_Client_GetDeviceInfo(int32_t id, Zabrel_DeviceInfo *device)
+{
+    return copyDevice(CDataCenter::instance()->getDeviceById(static_cast<uint32_t>(id)), device, -2);
+}
+
+extern "C" KOVALIN_API int32_t Zabrel_Client_GetDeviceByID(const char *serialKey, Zabrel_DeviceInfo *device)
+{
+    if (!serialKey)
+        return 0;
+    return copyDevice(CDataCenter::instance()->findDeviceByCloudSerial(QByteArray(serialKey)), device, 0);
+}
+
+extern "C" KOVALIN_API int32_t Zabrel_Client_GetDeviceByCloudID(const char *serial, Zabrel_DeviceInfo *device)
+{
+    if (!serial)
+        return 0;
+    return copyDevice(CDataCenter::instance()->findDeviceByCloudId(QByteArray(serial)), device, 0);
+}
+
+extern "C" KOVALIN_API int32_t Zabrel_Client_GetFirstDevice(Zabrel_DeviceInfo *device, int32_t)
+{
+    return copyDevice(CDataCenter::instance()->firstDevice(), device, 0);
+}
+
+extern "C" KOVALIN_API int32_t Zabrel_Client_GetNextDevice(Zabrel_DeviceInfo *device, int32_t)
+{
+    return copyDevice(CDataCenter::instance()->nextDevice(), device, 0);
+}
+
+extern "C" KOVALIN_API int32_t Zabrel_Client_AddDeviceByIP(const char *address, int32_t port, const char *user,
+                                                          const char *password, int32_t vendor, const char *name,
+                                                          int32_t groupId, int32_t analogChannels, int32_t deviceType)
+{
+    const int32_t refused = refuseAdd(password);
+    if (refused < 1)
+        return refused;
+    if (!address)
+        return -1;
+    Zabrel_DeviceInfo device = newDevice(user, password);
+    setText(device.Name, name ? name : address);
+    setText(device.Address, address);
+    device.LoginType = std::strchr(address, ':') ? 5 : 0;
+    device.Port = static_cast<uint32_t>(port);
+    device.Vendor = static_cast<uint32_t>(vendor);
+    device.GroupID = static_cast<uint32_t>(groupId);
+    if (device.Vendor == kVendorOnvif) {
+        device.AnalogChan = static_cast<uint32_t>(analogChannels);
+        device.DeviceType = static_cast<uint32_t>(deviceType);
+    }
+    LanDeviceFacts lan;
+    IDeviceLoginService *service = CDataCenter::instance()->deviceLoginService();
+    if (service && service->findLanDeviceByAddress(QByteArray(address), &lan)) {
+        setText(device.MAC, lan.mac);
+        setText(device.CloudID, lan.serial);
+    }
+    return CDataCenter::instance()->addDevice(&device, 1);
+}
+
+extern "C" KOVALIN_API int32_t Zabrel_Client_AddDeviceByID(const char *serialKey, const char *user,
+                                                          const char *password, int32_t vendor, const char *name,
+                                                          int32_t groupId)
+{
+    const int32_t refused = refuseAdd(password);
+    if (refused < 1)
+        return refused;
+    QByteArray serial, mac;
+    if (!splitSerialKey(serialKey, &serial, &mac))
+        return -1;
+    Zabrel_DeviceInfo device = newDevice(user, password);
+    setText(device.Name, name ? QByteArray(name) : serial);
+    setText(device.CloudID, serial);
+    device.LoginType = 2;
+    device.Vendor = static_cast<uint32_t>(vendor);
+    CDataCenter *facade = CDataCenter::instance();
+    if (isCloudAccount()) {
+        ICloudClient *cloud = facade->cloudClient();
+        if (!cloud)
+            return -5;
+        CloudAddDeviceRecord record{};
+        storeTextToField(record.serial, sizeof record.serial, serial);
+        storeTextToField(record.name, sizeof record.name, text(device.Name));
+        storeTextToField(record.address, sizeof record.address, QByteArray(kCloudPlaceholderAddress));
+        storeTextToField(record.port, sizeof record.port, QByteArray::number(device.Port));
+        storeTextToField(record.userName, sizeof record.userName, text(device.UserName));
+        storeTextToField(record.password, sizeof record.password, text(device.Password));
+        const Zabrel_UserInfo account = loginedUser();
+        const int32_t bound = cloud->addDevice(record, account.Name, account.Password);
+        if (bound < 1)
+            return mapSdkError(bound);
+    }
+    LanDeviceFacts lan;
+    IDeviceLoginService *service = facade->deviceLoginService();
+    if (service && service->lanDeviceByKey(QString::fromUtf8(serialKey), &lan)) {
+        setText(device.Address, lan.address);
+        device.Port = lan.tcpPort;
+        setText(device.MAC, mac);
+        device.LoginType = static_cast<uint32_t>(-1);
+    }
+    device.GroupID = static_cast<uint32_t>(groupId);
+    return facade->addDevice(&device, 1);
+}
+
+extern "C" KOVALIN_API int32_t Zabrel_Client_AddDeviceByUUID(const char *serial, const char *user,
+                                                            const char *password, int32_t, const char *name,
+                                                            int32_t groupId)
+{
+    const int32_t refused = refuseAdd(password);
+    if (refused < 1)
+        return refused;
+    if (!serial)
+        return -1;
+    Zabrel_DeviceInfo device = newDevice(user, password);
+    setText(device.Name, name ? name : serial);
+    setText(device.CloudID, serial);
+    device.LoginType = 4;
+    device.GroupID = static_cast<uint32_t>(groupId);
+    return CDataCenter::instance()->addDevice(&device, 1);
+}
+
+extern "C" KOVALIN_API int32_t Zabrel_Client_EditDevice(int32_t id, const Zabrel_DeviceInfo *device)
+{
+    if (!device)
+        return -1;
+    CDataCenter *facade = CDataCenter::instance();
+    const Zabrel_DeviceInfo *current = facade->getDeviceById(static_cast<uint32_t>(id));
+    if (!current)
+        return 0;
+    if (fieldText(device->Password, sizeof device->Password).size() > static_cast<int>(kMaxPasswordBytes))
+        return -1;
+    Zabrel_DeviceInfo changed = *current;
+    std::memcpy(changed.UserName, device->UserName, sizeof changed.UserName);
+    std::memcpy(changed.Password, device->Password, sizeof changed.Password);
+    std::memcpy(changed.Name, device->Name, sizeof changed.Name);
+    std::memcpy(changed.Address, device->Address, sizeof changed.Address);
+    std::memcpy(changed.CloudID, device->CloudID, sizeof changed.CloudID);
+    changed.LoginType = device->LoginType;
+    changed.Port = device->Port;
+    changed.GroupID = device->GroupID;
+    if (isCloudAccount() && changed.LoginType != 4) {
+        changed.GroupID = 0;
+        ICloudClient *cloud = facade->cloudClient();
+        if (!cloud)
+            return -5;
+        CloudDeviceEntry entry{};
+        storeTextToField(entry.deviceId, sizeof entry.deviceId, text(current->CloudID));
+        storeTextToField(entry.alias, sizeof entry.alias, text(changed.Name));
+        storeTextToField(entry.userName, sizeof entry.userName, text(changed.UserName));
+        storeTextToField(entry.password, sizeof entry.password, text(changed.Password));
+        const Zabrel_UserInfo account = loginedUser();
+        const int32_t done = cloud->changeDevInfo(&entry, account.Name, account.Password);
+        if (done < 1)
+            return mapSdkError(done);
+    }
+    return facade->editDevice(static_cast<uint32_t>(id), &changed);
+}
+
+extern "C" KOVALIN_API int32_t Zabrel_Client_EditDeviceByID(const char *serialKey, const char *user,
+                                                           const char *password, const char *name, int32_t)
+{
+    if (!serialKey || !user || !password || !name)
+        return 0;
+    CDataCenter *facade = CDataCenter::instance();
+    const Zabrel_DeviceInfo *current = facade->findDeviceByCloudSerial(QByteArray(serialKey));
+    if (!current)
+        return 0;
+    Zabrel_DeviceInfo changed = *current;
+    setText(changed.UserName, user);
+    setText(changed.Password, password);
+    setText(changed.Name, name);
+    facade->editDevice(current->ID, &changed);
+    return 1;
+}
+
+extern "C" KOVALIN_API int32_t Zabrel_Client_RemoveDevice(int32_t id)
+{
+    CDataCenter *facade = CDataCenter::instance();
+    if (isCloudAccount()) {
+        const Zabrel_DeviceInfo *device = facade->getDeviceById(static_cast<uint32_t>(id));
+        if (!device)
+            return -2;
+        ICloudClient *cloud = facade->cloudClient();
+        if (!cloud)
+            return -5;
+        const Zabrel_UserInfo account = loginedUser();
+        const int32_t done = cloud->deleteDevice(text(device->CloudID).constData(), account.Name, account.Password);
+        if (done < 1)
+            return mapSdkError(done);
+    }
+    return facade->removeDevice(static_cast<uint32_t>(id));
+}
+
+extern "C" KOVALIN_API int32_t Zabrel_Client_RemoveDeviceByID(const char *serialKey)
+{
+    if (!serialKey)
+        return 0;
+    return CDataCenter::instance()->removeDeviceBySerial(QByteArray(serialKey)) ? 1 : 0;
+}
+
+extern "C" KOVALIN_API int32_t Zabrel_Client_RemoveAllDevice()
+{
+    return CDataCenter::instance()->removeAllDevices() ? 1 : 0;
+}
+
+extern "C" KOVALIN_API int32_t Zabrel_Client_ExportDevicesDB(QString folder)
+{
+    return CDataCenter::instance()->exportDevices(folder);
+}
+
+extern "C" KOVALIN_API int32_t Zabrel_Client_ImportDevicesDB(QString folder)
+{
+    return CDataCenter::instance()->importDevices(folder);
+}

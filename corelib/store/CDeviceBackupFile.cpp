@@ -1,0 +1,279 @@
+#include "CDeviceBackupFile.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QSet>
+
+#include "CSqliteStore.h"
+#include "StoreEvents.h"
+
+namespace {
+const QString kTable = QStringLiteral("Devices");
+
+enum class ValueKind { Number, Blob, Text };
+
+ValueKind kindOf(const QString &declaredType)
+{
+    const QString t = declaredType.toUpper();
+    if (t.contains(QLatin1String("CHAR")) || t.contains(QLatin1String("CLOB")) || t.contains(QLatin1String("TEXT")))
+        return ValueKind::Text;
+    if (t.contains(QLatin1String("BLOB")))
+        return ValueKind::Blob;
+    static const char *const numberTypes[] = {"INT", "REAL", "DOUB", "FLOA", "NUMERIC", "DECIMAL", "BOOL"};
+    for (const char *n : numberTypes) {
+        if (t.contains(QLatin1String(n)))
+            return ValueKind::Number;
+    }
+    return ValueKind::Text;
+}
+
+QByteArray formatValue(ValueKind kind, const QVariant &value)
+{
+    switch (kind) {
+    case ValueKind::Number:
+        // A NULL number is written as null so that the line reads back.
+        return value.isNull() ? QByteArrayLiteral("null") : value.toString().toUtf8();
+    case ValueKind::Blob:
+        return value.isNull() ? QByteArrayLiteral("null") : "E'" + value.toByteArray().toHex() + "'";
+    case ValueKind::Text:
+        break;
+    }
+    QByteArray text = value.isNull() ? QByteArray() : value.toString().toUtf8();
+    text.replace('\'', "''");
+    return '\'' + text + '\'';
+}
+
+// A small reader over one line.
+class LineReader
+{
+public:
+    explicit LineReader(const QByteArray &line) : m_s(line) {}
+
+    void skipSpace()
+    {
+        while (m_pos < m_s.size() && (m_s.at(m_pos) == ' ' || m_s.at(m_pos) == '\t' || m_s.at(m_pos) == '\r'))
+            ++m_pos;
+    }
+    bool atEnd() { skipSpace(); return m_pos >= m_s.size(); }
+    bool take(char c)
+    {
+        skipSpace();
+        if (m_pos < m_s.size() && m_s.at(m_pos) == c) {
+            ++m_pos;
+            return true;
+        }
+        return false;
+    }
+    bool takeWord(const char *word)
+    {
+        skipSpace();
+        const QByteArray w(word);
+        if (m_s.mid(m_pos, w.size()).compare(w, Qt::CaseInsensitive) != 0)
+            return false;
+        const int after = m_pos + w.size();
+        if (after < m_s.size() && isIdentChar(m_s.at(after)))
+            return false;
+        m_pos = after;
+        return true;
+    }
+    QString identifier()
+    {
+        skipSpace();
+        const int start = m_pos;
+        while (m_pos < m_s.size() && isIdentChar(m_s.at(m_pos)))
+            ++m_pos;
+        return QString::fromLatin1(m_s.mid(start, m_pos - start));
+    }
+    std::optional<QVariant> value()
+    {
+        skipSpace();
+        if (m_pos >= m_s.size())
+            return std::nullopt;
+        const char c = m_s.at(m_pos);
+        if (c == '\'')
+            return quoted();
+        if ((c == 'E' || c == 'e') && m_pos + 1 < m_s.size() && m_s.at(m_pos + 1) == '\'') {
+            ++m_pos;
+            const std::optional<QVariant> hex = quoted();
+            static const QRegularExpression hexDigits(QStringLiteral("^[0-9a-f]+$"));
+            if (!hex || !hexDigits.match(hex->toString()).hasMatch())
+                return std::nullopt;
+            return QVariant(QByteArray::fromHex(hex->toString().toLatin1()));
+        }
+        if (takeWord("null"))
+            return QVariant();
+        const int start = m_pos;
+        if (m_pos < m_s.size() && m_s.at(m_pos) == '-')
+            ++m_pos;
+        const int digits = m_pos;
+        while (m_pos < m_s.size() && m_s.at(m_pos) >= '0' && m_s.at(m_pos) <= '9')
+            ++m_pos;
+        if (m_pos == digits)
+            return std::nullopt;
+        bool ok = false;
+        const qlonglong n = m_s.mid(start, m_pos - start).toLongLong(&ok);
+        if (!ok)
+            return std::nullopt;
+        return QVariant(n);
+    }
+
+private:
+    static bool isIdentChar(char c)
+    {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+    }
+    std::optional<QVariant> quoted()
+    {
+        ++m_pos; // opening quote
+        QByteArray text;
+        while (m_pos < m_s.size()) {
+            const char c = m_s.at(m_pos++);
+            if (c != '\'') {
+                text.append(c);
+                continue;
+            }
+            if (m_pos < m_s.size() && m_s.at(m_pos) == '\'') {
+                text.append('\'');
+                ++m_pos;
+                continue;
+            }
+            return QVariant(QString::fromUtf8(text));
+        }
+        return std::nullopt; // unterminated
+    }
+
+    const QByteArray &m_s;
+    int m_pos = 0;
+};
+} // namespace
+
+CDeviceBackupFile::CDeviceBackupFile(CSqliteStore &store) : m_store(store) {}
+
+QString CDeviceBackupFile::fileName(const QString &folder)
+{
+    return folder + QStringLiteral("/devices.backup");
+}
+
+QByteArray CDeviceBackupFile::formatLine(const QString &table, const QStringList &columns, const QStringList &types,
+                                         const QVariantList &values)
+{
+    QByteArrayList parts;
+    for (int i = 0; i < values.size(); ++i)
+        parts.append(formatValue(kindOf(types.value(i)), values.at(i)));
+    return QStringLiteral("insert into %1(").arg(table).toUtf8() + columns.join(QLatin1Char(',')).toUtf8() + ") values(" +
+           parts.join(',') + ");";
+}
+
+std::optional<BackupLine> CDeviceBackupFile::parseLine(const QByteArray &line)
+{
+    LineReader r(line);
+    BackupLine parsed;
+    if (!r.takeWord("insert") || !r.takeWord("into"))
+        return std::nullopt;
+    parsed.table = r.identifier();
+    if (parsed.table.isEmpty() || !r.take('('))
+        return std::nullopt;
+    do {
+        const QString column = r.identifier();
+        if (column.isEmpty())
+            return std::nullopt;
+        parsed.columns.append(column);
+    } while (r.take(','));
+    if (!r.take(')') || !r.takeWord("values") || !r.take('('))
+        return std::nullopt;
+    do {
+        const std::optional<QVariant> v = r.value();
+        if (!v)
+            return std::nullopt;
+        parsed.values.append(*v);
+    } while (r.take(','));
+    if (!r.take(')'))
+        return std::nullopt;
+    r.take(';');
+    if (!r.atEnd() || parsed.values.size() != parsed.columns.size())
+        return std::nullopt;
+    return parsed;
+}
+
+int CDeviceBackupFile::exportTo(const QString &folder)
+{
+    QByteArrayList lines;
+    const QStringList tables = m_store.tables();
+    for (const QString &table : tables) {
+        if (!table.startsWith(kTable))
+            continue;
+        QStringList columns, types;
+        for (const auto &column : m_store.columnTypes(table)) {
+            columns.append(column.first);
+            types.append(column.second);
+        }
+        QString quoted = table;
+        quoted.replace(QLatin1Char('"'), QLatin1String("\"\""));
+        const SqlResult rows = m_store.run(QStringLiteral("SELECT * FROM \"%1\" ORDER BY ID").arg(quoted));
+        for (const QVariantList &row : rows.rows)
+            lines.append(formatLine(table, columns, types, row));
+    }
+    QSaveFile file(fileName(folder));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return -1;
+    for (const QByteArray &line : lines)
+        file.write(line + '\n');
+    return file.commit() ? 0 : -1;
+}
+
+int CDeviceBackupFile::importFrom(const QString &folder, DeviceImportReport *report)
+{
+    QFile file(fileName(folder));
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    QSet<QString> known;
+    QHash<QString, QString> canonical; // column names as the table spells them
+    for (const auto &column : m_store.columnTypes(kTable)) {
+        known.insert(column.first.toLower());
+        canonical.insert(column.first.toLower(), column.first);
+    }
+    DeviceImportReport counts;
+    int lineNumber = 0;
+    while (!file.atEnd()) {
+        QByteArray line = file.readLine();
+        ++lineNumber;
+        if (line.endsWith('\n'))
+            line.chop(1);
+        if (line.trimmed().isEmpty())
+            continue;
+        const std::optional<BackupLine> parsed = parseLine(line);
+        bool usable = parsed && parsed->table == kTable;
+        QStringList columns;
+        QSet<QString> seen;
+        if (usable) {
+            for (const QString &column : parsed->columns) {
+                const QString key = column.toLower();
+                if (!known.contains(key) || seen.contains(key)) {
+                    usable = false;
+                    break;
+                }
+                seen.insert(key);
+                columns.append(canonical.value(key));
+            }
+        }
+        if (!usable) {
+            ++counts.malformed;
+            writeStoreLog(QStringLiteral("import devices: line %1 skipped, not a device row").arg(lineNumber));
+            continue;
+        }
+        QStringList placeholders;
+        for (int i = 0; i < columns.size(); ++i)
+            placeholders.append(QStringLiteral("?"));
+        const SqlResult r = m_store.run(QStringLiteral("INSERT INTO Devices (%1) VALUES (%2)")
+                                            .arg(columns.join(QLatin1Char(',')), placeholders.join(QLatin1Char(','))),
+                                        parsed->values);
+        if (r.ok)
+            ++counts.imported;
+        else
+            ++counts.failed;
+    }
+    if (report)
+        *report = counts;
+    return 0;
+}

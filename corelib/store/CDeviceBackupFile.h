@@ -1,0 +1,54 @@
+#pragma once
+// The device list file "devices.backup": one insert line per stored device, written from and
+// read back into the Devices table of a store's connection.
+//
+// Writing turns each row into a line: insert into Devices(ID,GroupID,...) values(3,0,'Gate',...);
+// Reading parses each line into a column list and literal values and binds them into an insert
+// of our own making; a line is never run as SQL. Lines that do not parse, name another table or
+// an unknown column are skipped.
+
+#include <optional>
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+
+class CSqliteStore;
+
+struct DeviceImportReport
+{
+    int imported = 0;  // rows inserted
+    int malformed = 0; // non-empty lines that did not parse or named another table or column
+    int failed = 0;    // parsed lines whose insert failed (an ID that exists already, ...)
+};
+
+// One parsed line: the table, its columns and the values in column order.
+struct BackupLine
+{
+    QString table;
+    QStringList columns;
+    QVariantList values;
+};
+
+class CDeviceBackupFile
+{
+public:
+    explicit CDeviceBackupFile(CSqliteStore &store);
+
+    // 0 written, -1 the file cannot be opened for writing (an existing file is then untouched).
+    int exportTo(const QString &folder);
+    // 0 read to its end, -1 missing or unreadable.
+    int importFrom(const QString &folder, DeviceImportReport *report = nullptr);
+
+    // The line of one row; `types` are the declared column types.
+    static QByteArray formatLine(const QString &table, const QStringList &columns, const QStringList &types,
+                                 const QVariantList &values);
+    // Parses one line in the form formatLine writes; nothing when it does not parse.
+    static std::optional<BackupLine> parseLine(const QByteArray &line);
+
+    static QString fileName(const QString &folder);
+
+private:
+    CSqliteStore &m_store;
+};

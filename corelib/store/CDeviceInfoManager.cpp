@@ -1,0 +1,567 @@
+#include "CDeviceInfoManager.h"
+
+#include <cctype>
+#include <cstring>
+#include <vector>
+
+#include <QDebug>
+#include <QMutex>
+#include <QMutexLocker>
+
+#include "CDataCenter.h"
+#include "StoreEvents.h"
+#include "StorePasswords.h"
+#include "StoreText.h"
+
+namespace {
+constexpr size_t kSystemInfoBytes = 232;
+constexpr int kDefaultPort = 34567;
+constexpr uint32_t kDefaultDeviceType = 2;
+const char kDefaultGroupName[] = "Default Group";
+
+QMutex s_instanceLock;
+CDeviceInfoManager *s_instance = nullptr;
+
+// Records of removed devices and of previous users' stores: workers may still read them, so
+// they are freed only when the library shuts down.
+QMutex s_retiredLock;
+std::vector<Zabrel_DeviceInfo *> s_retired;
+
+constexpr int kPasswordColumn = 7; // position in kColumns and rowValues()
+const QString kColumns = QStringLiteral("GroupID, Name, Address, Port, CloudID, MAC, UserName, Password, "
+                                        "AnalogChan, DigitalChan, AlarmChan, DeviceType, LoginType, Vendor, "
+                                        "AlarmInputChan");
+
+template <size_t N> QByteArray text(const char (&field)[N]) { return fieldText(field, N); }
+template <size_t N> void setText(char (&field)[N], const QByteArray &value) { storeTextToField(field, N, value); }
+
+void retire(Zabrel_DeviceInfo *record)
+{
+    QMutexLocker lock(&s_retiredLock);
+    s_retired.push_back(record);
+}
+
+void freeSystemInfo(Zabrel_DeviceInfo *record)
+{
+    delete[] reinterpret_cast<uint8_t *>(record->SystemInfo);
+    record->SystemInfo = nullptr;
+}
+} // namespace
+
+CDeviceInfoManager *CDeviceInfoManager::instance()
+{
+    QMutexLocker lock(&s_instanceLock);
+    if (!s_instance) {
+        CDataCenter *facade = CDataCenter::instance();
+        s_instance = new CDeviceInfoManager(facade->userFolder(), facade->accountType());
+    }
+    return s_instance;
+}
+
+void CDeviceInfoManager::UnInstance()
+{
+    QMutexLocker lock(&s_instanceLock);
+    delete s_instance;
+    s_instance = nullptr;
+}
+
+void CDeviceInfoManager::releaseForUserSwitch()
+{
+    QMutexLocker lock(&s_instanceLock);
+    if (!s_instance)
+        return;
+    {
+        QMutexLocker devices(&s_instance->m_deviceLock);
+        for (auto &entry : s_instance->m_devices) {
+            entry.second->Removed = 1;
+            retire(entry.second);
+        }
+        s_instance->m_devices.clear();
+        s_instance->m_deviceCursor = s_instance->m_devices.end();
+    }
+    delete s_instance;
+    s_instance = nullptr;
+}
+
+void CDeviceInfoManager::freeRetiredRecords()
+{
+    QMutexLocker lock(&s_retiredLock);
+    for (Zabrel_DeviceInfo *record : s_retired) {
+        freeSystemInfo(record);
+        delete record;
+    }
+    s_retired.clear();
+}
+
+CDeviceInfoManager::CDeviceInfoManager(const QString &folder, uint32_t accountType)
+    : CSqliteStore(QStringLiteral("devices")), m_accountType(accountType)
+{
+    m_deviceCursor = m_devices.end();
+    m_groupCursor = m_groups.end();
+    if (!isLocal()) {
+        auto *builtIn = new Zabrel_DeviceGroupInfo();
+        setText(builtIn->Name, kDefaultGroupName);
+        m_groups[0] = builtIn;
+        return;
+    }
+    if (folder.isEmpty())
+        return; // nobody has logged in: no file to open
+    const QString path = QStringLiteral("%1/devices.db").arg(folder);
+    qDebug() << "CDeviceInfoManager::CreateTable  TablePath:" << path;
+    QString error;
+    if (openDatabase(path, &error))
+        createTables();
+    else
+        writeStoreLog(QStringLiteral("database devices open failed, last error = %1").arg(error));
+}
+
+CDeviceInfoManager::~CDeviceInfoManager()
+{
+    {
+        QMutexLocker lock(&m_deviceLock);
+        for (auto &entry : m_devices) {
+            freeSystemInfo(entry.second);
+            delete entry.second;
+        }
+        m_devices.clear();
+    }
+    QMutexLocker lock(&m_groupLock);
+    for (auto &entry : m_groups)
+        delete entry.second;
+    m_groups.clear();
+}
+
+void CDeviceInfoManager::createTables()
+{
+    if (!isLocal()) {
+        writeStoreLog(QStringLiteral("Create devices table failed, account type is not Account_Local"));
+        return;
+    }
+    createTable(QStringLiteral(
+        "CREATE TABLE Devices (ID INTEGER PRIMARY KEY AUTOINCREMENT, GroupID INTEGER NOT NULL, "
+        "Name VARCHAR(64) NOT NULL, Address VARCHAR(32), Port INTEGER NOT NULL, CloudID VARCHAR(64), "
+        "MAC VARCHAR(32), UserName VARCHAR(64) NOT NULL, Password VARCHAR(64), AnalogChan INTEGER, "
+        "DigitalChan INTEGER, AlarmChan INTEGER, DeviceType INTEGER, LoginType INTEGER NOT NULL, "
+        "Vendor INTEGER, AlarmInputChan INTEGER)"));
+    createTable(QStringLiteral("CREATE TABLE Groups (ID INTEGER PRIMARY KEY AUTOINCREMENT, Name VARCHAR(64) NOT NULL)"));
+}
+
+void CDeviceInfoManager::initDeviceInfo(Zabrel_DeviceInfo *device)
+{
+    std::memset(device, 0, sizeof *device);
+    setText(device->UserName, "admin");
+    device->Port = kDefaultPort;
+    device->DeviceType = kDefaultDeviceType;
+    device->UseCount = 1;
+}
+
+void CDeviceInfoManager::adoptRecord(Zabrel_DeviceInfo *record)
+{
+    if (!record->SystemInfo)
+        record->SystemInfo = reinterpret_cast<decltype(record->SystemInfo)>(new uint8_t[kSystemInfoBytes]());
+    QMutexLocker lock(&m_deviceLock);
+    auto it = m_devices.find(record->ID);
+    if (it != m_devices.end()) {
+        if (m_deviceCursor == it)
+            ++m_deviceCursor;
+        it->second->Removed = 1;
+        retire(it->second);
+        m_devices.erase(it);
+    }
+    m_devices[record->ID] = record;
+}
+
+QVariantList CDeviceInfoManager::rowValues(const Zabrel_DeviceInfo *d)
+{
+    return {d->GroupID,
+            QString::fromUtf8(text(d->Name)),
+            QString::fromLatin1(text(d->Address)),
+            d->Port,
+            QString::fromLatin1(text(d->CloudID)),
+            QString::fromLatin1(text(d->MAC)),
+            QString::fromUtf8(text(d->UserName)),
+            encipherDevicePassword(text(d->Password)),
+            d->AnalogChan,
+            d->DigitalChan,
+            d->AlarmChan,
+            d->DeviceType,
+            d->LoginType,
+            d->Vendor,
+            d->AlarmInputChan};
+}
+
+bool CDeviceInfoManager::insertDevice(Zabrel_DeviceInfo *device)
+{
+    writeStoreLog(QStringLiteral("database insert device, type = %1").arg(m_accountType));
+    if (!isLocal()) {
+        QMutexLocker lock(&m_deviceLock);
+        uint32_t id = static_cast<uint32_t>(m_devices.size()) + 1;
+        while (m_devices.count(id))
+            ++id;
+        device->ID = id;
+    } else {
+        const QVariantList values = rowValues(device);
+        if (values.at(kPasswordColumn).toString().isEmpty())
+            return false; // never store a password that could not be read back
+        const SqlResult r = run(QStringLiteral("INSERT INTO Devices (%1) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+                                    .arg(kColumns),
+                                values);
+        writeStoreLog(QStringLiteral("account local: database insert device, result = %1").arg(r.ok ? 1 : 0));
+        if (!r.ok || !r.lastInsertId.isValid())
+            return false;
+        device->ID = r.lastInsertId.toUInt();
+    }
+    auto *record = new Zabrel_DeviceInfo(*device);
+    record->SystemInfo = device->SystemInfo;
+    record->UseCount = 1;
+    record->Removed = 0;
+    adoptRecord(record);
+    return true;
+}
+
+bool CDeviceInfoManager::insertGroup(Zabrel_DeviceGroupInfo *group)
+{
+    if (!isLocal()) {
+        QMutexLocker lock(&m_groupLock);
+        uint32_t id = static_cast<uint32_t>(m_groups.size()) + 1;
+        while (m_groups.count(id))
+            ++id;
+        group->ID = id;
+    } else {
+        const SqlResult r = run(QStringLiteral("INSERT INTO Groups (Name) VALUES (?)"),
+                                {QString::fromUtf8(text(group->Name))});
+        if (!r.ok || !r.lastInsertId.isValid())
+            return false;
+        group->ID = r.lastInsertId.toUInt();
+    }
+    auto *record = new Zabrel_DeviceGroupInfo();
+    record->ID = group->ID;
+    setText(record->Name, text(group->Name));
+    QMutexLocker lock(&m_groupLock);
+    auto it = m_groups.find(record->ID);
+    if (it != m_groups.end()) {
+        if (m_groupCursor == it)
+            ++m_groupCursor;
+        delete it->second;
+        m_groups.erase(it);
+    }
+    m_groups[record->ID] = record;
+    return true;
+}
+
+bool CDeviceInfoManager::updateDevice(const Zabrel_DeviceInfo *device)
+{
+    Zabrel_DeviceInfo *stored = nullptr;
+    {
+        QMutexLocker lock(&m_deviceLock);
+        auto it = m_devices.find(device->ID);
+        if (it == m_devices.end())
+            return false;
+        stored = it->second;
+        const uint32_t useCount = stored->UseCount;
+        auto *systemInfo = stored->SystemInfo;
+        std::memcpy(static_cast<void *>(stored), device, sizeof *stored);
+        stored->UseCount = useCount;
+        // The capability block belongs to the stored record; a caller's copy never replaces it.
+        stored->SystemInfo = systemInfo;
+    }
+    if (!isLocal())
+        return true;
+    QVariantList values = rowValues(stored);
+    if (values.at(kPasswordColumn).toString().isEmpty())
+        return false;
+    values.append(stored->ID);
+    return run(QStringLiteral("UPDATE Devices SET GroupID = ?, Name = ?, Address = ?, Port = ?, CloudID = ?, MAC = ?, "
+                              "UserName = ?, Password = ?, AnalogChan = ?, DigitalChan = ?, AlarmChan = ?, "
+                              "DeviceType = ?, LoginType = ?, Vendor = ?, AlarmInputChan = ? WHERE ID = ?"),
+               values)
+        .ok;
+}
+
+void CDeviceInfoManager::releaseRecord(Zabrel_DeviceInfo *record)
+{
+    record->Removed = 1;
+    if (record->UseCount > 0)
+        --record->UseCount;
+    if (record->UseCount < 1)
+        freeSystemInfo(record);
+    retire(record);
+}
+
+bool CDeviceInfoManager::deleteDevice(uint32_t id)
+{
+    {
+        QMutexLocker lock(&m_deviceLock);
+        auto it = m_devices.find(id);
+        if (it != m_devices.end()) {
+            if (m_deviceCursor == it)
+                ++m_deviceCursor;
+            releaseRecord(it->second);
+            m_devices.erase(it);
+        }
+    }
+    if (isLocal())
+        run(QStringLiteral("DELETE FROM Devices WHERE ID = ?"), {id});
+    return true;
+}
+
+bool CDeviceInfoManager::deleteGroup(uint32_t id)
+{
+    {
+        QMutexLocker lock(&m_groupLock);
+        auto it = m_groups.find(id);
+        if (it == m_groups.end())
+            return false;
+        if (m_groupCursor == it)
+            ++m_groupCursor;
+        delete it->second;
+        m_groups.erase(it);
+    }
+    if (isLocal())
+        run(QStringLiteral("DELETE FROM Groups WHERE ID = ?"), {id});
+    return true;
+}
+
+template <typename Pred> Zabrel_DeviceInfo *CDeviceInfoManager::findDevice(Pred pred) const
+{
+    QMutexLocker lock(&m_deviceLock);
+    for (const auto &entry : m_devices) {
+        if (pred(*entry.second))
+            return entry.second;
+    }
+    return nullptr;
+}
+
+Zabrel_DeviceInfo *CDeviceInfoManager::getDevice(uint32_t id) const
+{
+    QMutexLocker lock(&m_deviceLock);
+    auto it = m_devices.find(id);
+    return it == m_devices.end() ? nullptr : it->second;
+}
+
+Zabrel_DeviceInfo *CDeviceInfoManager::findDeviceByName(const QByteArray &name) const
+{
+    return findDevice([&](const Zabrel_DeviceInfo &d) { return text(d.Name) == name; });
+}
+
+Zabrel_DeviceInfo *CDeviceInfoManager::findDeviceByAddress(const QByteArray &address) const
+{
+    return findDevice([&](const Zabrel_DeviceInfo &d) { return text(d.Address) == address; });
+}
+
+Zabrel_DeviceInfo *CDeviceInfoManager::findDeviceByCloudSerial(const QByteArray &key) const
+{
+    if (key.size() > 35)
+        return nullptr;
+    const int underscore = key.indexOf('_');
+    if (underscore <= 0)
+        return nullptr;
+    const QByteArray serial = key.left(underscore);
+    QByteArray rest = key.mid(underscore + 1);
+    for (int i = 0; i < rest.size(); ++i) {
+        if (std::isspace(static_cast<unsigned char>(rest.at(i)))) {
+            rest.truncate(i);
+            break;
+        }
+    }
+    if (rest.isEmpty())
+        return nullptr;
+    return findDevice([&](const Zabrel_DeviceInfo &d) { return text(d.CloudID) == serial && text(d.MAC) == rest; });
+}
+
+Zabrel_DeviceInfo *CDeviceInfoManager::findDeviceByCloudId(const QByteArray &cloudId) const
+{
+    return findDevice([&](const Zabrel_DeviceInfo &d) { return text(d.CloudID) == cloudId; });
+}
+
+Zabrel_DeviceInfo *CDeviceInfoManager::findDeviceByLoginHandle(int32_t handle) const
+{
+    return findDevice([&](const Zabrel_DeviceInfo &d) { return d.LoginID == handle; });
+}
+
+Zabrel_DeviceInfo *CDeviceInfoManager::findDeviceByUpgradeHandle(uint32_t handle) const
+{
+    return findDevice([&](const Zabrel_DeviceInfo &d) { return d.UpgradeHandle == handle; });
+}
+
+bool CDeviceInfoManager::withDeviceLocked(uint32_t id, const std::function<bool(Zabrel_DeviceInfo &)> &use)
+{
+    QMutexLocker lock(&m_deviceLock);
+    auto it = m_devices.find(id);
+    return it != m_devices.end() && use(*it->second);
+}
+
+Zabrel_DeviceInfo *CDeviceInfoManager::deviceAt(int index) const
+{
+    QMutexLocker lock(&m_deviceLock);
+    if (index < 0 || index >= static_cast<int>(m_devices.size()))
+        return nullptr;
+    auto it = m_devices.begin();
+    std::advance(it, index);
+    return it->second;
+}
+
+int CDeviceInfoManager::deviceCount() const
+{
+    QMutexLocker lock(&m_deviceLock);
+    return static_cast<int>(m_devices.size());
+}
+
+Zabrel_DeviceGroupInfo *CDeviceInfoManager::getGroup(uint32_t id) const
+{
+    QMutexLocker lock(&m_groupLock);
+    auto it = m_groups.find(id);
+    return it == m_groups.end() ? nullptr : it->second;
+}
+
+Zabrel_DeviceGroupInfo *CDeviceInfoManager::findGroupByName(const QByteArray &name) const
+{
+    QMutexLocker lock(&m_groupLock);
+    Zabrel_DeviceGroupInfo *found = nullptr;
+    for (const auto &entry : m_groups) {
+        if (text(entry.second->Name) == name)
+            found = entry.second; // the last one in ID order
+    }
+    return found;
+}
+
+int CDeviceInfoManager::groupCount() const
+{
+    QMutexLocker lock(&m_groupLock);
+    return static_cast<int>(m_groups.size());
+}
+
+namespace {
+template <typename Record>
+std::vector<Record *> valuesOf(const std::map<uint32_t, Record *> &map, QRecursiveMutex &lock)
+{
+    QMutexLocker locker(&lock);
+    std::vector<Record *> all;
+    all.reserve(map.size());
+    for (const auto &entry : map)
+        all.push_back(entry.second);
+    return all;
+}
+} // namespace
+
+std::vector<Zabrel_DeviceInfo *> CDeviceInfoManager::allDevices() const
+{
+    return valuesOf(m_devices, m_deviceLock);
+}
+
+std::vector<Zabrel_DeviceGroupInfo *> CDeviceInfoManager::allGroups() const
+{
+    return valuesOf(m_groups, m_groupLock);
+}
+
+Zabrel_DeviceInfo *CDeviceInfoManager::firstDevice()
+{
+    QMutexLocker lock(&m_deviceLock);
+    writeStoreLog(QStringLiteral("Get first device info, device count = %1").arg(m_devices.size()));
+    m_deviceCursor = m_devices.begin();
+    return nextDevice();
+}
+
+Zabrel_DeviceInfo *CDeviceInfoManager::nextDevice()
+{
+    QMutexLocker lock(&m_deviceLock);
+    if (m_deviceCursor == m_devices.end())
+        return nullptr;
+    return (m_deviceCursor++)->second;
+}
+
+Zabrel_DeviceGroupInfo *CDeviceInfoManager::firstGroup()
+{
+    QMutexLocker lock(&m_groupLock);
+    m_groupCursor = m_groups.begin();
+    return nextGroup();
+}
+
+Zabrel_DeviceGroupInfo *CDeviceInfoManager::nextGroup()
+{
+    QMutexLocker lock(&m_groupLock);
+    if (m_groupCursor == m_groups.end())
+        return nullptr;
+    return (m_groupCursor++)->second;
+}
+
+bool CDeviceInfoManager::readAllDevices()
+{
+    const SqlResult r = run(QStringLiteral("SELECT ID, %1 FROM Devices").arg(kColumns));
+    if (!r.ok) {
+        writeStoreLog(QStringLiteral("read all devices from db failed, select* from devices error"));
+        return false;
+    }
+    QMutexLocker lock(&m_deviceLock);
+    for (auto &entry : m_devices) {
+        entry.second->Removed = 1;
+        retire(entry.second);
+    }
+    m_devices.clear();
+    m_deviceCursor = m_devices.end();
+    writeStoreLog(QStringLiteral("real all devices from db, query size = %1").arg(r.rows.size()));
+    for (const QVariantList &row : r.rows) {
+        auto *d = new Zabrel_DeviceInfo();
+        std::memset(static_cast<void *>(d), 0, sizeof *d);
+        d->ID = row.at(0).toUInt();
+        d->GroupID = row.at(1).toUInt();
+        setText(d->Name, row.at(2).toString().toUtf8());
+        setText(d->Address, row.at(3).toString().toLatin1());
+        d->Port = row.at(4).toUInt();
+        setText(d->CloudID, row.at(5).toString().toLatin1());
+        setText(d->MAC, row.at(6).toString().toLatin1());
+        setText(d->UserName, row.at(7).toString().toUtf8());
+        setText(d->Password, decipherDevicePassword(row.at(8).toString()));
+        d->AnalogChan = row.at(9).toUInt();
+        d->DigitalChan = row.at(10).toUInt();
+        d->AlarmChan = row.at(11).toUInt();
+        d->DeviceType = row.at(12).toUInt();
+        d->LoginType = row.at(13).toUInt();
+        d->Vendor = row.at(14).toUInt();
+        d->AlarmInputChan = row.at(15).toUInt();
+        if (m_devices.count(d->ID)) {
+            delete d;
+            continue;
+        }
+        d->SystemInfo = reinterpret_cast<decltype(d->SystemInfo)>(new uint8_t[kSystemInfoBytes]());
+        m_devices[d->ID] = d;
+    }
+    return true;
+}
+
+bool CDeviceInfoManager::readAllGroups()
+{
+    const SqlResult r = run(QStringLiteral("SELECT ID, Name FROM Groups"));
+    if (!r.ok) {
+        writeStoreLog(QStringLiteral("read all groups from db failed, select* from groups err"));
+        return false;
+    }
+    QMutexLocker lock(&m_groupLock);
+    for (auto &entry : m_groups)
+        delete entry.second;
+    m_groups.clear();
+    m_groupCursor = m_groups.end();
+    auto *builtIn = new Zabrel_DeviceGroupInfo();
+    setText(builtIn->Name, kDefaultGroupName);
+    m_groups[0] = builtIn;
+    for (const QVariantList &row : r.rows) {
+        const uint32_t id = row.at(0).toUInt();
+        if (m_groups.count(id))
+            continue;
+        auto *group = new Zabrel_DeviceGroupInfo();
+        group->ID = id;
+        setText(group->Name, row.at(1).toString().toUtf8());
+        m_groups[id] = group;
+    }
+    return true;
+}
+
+int CDeviceInfoManager::exportDevices(const QString &folder)
+{
+    return CDeviceBackupFile(*this).exportTo(folder);
+}
+
+int CDeviceInfoManager::importDevices(const QString &folder, DeviceImportReport *report)
+{
+    return CDeviceBackupFile(*this).importFrom(folder, report);
+}

@@ -1,0 +1,49 @@
+#include "StorePasswords.h"
+
+#include <vector>
+
+#include "PasswordCipher.h"
+
+namespace {
+// A field holds at most 63 bytes: its cipher text is at most 64 bytes, 128 hex digits.
+constexpr size_t kFieldBytes = 64;
+constexpr size_t kStoredRoom = 2 * kFieldBytes + 2 * 8 + 1;
+
+QString encipher(const QByteArray &clear, PasswordKey key)
+{
+    char out[kStoredRoom] = {};
+    if (!encryptToBuffer(clear.left(kFieldBytes - 1).constData(), out, sizeof out, key, kFieldBytes - 1))
+        return QString();
+    return QString::fromLatin1(out);
+}
+
+QByteArray decipher(const QString &stored, PasswordKey key)
+{
+    const QByteArray hex = stored.toLatin1();
+    std::vector<char> out(static_cast<size_t>(hex.size()) / 2 + 1, 0);
+    // The whole stored text, so a password comes back as long as its field held it.
+    if (!decryptToBuffer(hex.constData(), out.data(), out.size(), key, kFieldBytes))
+        return QByteArray();
+    return QByteArray(out.data());
+}
+} // namespace
+
+QString encipherDevicePassword(const QByteArray &clear)
+{
+    return encipher(clear, PasswordKey::Device);
+}
+
+QByteArray decipherDevicePassword(const QString &stored)
+{
+    return decipher(stored, PasswordKey::Device);
+}
+
+QString encipherUserPassword(const QByteArray &clear)
+{
+    return encipher(clear, PasswordKey::User);
+}
+
+QByteArray decipherUserPassword(const QString &stored)
+{
+    return decipher(stored, PasswordKey::User);
+}

@@ -1,0 +1,13 @@
+#pragma once
+// The password forms the stores keep: upper-case hex of the Blowfish-enciphered text, under the
+// installation's device-password key (devices) or client-user key (users). Deciphering takes
+// the whole stored text, so a password comes back exactly as long as its field held it.
+
+#include <QByteArray>
+#include <QString>
+
+QString encipherDevicePassword(const QByteArray &clear);
+QByteArray decipherDevicePassword(const QString &stored);
+
+QString encipherUserPassword(const QByteArray &clear);
+QByteArray decipherUserPassword(const QString &stored);

@@ -1,0 +1,308 @@
+#include <QtTest>
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+
+#include "CDataCenter.h"
+#include "DataTestKit.h"
+#include "FakeCloudClient.h"
+#include "FakeDeviceLoginService.h"
+
+namespace {
+int32_t addByIp(const char *name, const char *address, int32_t group = 0, const char *password = "")
+{
+    return Zabrel_Client_AddDeviceByIP(address, 34567, "admin", password, 0, name, group, 0, 0);
+}
+
+Zabrel_DeviceInfo deviceInfo(int32_t id)
+{
+    Zabrel_DeviceInfo d{};
+    Zabrel_Client_GetDeviceInfo(id, &d);
+    return d;
+}
+
+// Writes rows straight into the user's devices.db, in one transaction.
+void seedDevices(const QString &folder, int count)
+{
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("seed"));
+        db.setDatabaseName(folder + QStringLiteral("/devices.db"));
+        QVERIFY(db.open());
+        db.transaction();
+        QSqlQuery q(db);
+        q.prepare(QStringLiteral("INSERT INTO Devices (GroupID, Name, Address, Port, UserName, Password, LoginType) "
+                                 "VALUES (0, ?, ?, 34567, 'admin', '', 0)"));
+        for (int i = 0; i < count; ++i) {
+            q.addBindValue(QStringLiteral("seed-%1").arg(i));
+            q.addBindValue(QStringLiteral("127.1.%1.%2").arg(i / 250).arg(i % 250 + 1));
+            QVERIFY(q.exec());
+        }
+        QVERIFY(db.commit());
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("seed"));
+}
+} // namespace
+
+class tst_devicelist : public QObject
+{
+    Q_OBJECT
+    EventRecorder events;
+    FakeDeviceLoginService *login = nullptr;
+
+    void restart()
+    {
+        Zabrel_Client_UnInit();
+        startLibrary(events);
+        delete login;
+        login = new FakeDeviceLoginService;
+        CDataCenter::instance()->setDeviceLoginService(login);
+        QCOMPARE(loginAndWait(events, "admin", ""), 1);
+    }
+
+private slots:
+    void init()
+    {
+        wipeLibrary();
+        events.clear();
+        restart();
+    }
+    void cleanupTestCase()
+    {
+        wipeLibrary();
+        delete login;
+    }
+
+    void addRules_data()
+    {
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<QByteArray>("address");
+        QTest::addColumn<int>("group");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("new device") << QByteArray("yard") << QByteArray("127.0.0.20") << 0 << 2;
+        QTest::newRow("into a stored group") << QByteArray("yard") << QByteArray("127.0.0.20") << 1 << 2;
+        QTest::newRow("duplicate name") << QByteArray("gate") << QByteArray("127.0.0.20") << 0 << -12;
+        QTest::newRow("duplicate address") << QByteArray("yard") << QByteArray("127.0.0.10") << 0 << -13;
+        QTest::newRow("unknown group") << QByteArray("yard") << QByteArray("127.0.0.20") << 99 << -6;
+    }
+    void addRules()
+    {
+        QFETCH(QByteArray, name);
+        QFETCH(QByteArray, address);
+        QFETCH(int, group);
+        QFETCH(int, expected);
+        QCOMPARE(Zabrel_Client_AddGroup("North"), 1);
+        QCOMPARE(addByIp("gate", "127.0.0.10"), 1);
+        QCOMPARE(addByIp(name.constData(), address.constData(), group), expected);
+        const int stored = expected > 0 ? 2 : 1;
+        QVERIFY(deviceInfo(stored).ID == uint32_t(stored));
+        QVERIFY(deviceInfo(3).ID == 0);
+    }
+
+    void addedDeviceIsProbedAndQueued()
+    {
+        login->probeAnswers = false;
+        const int id = addByIp("gate", "127.0.0.10");
+        QCOMPARE(login->probed, QVector<QByteArray>{"127.0.0.10"});
+        QCOMPARE(login->queued.size(), 1);
+        QCOMPARE(login->queued.first(), qMakePair(uint32_t(id), false));
+    }
+
+    void addExportsBuildTheirRecords()
+    {
+        QCOMPARE(Zabrel_Client_AddDeviceByIP("127.0.0.11", 80, nullptr, "pw", 1, nullptr, 0, 8, 5), 1);
+        Zabrel_DeviceInfo d = deviceInfo(1);
+        QCOMPARE(QByteArray(d.Name), QByteArray("127.0.0.11")); // a null name: named after the address
+        QCOMPARE(QByteArray(d.UserName), QByteArray("admin"));
+        QCOMPARE(d.AnalogChan, 8u); // ONVIF takes the channel count and type
+        QCOMPARE(d.DeviceType, 5u);
+        QCOMPARE(d.LoginType, 0u);
+        QCOMPARE(d.UseCount, 1u);
+
+        QCOMPARE(Zabrel_Client_AddDeviceByIP("::1", 80, "u", "", 0, "", 0, 8, 5), 2);
+        d = deviceInfo(2);
+        QCOMPARE(d.LoginType, 5u);
+        QCOMPARE(d.AnalogChan, 0u);
+        QCOMPARE(Zabrel_Client_AddDeviceByIP("127.0.0.13", 80, "u", "", 0, "", 0, 0, 0), -12); // a second empty name
+
+        QCOMPARE(Zabrel_Client_AddDeviceByUUID("SERIAL9", "u", "p", 0, nullptr, 0), 3);
+        d = deviceInfo(3);
+        QCOMPARE(QByteArray(d.Name), QByteArray("SERIAL9"));
+        QCOMPARE(d.LoginType, 4u);
+
+        login->lanByKey.insert(QStringLiteral("SN7_00:11"), {"127.0.0.7", 34568, "00:11", "SN7"});
+        QCOMPARE(Zabrel_Client_AddDeviceByID("SN7_00:11", "u", "p", 0, "porch", 0), 4);
+        d = deviceInfo(4);
+        QCOMPARE(QByteArray(d.CloudID), QByteArray("SN7"));
+        QCOMPARE(QByteArray(d.Address), QByteArray("127.0.0.7"));
+        QCOMPARE(d.Port, 34568u);
+        QCOMPARE(QByteArray(d.MAC), QByteArray("00:11"));
+        Zabrel_DeviceInfo bySerial{};
+        QCOMPARE(Zabrel_Client_GetDeviceByID("SN7_00:11", &bySerial), 1);
+        QCOMPARE(bySerial.ID, 4u);
+        QCOMPARE(Zabrel_Client_GetDeviceByCloudID("SN7", &bySerial), 1);
+        QCOMPARE(Zabrel_Client_AddDeviceByID("no-underscore", "u", "p", 0, "x", 0), -1);
+
+        QCOMPARE(Zabrel_Client_AddDeviceByIP("127.0.0.14", 80, "u", QByteArray(64, 'p').constData(), 0, "long", 0, 0, 0), -1);
+    }
+
+    void deviceLimit()
+    {
+        Zabrel_Client_UnInit();
+        seedDevices(userFolder("admin"), 999);
+        restart();
+        QCOMPARE(Zabrel_Client_GetNextDevice(nullptr, 0), 0);
+        QVERIFY(addByIp("the 1000th", "127.0.0.2") > 0);
+        QCOMPARE(addByIp("the 1001st", "127.0.0.3"), -100);
+        QCOMPARE(Zabrel_Client_AddDeviceByUUID("SERIAL", "u", "p", 0, "x", 0), -100);
+        QCOMPARE(Zabrel_Client_AddDeviceByID("SN_MAC", "u", "p", 0, "x", 0), -100);
+    }
+
+    void editRules()
+    {
+        QCOMPARE(addByIp("gate", "127.0.0.10"), 1);
+        QCOMPARE(addByIp("yard", "127.0.0.11"), 2);
+        Zabrel_DeviceInfo d = deviceInfo(1);
+        qstrcpy(d.Name, "yard");
+        QCOMPARE(Zabrel_Client_EditDevice(1, &d), -1);
+        QCOMPARE(Zabrel_Client_EditDevice(9, &d), 0);
+        QCOMPARE(Zabrel_Client_EditDevice(1, nullptr), -1);
+
+        // Renaming only: (1, 1) on this thread, no new log-in.
+        events.clear();
+        qstrcpy(d.Name, "front gate");
+        QCOMPARE(Zabrel_Client_EditDevice(1, &d), 0);
+        QCOMPARE(events.count(1, 1), 1);
+        QVERIFY(login->relogins.isEmpty());
+        QCOMPARE(QByteArray(deviceInfo(1).Name), QByteArray("front gate"));
+
+        // A new port logs the device in again.
+        d.Port = 34600;
+        QCOMPARE(Zabrel_Client_EditDevice(1, &d), 0);
+        QCOMPARE(login->relogins, QVector<uint32_t>{1});
+        QCOMPARE(events.count(1, 1), 2);
+    }
+
+    void removeRules_data()
+    {
+        QTest::addColumn<int>("loginId");
+        QTest::addColumn<int>("removal");
+        QTest::addColumn<int>("expected");
+        QTest::addColumn<bool>("stays");
+        QTest::newRow("not logged in") << 0 << int(FakeDeviceLoginService::Removal::NeverAnswer) << 0 << false;
+        QTest::newRow("logged out") << 7 << int(FakeDeviceLoginService::Removal::Succeed) << 0 << false;
+        QTest::newRow("log-out failed") << 7 << int(FakeDeviceLoginService::Removal::Fail) << -3 << true;
+        QTest::newRow("log-out never ends") << 7 << int(FakeDeviceLoginService::Removal::NeverAnswer) << -4 << true;
+    }
+    void removeRules()
+    {
+        QFETCH(int, loginId);
+        QFETCH(int, removal);
+        QFETCH(int, expected);
+        QFETCH(bool, stays);
+        QCOMPARE(addByIp("gate", "127.0.0.10"), 1);
+        CDataCenter::instance()->getDeviceById(1)->LoginID = loginId;
+        login->removal = FakeDeviceLoginService::Removal(removal);
+        CDataCenter::instance()->setRemovalWaitMs(0);
+        Zabrel_DeviceInfo *record = CDataCenter::instance()->getDeviceById(1);
+        QCOMPARE(Zabrel_Client_RemoveDevice(1), expected);
+        QCOMPARE(deviceInfo(1).ID == 1, stays);
+        QCOMPARE(login->removals.size(), loginId ? 1 : 0);
+        // A removed record stays readable and says so.
+        QCOMPARE(record->Removed != 0, !stays);
+        QCOMPARE(Zabrel_Client_RemoveDevice(1), stays ? expected : -2);
+        restart();
+        QCOMPARE(deviceInfo(1).ID == 1, stays);
+    }
+
+    void removeBySerialAndAll()
+    {
+        login->lanByKey.insert(QStringLiteral("SN1_AA"), {"127.0.0.7", 34567, "AA", "SN1"});
+        QCOMPARE(Zabrel_Client_AddDeviceByID("SN1_AA", "u", "p", 0, "one", 0), 1);
+        QCOMPARE(addByIp("two", "127.0.0.11"), 2);
+        QCOMPARE(addByIp("three", "127.0.0.12"), 3);
+        QCOMPARE(Zabrel_Client_RemoveDeviceByID("SN1_BB"), 0);
+        QCOMPARE(Zabrel_Client_RemoveDeviceByID("SN1_AA"), 1);
+        QCOMPARE(login->dropped, QVector<uint32_t>{1});
+        QCOMPARE(Zabrel_Client_RemoveAllDevice(), 1);
+        Zabrel_DeviceInfo d{};
+        QCOMPARE(Zabrel_Client_GetFirstDevice(&d, 0), 0);
+    }
+
+    void groups()
+    {
+        Zabrel_DeviceGroupInfo list[4] = {};
+        int32_t count = 4;
+        QCOMPARE(Zabrel_Client_GetGroupList(list, &count), 1);
+        QCOMPARE(list[0].ID, 0u);
+        QCOMPARE(QByteArray(list[0].Name), QByteArray("Default Group"));
+
+        QCOMPARE(Zabrel_Client_AddGroup("North"), 1);
+        QCOMPARE(Zabrel_Client_AddGroup("North"), -14);
+        QCOMPARE(Zabrel_Client_AddGroup(nullptr), -1);
+        QCOMPARE(Zabrel_Client_AddGroup("South"), 2);
+        QCOMPARE(addByIp("gate", "127.0.0.10", 1), 1);
+        QCOMPARE(addByIp("yard", "127.0.0.11", 1), 2);
+        QCOMPARE(addByIp("door", "127.0.0.12", 1), 3);
+
+        Zabrel_DeviceInfo devices[3] = {};
+        count = 2;
+        QCOMPARE(Zabrel_Client_GetLocalDeviceList(1, devices, &count), 2);
+        QCOMPARE(count, 2);
+        count = 0;
+        QCOMPARE(Zabrel_Client_GetGroupList(list, &count), -1);
+        QCOMPARE(Zabrel_Client_GetLocalDeviceList(1, devices, &count), -1);
+
+        QCOMPARE(Zabrel_Client_RemoveGroup(1), 1);
+        QCOMPARE(Zabrel_Client_RemoveGroup(1), 0);
+        QCOMPARE(deviceInfo(1).GroupID, 1u); // devices keep their group id
+        QCOMPARE(addByIp("porch", "127.0.0.13", 1), -6);
+        Zabrel_DeviceGroupInfo g{};
+        QCOMPARE(Zabrel_Client_GetGroupInfo(2, &g), 1);
+        QCOMPARE(QByteArray(g.Name), QByteArray("South"));
+        QCOMPARE(Zabrel_Client_GetGroupInfo(1, &g), 0);
+    }
+
+    void devicesAndGroupsSurviveRestart()
+    {
+        const QByteArray longPassword(40, 'k');
+        QCOMPARE(Zabrel_Client_AddGroup("Größe"), 1);
+        QCOMPARE(addByIp("Tür 1", "127.0.0.10", 1, longPassword.constData()), 1);
+        QCOMPARE(addByIp("gate", "127.0.0.11", 0, "pw"), 2);
+        CDataCenter::instance()->getDeviceById(1)->LoginID = 3; // run-time state is not kept
+        restart();
+        Zabrel_DeviceGroupInfo g{};
+        QCOMPARE(Zabrel_Client_GetGroupInfo(1, &g), 1);
+        QCOMPARE(QByteArray(g.Name), QByteArray("Größe"));
+        const Zabrel_DeviceInfo d = deviceInfo(1);
+        QCOMPARE(QByteArray(d.Name), QByteArray("Tür 1"));
+        QCOMPARE(QByteArray(d.Password), longPassword);
+        QCOMPARE(d.GroupID, 1u);
+        QCOMPARE(d.Port, 34567u);
+        QCOMPARE(d.LoginID, 0);
+        QCOMPARE(d.UseCount, 0u);
+        QVERIFY(d.SystemInfo != nullptr);
+        QCOMPARE(QByteArray(deviceInfo(2).Password), QByteArray("pw"));
+        QCOMPARE(login->sweepCount(), 1);
+    }
+
+    void cloudAccountNumbersDevicesInMemory()
+    {
+        FakeCloudClient cloud;
+        CDataCenter::instance()->setCloudClient(&cloud);
+        QCOMPARE(Zabrel_Client_UserLogin("cloudy", "pw", 1, "127.0.0.1"), 1);
+        QVERIFY(events.waitFor(3, 21, 2));
+        QCOMPARE(addByIp("d1", "127.0.0.21"), 1);
+        QCOMPARE(addByIp("d2", "127.0.0.22"), 2);
+        QCOMPARE(addByIp("d3", "127.0.0.23"), 3);
+        QCOMPARE(Zabrel_Client_RemoveDevice(1), 0);
+        QCOMPARE(addByIp("d4", "127.0.0.24"), 4);
+        QCOMPARE(QByteArray(deviceInfo(3).Name), QByteArray("d3"));
+        cloud.unreachableResult = -30;
+        QCOMPARE(Zabrel_Client_RemoveDevice(3), -5);
+        QCOMPARE(Zabrel_Client_AddDeviceByID("SN_MAC", "u", "p", 0, "x", 0), -5);
+        CDataCenter::instance()->setCloudClient(nullptr);
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_devicelist)
+#include "tst_devicelist.moc"

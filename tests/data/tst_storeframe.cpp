@@ -1,0 +1,182 @@
+#include <QtTest>
+
+#include <QSemaphore>
+#include <QThread>
+
+#include "CDataCenter.h"
+#include "CDeviceInfoManager.h"
+#include "CSqliteStore.h"
+#include "DataTestKit.h"
+
+namespace {
+class ScratchStore : public CSqliteStore
+{
+public:
+    explicit ScratchStore(const QString &path) : CSqliteStore(QStringLiteral("scratch"))
+    {
+        if (openDatabase(path))
+            createTable(QStringLiteral("CREATE TABLE Items (ID INTEGER PRIMARY KEY AUTOINCREMENT, Name TEXT NOT NULL)"));
+    }
+    int count() const { return run(QStringLiteral("SELECT count(*) FROM Items")).rows.value(0).value(0).toInt(); }
+};
+
+void corrupt(const QString &path)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(QByteArray(4096, 'x'));
+}
+
+const RecordedEvent *openFailure(const std::vector<RecordedEvent> &events)
+{
+    for (const RecordedEvent &e : events) {
+        if (e.eventClass == 7 && e.code == 1)
+            return &e;
+    }
+    return nullptr;
+}
+} // namespace
+
+class tst_storeframe : public QObject
+{
+    Q_OBJECT
+    EventRecorder events;
+
+private slots:
+    void init()
+    {
+        wipeLibrary();
+        events.clear();
+        startLibrary(events);
+    }
+    void cleanupTestCase() { wipeLibrary(); }
+
+    void corruptDeviceDatabaseRaisesEventAndLibraryRuns()
+    {
+        QCOMPARE(loginAndWait(events, "admin", ""), 1);
+        Zabrel_Client_UnInit();
+        corrupt(userFolder("admin") + QStringLiteral("/devices.db"));
+        events.clear();
+        startLibrary(events);
+        QCOMPARE(loginAndWait(events, "admin", ""), 1);
+        const auto all = events.events();
+        const RecordedEvent *failure = openFailure(all);
+        QVERIFY(failure);
+        QVERIFY2(failure->text.contains("not a database"), failure->text.constData());
+        QCOMPARE(failure->value1, 0);
+        // The store answers from empty maps; the rest of the library goes on.
+        Zabrel_DeviceGroupInfo groups[2] = {};
+        int32_t count = 2;
+        QCOMPARE(Zabrel_Client_GetGroupList(groups, &count), 0);
+        QCOMPARE(Zabrel_Client_AddGroup("North"), 0);
+        QVERIFY(Zabrel_Client_AddUser("still", "works", 1) > 0);
+    }
+
+    void corruptUserDatabaseRaisesEvent()
+    {
+        Zabrel_Client_UnInit();
+        corrupt(programFolder() + QStringLiteral("/data/users/users.db"));
+        events.clear();
+        startLibrary(events);
+        QVERIFY(openFailure(events.events()));
+        QCOMPARE(Zabrel_Client_UserLogin("admin", "", 0, nullptr), -8);
+    }
+
+    void missingFolderRaisesEvent()
+    {
+        events.clear();
+        CDeviceInfoManager store(programFolder() + QStringLiteral("/no/such/folder"), 0);
+        QVERIFY(!store.isOpen());
+        QVERIFY(openFailure(events.events()));
+        Zabrel_DeviceInfo d;
+        CDeviceInfoManager::initDeviceInfo(&d);
+        QVERIFY(!store.insertDevice(&d));
+        QVERIFY(!store.readAllGroups());
+        QVERIFY(store.deleteDevice(42)); // true also for an unknown id
+    }
+
+    void listsBeforeLoginOpenNoFile()
+    {
+        Zabrel_DeviceGroupInfo groups[2] = {};
+        int32_t count = 2;
+        QCOMPARE(Zabrel_Client_GetGroupList(groups, &count), 0);
+        QVERIFY(!openFailure(events.events()));
+        QCOMPARE(Zabrel_Client_AddGroup("early"), 0);
+        QCOMPARE(loginAndWait(events, "admin", ""), 1);
+        count = 2;
+        QCOMPARE(Zabrel_Client_GetGroupList(groups, &count), 1);
+        QCOMPARE(QByteArray(groups[0].Name), QByteArray("Default Group"));
+        QVERIFY(CDeviceInfoManager::instance()->databasePath().startsWith(userFolder("admin")));
+    }
+
+    void transactionRollsBackOnFailure()
+    {
+        ScratchStore store(programFolder() + QStringLiteral("/scratch.db"));
+        QVERIFY(store.isOpen());
+        QVERIFY(!store.runInTransaction([&] {
+            return store.run(QStringLiteral("INSERT INTO Items (Name) VALUES (?)"), {QStringLiteral("a")}).ok &&
+                   store.run(QStringLiteral("INSERT INTO Items (Name) VALUES (?)"), {QVariant()}).ok;
+        }));
+        QCOMPARE(store.count(), 0);
+        QVERIFY(store.runInTransaction([&] {
+            return store.run(QStringLiteral("INSERT INTO Items (Name) VALUES (?)"), {QStringLiteral("b")}).ok;
+        }));
+        QCOMPARE(store.count(), 1);
+        const SqlResult r = store.run(QStringLiteral("INSERT INTO Items (Name) VALUES (?)"), {QStringLiteral("c")});
+        QCOMPARE(r.lastInsertId.toInt(), 2);
+    }
+
+    void uninstanceWithoutStoreDoesNothing()
+    {
+        CDeviceInfoManager::UnInstance();
+        CDeviceInfoManager::UnInstance();
+        CDeviceInfoManager::releaseForUserSwitch();
+    }
+
+    void passRunsItsStepsInOrder()
+    {
+        const QStringList expected{"groups", "record plans", "devices", "views", "tours", "alarm link",
+                                   "backup plans", "user settings", "window plans", "alarm settings", "record model"};
+        QCOMPARE(CDataCenter::instance()->loaderPass().stepNames(), expected);
+        QStringList ran;
+        int released = 0;
+        for (const QString &name : expected.mid(3, 7))
+            CDataCenter::instance()->loaderPass().replaceStep(name, [&ran, name] { ran.append(name); },
+                                                              [&released] { ++released; });
+        Zabrel_Client_AddUser("second", "pw", 1);
+        QCOMPARE(loginAndWait(events, "admin", ""), 1);
+        QCOMPARE(ran, expected.mid(3, 7));
+        const int releasedBefore = released;
+        QCOMPARE(loginAndWait(events, "second", "pw"), 1);
+        QCOMPARE(released, releasedBefore + 7); // the first user's stores are let go first
+        QCOMPARE(ran.size(), 14);
+    }
+
+    // A log-in while a pass runs waits for it and gets a pass of its own; the stores end up in
+    // the last user's folder.
+    void loginDuringPassGetsItsOwnPass()
+    {
+        QSemaphore entered, proceed;
+        CDataCenter::instance()->loaderPass().replaceStep(QStringLiteral("views"), [&] {
+            entered.release();
+            proceed.acquire();
+        });
+        Zabrel_Client_AddUser("bob", "pw", 1);
+        QCOMPARE(Zabrel_Client_UserLogin("admin", "", 0, nullptr), 1);
+        QVERIFY(entered.tryAcquire(1, 20000));
+        QThread *second = QThread::create([] { Zabrel_Client_UserLogin("bob", "pw", 0, nullptr); });
+        second->start();
+        proceed.release();                     // the first pass ends
+        QVERIFY(entered.tryAcquire(1, 20000)); // the second pass has started
+        proceed.release();
+        QVERIFY(second->wait(20000));
+        delete second;
+        QVERIFY(events.waitFor(3, 21, 2));
+        QVERIFY(CDataCenter::instance()->stopLoader(20000));
+        QVERIFY(CDeviceInfoManager::instance()->databasePath().startsWith(userFolder("bob")));
+        CDataCenter::instance()->loaderPass().replaceStep(QStringLiteral("views"), {});
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_storeframe)
+#include "tst_storeframe.moc"

@@ -1,0 +1,112 @@
+#pragma once
+// One emulated device: its listener, links, configuration store, PTZ, talk, clock, log and
+// the faults the control port asks for.
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Carrow.h"
+
+namespace carrow {
+class Reactor;
+}
+
+namespace zvemu {
+
+class EmuServer;
+class EmuSession;
+
+struct PtzState {
+    int32_t command = -1;
+    int32_t value1 = 0, value2 = 0, value3 = 0;
+    int32_t stop = 0;
+    uint32_t count = 0;
+};
+
+class EmuDevice
+{
+public:
+    EmuDevice(EmuServer &server, int index, const std::string &address, int port);
+    ~EmuDevice();
+
+    int index() const { return m_index; }
+    int port() const { return m_port; }
+    const std::string &address() const { return m_address; }
+    const std::string &serial() const { return m_serial; }
+    const std::string &mac() const { return m_mac; }
+    int channels() const;
+    EmuServer &server() { return m_server; }
+
+    bool listen();
+    void stopListening();
+    void dropLinks();
+    // Control actions.
+    void kill();
+    bool resume();
+    void stall();
+    bool restart();
+    void reboot(int delayMs);
+    bool garbage(const std::string &kind);
+    void setBadHello(const std::string &kind) { m_badHello = kind; }
+    int raiseAlarm(int32_t channel, int32_t code);
+    void setSerial(const std::string &serial) { m_serial = serial; }
+    void tick(int64_t now);
+
+    // Session services.
+    bool rebooting() const { return m_rebootAt != 0; }
+    bool stalled() const { return m_stalled; }
+    bool online() const { return m_listenFd >= 0; }
+    int32_t checkLogin(const std::string &user, const uint8_t *deviceNonce, const uint8_t *clientNonce,
+                       const char (&userField)[64], const uint8_t *proof, std::string &password);
+    int32_t getConfig(int32_t command, int32_t channel, uint32_t maxLength, std::vector<uint8_t> &out);
+    int32_t setConfig(int32_t command, int32_t channel, const uint8_t *data, size_t length);
+    void ptz(int32_t channel, const PtzState &state);
+    void keepTalk(const uint8_t *frame, size_t length);
+    void log(const char *type, const std::string &data);
+    void fillLog(const CarrowLogCondition &c, std::vector<uint8_t> &out);
+    void findFiles(const CarrowFindCondition &c, uint32_t maxCount, std::vector<uint8_t> &out);
+    void requestReboot() { reboot(-1); }
+    CarrowTime clock() const;
+    CarrowSearchEntry searchEntry() const;
+    // Address change from the datagram side; the proof was checked by the caller.
+    int32_t moveTo(const std::string &address, int port);
+    std::string password(const std::string &user) const;
+    void sessionClosed();
+
+    // Statistics for the control port.
+    std::string describe() const;
+    uint32_t logins() const { return m_logins; }
+    uint32_t failedLogins() const { return m_failedLogins; }
+    uint64_t framesSent() const { return m_framesSent; }
+    void countFrame() { ++m_framesSent; }
+    size_t links() const;
+
+private:
+    void onAccept();
+
+    EmuServer &m_server;
+    const int m_index;
+    std::string m_address;
+    int m_port;
+    int m_listenFd = -1;
+    std::string m_serial;
+    std::string m_mac;
+    std::vector<std::shared_ptr<EmuSession>> m_sessions;
+    std::map<std::pair<int32_t, int32_t>, std::vector<uint8_t>> m_config;
+    std::map<int32_t, PtzState> m_ptz;
+    std::vector<std::vector<uint8_t>> m_talk; // the last talk frames received
+    uint64_t m_talkFrames = 0;
+    std::vector<CarrowLogEntry> m_log;
+    int64_t m_clockOffset = 0; // seconds added to the system clock (UTC)
+    int64_t m_rebootAt = 0;
+    bool m_stalled = false;
+    std::string m_badHello;
+    uint32_t m_logins = 0;
+    uint32_t m_failedLogins = 0;
+    uint64_t m_framesSent = 0;
+};
+
+} // namespace zvemu

@@ -1,0 +1,29 @@
+#pragma once
+// Command-line settings of the emulator.
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace zvemu {
+
+struct EmuOptions {
+    int devices = 1;
+    int channels = 4;
+    std::string address = "127.0.0.1";
+    int basePort = 0;    // 0: every device gets a free port
+    std::vector<int> portList; // explicit port of each device (wins over basePort)
+    int controlPort = 0; // 0: a free port
+    int searchPort = 0;  // 0: a free port
+    std::string clipDir; // default: zvemu-clips/ beside the executable
+    int rebootDelayMs = 2000;
+    int keepAliveMs = 5000;    // what the device asks of clients
+    int idleTimeoutMs = 60000; // a link silent this long is dropped
+    std::map<std::string, std::string> users; // default: admin with an empty password
+};
+
+// Parses argv; false with a message in error for bad input.
+bool parseOptions(int argc, char **argv, EmuOptions &options, std::string &error);
+
+} // namespace zvemu

@@ -1,0 +1,360 @@
+#include "EmuSession.h"
+
+#include <cstring>
+
+#include "CarrowAuth.h"
+#include "EmuDevice.h"
+#include "EmuServer.h"
+
+using namespace carrow;
+
+namespace zvemu {
+
+namespace {
+
+constexpr int kFps = 25;
+constexpr int kFrameMs = 1000 / kFps;
+
+uint32_t timeWord(const CarrowTime &t)
+{
+    return static_cast<uint32_t>(t.second & 63) | static_cast<uint32_t>(t.minute & 63) << 6 |
+           static_cast<uint32_t>(t.hour & 31) << 12 | static_cast<uint32_t>(t.day & 31) << 17 |
+           static_cast<uint32_t>(t.month & 15) << 22 | static_cast<uint32_t>((t.year - 2000) & 63) << 26;
+}
+
+// One frame in the private frame format: 16-byte header for key frames, 8 bytes otherwise.
+std::vector<uint8_t> privateFrame(const EmuClip::Unit &unit, int width, int height, const CarrowTime &now)
+{
+    std::vector<uint8_t> out;
+    uint32_t length = static_cast<uint32_t>(unit.bytes.size());
+    if (unit.key) {
+        uint32_t w = static_cast<uint32_t>(width / 8), h = static_cast<uint32_t>(height / 8);
+        uint8_t head[16] = {0, 0, 1, 0xFC};
+        head[4] = static_cast<uint8_t>(2 | ((w >> 8) & 3) << 4 | ((h >> 8) & 3) << 6);
+        head[5] = kFps;
+        head[6] = static_cast<uint8_t>(w & 0xFF);
+        head[7] = static_cast<uint8_t>(h & 0xFF);
+        uint32_t tw = timeWord(now);
+        std::memcpy(head + 8, &tw, 4);
+        std::memcpy(head + 12, &length, 4);
+        out.assign(head, head + 16);
+    } else {
+        uint8_t head[8] = {0, 0, 1, 0xFD};
+        std::memcpy(head + 4, &length, 4);
+        out.assign(head, head + 8);
+    }
+    out.insert(out.end(), unit.bytes.begin(), unit.bytes.end());
+    return out;
+}
+
+} // namespace
+
+EmuSession::EmuSession(EmuDevice &device, std::shared_ptr<FrameConnection> connection)
+    : m_device(device)
+    , m_connection(std::move(connection))
+{
+}
+
+bool EmuSession::start(const std::string &badHello)
+{
+    std::weak_ptr<EmuSession> weak = shared_from_this();
+    bool ok = m_connection->attach(
+        [weak](FrameParser::Frame &f) {
+            if (auto self = weak.lock())
+                self->onFrame(f);
+        },
+        [weak](int32_t reason) {
+            if (auto self = weak.lock())
+                self->onClosed(reason);
+        });
+    if (!ok)
+        return false;
+    if (!badHello.empty()) {
+        sendRaw(EmuServer::garbageBytes(badHello));
+        if (badHello == "truncated")
+            m_connection->close(CARROW_OK);
+        return true;
+    }
+    randomBytes(m_nonce, sizeof m_nonce);
+    HelloBody hello{};
+    hello.version = kProtocolVersion;
+    hello.keepAliveMs = static_cast<uint32_t>(m_device.server().options().keepAliveMs);
+    std::memcpy(hello.nonce, m_nonce, sizeof m_nonce);
+    m_connection->send(encodeFrame(kHello, kFlagPush, 0, 0, &hello, sizeof hello));
+    return true;
+}
+
+void EmuSession::close() { m_connection->close(CARROW_OK); }
+
+void EmuSession::setPaused(bool paused)
+{
+    m_paused = paused;
+    m_connection->setPaused(paused);
+}
+
+void EmuSession::sendRaw(const std::vector<uint8_t> &bytes) { m_connection->send(bytes); }
+
+void EmuSession::onClosed(int32_t) { m_device.sessionClosed(); }
+
+void EmuSession::reply(const FrameHeader &request, int32_t status, const void *body, size_t length)
+{
+    m_connection->send(encodeFrame(request.type, kFlagReply, request.seq, status, body, length));
+}
+
+void EmuSession::pushAlarm(const std::vector<uint8_t> &record, int32_t messageType)
+{
+    if (!m_loggedIn || !m_alarmListen)
+        return;
+    AlarmHead head{messageType};
+    m_connection->send(encodeFrame(kAlarm, kFlagPush, 0, 0, &head, sizeof head, record.data(), record.size()));
+}
+
+void EmuSession::onFrame(FrameParser::Frame &frame)
+{
+    if (m_paused)
+        return;
+    if (frame.header.flags & kFlagReply)
+        return; // answers to our keep-alive probes need nothing
+    if (!m_loggedIn) {
+        if (frame.header.type == kLogin)
+            handleLogin(frame);
+        else
+            m_connection->close(CARROW_OK); // only a log-in may come first
+        return;
+    }
+    handleRequest(frame);
+}
+
+void EmuSession::handleLogin(const FrameParser::Frame &frame)
+{
+    LoginRequest req{};
+    readRecord(frame.body, req); // the size was checked by the parser
+    std::string user = fieldText(req.user, sizeof req.user);
+    std::string password;
+    int32_t status = m_device.checkLogin(user, m_nonce, req.clientNonce, req.user, req.proof, password);
+    if (status != CARROW_OK) {
+        reply(frame.header, status);
+        return;
+    }
+    LoginReply answer{};
+    DeviceIdentity &id = answer.identity;
+    char name[64];
+    std::snprintf(name, sizeof name, "ZV-Device-%d", m_device.index());
+    copyText(id.deviceName, sizeof id.deviceName, name);
+    copyText(id.firmware, sizeof id.firmware, "V1.0.0.emulated");
+    copyText(id.hardware, sizeof id.hardware, "ZV-EMU");
+    copyText(id.serial, sizeof id.serial, m_device.serial().c_str());
+    copyText(id.infoText, sizeof id.infoText, "emulated device");
+    id.analogChannels = m_device.channels();
+    id.digitalChannels = 0;
+    id.alarmInputs = 4;
+    id.alarmOutputs = 1;
+    id.talkChannels = 1;
+    id.deviceType = 0;
+    deviceProof(password, m_nonce, req.clientNonce, req.user, answer.deviceProof);
+    m_loggedIn = true;
+    m_user = user;
+    reply(frame.header, CARROW_OK, &answer, sizeof answer);
+    m_device.log("LogIn", user + ",2");
+}
+
+void EmuSession::handleRequest(const FrameParser::Frame &frame)
+{
+    const FrameHeader &h = frame.header;
+    const std::vector<uint8_t> &body = frame.body;
+    switch (h.type) {
+    case kKeepAlive:
+        reply(h, CARROW_OK);
+        return;
+    case kLogout:
+        reply(h, CARROW_OK);
+        m_device.log("LogOut", m_user);
+        m_loggedIn = false;
+        return;
+    case kStreamOpen: {
+        ChannelStream req{};
+        readRecord(body, req);
+        if (req.channel < 0 || req.channel >= m_device.channels() || req.streamType < 0 || req.streamType > 1) {
+            reply(h, CARROW_ERR_INVALID_PARAM);
+            return;
+        }
+        uint32_t id = m_nextStream++;
+        Stream s;
+        s.channel = req.channel;
+        s.type = req.streamType;
+        s.next = 0;
+        m_streams[id] = s;
+        StreamRef ref{id};
+        reply(h, CARROW_OK, &ref, sizeof ref);
+        return;
+    }
+    case kStreamClose: {
+        StreamRef ref{};
+        readRecord(body, ref);
+        reply(h, m_streams.erase(ref.streamId) ? CARROW_OK : CARROW_ERR_INVALID_HANDLE);
+        return;
+    }
+    case kKeyFrame: {
+        ChannelStream req{};
+        readRecord(body, req);
+        for (auto &s : m_streams)
+            if (s.second.channel == req.channel && s.second.type == req.streamType)
+                s.second.needKey = true;
+        reply(h, CARROW_OK);
+        return;
+    }
+    case kConfigGet: {
+        ConfigGetRequest req{};
+        readRecord(body, req);
+        std::vector<uint8_t> out;
+        int32_t status = m_device.getConfig(req.command, req.channel, req.maxLength, out);
+        reply(h, status, out.data(), status == CARROW_OK ? out.size() : 0);
+        return;
+    }
+    case kConfigSet: {
+        ConfigSetHead head{};
+        readRecord(body, head);
+        reply(h, m_device.setConfig(head.command, head.channel, body.data() + sizeof head, body.size() - sizeof head));
+        return;
+    }
+    case kSpecialGet: {
+        SpecialGetRequest req{};
+        readRecord(body, req);
+        std::vector<uint8_t> out;
+        int32_t status = m_device.getConfig(-1000 - req.kind, -1, req.maxLength, out);
+        reply(h, status, out.data(), status == CARROW_OK ? out.size() : 0);
+        return;
+    }
+    case kDeviceLog: {
+        CarrowLogCondition c{};
+        readRecord(body, c);
+        std::vector<uint8_t> out;
+        m_device.fillLog(c, out);
+        reply(h, CARROW_OK, out.data(), out.size());
+        return;
+    }
+    case kPtz: {
+        PtzRequest req{};
+        readRecord(body, req);
+        if (req.channel < 0 || req.channel >= m_device.channels()) {
+            reply(h, CARROW_ERR_INVALID_PARAM);
+            return;
+        }
+        PtzState st;
+        st.command = req.command;
+        st.value1 = req.value1;
+        st.value2 = req.value2;
+        st.value3 = req.value3;
+        st.stop = req.stop;
+        m_device.ptz(req.channel, st);
+        reply(h, CARROW_OK);
+        return;
+    }
+    case kTalkStart: {
+        if (m_talkId) {
+            reply(h, CARROW_ERR_OFFLINE); // one talk per link
+            return;
+        }
+        m_talkId = m_nextStream++;
+        StreamRef ref{m_talkId};
+        reply(h, CARROW_OK, &ref, sizeof ref);
+        return;
+    }
+    case kTalkData: {
+        TalkHead head{};
+        readRecord(body, head);
+        if (head.talkId != m_talkId || !m_talkId)
+            return;
+        const uint8_t *frameData = body.data() + sizeof head;
+        size_t length = body.size() - sizeof head;
+        m_device.keepTalk(frameData, length);
+        // The device's speaker answers with the same audio: a loop-back talk.
+        m_connection->send(encodeFrame(kTalkData, kFlagPush, 0, 0, &head, sizeof head, frameData, length));
+        return;
+    }
+    case kTalkStop: {
+        TalkHead head{};
+        readRecord(body, head);
+        bool ok = head.talkId == m_talkId && m_talkId;
+        if (ok)
+            m_talkId = 0;
+        reply(h, ok ? CARROW_OK : CARROW_ERR_INVALID_HANDLE);
+        return;
+    }
+    case kAlarmListen: {
+        AlarmListenRequest req{};
+        readRecord(body, req);
+        m_alarmListen = req.on != 0;
+        reply(h, CARROW_OK);
+        return;
+    }
+    case kReboot:
+        reply(h, CARROW_OK);
+        m_device.log("Reboot", m_user);
+        m_device.requestReboot();
+        return;
+    case kFindFile: {
+        FindFileRequest req{};
+        readRecord(body, req);
+        std::vector<uint8_t> out;
+        m_device.findFiles(req.condition, std::min<uint32_t>(req.maxCount, 4096), out);
+        reply(h, CARROW_OK, out.data(), out.size());
+        return;
+    }
+    default:
+        reply(h, CARROW_ERR_NOT_SUPPORTED);
+        return;
+    }
+}
+
+void EmuSession::sendStreamFrame(uint32_t id, Stream &s, int64_t now)
+{
+    const EmuClip &clip = m_device.server().clip(s.type);
+    const auto &units = clip.units();
+    if (s.needKey) {
+        // Start (or restart) on the next key frame of the loop.
+        size_t i = s.cursor % units.size();
+        for (size_t n = 0; n < units.size() && !units[i].key; ++n)
+            i = (i + 1) % units.size();
+        s.cursor = i;
+    }
+    const EmuClip::Unit &unit = units[s.cursor % units.size()];
+    std::vector<uint8_t> frame = privateFrame(unit, clip.width(), clip.height(), m_device.clock());
+    StreamDataHead head{id, CARROW_DATA_FRAME};
+    bool sent = m_connection->send(
+        encodeFrame(kStreamData, kFlagPush, 0, 0, &head, sizeof head, frame.data(), frame.size()), true);
+    if (sent) {
+        s.needKey = false;
+        m_device.countFrame();
+    } else {
+        s.needKey = true; // the client is behind: skip to the next key frame
+    }
+    s.cursor = (s.cursor + 1) % units.size();
+    (void)now;
+}
+
+void EmuSession::tick(int64_t now)
+{
+    if (m_paused || closed())
+        return;
+    if (now - m_connection->lastReceiveMs() > m_device.server().options().idleTimeoutMs) {
+        m_connection->close(CARROW_OK);
+        return;
+    }
+    for (auto &entry : m_streams) {
+        Stream &s = entry.second;
+        if (s.next == 0)
+            s.next = now;
+        // Catch up at most a few frames after a slow tick; never burst a whole backlog.
+        int sentNow = 0;
+        while (s.next <= now && sentNow < 3) {
+            sendStreamFrame(entry.first, s, now);
+            s.next += kFrameMs;
+            ++sentNow;
+        }
+        if (s.next <= now)
+            s.next = now + kFrameMs;
+    }
+}
+
+} // namespace zvemu

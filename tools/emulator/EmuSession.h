@@ -1,0 +1,61 @@
+#pragma once
+// One client link of an emulated device: log-in, then requests, stream pushes and alarms.
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "FrameConnection.h"
+
+namespace zvemu {
+
+class EmuDevice;
+
+class EmuSession : public std::enable_shared_from_this<EmuSession>
+{
+public:
+    EmuSession(EmuDevice &device, std::shared_ptr<carrow::FrameConnection> connection);
+
+    // Sends the greeting (or the device's broken greeting) and starts reading.
+    bool start(const std::string &badHello);
+    void tick(int64_t now);
+    void close();
+    void setPaused(bool paused);
+    void sendRaw(const std::vector<uint8_t> &bytes);
+    void pushAlarm(const std::vector<uint8_t> &record, int32_t messageType);
+
+    bool loggedIn() const { return m_loggedIn; }
+    bool closed() const { return m_connection->closed(); }
+    size_t streamCount() const { return m_streams.size(); }
+
+private:
+    struct Stream {
+        int32_t channel = 0;
+        int32_t type = 0;
+        size_t cursor = 0;
+        int64_t next = 0;
+        bool needKey = true;
+    };
+
+    void onFrame(carrow::FrameParser::Frame &frame);
+    void onClosed(int32_t reason);
+    void reply(const carrow::FrameHeader &request, int32_t status, const void *body = nullptr, size_t length = 0);
+    void handleLogin(const carrow::FrameParser::Frame &frame);
+    void handleRequest(const carrow::FrameParser::Frame &frame);
+    void sendStreamFrame(uint32_t id, Stream &s, int64_t now);
+
+    EmuDevice &m_device;
+    std::shared_ptr<carrow::FrameConnection> m_connection;
+    uint8_t m_nonce[carrow::kNonceSize] = {};
+    bool m_loggedIn = false;
+    bool m_alarmListen = false;
+    bool m_paused = false;
+    std::string m_user;
+    std::map<uint32_t, Stream> m_streams;
+    uint32_t m_nextStream = 1;
+    uint32_t m_talkId = 0;
+};
+
+} // namespace zvemu
