@@ -339,6 +339,7 @@ bool CDataCenter::stopLoader(int ms)
 void CDataCenter::loadAll()
 {
     {
+        DeferredStoreEvents storeEvents; // raised once the loader mutex is released
         QMutexLocker lock(&m_loaderMutex);
         m_loaderPass.run();
     }

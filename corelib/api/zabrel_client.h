@@ -13,6 +13,7 @@
 #include "zabrel_api_search.h"
 #include "zabrel_framesink.h"
 #include "zabrel_api_live.h"
+#include "zabrel_api_recordfiles.h"
 
 extern "C" {
 // Version of the core library, for diagnostics.
