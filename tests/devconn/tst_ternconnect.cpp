@@ -135,6 +135,11 @@ private slots:
         QCOMPARE(maker->GetDevConfig(handle, 0, 30, 1, back.data(), back.size(), &length, false), 1);
         QCOMPARE(length, record.size());
         QCOMPARE(back.left(length), record);
+        QByteArray special(4096, '\0');
+        length = -1;
+        QCOMPARE(maker->GetDevConfig(handle, 0, 65535, 0, special.data(), special.size(), &length, false), 1);
+        QCOMPARE(length, 0);
+        QCOMPARE(maker->GetDevConfig(handle + 1000, 0, 65535, 0, special.data(), special.size(), &length, false), 0);
         QVERIFY(maker->SycDeviceTime(handle));
         QVERIFY(emu.command(QStringLiteral("clock 0")).contains(QDateTime::currentDateTimeUtc().toString("yyyy-MM-dd")));
         maker->DisconnectDevice(handle);
