@@ -7,6 +7,7 @@
 #include <atomic>
 
 #include "CTernConnect.h"
+#include "Carrow.h"
 #include "EmulatorProcess.h"
 #include "LoginTestKit.h"
 #include "ProgramFolder.h"
@@ -164,6 +165,22 @@ private slots:
             QVERIFY(r.recordType == 2 || r.recordType == 3);
         }
         QCOMPARE(motion, 50);
+        maker->DisconnectDevice(handle);
+    }
+
+    void deviceLogFillsAWholeLogBuffer()
+    {
+        const int32_t handle = login();
+        CarrowLogCondition condition{};
+        condition.begin = {2000, 1, 1, 0, 0, 0, 0, 0};
+        condition.end = {2100, 1, 1, 0, 0, 0, 0, 0};
+        std::vector<char> buffer(sizeof(CarrowLogBuffer));
+        QCOMPARE(maker->QueryDeviceLog(handle, &condition, buffer.data(), int32_t(buffer.size())), 1);
+        CarrowLogBuffer log;
+        memcpy(&log, buffer.data(), sizeof log);
+        QVERIFY(log.count > 0 && log.count <= 128);
+        // A buffer smaller than a whole log is refused instead of overrun.
+        QCOMPARE(maker->QueryDeviceLog(handle, &condition, buffer.data(), 100), -1);
         maker->DisconnectDevice(handle);
     }
 
