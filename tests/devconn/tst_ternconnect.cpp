@@ -6,7 +6,9 @@
 
 #include <atomic>
 
+#include "CLoginDeviceMdl.h"
 #include "CTernConnect.h"
+#include "DeviceConfigBridge.h"
 #include "Carrow.h"
 #include "EmulatorProcess.h"
 #include "LoginTestKit.h"
@@ -166,6 +168,38 @@ private slots:
         }
         QCOMPARE(motion, 50);
         maker->DisconnectDevice(handle);
+    }
+
+    void configurationBridgeFindsTheSessionsDevice()
+    {
+        FakeStore store;
+        CLoginDeviceMdl::setDefaultStore(&store);
+        Zabrel_DeviceInfo d = device(0, "pw123");
+        store.put(d);
+        DeviceConfigContext context{1};
+        char buffer[64] = {};
+        int32_t length = -1;
+        QCOMPARE(deviceConfigGet(30, 0, buffer, sizeof buffer, &context, &length), 0); // not logged in
+        QCOMPARE(deviceConfigSet(30, 0, buffer, 4, &context, 0), -3);
+        QCOMPARE(deviceConfigSet(30, 0, buffer, 4, nullptr, 0), -1);
+        DeviceConfigContext unknown{9};
+        QCOMPARE(deviceConfigSet(30, 0, buffer, 4, &unknown, 0), -2);
+        QCOMPARE(deviceConfigGet(30, 0, buffer, sizeof buffer, nullptr, &length), 0);
+
+        store.setLoginId(1, login());
+        const QByteArray record("bridge", 6);
+        QVERIFY(deviceConfigSet(29, 2, record.constData(), record.size(), &context, 0) > 0); // the long write
+        QVERIFY(deviceConfigGet(29, 2, buffer, sizeof buffer, &context, &length) > 0);
+        QCOMPARE(QByteArray(buffer, length), record);
+        QVERIFY(deviceConfigSet(31, 2, record.constData(), record.size(), &context, 0) > 0);
+        QVERIFY(deviceConfigGet(31, 2, buffer, sizeof buffer, &context, &length) > 0);
+        QCOMPARE(QByteArray(buffer, length), record);
+        d = store.get(1);
+        d.Vendor = 7;
+        store.put(d);
+        QCOMPARE(deviceConfigGet(31, 2, buffer, sizeof buffer, &context, &length), 0);
+        maker->DisconnectDevice(store.get(1).LoginID);
+        CLoginDeviceMdl::setDefaultStore(nullptr);
     }
 
     void deviceLogFillsAWholeLogBuffer()
