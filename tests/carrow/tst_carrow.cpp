@@ -18,6 +18,13 @@ extern "C" {
 
 namespace {
 
+uint32_t le32(const uint8_t *p)
+{
+    uint32_t v;
+    std::memcpy(&v, p, 4);
+    return v;
+}
+
 struct Events {
     std::mutex mutex;
     std::vector<std::pair<int32_t, int32_t>> disconnects; // login, reason
@@ -81,6 +88,49 @@ void onFrame(int32_t, int32_t, const uint8_t *data, uint32_t length, void *user)
         f->frames.emplace_back(data, data + length);
 }
 
+struct Play {
+    std::mutex mutex;
+    std::vector<std::vector<uint8_t>> frames;
+    std::atomic<bool> finished{false};
+    std::atomic<uint32_t> total{0};
+};
+
+int32_t onPlayData(int32_t, int32_t, const uint8_t *data, uint32_t length, void *user)
+{
+    auto *p = static_cast<Play *>(user);
+    std::lock_guard<std::mutex> lock(p->mutex);
+    p->frames.emplace_back(data, data + length);
+    return 1;
+}
+
+void onPlayPosition(int32_t, uint32_t total, uint32_t done, void *user)
+{
+    auto *p = static_cast<Play *>(user);
+    p->total = total;
+    if (done == 0xFFFFFFFFu)
+        p->finished = true;
+}
+
+// Walks a buffer of private frames: their count, -1 when a length runs past the end.
+int countPrivateFrames(const QByteArray &bytes)
+{
+    int n = 0;
+    qsizetype at = 0;
+    while (at < bytes.size()) {
+        if (bytes.size() - at < 8)
+            return -1;
+        const uint8_t *p = reinterpret_cast<const uint8_t *>(bytes.constData() + at);
+        uint32_t code = le32(p);
+        qsizetype head = code == 0xFC010000u ? 16 : 8;
+        uint32_t length = head == 16 ? le32(p + 12) : le32(p + 4);
+        if (bytes.size() - at < head + qsizetype(length))
+            return -1;
+        at += head + length;
+        ++n;
+    }
+    return n;
+}
+
 struct Talk {
     std::atomic<int> frames{0};
     std::atomic<uint32_t> lastLength{0};
@@ -93,12 +143,6 @@ void onTalk(int32_t, const char *, uint32_t length, uint8_t, void *user)
     ++t->frames;
 }
 
-uint32_t le32(const uint8_t *p)
-{
-    uint32_t v;
-    std::memcpy(&v, p, 4);
-    return v;
-}
 
 quint16 freePort()
 {
@@ -588,6 +632,77 @@ private slots:
         QVERIFY(Carrow_QueryDeviceLog(h, &lc, log.data(), uint32_t(log.size()), 3000));
         QVERIFY(buffer->count > 0 && buffer->count < 128);
         QCOMPARE(buffer->entries[0].position, 128u);
+        Carrow_Logout(h);
+    }
+
+    void playbackByTime()
+    {
+        int32_t h = logIn(1);
+        QVERIFY(h > 0);
+        CarrowFindCondition c{};
+        c.channel = 0;
+        int32_t begin[6] = {2026, 3, 4, 10, 0, 0}, end[6] = {2026, 3, 4, 10, 0, 2};
+        std::memcpy(c.begin, begin, sizeof begin);
+        std::memcpy(c.end, end, sizeof end);
+        Play play;
+        int32_t p = Carrow_PlayBackByTime(h, &c, onPlayData, &play, onPlayPosition, &play);
+        QVERIFY(p > 0);
+        QVERIFY(Carrow_PlayBackControl(p, CARROW_PLAY_FAST, 4, 0));
+        QTRY_VERIFY_WITH_TIMEOUT(play.finished.load(), 20000);
+        QCOMPARE(play.total.load(), 50u);
+        std::lock_guard<std::mutex> lock(play.mutex);
+        QCOMPARE(int(play.frames.size()), 50);
+        const std::vector<uint8_t> &key = play.frames.front();
+        QCOMPARE(le32(key.data()), 0xFC010000u);
+        uint32_t tw = le32(key.data() + 8);
+        QCOMPARE(int((tw >> 12) & 31), 10); // stamped with the recording's time
+        QCOMPARE(int(tw & 63), 0);
+        QCOMPARE(int((tw >> 17) & 31), 4);
+        QVERIFY(Carrow_StopPlayBack(p));
+        QVERIFY(!Carrow_StopPlayBack(p));
+        Carrow_Logout(h);
+    }
+
+    void downloadWritesTheFile()
+    {
+        int32_t h = logIn(1);
+        QVERIFY(h > 0);
+        CarrowFileRecord file{};
+        file.channel = 1;
+        std::strcpy(file.fileName, "/idea0/2026-03-04/002/10.00.00-11.00.00[R].h264");
+        file.begin = CarrowTime{2026, 3, 4, 3, 10, 0, 0, 0};
+        file.end = CarrowTime{2026, 3, 4, 3, 11, 0, 0, 0};
+        QTemporaryDir dir;
+        QString path = dir.filePath("download.h264");
+        Play play;
+        int32_t d = Carrow_DownloadByName(h, &file, qPrintable(path), onPlayPosition, &play, 0);
+        QVERIFY(d > 0);
+        QTRY_VERIFY_WITH_TIMEOUT(play.finished.load(), 20000);
+        QVERIFY(Carrow_StopDownload(d));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QByteArray bytes = f.readAll();
+        QCOMPARE(countPrivateFrames(bytes), int(play.total.load()));
+        QCOMPARE(play.total.load(), 250u);
+
+        // By time, the library hands back the name of what it wrote.
+        CarrowFindCondition c{};
+        c.channel = 0;
+        int32_t begin[6] = {2026, 3, 4, 10, 0, 0}, end[6] = {2026, 3, 4, 10, 0, 1};
+        std::memcpy(c.begin, begin, sizeof begin);
+        std::memcpy(c.end, end, sizeof end);
+        Play span;
+        d = Carrow_DownloadByTime(h, &c, qPrintable(dir.filePath("span.h264")), 1, onPlayPosition, &span, 0);
+        QVERIFY(d > 0);
+        QCOMPARE(QString(c.fileName), QString("ch01_20260304100000.h264"));
+        QTRY_VERIFY_WITH_TIMEOUT(span.finished.load(), 20000);
+        QVERIFY(Carrow_StopDownload(d));
+        QCOMPARE(span.total.load(), 25u);
+
+        // A span that ends before it begins is refused.
+        std::swap(c.begin, c.end);
+        QCOMPARE(Carrow_DownloadByTime(h, &c, qPrintable(dir.filePath("bad.h264")), 1, onPlayPosition, &span, 0), 0);
+        QCOMPARE(Carrow_GetLastError(), int32_t(CARROW_ERR_INVALID_PARAM));
         Carrow_Logout(h);
     }
 

@@ -43,7 +43,12 @@ enum MsgType : uint16_t {
     kAlarm = 51,
     kReboot = 60,
     kFindFile = 70,
-    // 71-79 playback and download, 80-89 firmware upgrade: reserved.
+    kPlayOpen = 71,
+    kPlayControl = 72,
+    kPlayClose = 73,
+    kPlayData = 74,
+    kPlayPosition = 75,
+    // 80-89 firmware upgrade: reserved.
     kSearch = 100,
     kModifyChallenge = 101,
     kModifyIp = 102,
@@ -163,6 +168,48 @@ struct FindFileRequest {
 struct CountHead {
     uint32_t count;
 };
+
+// Playback and download: by file or by time span.
+enum PlayMode : uint32_t {
+    kPlayFile = 0,
+    kPlaySpan = 1,
+    kDownloadFile = 2,
+    kDownloadSpan = 3,
+};
+
+struct PlayOpenRequest {
+    uint32_t mode;
+    int32_t channel;
+    CarrowFileRecord file;         // modes kPlayFile, kDownloadFile
+    CarrowFindCondition condition; // modes kPlaySpan, kDownloadSpan
+};
+static_assert(sizeof(PlayOpenRequest) == 388, "PlayOpenRequest layout");
+
+struct PlayOpenReply {
+    uint32_t playId;
+    uint32_t total;      // units of the position pushes
+    char fileName[128];  // the name of the recording on the device
+};
+
+struct PlayControlRequest {
+    uint32_t playId;
+    int32_t action;
+    int32_t value;
+};
+
+// Play data: PlayDataHead, then one whole frame in the private frame format.
+struct PlayDataHead {
+    uint32_t playId;
+    int32_t dataType;
+};
+
+// done = kPlayFinished marks the end of the data.
+struct PlayPosition {
+    uint32_t playId;
+    uint32_t total;
+    uint32_t done;
+};
+constexpr uint32_t kPlayFinished = 0xFFFFFFFFu;
 
 struct ModifyChallengeRequest {
     char mac[32];
