@@ -2,6 +2,7 @@
 
 #include <QtTest>
 #include <QTcpServer>
+#include <QTemporaryDir>
 
 #include <atomic>
 #include <cstring>
@@ -129,6 +130,28 @@ int countPrivateFrames(const QByteArray &bytes)
         ++n;
     }
     return n;
+}
+
+struct Upgrade {
+    std::mutex mutex;
+    std::vector<std::pair<int32_t, int32_t>> reports; // total, sent
+    std::atomic<int32_t> finalState{0};
+    bool closeOnEnd = false;
+};
+
+void onUpgrade(int32_t, int32_t upgrade, int32_t total, int32_t sent, void *user)
+{
+    auto *u = static_cast<Upgrade *>(user);
+    {
+        std::lock_guard<std::mutex> lock(u->mutex);
+        u->reports.emplace_back(total, sent);
+    }
+    int32_t state = Carrow_GetUpgradeState(upgrade);
+    if (state == CARROW_UPGRADE_DONE || state == CARROW_UPGRADE_FAILED) {
+        if (u->closeOnEnd)
+            Carrow_CloseUpgrade(upgrade); // closing from the callback is allowed
+        u->finalState = state;
+    }
 }
 
 struct Talk {
@@ -704,6 +727,56 @@ private slots:
         QCOMPARE(Carrow_DownloadByTime(h, &c, qPrintable(dir.filePath("bad.h264")), 1, onPlayPosition, &span, 0), 0);
         QCOMPARE(Carrow_GetLastError(), int32_t(CARROW_ERR_INVALID_PARAM));
         Carrow_Logout(h);
+    }
+
+    void firmwareUpgrade_data()
+    {
+        QTest::addColumn<QByteArray>("head");
+        QTest::addColumn<int>("state");
+        QTest::newRow("installed") << QByteArray("ZVFW") << int(CARROW_UPGRADE_DONE);
+        QTest::newRow("refused by the device") << QByteArray("FAIL") << int(CARROW_UPGRADE_FAILED);
+    }
+
+    void firmwareUpgrade()
+    {
+        QFETCH(QByteArray, head);
+        QFETCH(int, state);
+        QTemporaryDir dir;
+        QFile image(dir.filePath("firmware.bin"));
+        QVERIFY(image.open(QIODevice::WriteOnly));
+        QByteArray bytes = head + QByteArray(200 * 1024 + 123, 'x');
+        image.write(bytes);
+        image.close();
+        CarrowLoginAnswer a;
+        int32_t e = 0;
+        int32_t h = Carrow_LoginForUpgrade("127.0.0.1", m_emu.port(2), "admin", kPassword, &a, 1, &e);
+        QVERIFY(h > 0);
+        Upgrade u;
+        u.closeOnEnd = state == CARROW_UPGRADE_DONE;
+        int32_t up = Carrow_Upgrade(h, qPrintable(image.fileName()), 0, onUpgrade, &u);
+        QVERIFY(up > 0);
+        QTRY_COMPARE_WITH_TIMEOUT(u.finalState.load(), int32_t(state), 20000);
+        std::lock_guard<std::mutex> lock(u.mutex);
+        // The file went out in rising steps up to its size.
+        int32_t total = int32_t(bytes.size());
+        int32_t last = 0;
+        size_t i = 0;
+        for (; i < u.reports.size() && u.reports[i].first == total && u.reports[i].second > 0; ++i) {
+            QVERIFY(u.reports[i].second > last);
+            last = u.reports[i].second;
+        }
+        QCOMPARE(last, total);
+        QVERIFY(i < u.reports.size() && u.reports[i].first == -1); // then the device's own progress
+        if (state == CARROW_UPGRADE_DONE) {
+            QCOMPARE(u.reports.back(), std::make_pair(total, total));
+            QCOMPARE(u.reports[u.reports.size() - 2], std::make_pair(total, -1));
+            QTRY_VERIFY_WITH_TIMEOUT(g_events.reasonFor(h) != 0, 10000); // the device restarts
+            QTRY_VERIFY_WITH_TIMEOUT(m_emu.command("device 2").contains("online=1"), 10000);
+        } else {
+            QVERIFY(Carrow_CloseUpgrade(up));
+            Carrow_Logout(h);
+        }
+        QVERIFY(!Carrow_CloseUpgrade(up));
     }
 
     void rebootDropsTheLinkAndComesBack()

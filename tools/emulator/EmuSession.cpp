@@ -299,6 +299,10 @@ void EmuSession::handleRequest(const FrameParser::Frame &frame)
     case kPlayClose:
         handlePlay(frame);
         return;
+    case kUpgradeStart:
+    case kUpgradeData:
+        handleUpgrade(frame);
+        return;
     case kFindFile: {
         FindFileRequest req{};
         readRecord(body, req);
@@ -463,11 +467,69 @@ void EmuSession::tickPlays(int64_t now)
     }
 }
 
+void EmuSession::handleUpgrade(const FrameParser::Frame &frame)
+{
+    const FrameHeader &h = frame.header;
+    if (h.type == kUpgradeStart) {
+        UpgradeStartRequest req{};
+        readRecord(frame.body, req);
+        if (m_upgrade.id || req.size == 0) {
+            reply(h, m_upgrade.id ? CARROW_ERR_OFFLINE : CARROW_ERR_INVALID_PARAM);
+            return;
+        }
+        m_upgrade = Upgrade();
+        m_upgrade.id = m_nextStream++;
+        m_upgrade.size = req.size;
+        StreamRef ref{m_upgrade.id};
+        reply(h, CARROW_OK, &ref, sizeof ref);
+        m_device.log("Upgrade", fieldText(req.name, sizeof req.name));
+        return;
+    }
+    UpgradeDataHead head{};
+    readRecord(frame.body, head);
+    size_t length = frame.body.size() - sizeof head;
+    if (head.upgradeId != m_upgrade.id || !m_upgrade.id || m_upgrade.progress >= 0 ||
+        head.offset != m_upgrade.received || length > m_upgrade.size - m_upgrade.received) {
+        reply(h, CARROW_ERR_INVALID_PARAM);
+        return;
+    }
+    if (head.offset == 0 && length >= 4 && std::memcmp(frame.body.data() + sizeof head, "FAIL", 4) == 0)
+        m_upgrade.failing = true;
+    m_upgrade.received += static_cast<uint32_t>(length);
+    if (m_upgrade.received == m_upgrade.size)
+        m_upgrade.progress = 0; // installation starts
+    reply(h, CARROW_OK);
+}
+
+void EmuSession::tickUpgrade(int64_t now)
+{
+    Upgrade &u = m_upgrade;
+    if (!u.id || u.progress < 0 || now < u.next)
+        return;
+    u.next = now + 20;
+    UpgradeStatePush push{u.id, CARROW_UPGRADE_RUNNING, u.progress};
+    if (u.failing && u.progress >= 50) {
+        push.state = CARROW_UPGRADE_FAILED;
+        push.progress = CARROW_ERR_NOT_SUPPORTED;
+    } else if (u.progress > 100) {
+        push.state = CARROW_UPGRADE_DONE;
+        push.progress = 100;
+    }
+    m_connection->send(encodeFrame(kUpgradeState, kFlagPush, 0, 0, &push, sizeof push));
+    u.progress += 25;
+    if (push.state == CARROW_UPGRADE_RUNNING)
+        return;
+    u = Upgrade();
+    if (push.state == CARROW_UPGRADE_DONE)
+        m_device.requestReboot(); // the new firmware starts
+}
+
 void EmuSession::tick(int64_t now)
 {
     if (m_paused || closed())
         return;
     tickPlays(now);
+    tickUpgrade(now);
     if (now - m_connection->lastReceiveMs() > m_device.server().options().idleTimeoutMs) {
         m_connection->close(CARROW_OK);
         return;

@@ -50,7 +50,18 @@ private:
         bool finished = false;
     };
 
+    struct Upgrade {
+        uint32_t id = 0;
+        uint32_t size = 0;
+        uint32_t received = 0;
+        bool failing = false;  // the image asks the device to fail (starts with "FAIL")
+        int progress = -1;     // -1 while receiving
+        int64_t next = 0;
+    };
+
     void onFrame(carrow::FrameParser::Frame &frame);
+    void handleUpgrade(const carrow::FrameParser::Frame &frame);
+    void tickUpgrade(int64_t now);
     void handlePlay(const carrow::FrameParser::Frame &frame);
     void tickPlays(int64_t now);
     bool sendPlayFrame(uint32_t id, Play &p);
@@ -71,6 +82,7 @@ private:
     uint32_t m_nextStream = 1;
     uint32_t m_talkId = 0;
     std::map<uint32_t, Play> m_plays;
+    Upgrade m_upgrade;
 };
 
 } // namespace zvemu

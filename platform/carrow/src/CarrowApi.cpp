@@ -532,17 +532,32 @@ int32_t Carrow_Reboot(int32_t login, int32_t, int32_t waitMs)
     return boolResult(simpleRequest(login, kReboot, nullptr, 0, waitMs));
 }
 
-int32_t Carrow_Upgrade(int32_t, const char *, int32_t, CarrowUpgradeCallBack, void *)
+int32_t Carrow_Upgrade(int32_t login, const char *file, int32_t, CarrowUpgradeCallBack cb, void *user)
 {
-    return handleResult(CARROW_ERR_NOT_SUPPORTED);
+    CarrowClient *c = client();
+    return c ? handleResult(c->startUpgrade(login, file, 0, cb, user)) : 0;
 }
 
-int32_t Carrow_UpgradeEx(int32_t, const char *, int32_t, CarrowUpgradeCallBack, void *)
+int32_t Carrow_UpgradeEx(int32_t login, const char *file, int32_t, CarrowUpgradeCallBack cb, void *user)
 {
-    return handleResult(CARROW_ERR_NOT_SUPPORTED);
+    CarrowClient *c = client();
+    return c ? handleResult(c->startUpgrade(login, file, 1, cb, user)) : 0;
 }
 
-int32_t Carrow_GetUpgradeState(int32_t) { return CARROW_UPGRADE_FAILED; }
-int32_t Carrow_CloseUpgrade(int32_t) { return boolResult(CARROW_ERR_INVALID_HANDLE); }
+int32_t Carrow_GetUpgradeState(int32_t upgrade)
+{
+    CarrowClient *c = client();
+    if (!c)
+        return 0;
+    int32_t state = c->upgradeState(upgrade);
+    setLastError(state > 0 ? CARROW_OK : state);
+    return state > 0 ? state : 0;
+}
+
+int32_t Carrow_CloseUpgrade(int32_t upgrade)
+{
+    CarrowClient *c = client();
+    return c ? boolResult(c->closeUpgrade(upgrade)) : 0;
+}
 
 } // extern "C"

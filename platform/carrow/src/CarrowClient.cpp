@@ -201,6 +201,10 @@ CarrowClient::CarrowClient(CarrowDisconnectCallBack cb, void *user)
 
 CarrowClient::~CarrowClient()
 {
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_upgrades = HandleTable<UpgradeEntry>(); // joins their threads
+    }
     std::map<int32_t, std::shared_ptr<CarrowLink>> links;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -555,6 +559,22 @@ void CarrowClient::onPush(CarrowLink &link, FrameParser::Frame &frame)
     case kPlayPosition:
         onPlayPush(login, frame);
         return;
+    case kUpgradeState: {
+        UpgradeStatePush push{};
+        if (!readRecord(frame.body, push))
+            return;
+        std::shared_ptr<CarrowUpgrade> upgrade;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            int32_t handle = 0;
+            UpgradeEntry *e = m_upgrades.findByDeviceId(login, push.upgradeId, handle);
+            if (e)
+                upgrade = e->upgrade;
+        }
+        if (upgrade)
+            upgrade->onState(push);
+        return;
+    }
     case kAlarm: {
         AlarmHead head{};
         if (!readRecord(frame.body, head))
@@ -606,6 +626,76 @@ void CarrowClient::onPush(CarrowLink &link, FrameParser::Frame &frame)
     }
 }
 
+int32_t CarrowClient::startUpgrade(int32_t login, const char *path, uint32_t kind, CarrowUpgradeCallBack cb,
+                                   void *user)
+{
+    auto l = link(login);
+    if (!l)
+        return CARROW_ERR_INVALID_HANDLE;
+    std::FILE *f = path ? std::fopen(path, "rb") : nullptr;
+    if (!f)
+        return CARROW_ERR_INVALID_PARAM;
+    std::vector<uint8_t> image;
+    uint8_t buf[65536];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0 && image.size() <= 512u * 1024 * 1024)
+        image.insert(image.end(), buf, buf + n);
+    std::fclose(f);
+    if (image.empty() || image.size() > 512u * 1024 * 1024)
+        return CARROW_ERR_INVALID_PARAM;
+    UpgradeStartRequest req{};
+    req.kind = kind;
+    req.size = static_cast<uint32_t>(image.size());
+    std::string name = path;
+    copyText(req.name, sizeof req.name, name.substr(name.rfind('/') + 1).c_str());
+    int32_t waitMs = settings().defaultWaitMs;
+    Reply reply = l->request(kUpgradeStart, &req, sizeof req, waitMs);
+    StreamRef ref{};
+    if (reply.status != CARROW_OK)
+        return reply.status;
+    if (!readRecord(reply.body, ref) || ref.streamId == 0)
+        return CARROW_ERR_PROTOCOL;
+    int32_t handle = newHandle();
+    auto upgrade = std::make_shared<CarrowUpgrade>(handle, l, std::move(image), ref.streamId, cb, user, waitMs);
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_upgrades.add(handle, UpgradeEntry{login, ref.streamId, upgrade});
+    }
+    upgrade->start();
+    return handle;
+}
+
+int32_t CarrowClient::upgradeState(int32_t upgrade)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    UpgradeEntry *e = m_upgrades.find(upgrade);
+    return e ? e->upgrade->state() : CARROW_ERR_INVALID_HANDLE;
+}
+
+bool CarrowClient::onClientThread() const
+{
+    for (const auto &r : m_reactors)
+        if (r->inLoopThread())
+            return true;
+    return false;
+}
+
+int32_t CarrowClient::closeUpgrade(int32_t upgrade)
+{
+    UpgradeEntry entry;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (!m_upgrades.take(upgrade, entry))
+            return CARROW_ERR_INVALID_HANDLE;
+    }
+    entry.upgrade->stop();
+    // Waiting for the sending thread on an I/O thread could hold up every link: let a
+    // thread of its own wait.
+    if (onClientThread())
+        std::thread([u = std::move(entry.upgrade)]() mutable { u.reset(); }).detach();
+    return CARROW_OK;
+}
+
 void CarrowClient::onPlayPush(int32_t login, FrameParser::Frame &frame)
 {
     uint32_t playId = 0;
@@ -654,8 +744,10 @@ void CarrowClient::onLinkClosed(CarrowLink &link, int32_t reason)
     std::shared_ptr<CarrowLink> keep;
     CarrowDisconnectCallBack cb;
     void *user;
+    std::vector<std::shared_ptr<CarrowUpgrade>> upgrades;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
+        m_upgrades.forLogin(login, [&](UpgradeEntry &e) { upgrades.push_back(e.upgrade); });
         auto it = m_links.find(login);
         if (it != m_links.end()) {
             keep = it->second;
@@ -668,6 +760,8 @@ void CarrowClient::onLinkClosed(CarrowLink &link, int32_t reason)
     // The link object must outlive this call, which runs inside it.
     if (keep)
         link.reactor().post([keep] {});
+    for (auto &u : upgrades)
+        u->onLinkLost();
     if (reason != CARROW_OK && cb)
         cb(login, reason, 0, user);
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "CarrowLink.h"
+#include "CarrowUpgrade.h"
 #include "HandleTable.h"
 
 namespace carrow {
@@ -66,6 +67,10 @@ public:
     int32_t controlPlay(int32_t play, int32_t action, int32_t value);
     int32_t closePlay(int32_t play);
 
+    int32_t startUpgrade(int32_t login, const char *path, uint32_t kind, CarrowUpgradeCallBack cb, void *user);
+    int32_t upgradeState(int32_t upgrade);
+    int32_t closeUpgrade(int32_t upgrade);
+
     void onPush(CarrowLink &link, FrameParser::Frame &frame) override;
     void onLinkClosed(CarrowLink &link, int32_t reason) override;
 
@@ -112,6 +117,14 @@ private:
     HandleTable<StreamEntry> m_streams;
     HandleTable<TalkEntry> m_talks;
     HandleTable<PlayEntry> m_plays;
+    struct UpgradeEntry {
+        int32_t login = 0;
+        uint32_t id = 0;
+        std::shared_ptr<CarrowUpgrade> upgrade;
+    };
+    // Kept after the link ended, until closeUpgrade: the caller still asks for the state.
+    HandleTable<UpgradeEntry> m_upgrades;
+    bool onClientThread() const;
 };
 
 // The calling thread's last error.

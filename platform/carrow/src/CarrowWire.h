@@ -48,7 +48,9 @@ enum MsgType : uint16_t {
     kPlayClose = 73,
     kPlayData = 74,
     kPlayPosition = 75,
-    // 80-89 firmware upgrade: reserved.
+    kUpgradeStart = 80,
+    kUpgradeData = 81,
+    kUpgradeState = 82,
     kSearch = 100,
     kModifyChallenge = 101,
     kModifyIp = 102,
@@ -210,6 +212,30 @@ struct PlayPosition {
     uint32_t done;
 };
 constexpr uint32_t kPlayFinished = 0xFFFFFFFFu;
+
+// Firmware upgrade: start, then the file in acknowledged chunks, then state pushes while the
+// device installs it.
+constexpr uint32_t kUpgradeChunk = 64 * 1024;
+
+struct UpgradeStartRequest {
+    uint32_t kind; // 0 firmware, 1 the second upgrade kind
+    uint32_t size;
+    char name[128];
+};
+
+// Upgrade data: UpgradeDataHead, then at most kUpgradeChunk bytes.
+struct UpgradeDataHead {
+    uint32_t upgradeId;
+    uint32_t offset;
+};
+
+// State push: CARROW_UPGRADE_RUNNING with progress 0-100 while installing, then
+// CARROW_UPGRADE_DONE or CARROW_UPGRADE_FAILED.
+struct UpgradeStatePush {
+    uint32_t upgradeId;
+    int32_t state;
+    int32_t progress;
+};
 
 struct ModifyChallengeRequest {
     char mac[32];

@@ -42,6 +42,12 @@ public:
         m_entries.erase(it);
         return true;
     }
+    void forLogin(int32_t login, const std::function<void(Entry &)> &fn)
+    {
+        for (auto &e : m_entries)
+            if (e.second.login == login)
+                fn(e.second);
+    }
     // Forgets every entry of a login, handing each to gone first.
     void dropLogin(int32_t login, const std::function<void(Entry &)> &gone = nullptr)
     {
