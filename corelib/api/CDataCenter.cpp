@@ -10,6 +10,7 @@
 #include <QSemaphore>
 
 #include "CDeviceInfoManager.h"
+#include "CTourInfoManager.h"
 #include "CUserInfoManager.h"
 #include "FacadeEvents.h"
 #include "ClientUserName.h"
@@ -17,6 +18,7 @@
 #include "IDeviceLoginService.h"
 #include "StoreEvents.h"
 #include "StoreText.h"
+#include "CViewProjectInfoManager.h"
 
 CDataCenter *CDataCenter::s_instance = nullptr;
 
@@ -106,8 +108,9 @@ void CDataCenter::addBuiltInSteps()
         if (IDeviceLoginService *service = deviceLoginService())
             service->startSweep();
     });
-    m_loaderPass.addStep(QStringLiteral("views"));
-    m_loaderPass.addStep(QStringLiteral("tours"));
+    m_loaderPass.addStep(QStringLiteral("views"), [this] { readViewProjects(); },
+                         [] { CViewProjectInfoManager::UnInstance(); });
+    m_loaderPass.addStep(QStringLiteral("tours"), [this] { readTours(); }, [] { CTourInfoManager::UnInstance(); });
     m_loaderPass.addStep(QStringLiteral("alarm link"));
     m_loaderPass.addStep(QStringLiteral("backup plans"));
     m_loaderPass.addStep(QStringLiteral("user settings"));
@@ -160,10 +163,10 @@ void CDataCenter::switchUser(const Zabrel_UserInfo &user)
     QMutexLocker loader(&m_loaderMutex);
     Zabrel_UserInfo previous;
     getLoginedUser(&previous);
-    const bool anyoneBefore = previous.Name[0] != 0;
-    const bool sameStores = anyoneBefore && previous.AccountType == 0 && user.AccountType == 0 &&
+    const bool sameStores = previous.Name[0] != 0 && previous.AccountType == 0 && user.AccountType == 0 &&
                             text(previous.Name) == text(user.Name);
-    if (anyoneBefore && !sameStores)
+    // Also lets go of a store that a call before the first log-in created without a folder.
+    if (!sameStores)
         m_loaderPass.releaseAll();
     setLoginedUser(user);
 }
@@ -339,6 +342,7 @@ bool CDataCenter::stopLoader(int ms)
 void CDataCenter::loadAll()
 {
     {
+        DeferredStoreEvents storeEvents; // raised once the loader mutex is released
         QMutexLocker lock(&m_loaderMutex);
         m_loaderPass.run();
     }
@@ -420,8 +424,11 @@ int32_t CDataCenter::copyGroupList(Zabrel_DeviceGroupInfo *buffer, int32_t *coun
     QMutexLocker lock(&m_loaderMutex);
     CDeviceInfoManager *store = CDeviceInfoManager::instance();
     int32_t copied = 0;
-    for (Zabrel_DeviceGroupInfo *g = store->firstGroup(); g && copied < *count; g = store->nextGroup())
+    for (const Zabrel_DeviceGroupInfo *g : store->allGroups()) {
+        if (copied >= *count)
+            break;
         buffer[copied++] = *g;
+    }
     *count = copied;
     return copied;
 }
@@ -435,7 +442,9 @@ int32_t CDataCenter::copyDeviceList(uint32_t groupId, Zabrel_DeviceInfo *buffer,
     QMutexLocker lock(&m_loaderMutex);
     CDeviceInfoManager *store = CDeviceInfoManager::instance();
     int32_t copied = 0;
-    for (Zabrel_DeviceInfo *d = store->firstDevice(); d && copied < *count; d = store->nextDevice()) {
+    for (const Zabrel_DeviceInfo *d : store->allDevices()) {
+        if (copied >= *count)
+            break;
         if (d->GroupID == groupId)
             buffer[copied++] = *d;
     }
@@ -558,9 +567,8 @@ int32_t CDataCenter::removeDeviceBySerial(const QByteArray &key)
     QByteArray serial, mac;
     if (!splitSerialKey(key, &serial, &mac))
         return 0;
-    CDeviceInfoManager *store = CDeviceInfoManager::instance();
     Zabrel_DeviceInfo *match = nullptr;
-    for (Zabrel_DeviceInfo *d = store->firstDevice(); d; d = store->nextDevice()) {
+    for (Zabrel_DeviceInfo *d : CDeviceInfoManager::instance()->allDevices()) {
         if (text(d->CloudID) == serial && text(d->MAC) == mac) {
             match = d;
             break;
@@ -577,12 +585,8 @@ int32_t CDataCenter::removeDeviceBySerial(const QByteArray &key)
 
 bool CDataCenter::removeAllDevices()
 {
-    std::vector<uint32_t> ids;
-    CDeviceInfoManager *store = CDeviceInfoManager::instance();
-    for (Zabrel_DeviceInfo *d = store->firstDevice(); d; d = store->nextDevice())
-        ids.push_back(d->ID);
-    for (uint32_t id : ids)
-        removeDevice(id);
+    for (const Zabrel_DeviceInfo *d : CDeviceInfoManager::instance()->allDevices())
+        removeDevice(d->ID);
     return true;
 }
 

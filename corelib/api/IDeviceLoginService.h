@@ -5,7 +5,9 @@
 // CDataCenter::setDeviceLoginService() when it starts and unregisters (nullptr) before it is
 // destroyed. Without a registered service the facade behaves as if no device answered and no
 // device were logged in. Every call may come from any thread; none of them blocks for long
-// except probeAddress(), which waits at most its time-out.
+// except probeAddress(), which waits at most its time-out. When another client user logs in,
+// the previous user's device records are marked Removed and leave the list; a model that still
+// holds one should drop it.
 
 #include <cstdint>
 #include <functional>
@@ -44,7 +46,9 @@ public:
     // logged out, the facade purges the device; below 0: the removal failed, the device stays).
     virtual void logoutForRemoval(uint32_t deviceId, std::function<void(int result)> done) = 0;
 
-    // One link-status sweep over the devices just loaded (after each loader pass).
+    // One link-status sweep over the devices just loaded (after each loader pass). Called with
+    // the facade's loader mutex held: start the sweep's own thread and return; do not wait here
+    // for the device or group list exports, which take that mutex.
     virtual void startSweep() = 0;
 
     // The device was purged: drop its run-time state (status, configuration block, channel

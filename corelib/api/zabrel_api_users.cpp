@@ -103,3 +103,13 @@ extern "C" KOVALIN_API int32_t Zabrel_Client_RemoveDeviceFromUser(int32_t, int32
 {
     return -25;
 }
+
+extern "C" KOVALIN_API int32_t Zabrel_Client_WriteLocalLogInfo(Zabrel_LogInfo)
+{
+    return 0;
+}
+
+extern "C" KOVALIN_API int32_t Zabrel_Client_TestIP(int32_t)
+{
+    return 0;
+}

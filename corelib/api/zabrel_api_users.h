@@ -32,4 +32,8 @@ KOVALIN_API int32_t Zabrel_Client_CheckUserExist(const char *name);
 // Not supported: -25.
 KOVALIN_API int32_t Zabrel_Client_AddDeviceToUser(int32_t user, int32_t device);
 KOVALIN_API int32_t Zabrel_Client_RemoveDeviceFromUser(int32_t user, int32_t device);
+// Does nothing (the main program keeps its own log): 0.
+KOVALIN_API int32_t Zabrel_Client_WriteLocalLogInfo(Zabrel_LogInfo info);
+// Does nothing: 0.
+KOVALIN_API int32_t Zabrel_Client_TestIP(int32_t unused);
 }

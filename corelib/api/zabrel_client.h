@@ -13,6 +13,8 @@
 #include "zabrel_api_search.h"
 #include "zabrel_framesink.h"
 #include "zabrel_api_live.h"
+#include "zabrel_api_recordfiles.h"
+#include "zabrel_api_views.h"
 
 extern "C" {
 // Version of the core library, for diagnostics.

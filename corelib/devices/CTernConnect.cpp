@@ -7,10 +7,12 @@
 #include <vector>
 
 #include <QDebug>
+#include <QSettings>
 
 #include "Carrow.h"
 #include "CTernLoginLog.h"
 #include "IpChangeRequest.h"
+#include "ProgramFolder.h"
 #include "SdkErrorTranslation.h"
 #include "TernSearchEntry.h"
 #include "TextCodec.h"
@@ -154,6 +156,17 @@ void parseIpv4(const char *text, std::size_t max, uint8_t out[4])
     if (inet_pton(AF_INET, t.constData(), &a) != 1)
         a.s_addr = 0;
     std::memcpy(out, &a.s_addr, 4);
+}
+
+// Where searches and address changes without log-in go: the application's settings
+// "Search/TargetAddress" and "Search/TargetPort" (tests point them at 127.0.0.1).
+void applySearchTarget()
+{
+    QSettings settings(programFolder() + QStringLiteral("/config.ini"), QSettings::IniFormat);
+    const QByteArray address =
+        settings.value(QStringLiteral("Search/TargetAddress"), QStringLiteral("255.255.255.255")).toString().toLatin1();
+    const int port = settings.value(QStringLiteral("Search/TargetPort"), int(CARROW_DEFAULT_SEARCH_PORT)).toInt();
+    Carrow_SetSearchTarget(address.constData(), uint16_t(port));
 }
 
 } // namespace
@@ -442,6 +455,7 @@ bool CTernConnect::SearchDevice(Zabrel_LanDeviceInfo *results, int32_t capacity,
 {
     if (!results || capacity <= 0)
         return false;
+    applySearchTarget();
     std::vector<char> buffer(kSearchBufferSize);
     uint32_t bytes = 0;
     if (!Carrow_SearchDevice(buffer.data(), uint32_t(buffer.size()), &bytes, timeoutMs) || bytes == 0)
@@ -469,6 +483,7 @@ bool CTernConnect::SearchDevice_V2(Zabrel_LanDeviceInfo *results, int32_t capaci
         m_searchCount = 0;
         m_searchFilter = filter;
     }
+    applySearchTarget();
     const bool ok = Carrow_SearchDeviceEx(&CTernConnect::onSearchEntry, this, timeoutMs) != 0;
     std::lock_guard<std::mutex> results_(m_callbackMutex);
     if (ok && count)
@@ -542,6 +557,7 @@ int32_t CTernConnect::ModifyIPWithoutLogin(const IpChangeRequest *request)
     copyToDeviceField(change.password, sizeof change.password, fromLocalField(request->password, sizeof request->password));
     copyToField(change.hostMac, sizeof change.hostMac, fieldText(request->hostMac));
     change.flags = int32_t(request->last);
+    applySearchTarget();
     int32_t result = Carrow_ConfigWithoutLogin(CARROW_CMD_MODIFY_IP, -1, &change, sizeof change, 7000);
     if (result <= 0 && Carrow_GetLastError() == CARROW_ERR_MODIFY_PASSWORD)
         result = CARROW_ERR_MODIFY_PASSWORD;

@@ -27,6 +27,7 @@ CDeviceInfoManager *s_instance = nullptr;
 QMutex s_retiredLock;
 std::vector<Zabrel_DeviceInfo *> s_retired;
 
+constexpr int kPasswordColumn = 7; // position in kColumns and rowValues()
 const QString kColumns = QStringLiteral("GroupID, Name, Address, Port, CloudID, MAC, UserName, Password, "
                                         "AnalogChan, DigitalChan, AlarmChan, DeviceType, LoginType, Vendor, "
                                         "AlarmInputChan");
@@ -49,6 +50,7 @@ void freeSystemInfo(Zabrel_DeviceInfo *record)
 
 CDeviceInfoManager *CDeviceInfoManager::instance()
 {
+    DeferredStoreEvents events; // an open failure is reported after the lock is released
     QMutexLocker lock(&s_instanceLock);
     if (!s_instance) {
         CDataCenter *facade = CDataCenter::instance();
@@ -103,6 +105,8 @@ CDeviceInfoManager::CDeviceInfoManager(const QString &folder, uint32_t accountTy
         m_groups[0] = builtIn;
         return;
     }
+    if (folder.isEmpty())
+        return; // nobody has logged in: no file to open
     const QString path = QStringLiteral("%1/devices.db").arg(folder);
     qDebug() << "CDeviceInfoManager::CreateTable  TablePath:" << path;
     QString error;
@@ -197,16 +201,21 @@ bool CDeviceInfoManager::insertDevice(Zabrel_DeviceInfo *device)
             ++id;
         device->ID = id;
     } else {
+        const QVariantList values = rowValues(device);
+        if (values.at(kPasswordColumn).toString().isEmpty())
+            return false; // never store a password that could not be read back
         const SqlResult r = run(QStringLiteral("INSERT INTO Devices (%1) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
                                     .arg(kColumns),
-                                rowValues(device));
+                                values);
         writeStoreLog(QStringLiteral("account local: database insert device, result = %1").arg(r.ok ? 1 : 0));
         if (!r.ok || !r.lastInsertId.isValid())
             return false;
         device->ID = r.lastInsertId.toUInt();
     }
     auto *record = new Zabrel_DeviceInfo(*device);
-    record->SystemInfo = device->SystemInfo;
+    // Every stored record owns its capability block; a caller's copy may carry another
+    // record's block, which must not be shared.
+    record->SystemInfo = nullptr;
     record->UseCount = 1;
     record->Removed = 0;
     adoptRecord(record);
@@ -262,6 +271,8 @@ bool CDeviceInfoManager::updateDevice(const Zabrel_DeviceInfo *device)
     if (!isLocal())
         return true;
     QVariantList values = rowValues(stored);
+    if (values.at(kPasswordColumn).toString().isEmpty())
+        return false;
     values.append(stored->ID);
     return run(QStringLiteral("UPDATE Devices SET GroupID = ?, Name = ?, Address = ?, Port = ?, CloudID = ?, MAC = ?, "
                               "UserName = ?, Password = ?, AnalogChan = ?, DigitalChan = ?, AlarmChan = ?, "
@@ -376,6 +387,13 @@ Zabrel_DeviceInfo *CDeviceInfoManager::findDeviceByUpgradeHandle(uint32_t handle
     return findDevice([&](const Zabrel_DeviceInfo &d) { return d.UpgradeHandle == handle; });
 }
 
+bool CDeviceInfoManager::withDeviceLocked(uint32_t id, const std::function<bool(Zabrel_DeviceInfo &)> &use)
+{
+    QMutexLocker lock(&m_deviceLock);
+    auto it = m_devices.find(id);
+    return it != m_devices.end() && use(*it->second);
+}
+
 Zabrel_DeviceInfo *CDeviceInfoManager::deviceAt(int index) const
 {
     QMutexLocker lock(&m_deviceLock);
@@ -414,6 +432,29 @@ int CDeviceInfoManager::groupCount() const
 {
     QMutexLocker lock(&m_groupLock);
     return static_cast<int>(m_groups.size());
+}
+
+namespace {
+template <typename Record>
+std::vector<Record *> valuesOf(const std::map<uint32_t, Record *> &map, QRecursiveMutex &lock)
+{
+    QMutexLocker locker(&lock);
+    std::vector<Record *> all;
+    all.reserve(map.size());
+    for (const auto &entry : map)
+        all.push_back(entry.second);
+    return all;
+}
+} // namespace
+
+std::vector<Zabrel_DeviceInfo *> CDeviceInfoManager::allDevices() const
+{
+    return valuesOf(m_devices, m_deviceLock);
+}
+
+std::vector<Zabrel_DeviceGroupInfo *> CDeviceInfoManager::allGroups() const
+{
+    return valuesOf(m_groups, m_groupLock);
 }
 
 Zabrel_DeviceInfo *CDeviceInfoManager::firstDevice()

@@ -5,7 +5,9 @@
 // still holds one never reads freed memory.
 
 #include <cstdint>
+#include <functional>
 #include <map>
+#include <vector>
 
 #include <QByteArray>
 #include <QRecursiveMutex>
@@ -43,6 +45,9 @@ public:
     bool deleteGroup(uint32_t id);
 
     Zabrel_DeviceInfo *getDevice(uint32_t id) const;
+    // Runs `use` on the stored record under the device lock (reads and small merges that must
+    // not interleave with an edit); false when there is no such device or `use` says so.
+    bool withDeviceLocked(uint32_t id, const std::function<bool(Zabrel_DeviceInfo &)> &use);
     Zabrel_DeviceInfo *findDeviceByName(const QByteArray &name) const;
     Zabrel_DeviceInfo *findDeviceByAddress(const QByteArray &address) const;
     Zabrel_DeviceInfo *findDeviceByCloudSerial(const QByteArray &text) const;
@@ -55,6 +60,11 @@ public:
     Zabrel_DeviceGroupInfo *getGroup(uint32_t id) const;
     Zabrel_DeviceGroupInfo *findGroupByName(const QByteArray &name) const;
     int groupCount() const;
+
+    // Every device / group in ID order, for walks of the library's own that must not move the
+    // callers' cursor.
+    std::vector<Zabrel_DeviceInfo *> allDevices() const;
+    std::vector<Zabrel_DeviceGroupInfo *> allGroups() const;
 
     // One cursor per map for all callers; an entry erased under the cursor moves it on.
     Zabrel_DeviceInfo *firstDevice();

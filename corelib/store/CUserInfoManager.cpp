@@ -2,10 +2,12 @@
 
 #include <cstring>
 
+#include <QDebug>
 #include <QDir>
 #include <QMutexLocker>
 
 #include "ProgramFolder.h"
+#include "StoreEvents.h"
 #include "StorePasswords.h"
 #include "StoreText.h"
 #include "CInstallSettings.h"
@@ -20,6 +22,7 @@ constexpr uint32_t kAdministratorRights = 65535;
 
 CUserInfoManager *CUserInfoManager::instance()
 {
+    DeferredStoreEvents events; // an open failure is reported after the lock is released
     QMutexLocker lock(&s_instanceLock);
     if (!s_instance) {
         const QString folder = programFolder() + QStringLiteral("/data/users");
@@ -57,9 +60,13 @@ void CUserInfoManager::createTables()
     const SqlResult admins = run(QStringLiteral("SELECT ID FROM Users WHERE Type = ?"), {kAdministratorType});
     if (!admins.ok || !admins.rows.isEmpty())
         return;
-    const QByteArray initial = CInstallSettings::instance().adminPassword().toUtf8();
+    const QString stored = cipherText(CInstallSettings::instance().adminPassword().toUtf8().constData());
+    if (stored.isEmpty()) {
+        qWarning() << "users: the installation has no usable password key; no administrator created";
+        return;
+    }
     run(QStringLiteral("INSERT INTO Users (Name, Password, Type, Right) VALUES (?, ?, ?, ?)"),
-        {QStringLiteral("admin"), cipherText(initial.constData()), kAdministratorType, kAdministratorRights});
+        {QStringLiteral("admin"), stored, kAdministratorType, kAdministratorRights});
 }
 
 QString CUserInfoManager::cipherText(const char *clearPassword)
@@ -99,9 +106,11 @@ bool CUserInfoManager::readAllUsers()
 int32_t CUserInfoManager::insertUser(const Zabrel_UserInfo &user)
 {
     const QByteArray name = fieldText(user.Name, sizeof user.Name);
+    const QString stored = cipherText(fieldText(user.Password, sizeof user.Password).constData());
+    if (stored.isEmpty())
+        return 0; // never store a password that could not be read back
     const SqlResult r = run(QStringLiteral("INSERT INTO Users (Name, Password, Type, Right) VALUES (?, ?, ?, ?)"),
-                            {QString::fromUtf8(name), cipherText(fieldText(user.Password, sizeof user.Password).constData()),
-                             user.Type, user.Right});
+                            {QString::fromUtf8(name), stored, user.Type, user.Right});
     if (!r.ok || !r.lastInsertId.isValid())
         return 0;
     const uint32_t id = r.lastInsertId.toUInt();
@@ -122,8 +131,11 @@ int32_t CUserInfoManager::updateUser(uint32_t id, const Zabrel_UserInfo &user)
         }
     }
     const QByteArray password = fieldText(user.Password, sizeof user.Password);
+    const QString stored = cipherText(password.constData());
+    if (stored.isEmpty())
+        return -1;
     const SqlResult r = run(QStringLiteral("UPDATE Users SET Name = ?, Password = ?, Right = ? WHERE ID = ?"),
-                            {QString::fromUtf8(name), cipherText(password.constData()), user.Right, id});
+                            {QString::fromUtf8(name), stored, user.Right, id});
     if (!r.ok)
         return r.isConstraintViolation() ? -2 : -1;
     QMutexLocker lock(&m_lock);

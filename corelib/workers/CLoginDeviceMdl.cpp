@@ -7,6 +7,8 @@
 #include <cstring>
 
 #include "CClientCenter.h"
+#include "CDataCenter.h"
+#include "CDataCenterLoginStore.h"
 #include "CDeviceRuntimeState.h"
 #include "CLanSearchCache.h"
 #include "DeviceLinkStatus.h"
@@ -81,7 +83,8 @@ void CLoginDeviceMdl::setDefaultStore(ILoginDeviceStore *store)
 
 ILoginDeviceStore *CLoginDeviceMdl::defaultStore()
 {
-    return g_defaultStore.load();
+    ILoginDeviceStore *store = g_defaultStore.load();
+    return store ? store : CDataCenterLoginStore::instance();
 }
 
 CLoginDeviceMdl::CLoginDeviceMdl(CProcessBase *owner)
@@ -101,12 +104,18 @@ CLoginDeviceMdl::CLoginDeviceMdl(CProcessBase *owner, const Environment &environ
     m_state->clear();
     m_cache->clear();
     registerCallbacks(true);
+    if (m_env.store == CDataCenterLoginStore::instance())
+        CDataCenter::instance()->setDeviceLoginService(this);
     m_reloginThread = std::thread([this] { reloginLoop(); });
     m_alarmThread = std::thread([this] { alarmLoop(); });
 }
 
 CLoginDeviceMdl::~CLoginDeviceMdl()
 {
+    if (isRunning())
+        StopThread(-1); // the router stops it first; a model made on its own stops here
+    if (m_env.store == CDataCenterLoginStore::instance() && CDataCenter::instance()->deviceLoginService() == this)
+        CDataCenter::instance()->setDeviceLoginService(nullptr);
     stepLine("RegisterAllCallback before");
     registerCallbacks(false);
     stepLine("StopReloginThread() before");
@@ -269,6 +278,23 @@ int32_t CLoginDeviceMdl::LoginDevice(uint32_t deviceId, bool *changed)
         return 0;
     if (m_state->deviceStatus(deviceId) == Online)
         return store->clientType() == 1 ? kResultLoggedIn : 1;
+    {
+        // One log-in of a device at a time: a second request leaves it to the one that runs,
+        // which queues the device again if it fails.
+        std::lock_guard<std::mutex> lock(m_attemptMutex);
+        if (!m_attempts.insert(deviceId).second)
+            return 1;
+    }
+    struct AttemptEnd
+    {
+        CLoginDeviceMdl *model;
+        uint32_t id;
+        ~AttemptEnd()
+        {
+            std::lock_guard<std::mutex> lock(model->m_attemptMutex);
+            model->m_attempts.erase(id);
+        }
+    } attemptEnd{this, deviceId};
 
     Zabrel_DeviceInfo copy = record;
     m_state->setDeviceStatus(deviceId, Connecting);

@@ -4,29 +4,38 @@
 
 namespace VispelPrivateHeader {
 
+uint32_t buildVideo(uint8_t *out, bool key, uint32_t width, uint32_t height, uint32_t fps, uint32_t timeWord, uint32_t length)
+{
+    auto put32 = [](uint8_t *p, uint32_t v) {
+        for (int i = 0; i < 4; ++i)
+            p[i] = uint8_t(v >> (8 * i));
+    };
+    out[0] = 0;
+    out[1] = 0;
+    out[2] = 1;
+    if (!key) {
+        out[3] = 0xFD;
+        put32(out + 4, length);
+        return 8;
+    }
+    const uint32_t w8 = width / 8;
+    const uint32_t h8 = height / 8;
+    out[3] = 0xFC;
+    out[4] = uint8_t(0x02 | ((w8 >> 8) & 3) << 4 | ((h8 >> 8) & 3) << 6);
+    out[5] = uint8_t(fps & 31);
+    out[6] = uint8_t(w8);
+    out[7] = uint8_t(h8);
+    put32(out + 8, timeWord);
+    put32(out + 12, length);
+    return 16;
+}
+
 void append(std::vector<uint8_t> *out, bool key, uint32_t width, uint32_t height, uint32_t fps, uint32_t timeWord,
             const uint8_t *payload, uint32_t length)
 {
-    auto put32 = [out](uint32_t v) {
-        for (int i = 0; i < 4; ++i)
-            out->push_back(uint8_t(v >> (8 * i)));
-    };
-    out->push_back(0);
-    out->push_back(0);
-    out->push_back(1);
-    if (key) {
-        const uint32_t w8 = width / 8;
-        const uint32_t h8 = height / 8;
-        out->push_back(0xFC);
-        out->push_back(uint8_t(0x02 | ((w8 >> 8) & 3) << 4 | ((h8 >> 8) & 3) << 6));
-        out->push_back(uint8_t(fps & 31));
-        out->push_back(uint8_t(w8));
-        out->push_back(uint8_t(h8));
-        put32(timeWord);
-    } else {
-        out->push_back(0xFD);
-    }
-    put32(length);
+    uint8_t header[16];
+    const uint32_t n = buildVideo(header, key, width, height, fps, timeWord, length);
+    out->insert(out->end(), header, header + n);
     out->insert(out->end(), payload, payload + length);
 }
 

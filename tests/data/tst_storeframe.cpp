@@ -72,6 +72,31 @@ private slots:
         QVERIFY(Zabrel_Client_AddUser("still", "works", 1) > 0);
     }
 
+    // The callback may call back into the library: no lock of the pass is held while it runs.
+    void openFailureCallbackMayCallTheLibrary()
+    {
+        QCOMPARE(loginAndWait(events, "admin", ""), 1);
+        Zabrel_Client_UnInit();
+        corrupt(userFolder("admin") + QStringLiteral("/devices.db"));
+        events.clear();
+        static std::atomic<int> listed{-2};
+        listed = -2;
+        Zabrel_Client_Init(
+            0,
+            [](int32_t c, int32_t code, int32_t v1, int32_t v2, int32_t v3, intptr_t data, int32_t v4, int32_t v5,
+               void *user) {
+                if (c == 7 && code == 1) {
+                    Zabrel_DeviceGroupInfo groups[2] = {};
+                    int32_t count = 2;
+                    listed = Zabrel_Client_GetGroupList(groups, &count);
+                }
+                EventRecorder::callback(c, code, v1, v2, v3, data, v4, v5, user);
+            },
+            &events, 0);
+        QCOMPARE(loginAndWait(events, "admin", ""), 1);
+        QCOMPARE(listed.load(), 0);
+    }
+
     void corruptUserDatabaseRaisesEvent()
     {
         Zabrel_Client_UnInit();
@@ -93,6 +118,20 @@ private slots:
         QVERIFY(!store.insertDevice(&d));
         QVERIFY(!store.readAllGroups());
         QVERIFY(store.deleteDevice(42)); // true also for an unknown id
+    }
+
+    void listsBeforeLoginOpenNoFile()
+    {
+        Zabrel_DeviceGroupInfo groups[2] = {};
+        int32_t count = 2;
+        QCOMPARE(Zabrel_Client_GetGroupList(groups, &count), 0);
+        QVERIFY(!openFailure(events.events()));
+        QCOMPARE(Zabrel_Client_AddGroup("early"), 0);
+        QCOMPARE(loginAndWait(events, "admin", ""), 1);
+        count = 2;
+        QCOMPARE(Zabrel_Client_GetGroupList(groups, &count), 1);
+        QCOMPARE(QByteArray(groups[0].Name), QByteArray("Default Group"));
+        QVERIFY(CDeviceInfoManager::instance()->databasePath().startsWith(userFolder("admin")));
     }
 
     void transactionRollsBackOnFailure()
@@ -132,9 +171,10 @@ private slots:
         Zabrel_Client_AddUser("second", "pw", 1);
         QCOMPARE(loginAndWait(events, "admin", ""), 1);
         QCOMPARE(ran, expected.mid(3, 7));
-        QCOMPARE(released, 0);
+        const int releasedBefore = released;
         QCOMPARE(loginAndWait(events, "second", "pw"), 1);
-        QCOMPARE(released, 7); // the first user's stores are let go before the second user's pass
+        QCOMPARE(released, releasedBefore + 7); // the first user's stores are let go first
+        QCOMPARE(ran.size(), 14);
     }
 
     // A log-in while a pass runs waits for it and gets a pass of its own; the stores end up in

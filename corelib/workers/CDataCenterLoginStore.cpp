@@ -1,0 +1,102 @@
+#include "CDataCenterLoginStore.h"
+
+#include <QSettings>
+
+#include "CDataCenter.h"
+#include "CDeviceInfoManager.h"
+
+CDataCenterLoginStore *CDataCenterLoginStore::instance()
+{
+    static CDataCenterLoginStore store;
+    return &store;
+}
+
+bool CDataCenterLoginStore::device(uint32_t deviceId, Zabrel_DeviceInfo *out)
+{
+    return CDeviceInfoManager::instance()->withDeviceLocked(deviceId, [out](Zabrel_DeviceInfo &d) {
+        *out = d;
+        return true;
+    });
+}
+
+std::vector<uint32_t> CDataCenterLoginStore::deviceIds()
+{
+    CDataCenter *facade = CDataCenter::instance();
+    std::vector<uint32_t> ids;
+    const int count = facade->deviceCount();
+    for (int i = 0; i < count; ++i)
+        if (const Zabrel_DeviceInfo *d = facade->deviceAt(i))
+            ids.push_back(d->ID);
+    return ids;
+}
+
+bool CDataCenterLoginStore::deviceByLoginId(int32_t loginId, uint32_t *deviceId)
+{
+    const Zabrel_DeviceInfo *d = CDataCenter::instance()->deviceByLoginHandle(loginId);
+    if (!d)
+        return false;
+    *deviceId = d->ID;
+    return true;
+}
+
+bool CDataCenterLoginStore::deviceByCloudSerial(const QByteArray &key, Zabrel_DeviceInfo *out)
+{
+    const Zabrel_DeviceInfo *d = CDataCenter::instance()->findDeviceByCloudSerial(key);
+    return d && device(d->ID, out);
+}
+
+void CDataCenterLoginStore::addUse(uint32_t deviceId)
+{
+    CDeviceInfoManager::instance()->withDeviceLocked(deviceId, [](Zabrel_DeviceInfo &d) {
+        ++d.UseCount;
+        return true;
+    });
+}
+
+bool CDataCenterLoginStore::mergeLoginResult(uint32_t deviceId, const Zabrel_DeviceInfo &attempted,
+                                             const Zabrel_DeviceInfo &learnt, int32_t loginId, bool *countsChanged)
+{
+    return CDeviceInfoManager::instance()->withDeviceLocked(deviceId, [&](Zabrel_DeviceInfo &d) {
+        return mergeLearntLoginFacts(d, attempted, learnt, loginId, countsChanged);
+    });
+}
+
+void CDataCenterLoginStore::setLoginStatus(uint32_t deviceId, int32_t loginStatus)
+{
+    CDeviceInfoManager::instance()->withDeviceLocked(deviceId, [loginStatus](Zabrel_DeviceInfo &d) {
+        d.LoginStatus = loginStatus;
+        return true;
+    });
+}
+
+void CDataCenterLoginStore::setLoginId(uint32_t deviceId, int32_t loginId)
+{
+    CDeviceInfoManager::instance()->withDeviceLocked(deviceId, [loginId](Zabrel_DeviceInfo &d) {
+        d.LoginID = loginId;
+        return true;
+    });
+}
+
+int CDataCenterLoginStore::editDevice(uint32_t deviceId, const Zabrel_DeviceInfo &record)
+{
+    return CDataCenter::instance()->editDevice(deviceId, &record);
+}
+
+int32_t CDataCenterLoginStore::clientType()
+{
+    return CDataCenter::instance()->clientType();
+}
+
+bool CDataCenterLoginStore::inRecordPlan(uint32_t)
+{
+    return false; // no record plans are loaded yet
+}
+
+bool CDataCenterLoginStore::autoSyncTime()
+{
+    const QString folder = CDataCenter::instance()->userFolder();
+    if (folder.isEmpty())
+        return false;
+    QSettings settings(folder + QStringLiteral("/Config.ini"), QSettings::IniFormat);
+    return settings.value(QStringLiteral("Local/AutoSyncSystemTime"), false).toBool();
+}
