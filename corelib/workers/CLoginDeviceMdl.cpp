@@ -402,10 +402,12 @@ void CLoginDeviceMdl::reloginOne(uint32_t id)
         if (conflict || (known && probe(address, kAddressProbeMs, device.Port) == ProbeResult::NoAnswer)) {
             if (!connectionFor(int32_t(device.Vendor)))
                 return;
-            if (!known || cached.MAC[0] == '\0' || !tryAutomaticAddressChange(device, key, cached)) {
+            if (!known || cached.MAC[0] == '\0') {
                 enqueueUnreachable(int32_t(id));
                 return;
             }
+            tryAutomaticAddressChange(device, key, cached); // then log in, moved or not
+
         }
     }
 
