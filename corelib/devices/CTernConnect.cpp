@@ -185,12 +185,15 @@ CTernConnect::CTernConnect()
 
 CTernConnect::~CTernConnect()
 {
+    std::vector<std::thread> running;
     {
         std::lock_guard<std::mutex> lock(m_recordSearchMutex);
         for (SearchSlot &slot : m_recordSearches)
             if (slot.thread.joinable())
-                slot.thread.join();
+                running.push_back(std::move(slot.thread));
     }
+    for (std::thread &t : running) // outside the lock: a search's callback may start another
+        t.join();
     Carrow_Cleanup();
 }
 
