@@ -704,7 +704,12 @@ void CLoginDeviceMdl::queueDevice(uint32_t deviceId, bool answering)
 void CLoginDeviceMdl::logoutForRemoval(uint32_t deviceId, std::function<void(int result)> done)
 {
     m_queues.remove(deviceId);
-    const int32_t result = LogoutDevice(deviceId, 0);
+    Zabrel_DeviceInfo device;
+    int32_t result;
+    if (m_env.store && m_env.store->device(deviceId, &device) && !connectionFor(int32_t(device.Vendor)))
+        result = 0; // a protocol without a connection has nothing logged in: the removal goes on
+    else
+        result = LogoutDevice(deviceId, 0);
     if (done)
         done(result);
 }
