@@ -69,6 +69,7 @@ void CDataCenter::UnInstance()
 CDataCenter::CDataCenter()
 {
     addBuiltInSteps();
+    plugAlarmSteps();
     loadUsers();
 }
 
