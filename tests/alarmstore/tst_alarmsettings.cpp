@@ -90,6 +90,15 @@ class tst_alarmsettings : public QObject
 
     QString alarmFile(const char *user) const { return userFolder(user) + QStringLiteral("/alarmSetting.db"); }
 
+    // Stops the library and starts it as a new process would (empty cache), logged in as admin.
+    bool restartedAsAdmin()
+    {
+        Zabrel_Client_UnInit();
+        CAlarmSettingCache::instance().clear();
+        startLibrary(events);
+        return loginAndWait(events, "admin", "") == 1;
+    }
+
 private slots:
     void init()
     {
@@ -138,10 +147,7 @@ private slots:
         QCOMPARE(got.Channel, 2);
         compareEntries(got, set, true);
 
-        Zabrel_Client_UnInit();
-        CAlarmSettingCache::instance().clear(); // as a new process would start
-        startLibrary(events);
-        QCOMPARE(loginAndWait(events, "admin", ""), 1);
+        QVERIFY(restartedAsAdmin());
         showInWindow(0, 7, 2);
         AlarmSettingRecord reloaded;
         QCOMPARE(Zabrel_Client_GetAlarmSettings(0, &reloaded), 1);
@@ -161,9 +167,7 @@ private slots:
             QVERIFY(file.plant(7, 2, 8, 1, 1, "stray", 1));
             QVERIFY(file.plant(7, 2, 3, 1, 1, "three", 1));
         }
-        CAlarmSettingCache::instance().clear();
-        startLibrary(events);
-        QCOMPARE(loginAndWait(events, "admin", ""), 1);
+        QVERIFY(restartedAsAdmin());
         showInWindow(0, 7, 2);
         AlarmSettingRecord set = callerValues("kept");
         QCOMPARE(Zabrel_Client_SetAlarmSettings(0, &set), 1);
@@ -172,10 +176,7 @@ private slots:
             for (int slot = 0; slot < AlarmSettingSlotCount; ++slot)
                 QCOMPARE(file.slotRows(7, 2, slot), 1);
         }
-        Zabrel_Client_UnInit();
-        CAlarmSettingCache::instance().clear();
-        startLibrary(events);
-        QCOMPARE(loginAndWait(events, "admin", ""), 1);
+        QVERIFY(restartedAsAdmin());
         showInWindow(0, 7, 2);
         AlarmSettingRecord got;
         QCOMPARE(Zabrel_Client_GetAlarmSettings(0, &got), 1);
