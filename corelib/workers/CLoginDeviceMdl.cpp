@@ -324,7 +324,9 @@ int32_t CLoginDeviceMdl::LoginDevice(uint32_t deviceId, bool *changed)
         }
         if (changed)
             *changed = countsChanged;
-        m_state->setDeviceStatus(deviceId, Online);
+        // A link lost since the handle was stored has already marked the device Disconnected;
+        // its notice brings the device back through a fresh log-in.
+        m_state->replaceDeviceStatus(deviceId, Connecting, Online);
         status = copy.LoginStatus;
         result = kResultLoggedIn;
     }
