@@ -36,15 +36,6 @@ void CDeviceRuntimeState::setDeviceStatus(uint32_t deviceId, DeviceLinkStatus st
     m_status.insert(deviceId, status);
 }
 
-bool CDeviceRuntimeState::replaceDeviceStatus(uint32_t deviceId, DeviceLinkStatus expected, DeviceLinkStatus status)
-{
-    QMutexLocker lock(&m_statusMutex);
-    if (m_status.value(deviceId, Idle) != expected)
-        return false;
-    m_status.insert(deviceId, status);
-    return true;
-}
-
 void CDeviceRuntimeState::clearDeviceStatus(uint32_t deviceId)
 {
     QMutexLocker lock(&m_statusMutex);

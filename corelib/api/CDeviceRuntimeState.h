@@ -31,8 +31,6 @@ public:
     DeviceLinkStatus deviceStatus(uint32_t deviceId) const;
     void setDeviceStatus(uint32_t deviceId, DeviceLinkStatus status);
     void clearDeviceStatus(uint32_t deviceId);
-    // Sets the status only while it is still `expected`; false when it was not.
-    bool replaceDeviceStatus(uint32_t deviceId, DeviceLinkStatus expected, DeviceLinkStatus status);
 
     bool channelState(uint32_t deviceId, int32_t channel, ChannelState *out) const;
     void setChannelVideoState(uint32_t deviceId, int32_t channel, int32_t open, int32_t stream);

@@ -25,6 +25,7 @@ constexpr int32_t kWrongPassword = -7;
 constexpr int32_t kUnknownUser = -8;
 constexpr int kSweepProbeMs = 200;
 constexpr int kAddressProbeMs = 1000;
+constexpr std::size_t kLostHandlesKept = 64;
 const int32_t kCallbackVendors[] = {0, 3, 1};
 
 std::atomic<ILoginDeviceStore *> g_defaultStore{nullptr};
@@ -313,7 +314,11 @@ int32_t CLoginDeviceMdl::LoginDevice(uint32_t deviceId, bool *changed)
             connection->SycDeviceTime(handle);
         connection->SetAlarmListen(handle, true);
         bool countsChanged = false;
+        // The handle is stored and the status set under the link lock, so a loss of this link
+        // (reported before or after the handle reached the record) is never overwritten.
+        std::unique_lock<std::mutex> link(m_linkMutex);
         if (!store->mergeLoginResult(deviceId, record, copy, handle, &countsChanged)) {
+            link.unlock();
             // Edited, moved or removed while the log-in ran: this link is to the old device.
             connection->DisconnectDevice(handle);
             Zabrel_DeviceInfo now;
@@ -324,9 +329,11 @@ int32_t CLoginDeviceMdl::LoginDevice(uint32_t deviceId, bool *changed)
         }
         if (changed)
             *changed = countsChanged;
-        // A link lost since the handle was stored has already marked the device Disconnected;
-        // its notice brings the device back through a fresh log-in.
-        m_state->replaceDeviceStatus(deviceId, Connecting, Online);
+        const bool lostAlready = m_lostHandles.erase(handle) > 0;
+        m_state->setDeviceStatus(deviceId, lostAlready ? Disconnected : Online);
+        link.unlock();
+        if (lostAlready)
+            notify(LOT_Notify_DeviceLink, deviceId, handle); // brought back through a fresh log-in
         status = copy.LoginStatus;
         result = kResultLoggedIn;
     }
@@ -476,12 +483,23 @@ bool CLoginDeviceMdl::tryAutomaticAddressChange(const Zabrel_DeviceInfo &device,
 void CLoginDeviceMdl::onDeviceDisconnect(int32_t loginId)
 {
     uint32_t id = 0;
-    if (m_env.store && loginId >= 1 && m_env.store->deviceByLoginId(loginId, &id)) {
-        m_state->setDeviceStatus(id, Disconnected);
-        notify(LOT_Notify_DeviceLink, id, loginId);
-    } else {
-        notify(LOT_Notify_AlarmLink, 0, loginId);
+    bool known;
+    {
+        std::lock_guard<std::mutex> link(m_linkMutex);
+        known = m_env.store && loginId >= 1 && m_env.store->deviceByLoginId(loginId, &id);
+        if (known) {
+            m_state->setDeviceStatus(id, Disconnected);
+        } else if (loginId >= 1) {
+            // Perhaps a log-in whose handle is not stored yet: remembered for it (a few only).
+            if (m_lostHandles.size() >= kLostHandlesKept)
+                m_lostHandles.erase(m_lostHandles.begin());
+            m_lostHandles.insert(loginId);
+        }
     }
+    if (known)
+        notify(LOT_Notify_DeviceLink, id, loginId);
+    else
+        notify(LOT_Notify_AlarmLink, 0, loginId);
 }
 
 void CLoginDeviceMdl::onDeviceAlarm(int32_t loginId, int32_t kind, const uint8_t *data, int32_t length)

@@ -138,6 +138,8 @@ private:
     std::thread m_sweepThread;
     std::mutex m_sweepMutex; // starting and stopping the sweep thread
 
+    std::mutex m_linkMutex;          // storing a new handle against the report of a lost link
+    std::set<int32_t> m_lostHandles; // lost links of handles no device held (yet)
     std::mutex m_attemptMutex; // the devices whose log-in runs now (message or relogin thread)
     std::set<uint32_t> m_attempts;
 

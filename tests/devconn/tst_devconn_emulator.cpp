@@ -273,8 +273,10 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(events->of(1, 16).size(), 1, 20000);
         QCOMPARE(events->of(1, 16).first().v3, 1);
         QCOMPARE(QByteArray(store->get(5).Address), QByteArray("127.0.0.4"));
-        QTRY_COMPARE_WITH_TIMEOUT(online(5), 2, 20000);
-        QTRY_COMPARE_WITH_TIMEOUT(state()->deviceStatus(5), Online, 5000);
+        // The old link drops as the device moves; the device logs in again at its new address
+        // (once or twice, by how the drop and the relogin meet).
+        QTRY_VERIFY_WITH_TIMEOUT(online(5) >= 2, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(state()->deviceStatus(5), Online, 10000);
     }
 };
 

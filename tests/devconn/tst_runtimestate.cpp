@@ -15,10 +15,6 @@ private slots:
         QCOMPARE(s.deviceStatus(4), Online);
         s.clearDeviceStatus(4);
         QCOMPARE(s.deviceStatus(4), Idle);
-        QVERIFY(!s.replaceDeviceStatus(4, Connecting, Online));
-        s.setDeviceStatus(4, Connecting);
-        QVERIFY(s.replaceDeviceStatus(4, Connecting, Online));
-        QCOMPARE(s.deviceStatus(4), Online);
     }
 
     void allChannelStatesTouchOnlyTheirDevice()
