@@ -165,6 +165,25 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(router->count(LOT_Notify_AlarmLink, 0) == 1, 5000);
     }
 
+    void linkLostBeforeItsHandleIsStoredIsNotMissed()
+    {
+        store->put(makeDevice(1, "127.0.1.1"));
+        connection->setOutcome(1, 91);
+        auto model = makeModel();
+        // The device library reports the new link lost before the log-in has returned.
+        connection->onConnect = [&](uint32_t) { connection->disconnectCb(0, 91, connection->disconnectUser); };
+        model->enqueueReachable(1);
+        auto carriesHandle = [&] {
+            for (const LogicMessage &m : router->taken())
+                if (m.code() == LOT_Notify_DeviceLink && m.w[11] == 91)
+                    return true;
+            return false;
+        };
+        // The notice with the lost handle makes the pump log the device out and queue it again.
+        QTRY_VERIFY_WITH_TIMEOUT(carriesHandle(), 5000);
+        QCOMPARE(state()->deviceStatus(1), Disconnected);
+    }
+
     void editDuringLoginIsNotOverwritten()
     {
         store->put(makeDevice(1, "127.0.1.1"));
