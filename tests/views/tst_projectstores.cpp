@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include <future>
+#include <thread>
 #include <vector>
 
 #include "ProgramFolder.h"
@@ -28,7 +29,10 @@ void onEvent(int32_t eventClass, int32_t code, int32_t v1, int32_t v2, int32_t v
     if (data)
         std::memcpy(&r.record, reinterpret_cast<const void *>(data), sizeof r.record);
     if (g_viewStore) {
-        auto other = std::async(std::launch::async, [] { return g_viewStore->readAllProjects(); });
+        // Detached, so that a store still locked fails the test instead of hanging it.
+        std::packaged_task<bool()> task([store = g_viewStore] { return store->readAllProjects(); });
+        std::future<bool> other = task.get_future();
+        std::thread(std::move(task)).detach();
         r.storeFree = other.wait_for(std::chrono::seconds(20)) == std::future_status::ready && other.get();
     }
     removals->push_back(r);
