@@ -71,6 +71,7 @@ void CDataCenter::UnInstance()
 CDataCenter::CDataCenter()
 {
     addBuiltInSteps();
+    plugAlarmSteps();
     loadUsers();
 }
 

@@ -8,6 +8,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -23,6 +24,10 @@
 class ICloudClient;
 class IDeviceLoginService;
 struct DeviceImportReport;
+class CAlarmLinkConfig;
+class CXmlBackUpManager;
+class CXmlBackupPeriodTimeManager;
+struct AlarmSettingRecord;
 
 class CDataCenter
 {
@@ -159,6 +164,17 @@ public:
     std::atomic<int32_t> decodeValue1{0};
     std::atomic<int32_t> decodeValue2{0};
 
+    // ---- alarm settings and the user's XML files (CDataCenterAlarms.cpp) ----
+    // Keeps the settings of the record's device channel (DevID, Channel), making its rows in
+    // alarmSetting.db when the channel has none yet.
+    void storeAlarmSettings(const AlarmSettingRecord &record);
+    // Copies the settings of out's device channel into *out; false when it has none.
+    bool copyAlarmSettings(AlarmSettingRecord *out) const;
+    // Filled by the loader pass from the user folder; read them only after event (3, 21).
+    const CAlarmLinkConfig &alarmLinkConfig() const { return *m_alarmLink; }
+    const CXmlBackUpManager &backupPlan() const { return *m_backupPlan; }
+    const CXmlBackupPeriodTimeManager &backupPeriods() const { return *m_backupPeriods; }
+
 private:
     CDataCenter();
     ~CDataCenter();
@@ -191,6 +207,12 @@ private:
     bool m_loaderRunning = false;
     bool m_passPending = false;
     bool m_loaderAbandoned = false;
+
+    // Gives the alarm-link, backup-plan and alarm-settings steps of the pass their work.
+    void plugAlarmSteps();
+    std::shared_ptr<CAlarmLinkConfig> m_alarmLink;
+    std::shared_ptr<CXmlBackUpManager> m_backupPlan;
+    std::shared_ptr<CXmlBackupPeriodTimeManager> m_backupPeriods;
 
     static CDataCenter *s_instance;
 };
