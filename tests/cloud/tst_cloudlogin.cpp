@@ -22,6 +22,20 @@ constexpr uint16_t kServicePort = 15010;
 const char kAccount[] = "owner";
 const char kAccountPassword[] = "Cl0ud-s3cret";
 
+// Everything the library writes to the debug output while the test runs.
+QMutex s_messagesLock;
+QStringList s_messages;
+QtMessageHandler s_previousHandler = nullptr;
+void recordMessage(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    {
+        QMutexLocker lock(&s_messagesLock);
+        s_messages << text;
+    }
+    if (s_previousHandler)
+        s_previousHandler(type, context, text);
+}
+
 QByteArray randomLoopbackAddress()
 {
     QRandomGenerator *r = QRandomGenerator::global();
@@ -93,6 +107,7 @@ class tst_cloudlogin : public QObject
 private slots:
     void initTestCase()
     {
+        s_previousHandler = qInstallMessageHandler(recordMessage);
         for (int attempt = 0; attempt < 20 && address.isEmpty(); ++attempt) {
             const QByteArray candidate = randomLoopbackAddress();
             if (server.start(candidate.toStdString(), kServicePort))
@@ -227,7 +242,7 @@ private slots:
         QCOMPARE(Zabrel_Client_CheckBrimvale(nullptr), -1);
     }
 
-    void accountPasswordNeverWritten()
+    void accountPasswordNeverWrittenNorLogged()
     {
         cloudLogin();
         QDirIterator files(programFolder(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
@@ -236,6 +251,10 @@ private slots:
             QVERIFY(file.open(QIODevice::ReadOnly));
             QVERIFY2(!file.readAll().contains(kAccountPassword), qPrintable(file.fileName()));
         }
+        QMutexLocker lock(&s_messagesLock);
+        QVERIFY(!s_messages.isEmpty());
+        for (const QString &message : std::as_const(s_messages))
+            QVERIFY2(!message.contains(QLatin1String(kAccountPassword)), qPrintable(message));
     }
 };
 
