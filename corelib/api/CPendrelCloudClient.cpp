@@ -42,7 +42,21 @@ CPendrelCloudClient *CPendrelCloudClient::instance()
 
 int32_t CPendrelCloudClient::init(const char *server, int32_t port, int32_t timeoutMs)
 {
-    return TernCloudClient_Init(server, port, timeoutMs);
+    std::lock_guard<std::mutex> lock(m_lock);
+    const int32_t r = TernCloudClient_Init(server, port, timeoutMs);
+    if (r == 1) {
+        m_accountServer = Server{server, port, timeoutMs};
+        m_hasAccountServer = true;
+    }
+    return r;
+}
+
+template <typename Request> int32_t CPendrelCloudClient::onAccountServer(Request request)
+{
+    std::lock_guard<std::mutex> lock(m_lock);
+    if (m_hasAccountServer)
+        TernCloudClient_Init(m_accountServer.host.c_str(), m_accountServer.port, m_accountServer.timeoutMs);
+    return request();
 }
 
 int32_t CPendrelCloudClient::getDeviceByUserName(CloudDeviceEntry *buffer, int32_t room, const char *account,
@@ -51,7 +65,8 @@ int32_t CPendrelCloudClient::getDeviceByUserName(CloudDeviceEntry *buffer, int32
     if (!buffer || room < 0)
         return -100;
     std::vector<CloudDeviceInfo> devices(kCloudMaxDevices);
-    const int32_t found = TernCloudClient_GetDeviceByUserName(devices.data(), account, password);
+    const int32_t found =
+        onAccountServer([&] { return TernCloudClient_GetDeviceByUserName(devices.data(), account, password); });
     if (found < 0)
         return found;
     const int32_t copied = std::min(found, room);
@@ -69,7 +84,7 @@ int32_t CPendrelCloudClient::addDevice(CloudAddDeviceRecord record, const char *
     std::memcpy(device.devPort, record.port, sizeof record.port);
     std::memcpy(device.loginName, record.userName, sizeof record.userName);
     std::memcpy(device.loginPsw, record.password, sizeof record.password);
-    return TernCloudClient_AddDevice(device, account, password);
+    return onAccountServer([&] { return TernCloudClient_AddDevice(device, account, password); });
 }
 
 int32_t CPendrelCloudClient::changeDevInfo(const CloudDeviceEntry *entry, const char *account, const char *password)
@@ -77,17 +92,22 @@ int32_t CPendrelCloudClient::changeDevInfo(const CloudDeviceEntry *entry, const 
     if (!entry)
         return -100;
     const CloudDeviceInfo device = sameBytes<CloudDeviceInfo>(*entry);
-    return TernCloudClient_ChangeDevInfo(&device, account, password);
+    return onAccountServer([&] { return TernCloudClient_ChangeDevInfo(&device, account, password); });
 }
 
 int32_t CPendrelCloudClient::deleteDevice(const char *serial, const char *account, const char *password)
 {
-    return TernCloudClient_DeleteDevice(serial, account, password);
+    return onAccountServer([&] { return TernCloudClient_DeleteDevice(serial, account, password); });
 }
 
-int32_t CPendrelCloudClient::testUpdate(CloudUpdateAnswer *answer, CloudPictureUpdate *pictures, int32_t count)
+int32_t CPendrelCloudClient::testUpdate(const char *server, int32_t port, int32_t timeoutMs, CloudUpdateAnswer *answer,
+                                        CloudPictureUpdate *pictures, int32_t count)
 {
     if (!answer || count < 0 || count > kCloudMaxPictures || (count > 0 && !pictures))
+        return -100;
+    std::lock_guard<std::mutex> lock(m_lock);
+    // A refused host would leave the earlier server in the record: the query is not sent.
+    if (TernCloudClient_Init(server, port, timeoutMs) != 1)
         return -100;
     CloudProgramUpdateInfo program = sameBytes<CloudProgramUpdateInfo>(*answer);
     std::vector<CloudPicUpdateInfo> list(static_cast<size_t>(count));

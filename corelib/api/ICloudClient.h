@@ -67,11 +67,16 @@ public:
     virtual int32_t changeDevInfo(const CloudDeviceEntry *entry, const char *account, const char *password) = 0;
     virtual int32_t deleteDevice(const char *serial, const char *account, const char *password) = 0;
 
-    // Asks the update service (the server given to init) about the program and `count`
-    // pictures; 0 or more and the answers in the records, a negative error with the records
-    // unchanged. A client without the update service refuses.
-    virtual int32_t testUpdate(CloudUpdateAnswer *answer, CloudPictureUpdate *pictures, int32_t count)
+    // Asks the update service at `server` (not the account's server given to init, which
+    // stays the one of the account's requests) about the program and `count` pictures; 0 or
+    // more and the answers in the records, a negative error with the records unchanged. A
+    // client without the update service refuses.
+    virtual int32_t testUpdate(const char *server, int32_t port, int32_t timeoutMs, CloudUpdateAnswer *answer,
+                               CloudPictureUpdate *pictures, int32_t count)
     {
+        (void)server;
+        (void)port;
+        (void)timeoutMs;
         (void)answer;
         (void)pictures;
         (void)count;

@@ -24,14 +24,13 @@ extern "C" KOVALIN_API int32_t Zabrel_Client_CheckBrimvale(UpdateQuery *query)
     if (!cloud)
         return -1;
     const QByteArray server = CInstallSettings::instance().updateServer().toUtf8();
-    cloud->init(server.constData(), kUpdatePort, kUpdateTimeoutMs);
 
     CloudUpdateAnswer answer{};
     std::memcpy(answer.version, query->Version, ::strnlen(query->Version, sizeof query->Version));
     CloudPictureUpdate picture{};
     std::memcpy(picture.name, kPictureName, sizeof kPictureName);
     std::memcpy(picture.time, kPictureTime, sizeof kPictureTime);
-    if (cloud->testUpdate(&answer, &picture, 1) < 0)
+    if (cloud->testUpdate(server.constData(), kUpdatePort, kUpdateTimeoutMs, &answer, &picture, 1) < 0)
         return -1;
 
     std::memcpy(query->Version, answer.version, sizeof query->Version);

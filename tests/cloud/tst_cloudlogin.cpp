@@ -1,6 +1,7 @@
 // The core library's cloud account and update query end to end: the exports, the cloud
-// adapter registered at initialisation, the cloud client library and the fake cloud server on
-// the service port 15010 of a loopback address of this test's own.
+// adapter registered at initialisation, the cloud client library and two fake servers (the
+// cloud account service and the update service) on the service port 15010 of loopback
+// addresses of this test's own.
 
 #include <QtTest>
 
@@ -83,7 +84,9 @@ class tst_cloudlogin : public QObject
     Q_OBJECT
     EventRecorder events;
     FakeCloudServer server;
+    FakeCloudServer updateServer;
     QByteArray address;
+    QByteArray updateAddress;
     QByteArray silentAddress;
     int silentSocket = -1;
 
@@ -108,12 +111,15 @@ private slots:
     void initTestCase()
     {
         s_previousHandler = qInstallMessageHandler(recordMessage);
-        for (int attempt = 0; attempt < 20 && address.isEmpty(); ++attempt) {
-            const QByteArray candidate = randomLoopbackAddress();
-            if (server.start(candidate.toStdString(), kServicePort))
-                address = candidate;
+        for (auto *service : {&server, &updateServer}) {
+            QByteArray &at = service == &server ? address : updateAddress;
+            for (int attempt = 0; attempt < 20 && at.isEmpty(); ++attempt) {
+                const QByteArray candidate = randomLoopbackAddress();
+                if (service->start(candidate.toStdString(), kServicePort))
+                    at = candidate;
+            }
+            QVERIFY(!at.isEmpty());
         }
-        QVERIFY(!address.isEmpty());
         for (int attempt = 0; attempt < 20 && silentSocket < 0; ++attempt) {
             silentAddress = randomLoopbackAddress();
             silentSocket = bindWithoutListening(silentAddress);
@@ -124,13 +130,13 @@ private slots:
         server.addDevice(kAccount, FakeCloudDevice{"SN1", "gate", "", "", "admin", "pw1"});
         server.addDevice(kAccount, FakeCloudDevice{"SN2", "yard", "", "", "viewer", "pw2"});
         server.addDevice(kAccount, FakeCloudDevice{"SN3", "garage", "", "", "admin", "pw3"});
-        server.setUpdate(FakeCloudUpdate{"2.1.0", "http://127.0.0.1/setup-2.1.0.run", "Faster start;Fixes", {}});
+        updateServer.setUpdate(FakeCloudUpdate{"2.1.0", "http://127.0.0.1/setup-2.1.0.run", "Faster start;Fixes", {}});
 
         // The installation names the update service.
         QFile file(programFolder() + QStringLiteral("/installation.ini"));
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("[Installation]\nDevicePasswordKey=0123456789ABCDEF\nUserPasswordKey=FEDCBA9876543210\n"
-                   "UpdateServer=" + address + "\n");
+                   "UpdateServer=" + updateAddress + "\n");
         file.close();
         startLibrary(events);
         QCOMPARE(CDataCenter::instance()->cloudClient(), static_cast<ICloudClient *>(CPendrelCloudClient::instance()));
@@ -139,6 +145,7 @@ private slots:
     {
         wipeLibrary();
         server.stop();
+        updateServer.stop();
         ::close(silentSocket);
     }
 
@@ -181,6 +188,11 @@ private slots:
     void devicesAreBoundAtTheCloud()
     {
         cloudLogin();
+        // An update query in between does not send the account's requests to the update
+        // service.
+        UpdateQuery query{};
+        std::strcpy(query.Version, "2.1.0");
+        QCOMPARE(Zabrel_Client_CheckBrimvale(&query), 0);
         const int32_t id = Zabrel_Client_AddDeviceByID("SN9_00:11:22:33:44:55", "admin", "devpw", 0, "porch", 0);
         QVERIFY(id > 0);
         std::optional<FakeCloudDevice> bound = boundAtServer("SN9");
@@ -218,14 +230,14 @@ private slots:
         QFETCH(QByteArray, version);
         QFETCH(bool, serverAnswers);
         QFETCH(int, expected);
-        server.setBehaviour(serverAnswers ? FakeCloudServer::Behaviour::Normal
-                                          : FakeCloudServer::Behaviour::WrongChallengeKind);
+        updateServer.setBehaviour(serverAnswers ? FakeCloudServer::Behaviour::Normal
+                                                : FakeCloudServer::Behaviour::WrongChallengeKind);
         UpdateQuery query;
         std::memset(&query, 0, sizeof query);
         std::strcpy(query.Version, version.constData());
         std::strcpy(query.UpdateText, "before");
         QCOMPARE(Zabrel_Client_CheckBrimvale(&query), expected);
-        server.setBehaviour(FakeCloudServer::Behaviour::Normal);
+        updateServer.setBehaviour(FakeCloudServer::Behaviour::Normal);
         if (expected == 1) {
             QCOMPARE(QByteArray(query.Version), QByteArray("2.1.0"));
             QCOMPARE(QByteArray(query.DownloadUrl), QByteArray("http://127.0.0.1/setup-2.1.0.run"));
@@ -235,7 +247,7 @@ private slots:
             QCOMPARE(QByteArray(query.UpdateText), QByteArray(expected == 0 ? "" : "before"));
         }
         if (serverAnswers) {
-            const std::string asked = server.requests().back().body;
+            const std::string asked = updateServer.requests().back().body;
             QVERIFY(asked.find("<PicName>1</PicName>") != std::string::npos);
             QVERIFY(asked.find("<PicTime>2015-06-23-15</PicTime>") != std::string::npos);
         }
