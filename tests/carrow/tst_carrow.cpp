@@ -2,6 +2,7 @@
 
 #include <QtTest>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 
 #include <atomic>
@@ -478,6 +479,31 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(g_events.reasonFor(h) != 0, 10000);
         QCOMPARE(g_events.reasonFor(h), int32_t(reason));
         QVERIFY(!Carrow_Logout(h));
+    }
+
+    // Broken input from a client never takes the device down.
+    void emulatorSurvivesGarbage_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("not our protocol") << QByteArray("GET / HTTP/1.0\r\n\r\n");
+        QTest::newRow("request before log-in") << QByteArray::fromHex("435257310400000001000000000000000000000000");
+        QTest::newRow("oversized length") << QByteArray::fromHex("4352573102000000010000000000000000ffffff");
+        QTest::newRow("truncated log-in") << QByteArray::fromHex("43525731020000000100000000000000780000006164");
+    }
+
+    void emulatorSurvivesGarbage()
+    {
+        QFETCH(QByteArray, bytes);
+        QTcpSocket raw;
+        raw.connectToHost(QHostAddress::LocalHost, m_emu.port(3));
+        QVERIFY(raw.waitForConnected(5000));
+        raw.write(bytes);
+        QVERIFY(raw.waitForBytesWritten(5000));
+        raw.disconnectFromHost();
+        QVERIFY(m_emu.command("stats").startsWith("ok"));
+        int32_t h = logIn(3);
+        QVERIFY(h > 0);
+        Carrow_Logout(h);
     }
 
     void garbageGreetingFailsLogin_data()

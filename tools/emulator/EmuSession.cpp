@@ -95,7 +95,10 @@ void EmuSession::setPaused(bool paused)
 
 void EmuSession::sendRaw(const std::vector<uint8_t> &bytes) { m_connection->send(bytes); }
 
-void EmuSession::onClosed(int32_t) { m_device.sessionClosed(); }
+void EmuSession::onClosed(int32_t)
+{
+    // The device forgets closed sessions on its next tick.
+}
 
 void EmuSession::reply(const FrameHeader &request, int32_t status, const void *body, size_t length)
 {
