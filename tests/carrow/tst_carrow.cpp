@@ -451,6 +451,12 @@ private slots:
         char buf[16];
         uint32_t length = 0;
         QCOMPARE(Carrow_GetDevConfig(h, 1, 0, buf, sizeof buf, &length, 200), int32_t(CARROW_ERR_TIMEOUT));
+        // A stalled device does not even greet: the log-in gives up after its own time-out.
+        Carrow_SetConnectTime(300, 1);
+        int32_t e = 0;
+        QCOMPARE(logIn(2, "admin", kPassword, nullptr, &e), 0);
+        QCOMPARE(e, int32_t(CARROW_ERR_TIMEOUT));
+        Carrow_SetConnectTime(2000, 1);
         QVERIFY(m_emu.ok("resume 2"));
         // The link survives a time-out: the next request is answered.
         QCOMPARE(Carrow_GetDevConfig(h, 1, 0, buf, sizeof buf, &length, 3000), 1);

@@ -138,12 +138,8 @@ void EmuDevice::onAccept()
         setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
         auto connection = std::make_shared<FrameConnection>(m_server.reactor(), fd, 8u * 1024 * 1024);
         auto session = std::make_shared<EmuSession>(*this, connection);
-        if (!session->start(m_badHello))
+        if (!session->start(m_badHello, m_stalled) || session->closed())
             continue;
-        if (session->closed())
-            continue;
-        if (m_stalled)
-            session->setPaused(true);
         m_sessions.push_back(session);
     }
 }

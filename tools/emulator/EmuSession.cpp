@@ -56,7 +56,7 @@ EmuSession::EmuSession(EmuDevice &device, std::shared_ptr<FrameConnection> conne
 {
 }
 
-bool EmuSession::start(const std::string &badHello)
+bool EmuSession::start(const std::string &badHello, bool paused)
 {
     std::weak_ptr<EmuSession> weak = shared_from_this();
     bool ok = m_connection->attach(
@@ -70,6 +70,8 @@ bool EmuSession::start(const std::string &badHello)
         });
     if (!ok)
         return false;
+    if (paused)
+        setPaused(true);
     if (!badHello.empty()) {
         sendRaw(EmuServer::garbageBytes(badHello));
         if (badHello == "truncated")
