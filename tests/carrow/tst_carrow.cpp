@@ -155,6 +155,18 @@ void onUpgrade(int32_t, int32_t upgrade, int32_t total, int32_t sent, void *user
     }
 }
 
+struct SelfStop {
+    std::atomic<int> frames{0};
+    std::atomic<int> stopResult{-1};
+};
+
+void onFrameStop(int32_t stream, int32_t, const uint8_t *, uint32_t, void *user)
+{
+    auto *s = static_cast<SelfStop *>(user);
+    if (++s->frames == 1)
+        s->stopResult = Carrow_StopRealPlay(stream, 0);
+}
+
 struct Talk {
     std::atomic<int> frames{0};
     std::atomic<uint32_t> lastLength{0};
@@ -355,6 +367,23 @@ private slots:
 
         // Nothing arrives after the stream was stopped.
         QCOMPARE(frames.count(), after);
+        Carrow_Logout(h);
+    }
+
+    void streamStopsFromItsOwnCallback()
+    {
+        int32_t h = logIn(1);
+        QVERIFY(h > 0);
+        CarrowClientInfo info{0, 1, 0, 0, nullptr};
+        int32_t stream = Carrow_RealPlay(h, &info);
+        QVERIFY(stream > 0);
+        SelfStop s;
+        QVERIFY(Carrow_SetRealDataCallBack(stream, onFrameStop, &s));
+        QTRY_COMPARE(s.stopResult.load(), 1);
+        char buf[8];
+        uint32_t length;
+        QCOMPARE(Carrow_GetDevConfig(h, 1, 0, buf, sizeof buf, &length, 3000), 1); // a round trip later
+        QCOMPARE(s.frames.load(), 1);
         Carrow_Logout(h);
     }
 

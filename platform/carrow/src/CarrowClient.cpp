@@ -418,7 +418,7 @@ int32_t CarrowClient::closeStream(int32_t stream)
     if (!l)
         return CARROW_OK;
     StreamRef ref{entry.id};
-    return l->request(kStreamClose, &ref, sizeof ref, settings().defaultWaitMs).status;
+    return l->requestOrSend(kStreamClose, &ref, sizeof ref, settings().defaultWaitMs).status;
 }
 
 int32_t CarrowClient::startTalk(int32_t login, CarrowTalkDataCallBack cb, void *user)
@@ -466,7 +466,7 @@ int32_t CarrowClient::stopTalk(int32_t talk)
     if (!l)
         return CARROW_OK;
     TalkHead head{entry.id};
-    return l->request(kTalkStop, &head, sizeof head, settings().defaultWaitMs).status;
+    return l->requestOrSend(kTalkStop, &head, sizeof head, settings().defaultWaitMs).status;
 }
 
 int32_t CarrowClient::openPlay(int32_t login, const PlayOpenRequest &request, const char *savePath,
@@ -530,7 +530,7 @@ int32_t CarrowClient::closePlay(int32_t play)
     if (!l)
         return CARROW_OK;
     StreamRef ref{entry.id};
-    return l->request(kPlayClose, &ref, sizeof ref, settings().defaultWaitMs).status;
+    return l->requestOrSend(kPlayClose, &ref, sizeof ref, settings().defaultWaitMs).status;
 }
 
 void CarrowClient::onPush(CarrowLink &link, FrameParser::Frame &frame)

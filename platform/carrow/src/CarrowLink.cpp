@@ -33,9 +33,7 @@ Reply CarrowLink::request(uint16_t type, const void *body, size_t length, int32_
             failed.status = CARROW_ERR_LINK_LOST;
             return failed;
         }
-        seq = m_nextSeq++;
-        if (m_nextSeq == 0)
-            m_nextSeq = 1;
+        seq = nextSeqLocked();
         m_pending[seq] = pending;
     }
     if (!m_connection->send(encodeFrame(type, 0, seq, 0, body, length, tail, tailLength))) {
@@ -55,9 +53,31 @@ Reply CarrowLink::request(uint16_t type, const void *body, size_t length, int32_
     return std::move(pending->reply);
 }
 
+Reply CarrowLink::requestOrSend(uint16_t type, const void *body, size_t length, int32_t waitMs)
+{
+    if (!m_connection->reactor().inLoopThread())
+        return request(type, body, length, waitMs);
+    uint32_t seq;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        seq = nextSeqLocked();
+    }
+    Reply r;
+    r.status = m_connection->send(encodeFrame(type, 0, seq, 0, body, length)) ? CARROW_OK : CARROW_ERR_LINK_LOST;
+    return r;
+}
+
 bool CarrowLink::push(uint16_t type, const void *body, size_t length, const void *tail, size_t tailLength)
 {
     return m_connection->send(encodeFrame(type, kFlagPush, 0, 0, body, length, tail, tailLength));
+}
+
+uint32_t CarrowLink::nextSeqLocked()
+{
+    uint32_t seq = m_nextSeq++;
+    if (m_nextSeq == 0)
+        m_nextSeq = 1;
+    return seq;
 }
 
 void CarrowLink::onFrame(FrameParser::Frame &frame)
@@ -112,9 +132,7 @@ void CarrowLink::keepAlive(int64_t now, int32_t intervalMs, int64_t lostMs)
         uint32_t seq;
         {
             std::lock_guard<std::mutex> lock(m_mutex);
-            seq = m_nextSeq++;
-            if (m_nextSeq == 0)
-                m_nextSeq = 1;
+            seq = nextSeqLocked();
         }
         m_connection->send(encodeFrame(kKeepAlive, 0, seq, 0, nullptr, 0));
     }

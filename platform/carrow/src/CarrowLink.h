@@ -37,6 +37,9 @@ public:
     // link's own loop thread, CARROW_ERR_TIMEOUT, or CARROW_ERR_LINK_LOST.
     Reply request(uint16_t type, const void *body, size_t length, int32_t waitMs,
                   const void *tail = nullptr, size_t tailLength = 0);
+    // Like request(), but on the link's own loop thread (inside a callback) it sends the request
+    // without waiting and gives CARROW_OK: closing a stream from its own data callback.
+    Reply requestOrSend(uint16_t type, const void *body, size_t length, int32_t waitMs);
     // A frame without reply (talk audio); false when the link is closed.
     bool push(uint16_t type, const void *body, size_t length, const void *tail, size_t tailLength);
 
@@ -54,6 +57,7 @@ private:
         Reply reply;
     };
 
+    uint32_t nextSeqLocked(); // under m_mutex
     void onFrame(FrameParser::Frame &frame);
     void onClosed(int32_t reason);
 
