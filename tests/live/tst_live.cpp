@@ -265,6 +265,30 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(count(3, 1, 3) == 2, 20000);
     }
 
+    void failedOpensReportFailure()
+    {
+        Window window(7);
+        const int failed = count(3, 1, 7);
+        Zabrel_Client_StartPreview(9999, 7, 0, kSub, 0); // no such device
+        QTRY_COMPARE_WITH_TIMEOUT(count(3, 1, 7), failed + 1, 20000);
+        QCOMPARE(Zabrel_Client_IsWindowPlaying(7), 0);
+
+        Zabrel_Client_StartPreview(m_devices[2], 7, 3, kSub, 0);
+        QTRY_COMPARE_WITH_TIMEOUT(count(3, 0, 7), 1, 20000);
+        // A re-open the device refuses (no stream 7) drops the old stream; asking the same again
+        // must not pass for an open window.
+        for (int attempt = 1; attempt <= 2; ++attempt) {
+            Zabrel_Client_StartPreview(m_devices[2], 7, 3, 7, 1);
+            QTRY_COMPARE_WITH_TIMEOUT(count(3, 1, 7), failed + 1 + attempt, 20000);
+            QCOMPARE(count(3, 0, 7), 1);
+        }
+        const uint64_t shown = window.sink->delivered();
+        Zabrel_Client_StartPreview(m_devices[2], 7, 3, kSub, 1);
+        QTRY_COMPARE_WITH_TIMEOUT(count(3, 0, 7), 2, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(window.sink->delivered() > shown, 20000);
+        Zabrel_Client_StopPreviewByWnd(7);
+    }
+
     void reportsAStreamThatStops()
     {
         Window window(5);
