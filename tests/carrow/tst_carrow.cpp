@@ -2,6 +2,7 @@
 
 #include <QtTest>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 
 #include <atomic>
@@ -152,6 +153,18 @@ void onUpgrade(int32_t, int32_t upgrade, int32_t total, int32_t sent, void *user
             Carrow_CloseUpgrade(upgrade); // closing from the callback is allowed
         u->finalState = state;
     }
+}
+
+struct SelfStop {
+    std::atomic<int> frames{0};
+    std::atomic<int> stopResult{-1};
+};
+
+void onFrameStop(int32_t stream, int32_t, const uint8_t *, uint32_t, void *user)
+{
+    auto *s = static_cast<SelfStop *>(user);
+    if (++s->frames == 1)
+        s->stopResult = Carrow_StopRealPlay(stream, 0);
 }
 
 struct Talk {
@@ -357,6 +370,23 @@ private slots:
         Carrow_Logout(h);
     }
 
+    void streamStopsFromItsOwnCallback()
+    {
+        int32_t h = logIn(1);
+        QVERIFY(h > 0);
+        CarrowClientInfo info{0, 1, 0, 0, nullptr};
+        int32_t stream = Carrow_RealPlay(h, &info);
+        QVERIFY(stream > 0);
+        SelfStop s;
+        QVERIFY(Carrow_SetRealDataCallBack(stream, onFrameStop, &s));
+        QTRY_COMPARE(s.stopResult.load(), 1);
+        char buf[8];
+        uint32_t length;
+        QCOMPARE(Carrow_GetDevConfig(h, 1, 0, buf, sizeof buf, &length, 3000), 1); // a round trip later
+        QCOMPARE(s.frames.load(), 1);
+        Carrow_Logout(h);
+    }
+
     void streamOpenRefusesBadChannel()
     {
         int32_t h = logIn(1);
@@ -450,6 +480,12 @@ private slots:
         char buf[16];
         uint32_t length = 0;
         QCOMPARE(Carrow_GetDevConfig(h, 1, 0, buf, sizeof buf, &length, 200), int32_t(CARROW_ERR_TIMEOUT));
+        // A stalled device does not even greet: the log-in gives up after its own time-out.
+        Carrow_SetConnectTime(300, 1);
+        int32_t e = 0;
+        QCOMPARE(logIn(2, "admin", kPassword, nullptr, &e), 0);
+        QCOMPARE(e, int32_t(CARROW_ERR_TIMEOUT));
+        Carrow_SetConnectTime(2000, 1);
         QVERIFY(m_emu.ok("resume 2"));
         // The link survives a time-out: the next request is answered.
         QCOMPARE(Carrow_GetDevConfig(h, 1, 0, buf, sizeof buf, &length, 3000), 1);
@@ -478,6 +514,31 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(g_events.reasonFor(h) != 0, 10000);
         QCOMPARE(g_events.reasonFor(h), int32_t(reason));
         QVERIFY(!Carrow_Logout(h));
+    }
+
+    // Broken input from a client never takes the device down.
+    void emulatorSurvivesGarbage_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("not our protocol") << QByteArray("GET / HTTP/1.0\r\n\r\n");
+        QTest::newRow("request before log-in") << QByteArray::fromHex("435257310400000001000000000000000000000000");
+        QTest::newRow("oversized length") << QByteArray::fromHex("4352573102000000010000000000000000ffffff");
+        QTest::newRow("truncated log-in") << QByteArray::fromHex("43525731020000000100000000000000780000006164");
+    }
+
+    void emulatorSurvivesGarbage()
+    {
+        QFETCH(QByteArray, bytes);
+        QTcpSocket raw;
+        raw.connectToHost(QHostAddress::LocalHost, m_emu.port(3));
+        QVERIFY(raw.waitForConnected(5000));
+        raw.write(bytes);
+        QVERIFY(raw.waitForBytesWritten(5000));
+        raw.disconnectFromHost();
+        QVERIFY(m_emu.command("stats").startsWith("ok"));
+        int32_t h = logIn(3);
+        QVERIFY(h > 0);
+        Carrow_Logout(h);
     }
 
     void garbageGreetingFailsLogin_data()
