@@ -88,6 +88,8 @@ void CMonitorProcess::startTour()
     std::lock_guard<std::mutex> lock(m_lifeLock);
     if (m_running.load())
         return;
+    if (m_thread.get_id() == std::this_thread::get_id())
+        return; // asked from an event of the walk that is ending: it cannot wait for itself
     if (m_thread.joinable())
         m_thread.join(); // the last walk has ended
     m_running = true;

@@ -55,7 +55,7 @@ public:
     void setFirstWindow(int32_t window) { m_firstWindow = window; }
     int32_t firstWindow() const { return m_firstWindow; }
 
-    // Starts the walk from the first tour; nothing while a walk runs.
+    // Starts the walk from the first tour; nothing while a walk runs, nor on the tour thread.
     void startTour();
     // Clears the run flag and waits until the thread has ended (called on the tour thread
     // itself, from an event it raised, it only clears the flag).
