@@ -209,13 +209,13 @@ private slots:
             if (e.eventClass == 3 && e.code == 17)
                 QCOMPARE(e.value3, 9);
         }
-        CWndInfo *wnd = CClientCenter::instance()->wndByIndex(21); // entry 1 of the tour
-        QTRY_COMPARE_WITH_TIMEOUT(wnd->DeviceID(), 12, 20000);
         QCOMPARE(Zabrel_Client_StartTour(20), 1); // restarts from the first tour
         QVERIFY(events.waitFor(3, 17, 2));
         QCOMPARE(Zabrel_Client_IsTouring(), 1);
         QCOMPARE(Zabrel_Client_StopTour(), 1); // ends the hour-long stay at once
         QCOMPARE(Zabrel_Client_IsTouring(), 0);
+        // The windows the tour opened are closed (what a walk opens: tst_tourthread).
+        CWndInfo *wnd = CClientCenter::instance()->wndByIndex(21);
         QCOMPARE(wnd->PlayKind(), int32_t(WndKind_Idle));
         QCOMPARE(wnd->DeviceID(), 0);
     }
