@@ -69,6 +69,7 @@ void CDataCenter::UnInstance()
 CDataCenter::CDataCenter()
 {
     addBuiltInSteps();
+    addRecordingSteps();
     loadUsers();
 }
 
@@ -84,6 +85,8 @@ CDataCenter::~CDataCenter()
             return;
         }
     }
+    if (m_userConfigLoaded)
+        saveUserConfig();
     CDeviceInfoManager::UnInstance();
     // Views, tours, record plans, record-file index and alarm settings release their stores
     // through their load steps' release functions, in the shut-down order.

@@ -22,6 +22,8 @@
 class ICloudClient;
 class IDeviceLoginService;
 struct DeviceImportReport;
+struct LocalRecordConfig;
+struct ThessorTimeInfo;
 
 class CDataCenter
 {
@@ -110,6 +112,35 @@ public:
     int32_t exportDevices(const QString &folder);
     int32_t importDevices(const QString &folder, DeviceImportReport *report = nullptr);
 
+    // ---- record plans, local folders and the user's settings file (CDataCenterRecording.cpp) ----
+    // Where GetThessorTimeByIDandChannel reads a week from.
+    enum ThessorSource : int32_t { ThessorFromDatabase = 0, ThessorFromMemory = 1 };
+    bool readThessorDevices();
+    bool readThessorTimes();
+    bool findThessorDevice(int32_t deviceId) const;
+    // The record-plan slot of the channel, 0 when it is in none.
+    int32_t isInThessor(int32_t deviceId, int32_t channel) const;
+    int32_t thessorStreamType(int32_t deviceId, int32_t channel) const;
+    bool GetThessorTimeByIDandChannel(ThessorTimeInfo *out, int32_t deviceId, int32_t channel,
+                                      int32_t source) const;
+    // The user's config.ini: in the user folder, in the program folder before any log-in.
+    QString userConfigFile() const;
+    // Reads the folders, the fluency level and the record settings from the user's config.ini.
+    void loadUserConfig();
+    // Writes the three folder keys; true.
+    bool saveUserConfig();
+    // Local/AutoSyncSystemTime of the application's config.ini (default true), read at each call.
+    bool autoSyncSystemTime() const;
+    void getLocalRecordConfig(LocalRecordConfig *config) const;
+    QString capturePath() const;
+    void setCapturePath(const QString &folder);
+    QString downloadPath() const;
+    void setDownloadPath(const QString &folder);
+    QString recordPath() const;
+    void setRecordPath(const QString &folder);
+    int32_t fluencyLevel() const { return m_fluencyLevel.load(); }
+    void setFluencyLevel(int32_t level) { m_fluencyLevel.store(level); }
+
     // Words the decode channels keep here.
     std::atomic<int32_t> decodeCapability{-1};
     std::atomic<int32_t> decodeValue1{0};
@@ -119,6 +150,7 @@ private:
     CDataCenter();
     ~CDataCenter();
     void addBuiltInSteps();
+    void addRecordingSteps();
     // Makes `user` the logged-in user; the stores of a previous user are released first.
     void switchUser(const Zabrel_UserInfo &user);
     // Logs the device out through the log-in model and waits; the model's result, or -4.
@@ -145,6 +177,13 @@ private:
     bool m_loaderRunning = false;
     bool m_passPending = false;
     bool m_loaderAbandoned = false;
+
+    mutable QMutex m_folderLock;
+    QString m_capturePath;
+    QString m_recordPath;
+    QString m_downloadPath;
+    std::atomic<int32_t> m_fluencyLevel{0};
+    std::atomic<bool> m_userConfigLoaded{false};
 
     static CDataCenter *s_instance;
 };
