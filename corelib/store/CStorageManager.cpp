@@ -98,8 +98,9 @@ QString CStorageManager::recordDiskOf(const QString &path)
     }
     if (!best.isEmpty())
         return best;
-    const int records = path.indexOf(QLatin1String("/Records/"));
-    return records > 0 ? path.left(records) : QString();
+    const QString clean = QDir::cleanPath(path);
+    const int records = clean.indexOf(QLatin1String("/Records/"));
+    return records > 0 ? clean.left(records) : QString();
 }
 
 RecordFileRow CStorageManager::rowFrom(const QVariantList &columns)
