@@ -132,12 +132,10 @@ public:
     // Local/AutoSyncSystemTime of the application's config.ini (default true), read at each call.
     bool autoSyncSystemTime() const;
     void getLocalRecordConfig(LocalRecordConfig *config) const;
-    QString capturePath() const;
-    void setCapturePath(const QString &folder);
-    QString downloadPath() const;
-    void setDownloadPath(const QString &folder);
-    QString recordPath() const;
-    void setRecordPath(const QString &folder);
+    // The folders for snapshots, local recordings (when the caller gives none) and downloads.
+    enum LocalFolder : int { CaptureFolder = 0, RecordFolder = 1, DownloadFolder = 2 };
+    QString localFolder(LocalFolder which) const;
+    void setLocalFolder(LocalFolder which, const QString &folder);
     int32_t fluencyLevel() const { return m_fluencyLevel.load(); }
     void setFluencyLevel(int32_t level) { m_fluencyLevel.store(level); }
 
@@ -179,9 +177,7 @@ private:
     bool m_loaderAbandoned = false;
 
     mutable QMutex m_folderLock;
-    QString m_capturePath;
-    QString m_recordPath;
-    QString m_downloadPath;
+    QString m_localFolders[3];
     std::atomic<int32_t> m_fluencyLevel{0};
     std::atomic<bool> m_userConfigLoaded{false};
 

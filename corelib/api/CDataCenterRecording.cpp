@@ -105,11 +105,8 @@ void CDataCenter::loadUserConfig()
                                             QStringLiteral("/pictures"));
     const QString download = folderOrDefault(ini.value(QStringLiteral("Path/DownloadPath")).toString(), base,
                                              QStringLiteral("/downloads"));
-    {
-        QMutexLocker lock(&m_folderLock);
-        m_capturePath = capture;
-        m_downloadPath = download;
-    }
+    setLocalFolder(CaptureFolder, capture);
+    setLocalFolder(DownloadFolder, download);
     const int fluency = ini.value(QStringLiteral("Local/FluencyLevel"), kDefaultFluency).toInt();
     m_fluencyLevel.store(std::clamp(fluency, 1, kMaxFluency));
 
@@ -125,11 +122,9 @@ void CDataCenter::loadUserConfig()
 bool CDataCenter::saveUserConfig()
 {
     CIniFile ini(userConfigFile());
-    QMutexLocker lock(&m_folderLock);
-    ini.setValue(QStringLiteral("Path/CapturePath"), m_capturePath);
-    ini.setValue(QStringLiteral("Path/RecordPath"), m_recordPath);
-    ini.setValue(QStringLiteral("Path/DownloadPath"), m_downloadPath);
-    lock.unlock();
+    ini.setValue(QStringLiteral("Path/CapturePath"), localFolder(CaptureFolder));
+    ini.setValue(QStringLiteral("Path/RecordPath"), localFolder(RecordFolder));
+    ini.setValue(QStringLiteral("Path/DownloadPath"), localFolder(DownloadFolder));
     ini.sync();
     return true;
 }
@@ -144,38 +139,14 @@ void CDataCenter::getLocalRecordConfig(LocalRecordConfig *) const
 {
 }
 
-QString CDataCenter::capturePath() const
+QString CDataCenter::localFolder(LocalFolder which) const
 {
     QMutexLocker lock(&m_folderLock);
-    return m_capturePath;
+    return m_localFolders[which];
 }
 
-void CDataCenter::setCapturePath(const QString &folder)
+void CDataCenter::setLocalFolder(LocalFolder which, const QString &folder)
 {
     QMutexLocker lock(&m_folderLock);
-    m_capturePath = folder;
-}
-
-QString CDataCenter::downloadPath() const
-{
-    QMutexLocker lock(&m_folderLock);
-    return m_downloadPath;
-}
-
-void CDataCenter::setDownloadPath(const QString &folder)
-{
-    QMutexLocker lock(&m_folderLock);
-    m_downloadPath = folder;
-}
-
-QString CDataCenter::recordPath() const
-{
-    QMutexLocker lock(&m_folderLock);
-    return m_recordPath;
-}
-
-void CDataCenter::setRecordPath(const QString &folder)
-{
-    QMutexLocker lock(&m_folderLock);
-    m_recordPath = folder;
+    m_localFolders[which] = folder;
 }

@@ -21,6 +21,17 @@ int32_t copyFolder(const QString &folder, char *buffer, int32_t room)
     return 1;
 }
 
+// The folder becomes `folder` and the user's settings are saved: 1; -1 for null.
+int32_t setSavedFolder(CDataCenter::LocalFolder which, const char *folder)
+{
+    if (!folder)
+        return -1;
+    CDataCenter *facade = CDataCenter::instance();
+    facade->setLocalFolder(which, QString::fromUtf8(folder));
+    facade->saveUserConfig();
+    return 1;
+}
+
 void fillRecordInfo(Zabrel_RecordInfo &info, const RecordFileRow &row)
 {
     std::memset(&info, 0, sizeof info);
@@ -151,32 +162,22 @@ extern "C" KOVALIN_API int32_t Zabrel_Client_QureyLocalRecordByChannel(int32_t d
 
 extern "C" KOVALIN_API int32_t Zabrel_Client_SetCapturePath(const char *folder)
 {
-    if (!folder)
-        return -1;
-    CDataCenter *facade = CDataCenter::instance();
-    facade->setCapturePath(QString::fromUtf8(folder));
-    facade->saveUserConfig();
-    return 1;
+    return setSavedFolder(CDataCenter::CaptureFolder, folder);
 }
 
 extern "C" KOVALIN_API int32_t Zabrel_Client_GetCapturePath(char *buffer, int32_t length)
 {
-    return copyFolder(CDataCenter::instance()->capturePath(), buffer, length);
+    return copyFolder(CDataCenter::instance()->localFolder(CDataCenter::CaptureFolder), buffer, length);
 }
 
 extern "C" KOVALIN_API int32_t Zabrel_Client_SetDownloadPath(const char *folder)
 {
-    if (!folder)
-        return -1;
-    CDataCenter *facade = CDataCenter::instance();
-    facade->setDownloadPath(QString::fromUtf8(folder));
-    facade->saveUserConfig();
-    return 1;
+    return setSavedFolder(CDataCenter::DownloadFolder, folder);
 }
 
 extern "C" KOVALIN_API int32_t Zabrel_Client_GetDownloadPath(char *buffer, int32_t length)
 {
-    return copyFolder(CDataCenter::instance()->downloadPath(), buffer, length);
+    return copyFolder(CDataCenter::instance()->localFolder(CDataCenter::DownloadFolder), buffer, length);
 }
 
 extern "C" KOVALIN_API int32_t Zabrel_Client_RecordPath(char *buffer, uint8_t set)
@@ -188,9 +189,9 @@ extern "C" KOVALIN_API int32_t Zabrel_Client_RecordPath(char *buffer, uint8_t se
         const QString folder = QString::fromUtf8(buffer);
         if (folder.isEmpty())
             return 0;
-        facade->setRecordPath(folder);
+        facade->setLocalFolder(CDataCenter::RecordFolder, folder);
         return 1;
     }
-    copyFolder(facade->recordPath(), buffer, int32_t(ZabrelPathBufferBytes));
+    copyFolder(facade->localFolder(CDataCenter::RecordFolder), buffer, int32_t(ZabrelPathBufferBytes));
     return 1;
 }
