@@ -6,7 +6,9 @@
 
 #include "CClientCenter.h"
 #include "CDataCenter.h"
+#include "CDecodeChannelManager.h"
 #include "CDeviceLinkHandle.h"
+#include "CMonitorHandle.h"
 #include "ISocketInterFace.h"
 #include "CLogicMdl.h"
 #include "CPumpDispatch.h"
@@ -80,8 +82,9 @@ CAppThread::CAppThread(CClientCenter *center)
     : m_center(center)
 {
     ISocketInterFace::getConnection(0, 0); // the maker's connection starts its device library
+    CDecodeChannelManager::instance()->createChannel(320);
     if (!handle(PumpHandleKind::Monitor))
-        setHandle(PumpHandleKind::Monitor, CDeviceLinkHandle::instance());
+        setHandle(PumpHandleKind::Monitor, CMonitorHandle::instance());
     m_center->logicMdl()->setReplyCallback(&CAppThread::onModelReply, this);
     m_stop = false;
     start(QThread::InheritPriority);
@@ -93,7 +96,7 @@ CAppThread::~CAppThread()
     CClientCenter::UnInstance();
     qDebug() << "CDataCenter::UnInstance" << "before";
     CDataCenter::UnInstance();
-    if (handle(PumpHandleKind::Monitor) == CDeviceLinkHandle::instance())
+    if (handle(PumpHandleKind::Monitor) == CMonitorHandle::instance())
         setHandle(PumpHandleKind::Monitor, nullptr);
     ISocketInterFace::releaseConnection(0, 0);
     ISocketInterFace::releaseConnection(0, 5);

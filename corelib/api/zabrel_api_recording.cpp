@@ -160,16 +160,6 @@ extern "C" KOVALIN_API int32_t Zabrel_Client_QureyLocalRecordByChannel(int32_t d
     return found;
 }
 
-extern "C" KOVALIN_API int32_t Zabrel_Client_SetCapturePath(const char *folder)
-{
-    return setSavedFolder(CDataCenter::CaptureFolder, folder);
-}
-
-extern "C" KOVALIN_API int32_t Zabrel_Client_GetCapturePath(char *buffer, int32_t length)
-{
-    return copyFolder(CDataCenter::instance()->localFolder(CDataCenter::CaptureFolder), buffer, length);
-}
-
 extern "C" KOVALIN_API int32_t Zabrel_Client_SetDownloadPath(const char *folder)
 {
     return setSavedFolder(CDataCenter::DownloadFolder, folder);

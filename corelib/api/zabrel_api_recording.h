@@ -122,11 +122,9 @@ KOVALIN_API int32_t Zabrel_Client_QureyLocalRecordByChannel(int32_t deviceId, in
                                                             int64_t end, int32_t type, Zabrel_RecordInfo *records,
                                                             int32_t *count);
 
-// The snapshot and download folders: Set returns 1 (and saves the user's settings), -1 for
-// null; Get copies at most length - 1 bytes and a terminator: 1, -1 for a null buffer or a
-// length below 1.
-KOVALIN_API int32_t Zabrel_Client_SetCapturePath(const char *folder);
-KOVALIN_API int32_t Zabrel_Client_GetCapturePath(char *buffer, int32_t length);
+// The download folder (the snapshot folder's pair is with the live exports): Set returns 1
+// (and saves the user's settings), -1 for null; Get copies at most length - 1 bytes and a
+// terminator: 1, -1 for a null buffer or a length below 1.
 KOVALIN_API int32_t Zabrel_Client_SetDownloadPath(const char *folder);
 KOVALIN_API int32_t Zabrel_Client_GetDownloadPath(char *buffer, int32_t length);
 // The local record folder. set != 0: the folder becomes buffer's text (1; 0 for an empty

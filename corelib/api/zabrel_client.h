@@ -15,6 +15,8 @@
 #include "zabrel_api_live.h"
 #include "zabrel_api_recordfiles.h"
 #include "zabrel_api_recording.h"
+#include "zabrel_api_views.h"
+#include "zabrel_api_alarmsettings.h"
 
 extern "C" {
 // Version of the core library, for diagnostics.

@@ -278,6 +278,23 @@ int32_t CLoginDeviceMdl::LoginDevice(uint32_t deviceId, bool *changed)
         return 0;
     if (m_state->deviceStatus(deviceId) == Online)
         return store->clientType() == 1 ? kResultLoggedIn : 1;
+    {
+        // One log-in of a device at a time: a second request leaves it to the one that runs,
+        // which queues the device again if it fails.
+        std::lock_guard<std::mutex> lock(m_attemptMutex);
+        if (!m_attempts.insert(deviceId).second)
+            return 1;
+    }
+    struct AttemptEnd
+    {
+        CLoginDeviceMdl *model;
+        uint32_t id;
+        ~AttemptEnd()
+        {
+            std::lock_guard<std::mutex> lock(model->m_attemptMutex);
+            model->m_attempts.erase(id);
+        }
+    } attemptEnd{this, deviceId};
 
     Zabrel_DeviceInfo copy = record;
     m_state->setDeviceStatus(deviceId, Connecting);

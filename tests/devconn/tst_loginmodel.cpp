@@ -357,6 +357,35 @@ private slots:
         }
     }
 
+    void concurrentLogInsOfOneDeviceAreKeptApart()
+    {
+        store->put(makeDevice(1, "127.0.1.1"));
+        connection->setOutcome(1, 71);
+        QSemaphore entered, proceed;
+        connection->onConnect = [&](uint32_t) {
+            entered.release();
+            proceed.tryAcquire(1, 10000);
+        };
+        auto model = makeModel();
+        model->enqueueReachable(1);
+        QVERIFY(entered.tryAcquire(1, 10000)); // the relogin thread's attempt runs
+        RoutedMessage request;
+        request.msg.setCode(LOT_Request_LoginDevice);
+        request.msg.setKind(LogicKind_Request);
+        request.msg.w[LogicMessage::W_DeviceId] = 1;
+        model->postMessage(request);
+        auto replied = [&] {
+            for (const LogicMessage &m : router->taken())
+                if (m.code() == LOT_Request_LoginDevice && m.kind() == LogicKind_Reply)
+                    return m.result();
+            return -999;
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(replied(), 1, 5000);
+        proceed.release();
+        QTRY_COMPARE_WITH_TIMEOUT(state()->deviceStatus(1), Online, 5000);
+        QCOMPARE(connection->attemptsOf(1), 1);
+    }
+
     void recordPlanProgramLogsInOnlyPlannedDevices()
     {
         store->type = 1;

@@ -276,6 +276,9 @@ int32_t EmuDevice::checkLogin(const std::string &user, const uint8_t *deviceNonc
     return CARROW_OK;
 }
 
+CarrowTime EmuDevice::toTime(int64_t seconds) { return brokenDown(seconds); }
+int64_t EmuDevice::toSeconds(const CarrowTime &t) { return secondsOf(t); }
+
 CarrowTime EmuDevice::clock() const { return brokenDown(static_cast<int64_t>(std::time(nullptr)) + m_clockOffset); }
 
 int32_t EmuDevice::getConfig(int32_t command, int32_t channel, uint32_t maxLength, std::vector<uint8_t> &out)

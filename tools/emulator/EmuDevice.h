@@ -70,6 +70,9 @@ public:
     void findFiles(const CarrowFindCondition &c, uint32_t maxCount, std::vector<uint8_t> &out);
     void requestReboot() { reboot(-1); }
     CarrowTime clock() const;
+    // UTC calendar time of seconds since 1970, and back.
+    static CarrowTime toTime(int64_t seconds);
+    static int64_t toSeconds(const CarrowTime &t);
     CarrowSearchEntry searchEntry() const;
     // Address change from the datagram side; the proof was checked by the caller.
     int32_t moveTo(const std::string &address, int port);

@@ -106,8 +106,9 @@ void CarrowLink::keepAlive(int64_t now, int32_t intervalMs, int64_t lostMs)
         m_connection->close(CARROW_ERR_LINK_LOST);
         return;
     }
-    if (silent >= intervalMs && now - m_lastProbe >= intervalMs) {
-        m_lastProbe = now;
+    // A probe whenever we have sent nothing for an interval: the device sees us alive even
+    // while it streams to us, and an answer (or any frame) shows us that it is alive.
+    if (now - m_connection->lastSendMs() >= intervalMs) {
         uint32_t seq;
         {
             std::lock_guard<std::mutex> lock(m_mutex);

@@ -1,0 +1,358 @@
+#include "CMonitorHandle.h"
+
+#include <QDateTime>
+#include <QThread>
+#include <QMutexLocker>
+
+#include "CAppThread.h"
+#include "CClientCenter.h"
+#include "CDataCenter.h"
+#include "CDecodeChannelManager.h"
+#include "CDeviceLinkHandle.h"
+#include "CDeviceRuntimeState.h"
+#include "CWndInfo.h"
+#include "ProgramFolder.h"
+
+namespace {
+
+constexpr int kTextOffset = 56;
+
+LogicMessage request(int32_t code, int32_t kind)
+{
+    LogicMessage msg;
+    msg.setCode(code);
+    msg.setKind(kind);
+    return msg;
+}
+
+bool showsChannel(CWndInfo *wnd, int32_t deviceId, int32_t channel)
+{
+    return wnd && wnd->PlayKind() == WndKind_Live && wnd->DeviceID() == deviceId && wnd->Channel() == channel;
+}
+
+} // namespace
+
+CMonitorHandle *CMonitorHandle::instance()
+{
+    static CMonitorHandle handle;
+    return &handle;
+}
+
+void CMonitorHandle::setCaptureFolder(const QString &folder)
+{
+    CDataCenter::instance()->setLocalFolder(CDataCenter::CaptureFolder, folder);
+}
+
+QString CMonitorHandle::captureFolder() const
+{
+    const QString folder = CDataCenter::instance()->localFolder(CDataCenter::CaptureFolder);
+    return folder.isEmpty() ? programFolder() + QStringLiteral("/Capture") : folder;
+}
+
+QString CMonitorHandle::defaultCaptureName() const
+{
+    return QStringLiteral("%1/%2.bmp").arg(captureFolder(), QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmsszzz")));
+}
+
+// ---- requests -----------------------------------------------------------------------------
+
+void CMonitorHandle::StartPreview(int32_t deviceId, int32_t channel, int32_t window, int32_t stream, int32_t keepPlaying,
+                                  int32_t, bool tour, bool stopFirst)
+{
+    CClientCenter *center = CClientCenter::instance();
+    CWndInfo *wnd = center->wndByIndex(window);
+    for (int retry = 0; !wnd && retry < 4; ++retry) {
+        QThread::msleep(5);
+        wnd = center->wndByIndex(window);
+    }
+    if (!wnd)
+        return;
+    if (stopFirst && wnd->PlayKind() == WndKind_Live)
+        StopPreviewByWnd(window, 0);
+    LogicMessage msg = request(LOT_Request_StartPreview, LogicKind_OneWay);
+    msg.w[4] = channel;
+    msg.w[5] = stream;
+    msg.w[6] = keepPlaying;
+    msg.w[7] = tour ? 1 : 0;
+    msg.w[10] = deviceId;
+    msg.w[12] = window;
+    {
+        QMutexLocker lock(&center->windowLock());
+        msg.windowHandle = wnd->Handle();
+        wnd->setDeviceID(deviceId);
+        wnd->setChannel(channel);
+        wnd->setStream(stream);
+        wnd->setPlayState(WndPlay_Playing);
+        wnd->setPlayKind(WndKind_Live);
+        wnd->setKeepPlaying(keepPlaying);
+    }
+    CAppThread::post(msg);
+}
+
+void CMonitorHandle::StopPreviewByWnd(int32_t window, int32_t keep)
+{
+    CClientCenter *center = CClientCenter::instance();
+    LogicMessage msg = request(LOT_Request_StopPreviewByWnd, LogicKind_Request);
+    {
+        QMutexLocker lock(&center->windowLock());
+        CWndInfo *wnd = center->wndByIndex(window);
+        if (!wnd || wnd->PlayKind() != WndKind_Live)
+            return;
+        msg.w[4] = wnd->Channel();
+        msg.w[5] = window;
+        msg.w[6] = wnd->ManualRecording() ? 1 : 0;
+        msg.windowHandle = wnd->Handle();
+        msg.w[10] = wnd->DeviceID();
+        msg.w[13] = keep;
+        wnd->reset();
+    }
+    CAppThread::post(msg);
+}
+
+void CMonitorHandle::StopPreview(int32_t deviceId, int32_t channel)
+{
+    CClientCenter *center = CClientCenter::instance();
+    bool shown = false;
+    {
+        QMutexLocker lock(&center->windowLock());
+        shown = center->findLivePreviewWnd(deviceId, channel) != nullptr;
+    }
+    if (!shown)
+        return;
+    LogicMessage msg = request(LOT_Request_StopPreview, LogicKind_Request);
+    msg.w[4] = channel;
+    msg.w[10] = deviceId;
+    CAppThread::post(msg);
+}
+
+void CMonitorHandle::CloseDeviceVideo(int32_t deviceId, int32_t relogin)
+{
+    CClientCenter *center = CClientCenter::instance();
+    {
+        QMutexLocker lock(&center->windowLock());
+        for (CWndInfo *wnd = center->firstPreviewWnd(); wnd; wnd = center->nextPreviewWnd())
+            if (wnd->PlayKind() == WndKind_Live && wnd->DeviceID() == deviceId)
+                wnd->reset();
+    }
+    LogicMessage msg = request(LOT_Request_StopDevicePreview, LogicKind_Request);
+    msg.w[4] = relogin;
+    msg.w[10] = deviceId;
+    CAppThread::post(msg);
+}
+
+bool CMonitorHandle::CaptureByWnd(int32_t window, const char *fileName)
+{
+    CClientCenter *center = CClientCenter::instance();
+    LogicMessage msg = request(LOT_Request_Capture, LogicKind_Request);
+    {
+        QMutexLocker lock(&center->windowLock());
+        CWndInfo *wnd = center->wndByIndex(window);
+        if (!wnd || wnd->PlayState() != WndPlay_Playing)
+            return false;
+        msg.w[4] = wnd->Channel();
+        msg.w[5] = window;
+        msg.w[6] = wnd->KeepPlaying();
+        msg.w[10] = wnd->DeviceID();
+    }
+    const bool named = fileName && *fileName;
+    msg.w[7] = named ? 1 : 0;
+    msg.setText(kTextOffset, named ? fileName : defaultCaptureName().toUtf8().constData(), LogicMessage::ByteSize - kTextOffset);
+    CAppThread::post(msg);
+    return true;
+}
+
+bool CMonitorHandle::CaptureByChannel(int32_t deviceId, int32_t channel, const char *fileName, int32_t tag)
+{
+    LogicMessage msg = request(LOT_Request_Capture, LogicKind_Request);
+    msg.w[4] = channel;
+    msg.w[5] = -1;
+    msg.w[10] = deviceId;
+    msg.w[11] = tag;
+    const bool named = fileName && *fileName;
+    msg.setText(kTextOffset, named ? fileName : defaultCaptureName().toUtf8().constData(), LogicMessage::ByteSize - kTextOffset);
+    CAppThread::post(msg);
+    return true;
+}
+
+void CMonitorHandle::postSound(int32_t window, int32_t code, bool *posted)
+{
+    CClientCenter *center = CClientCenter::instance();
+    LogicMessage msg = request(code, LogicKind_OneWay);
+    {
+        QMutexLocker lock(&center->windowLock());
+        CWndInfo *wnd = center->wndByIndex(window);
+        *posted = wnd && wnd->PlayState() == WndPlay_Playing;
+        if (!*posted)
+            return;
+        msg.w[4] = wnd->Channel();
+        msg.w[10] = wnd->DeviceID();
+    }
+    CAppThread::post(msg);
+}
+
+bool CMonitorHandle::OpenSound(int32_t window)
+{
+    bool posted = false;
+    postSound(window, LOT_Request_OpenSound, &posted);
+    return posted;
+}
+
+bool CMonitorHandle::CloseSound(int32_t window)
+{
+    bool posted = false;
+    postSound(window, LOT_Request_CloseSound, &posted);
+    return posted;
+}
+
+bool CMonitorHandle::GetVideoSize(int32_t window, int32_t *width, int32_t *height)
+{
+    CClientCenter *center = CClientCenter::instance();
+    {
+        QMutexLocker lock(&center->windowLock());
+        CWndInfo *wnd = center->wndByIndex(window);
+        if (!wnd || wnd->PlayState() == WndPlay_Idle)
+            return false;
+    }
+    const auto channel = CDecodeChannelManager::instance()->channelOfWindow(window);
+    return channel && channel->GetPictureSize(0, width, height);
+}
+
+// ---- replies and notifications (pump thread) ----------------------------------------------
+
+void CMonitorHandle::onClosed(const LogicMessage &req, bool byCamera)
+{
+    const int32_t deviceId = req.w[10];
+    const int32_t channel = req.w[4];
+    CDeviceRuntimeState::ChannelState state;
+    if (CDeviceRuntimeState::instance()->channelState(uint32_t(deviceId), channel, &state) && state.open != 0)
+        return;
+    CClientCenter *center = CClientCenter::instance();
+    if (!byCamera) {
+        const int32_t window = req.w[5];
+        {
+            QMutexLocker lock(&center->windowLock());
+            CWndInfo *wnd = center->wndByIndex(window);
+            if (showsChannel(wnd, deviceId, channel))
+                wnd->reset();
+        }
+        center->notifyClient(2, 1, deviceId, channel, window, 0, 0, 0);
+        center->notifyClient(3, 1, deviceId, channel, window, 0, 0, 0);
+        return;
+    }
+    std::vector<int32_t> windows;
+    {
+        QMutexLocker lock(&center->windowLock());
+        for (CWndInfo *wnd = center->firstPreviewWnd(); wnd; wnd = center->nextPreviewWnd()) {
+            if (showsChannel(wnd, deviceId, channel)) {
+                windows.push_back(wnd->Index());
+                wnd->reset();
+            }
+        }
+    }
+    for (int32_t window : windows) {
+        center->notifyClient(3, 1, deviceId, channel, window, 0, 0, 0);
+        center->notifyClient(2, 1, deviceId, channel, window, 0, 0, 0);
+    }
+}
+
+void CMonitorHandle::onReply(const LogicMessage &req, const LogicMessage &reply)
+{
+    switch (req.code()) {
+    case LOT_Request_StopPreviewByWnd:
+        onClosed(req, false);
+        break;
+    case LOT_Request_StopPreview:
+        onClosed(req, true);
+        break;
+    case LOT_Request_StopDevicePreview:
+        if (reply.result() == 0 && req.w[4]) {
+            LogicMessage notice = request(LOT_Request_LoginNotice, LogicKind_OneWay);
+            notice.w[10] = req.w[10];
+            CAppThread::post(notice);
+        }
+        break;
+    case LOT_Request_Capture: {
+        const std::string name = req.text(kTextOffset, LogicMessage::ByteSize - kTextOffset);
+        CClientCenter::instance()->notifyClient(3, 2, req.w[10], req.w[4], req.w[5], intptr_t(name.c_str()), 0, req.w[11]);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void CMonitorHandle::onNotify(const LogicMessage &msg)
+{
+    switch (msg.code()) {
+    case LOT_Notify_VideoState:
+        onVideoState(msg);
+        break;
+    case LOT_Notify_DeviceLink:
+        onDeviceLink(msg);
+        break;
+    default:
+        break;
+    }
+}
+
+void CMonitorHandle::onVideoState(const LogicMessage &msg)
+{
+    const int32_t result = msg.w[4];
+    const int32_t stream = msg.w[5];
+    const int32_t window = msg.w[6];
+    const int32_t channel = msg.w[7];
+    const int32_t deviceId = msg.w[13];
+    CClientCenter *center = CClientCenter::instance();
+    int32_t shownDevice = deviceId, shownChannel = channel;
+    {
+        QMutexLocker lock(&center->windowLock());
+        CWndInfo *wnd = center->wndByIndex(window);
+        if (!wnd)
+            return;
+        if (result != 0) {
+            if (showsChannel(wnd, deviceId, channel))
+                wnd->reset();
+        } else {
+            wnd->setReconnect(false);
+            wnd->setPlayState(WndPlay_Playing);
+            wnd->setPlayKind(WndKind_Live);
+            wnd->setDeviceID(deviceId);
+            wnd->setChannel(channel);
+            shownDevice = wnd->DeviceID();
+            shownChannel = wnd->Channel();
+        }
+    }
+    center->notifyClient(2, 0, deviceId, channel, stream, 0, 0, result);
+    if (result < 0)
+        center->notifyClient(3, 1, deviceId, channel, window, 0, 0, result);
+    else
+        center->notifyClient(3, 0, shownDevice, shownChannel, window, 0, 0, result);
+}
+
+void CMonitorHandle::onDeviceLink(const LogicMessage &msg)
+{
+    const int32_t deviceId = msg.deviceId();
+    const bool online = CDeviceRuntimeState::instance()->deviceStatus(uint32_t(deviceId)) == Online;
+    if (!online && msg.w[11] != 0 && CDataCenter::instance()->getDeviceById(uint32_t(deviceId))) {
+        // The windows that were to keep showing the device wait for its reconnection.
+        CClientCenter *center = CClientCenter::instance();
+        struct Lost { int32_t channel, window, stream; };
+        std::vector<Lost> lost;
+        {
+            QMutexLocker lock(&center->windowLock());
+            for (CWndInfo *wnd = center->firstPreviewWnd(); wnd; wnd = center->nextPreviewWnd()) {
+                if (wnd->KeepPlaying() == 1 && wnd->DeviceID() == deviceId) {
+                    wnd->setReconnect(true);
+                    lost.push_back({wnd->Channel(), wnd->Index(), wnd->Stream()});
+                }
+            }
+        }
+        if (CDataCenter::instance()->clientType() == 0) {
+            for (const Lost &l : lost) {
+                center->notifyClient(2, 3, deviceId, l.channel, l.window, 0, 0, l.stream);
+                center->notifyClient(3, 1, deviceId, l.channel, l.window, 0, 0, 0);
+            }
+        }
+    }
+    CDeviceLinkHandle::onDeviceLink(msg);
+}

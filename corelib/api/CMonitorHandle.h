@@ -1,0 +1,43 @@
+#pragma once
+// The live-view request handle: turns the live-view exports into requests for the live-view
+// model, keeps the window records in step with what was asked, and turns the model's replies
+// and notifications into client events (on the pump thread).
+
+#include <QMutex>
+#include <QString>
+#include <cstdint>
+
+#include "IPumpHandle.h"
+
+class CMonitorHandle : public IPumpHandle
+{
+public:
+    static CMonitorHandle *instance();
+
+    // Opens live video of a device channel in a preview window (one-way request 166).
+    void StartPreview(int32_t deviceId, int32_t channel, int32_t window, int32_t stream, int32_t keepPlaying,
+                      int32_t reserved, bool tour, bool stopFirst);
+    void StopPreviewByWnd(int32_t window, int32_t keep);
+    void StopPreview(int32_t deviceId, int32_t channel);
+    void CloseDeviceVideo(int32_t deviceId, int32_t relogin);
+    bool CaptureByWnd(int32_t window, const char *fileName);
+    bool CaptureByChannel(int32_t deviceId, int32_t channel, const char *fileName, int32_t tag);
+    bool OpenSound(int32_t window);
+    bool CloseSound(int32_t window);
+    bool GetVideoSize(int32_t window, int32_t *width, int32_t *height);
+
+    // The folder of snapshots whose name the library chooses (kept by the data facade).
+    void setCaptureFolder(const QString &folder);
+    QString captureFolder() const;
+
+    void onReply(const LogicMessage &request, const LogicMessage &reply) override;
+    void onNotify(const LogicMessage &msg) override;
+
+private:
+    CMonitorHandle() = default;
+    void postSound(int32_t window, int32_t code, bool *posted);
+    void onVideoState(const LogicMessage &msg);
+    void onDeviceLink(const LogicMessage &msg);
+    void onClosed(const LogicMessage &request, bool byCamera);
+    QString defaultCaptureName() const;
+};

@@ -1,0 +1,207 @@
+#include "CRealSession.h"
+
+#include <QDebug>
+#include <cstring>
+
+#include "CClientCenter.h"
+#include "CDataCenter.h"
+#include "CDecodeChannelManager.h"
+#include "ISocketInterFace.h"
+#include "PathUtils.h"
+#include "zabrel_records.h"
+
+namespace {
+std::atomic<int32_t> g_fluency {1};
+} // namespace
+
+void CRealSession::setFluency(int32_t level)
+{
+    if (level >= 1 && level <= 7)
+        g_fluency = level;
+}
+
+int32_t CRealSession::fluency()
+{
+    return g_fluency.load();
+}
+
+CRealSession::CRealSession(uint32_t deviceId, int32_t channel, int32_t window)
+    : m_deviceId(deviceId), m_channel(channel), m_window(window)
+{
+}
+
+CRealSession::~CRealSession()
+{
+    if (m_stream.load())
+        CloseVideo();
+}
+
+void CRealSession::shutChannel(bool closeParser)
+{
+    const auto channel = CDecodeChannelManager::instance()->channelOfWindow(m_displayWindow.load());
+    if (!channel)
+        return;
+    channel->SetDisplayRegion(0, QPoint(0, 0), QPoint(0, 0), 0, 0, false);
+    channel->StopPreview(0, 0);
+    channel->close(0);
+    if (closeParser)
+        channel->CloseFrameParser(0);
+}
+
+bool CRealSession::OpenVideo(uintptr_t windowHandle, int32_t window)
+{
+    m_displayWindow = window;
+    CDataCenter *data = CDataCenter::instance();
+    const Zabrel_DeviceInfo *device = data ? data->getDeviceById(m_deviceId) : nullptr;
+    if (!device)
+        return false;
+    const int32_t login = device->LoginID;
+    ISocketInterFace *socket = ISocketInterFace::getConnection(int32_t(device->DeviceType), int32_t(device->Vendor));
+    const auto channel = CDecodeChannelManager::instance()->channelOfWindow(window);
+    if (!socket || !channel)
+        return false;
+    if (data->clientType() == 1)
+        return openRecordPlan(socket, login);
+
+    channel->setWnd(windowHandle);
+    channel->setDecodeMode(m_decodeOption);
+    const bool opened = channel->open(0, int32_t(device->Vendor), true);
+    qDebug() << "pChannel->open() result = " << opened;
+    if (!opened)
+        return false;
+    const bool previewing = channel->StartPreview(0);
+    qDebug() << "pChannel->StartPreview() result = " << previewing;
+    if (!previewing)
+        return false;
+    if (const int32_t old = m_stream.exchange(0)) {
+        // The earlier stream is stopped before the new one starts; its handle is dropped so that
+        // a failed start below never leaves the session looking open.
+        socket->DisconnectChanel(old, login, m_channel);
+    }
+    channel->SetFluency(0, fluency());
+    const int32_t stream = socket->ConnectChanel(login, m_channel, m_streamType, reinterpret_cast<void *>(windowHandle),
+                                                 &CRealSession::streamCallback, this);
+    qDebug() << "pSocket->ConnectChanel() result = " << stream;
+    if (stream > 0) {
+        m_stream = stream;
+        return true;
+    }
+    channel->SetDisplayRegion(0, QPoint(0, 0), QPoint(0, 0), 0, 0, false);
+    channel->StopPreview(0, 0);
+    channel->close(0);
+    return false;
+}
+
+bool CRealSession::openRecordPlan(void *socketPtr, int32_t login)
+{
+    auto *socket = static_cast<ISocketInterFace *>(socketPtr);
+    const int32_t window = m_displayWindow.load();
+    auto channel = CDecodeChannelManager::instance()->channelOfWindow(window);
+    if (const int32_t old = m_stream.exchange(0)) {
+        socket->DisconnectChanel(old, login, m_channel);
+        channel->CloseFrameParser(0);
+    }
+    channel->OpenFrameParser(0);
+    const int32_t stream = socket->ConnectChanel(login, m_channel, m_streamType, nullptr, &CRealSession::streamCallback, this);
+    qDebug() << "pSocket->ConnectChanel() result = " << stream;
+    if (stream > 0) {
+        m_stream = stream;
+        return true;
+    }
+    channel->SetDisplayRegion(0, QPoint(0, 0), QPoint(0, 0), 0, 0, false);
+    channel.reset();
+    CDecodeChannelManager::instance()->releaseChannel(window);
+    return false;
+}
+
+int32_t CRealSession::CloseVideo()
+{
+    int32_t result = 0;
+    CDataCenter *data = CDataCenter::instance();
+    const Zabrel_DeviceInfo *device = data ? data->getDeviceById(m_deviceId) : nullptr;
+    const int32_t stream = m_stream.exchange(0);
+    if (device) {
+        if (ISocketInterFace *socket = ISocketInterFace::getConnection(int32_t(device->DeviceType), int32_t(device->Vendor))) {
+            if (stream && !socket->DisconnectChanel(stream, device->LoginID, m_channel))
+                result = -100;
+        }
+    }
+    shutChannel(true);
+    m_streamType = 0;
+    m_displayWindow = -1;
+    m_decodeOption = false;
+    return result;
+}
+
+void CRealSession::setDisplayWnd(uintptr_t windowHandle)
+{
+    const auto channel = CDecodeChannelManager::instance()->channelOfWindow(m_displayWindow.load());
+    if (channel && channel->isOpened()) {
+        channel->setWnd(windowHandle);
+        // The player keeps drawing into the window it plays in: hand it the new one.
+        channel->StartPreview(0);
+    }
+}
+
+bool CRealSession::SetColor(int32_t brightness, int32_t contrast, int32_t saturation, int32_t hue)
+{
+    const auto channel = CDecodeChannelManager::instance()->channelOfWindow(m_displayWindow.load());
+    return channel && channel->isOpened() && channel->SetColor(0, brightness, contrast, saturation, hue);
+}
+
+bool CRealSession::Capture(const char *path)
+{
+    const auto channel = CDecodeChannelManager::instance()->channelOfWindow(m_displayWindow.load());
+    if (!channel || !path)
+        return false;
+    const char *slash = std::strrchr(path, '/');
+    const char *backslash = std::strrchr(path, '\\');
+    const char *cut = slash > backslash ? slash : backslash;
+    if (cut && cut != path)
+        makePath(QString::fromUtf8(path, int(cut - path)));
+    return channel->Capture(0, path);
+}
+
+bool CRealSession::OpenSound()
+{
+    const auto channel = CDecodeChannelManager::instance()->channelOfWindow(m_displayWindow.load());
+    return channel && channel->OpenSound(0);
+}
+
+bool CRealSession::CloseSound()
+{
+    const auto channel = CDecodeChannelManager::instance()->channelOfWindow(m_displayWindow.load());
+    return channel && channel->CloseSound(0);
+}
+
+bool CRealSession::SetRenderStatus(bool render)
+{
+    const auto channel = CDecodeChannelManager::instance()->channelOfWindow(m_displayWindow.load());
+    return channel && channel->SetRenderStatus(render);
+}
+
+int32_t CRealSession::SetFluencyLevel(int32_t level)
+{
+    const auto channel = CDecodeChannelManager::instance()->channelOfWindow(m_displayWindow.load());
+    return channel ? (channel->SetFluency(0, level) ? 1 : 0) : 0;
+}
+
+void CRealSession::streamCallback(int32_t stream, int32_t dataType, const uint8_t *data, uint32_t length, void *user)
+{
+    if (user)
+        static_cast<CRealSession *>(user)->onStreamData(stream, dataType, data, length);
+}
+
+void CRealSession::onStreamData(int32_t, int32_t dataType, const uint8_t *data, uint32_t length)
+{
+    const auto channel = CDecodeChannelManager::instance()->channelOfWindow(m_displayWindow.load());
+    if (!channel)
+        return;
+    channel->InputData(0, data, length, dataType, 0, 0, 0);
+    int32_t width = 0, height = 0;
+    if (channel->GetPictureSize(0, &width, &height) && (width != m_lastWidth || height != m_lastHeight)) {
+        m_lastWidth = width;
+        m_lastHeight = height;
+        CClientCenter::instance()->notifyClient(3, 7, m_window, width, height, 0, 0, 0);
+    }
+}
