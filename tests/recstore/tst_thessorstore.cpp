@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "CDataCenter.h"
+#include "CDataCenterLoginStore.h"
 #include "CThessorManager.h"
 #include "PasswordCipher.h"
 #include "RecStoreKit.h"
@@ -140,6 +141,9 @@ private slots:
         QCOMPARE(CDataCenter::instance()->thessorStreamType(3, 0), 1);
         QVERIFY(CDataCenter::instance()->findThessorDevice(3));
         QCOMPARE(CDataCenter::instance()->thessorStreamType(3, 5), 0);
+        // The record-plan program logs in only the planned devices.
+        QVERIFY(CDataCenterLoginStore::instance()->inRecordPlan(3));
+        QVERIFY(!CDataCenterLoginStore::instance()->inRecordPlan(4));
     }
 
     void passwordsAreEncipheredInTheFileAndSurviveAResave_data()
