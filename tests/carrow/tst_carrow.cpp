@@ -808,6 +808,7 @@ private slots:
         QByteArray bytes = head + QByteArray(200 * 1024 + 123, 'x');
         image.write(bytes);
         image.close();
+        QTRY_VERIFY_WITH_TIMEOUT(m_emu.command("device 2").contains("online=1"), 10000);
         CarrowLoginAnswer a;
         int32_t e = 0;
         int32_t h = Carrow_LoginForUpgrade("127.0.0.1", m_emu.port(2), "admin", kPassword, &a, 1, &e);
