@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "CAppThread.h"
+#include "Carrow.h"
 #include "CDeviceRuntimeState.h"
 #include "CMonitorHandle.h"
 #include "EmulatorProcess.h"
@@ -133,7 +134,8 @@ constexpr int kSub = 1;
 class tst_live : public QObject
 {
     Q_OBJECT
-    EmulatorProcess m_emulators[4];
+    static constexpr int kDevices = 5;
+    EmulatorProcess m_emulators[kDevices];
     QVector<int32_t> m_devices;
     QVector<QByteArray> m_reference;
 
@@ -149,14 +151,16 @@ private slots:
     void initTestCase()
     {
         // One emulator per loopback address: a device's address is unique in the device list.
-        for (int i = 0; i < 4; ++i)
+        for (int i = 0; i < kDevices; ++i)
             QVERIFY2(m_emulators[i].start(1, 4, {"--address", QStringLiteral("127.0.0.%1").arg(i + 1)}),
                      qPrintable(m_emulators[i].errorString()));
         m_reference = referenceLuma(QFileInfo(EmulatorProcess::executable()).dir().filePath("zvemu-clips/sub_352x288.h264"));
         QVERIFY(!m_reference.isEmpty());
         QCOMPARE(Zabrel_Client_Init(0, onEvent, nullptr, 0), 0);
         QVERIFY(Zabrel_Client_UserLogin("admin", "", 0, nullptr) > 0);
-        for (int i = 0; i < 4; ++i) {
+        // A stalled device is noticed after 3 silent keep-alive periods.
+        Carrow_SetKeepAlive(500, 4);
+        for (int i = 0; i < kDevices; ++i) {
             int32_t id = 0;
             // The user's groups load on the loader thread after the log-in.
             QVERIFY(QTest::qWaitFor([&] { return (id = addDevice(i)) != -6; }, 20000));
@@ -289,22 +293,34 @@ private slots:
         Zabrel_Client_StopPreviewByWnd(7);
     }
 
+    void reportsAStreamThatStops_data()
+    {
+        QTest::addColumn<int>("device");
+        QTest::addColumn<QString>("command");
+        QTest::newRow("emulator killed") << 3 << "kill 0";
+        QTest::newRow("emulator stalled") << 4 << "stall 0";
+    }
+
     void reportsAStreamThatStops()
     {
-        Window window(5);
-        const int opened = count(3, 0);
-        Zabrel_Client_StartPreview(m_devices[3], 5, 0, kSub, 0);
-        QTRY_VERIFY_WITH_TIMEOUT(count(3, 0) == opened + 1, 20000);
+        QFETCH(int, device);
+        QFETCH(QString, command);
+        const int number = 10 + device;
+        Window window(number);
+        Zabrel_Client_StartPreview(m_devices[device], number, 0, kSub, 0);
+        QTRY_VERIFY_WITH_TIMEOUT(count(3, 0, number) == 1, 20000);
         QTRY_VERIFY_WITH_TIMEOUT(window.sink->delivered() >= 5, 20000);
-        QVERIFY(m_emulators[3].ok("kill 0"));
+        const int lost = count(1, 4);
+        QVERIFY(m_emulators[device].ok(command));
         // The lost link is reported for the window, and the worker goes on serving requests.
-        QTRY_VERIFY_WITH_TIMEOUT(count(2, 3, 5) == 1, 30000);
-        QVERIFY(count(1, 4) >= 1);
-        Window other(6);
-        Zabrel_Client_StartPreview(m_devices[2], 6, 2, kSub, 0);
-        QTRY_VERIFY_WITH_TIMEOUT(count(3, 0, 6) == 1, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(count(2, 3, number) == 1, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(count(1, 4) > lost, 20000);
+        Window other(number + 10);
+        Zabrel_Client_StartPreview(m_devices[2], number + 10, 2, kSub, 0);
+        QTRY_VERIFY_WITH_TIMEOUT(count(3, 0, number + 10) == 1, 20000);
         QTRY_VERIFY_WITH_TIMEOUT(other.sink->delivered() >= 3, 20000);
-        Zabrel_Client_StopPreviewByWnd(6);
+        Zabrel_Client_StopPreviewByWnd(number + 10);
+        QTRY_VERIFY_WITH_TIMEOUT(count(3, 1, number + 10) == 1, 20000);
     }
 };
 
