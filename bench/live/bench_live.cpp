@@ -169,15 +169,23 @@ int main(int argc, char **argv)
         if (!waitFor([&] { return g_events >= opened + c.windows; }, 30000))
             std::printf("(only %d of %d windows opened)\n", g_events - opened, c.windows);
         QThread::msleep(1000); // warm-up
+        // Sums the windows' shown and late-dropped frames; takes (and clears) their latencies.
+        auto collect = [&](uint64_t *shown, uint64_t *dropped, std::vector<int64_t> *latencies) {
+            *shown = *dropped = 0;
+            for (int w = 0; w < c.windows; ++w) {
+                *shown += cells[size_t(w)]->shown;
+                VispelPortStats s;
+                Vispel_GetPortStats(w, &s);
+                *dropped += s.droppedLate;
+                std::lock_guard<std::mutex> lock(cells[size_t(w)]->mutex);
+                latencies->insert(latencies->end(), cells[size_t(w)]->latencies.begin(), cells[size_t(w)]->latencies.end());
+                cells[size_t(w)]->latencies.clear();
+            }
+        };
         uint64_t shownBefore = 0, droppedBefore = 0;
-        for (int w = 0; w < c.windows; ++w) {
-            shownBefore += cells[size_t(w)]->shown;
-            VispelPortStats s;
-            Vispel_GetPortStats(w, &s);
-            droppedBefore += s.droppedLate;
-            std::lock_guard<std::mutex> lock(cells[size_t(w)]->mutex);
-            cells[size_t(w)]->latencies.clear();
-        }
+        std::vector<int64_t> latencies;
+        collect(&shownBefore, &droppedBefore, &latencies);
+        latencies.clear();
         const double cpu0 = cpuSeconds(RUSAGE_SELF);
         QElapsedTimer t;
         t.start();
@@ -185,15 +193,7 @@ int main(int argc, char **argv)
         const double elapsed = t.elapsed() / 1000.0;
         const double cpu = cpuSeconds(RUSAGE_SELF) - cpu0;
         uint64_t shown = 0, dropped = 0;
-        std::vector<int64_t> latencies;
-        for (int w = 0; w < c.windows; ++w) {
-            shown += cells[size_t(w)]->shown;
-            VispelPortStats s;
-            Vispel_GetPortStats(w, &s);
-            dropped += s.droppedLate;
-            std::lock_guard<std::mutex> lock(cells[size_t(w)]->mutex);
-            latencies.insert(latencies.end(), cells[size_t(w)]->latencies.begin(), cells[size_t(w)]->latencies.end());
-        }
+        collect(&shown, &dropped, &latencies);
         shown -= shownBefore;
         dropped -= droppedBefore;
         for (int w = 0; w < c.windows; ++w)
