@@ -10,6 +10,7 @@
 #include <QSemaphore>
 
 #include "CDeviceInfoManager.h"
+#include "CTourInfoManager.h"
 #include "CUserInfoManager.h"
 #include "FacadeEvents.h"
 #include "ClientUserName.h"
@@ -17,6 +18,7 @@
 #include "IDeviceLoginService.h"
 #include "StoreEvents.h"
 #include "StoreText.h"
+#include "CViewProjectInfoManager.h"
 
 CDataCenter *CDataCenter::s_instance = nullptr;
 
@@ -69,6 +71,7 @@ void CDataCenter::UnInstance()
 CDataCenter::CDataCenter()
 {
     addBuiltInSteps();
+    plugAlarmSteps();
     loadUsers();
 }
 
@@ -106,8 +109,9 @@ void CDataCenter::addBuiltInSteps()
         if (IDeviceLoginService *service = deviceLoginService())
             service->startSweep();
     });
-    m_loaderPass.addStep(QStringLiteral("views"));
-    m_loaderPass.addStep(QStringLiteral("tours"));
+    m_loaderPass.addStep(QStringLiteral("views"), [this] { readViewProjects(); },
+                         [] { CViewProjectInfoManager::UnInstance(); });
+    m_loaderPass.addStep(QStringLiteral("tours"), [this] { readTours(); }, [] { CTourInfoManager::UnInstance(); });
     m_loaderPass.addStep(QStringLiteral("alarm link"));
     m_loaderPass.addStep(QStringLiteral("backup plans"));
     m_loaderPass.addStep(QStringLiteral("user settings"));
@@ -339,6 +343,7 @@ bool CDataCenter::stopLoader(int ms)
 void CDataCenter::loadAll()
 {
     {
+        DeferredStoreEvents storeEvents; // raised once the loader mutex is released
         QMutexLocker lock(&m_loaderMutex);
         m_loaderPass.run();
     }

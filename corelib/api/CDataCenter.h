@@ -8,6 +8,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -17,11 +18,16 @@
 #include <QString>
 
 #include "CLoaderPass.h"
+#include "CPtzPresetBook.h"
 #include "zabrel_records.h"
 
 class ICloudClient;
 class IDeviceLoginService;
 struct DeviceImportReport;
+class CAlarmLinkConfig;
+class CXmlBackUpManager;
+class CXmlBackupPeriodTimeManager;
+struct AlarmSettingRecord;
 
 class CDataCenter
 {
@@ -110,10 +116,64 @@ public:
     int32_t exportDevices(const QString &folder);
     int32_t importDevices(const QString &folder, DeviceImportReport *report = nullptr);
 
+    // ---- views and tours (copies out of their stores) ----
+    std::optional<Zabrel_ProjectInfo> findViewProject(const QByteArray &name) const;
+    // The new view's id, or -1 when storing failed.
+    int32_t addViewProject(const Zabrel_ProjectInfo &view);
+    std::optional<Zabrel_ProjectInfo> firstViewProject();
+    std::optional<Zabrel_ProjectInfo> nextViewProject();
+    std::optional<Zabrel_ProjectInfo> getViewProject(uint32_t id) const;
+    // 1 removed (event (3, 22) on this thread when the view was loaded), 0 storing failed.
+    int32_t removeViewProject(uint32_t id);
+    bool readViewProjects();
+    int32_t tourCount() const;
+    std::optional<Zabrel_ProjectInfo> firstTour();
+    std::optional<Zabrel_ProjectInfo> nextTour();
+    std::optional<Zabrel_ProjectInfo> getTour(uint32_t index) const;
+    // 1 stored (the new index is in the record), 0 not.
+    int32_t appendTour(Zabrel_ProjectInfo *tour);
+    // 1 changed, 0 not (unknown index or storing failed).
+    int32_t editTour(uint32_t index, const Zabrel_ProjectInfo &tour);
+    int32_t removeTour(uint32_t index);
+    bool readTours();
+
+    // ---- PTZ presets and preset tours of the device channels (memory only) ----
+    PtzPresetRecord *findPtzPreset(const QString &key, uint8_t presetNo) { return m_ptz.findPreset(key, presetNo); }
+    void setPtzPreset(const QString &key, const PtzPresetRecord &preset) { m_ptz.setPreset(key, preset); }
+    void removePtzPreset(const QString &key, const PtzPresetRecord &preset) { m_ptz.removePreset(key, preset); }
+    void removePresetFromTours(const QString &key, const PtzPresetRecord &preset)
+    {
+        m_ptz.removePresetFromTours(key, preset);
+    }
+    void ptzTourAddPoint(const QString &key, const PtzPresetTourItem &item) { m_ptz.tourAddPoint(key, item); }
+    void ptzTourRemovePoint(const QString &key, const PtzPresetTourItem &item) { m_ptz.tourRemovePoint(key, item); }
+    void ptzTourClear(const QString &key, int32_t tourNo) { m_ptz.tourClear(key, tourNo); }
+    int32_t ptzTourRunState(const QString &key, CPtzPresetBook::RunState *out) const
+    {
+        return m_ptz.tourRunState(key, out);
+    }
+    int32_t setPtzTourRunState(const QString &key, const CPtzPresetBook::RunState &state)
+    {
+        m_ptz.setTourRunState(key, state);
+        return 0;
+    }
+    CPtzPresetBook &ptzPresets() { return m_ptz; }
+
     // Words the decode channels keep here.
     std::atomic<int32_t> decodeCapability{-1};
     std::atomic<int32_t> decodeValue1{0};
     std::atomic<int32_t> decodeValue2{0};
+
+    // ---- alarm settings and the user's XML files (CDataCenterAlarms.cpp) ----
+    // Keeps the settings of the record's device channel (DevID, Channel), making its rows in
+    // alarmSetting.db when the channel has none yet.
+    void storeAlarmSettings(const AlarmSettingRecord &record);
+    // Copies the settings of out's device channel into *out; false when it has none.
+    bool copyAlarmSettings(AlarmSettingRecord *out) const;
+    // Filled by the loader pass from the user folder; read them only after event (3, 21).
+    const CAlarmLinkConfig &alarmLinkConfig() const { return *m_alarmLink; }
+    const CXmlBackUpManager &backupPlan() const { return *m_backupPlan; }
+    const CXmlBackupPeriodTimeManager &backupPeriods() const { return *m_backupPeriods; }
 
 private:
     CDataCenter();
@@ -137,6 +197,8 @@ private:
     QString m_userFolder;
     std::atomic<uint32_t> m_accountType{0};
 
+    CPtzPresetBook m_ptz;
+
     CLoaderPass m_loaderPass;
     QMutex m_loaderMutex;
     std::mutex m_threadLock;
@@ -145,6 +207,12 @@ private:
     bool m_loaderRunning = false;
     bool m_passPending = false;
     bool m_loaderAbandoned = false;
+
+    // Gives the alarm-link, backup-plan and alarm-settings steps of the pass their work.
+    void plugAlarmSteps();
+    std::shared_ptr<CAlarmLinkConfig> m_alarmLink;
+    std::shared_ptr<CXmlBackUpManager> m_backupPlan;
+    std::shared_ptr<CXmlBackupPeriodTimeManager> m_backupPeriods;
 
     static CDataCenter *s_instance;
 };

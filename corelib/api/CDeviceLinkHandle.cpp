@@ -2,7 +2,8 @@
 
 #include "CAppThread.h"
 #include "CClientCenter.h"
-#include "CDataCenter.h"
+#include "CLoginDeviceMdl.h"
+#include "ILoginDeviceStore.h"
 #include "CDeviceRuntimeState.h"
 
 CDeviceLinkHandle *CDeviceLinkHandle::instance()
@@ -17,9 +18,11 @@ void CDeviceLinkHandle::onDeviceLink(const LogicMessage &msg)
     const int32_t loginId = msg.w[11];
     if (CDeviceRuntimeState::instance()->deviceStatus(uint32_t(id)) == Online)
         return;
-    if (loginId == 0 || !CDataCenter::instance()->getDeviceById(uint32_t(id)))
+    ILoginDeviceStore *store = CLoginDeviceMdl::defaultStore();
+    Zabrel_DeviceInfo device;
+    if (loginId == 0 || !store->device(uint32_t(id), &device))
         return;
-    if (CDataCenter::instance()->clientType() == 0)
+    if (store->clientType() == 0)
         CClientCenter::instance()->notifyClient(1, 4, id, 0, 0, 0, 0, 0);
     LogicMessage notice;
     notice.setCode(LOT_Request_LoginNotice);

@@ -14,6 +14,9 @@
 #include "zabrel_framesink.h"
 #include "zabrel_api_live.h"
 #include "zabrel_api_recordfiles.h"
+#include "zabrel_api_views.h"
+#include "zabrel_api_alarmsettings.h"
+#include "zabrel_api_update.h"
 
 extern "C" {
 // Version of the core library, for diagnostics.

@@ -50,6 +50,7 @@ void freeSystemInfo(Zabrel_DeviceInfo *record)
 
 CDeviceInfoManager *CDeviceInfoManager::instance()
 {
+    DeferredStoreEvents events; // an open failure is reported after the lock is released
     QMutexLocker lock(&s_instanceLock);
     if (!s_instance) {
         CDataCenter *facade = CDataCenter::instance();
@@ -212,7 +213,9 @@ bool CDeviceInfoManager::insertDevice(Zabrel_DeviceInfo *device)
         device->ID = r.lastInsertId.toUInt();
     }
     auto *record = new Zabrel_DeviceInfo(*device);
-    record->SystemInfo = device->SystemInfo;
+    // Every stored record owns its capability block; a caller's copy may carry another
+    // record's block, which must not be shared.
+    record->SystemInfo = nullptr;
     record->UseCount = 1;
     record->Removed = 0;
     adoptRecord(record);

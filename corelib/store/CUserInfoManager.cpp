@@ -7,6 +7,7 @@
 #include <QMutexLocker>
 
 #include "ProgramFolder.h"
+#include "StoreEvents.h"
 #include "StorePasswords.h"
 #include "StoreText.h"
 #include "CInstallSettings.h"
@@ -21,6 +22,7 @@ constexpr uint32_t kAdministratorRights = 65535;
 
 CUserInfoManager *CUserInfoManager::instance()
 {
+    DeferredStoreEvents events; // an open failure is reported after the lock is released
     QMutexLocker lock(&s_instanceLock);
     if (!s_instance) {
         const QString folder = programFolder() + QStringLiteral("/data/users");

@@ -1,14 +1,42 @@
 #include "StoreEvents.h"
 
 #include <QByteArray>
+#include <QList>
 
 #include "CClientCenter.h"
 #include "CWriteLogThread.h"
 
+namespace {
+thread_local int t_deferDepth = 0;
+thread_local QList<QByteArray> t_deferred;
+
+void raiseNow(const QByteArray &text) // text stays valid while the callback runs
+{
+    CClientCenter::instance()->notifyClient(7, 1, 0, 0, 0, reinterpret_cast<intptr_t>(text.constData()), 0, 0);
+}
+} // namespace
+
 void raiseDatabaseOpenFailed(const QString &errorText)
 {
-    const QByteArray text = errorText.toUtf8(); // valid while the callback runs
-    CClientCenter::instance()->notifyClient(7, 1, 0, 0, 0, reinterpret_cast<intptr_t>(text.constData()), 0, 0);
+    if (t_deferDepth > 0)
+        t_deferred.append(errorText.toUtf8());
+    else
+        raiseNow(errorText.toUtf8());
+}
+
+DeferredStoreEvents::DeferredStoreEvents()
+{
+    ++t_deferDepth;
+}
+
+DeferredStoreEvents::~DeferredStoreEvents()
+{
+    if (--t_deferDepth > 0)
+        return;
+    const QList<QByteArray> pending = std::move(t_deferred);
+    t_deferred.clear();
+    for (const QByteArray &text : pending)
+        raiseNow(text);
 }
 
 void writeStoreLog(const QString &line)

@@ -4,7 +4,20 @@
 #include <QString>
 
 // Event (7, 1): a store could not open its database; the data is the driver's error text.
+// Inside a DeferredStoreEvents scope on this thread the event waits for the scope's end.
 void raiseDatabaseOpenFailed(const QString &errorText);
+
+// Holds back the events of raiseDatabaseOpenFailed() on this thread until the outermost scope
+// ends, so that no lock taken inside the scope is held while the client's callback runs.
+// Declare it before the locks it must outlive.
+class DeferredStoreEvents
+{
+public:
+    DeferredStoreEvents();
+    ~DeferredStoreEvents();
+    DeferredStoreEvents(const DeferredStoreEvents &) = delete;
+    DeferredStoreEvents &operator=(const DeferredStoreEvents &) = delete;
+};
 
 // One line in the library's error log.
 void writeStoreLog(const QString &line);

@@ -278,6 +278,23 @@ int32_t CLoginDeviceMdl::LoginDevice(uint32_t deviceId, bool *changed)
         return 0;
     if (m_state->deviceStatus(deviceId) == Online)
         return store->clientType() == 1 ? kResultLoggedIn : 1;
+    {
+        // One log-in of a device at a time: a second request leaves it to the one that runs,
+        // which queues the device again if it fails.
+        std::lock_guard<std::mutex> lock(m_attemptMutex);
+        if (!m_attempts.insert(deviceId).second)
+            return 1;
+    }
+    struct AttemptEnd
+    {
+        CLoginDeviceMdl *model;
+        uint32_t id;
+        ~AttemptEnd()
+        {
+            std::lock_guard<std::mutex> lock(model->m_attemptMutex);
+            model->m_attempts.erase(id);
+        }
+    } attemptEnd{this, deviceId};
 
     Zabrel_DeviceInfo copy = record;
     m_state->setDeviceStatus(deviceId, Connecting);
@@ -385,10 +402,12 @@ void CLoginDeviceMdl::reloginOne(uint32_t id)
         if (conflict || (known && probe(address, kAddressProbeMs, device.Port) == ProbeResult::NoAnswer)) {
             if (!connectionFor(int32_t(device.Vendor)))
                 return;
-            if (!known || cached.MAC[0] == '\0' || !tryAutomaticAddressChange(device, key, cached)) {
+            if (!known || cached.MAC[0] == '\0') {
                 enqueueUnreachable(int32_t(id));
                 return;
             }
+            tryAutomaticAddressChange(device, key, cached); // then log in, moved or not
+
         }
     }
 
@@ -685,7 +704,12 @@ void CLoginDeviceMdl::queueDevice(uint32_t deviceId, bool answering)
 void CLoginDeviceMdl::logoutForRemoval(uint32_t deviceId, std::function<void(int result)> done)
 {
     m_queues.remove(deviceId);
-    const int32_t result = LogoutDevice(deviceId, 0);
+    Zabrel_DeviceInfo device;
+    int32_t result;
+    if (m_env.store && m_env.store->device(deviceId, &device) && !connectionFor(int32_t(device.Vendor)))
+        result = 0; // a protocol without a connection has nothing logged in: the removal goes on
+    else
+        result = LogoutDevice(deviceId, 0);
     if (done)
         done(result);
 }

@@ -11,6 +11,7 @@
 #include <deque>
 #include <functional>
 #include <mutex>
+#include <set>
 #include <thread>
 
 #include "CLoginQueues.h"
@@ -136,6 +137,9 @@ private:
     std::thread m_alarmThread;
     std::thread m_sweepThread;
     std::mutex m_sweepMutex; // starting and stopping the sweep thread
+
+    std::mutex m_attemptMutex; // the devices whose log-in runs now (message or relogin thread)
+    std::set<uint32_t> m_attempts;
 
     std::mutex m_alarmMutex;
     std::condition_variable m_alarmWake;

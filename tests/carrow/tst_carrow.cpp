@@ -2,6 +2,8 @@
 
 #include <QtTest>
 #include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
 
 #include <atomic>
 #include <cstring>
@@ -17,6 +19,13 @@ extern "C" {
 #include "TapProxy.h"
 
 namespace {
+
+uint32_t le32(const uint8_t *p)
+{
+    uint32_t v;
+    std::memcpy(&v, p, 4);
+    return v;
+}
 
 struct Events {
     std::mutex mutex;
@@ -81,6 +90,83 @@ void onFrame(int32_t, int32_t, const uint8_t *data, uint32_t length, void *user)
         f->frames.emplace_back(data, data + length);
 }
 
+struct Play {
+    std::mutex mutex;
+    std::vector<std::vector<uint8_t>> frames;
+    std::atomic<bool> finished{false};
+    std::atomic<uint32_t> total{0};
+};
+
+int32_t onPlayData(int32_t, int32_t, const uint8_t *data, uint32_t length, void *user)
+{
+    auto *p = static_cast<Play *>(user);
+    std::lock_guard<std::mutex> lock(p->mutex);
+    p->frames.emplace_back(data, data + length);
+    return 1;
+}
+
+void onPlayPosition(int32_t, uint32_t total, uint32_t done, void *user)
+{
+    auto *p = static_cast<Play *>(user);
+    p->total = total;
+    if (done == 0xFFFFFFFFu)
+        p->finished = true;
+}
+
+// Walks a buffer of private frames: their count, -1 when a length runs past the end.
+int countPrivateFrames(const QByteArray &bytes)
+{
+    int n = 0;
+    qsizetype at = 0;
+    while (at < bytes.size()) {
+        if (bytes.size() - at < 8)
+            return -1;
+        const uint8_t *p = reinterpret_cast<const uint8_t *>(bytes.constData() + at);
+        uint32_t code = le32(p);
+        qsizetype head = code == 0xFC010000u ? 16 : 8;
+        uint32_t length = head == 16 ? le32(p + 12) : le32(p + 4);
+        if (bytes.size() - at < head + qsizetype(length))
+            return -1;
+        at += head + length;
+        ++n;
+    }
+    return n;
+}
+
+struct Upgrade {
+    std::mutex mutex;
+    std::vector<std::pair<int32_t, int32_t>> reports; // total, sent
+    std::atomic<int32_t> finalState{0};
+    bool closeOnEnd = false;
+};
+
+void onUpgrade(int32_t, int32_t upgrade, int32_t total, int32_t sent, void *user)
+{
+    auto *u = static_cast<Upgrade *>(user);
+    {
+        std::lock_guard<std::mutex> lock(u->mutex);
+        u->reports.emplace_back(total, sent);
+    }
+    int32_t state = Carrow_GetUpgradeState(upgrade);
+    if (state == CARROW_UPGRADE_DONE || state == CARROW_UPGRADE_FAILED) {
+        if (u->closeOnEnd)
+            Carrow_CloseUpgrade(upgrade); // closing from the callback is allowed
+        u->finalState = state;
+    }
+}
+
+struct SelfStop {
+    std::atomic<int> frames{0};
+    std::atomic<int> stopResult{-1};
+};
+
+void onFrameStop(int32_t stream, int32_t, const uint8_t *, uint32_t, void *user)
+{
+    auto *s = static_cast<SelfStop *>(user);
+    if (++s->frames == 1)
+        s->stopResult = Carrow_StopRealPlay(stream, 0);
+}
+
 struct Talk {
     std::atomic<int> frames{0};
     std::atomic<uint32_t> lastLength{0};
@@ -93,12 +179,6 @@ void onTalk(int32_t, const char *, uint32_t length, uint8_t, void *user)
     ++t->frames;
 }
 
-uint32_t le32(const uint8_t *p)
-{
-    uint32_t v;
-    std::memcpy(&v, p, 4);
-    return v;
-}
 
 quint16 freePort()
 {
@@ -290,6 +370,23 @@ private slots:
         Carrow_Logout(h);
     }
 
+    void streamStopsFromItsOwnCallback()
+    {
+        int32_t h = logIn(1);
+        QVERIFY(h > 0);
+        CarrowClientInfo info{0, 1, 0, 0, nullptr};
+        int32_t stream = Carrow_RealPlay(h, &info);
+        QVERIFY(stream > 0);
+        SelfStop s;
+        QVERIFY(Carrow_SetRealDataCallBack(stream, onFrameStop, &s));
+        QTRY_COMPARE(s.stopResult.load(), 1);
+        char buf[8];
+        uint32_t length;
+        QCOMPARE(Carrow_GetDevConfig(h, 1, 0, buf, sizeof buf, &length, 3000), 1); // a round trip later
+        QCOMPARE(s.frames.load(), 1);
+        Carrow_Logout(h);
+    }
+
     void streamOpenRefusesBadChannel()
     {
         int32_t h = logIn(1);
@@ -383,6 +480,12 @@ private slots:
         char buf[16];
         uint32_t length = 0;
         QCOMPARE(Carrow_GetDevConfig(h, 1, 0, buf, sizeof buf, &length, 200), int32_t(CARROW_ERR_TIMEOUT));
+        // A stalled device does not even greet: the log-in gives up after its own time-out.
+        Carrow_SetConnectTime(300, 1);
+        int32_t e = 0;
+        QCOMPARE(logIn(2, "admin", kPassword, nullptr, &e), 0);
+        QCOMPARE(e, int32_t(CARROW_ERR_TIMEOUT));
+        Carrow_SetConnectTime(2000, 1);
         QVERIFY(m_emu.ok("resume 2"));
         // The link survives a time-out: the next request is answered.
         QCOMPARE(Carrow_GetDevConfig(h, 1, 0, buf, sizeof buf, &length, 3000), 1);
@@ -411,6 +514,31 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(g_events.reasonFor(h) != 0, 10000);
         QCOMPARE(g_events.reasonFor(h), int32_t(reason));
         QVERIFY(!Carrow_Logout(h));
+    }
+
+    // Broken input from a client never takes the device down.
+    void emulatorSurvivesGarbage_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("not our protocol") << QByteArray("GET / HTTP/1.0\r\n\r\n");
+        QTest::newRow("request before log-in") << QByteArray::fromHex("435257310400000001000000000000000000000000");
+        QTest::newRow("oversized length") << QByteArray::fromHex("4352573102000000010000000000000000ffffff");
+        QTest::newRow("truncated log-in") << QByteArray::fromHex("43525731020000000100000000000000780000006164");
+    }
+
+    void emulatorSurvivesGarbage()
+    {
+        QFETCH(QByteArray, bytes);
+        QTcpSocket raw;
+        raw.connectToHost(QHostAddress::LocalHost, m_emu.port(3));
+        QVERIFY(raw.waitForConnected(5000));
+        raw.write(bytes);
+        QVERIFY(raw.waitForBytesWritten(5000));
+        raw.disconnectFromHost();
+        QVERIFY(m_emu.command("stats").startsWith("ok"));
+        int32_t h = logIn(3);
+        QVERIFY(h > 0);
+        Carrow_Logout(h);
     }
 
     void garbageGreetingFailsLogin_data()
@@ -589,6 +717,127 @@ private slots:
         QVERIFY(buffer->count > 0 && buffer->count < 128);
         QCOMPARE(buffer->entries[0].position, 128u);
         Carrow_Logout(h);
+    }
+
+    void playbackByTime()
+    {
+        int32_t h = logIn(1);
+        QVERIFY(h > 0);
+        CarrowFindCondition c{};
+        c.channel = 0;
+        int32_t begin[6] = {2026, 3, 4, 10, 0, 0}, end[6] = {2026, 3, 4, 10, 0, 2};
+        std::memcpy(c.begin, begin, sizeof begin);
+        std::memcpy(c.end, end, sizeof end);
+        Play play;
+        int32_t p = Carrow_PlayBackByTime(h, &c, onPlayData, &play, onPlayPosition, &play);
+        QVERIFY(p > 0);
+        QVERIFY(Carrow_PlayBackControl(p, CARROW_PLAY_FAST, 4, 0));
+        QTRY_VERIFY_WITH_TIMEOUT(play.finished.load(), 20000);
+        QCOMPARE(play.total.load(), 50u);
+        std::lock_guard<std::mutex> lock(play.mutex);
+        QCOMPARE(int(play.frames.size()), 50);
+        const std::vector<uint8_t> &key = play.frames.front();
+        QCOMPARE(le32(key.data()), 0xFC010000u);
+        uint32_t tw = le32(key.data() + 8);
+        QCOMPARE(int((tw >> 12) & 31), 10); // stamped with the recording's time
+        QCOMPARE(int(tw & 63), 0);
+        QCOMPARE(int((tw >> 17) & 31), 4);
+        QVERIFY(Carrow_StopPlayBack(p));
+        QVERIFY(!Carrow_StopPlayBack(p));
+        Carrow_Logout(h);
+    }
+
+    void downloadWritesTheFile()
+    {
+        int32_t h = logIn(1);
+        QVERIFY(h > 0);
+        CarrowFileRecord file{};
+        file.channel = 1;
+        std::strcpy(file.fileName, "/idea0/2026-03-04/002/10.00.00-11.00.00[R].h264");
+        file.begin = CarrowTime{2026, 3, 4, 3, 10, 0, 0, 0};
+        file.end = CarrowTime{2026, 3, 4, 3, 11, 0, 0, 0};
+        QTemporaryDir dir;
+        QString path = dir.filePath("download.h264");
+        Play play;
+        int32_t d = Carrow_DownloadByName(h, &file, qPrintable(path), onPlayPosition, &play, 0);
+        QVERIFY(d > 0);
+        QTRY_VERIFY_WITH_TIMEOUT(play.finished.load(), 20000);
+        QVERIFY(Carrow_StopDownload(d));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QByteArray bytes = f.readAll();
+        QCOMPARE(countPrivateFrames(bytes), int(play.total.load()));
+        QCOMPARE(play.total.load(), 250u);
+
+        // By time, the library hands back the name of what it wrote.
+        CarrowFindCondition c{};
+        c.channel = 0;
+        int32_t begin[6] = {2026, 3, 4, 10, 0, 0}, end[6] = {2026, 3, 4, 10, 0, 1};
+        std::memcpy(c.begin, begin, sizeof begin);
+        std::memcpy(c.end, end, sizeof end);
+        Play span;
+        d = Carrow_DownloadByTime(h, &c, qPrintable(dir.filePath("span.h264")), 1, onPlayPosition, &span, 0);
+        QVERIFY(d > 0);
+        QCOMPARE(QString(c.fileName), QString("ch01_20260304100000.h264"));
+        QTRY_VERIFY_WITH_TIMEOUT(span.finished.load(), 20000);
+        QVERIFY(Carrow_StopDownload(d));
+        QCOMPARE(span.total.load(), 25u);
+
+        // A span that ends before it begins is refused.
+        std::swap(c.begin, c.end);
+        QCOMPARE(Carrow_DownloadByTime(h, &c, qPrintable(dir.filePath("bad.h264")), 1, onPlayPosition, &span, 0), 0);
+        QCOMPARE(Carrow_GetLastError(), int32_t(CARROW_ERR_INVALID_PARAM));
+        Carrow_Logout(h);
+    }
+
+    void firmwareUpgrade_data()
+    {
+        QTest::addColumn<QByteArray>("head");
+        QTest::addColumn<int>("state");
+        QTest::newRow("installed") << QByteArray("ZVFW") << int(CARROW_UPGRADE_DONE);
+        QTest::newRow("refused by the device") << QByteArray("FAIL") << int(CARROW_UPGRADE_FAILED);
+    }
+
+    void firmwareUpgrade()
+    {
+        QFETCH(QByteArray, head);
+        QFETCH(int, state);
+        QTemporaryDir dir;
+        QFile image(dir.filePath("firmware.bin"));
+        QVERIFY(image.open(QIODevice::WriteOnly));
+        QByteArray bytes = head + QByteArray(200 * 1024 + 123, 'x');
+        image.write(bytes);
+        image.close();
+        CarrowLoginAnswer a;
+        int32_t e = 0;
+        int32_t h = Carrow_LoginForUpgrade("127.0.0.1", m_emu.port(2), "admin", kPassword, &a, 1, &e);
+        QVERIFY(h > 0);
+        Upgrade u;
+        u.closeOnEnd = state == CARROW_UPGRADE_DONE;
+        int32_t up = Carrow_Upgrade(h, qPrintable(image.fileName()), 0, onUpgrade, &u);
+        QVERIFY(up > 0);
+        QTRY_COMPARE_WITH_TIMEOUT(u.finalState.load(), int32_t(state), 20000);
+        std::lock_guard<std::mutex> lock(u.mutex);
+        // The file went out in rising steps up to its size.
+        int32_t total = int32_t(bytes.size());
+        int32_t last = 0;
+        size_t i = 0;
+        for (; i < u.reports.size() && u.reports[i].first == total && u.reports[i].second > 0; ++i) {
+            QVERIFY(u.reports[i].second > last);
+            last = u.reports[i].second;
+        }
+        QCOMPARE(last, total);
+        QVERIFY(i < u.reports.size() && u.reports[i].first == -1); // then the device's own progress
+        if (state == CARROW_UPGRADE_DONE) {
+            QCOMPARE(u.reports.back(), std::make_pair(total, total));
+            QCOMPARE(u.reports[u.reports.size() - 2], std::make_pair(total, -1));
+            QTRY_VERIFY_WITH_TIMEOUT(g_events.reasonFor(h) != 0, 10000); // the device restarts
+            QTRY_VERIFY_WITH_TIMEOUT(m_emu.command("device 2").contains("online=1"), 10000);
+        } else {
+            QVERIFY(Carrow_CloseUpgrade(up));
+            Carrow_Logout(h);
+        }
+        QVERIFY(!Carrow_CloseUpgrade(up));
     }
 
     void rebootDropsTheLinkAndComesBack()

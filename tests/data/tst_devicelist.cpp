@@ -228,6 +228,25 @@ private slots:
         QCOMPARE(Zabrel_Client_GetFirstDevice(&d, 0), 0);
     }
 
+    // The library's own walks (lists, removals) leave the caller's walk where it was.
+    void callerWalkSurvivesListCopies()
+    {
+        QCOMPARE(addByIp("one", "127.0.0.11"), 1);
+        QCOMPARE(addByIp("two", "127.0.0.12"), 2);
+        QCOMPARE(addByIp("three", "127.0.0.13"), 3);
+        Zabrel_DeviceInfo d{};
+        QCOMPARE(Zabrel_Client_GetFirstDevice(&d, 0), 1);
+        QCOMPARE(d.ID, 1u);
+        Zabrel_DeviceInfo list[3] = {};
+        int32_t count = 3;
+        QCOMPARE(Zabrel_Client_GetLocalDeviceList(0, list, &count), 3);
+        QCOMPARE(Zabrel_Client_RemoveDevice(2), 0); // the entry under the cursor goes away
+        QCOMPARE(Zabrel_Client_GetNextDevice(&d, 0), 1);
+        QCOMPARE(d.ID, 3u);
+        QCOMPARE(Zabrel_Client_GetNextDevice(&d, 0), 0);
+        QCOMPARE(Zabrel_Client_EditDeviceByID("none_x", "u", "p", "n", 0), 0);
+    }
+
     void groups()
     {
         Zabrel_DeviceGroupInfo list[4] = {};

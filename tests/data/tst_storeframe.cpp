@@ -72,6 +72,31 @@ private slots:
         QVERIFY(Zabrel_Client_AddUser("still", "works", 1) > 0);
     }
 
+    // The callback may call back into the library: no lock of the pass is held while it runs.
+    void openFailureCallbackMayCallTheLibrary()
+    {
+        QCOMPARE(loginAndWait(events, "admin", ""), 1);
+        Zabrel_Client_UnInit();
+        corrupt(userFolder("admin") + QStringLiteral("/devices.db"));
+        events.clear();
+        static std::atomic<int> listed{-2};
+        listed = -2;
+        Zabrel_Client_Init(
+            0,
+            [](int32_t c, int32_t code, int32_t v1, int32_t v2, int32_t v3, intptr_t data, int32_t v4, int32_t v5,
+               void *user) {
+                if (c == 7 && code == 1) {
+                    Zabrel_DeviceGroupInfo groups[2] = {};
+                    int32_t count = 2;
+                    listed = Zabrel_Client_GetGroupList(groups, &count);
+                }
+                EventRecorder::callback(c, code, v1, v2, v3, data, v4, v5, user);
+            },
+            &events, 0);
+        QCOMPARE(loginAndWait(events, "admin", ""), 1);
+        QCOMPARE(listed.load(), 0);
+    }
+
     void corruptUserDatabaseRaisesEvent()
     {
         Zabrel_Client_UnInit();

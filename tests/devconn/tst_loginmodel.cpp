@@ -357,6 +357,66 @@ private slots:
         }
     }
 
+    void concurrentLogInsOfOneDeviceAreKeptApart()
+    {
+        store->put(makeDevice(1, "127.0.1.1"));
+        connection->setOutcome(1, 71);
+        QSemaphore entered, proceed;
+        connection->onConnect = [&](uint32_t) {
+            entered.release();
+            proceed.tryAcquire(1, 10000);
+        };
+        auto model = makeModel();
+        model->enqueueReachable(1);
+        QVERIFY(entered.tryAcquire(1, 10000)); // the relogin thread's attempt runs
+        RoutedMessage request;
+        request.msg.setCode(LOT_Request_LoginDevice);
+        request.msg.setKind(LogicKind_Request);
+        request.msg.w[LogicMessage::W_DeviceId] = 1;
+        model->postMessage(request);
+        auto replied = [&] {
+            for (const LogicMessage &m : router->taken())
+                if (m.code() == LOT_Request_LoginDevice && m.kind() == LogicKind_Reply)
+                    return m.result();
+            return -999;
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(replied(), 1, 5000);
+        proceed.release();
+        QTRY_COMPARE_WITH_TIMEOUT(state()->deviceStatus(1), Online, 5000);
+        QCOMPARE(connection->attemptsOf(1), 1);
+    }
+
+    void removalLogsOutEvenDevicesThatNeverLoggedIn_data()
+    {
+        QTest::addColumn<uint32_t>("vendor");
+        QTest::addColumn<int>("loginOutcome");
+        QTest::addColumn<int>("result");
+        QTest::newRow("online") << 0u << 81 << 1;
+        QTest::newRow("never logged in") << 0u << -10 << 1;
+        QTest::newRow("protocol without connection") << 4u << 0 << 0;
+    }
+
+    void removalLogsOutEvenDevicesThatNeverLoggedIn()
+    {
+        QFETCH(uint32_t, vendor);
+        QFETCH(int, loginOutcome);
+        QFETCH(int, result);
+        store->put(makeDevice(1, "127.0.1.1", vendor));
+        connection->setOutcome(1, loginOutcome);
+        auto model = makeModel();
+        if (vendor == 0) {
+            model->enqueueReachable(1);
+            QTRY_VERIFY_WITH_TIMEOUT(connection->attemptsOf(1) >= 1, 5000);
+            QTRY_VERIFY_WITH_TIMEOUT(state()->deviceStatus(1) != Idle, 5000);
+        }
+        int got = -999;
+        model->logoutForRemoval(1, [&](int r) { got = r; });
+        QCOMPARE(got, result);
+        QVERIFY(!model->queues().contains(1) || loginOutcome < 0);
+        if (loginOutcome > 0)
+            QVERIFY(connection->disconnected.contains(loginOutcome));
+    }
+
     void recordPlanProgramLogsInOnlyPlannedDevices()
     {
         store->type = 1;

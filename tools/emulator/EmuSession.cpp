@@ -1,5 +1,6 @@
 #include "EmuSession.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "CarrowAuth.h"
@@ -55,7 +56,7 @@ EmuSession::EmuSession(EmuDevice &device, std::shared_ptr<FrameConnection> conne
 {
 }
 
-bool EmuSession::start(const std::string &badHello)
+bool EmuSession::start(const std::string &badHello, bool paused)
 {
     std::weak_ptr<EmuSession> weak = shared_from_this();
     bool ok = m_connection->attach(
@@ -69,6 +70,8 @@ bool EmuSession::start(const std::string &badHello)
         });
     if (!ok)
         return false;
+    if (paused)
+        setPaused(true);
     if (!badHello.empty()) {
         sendRaw(EmuServer::garbageBytes(badHello));
         if (badHello == "truncated")
@@ -94,7 +97,10 @@ void EmuSession::setPaused(bool paused)
 
 void EmuSession::sendRaw(const std::vector<uint8_t> &bytes) { m_connection->send(bytes); }
 
-void EmuSession::onClosed(int32_t) { m_device.sessionClosed(); }
+void EmuSession::onClosed(int32_t)
+{
+    // The device forgets closed sessions on its next tick.
+}
 
 void EmuSession::reply(const FrameHeader &request, int32_t status, const void *body, size_t length)
 {
@@ -293,6 +299,15 @@ void EmuSession::handleRequest(const FrameParser::Frame &frame)
         m_device.log("Reboot", m_user);
         m_device.requestReboot();
         return;
+    case kPlayOpen:
+    case kPlayControl:
+    case kPlayClose:
+        handlePlay(frame);
+        return;
+    case kUpgradeStart:
+    case kUpgradeData:
+        handleUpgrade(frame);
+        return;
     case kFindFile: {
         FindFileRequest req{};
         readRecord(body, req);
@@ -333,10 +348,193 @@ void EmuSession::sendStreamFrame(uint32_t id, Stream &s, int64_t now)
     (void)now;
 }
 
+void EmuSession::handlePlay(const FrameParser::Frame &frame)
+{
+    const FrameHeader &h = frame.header;
+    if (h.type == kPlayOpen) {
+        PlayOpenRequest req{};
+        readRecord(frame.body, req);
+        bool byFile = req.mode == kPlayFile || req.mode == kDownloadFile;
+        int64_t begin, end;
+        if (byFile) {
+            begin = EmuDevice::toSeconds(req.file.begin);
+            end = EmuDevice::toSeconds(req.file.end);
+        } else {
+            const CarrowFindCondition &c = req.condition;
+            begin = EmuDevice::toSeconds(CarrowTime{c.begin[0], c.begin[1], c.begin[2], 0, c.begin[3], c.begin[4], c.begin[5], 0});
+            end = EmuDevice::toSeconds(CarrowTime{c.end[0], c.end[1], c.end[2], 0, c.end[3], c.end[4], c.end[5], 0});
+        }
+        if (req.mode > kDownloadSpan || req.channel < 0 || req.channel >= m_device.channels() || end <= begin) {
+            reply(h, CARROW_ERR_INVALID_PARAM);
+            return;
+        }
+        Play p;
+        p.download = req.mode == kDownloadFile || req.mode == kDownloadSpan;
+        p.begin = begin;
+        // A download carries at most ten seconds of video, a playback at most an hour.
+        int64_t seconds = std::min<int64_t>(end - begin, p.download ? 10 : 3600);
+        p.total = static_cast<uint32_t>(seconds * kFps);
+        uint32_t id = m_nextStream++;
+        m_plays[id] = p;
+        PlayOpenReply r{};
+        r.playId = id;
+        r.total = p.total;
+        if (byFile) {
+            copyText(r.fileName, sizeof r.fileName, fieldText(req.file.fileName, sizeof req.file.fileName).c_str());
+        } else {
+            CarrowTime t = EmuDevice::toTime(begin);
+            char name[128];
+            std::snprintf(name, sizeof name, "ch%02d_%04d%02d%02d%02d%02d%02d.h264", req.channel + 1, t.year, t.month,
+                          t.day, t.hour, t.minute, t.second);
+            copyText(r.fileName, sizeof r.fileName, name);
+        }
+        reply(h, CARROW_OK, &r, sizeof r);
+        return;
+    }
+    if (h.type == kPlayControl) {
+        PlayControlRequest req{};
+        readRecord(frame.body, req);
+        auto it = m_plays.find(req.playId);
+        if (it == m_plays.end()) {
+            reply(h, CARROW_ERR_INVALID_HANDLE);
+            return;
+        }
+        Play &p = it->second;
+        switch (req.action) {
+        case CARROW_PLAY_PAUSE: p.paused = true; break;
+        case CARROW_PLAY_RESUME: p.paused = false; break;
+        case CARROW_PLAY_SEEK:
+            p.done = static_cast<uint32_t>(std::clamp<int64_t>(int64_t(req.value) * kFps, 0, p.total));
+            p.finished = false;
+            break;
+        case CARROW_PLAY_FAST: p.rateShift = std::clamp(req.value, 0, 4); break;
+        case CARROW_PLAY_SLOW: p.rateShift = -std::clamp(req.value, 0, 4); break;
+        default:
+            reply(h, CARROW_ERR_INVALID_PARAM);
+            return;
+        }
+        reply(h, CARROW_OK);
+        return;
+    }
+    StreamRef ref{};
+    readRecord(frame.body, ref);
+    reply(h, m_plays.erase(ref.streamId) ? CARROW_OK : CARROW_ERR_INVALID_HANDLE);
+}
+
+bool EmuSession::sendPlayFrame(uint32_t id, Play &p)
+{
+    const EmuClip &clip = m_device.server().clip(1);
+    const EmuClip::Unit &unit = clip.units()[p.done % clip.units().size()];
+    std::vector<uint8_t> frame =
+        privateFrame(unit, clip.width(), clip.height(), EmuDevice::toTime(p.begin + p.done / kFps));
+    PlayDataHead head{id, CARROW_DATA_FRAME};
+    if (!m_connection->send(encodeFrame(kPlayData, kFlagPush, 0, 0, &head, sizeof head, frame.data(), frame.size()),
+                            true))
+        return false;
+    ++p.done;
+    if (p.done % kFps == 0 || p.done == p.total) {
+        PlayPosition pos{id, p.total, p.done};
+        m_connection->send(encodeFrame(kPlayPosition, kFlagPush, 0, 0, &pos, sizeof pos));
+    }
+    if (p.done == p.total) {
+        PlayPosition end{id, p.total, kPlayFinished};
+        m_connection->send(encodeFrame(kPlayPosition, kFlagPush, 0, 0, &end, sizeof end));
+        p.finished = true;
+    }
+    return true;
+}
+
+void EmuSession::tickPlays(int64_t now)
+{
+    for (auto &entry : m_plays) {
+        Play &p = entry.second;
+        if (p.paused || p.finished)
+            continue;
+        if (p.download) {
+            // As fast as the client takes it.
+            for (int n = 0; n < 50 && !p.finished && m_connection->buffered() < (1u << 20); ++n)
+                if (!sendPlayFrame(entry.first, p))
+                    break;
+            continue;
+        }
+        int64_t interval = p.rateShift >= 0 ? kFrameMs >> p.rateShift : int64_t(kFrameMs) << -p.rateShift;
+        if (interval < 1)
+            interval = 1;
+        if (p.next == 0)
+            p.next = now;
+        for (int n = 0; n < 16 && p.next <= now && !p.finished; ++n) {
+            if (!sendPlayFrame(entry.first, p))
+                break;
+            p.next += interval;
+        }
+        if (p.next <= now)
+            p.next = now + interval;
+    }
+}
+
+void EmuSession::handleUpgrade(const FrameParser::Frame &frame)
+{
+    const FrameHeader &h = frame.header;
+    if (h.type == kUpgradeStart) {
+        UpgradeStartRequest req{};
+        readRecord(frame.body, req);
+        if (m_upgrade.id || req.size == 0) {
+            reply(h, m_upgrade.id ? CARROW_ERR_OFFLINE : CARROW_ERR_INVALID_PARAM);
+            return;
+        }
+        m_upgrade = Upgrade();
+        m_upgrade.id = m_nextStream++;
+        m_upgrade.size = req.size;
+        StreamRef ref{m_upgrade.id};
+        reply(h, CARROW_OK, &ref, sizeof ref);
+        m_device.log("Upgrade", fieldText(req.name, sizeof req.name));
+        return;
+    }
+    UpgradeDataHead head{};
+    readRecord(frame.body, head);
+    size_t length = frame.body.size() - sizeof head;
+    if (head.upgradeId != m_upgrade.id || !m_upgrade.id || m_upgrade.progress >= 0 ||
+        head.offset != m_upgrade.received || length > m_upgrade.size - m_upgrade.received) {
+        reply(h, CARROW_ERR_INVALID_PARAM);
+        return;
+    }
+    if (head.offset == 0 && length >= 4 && std::memcmp(frame.body.data() + sizeof head, "FAIL", 4) == 0)
+        m_upgrade.failing = true;
+    m_upgrade.received += static_cast<uint32_t>(length);
+    if (m_upgrade.received == m_upgrade.size)
+        m_upgrade.progress = 0; // installation starts
+    reply(h, CARROW_OK);
+}
+
+void EmuSession::tickUpgrade(int64_t now)
+{
+    Upgrade &u = m_upgrade;
+    if (!u.id || u.progress < 0 || now < u.next)
+        return;
+    u.next = now + 20;
+    UpgradeStatePush push{u.id, CARROW_UPGRADE_RUNNING, u.progress};
+    if (u.failing && u.progress >= 50) {
+        push.state = CARROW_UPGRADE_FAILED;
+        push.progress = CARROW_ERR_NOT_SUPPORTED;
+    } else if (u.progress > 100) {
+        push.state = CARROW_UPGRADE_DONE;
+        push.progress = 100;
+    }
+    m_connection->send(encodeFrame(kUpgradeState, kFlagPush, 0, 0, &push, sizeof push));
+    u.progress += 25;
+    if (push.state == CARROW_UPGRADE_RUNNING)
+        return;
+    u = Upgrade();
+    if (push.state == CARROW_UPGRADE_DONE)
+        m_device.requestReboot(); // the new firmware starts
+}
+
 void EmuSession::tick(int64_t now)
 {
     if (m_paused || closed())
         return;
+    tickPlays(now);
+    tickUpgrade(now);
     if (now - m_connection->lastReceiveMs() > m_device.server().options().idleTimeoutMs) {
         m_connection->close(CARROW_OK);
         return;

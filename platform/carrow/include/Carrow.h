@@ -7,6 +7,8 @@
 // waits for a device answer from inside a callback of the same link fails with
 // CARROW_ERR_BUSY instead of blocking.
 //
+// Carrow_Cleanup ends every link and thread; call it after every other call has returned.
+//
 // Conventions: "bool" results are int32_t, non-zero for success. Handles are positive int32_t,
 // 0 or negative for failure. After any failure Carrow_GetLastError() gives the error number of
 // the calling thread (CARROW_ERR_...). Texts are zero-terminated; texts that travel to and from
@@ -80,7 +82,7 @@ enum : int32_t {
     CARROW_PLAY_SLOW = 4, // value: level
 };
 
-// States reported by Carrow_GetUpgradeState.
+// States reported by Carrow_GetUpgradeState (0 for an unknown handle).
 enum : int32_t {
     CARROW_UPGRADE_DONE = 1,
     CARROW_UPGRADE_RUNNING = 2,
@@ -365,6 +367,10 @@ int32_t Carrow_StopAlarmListen(int32_t login);
 int32_t Carrow_Reboot(int32_t login, int32_t reserved, int32_t waitMs);
 
 // ---- firmware upgrade ---------------------------------------------------------------------
+// Sends the file on a log-in made with Carrow_LoginForUpgrade. The callback gets (total, sent)
+// bytes while the file goes out, then (-1, percent) while the device installs it, then
+// (total, -1) when it has; the state becomes CARROW_UPGRADE_DONE (or _FAILED, with sent the
+// error) before the last call. Close the handle with Carrow_CloseUpgrade, also from the callback.
 int32_t Carrow_Upgrade(int32_t login, const char* file, int32_t reserved, CarrowUpgradeCallBack cb, void* user);
 int32_t Carrow_UpgradeEx(int32_t login, const char* file, int32_t reserved, CarrowUpgradeCallBack cb, void* user);
 int32_t Carrow_GetUpgradeState(int32_t upgrade);

@@ -126,6 +126,32 @@ int32_t doLogin(const char *address, uint16_t port, const char *user, const char
     return handleResult(r);
 }
 
+int32_t openPlay(int32_t login, uint32_t mode, const CarrowFileRecord *file, const CarrowFindCondition *condition,
+                 const char *savePath, CarrowPositionCallBack pos, void *posUser, CarrowPlayDataCallBack data,
+                 void *dataUser, std::string *deviceFileName = nullptr)
+{
+    CarrowClient *c = client();
+    if (!c)
+        return 0;
+    PlayOpenRequest req{};
+    req.mode = mode;
+    if (file) {
+        req.file = *file;
+        req.channel = file->channel;
+    } else if (condition) {
+        req.condition = *condition;
+        req.channel = condition->channel;
+    } else {
+        return handleResult(CARROW_ERR_INVALID_PARAM);
+    }
+    CarrowClient::PlayEntry callbacks;
+    callbacks.pos = pos;
+    callbacks.posUser = posUser;
+    callbacks.data = data;
+    callbacks.dataUser = dataUser;
+    return handleResult(c->openPlay(login, req, savePath, callbacks, deviceFileName));
+}
+
 } // namespace
 
 extern "C" {
@@ -401,35 +427,59 @@ int32_t Carrow_FindFile(int32_t login, const CarrowFindCondition *condition, Car
     return valueResult(CARROW_OK);
 }
 
-// Playback, download and upgrade are not served by this version of the protocol.
-int32_t Carrow_PlayBackByName(int32_t, const CarrowFileRecord *, CarrowPositionCallBack, CarrowPlayDataCallBack,
-                              void *)
+int32_t Carrow_PlayBackByName(int32_t login, const CarrowFileRecord *file, CarrowPositionCallBack pos,
+                              CarrowPlayDataCallBack data, void *user)
 {
-    return handleResult(CARROW_ERR_NOT_SUPPORTED);
+    return openPlay(login, kPlayFile, file, nullptr, nullptr, pos, user, data, user);
 }
 
-int32_t Carrow_PlayBackByTime(int32_t, const CarrowFindCondition *, CarrowPlayDataCallBack, void *,
-                              CarrowPositionCallBack, void *)
+int32_t Carrow_PlayBackByTime(int32_t login, const CarrowFindCondition *condition, CarrowPlayDataCallBack data,
+                              void *dataUser, CarrowPositionCallBack pos, void *posUser)
 {
-    return handleResult(CARROW_ERR_NOT_SUPPORTED);
+    return openPlay(login, kPlaySpan, nullptr, condition, nullptr, pos, posUser, data, dataUser);
 }
 
-int32_t Carrow_PlayBackControl(int32_t, int32_t, int32_t, int32_t) { return boolResult(CARROW_ERR_INVALID_HANDLE); }
-int32_t Carrow_StopPlayBack(int32_t) { return boolResult(CARROW_ERR_INVALID_HANDLE); }
-
-int32_t Carrow_DownloadByName(int32_t, const CarrowFileRecord *, const char *, CarrowPositionCallBack, void *,
-                              int32_t)
+int32_t Carrow_PlayBackControl(int32_t play, int32_t action, int32_t value, int32_t)
 {
-    return handleResult(CARROW_ERR_NOT_SUPPORTED);
+    CarrowClient *c = client();
+    if (!c)
+        return 0;
+    if (action < CARROW_PLAY_PAUSE || action > CARROW_PLAY_SLOW)
+        return boolResult(CARROW_ERR_INVALID_PARAM);
+    return boolResult(c->controlPlay(play, action, value));
 }
 
-int32_t Carrow_DownloadByTime(int32_t, CarrowFindCondition *, const char *, int32_t, CarrowPositionCallBack, void *,
-                              int32_t)
+int32_t Carrow_StopPlayBack(int32_t play)
 {
-    return handleResult(CARROW_ERR_NOT_SUPPORTED);
+    CarrowClient *c = client();
+    return c ? boolResult(c->closePlay(play)) : 0;
 }
 
-int32_t Carrow_StopDownload(int32_t) { return boolResult(CARROW_ERR_INVALID_HANDLE); }
+int32_t Carrow_DownloadByName(int32_t login, const CarrowFileRecord *file, const char *savePath,
+                              CarrowPositionCallBack pos, void *user, int32_t)
+{
+    if (!savePath || !*savePath)
+        return handleResult(CARROW_ERR_INVALID_PARAM);
+    return openPlay(login, kDownloadFile, file, nullptr, savePath, pos, user, nullptr, nullptr);
+}
+
+int32_t Carrow_DownloadByTime(int32_t login, CarrowFindCondition *condition, const char *savePath, int32_t,
+                              CarrowPositionCallBack pos, void *user, int32_t)
+{
+    if (!savePath || !*savePath)
+        return handleResult(CARROW_ERR_INVALID_PARAM);
+    std::string name;
+    int32_t h = openPlay(login, kDownloadSpan, nullptr, condition, savePath, pos, user, nullptr, nullptr, &name);
+    if (h > 0)
+        copyText(condition->fileName, sizeof condition->fileName, name.c_str());
+    return h;
+}
+
+int32_t Carrow_StopDownload(int32_t play)
+{
+    CarrowClient *c = client();
+    return c ? boolResult(c->closePlay(play)) : 0;
+}
 
 int32_t Carrow_SearchDevice(char *buffer, uint32_t size, uint32_t *bytes, int32_t waitMs)
 {
@@ -482,17 +532,32 @@ int32_t Carrow_Reboot(int32_t login, int32_t, int32_t waitMs)
     return boolResult(simpleRequest(login, kReboot, nullptr, 0, waitMs));
 }
 
-int32_t Carrow_Upgrade(int32_t, const char *, int32_t, CarrowUpgradeCallBack, void *)
+int32_t Carrow_Upgrade(int32_t login, const char *file, int32_t, CarrowUpgradeCallBack cb, void *user)
 {
-    return handleResult(CARROW_ERR_NOT_SUPPORTED);
+    CarrowClient *c = client();
+    return c ? handleResult(c->startUpgrade(login, file, 0, cb, user)) : 0;
 }
 
-int32_t Carrow_UpgradeEx(int32_t, const char *, int32_t, CarrowUpgradeCallBack, void *)
+int32_t Carrow_UpgradeEx(int32_t login, const char *file, int32_t, CarrowUpgradeCallBack cb, void *user)
 {
-    return handleResult(CARROW_ERR_NOT_SUPPORTED);
+    CarrowClient *c = client();
+    return c ? handleResult(c->startUpgrade(login, file, 1, cb, user)) : 0;
 }
 
-int32_t Carrow_GetUpgradeState(int32_t) { return CARROW_UPGRADE_FAILED; }
-int32_t Carrow_CloseUpgrade(int32_t) { return boolResult(CARROW_ERR_INVALID_HANDLE); }
+int32_t Carrow_GetUpgradeState(int32_t upgrade)
+{
+    CarrowClient *c = client();
+    if (!c)
+        return 0;
+    int32_t state = c->upgradeState(upgrade);
+    setLastError(state > 0 ? CARROW_OK : state);
+    return state > 0 ? state : 0;
+}
+
+int32_t Carrow_CloseUpgrade(int32_t upgrade)
+{
+    CarrowClient *c = client();
+    return c ? boolResult(c->closeUpgrade(upgrade)) : 0;
+}
 
 } // extern "C"

@@ -201,6 +201,10 @@ CarrowClient::CarrowClient(CarrowDisconnectCallBack cb, void *user)
 
 CarrowClient::~CarrowClient()
 {
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_upgrades = HandleTable<UpgradeEntry>(); // joins their threads
+    }
     std::map<int32_t, std::shared_ptr<CarrowLink>> links;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -353,19 +357,19 @@ int32_t CarrowClient::openStream(int32_t login, int32_t channel, int32_t streamT
     if (!l)
         return CARROW_ERR_INVALID_HANDLE;
     ChannelStream req{channel, streamType};
-    Reply reply = l->request(kStreamOpen, &req, sizeof req, settings().defaultWaitMs);
-    StreamRef ref{};
+    int32_t handle = 0;
+    Reply reply = l->request(kStreamOpen, &req, sizeof req, settings().defaultWaitMs, nullptr, 0,
+                             [&](const Reply &answer) {
+                                 StreamRef ref{};
+                                 if (!readRecord(answer.body, ref) || ref.streamId == 0)
+                                     return;
+                                 handle = newHandle();
+                                 std::lock_guard<std::mutex> lock(m_mutex);
+                                 m_streams.add(handle, StreamEntry{login, ref.streamId, nullptr, nullptr});
+                             });
     if (reply.status != CARROW_OK)
         return reply.status;
-    if (!readRecord(reply.body, ref) || ref.streamId == 0)
-        return CARROW_ERR_PROTOCOL;
-    int32_t handle = newHandle();
-    std::lock_guard<std::mutex> lock(m_mutex);
-    if (!m_links.count(login))
-        return CARROW_ERR_LINK_LOST;
-    m_streams[handle] = StreamEntry{login, ref.streamId, nullptr, nullptr};
-    m_streamIndex[{login, ref.streamId}] = handle;
-    return handle;
+    return handle ? handle : CARROW_ERR_PROTOCOL;
 }
 
 int32_t CarrowClient::setStreamCallBack(int32_t stream, CarrowRealDataCallBack cb, void *user)
@@ -373,12 +377,12 @@ int32_t CarrowClient::setStreamCallBack(int32_t stream, CarrowRealDataCallBack c
     std::shared_ptr<CarrowLink> l;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        auto it = m_streams.find(stream);
-        if (it == m_streams.end())
+        StreamEntry *e = m_streams.find(stream);
+        if (!e)
             return CARROW_ERR_INVALID_HANDLE;
-        it->second.cb = cb;
-        it->second.user = user;
-        auto li = m_links.find(it->second.login);
+        e->cb = cb;
+        e->user = user;
+        auto li = m_links.find(e->login);
         if (li != m_links.end())
             l = li->second;
     }
@@ -388,28 +392,34 @@ int32_t CarrowClient::setStreamCallBack(int32_t stream, CarrowRealDataCallBack c
     return CARROW_OK;
 }
 
-int32_t CarrowClient::closeStream(int32_t stream)
+template <typename Entry>
+std::shared_ptr<CarrowLink> CarrowClient::takeEntry(HandleTable<Entry> &table, int32_t handle, Entry &entry)
 {
-    StreamEntry entry;
     std::shared_ptr<CarrowLink> l;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        auto it = m_streams.find(stream);
-        if (it == m_streams.end())
-            return CARROW_ERR_INVALID_HANDLE;
-        entry = it->second;
-        m_streams.erase(it);
-        m_streamIndex.erase({entry.login, entry.streamId});
+        if (!table.take(handle, entry))
+            return nullptr;
         auto li = m_links.find(entry.login);
         if (li != m_links.end())
             l = li->second;
     }
+    // No delivery for this handle runs after the caller goes on.
+    if (l)
+        l->reactor().runSync([] {});
+    return l;
+}
+
+int32_t CarrowClient::closeStream(int32_t stream)
+{
+    StreamEntry entry;
+    auto l = takeEntry(m_streams, stream, entry);
+    if (!entry.login)
+        return CARROW_ERR_INVALID_HANDLE;
     if (!l)
         return CARROW_OK;
-    l->reactor().runSync([] {}); // no delivery for this handle runs after we return
-    StreamRef ref{entry.streamId};
-    Reply reply = l->request(kStreamClose, &ref, sizeof ref, settings().defaultWaitMs);
-    return reply.status;
+    StreamRef ref{entry.id};
+    return l->requestOrSend(kStreamClose, &ref, sizeof ref, settings().defaultWaitMs).status;
 }
 
 int32_t CarrowClient::startTalk(int32_t login, CarrowTalkDataCallBack cb, void *user)
@@ -417,16 +427,18 @@ int32_t CarrowClient::startTalk(int32_t login, CarrowTalkDataCallBack cb, void *
     auto l = link(login);
     if (!l)
         return CARROW_ERR_INVALID_HANDLE;
-    Reply reply = l->request(kTalkStart, nullptr, 0, settings().defaultWaitMs);
-    StreamRef ref{};
+    int32_t handle = 0;
+    Reply reply = l->request(kTalkStart, nullptr, 0, settings().defaultWaitMs, nullptr, 0, [&](const Reply &answer) {
+        StreamRef ref{};
+        if (!readRecord(answer.body, ref) || ref.streamId == 0)
+            return;
+        handle = newHandle();
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_talks.add(handle, TalkEntry{login, ref.streamId, cb, user});
+    });
     if (reply.status != CARROW_OK)
         return reply.status;
-    if (!readRecord(reply.body, ref) || ref.streamId == 0)
-        return CARROW_ERR_PROTOCOL;
-    int32_t handle = newHandle();
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_talks[handle] = TalkEntry{login, ref.streamId, cb, user};
-    return handle;
+    return handle ? handle : CARROW_ERR_PROTOCOL;
 }
 
 int32_t CarrowClient::sendTalk(int32_t talk, const char *data, uint32_t length)
@@ -436,35 +448,96 @@ int32_t CarrowClient::sendTalk(int32_t talk, const char *data, uint32_t length)
     TalkEntry entry;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        auto it = m_talks.find(talk);
-        if (it == m_talks.end())
+        TalkEntry *e = m_talks.find(talk);
+        if (!e)
             return CARROW_ERR_INVALID_HANDLE;
-        entry = it->second;
+        entry = *e;
     }
     auto l = link(entry.login);
     if (!l)
         return CARROW_ERR_LINK_LOST;
-    TalkHead head{entry.talkId};
+    TalkHead head{entry.id};
     return l->push(kTalkData, &head, sizeof head, data, length) ? CARROW_OK : CARROW_ERR_LINK_LOST;
 }
 
 int32_t CarrowClient::stopTalk(int32_t talk)
 {
     TalkEntry entry;
+    auto l = takeEntry(m_talks, talk, entry);
+    if (!entry.login)
+        return CARROW_ERR_INVALID_HANDLE;
+    if (!l)
+        return CARROW_OK;
+    TalkHead head{entry.id};
+    return l->requestOrSend(kTalkStop, &head, sizeof head, settings().defaultWaitMs).status;
+}
+
+int32_t CarrowClient::openPlay(int32_t login, const PlayOpenRequest &request, const char *savePath,
+                               PlayEntry callbacks, std::string *deviceFileName)
+{
+    auto l = link(login);
+    if (!l)
+        return CARROW_ERR_INVALID_HANDLE;
+    FILE *file = nullptr;
+    if (savePath) {
+        file = std::fopen(savePath, "wb");
+        if (!file)
+            return CARROW_ERR_INVALID_PARAM;
+    }
+    // The entry exists before the first data push is handled.
+    int32_t handle = 0;
+    Reply reply = l->request(kPlayOpen, &request, sizeof request, settings().defaultWaitMs, nullptr, 0,
+                             [&](const Reply &answer) {
+                                 PlayOpenReply open{};
+                                 if (!readRecord(answer.body, open) || open.playId == 0)
+                                     return;
+                                 if (deviceFileName)
+                                     *deviceFileName = fieldText(open.fileName, sizeof open.fileName);
+                                 callbacks.login = login;
+                                 callbacks.id = open.playId;
+                                 callbacks.file = file;
+                                 handle = newHandle();
+                                 std::lock_guard<std::mutex> lock(m_mutex);
+                                 m_plays.add(handle, callbacks);
+                             });
+    int32_t status = reply.status == CARROW_OK && !handle ? CARROW_ERR_PROTOCOL : reply.status;
+    if (status != CARROW_OK) {
+        if (file)
+            std::fclose(file);
+        return status;
+    }
+    return handle;
+}
+
+int32_t CarrowClient::controlPlay(int32_t play, int32_t action, int32_t value)
+{
+    PlayEntry entry;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        auto it = m_talks.find(talk);
-        if (it == m_talks.end())
+        PlayEntry *e = m_plays.find(play);
+        if (!e)
             return CARROW_ERR_INVALID_HANDLE;
-        entry = it->second;
-        m_talks.erase(it);
+        entry = *e;
     }
     auto l = link(entry.login);
     if (!l)
+        return CARROW_ERR_LINK_LOST;
+    PlayControlRequest req{entry.id, action, value};
+    return l->request(kPlayControl, &req, sizeof req, settings().defaultWaitMs).status;
+}
+
+int32_t CarrowClient::closePlay(int32_t play)
+{
+    PlayEntry entry;
+    auto l = takeEntry(m_plays, play, entry);
+    if (!entry.login)
+        return CARROW_ERR_INVALID_HANDLE;
+    if (entry.file)
+        std::fclose(entry.file);
+    if (!l)
         return CARROW_OK;
-    l->reactor().runSync([] {});
-    TalkHead head{entry.talkId};
-    return l->request(kTalkStop, &head, sizeof head, settings().defaultWaitMs).status;
+    StreamRef ref{entry.id};
+    return l->requestOrSend(kPlayClose, &ref, sizeof ref, settings().defaultWaitMs).status;
 }
 
 void CarrowClient::onPush(CarrowLink &link, FrameParser::Frame &frame)
@@ -476,21 +549,37 @@ void CarrowClient::onPush(CarrowLink &link, FrameParser::Frame &frame)
         if (!readRecord(frame.body, head))
             return;
         int32_t handle = 0;
-        CarrowRealDataCallBack cb = nullptr;
-        void *user = nullptr;
+        StreamEntry entry;
         {
             std::lock_guard<std::mutex> lock(m_mutex);
-            auto index = m_streamIndex.find({login, head.streamId});
-            if (index != m_streamIndex.end()) {
-                const StreamEntry &s = m_streams[index->second];
-                handle = index->second;
-                cb = s.cb;
-                user = s.user;
-            }
+            StreamEntry *e = m_streams.findByDeviceId(login, head.streamId, handle);
+            if (!e)
+                return;
+            entry = *e;
         }
-        if (cb)
-            cb(handle, head.dataType, frame.body.data() + sizeof head,
-               static_cast<uint32_t>(frame.body.size() - sizeof head), user);
+        if (entry.cb)
+            entry.cb(handle, head.dataType, frame.body.data() + sizeof head,
+                     static_cast<uint32_t>(frame.body.size() - sizeof head), entry.user);
+        return;
+    }
+    case kPlayData:
+    case kPlayPosition:
+        onPlayPush(login, frame);
+        return;
+    case kUpgradeState: {
+        UpgradeStatePush push{};
+        if (!readRecord(frame.body, push))
+            return;
+        std::shared_ptr<CarrowUpgrade> upgrade;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            int32_t handle = 0;
+            UpgradeEntry *e = m_upgrades.findByDeviceId(login, push.upgradeId, handle);
+            if (e)
+                upgrade = e->upgrade;
+        }
+        if (upgrade)
+            upgrade->onState(push);
         return;
     }
     case kAlarm: {
@@ -524,24 +613,19 @@ void CarrowClient::onPush(CarrowLink &link, FrameParser::Frame &frame)
         if (!readRecord(frame.body, head))
             return;
         int32_t handle = 0;
-        CarrowTalkDataCallBack cb = nullptr;
-        void *user = nullptr;
+        TalkEntry entry;
         {
             std::lock_guard<std::mutex> lock(m_mutex);
-            for (auto &t : m_talks) {
-                if (t.second.login == login && t.second.talkId == head.talkId) {
-                    handle = t.first;
-                    cb = t.second.cb;
-                    user = t.second.user;
-                    break;
-                }
-            }
+            TalkEntry *e = m_talks.findByDeviceId(login, head.talkId, handle);
+            if (!e)
+                return;
+            entry = *e;
         }
         const uint8_t *data = frame.body.data() + sizeof head;
         uint32_t length = static_cast<uint32_t>(frame.body.size() - sizeof head);
         uint8_t kind = length >= 4 ? data[3] : 0;
-        if (cb)
-            cb(handle, reinterpret_cast<const char *>(data), length, kind, user);
+        if (entry.cb)
+            entry.cb(handle, reinterpret_cast<const char *>(data), length, kind, entry.user);
         return;
     }
     default:
@@ -549,18 +633,116 @@ void CarrowClient::onPush(CarrowLink &link, FrameParser::Frame &frame)
     }
 }
 
+int32_t CarrowClient::startUpgrade(int32_t login, const char *path, uint32_t kind, CarrowUpgradeCallBack cb,
+                                   void *user)
+{
+    auto l = link(login);
+    if (!l)
+        return CARROW_ERR_INVALID_HANDLE;
+    std::FILE *f = path ? std::fopen(path, "rb") : nullptr;
+    if (!f)
+        return CARROW_ERR_INVALID_PARAM;
+    std::vector<uint8_t> image;
+    uint8_t buf[65536];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0 && image.size() <= 512u * 1024 * 1024)
+        image.insert(image.end(), buf, buf + n);
+    std::fclose(f);
+    if (image.empty() || image.size() > 512u * 1024 * 1024)
+        return CARROW_ERR_INVALID_PARAM;
+    UpgradeStartRequest req{};
+    req.kind = kind;
+    req.size = static_cast<uint32_t>(image.size());
+    std::string name = path;
+    copyText(req.name, sizeof req.name, name.substr(name.rfind('/') + 1).c_str());
+    int32_t waitMs = settings().defaultWaitMs;
+    Reply reply = l->request(kUpgradeStart, &req, sizeof req, waitMs);
+    StreamRef ref{};
+    if (reply.status != CARROW_OK)
+        return reply.status;
+    if (!readRecord(reply.body, ref) || ref.streamId == 0)
+        return CARROW_ERR_PROTOCOL;
+    int32_t handle = newHandle();
+    auto upgrade = std::make_shared<CarrowUpgrade>(handle, l, std::move(image), ref.streamId, cb, user, waitMs);
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_upgrades.add(handle, UpgradeEntry{login, ref.streamId, upgrade});
+    }
+    upgrade->start();
+    return handle;
+}
+
+int32_t CarrowClient::upgradeState(int32_t upgrade)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    UpgradeEntry *e = m_upgrades.find(upgrade);
+    return e ? e->upgrade->state() : CARROW_ERR_INVALID_HANDLE;
+}
+
+bool CarrowClient::onClientThread() const
+{
+    for (const auto &r : m_reactors)
+        if (r->inLoopThread())
+            return true;
+    return false;
+}
+
+int32_t CarrowClient::closeUpgrade(int32_t upgrade)
+{
+    UpgradeEntry entry;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (!m_upgrades.take(upgrade, entry))
+            return CARROW_ERR_INVALID_HANDLE;
+    }
+    entry.upgrade->stop();
+    // Waiting for the sending thread on an I/O thread could hold up every link: let a
+    // thread of its own wait.
+    if (onClientThread())
+        std::thread([u = std::move(entry.upgrade)]() mutable { u.reset(); }).detach();
+    return CARROW_OK;
+}
+
+void CarrowClient::onPlayPush(int32_t login, FrameParser::Frame &frame)
+{
+    uint32_t playId = 0;
+    if (frame.body.size() >= sizeof playId)
+        std::memcpy(&playId, frame.body.data(), sizeof playId);
+    int32_t handle = 0;
+    PlayEntry entry;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        PlayEntry *e = m_plays.findByDeviceId(login, playId, handle);
+        if (!e)
+            return;
+        entry = *e;
+    }
+    if (frame.header.type == kPlayPosition) {
+        PlayPosition pos{};
+        readRecord(frame.body, pos);
+        if (entry.pos)
+            entry.pos(handle, pos.total, pos.done, entry.posUser);
+        return;
+    }
+    PlayDataHead head{};
+    readRecord(frame.body, head);
+    const uint8_t *data = frame.body.data() + sizeof head;
+    size_t length = frame.body.size() - sizeof head;
+    // The file is closed only on this thread's side of closePlay's barrier, or here.
+    if (entry.file)
+        std::fwrite(data, 1, length, entry.file);
+    else if (entry.data)
+        entry.data(handle, head.dataType, data, static_cast<uint32_t>(length), entry.dataUser);
+}
+
 void CarrowClient::dropHandlesOf(int32_t login)
 {
-    for (auto it = m_streams.begin(); it != m_streams.end();) {
-        if (it->second.login == login) {
-            m_streamIndex.erase({login, it->second.streamId});
-            it = m_streams.erase(it);
-        } else {
-            ++it;
-        }
-    }
-    for (auto it = m_talks.begin(); it != m_talks.end();)
-        it = it->second.login == login ? m_talks.erase(it) : std::next(it);
+    m_streams.dropLogin(login);
+    m_talks.dropLogin(login);
+    m_plays.dropLogin(login, [](PlayEntry &e) {
+        if (e.file)
+            std::fclose(e.file);
+    });
 }
 
 void CarrowClient::onLinkClosed(CarrowLink &link, int32_t reason)
@@ -569,8 +751,10 @@ void CarrowClient::onLinkClosed(CarrowLink &link, int32_t reason)
     std::shared_ptr<CarrowLink> keep;
     CarrowDisconnectCallBack cb;
     void *user;
+    std::vector<std::shared_ptr<CarrowUpgrade>> upgrades;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
+        m_upgrades.forLogin(login, [&](UpgradeEntry &e) { upgrades.push_back(e.upgrade); });
         auto it = m_links.find(login);
         if (it != m_links.end()) {
             keep = it->second;
@@ -583,6 +767,8 @@ void CarrowClient::onLinkClosed(CarrowLink &link, int32_t reason)
     // The link object must outlive this call, which runs inside it.
     if (keep)
         link.reactor().post([keep] {});
+    for (auto &u : upgrades)
+        u->onLinkLost();
     if (reason != CARROW_OK && cb)
         cb(login, reason, 0, user);
 }

@@ -3,6 +3,7 @@
 // talk handles, callbacks and settings.
 
 #include <atomic>
+#include <cstdio>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -11,6 +12,8 @@
 #include <vector>
 
 #include "CarrowLink.h"
+#include "CarrowUpgrade.h"
+#include "HandleTable.h"
 
 namespace carrow {
 
@@ -49,19 +52,38 @@ public:
     int32_t sendTalk(int32_t talk, const char *data, uint32_t length);
     int32_t stopTalk(int32_t talk);
 
+    // Playback and download. A download writes the data into the file at savePath.
+    struct PlayEntry {
+        int32_t login = 0;
+        uint32_t id = 0;
+        FILE *file = nullptr;
+        CarrowPositionCallBack pos = nullptr;
+        void *posUser = nullptr;
+        CarrowPlayDataCallBack data = nullptr;
+        void *dataUser = nullptr;
+    };
+    int32_t openPlay(int32_t login, const PlayOpenRequest &request, const char *savePath, PlayEntry callbacks,
+                     std::string *deviceFileName);
+    int32_t controlPlay(int32_t play, int32_t action, int32_t value);
+    int32_t closePlay(int32_t play);
+
+    int32_t startUpgrade(int32_t login, const char *path, uint32_t kind, CarrowUpgradeCallBack cb, void *user);
+    int32_t upgradeState(int32_t upgrade);
+    int32_t closeUpgrade(int32_t upgrade);
+
     void onPush(CarrowLink &link, FrameParser::Frame &frame) override;
     void onLinkClosed(CarrowLink &link, int32_t reason) override;
 
 private:
     struct StreamEntry {
         int32_t login = 0;
-        uint32_t streamId = 0;
+        uint32_t id = 0;
         CarrowRealDataCallBack cb = nullptr;
         void *user = nullptr;
     };
     struct TalkEntry {
         int32_t login = 0;
-        uint32_t talkId = 0;
+        uint32_t id = 0;
         CarrowTalkDataCallBack cb = nullptr;
         void *user = nullptr;
     };
@@ -76,6 +98,11 @@ private:
     Reactor &nextReactor();
     int32_t newHandle();
     void dropHandlesOf(int32_t login);
+    void onPlayPush(int32_t login, FrameParser::Frame &frame);
+    // Takes a handle's entry out of its table and waits until no delivery for it runs;
+    // gives the entry's link (null when the link is gone; entry.login 0 when unknown).
+    template <typename Entry>
+    std::shared_ptr<CarrowLink> takeEntry(HandleTable<Entry> &table, int32_t handle, Entry &entry);
 
     std::vector<std::unique_ptr<Reactor>> m_reactors;
     std::atomic<uint32_t> m_nextReactor{0};
@@ -87,9 +114,17 @@ private:
     Settings m_settings;
     MessageSlot m_messages[2];
     std::map<int32_t, std::shared_ptr<CarrowLink>> m_links;
-    std::map<int32_t, StreamEntry> m_streams;
-    std::map<std::pair<int32_t, uint32_t>, int32_t> m_streamIndex; // (login, device stream id) -> handle
-    std::map<int32_t, TalkEntry> m_talks;
+    HandleTable<StreamEntry> m_streams;
+    HandleTable<TalkEntry> m_talks;
+    HandleTable<PlayEntry> m_plays;
+    struct UpgradeEntry {
+        int32_t login = 0;
+        uint32_t id = 0;
+        std::shared_ptr<CarrowUpgrade> upgrade;
+    };
+    // Kept after the link ended, until closeUpgrade: the caller still asks for the state.
+    HandleTable<UpgradeEntry> m_upgrades;
+    bool onClientThread() const;
 };
 
 // The calling thread's last error.

@@ -43,7 +43,14 @@ enum MsgType : uint16_t {
     kAlarm = 51,
     kReboot = 60,
     kFindFile = 70,
-    // 71-79 playback and download, 80-89 firmware upgrade: reserved.
+    kPlayOpen = 71,
+    kPlayControl = 72,
+    kPlayClose = 73,
+    kPlayData = 74,
+    kPlayPosition = 75,
+    kUpgradeStart = 80,
+    kUpgradeData = 81,
+    kUpgradeState = 82,
     kSearch = 100,
     kModifyChallenge = 101,
     kModifyIp = 102,
@@ -162,6 +169,72 @@ struct FindFileRequest {
 // Find file reply: count, then count CarrowFileRecord.
 struct CountHead {
     uint32_t count;
+};
+
+// Playback and download: by file or by time span.
+enum PlayMode : uint32_t {
+    kPlayFile = 0,
+    kPlaySpan = 1,
+    kDownloadFile = 2,
+    kDownloadSpan = 3,
+};
+
+struct PlayOpenRequest {
+    uint32_t mode;
+    int32_t channel;
+    CarrowFileRecord file;         // modes kPlayFile, kDownloadFile
+    CarrowFindCondition condition; // modes kPlaySpan, kDownloadSpan
+};
+static_assert(sizeof(PlayOpenRequest) == 388, "PlayOpenRequest layout");
+
+struct PlayOpenReply {
+    uint32_t playId;
+    uint32_t total;      // units of the position pushes
+    char fileName[128];  // the name of the recording on the device
+};
+
+struct PlayControlRequest {
+    uint32_t playId;
+    int32_t action;
+    int32_t value;
+};
+
+// Play data: PlayDataHead, then one whole frame in the private frame format.
+struct PlayDataHead {
+    uint32_t playId;
+    int32_t dataType;
+};
+
+// done = kPlayFinished marks the end of the data.
+struct PlayPosition {
+    uint32_t playId;
+    uint32_t total;
+    uint32_t done;
+};
+constexpr uint32_t kPlayFinished = 0xFFFFFFFFu;
+
+// Firmware upgrade: start, then the file in acknowledged chunks, then state pushes while the
+// device installs it.
+constexpr uint32_t kUpgradeChunk = 64 * 1024;
+
+struct UpgradeStartRequest {
+    uint32_t kind; // 0 firmware, 1 the second upgrade kind
+    uint32_t size;
+    char name[128];
+};
+
+// Upgrade data: UpgradeDataHead, then at most kUpgradeChunk bytes.
+struct UpgradeDataHead {
+    uint32_t upgradeId;
+    uint32_t offset;
+};
+
+// State push: CARROW_UPGRADE_RUNNING with progress 0-100 while installing, then
+// CARROW_UPGRADE_DONE or CARROW_UPGRADE_FAILED.
+struct UpgradeStatePush {
+    uint32_t upgradeId;
+    int32_t state;
+    int32_t progress;
 };
 
 struct ModifyChallengeRequest {
