@@ -49,10 +49,13 @@ int count(int32_t eventClass, int32_t code, int32_t window = -1)
     return n;
 }
 
-QVector<Event> events()
+QString lastCaptureName()
 {
     std::lock_guard<std::mutex> lock(g_mutex);
-    return g_events;
+    for (int i = g_events.size() - 1; i >= 0; --i)
+        if (g_events[i].eventClass == 3 && g_events[i].code == 2)
+            return g_events[i].text;
+    return {};
 }
 
 // FFmpeg's own decode of an emulator clip, as Y planes.
@@ -221,6 +224,11 @@ private slots:
             }
         QVERIFY(bestPsnr(luma, m_reference) > 35);
 
+        QCOMPARE(Zabrel_Client_OpenSound(0), 1);
+        QCOMPARE(Zabrel_Client_isSounding(0), 1);
+        QCOMPARE(Zabrel_Client_CloseSound(0), 1);
+        QCOMPARE(Zabrel_Client_isSounding(0), 0);
+
         Zabrel_Client_StopPreviewByWnd(0);
         QTRY_VERIFY_WITH_TIMEOUT(count(3, 1, 0) == 1, 20000);
         QCOMPARE(Zabrel_Client_IsWindowPlaying(0), 0);
@@ -267,6 +275,26 @@ private slots:
         QVERIFY(flowing(w3));
         Zabrel_Client_StopPreviewByWnd(3);
         QTRY_VERIFY_WITH_TIMEOUT(count(3, 1, 3) == 2, 20000);
+    }
+
+    // A channel shown in no window is decoded on the spare channel for its snapshot, which is
+    // named after the time in the capture folder.
+    void snapshotsAChannelShownNowhere()
+    {
+        QTemporaryDir dir;
+        QCOMPARE(Zabrel_Client_SetCapturePath(dir.path().toUtf8().constData()), 1);
+        char folder[512];
+        QCOMPARE(Zabrel_Client_GetCapturePath(folder, sizeof folder), 1);
+        QCOMPARE(QString::fromUtf8(folder), dir.path());
+        const int shots = count(3, 2);
+        QVERIFY(Zabrel_Client_CaptureByChannel(m_devices[2], 1, 0, nullptr, 77));
+        QTRY_VERIFY_WITH_TIMEOUT(count(3, 2) == shots + 1, 20000);
+        const QString name = lastCaptureName();
+        QVERIFY2(QRegularExpression(QStringLiteral("^%1/\\d{17}\\.bmp$").arg(QRegularExpression::escape(dir.path()))).match(name).hasMatch(),
+                 qPrintable(name));
+        QCOMPARE(QImage(name).size(), QSize(1920, 1080)); // the main stream
+        CDeviceRuntimeState::ChannelState state;
+        QVERIFY(!CDeviceRuntimeState::instance()->channelState(uint32_t(m_devices[2]), 1, &state) || state.open == 0);
     }
 
     void failedOpensReportFailure()
