@@ -78,7 +78,7 @@ protected:
     }
 
 private:
-    void createWindowTable();
+    void createTables(const QString &projectsTableSql);
     std::optional<uint32_t> nextKey() const;
     bool writeWindowRows(uint32_t key, const Zabrel_ProjectInfo &record, bool update);
     void readWindowRows(uint32_t key, Zabrel_ProjectInfo &record) const;

@@ -192,6 +192,34 @@ private slots:
         QCOMPARE(events.count(3, 22), 0);
     }
 
+    void startAndStopTour()
+    {
+        QCOMPARE(Zabrel_Client_IsTouring(), 0);
+        QCOMPARE(Zabrel_Client_StartTour(0), 1); // no tour: the walk ends at once
+        QCOMPARE(Zabrel_Client_IsTouring(), 1);
+        QCOMPARE(Zabrel_Client_StopTour(), 1);
+        QCOMPARE(Zabrel_Client_IsTouring(), 0);
+
+        Zabrel_ProjectInfo t = tour("Hall", 3600);
+        t.Tour.WndMode = 9;
+        QCOMPARE(Zabrel_Client_AppendTourProject(&t), 1);
+        QCOMPARE(Zabrel_Client_StartTour(20), 1);
+        QVERIFY(events.waitFor(3, 17, 1));
+        for (const RecordedEvent &e : events.events()) {
+            if (e.eventClass == 3 && e.code == 17)
+                QCOMPARE(e.value3, 9);
+        }
+        CWndInfo *wnd = CClientCenter::instance()->wndByIndex(21); // entry 1 of the tour
+        QTRY_COMPARE_WITH_TIMEOUT(wnd->DeviceID(), 12, 20000);
+        QCOMPARE(Zabrel_Client_StartTour(20), 1); // restarts from the first tour
+        QVERIFY(events.waitFor(3, 17, 2));
+        QCOMPARE(Zabrel_Client_IsTouring(), 1);
+        QCOMPARE(Zabrel_Client_StopTour(), 1); // ends the hour-long stay at once
+        QCOMPARE(Zabrel_Client_IsTouring(), 0);
+        QCOMPARE(wnd->PlayKind(), int32_t(WndKind_Idle));
+        QCOMPARE(wnd->DeviceID(), 0);
+    }
+
     void eachUserLoadsOwnViewsAndTours()
     {
         setPlaying({0});
