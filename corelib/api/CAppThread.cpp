@@ -9,6 +9,7 @@
 #include "CDecodeChannelManager.h"
 #include "CDeviceLinkHandle.h"
 #include "CMonitorHandle.h"
+#include "CMonitorProcess.h"
 #include "ISocketInterFace.h"
 #include "CLogicMdl.h"
 #include "CPumpDispatch.h"
@@ -92,6 +93,7 @@ CAppThread::CAppThread(CClientCenter *center)
 
 CAppThread::~CAppThread()
 {
+    CMonitorProcess::UnInstance(); // the tour thread opens windows and reads the tours
     qDebug() << "CClientCenter::UnInstance" << "before";
     CClientCenter::UnInstance();
     qDebug() << "CDataCenter::UnInstance" << "before";

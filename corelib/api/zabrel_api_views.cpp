@@ -8,6 +8,8 @@
 
 #include "CClientCenter.h"
 #include "CDataCenter.h"
+#include "CMonitorHandle.h"
+#include "CMonitorProcess.h"
 #include "CWndInfo.h"
 #include "StoreText.h"
 #include "ZabrelClientError.h"
@@ -47,6 +49,17 @@ bool takePlayingWindows(int32_t firstWindow, int32_t windowCount, Zabrel_ViewLay
         anyPlaying = true;
     }
     return anyPlaying;
+}
+
+constexpr int32_t kViewModeNone = 0;
+constexpr int32_t kViewModeTour = 1;
+
+// Closes the live video of every preview window.
+void stopAllLivePreview()
+{
+    CMonitorHandle *handle = CMonitorHandle::instance();
+    for (int32_t n = 0; n < CClientCenter::PreviewWindowCount; ++n)
+        handle->StopPreviewByWnd(n, 0); // nothing for a window without live video
 }
 } // namespace
 
@@ -122,4 +135,29 @@ extern "C" KOVALIN_API int32_t Zabrel_Client_EditTourProject(int32_t index, cons
 extern "C" KOVALIN_API int32_t Zabrel_Client_RemoveTourProject(int32_t index)
 {
     return CDataCenter::instance()->removeTour(static_cast<uint32_t>(index)) & 0xff;
+}
+
+extern "C" KOVALIN_API int32_t Zabrel_Client_StartTour(int32_t firstWindow)
+{
+    Zabrel_Client_StopTour();
+    CMonitorProcess *tour = CMonitorProcess::instance();
+    tour->setFirstWindow(firstWindow);
+    tour->startTour();
+    CClientCenter::instance()->setViewMode(kViewModeTour);
+    return 1;
+}
+
+extern "C" KOVALIN_API int32_t Zabrel_Client_StopTour()
+{
+    CMonitorProcess *tour = CMonitorProcess::instance();
+    tour->stopTour();
+    tour->setFirstWindow(0);
+    stopAllLivePreview();
+    CClientCenter::instance()->setViewMode(kViewModeNone);
+    return 1;
+}
+
+extern "C" KOVALIN_API int32_t Zabrel_Client_IsTouring()
+{
+    return CClientCenter::instance()->viewMode() == kViewModeTour ? 1 : 0;
 }

@@ -39,4 +39,12 @@ KOVALIN_API int32_t Zabrel_Client_AppendTourProject(Zabrel_ProjectInfo *tour);
 KOVALIN_API int32_t Zabrel_Client_EditTourProject(int32_t index, const Zabrel_ProjectInfo *tour);
 // 1 removed (also when there was no such tour), 0 storing failed.
 KOVALIN_API int32_t Zabrel_Client_RemoveTourProject(int32_t index);
+// Stops a running tour and every live preview, then walks the tours from the first, each for
+// its stay time, in the preview windows from firstWindow on; each switch raises (3, 17) with
+// the tour's window count. View mode 1. Returns 1.
+KOVALIN_API int32_t Zabrel_Client_StartTour(int32_t firstWindow);
+// Stops the tour (waiting for its thread) and every live preview; view mode 0. Returns 1.
+KOVALIN_API int32_t Zabrel_Client_StopTour();
+// 1 while the view mode is 1 (a tour was started last and not stopped), else 0.
+KOVALIN_API int32_t Zabrel_Client_IsTouring();
 }

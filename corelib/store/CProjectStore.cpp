@@ -29,13 +29,13 @@ void CProjectStore::openIn(const QString &folder, const QString &fileName, const
         writeStoreLog(QStringLiteral("database %1 open failed, last error = %2").arg(connectionName(), error));
         return;
     }
-    // Both fail on an existing file, which keeps its rows.
-    createTable(projectsTableSql);
-    createWindowTable();
+    createTables(projectsTableSql);
 }
 
-void CProjectStore::createWindowTable()
+void CProjectStore::createTables(const QString &projectsTableSql)
 {
+    // Both fail on an existing file, which keeps its rows.
+    createTable(projectsTableSql);
     createTable(QStringLiteral("CREATE TABLE ProjectVideo (ID INTEGER PRIMARY KEY AUTOINCREMENT, "
                                "%1 INTEGER NOT NULL, WndNo INTEGER NOT NULL, DeviceID INTEGER NOT NULL, "
                                "Channel INTEGER NOT NULL, Stream INTEGER NOT NULL, isValid INTEGER)")
