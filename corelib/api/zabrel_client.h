@@ -16,6 +16,7 @@
 #include "zabrel_api_recordfiles.h"
 #include "zabrel_api_views.h"
 #include "zabrel_api_alarmsettings.h"
+#include "zabrel_api_devctl.h"
 
 extern "C" {
 // Version of the core library, for diagnostics.
