@@ -14,8 +14,10 @@
 #include "zabrel_framesink.h"
 #include "zabrel_api_live.h"
 #include "zabrel_api_recordfiles.h"
+#include "zabrel_api_recording.h"
 #include "zabrel_api_views.h"
 #include "zabrel_api_alarmsettings.h"
+#include "zabrel_api_update.h"
 #include "zabrel_api_devctl.h"
 
 extern "C" {

@@ -102,12 +102,13 @@ void CAlarmLinkConfig::clear()
 int CAlarmLinkConfig::load(const char *path)
 {
     tinyxml2::XMLDocument document;
-    if (const int loaded = loadXmlDocument(document, path); loaded != XmlLoad_Ok)
-        return loaded;
+    const XMLElement *root = nullptr;
+    const int loaded = loadXmlRoot(document, path, "AlarmLink", &root);
+    if (loaded == XmlLoad_NoPath || loaded == XmlLoad_Unreadable)
+        return loaded; // both tables stay as they were
     m_links.clear();
-    const XMLElement *root = document.FirstChildElement("AlarmLink");
     if (!root)
-        return XmlLoad_NoRoot;
+        return loaded;
 
     for (const XMLElement *device = root->FirstChildElement("AlarmDevice"); device;
          device = device->NextSiblingElement("AlarmDevice")) {

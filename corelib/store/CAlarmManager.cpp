@@ -72,10 +72,19 @@ bool CAlarmManager::updateAlarm(const AlarmSettingRecord &record)
     bool all = true;
     for (int slot = 0; slot < AlarmSettingSlotCount; ++slot) {
         const AlarmSettingEntry &e = record.Entries[slot];
+        const QVariantList values{flag(e.Enable), flag(e.Sound), soundFileText(e.SoundFile), flag(e.MaxWnd),
+                                  record.DevID,   record.Channel, slot};
         all = run(QStringLiteral("UPDATE Alarm SET Enable = ?, Sound = ?, SoundFile = ?, MaxWnd = ? "
                                  "WHERE DevID = ? AND Channel = ? AND Type = ?"),
-                  {flag(e.Enable), flag(e.Sound), soundFileText(e.SoundFile), flag(e.MaxWnd), record.DevID,
-                   record.Channel, slot})
+                  values)
+                  .ok &&
+              all;
+        // A channel whose record came from an incomplete table lacks rows; without them the
+        // change would be lost at the next start.
+        all = run(QStringLiteral("INSERT INTO Alarm (Enable, Sound, SoundFile, MaxWnd, DevID, Channel, Type) "
+                                 "SELECT ?, ?, ?, ?, ?, ?, ? WHERE NOT EXISTS "
+                                 "(SELECT 1 FROM Alarm WHERE DevID = ? AND Channel = ? AND Type = ?)"),
+                  values + QVariantList{record.DevID, record.Channel, slot})
                   .ok &&
               all;
     }

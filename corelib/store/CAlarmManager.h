@@ -26,8 +26,8 @@ public:
 
     // Adds the eight rows of a record; false when any of them failed (the others are tried).
     bool insertAlarm(const AlarmSettingRecord &record);
-    // Rewrites Enable, Sound, SoundFile and MaxWnd of the record's eight rows; rows that do not
-    // exist are not made. False when a statement failed.
+    // Rewrites Enable, Sound, SoundFile and MaxWnd of the record's eight rows, making a row that
+    // is missing. False when a statement failed.
     bool updateAlarm(const AlarmSettingRecord &record);
     // Files every row into `cache`; false (cache untouched) when the query fails.
     bool readAllAlarms(CAlarmSettingCache &cache);

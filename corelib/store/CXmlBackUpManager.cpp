@@ -13,16 +13,14 @@ void CXmlBackUpManager::reset()
 
 int CXmlBackUpManager::loadFile(const char *path)
 {
-    if (!path || !*path)
+    if (!hasXmlPath(path))
         return XmlLoad_NoPath;
     m_channels.clear();
     m_disks.clear();
     tinyxml2::XMLDocument document;
-    if (const int loaded = loadXmlDocument(document, path); loaded != XmlLoad_Ok)
+    const XMLElement *root = nullptr;
+    if (const int loaded = loadXmlRoot(document, path, "BackupManager", &root); loaded != XmlLoad_Ok)
         return loaded;
-    const XMLElement *root = document.FirstChildElement("BackupManager");
-    if (!root)
-        return XmlLoad_NoRoot;
 
     if (const XMLElement *main = root->FirstChildElement("Maininfo")) {
         m_packetTime = numberAttributeOr0(*main, "PacketTime");

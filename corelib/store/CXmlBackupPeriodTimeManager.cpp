@@ -8,15 +8,13 @@ using tinyxml2::XMLElement;
 
 int CXmlBackupPeriodTimeManager::loadFile(const char *path)
 {
-    if (!path || !*path)
+    if (!hasXmlPath(path))
         return XmlLoad_NoPath;
     m_weeks.clear();
     tinyxml2::XMLDocument document;
-    if (const int loaded = loadXmlDocument(document, path); loaded != XmlLoad_Ok)
+    const XMLElement *root = nullptr;
+    if (const int loaded = loadXmlRoot(document, path, "BackupManager", &root); loaded != XmlLoad_Ok)
         return loaded;
-    const XMLElement *root = document.FirstChildElement("BackupManager");
-    if (!root)
-        return XmlLoad_NoRoot;
     const XMLElement *weeks = root->FirstChildElement("Weeks");
     if (!weeks)
         return XmlLoad_Ok;

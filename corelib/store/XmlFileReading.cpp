@@ -8,11 +8,21 @@
 
 #include "TextCodec.h"
 
-int loadXmlDocument(tinyxml2::XMLDocument &document, const char *path)
+bool hasXmlPath(const char *path)
 {
-    if (!path || !*path)
+    return path && *path;
+}
+
+int loadXmlRoot(tinyxml2::XMLDocument &document, const char *path, const char *rootName,
+                const tinyxml2::XMLElement **root)
+{
+    *root = nullptr;
+    if (!hasXmlPath(path))
         return XmlLoad_NoPath;
-    return document.LoadFile(path) == tinyxml2::XML_SUCCESS ? XmlLoad_Ok : XmlLoad_Unreadable;
+    if (document.LoadFile(path) != tinyxml2::XML_SUCCESS)
+        return XmlLoad_Unreadable;
+    *root = document.FirstChildElement(rootName);
+    return *root ? XmlLoad_Ok : XmlLoad_NoRoot;
 }
 
 int32_t parseLeadingInt(const char *text)

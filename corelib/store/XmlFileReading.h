@@ -22,9 +22,14 @@ enum XmlLoadResult : int {
     XmlLoad_MissingAttribute = -401,
 };
 
-// Loads and parses `path` (local 8-bit): XmlLoad_Ok, XmlLoad_NoPath for a null or empty path,
-// XmlLoad_Unreadable when the file cannot be loaded or parsed.
-int loadXmlDocument(tinyxml2::XMLDocument &document, const char *path);
+// True for a path that is neither null nor empty.
+bool hasXmlPath(const char *path);
+
+// Loads and parses `path` (local 8-bit) and finds the document's first element `rootName`:
+// XmlLoad_Ok with *root set, XmlLoad_NoPath for a null or empty path, XmlLoad_Unreadable when
+// the file cannot be loaded or parsed, XmlLoad_NoRoot when the element is missing.
+int loadXmlRoot(tinyxml2::XMLDocument &document, const char *path, const char *rootName,
+                const tinyxml2::XMLElement **root);
 
 // Leading white space, an optional sign, then decimal digits up to the first other character;
 // 0 when no digit follows. A value beyond the 32-bit range is held at the range's end.

@@ -19,6 +19,12 @@ class AlarmFile : public CSqliteStore
 {
 public:
     explicit AlarmFile(const QString &path) : CSqliteStore(QStringLiteral("alarm-probe")) { openDatabase(path); }
+    int slotRows(uint32_t devId, int32_t channel, int slot) const
+    {
+        return run(QStringLiteral("SELECT count(*) FROM Alarm WHERE DevID = ? AND Channel = ? AND Type = ?"),
+                   {devId, channel, slot})
+            .rows.value(0).value(0).toInt();
+    }
     int rowCount(uint32_t devId, int32_t channel) const
     {
         return run(QStringLiteral("SELECT count(*) FROM Alarm WHERE DevID = ? AND Channel = ?"), {devId, channel})
@@ -84,6 +90,15 @@ class tst_alarmsettings : public QObject
 
     QString alarmFile(const char *user) const { return userFolder(user) + QStringLiteral("/alarmSetting.db"); }
 
+    // Stops the library and starts it as a new process would (empty cache), logged in as admin.
+    bool restartedAsAdmin()
+    {
+        Zabrel_Client_UnInit();
+        CAlarmSettingCache::instance().clear();
+        startLibrary(events);
+        return loginAndWait(events, "admin", "") == 1;
+    }
+
 private slots:
     void init()
     {
@@ -132,16 +147,40 @@ private slots:
         QCOMPARE(got.Channel, 2);
         compareEntries(got, set, true);
 
-        Zabrel_Client_UnInit();
-        CAlarmSettingCache::instance().clear(); // as a new process would start
-        startLibrary(events);
-        QCOMPARE(loginAndWait(events, "admin", ""), 1);
+        QVERIFY(restartedAsAdmin());
         showInWindow(0, 7, 2);
         AlarmSettingRecord reloaded;
         QCOMPARE(Zabrel_Client_GetAlarmSettings(0, &reloaded), 1);
         compareEntries(reloaded, set, false);
         AlarmFile file(alarmFile("admin"));
         QCOMPARE(file.rowCount(7, 2), 8);
+    }
+
+    // A channel whose record the read made from an incomplete table gets its missing rows when
+    // it is set, so the values are there after the next start.
+    void setMakesMissingRows()
+    {
+        QCOMPARE(loginAndWait(events, "admin", ""), 1);
+        Zabrel_Client_UnInit();
+        {
+            AlarmFile file(alarmFile("admin"));
+            QVERIFY(file.plant(7, 2, 8, 1, 1, "stray", 1));
+            QVERIFY(file.plant(7, 2, 3, 1, 1, "three", 1));
+        }
+        QVERIFY(restartedAsAdmin());
+        showInWindow(0, 7, 2);
+        AlarmSettingRecord set = callerValues("kept");
+        QCOMPARE(Zabrel_Client_SetAlarmSettings(0, &set), 1);
+        {
+            AlarmFile file(alarmFile("admin"));
+            for (int slot = 0; slot < AlarmSettingSlotCount; ++slot)
+                QCOMPARE(file.slotRows(7, 2, slot), 1);
+        }
+        QVERIFY(restartedAsAdmin());
+        showInWindow(0, 7, 2);
+        AlarmSettingRecord got;
+        QCOMPARE(Zabrel_Client_GetAlarmSettings(0, &got), 1);
+        compareEntries(got, set, false);
     }
 
     void exportResults_data()
