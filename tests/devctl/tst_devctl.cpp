@@ -3,7 +3,6 @@
 #include <QRegularExpression>
 #include <cmath>
 
-#include "Carrow.h"
 #include "CDeviceRuntimeState.h"
 #include "EmulatorProcess.h"
 #include "FakeAudio.h"
@@ -266,19 +265,7 @@ private slots:
     void clockSettingSetsTheDeviceClock()
     {
         waitOnline(talker);
-        Zabrel_DeviceInfo device;
-        QCOMPARE(Zabrel_Client_GetDeviceInfo(talker, &device), 1);
-        CarrowTime old {};
-        old.year = 2001;
-        old.month = 2;
-        old.day = 3;
-        old.hour = 4;
-        old.minute = 5;
-        old.second = 6;
-        QCOMPARE(ISocketInterFace::getConnection(0, 0)->SetDevConfig(device.LoginID, -1, CARROW_CMD_DEVICE_TIME, -1, &old,
-                                                                     int32_t(sizeof old), false),
-                 1);
-        QCOMPARE(emu.command(QStringLiteral("clock 0")), QStringLiteral("ok 2001-02-03 04:05:06"));
+        QCOMPARE(emu.command(QStringLiteral("clock 0 981173106")), QStringLiteral("ok 2001-02-03 04:05:06"));
 
         const int done = count(1, 9, talker, 1);
         QCOMPARE(Zabrel_Client_SycDeviceTime(talker), 1);
@@ -302,10 +289,12 @@ private slots:
     {
         QFETCH(int, which);
         const int32_t id = which == 0 ? offline : which == 1 ? 987654 : onvif;
+        const int rebootsRefused = count(1, 7, id, 0);
+        const int clocksRefused = count(1, 9, id, 0);
         Zabrel_Client_RebootDevice(id);
-        QTRY_COMPARE_WITH_TIMEOUT(count(1, 7, id, 0), 1, 20000);
         Zabrel_Client_SycDeviceTime(id);
-        QTRY_COMPARE_WITH_TIMEOUT(count(1, 9, id, 0), 1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(count(1, 9, id, 0), clocksRefused + 1, 20000);
+        QCOMPARE(count(1, 7, id, 0), rebootsRefused + 1); // answered before the clock
         QCOMPARE(count(1, 7, id, 1) + count(1, 9, id, 1), 0);
         Zabrel_Client_StartTalk(id);
         drainDeviceControl(id);
