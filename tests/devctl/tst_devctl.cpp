@@ -120,7 +120,8 @@ private slots:
     void initTestCase()
     {
         audio.install();
-        ISocketInterFace::setFactory(ISocketInterFace::FamilyOnvif, [] { return static_cast<ISocketInterFace *>(new NoTalkConnection); });
+        ISocketInterFace::setFactory(ISocketInterFace::FamilyOnvif,
+                                     []() -> ISocketInterFace * { return new NoTalkConnection; });
         QVERIFY2(emu.start(1, 1, {QStringLiteral("--reboot-delay"), QStringLiteral("300")}), qPrintable(emu.errorString()));
         QVERIFY2(emu2.start(1, 1, {QStringLiteral("--address"), QStringLiteral("127.0.0.3")}),
                  qPrintable(emu2.errorString()));
