@@ -270,11 +270,17 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(count(3, 0) == opened + 4, 20000);
         CMonitorHandle::instance()->CloseDeviceVideo(m_devices[1], 0);
         QTRY_VERIFY_WITH_TIMEOUT(count(3, 1, 1) == 1, 20000);
+        QCOMPARE(count(2, 1, 1), 1);
+        // Again, with nothing of the device open: no event.
+        const int closedBefore = count(3, 1);
+        CMonitorHandle::instance()->CloseDeviceVideo(m_devices[1], 0);
+        Zabrel_Client_StopPreview(m_devices[1], 3); // shown nowhere: nothing is posted
         QVERIFY(!isOpen(m_devices[1], 0));
         QVERIFY(isOpen(m_devices[2], 0));
         QVERIFY(flowing(w3));
         Zabrel_Client_StopPreviewByWnd(3);
         QTRY_VERIFY_WITH_TIMEOUT(count(3, 1, 3) == 2, 20000);
+        QCOMPARE(count(3, 1), closedBefore + 1); // only window 3's own close
     }
 
     // A channel shown in no window is decoded on the spare channel for its snapshot, which is
