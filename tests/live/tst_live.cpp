@@ -204,6 +204,17 @@ private slots:
         int32_t device = 0, channel = -1;
         QCOMPARE(Zabrel_Client_GetWndChannelInfo(0, &device, &channel), 1);
         QCOMPARE(device, m_devices[0]);
+        {
+            // The picture size is reported once, when it first becomes known.
+            std::lock_guard<std::mutex> lock(g_mutex);
+            int sizes = 0;
+            for (const Event &e : g_events)
+                if (e.eventClass == 3 && e.code == 7 && e.v1 == 0) {
+                    ++sizes;
+                    QCOMPARE(QSize(e.v2, e.v3), QSize(352, 288));
+                }
+            QCOMPARE(sizes, 1);
+        }
         int32_t w = 0, h = 0;
         QVERIFY(Zabrel_Client_GetVideoSize(0, &w, &h));
         QCOMPARE(QSize(w, h), QSize(352, 288));
