@@ -6,6 +6,7 @@
 #include "CClientCallbacks.h"
 #include "CClientCenter.h"
 #include "CDataCenter.h"
+#include "CPendrelCloudClient.h"
 
 extern "C" KOVALIN_API int32_t Zabrel_Client_Init(int32_t, ZabrelClientCallback callback, void *user,
                                                   int32_t clientType)
@@ -13,6 +14,7 @@ extern "C" KOVALIN_API int32_t Zabrel_Client_Init(int32_t, ZabrelClientCallback 
     CClientCenter::instance()->setCallback(callback, user);
     CAppThread::startInstance();
     CDataCenter::instance()->setClientType(clientType);
+    CDataCenter::instance()->setCloudClient(CPendrelCloudClient::instance());
     return 0;
 }
 

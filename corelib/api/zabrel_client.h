@@ -17,6 +17,7 @@
 #include "zabrel_api_recording.h"
 #include "zabrel_api_views.h"
 #include "zabrel_api_alarmsettings.h"
+#include "zabrel_api_update.h"
 
 extern "C" {
 // Version of the core library, for diagnostics.

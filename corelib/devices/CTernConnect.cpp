@@ -185,12 +185,15 @@ CTernConnect::CTernConnect()
 
 CTernConnect::~CTernConnect()
 {
+    std::vector<std::thread> running;
     {
         std::lock_guard<std::mutex> lock(m_recordSearchMutex);
         for (SearchSlot &slot : m_recordSearches)
             if (slot.thread.joinable())
-                slot.thread.join();
+                running.push_back(std::move(slot.thread));
     }
+    for (std::thread &t : running) // outside the lock: a search's callback may start another
+        t.join();
     Carrow_Cleanup();
 }
 
@@ -251,7 +254,11 @@ int32_t CTernConnect::login(const Zabrel_DeviceInfo &record, Zabrel_DeviceInfo *
                                   .arg(QString::fromLatin1(address)).arg(record.Port).arg(error).toUtf8());
         qDebug().noquote() << "----->>>" << address << error
                            << QByteArray(answer.errorText, int(strnlen(answer.errorText, sizeof answer.errorText)));
-        const int32_t result = translateSdkError(error, SdkKindMaker);
+        if (error == 0)
+            error = Carrow_GetLastError();
+        int32_t result = translateSdkError(error, SdkKindMaker);
+        if (result > 0)
+            result = 0; // a failed log-in never reads as a success
         if (copy)
             copy->LoginStatus = result;
         return result;
@@ -323,9 +330,12 @@ int32_t CTernConnect::GetDevConfig(int32_t login, int32_t, int32_t command, int3
     }
     int32_t result;
     if (special) {
+        // The special records answer with a truth value, raw or not: a failure stays 0.
         result = Carrow_GetSpecialConfig(login, buffer, uint32_t(size), special, specialWait) != 0 ? 1 : 0;
         if (returned)
             *returned = 0;
+        qDebug() << "Get Dev Config Type = " << command << "lRet=" << result;
+        return result;
     } else {
         uint32_t length = 0;
         result = Carrow_GetDevConfig(login, command, channel, buffer, uint32_t(size), &length, configReadTimeout(command));

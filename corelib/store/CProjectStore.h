@@ -24,6 +24,8 @@ class CProjectStore : public CSqliteStore
 public:
     static constexpr int WindowCount = 64;
 
+    ~CProjectStore() override;
+
     // Replaces the in-memory table by the file's layouts; false (memory kept) when the layout
     // query fails. A layout whose window query fails keeps empty windows.
     bool readAll();
@@ -38,7 +40,6 @@ public:
 protected:
     // keyColumn names the key in Projects, windowKeyColumn the owner's key in ProjectVideo.
     CProjectStore(const QString &connectionName, const QString &keyColumn, const QString &windowKeyColumn);
-    ~CProjectStore() override;
 
     // Opens folder + "/" + fileName and creates the tables; nothing without a folder (nobody has
     // logged in yet). `projectsTableSql` is the CREATE statement of Projects.

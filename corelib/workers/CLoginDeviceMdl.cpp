@@ -402,10 +402,12 @@ void CLoginDeviceMdl::reloginOne(uint32_t id)
         if (conflict || (known && probe(address, kAddressProbeMs, device.Port) == ProbeResult::NoAnswer)) {
             if (!connectionFor(int32_t(device.Vendor)))
                 return;
-            if (!known || cached.MAC[0] == '\0' || !tryAutomaticAddressChange(device, key, cached)) {
+            if (!known || cached.MAC[0] == '\0') {
                 enqueueUnreachable(int32_t(id));
                 return;
             }
+            tryAutomaticAddressChange(device, key, cached); // then log in, moved or not
+
         }
     }
 
@@ -702,7 +704,12 @@ void CLoginDeviceMdl::queueDevice(uint32_t deviceId, bool answering)
 void CLoginDeviceMdl::logoutForRemoval(uint32_t deviceId, std::function<void(int result)> done)
 {
     m_queues.remove(deviceId);
-    const int32_t result = LogoutDevice(deviceId, 0);
+    Zabrel_DeviceInfo device;
+    int32_t result;
+    if (m_env.store && m_env.store->device(deviceId, &device) && !connectionFor(int32_t(device.Vendor)))
+        result = 0; // a protocol without a connection has nothing logged in: the removal goes on
+    else
+        result = LogoutDevice(deviceId, 0);
     if (done)
         done(result);
 }

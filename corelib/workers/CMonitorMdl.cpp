@@ -365,13 +365,17 @@ void CMonitorMdl::HandleLoginReply(const RoutedMessage &reply, const RoutedMessa
     note.target = Route_Application;
     sendMessage(note);
 
-    const bool loggedIn = reply.msg.result() == 0 || reply.msg.result() == 1;
+    // The log-in model answers 0 or 1 for a device already online and 100 for one it has just
+    // logged in; what counts is that the device is online now.
+    const int32_t result = reply.msg.result();
+    const bool loggedIn = (result == 0 || result == 1 || result == 100)
+                          && CDeviceRuntimeState::instance()->deviceStatus(uint32_t(deviceOf(stored))) == Online;
     if (stored.msg.code() == LOT_Request_Capture && loggedIn) {
         HandleCapture(stored);
     } else if (stored.msg.code() == LOT_Request_StartPreview) {
         // The window was asked to show video: show it now that the device is logged in, or
         // report that it cannot be shown.
-        if (loggedIn && CDeviceRuntimeState::instance()->deviceStatus(uint32_t(deviceOf(stored))) == Online)
+        if (loggedIn)
             HandleOpenVideo(stored);
         else
             postVideoState(stored, -1);

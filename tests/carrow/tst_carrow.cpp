@@ -2,6 +2,7 @@
 
 #include <QtTest>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 
 #include <atomic>
@@ -154,6 +155,18 @@ void onUpgrade(int32_t, int32_t upgrade, int32_t total, int32_t sent, void *user
     }
 }
 
+struct SelfStop {
+    std::atomic<int> frames{0};
+    std::atomic<int> stopResult{-1};
+};
+
+void onFrameStop(int32_t stream, int32_t, const uint8_t *, uint32_t, void *user)
+{
+    auto *s = static_cast<SelfStop *>(user);
+    if (++s->frames == 1)
+        s->stopResult = Carrow_StopRealPlay(stream, 0);
+}
+
 struct Talk {
     std::atomic<int> frames{0};
     std::atomic<uint32_t> lastLength{0};
@@ -304,7 +317,13 @@ private slots:
             std::lock_guard<std::mutex> lock(frames.mutex);
             got = frames.frames;
         }
-        // The first frame is a key frame; every frame's length field matches what came.
+        // Frames that came before the callback was set are gone; the stream goes on from a key
+        // frame at once. Every frame's length field matches what came.
+        size_t first = 0;
+        while (first < got.size() && le32(got[first].data()) != 0xFC010000u)
+            ++first;
+        QVERIFY2(first <= 12, qPrintable(QString::number(first))); // well before the next GOP
+        got.erase(got.begin(), got.begin() + qsizetype(first));
         const std::vector<uint8_t> &key = got.front();
         QVERIFY(key.size() > 16);
         QCOMPARE(le32(key.data()), 0xFC010000u);
@@ -329,7 +348,7 @@ private slots:
                 QCOMPARE(le32(f.data() + 12), uint32_t(f.size() - 16));
             }
         }
-        QVERIFY(pFrames >= 20);
+        QVERIFY(pFrames >= 18);
 
         // The key frame's payload decodes on its own.
         const AVCodec *codec = avcodec_find_decoder(AV_CODEC_ID_H264);
@@ -354,6 +373,23 @@ private slots:
 
         // Nothing arrives after the stream was stopped.
         QCOMPARE(frames.count(), after);
+        Carrow_Logout(h);
+    }
+
+    void streamStopsFromItsOwnCallback()
+    {
+        int32_t h = logIn(1);
+        QVERIFY(h > 0);
+        CarrowClientInfo info{0, 1, 0, 0, nullptr};
+        int32_t stream = Carrow_RealPlay(h, &info);
+        QVERIFY(stream > 0);
+        SelfStop s;
+        QVERIFY(Carrow_SetRealDataCallBack(stream, onFrameStop, &s));
+        QTRY_COMPARE(s.stopResult.load(), 1);
+        char buf[8];
+        uint32_t length;
+        QCOMPARE(Carrow_GetDevConfig(h, 1, 0, buf, sizeof buf, &length, 3000), 1); // a round trip later
+        QCOMPARE(s.frames.load(), 1);
         Carrow_Logout(h);
     }
 
@@ -450,6 +486,12 @@ private slots:
         char buf[16];
         uint32_t length = 0;
         QCOMPARE(Carrow_GetDevConfig(h, 1, 0, buf, sizeof buf, &length, 200), int32_t(CARROW_ERR_TIMEOUT));
+        // A stalled device does not even greet: the log-in gives up after its own time-out.
+        Carrow_SetConnectTime(300, 1);
+        int32_t e = 0;
+        QCOMPARE(logIn(2, "admin", kPassword, nullptr, &e), 0);
+        QCOMPARE(e, int32_t(CARROW_ERR_TIMEOUT));
+        Carrow_SetConnectTime(2000, 1);
         QVERIFY(m_emu.ok("resume 2"));
         // The link survives a time-out: the next request is answered.
         QCOMPARE(Carrow_GetDevConfig(h, 1, 0, buf, sizeof buf, &length, 3000), 1);
@@ -478,6 +520,31 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(g_events.reasonFor(h) != 0, 10000);
         QCOMPARE(g_events.reasonFor(h), int32_t(reason));
         QVERIFY(!Carrow_Logout(h));
+    }
+
+    // Broken input from a client never takes the device down.
+    void emulatorSurvivesGarbage_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("not our protocol") << QByteArray("GET / HTTP/1.0\r\n\r\n");
+        QTest::newRow("request before log-in") << QByteArray::fromHex("435257310400000001000000000000000000000000");
+        QTest::newRow("oversized length") << QByteArray::fromHex("4352573102000000010000000000000000ffffff");
+        QTest::newRow("truncated log-in") << QByteArray::fromHex("43525731020000000100000000000000780000006164");
+    }
+
+    void emulatorSurvivesGarbage()
+    {
+        QFETCH(QByteArray, bytes);
+        QTcpSocket raw;
+        raw.connectToHost(QHostAddress::LocalHost, m_emu.port(3));
+        QVERIFY(raw.waitForConnected(5000));
+        raw.write(bytes);
+        QVERIFY(raw.waitForBytesWritten(5000));
+        raw.disconnectFromHost();
+        QVERIFY(m_emu.command("stats").startsWith("ok"));
+        int32_t h = logIn(3);
+        QVERIFY(h > 0);
+        Carrow_Logout(h);
     }
 
     void garbageGreetingFailsLogin_data()
@@ -747,6 +814,7 @@ private slots:
         QByteArray bytes = head + QByteArray(200 * 1024 + 123, 'x');
         image.write(bytes);
         image.close();
+        QTRY_VERIFY_WITH_TIMEOUT(m_emu.command("device 2").contains("online=1"), 10000);
         CarrowLoginAnswer a;
         int32_t e = 0;
         int32_t h = Carrow_LoginForUpgrade("127.0.0.1", m_emu.port(2), "admin", kPassword, &a, 1, &e);

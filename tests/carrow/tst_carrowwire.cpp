@@ -86,6 +86,29 @@ private slots:
         QCOMPARE(f.body.size(), size_t(14));
     }
 
+    // Random input never makes the reader take a frame that breaks its own header's rules.
+    void randomInputIsRefusedOrWaitedFor()
+    {
+        QRandomGenerator rng(4711);
+        for (int round = 0; round < 2000; ++round) {
+            std::vector<uint8_t> bytes(rng.bounded(1, 200));
+            for (auto &b : bytes)
+                b = uint8_t(rng.bounded(256));
+            if (round % 2) { // half of them start like a real frame
+                FrameHeader h{kMagic, uint16_t(rng.bounded(120)), uint16_t(rng.bounded(4)), 1, 0,
+                              rng.bounded(300u)};
+                bytes.insert(bytes.begin(), reinterpret_cast<uint8_t *>(&h), reinterpret_cast<uint8_t *>(&h) + sizeof h);
+            }
+            FrameParser p;
+            p.feed(bytes.data(), bytes.size());
+            FrameParser::Frame f;
+            while (p.next(f)) {
+                QCOMPARE(checkHeader(f.header), int32_t(CARROW_OK));
+                QCOMPARE(size_t(f.header.length), f.body.size());
+            }
+        }
+    }
+
     void textsAreCutToTheirField_data()
     {
         QTest::addColumn<QByteArray>("text");

@@ -22,6 +22,7 @@ class tst_devconn_emulator : public QObject
     FakeStore *store = nullptr;
     EventLog *events = nullptr;
     EmulatorProcess emu;
+    std::unique_ptr<TableProbe> probe; // replaces the process-wide probe while a test needs it
 
     static CDeviceRuntimeState *state() { return CDeviceRuntimeState::instance(); }
     static CLoginDeviceMdl *model() { return CClientCenter::instance()->existingLogicMdl()->loginDeviceMdl(); }
@@ -88,6 +89,8 @@ private slots:
     void cleanup()
     {
         Zabrel_Client_UnInit();
+        setReachabilityProbe(nullptr);
+        probe.reset();
         emu.kill();
         CLoginDeviceMdl::setDefaultStore(nullptr);
         delete events;
@@ -105,6 +108,39 @@ private slots:
         QVERIFY(emu.command(QStringLiteral("stats")).contains(QStringLiteral("online=50")));
         QCOMPARE(store->get(7).AnalogChan, 2u);
         QVERIFY(QByteArray(store->get(7).CloudID).startsWith("zv"));
+    }
+
+    void answeringDevicesAreLoggedInBeforeSilentOnes()
+    {
+        QVERIFY(startEmulator(4));
+        probe = std::make_unique<TableProbe>();
+        probe->fallback = ProbeResult::Answered;
+        probe->set("127.0.0.2", ProbeResult::NoAnswer);
+        probe->set("127.0.0.3", ProbeResult::NoAnswer);
+        setReachabilityProbe(probe.get());
+        emulated(1, 0);
+        for (uint32_t id : {2u, 3u}) {
+            Zabrel_DeviceInfo silent = makeDevice(id, id == 2 ? "127.0.0.2" : "127.0.0.3");
+            silent.Port = 1;
+            store->put(silent);
+        }
+        emulated(4, 1);
+        emulated(5, 2);
+        emulated(6, 3);
+        QVERIFY(emu.ok(QStringLiteral("stall 0"))); // holds the relogin thread in device 1's log-in
+        model()->StartCheckAllDevLinkStatus();
+        QTRY_COMPARE_WITH_TIMEOUT(int(model()->queues().answeringSize() + model()->queues().notAnsweringSize()), 5, 10000);
+        QVERIFY(emu.ok(QStringLiteral("resume 0")));
+        QList<int32_t> order;
+        QTRY_VERIFY_WITH_TIMEOUT(([&] {
+                                     order.clear();
+                                     for (const EventLog::Event &e : events->of(1, 3))
+                                         if (!order.contains(e.v1))
+                                             order.append(e.v1);
+                                     return order.size() == 6;
+                                 }()),
+                                 20000);
+        QCOMPARE(order, (QList<int32_t>{1, 4, 5, 6, 2, 3}));
     }
 
     void wrongPasswordIsTriedOnce()

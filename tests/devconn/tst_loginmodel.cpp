@@ -386,6 +386,37 @@ private slots:
         QCOMPARE(connection->attemptsOf(1), 1);
     }
 
+    void removalLogsOutEvenDevicesThatNeverLoggedIn_data()
+    {
+        QTest::addColumn<uint32_t>("vendor");
+        QTest::addColumn<int>("loginOutcome");
+        QTest::addColumn<int>("result");
+        QTest::newRow("online") << 0u << 81 << 1;
+        QTest::newRow("never logged in") << 0u << -10 << 1;
+        QTest::newRow("protocol without connection") << 4u << 0 << 0;
+    }
+
+    void removalLogsOutEvenDevicesThatNeverLoggedIn()
+    {
+        QFETCH(uint32_t, vendor);
+        QFETCH(int, loginOutcome);
+        QFETCH(int, result);
+        store->put(makeDevice(1, "127.0.1.1", vendor));
+        connection->setOutcome(1, loginOutcome);
+        auto model = makeModel();
+        if (vendor == 0) {
+            model->enqueueReachable(1);
+            QTRY_VERIFY_WITH_TIMEOUT(connection->attemptsOf(1) >= 1, 5000);
+            QTRY_VERIFY_WITH_TIMEOUT(state()->deviceStatus(1) != Idle, 5000);
+        }
+        int got = -999;
+        model->logoutForRemoval(1, [&](int r) { got = r; });
+        QCOMPARE(got, result);
+        QVERIFY(!model->queues().contains(1) || loginOutcome < 0);
+        if (loginOutcome > 0)
+            QVERIFY(connection->disconnected.contains(loginOutcome));
+    }
+
     void recordPlanProgramLogsInOnlyPlannedDevices()
     {
         store->type = 1;

@@ -6,7 +6,10 @@
 
 #include <atomic>
 
+#include "CLoginDeviceMdl.h"
 #include "CTernConnect.h"
+#include "DeviceConfigBridge.h"
+#include "Carrow.h"
 #include "EmulatorProcess.h"
 #include "LoginTestKit.h"
 #include "ProgramFolder.h"
@@ -135,6 +138,11 @@ private slots:
         QCOMPARE(maker->GetDevConfig(handle, 0, 30, 1, back.data(), back.size(), &length, false), 1);
         QCOMPARE(length, record.size());
         QCOMPARE(back.left(length), record);
+        QByteArray special(4096, '\0');
+        length = -1;
+        QCOMPARE(maker->GetDevConfig(handle, 0, 65535, 0, special.data(), special.size(), &length, false), 1);
+        QCOMPARE(length, 0);
+        QCOMPARE(maker->GetDevConfig(handle + 1000, 0, 65535, 0, special.data(), special.size(), &length, false), 0);
         QVERIFY(maker->SycDeviceTime(handle));
         QVERIFY(emu.command(QStringLiteral("clock 0")).contains(QDateTime::currentDateTimeUtc().toString("yyyy-MM-dd")));
         maker->DisconnectDevice(handle);
@@ -159,6 +167,54 @@ private slots:
             QVERIFY(r.recordType == 2 || r.recordType == 3);
         }
         QCOMPARE(motion, 50);
+        maker->DisconnectDevice(handle);
+    }
+
+    void configurationBridgeFindsTheSessionsDevice()
+    {
+        FakeStore store;
+        CLoginDeviceMdl::setDefaultStore(&store);
+        Zabrel_DeviceInfo d = device(0, "pw123");
+        store.put(d);
+        DeviceConfigContext context{1};
+        char buffer[64] = {};
+        int32_t length = -1;
+        QCOMPARE(deviceConfigGet(30, 0, buffer, sizeof buffer, &context, &length), 0); // not logged in
+        QCOMPARE(deviceConfigSet(30, 0, buffer, 4, &context, 0), -3);
+        QCOMPARE(deviceConfigSet(30, 0, buffer, 4, nullptr, 0), -1);
+        DeviceConfigContext unknown{9};
+        QCOMPARE(deviceConfigSet(30, 0, buffer, 4, &unknown, 0), -2);
+        QCOMPARE(deviceConfigGet(30, 0, buffer, sizeof buffer, nullptr, &length), 0);
+
+        store.setLoginId(1, login());
+        const QByteArray record("bridge", 6);
+        QVERIFY(deviceConfigSet(29, 2, record.constData(), record.size(), &context, 0) > 0); // the long write
+        QVERIFY(deviceConfigGet(29, 2, buffer, sizeof buffer, &context, &length) > 0);
+        QCOMPARE(QByteArray(buffer, length), record);
+        QVERIFY(deviceConfigSet(31, 2, record.constData(), record.size(), &context, 0) > 0);
+        QVERIFY(deviceConfigGet(31, 2, buffer, sizeof buffer, &context, &length) > 0);
+        QCOMPARE(QByteArray(buffer, length), record);
+        d = store.get(1);
+        d.Vendor = 7;
+        store.put(d);
+        QCOMPARE(deviceConfigGet(31, 2, buffer, sizeof buffer, &context, &length), 0);
+        maker->DisconnectDevice(store.get(1).LoginID);
+        CLoginDeviceMdl::setDefaultStore(nullptr);
+    }
+
+    void deviceLogFillsAWholeLogBuffer()
+    {
+        const int32_t handle = login();
+        CarrowLogCondition condition{};
+        condition.begin = {2000, 1, 1, 0, 0, 0, 0, 0};
+        condition.end = {2100, 1, 1, 0, 0, 0, 0, 0};
+        std::vector<char> buffer(sizeof(CarrowLogBuffer));
+        QCOMPARE(maker->QueryDeviceLog(handle, &condition, buffer.data(), int32_t(buffer.size())), 1);
+        CarrowLogBuffer log;
+        memcpy(&log, buffer.data(), sizeof log);
+        QVERIFY(log.count > 0 && log.count <= 128);
+        // A buffer smaller than a whole log is refused instead of overrun.
+        QCOMPARE(maker->QueryDeviceLog(handle, &condition, buffer.data(), 100), -1);
         maker->DisconnectDevice(handle);
     }
 

@@ -11,7 +11,7 @@ private slots:
     void librariesExportTheirEntryPoints()
     {
         QVERIFY(Zabrel_Client_GetLibraryVersion() != nullptr);
-        QVERIFY(TernCloudClient_GetVersion() != nullptr);
+        QCOMPARE(TernCloudClient_Init(nullptr, 15010, 5000), -100);
         QVERIFY(!qgetenv("LUNVIK_HOME").isEmpty());
     }
 };

@@ -138,19 +138,10 @@ void EmuDevice::onAccept()
         setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
         auto connection = std::make_shared<FrameConnection>(m_server.reactor(), fd, 8u * 1024 * 1024);
         auto session = std::make_shared<EmuSession>(*this, connection);
-        if (!session->start(m_badHello))
+        if (!session->start(m_badHello, m_stalled) || session->closed())
             continue;
-        if (session->closed())
-            continue;
-        if (m_stalled)
-            session->setPaused(true);
         m_sessions.push_back(session);
     }
-}
-
-void EmuDevice::sessionClosed()
-{
-    // Forget closed sessions on the next tick (this runs inside the session).
 }
 
 size_t EmuDevice::links() const
@@ -279,6 +270,8 @@ int32_t EmuDevice::checkLogin(const std::string &user, const uint8_t *deviceNonc
 CarrowTime EmuDevice::toTime(int64_t seconds) { return brokenDown(seconds); }
 int64_t EmuDevice::toSeconds(const CarrowTime &t) { return secondsOf(t); }
 
+void EmuDevice::setClock(int64_t seconds) { m_clockOffset = seconds - static_cast<int64_t>(std::time(nullptr)); }
+
 CarrowTime EmuDevice::clock() const { return brokenDown(static_cast<int64_t>(std::time(nullptr)) + m_clockOffset); }
 
 int32_t EmuDevice::getConfig(int32_t command, int32_t channel, uint32_t maxLength, std::vector<uint8_t> &out)
@@ -311,7 +304,7 @@ int32_t EmuDevice::setConfig(int32_t command, int32_t channel, const uint8_t *da
         std::memcpy(&t, data, std::min(length, sizeof t));
         if (t.year < 2000 || t.year > 2063 || t.month < 1 || t.month > 12 || t.day < 1 || t.day > 31)
             return CARROW_ERR_INVALID_PARAM;
-        m_clockOffset = secondsOf(t) - static_cast<int64_t>(std::time(nullptr));
+        setClock(secondsOf(t));
         log("SetTime", "client");
         return CARROW_OK;
     }

@@ -70,6 +70,8 @@ public:
     void findFiles(const CarrowFindCondition &c, uint32_t maxCount, std::vector<uint8_t> &out);
     void requestReboot() { reboot(-1); }
     CarrowTime clock() const;
+    // Sets the device clock to seconds since 1970 (UTC); it runs on from there.
+    void setClock(int64_t seconds);
     // UTC calendar time of seconds since 1970, and back.
     static CarrowTime toTime(int64_t seconds);
     static int64_t toSeconds(const CarrowTime &t);
@@ -77,7 +79,6 @@ public:
     // Address change from the datagram side; the proof was checked by the caller.
     int32_t moveTo(const std::string &address, int port);
     std::string password(const std::string &user) const;
-    void sessionClosed();
 
     // Statistics for the control port.
     std::string describe() const;

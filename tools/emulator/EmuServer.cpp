@@ -262,6 +262,9 @@ std::string EmuServer::command(const std::string &line)
     if (verb == "device")
         return "ok " + d->describe();
     if (verb == "clock") {
+        long long seconds = 0;
+        if (in >> seconds)
+            d->setClock(seconds);
         CarrowTime t = d->clock();
         char text[64];
         std::snprintf(text, sizeof text, "ok %04d-%02d-%02d %02d:%02d:%02d", t.year, t.month, t.day, t.hour, t.minute,

@@ -56,7 +56,7 @@ EmuSession::EmuSession(EmuDevice &device, std::shared_ptr<FrameConnection> conne
 {
 }
 
-bool EmuSession::start(const std::string &badHello)
+bool EmuSession::start(const std::string &badHello, bool paused)
 {
     std::weak_ptr<EmuSession> weak = shared_from_this();
     bool ok = m_connection->attach(
@@ -70,6 +70,8 @@ bool EmuSession::start(const std::string &badHello)
         });
     if (!ok)
         return false;
+    if (paused)
+        setPaused(true);
     if (!badHello.empty()) {
         sendRaw(EmuServer::garbageBytes(badHello));
         if (badHello == "truncated")
@@ -95,7 +97,10 @@ void EmuSession::setPaused(bool paused)
 
 void EmuSession::sendRaw(const std::vector<uint8_t> &bytes) { m_connection->send(bytes); }
 
-void EmuSession::onClosed(int32_t) { m_device.sessionClosed(); }
+void EmuSession::onClosed(int32_t)
+{
+    // The device forgets closed sessions on its next tick.
+}
 
 void EmuSession::reply(const FrameHeader &request, int32_t status, const void *body, size_t length)
 {

@@ -18,8 +18,9 @@ class EmuSession : public std::enable_shared_from_this<EmuSession>
 public:
     EmuSession(EmuDevice &device, std::shared_ptr<carrow::FrameConnection> connection);
 
-    // Sends the greeting (or the device's broken greeting) and starts reading.
-    bool start(const std::string &badHello);
+    // Sends the greeting (or the device's broken greeting) and starts reading; a stalled
+    // device keeps even its greeting until it resumes.
+    bool start(const std::string &badHello, bool paused);
     void tick(int64_t now);
     void close();
     void setPaused(bool paused);

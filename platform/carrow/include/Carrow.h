@@ -7,6 +7,8 @@
 // waits for a device answer from inside a callback of the same link fails with
 // CARROW_ERR_BUSY instead of blocking.
 //
+// Carrow_Cleanup ends every link and thread; call it after every other call has returned.
+//
 // Conventions: "bool" results are int32_t, non-zero for success. Handles are positive int32_t,
 // 0 or negative for failure. After any failure Carrow_GetLastError() gives the error number of
 // the calling thread (CARROW_ERR_...). Texts are zero-terminated; texts that travel to and from

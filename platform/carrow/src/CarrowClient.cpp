@@ -357,36 +357,44 @@ int32_t CarrowClient::openStream(int32_t login, int32_t channel, int32_t streamT
     if (!l)
         return CARROW_ERR_INVALID_HANDLE;
     ChannelStream req{channel, streamType};
-    Reply reply = l->request(kStreamOpen, &req, sizeof req, settings().defaultWaitMs);
-    StreamRef ref{};
+    int32_t handle = 0;
+    Reply reply = l->request(kStreamOpen, &req, sizeof req, settings().defaultWaitMs, nullptr, 0,
+                             [&](const Reply &answer) {
+                                 StreamRef ref{};
+                                 if (!readRecord(answer.body, ref) || ref.streamId == 0)
+                                     return;
+                                 handle = newHandle();
+                                 std::lock_guard<std::mutex> lock(m_mutex);
+                                 m_streams.add(handle, StreamEntry{login, ref.streamId, nullptr, nullptr, channel, streamType});
+                             });
     if (reply.status != CARROW_OK)
         return reply.status;
-    if (!readRecord(reply.body, ref) || ref.streamId == 0)
-        return CARROW_ERR_PROTOCOL;
-    int32_t handle = newHandle();
-    std::lock_guard<std::mutex> lock(m_mutex);
-    if (!m_links.count(login))
-        return CARROW_ERR_LINK_LOST;
-    m_streams.add(handle, StreamEntry{login, ref.streamId, nullptr, nullptr});
-    return handle;
+    return handle ? handle : CARROW_ERR_PROTOCOL;
 }
 
 int32_t CarrowClient::setStreamCallBack(int32_t stream, CarrowRealDataCallBack cb, void *user)
 {
     std::shared_ptr<CarrowLink> l;
+    bool first;
+    ChannelStream which{};
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         StreamEntry *e = m_streams.find(stream);
         if (!e)
             return CARROW_ERR_INVALID_HANDLE;
+        first = !e->cb && cb;
         e->cb = cb;
         e->user = user;
+        which = ChannelStream{e->channel, e->streamType};
         auto li = m_links.find(e->login);
         if (li != m_links.end())
             l = li->second;
     }
-    // Clearing the callback: wait until a delivery in flight has returned.
-    if (!cb && l)
+    if (!l)
+        return CARROW_OK;
+    if (first) // what came before the callback was dropped: ask for a key frame to start on
+        l->requestNoWait(kKeyFrame, &which, sizeof which);
+    if (!cb) // clearing the callback: wait until a delivery in flight has returned
         l->reactor().runSync([] {});
     return CARROW_OK;
 }
@@ -418,7 +426,7 @@ int32_t CarrowClient::closeStream(int32_t stream)
     if (!l)
         return CARROW_OK;
     StreamRef ref{entry.id};
-    return l->request(kStreamClose, &ref, sizeof ref, settings().defaultWaitMs).status;
+    return l->requestOrSend(kStreamClose, &ref, sizeof ref, settings().defaultWaitMs).status;
 }
 
 int32_t CarrowClient::startTalk(int32_t login, CarrowTalkDataCallBack cb, void *user)
@@ -426,16 +434,18 @@ int32_t CarrowClient::startTalk(int32_t login, CarrowTalkDataCallBack cb, void *
     auto l = link(login);
     if (!l)
         return CARROW_ERR_INVALID_HANDLE;
-    Reply reply = l->request(kTalkStart, nullptr, 0, settings().defaultWaitMs);
-    StreamRef ref{};
+    int32_t handle = 0;
+    Reply reply = l->request(kTalkStart, nullptr, 0, settings().defaultWaitMs, nullptr, 0, [&](const Reply &answer) {
+        StreamRef ref{};
+        if (!readRecord(answer.body, ref) || ref.streamId == 0)
+            return;
+        handle = newHandle();
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_talks.add(handle, TalkEntry{login, ref.streamId, cb, user});
+    });
     if (reply.status != CARROW_OK)
         return reply.status;
-    if (!readRecord(reply.body, ref) || ref.streamId == 0)
-        return CARROW_ERR_PROTOCOL;
-    int32_t handle = newHandle();
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_talks.add(handle, TalkEntry{login, ref.streamId, cb, user});
-    return handle;
+    return handle ? handle : CARROW_ERR_PROTOCOL;
 }
 
 int32_t CarrowClient::sendTalk(int32_t talk, const char *data, uint32_t length)
@@ -466,7 +476,7 @@ int32_t CarrowClient::stopTalk(int32_t talk)
     if (!l)
         return CARROW_OK;
     TalkHead head{entry.id};
-    return l->request(kTalkStop, &head, sizeof head, settings().defaultWaitMs).status;
+    return l->requestOrSend(kTalkStop, &head, sizeof head, settings().defaultWaitMs).status;
 }
 
 int32_t CarrowClient::openPlay(int32_t login, const PlayOpenRequest &request, const char *savePath,
@@ -481,24 +491,28 @@ int32_t CarrowClient::openPlay(int32_t login, const PlayOpenRequest &request, co
         if (!file)
             return CARROW_ERR_INVALID_PARAM;
     }
-    Reply reply = l->request(kPlayOpen, &request, sizeof request, settings().defaultWaitMs);
-    PlayOpenReply open{};
-    int32_t status = reply.status;
-    if (status == CARROW_OK && (!readRecord(reply.body, open) || open.playId == 0))
-        status = CARROW_ERR_PROTOCOL;
+    // The entry exists before the first data push is handled.
+    int32_t handle = 0;
+    Reply reply = l->request(kPlayOpen, &request, sizeof request, settings().defaultWaitMs, nullptr, 0,
+                             [&](const Reply &answer) {
+                                 PlayOpenReply open{};
+                                 if (!readRecord(answer.body, open) || open.playId == 0)
+                                     return;
+                                 if (deviceFileName)
+                                     *deviceFileName = fieldText(open.fileName, sizeof open.fileName);
+                                 callbacks.login = login;
+                                 callbacks.id = open.playId;
+                                 callbacks.file = file;
+                                 handle = newHandle();
+                                 std::lock_guard<std::mutex> lock(m_mutex);
+                                 m_plays.add(handle, callbacks);
+                             });
+    int32_t status = reply.status == CARROW_OK && !handle ? CARROW_ERR_PROTOCOL : reply.status;
     if (status != CARROW_OK) {
         if (file)
             std::fclose(file);
         return status;
     }
-    if (deviceFileName)
-        *deviceFileName = fieldText(open.fileName, sizeof open.fileName);
-    callbacks.login = login;
-    callbacks.id = open.playId;
-    callbacks.file = file;
-    int32_t handle = newHandle();
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_plays.add(handle, callbacks);
     return handle;
 }
 
@@ -530,7 +544,7 @@ int32_t CarrowClient::closePlay(int32_t play)
     if (!l)
         return CARROW_OK;
     StreamRef ref{entry.id};
-    return l->request(kPlayClose, &ref, sizeof ref, settings().defaultWaitMs).status;
+    return l->requestOrSend(kPlayClose, &ref, sizeof ref, settings().defaultWaitMs).status;
 }
 
 void CarrowClient::onPush(CarrowLink &link, FrameParser::Frame &frame)

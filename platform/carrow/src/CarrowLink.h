@@ -3,6 +3,7 @@
 // each with its own time-out; pushes (stream data, alarms, talk audio) handed to a sink.
 
 #include <condition_variable>
+#include <functional>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -35,8 +36,16 @@ public:
 
     // Sends a request and waits up to waitMs for its reply. Fails with CARROW_ERR_BUSY on the
     // link's own loop thread, CARROW_ERR_TIMEOUT, or CARROW_ERR_LINK_LOST.
-    Reply request(uint16_t type, const void *body, size_t length, int32_t waitMs,
-                  const void *tail = nullptr, size_t tailLength = 0);
+    // onAnswer, when given, runs on the loop thread with a successful answer before any later
+    // frame of the link is handled (so that pushes for what the answer opened find it), and
+    // only while the caller still waits.
+    Reply request(uint16_t type, const void *body, size_t length, int32_t waitMs, const void *tail = nullptr,
+                  size_t tailLength = 0, const std::function<void(const Reply &)> &onAnswer = nullptr);
+    // Like request(), but on the link's own loop thread (inside a callback) it sends the request
+    // without waiting and gives CARROW_OK: closing a stream from its own data callback.
+    Reply requestOrSend(uint16_t type, const void *body, size_t length, int32_t waitMs);
+    // Sends a request and does not wait for its answer; false when the link is closed.
+    bool requestNoWait(uint16_t type, const void *body, size_t length);
     // A frame without reply (talk audio); false when the link is closed.
     bool push(uint16_t type, const void *body, size_t length, const void *tail, size_t tailLength);
 
@@ -50,10 +59,13 @@ public:
 
 private:
     struct Pending {
+        bool claimed = false; // the answer came and is being handled
         bool done = false;
         Reply reply;
+        std::function<void(const Reply &)> onAnswer;
     };
 
+    uint32_t nextSeqLocked(); // under m_mutex
     void onFrame(FrameParser::Frame &frame);
     void onClosed(int32_t reason);
 

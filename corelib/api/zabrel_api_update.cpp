@@ -1,0 +1,40 @@
+// The update query export.
+
+#include "zabrel_api_update.h"
+
+#include <cstring>
+
+#include "CDataCenter.h"
+#include "CInstallSettings.h"
+#include "ICloudClient.h"
+
+namespace {
+constexpr int32_t kUpdatePort = 15010;
+constexpr int32_t kUpdateTimeoutMs = 5000;
+// The one picture the query names, with the time stamp of the pictures the program carries.
+const char kPictureName[] = "1";
+const char kPictureTime[] = "2015-06-23-15";
+} // namespace
+
+extern "C" KOVALIN_API int32_t Zabrel_Client_CheckBrimvale(UpdateQuery *query)
+{
+    if (!query)
+        return -1;
+    ICloudClient *cloud = CDataCenter::instance()->cloudClient();
+    if (!cloud)
+        return -1;
+    const QByteArray server = CInstallSettings::instance().updateServer().toUtf8();
+
+    CloudUpdateAnswer answer{};
+    std::memcpy(answer.version, query->Version, ::strnlen(query->Version, sizeof query->Version));
+    CloudPictureUpdate picture{};
+    std::memcpy(picture.name, kPictureName, sizeof kPictureName);
+    std::memcpy(picture.time, kPictureTime, sizeof kPictureTime);
+    if (cloud->testUpdate(server.constData(), kUpdatePort, kUpdateTimeoutMs, &answer, &picture, 1) < 0)
+        return -1;
+
+    std::memcpy(query->Version, answer.version, sizeof query->Version);
+    std::memcpy(query->DownloadUrl, answer.downloadUrl, sizeof query->DownloadUrl);
+    std::memcpy(query->UpdateText, answer.updateText, sizeof query->UpdateText);
+    return answer.updateFlag == 1 ? 1 : 0;
+}
