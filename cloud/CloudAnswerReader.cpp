@@ -13,11 +13,6 @@ using namespace cloudwire;
 using cloudtext::copyToField;
 
 namespace {
-// Header results of the device list.
-constexpr int32_t kUnknownAccount = 1;
-constexpr int32_t kWrongPassword = 2;
-constexpr int32_t kNoDevices = 3;
-
 std::string childText(const tinyxml2::XMLElement *parent, const char *name)
 {
     const tinyxml2::XMLElement *e = parent ? parent->FirstChildElement(name) : nullptr;
@@ -46,11 +41,11 @@ std::string withLineBreaks(std::string text)
 int32_t CloudAnswerReader::deviceList(const CloudAnswer &answer, CloudDeviceInfo *devices)
 {
     const CloudMessageHeader header = answer.header();
-    if (header.result == kUnknownAccount)
+    if (header.result == kLoginUnknownAccount)
         return -21;
-    if (header.result == kWrongPassword)
+    if (header.result == kLoginWrongPassword)
         return -22;
-    if (header.result == kNoDevices)
+    if (header.result == kLoginNoDevices)
         return 0;
     tinyxml2::XMLDocument doc;
     if (!parse(answer, &doc))

@@ -36,6 +36,11 @@ enum Command : int32_t {
     CmdDevicesState = 5160,
 };
 
+// Header results of the device-list answer; any other result means that a device list follows.
+constexpr int32_t kLoginUnknownAccount = 1;
+constexpr int32_t kLoginWrongPassword = 2;
+constexpr int32_t kLoginNoDevices = 3;
+
 inline uint32_t readU32(const unsigned char *p)
 {
     return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;

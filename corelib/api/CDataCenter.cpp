@@ -71,6 +71,7 @@ void CDataCenter::UnInstance()
 CDataCenter::CDataCenter()
 {
     addBuiltInSteps();
+    addRecordingSteps();
     plugAlarmSteps();
     loadUsers();
 }
@@ -87,10 +88,13 @@ CDataCenter::~CDataCenter()
             return;
         }
     }
+    if (m_userConfigLoaded)
+        saveUserConfig();
     CDeviceInfoManager::UnInstance();
     // Views, tours, record plans, record-file index and alarm settings release their stores
     // through their load steps' release functions, in the shut-down order.
     m_loaderPass.releaseAll();
+    destroyRecordingStores();
     CUserInfoManager::UnInstance();
     CDeviceInfoManager::freeRetiredRecords();
 }

@@ -24,6 +24,8 @@
 class ICloudClient;
 class IDeviceLoginService;
 struct DeviceImportReport;
+struct LocalRecordConfig;
+struct ThessorTimeInfo;
 class CAlarmLinkConfig;
 class CXmlBackUpManager;
 class CXmlBackupPeriodTimeManager;
@@ -116,6 +118,32 @@ public:
     int32_t exportDevices(const QString &folder);
     int32_t importDevices(const QString &folder, DeviceImportReport *report = nullptr);
 
+    // ---- record plans, local folders and the user's settings file (CDataCenterRecording.cpp) ----
+    // Where GetThessorTimeByIDandChannel reads a week from.
+    enum ThessorSource : int32_t { ThessorFromDatabase = 0, ThessorFromMemory = 1 };
+    bool readThessorDevices();
+    bool readThessorTimes();
+    bool findThessorDevice(int32_t deviceId) const;
+    // The record-plan slot of the channel, 0 when it is in none.
+    int32_t isInThessor(int32_t deviceId, int32_t channel) const;
+    int32_t thessorStreamType(int32_t deviceId, int32_t channel) const;
+    bool GetThessorTimeByIDandChannel(ThessorTimeInfo *out, int32_t deviceId, int32_t channel,
+                                      int32_t source) const;
+    // The user's config.ini: in the user folder, in the program folder before any log-in.
+    QString userConfigFile() const;
+    // Reads the folders, the fluency level and the record settings from the user's config.ini.
+    void loadUserConfig();
+    // Writes the three folder keys; true.
+    bool saveUserConfig();
+    // Local/AutoSyncSystemTime of the application's config.ini (default true), read at each call.
+    bool autoSyncSystemTime() const;
+    void getLocalRecordConfig(LocalRecordConfig *config) const;
+    // The folders for snapshots, local recordings (when the caller gives none) and downloads.
+    enum LocalFolder : int { CaptureFolder = 0, RecordFolder = 1, DownloadFolder = 2 };
+    QString localFolder(LocalFolder which) const;
+    void setLocalFolder(LocalFolder which, const QString &folder);
+    int32_t fluencyLevel() const { return m_fluencyLevel.load(); }
+    void setFluencyLevel(int32_t level) { m_fluencyLevel.store(level); }
     // ---- views and tours (copies out of their stores) ----
     std::optional<Zabrel_ProjectInfo> findViewProject(const QByteArray &name) const;
     // The new view's id, or -1 when storing failed.
@@ -179,6 +207,9 @@ private:
     CDataCenter();
     ~CDataCenter();
     void addBuiltInSteps();
+    void addRecordingSteps();
+    // Deletes the record-plan and record-index stores, retired ones included (shut-down).
+    void destroyRecordingStores();
     // Makes `user` the logged-in user; the stores of a previous user are released first.
     void switchUser(const Zabrel_UserInfo &user);
     // Logs the device out through the log-in model and waits; the model's result, or -4.
@@ -207,6 +238,11 @@ private:
     bool m_loaderRunning = false;
     bool m_passPending = false;
     bool m_loaderAbandoned = false;
+
+    mutable QMutex m_folderLock;
+    QString m_localFolders[3];
+    std::atomic<int32_t> m_fluencyLevel{0};
+    std::atomic<bool> m_userConfigLoaded{false};
 
     // Gives the alarm-link, backup-plan and alarm-settings steps of the pass their work.
     void plugAlarmSteps();

@@ -40,14 +40,13 @@ CMonitorHandle *CMonitorHandle::instance()
 
 void CMonitorHandle::setCaptureFolder(const QString &folder)
 {
-    QMutexLocker lock(&m_folderMutex);
-    m_captureFolder = folder;
+    CDataCenter::instance()->setLocalFolder(CDataCenter::CaptureFolder, folder);
 }
 
 QString CMonitorHandle::captureFolder() const
 {
-    QMutexLocker lock(&m_folderMutex);
-    return m_captureFolder.isEmpty() ? programFolder() + QStringLiteral("/Capture") : m_captureFolder;
+    const QString folder = CDataCenter::instance()->localFolder(CDataCenter::CaptureFolder);
+    return folder.isEmpty() ? programFolder() + QStringLiteral("/Capture") : folder;
 }
 
 QString CMonitorHandle::defaultCaptureName() const

@@ -26,7 +26,7 @@ public:
     bool CloseSound(int32_t window);
     bool GetVideoSize(int32_t window, int32_t *width, int32_t *height);
 
-    // The folder of snapshots whose name the library chooses.
+    // The folder of snapshots whose name the library chooses (kept by the data facade).
     void setCaptureFolder(const QString &folder);
     QString captureFolder() const;
 
@@ -40,7 +40,4 @@ private:
     void onDeviceLink(const LogicMessage &msg);
     void onClosed(const LogicMessage &request, bool byCamera);
     QString defaultCaptureName() const;
-
-    mutable QMutex m_folderMutex;
-    QString m_captureFolder;
 };

@@ -144,6 +144,7 @@ int32_t Zabrel_Client_SetCapturePath(const char *folder)
     if (!folder)
         return ZabrelClient_InvalidParam;
     CMonitorHandle::instance()->setCaptureFolder(QString::fromUtf8(folder));
+    CDataCenter::instance()->saveUserConfig();
     return ZabrelClient_Success;
 }
 

@@ -14,6 +14,7 @@
 #include "zabrel_framesink.h"
 #include "zabrel_api_live.h"
 #include "zabrel_api_recordfiles.h"
+#include "zabrel_api_recording.h"
 #include "zabrel_api_views.h"
 #include "zabrel_api_alarmsettings.h"
 #include "zabrel_api_update.h"

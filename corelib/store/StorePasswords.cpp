@@ -17,14 +17,22 @@ QString encipher(const QByteArray &clear, PasswordKey key)
     return QString::fromLatin1(out);
 }
 
-QByteArray decipher(const QString &stored, PasswordKey key)
+bool decipher(const QString &stored, PasswordKey key, QByteArray *clear)
 {
     const QByteArray hex = stored.toLatin1();
     std::vector<char> out(static_cast<size_t>(hex.size()) / 2 + 1, 0);
     // The whole stored text, so a password comes back as long as its field held it.
     if (!decryptToBuffer(hex.constData(), out.data(), out.size(), key, kFieldBytes))
-        return QByteArray();
-    return QByteArray(out.data());
+        return false;
+    *clear = QByteArray(out.data());
+    return true;
+}
+
+QByteArray decipher(const QString &stored, PasswordKey key)
+{
+    QByteArray clear;
+    decipher(stored, key, &clear);
+    return clear;
 }
 } // namespace
 
@@ -36,6 +44,11 @@ QString encipherDevicePassword(const QByteArray &clear)
 QByteArray decipherDevicePassword(const QString &stored)
 {
     return decipher(stored, PasswordKey::Device);
+}
+
+bool decipherDevicePassword(const QString &stored, QByteArray *clear)
+{
+    return decipher(stored, PasswordKey::Device, clear);
 }
 
 QString encipherUserPassword(const QByteArray &clear)

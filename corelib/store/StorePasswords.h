@@ -8,6 +8,8 @@
 
 QString encipherDevicePassword(const QByteArray &clear);
 QByteArray decipherDevicePassword(const QString &stored);
+// False, with `clear` untouched, when `stored` is not a stored form.
+bool decipherDevicePassword(const QString &stored, QByteArray *clear);
 
 QString encipherUserPassword(const QByteArray &clear);
 QByteArray decipherUserPassword(const QString &stored);

@@ -1,6 +1,5 @@
 #include "CDataCenterLoginStore.h"
 
-#include <QSettings>
 
 #include "CDataCenter.h"
 #include "CDeviceInfoManager.h"
@@ -87,16 +86,12 @@ int32_t CDataCenterLoginStore::clientType()
     return CDataCenter::instance()->clientType();
 }
 
-bool CDataCenterLoginStore::inRecordPlan(uint32_t)
+bool CDataCenterLoginStore::inRecordPlan(uint32_t deviceId)
 {
-    return false; // no record plans are loaded yet
+    return CDataCenter::instance()->findThessorDevice(static_cast<int32_t>(deviceId));
 }
 
 bool CDataCenterLoginStore::autoSyncTime()
 {
-    const QString folder = CDataCenter::instance()->userFolder();
-    if (folder.isEmpty())
-        return false;
-    QSettings settings(folder + QStringLiteral("/Config.ini"), QSettings::IniFormat);
-    return settings.value(QStringLiteral("Local/AutoSyncSystemTime"), false).toBool();
+    return CDataCenter::instance()->autoSyncSystemTime();
 }

@@ -38,7 +38,7 @@ public:
     virtual int32_t clientType() = 0;
     // Record-plan program: whether the device belongs to a record plan.
     virtual bool inRecordPlan(uint32_t deviceId) = 0;
-    // The user's Local/AutoSyncSystemTime setting.
+    // Local/AutoSyncSystemTime of the application's settings (default true).
     virtual bool autoSyncTime() = 0;
 };
 

@@ -409,6 +409,8 @@ private slots:
         QTest::addColumn<MappedCall>("call");
         QTest::addColumn<int>("expected");
         QTest::addColumn<int>("quietRounds");
+        // A server that closes right after its answer ends the reading at once.
+        QTest::newRow("answers and closes") << Behaviour::Normal << true << &callCheckValid << 1 << 0;
         QTest::newRow("unreachable") << Behaviour::Normal << false << &callCheckValid << -30 << 0;
         QTest::newRow("handshake stalls") << Behaviour::StallHandshake << true << &callCheckValid << -30 << 5;
         QTest::newRow("no challenge") << Behaviour::WrongChallengeKind << true << &callCheckValid << -30 << 0;

@@ -25,10 +25,6 @@ constexpr int kReadWaitMs = 5000;
 constexpr int kBinaryQuietMs = 50;
 constexpr size_t kIssuedKept = 64;
 
-// Device-list header results.
-constexpr int32_t kUnknownAccount = 1;
-constexpr int32_t kWrongPassword = 2;
-constexpr int32_t kNoDevices = 3;
 
 std::string text(const tinyxml2::XMLElement *parent, const char *name)
 {
@@ -192,15 +188,25 @@ std::string FakeCloudServer::frame(int32_t kind, int32_t command, int32_t length
 // ---------------------------------------------------------------------------------------------
 // Connections
 
+int FakeCloudServer::waitReadable(int fd, int ms) const
+{
+    pollfd p[2] = {{fd, POLLIN, 0}, {m_wake[0], POLLIN, 0}};
+    int r;
+    do {
+        r = ::poll(p, 2, ms);
+    } while (r < 0 && errno == EINTR);
+    if (r < 0 || p[1].revents)
+        return -1;
+    return r == 0 ? 0 : 1;
+}
+
 void FakeCloudServer::run()
 {
     for (;;) {
-        pollfd p[2] = {{m_listenFd, POLLIN, 0}, {m_wake[0], POLLIN, 0}};
-        if (::poll(p, 2, -1) < 0 && errno != EINTR)
+        const int ready = waitReadable(m_listenFd, -1);
+        if (ready < 0)
             return;
-        if (p[1].revents)
-            return;
-        if (!(p[0].revents & POLLIN))
+        if (ready == 0)
             continue;
         sockaddr_in peer{};
         socklen_t size = sizeof peer;
@@ -223,8 +229,7 @@ bool FakeCloudServer::readExactly(int fd, unsigned char *out, size_t n)
 {
     size_t got = 0;
     while (got < n) {
-        pollfd p[2] = {{fd, POLLIN, 0}, {m_wake[0], POLLIN, 0}};
-        if (::poll(p, 2, kReadWaitMs) <= 0 || p[1].revents)
+        if (waitReadable(fd, kReadWaitMs) <= 0)
             return false;
         const ssize_t r = ::recv(fd, out + got, n - got, 0);
         if (r <= 0)
@@ -376,13 +381,8 @@ void FakeCloudServer::settle(uint16_t clientPort)
 void FakeCloudServer::hold(int fd)
 {
     char chunk[256];
-    for (;;) {
-        pollfd p[2] = {{fd, POLLIN, 0}, {m_wake[0], POLLIN, 0}};
-        if (::poll(p, 2, -1) < 0 && errno != EINTR)
-            return;
-        if (p[1].revents)
-            return;
-        if (p[0].revents && ::recv(fd, chunk, sizeof chunk, 0) <= 0)
+    while (waitReadable(fd, -1) > 0) {
+        if (::recv(fd, chunk, sizeof chunk, 0) <= 0)
             return;
     }
 }
@@ -414,11 +414,11 @@ std::string FakeCloudServer::login(const std::string &body)
     std::lock_guard<std::mutex> lock(m_lock);
     const auto it = m_accounts.find(text(root, "UserName"));
     if (it == m_accounts.end())
-        return frame(kKindMessage, CmdLogin + 1, 0, kUnknownAccount, "");
+        return frame(kKindMessage, CmdLogin + 1, 0, kLoginUnknownAccount, "");
     if (it->second.password != text(root, "Password"))
-        return frame(kKindMessage, CmdLogin + 1, 0, kWrongPassword, "");
+        return frame(kKindMessage, CmdLogin + 1, 0, kLoginWrongPassword, "");
     if (it->second.devices.empty())
-        return frame(kKindMessage, CmdLogin + 1, 0, kNoDevices, "");
+        return frame(kKindMessage, CmdLogin + 1, 0, kLoginNoDevices, "");
     tinyxml2::XMLDocument doc;
     tinyxml2::XMLElement *list = doc.NewElement("DeviceList");
     doc.InsertEndChild(list);

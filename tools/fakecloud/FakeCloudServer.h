@@ -113,6 +113,8 @@ public:
 
 private:
     void run();
+    // Waits for `fd` or the stop signal: 1 readable, 0 the wait passed, -1 stopping or an error.
+    int waitReadable(int fd, int ms) const;
     void serve(int fd, uint16_t clientPort);
     bool readExactly(int fd, unsigned char *out, size_t n);
     std::string readRest(int fd, size_t limit);

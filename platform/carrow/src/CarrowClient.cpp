@@ -365,7 +365,7 @@ int32_t CarrowClient::openStream(int32_t login, int32_t channel, int32_t streamT
                                      return;
                                  handle = newHandle();
                                  std::lock_guard<std::mutex> lock(m_mutex);
-                                 m_streams.add(handle, StreamEntry{login, ref.streamId, nullptr, nullptr});
+                                 m_streams.add(handle, StreamEntry{login, ref.streamId, nullptr, nullptr, channel, streamType});
                              });
     if (reply.status != CARROW_OK)
         return reply.status;
@@ -375,19 +375,26 @@ int32_t CarrowClient::openStream(int32_t login, int32_t channel, int32_t streamT
 int32_t CarrowClient::setStreamCallBack(int32_t stream, CarrowRealDataCallBack cb, void *user)
 {
     std::shared_ptr<CarrowLink> l;
+    bool first;
+    ChannelStream which{};
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         StreamEntry *e = m_streams.find(stream);
         if (!e)
             return CARROW_ERR_INVALID_HANDLE;
+        first = !e->cb && cb;
         e->cb = cb;
         e->user = user;
+        which = ChannelStream{e->channel, e->streamType};
         auto li = m_links.find(e->login);
         if (li != m_links.end())
             l = li->second;
     }
-    // Clearing the callback: wait until a delivery in flight has returned.
-    if (!cb && l)
+    if (!l)
+        return CARROW_OK;
+    if (first) // what came before the callback was dropped: ask for a key frame to start on
+        l->requestNoWait(kKeyFrame, &which, sizeof which);
+    if (!cb) // clearing the callback: wait until a delivery in flight has returned
         l->reactor().runSync([] {});
     return CARROW_OK;
 }

@@ -80,6 +80,8 @@ private:
         uint32_t id = 0;
         CarrowRealDataCallBack cb = nullptr;
         void *user = nullptr;
+        int32_t channel = 0;
+        int32_t streamType = 0;
     };
     struct TalkEntry {
         int32_t login = 0;

@@ -63,14 +63,19 @@ Reply CarrowLink::requestOrSend(uint16_t type, const void *body, size_t length, 
 {
     if (!m_connection->reactor().inLoopThread())
         return request(type, body, length, waitMs);
+    Reply r;
+    r.status = requestNoWait(type, body, length) ? CARROW_OK : CARROW_ERR_LINK_LOST;
+    return r;
+}
+
+bool CarrowLink::requestNoWait(uint16_t type, const void *body, size_t length)
+{
     uint32_t seq;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         seq = nextSeqLocked();
     }
-    Reply r;
-    r.status = m_connection->send(encodeFrame(type, 0, seq, 0, body, length)) ? CARROW_OK : CARROW_ERR_LINK_LOST;
-    return r;
+    return m_connection->send(encodeFrame(type, 0, seq, 0, body, length));
 }
 
 bool CarrowLink::push(uint16_t type, const void *body, size_t length, const void *tail, size_t tailLength)
@@ -143,12 +148,7 @@ void CarrowLink::keepAlive(int64_t now, int32_t intervalMs, int64_t lostMs)
     // A probe whenever we have sent nothing for an interval: the device sees us alive even
     // while it streams to us, and an answer (or any frame) shows us that it is alive.
     if (now - m_connection->lastSendMs() >= intervalMs) {
-        uint32_t seq;
-        {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            seq = nextSeqLocked();
-        }
-        m_connection->send(encodeFrame(kKeepAlive, 0, seq, 0, nullptr, 0));
+        requestNoWait(kKeepAlive, nullptr, 0);
     }
 }
 

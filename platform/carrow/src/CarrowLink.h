@@ -44,6 +44,8 @@ public:
     // Like request(), but on the link's own loop thread (inside a callback) it sends the request
     // without waiting and gives CARROW_OK: closing a stream from its own data callback.
     Reply requestOrSend(uint16_t type, const void *body, size_t length, int32_t waitMs);
+    // Sends a request and does not wait for its answer; false when the link is closed.
+    bool requestNoWait(uint16_t type, const void *body, size_t length);
     // A frame without reply (talk audio); false when the link is closed.
     bool push(uint16_t type, const void *body, size_t length, const void *tail, size_t tailLength);
 

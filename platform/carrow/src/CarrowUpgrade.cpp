@@ -44,14 +44,17 @@ void CarrowUpgrade::send()
     for (uint32_t offset = 0; offset < total && !m_stop;) {
         uint32_t length = std::min(kUpgradeChunk, total - offset);
         UpgradeDataHead head{m_upgradeId, offset};
-        Reply r = m_link->request(kUpgradeData, &head, sizeof head, m_waitMs, m_image.data() + offset, length);
+        // Progress is reported on the loop thread as the answer comes, so that it always comes
+        // before the device's installation pushes that follow it.
+        const int32_t sent = static_cast<int32_t>(offset + length);
+        Reply r = m_link->request(kUpgradeData, &head, sizeof head, m_waitMs, m_image.data() + offset, length,
+                                  [this, total, sent](const Reply &) { report(static_cast<int32_t>(total), sent); });
         if (r.status != CARROW_OK) {
             m_state = CARROW_UPGRADE_FAILED;
             report(static_cast<int32_t>(total), r.status);
             return;
         }
         offset += length;
-        report(static_cast<int32_t>(total), static_cast<int32_t>(offset));
     }
 }
 
