@@ -7,6 +7,7 @@
 #include "CClientCenter.h"
 #include "CDataCenter.h"
 #include "CDecodeChannelManager.h"
+#include "CDevCtrlHandle.h"
 #include "CDeviceLinkHandle.h"
 #include "CMonitorHandle.h"
 #include "CMonitorProcess.h"
@@ -86,6 +87,8 @@ CAppThread::CAppThread(CClientCenter *center)
     CDecodeChannelManager::instance()->createChannel(320);
     if (!handle(PumpHandleKind::Monitor))
         setHandle(PumpHandleKind::Monitor, CMonitorHandle::instance());
+    if (!handle(PumpHandleKind::DevCtrl))
+        setHandle(PumpHandleKind::DevCtrl, CDevCtrlHandle::instance());
     m_center->logicMdl()->setReplyCallback(&CAppThread::onModelReply, this);
     m_stop = false;
     start(QThread::InheritPriority);
@@ -100,6 +103,8 @@ CAppThread::~CAppThread()
     CDataCenter::UnInstance();
     if (handle(PumpHandleKind::Monitor) == CMonitorHandle::instance())
         setHandle(PumpHandleKind::Monitor, nullptr);
+    if (handle(PumpHandleKind::DevCtrl) == CDevCtrlHandle::instance())
+        setHandle(PumpHandleKind::DevCtrl, nullptr);
     ISocketInterFace::releaseConnection(0, 0);
     ISocketInterFace::releaseConnection(0, 5);
     qDebug() << "~CAppThread" << "after";

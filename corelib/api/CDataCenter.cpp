@@ -94,6 +94,7 @@ CDataCenter::~CDataCenter()
     // Views, tours, record plans, record-file index and alarm settings release their stores
     // through their load steps' release functions, in the shut-down order.
     m_loaderPass.releaseAll();
+    destroyRecordingStores();
     CUserInfoManager::UnInstance();
     CDeviceInfoManager::freeRetiredRecords();
 }

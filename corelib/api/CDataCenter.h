@@ -208,6 +208,8 @@ private:
     ~CDataCenter();
     void addBuiltInSteps();
     void addRecordingSteps();
+    // Deletes the record-plan and record-index stores, retired ones included (shut-down).
+    void destroyRecordingStores();
     // Makes `user` the logged-in user; the stores of a previous user are released first.
     void switchUser(const Zabrel_UserInfo &user);
     // Logs the device out through the log-in model and waits; the model's result, or -4.

@@ -38,7 +38,7 @@ void CDataCenter::addRecordingSteps()
             readThessorDevices();
             readThessorTimes();
         },
-        [] { CThessorManager::UnInstance(); });
+        [] { CThessorManager::releaseForUserSwitch(); });
     m_loaderPass.replaceStep(QStringLiteral("user settings"), [this] {
         loadUserConfig();
         CRecordSettingCache::instance().load();
@@ -47,8 +47,14 @@ void CDataCenter::addRecordingSteps()
         QStringLiteral("window plans"), [] { CStorageManager::instance()->readAllPlans(); },
         [] {
             CRecordSettingCache::instance().clearWindowPlans();
-            CStorageManager::UnInstance();
+            CStorageManager::releaseForUserSwitch();
         });
+}
+
+void CDataCenter::destroyRecordingStores()
+{
+    CStorageManager::UnInstance();
+    CThessorManager::UnInstance();
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -128,6 +128,8 @@ std::shared_ptr<WindowPlanRecord> CRecordSettingCache::findPlan(uint32_t window)
 
 void CRecordSettingCache::storePlan(const Zabrel_ThessorInfo &plan, const QDateTime &now)
 {
+    // Taken first: opening the store may raise an event, which no lock may be held for.
+    CStorageManager *store = CStorageManager::instance();
     std::shared_ptr<WindowPlanRecord> entry;
     {
         QMutexLocker lock(&m_lock);
@@ -136,7 +138,7 @@ void CRecordSettingCache::storePlan(const Zabrel_ThessorInfo &plan, const QDateT
             slot = std::make_shared<WindowPlanRecord>();
             slot->plan = plan;
             slot->plan.Unused5 = 0;
-            CStorageManager::instance()->insertPlan(slot->plan);
+            store->insertPlan(slot->plan);
         }
         entry = slot;
     }
@@ -146,10 +148,11 @@ void CRecordSettingCache::storePlan(const Zabrel_ThessorInfo &plan, const QDateT
 
 void CRecordSettingCache::setPlan(WindowPlanRecord &entry, const Zabrel_ThessorInfo &plan)
 {
+    CStorageManager *store = CStorageManager::instance();
     QMutexLocker lock(&entry.lock);
     entry.plan = plan;
     entry.plan.Unused5 = 0;
-    CStorageManager::instance()->updatePlan(entry.plan);
+    store->updatePlan(entry.plan);
 }
 
 void CRecordSettingCache::fillPlans(const std::vector<Zabrel_ThessorInfo> &rows)

@@ -18,6 +18,7 @@
 #include "zabrel_api_views.h"
 #include "zabrel_api_alarmsettings.h"
 #include "zabrel_api_update.h"
+#include "zabrel_api_devctl.h"
 
 extern "C" {
 // Version of the core library, for diagnostics.

@@ -13,11 +13,11 @@
 #include "CDataCenter.h"
 #include "CRecordSettingCache.h"
 #include "StoreEvents.h"
+#include "StoreSingleton.h"
 #include "zabrel_api_init.h"
 
 namespace {
-QMutex s_instanceLock;
-CStorageManager *s_instance = nullptr;
+StoreSingleton<CStorageManager> s_store;
 
 constexpr int kOldestFilesPerPass = 10;
 
@@ -48,21 +48,22 @@ bool isUnder(const QString &path, const QString &folder)
 
 CStorageManager *CStorageManager::instance()
 {
-    DeferredStoreEvents events; // an open failure is reported after the lock is released
-    QMutexLocker lock(&s_instanceLock);
-    if (!s_instance)
-        s_instance = new CStorageManager(CDataCenter::instance()->userFolder());
-    return s_instance;
+    return s_store.get(QStringLiteral("storage"), [](const QString &connection) {
+        return new CStorageManager(CDataCenter::instance()->userFolder(), connection);
+    });
 }
 
 void CStorageManager::UnInstance()
 {
-    QMutexLocker lock(&s_instanceLock);
-    delete s_instance;
-    s_instance = nullptr;
+    s_store.destroyAll();
 }
 
-CStorageManager::CStorageManager(const QString &folder) : CSqliteStore(QStringLiteral("storage"))
+void CStorageManager::releaseForUserSwitch()
+{
+    s_store.retire([](CStorageManager &) {});
+}
+
+CStorageManager::CStorageManager(const QString &folder, const QString &connectionName) : CSqliteStore(connectionName)
 {
     if (folder.isEmpty())
         return; // nobody has logged in: no file to open

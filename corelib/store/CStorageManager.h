@@ -22,10 +22,14 @@ class CStorageManager : public CSqliteStore
 public:
     // The store of the logged-in user's folder.
     static CStorageManager *instance();
+    // Deletes the store and the retired ones (library shut-down).
     static void UnInstance();
+    // Another user logs in: the store is retired (threads holding it keep a live object), the
+    // next instance() opens the new user's file.
+    static void releaseForUserSwitch();
 
     // A store on `folder` + "/storage.db"; with an empty folder no file is opened.
-    explicit CStorageManager(const QString &folder);
+    explicit CStorageManager(const QString &folder, const QString &connectionName = QStringLiteral("storage"));
 
     // ---- record-file index ----
     // Indexes a closed file; true when the row was written.

@@ -8,12 +8,12 @@
 #include "CDataCenter.h"
 #include "StoreEvents.h"
 #include "StorePasswords.h"
+#include "StoreSingleton.h"
 #include "StoreText.h"
 #include "zabrel_api_init.h"
 
 namespace {
-QMutex s_instanceLock;
-CThessorManager *s_instance = nullptr;
+StoreSingleton<CThessorManager> s_store;
 
 constexpr int kDays = 7;
 constexpr int kPeriods = 6;
@@ -74,24 +74,31 @@ const char *clientTypeName(int32_t type)
 
 CThessorManager *CThessorManager::instance()
 {
-    DeferredStoreEvents events; // an open failure is reported after the lock is released
-    QMutexLocker lock(&s_instanceLock);
-    if (!s_instance) {
+    return s_store.get(QStringLiteral("thessor"), [](const QString &connection) {
         CDataCenter *facade = CDataCenter::instance();
-        s_instance = new CThessorManager(facade->userFolder(), facade->accountType());
-    }
-    return s_instance;
+        return new CThessorManager(facade->userFolder(), facade->accountType(), connection);
+    });
 }
 
 void CThessorManager::UnInstance()
 {
-    QMutexLocker lock(&s_instanceLock);
-    delete s_instance;
-    s_instance = nullptr;
+    s_store.destroyAll();
 }
 
-CThessorManager::CThessorManager(const QString &folder, uint32_t accountType)
-    : CSqliteStore(QStringLiteral("thessor")), m_accountType(accountType)
+void CThessorManager::releaseForUserSwitch()
+{
+    s_store.retire([](CThessorManager &store) {
+        {
+            QMutexLocker lock(&store.m_deviceLock);
+            store.m_devices.clear();
+        }
+        QMutexLocker lock(&store.m_timeLock);
+        store.m_times.clear();
+    });
+}
+
+CThessorManager::CThessorManager(const QString &folder, uint32_t accountType, const QString &connectionName)
+    : CSqliteStore(connectionName), m_accountType(accountType)
 {
     if (folder.isEmpty())
         return; // nobody has logged in: no file to open

@@ -23,11 +23,16 @@ public:
     enum class Source { Database, Cache };
 
     static CThessorManager *instance();
+    // Deletes the store and the retired ones (library shut-down).
     static void UnInstance();
+    // Another user logs in: the store is emptied and retired, the next instance() opens the new
+    // user's file.
+    static void releaseForUserSwitch();
 
     // A store on `folder` + "/thessor.db"; tables are created for account type 0 only. With
     // an empty folder no file is opened.
-    CThessorManager(const QString &folder, uint32_t accountType);
+    CThessorManager(const QString &folder, uint32_t accountType,
+                    const QString &connectionName = QStringLiteral("thessor"));
     ~CThessorManager() override;
 
     // Writes the slot device.ID (a new row when there is none) and caches it.

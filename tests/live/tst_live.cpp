@@ -204,6 +204,17 @@ private slots:
         int32_t device = 0, channel = -1;
         QCOMPARE(Zabrel_Client_GetWndChannelInfo(0, &device, &channel), 1);
         QCOMPARE(device, m_devices[0]);
+        {
+            // The picture size is reported once, when it first becomes known.
+            std::lock_guard<std::mutex> lock(g_mutex);
+            int sizes = 0;
+            for (const Event &e : g_events)
+                if (e.eventClass == 3 && e.code == 7 && e.v1 == 0) {
+                    ++sizes;
+                    QCOMPARE(QSize(e.v2, e.v3), QSize(352, 288));
+                }
+            QCOMPARE(sizes, 1);
+        }
         int32_t w = 0, h = 0;
         QVERIFY(Zabrel_Client_GetVideoSize(0, &w, &h));
         QCOMPARE(QSize(w, h), QSize(352, 288));
@@ -270,11 +281,17 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(count(3, 0) == opened + 4, 20000);
         CMonitorHandle::instance()->CloseDeviceVideo(m_devices[1], 0);
         QTRY_VERIFY_WITH_TIMEOUT(count(3, 1, 1) == 1, 20000);
+        QCOMPARE(count(2, 1, 1), 1);
+        // Again, with nothing of the device open: no event.
+        const int closedBefore = count(3, 1);
+        CMonitorHandle::instance()->CloseDeviceVideo(m_devices[1], 0);
+        Zabrel_Client_StopPreview(m_devices[1], 3); // shown nowhere: nothing is posted
         QVERIFY(!isOpen(m_devices[1], 0));
         QVERIFY(isOpen(m_devices[2], 0));
         QVERIFY(flowing(w3));
         Zabrel_Client_StopPreviewByWnd(3);
         QTRY_VERIFY_WITH_TIMEOUT(count(3, 1, 3) == 2, 20000);
+        QCOMPARE(count(3, 1), closedBefore + 1); // only window 3's own close
     }
 
     // A channel shown in no window is decoded on the spare channel for its snapshot, which is

@@ -235,6 +235,25 @@ private slots:
         QCOMPARE(back.Days[1].PeriodNum, 1);
     }
 
+    void anotherUsersLogInRetiresThePlan()
+    {
+        QCOMPARE(Zabrel_Client_AddThessorDevice(slot(0, 21, 1)), 1);
+        CThessorManager *held = CThessorManager::instance(); // as a worker thread holds it
+        QVERIFY(held->findDevice(21));
+        QVERIFY(Zabrel_Client_AddUser("guest", "pw", 1) > 0);
+        QCOMPARE(loginAndWait(events, "guest", "pw"), 1);
+        QVERIFY(!held->findDevice(21)); // still a live object, emptied
+        QVERIFY(!CDataCenter::instance()->findThessorDevice(21));
+        QCOMPARE(Zabrel_Client_AddThessorDevice(slot(0, 22, 1)), 1);
+        QCOMPARE(sqlValue(userFolder("guest") + QStringLiteral("/thessor.db"),
+                          QStringLiteral("SELECT DeviceID FROM Devices"))
+                     .toInt(),
+                 22);
+        QCOMPARE(loginAndWait(events, "admin", ""), 1);
+        QVERIFY(CDataCenter::instance()->findThessorDevice(21));
+        QVERIFY(!CDataCenter::instance()->findThessorDevice(22));
+    }
+
     void aCloudAccountCreatesNoTables()
     {
         Zabrel_Client_UnInit();

@@ -329,6 +329,14 @@ void EmuDevice::keepTalk(const uint8_t *frame, size_t length)
         m_talk.erase(m_talk.begin());
 }
 
+const std::vector<uint8_t> *EmuDevice::talkFrame(uint64_t number) const
+{
+    const uint64_t first = m_talkFrames - m_talk.size() + 1;
+    if (number < first || number > m_talkFrames)
+        return nullptr;
+    return &m_talk[size_t(number - first)];
+}
+
 void EmuDevice::log(const char *type, const std::string &data)
 {
     CarrowLogEntry e{};

@@ -65,6 +65,8 @@ public:
     int32_t setConfig(int32_t command, int32_t channel, const uint8_t *data, size_t length);
     void ptz(int32_t channel, const PtzState &state);
     void keepTalk(const uint8_t *frame, size_t length);
+    // The talk frame received as the number-th (from 1) since start, while it is kept.
+    const std::vector<uint8_t> *talkFrame(uint64_t number) const;
     void log(const char *type, const std::string &data);
     void fillLog(const CarrowLogCondition &c, std::vector<uint8_t> &out);
     void findFiles(const CarrowFindCondition &c, uint32_t maxCount, std::vector<uint8_t> &out);

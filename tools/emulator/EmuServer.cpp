@@ -261,6 +261,20 @@ std::string EmuServer::command(const std::string &line)
     }
     if (verb == "device")
         return "ok " + d->describe();
+    if (verb == "talkframe") {
+        unsigned long long number = 0;
+        in >> number;
+        const std::vector<uint8_t> *frame = d->talkFrame(number);
+        if (!frame)
+            return "error not kept";
+        static const char digits[] = "0123456789abcdef";
+        std::string hex = "ok ";
+        for (uint8_t b : *frame) {
+            hex += digits[b >> 4];
+            hex += digits[b & 0x0F];
+        }
+        return hex;
+    }
     if (verb == "clock") {
         long long seconds = 0;
         if (in >> seconds)
