@@ -478,7 +478,8 @@ int32_t CDecodeSoftChannel::SetCallBack(int32_t kind, void *callback, void *user
     case 2:
         m_mainDraw = reinterpret_cast<ZabrelDrawCallback>(callback);
         m_mainDrawUser = user;
-        return Vispel_SetDrawCallBack(m_port, &CDecodeSoftChannel::drawThunk, this);
+        // Without a main program callback nothing is drawn: the player then skips the painter.
+        return Vispel_SetDrawCallBack(m_port, m_mainDraw ? &CDecodeSoftChannel::drawThunk : nullptr, this);
     case 3:
         return Vispel_SetInfoFrameCallBack_V2(m_port, &CDecodeSoftChannel::infoThunk, this);
     default:

@@ -127,6 +127,39 @@ DeviceTime toDeviceTime(const CarrowTime &t)
     return d;
 }
 
+CarrowTime toCarrowTime(int64_t seconds)
+{
+    const time_t t = time_t(seconds);
+    tm local{};
+    localtime_r(&t, &local);
+    return CarrowTime{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_wday,
+                      local.tm_hour,        local.tm_min,     local.tm_sec,  local.tm_isdst};
+}
+
+// The device library's file record of a playback worker's entry.
+CarrowFileRecord fileRecordOf(const RecordFileEntry &entry)
+{
+    CarrowFileRecord file{};
+    file.channel = entry.channel;
+    file.size = entry.fileSize;
+    std::memcpy(file.fileName, entry.fileName, std::min(sizeof file.fileName, sizeof entry.fileName));
+    file.fileName[sizeof file.fileName - 1] = '\0';
+    file.begin = toCarrowTime(entry.begin);
+    file.end = toCarrowTime(entry.end);
+    return file;
+}
+
+// The condition of a play or download by time.
+CarrowFindCondition spanCondition(int32_t channel, int64_t begin, int64_t end)
+{
+    CarrowFindCondition c{};
+    c.channel = channel;
+    c.fileType = 0;
+    toSix(begin, c.begin);
+    toSix(end, c.end);
+    return c;
+}
+
 // Dotted text of the first IPv4 address of a host name; empty when it cannot be resolved.
 QByteArray resolveHost(const QByteArray &name)
 {
@@ -459,6 +492,79 @@ void CTernConnect::runRecordSearch(RecordSearchQuery query, RecordFileCallBack c
         const int32_t next[6] = {last.year, last.month, last.day, last.hour, last.minute, last.second};
         std::memcpy(condition.begin, next, sizeof next);
     }
+}
+
+int32_t CTernConnect::PlaybackByRecordFile(int32_t login, int32_t channel, const RecordFileEntry *entry,
+                                           PlayPosCallBack pos, PlayDataCallBack data, void *user)
+{
+    if (!entry)
+        return 0;
+    const CarrowFileRecord file = fileRecordOf(*entry);
+    const int32_t play = Carrow_PlayBackByName(login, &file, pos, data, user);
+    qDebug() << "CTernConnect::PlaybackByRecordFile" << play << login << channel << file.fileName;
+    return play > 0 ? play : 0;
+}
+
+int32_t CTernConnect::DownLoadByRecordFile(int32_t login, int32_t, const RecordFileEntry *entry, const char *savePath,
+                                           PlayPosCallBack pos, void *user)
+{
+    if (!entry)
+        return 0;
+    const CarrowFileRecord file = fileRecordOf(*entry);
+    const int32_t play = Carrow_DownloadByName(login, &file, savePath, pos, user, 0);
+    return play > 0 ? play : 0;
+}
+
+int32_t CTernConnect::PlaybackByTime(int32_t login, int32_t channel, int64_t begin, int64_t end, PlayPosCallBack pos,
+                                     PlayDataCallBack data, void *user)
+{
+    const CarrowFindCondition condition = spanCondition(channel, begin, end);
+    const int32_t play = Carrow_PlayBackByTime(login, &condition, data, user, pos, user);
+    qDebug() << "CTernConnect::PlaybackByTime" << play << login << channel;
+    return play > 0 ? play : 0;
+}
+
+int32_t CTernConnect::DownLoadByTime(int32_t login, int32_t channel, int64_t begin, int64_t end, char *outName,
+                                     const char *savePath, PlayPosCallBack pos, void *user)
+{
+    CarrowFindCondition condition = spanCondition(channel, begin, end);
+    const int32_t play = Carrow_DownloadByTime(login, &condition, savePath, 1, pos, user, 0);
+    if (outName) {
+        // The caller's 256-byte buffer is cleared; the name goes in without a terminator.
+        const std::size_t length = std::min<std::size_t>(strnlen(condition.fileName, sizeof condition.fileName), 255);
+        std::memcpy(outName, condition.fileName, length);
+    }
+    return play > 0 ? play : 0;
+}
+
+bool CTernConnect::PausePlayback(int32_t play, bool pause)
+{
+    return Carrow_PlayBackControl(play, pause ? CARROW_PLAY_PAUSE : CARROW_PLAY_RESUME, 0, 0) != 0;
+}
+
+bool CTernConnect::SeekPlayback(int32_t play, int32_t seconds, int32_t)
+{
+    return Carrow_PlayBackControl(play, CARROW_PLAY_SEEK, seconds, 0) != 0;
+}
+
+int32_t CTernConnect::FastPlayback(int32_t play, int32_t, int32_t level)
+{
+    return Carrow_PlayBackControl(play, CARROW_PLAY_FAST, level, 0);
+}
+
+int32_t CTernConnect::SlowPlayback(int32_t play, int32_t, int32_t level)
+{
+    return Carrow_PlayBackControl(play, CARROW_PLAY_SLOW, level, 0);
+}
+
+bool CTernConnect::StopPlayback(int32_t play)
+{
+    return play != 0 && Carrow_StopPlayBack(play) != 0;
+}
+
+bool CTernConnect::StopDownload(int32_t play)
+{
+    return play != 0 && Carrow_StopDownload(play) != 0;
 }
 
 bool CTernConnect::SearchDevice(Zabrel_LanDeviceInfo *results, int32_t capacity, int32_t *count, int32_t timeoutMs)

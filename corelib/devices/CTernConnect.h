@@ -32,6 +32,20 @@ public:
     int32_t StopTalk(int32_t talk, int32_t unused = 0) override;
     int32_t SendTalkData(int32_t talk, const char *data, uint32_t length) override;
     int32_t QueryRecordFile(RecordSearchQuery query, RecordFileCallBack callback, void *user) override;
+    int32_t PlaybackByRecordFile(int32_t login, int32_t channel, const RecordFileEntry *entry, PlayPosCallBack pos,
+                                 PlayDataCallBack data, void *user) override;
+    int32_t DownLoadByTime(int32_t login, int32_t channel, int64_t begin, int64_t end, char *outName,
+                           const char *savePath, PlayPosCallBack pos, void *user) override;
+    int32_t DownLoadByRecordFile(int32_t login, int32_t channel, const RecordFileEntry *entry, const char *savePath,
+                                 PlayPosCallBack pos, void *user) override;
+    int32_t PlaybackByTime(int32_t login, int32_t channel, int64_t begin, int64_t end, PlayPosCallBack pos,
+                           PlayDataCallBack data, void *user) override;
+    bool PausePlayback(int32_t play, bool pause) override;
+    bool StopPlayback(int32_t play) override;
+    bool StopDownload(int32_t play) override;
+    bool SeekPlayback(int32_t play, int32_t seconds, int32_t byteOffset = 0) override;
+    int32_t FastPlayback(int32_t play, int32_t channel, int32_t level) override;
+    int32_t SlowPlayback(int32_t play, int32_t channel, int32_t level) override;
     bool SearchDevice(Zabrel_LanDeviceInfo *results, int32_t capacity, int32_t *count, int32_t timeoutMs) override;
     bool SearchDevice_V2(Zabrel_LanDeviceInfo *results, int32_t capacity, int32_t *count, int32_t timeoutMs,
                          int32_t filter) override;

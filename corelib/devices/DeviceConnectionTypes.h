@@ -90,12 +90,21 @@ struct RecordSearchQuery
     int32_t perPass = 64; // number of records to fetch per pass
 };
 
-// One entry of the playback worker's record-file list, as the connections read it.
+// One entry of the playback worker's record-file list; the connections read its channel,
+// times, file name and size.
 struct RecordFileEntry
 {
-    int32_t channel = 0;
+    uint32_t deviceId = 0;
+    uint8_t local = 0; // 1 for a recording on the local disk
+    uint8_t reserved5 = 0;
+    uint8_t recordType = 0;
+    uint8_t channel = 0;
+    uint32_t reserved8 = 0;
     uint32_t begin = 0; // seconds since 1970, local time
     uint32_t end = 0;
     char fileName[108] = {};
     uint32_t fileSize = 0;
 };
+static_assert(offsetof(RecordFileEntry, begin) == 12, "RecordFileEntry layout");
+static_assert(offsetof(RecordFileEntry, fileName) == 20, "RecordFileEntry layout");
+static_assert(offsetof(RecordFileEntry, fileSize) == 128, "RecordFileEntry layout");

@@ -127,10 +127,11 @@ bool VispelPictureProcessor::convert(const AVFrame *in, const VispelRect *region
                                      AV_PIX_FMT_BGRA, SWS_BILINEAR, nullptr, nullptr, nullptr);
         if (!m_rgb)
             return false;
-        QImage image(width, height, QImage::Format_RGB32);
+        QImage image = takeImage(width, height);
         if (image.isNull())
             return false;
-        uint8_t *dst[4] = {image.bits(), nullptr, nullptr, nullptr};
+        // Written in place: the pool's reference must not make the image detach (copy) here.
+        uint8_t *dst[4] = {const_cast<uint8_t *>(image.constBits()), nullptr, nullptr, nullptr};
         int dstStride[4] = {int(image.bytesPerLine()), 0, 0, 0};
         sws_scale(m_rgb, src.data, src.linesize, 0, src.height, dst, dstStride);
         out->image = std::move(image);
@@ -174,6 +175,22 @@ bool VispelPictureProcessor::convert(const AVFrame *in, const VispelRect *region
         av_frame_free(&f);
     });
     return true;
+}
+
+QImage VispelPictureProcessor::takeImage(int width, int height)
+{
+    // Reusing a buffer saves the page faults of a fresh large allocation for every picture.
+    for (QImage &image : m_images) {
+        if (image.isDetached() && image.width() == width && image.height() == height) {
+            QImage reused = image;
+            return reused;
+        }
+    }
+    QImage fresh(width, height, QImage::Format_RGB32);
+    if (m_images.size() >= 4)
+        m_images.erase(m_images.begin());
+    m_images.push_back(fresh);
+    return fresh;
 }
 
 bool VispelPictureProcessor::toBgr24(const AVFrame *in, std::vector<uint8_t> *bgr, int32_t *stride)

@@ -38,6 +38,10 @@ public:
     static bool toBgr24(const AVFrame *in, std::vector<uint8_t> *bgr, int32_t *stride);
 
 private:
+    // An image of the size that no frame handed out still uses, else a new one.
+    QImage takeImage(int width, int height);
+
     SwsContext *m_rgb = nullptr;
+    std::vector<QImage> m_images; // recycled RGB32 pictures
     SwsContext *m_yuv = nullptr;
 };

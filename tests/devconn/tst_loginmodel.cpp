@@ -154,7 +154,7 @@ private slots:
         notice.msg.w[11] = 11;
         model->postMessage(notice);
         QTRY_COMPARE_WITH_TIMEOUT(store->get(1).LoginID, 12, 5000);
-        QCOMPARE(state()->deviceStatus(1), Online);
+        QTRY_COMPARE_WITH_TIMEOUT(state()->deviceStatus(1), Online, 5000); // set just after the handle
         QVERIFY(connection->disconnected.contains(11));
         CDeviceRuntimeState::ChannelState ch;
         QVERIFY(state()->channelState(1, 0, &ch));

@@ -2,6 +2,8 @@
 
 #include <QCryptographicHash>
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QSettings>
 
 #include <atomic>
@@ -49,6 +51,24 @@ void onAlarm(int32_t, int32_t alarmType, const uint8_t *data, int32_t length, vo
     if (data && length >= 4)
         memcpy(&channel, data, 4);
     c->alarms.append({alarmType, channel});
+}
+
+struct Play
+{
+    std::atomic<int> frames{0};
+    std::atomic<bool> finished{false};
+};
+
+int32_t onPlayData(int32_t, int32_t, const uint8_t *, uint32_t, void *user)
+{
+    ++static_cast<Play *>(user)->frames;
+    return 1;
+}
+
+void onPlayPosition(int32_t, uint32_t, uint32_t done, void *user)
+{
+    if (done == 0xFFFFFFFFu)
+        static_cast<Play *>(user)->finished = true;
 }
 
 void onLost(int32_t, int32_t login, void *user)
@@ -200,6 +220,46 @@ private slots:
         QCOMPARE(deviceConfigGet(31, 2, buffer, sizeof buffer, &context, &length), 0);
         maker->DisconnectDevice(store.get(1).LoginID);
         CLoginDeviceMdl::setDefaultStore(nullptr);
+    }
+
+    void playbackAndDownloadOfRecordings()
+    {
+        const int32_t handle = login();
+        const int64_t begin = QDateTime(QDate(2026, 3, 4), QTime(10, 0, 0)).toSecsSinceEpoch();
+        Play play;
+        const int32_t p = maker->PlaybackByTime(handle, 0, begin, begin + 2, &onPlayPosition, &onPlayData, &play);
+        QVERIFY(p > 0);
+        QVERIFY(maker->FastPlayback(p, 0, 4));
+        QTRY_VERIFY_WITH_TIMEOUT(play.finished.load(), 20000);
+        QCOMPARE(play.frames.load(), 50); // two seconds at 25 frames
+        QVERIFY(maker->StopPlayback(p));
+        QVERIFY(!maker->StopPlayback(0));
+
+        QTemporaryDir dir;
+        char name[256] = {};
+        Play download;
+        const int32_t d = maker->DownLoadByTime(handle, 0, begin, begin + 1, name,
+                                                qPrintable(dir.filePath("span.h264")), &onPlayPosition, &download);
+        QVERIFY(d > 0);
+        QCOMPARE(QByteArray(name), QByteArray("ch01_20260304100000.h264"));
+        QTRY_VERIFY_WITH_TIMEOUT(download.finished.load(), 20000);
+        QVERIFY(maker->StopDownload(d));
+        QVERIFY(QFileInfo(dir.filePath("span.h264")).size() > 0);
+
+        RecordFileEntry entry;
+        entry.channel = 1;
+        entry.begin = uint32_t(begin);
+        entry.end = uint32_t(begin + 3600);
+        strcpy(entry.fileName, "/idea0/2026-03-04/002/10.00.00-11.00.00[R].h264");
+        Play file;
+        const int32_t f = maker->DownLoadByRecordFile(handle, 1, &entry, qPrintable(dir.filePath("file.h264")),
+                                                      &onPlayPosition, &file);
+        QVERIFY(f > 0);
+        QTRY_VERIFY_WITH_TIMEOUT(file.finished.load(), 20000);
+        QVERIFY(maker->StopDownload(f));
+        QVERIFY(QFileInfo(dir.filePath("file.h264")).size() > 0);
+        QCOMPARE(maker->PlaybackByRecordFile(handle, 1, nullptr, &onPlayPosition, &onPlayData, &file), 0);
+        maker->DisconnectDevice(handle);
     }
 
     void deviceLogFillsAWholeLogBuffer()

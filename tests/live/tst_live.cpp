@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "CAppThread.h"
+#include "Carrow.h"
 #include "CDeviceRuntimeState.h"
 #include "CMonitorHandle.h"
 #include "EmulatorProcess.h"
@@ -48,10 +49,13 @@ int count(int32_t eventClass, int32_t code, int32_t window = -1)
     return n;
 }
 
-QVector<Event> events()
+QString lastCaptureName()
 {
     std::lock_guard<std::mutex> lock(g_mutex);
-    return g_events;
+    for (int i = g_events.size() - 1; i >= 0; --i)
+        if (g_events[i].eventClass == 3 && g_events[i].code == 2)
+            return g_events[i].text;
+    return {};
 }
 
 // FFmpeg's own decode of an emulator clip, as Y planes.
@@ -133,7 +137,8 @@ constexpr int kSub = 1;
 class tst_live : public QObject
 {
     Q_OBJECT
-    EmulatorProcess m_emulators[4];
+    static constexpr int kDevices = 5;
+    EmulatorProcess m_emulators[kDevices];
     QVector<int32_t> m_devices;
     QVector<QByteArray> m_reference;
 
@@ -149,14 +154,16 @@ private slots:
     void initTestCase()
     {
         // One emulator per loopback address: a device's address is unique in the device list.
-        for (int i = 0; i < 4; ++i)
+        for (int i = 0; i < kDevices; ++i)
             QVERIFY2(m_emulators[i].start(1, 4, {"--address", QStringLiteral("127.0.0.%1").arg(i + 1)}),
                      qPrintable(m_emulators[i].errorString()));
         m_reference = referenceLuma(QFileInfo(EmulatorProcess::executable()).dir().filePath("zvemu-clips/sub_352x288.h264"));
         QVERIFY(!m_reference.isEmpty());
         QCOMPARE(Zabrel_Client_Init(0, onEvent, nullptr, 0), 0);
         QVERIFY(Zabrel_Client_UserLogin("admin", "", 0, nullptr) > 0);
-        for (int i = 0; i < 4; ++i) {
+        // A stalled device is noticed after 3 silent keep-alive periods.
+        Carrow_SetKeepAlive(500, 4);
+        for (int i = 0; i < kDevices; ++i) {
             int32_t id = 0;
             // The user's groups load on the loader thread after the log-in.
             QVERIFY(QTest::qWaitFor([&] { return (id = addDevice(i)) != -6; }, 20000));
@@ -217,6 +224,11 @@ private slots:
             }
         QVERIFY(bestPsnr(luma, m_reference) > 35);
 
+        QCOMPARE(Zabrel_Client_OpenSound(0), 1);
+        QCOMPARE(Zabrel_Client_isSounding(0), 1);
+        QCOMPARE(Zabrel_Client_CloseSound(0), 1);
+        QCOMPARE(Zabrel_Client_isSounding(0), 0);
+
         Zabrel_Client_StopPreviewByWnd(0);
         QTRY_VERIFY_WITH_TIMEOUT(count(3, 1, 0) == 1, 20000);
         QCOMPARE(Zabrel_Client_IsWindowPlaying(0), 0);
@@ -265,6 +277,26 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(count(3, 1, 3) == 2, 20000);
     }
 
+    // A channel shown in no window is decoded on the spare channel for its snapshot, which is
+    // named after the time in the capture folder.
+    void snapshotsAChannelShownNowhere()
+    {
+        QTemporaryDir dir;
+        QCOMPARE(Zabrel_Client_SetCapturePath(dir.path().toUtf8().constData()), 1);
+        char folder[512];
+        QCOMPARE(Zabrel_Client_GetCapturePath(folder, sizeof folder), 1);
+        QCOMPARE(QString::fromUtf8(folder), dir.path());
+        const int shots = count(3, 2);
+        QVERIFY(Zabrel_Client_CaptureByChannel(m_devices[2], 1, 0, nullptr, 77));
+        QTRY_VERIFY_WITH_TIMEOUT(count(3, 2) == shots + 1, 20000);
+        const QString name = lastCaptureName();
+        QVERIFY2(QRegularExpression(QStringLiteral("^%1/\\d{17}\\.bmp$").arg(QRegularExpression::escape(dir.path()))).match(name).hasMatch(),
+                 qPrintable(name));
+        QCOMPARE(QImage(name).size(), QSize(1920, 1080)); // the main stream
+        CDeviceRuntimeState::ChannelState state;
+        QVERIFY(!CDeviceRuntimeState::instance()->channelState(uint32_t(m_devices[2]), 1, &state) || state.open == 0);
+    }
+
     void failedOpensReportFailure()
     {
         Window window(7);
@@ -289,22 +321,34 @@ private slots:
         Zabrel_Client_StopPreviewByWnd(7);
     }
 
+    void reportsAStreamThatStops_data()
+    {
+        QTest::addColumn<int>("device");
+        QTest::addColumn<QString>("command");
+        QTest::newRow("emulator killed") << 3 << "kill 0";
+        QTest::newRow("emulator stalled") << 4 << "stall 0";
+    }
+
     void reportsAStreamThatStops()
     {
-        Window window(5);
-        const int opened = count(3, 0);
-        Zabrel_Client_StartPreview(m_devices[3], 5, 0, kSub, 0);
-        QTRY_VERIFY_WITH_TIMEOUT(count(3, 0) == opened + 1, 20000);
+        QFETCH(int, device);
+        QFETCH(QString, command);
+        const int number = 10 + device;
+        Window window(number);
+        Zabrel_Client_StartPreview(m_devices[device], number, 0, kSub, 0);
+        QTRY_VERIFY_WITH_TIMEOUT(count(3, 0, number) == 1, 20000);
         QTRY_VERIFY_WITH_TIMEOUT(window.sink->delivered() >= 5, 20000);
-        QVERIFY(m_emulators[3].ok("kill 0"));
+        const int lost = count(1, 4);
+        QVERIFY(m_emulators[device].ok(command));
         // The lost link is reported for the window, and the worker goes on serving requests.
-        QTRY_VERIFY_WITH_TIMEOUT(count(2, 3, 5) == 1, 30000);
-        QVERIFY(count(1, 4) >= 1);
-        Window other(6);
-        Zabrel_Client_StartPreview(m_devices[2], 6, 2, kSub, 0);
-        QTRY_VERIFY_WITH_TIMEOUT(count(3, 0, 6) == 1, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(count(2, 3, number) == 1, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(count(1, 4) > lost, 20000);
+        Window other(number + 10);
+        Zabrel_Client_StartPreview(m_devices[2], number + 10, 2, kSub, 0);
+        QTRY_VERIFY_WITH_TIMEOUT(count(3, 0, number + 10) == 1, 20000);
         QTRY_VERIFY_WITH_TIMEOUT(other.sink->delivered() >= 3, 20000);
-        Zabrel_Client_StopPreviewByWnd(6);
+        Zabrel_Client_StopPreviewByWnd(number + 10);
+        QTRY_VERIFY_WITH_TIMEOUT(count(3, 1, number + 10) == 1, 20000);
     }
 };
 
