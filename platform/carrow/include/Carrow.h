@@ -312,6 +312,9 @@ int32_t Carrow_Logout(int32_t login);
 
 // ---- live ---------------------------------------------------------------------------------
 int32_t Carrow_RealPlay(int32_t login, const CarrowClientInfo* info);
+// Frames that arrive before the callback is set are dropped; setting it asks the device for a
+// key frame so that the stream can be decoded at once. Clearing it (null) waits until a call in
+// flight has returned; so does Carrow_StopRealPlay, after which no call for the stream comes.
 int32_t Carrow_SetRealDataCallBack(int32_t stream, CarrowRealDataCallBack cb, void* user);
 int32_t Carrow_StopRealPlay(int32_t stream, int32_t reserved);
 int32_t Carrow_MakeKeyFrame(int32_t login, int32_t channel, int32_t streamType);
