@@ -292,8 +292,9 @@ int32_t Carrow_SetConnectTime(int32_t waitMs, int32_t tries);
 int32_t Carrow_SetMessageCallBack(CarrowMessageCallBack cb, void* user);
 // A second message listener, called after the first for every message.
 int32_t Carrow_SetMessageCallBackEx(CarrowMessageCallBack cb, void* user);
-// Keep-alive: a probe after intervalMs of silence; the link counts as lost after
-// intervalMs * misses without any frame from the device. Defaults 5,000 ms and 3.
+// Keep-alive: a probe when nothing was sent for intervalMs; the link counts as lost when no
+// frame came from the device for intervalMs * misses and through `misses` probes in a row
+// (so within about intervalMs * (misses + 1)). Defaults 5,000 ms and 3.
 int32_t Carrow_SetKeepAlive(int32_t intervalMs, int32_t misses);
 // Time-out of calls that take none of their own (stream open/close, PTZ, talk, log-out, ...).
 // Default 5,000 ms.
