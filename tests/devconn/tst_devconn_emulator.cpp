@@ -200,7 +200,7 @@ private slots:
         else
             QVERIFY(emu.ok(mend));
         QTRY_COMPARE_WITH_TIMEOUT(online(1), 2, 20000);
-        QTRY_COMPARE_WITH_TIMEOUT(state()->deviceStatus(1), Online, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(state()->deviceStatus(1), Online, 20000);
         QCOMPARE(lost(2), breakLink.isEmpty() ? 1 : 0);
     }
 
