@@ -4,6 +4,8 @@
 #include <QMutex>
 #include <QReadWriteLock>
 
+#include "CAlarmHandle.h"
+#include "CAlarmLinkProcess.h"
 #include "CClientCenter.h"
 #include "CDataCenter.h"
 #include "CDecodeChannelManager.h"
@@ -105,6 +107,10 @@ CAppThread::~CAppThread()
     if (handle(PumpHandleKind::Playback) == CPlaybackHandle::existing())
         setHandle(PumpHandleKind::Playback, nullptr);
     CPlaybackHandle::UnInstance();
+    CAlarmLinkProcess::UnInstance(); // the alarm-centre link opens windows too
+    if (handle(PumpHandleKind::Alarm) == CAlarmHandle::existing())
+        setHandle(PumpHandleKind::Alarm, nullptr);
+    CAlarmHandle::UnInstance(); // alarm notices still waiting are dropped
     qDebug() << "CClientCenter::UnInstance" << "before";
     CClientCenter::UnInstance();
     qDebug() << "CDataCenter::UnInstance" << "before";
@@ -182,6 +188,8 @@ int32_t CAppThread::dispatchMessage(const LogicMessage &msg)
     const CPumpDispatch::Step step = CPumpDispatch::forNotify(msg.code());
     switch (step.target) {
     case CPumpDispatch::Target::Handle:
+        if (step.handle == PumpHandleKind::Alarm && !handle(step.handle))
+            setHandle(step.handle, CAlarmHandle::instance()); // made with the first alarm
         if (IPumpHandle *h = handle(step.handle))
             h->onNotify(msg);
         break;
