@@ -64,13 +64,8 @@ CDHConnect::~CDHConnect()
 void CDHConnect::onDisconnect(int32_t login, const char *, int32_t, void *user)
 {
     auto *self = static_cast<CDHConnect *>(user);
-    DisconnectCallBack cb;
-    void *cbUser;
-    {
-        std::lock_guard<std::mutex> lock(self->m_callbackMutex);
-        cb = self->m_disconnectCallback;
-        cbUser = self->m_disconnectUser;
-    }
+    void *cbUser = nullptr;
+    const DisconnectCallBack cb = self->m_callbacks.disconnect(&cbUser);
     if (cb)
         cb(0, login, cbUser);
 }
@@ -353,16 +348,5 @@ int32_t CDHConnect::RebootDevice(int32_t login)
 
 int32_t CDHConnect::SetCallBack(int32_t kind, void *callback, void *user)
 {
-    std::lock_guard<std::mutex> lock(m_callbackMutex);
-    if (kind == CallbackMessage) {
-        m_messageCallback = callback;
-        m_messageUser = user;
-        return 1;
-    }
-    if (kind == CallbackDisconnect) {
-        m_disconnectCallback = reinterpret_cast<DisconnectCallBack>(callback);
-        m_disconnectUser = user;
-        return 1;
-    }
-    return kind;
+    return m_callbacks.set(kind, callback, user);
 }

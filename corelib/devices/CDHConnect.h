@@ -7,6 +7,7 @@
 #include <mutex>
 
 #include "ISocketInterFace.h"
+#include "KeptCallbacks.h"
 
 struct DahuaLayerRecordFile;
 
@@ -58,11 +59,7 @@ private:
     static void onDisconnect(int32_t login, const char *address, int32_t port, void *user);
 
     std::mutex m_openMutex; // serialises the opening of live streams
-    std::mutex m_callbackMutex;
-    void *m_messageCallback = nullptr; // kept, never called: no message callback is registered
-    void *m_messageUser = nullptr;
-    DisconnectCallBack m_disconnectCallback = nullptr;
-    void *m_disconnectUser = nullptr;
+    KeptCallbacks m_callbacks; // the message callback is never called
 };
 
 ISocketInterFace *makeDHConnect();

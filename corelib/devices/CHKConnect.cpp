@@ -83,18 +83,7 @@ int32_t CHKConnect::RebootDevice(int32_t login)
 
 int32_t CHKConnect::SetCallBack(int32_t kind, void *callback, void *user)
 {
-    std::lock_guard<std::mutex> lock(m_callbackMutex);
-    if (kind == CallbackMessage) {
-        m_messageCallback = callback;
-        m_messageUser = user;
-        return 1;
-    }
-    if (kind == CallbackDisconnect) {
-        m_disconnectCallback = callback;
-        m_disconnectUser = user;
-        return 1;
-    }
-    return kind;
+    return m_callbacks.set(kind, callback, user);
 }
 
 int32_t CHKConnect::QueryRecordFile(RecordSearchQuery, RecordFileCallBack, void *)

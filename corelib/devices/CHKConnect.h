@@ -7,6 +7,7 @@
 #include <mutex>
 
 #include "ISocketInterFace.h"
+#include "KeptCallbacks.h"
 
 class CHKConnect : public ISocketInterFace
 {
@@ -30,11 +31,7 @@ private:
     static void onData(int32_t realHandle, uint32_t dataType, const uint8_t *data, uint32_t length, void *user);
 
     std::mutex m_openMutex; // serialises the opening of live streams
-    std::mutex m_callbackMutex;
-    void *m_messageCallback = nullptr;
-    void *m_messageUser = nullptr;
-    void *m_disconnectCallback = nullptr; // kept, never called: the library reports no link loss
-    void *m_disconnectUser = nullptr;
+    KeptCallbacks m_callbacks; // kept, never called: the library reports no alarms and no link loss
 };
 
 ISocketInterFace *makeHKConnect();
