@@ -11,6 +11,8 @@
 #include "CDeviceLinkHandle.h"
 #include "CMonitorHandle.h"
 #include "CMonitorProcess.h"
+#include "CPlaybackCenter.h"
+#include "CPlaybackHandle.h"
 #include "ISocketInterFace.h"
 #include "CLogicMdl.h"
 #include "CPumpDispatch.h"
@@ -89,6 +91,8 @@ CAppThread::CAppThread(CClientCenter *center)
         setHandle(PumpHandleKind::Monitor, CMonitorHandle::instance());
     if (!handle(PumpHandleKind::DevCtrl))
         setHandle(PumpHandleKind::DevCtrl, CDevCtrlHandle::instance());
+    if (!handle(PumpHandleKind::Playback))
+        setHandle(PumpHandleKind::Playback, CPlaybackHandle::instance());
     m_center->logicMdl()->setReplyCallback(&CAppThread::onModelReply, this);
     m_stop = false;
     start(QThread::InheritPriority);
@@ -97,10 +101,15 @@ CAppThread::CAppThread(CClientCenter *center)
 CAppThread::~CAppThread()
 {
     CMonitorProcess::UnInstance(); // the tour thread opens windows and reads the tours
+    // The playback handle stops its local playbacks while the window records still exist.
+    if (handle(PumpHandleKind::Playback) == CPlaybackHandle::existing())
+        setHandle(PumpHandleKind::Playback, nullptr);
+    CPlaybackHandle::UnInstance();
     qDebug() << "CClientCenter::UnInstance" << "before";
     CClientCenter::UnInstance();
     qDebug() << "CDataCenter::UnInstance" << "before";
     CDataCenter::UnInstance();
+    CPlaybackCenter::instance()->clear();
     if (handle(PumpHandleKind::Monitor) == CMonitorHandle::instance())
         setHandle(PumpHandleKind::Monitor, nullptr);
     if (handle(PumpHandleKind::DevCtrl) == CDevCtrlHandle::instance())
