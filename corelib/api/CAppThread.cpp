@@ -13,6 +13,8 @@
 #include "CDeviceLinkHandle.h"
 #include "CMonitorHandle.h"
 #include "CMonitorProcess.h"
+#include "CPlaybackCenter.h"
+#include "CPlaybackHandle.h"
 #include "ISocketInterFace.h"
 #include "CLogicMdl.h"
 #include "CPumpDispatch.h"
@@ -91,6 +93,8 @@ CAppThread::CAppThread(CClientCenter *center)
         setHandle(PumpHandleKind::Monitor, CMonitorHandle::instance());
     if (!handle(PumpHandleKind::DevCtrl))
         setHandle(PumpHandleKind::DevCtrl, CDevCtrlHandle::instance());
+    if (!handle(PumpHandleKind::Playback))
+        setHandle(PumpHandleKind::Playback, CPlaybackHandle::instance());
     m_center->logicMdl()->setReplyCallback(&CAppThread::onModelReply, this);
     m_stop = false;
     start(QThread::InheritPriority);
@@ -99,6 +103,10 @@ CAppThread::CAppThread(CClientCenter *center)
 CAppThread::~CAppThread()
 {
     CMonitorProcess::UnInstance(); // the tour thread opens windows and reads the tours
+    // The playback handle stops its local playbacks while the window records still exist.
+    if (handle(PumpHandleKind::Playback) == CPlaybackHandle::existing())
+        setHandle(PumpHandleKind::Playback, nullptr);
+    CPlaybackHandle::UnInstance();
     CAlarmLinkProcess::UnInstance(); // the alarm-centre link opens windows too
     if (handle(PumpHandleKind::Alarm) == CAlarmHandle::existing())
         setHandle(PumpHandleKind::Alarm, nullptr);
@@ -107,6 +115,7 @@ CAppThread::~CAppThread()
     CClientCenter::UnInstance();
     qDebug() << "CDataCenter::UnInstance" << "before";
     CDataCenter::UnInstance();
+    CPlaybackCenter::instance()->clear();
     if (handle(PumpHandleKind::Monitor) == CMonitorHandle::instance())
         setHandle(PumpHandleKind::Monitor, nullptr);
     if (handle(PumpHandleKind::DevCtrl) == CDevCtrlHandle::instance())
