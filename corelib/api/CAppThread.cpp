@@ -7,6 +7,7 @@
 #include "CClientCenter.h"
 #include "CDataCenter.h"
 #include "CDecodeChannelManager.h"
+#include "CConfigureHandle.h"
 #include "CDevCtrlHandle.h"
 #include "CDeviceLinkHandle.h"
 #include "CMonitorHandle.h"
@@ -89,6 +90,8 @@ CAppThread::CAppThread(CClientCenter *center)
         setHandle(PumpHandleKind::Monitor, CMonitorHandle::instance());
     if (!handle(PumpHandleKind::DevCtrl))
         setHandle(PumpHandleKind::DevCtrl, CDevCtrlHandle::instance());
+    if (!handle(PumpHandleKind::Configure))
+        setHandle(PumpHandleKind::Configure, CConfigureHandle::instance());
     m_center->logicMdl()->setReplyCallback(&CAppThread::onModelReply, this);
     m_stop = false;
     start(QThread::InheritPriority);
@@ -105,6 +108,8 @@ CAppThread::~CAppThread()
         setHandle(PumpHandleKind::Monitor, nullptr);
     if (handle(PumpHandleKind::DevCtrl) == CDevCtrlHandle::instance())
         setHandle(PumpHandleKind::DevCtrl, nullptr);
+    if (handle(PumpHandleKind::Configure) == CConfigureHandle::instance())
+        setHandle(PumpHandleKind::Configure, nullptr);
     ISocketInterFace::releaseConnection(0, 0);
     ISocketInterFace::releaseConnection(0, 5);
     qDebug() << "~CAppThread" << "after";
