@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include <QFileInfo>
+#include <QImage>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -205,6 +206,14 @@ private slots:
         QVERIFY(c->findStream(stream, nullptr) == 0);
         QVERIFY(c->MakeKeyFrame(handle, 0, streamType));
         QTRY_VERIFY_WITH_TIMEOUT(sink->delivered() >= 5, 30000);
+        // Protocol 3's player also answers picture queries, snapshots and colour; protocol 2's does not.
+        int32_t w = 0, h = 0;
+        QCOMPARE(channel.GetPictureSize(0, &w, &h), vendor == kDahua);
+        const QString snap = dir.filePath(QStringLiteral("snap%1.bmp").arg(port));
+        QCOMPARE(channel.Capture(0, snap.toUtf8().constData()), vendor == kDahua);
+        QCOMPARE(channel.SetColor(0, 64, 64, 64, 64), vendor == kDahua);
+        if (vendor == kDahua)
+            QCOMPARE(QImage(snap).size(), QSize(w, h));
 
         QVERIFY(c->DisconnectChanel(stream));
         QCOMPARE(c->findStream(stream, nullptr), -1);
