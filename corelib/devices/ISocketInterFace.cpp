@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "CDHConnect.h"
+#include "CHKConnect.h"
 #include "CTernConnect.h"
 
 
@@ -25,6 +27,10 @@ ISocketInterFace::Factory builtInFactory(ISocketInterFace::Family family)
     switch (family) {
     case ISocketInterFace::FamilyMaker:
         return makeTernConnect;
+    case ISocketInterFace::FamilyHik:
+        return makeHKConnect;
+    case ISocketInterFace::FamilyDahua:
+        return makeDHConnect;
     default:
         return nullptr; // connections of the other protocols register their factories
     }
