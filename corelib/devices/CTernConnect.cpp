@@ -11,6 +11,7 @@
 
 #include "Carrow.h"
 #include "CTernLoginLog.h"
+#include "HostAddress.h"
 #include "IpChangeRequest.h"
 #include "ProgramFolder.h"
 #include "SdkErrorTranslation.h"
@@ -160,27 +161,6 @@ CarrowFindCondition spanCondition(int32_t channel, int64_t begin, int64_t end)
     return c;
 }
 
-// Dotted text of the first IPv4 address of a host name; empty when it cannot be resolved.
-QByteArray resolveHost(const QByteArray &name)
-{
-    addrinfo hints{};
-    hints.ai_family = AF_INET;
-    hints.ai_socktype = SOCK_STREAM;
-    addrinfo *res = nullptr;
-    if (getaddrinfo(name.constData(), nullptr, &hints, &res) != 0 || !res)
-        return QByteArray();
-    char text[INET_ADDRSTRLEN] = {};
-    inet_ntop(AF_INET, &reinterpret_cast<sockaddr_in *>(res->ai_addr)->sin_addr, text, sizeof text);
-    freeaddrinfo(res);
-    return QByteArray(text);
-}
-
-bool isDottedIpv4(const QByteArray &text)
-{
-    in_addr a{};
-    return inet_pton(AF_INET, text.constData(), &a) == 1;
-}
-
 // An IPv4 text field into four bytes in network order (all zero when it is no address).
 void parseIpv4(const char *text, std::size_t max, uint8_t out[4])
 {
@@ -267,8 +247,8 @@ int32_t CTernConnect::login(const Zabrel_DeviceInfo &record, Zabrel_DeviceInfo *
         port = uint16_t(record.Port & 0xffff);
         if (loginType != kLoginTypeAddressWithPort) {
             CTernLoginLog::append("-->login type = ip login \r\n");
-            if (!isDottedIpv4(address)) {
-                address = resolveHost(address);
+            if (!HostAddress::isDottedIpv4(address)) {
+                address = HostAddress::resolve(address);
                 if (address.isEmpty())
                     return 0; // an unknown host name: the copy stays as it was
             }

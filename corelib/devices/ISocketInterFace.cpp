@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "COnvifConnect.h"
 #include "CTernConnect.h"
 
 
@@ -25,6 +26,8 @@ ISocketInterFace::Factory builtInFactory(ISocketInterFace::Family family)
     switch (family) {
     case ISocketInterFace::FamilyMaker:
         return makeTernConnect;
+    case ISocketInterFace::FamilyOnvif:
+        return makeOnvifConnect;
     default:
         return nullptr; // connections of the other protocols register their factories
     }

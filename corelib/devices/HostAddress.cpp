@@ -1,0 +1,28 @@
+#include "HostAddress.h"
+
+#include <arpa/inet.h>
+#include <netdb.h>
+
+namespace HostAddress {
+
+bool isDottedIpv4(const QByteArray &text)
+{
+    in_addr a{};
+    return inet_pton(AF_INET, text.constData(), &a) == 1;
+}
+
+QByteArray resolve(const QByteArray &name)
+{
+    addrinfo hints{};
+    hints.ai_family = AF_INET;
+    hints.ai_socktype = SOCK_STREAM;
+    addrinfo *res = nullptr;
+    if (getaddrinfo(name.constData(), nullptr, &hints, &res) != 0 || !res)
+        return QByteArray();
+    char text[INET_ADDRSTRLEN] = {};
+    inet_ntop(AF_INET, &reinterpret_cast<sockaddr_in *>(res->ai_addr)->sin_addr, text, sizeof text);
+    freeaddrinfo(res);
+    return QByteArray(text);
+}
+
+} // namespace HostAddress
