@@ -19,6 +19,8 @@
 #include "zabrel_api_alarmsettings.h"
 #include "zabrel_api_update.h"
 #include "zabrel_api_devctl.h"
+#include "zabrel_api_playback.h"
+#include "zabrel_api_alarms.h"
 
 extern "C" {
 // Version of the core library, for diagnostics.

@@ -495,13 +495,11 @@ bool CDeviceInfoManager::readAllDevices()
         writeStoreLog(QStringLiteral("read all devices from db failed, select* from devices error"));
         return false;
     }
+    // A record already in memory was added, or logged in, after its row was written: it is
+    // never older than the row, and its log-in handle belongs to a live link. Dropping it
+    // would leave a device reported online with no handle, so only rows that are not in
+    // memory yet are read in.
     QMutexLocker lock(&m_deviceLock);
-    for (auto &entry : m_devices) {
-        entry.second->Removed = 1;
-        retire(entry.second);
-    }
-    m_devices.clear();
-    m_deviceCursor = m_devices.end();
     writeStoreLog(QStringLiteral("real all devices from db, query size = %1").arg(r.rows.size()));
     for (const QVariantList &row : r.rows) {
         auto *d = new Zabrel_DeviceInfo();

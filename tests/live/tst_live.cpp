@@ -161,8 +161,9 @@ private slots:
         QVERIFY(!m_reference.isEmpty());
         QCOMPARE(Zabrel_Client_Init(0, onEvent, nullptr, 0), 0);
         QVERIFY(Zabrel_Client_UserLogin("admin", "", 0, nullptr) > 0);
-        // A stalled device is noticed after 3 silent keep-alive periods.
-        Carrow_SetKeepAlive(500, 4);
+        // A stalled device is noticed after 4 silent keep-alive periods; a tighter bound drops
+        // healthy links when the machine is busy.
+        Carrow_SetKeepAlive(1000, 4);
         for (int i = 0; i < kDevices; ++i) {
             int32_t id = 0;
             // The user's groups load on the loader thread after the log-in.

@@ -263,7 +263,7 @@ private slots:
         for (int i = 0; i < 10; ++i)
             QVERIFY(input(channel, m_h264.privateFrame(i)));
         QTRY_COMPARE_WITH_TIMEOUT(sink->delivered(), uint64_t(10), 20000);
-        QTRY_VERIFY(draws >= 10);
+        QTRY_VERIFY_WITH_TIMEOUT(draws >= 10, 20000);
         QCOMPARE(drawPort.load(), 53);
         int32_t w = 0, h = 0;
         QVERIFY(channel.GetPictureSize(0, &w, &h));

@@ -794,7 +794,7 @@ void CarrowClient::tick(Reactor &reactor)
     }
     int64_t now = Reactor::nowMs();
     for (auto &l : mine)
-        l->keepAlive(now, interval, static_cast<int64_t>(interval) * misses);
+        l->keepAlive(now, interval, misses);
 }
 
 } // namespace carrow
