@@ -301,14 +301,11 @@ private slots:
 
     void rtspStreamsDeliverDecodableH264()
     {
-        RtspSource source;
-        QString reason;
-        if (!source.start(&reason))
+        RtspCamera camera;
+        const QString reason = camera.start();
+        if (!reason.isEmpty())
             QSKIP(qPrintable(reason));
-        OnvifPeerRunner camera;
-        OnvifPeer::Options options;
-        options.streamUri = source.uri();
-        QVERIFY(camera.start(options));
+        QVERIFY(camera.peer());
         int32_t e = 0;
         const int32_t handle = Ambrey_Login("127.0.0.1", camera.peer()->httpPort(), "admin", "secret", 0, 0, 0, &e);
         QVERIFY(handle > 0);

@@ -354,15 +354,13 @@ private slots:
 
     void liveVideoGoesThroughTheStreamTable()
     {
-        RtspSource source;
-        QString reason;
-        if (!source.start(&reason))
-            QSKIP(qPrintable(reason));
-        OnvifPeerRunner camera;
+        RtspCamera camera;
         OnvifPeer::Options options;
         options.password = QString::fromLatin1(kPassword);
-        options.streamUri = source.uri();
-        QVERIFY(camera.start(options));
+        const QString reason = camera.start(options);
+        if (!reason.isEmpty())
+            QSKIP(qPrintable(reason));
+        QVERIFY(camera.peer());
         Zabrel_DeviceInfo copy = deviceRecord("127.0.0.1", camera.peer()->httpPort(), kPassword);
         const int32_t handle = connection->ConnectDevice(copy, &copy);
         QVERIFY(handle > 0);

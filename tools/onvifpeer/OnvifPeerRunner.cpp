@@ -16,6 +16,8 @@ bool OnvifPeerRunner::start(const OnvifPeer::Options &options)
     m_thread.start();
     bool ok = false;
     QMetaObject::invokeMethod(m_peer, "start", Qt::BlockingQueuedConnection, Q_RETURN_ARG(bool, ok));
+    if (!ok)
+        stop();
     return ok;
 }
 
@@ -73,4 +75,14 @@ bool RtspSource::start(QString *reason)
 QString RtspSource::uri() const
 {
     return QStringLiteral("rtsp://127.0.0.1:%1/live").arg(m_port);
+}
+
+QString RtspCamera::start(OnvifPeer::Options options)
+{
+    QString reason;
+    if (!m_source.start(&reason))
+        return reason;
+    options.streamUri = m_source.uri();
+    m_runner.start(options);
+    return QString();
 }

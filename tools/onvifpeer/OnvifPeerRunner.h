@@ -38,3 +38,17 @@ private:
     QProcess *m_process = nullptr;
     int m_port = 0;
 };
+
+// A camera whose stream address is a running RtspSource.
+class RtspCamera
+{
+public:
+    // Empty when both run; else why the RTSP source could not start (tests skip on it). A peer
+    // that cannot listen leaves peer() null.
+    QString start(OnvifPeer::Options options = OnvifPeer::Options());
+    OnvifPeer *peer() const { return m_runner.peer(); }
+
+private:
+    RtspSource m_source;
+    OnvifPeerRunner m_runner;
+};

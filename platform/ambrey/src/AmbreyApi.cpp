@@ -95,32 +95,27 @@ std::string withCredentials(const std::string &uri, const std::string &user, con
     return uri.substr(0, hostAt) + percentEncoded(user) + ":" + percentEncoded(password) + "@" + uri.substr(hostAt);
 }
 
-void onDeviceLost(int32_t login)
+// A callback pair of the library, read under its lock and called without it.
+template <typename Callback>
+std::pair<Callback, void *> callbackPair(Callback Library::*callback, void *Library::*user)
 {
     Library &l = library();
-    AmbreyDisconnectCallBack callback;
-    void *user;
-    {
-        std::lock_guard<std::mutex> lock(l.mutex);
-        callback = l.disconnect;
-        user = l.disconnectUser;
-    }
-    if (callback)
-        callback(login, 1, 0, user);
+    std::lock_guard<std::mutex> lock(l.mutex);
+    return {l.*callback, l.*user};
+}
+
+void onDeviceLost(int32_t login)
+{
+    const auto pair = callbackPair(&Library::disconnect, &Library::disconnectUser);
+    if (pair.first)
+        pair.first(login, 1, 0, pair.second);
 }
 
 void onDeviceEvent(int32_t login, const AmbreyEvent &event)
 {
-    Library &l = library();
-    AmbreyEventCallBack callback;
-    void *user;
-    {
-        std::lock_guard<std::mutex> lock(l.mutex);
-        callback = l.event;
-        user = l.eventUser;
-    }
-    if (callback)
-        callback(login, &event, user);
+    const auto pair = callbackPair(&Library::event, &Library::eventUser);
+    if (pair.first)
+        pair.first(login, &event, pair.second);
 }
 
 // Credentials of the device, kept for the stream address.
