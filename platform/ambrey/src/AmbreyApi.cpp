@@ -1,5 +1,6 @@
 // The C entries of Ambrey: handle tables over devices, streams and alarm listeners.
 
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -7,6 +8,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+
+#include <openssl/crypto.h>
 
 #include "Ambrey.h"
 #include "AmbreyDevice.h"
@@ -20,6 +23,13 @@ namespace {
 
 thread_local int32_t t_lastError = 0;
 
+// Credentials of a device, kept for its stream addresses.
+struct LoginSecret
+{
+    std::string user;
+    std::string password;
+};
+
 struct Library
 {
     std::mutex mutex;
@@ -30,6 +40,7 @@ struct Library
     AmbreyEventCallBack event = nullptr;
     void *eventUser = nullptr;
     std::map<int32_t, std::shared_ptr<AmbreyDevice>> devices;
+    std::map<int32_t, LoginSecret> secrets;
     struct StreamSlot
     {
         int32_t login = 0;
@@ -49,10 +60,11 @@ struct Library
     }
 };
 
+// Never destroyed: threads of the library may still run while the process exits.
 Library &library()
 {
-    static Library l;
-    return l;
+    static Library *l = new Library;
+    return *l;
 }
 
 int32_t fail(int32_t error)
@@ -118,31 +130,8 @@ void onDeviceEvent(int32_t login, const AmbreyEvent &event)
         pair.first(login, &event, pair.second);
 }
 
-// Credentials of the device, kept for the stream address.
-struct LoginSecret
-{
-    std::string user;
-    std::string password;
-};
-std::map<int32_t, LoginSecret> &secrets()
-{
-    static std::map<int32_t, LoginSecret> s; // guarded by the library mutex
-    return s;
-}
-
-} // namespace
-
-extern "C" {
-
-int32_t Ambrey_Init()
-{
-    Library &l = library();
-    std::lock_guard<std::mutex> lock(l.mutex);
-    l.initialised = true;
-    return 1;
-}
-
-void Ambrey_Cleanup()
+// Ends every stream and listener; `farewell` also ends the devices' subscriptions.
+void cleanup(bool farewell)
 {
     Library &l = library();
     std::map<int32_t, Library::StreamSlot> streams;
@@ -152,7 +141,7 @@ void Ambrey_Cleanup()
         streams.swap(l.streams);
         listeners.swap(l.listeners);
         l.devices.clear();
-        secrets().clear();
+        l.secrets.clear();
         l.initialised = false;
         l.disconnect = nullptr;
         l.disconnectUser = nullptr;
@@ -160,8 +149,39 @@ void Ambrey_Cleanup()
         l.eventUser = nullptr;
     }
     // Threads end outside the lock: their callbacks may call into the library.
+    for (auto &entry : listeners)
+        entry.second->stop(farewell);
     streams.clear();
     listeners.clear();
+}
+
+// At exit the threads end before OpenSSL cleans up (its exit handler was registered first),
+// and no request goes out any more.
+void cleanupAtExit()
+{
+    cleanup(false);
+}
+
+} // namespace
+
+extern "C" {
+
+int32_t Ambrey_Init()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        OPENSSL_init_crypto(0, nullptr);
+        std::atexit(&cleanupAtExit);
+    });
+    Library &l = library();
+    std::lock_guard<std::mutex> lock(l.mutex);
+    l.initialised = true;
+    return 1;
+}
+
+void Ambrey_Cleanup()
+{
+    cleanup(true);
 }
 
 int32_t Ambrey_GetLastError()
@@ -222,7 +242,7 @@ int32_t Ambrey_Login(const char *address, uint16_t port, const char *user, const
     std::lock_guard<std::mutex> lock(l.mutex);
     const int32_t handle = l.newHandle();
     l.devices[handle] = device;
-    secrets()[handle] = LoginSecret{user, password};
+    l.secrets[handle] = LoginSecret{user, password};
     if (error)
         *error = 0;
     return handle;
@@ -237,7 +257,7 @@ int32_t Ambrey_Logout(int32_t login)
         std::lock_guard<std::mutex> lock(l.mutex);
         if (!l.devices.erase(login))
             return fail(AMBREY_ERR_INVALID_HANDLE);
-        secrets().erase(login);
+        l.secrets.erase(login);
         for (auto it = l.streams.begin(); it != l.streams.end();) {
             if (it->second.login == login) {
                 streams.push_back(std::move(it->second.stream));
@@ -411,8 +431,8 @@ int32_t Ambrey_RealPlay(int32_t login, AmbreyStreamRequest request, AmbreyRealDa
         return fail(error);
     Library &l = library();
     std::lock_guard<std::mutex> lock(l.mutex);
-    auto secret = secrets().find(login);
-    if (!l.devices.count(login) || secret == secrets().end())
+    auto secret = l.secrets.find(login);
+    if (!l.devices.count(login) || secret == l.secrets.end())
         return fail(AMBREY_ERR_INVALID_HANDLE);
     const int32_t handle = l.newHandle();
     auto stream = std::make_unique<AmbreyStream>(handle, withCredentials(uri, secret->second.user, secret->second.password),

@@ -26,7 +26,7 @@ int32_t AmbreyEventPull::start()
     return 0;
 }
 
-void AmbreyEventPull::stop()
+void AmbreyEventPull::stop(bool unsubscribe)
 {
     {
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -41,7 +41,8 @@ void AmbreyEventPull::stop()
         else
             m_thread.join();
     }
-    m_device->unsubscribe();
+    if (unsubscribe)
+        m_device->unsubscribe();
 }
 
 void AmbreyEventPull::run()

@@ -24,7 +24,8 @@ public:
 
     // Subscribes (on the caller's thread, so a refusal is seen at once) and starts pulling.
     int32_t start();
-    void stop();
+    // Ends the thread; `unsubscribe` also ends the subscription on the device.
+    void stop(bool unsubscribe = true);
 
     static constexpr int kPullEveryMs = 500;
     static constexpr int kFailuresBeforeLost = 3;
