@@ -152,6 +152,25 @@ private slots:
         QVERIFY(!Ambrey_GetDeviceInfo(handle, 0, -1, &info, sizeof info, &length));
     }
 
+    void servicesAreListedWhereCapabilitiesAreGone()
+    {
+        OnvifPeerRunner newer;
+        OnvifPeer::Options options;
+        options.capabilities = false;
+        QVERIFY(newer.start(options));
+        int32_t e = 0;
+        const int32_t handle = Ambrey_Login("127.0.0.1", newer.peer()->httpPort(), "admin", "secret", 0, 0, 0, &e);
+        QVERIFY2(handle > 0, qPrintable(QString::number(e)));
+        char uri[256];
+        QVERIFY(Ambrey_GetStreamUri(handle, 0, 0, uri, sizeof uri));
+        AmbreyPtzRecord record{};
+        record.command = AMBREY_PTZ_GOTO_PRESET;
+        record.value1 = 2;
+        QVERIFY(Ambrey_PTZControl(handle, 0, record, 0));
+        QCOMPARE(newer.peer()->operations().last(), QStringLiteral("GotoPreset Profile_1_main 2"));
+        QVERIFY(Ambrey_Logout(handle));
+    }
+
     void ptzClockAndRebootReachTheDevice_data()
     {
         QTest::addColumn<int>("command");

@@ -244,7 +244,7 @@ QByteArray OnvifPeer::operation(const QString &name, const QByteArray &request)
                         QByteArray::number(d.day()) + "</tt:Day></tt:Date></tt:UTCDateTime></tds:SystemDateAndTime>"
                         "</tds:GetSystemDateAndTimeResponse>");
     }
-    if (name == QStringLiteral("GetCapabilities")) {
+    if (name == QStringLiteral("GetCapabilities") && m_options.capabilities) {
         return envelope("<tds:GetCapabilitiesResponse><tds:Capabilities>"
                         "<tt:Device><tt:XAddr>" + base + "/onvif/device_service</tt:XAddr><tt:IO><tt:InputConnectors>1"
                         "</tt:InputConnectors><tt:RelayOutputs>" + QByteArray::number(m_options.relayOutputs) +
@@ -256,9 +256,15 @@ QByteArray OnvifPeer::operation(const QString &name, const QByteArray &request)
     }
     if (name == QStringLiteral("GetServices")) {
         QByteArray services;
-        for (const char *s : {"device", "media", "ptz", "event"})
-            services += "<tds:Service><tds:Namespace>http://www.onvif.org/</tds:Namespace><tds:XAddr>" + base +
-                        "/onvif/" + s + "_service</tds:XAddr></tds:Service>";
+        const QList<QPair<QByteArray, QByteArray>> list = {
+            {"http://www.onvif.org/ver10/device/wsdl", "device"},
+            {"http://www.onvif.org/ver10/media/wsdl", "media"},
+            {"http://www.onvif.org/ver20/ptz/wsdl", "ptz"},
+            {"http://www.onvif.org/ver10/events/wsdl", "event"}};
+        for (const auto &service : list)
+            services += "<tds:Service><tds:Namespace>" + service.first + "</tds:Namespace><tds:XAddr>" + base +
+                        "/onvif/" + service.second + "_service</tds:XAddr><tds:Version><tt:Major>2</tt:Major>"
+                        "<tt:Minor>0</tt:Minor></tds:Version></tds:Service>";
         return envelope("<tds:GetServicesResponse>" + services + "</tds:GetServicesResponse>");
     }
     if (name == QStringLiteral("GetDeviceInformation")) {

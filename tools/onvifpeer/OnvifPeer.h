@@ -32,6 +32,7 @@ public:
         QString mac = QStringLiteral("00:12:34:56:78:9a");
         int sources = 1;
         int relayOutputs = 2;
+        bool capabilities = true; // false: GetCapabilities is refused, GetServices lists the services
     };
 
     explicit OnvifPeer(const Options &options, QObject *parent = nullptr);

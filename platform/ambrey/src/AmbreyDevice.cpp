@@ -91,17 +91,9 @@ int32_t AmbreyDevice::login()
             m_credentials.clockOffset = device - int64_t(time(nullptr));
     }
 
-    const SoapAnswer caps =
-        call(m_deviceUrl, "<tds:GetCapabilities><tds:Category>All</tds:Category></tds:GetCapabilities>");
-    if (caps.error)
-        return caps.error;
-    const XMLElement *capabilities = child(caps.body, "Capabilities");
-    m_mediaUrl = parseUrl(textAt(capabilities, {"Media", "XAddr"}));
-    m_ptzUrl = parseUrl(textAt(capabilities, {"PTZ", "XAddr"}));
-    m_eventsUrl = parseUrl(textAt(capabilities, {"Events", "XAddr"}));
-    const XMLElement *io = child(child(capabilities, "Device"), "IO");
-    m_alarms.alarmInputs = std::max(0, std::atoi(textAt(io, {"InputConnectors"}).c_str()));
-    m_alarms.alarmOutputs = std::max(0, std::atoi(textAt(io, {"RelayOutputs"}).c_str()));
+    const int32_t services = readServices();
+    if (services)
+        return services;
 
     const SoapAnswer identity = call(m_deviceUrl, "<tds:GetDeviceInformation/>");
     if (identity.error)
@@ -133,6 +125,40 @@ int32_t AmbreyDevice::login()
     }
     m_info.videoSources = int32_t(m_sources.size());
     m_info.deviceKind = 0;
+    return 0;
+}
+
+int32_t AmbreyDevice::readServices()
+{
+    const SoapAnswer caps =
+        call(m_deviceUrl, "<tds:GetCapabilities><tds:Category>All</tds:Category></tds:GetCapabilities>");
+    if (!caps.error) {
+        const XMLElement *capabilities = child(caps.body, "Capabilities");
+        m_mediaUrl = parseUrl(textAt(capabilities, {"Media", "XAddr"}));
+        m_ptzUrl = parseUrl(textAt(capabilities, {"PTZ", "XAddr"}));
+        m_eventsUrl = parseUrl(textAt(capabilities, {"Events", "XAddr"}));
+        const XMLElement *io = child(child(capabilities, "Device"), "IO");
+        m_alarms.alarmInputs = std::max(0, std::atoi(textAt(io, {"InputConnectors"}).c_str()));
+        m_alarms.alarmOutputs = std::max(0, std::atoi(textAt(io, {"RelayOutputs"}).c_str()));
+        return 0;
+    }
+    if (caps.error != AMBREY_ERR_NOT_SUPPORTED && caps.error != AMBREY_ERR_PROTOCOL)
+        return caps.error;
+    // Devices that dropped the older call list their services instead.
+    const SoapAnswer list =
+        call(m_deviceUrl, "<tds:GetServices><tds:IncludeCapability>false</tds:IncludeCapability></tds:GetServices>");
+    if (list.error)
+        return list.error;
+    for (const XMLElement *service = child(list.body, "Service"); service; service = nextSibling(service, "Service")) {
+        const std::string space = textAt(service, {"Namespace"});
+        const Url url = parseUrl(textAt(service, {"XAddr"}));
+        if (space == ns::kMedia)
+            m_mediaUrl = url;
+        else if (space == ns::kPtz)
+            m_ptzUrl = url;
+        else if (space == ns::kEvents)
+            m_eventsUrl = url;
+    }
     return 0;
 }
 

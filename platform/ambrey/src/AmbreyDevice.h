@@ -47,6 +47,8 @@ public:
     void unsubscribe();
 
 private:
+    // Service addresses from GetCapabilities, or from GetServices where the former is gone.
+    int32_t readServices();
     SoapAnswer call(const Url &url, const std::string &body, const std::string &extraHeader = {});
     std::string profileToken(int channel) const;
 
