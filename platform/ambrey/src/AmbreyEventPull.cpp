@@ -41,8 +41,9 @@ void AmbreyEventPull::stop(bool unsubscribe)
         else
             m_thread.join();
     }
-    if (unsubscribe)
-        m_device->unsubscribe();
+    if (unsubscribe && !m_lost.load())
+        m_device->unsubscribe(); // a device found gone is not kept waiting for
+
 }
 
 void AmbreyEventPull::run()
@@ -57,6 +58,7 @@ void AmbreyEventPull::run()
                 m_onEvent(e);
         } else if (error == AMBREY_ERR_CONNECT || error == AMBREY_ERR_TIMEOUT) {
             if (++failures >= kFailuresBeforeLost) {
+                m_lost = true;
                 m_onLost();
                 return;
             }
@@ -64,6 +66,7 @@ void AmbreyEventPull::run()
             // The subscription ran out or was dropped by the device: a new one is made; a device
             // that refuses that counts as not answering.
             if (++failures >= kFailuresBeforeLost) {
+                m_lost = true;
                 m_onLost();
                 return;
             }

@@ -37,6 +37,7 @@ private:
     std::function<void(const AmbreyEvent &)> m_onEvent;
     std::function<void()> m_onLost;
     std::atomic<bool> m_stop{false};
+    std::atomic<bool> m_lost{false};
     std::mutex m_mutex;
     std::condition_variable m_wake;
     std::thread m_thread;
