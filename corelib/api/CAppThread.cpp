@@ -9,6 +9,7 @@
 #include "CClientCenter.h"
 #include "CDataCenter.h"
 #include "CDecodeChannelManager.h"
+#include "CConfigureHandle.h"
 #include "CDevCtrlHandle.h"
 #include "CDeviceLinkHandle.h"
 #include "CMonitorHandle.h"
@@ -95,6 +96,8 @@ CAppThread::CAppThread(CClientCenter *center)
         setHandle(PumpHandleKind::DevCtrl, CDevCtrlHandle::instance());
     if (!handle(PumpHandleKind::Playback))
         setHandle(PumpHandleKind::Playback, CPlaybackHandle::instance());
+    if (!handle(PumpHandleKind::Configure))
+        setHandle(PumpHandleKind::Configure, CConfigureHandle::instance());
     m_center->logicMdl()->setReplyCallback(&CAppThread::onModelReply, this);
     m_stop = false;
     start(QThread::InheritPriority);
@@ -120,6 +123,8 @@ CAppThread::~CAppThread()
         setHandle(PumpHandleKind::Monitor, nullptr);
     if (handle(PumpHandleKind::DevCtrl) == CDevCtrlHandle::instance())
         setHandle(PumpHandleKind::DevCtrl, nullptr);
+    if (handle(PumpHandleKind::Configure) == CConfigureHandle::instance())
+        setHandle(PumpHandleKind::Configure, nullptr);
     ISocketInterFace::releaseConnection(0, 0);
     ISocketInterFace::releaseConnection(0, 5);
     qDebug() << "~CAppThread" << "after";

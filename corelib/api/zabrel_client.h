@@ -21,6 +21,7 @@
 #include "zabrel_api_devctl.h"
 #include "zabrel_api_playback.h"
 #include "zabrel_api_alarms.h"
+#include "zabrel_api_config.h"
 
 extern "C" {
 // Version of the core library, for diagnostics.

@@ -66,6 +66,11 @@ bool CDecodeSoftChannel::servesVispel(int32_t kind)
     return kind == 0 || kind == 1 || kind == 8 || kind == 9;
 }
 
+bool CDecodeSoftChannel::servesBareH264(int32_t kind)
+{
+    return kind == 2 || kind == 3;
+}
+
 bool CDecodeSoftChannel::namesAvi(const char *path)
 {
     if (!path)
@@ -108,7 +113,7 @@ bool CDecodeSoftChannel::open(int32_t, int32_t streamKind, bool realTime)
     if (m_opened)
         return true;
     bool ok = false;
-    if (servesVispel(streamKind) || streamKind == 5) {
+    if (servesVispel(streamKind) || streamKind == 5 || servesBareH264(streamKind)) {
         const uint8_t header[1] = {0};
         ok = Vispel_OpenStream(m_port, header, 1, kSourceBuffer) != 0;
         if (ok) {
@@ -129,7 +134,9 @@ bool CDecodeSoftChannel::close(int32_t)
     if (!m_opened)
         return true;
     bool ok = false;
-    if (servesVispel(m_streamKind) || m_streamKind == 5) {
+    if (servesBareH264(m_streamKind))
+        Vispel_ResetBareData(m_port);
+    if (servesVispel(m_streamKind) || m_streamKind == 5 || servesBareH264(m_streamKind)) {
         ok = Vispel_CloseStream(m_port) != 0;
         closeParser();
     }
@@ -141,7 +148,7 @@ bool CDecodeSoftChannel::openFile(int32_t, int32_t streamKind, const char *path)
 {
     m_streamKind = streamKind;
     bool ok = false;
-    if (servesVispel(streamKind) || streamKind == 5 || streamKind == 6) {
+    if (servesVispel(streamKind) || streamKind == 5 || streamKind == 6 || servesBareH264(streamKind)) {
         Vispel_SetFileRefCallBack(m_port, nullptr, this);
         ok = path && Vispel_OpenFile(m_port, path) != 0;
         Vispel_GetLastError(m_port);
@@ -153,7 +160,7 @@ bool CDecodeSoftChannel::openFile(int32_t, int32_t streamKind, const char *path)
 bool CDecodeSoftChannel::closeFile(int32_t)
 {
     bool ok = false;
-    if (servesVispel(m_streamKind) || m_streamKind == 5 || m_streamKind == 6)
+    if (servesVispel(m_streamKind) || m_streamKind == 5 || m_streamKind == 6 || servesBareH264(m_streamKind))
         ok = Vispel_CloseFile(m_port) != 0;
     m_opened = false;
     return ok;
@@ -163,7 +170,7 @@ bool CDecodeSoftChannel::StartPreview(int32_t)
 {
     if (m_streamKind == 7)
         return true;
-    if (!servesVispel(m_streamKind) && m_streamKind != 5 && m_streamKind != 6)
+    if (!servesVispel(m_streamKind) && m_streamKind != 5 && m_streamKind != 6 && !servesBareH264(m_streamKind))
         return false;
     const CClientCallbacks::Draw draw = CClientCallbacks::draw();
     SetCallBack(1, nullptr, nullptr);
@@ -187,7 +194,7 @@ bool CDecodeSoftChannel::StartPreview(int32_t)
 
 bool CDecodeSoftChannel::StopPreview(int32_t, int32_t)
 {
-    if (!servesVispel(m_streamKind) && m_streamKind != 5 && m_streamKind != 6)
+    if (!servesVispel(m_streamKind) && m_streamKind != 5 && m_streamKind != 6 && !servesBareH264(m_streamKind))
         return false;
     return Vispel_Stop(m_port) != 0;
 }
@@ -201,6 +208,11 @@ bool CDecodeSoftChannel::InputData(int32_t, const uint8_t *data, uint32_t length
         const bool ok = last == 0 ? Vispel_InputData(m_port, data, length) != 0
                                   : Vispel_InputDataEx(m_port, data, uint32_t(second), uint32_t(third)) != 0;
         recordingTap(data, length);
+        return ok;
+    }
+    if (servesBareH264(m_streamKind)) {
+        const bool ok = Vispel_InputBareData(m_port, data, length) != 0;
+        appendRaw(data, length, false);
         return ok;
     }
     appendRaw(data, length, false);
@@ -359,7 +371,8 @@ bool CDecodeSoftChannel::CloseSound(int32_t)
 }
 bool CDecodeSoftChannel::Capture(int32_t, const char *path)
 {
-    return (servesVispel(m_streamKind) || m_streamKind == 5) && path && Vispel_CatchPic(m_port, path, 0);
+    return (servesVispel(m_streamKind) || m_streamKind == 5 || m_streamKind == 3) && path &&
+           Vispel_CatchPic(m_port, path, 0);
 }
 bool CDecodeSoftChannel::SetColor(int32_t, int32_t brightness, int32_t contrast, int32_t saturation, int32_t hue)
 {
@@ -448,7 +461,7 @@ uint16_t CDecodeSoftChannel::GetVolume(int32_t) { return servesVispel(m_streamKi
 
 bool CDecodeSoftChannel::GetPictureSize(int32_t, int32_t *width, int32_t *height)
 {
-    if (m_streamKind != 0 && m_streamKind != 8 && m_streamKind != 9)
+    if (m_streamKind != 0 && m_streamKind != 8 && m_streamKind != 9 && m_streamKind != 3)
         return false;
     if (!width || !height)
         return false;

@@ -8,7 +8,7 @@
 #include <QSettings>
 
 #include "Ambrey.h"
-#include "HostAddress.h"
+#include "DeviceHostLookup.h"
 #include "ProgramFolder.h"
 #include "SdkErrorTranslation.h"
 #include "TernSearchEntry.h"
@@ -64,8 +64,8 @@ int32_t COnvifConnect::ConnectDevice(const Zabrel_DeviceInfo &record, Zabrel_Dev
     Ambrey_SetConnectTime(5000, 1);
     QByteArray address = fieldText(record.Address);
     const int32_t loginType = int32_t(record.LoginType);
-    if ((loginType == 0 || loginType == -1) && !HostAddress::isDottedIpv4(address)) {
-        address = HostAddress::resolve(address);
+    if (loginType == 0 || loginType == -1) {
+        address = dialAddress(address);
         if (address.isEmpty())
             return 0; // an unknown host name: the copy stays as it was
     }

@@ -11,10 +11,11 @@
 
 #include "Carrow.h"
 #include "CTernLoginLog.h"
-#include "HostAddress.h"
+#include "DeviceHostLookup.h"
 #include "IpChangeRequest.h"
 #include "ProgramFolder.h"
 #include "SdkErrorTranslation.h"
+#include "SearchTarget.h"
 #include "TernSearchEntry.h"
 #include "TextCodec.h"
 #include "zabrel_records.h"
@@ -161,6 +162,7 @@ CarrowFindCondition spanCondition(int32_t channel, int64_t begin, int64_t end)
     return c;
 }
 
+// Dotted text of the first IPv4 address of a host name; empty when it cannot be resolved.
 // An IPv4 text field into four bytes in network order (all zero when it is no address).
 void parseIpv4(const char *text, std::size_t max, uint8_t out[4])
 {
@@ -171,15 +173,10 @@ void parseIpv4(const char *text, std::size_t max, uint8_t out[4])
     std::memcpy(out, &a.s_addr, 4);
 }
 
-// Where searches and address changes without log-in go: the application's settings
-// "Search/TargetAddress" and "Search/TargetPort" (tests point them at 127.0.0.1).
 void applySearchTarget()
 {
-    QSettings settings(programFolder() + QStringLiteral("/config.ini"), QSettings::IniFormat);
-    const QByteArray address =
-        settings.value(QStringLiteral("Search/TargetAddress"), QStringLiteral("255.255.255.255")).toString().toLatin1();
-    const int port = settings.value(QStringLiteral("Search/TargetPort"), int(CARROW_DEFAULT_SEARCH_PORT)).toInt();
-    Carrow_SetSearchTarget(address.constData(), uint16_t(port));
+    const SearchTarget t = searchTarget();
+    Carrow_SetSearchTarget(t.address.constData(), t.port);
 }
 
 } // namespace
@@ -247,8 +244,8 @@ int32_t CTernConnect::login(const Zabrel_DeviceInfo &record, Zabrel_DeviceInfo *
         port = uint16_t(record.Port & 0xffff);
         if (loginType != kLoginTypeAddressWithPort) {
             CTernLoginLog::append("-->login type = ip login \r\n");
-            if (!HostAddress::isDottedIpv4(address)) {
-                address = HostAddress::resolve(address);
+            if (!isDottedIpv4(address)) {
+                address = resolveHost(address);
                 if (address.isEmpty())
                     return 0; // an unknown host name: the copy stays as it was
             }

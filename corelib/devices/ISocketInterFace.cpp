@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "CDHConnect.h"
+#include "CHKConnect.h"
 #include "COnvifConnect.h"
 #include "CTernConnect.h"
 
@@ -28,6 +30,10 @@ ISocketInterFace::Factory builtInFactory(ISocketInterFace::Family family)
         return makeTernConnect;
     case ISocketInterFace::FamilyOnvif:
         return makeOnvifConnect;
+    case ISocketInterFace::FamilyHik:
+        return makeHKConnect;
+    case ISocketInterFace::FamilyDahua:
+        return makeDHConnect;
     default:
         return nullptr; // connections of the other protocols register their factories
     }

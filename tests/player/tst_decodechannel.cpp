@@ -135,7 +135,8 @@ private slots:
         QTest::newRow("onvif") << 1 << true << true << true;
         QTest::newRow("H.265 raw") << 5 << true << true << false;
         QTest::newRow("no library") << 7 << true << false << true;
-        QTest::newRow("other vendor") << 2 << false << false << false;
+        QTest::newRow("bare H.264, kind 2") << 2 << true << true << true;
+        QTest::newRow("bare H.264, kind 3") << 3 << true << true << true;
         QTest::newRow("unknown") << 4 << false << false << false;
     }
 

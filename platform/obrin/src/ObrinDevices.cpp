@@ -34,12 +34,14 @@ bool bridgeOf(long device, Bridge &out)
     return true;
 }
 
-// A bridge answers above 0 for success, 0 when it reached no device, else the device's error.
+// A bridge answers above 0 for success, 0 or a small negative number (no context, unknown
+// device, not logged in) when it reached no device, else the device's error number.
 int32_t fromBridge(int32_t result)
 {
+    constexpr int32_t kLowestBridgeOwn = -99;
     if (result > 0)
         return 0;
-    return result == 0 ? OBRIN_ERR_NO_DEVICE : result;
+    return result >= kLowestBridgeOwn ? OBRIN_ERR_NO_DEVICE : result;
 }
 
 } // namespace

@@ -1,9 +1,7 @@
-#include "HostAddress.h"
+#include "DeviceHostLookup.h"
 
 #include <arpa/inet.h>
 #include <netdb.h>
-
-namespace HostAddress {
 
 bool isDottedIpv4(const QByteArray &text)
 {
@@ -11,13 +9,13 @@ bool isDottedIpv4(const QByteArray &text)
     return inet_pton(AF_INET, text.constData(), &a) == 1;
 }
 
-QByteArray resolve(const QByteArray &name)
+QByteArray resolveHost(const QByteArray &name)
 {
     addrinfo hints{};
     hints.ai_family = AF_INET;
     hints.ai_socktype = SOCK_STREAM;
     addrinfo *res = nullptr;
-    if (getaddrinfo(name.constData(), nullptr, &hints, &res) != 0 || !res)
+    if (name.isEmpty() || getaddrinfo(name.constData(), nullptr, &hints, &res) != 0 || !res)
         return QByteArray();
     char text[INET_ADDRSTRLEN] = {};
     inet_ntop(AF_INET, &reinterpret_cast<sockaddr_in *>(res->ai_addr)->sin_addr, text, sizeof text);
@@ -25,4 +23,7 @@ QByteArray resolve(const QByteArray &name)
     return QByteArray(text);
 }
 
-} // namespace HostAddress
+QByteArray dialAddress(const QByteArray &address)
+{
+    return isDottedIpv4(address) ? address : resolveHost(address);
+}
