@@ -277,12 +277,7 @@ int32_t COnvifConnect::SetCallBack(int32_t kind, void *callback, void *user)
 {
     if (kind == CallbackMessage)
         return -25; // no message callback: this connection raises no alarms
-    if (kind != CallbackDisconnect)
-        return kind;
-    std::lock_guard<std::mutex> lock(m_callbackMutex);
-    m_disconnectCallback = reinterpret_cast<DisconnectCallBack>(callback);
-    m_disconnectUser = user;
-    return 1;
+    return m_callbacks.set(kind, callback, user);
 }
 
 int32_t COnvifConnect::onDisconnect(int32_t login, int32_t, int32_t, void *user)
@@ -290,14 +285,8 @@ int32_t COnvifConnect::onDisconnect(int32_t login, int32_t, int32_t, void *user)
     auto *self = static_cast<COnvifConnect *>(user);
     if (!self)
         return 1;
-    DisconnectCallBack callback;
-    void *callbackUser;
-    {
-        std::lock_guard<std::mutex> lock(self->m_callbackMutex);
-        callback = self->m_disconnectCallback;
-        callbackUser = self->m_disconnectUser;
-    }
-    if (callback)
+    void *callbackUser = nullptr;
+    if (const DisconnectCallBack callback = self->m_callbacks.disconnect(&callbackUser))
         callback(0, login, callbackUser);
     return 1;
 }

@@ -5,6 +5,7 @@
 #include <mutex>
 
 #include "ISocketInterFace.h"
+#include "KeptCallbacks.h"
 
 struct AmbreyFrameInfo;
 struct AmbreySearchEntry;
@@ -45,9 +46,7 @@ private:
                            void *user);
 
     std::mutex m_streamMutex; // held while a live stream is opened
-    std::mutex m_callbackMutex;
-    DisconnectCallBack m_disconnectCallback = nullptr;
-    void *m_disconnectUser = nullptr;
+    KeptCallbacks m_callbacks; // only the disconnect callback: this connection raises no alarms
 };
 
 ISocketInterFace *makeOnvifConnect();
