@@ -1,6 +1,7 @@
 #include "CMonitorHandle.h"
 
 #include <QDateTime>
+#include <QDebug>
 #include <QThread>
 #include <QMutexLocker>
 
@@ -279,6 +280,10 @@ bool CMonitorHandle::UploadAlarm(int32_t window, int32_t alarm)
     const QString port = ini.value(QStringLiteral("Upload/Port")).toString();
     if (address.isEmpty() || port.isEmpty()) {
         CTcpSocket::prompt(CTcpSocket::tr("Please set ip or port !"));
+        return false;
+    }
+    if (!QThread::currentThread()->eventDispatcher()) {
+        qWarning() << "alarm upload: the calling thread has no event loop; nothing sent";
         return false;
     }
     auto *upload = new CTcpSocket(address, port, CTcpSocket::alarmMessage(cloudId, channel, alarm));

@@ -14,6 +14,7 @@
 #include "CStorageManager.h"
 #include "CWndInfo.h"
 #include "PathUtils.h"
+#include "PlaybackErrorText.h"
 
 namespace {
 
@@ -649,6 +650,8 @@ void CPlaybackHandle::onReply(const LogicMessage &req, const LogicMessage &reply
             CClientCenter::instance()->notifyClient(e.eventClass, e.code, e.value1, e.value2, e.value3, e.data,
                                                     e.value4, e.value5);
     }
+    if (reply.code() == LOT_Request_PlayRecord && reply.result() != 0)
+        onStartFailed(req, reply);
     if (reply.code() == LOT_Request_StopPlayRecord) {
         // A finished download's records are no longer needed once the model has stopped it.
         if (req.w[5] == 2)
@@ -657,6 +660,26 @@ void CPlaybackHandle::onReply(const LogicMessage &req, const LogicMessage &reply
             CPlaybackCenter::instance()->dropTimeDownload(req.w[4]);
     }
     m_stopDone.release();
+}
+
+void CPlaybackHandle::onStartFailed(const LogicMessage &req, const LogicMessage &reply)
+{
+    // A playback that did not start leaves its window idle again, so the window does not look
+    // as if it played; the reason reaches the client as a message text.
+    const int32_t handle = req.w[4];
+    if (req.w[5] == 0) {
+        if (std::shared_ptr<PlaybackSession> session = CPlaybackCenter::instance()->findSession(handle)) {
+            const WndView view = viewOf(session->window);
+            if (playing(view) && view.kind == WndKind_DevicePlayback && view.handle == handle) {
+                removePlaying(session->window);
+                resetWnd(session->window);
+                raisePlayState(view.deviceId, view.channel, 1, session->window, 1);
+            }
+        }
+    }
+    const QByteArray text = playbackErrorText(reply).toUtf8();
+    CClientCenter::instance()->notifyClient(7, 2, handle, req.w[5], reply.result(),
+                                            reinterpret_cast<intptr_t>(text.constData()), 0, 0);
 }
 
 void CPlaybackHandle::onNotify(const LogicMessage &msg)

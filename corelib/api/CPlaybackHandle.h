@@ -89,6 +89,7 @@ private:
     void postSound(int32_t window, int32_t code);
     void raisePlayState(int32_t deviceId, int32_t channel, int32_t stopped, int32_t window, int32_t device);
     void onProgress(const LogicMessage &msg);
+    void onStartFailed(const LogicMessage &request, const LogicMessage &reply);
 
     QSemaphore m_stopDone{0};
     QThread m_thread;                 // runs Slot_FileEnd

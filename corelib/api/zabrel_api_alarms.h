@@ -21,6 +21,7 @@ KOVALIN_API int32_t Zabrel_Client_IsAlarmLinking();
 // (Upload/IP and Upload/Port of the application's config.ini) as the JSON text
 // {"uid":"<cloud serial>","chNo":<channel + 1>,"type":1,"alarm":<alarm>} over TCP. The exchange
 // runs on the caller's thread, which needs a running event loop, and is logged in
-// UploadLog/Log.txt. 1 started; 0 the window shows no device, or the address or port is not set.
+// UploadLog/Log.txt. 1 started; 0 the window shows no device, the address or port is not set,
+// or the calling thread has no event loop.
 KOVALIN_API int32_t Zabrel_Client_UploadAlarm(int32_t window, int32_t alarm);
 }

@@ -263,8 +263,14 @@ bool CDeviceInfoManager::updateDevice(const Zabrel_DeviceInfo *device)
         stored = it->second;
         const uint32_t useCount = stored->UseCount;
         auto *systemInfo = stored->SystemInfo;
+        // The log-in handle and status belong to the log-in model, which may have changed them
+        // since the caller took its copy: a copy never turns them back.
+        const int32_t loginId = stored->LoginID;
+        const int32_t loginStatus = stored->LoginStatus;
         std::memcpy(static_cast<void *>(stored), device, sizeof *stored);
         stored->UseCount = useCount;
+        stored->LoginID = loginId;
+        stored->LoginStatus = loginStatus;
         // The capability block belongs to the stored record; a caller's copy never replaces it.
         stored->SystemInfo = systemInfo;
     }

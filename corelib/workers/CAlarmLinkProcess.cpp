@@ -162,6 +162,7 @@ void CAlarmLinkProcess::run()
             break;
     }
     cleanUp();
+    m_http.release(); // its HTTP client belongs to this thread
 }
 
 void CAlarmLinkProcess::poll()

@@ -44,9 +44,18 @@ bool counts(const QJsonValue &scNo)
 
 } // namespace
 
+HttpGet::HttpGet() = default;
+HttpGet::~HttpGet() = default;
+
+void HttpGet::release()
+{
+    m_network.reset();
+}
+
 bool HttpGet::get(const QUrl &url)
 {
-    QNetworkAccessManager network;
+    if (!m_network)
+        m_network = std::make_unique<QNetworkAccessManager>();
     QNetworkRequest request(url);
     request.setTransferTimeout(m_timeoutMs);
     QEventLoop loop;
@@ -56,7 +65,7 @@ bool HttpGet::get(const QUrl &url)
             return false;
         m_loop = &loop;
     }
-    std::unique_ptr<QNetworkReply> reply(network.get(request));
+    std::unique_ptr<QNetworkReply> reply(m_network->get(request));
     QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
     loop.exec(QEventLoop::ExcludeUserInputEvents);
     {

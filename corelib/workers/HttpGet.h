@@ -13,7 +13,10 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <mutex>
+
+class QNetworkAccessManager;
 
 // What the alarm centre asks of one alarm window.
 struct AlarmCentreEntry
@@ -33,6 +36,11 @@ struct AlarmCentreEntry
 class HttpGet
 {
 public:
+    HttpGet();
+    ~HttpGet();
+    HttpGet(const HttpGet &) = delete;
+    HttpGet &operator=(const HttpGet &) = delete;
+
     static constexpr int EntryCount = 64;
     static constexpr int DefaultTimeoutMs = 10000;
 
@@ -43,6 +51,9 @@ public:
     void cancel();
     void rearm();
     void setTimeout(int ms) { m_timeoutMs = ms; }
+    // Drops the HTTP client, which belongs to the thread of the last get(); called on that
+    // thread when it ends.
+    void release();
 
     // Reads an answer body: a JSON array fills one entry per element that has a scNo, in order,
     // and sets the answer-ready flag; anything else stores nothing and returns false.
@@ -58,6 +69,7 @@ private:
     std::array<AlarmCentreEntry, EntryCount> m_entries;
     bool m_answerReady = false;
     int m_timeoutMs = DefaultTimeoutMs;
+    std::unique_ptr<QNetworkAccessManager> m_network; // made by get() on its thread
 
     std::mutex m_loopMutex; // guards the two below
     QEventLoop *m_loop = nullptr;

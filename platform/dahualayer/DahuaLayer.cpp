@@ -14,8 +14,9 @@
 
 namespace {
 
-// Handles count from here, well away from 0 and 1.
-constexpr int32_t kFirstHandle = 0x100;
+// Handles count from here: well away from 0 and 1, and from the maker's handles, so that a
+// disconnect notice names one log-in only.
+constexpr int32_t kFirstHandle = 0x40000000;
 
 carrow::CarrowClientSlot g_slot;
 thread_local uint32_t t_lastError = 0;

@@ -322,6 +322,24 @@ private slots:
         QCOMPARE(deviceInfo(2).LoginID, 0);
     }
 
+    // An edit or a save works on a copy of the record; a log-in that lands meanwhile keeps its
+    // handle and status.
+    void editsKeepTheLogInOfTheRecord()
+    {
+        QCOMPARE(addByIp("gate", "127.0.0.10"), 1);
+        CDataCenter *data = CDataCenter::instance();
+        Zabrel_DeviceInfo stale = *data->getDeviceById(1);
+        data->getDeviceById(1)->LoginID = 9;
+        data->getDeviceById(1)->LoginStatus = 1;
+        qstrcpy(stale.Name, "front gate");
+        QCOMPARE(data->editDevice(1, &stale), 0);
+        QCOMPARE(QByteArray(deviceInfo(1).Name), QByteArray("front gate"));
+        QCOMPARE(deviceInfo(1).LoginID, 9);
+        QCOMPARE(deviceInfo(1).LoginStatus, 1);
+        data->saveDeviceRecord(1);
+        QCOMPARE(deviceInfo(1).LoginID, 9);
+    }
+
     void cloudAccountNumbersDevicesInMemory()
     {
         FakeCloudClient cloud;

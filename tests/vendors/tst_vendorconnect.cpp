@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include <QFileInfo>
+#include <QImage>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -121,17 +122,19 @@ private slots:
         QTest::addColumn<int>("vendor");
         QTest::addColumn<uint32_t>("channels");
         QTest::addColumn<uint32_t>("deviceType");
-        QTest::newRow("protocol 2, one channel") << kHik << 1u << 2u;
-        QTest::newRow("protocol 3, four channels") << kDahua << 4u << 0u;
+        QTest::addColumn<int32_t>("firstHandle"); // the first log-in of the process
+        QTest::newRow("protocol 2, one channel") << kHik << 1u << 2u << 1; // the library's 0, plus 1
+        QTest::newRow("protocol 3, four channels") << kDahua << 4u << 0u << 0x40000000;
     }
     void logInReportsTheDevice()
     {
         QFETCH(int, vendor);
         QFETCH(uint32_t, channels);
         QFETCH(uint32_t, deviceType);
+        QFETCH(int32_t, firstHandle);
         Zabrel_DeviceInfo copy = device(vendor, "admin", "");
         const int32_t handle = login(vendor, &copy);
-        QVERIFY(handle > 1 || (vendor == kHik && handle == 1)); // the library's first log-in 0, plus 1
+        QCOMPARE(handle, firstHandle);
         QCOMPARE(copy.LoginStatus, 1);
         QCOMPARE(copy.AnalogChan, channels);
         QCOMPARE(copy.DigitalChan, 0u);
@@ -203,6 +206,14 @@ private slots:
         QVERIFY(c->findStream(stream, nullptr) == 0);
         QVERIFY(c->MakeKeyFrame(handle, 0, streamType));
         QTRY_VERIFY_WITH_TIMEOUT(sink->delivered() >= 5, 30000);
+        // Protocol 3's player also answers picture queries, snapshots and colour; protocol 2's does not.
+        int32_t w = 0, h = 0;
+        QCOMPARE(channel.GetPictureSize(0, &w, &h), vendor == kDahua);
+        const QString snap = dir.filePath(QStringLiteral("snap%1.bmp").arg(port));
+        QCOMPARE(channel.Capture(0, snap.toUtf8().constData()), vendor == kDahua);
+        QCOMPARE(channel.SetColor(0, 64, 64, 64, 64), vendor == kDahua);
+        if (vendor == kDahua)
+            QCOMPARE(QImage(snap).size(), QSize(w, h));
 
         QVERIFY(c->DisconnectChanel(stream));
         QCOMPARE(c->findStream(stream, nullptr), -1);
@@ -330,6 +341,33 @@ private slots:
         QCOMPARE(QByteArray(results[0].SerialNo), QByteArray(results[0].MAC));
         QCOMPARE(QByteArray(results[0].Name), QByteArray("kept"));
         QVERIFY(!connection(kDahua)->SearchDevice(nullptr, 4, &count, 100));
+    }
+
+    void protocol3PlaysARecording()
+    {
+        const int32_t handle = login(kDahua);
+        QVERIFY(handle > 0);
+        ISocketInterFace *c = connection(kDahua);
+        RecordFileEntry entry;
+        entry.begin = uint32_t(QDateTime(QDate(2018, 5, 1), QTime(10, 0)).toSecsSinceEpoch());
+        entry.end = entry.begin + 600;
+        std::atomic<int> frames{0};
+        const int32_t play = c->PlaybackByRecordFile(
+            handle, 0, &entry, nullptr,
+            [](int32_t, int32_t, const uint8_t *data, uint32_t length, void *user) -> int32_t {
+                // Played data is bare H.264: every piece starts with a start code.
+                if (length > 4 && data[0] == 0 && data[1] == 0 && (data[2] == 1 || (data[2] == 0 && data[3] == 1)))
+                    ++*static_cast<std::atomic<int> *>(user);
+                return 1;
+            },
+            &frames);
+        QVERIFY(play > 0);
+        QTRY_VERIFY_WITH_TIMEOUT(frames >= 5, 30000);
+        QVERIFY(c->PausePlayback(play, true));
+        QVERIFY(c->SeekPlayback(play, 60));
+        QVERIFY(c->StopPlayback(play));
+        QCOMPARE(c->PlaybackByRecordFile(handle, 0, nullptr, nullptr, nullptr, nullptr), 0);
+        QVERIFY(c->DisconnectDevice(handle));
     }
 
     void linkLostReachesProtocol3Only()
