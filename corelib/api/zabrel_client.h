@@ -19,6 +19,7 @@
 #include "zabrel_api_alarmsettings.h"
 #include "zabrel_api_update.h"
 #include "zabrel_api_devctl.h"
+#include "zabrel_api_localrecord.h"
 
 extern "C" {
 // Version of the core library, for diagnostics.
