@@ -361,45 +361,41 @@ private slots:
     void fullDiskStopsAllAndOverwrites()
     {
         CRecordSettingCache &cache = CRecordSettingCache::instance();
+        const auto recordOnce = [&](const QString &name) {
+            const QString folder = base(name) + QStringLiteral("/1");
+            CMonitorHandle::instance()->StartRecord(m_device, 0, 0, base(name).toUtf8());
+            if (!QTest::qWaitFor([&] { return Zabrel_Client_isRecording(0) == 1 && filesIn(folder).size() == 1; }, 20000))
+                return QString();
+            const QString path = folder + QLatin1Char('/') + filesIn(folder).first();
+            return QTest::qWaitFor([&] { return sizeOf(path) > 16 * 1024; }, 30000) ? path : QString();
+        };
+        // No room above the reserve: every recording stops, its file is indexed and the folder
+        // is cleared.
+        const QString stopped = recordOnce(QStringLiteral("full"));
+        QVERIFY(!stopped.isEmpty());
+        setFreeMB(4000);
+        QTRY_VERIFY_WITH_TIMEOUT(Zabrel_Client_isRecording(0) == 0, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(indexed(m_device, 0, stopped), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!cache.recordFolderReady(), 20000);
+
+        // Some room, but not a gigabyte above the reserve: still no folder, the overwrite takes
+        // the oldest indexed files away, and a recording that runs goes on.
         MainRecordSettings s = settings();
         s.overwrite = true;
         cache.setMainSettings(s);
-        // An old indexed file on the disk, for the overwrite to remove.
-        const QString old = m_disk.filePath(QStringLiteral("Records/9/old.avi"));
-        QVERIFY(QDir().mkpath(QFileInfo(old).path()));
-        QFile file(old);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(QByteArray(4096, 'x'));
-        file.close();
-        RecordFileRow row;
-        row.deviceId = uint32_t(m_device);
-        row.channel = 1;
-        row.type = RecordFile_Other;
-        row.startTime = 1000;
-        row.endTime = 2000;
-        row.path = old.toUtf8();
-        QVERIFY(CStorageManager::instance()->insertRecordFile(row));
-
-        const QString folder = base("full") + QStringLiteral("/1");
-        CMonitorHandle::instance()->StartRecord(m_device, 0, 0, base("full").toUtf8());
-        QTRY_VERIFY_WITH_TIMEOUT(Zabrel_Client_isRecording(0) == 1, 20000);
-        QTRY_COMPARE_WITH_TIMEOUT(filesIn(folder).size(), 1, 20000);
-        const QString path = folder + QLatin1Char('/') + filesIn(folder).first();
-        QTRY_VERIFY_WITH_TIMEOUT(sizeOf(path) > 16 * 1024, 30000);
-        // Some room, but not a gigabyte above the reserve: no folder, the overwrite runs,
-        // the running recording goes on.
         setFreeMB(5000 + 900);
-        QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(old), 20000);
-        QTRY_VERIFY_WITH_TIMEOUT(!cache.recordFolderReady(), 20000);
+        const QString running = recordOnce(QStringLiteral("short"));
+        QVERIFY(!running.isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(stopped), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!indexed(m_device, 0, stopped), 20000);
         QVERIFY(cache.recordFolder().isEmpty());
         QCOMPARE(Zabrel_Client_isRecording(0), 1);
-        QTRY_VERIFY_WITH_TIMEOUT(!indexed(m_device, 1, old), 20000);
-        // No room above the reserve: every recording stops and its file is indexed.
-        setFreeMB(4000);
-        QTRY_VERIFY_WITH_TIMEOUT(Zabrel_Client_isRecording(0) == 0, 20000);
-        QTRY_VERIFY_WITH_TIMEOUT(indexed(m_device, 0, path), 20000);
-        setFreeMB(100000);
+        QVERIFY(QFile::exists(running));
+
         cache.setMainSettings(settings());
+        setFreeMB(100000);
+        CMonitorHandle::instance()->StopRecord(m_device, 0);
+        QTRY_VERIFY_WITH_TIMEOUT(indexed(m_device, 0, running), 20000);
         QTRY_VERIFY_WITH_TIMEOUT(cache.recordFolderReady(), 20000);
     }
 
