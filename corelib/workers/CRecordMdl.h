@@ -41,6 +41,7 @@ public:
     // One pass over the record plans (the plan thread's work).
     void planPass();
     bool planThreadRunning() const { return m_planThread.joinable(); }
+    bool diskGuardRunning() const { return m_diskThread.joinable(); }
     // Waits for a running overwrite pass to end.
     void waitOverwrite();
 

@@ -199,6 +199,8 @@ private slots:
         logout.w[LogicMessage::W_DeviceId] = m_device;
         QVERIFY(CAppThread::post(logout) >= 0);
         QTRY_COMPARE_WITH_TIMEOUT(CDeviceRuntimeState::instance()->deviceStatus(uint32_t(m_device)), Idle, 20000);
+        // The record model starts at the end of the user's data loading, after the settings.
+        QTRY_VERIFY_WITH_TIMEOUT(CClientCenter::instance()->logicMdl()->recordMdl()->diskGuardRunning(), 20000);
         CRecordSettingCache::instance().setMainSettings(settings());
         m_window = std::make_unique<Window>(0);
         Zabrel_Client_StartPreview(m_device, 0, 0, 1, 0);
