@@ -4,13 +4,18 @@
 #include <QMutex>
 #include <QReadWriteLock>
 
+#include "CAlarmHandle.h"
+#include "CAlarmLinkProcess.h"
 #include "CClientCenter.h"
 #include "CDataCenter.h"
 #include "CDecodeChannelManager.h"
+#include "CConfigureHandle.h"
 #include "CDevCtrlHandle.h"
 #include "CDeviceLinkHandle.h"
 #include "CMonitorHandle.h"
 #include "CMonitorProcess.h"
+#include "CPlaybackCenter.h"
+#include "CPlaybackHandle.h"
 #include "ISocketInterFace.h"
 #include "CLogicMdl.h"
 #include "CPumpDispatch.h"
@@ -89,6 +94,10 @@ CAppThread::CAppThread(CClientCenter *center)
         setHandle(PumpHandleKind::Monitor, CMonitorHandle::instance());
     if (!handle(PumpHandleKind::DevCtrl))
         setHandle(PumpHandleKind::DevCtrl, CDevCtrlHandle::instance());
+    if (!handle(PumpHandleKind::Playback))
+        setHandle(PumpHandleKind::Playback, CPlaybackHandle::instance());
+    if (!handle(PumpHandleKind::Configure))
+        setHandle(PumpHandleKind::Configure, CConfigureHandle::instance());
     m_center->logicMdl()->setReplyCallback(&CAppThread::onModelReply, this);
     m_stop = false;
     start(QThread::InheritPriority);
@@ -97,14 +106,25 @@ CAppThread::CAppThread(CClientCenter *center)
 CAppThread::~CAppThread()
 {
     CMonitorProcess::UnInstance(); // the tour thread opens windows and reads the tours
+    // The playback handle stops its local playbacks while the window records still exist.
+    if (handle(PumpHandleKind::Playback) == CPlaybackHandle::existing())
+        setHandle(PumpHandleKind::Playback, nullptr);
+    CPlaybackHandle::UnInstance();
+    CAlarmLinkProcess::UnInstance(); // the alarm-centre link opens windows too
+    if (handle(PumpHandleKind::Alarm) == CAlarmHandle::existing())
+        setHandle(PumpHandleKind::Alarm, nullptr);
+    CAlarmHandle::UnInstance(); // alarm notices still waiting are dropped
     qDebug() << "CClientCenter::UnInstance" << "before";
     CClientCenter::UnInstance();
     qDebug() << "CDataCenter::UnInstance" << "before";
     CDataCenter::UnInstance();
+    CPlaybackCenter::instance()->clear();
     if (handle(PumpHandleKind::Monitor) == CMonitorHandle::instance())
         setHandle(PumpHandleKind::Monitor, nullptr);
     if (handle(PumpHandleKind::DevCtrl) == CDevCtrlHandle::instance())
         setHandle(PumpHandleKind::DevCtrl, nullptr);
+    if (handle(PumpHandleKind::Configure) == CConfigureHandle::instance())
+        setHandle(PumpHandleKind::Configure, nullptr);
     ISocketInterFace::releaseConnection(0, 0);
     ISocketInterFace::releaseConnection(0, 5);
     qDebug() << "~CAppThread" << "after";
@@ -173,6 +193,8 @@ int32_t CAppThread::dispatchMessage(const LogicMessage &msg)
     const CPumpDispatch::Step step = CPumpDispatch::forNotify(msg.code());
     switch (step.target) {
     case CPumpDispatch::Target::Handle:
+        if (step.handle == PumpHandleKind::Alarm && !handle(step.handle))
+            setHandle(step.handle, CAlarmHandle::instance()); // made with the first alarm
         if (IPumpHandle *h = handle(step.handle))
             h->onNotify(msg);
         break;

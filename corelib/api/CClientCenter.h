@@ -62,6 +62,7 @@ public:
                       intptr_t data, int32_t value4, int32_t value5);
 
     // 0 normal, 1 a tour runs, 2 alarm-linked video runs.
+    enum ViewMode : int32_t { ViewMode_None = 0, ViewMode_Tour = 1, ViewMode_AlarmLink = 2 };
     int32_t viewMode() const { return m_viewMode.load(); }
     void setViewMode(int32_t mode) { m_viewMode = mode; }
 

@@ -1,15 +1,19 @@
 #include "CMonitorHandle.h"
 
 #include <QDateTime>
+#include <QDebug>
 #include <QThread>
 #include <QMutexLocker>
 
+#include "CAlarmLinkProcess.h"
 #include "CAppThread.h"
 #include "CClientCenter.h"
 #include "CDataCenter.h"
 #include "CDecodeChannelManager.h"
 #include "CDeviceLinkHandle.h"
 #include "CDeviceRuntimeState.h"
+#include "CIniFile.h"
+#include "CTcpSocket.h"
 #include "CWndInfo.h"
 #include "ProgramFolder.h"
 
@@ -217,6 +221,76 @@ bool CMonitorHandle::GetVideoSize(int32_t window, int32_t *width, int32_t *heigh
     return channel && channel->GetPictureSize(0, width, height);
 }
 
+void CMonitorHandle::StopAllPreview()
+{
+    for (int32_t n = 0; n < CClientCenter::PreviewWindowCount; ++n)
+        StopPreviewByWnd(n, 0); // nothing for a window without live video
+}
+
+// ---- alarm-centre link and alarm upload ---------------------------------------------------
+
+namespace {
+QString applicationIni()
+{
+    return programFolder() + QStringLiteral("/config.ini");
+}
+} // namespace
+
+int32_t CMonitorHandle::StartAlarmLink(int32_t firstWindow)
+{
+    StopAllPreview();
+    const int32_t count = CIniFile(applicationIni()).value(QStringLiteral("AlarmGlobal/AlarmWndNum")).toInt();
+    CClientCenter::instance()->notifyClient(3, 17, 0, 0, count, 0, 0, 0);
+    CAlarmLinkProcess *link = CAlarmLinkProcess::instance();
+    link->setFirstWindow(firstWindow);
+    link->startLink();
+    CClientCenter::instance()->setViewMode(CClientCenter::ViewMode_AlarmLink);
+    return 1;
+}
+
+bool CMonitorHandle::StopAlarmLink()
+{
+    CAlarmLinkProcess *link = CAlarmLinkProcess::instance();
+    link->stopLink();
+    link->setFirstWindow(0);
+    StopAllPreview();
+    CClientCenter::instance()->setViewMode(CClientCenter::ViewMode_None);
+    CClientCenter::instance()->notifyClient(3, 17, 0, 0, link->windowCount(), 0, 0, 0);
+    return true;
+}
+
+bool CMonitorHandle::UploadAlarm(int32_t window, int32_t alarm)
+{
+    int32_t deviceId = 0, channel = 0;
+    CClientCenter *center = CClientCenter::instance();
+    {
+        QMutexLocker lock(&center->windowLock());
+        const CWndInfo *wnd = center->wndByIndex(window);
+        if (!wnd || wnd->PlayState() == WndPlay_Idle)
+            return false; // the window shows no device
+        deviceId = wnd->DeviceID();
+        channel = wnd->Channel();
+    }
+    const Zabrel_DeviceInfo *device = CDataCenter::instance()->getDeviceById(uint32_t(deviceId));
+    if (!device)
+        return false;
+    const QString cloudId = QString::fromUtf8(device->CloudID, int(qstrnlen(device->CloudID, sizeof device->CloudID)));
+    CIniFile ini(applicationIni());
+    const QString address = ini.value(QStringLiteral("Upload/IP")).toString();
+    const QString port = ini.value(QStringLiteral("Upload/Port")).toString();
+    if (address.isEmpty() || port.isEmpty()) {
+        CTcpSocket::prompt(CTcpSocket::tr("Please set ip or port !"));
+        return false;
+    }
+    if (!QThread::currentThread()->eventDispatcher()) {
+        qWarning() << "alarm upload: the calling thread has no event loop; nothing sent";
+        return false;
+    }
+    auto *upload = new CTcpSocket(address, port, CTcpSocket::alarmMessage(cloudId, channel, alarm));
+    upload->connectToServer(); // it sends, logs and deletes itself
+    return true;
+}
+
 // ---- replies and notifications (pump thread) ----------------------------------------------
 
 void CMonitorHandle::onClosed(const LogicMessage &req, bool byCamera)
@@ -296,6 +370,10 @@ void CMonitorHandle::onNotify(const LogicMessage &msg)
         break;
     case LOT_Notify_RecordFileClosed:
         onRecordFileClosed(msg);
+        break;
+    case LOT_Notify_AlarmLink:
+        if (CAlarmLinkProcess *link = CAlarmLinkProcess::existing())
+            link->onLinkNotify(msg.w[11]);
         break;
     default:
         break;

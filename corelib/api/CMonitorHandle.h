@@ -25,6 +25,20 @@ public:
     bool OpenSound(int32_t window);
     bool CloseSound(int32_t window);
     bool GetVideoSize(int32_t window, int32_t *width, int32_t *height);
+    // Closes the live video of every preview window.
+    void StopAllPreview();
+
+    // Alarm-linked video from the alarm centre in the preview windows from firstWindow on:
+    // closes every live preview, announces the alarm window count (3, 17), starts the link and
+    // sets view mode 2. Returns 1.
+    int32_t StartAlarmLink(int32_t firstWindow);
+    // Stops the link (waiting for its thread), closes every live preview, sets view mode 0 and
+    // announces the link's window count (3, 17). Returns true.
+    bool StopAlarmLink();
+    // Sends an alarm of the device channel that the preview window shows to the upload server
+    // of Upload/IP and Upload/Port. False, with nothing sent, when the window shows no device or
+    // the address or port is not set.
+    bool UploadAlarm(int32_t window, int32_t alarm);
 
     // ---- local recording (CMonitorHandleRecording.cpp) ----
     // Raw saving of a preview window's stream (requests 157 and 158); false when the window

@@ -53,14 +53,6 @@ bool takePlayingWindows(int32_t firstWindow, int32_t windowCount, Zabrel_ViewLay
 
 constexpr int32_t kViewModeNone = 0;
 constexpr int32_t kViewModeTour = 1;
-
-// Closes the live video of every preview window.
-void stopAllLivePreview()
-{
-    CMonitorHandle *handle = CMonitorHandle::instance();
-    for (int32_t n = 0; n < CClientCenter::PreviewWindowCount; ++n)
-        handle->StopPreviewByWnd(n, 0); // nothing for a window without live video
-}
 } // namespace
 
 extern "C" KOVALIN_API int32_t Zabrel_Client_CreateViewProject(const char *name, int32_t firstWindow,
@@ -152,7 +144,7 @@ extern "C" KOVALIN_API int32_t Zabrel_Client_StopTour()
     CMonitorProcess *tour = CMonitorProcess::instance();
     tour->stopTour();
     tour->setFirstWindow(0);
-    stopAllLivePreview();
+    CMonitorHandle::instance()->StopAllPreview();
     CClientCenter::instance()->setViewMode(kViewModeNone);
     return 1;
 }

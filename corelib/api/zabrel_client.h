@@ -19,6 +19,9 @@
 #include "zabrel_api_alarmsettings.h"
 #include "zabrel_api_update.h"
 #include "zabrel_api_devctl.h"
+#include "zabrel_api_playback.h"
+#include "zabrel_api_alarms.h"
+#include "zabrel_api_config.h"
 #include "zabrel_api_localrecord.h"
 
 extern "C" {

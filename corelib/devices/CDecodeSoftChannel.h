@@ -94,6 +94,8 @@ private:
     };
 
     static bool servesVispel(int32_t kind); // 0, 1, 8, 9
+    static bool servesBareH264(int32_t kind); // 2, 3: the other vendors' bare H.264 streams
+    static bool servesFullPlayer(int32_t kind); // the kinds with sound, colour and play control: 0, 1, 8, 9, 3
     bool startSlot(Slot slot, const char *path);
     bool stopSlot(Slot slot, int32_t *h265);
     bool slotRecording(Slot slot);

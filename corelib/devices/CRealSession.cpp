@@ -1,11 +1,15 @@
 #include "CRealSession.h"
 
 #include <QDebug>
+#include <QMutexLocker>
+#include <QThread>
 #include <cstring>
 
 #include "CClientCenter.h"
 #include "CDataCenter.h"
 #include "CDecodeChannelManager.h"
+#include "CMonitorHandle.h"
+#include "CWndInfo.h"
 #include "ISocketInterFace.h"
 #include "PathUtils.h"
 #include "zabrel_records.h"
@@ -55,17 +59,54 @@ bool CRealSession::OpenVideo(uintptr_t windowHandle, int32_t window)
     const Zabrel_DeviceInfo *device = data ? data->getDeviceById(m_deviceId) : nullptr;
     if (!device)
         return false;
-    const int32_t login = device->LoginID;
     ISocketInterFace *socket = ISocketInterFace::getConnection(int32_t(device->DeviceType), int32_t(device->Vendor));
-    const auto channel = CDecodeChannelManager::instance()->channelOfWindow(window);
-    if (!socket || !channel)
+    if (!socket || !CDecodeChannelManager::instance()->channelOfWindow(window))
         return false;
-    if (data->clientType() == 1)
-        return openRecordPlan(socket, login);
+    return startStream(socket, device->LoginID, m_channel, int32_t(device->Vendor), windowHandle);
+}
 
+bool CRealSession::OpenAlarmVideo(int32_t window, int32_t channel, int32_t login, int32_t streamType)
+{
+    m_displayWindow = window;
+    CClientCenter *center = CClientCenter::instance();
+    bool found = false;
+    uintptr_t windowHandle = 0;
+    for (int attempt = 0; attempt < 5 && !found; ++attempt) {
+        if (attempt)
+            QThread::msleep(5); // the window may be registered a moment later
+        QMutexLocker lock(&center->windowLock());
+        if (CWndInfo *wnd = center->wndByIndex(window)) {
+            found = true;
+            windowHandle = wnd->Handle();
+        }
+    }
+    if (!found)
+        return false;
+    CMonitorHandle::instance()->StopPreviewByWnd(window, 0); // nothing unless it shows live video
+    // Alarm video always comes over the maker's connection, whatever the device.
+    ISocketInterFace *socket = ISocketInterFace::getConnection(0, 0);
+    if (!socket || !CDecodeChannelManager::instance()->channelOfWindow(window))
+        return false;
+    m_streamType = streamType;
+    if (!startStream(socket, login, channel, 0, windowHandle))
+        return false;
+    m_channel = channel;
+    if (CDataCenter::instance()->clientType() != 1)
+        m_login = login;
+    return true;
+}
+
+bool CRealSession::startStream(ISocketInterFace *socket, int32_t login, int32_t channelNumber, int32_t streamKind,
+                               uintptr_t windowHandle)
+{
+    if (CDataCenter::instance()->clientType() == 1)
+        return openRecordPlan(socket, login, channelNumber);
+    const auto channel = CDecodeChannelManager::instance()->channelOfWindow(m_displayWindow.load());
+    if (!channel)
+        return false;
     channel->setWnd(windowHandle);
     channel->setDecodeMode(m_decodeOption);
-    const bool opened = channel->open(0, int32_t(device->Vendor), true);
+    const bool opened = channel->open(0, streamKind, true);
     qDebug() << "pChannel->open() result = " << opened;
     if (!opened)
         return false;
@@ -76,10 +117,10 @@ bool CRealSession::OpenVideo(uintptr_t windowHandle, int32_t window)
     if (const int32_t old = m_stream.exchange(0)) {
         // The earlier stream is stopped before the new one starts; its handle is dropped so that
         // a failed start below never leaves the session looking open.
-        socket->DisconnectChanel(old, login, m_channel);
+        socket->DisconnectChanel(old, login, channelNumber);
     }
     channel->SetFluency(0, fluency());
-    const int32_t stream = socket->ConnectChanel(login, m_channel, m_streamType, reinterpret_cast<void *>(windowHandle),
+    const int32_t stream = socket->ConnectChanel(login, channelNumber, m_streamType, reinterpret_cast<void *>(windowHandle),
                                                  &CRealSession::streamCallback, this);
     qDebug() << "pSocket->ConnectChanel() result = " << stream;
     if (stream > 0) {
@@ -92,17 +133,16 @@ bool CRealSession::OpenVideo(uintptr_t windowHandle, int32_t window)
     return false;
 }
 
-bool CRealSession::openRecordPlan(void *socketPtr, int32_t login)
+bool CRealSession::openRecordPlan(ISocketInterFace *socket, int32_t login, int32_t channelNumber)
 {
-    auto *socket = static_cast<ISocketInterFace *>(socketPtr);
     const int32_t window = m_displayWindow.load();
     auto channel = CDecodeChannelManager::instance()->channelOfWindow(window);
     if (const int32_t old = m_stream.exchange(0)) {
-        socket->DisconnectChanel(old, login, m_channel);
+        socket->DisconnectChanel(old, login, channelNumber);
         channel->CloseFrameParser(0);
     }
     channel->OpenFrameParser(0);
-    const int32_t stream = socket->ConnectChanel(login, m_channel, m_streamType, nullptr, &CRealSession::streamCallback, this);
+    const int32_t stream = socket->ConnectChanel(login, channelNumber, m_streamType, nullptr, &CRealSession::streamCallback, this);
     qDebug() << "pSocket->ConnectChanel() result = " << stream;
     if (stream > 0) {
         m_stream = stream;
@@ -126,12 +166,27 @@ int32_t CRealSession::CloseVideo()
                 result = -100;
         }
     }
+    closeDisplay();
+    return result;
+}
+
+void CRealSession::CloseAlarmVideo(int32_t login, int32_t window)
+{
+    m_displayWindow = window;
+    if (const int32_t stream = m_stream.exchange(0)) {
+        if (ISocketInterFace *socket = ISocketInterFace::getConnection(0, 0))
+            socket->DisconnectChanel(stream, login, m_channel);
+    }
+    closeDisplay();
+}
+
+void CRealSession::closeDisplay()
+{
     shutChannel(true);
     m_blocks[SessionRecord_RawSave].flag = false;
     m_streamType = 0;
     m_displayWindow = -1;
     m_decodeOption = false;
-    return result;
 }
 
 void CRealSession::setDisplayWnd(uintptr_t windowHandle)

@@ -15,6 +15,8 @@
 
 #include "SessionRecordBlock.h"
 
+class ISocketInterFace;
+
 class CRealSession
 {
 public:
@@ -36,6 +38,12 @@ public:
     bool OpenVideo(uintptr_t windowHandle, int32_t window);
     // 0, or -100 when the connection refused to stop the stream.
     int32_t CloseVideo();
+    // Alarm video: a channel of a device that the caller logged in itself on the maker's
+    // connection, shown in a preview window (whose live video, if any, is stopped first).
+    bool OpenAlarmVideo(int32_t window, int32_t channel, int32_t login, int32_t streamType);
+    void CloseAlarmVideo(int32_t login, int32_t window);
+    // The log-in handle of the last successful alarm open (0 for sessions of OpenVideo).
+    int32_t loginHandle() const { return m_login; }
     void setDisplayWnd(uintptr_t windowHandle);
     bool SetColor(int32_t brightness, int32_t contrast, int32_t saturation, int32_t hue);
     bool Capture(const char *path);
@@ -80,12 +88,15 @@ public:
     static int32_t fluency();
 
 private:
-    bool openRecordPlan(void *socket, int32_t login);
+    bool startStream(ISocketInterFace *socket, int32_t login, int32_t channel, int32_t streamKind, uintptr_t windowHandle);
+    bool openRecordPlan(ISocketInterFace *socket, int32_t login, int32_t channel);
     void shutChannel(bool closeParser);
     bool startRecording(SessionRecordKind kind, const QString &base);
     bool stopRecording(SessionRecordKind kind);
     bool queryRecording(SessionRecordKind kind);
+    void closeDisplay();
 
+    int32_t m_login = 0;
     uint32_t m_deviceId;
     int32_t m_channel;
     int32_t m_window;

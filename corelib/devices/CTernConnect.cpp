@@ -11,9 +11,11 @@
 
 #include "Carrow.h"
 #include "CTernLoginLog.h"
+#include "DeviceHostLookup.h"
 #include "IpChangeRequest.h"
 #include "ProgramFolder.h"
 #include "SdkErrorTranslation.h"
+#include "SearchTarget.h"
 #include "TernSearchEntry.h"
 #include "TextCodec.h"
 #include "zabrel_records.h"
@@ -161,26 +163,6 @@ CarrowFindCondition spanCondition(int32_t channel, int64_t begin, int64_t end)
 }
 
 // Dotted text of the first IPv4 address of a host name; empty when it cannot be resolved.
-QByteArray resolveHost(const QByteArray &name)
-{
-    addrinfo hints{};
-    hints.ai_family = AF_INET;
-    hints.ai_socktype = SOCK_STREAM;
-    addrinfo *res = nullptr;
-    if (getaddrinfo(name.constData(), nullptr, &hints, &res) != 0 || !res)
-        return QByteArray();
-    char text[INET_ADDRSTRLEN] = {};
-    inet_ntop(AF_INET, &reinterpret_cast<sockaddr_in *>(res->ai_addr)->sin_addr, text, sizeof text);
-    freeaddrinfo(res);
-    return QByteArray(text);
-}
-
-bool isDottedIpv4(const QByteArray &text)
-{
-    in_addr a{};
-    return inet_pton(AF_INET, text.constData(), &a) == 1;
-}
-
 // An IPv4 text field into four bytes in network order (all zero when it is no address).
 void parseIpv4(const char *text, std::size_t max, uint8_t out[4])
 {
@@ -191,15 +173,10 @@ void parseIpv4(const char *text, std::size_t max, uint8_t out[4])
     std::memcpy(out, &a.s_addr, 4);
 }
 
-// Where searches and address changes without log-in go: the application's settings
-// "Search/TargetAddress" and "Search/TargetPort" (tests point them at 127.0.0.1).
 void applySearchTarget()
 {
-    QSettings settings(programFolder() + QStringLiteral("/config.ini"), QSettings::IniFormat);
-    const QByteArray address =
-        settings.value(QStringLiteral("Search/TargetAddress"), QStringLiteral("255.255.255.255")).toString().toLatin1();
-    const int port = settings.value(QStringLiteral("Search/TargetPort"), int(CARROW_DEFAULT_SEARCH_PORT)).toInt();
-    Carrow_SetSearchTarget(address.constData(), uint16_t(port));
+    const SearchTarget t = searchTarget();
+    Carrow_SetSearchTarget(t.address.constData(), t.port);
 }
 
 } // namespace

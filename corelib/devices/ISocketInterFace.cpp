@@ -2,6 +2,9 @@
 
 #include <array>
 
+#include "CDHConnect.h"
+#include "CHKConnect.h"
+#include "COnvifConnect.h"
 #include "CTernConnect.h"
 
 
@@ -25,6 +28,12 @@ ISocketInterFace::Factory builtInFactory(ISocketInterFace::Family family)
     switch (family) {
     case ISocketInterFace::FamilyMaker:
         return makeTernConnect;
+    case ISocketInterFace::FamilyOnvif:
+        return makeOnvifConnect;
+    case ISocketInterFace::FamilyHik:
+        return makeHKConnect;
+    case ISocketInterFace::FamilyDahua:
+        return makeDHConnect;
     default:
         return nullptr; // connections of the other protocols register their factories
     }

@@ -263,8 +263,14 @@ bool CDeviceInfoManager::updateDevice(const Zabrel_DeviceInfo *device)
         stored = it->second;
         const uint32_t useCount = stored->UseCount;
         auto *systemInfo = stored->SystemInfo;
+        // The log-in handle and status belong to the log-in model, which may have changed them
+        // since the caller took its copy: a copy never turns them back.
+        const int32_t loginId = stored->LoginID;
+        const int32_t loginStatus = stored->LoginStatus;
         std::memcpy(static_cast<void *>(stored), device, sizeof *stored);
         stored->UseCount = useCount;
+        stored->LoginID = loginId;
+        stored->LoginStatus = loginStatus;
         // The capability block belongs to the stored record; a caller's copy never replaces it.
         stored->SystemInfo = systemInfo;
     }
@@ -495,13 +501,11 @@ bool CDeviceInfoManager::readAllDevices()
         writeStoreLog(QStringLiteral("read all devices from db failed, select* from devices error"));
         return false;
     }
+    // A record already in memory was added, or logged in, after its row was written: it is
+    // never older than the row, and its log-in handle belongs to a live link. Dropping it
+    // would leave a device reported online with no handle, so only rows that are not in
+    // memory yet are read in.
     QMutexLocker lock(&m_deviceLock);
-    for (auto &entry : m_devices) {
-        entry.second->Removed = 1;
-        retire(entry.second);
-    }
-    m_devices.clear();
-    m_deviceCursor = m_devices.end();
     writeStoreLog(QStringLiteral("real all devices from db, query size = %1").arg(r.rows.size()));
     for (const QVariantList &row : r.rows) {
         auto *d = new Zabrel_DeviceInfo();

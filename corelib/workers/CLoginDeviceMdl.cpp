@@ -366,6 +366,8 @@ int32_t CLoginDeviceMdl::LogoutDevice(uint32_t deviceId, int32_t loginId)
         // A device that is not logged in has nothing to log out.
         if (record.LoginID >= 1 && !connection->DisconnectDevice(record.LoginID))
             return -1;
+        // A log-in queued before this log-out (by a sweep, say) would undo it.
+        m_queues.remove(deviceId);
         store->setLoginId(deviceId, 0);
         m_state->setDeviceStatus(deviceId, Idle);
         notify(LOT_Notify_DeviceLink, deviceId, 0);
@@ -666,19 +668,17 @@ void CLoginDeviceMdl::changeDeviceAddress(uint32_t deviceId, IpChangeRequest *re
             copyToField(request->hostMac, sizeof request->hostMac, host.hardwareAddress);
         request->last = 1;
         if (connection->ModifyIPWithoutLogin(request) >= 1) {
-            storeLanDeviceInfo(key, request->device);
-            Zabrel_DeviceInfo moved;
+            // The device is moved once, by the id found with the key: the log-in queued by the
+            // move may rewrite the record (its serial) before this answers, so the key is not
+            // looked up a second time.
+            int edited = 0;
+            const uint32_t moved = storeLanDeviceInfo(key, request->device, &edited);
             result = 0;
-            if (store->deviceByCloudSerial(key, &moved)) {
-                const QByteArray newAddress = fieldText(request->device.IP);
-                if (strncmp(moved.Name, moved.Address, sizeof moved.Name) == 0)
-                    copyToField(moved.Name, sizeof moved.Name, newAddress);
-                copyToField(moved.Address, sizeof moved.Address, newAddress);
-                moved.Port = request->device.TcpPort;
-                result = store->editDevice(moved.ID, moved) >= 0 ? 0 : -1;
+            if (moved != 0) {
+                result = edited >= 0 ? 0 : -1;
                 if (result == 0) {
-                    raiseEvent(16, moved.ID, 1);
-                    relogin(moved.ID);
+                    raiseEvent(16, moved, 1);
+                    relogin(moved);
                     return;
                 }
             }
@@ -687,25 +687,28 @@ void CLoginDeviceMdl::changeDeviceAddress(uint32_t deviceId, IpChangeRequest *re
     raiseEvent(16, deviceId, result);
 }
 
-void CLoginDeviceMdl::storeLanDeviceInfo(const QByteArray &key, const Zabrel_LanDeviceInfo &record)
+uint32_t CLoginDeviceMdl::storeLanDeviceInfo(const QByteArray &key, const Zabrel_LanDeviceInfo &record, int *edited)
 {
     m_cache->store(key, record); // the cache's lock is not held past this line
     ILoginDeviceStore *store = m_env.store;
     Zabrel_DeviceInfo device;
     if (!store || !store->deviceByCloudSerial(key, &device))
-        return;
+        return 0;
     const QByteArray address = fieldText(record.IP);
     if (strncmp(device.Name, device.Address, sizeof device.Name) == 0)
         copyToField(device.Name, sizeof device.Name, address);
     copyToField(device.Address, sizeof device.Address, address);
     device.Port = record.TcpPort;
-    store->editDevice(device.ID, device);
-    if (m_state->deviceStatus(device.ID) == Online)
-        return;
-    if (probe(address, 100, device.Port) == ProbeResult::Answered)
-        enqueueReachable(int32_t(device.ID));
-    else
-        enqueueUnreachable(int32_t(device.ID));
+    const int result = store->editDevice(device.ID, device);
+    if (edited)
+        *edited = result;
+    if (m_state->deviceStatus(device.ID) != Online) {
+        if (probe(address, 100, device.Port) == ProbeResult::Answered)
+            enqueueReachable(int32_t(device.ID));
+        else
+            enqueueUnreachable(int32_t(device.ID));
+    }
+    return device.ID;
 }
 
 bool CLoginDeviceMdl::probeAddress(const QByteArray &address, int timeoutMs)

@@ -67,8 +67,9 @@ public:
     void onDeviceAlarm(int32_t loginId, int32_t kind, const uint8_t *data, int32_t length);
 
     // Stores a search result and moves the device it belongs to (raises (1, 1) through the
-    // edit, with no lock of the cache held).
-    void storeLanDeviceInfo(const QByteArray &key, const Zabrel_LanDeviceInfo &record);
+    // edit, with no lock of the cache held). Returns the moved device's id (0: no stored device
+    // has the key) and, in `edited`, the edit's result.
+    uint32_t storeLanDeviceInfo(const QByteArray &key, const Zabrel_LanDeviceInfo &record, int *edited = nullptr);
 
     const CLoginQueues &queues() const { return m_queues; }
 

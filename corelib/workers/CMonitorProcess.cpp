@@ -38,6 +38,11 @@ QMutex s_instanceLock;
 CMonitorProcess *s_instance = nullptr;
 } // namespace
 
+std::unique_ptr<ITourPacer> makeTimedPacer()
+{
+    return std::make_unique<TimedPacer>();
+}
+
 CMonitorProcess *CMonitorProcess::instance()
 {
     QMutexLocker lock(&s_instanceLock);
@@ -72,7 +77,7 @@ CMonitorProcess::CMonitorProcess(Screen screen, TourSource tours, std::unique_pt
     : m_screen(std::move(screen)), m_tours(std::move(tours)), m_pacer(std::move(pacer))
 {
     if (!m_pacer)
-        m_pacer = std::make_unique<TimedPacer>();
+        m_pacer = makeTimedPacer();
 }
 
 CMonitorProcess::~CMonitorProcess()

@@ -29,6 +29,9 @@ public:
     virtual void wake() = 0;
 };
 
+// Real time: a timed wait on a condition that wake() ends at once.
+std::unique_ptr<ITourPacer> makeTimedPacer();
+
 class CMonitorProcess
 {
 public:

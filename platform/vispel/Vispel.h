@@ -39,6 +39,10 @@ int32_t Vispel_SetStreamOpenMode(int32_t port, int32_t mode); // 0 real time, 1 
 int32_t Vispel_InputData(int32_t port, const uint8_t *data, uint32_t length);
 int32_t Vispel_InputDataEx(int32_t port, const uint8_t *data, uint32_t length, uint32_t flags);
 int32_t Vispel_CloseStream(int32_t port);
+// Bare H.264 (Annex B) of the other vendors' devices, in pieces of any size, into an open stream
+// port; the reset forgets a partial access unit (call it when the stream ends).
+int32_t Vispel_InputBareData(int32_t port, const uint8_t *data, uint32_t length);
+int32_t Vispel_ResetBareData(int32_t port);
 
 // File ports: raw private-frame files and AVI files written by this system, local files only.
 int32_t Vispel_SetFileRefCallBack(int32_t port, VispelFileRefCallback callback, void *user);

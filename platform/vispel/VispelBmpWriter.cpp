@@ -43,7 +43,10 @@ bool write(const std::string &path, const uint8_t *bgr, int32_t stride, int32_t 
     put32(header, 0);
     put32(header, 0);
 
-    FILE *f = std::fopen(path.c_str(), "wb");
+    // Written under a temporary name and renamed into place: whoever watches for the file never
+    // reads a picture that is only half written, and a failed write leaves an older file as it was.
+    const std::string part = path + ".part";
+    FILE *f = std::fopen(part.c_str(), "wb");
     if (!f)
         return false;
     bool ok = std::fwrite(header.data(), 1, header.size(), f) == header.size();
@@ -54,8 +57,9 @@ bool write(const std::string &path, const uint8_t *bgr, int32_t stride, int32_t 
         ok = std::fwrite(row.data(), 1, rowBytes, f) == rowBytes;
     }
     ok = (std::fclose(f) == 0) && ok;
+    ok = ok && std::rename(part.c_str(), path.c_str()) == 0;
     if (!ok)
-        std::remove(path.c_str());
+        std::remove(part.c_str());
     return ok;
 }
 

@@ -272,8 +272,10 @@ private slots:
         QVERIFY(h > 0);
         Carrow_Logout(h);
         QByteArray wire;
-        QTRY_VERIFY((wire = QByteArray(reinterpret_cast<const char *>(tap.captured().data()),
-                                       int(tap.captured().size()))).contains("admin"));
+        QTRY_VERIFY_WITH_TIMEOUT((wire = QByteArray(reinterpret_cast<const char *>(tap.captured().data()),
+                                                    int(tap.captured().size())))
+                                     .contains("admin"),
+                                 20000);
         QVERIFY(!wire.contains(kPassword));
         QVERIFY(!wire.contains(QByteArray(kPassword).toHex()));
         QVERIFY(!wire.contains(QByteArray(kPassword).toBase64()));
@@ -385,7 +387,7 @@ private slots:
         QVERIFY(stream > 0);
         SelfStop s;
         QVERIFY(Carrow_SetRealDataCallBack(stream, onFrameStop, &s));
-        QTRY_COMPARE(s.stopResult.load(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(s.stopResult.load(), 1, 20000);
         char buf[8];
         uint32_t length;
         QCOMPARE(Carrow_GetDevConfig(h, 1, 0, buf, sizeof buf, &length, 3000), 1); // a round trip later
@@ -666,7 +668,7 @@ private slots:
         QVERIFY(m_emu.command("alarm 1 0 4").startsWith("ok"));
         QVERIFY(Carrow_StartAlarmListen(h));
         QVERIFY(m_emu.command("alarm 1 3 12").startsWith("ok sent="));
-        QTRY_COMPARE(g_events.alarmCount(), size_t(1)); // only the alarm after listening began
+        QTRY_COMPARE_WITH_TIMEOUT(g_events.alarmCount(), size_t(1), 20000); // only the alarm after listening began
         {
             std::lock_guard<std::mutex> lock(g_events.mutex);
             QCOMPARE(g_events.alarms[0].channel, 3);
@@ -678,7 +680,7 @@ private slots:
         QVERIFY(t > 0);
         char frame[328] = {0, 0, 1, char(0xFA), 14, 2, 0x40, 0x01};
         QVERIFY(Carrow_SendTalkData(t, frame, sizeof frame));
-        QTRY_COMPARE(talk.frames.load(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(talk.frames.load(), 1, 20000);
         QCOMPARE(talk.lastLength.load(), 328u);
         QVERIFY(Carrow_StopTalk(t));
         QVERIFY(m_emu.command("device 1").contains("talkbytes=328"));

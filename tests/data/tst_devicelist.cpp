@@ -4,6 +4,7 @@
 #include <QSqlQuery>
 
 #include "CDataCenter.h"
+#include "CDeviceInfoManager.h"
 #include "DataTestKit.h"
 #include "FakeCloudClient.h"
 #include "FakeDeviceLoginService.h"
@@ -302,6 +303,41 @@ private slots:
         QVERIFY(d.SystemInfo != nullptr);
         QCOMPARE(QByteArray(deviceInfo(2).Password), QByteArray("pw"));
         QCOMPARE(login->sweepCount(), 1);
+    }
+
+    // A device added (and logged in) before the loader reads the list keeps its record and its
+    // log-in handle; rows not in memory yet are read in.
+    void readingTheListKeepsLiveRecords()
+    {
+        QCOMPARE(addByIp("live", "127.0.0.30"), 1);
+        Zabrel_DeviceInfo *record = CDataCenter::instance()->getDeviceById(1);
+        QVERIFY(record);
+        record->LoginID = 7;
+        seedDevices(userFolder("admin"), 1);
+        QVERIFY(CDeviceInfoManager::instance()->readAllDevices());
+        QCOMPARE(CDataCenter::instance()->getDeviceById(1), record);
+        QCOMPARE(int(record->Removed), 0);
+        QCOMPARE(deviceInfo(1).LoginID, 7);
+        QCOMPARE(QByteArray(deviceInfo(2).Name), QByteArray("seed-0"));
+        QCOMPARE(deviceInfo(2).LoginID, 0);
+    }
+
+    // An edit or a save works on a copy of the record; a log-in that lands meanwhile keeps its
+    // handle and status.
+    void editsKeepTheLogInOfTheRecord()
+    {
+        QCOMPARE(addByIp("gate", "127.0.0.10"), 1);
+        CDataCenter *data = CDataCenter::instance();
+        Zabrel_DeviceInfo stale = *data->getDeviceById(1);
+        data->getDeviceById(1)->LoginID = 9;
+        data->getDeviceById(1)->LoginStatus = 1;
+        qstrcpy(stale.Name, "front gate");
+        QCOMPARE(data->editDevice(1, &stale), 0);
+        QCOMPARE(QByteArray(deviceInfo(1).Name), QByteArray("front gate"));
+        QCOMPARE(deviceInfo(1).LoginID, 9);
+        QCOMPARE(deviceInfo(1).LoginStatus, 1);
+        data->saveDeviceRecord(1);
+        QCOMPARE(deviceInfo(1).LoginID, 9);
     }
 
     void cloudAccountNumbersDevicesInMemory()

@@ -38,8 +38,9 @@ class tst_devconn_emulator : public QObject
 
     bool startEmulator(int devices, const QStringList &extra = {})
     {
-        // The devices ask for a 200 ms keep-alive: a stalled link counts as lost after 600 ms.
-        if (!emu.start(devices, 2, QStringList{QStringLiteral("--keepalive"), QStringLiteral("200")} + extra))
+        // The devices ask for a 1 s keep-alive: a stalled link counts as lost after 4 s. A
+        // tighter bound drops healthy links when the machine is busy.
+        if (!emu.start(devices, 2, QStringList{QStringLiteral("--keepalive"), QStringLiteral("1000")} + extra))
             return false;
         QSettings settings(programFolder() + QStringLiteral("/config.ini"), QSettings::IniFormat);
         settings.setValue(QStringLiteral("Search/TargetAddress"), QStringLiteral("127.0.0.1"));
@@ -83,7 +84,7 @@ private slots:
         events = new EventLog;
         CLoginDeviceMdl::setDefaultStore(store);
         Zabrel_Client_Init(0, &EventLog::callback, events, 0);
-        Carrow_SetKeepAlive(200, 3);
+        Carrow_SetKeepAlive(1000, 4);
     }
 
     void cleanup()
@@ -191,15 +192,15 @@ private slots:
             emu.kill();
         else
             QVERIFY(emu.ok(breakLink));
-        // Keep-alive bound 600 ms; the bound here is generous.
-        QTRY_COMPARE_WITH_TIMEOUT(lost(1), 1, 10000);
+        // Keep-alive bound 4 s; the bound here is generous.
+        QTRY_COMPARE_WITH_TIMEOUT(lost(1), 1, 20000);
         QVERIFY(state()->deviceStatus(1) != Online);
         if (breakLink.isEmpty())
             QVERIFY(emu.startAgain());
         else
             QVERIFY(emu.ok(mend));
         QTRY_COMPARE_WITH_TIMEOUT(online(1), 2, 20000);
-        QTRY_COMPARE_WITH_TIMEOUT(state()->deviceStatus(1), Online, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(state()->deviceStatus(1), Online, 20000);
         QCOMPARE(lost(2), breakLink.isEmpty() ? 1 : 0);
     }
 

@@ -7,15 +7,15 @@
 namespace {
 
 // "address/mac/serial/kind" -> a search result.
-Zabrel_LanDeviceInfo result(const QByteArray &spec)
+Zabrel_LanDeviceInfo result(const QByteArray &fields)
 {
-    const QList<QByteArray> f = spec.split('/');
+    const QList<QByteArray> f = fields.split('/');
     Zabrel_LanDeviceInfo r = CLanSearch::defaultRecord();
     copyToField(r.IP, sizeof r.IP, f.value(0));
     copyToField(r.MAC, sizeof r.MAC, f.value(1));
     copyToField(r.SerialNo, sizeof r.SerialNo, f.value(2));
     r.AnswerKind = f.value(3).toUInt();
-    copyToField(r.Name, sizeof r.Name, spec);
+    copyToField(r.Name, sizeof r.Name, fields);
     return r;
 }
 
@@ -28,7 +28,7 @@ private slots:
     void mergeAndOrder_data()
     {
         QTest::addColumn<QByteArrayList>("found");
-        QTest::addColumn<QByteArrayList>("kept"); // names (= specs) in the order the caller gets them
+        QTest::addColumn<QByteArrayList>("kept"); // names (= their fields) in the order the caller gets them
         const QByteArray macA = "02:00:00:00:00:0a", macB = "02:00:00:00:00:0b";
         QTest::newRow("ordered by address text")
             << QByteArrayList{"127.0.0.9/" + macA + "/S1/0", "127.0.0.10/" + macB + "/S2/0"}
@@ -67,7 +67,7 @@ private slots:
 
     void keysByKindOfAnswer_data()
     {
-        QTest::addColumn<QByteArray>("spec");
+        QTest::addColumn<QByteArray>("fields");
         QTest::addColumn<QByteArray>("key");
         QTest::newRow("maker") << QByteArray("a/MAC/SER/0") << QByteArray("SER_MAC");
         QTest::newRow("kind 1") << QByteArray("a/MAC/SER/1") << QByteArray("SER_SER");
@@ -78,9 +78,9 @@ private slots:
 
     void keysByKindOfAnswer()
     {
-        QFETCH(QByteArray, spec);
+        QFETCH(QByteArray, fields);
         QFETCH(QByteArray, key);
-        QCOMPARE(CLanSearch::keyOf(result(spec)), key);
+        QCOMPARE(CLanSearch::keyOf(result(fields)), key);
     }
 
     void cacheLookups()

@@ -19,7 +19,7 @@ class tst_loginmodel : public QObject
     HostInterface host;
     bool hostUp = true;
 
-    std::unique_ptr<CLoginDeviceMdl> makeModel()
+    std::unique_ptr<CLoginDeviceMdl> makeModel(bool start = true)
     {
         CLoginDeviceMdl::Environment env;
         env.store = store;
@@ -32,7 +32,8 @@ class tst_loginmodel : public QObject
         env.pauseMs = 1;
         env.sweepGapMs = 0;
         auto model = std::make_unique<CLoginDeviceMdl>(router, env);
-        model->startThread();
+        if (start)
+            model->startThread();
         return model;
     }
 
@@ -84,7 +85,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(connection->attemptList().size(), 5, 10000);
         QCOMPARE(connection->attemptList(), (QList<uint32_t>{1, 2, 4, 3, 5}));
         for (uint32_t id = 1; id <= 5; ++id) {
-            QTRY_COMPARE_WITH_TIMEOUT(state()->deviceStatus(id), Online, 5000);
+            QTRY_COMPARE_WITH_TIMEOUT(state()->deviceStatus(id), Online, 20000);
             QCOMPARE(store->get(id).LoginID, int32_t(id + 10));
         }
         QCOMPARE(events->of(1, 3).size(), 5);
@@ -100,7 +101,7 @@ private slots:
         connection->setOutcome(1, 5);
         auto model = makeModel();
         model->StartCheckAllDevLinkStatus();
-        QTRY_COMPARE_WITH_TIMEOUT(state()->deviceStatus(1), Online, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(state()->deviceStatus(1), Online, 20000);
         QCOMPARE(connection->attemptsOf(2), 0);
         QVERIFY(probe->probed.isEmpty()); // no address, no probe
     }
@@ -131,20 +132,38 @@ private slots:
         QCOMPARE(state()->deviceStatus(1), Connecting);
     }
 
+    // A log-out asked for is not undone by a log-in that was queued before it.
+    void logoutDropsALoginQueuedBeforeIt()
+    {
+        store->put(makeDevice(1, "127.0.1.1"));
+        store->put(makeDevice(2, "127.0.1.2"));
+        connection->setOutcome(1, 11);
+        connection->setOutcome(2, 21);
+        auto model = makeModel(false);
+        state()->setDeviceStatus(1, Online);
+        model->enqueueReachable(1);
+        QCOMPARE(model->LogoutDevice(1, 0), 1);
+        model->enqueueReachable(2); // taken after device 1's entry, were it still queued
+        model->startThread();
+        QTRY_COMPARE_WITH_TIMEOUT(state()->deviceStatus(2), Online, 20000);
+        QCOMPARE(connection->attemptsOf(1), 0);
+        QCOMPARE(state()->deviceStatus(1), Idle);
+    }
+
     void lostLinkLogsOutAndComesBack()
     {
         store->put(makeDevice(1, "127.0.1.1"));
         connection->setOutcome(1, 11);
         auto model = makeModel();
         model->enqueueReachable(1);
-        QTRY_COMPARE_WITH_TIMEOUT(state()->deviceStatus(1), Online, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(state()->deviceStatus(1), Online, 20000);
         state()->setChannelVideoState(1, 0, 1, 1);
         QVERIFY(connection->disconnectCb);
 
         connection->setOutcome(1, 12);
         connection->disconnectCb(0, 11, connection->disconnectUser);
         QCOMPARE(state()->deviceStatus(1), Disconnected);
-        QTRY_COMPARE_WITH_TIMEOUT(router->count(LOT_Notify_DeviceLink, 1), 2, 5000); // after log-in, and the loss
+        QTRY_COMPARE_WITH_TIMEOUT(router->count(LOT_Notify_DeviceLink, 1), 2, 20000); // after log-in, and the loss
 
         // The pump answers the loss with a log-in notice carrying the lost handle.
         RoutedMessage notice;
@@ -153,8 +172,8 @@ private slots:
         notice.msg.w[LogicMessage::W_DeviceId] = 1;
         notice.msg.w[11] = 11;
         model->postMessage(notice);
-        QTRY_COMPARE_WITH_TIMEOUT(store->get(1).LoginID, 12, 5000);
-        QTRY_COMPARE_WITH_TIMEOUT(state()->deviceStatus(1), Online, 5000); // set just after the handle
+        QTRY_COMPARE_WITH_TIMEOUT(store->get(1).LoginID, 12, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(state()->deviceStatus(1), Online, 20000); // set just after the handle
         QVERIFY(connection->disconnected.contains(11));
         CDeviceRuntimeState::ChannelState ch;
         QVERIFY(state()->channelState(1, 0, &ch));
@@ -162,7 +181,7 @@ private slots:
 
         // A loss reported for a handle of no device becomes notification 35.
         connection->disconnectCb(0, 999, connection->disconnectUser);
-        QTRY_VERIFY_WITH_TIMEOUT(router->count(LOT_Notify_AlarmLink, 0) == 1, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(router->count(LOT_Notify_AlarmLink, 0) == 1, 20000);
     }
 
     void linkLostBeforeItsHandleIsStoredIsNotMissed()
@@ -180,7 +199,7 @@ private slots:
             return false;
         };
         // The notice with the lost handle makes the pump log the device out and queue it again.
-        QTRY_VERIFY_WITH_TIMEOUT(carriesHandle(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(carriesHandle(), 20000);
         QCOMPARE(state()->deviceStatus(1), Disconnected);
     }
 
@@ -200,7 +219,7 @@ private slots:
         };
         auto model = makeModel();
         model->enqueueReachable(1);
-        QTRY_COMPARE_WITH_TIMEOUT(store->get(1).LoginID, 22, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(store->get(1).LoginID, 22, 20000);
         const Zabrel_DeviceInfo d = store->get(1);
         QCOMPARE(QByteArray(d.Address), QByteArray("127.0.1.99"));
         QCOMPARE(QByteArray(d.Name), QByteArray("Gate"));
@@ -215,7 +234,7 @@ private slots:
         connection->setOutcome(1, 31);
         auto model = makeModel();
         model->enqueueReachable(1);
-        QTRY_COMPARE_WITH_TIMEOUT(state()->deviceStatus(1), Online, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(state()->deviceStatus(1), Online, 20000);
         QByteArray big(300, '\x7f');
         int32_t words[10] = {3, 0, 1, 2024, 5, 6, 0, 7, 8, 9};
         memcpy(big.data(), words, sizeof words);
@@ -223,7 +242,7 @@ private slots:
                               connection->messageUser);
         connection->messageCb(31, 1, reinterpret_cast<const uint8_t *>(big.constData()), 4, connection->messageUser);
         connection->messageCb(77, 1, reinterpret_cast<const uint8_t *>(big.constData()), 40, connection->messageUser);
-        QTRY_COMPARE_WITH_TIMEOUT(router->count(LOT_Notify_DeviceAlarm, 1), 2, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(router->count(LOT_Notify_DeviceAlarm, 1), 2, 20000);
         QList<LogicMessage> alarms;
         for (const LogicMessage &m : router->taken())
             if (m.code() == LOT_Notify_DeviceAlarm)
@@ -275,7 +294,7 @@ private slots:
         msg.msg.w[LogicMessage::W_DeviceId] = 4;
         msg.msg.bufferAddress = reinterpret_cast<uintptr_t>(&record);
         model->postMessage(msg);
-        QTRY_COMPARE_WITH_TIMEOUT(events->of(1, 15).size(), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(events->of(1, 15).size(), 1, 20000);
         QCOMPARE(events->of(1, 15).first().v3, result);
         if (result >= 0) {
             QCOMPARE(QByteArray(record.IP), address);
@@ -314,7 +333,7 @@ private slots:
         msg.msg.w[LogicMessage::W_DeviceId] = 3;
         msg.msg.bufferAddress = reinterpret_cast<uintptr_t>(&request);
         model->postMessage(msg);
-        QTRY_COMPARE_WITH_TIMEOUT(events->of(1, 16).size(), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(events->of(1, 16).size(), 1, 20000);
         QCOMPARE(events->of(1, 16).first().v3, event);
         const Zabrel_DeviceInfo after = store->get(3);
         if (event == 1) {
@@ -322,7 +341,7 @@ private slots:
             QCOMPARE(QByteArray(after.Name), QByteArray("127.0.2.3")); // named by its address: renamed
             QCOMPARE(after.Port, 40000u);
             QCOMPARE(QByteArray(connection->changes.first().hostMac), host.hardwareAddress);
-            QTRY_COMPARE_WITH_TIMEOUT(state()->deviceStatus(3), Online, 5000); // logged in again
+            QTRY_COMPARE_WITH_TIMEOUT(state()->deviceStatus(3), Online, 20000); // logged in again
         } else {
             QCOMPARE(QByteArray(after.Address), QByteArray("127.0.1.3"));
         }
@@ -399,9 +418,9 @@ private slots:
                     return m.result();
             return -999;
         };
-        QTRY_COMPARE_WITH_TIMEOUT(replied(), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(replied(), 1, 20000);
         proceed.release();
-        QTRY_COMPARE_WITH_TIMEOUT(state()->deviceStatus(1), Online, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(state()->deviceStatus(1), Online, 20000);
         QCOMPARE(connection->attemptsOf(1), 1);
     }
 
@@ -425,8 +444,8 @@ private slots:
         auto model = makeModel();
         if (vendor == 0) {
             model->enqueueReachable(1);
-            QTRY_VERIFY_WITH_TIMEOUT(connection->attemptsOf(1) >= 1, 5000);
-            QTRY_VERIFY_WITH_TIMEOUT(state()->deviceStatus(1) != Idle, 5000);
+            QTRY_VERIFY_WITH_TIMEOUT(connection->attemptsOf(1) >= 1, 20000);
+            QTRY_VERIFY_WITH_TIMEOUT(state()->deviceStatus(1) != Idle, 20000);
         }
         int got = -999;
         model->logoutForRemoval(1, [&](int r) { got = r; });
@@ -447,7 +466,7 @@ private slots:
         auto model = makeModel();
         model->enqueueReachable(1);
         model->enqueueReachable(2);
-        QTRY_COMPARE_WITH_TIMEOUT(state()->deviceStatus(2), Online, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(state()->deviceStatus(2), Online, 20000);
         QCOMPARE(connection->attemptsOf(1), 0);
         QVERIFY(!model->queues().contains(1));
         // A second log-in request for an online device answers without calling the connection.

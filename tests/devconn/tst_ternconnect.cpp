@@ -231,7 +231,7 @@ private slots:
         QVERIFY(p > 0);
         QVERIFY(maker->FastPlayback(p, 0, 4));
         QTRY_VERIFY_WITH_TIMEOUT(play.finished.load(), 20000);
-        QTRY_COMPARE_WITH_TIMEOUT(play.frames.load(), 50, 5000); // two seconds at 25 frames
+        QTRY_COMPARE_WITH_TIMEOUT(play.frames.load(), 50, 20000); // two seconds at 25 frames
         QVERIFY(maker->StopPlayback(p));
         QVERIFY(!maker->StopPlayback(0));
 

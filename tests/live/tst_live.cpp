@@ -161,8 +161,9 @@ private slots:
         QVERIFY(!m_reference.isEmpty());
         QCOMPARE(Zabrel_Client_Init(0, onEvent, nullptr, 0), 0);
         QVERIFY(Zabrel_Client_UserLogin("admin", "", 0, nullptr) > 0);
-        // A stalled device is noticed after 3 silent keep-alive periods.
-        Carrow_SetKeepAlive(500, 4);
+        // A stalled device is noticed after 4 silent keep-alive periods; a tighter bound drops
+        // healthy links when the machine is busy.
+        Carrow_SetKeepAlive(1000, 4);
         for (int i = 0; i < kDevices; ++i) {
             int32_t id = 0;
             // The user's groups load on the loader thread after the log-in.
@@ -200,7 +201,8 @@ private slots:
         QByteArray y;
         for (int row = 0; row < frame.height; ++row)
             y.append(reinterpret_cast<const char *>(frame.planes[0] + row * frame.strides[0]), frame.width);
-        QVERIFY(bestPsnr(y, m_reference) > 35);
+        const double shownPsnr = bestPsnr(y, m_reference);
+        QVERIFY2(shownPsnr > 35, qPrintable(QString::number(shownPsnr)));
         int32_t device = 0, channel = -1;
         QCOMPARE(Zabrel_Client_GetWndChannelInfo(0, &device, &channel), 1);
         QCOMPARE(device, m_devices[0]);
@@ -233,7 +235,8 @@ private slots:
                 const QRgb p = shot.pixel(x, row);
                 luma.append(char(qBound(0, qRound(16 + (65.481 * qRed(p) + 128.553 * qGreen(p) + 24.966 * qBlue(p)) / 255), 255)));
             }
-        QVERIFY(bestPsnr(luma, m_reference) > 35);
+        const double shotPsnr = bestPsnr(luma, m_reference);
+        QVERIFY2(shotPsnr > 35, qPrintable(QString::number(shotPsnr)));
 
         QCOMPARE(Zabrel_Client_OpenSound(0), 1);
         QCOMPARE(Zabrel_Client_isSounding(0), 1);

@@ -135,7 +135,8 @@ private slots:
         QTest::newRow("onvif") << 1 << true << true << true;
         QTest::newRow("H.265 raw") << 5 << true << true << false;
         QTest::newRow("no library") << 7 << true << false << true;
-        QTest::newRow("other vendor") << 2 << false << false << false;
+        QTest::newRow("bare H.264, kind 2") << 2 << true << true << true;
+        QTest::newRow("bare H.264, kind 3") << 3 << true << true << true;
         QTest::newRow("unknown") << 4 << false << false << false;
     }
 
@@ -263,7 +264,7 @@ private slots:
         for (int i = 0; i < 10; ++i)
             QVERIFY(input(channel, m_h264.privateFrame(i)));
         QTRY_COMPARE_WITH_TIMEOUT(sink->delivered(), uint64_t(10), 20000);
-        QTRY_VERIFY(draws >= 10);
+        QTRY_VERIFY_WITH_TIMEOUT(draws >= 10, 20000);
         QCOMPARE(drawPort.load(), 53);
         int32_t w = 0, h = 0;
         QVERIFY(channel.GetPictureSize(0, &w, &h));

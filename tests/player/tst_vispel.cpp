@@ -163,6 +163,10 @@ private slots:
         QVERIFY2(!snap.isNull(), qPrintable(reader.errorString()));
         QCOMPARE(snap.size(), QSize(352, 288));
         QVERIFY(PrivateClip::psnr(rgbOf(snap), rgbOfReference(m_clip.reference.at(4))) > 35);
+        // Taken again over the first: replaced whole, and nothing else is left in the folder.
+        QVERIFY(Vispel_CatchPic(port, path.toUtf8().constData(), 0));
+        QCOMPARE(QDir(m_dir.path()).entryList({QStringLiteral("snap.bmp*")}, QDir::Files), QStringList{"snap.bmp"});
+        QCOMPARE(QImageReader(path, "bmp").read().size(), QSize(352, 288));
         QVERIFY(Vispel_CloseStream(port));
         QVERIFY(!Vispel_CatchPic(port, path.toUtf8().constData(), 0)); // no picture once closed
     }

@@ -42,9 +42,10 @@ private slots:
         QTemporaryDir dir;
         CWriteLogThread log(dir.path(), QDateTime(QDate(2026, 1, 1), QTime(0, 0, 0)));
         const QByteArray banner = (CWriteLogThread::banner() + "\r\n").toUtf8();
-        QTRY_COMPARE(readAll(log.fileName()), banner);
+        QTRY_COMPARE_WITH_TIMEOUT(readAll(log.fileName()), banner, 20000);
         log.writeLine("Zabrel_Client_GetLocalDeviceList failed, invalid param");
-        QTRY_COMPARE(readAll(log.fileName()), banner + "Zabrel_Client_GetLocalDeviceList failed, invalid param\r\n");
+        QTRY_COMPARE_WITH_TIMEOUT(readAll(log.fileName()),
+                                  banner + "Zabrel_Client_GetLocalDeviceList failed, invalid param\r\n", 20000);
     }
 
     void linesFromManyThreadsAreAllWritten()

@@ -13,6 +13,7 @@
 #include "CarrowAuth.h"
 #include "EmuServer.h"
 #include "EmuSession.h"
+#include "ObrinRecords.h"
 
 using namespace carrow;
 
@@ -46,6 +47,8 @@ int64_t secondsOf6(const int32_t (&v)[6])
 }
 
 const size_t kTalkKept = 64;
+// The largest record a read answers: what fits one frame body with its head.
+const uint32_t kLargestRecord = CARROW_MAX_BODY - 64;
 
 } // namespace
 
@@ -276,7 +279,7 @@ CarrowTime EmuDevice::clock() const { return brokenDown(static_cast<int64_t>(std
 
 int32_t EmuDevice::getConfig(int32_t command, int32_t channel, uint32_t maxLength, std::vector<uint8_t> &out)
 {
-    maxLength = std::min<uint32_t>(maxLength, 1u << 20);
+    maxLength = std::min<uint32_t>(maxLength, kLargestRecord);
     if (command == CARROW_CMD_DEVICE_TIME) {
         CarrowTime t = clock();
         out.assign(reinterpret_cast<uint8_t *>(&t), reinterpret_cast<uint8_t *>(&t) + sizeof t);
@@ -289,8 +292,9 @@ int32_t EmuDevice::getConfig(int32_t command, int32_t channel, uint32_t maxLengt
         out.resize(std::min<size_t>(out.size(), maxLength));
         return CARROW_OK;
     }
-    // A record never written reads as zeros, at the size the client asked for.
-    out.assign(maxLength, 0);
+    // A record never written reads as zeros, at its own size or the size the client asked for.
+    const int32_t size = obrin::rawRecordSize(command);
+    out.assign(size > 0 ? std::min<uint32_t>(maxLength, uint32_t(size)) : maxLength, 0);
     return CARROW_OK;
 }
 
@@ -308,6 +312,10 @@ int32_t EmuDevice::setConfig(int32_t command, int32_t channel, const uint8_t *da
         log("SetTime", "client");
         return CARROW_OK;
     }
+    // The typed settings records are kept at their own size only.
+    const int32_t size = obrin::rawRecordSize(command);
+    if (size > 0 && length != size_t(size))
+        return CARROW_ERR_INVALID_PARAM;
     m_config[{command, channel}] = std::vector<uint8_t>(data, data + length);
     log("SaveConfig", "cmd:" + std::to_string(command));
     return CARROW_OK;

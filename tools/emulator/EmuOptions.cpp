@@ -53,6 +53,11 @@ bool parseOptions(int argc, char **argv, EmuOptions &o, std::string &error)
         } else if (a == "--keepalive") {
             if (!number(100, 600000, o.keepAliveMs))
                 return false;
+        } else if (a == "--personality") {
+            if (!number(0, 3, o.personality) || o.personality == 1) {
+                error = "--personality takes 0, 2 or 3";
+                return false;
+            }
         } else if (a == "--idle-timeout") {
             if (!number(100, 3600000, o.idleTimeoutMs))
                 return false;

@@ -20,6 +20,9 @@ struct EmuOptions {
     int rebootDelayMs = 2000;
     int keepAliveMs = 5000;    // what the device asks of clients
     int idleTimeoutMs = 60000; // a link silent this long is dropped
+    // Stream form: 0 frames in the private frame format; 2 or 3 (the other vendors' devices)
+    // bare H.264 access units, one per data push.
+    int personality = 0;
     std::map<std::string, std::string> users; // default: admin with an empty password
 };
 

@@ -334,7 +334,9 @@ void EmuSession::sendStreamFrame(uint32_t id, Stream &s, int64_t now)
         s.cursor = i;
     }
     const EmuClip::Unit &unit = units[s.cursor % units.size()];
-    std::vector<uint8_t> frame = privateFrame(unit, clip.width(), clip.height(), m_device.clock());
+    std::vector<uint8_t> frame = m_device.server().options().personality != 0
+                                     ? unit.bytes
+                                     : privateFrame(unit, clip.width(), clip.height(), m_device.clock());
     StreamDataHead head{id, CARROW_DATA_FRAME};
     bool sent = m_connection->send(
         encodeFrame(kStreamData, kFlagPush, 0, 0, &head, sizeof head, frame.data(), frame.size()), true);
@@ -426,7 +428,9 @@ bool EmuSession::sendPlayFrame(uint32_t id, Play &p)
     const EmuClip &clip = m_device.server().clip(1);
     const EmuClip::Unit &unit = clip.units()[p.done % clip.units().size()];
     std::vector<uint8_t> frame =
-        privateFrame(unit, clip.width(), clip.height(), EmuDevice::toTime(p.begin + p.done / kFps));
+        m_device.server().options().personality != 0
+            ? unit.bytes
+            : privateFrame(unit, clip.width(), clip.height(), EmuDevice::toTime(p.begin + p.done / kFps));
     PlayDataHead head{id, CARROW_DATA_FRAME};
     if (!m_connection->send(encodeFrame(kPlayData, kFlagPush, 0, 0, &head, sizeof head, frame.data(), frame.size()),
                             true))

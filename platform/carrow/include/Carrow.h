@@ -292,8 +292,9 @@ int32_t Carrow_SetConnectTime(int32_t waitMs, int32_t tries);
 int32_t Carrow_SetMessageCallBack(CarrowMessageCallBack cb, void* user);
 // A second message listener, called after the first for every message.
 int32_t Carrow_SetMessageCallBackEx(CarrowMessageCallBack cb, void* user);
-// Keep-alive: a probe after intervalMs of silence; the link counts as lost after
-// intervalMs * misses without any frame from the device. Defaults 5,000 ms and 3.
+// Keep-alive: a probe when nothing was sent for intervalMs; the link counts as lost when no
+// frame came from the device for intervalMs * misses and through `misses` probes in a row
+// (so within about intervalMs * (misses + 1)). Defaults 5,000 ms and 3.
 int32_t Carrow_SetKeepAlive(int32_t intervalMs, int32_t misses);
 // Time-out of calls that take none of their own (stream open/close, PTZ, talk, log-out, ...).
 // Default 5,000 ms.
@@ -312,6 +313,9 @@ int32_t Carrow_Logout(int32_t login);
 
 // ---- live ---------------------------------------------------------------------------------
 int32_t Carrow_RealPlay(int32_t login, const CarrowClientInfo* info);
+// Frames that arrive before the callback is set are dropped; setting it asks the device for a
+// key frame so that the stream can be decoded at once. Clearing it (null) waits until a call in
+// flight has returned; so does Carrow_StopRealPlay, after which no call for the stream comes.
 int32_t Carrow_SetRealDataCallBack(int32_t stream, CarrowRealDataCallBack cb, void* user);
 int32_t Carrow_StopRealPlay(int32_t stream, int32_t reserved);
 int32_t Carrow_MakeKeyFrame(int32_t login, int32_t channel, int32_t streamType);

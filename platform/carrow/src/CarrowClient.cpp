@@ -22,6 +22,7 @@ thread_local int32_t t_lastError = CARROW_OK;
 
 std::mutex g_instanceMutex;
 CarrowClient *g_instance = nullptr;
+thread_local CarrowClient *t_scoped = nullptr;
 
 bool resolveIpv4(const std::string &address, in_addr &out)
 {
@@ -156,6 +157,8 @@ int32_t lastError() { return t_lastError; }
 
 CarrowClient *CarrowClient::instance()
 {
+    if (t_scoped)
+        return t_scoped;
     std::lock_guard<std::mutex> lock(g_instanceMutex);
     return g_instance;
 }
@@ -183,6 +186,23 @@ void CarrowClient::cleanup()
     }
     delete client;
 }
+
+CarrowClient *CarrowClient::create(CarrowDisconnectCallBack cb, void *user, int32_t firstHandle)
+{
+    auto *client = new CarrowClient(cb, user);
+    client->m_nextHandle = std::max<int32_t>(1, firstHandle);
+    return client;
+}
+
+void CarrowClient::destroy(CarrowClient *client) { delete client; }
+
+CarrowClient::Scope::Scope(CarrowClient *client)
+    : m_previous(t_scoped)
+{
+    t_scoped = client;
+}
+
+CarrowClient::Scope::~Scope() { t_scoped = m_previous; }
 
 CarrowClient::CarrowClient(CarrowDisconnectCallBack cb, void *user)
     : m_disconnect(cb)
@@ -794,7 +814,7 @@ void CarrowClient::tick(Reactor &reactor)
     }
     int64_t now = Reactor::nowMs();
     for (auto &l : mine)
-        l->keepAlive(now, interval, static_cast<int64_t>(interval) * misses);
+        l->keepAlive(now, interval, misses);
 }
 
 } // namespace carrow

@@ -34,6 +34,24 @@ public:
     static bool init(CarrowDisconnectCallBack cb, void *user);
     static void cleanup();
 
+    // A client of its own, apart from the process-wide one (the other device layers, which
+    // speak the same framing), whose handles count from firstHandle. Destroy with destroy().
+    static CarrowClient *create(CarrowDisconnectCallBack cb, void *user, int32_t firstHandle = 1);
+    static void destroy(CarrowClient *client);
+    // While a Scope lives, the Carrow calls made on this thread act on its client instead of
+    // the process-wide one.
+    class Scope
+    {
+    public:
+        explicit Scope(CarrowClient *client);
+        ~Scope();
+        Scope(const Scope &) = delete;
+        Scope &operator=(const Scope &) = delete;
+
+    private:
+        CarrowClient *m_previous;
+    };
+
     Settings settings();
     void updateSettings(const std::function<void(Settings &)> &change);
     void setMessageCallBack(int slot, CarrowMessageCallBack cb, void *user);

@@ -136,12 +136,16 @@ void CarrowLink::onClosed(int32_t reason)
     m_sink.onLinkClosed(*this, reason);
 }
 
-void CarrowLink::keepAlive(int64_t now, int32_t intervalMs, int64_t lostMs)
+void CarrowLink::keepAlive(int64_t now, int32_t intervalMs, int32_t misses)
 {
     if (m_connection->closed())
         return;
-    int64_t silent = now - m_connection->lastReceiveMs();
-    if (silent >= lostMs) {
+    const int64_t lastReceive = m_connection->lastReceiveMs();
+    if (lastReceive >= m_lastProbe)
+        m_unanswered = 0; // the device spoke after our last probe
+    // Lost only when the device stayed silent through `misses` probes that we did send: a
+    // pause of our own (a slow callback, a starved process) is no silence of the device.
+    if (now - lastReceive >= int64_t(intervalMs) * misses && m_unanswered >= misses) {
         m_connection->close(CARROW_ERR_LINK_LOST);
         return;
     }
@@ -149,6 +153,8 @@ void CarrowLink::keepAlive(int64_t now, int32_t intervalMs, int64_t lostMs)
     // while it streams to us, and an answer (or any frame) shows us that it is alive.
     if (now - m_connection->lastSendMs() >= intervalMs) {
         requestNoWait(kKeepAlive, nullptr, 0);
+        m_lastProbe = now;
+        ++m_unanswered;
     }
 }
 

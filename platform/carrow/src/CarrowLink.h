@@ -49,9 +49,9 @@ public:
     // A frame without reply (talk audio); false when the link is closed.
     bool push(uint16_t type, const void *body, size_t length, const void *tail, size_t tailLength);
 
-    // Loop thread: a probe when nothing was sent for intervalMs; closed after lostMs without
-    // any frame from the device.
-    void keepAlive(int64_t now, int32_t intervalMs, int64_t lostMs);
+    // Loop thread: a probe when nothing was sent for intervalMs; closed when no frame came
+    // for intervalMs * misses and through `misses` probes.
+    void keepAlive(int64_t now, int32_t intervalMs, int32_t misses);
     // Closes the link and waits until the loop has done it; no push arrives afterwards.
     void closeAndWait(int32_t reason);
     bool closed() const { return m_connection->closed(); }
@@ -77,6 +77,8 @@ private:
     std::map<uint32_t, std::shared_ptr<Pending>> m_pending;
     uint32_t m_nextSeq = 1;
     bool m_ended = false;
+    int64_t m_lastProbe = 0; // loop thread only
+    int32_t m_unanswered = 0;
 };
 
 } // namespace carrow

@@ -1,0 +1,139 @@
+#include "zabrel_api_config.h"
+
+#include "CAppThread.h"
+#include "CClientCenter.h"
+#include "CConfigureHandle.h"
+#include "CDataCenter.h"
+#include "CWndInfo.h"
+#include "DeviceConfigCommands.h"
+#include "PtzRequest.h"
+
+namespace {
+CConfigureHandle *handle() { return CConfigureHandle::instance(); }
+constexpr int32_t kWifiSearchSize = 4484;
+} // namespace
+
+int32_t Zabrel_Client_GetDeviceConfig(int32_t deviceId, int32_t channel, int32_t command, void *buffer,
+                                      int32_t length, int32_t flag)
+{
+    handle()->GetDeviceConfig(deviceId, channel, command, buffer, length, flag);
+    return 1;
+}
+
+int32_t Zabrel_Client_SetDeviceConfig(int32_t deviceId, int32_t channel, int32_t command, const void *buffer,
+                                      int32_t length)
+{
+    handle()->SetDeviceConfig(deviceId, channel, command, buffer, length);
+    return 1;
+}
+
+int32_t Zabrel_Client_GetDeviceConfig_V2(int32_t deviceId, int32_t, int32_t command, void *buffer, int32_t, int32_t)
+{
+    return handle()->GetDeviceConfigV2(deviceId, command, buffer);
+}
+
+int32_t Zabrel_Client_SetDeviceConfig_V2(int32_t deviceId, int32_t, int32_t command, void *buffer, int32_t)
+{
+    return handle()->SetDeviceConfigV2(deviceId, command, buffer);
+}
+
+int32_t Zabrel_Client_GetDeviceEncodeConfigBitRateValue(int32_t deviceId, int32_t, void *encode, int32_t channel,
+                                                        int32_t stream, const int32_t *table)
+{
+    handle()->GetEncodeBitRate(deviceId, encode, channel, stream, table);
+    return 1;
+}
+
+int32_t Zabrel_Client_GetDeviceEncodeConfigBitRateValueByFrameChanged(int32_t deviceId, int32_t, void *encode,
+                                                                      int32_t channel, const void *videoFormat,
+                                                                      int32_t stream, int32_t)
+{
+    handle()->GetEncodeBitRateByFrame(deviceId, encode, channel, videoFormat, stream);
+    return 1;
+}
+
+int32_t Zabrel_Client_SearchWifiDevices(int32_t deviceId, int32_t channel, void *buffer)
+{
+    handle()->GetDeviceConfig(deviceId, channel, DeviceConfig_WifiSearch, buffer, kWifiSearchSize, 0);
+    return 1;
+}
+
+int32_t Zabrel_Client_GetChannelName(int32_t deviceId, void *buffer)
+{
+    handle()->GetChannelName(deviceId, buffer);
+    return 1;
+}
+
+int32_t Zabrel_Client_GetDecoderStatus(int32_t deviceId, void *buffer)
+{
+    handle()->GetDecoderStatus(deviceId, buffer);
+    return 1;
+}
+
+int32_t Zabrel_Client_GetOemDeviceStatusInfo(int32_t deviceId)
+{
+    handle()->GetOemDeviceStatusInfo(deviceId);
+    return 1;
+}
+
+int32_t Zabrel_Client_GetDeviceConfigByFunction(int32_t deviceId, int32_t channel, int32_t function, int32_t value,
+                                                int32_t extra, void *buffer, const char *text)
+{
+    handle()->ConfigByFunction(false, deviceId, {channel, function, value, extra}, buffer, text);
+    return 1;
+}
+
+int32_t Zabrel_Client_SetDeviceConfigByFunction(int32_t deviceId, int32_t channel, int32_t function, int32_t value,
+                                                int32_t extra, void *buffer, const char *text)
+{
+    handle()->ConfigByFunction(true, deviceId, {channel, function, value, extra}, buffer, text);
+    return 1;
+}
+
+int32_t Zabrel_Client_SetFishEyeMode(int32_t deviceId, int32_t channel, int32_t mode)
+{
+    handle()->SetFishEyeMode(deviceId, channel, mode);
+    return 1;
+}
+
+int32_t Zabrel_Client_SendPTZCommand(int32_t window, int32_t command, int32_t speed, int32_t value)
+{
+    if (window < 0)
+        return 1;
+    const CWndInfo *wnd = CClientCenter::instance()->wndByIndex(window);
+    if (!wnd || wnd->PlayKind() != WndKind_Live)
+        return 1;
+    if (auto msg = ptzRequest(wnd->DeviceID(), wnd->Channel(), command, speed, value))
+        CAppThread::post(*msg);
+    return 1;
+}
+
+int32_t Zabrel_Client_StartDeviceUpgrade(int32_t deviceId, const char *path, int32_t option, int32_t mode)
+{
+    return handle()->StartDeviceUpgrade(deviceId, path, option, mode) ? 1 : 0;
+}
+
+int32_t Zabrel_Client_StartDeviceBatchUpgrade(const char *path, int32_t option, const int32_t *deviceIds,
+                                              int32_t count)
+{
+    return handle()->StartDeviceBatchUpgrade(path, option, deviceIds, count) ? 1 : 0;
+}
+
+int32_t Zabrel_Client_GetAlarmArmConfig(int32_t, int32_t, int32_t, int32_t)
+{
+    return 0;
+}
+
+int32_t Zabrel_Client_SetAlarmArmConfig(int32_t, int32_t, int32_t, int32_t)
+{
+    return 0;
+}
+
+int32_t Zabrel_Client_QueryDeviceLogInfo(QString deviceName, int32_t logType, int32_t subCode, int32_t,
+                                         int64_t begin, int64_t end)
+{
+    const Zabrel_DeviceInfo *device = CDataCenter::instance()->findDeviceByName(deviceName.toUtf8());
+    if (device)
+        handle()->QueryDeviceLogInfo(int32_t(device->ID), logType, subCode, begin, end);
+    return 0;
+}

@@ -1,0 +1,84 @@
+#pragma once
+// Device configuration, PTZ and firmware upgrade. Most exports post a request and return 1 at
+// once; the answer is an event of class 4 (settings), 3 (PTZ) or 1 (device log). A buffer
+// handed in is filled on the library's thread before its event and must stay valid until then.
+//
+// Events: (4, 0) read: device, channel, command, data = the caller's buffer, length, result;
+// (4, 1) save: device, channel, command, data = the result (-100: takes effect after a restart);
+// (4, 2) bit-rate table of an encode read: device, channel, command, data = 32 words, 0, stream;
+// (4, 3) bit-rate table: device, channel, stream, data = 32 words, 0, result;
+// (4, 4) channel names and (4, 5) decoder state: device, 0, result, data = the caller's buffer;
+// (4, 6) fish-eye: device, mode, capability result, 0, 0, fish-eye flag;
+// (4, 7) status record: device, -1, result; (4, 8) and (4, 9) by function: device, channel,
+// function, 0, 0, result; (4, 10) upgrade: device, kind, percent, data = stage (0 failed,
+// 1 done, 2 started, 3 and 5 device phases, 4 sending, 6 installing), error, upgrade channel;
+// device -1 ends a batch. (1, 10) one device log entry: device, 0, count, data = Zabrel_LogInfo;
+// (1, 11) end of a log page: device, previous page available, next page available.
+// (3, 18) a PTZ movement has started: device, channel, PTZ command.
+// Data pointers of events are valid while the event is delivered.
+
+#include <QString>
+
+#include <cstdint>
+
+#include "KovalinExport.h"
+
+extern "C" {
+// The record sizes by command: see DeviceConfigCommands.h. A read whose command fills the whole
+// record fails (result -1, buffer untouched) when length is shorter; a save of fewer bytes than
+// the record fails the same way.
+KOVALIN_API int32_t Zabrel_Client_GetDeviceConfig(int32_t deviceId, int32_t channel, int32_t command, void *buffer,
+                                                  int32_t length, int32_t flag);
+KOVALIN_API int32_t Zabrel_Client_SetDeviceConfig(int32_t deviceId, int32_t channel, int32_t command,
+                                                  const void *buffer, int32_t length);
+// Synchronous digital-channel settings (command 63 only; -1 for any other or a null buffer).
+KOVALIN_API int32_t Zabrel_Client_GetDeviceConfig_V2(int32_t deviceId, int32_t channel, int32_t command,
+                                                     void *buffer, int32_t length, int32_t flag);
+KOVALIN_API int32_t Zabrel_Client_SetDeviceConfig_V2(int32_t deviceId, int32_t channel, int32_t command,
+                                                     void *buffer, int32_t length);
+// Bit-rate table of a stream from the caller's encode record; table: the caller's current
+// table (its word 7 asks for the main stream's rates on the sub-stream), may be null.
+KOVALIN_API int32_t Zabrel_Client_GetDeviceEncodeConfigBitRateValue(int32_t deviceId, int32_t unused, void *encode,
+                                                                    int32_t channel, int32_t stream,
+                                                                    const int32_t *table);
+// The same after a change of the video format (28 bytes: frame rate, width, height, 4 words).
+KOVALIN_API int32_t Zabrel_Client_GetDeviceEncodeConfigBitRateValueByFrameChanged(int32_t deviceId, int32_t unused,
+                                                                                  void *encode, int32_t channel,
+                                                                                  const void *videoFormat,
+                                                                                  int32_t stream, int32_t unused2);
+// Wi-Fi access points the device sees, into a 4,484-byte buffer; event (4, 0) with command 22.
+KOVALIN_API int32_t Zabrel_Client_SearchWifiDevices(int32_t deviceId, int32_t channel, void *buffer);
+// Channel names into a 4,096-byte buffer; also the fish-eye event.
+KOVALIN_API int32_t Zabrel_Client_GetChannelName(int32_t deviceId, void *buffer);
+// Decoder channel state into a 13,696-byte buffer.
+KOVALIN_API int32_t Zabrel_Client_GetDecoderStatus(int32_t deviceId, void *buffer);
+KOVALIN_API int32_t Zabrel_Client_GetOemDeviceStatusInfo(int32_t deviceId);
+// Plate-recognition settings by function (12: the plate detection record of the channel).
+KOVALIN_API int32_t Zabrel_Client_GetDeviceConfigByFunction(int32_t deviceId, int32_t channel, int32_t function,
+                                                            int32_t value, int32_t extra, void *buffer,
+                                                            const char *text);
+KOVALIN_API int32_t Zabrel_Client_SetDeviceConfigByFunction(int32_t deviceId, int32_t channel, int32_t function,
+                                                            int32_t value, int32_t extra, void *buffer,
+                                                            const char *text);
+KOVALIN_API int32_t Zabrel_Client_SetFishEyeMode(int32_t deviceId, int32_t channel, int32_t mode);
+// PTZ of the device channel that a preview window shows live: commands 0-7 pan and tilt,
+// 8-13 zoom, focus and iris (speed; value non-zero stops), 17-19 set, delete and go to preset
+// (value: the preset), 26 and 27 add and remove a tour point (value: tour in bits 0-7, preset
+// in 8-15, stay time from bit 16), 28 and 29 start and stop a tour, 30 delete a tour.
+// Anything else, or a window without live video, sends nothing. Returns 1.
+KOVALIN_API int32_t Zabrel_Client_SendPTZCommand(int32_t window, int32_t command, int32_t speed, int32_t value);
+// Firmware upgrade of a device; the file path in UTF-8. 0 when the path is too long.
+KOVALIN_API int32_t Zabrel_Client_StartDeviceUpgrade(int32_t deviceId, const char *path, int32_t option,
+                                                     int32_t mode);
+// Upgrades the devices one after the other; the end of the batch is (4, 10) with device -1.
+KOVALIN_API int32_t Zabrel_Client_StartDeviceBatchUpgrade(const char *path, int32_t option,
+                                                          const int32_t *deviceIds, int32_t count);
+KOVALIN_API int32_t Zabrel_Client_GetAlarmArmConfig(int32_t, int32_t, int32_t, int32_t);
+KOVALIN_API int32_t Zabrel_Client_SetAlarmArmConfig(int32_t, int32_t, int32_t, int32_t);
+}
+
+// The device log of the device of that name: subCode 0 a new search (log type, time span in
+// seconds since 1970), 1 the previous page, 2 the next page. Returns 0; nothing is sent for a
+// name no device has.
+KOVALIN_API int32_t Zabrel_Client_QueryDeviceLogInfo(QString deviceName, int32_t logType, int32_t subCode,
+                                                     int32_t last, int64_t begin, int64_t end);

@@ -1,0 +1,16 @@
+#include "SearchTarget.h"
+
+#include <QSettings>
+
+#include "Carrow.h"
+#include "ProgramFolder.h"
+
+SearchTarget searchTarget()
+{
+    QSettings settings(programFolder() + QStringLiteral("/config.ini"), QSettings::IniFormat);
+    SearchTarget t;
+    t.address =
+        settings.value(QStringLiteral("Search/TargetAddress"), QStringLiteral("255.255.255.255")).toString().toLatin1();
+    t.port = uint16_t(settings.value(QStringLiteral("Search/TargetPort"), int(CARROW_DEFAULT_SEARCH_PORT)).toInt());
+    return t;
+}

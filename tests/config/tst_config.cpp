@@ -1,0 +1,484 @@
+#include <QtTest>
+
+#include <QMutex>
+#include <QRegularExpression>
+#include <QTemporaryFile>
+
+#include <cstring>
+#include <ctime>
+#include <vector>
+
+#include "CAppThread.h"
+#include "CConfigureHandle.h"
+#include "CDataCenter.h"
+#include "CDeviceRuntimeState.h"
+#include "EmulatorProcess.h"
+#include "Obrin.h"
+#include "PtzRequest.h"
+#include "zabrel_api_config.h"
+#include "zabrel_api_devices.h"
+#include "zabrel_api_init.h"
+#include "zabrel_api_users.h"
+
+namespace {
+
+// Every client event with all its values, and a copy of the records the events point at.
+struct Recorder
+{
+    struct Event
+    {
+        int32_t cls, code, v1, v2, v3;
+        intptr_t data;
+        int32_t v4, v5;
+        QByteArray record;
+    };
+
+    QMutex mutex;
+    QList<Event> events;
+
+    static void callback(int32_t cls, int32_t code, int32_t v1, int32_t v2, int32_t v3, intptr_t data, int32_t v4,
+                         int32_t v5, void *user)
+    {
+        auto *self = static_cast<Recorder *>(user);
+        Event e{cls, code, v1, v2, v3, data, v4, v5, {}};
+        int size = 0;
+        if (cls == 4 && (code == 2 || code == 3))
+            size = 32 * 4;
+        else if (cls == 1 && code == 10)
+            size = int(sizeof(Zabrel_LogInfo));
+        if (size && data)
+            e.record = QByteArray(reinterpret_cast<const char *>(data), size);
+        QMutexLocker lock(&self->mutex);
+        self->events.append(e);
+    }
+
+    QList<Event> of(int32_t cls, int32_t code, int32_t device)
+    {
+        QMutexLocker lock(&mutex);
+        QList<Event> out;
+        for (const Event &e : events)
+            if (e.cls == cls && e.code == code && e.v1 == device)
+                out.append(e);
+        return out;
+    }
+
+    int count(int32_t cls, int32_t code, int32_t device) { return of(cls, code, device).size(); }
+};
+
+std::vector<uint8_t> pattern(size_t size, uint8_t seed)
+{
+    std::vector<uint8_t> v(size);
+    for (size_t i = 0; i < size; ++i)
+        v[i] = uint8_t(seed + i * 13 + (i >> 8));
+    return v;
+}
+
+int32_t word(const QByteArray &table, int i)
+{
+    int32_t v;
+    std::memcpy(&v, table.constData() + 4 * i, 4);
+    return v;
+}
+
+} // namespace
+
+// Device settings, PTZ, the device log and firmware upgrade through the exports, against the
+// device emulator.
+class tst_config : public QObject
+{
+    Q_OBJECT
+
+    Recorder rec;
+    EmulatorProcess emu;    // the device whose settings change
+    EmulatorProcess emuUpg; // the device that is upgraded, on an address of its own
+    int32_t dev = 0;     // emulator device 0
+    int32_t upg = 0;     // upgraded at the end
+    int32_t offline = 0; // nothing listens there
+
+    // Waits for the next event of (cls, code) of the device after `before` of them.
+    Recorder::Event next(int32_t cls, int32_t code, int32_t device, int before)
+    {
+        [&] { QTRY_VERIFY_WITH_TIMEOUT(rec.count(cls, code, device) > before, 30000); }();
+        const auto list = rec.of(cls, code, device);
+        return list.size() > before ? list[before] : Recorder::Event{};
+    }
+
+    // Saves a record and waits for its result.
+    int32_t save(int32_t device, int32_t channel, int32_t command, const void *record, int32_t length)
+    {
+        const int before = rec.count(4, 1, device);
+        Zabrel_Client_SetDeviceConfig(device, channel, command, record, length);
+        const Recorder::Event e = next(4, 1, device, before);
+        return e.v3 == command ? int32_t(e.data) : INT32_MIN;
+    }
+
+    // Reads a record and waits for its event; the event's result.
+    int32_t get(int32_t device, int32_t channel, int32_t command, void *buffer, int32_t length, int32_t extra = 0)
+    {
+        const int before = rec.count(4, 0, device);
+        Zabrel_Client_GetDeviceConfig(device, channel, command, buffer, length, extra);
+        const Recorder::Event e = next(4, 0, device, before);
+        if (e.v3 != command || e.data != reinterpret_cast<intptr_t>(buffer) || e.v2 != channel)
+            return INT32_MIN;
+        return e.v5;
+    }
+
+    QString deviceLine(int index) { return emu.command(QStringLiteral("device %1").arg(index)); }
+
+    QList<int> ptzOf(int index) // command, value1, stop, count, stored records
+    {
+        const QRegularExpression re(QStringLiteral(" ptz0=(-?\\d+),(-?\\d+),(-?\\d+),(\\d+),(\\d+)"));
+        const QRegularExpressionMatch m = re.match(deviceLine(index));
+        QList<int> out;
+        for (int i = 1; i <= 5; ++i)
+            out.append(m.captured(i).toInt());
+        return out;
+    }
+
+    void postPtz(int32_t device, int32_t channel, int32_t command, int32_t speed, int32_t value)
+    {
+        auto msg = ptzRequest(device, channel, command, speed, value);
+        QVERIFY(msg);
+        CAppThread::post(*msg);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(emu.start(1, 2), qPrintable(emu.errorString()));
+        QVERIFY2(emuUpg.start(1, 1, {QStringLiteral("--address"), QStringLiteral("127.0.0.3")}),
+                 qPrintable(emuUpg.errorString()));
+        Zabrel_Client_Init(0, &Recorder::callback, &rec, 0);
+        QCOMPARE(Zabrel_Client_UserLogin("admin", "", 0, nullptr), 1);
+        // The device list is ready once the log-in's loading has ended.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                QMutexLocker lock(&rec.mutex);
+                return std::any_of(rec.events.begin(), rec.events.end(),
+                                   [](const Recorder::Event &e) { return e.cls == 3 && e.code == 21; });
+            }(),
+            30000);
+        dev = Zabrel_Client_AddDeviceByIP(emu.address(0).toLatin1().constData(), emu.port(0), "admin", "", 0,
+                                          "cfgdev", 0, 0, 2);
+        upg = Zabrel_Client_AddDeviceByIP(emuUpg.address(0).toLatin1().constData(), emuUpg.port(0), "admin", "", 0,
+                                          "upgdev", 0, 0, 2);
+        offline = Zabrel_Client_AddDeviceByIP("127.0.0.2", 1, "admin", "", 0, "offline", 0, 0, 2);
+        QVERIFY2(dev > 0 && upg > 0 && offline > 0, qPrintable(QStringLiteral("%1 %2 %3").arg(dev).arg(upg).arg(offline)));
+        for (int32_t id : {dev, upg})
+            QTRY_COMPARE_WITH_TIMEOUT(CDeviceRuntimeState::instance()->deviceStatus(uint32_t(id)), Online, 30000);
+    }
+
+    void cleanupTestCase() { Zabrel_Client_UnInit(); }
+
+    // A saved record reads back whole, and reaches the device at its own size.
+    void settingsRoundTrip_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<int>("channel");
+        QTest::addColumn<int>("size");
+        QTest::newRow("TCP/IP") << 2 << -1 << 3016;
+        QTest::newRow("DAS, whole record") << 3 << -1 << 264;
+        QTest::newRow("record plan of channel 1") << 37 << 1 << 1372;
+        QTest::newRow("system") << 39 << -1 << 8812;
+        QTest::newRow("PTZ serial") << 44 << -1 << 17172;
+        QTest::newRow("UART") << 67 << -1 << 3256;
+        QTest::newRow("digital channels") << 63 << -1 << 1239336;
+    }
+
+    void settingsRoundTrip()
+    {
+        QFETCH(int, command);
+        QFETCH(int, channel);
+        QFETCH(int, size);
+        const std::vector<uint8_t> record = pattern(size_t(size), uint8_t(command));
+        QCOMPARE(save(dev, channel, command, record.data(), size), 1);
+        std::vector<uint8_t> back(size_t(size), 0);
+        QCOMPARE(get(dev, channel, command, back.data(), size), 1);
+        QVERIFY(back == record);
+        if (channel >= 0) {
+            std::vector<uint8_t> other(size_t(size), 0xCD);
+            QCOMPARE(get(dev, 0, command, other.data(), size), 1);
+            QVERIFY(other == std::vector<uint8_t>(size_t(size), 0)); // channel 0 was never saved
+        }
+    }
+
+    // The RTSP page saves only its part of the network record.
+    void rtspSavesItsPartOfTheNetworkRecord()
+    {
+        const std::vector<uint8_t> network = pattern(3016, 1);
+        QCOMPARE(save(dev, -1, 2, network.data(), 3016), 1);
+        const std::vector<uint8_t> rtsp(3016, 0x77);
+        QCOMPARE(save(dev, -1, 12, rtsp.data(), 3016), 1);
+        std::vector<uint8_t> back(3016, 0);
+        QCOMPARE(get(dev, -1, 12, back.data(), 3016), 1);
+        QVERIFY(std::equal(back.begin(), back.begin() + 2604, network.begin()));
+        QVERIFY(std::all_of(back.begin() + 2604, back.end(), [](uint8_t b) { return b == 0x77; }));
+    }
+
+    // Buffers too small for what a command reads or saves are refused without a write.
+    void wrongSizeRefused()
+    {
+        std::vector<uint8_t> whole(263, 0xCD);
+        QCOMPARE(get(dev, -1, 3, whole.data(), 263), -1);
+        QVERIFY(whole == std::vector<uint8_t>(263, 0xCD));
+
+        const int stored = ptzOf(0)[4];
+        const std::vector<uint8_t> shortRecord(3015, 1);
+        QCOMPARE(save(dev, -1, 2, shortRecord.data(), 3015), -1);
+        QCOMPARE(ptzOf(0)[4], stored);
+
+        // A read of fewer bytes than the record fills just those.
+        const std::vector<uint8_t> network = pattern(3016, 5);
+        QCOMPARE(save(dev, -1, 2, network.data(), 3016), 1);
+        std::vector<uint8_t> part(3016, 0xCD);
+        QCOMPARE(get(dev, -1, 2, part.data(), 100), 1);
+        QVERIFY(std::equal(part.begin(), part.begin() + 100, network.begin()));
+        QVERIFY(std::all_of(part.begin() + 100, part.end(), [](uint8_t b) { return b == 0xCD; }));
+    }
+
+    // Commands without a read or save: the read reports 0 and leaves the buffer, the save -25.
+    void unsupportedDirections_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::newRow("14") << 14;
+        QTest::newRow("15") << 15;
+        QTest::newRow("75") << 75;
+        QTest::newRow("version has no save") << 1;
+        QTest::newRow("add user has no read") << 55;
+    }
+
+    void unsupportedDirections()
+    {
+        QFETCH(int, command);
+        std::vector<uint8_t> buffer(8192, 0xCD);
+        if (command != 1) {
+            QCOMPARE(get(dev, -1, command, buffer.data(), 8192), 0);
+            QVERIFY(buffer == std::vector<uint8_t>(8192, 0xCD));
+        }
+        if (command != 55)
+            QCOMPARE(save(dev, -1, command, buffer.data(), 8192), -25);
+    }
+
+    // An alarm-input read with the extra value -1 reads nothing.
+    void alarmInputSkippedWithoutItsValue()
+    {
+        std::vector<uint8_t> buffer(166432, 0xCD);
+        QCOMPARE(get(dev, 0, 50, buffer.data(), 166432, -1), 0);
+        QVERIFY(buffer == std::vector<uint8_t>(166432, 0xCD));
+        QCOMPARE(get(dev, 0, 50, buffer.data(), 166432, 1), 1);
+        QCOMPARE(int(buffer[0]), 0);
+    }
+
+    // An encode read is followed by the bit-rate tables of both streams; the table queries
+    // answer with a table of their own.
+    void encodeReadAndBitRateTables()
+    {
+        std::vector<uint8_t> encode(3917088, 0xCD);
+        const int tablesBefore = rec.count(4, 2, dev);
+        QCOMPARE(get(dev, 0, 41, encode.data(), int32_t(encode.size())), 1);
+        next(4, 2, dev, tablesBefore + 1);
+        const auto tables = rec.of(4, 2, dev).mid(tablesBefore);
+        QCOMPARE(tables.size(), 2);
+        QCOMPARE(tables[0].v5, 0);
+        QCOMPARE(tables[1].v5, 1);
+        QCOMPARE(word(tables[0].record, 7), 1);
+        QVERIFY(word(tables[0].record, 0) > 0);
+        {
+            // Both tables come after the read's own event.
+            QMutexLocker lock(&rec.mutex);
+            int readAt = -1, tableAt = -1;
+            for (int i = 0; i < rec.events.size(); ++i) {
+                const auto &e = rec.events[i];
+                if (e.cls == 4 && e.code == 0 && e.v1 == dev && e.v3 == 41)
+                    readAt = i;
+                if (e.cls == 4 && e.code == 2 && e.v1 == dev && tableAt < readAt)
+                    tableAt = i;
+            }
+            QVERIFY(readAt >= 0 && tableAt > readAt);
+        }
+
+        int32_t callerTable[32] = {};
+        callerTable[7] = 1;
+        int before = rec.count(4, 3, dev);
+        Zabrel_Client_GetDeviceEncodeConfigBitRateValue(dev, 0, encode.data(), 0, 1, callerTable);
+        Recorder::Event e = next(4, 3, dev, before);
+        QCOMPARE(e.v5, 0);
+        QCOMPARE(e.v3, 1); // the stream
+        QCOMPARE(word(e.record, 6), 1);
+        QCOMPARE(word(e.record, 7), 1);
+        QCOMPARE(word(e.record, 0), word(tables[0].record, 0)); // the main stream's rates
+
+        SDK_VIDEO_FORMAT format{12, 1920, 1080, {}};
+        before = rec.count(4, 3, dev);
+        const int readsBefore = rec.count(4, 0, dev);
+        Zabrel_Client_GetDeviceEncodeConfigBitRateValueByFrameChanged(dev, 0, encode.data(), 0, &format, 0, 0);
+        e = next(4, 3, dev, before);
+        QVERIFY(word(e.record, 0) < word(tables[0].record, 0));
+        const Recorder::Event read = next(4, 0, dev, readsBefore);
+        QCOMPARE(read.v3, 53);
+    }
+
+    // Moves, presets and tours reach the device's PTZ state; the mirror follows successes only.
+    void ptzReachesTheDevice()
+    {
+        const QString key = QStringLiteral("%1:0").arg(dev);
+        CPtzPresetBook &book = CDataCenter::instance()->ptzPresets();
+        const int movesBefore = rec.count(3, 18, dev);
+        int count = ptzOf(0)[3];
+
+        postPtz(dev, 0, 2, 4, 0); // left, start
+        QTRY_COMPARE_WITH_TIMEOUT(ptzOf(0)[3], count + 1, 30000);
+        QCOMPARE(ptzOf(0).mid(0, 3), QList<int>({2, 4, 0}));
+        QCOMPARE(next(3, 18, dev, movesBefore).v3, 2);
+
+        postPtz(dev, 0, 2, 4, 1); // stop
+        QTRY_COMPARE_WITH_TIMEOUT(ptzOf(0)[3], count + 2, 30000);
+        QCOMPARE(ptzOf(0)[2], 1);
+
+        postPtz(dev, 0, 17, 0, 5); // preset 5
+        QTRY_COMPARE_WITH_TIMEOUT(ptzOf(0)[3], count + 3, 30000);
+        QCOMPARE(ptzOf(0).mid(0, 2), QList<int>({17, 5}));
+        QTRY_COMPARE_WITH_TIMEOUT(book.presetCount(key), 1, 30000);
+
+        postPtz(dev, 0, 26, 0, 1 | 5 << 8 | 10 << 16); // preset 5 into tour 1
+        QTRY_COMPARE_WITH_TIMEOUT(book.tourPoints(key, 1), std::vector<uint8_t>({5}), 30000);
+
+        postPtz(dev, 0, 18, 0, 5); // delete preset 5: gone from the tour as well
+        QTRY_COMPARE_WITH_TIMEOUT(book.presetCount(key), 0, 30000);
+        QVERIFY(book.tourPoints(key, 1).empty());
+
+        // The device refuses channel 9: the start of the move is still reported, the mirror
+        // stays as it was.
+        const QString key9 = QStringLiteral("%1:9").arg(dev);
+        postPtz(dev, 9, 17, 0, 6);
+        postPtz(dev, 9, 3, 4, 0);
+        next(3, 18, dev, movesBefore + 1);
+        QCOMPARE(book.presetCount(key9), 0);
+    }
+
+    // The device log arrives page by page; pages already fetched come again from memory.
+    void deviceLogPages()
+    {
+        const int64_t now = int64_t(std::time(nullptr));
+        int entries = rec.count(1, 10, dev);
+        int ends = rec.count(1, 11, dev);
+        QCOMPARE(Zabrel_Client_QueryDeviceLogInfo(QStringLiteral("cfgdev"), 0, 0, 0, now - 86400, now + 3600), 0);
+        Recorder::Event end = next(1, 11, dev, ends);
+        QCOMPARE(QList<int>({end.v2, end.v3}), QList<int>({0, 1}));
+        QCOMPARE(rec.count(1, 10, dev) - entries, 128);
+        const Recorder::Event first = rec.of(1, 10, dev)[entries];
+        QCOMPARE(first.v3, 128);
+        Zabrel_LogInfo record;
+        std::memcpy(&record, first.record.constData(), sizeof record);
+        QCOMPARE(record.DeviceID, uint32_t(dev));
+        QVERIFY(record.SubLogType >= 1 && record.SubLogType <= 8);
+        QVERIFY(record.Year >= 2000 && record.Month >= 1 && record.Month <= 12);
+
+        entries = rec.count(1, 10, dev);
+        ends = rec.count(1, 11, dev);
+        Zabrel_Client_QueryDeviceLogInfo(QStringLiteral("cfgdev"), 0, 2, 0, 0, 0);
+        end = next(1, 11, dev, ends);
+        QCOMPARE(QList<int>({end.v2, end.v3}), QList<int>({1, 0}));
+        const int secondPage = rec.count(1, 10, dev) - entries;
+        QVERIFY(secondPage > 0 && secondPage < 128);
+
+        const QString before = deviceLine(0);
+        entries = rec.count(1, 10, dev);
+        ends = rec.count(1, 11, dev);
+        Zabrel_Client_QueryDeviceLogInfo(QStringLiteral("cfgdev"), 0, 1, 0, 0, 0);
+        end = next(1, 11, dev, ends);
+        QCOMPARE(QList<int>({end.v2, end.v3}), QList<int>({0, 1}));
+        QCOMPARE(rec.count(1, 10, dev) - entries, 128);
+        std::memcpy(&record, rec.of(1, 10, dev)[entries].record.constData(), sizeof record);
+        Zabrel_LogInfo original;
+        std::memcpy(&original, first.record.constData(), sizeof original);
+        QCOMPARE(QByteArray(record.Info), QByteArray(original.Info));
+        QCOMPARE(record.Minute, original.Minute);
+
+        entries = rec.count(1, 10, dev);
+        ends = rec.count(1, 11, dev);
+        Zabrel_Client_QueryDeviceLogInfo(QStringLiteral("cfgdev"), 0, 1, 0, 0, 0); // already on the first
+        Zabrel_Client_QueryDeviceLogInfo(QStringLiteral("nobody"), 0, 0, 0, 0, 0); // no such device
+        // A read behind them shows that both were handled without a word.
+        std::vector<uint8_t> probe(185, 0);
+        QCOMPARE(get(dev, -1, 0, probe.data(), 185), 1);
+        QCOMPARE(rec.count(1, 10, dev), entries);
+        QCOMPARE(rec.count(1, 11, dev), ends);
+    }
+
+    // A device without a link answers every request with a failure.
+    void offlineDeviceErrors()
+    {
+        std::vector<uint8_t> buffer(3016, 0xCD);
+        QVERIFY(get(offline, -1, 2, buffer.data(), 3016) <= 0);
+        QVERIFY(save(offline, -1, 2, buffer.data(), 3016) <= 0);
+        const int before = rec.count(4, 10, offline);
+        Zabrel_Client_StartDeviceUpgrade(offline, "/nonexistent", 0, 0);
+        const Recorder::Event e = next(4, 10, offline, before);
+        QCOMPARE(QList<int>({int(e.data), e.v4}), QList<int>({0, -1})); // stage 0, error -1
+    }
+
+    // A logged-out device's session goes, and a later request makes a new one.
+    void loggedOutDeviceLosesItsSession()
+    {
+        std::vector<uint8_t> buffer(185, 0);
+        QCOMPARE(get(dev, -1, 0, buffer.data(), 185), 1);
+        const int sessions = Obrin_DeviceCount();
+        CConfigureHandle::instance()->DeviceLoggedOut(dev);
+        QTRY_COMPARE_WITH_TIMEOUT(Obrin_DeviceCount(), sessions - 1, 30000);
+        QCOMPARE(get(dev, -1, 0, buffer.data(), 185), 1);
+        QCOMPARE(Obrin_DeviceCount(), sessions);
+    }
+
+    // A batch moves on after each device's end and closes with device -1.
+    void batchUpgradeOfUnreachableDevices()
+    {
+        const int32_t ids[] = {offline, 99999};
+        const int ends = rec.count(4, 10, -1);
+        const int offlineBefore = rec.count(4, 10, offline);
+        QCOMPARE(Zabrel_Client_StartDeviceBatchUpgrade("/nonexistent", 0, ids, 2), 1);
+        next(4, 10, -1, ends);
+        const Recorder::Event a = next(4, 10, offline, offlineBefore);
+        QCOMPARE(QList<int>({a.v2, int(a.data), a.v4}), QList<int>({2, 0, -1}));
+        const Recorder::Event b = rec.of(4, 10, 99999).value(0);
+        QCOMPARE(QList<int>({b.v2, int(b.data), b.v4}), QList<int>({2, 0, 0}));
+    }
+
+    // The file goes to the device with progress, then the device installs it.
+    void firmwareUpgradeWithProgress()
+    {
+        QTemporaryFile file;
+        QVERIFY(file.open());
+        file.write(QByteArray(300 * 1024, 'f'));
+        file.flush();
+        const int before = rec.count(4, 10, upg);
+        QCOMPARE(Zabrel_Client_StartDeviceUpgrade(upg, file.fileName().toUtf8().constData(), 0, 0), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                for (const auto &e : rec.of(4, 10, upg).mid(before))
+                    if (e.data == 1 || e.data == 0)
+                        return true;
+                return false;
+            }(),
+            60000);
+        const auto reports = rec.of(4, 10, upg).mid(before);
+        QCOMPARE(reports.last().data, intptr_t(1)); // done
+        QCOMPARE(reports.last().v3, 100);
+        int sending = 0, lastPercent = -1;
+        bool started = false;
+        for (const auto &e : reports) {
+            started |= e.data == 2;
+            if (e.data == 4) {
+                ++sending;
+                QVERIFY(e.v3 >= lastPercent && e.v3 <= 100);
+                lastPercent = e.v3;
+            }
+        }
+        QVERIFY(started);
+        QVERIFY(sending > 0);
+        QCOMPARE(lastPercent, 100);
+    }
+};
+
+QTEST_MAIN(tst_config)
+#include "tst_config.moc"

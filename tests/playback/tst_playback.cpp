@@ -1,0 +1,409 @@
+#include <QtTest>
+
+#include <QTcpServer>
+#include <mutex>
+
+#include "CDataCenter.h"
+#include "CDeviceRuntimeState.h"
+#include "CStorageManager.h"
+#include "EmulatorProcess.h"
+#include "Trevel.h"
+#include "zabrel_client.h"
+
+// Record search, playback and download end to end against the device emulator: exports,
+// handle, playback model, session, connection, decode channel and frame sink.
+namespace {
+
+struct Event
+{
+    int32_t eventClass, code, v1, v2, v3, v4, v5;
+    QByteArray text, text2;
+    Zabrel_RecordInfo record {};
+};
+
+std::mutex g_mutex;
+QVector<Event> g_events;
+
+void onEvent(int32_t eventClass, int32_t code, int32_t v1, int32_t v2, int32_t v3, intptr_t data, int32_t v4,
+             int32_t v5, void *)
+{
+    Event e {eventClass, code, v1, v2, v3, v4, v5, {}, {}, {}};
+    const char *text = reinterpret_cast<const char *>(data);
+    if (data && eventClass == 1 && code == 12 && v3 >= 0)
+        std::memcpy(&e.record, text, sizeof e.record);
+    if (data && eventClass == 3 && (code == 10 || code == 11)) {
+        e.text = QByteArray(text);
+        e.text2 = QByteArray(text + 256);
+    }
+    if (data && ((eventClass == 3 && (code == 12 || code == 13)) || eventClass == 7))
+        e.text = QByteArray(text);
+    std::lock_guard<std::mutex> lock(g_mutex);
+    g_events.append(e);
+}
+
+QVector<Event> events(int32_t eventClass, int32_t code)
+{
+    std::lock_guard<std::mutex> lock(g_mutex);
+    QVector<Event> out;
+    for (const Event &e : g_events)
+        if (e.eventClass == eventClass && e.code == code)
+            out.append(e);
+    return out;
+}
+
+int count(int32_t eventClass, int32_t code) { return events(eventClass, code).size(); }
+
+void clearEvents()
+{
+    std::lock_guard<std::mutex> lock(g_mutex);
+    g_events.clear();
+}
+
+// Position callback reports, by window.
+std::mutex g_posMutex;
+QMap<int32_t, QVector<int32_t>> g_positions;
+
+void onPosition(int32_t window, int32_t position, int64_t, void *)
+{
+    std::lock_guard<std::mutex> lock(g_posMutex);
+    g_positions[window].append(position);
+}
+
+QVector<int32_t> positions(int32_t window)
+{
+    std::lock_guard<std::mutex> lock(g_posMutex);
+    return g_positions.value(window);
+}
+
+struct PlayWindow
+{
+    int32_t number;
+    uintptr_t handle;
+    std::shared_ptr<ZabrelLatestFrameSink> sink;
+    explicit PlayWindow(int32_t n)
+        : number(n), handle(0x7000 + uintptr_t(n)),
+          sink(std::make_shared<ZabrelLatestFrameSink>(ZabrelSinkFormat {ZabrelPixelLayout::Yuv420Planes, 0, 0}))
+    {
+        Zabrel_FrameSink_Register(handle, sink);
+        Zabrel_Client_CreatePlayWindow(n, handle, 1);
+    }
+    ~PlayWindow() { Zabrel_FrameSink_Unregister(handle); }
+    bool framesFlow(int more = 5) const
+    {
+        const uint64_t before = sink->delivered();
+        return QTest::qWaitFor([&] { return sink->delivered() >= before + uint64_t(more); }, 20000);
+    }
+};
+
+struct ParsedFile
+{
+    int video = 0;
+    int keys = 0;
+    bool h264 = true;
+};
+
+ParsedFile parse(const QString &path)
+{
+    ParsedFile out;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return out;
+    TrevelHandle parser = Trevel_Create(0, 4 * 1024 * 1024);
+    while (!file.atEnd()) {
+        const QByteArray chunk = file.read(65536);
+        Trevel_InputData(parser, reinterpret_cast<const uint8_t *>(chunk.constData()), uint32_t(chunk.size()));
+        while (const TrevelFrameInfo *frame = Trevel_GetFrame(parser)) {
+            if (!frame->usable || frame->frameType != TrevelVideo)
+                continue;
+            ++out.video;
+            if (frame->videoFrameType == 0) {
+                ++out.keys;
+                out.h264 = out.h264 && frame->codec == TrevelH264;
+            }
+        }
+    }
+    Trevel_Destroy(parser);
+    return out;
+}
+
+const int64_t kDay = QDateTime(QDate(2026, 3, 4), QTime(10, 0, 0)).toSecsSinceEpoch();
+
+} // namespace
+
+class tst_playback : public QObject
+{
+    Q_OBJECT
+    EmulatorProcess m_emulator;
+    int32_t m_device = 0;
+    int32_t m_offline = 0;
+    QTemporaryDir m_dir;
+    QVector<Zabrel_RecordInfo> m_found;
+
+    static QVector<Zabrel_RecordInfo> foundRecords(int32_t device)
+    {
+        QVector<Zabrel_RecordInfo> out;
+        for (const Event &e : events(1, 12))
+            if (e.v1 == device && e.v3 >= 0 && e.record.OnDevice == 1)
+                out.append(e.record);
+        return out;
+    }
+
+    // Waits for a download event of a handle with progress 1000; the handle of the first
+    // download event after `before` events.
+    static int32_t downloadHandle(int32_t code, int before)
+    {
+        int32_t handle = 0;
+        QTest::qWaitFor([&] {
+            const QVector<Event> all = events(3, code);
+            if (all.size() > before)
+                handle = all[before].v3;
+            return handle != 0;
+        }, 30000);
+        return handle;
+    }
+
+    // The device is logged in (a lost link is logged in again by the log-in model).
+    bool loggedIn() const
+    {
+        return QTest::qWaitFor([&] {
+            const Zabrel_DeviceInfo *d = CDataCenter::instance()->getDeviceById(uint32_t(m_device));
+            return d && d->LoginID >= 1 && CDeviceRuntimeState::instance()->deviceStatus(uint32_t(m_device)) == Online;
+        }, 30000);
+    }
+
+private slots:
+    void init() { QVERIFY(loggedIn()); }
+
+    void initTestCase()
+    {
+        QVERIFY2(m_emulator.start(1, 4, {"--address", "127.0.0.1"}), qPrintable(m_emulator.errorString()));
+        QCOMPARE(Zabrel_Client_Init(0, onEvent, nullptr, 0), 0);
+        QVERIFY(Zabrel_Client_UserLogin("admin", "", 0, nullptr) > 0);
+        // The user's data is loaded before devices are added to it.
+        QTRY_VERIFY_WITH_TIMEOUT(count(3, 21) >= 1, 30000);
+        QVERIFY(QTest::qWaitFor([&] {
+            return (m_device = Zabrel_Client_AddDeviceByIP("127.0.0.1", m_emulator.port(0), "admin", "", 0, "Emulated",
+                                                           0, 4, 2)) != -6;
+        }, 20000));
+        QVERIFY2(m_device > 0, qPrintable(QString::number(m_device)));
+        // A device whose port nobody listens on never logs in.
+        QTcpServer probe;
+        QVERIFY(probe.listen(QHostAddress("127.0.0.2"), 0));
+        const quint16 closed = probe.serverPort();
+        probe.close();
+        m_offline = Zabrel_Client_AddDeviceByIP("127.0.0.2", closed, "admin", "", 0, "Nobody", 0, 4, 2);
+        QVERIFY(m_offline > 0);
+        QVERIFY(loggedIn());
+        QVERIFY(m_dir.isValid());
+    }
+
+    void cleanupTestCase() { Zabrel_Client_UnInit(); }
+
+    void searchByTimeReturnsTheDevicesFiles()
+    {
+        clearEvents();
+        QCOMPARE(Zabrel_Client_QueryDeviceRecord(m_device, 0, kDay, kDay + 3 * 3600 - 1, 0, 7), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(foundRecords(m_device).size() >= 3, 20000);
+        m_found = foundRecords(m_device);
+        for (const Zabrel_RecordInfo &r : m_found) {
+            QCOMPARE(r.DeviceID, uint32_t(m_device));
+            QCOMPARE(r.Channel, 0u);
+            QVERIFY(r.EndTime - r.StartTime >= 3599 && r.EndTime - r.StartTime <= 3600);
+            QVERIFY(r.StartTime < kDay + 3 * 3600 && r.EndTime > kDay);
+            QVERIFY(QByteArray(r.FileName).endsWith(".h264"));
+        }
+        QVERIFY(std::any_of(m_found.begin(), m_found.end(), [](const Zabrel_RecordInfo &r) { return r.StartTime == kDay; }));
+        std::sort(m_found.begin(), m_found.end(),
+                  [](const Zabrel_RecordInfo &a, const Zabrel_RecordInfo &b) { return a.StartTime < b.StartTime; });
+    }
+
+    void searchThatCannotStartEndsWithItsResult_data()
+    {
+        QTest::addColumn<bool>("offline");
+        QTest::newRow("unknown device") << false;
+        QTest::newRow("offline device") << true;
+    }
+
+    void searchThatCannotStartEndsWithItsResult()
+    {
+        QFETCH(bool, offline);
+        clearEvents();
+        const int32_t device = offline ? m_offline : 9999;
+        Zabrel_Client_QueryDeviceRecord(device, 0, kDay, kDay + 3600, 0, 8);
+        QTRY_VERIFY_WITH_TIMEOUT(count(1, 12) == 1, 20000);
+        const Event e = events(1, 12).first();
+        QCOMPARE(e.v1, device);
+        QCOMPARE(e.v3, -1);
+    }
+
+    void playsADeviceFileWithItsControls()
+    {
+        QVERIFY(!m_found.isEmpty());
+        clearEvents();
+        PlayWindow window(256);
+        QCOMPARE(Zabrel_Client_PlaybackByFile(256, m_found.constData(), 2, 0, onPosition, nullptr), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(count(3, 8) == 1, 20000);
+        const Event started = events(3, 15).first();
+        QCOMPARE(QVector<int32_t>({started.v1, started.v2, started.v3, started.v4, started.v5}),
+                 QVector<int32_t>({m_device, 0, 0, 256, 1}));
+        QCOMPARE(events(3, 8).first().v3, 256);
+        QVERIFY(window.framesFlow());
+        const ZabrelVideoFrame frame = window.sink->latestFrame();
+        QVERIFY(frame.width > 0 && frame.height > 0);
+        int32_t kind = 0;
+        QCOMPARE(Zabrel_Client_GetPlayStatus(256, &kind), 1);
+        QCOMPARE(kind, 2);
+        QCOMPARE(Zabrel_Client_GetPlaySpeed(256), -23); // device playback
+
+        QCOMPARE(Zabrel_Client_PasuePlayback(256), 1);
+        QCOMPARE(Zabrel_Client_GetPlayStatus(256, &kind), 2);
+        QCOMPARE(Zabrel_Client_FastPlayback(256), uint8_t(0)); // no speed change while paused
+        QCOMPARE(Zabrel_Client_PasuePlayback(256), 1);
+        QCOMPARE(Zabrel_Client_GetPlayStatus(256, &kind), 1);
+        QVERIFY(window.framesFlow());
+
+        QCOMPARE(Zabrel_Client_FastPlayback(256), uint8_t(1));
+        QTRY_VERIFY_WITH_TIMEOUT(count(3, 16) == 1, 20000);
+        QCOMPARE(events(3, 16).first().v3, 2048);
+        QCOMPARE(Zabrel_Client_SlowPlayback(256), uint8_t(1));
+
+        // The position is reported against the first file: a seek to half of it shows there.
+        QCOMPARE(Zabrel_Client_SeekPlayback(256, 500), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(!positions(256).isEmpty() && positions(256).last() >= 480 &&
+                                     positions(256).last() <= 600, 20000);
+        QVERIFY(window.framesFlow());
+
+        Zabrel_Client_StopPlayback(256);
+        QTRY_VERIFY_WITH_TIMEOUT(count(3, 9) == 1, 20000);
+        QCOMPARE(events(3, 15).last().v3, 1);
+        QCOMPARE(Zabrel_Client_GetPlayStatus(256, &kind), -23);
+    }
+
+    void downloadsADeviceFile()
+    {
+        QVERIFY(!m_found.isEmpty());
+        clearEvents();
+        const QString folder = m_dir.filePath("downloads");
+        QCOMPARE(Zabrel_Client_SetDownloadPath(folder.toUtf8().constData()), 1);
+        QCOMPARE(Zabrel_Client_StartDownloadRecordFile(m_found.constData(), nullptr, nullptr), 1);
+        const int32_t handle = downloadHandle(10, 0);
+        QVERIFY(handle != 0);
+        QTRY_VERIFY_WITH_TIMEOUT(events(3, 10).last().v5 == 1000, 30000);
+        const QVector<Event> progress = events(3, 10);
+        for (int i = 1; i < progress.size(); ++i)
+            QVERIFY(progress[i].v5 >= progress[i - 1].v5);
+        const Event last = progress.last();
+        QCOMPARE(last.v1, m_device);
+        QCOMPARE(last.v3, handle);
+        QCOMPARE(last.text, QByteArray(m_found.first().FileName));
+        const QFileInfo written(QString::fromUtf8(last.text2));
+        QCOMPARE(written.absolutePath(), QDir(folder).absolutePath());
+        QVERIFY(QRegularExpression("^Emulated_1_\\d+\\.h264$").match(written.fileName()).hasMatch());
+        QTRY_VERIFY_WITH_TIMEOUT(parse(written.filePath()).keys > 0, 20000);
+        const ParsedFile parsed = parse(written.filePath());
+        QVERIFY(parsed.video > 10);
+        QVERIFY(parsed.h264);
+        m_downloaded = written.filePath();
+    }
+
+    void downloadsATimeSpan()
+    {
+        clearEvents();
+        Zabrel_RecordInfo span {};
+        span.DeviceID = uint32_t(m_device);
+        span.Channel = 1;
+        span.StartTime = kDay;
+        span.EndTime = kDay + 2;
+        std::strcpy(span.FileName, "span of channel 2");
+        QCOMPARE(Zabrel_Client_DownloadByTime(&span, nullptr, nullptr), 1);
+        const int32_t handle = downloadHandle(11, 0);
+        QVERIFY(handle != 0);
+        const Event first = events(3, 11).first();
+        QCOMPARE(first.v2, 1);
+        QCOMPARE(first.text, QByteArray("span of channel 2"));
+        const QString path = QString::fromUtf8(first.text2);
+        QVERIFY(path.startsWith(m_dir.filePath("downloads") + "/Emulated_2_"));
+        QTRY_VERIFY_WITH_TIMEOUT(parse(path).keys > 0, 20000);
+        QCOMPARE(Zabrel_Client_StopDownloadRecordFile(handle), 1);
+    }
+
+    void playsALocalFileFromTheRecordIndex()
+    {
+        QVERIFY(!m_downloaded.isEmpty());
+        clearEvents();
+        RecordFileRow row;
+        row.deviceId = uint32_t(m_device);
+        row.type = RecordFile_Other;
+        row.channel = 3;
+        row.startTime = uint32_t(kDay);
+        row.endTime = uint32_t(kDay + 10);
+        // Local recordings live in a "Records" folder of a record disk.
+        const QString path = m_dir.filePath("Records/local.h264");
+        QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+        QVERIFY(QFile::copy(m_downloaded, path));
+        row.path = path.toUtf8();
+        row.fileSizeKiB = uint32_t(QFileInfo(m_downloaded).size() / 1024);
+        QVERIFY(CStorageManager::instance()->insertRecordFile(row));
+        Zabrel_RecordInfo local[4] {};
+        int32_t room = 4;
+        QCOMPARE(Zabrel_Client_QureyLocalRecordByChannel(m_device, 3, kDay - 60, kDay + 60, 0, local, &room), 1);
+        QCOMPARE(local[0].OnDevice, 0u);
+
+        PlayWindow window(257);
+        QCOMPARE(Zabrel_Client_PlaybackByFile(257, local, 1, 0, onPosition, nullptr), 1);
+        const Event started = events(3, 15).first();
+        QCOMPARE(QVector<int32_t>({started.v3, started.v4, started.v5}), QVector<int32_t>({0, 257, 0}));
+        QVERIFY(window.framesFlow());
+        int32_t kind = 0;
+        QCOMPARE(Zabrel_Client_GetPlayStatus(257, &kind), 1);
+        QCOMPARE(kind, 3);
+        QCOMPARE(Zabrel_Client_GetPlaySpeed(257), 1024);
+        QCOMPARE(Zabrel_Client_PasuePlayback(257), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(count(3, 14) == 1, 20000);
+        QCOMPARE(events(3, 14).first().v3, 1);
+        QCOMPARE(Zabrel_Client_PasuePlayback(257), 1);
+        for (int32_t speed : {2048, 4096, 8192}) {
+            QCOMPARE(Zabrel_Client_FastPlayback(257), uint8_t(1));
+            QCOMPARE(Zabrel_Client_GetPlaySpeed(257), speed);
+        }
+        QCOMPARE(Zabrel_Client_FastPlayback(257), uint8_t(0));
+        // The file ends: the callback hears -1 and the window stops by itself.
+        QTRY_VERIFY_WITH_TIMEOUT(positions(257).contains(-1), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(!events(3, 15).isEmpty() && events(3, 15).last().v3 == 1, 20000);
+        QCOMPARE(Zabrel_Client_GetPlayStatus(257, &kind), -23);
+    }
+
+    void refusesWhatCannotPlay()
+    {
+        clearEvents();
+        Zabrel_RecordInfo record = m_found.value(0);
+        QCOMPARE(Zabrel_Client_PlaybackByFile(300, &record, 1, 0, nullptr, nullptr), -37);
+        QCOMPARE(Zabrel_Client_PlaybackByFile(256, nullptr, 1, 0, nullptr, nullptr), -1);
+        QCOMPARE(Zabrel_Client_DownloadByTime(nullptr, nullptr, nullptr), -1);
+
+        // An offline device: the start fails, the window is idle again and the client is told.
+        PlayWindow window(258);
+        record.DeviceID = uint32_t(m_offline);
+        QCOMPARE(Zabrel_Client_PlaybackByFile(258, &record, 1, 0, nullptr, nullptr), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(count(7, 2) == 1, 20000);
+        QCOMPARE(events(7, 2).first().text, QByteArray("Tip.Unknown error!"));
+        int32_t kind = 0;
+        QTRY_COMPARE_WITH_TIMEOUT(Zabrel_Client_GetPlayStatus(258, &kind), -23, 20000);
+        QCOMPARE(events(3, 15).last().v3, 1);
+        QCOMPARE(count(3, 8), 0);
+
+        // A local file that is gone does not start.
+        Zabrel_RecordInfo missing {};
+        missing.DeviceID = uint32_t(m_device);
+        std::strcpy(missing.FileName, qPrintable(m_dir.filePath("gone.h264")));
+        QCOMPARE(Zabrel_Client_PlaybackByFile(258, &missing, 1, 0, nullptr, nullptr), 1);
+        QCOMPARE(Zabrel_Client_GetPlayStatus(258, &kind), -23);
+        QCOMPARE(Zabrel_Client_SeekPlayback(258, 10), 1); // nothing to seek: no effect
+    }
+
+private:
+    QString m_downloaded;
+};
+
+QTEST_GUILESS_MAIN(tst_playback)
+#include "tst_playback.moc"
