@@ -105,6 +105,8 @@ CAppThread::CAppThread(CClientCenter *center)
 
 CAppThread::~CAppThread()
 {
+    // The loader pass calls the log-in model, the registry and the record model: end it first.
+    CDataCenter::endLoaderOfInstance();
     CMonitorProcess::UnInstance(); // the tour thread opens windows and reads the tours
     // The playback handle stops its local playbacks while the window records still exist.
     if (handle(PumpHandleKind::Playback) == CPlaybackHandle::existing())

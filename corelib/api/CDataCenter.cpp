@@ -61,10 +61,24 @@ CDataCenter *CDataCenter::instance()
     return s_instance;
 }
 
+bool CDataCenter::endLoaderOfInstance()
+{
+    CDataCenter *facade;
+    {
+        QMutexLocker lock(&s_instanceLock);
+        facade = s_instance;
+    }
+    return !facade || facade->endLoader();
+}
+
 void CDataCenter::UnInstance()
 {
+    // The loader's steps call instance(): wait for it without the instance lock, or the two
+    // would wait for each other.
+    const bool ended = endLoaderOfInstance();
     QMutexLocker lock(&s_instanceLock);
-    delete s_instance;
+    if (ended)
+        delete s_instance;
     s_instance = nullptr;
 }
 
@@ -78,16 +92,7 @@ CDataCenter::CDataCenter()
 
 CDataCenter::~CDataCenter()
 {
-    if (!stopLoader(kLoaderStopMs)) {
-        writeStoreLog(QStringLiteral("loader pass still running at shut-down, waiting for it"));
-        if (!stopLoader(kLoaderLastWaitMs)) {
-            // Destroying the stores under a running pass would crash it: leave them alive.
-            std::lock_guard<std::mutex> lock(m_threadLock);
-            m_loaderThread.detach();
-            m_loaderAbandoned = true;
-            return;
-        }
-    }
+    // UnInstance deletes the facade only once its loader thread has ended.
     if (m_userConfigLoaded)
         saveUserConfig();
     CDeviceInfoManager::UnInstance();
@@ -307,7 +312,7 @@ int32_t CDataCenter::getUserPower(int32_t bit) const
 void CDataCenter::startLoader()
 {
     std::lock_guard<std::mutex> lock(m_threadLock);
-    if (m_loaderAbandoned)
+    if (m_shuttingDown)
         return;
     if (m_loaderRunning) {
         m_passPending = true;
@@ -334,6 +339,29 @@ void CDataCenter::loaderThreadBody()
     }
 }
 
+bool CDataCenter::endLoader()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_threadLock);
+        if (m_loaderAbandoned)
+            return false;
+        m_shuttingDown = true; // no pass starts from now on
+        m_passPending = false;
+    }
+    m_stopPass = true;
+    if (!stopLoader(kLoaderStopMs)) {
+        writeStoreLog(QStringLiteral("loader pass still running at shut-down, waiting for it"));
+        if (!stopLoader(kLoaderLastWaitMs)) {
+            std::lock_guard<std::mutex> lock(m_threadLock);
+            if (m_loaderThread.joinable())
+                m_loaderThread.detach();
+            m_loaderAbandoned = true;
+            return false;
+        }
+    }
+    return true;
+}
+
 bool CDataCenter::stopLoader(int ms)
 {
     std::unique_lock<std::mutex> lock(m_threadLock);
@@ -346,12 +374,14 @@ bool CDataCenter::stopLoader(int ms)
 
 void CDataCenter::loadAll()
 {
+    bool complete;
     {
         DeferredStoreEvents storeEvents; // raised once the loader mutex is released
         QMutexLocker lock(&m_loaderMutex);
-        m_loaderPass.run();
+        complete = m_loaderPass.run([this] { return m_stopPass.load(); });
     }
-    raiseDataLoaded();
+    if (complete)
+        raiseDataLoaded();
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -35,7 +35,11 @@ class CDataCenter
 {
 public:
     static CDataCenter *instance();
+    // Ends the loader (see endLoader) and deletes the facade; a facade whose loader did not end
+    // is left alive (and no longer handed out), since its thread still uses it.
     static void UnInstance();
+    // Ends the loader of the current facade, if any, before the models it calls go away.
+    static bool endLoaderOfInstance();
 
     // ---- services the facade calls (registered by their owners; not owned) ----
     void setDeviceLoginService(IDeviceLoginService *service);
@@ -76,6 +80,10 @@ public:
     void startLoader();
     // Waits up to `ms` for the loader thread to end; true when it has ended.
     bool stopLoader(int ms);
+    // Shut-down: refuses further passes, asks a running pass to stop at its next step and waits
+    // for the loader thread (1 s, then up to 30 s); false when it still runs.
+    bool endLoader();
+    bool loaderStopRequested() const { return m_stopPass.load(); }
     void loadAll();
     QMutex &loaderMutex() { return m_loaderMutex; }
 
@@ -237,7 +245,9 @@ private:
     std::thread m_loaderThread;
     bool m_loaderRunning = false;
     bool m_passPending = false;
+    bool m_shuttingDown = false;
     bool m_loaderAbandoned = false;
+    std::atomic<bool> m_stopPass{false};
 
     mutable QMutex m_folderLock;
     QString m_localFolders[3];

@@ -17,12 +17,15 @@ bool CLoaderPass::replaceStep(const QString &name, std::function<void()> load, s
     return false;
 }
 
-void CLoaderPass::run() const
+bool CLoaderPass::run(const std::function<bool()> &stop) const
 {
     for (const Step &step : m_steps) {
+        if (stop && stop())
+            return false;
         if (step.load)
             step.load();
     }
+    return true;
 }
 
 void CLoaderPass::releaseAll() const

@@ -25,8 +25,9 @@ public:
     // Gives the step of that name its functions; false when no step has the name.
     bool replaceStep(const QString &name, std::function<void()> load, std::function<void()> release = {});
 
-    // Runs every step's load, in order.
-    void run() const;
+    // Runs every step's load, in order. When `stop` is given it is asked before each step and
+    // a true answer ends the pass there; false when the pass was ended early.
+    bool run(const std::function<bool()> &stop = {}) const;
     // Runs every step's release, in reverse order.
     void releaseAll() const;
 

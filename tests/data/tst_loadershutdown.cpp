@@ -1,0 +1,89 @@
+#include <QtTest>
+
+#include <QDeadlineTimer>
+#include <QSemaphore>
+#include <QThread>
+#include <atomic>
+
+#include "CClientCenter.h"
+#include "CDataCenter.h"
+#include "DataTestKit.h"
+
+// Stopping the library while a user's loader pass still runs.
+class tst_loadershutdown : public QObject
+{
+    Q_OBJECT
+    EventRecorder events;
+
+private slots:
+    void init()
+    {
+        wipeLibrary();
+        events.clear();
+    }
+
+    void cleanupTestCase() { wipeLibrary(); }
+
+    // The pass stops at its next step once the library is stopped; a step that reaches the
+    // facade and the registry meanwhile (as the stores do) is not blocked by the stop, and no
+    // step runs under a facade that is gone.
+    void stopEndsThePassAtItsNextStep()
+    {
+        startLibrary(events);
+        CDataCenter *facade = CDataCenter::instance();
+        QSemaphore entered;
+        std::atomic<bool> sawStop{false};
+        std::atomic<bool> facadeSame{false};
+        std::atomic<bool> laterStepRan{false};
+        facade->loaderPass().replaceStep(QStringLiteral("alarm link"), [&] {
+            entered.release();
+            QDeadlineTimer bound(60000);
+            while (!facade->loaderStopRequested() && !bound.hasExpired())
+                QThread::yieldCurrentThread();
+            sawStop = facade->loaderStopRequested();
+            facadeSame = CDataCenter::instance() == facade;
+            CClientCenter::instance()->notifyClient(9, 9, 0, 0, 0, 0, 0, 0);
+        });
+        facade->loaderPass().replaceStep(QStringLiteral("backup plans"), [&] { laterStepRan = true; });
+
+        QCOMPARE(Zabrel_Client_UserLogin("admin", "", 0, nullptr), 1);
+        QVERIFY(entered.tryAcquire(1, 60000));
+        Zabrel_Client_UnInit();
+
+        QVERIFY(sawStop);
+        QVERIFY(facadeSame);
+        QVERIFY(!laterStepRan);
+        QCOMPARE(events.count(3, 21), 0);
+
+        // A later start loads the user completely.
+        startLibrary(events);
+        QCOMPARE(loginAndWait(events, "admin", ""), 1);
+    }
+
+    // Start, log in, add a device and stop at once, many times over: whatever step the pass
+    // has reached, the stop neither crashes nor hangs, and every device added is kept. (An add
+    // that comes before the pass has read the groups may be refused.)
+    void stopDuringLoginAndAddRepeatedly()
+    {
+        int added = 0;
+        for (int i = 0; i < 12; ++i) {
+            startLibrary(events);
+            QCOMPARE(Zabrel_Client_UserLogin("admin", "", 0, nullptr), 1);
+            const QByteArray name = QByteArray("cam-") + QByteArray::number(i);
+            const QByteArray address = QByteArray("127.0.3.") + QByteArray::number(i + 1);
+            const int32_t id =
+                Zabrel_Client_AddDeviceByIP(address.constData(), 34567, "admin", "", 0, name.constData(), 0, 0, 0);
+            QVERIFY2(id > 0 || id == -6, QByteArray::number(id));
+            added += id > 0 ? 1 : 0;
+            Zabrel_Client_UnInit();
+        }
+        startLibrary(events);
+        QCOMPARE(loginAndWait(events, "admin", ""), 1);
+        Zabrel_DeviceInfo list[32]{};
+        int32_t count = 32;
+        QCOMPARE(Zabrel_Client_GetLocalDeviceList(0, list, &count), added);
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_loadershutdown)
+#include "tst_loadershutdown.moc"
