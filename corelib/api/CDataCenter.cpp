@@ -175,10 +175,12 @@ void CDataCenter::switchUser(const Zabrel_UserInfo &user)
     getLoginedUser(&previous);
     const bool sameStores = previous.Name[0] != 0 && previous.AccountType == 0 && user.AccountType == 0 &&
                             text(previous.Name) == text(user.Name);
+    // The new user is set first: a store that another thread (the relogin thread, say) opens
+    // while the old ones are released then opens the new user's files, never the old user's.
     // Also lets go of a store that a call before the first log-in created without a folder.
+    setLoginedUser(user);
     if (!sameStores)
         m_loaderPass.releaseAll();
-    setLoginedUser(user);
 }
 
 int32_t CDataCenter::userLogin(const char *name, const char *password, int32_t kind, const char *server)
