@@ -564,9 +564,11 @@ void CConfigureMdl::HandleLoginReply(const RoutedMessage &loginReply)
     RoutedMessage stored;
     if (takeSession(loginReply.msg.w[LogicMessage::W_Session], stored) != 0)
         return;
+    // The log-in model answers 0 or 1 for a device already online and 100 for one it has just
+    // logged in.
     const int32_t loginResult = loginReply.msg.result();
     int32_t result = -1;
-    if (loginResult == 0 || loginResult == 1) {
+    if (loginResult == 0 || loginResult == 1 || loginResult == 100) {
         bool answered = false;
         result = HandleTourRun(stored, true, &answered);
     }

@@ -356,6 +356,22 @@ private slots:
         QCOMPARE(book.presetCount(key9), 0);
     }
 
+    // A tour start for a device that is not logged in logs it in first, then reaches it.
+    void tourStartLogsInFirst()
+    {
+        LogicMessage logout; // the log-in model logs the device out
+        logout.setCode(LOT_Request_LoginNotice);
+        logout.setKind(LogicKind_OneWay);
+        logout.w[LogicMessage::W_DeviceId] = dev;
+        QVERIFY(CAppThread::post(logout) >= 0);
+        QTRY_COMPARE_WITH_TIMEOUT(CDeviceRuntimeState::instance()->deviceStatus(uint32_t(dev)), Idle, 30000);
+        const int count = ptzOf(0)[3];
+        postPtz(dev, 0, 28, 0, 3);
+        QTRY_COMPARE_WITH_TIMEOUT(ptzOf(0)[3], count + 1, 30000);
+        QCOMPARE(ptzOf(0).mid(0, 2), QList<int>({28, 3}));
+        QCOMPARE(CDeviceRuntimeState::instance()->deviceStatus(uint32_t(dev)), Online);
+    }
+
     // The device log arrives page by page; pages already fetched come again from memory.
     void deviceLogPages()
     {
