@@ -235,7 +235,11 @@ void CLoginDeviceMdl::StartCheckAllDevLinkStatus()
     if (m_sweepThread.joinable())
         m_sweepThread.join();
     m_stopSweep = false;
-    m_sweepThread = std::thread([this] { sweepPass(); });
+    m_sweeping = true;
+    m_sweepThread = std::thread([this] {
+        sweepPass();
+        m_sweeping = false;
+    });
 }
 
 void CLoginDeviceMdl::sweepPass()
