@@ -7,6 +7,7 @@
 #include "CDataCenter.h"
 #include "CDecodeChannelManager.h"
 #include "CMonitorHandle.h"
+#include "CPlaybackHandle.h"
 #include "CWndInfo.h"
 #include "ZabrelClientError.h"
 
@@ -90,6 +91,8 @@ int32_t Zabrel_Client_GetVideoSize(int32_t window, int32_t *width, int32_t *heig
 {
     if (!width || !height)
         return 0;
+    if (window >= CClientCenter::PreviewWindowCount)
+        return CPlaybackHandle::instance()->GetVideoSize(window, width, height) ? 1 : 0;
     return CMonitorHandle::instance()->GetVideoSize(window, width, height) ? 1 : 0;
 }
 
@@ -102,6 +105,8 @@ int32_t Zabrel_Client_AlarmDraw(int32_t window)
 int32_t Zabrel_Client_OpenSound(int32_t window)
 {
     CClientCenter *center = CClientCenter::instance();
+    if (window >= CClientCenter::PreviewWindowCount)
+        return CPlaybackHandle::instance()->OpenSound(window) ? 1 : 0;
     forPreviewWindows(window, [&](int32_t w) {
         CWndInfo *wnd = center->wndByIndex(w);
         if (!wnd || (window < 0 && wnd->SoundOn()))
@@ -114,6 +119,8 @@ int32_t Zabrel_Client_OpenSound(int32_t window)
 int32_t Zabrel_Client_CloseSound(int32_t window)
 {
     CClientCenter *center = CClientCenter::instance();
+    if (window >= CClientCenter::PreviewWindowCount)
+        return CPlaybackHandle::instance()->CloseSound(window) ? 1 : 0;
     forPreviewWindows(window, [&](int32_t w) {
         CWndInfo *wnd = center->wndByIndex(w);
         if (!wnd || (window < 0 && !wnd->SoundOn()))

@@ -354,16 +354,7 @@ void CMonitorMdl::HandleSound(const RoutedMessage &msg, bool on)
     if (it == m_sessions.end())
         return;
     on ? it->second->OpenSound() : it->second->CloseSound();
-    RoutedMessage note;
-    note.msg.setCode(LOT_Notify_SoundSwitched);
-    note.msg.setKind(LogicKind_OneWay);
-    note.msg.w[word(7)] = deviceOf(msg);
-    note.msg.w[word(1)] = channelOf(msg);
-    note.msg.w[word(2)] = on ? 1 : 0;
-    note.msg.w[word(3)] = -1;
-    note.source = Route_Monitor;
-    note.target = Route_Application;
-    sendMessage(note);
+    postChannelNote(LOT_Notify_SoundSwitched, deviceOf(msg), channelOf(msg), on ? 1 : 0, -1);
 }
 
 void CMonitorMdl::HandleLoginReply(const RoutedMessage &reply, const RoutedMessage &stored)

@@ -80,6 +80,10 @@ private:
     bool handleRecordingRequest(const RoutedMessage &msg, int32_t &result);
     bool handleRecordingNotify(const RoutedMessage &msg);
 
+    // Posts a one-way note to the application side; the channel note carries device id
+    // (word 7), channel (1) and two values (2, 3).
+    void sendToApplication(RoutedMessage &note, int32_t code);
+    void postChannelNote(int32_t code, int32_t deviceId, int32_t channel, int32_t value2, int32_t value3);
     // Posts notification 10 for the file of the kind that has just been closed.
     void notifyRecordFile(const CRealSession &session, int32_t kind, int32_t stillRecording, int32_t type);
     // One session's part of the file check; the session-table mutex is held.

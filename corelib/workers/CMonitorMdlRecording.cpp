@@ -99,8 +99,6 @@ void CMonitorMdl::notifyRecordFile(const CRealSession &session, int32_t kind, in
 {
     const SessionRecordBlock &b = session.block(SessionRecordKind(kind));
     RoutedMessage note;
-    note.msg.setCode(LOT_Notify_RecordFileClosed);
-    note.msg.setKind(LogicKind_OneWay);
     note.msg.w[word(1)] = session.channel();
     note.msg.w[word(2)] = stillRecording;
     note.msg.w[word(3)] = session.windowNumber();
@@ -110,9 +108,26 @@ void CMonitorMdl::notifyRecordFile(const CRealSession &session, int32_t kind, in
     note.msg.w[word(9)] = int32_t(b.stop);
     note.msg.setText(kFirstText, b.fileName.toUtf8().constData(), kSecondText - kFirstText);
     note.msg.setText(kSecondText, b.folder.toUtf8().constData(), LogicMessage::ByteSize - kSecondText);
+    sendToApplication(note, LOT_Notify_RecordFileClosed);
+}
+
+void CMonitorMdl::sendToApplication(RoutedMessage &note, int32_t code)
+{
+    note.msg.setCode(code);
+    note.msg.setKind(LogicKind_OneWay);
     note.source = Route_Monitor;
     note.target = Route_Application;
     sendMessage(note);
+}
+
+void CMonitorMdl::postChannelNote(int32_t code, int32_t deviceId, int32_t channel, int32_t value2, int32_t value3)
+{
+    RoutedMessage note;
+    note.msg.w[word(7)] = deviceId;
+    note.msg.w[word(1)] = channel;
+    note.msg.w[word(2)] = value2;
+    note.msg.w[word(3)] = value3;
+    sendToApplication(note, code);
 }
 
 // ---- raw saving and recording requests -----------------------------------------------------
@@ -286,15 +301,7 @@ void CMonitorMdl::HandleSetColor(const RoutedMessage &msg)
     if (!session)
         return;
     session->SetColor(msg.msg.w[word(2)], msg.msg.w[word(3)], msg.msg.w[LogicMessage::W_Session], msg.msg.requestId());
-    RoutedMessage note;
-    note.msg.setCode(LOT_Notify_ColorChanged);
-    note.msg.setKind(LogicKind_OneWay);
-    note.msg.w[word(7)] = deviceOf(msg);
-    note.msg.w[word(1)] = channelOf(msg);
-    note.msg.w[word(2)] = -1;
-    note.source = Route_Monitor;
-    note.target = Route_Application;
-    sendMessage(note);
+    postChannelNote(LOT_Notify_ColorChanged, deviceOf(msg), channelOf(msg), -1, 0);
 }
 
 void CMonitorMdl::HandleDisplayRegion(const RoutedMessage &msg)

@@ -254,6 +254,11 @@ private slots:
         QCOMPARE(Zabrel_Client_GetPlayStatus(256, &kind), 1);
         QCOMPARE(kind, 2);
         QCOMPARE(Zabrel_Client_GetPlaySpeed(256), -23); // device playback
+        int32_t w = 0, h = 0;
+        QCOMPARE(Zabrel_Client_GetVideoSize(256, &w, &h), 1);
+        QCOMPARE(QSize(w, h), QSize(frame.width, frame.height));
+        QCOMPARE(Zabrel_Client_OpenSound(256), 1);
+        QCOMPARE(Zabrel_Client_CloseSound(256), 1);
 
         QCOMPARE(Zabrel_Client_PasuePlayback(256), 1);
         QCOMPARE(Zabrel_Client_GetPlayStatus(256, &kind), 2);

@@ -1,11 +1,13 @@
 #include <QtTest>
 
+#include "CDeviceInfoManager.h"
 #include "CPlayBackMdl.h"
+#include "FakeConnection.h"
 #include "CPlaybackCenter.h"
 #include "CPlaybackSession.h"
 #include "IPlaybackListener.h"
 #include "PlaybackErrorText.h"
-#include "zabrel_records.h"
+#include "zabrel_client.h"
 
 // The pieces of playback and download that need no device: texts, file names, the store's
 // slots, the interface record of a found file and the session's position reports.
@@ -21,6 +23,90 @@ struct Listener : IPlaybackListener
     }
 };
 
+// A device connection that records the playback calls it gets.
+struct PlayConnection : FakeConnection
+{
+    static PlayConnection *current;
+    QStringList calls;
+    bool seekAnswer = true;
+    PlayConnection() { current = this; }
+    ~PlayConnection() override { current = nullptr; }
+    int32_t PlaybackByRecordFile(int32_t, int32_t, const RecordFileEntry *entry, PlayPosCallBack, PlayDataCallBack,
+                                 void *) override
+    {
+        calls << QStringLiteral("play %1").arg(entry->begin);
+        return 41;
+    }
+    int32_t DownLoadByRecordFile(int32_t, int32_t, const RecordFileEntry *, const char *path, PlayPosCallBack,
+                                 void *) override
+    {
+        calls << QStringLiteral("download %1").arg(QFileInfo(QString::fromUtf8(path)).fileName());
+        return 42;
+    }
+    bool SeekPlayback(int32_t, int32_t seconds, int32_t) override
+    {
+        calls << QStringLiteral("seek %1").arg(seconds);
+        return seekAnswer;
+    }
+    bool PausePlayback(int32_t, bool pause) override
+    {
+        calls << QStringLiteral("pause %1").arg(pause);
+        return true;
+    }
+    int32_t FastPlayback(int32_t, int32_t, int32_t level) override
+    {
+        calls << QStringLiteral("fast %1").arg(level);
+        return 1;
+    }
+    int32_t SlowPlayback(int32_t, int32_t, int32_t level) override
+    {
+        calls << QStringLiteral("slow %1").arg(level);
+        return 1;
+    }
+    bool StopPlayback(int32_t) override
+    {
+        calls << QStringLiteral("stop");
+        return true;
+    }
+    bool StopDownload(int32_t) override
+    {
+        calls << QStringLiteral("stop download");
+        return true;
+    }
+};
+PlayConnection *PlayConnection::current = nullptr;
+} // namespace
+int FakeConnection::liveObjects = 0;
+namespace {
+
+constexpr uint32_t kBegin = 1700000000;
+
+std::atomic<bool> g_loaded{false};
+void onEvent(int32_t eventClass, int32_t code, int32_t, int32_t, int32_t, intptr_t, int32_t, int32_t, void *)
+{
+    if (eventClass == 3 && code == 21)
+        g_loaded = true;
+}
+
+// A file-list request of three hour-long files for device 1, channel 0, window 300.
+std::shared_ptr<PlaybackSession> threeFiles(int32_t index, int64_t seek)
+{
+    auto request = std::make_shared<PlaybackSession>();
+    request->handle = 300;
+    request->deviceId = 1;
+    request->window = 300;
+    request->startTime = seek;
+    request->currentIndex = index;
+    for (uint32_t i = 0; i < 3; ++i) {
+        RecordFileRow row;
+        row.startTime = kBegin + i * 7200;
+        row.endTime = row.startTime + (i == 0 ? 600 : 3600); // the first file is 10 minutes long
+        row.path = "/idea0/file.h264";
+        request->files.push_back(row);
+    }
+    return request;
+}
+
 LogicMessage message(int32_t code, int32_t kind, int32_t result)
 {
     LogicMessage msg;
@@ -35,7 +121,158 @@ LogicMessage message(int32_t code, int32_t kind, int32_t result)
 class tst_playbackparts : public QObject
 {
     Q_OBJECT
+    PlayConnection &device() { return *PlayConnection::current; }
+
 private slots:
+    void initTestCase()
+    {
+        ISocketInterFace::setFactory(ISocketInterFace::FamilyMaker, [] () -> ISocketInterFace * { return new PlayConnection; });
+        // A logged-in user gives the device list its folder.
+        QCOMPARE(Zabrel_Client_Init(0, &onEvent, nullptr, 0), 0);
+        QVERIFY(Zabrel_Client_UserLogin("admin", "", 0, nullptr) > 0);
+        QTRY_VERIFY_WITH_TIMEOUT(g_loaded.load(), 30000);
+        Zabrel_DeviceInfo d;
+        CDeviceInfoManager::initDeviceInfo(&d);
+        d.ID = 1;
+        std::strcpy(d.Name, "Hall");
+        std::strcpy(d.Password, "secret");
+        d.LoginID = 7;
+        d.Vendor = 0;
+        QVERIFY(CDeviceInfoManager::instance()->insertDevice(&d));
+        QVERIFY(ISocketInterFace::getConnection(2, 0));
+        QVERIFY(PlayConnection::current);
+    }
+
+    void startSeeksOnlyInsideTheFirstFile_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<qint64>("seek");
+        QTest::addColumn<QStringList>("calls");
+        const uint32_t second = kBegin + 7200;
+        QTest::newRow("inside the first") << 0 << qint64(kBegin + 90) << QStringList {QString("play %1").arg(kBegin), "seek 90"};
+        QTest::newRow("at its begin") << 0 << qint64(kBegin) << QStringList {QString("play %1").arg(kBegin)};
+        QTest::newRow("at its end") << 0 << qint64(kBegin + 600) << QStringList {QString("play %1").arg(kBegin)};
+        QTest::newRow("none") << 0 << qint64(0) << QStringList {QString("play %1").arg(kBegin)};
+        QTest::newRow("not the first file") << 1 << qint64(second + 90) << QStringList {QString("play %1").arg(second)};
+    }
+
+    void startSeeksOnlyInsideTheFirstFile()
+    {
+        QFETCH(int, index);
+        QFETCH(qint64, seek);
+        QFETCH(QStringList, calls);
+        Listener listener;
+        CPlaybackSession session(&listener);
+        device().calls.clear();
+        QCOMPARE(session.DownLoadByRecordFile(false, *threeFiles(index, seek), std::string()), 41);
+        QCOMPARE(device().calls, calls);
+        QCOMPARE(session.window(), 300);
+        QVERIFY(session.Stop());
+        QVERIFY(!session.running());
+        QCOMPARE(session.window(), -1);
+    }
+
+    void refusedStartSeekStopsThePlayback()
+    {
+        Listener listener;
+        CPlaybackSession session(&listener);
+        device().calls.clear();
+        device().seekAnswer = false;
+        QCOMPARE(session.DownLoadByRecordFile(false, *threeFiles(0, kBegin + 5), std::string()), 0);
+        device().seekAnswer = true;
+        QCOMPARE(device().calls.last(), QString("stop"));
+        QVERIFY(!session.running());
+    }
+
+    void seekMovesBySpanOfTheFirstFile()
+    {
+        Listener listener;
+        CPlaybackSession session(&listener);
+        auto request = threeFiles(2, 0);
+        QVERIFY(session.DownLoadByRecordFile(false, *request, std::string()) != 0);
+        device().calls.clear();
+        QVERIFY(!session.StartByFile(500, *request));
+        QCOMPARE(device().calls, QStringList {"seek 300"}); // half of the 600 s first file
+        session.Stop();
+    }
+
+    void speedStepsOneLevelAtATime_data()
+    {
+        QTest::addColumn<QList<int>>("steps");
+        QTest::addColumn<QStringList>("calls");
+        QTest::addColumn<bool>("lastAnswer");
+        QTest::newRow("three faster, a fourth refused") << QList<int> {2, 2, 2, 2}
+                                                        << QStringList {"fast 1", "fast 2", "fast 3"} << false;
+        QTest::newRow("slower then back") << QList<int> {1, 1, 2, 2} << QStringList {"slow 1", "slow 2", "slow 1", "slow 0"} << true;
+        QTest::newRow("faster then slower") << QList<int> {2, 1} << QStringList {"fast 1", "fast 0"} << true;
+        QTest::newRow("normal") << QList<int> {2, 2, 0} << QStringList {"fast 1", "fast 2", "fast 0"} << true;
+        QTest::newRow("unknown step") << QList<int> {5} << QStringList {} << false;
+    }
+
+    void speedStepsOneLevelAtATime()
+    {
+        QFETCH(QList<int>, steps);
+        QFETCH(QStringList, calls);
+        QFETCH(bool, lastAnswer);
+        Listener listener;
+        CPlaybackSession session(&listener);
+        QVERIFY(session.DownLoadByRecordFile(false, *threeFiles(0, 0), std::string()) != 0);
+        device().calls.clear();
+        bool answer = false;
+        for (int step : steps)
+            answer = session.SetSpeed(step);
+        QCOMPARE(device().calls, calls);
+        QCOMPARE(answer, lastAnswer);
+        session.Stop();
+    }
+
+    void stalledDownloadIsReported_data()
+    {
+        QTest::addColumn<uint>("done");
+        QTest::addColumn<uint>("silence");
+        QTest::addColumn<int>("event");
+        QTest::addColumn<int>("value");
+        QTest::newRow("above 950") << 951u << 30u << int(PlaybackEvent_DownloadPosition) << 1000;
+        QTest::newRow("at 950") << 950u << 30u << int(PlaybackEvent_DownloadStalled) << 0;
+        QTest::newRow("not yet") << 500u << 29u << 0 << 0;
+    }
+
+    void stalledDownloadIsReported()
+    {
+        QFETCH(uint, done);
+        QFETCH(uint, silence);
+        QFETCH(int, event);
+        QFETCH(int, value);
+        static std::time_t now = 1800000000;
+        CPlaybackSession::setClock([] { return now; });
+        Listener listener;
+        CPlaybackSession session(&listener);
+        QTemporaryDir dir;
+        const std::string folder = dir.path().toStdString();
+        QCOMPARE(session.DownLoadByRecordFile(true, *threeFiles(0, 0), folder), 42);
+        QVERIFY(QRegularExpression("^download Hall_1_\\d+\\.h264$").match(device().calls.last()).hasMatch());
+        CPlaybackSession::onProgress(42, 1000, done, &session);
+        listener.events.clear();
+        session.watchdogPass(uint32_t(now + silence));
+        session.watchdogPass(uint32_t(now + silence)); // repeats until the download is stopped
+        CPlaybackSession::setClock(nullptr);
+        if (event) {
+            QCOMPARE(listener.events.size(), 2);
+            QCOMPARE(listener.events.first(), qMakePair(int32_t(event), int32_t(value)));
+        } else {
+            QVERIFY(listener.events.isEmpty());
+        }
+        QVERIFY(session.StopDownload());
+        QVERIFY(!session.running());
+        QCOMPARE(session.mode(), int32_t(PlaybackMode_DownloadFile)); // no reset
+    }
+
+    void cleanupTestCase()
+    {
+        Zabrel_Client_UnInit();
+        ISocketInterFace::setFactory(ISocketInterFace::FamilyMaker, nullptr);
+    }
+
     void errorTexts_data()
     {
         QTest::addColumn<int>("code");
