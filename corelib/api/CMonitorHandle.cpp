@@ -338,6 +338,10 @@ void CMonitorHandle::onReply(const LogicMessage &req, const LogicMessage &reply)
     case LOT_Request_StopPreview:
         onClosed(req, true);
         break;
+    case LOT_Request_StartManualRecord:
+    case LOT_Request_StopManualRecord:
+        onSaveDataReply(req, reply);
+        break;
     case LOT_Request_StopDevicePreview:
         if (reply.result() == 0 && req.w[4]) {
             LogicMessage notice = request(LOT_Request_LoginNotice, LogicKind_OneWay);
@@ -363,6 +367,9 @@ void CMonitorHandle::onNotify(const LogicMessage &msg)
         break;
     case LOT_Notify_DeviceLink:
         onDeviceLink(msg);
+        break;
+    case LOT_Notify_RecordFileClosed:
+        onRecordFileClosed(msg);
         break;
     case LOT_Notify_AlarmLink:
         if (CAlarmLinkProcess *link = CAlarmLinkProcess::existing())

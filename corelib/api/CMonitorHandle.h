@@ -40,6 +40,19 @@ public:
     // the address or port is not set.
     bool UploadAlarm(int32_t window, int32_t alarm);
 
+    // ---- local recording (CMonitorHandleRecording.cpp) ----
+    // Raw saving of a preview window's stream (requests 157 and 158); false when the window
+    // shows no live video.
+    bool StartSaveData(int32_t window, const QString &folder);
+    bool StopSaveData(int32_t window);
+    // Plan-driven recording of a device channel shown in a window (159, 160).
+    void StartRecord(int32_t deviceId, int32_t channel, int32_t window, const QByteArray &folder);
+    void StopRecord(int32_t deviceId, int32_t channel);
+    void StopAllRecord();
+    // An alarm of a channel began or ended (162, 163); kind 1 alarm input, 2 motion.
+    void AlarmStart(int32_t deviceId, int32_t channel, int32_t kind);
+    void AlarmEnd(int32_t deviceId, int32_t channel, int32_t kind, int64_t endTime);
+
     // The folder of snapshots whose name the library chooses (kept by the data facade).
     void setCaptureFolder(const QString &folder);
     QString captureFolder() const;
@@ -54,4 +67,7 @@ private:
     void onDeviceLink(const LogicMessage &msg);
     void onClosed(const LogicMessage &request, bool byCamera);
     QString defaultCaptureName() const;
+    // Notification 10: indexes the closed record file, or deletes it when it holds nothing.
+    void onRecordFileClosed(const LogicMessage &msg);
+    void onSaveDataReply(const LogicMessage &request, const LogicMessage &reply);
 };

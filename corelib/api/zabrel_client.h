@@ -22,6 +22,7 @@
 #include "zabrel_api_playback.h"
 #include "zabrel_api_alarms.h"
 #include "zabrel_api_config.h"
+#include "zabrel_api_localrecord.h"
 
 extern "C" {
 // Version of the core library, for diagnostics.

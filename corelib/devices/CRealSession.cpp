@@ -183,6 +183,7 @@ void CRealSession::CloseAlarmVideo(int32_t login, int32_t window)
 void CRealSession::closeDisplay()
 {
     shutChannel(true);
+    m_blocks[SessionRecord_RawSave].flag = false;
     m_streamType = 0;
     m_displayWindow = -1;
     m_decodeOption = false;
@@ -239,6 +240,15 @@ int32_t CRealSession::SetFluencyLevel(int32_t level)
 {
     const auto channel = CDecodeChannelManager::instance()->channelOfWindow(m_displayWindow.load());
     return channel ? (channel->SetFluency(0, level) ? 1 : 0) : 0;
+}
+
+bool CRealSession::DisplayRegion(uintptr_t, QPoint topLeft, QPoint bottomRight, int32_t a, int32_t b, bool enable)
+{
+    const auto channel = CDecodeChannelManager::instance()->channelOfWindow(m_displayWindow.load());
+    if (!channel)
+        return false;
+    channel->SetDisplayRegion(0, topLeft, bottomRight, a, b, enable);
+    return true;
 }
 
 void CRealSession::streamCallback(int32_t stream, int32_t dataType, const uint8_t *data, uint32_t length, void *user)

@@ -9,6 +9,12 @@
 #include <atomic>
 #include <cstdint>
 
+#include <QDateTime>
+#include <QPoint>
+#include <QString>
+
+#include "SessionRecordBlock.h"
+
 class ISocketInterFace;
 
 class CRealSession
@@ -45,6 +51,33 @@ public:
     bool CloseSound();
     bool SetRenderStatus(bool render);
     int32_t SetFluencyLevel(int32_t level);
+    bool DisplayRegion(uintptr_t windowHandle, QPoint topLeft, QPoint bottomRight, int32_t a, int32_t b, bool enable);
+
+    // ---- local files (CRealSessionRecording.cpp) ----
+    // Raw saving of the received stream into base + "/" + n (n = window number + 1).
+    bool StartSaveData(int32_t saveType, const QString &base);
+    void StopSaveData();
+    // Manual, motion and alarm recording; the first argument is not read.
+    bool StartRecord(int32_t, const QString &base);
+    bool StartMotionRecord(int32_t, const QString &base);
+    bool StartAlarmRecord(int32_t, const QString &base);
+    // True when a file was closed.
+    bool StopRecord();
+    bool StopMotionRecord();
+    bool StopAlarmRecord();
+    // Asks the decode channel and keeps its answer as the kind's flag.
+    bool isRecording();
+    bool isMotionRecording();
+    bool isAlarmRecording();
+
+    SessionRecordBlock &block(SessionRecordKind kind) { return m_blocks[kind]; }
+    const SessionRecordBlock &block(SessionRecordKind kind) const { return m_blocks[kind]; }
+    void setWindowNumber(int32_t window) { m_window = window; }
+
+    // Folder of the kind's files for a window ("//" folded for the three recording kinds).
+    static QString recordFileFolder(SessionRecordKind kind, const QString &base, int32_t window);
+    // File name of the kind for a device protocol value, from the local start time.
+    static QString recordFileName(SessionRecordKind kind, int32_t protocol, const QDateTime &start);
 
     // The stream-data callback handed to the connection (user = the session).
     static void streamCallback(int32_t stream, int32_t dataType, const uint8_t *data, uint32_t length, void *user);
@@ -58,6 +91,9 @@ private:
     bool startStream(ISocketInterFace *socket, int32_t login, int32_t channel, int32_t streamKind, uintptr_t windowHandle);
     bool openRecordPlan(ISocketInterFace *socket, int32_t login, int32_t channel);
     void shutChannel(bool closeParser);
+    bool startRecording(SessionRecordKind kind, const QString &base);
+    bool stopRecording(SessionRecordKind kind);
+    bool queryRecording(SessionRecordKind kind);
     void closeDisplay();
 
     int32_t m_login = 0;
@@ -70,4 +106,5 @@ private:
     int32_t m_lastWidth = 0;
     int32_t m_lastHeight = 0;
     bool m_decodeOption = false;
+    SessionRecordBlock m_blocks[SessionRecord_KindCount];
 };

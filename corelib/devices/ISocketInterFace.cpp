@@ -4,6 +4,7 @@
 
 #include "CDHConnect.h"
 #include "CHKConnect.h"
+#include "COnvifConnect.h"
 #include "CTernConnect.h"
 
 
@@ -27,6 +28,8 @@ ISocketInterFace::Factory builtInFactory(ISocketInterFace::Family family)
     switch (family) {
     case ISocketInterFace::FamilyMaker:
         return makeTernConnect;
+    case ISocketInterFace::FamilyOnvif:
+        return makeOnvifConnect;
     case ISocketInterFace::FamilyHik:
         return makeHKConnect;
     case ISocketInterFace::FamilyDahua:

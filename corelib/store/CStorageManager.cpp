@@ -122,13 +122,17 @@ RecordFileRow CStorageManager::rowFrom(const QVariantList &columns)
 bool CStorageManager::insertRecordFile(const RecordFileRow &row)
 {
     const QString path = localText(row.path);
+    // A file outside every record disk (a manual recording into a folder of the user's choice)
+    // is indexed with an empty disk text.
+    const QString disk = recordDiskOf(path);
+    const QString diskText = disk.isNull() ? QStringLiteral("") : disk;
     const QDate day = QDateTime::fromSecsSinceEpoch(row.startTime).date();
     const int date = day.year() * 10000 + day.month() * 100 + day.day();
     const SqlResult r = run(QStringLiteral("INSERT INTO ManualRecord (Wnd, DevID, Channel, Date, StartTime, EndTime, "
                                            "Type, FileSize, FileDriver, FilePath, Provider) "
                                            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                             {row.window, row.deviceId, row.channel, date, qint64(row.startTime), qint64(row.endTime),
-                             row.type, row.fileSizeKiB, recordDiskOf(path), path, row.provider});
+                             row.type, row.fileSizeKiB, diskText, path, row.provider});
     if (!r.ok)
         qDebug() << "CStorageManager::insertRecordFile" << r.error.text();
     return r.ok;

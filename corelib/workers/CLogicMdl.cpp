@@ -9,7 +9,9 @@
 #include "CLoginDeviceMdl.h"
 #include "CMonitorMdl.h"
 #include "CPlayBackMdl.h"
+#include "CPlanRecordControl.h"
 #include "CRecordMdl.h"
+#include "CRecordSettingCache.h"
 
 namespace {
 CLogicMdl::ModelFactory &modelFactory()
@@ -234,6 +236,7 @@ void CLogicMdl::startRelogin()
 
 void CLogicMdl::startRecordModel()
 {
+    CRecordSettingCache::instance().setRecordControl(CPlanRecordControl::instance());
     if (m_recordMdl)
         m_recordMdl->startThreads();
 }

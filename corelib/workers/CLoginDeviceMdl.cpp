@@ -235,7 +235,11 @@ void CLoginDeviceMdl::StartCheckAllDevLinkStatus()
     if (m_sweepThread.joinable())
         m_sweepThread.join();
     m_stopSweep = false;
-    m_sweepThread = std::thread([this] { sweepPass(); });
+    m_sweeping = true;
+    m_sweepThread = std::thread([this] {
+        sweepPass();
+        m_sweeping = false;
+    });
 }
 
 void CLoginDeviceMdl::sweepPass()
@@ -366,6 +370,8 @@ int32_t CLoginDeviceMdl::LogoutDevice(uint32_t deviceId, int32_t loginId)
         // A device that is not logged in has nothing to log out.
         if (record.LoginID >= 1 && !connection->DisconnectDevice(record.LoginID))
             return -1;
+        // A log-in queued before this log-out (by a sweep, say) would undo it.
+        m_queues.remove(deviceId);
         store->setLoginId(deviceId, 0);
         m_state->setDeviceStatus(deviceId, Idle);
         notify(LOT_Notify_DeviceLink, deviceId, 0);

@@ -72,6 +72,8 @@ public:
     uint32_t storeLanDeviceInfo(const QByteArray &key, const Zabrel_LanDeviceInfo &record, int *edited = nullptr);
 
     const CLoginQueues &queues() const { return m_queues; }
+    // True from the start of a sweep pass until it has queued its last device.
+    bool sweeping() const { return m_sweeping.load(); }
 
     // IDeviceLoginService
     bool probeAddress(const QByteArray &address, int timeoutMs) override;
@@ -134,6 +136,7 @@ private:
     std::atomic<bool> m_stopRelogin{false};
     std::atomic<bool> m_stopAlarm{false};
     std::atomic<bool> m_stopSweep{true};
+    std::atomic<bool> m_sweeping{false};
     std::thread m_reloginThread;
     std::thread m_alarmThread;
     std::thread m_sweepThread;

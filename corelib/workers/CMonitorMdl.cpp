@@ -30,6 +30,8 @@ CMonitorMdl::CMonitorMdl(CProcessBase *owner)
 
 CMonitorMdl::~CMonitorMdl()
 {
+    stopScheduleThread();
+    stopAllRecord();
     // Sessions close their video as they are destroyed.
     std::lock_guard<std::mutex> lock(m_sessionMutex);
     m_sessions.clear();
@@ -43,11 +45,6 @@ void CMonitorMdl::setSnapshotWaitMs(int ms)
 QString CMonitorMdl::sessionKey(uint32_t deviceId, int32_t channel)
 {
     return QStringLiteral("%1:%2").arg(deviceId).arg(channel);
-}
-
-bool CMonitorMdl::isRecording(int32_t, int32_t) const
-{
-    return false;
 }
 
 int CMonitorMdl::sessionCount() const
@@ -76,8 +73,10 @@ int32_t CMonitorMdl::handleRequest(const RoutedMessage &msg)
         return HandleCloseVideoByDevID(msg);
     case LOT_Request_Capture:
         return HandleCapture(msg);
-    default:
-        return -1;
+    default: {
+        int32_t result = -1;
+        return handleRecordingRequest(msg, result) ? result : -1;
+    }
     }
 }
 
@@ -97,6 +96,7 @@ int32_t CMonitorMdl::handleNotify(const RoutedMessage &msg)
         HandleSound(msg, false);
         break;
     default:
+        handleRecordingNotify(msg);
         break;
     }
     return 0;
@@ -351,8 +351,19 @@ void CMonitorMdl::HandleSound(const RoutedMessage &msg, bool on)
 {
     std::lock_guard<std::mutex> lock(m_sessionMutex);
     const auto it = m_sessions.find(sessionKey(uint32_t(deviceOf(msg)), channelOf(msg)));
-    if (it != m_sessions.end())
-        on ? it->second->OpenSound() : it->second->CloseSound();
+    if (it == m_sessions.end())
+        return;
+    on ? it->second->OpenSound() : it->second->CloseSound();
+    RoutedMessage note;
+    note.msg.setCode(LOT_Notify_SoundSwitched);
+    note.msg.setKind(LogicKind_OneWay);
+    note.msg.w[word(7)] = deviceOf(msg);
+    note.msg.w[word(1)] = channelOf(msg);
+    note.msg.w[word(2)] = on ? 1 : 0;
+    note.msg.w[word(3)] = -1;
+    note.source = Route_Monitor;
+    note.target = Route_Application;
+    sendMessage(note);
 }
 
 void CMonitorMdl::HandleLoginReply(const RoutedMessage &reply, const RoutedMessage &stored)

@@ -5,13 +5,18 @@
 
 #include <QString>
 
+#include <condition_variable>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <thread>
+
+#include <QDateTime>
 
 #include "CProcessBase.h"
 
 class CRealSession;
+struct ThessorTimeInfo;
 
 class CMonitorMdl : public CProcessBase
 {
@@ -25,6 +30,19 @@ public:
 
     // How long a snapshot of a channel that is not open waits for its first picture.
     static void setSnapshotWaitMs(int ms);
+
+    // ---- local recording (CMonitorMdlRecording.cpp) ----
+    // One pass of the once-a-second file check over every session (the schedule thread's work).
+    void scheduleCheck(const QDateTime &now);
+    // Stops every session's manual recording, and in the record-plan program its motion and
+    // alarm recordings, indexing each closed file.
+    void stopAllRecord();
+    // True when `now` lies in none of today's periods of the week whose record type carries
+    // the kind's bit (2 motion: 2, 1 alarm: 1, any other kind: 4).
+    static bool isOutsidePlan(const ThessorTimeInfo &plan, const QDateTime &now, int32_t kind);
+    bool scheduleThreadRunning() const;
+    // The record folder's disk check of request 159, as a function of the settings.
+    static bool recordDiskHasRoom();
 
     static QString sessionKey(uint32_t deviceId, int32_t channel);
     // The number of sessions in the table and whether the channel's session has a stream
@@ -47,6 +65,29 @@ private:
     void HandleLoginReply(const RoutedMessage &reply, const RoutedMessage &stored);
     void HandleSound(const RoutedMessage &msg, bool on);
 
+    int32_t HandleStartSaveData(const RoutedMessage &msg);
+    int32_t HandleStopSaveData(const RoutedMessage &msg);
+    int32_t HandleStartRecord(const RoutedMessage &msg);
+    int32_t HandleStopRecord(const RoutedMessage &msg);
+    int32_t HandleStopAllRecord(const RoutedMessage &msg);
+    void HandleAlarmStart(const RoutedMessage &msg);
+    void HandleAlarmEnd(const RoutedMessage &msg);
+    void HandleSetColor(const RoutedMessage &msg);
+    void HandleDisplayRegion(const RoutedMessage &msg);
+    void HandleSetRenderStatus(const RoutedMessage &msg);
+    void HandleSetFluencyLevel(const RoutedMessage &msg);
+    // Routes the recording, colour and display requests; false for other codes.
+    bool handleRecordingRequest(const RoutedMessage &msg, int32_t &result);
+    bool handleRecordingNotify(const RoutedMessage &msg);
+
+    // Posts notification 10 for the file of the kind that has just been closed.
+    void notifyRecordFile(const CRealSession &session, int32_t kind, int32_t stillRecording, int32_t type);
+    // One session's part of the file check; the session-table mutex is held.
+    void checkSessionFiles(CRealSession &session, const QDateTime &now);
+    CRealSession *findSession(const RoutedMessage &msg);
+    void startScheduleThread();
+    void stopScheduleThread();
+
     void startLoginDetour(const RoutedMessage &msg);
     // Notification 3 for an open request: result 0 opened, -1 failed.
     void postVideoState(const RoutedMessage &request, int32_t result);
@@ -56,4 +97,9 @@ private:
 
     std::map<QString, std::unique_ptr<CRealSession>> m_sessions;
     mutable std::mutex m_sessionMutex;
+
+    std::thread m_scheduleThread;
+    std::mutex m_scheduleMutex;
+    std::condition_variable m_scheduleWake;
+    bool m_scheduleStop = false;
 };

@@ -72,17 +72,11 @@ uint32_t errorOf(int32_t carrowError)
     }
 }
 
-// Runs Carrow calls against this library's client; a result above 0 is a success.
+// Runs one Carrow call against this library's client; keeps the reason of a failure.
 template <typename Call>
 int32_t run(Call call)
 {
-    int32_t r = 0;
-    if (!g_slot.call([&] { r = call(); })) {
-        t_lastError = DAHUALAYER_ERR_NOT_INIT;
-        return 0;
-    }
-    t_lastError = r > 0 ? 0 : errorOf(Carrow_GetLastError());
-    return r;
+    return g_slot.run(call, &t_lastError, errorOf, DAHUALAYER_ERR_NOT_INIT);
 }
 
 void onLinkLost(int32_t login, int32_t, int32_t, void *)

@@ -41,17 +41,11 @@ uint32_t errorOf(int32_t carrowError)
     }
 }
 
-// Runs one Carrow call against this library's client; keeps the error of a failure.
+// Runs one Carrow call against this library's client; keeps the reason of a failure.
 template <typename Call>
 int32_t run(Call call)
 {
-    int32_t r = 0;
-    if (!g_slot.call([&] { r = call(); })) {
-        t_lastError = HIKLAYER_ERR_NOT_INIT;
-        return 0;
-    }
-    t_lastError = r > 0 ? HIKLAYER_ERR_NONE : errorOf(Carrow_GetLastError());
-    return r;
+    return g_slot.run(call, &t_lastError, errorOf, HIKLAYER_ERR_NOT_INIT);
 }
 
 // The callback of each open stream, by Carrow handle, with the caller's user value.

@@ -19,7 +19,7 @@ class tst_loginmodel : public QObject
     HostInterface host;
     bool hostUp = true;
 
-    std::unique_ptr<CLoginDeviceMdl> makeModel()
+    std::unique_ptr<CLoginDeviceMdl> makeModel(bool start = true)
     {
         CLoginDeviceMdl::Environment env;
         env.store = store;
@@ -32,7 +32,8 @@ class tst_loginmodel : public QObject
         env.pauseMs = 1;
         env.sweepGapMs = 0;
         auto model = std::make_unique<CLoginDeviceMdl>(router, env);
-        model->startThread();
+        if (start)
+            model->startThread();
         return model;
     }
 
@@ -129,6 +130,24 @@ private slots:
         QCOMPARE(events->of(1, 3).first().v3, refusal);
         QCOMPARE(store->get(1).LoginStatus, refusal);
         QCOMPARE(state()->deviceStatus(1), Connecting);
+    }
+
+    // A log-out asked for is not undone by a log-in that was queued before it.
+    void logoutDropsALoginQueuedBeforeIt()
+    {
+        store->put(makeDevice(1, "127.0.1.1"));
+        store->put(makeDevice(2, "127.0.1.2"));
+        connection->setOutcome(1, 11);
+        connection->setOutcome(2, 21);
+        auto model = makeModel(false);
+        state()->setDeviceStatus(1, Online);
+        model->enqueueReachable(1);
+        QCOMPARE(model->LogoutDevice(1, 0), 1);
+        model->enqueueReachable(2); // taken after device 1's entry, were it still queued
+        model->startThread();
+        QTRY_COMPARE_WITH_TIMEOUT(state()->deviceStatus(2), Online, 20000);
+        QCOMPARE(connection->attemptsOf(1), 0);
+        QCOMPARE(state()->deviceStatus(1), Idle);
     }
 
     void lostLinkLogsOutAndComesBack()

@@ -4,6 +4,9 @@
 #include <mutex>
 
 #include "CAppThread.h"
+#include "CClientCenter.h"
+#include "CLogicMdl.h"
+#include "CLoginDeviceMdl.h"
 #include "Carrow.h"
 #include "CDeviceRuntimeState.h"
 #include "CMonitorHandle.h"
@@ -171,9 +174,14 @@ private slots:
             QVERIFY2(id > 0, qPrintable(QString::number(id)));
             m_devices.append(id);
         }
-        // Added devices are logged in by the log-in model.
+        // Added devices are logged in by the log-in model. Its sweep of the loader pass queues
+        // every device once more; a test that logs a device out waits for it to end first.
         for (int32_t id : m_devices)
             QTRY_VERIFY_WITH_TIMEOUT(online(id), 30000);
+        CLoginDeviceMdl *logins = CClientCenter::instance()->existingLogicMdl()->loginDeviceMdl();
+        QVERIFY(logins);
+        QTRY_VERIFY_WITH_TIMEOUT(count(3, 21) >= 1, 30000); // the loader pass, which starts the sweep
+        QTRY_VERIFY_WITH_TIMEOUT(!logins->sweeping() && logins->queues().empty(), 30000);
     }
 
     void cleanupTestCase()

@@ -27,6 +27,19 @@ public:
         calls();
         return true;
     }
+    // Runs one Carrow call whose result above 0 is a success and gives that result; *error gets
+    // the library's own reason: 0, reasonOf(the Carrow error) on failure, notAcquired.
+    template <typename Call, typename ReasonOf>
+    int32_t run(Call &&call, uint32_t *error, ReasonOf &&reasonOf, uint32_t notAcquired)
+    {
+        int32_t r = 0;
+        if (!this->call([&] { r = call(); })) {
+            *error = notAcquired;
+            return 0;
+        }
+        *error = r > 0 ? 0 : reasonOf(Carrow_GetLastError());
+        return r;
+    }
 
 private:
     std::mutex m_mutex;

@@ -1,0 +1,99 @@
+#include "zabrel_api_localrecord.h"
+
+#include <QMutexLocker>
+
+#include "CClientCenter.h"
+#include "CDataCenter.h"
+#include "CLogicMdl.h"
+#include "CMonitorHandle.h"
+#include "CWndInfo.h"
+#include "ProgramFolder.h"
+
+namespace {
+
+enum class WindowState { Idle, Playing, Recording };
+
+WindowState stateOf(int32_t window)
+{
+    CClientCenter *center = CClientCenter::instance();
+    QMutexLocker lock(&center->windowLock());
+    CWndInfo *wnd = center->wndByIndex(window);
+    if (!wnd || wnd->PlayKind() != WndKind_Live || wnd->PlayState() != WndPlay_Playing)
+        return WindowState::Idle;
+    return wnd->ManualRecording() ? WindowState::Recording : WindowState::Playing;
+}
+
+QString manualFolder(const char *folder)
+{
+    if (folder && *folder)
+        return QString::fromUtf8(folder);
+    const QString chosen = CDataCenter::instance()->localFolder(CDataCenter::RecordFolder);
+    return chosen.isEmpty() ? programFolder() + QStringLiteral("/Record") : chosen;
+}
+
+} // namespace
+
+int32_t Zabrel_Client_StartManualRecord(int32_t window, int32_t, const char *folder)
+{
+    const QString base = manualFolder(folder);
+    if (window >= 0) {
+        if (stateOf(window) == WindowState::Recording)
+            return -1;
+        CMonitorHandle::instance()->StartSaveData(window, base);
+        return 1;
+    }
+    for (int32_t w = 0; w < CClientCenter::PreviewWindowCount; ++w) {
+        const WindowState state = stateOf(w);
+        if (state == WindowState::Recording)
+            return -1;
+        if (state == WindowState::Playing)
+            CMonitorHandle::instance()->StartSaveData(w, base);
+    }
+    return 1;
+}
+
+int32_t Zabrel_Client_StopManualRecord(int32_t window)
+{
+    if (window >= 0) {
+        CMonitorHandle::instance()->StopSaveData(window);
+        return 1;
+    }
+    for (int32_t w = 0; w < CClientCenter::PreviewWindowCount; ++w)
+        if (stateOf(w) == WindowState::Recording)
+            CMonitorHandle::instance()->StopSaveData(w);
+    return 1;
+}
+
+int32_t Zabrel_Client_isRecording(int32_t window)
+{
+    CClientCenter *center = CClientCenter::instance();
+    int32_t deviceId = 0, channel = 0;
+    {
+        QMutexLocker lock(&center->windowLock());
+        CWndInfo *wnd = center->wndByIndex(window);
+        if (!wnd || window >= CClientCenter::PreviewWindowCount || wnd->PlayKind() != WndKind_Live)
+            return 0;
+        deviceId = wnd->DeviceID();
+        channel = wnd->Channel();
+    }
+    CLogicMdl *router = center->logicMdl();
+    return router && router->isRecording(deviceId, channel) ? 1 : 0;
+}
+
+int32_t Zabrel_Client_StopAllRecord()
+{
+    CMonitorHandle::instance()->StopAllRecord();
+    return 1;
+}
+
+int32_t Zabrel_Client_StartAlarmRecord(int32_t deviceId, int32_t channel, int32_t recordType, int64_t, int64_t)
+{
+    CMonitorHandle::instance()->AlarmStart(deviceId, channel, recordType);
+    return 1;
+}
+
+int32_t Zabrel_Client_StopAlarmRecord(int32_t deviceId, int32_t channel, int32_t recordType, int64_t, int64_t end)
+{
+    CMonitorHandle::instance()->AlarmEnd(deviceId, channel, recordType, end);
+    return 1;
+}

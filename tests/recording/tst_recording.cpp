@@ -1,0 +1,470 @@
+#include <QtTest>
+
+#include <QProcess>
+#include <mutex>
+
+#include "CAppThread.h"
+#include "CClientCenter.h"
+#include "CDataCenter.h"
+#include "CDecodeChannelManager.h"
+#include "CDeviceRuntimeState.h"
+#include "CLogicMdl.h"
+#include "CMonitorHandle.h"
+#include "CMonitorMdl.h"
+#include "CRealSession.h"
+#include "CRecordMdl.h"
+#include "CRecordSettingCache.h"
+#include "CStorageManager.h"
+#include "CWndInfo.h"
+#include "EmulatorProcess.h"
+#include "RecordClock.h"
+#include "Trevel.h"
+#include "zabrel_client.h"
+
+// Local recording end to end against the device emulator: exports and plan checks, live-view
+// worker, session, decode channel, record index; the clock and the free space are injected.
+namespace {
+
+struct Event
+{
+    int32_t eventClass, code, v1, v2, v3, v4;
+};
+
+std::mutex g_mutex;
+QVector<Event> g_events;
+QDateTime g_now = QDateTime(QDate(2026, 3, 4), QTime(10, 0, 0)); // a Wednesday
+uint64_t g_freeMB = 100000;
+
+void onEvent(int32_t eventClass, int32_t code, int32_t v1, int32_t v2, int32_t v3, intptr_t, int32_t v4, int32_t, void *)
+{
+    std::lock_guard<std::mutex> lock(g_mutex);
+    g_events.append({eventClass, code, v1, v2, v3, v4});
+}
+
+int count(int32_t eventClass, int32_t code)
+{
+    std::lock_guard<std::mutex> lock(g_mutex);
+    return int(std::count_if(g_events.begin(), g_events.end(),
+                             [&](const Event &e) { return e.eventClass == eventClass && e.code == code; }));
+}
+
+void setNow(const QDateTime &now)
+{
+    std::lock_guard<std::mutex> lock(g_mutex);
+    g_now = now;
+}
+
+QDateTime now()
+{
+    std::lock_guard<std::mutex> lock(g_mutex);
+    return g_now;
+}
+
+void setFreeMB(uint64_t mb)
+{
+    std::lock_guard<std::mutex> lock(g_mutex);
+    g_freeMB = mb;
+}
+
+struct Window
+{
+    int32_t number;
+    uintptr_t handle;
+    std::shared_ptr<ZabrelLatestFrameSink> sink;
+    explicit Window(int32_t n)
+        : number(n), handle(0x7000 + uintptr_t(n)),
+          sink(std::make_shared<ZabrelLatestFrameSink>(ZabrelSinkFormat {ZabrelPixelLayout::Yuv420Planes, 0, 0}))
+    {
+        Zabrel_FrameSink_Register(handle, sink);
+        Zabrel_Client_CreatePlayWindow(n, handle, 0);
+    }
+    ~Window() { Zabrel_FrameSink_Unregister(handle); }
+};
+
+QList<RecordFileRow> indexedFiles(int32_t deviceId, int32_t channel)
+{
+    QList<RecordFileRow> rows;
+    CStorageManager::instance()->queryRecordFiles(deviceId, channel, 0, INT32_MAX, rows, RecordFile_Any);
+    return rows;
+}
+
+bool indexed(int32_t deviceId, int32_t channel, const QString &path, RecordFileRow *found = nullptr)
+{
+    for (const RecordFileRow &row : indexedFiles(deviceId, channel))
+        if (QString::fromUtf8(row.path) == QDir::cleanPath(path)) {
+            if (found)
+                *found = row;
+            return true;
+        }
+    return false;
+}
+
+QStringList filesIn(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::Files, QDir::Name);
+}
+
+qint64 sizeOf(const QString &path)
+{
+    return QFileInfo(path).size();
+}
+
+// Video frames that the stream-file parser finds in a raw file.
+int parsedVideoFrames(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray bytes = file.readAll();
+    TrevelHandle parser = Trevel_Create(0, 4 * 1024 * 1024);
+    Trevel_InputData(parser, reinterpret_cast<const uint8_t *>(bytes.constData()), uint32_t(bytes.size()));
+    int frames = 0;
+    while (const TrevelFrameInfo *f = Trevel_GetFrame(parser))
+        if (f->usable && f->frameType == 1)
+            ++frames;
+    Trevel_Destroy(parser);
+    return frames;
+}
+
+bool manualFlag(int32_t window)
+{
+    CClientCenter *center = CClientCenter::instance();
+    QMutexLocker lock(&center->windowLock());
+    CWndInfo *wnd = center->wndByIndex(window);
+    return wnd && wnd->ManualRecording();
+}
+
+CMonitorMdl *monitor()
+{
+    return CClientCenter::instance()->logicMdl()->monitorMdl();
+}
+
+ThessorTimeInfo weekWithPeriod(int32_t deviceId, int32_t channel, int day, int start, int end, uint32_t type)
+{
+    ThessorTimeInfo week{};
+    week.DeviceID = deviceId;
+    week.Channel = channel;
+    week.Days[day].Periods[0] = {};
+    week.Days[day].Periods[0].StartTime = start;
+    week.Days[day].Periods[0].EndTime = end;
+    week.Days[day].Periods[0].RecordType = type;
+    return week;
+}
+
+} // namespace
+
+class tst_recording : public QObject
+{
+    Q_OBJECT
+    EmulatorProcess m_emulator;
+    int32_t m_device = 0;
+    QTemporaryDir m_disk;
+    std::unique_ptr<Window> m_window;
+
+    QString base(const QString &name) const { return m_disk.filePath(name); }
+
+    MainRecordSettings settings(int32_t packageMinutes = 30) const
+    {
+        MainRecordSettings s;
+        s.disks = {m_disk.path() + QLatin1Char('/')};
+        s.leaveSpace = 5000;
+        s.packageTime = packageMinutes;
+        s.overwrite = false;
+        return s;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        RecordClock::setSource(&now);
+        CRecordMdl::setFreeSpaceSource([](const QString &, uint64_t &freeBytes, uint64_t &totalBytes) {
+            std::lock_guard<std::mutex> lock(g_mutex);
+            freeBytes = g_freeMB * 1048576u;
+            totalBytes = freeBytes * 2;
+            return true;
+        });
+        QVERIFY2(m_emulator.start(1, 2), qPrintable(m_emulator.errorString()));
+        QCOMPARE(Zabrel_Client_Init(0, onEvent, nullptr, 0), 0);
+        QVERIFY(Zabrel_Client_UserLogin("admin", "", 0, nullptr) > 0);
+        QVERIFY(QTest::qWaitFor([&] {
+            return (m_device = Zabrel_Client_AddDeviceByIP(m_emulator.address(0).toUtf8().constData(), m_emulator.port(0),
+                                                           "admin", "", 0, "Recorded", 0, 2, 2)) != -6;
+        }, 20000));
+        QVERIFY2(m_device > 0, qPrintable(QString::number(m_device)));
+        QTRY_VERIFY_WITH_TIMEOUT(CDeviceRuntimeState::instance()->deviceStatus(uint32_t(m_device)) == Online, 30000);
+        // The open logs the device in afresh, so that the session finds the device's log-in.
+        LogicMessage logout;
+        logout.setCode(LOT_Request_LoginNotice);
+        logout.setKind(LogicKind_OneWay);
+        logout.w[LogicMessage::W_DeviceId] = m_device;
+        QVERIFY(CAppThread::post(logout) >= 0);
+        QTRY_COMPARE_WITH_TIMEOUT(CDeviceRuntimeState::instance()->deviceStatus(uint32_t(m_device)), Idle, 20000);
+        // The record model starts at the end of the user's data loading, after the settings.
+        QTRY_VERIFY_WITH_TIMEOUT(CClientCenter::instance()->logicMdl()->recordMdl()->diskGuardRunning(), 20000);
+        CRecordSettingCache::instance().setMainSettings(settings());
+        m_window = std::make_unique<Window>(0);
+        Zabrel_Client_StartPreview(m_device, 0, 0, 1, 0);
+        QTRY_VERIFY_WITH_TIMEOUT(m_window->sink->delivered() >= 5, 20000);
+    }
+
+    void cleanupTestCase()
+    {
+        Zabrel_Client_UnInit();
+        m_window.reset();
+        RecordClock::setSource({});
+        CRecordMdl::setFreeSpaceSource({});
+    }
+
+    // ---- names and plan periods ----
+
+    void namesFiles_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("base");
+        QTest::addColumn<int>("window");
+        QTest::addColumn<int>("protocol");
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("suffix");
+        QTest::newRow("manual, window 0") << int(SessionRecord_Manual) << "/r" << 0 << 0 << "/r/1" << ".avi";
+        QTest::newRow("manual, window 255") << int(SessionRecord_Manual) << "/r" << 255 << 1 << "/r/256" << ".avi";
+        QTest::newRow("manual, protocol 3") << int(SessionRecord_Manual) << "/r" << 0 << 3 << "/r/1" << ".h264";
+        QTest::newRow("manual, protocol 2") << int(SessionRecord_Manual) << "/r" << 0 << 2 << "/r/1" << ".h264";
+        QTest::newRow("raw, protocol 3") << int(SessionRecord_RawSave) << "/r" << 0 << 3 << "/r/1" << ".avi";
+        QTest::newRow("motion, trailing slash") << int(SessionRecord_Motion) << "/r/" << 4 << 8 << "/r/Motion/5" << ".avi";
+        QTest::newRow("alarm") << int(SessionRecord_Alarm) << "/r" << 1 << 9 << "/r/Alarm/2" << ".avi";
+        QTest::newRow("manual, trailing slash") << int(SessionRecord_Manual) << "/r/" << 0 << 0 << "/r/1" << ".avi";
+    }
+
+    void namesFiles()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, base);
+        QFETCH(int, window);
+        QFETCH(int, protocol);
+        QFETCH(QString, folder);
+        QFETCH(QString, suffix);
+        const auto k = SessionRecordKind(kind);
+        QCOMPARE(CRealSession::recordFileFolder(k, base, window), folder);
+        const QDateTime start(QDate(2026, 1, 2), QTime(3, 4, 5, 67));
+        QCOMPARE(CRealSession::recordFileName(k, protocol, start), QStringLiteral("20260102030405067") + suffix);
+    }
+
+    void testsPlanPeriods_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<uint>("type");
+        QTest::addColumn<QTime>("time");
+        QTest::addColumn<bool>("outside");
+        // Wednesday is day 3 of the week; the period runs 09:00:00 to 11:00:00.
+        QTest::newRow("motion inside") << 2 << 2u << QTime(10, 0) << false;
+        QTest::newRow("motion at start") << 2 << 2u << QTime(9, 0) << false;
+        QTest::newRow("motion at end") << 2 << 2u << QTime(11, 0) << true;
+        QTest::newRow("motion, alarm period") << 2 << 1u << QTime(10, 0) << true;
+        QTest::newRow("alarm, both bits") << 1 << 3u << QTime(10, 0) << false;
+        QTest::newRow("timed") << 0 << 4u << QTime(10, 0) << false;
+        QTest::newRow("timed, motion period") << 0 << 2u << QTime(10, 0) << true;
+    }
+
+    void testsPlanPeriods()
+    {
+        QFETCH(int, kind);
+        QFETCH(uint, type);
+        QFETCH(QTime, time);
+        QFETCH(bool, outside);
+        const ThessorTimeInfo week = weekWithPeriod(1, 0, 3, 9 * 3600, 11 * 3600, type);
+        QCOMPARE(CMonitorMdl::isOutsidePlan(week, QDateTime(QDate(2026, 3, 4), time), kind), outside);
+        // Another day has no period.
+        QVERIFY(CMonitorMdl::isOutsidePlan(week, QDateTime(QDate(2026, 3, 5), time), kind));
+    }
+
+    // ---- manual recording (raw saving) ----
+
+    void manualRecordWritesRawFileAndIndexesIt()
+    {
+        const QString folder = base("manual") + QStringLiteral("/1");
+        QCOMPARE(Zabrel_Client_StartManualRecord(0, 0, base("manual").toUtf8().constData()), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(manualFlag(0), 20000);
+        QCOMPARE(Zabrel_Client_StartManualRecord(0, 0, nullptr), -1); // already records
+        QTRY_COMPARE_WITH_TIMEOUT(filesIn(folder).size(), 1, 20000);
+        const QString path = folder + QLatin1Char('/') + filesIn(folder).first();
+        QVERIFY(path.endsWith(QLatin1String(".avi")));
+        QTRY_VERIFY_WITH_TIMEOUT(sizeOf(path) > 64 * 1024, 30000);
+        QCOMPARE(Zabrel_Client_StopManualRecord(0), 1);
+        RecordFileRow row;
+        QTRY_VERIFY_WITH_TIMEOUT(indexed(m_device, 0, path, &row), 20000);
+        QCOMPARE(int(row.type), int(RecordFile_Other));
+        QCOMPARE(row.window, 0u);
+        QVERIFY(parsedVideoFrames(path) > 10);
+        QVERIFY(!manualFlag(0));
+        QCOMPARE(filesIn(folder).size(), 1);
+    }
+
+    // ---- plan-driven recording ----
+
+    void recordingWritesAviThatFfprobeReads()
+    {
+        const QString folder = base("plan") + QStringLiteral("/1");
+        const int started = count(3, 3), stopped = count(3, 4), begun = count(1, 13);
+        CMonitorHandle::instance()->StartRecord(m_device, 0, 0, base("plan").toUtf8());
+        CMonitorHandle::instance()->StartRecord(m_device, 0, 0, base("plan").toUtf8()); // same window: no new file
+        QTRY_VERIFY_WITH_TIMEOUT(Zabrel_Client_isRecording(0) == 1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(count(1, 13), begun + 1, 20000);
+        QCOMPARE(count(3, 3), started + 1);
+        QCOMPARE(filesIn(folder).size(), 1);
+        const QString path = folder + QLatin1Char('/') + filesIn(folder).first();
+        QTRY_VERIFY_WITH_TIMEOUT(sizeOf(path) > 64 * 1024, 30000);
+        CMonitorHandle::instance()->StopRecord(m_device, 0);
+        QTRY_VERIFY_WITH_TIMEOUT(indexed(m_device, 0, path), 20000);
+        QCOMPARE(Zabrel_Client_isRecording(0), 0);
+        QCOMPARE(count(3, 4), stopped + 1);
+        QTRY_COMPARE_WITH_TIMEOUT(count(1, 14), 1, 20000);
+
+        QProcess probe;
+        probe.start("ffprobe", {"-v", "error", "-count_frames", "-show_entries", "stream=codec_name,nb_read_frames",
+                                "-of", "csv=p=0", path});
+        QVERIFY(probe.waitForFinished(60000));
+        const QStringList fields = QString::fromUtf8(probe.readAllStandardOutput()).trimmed().split(QLatin1Char(','));
+        QCOMPARE(fields.value(0), QStringLiteral("h264"));
+        QVERIFY2(fields.value(1).toInt() > 10, qPrintable(fields.join(QLatin1Char(','))));
+    }
+
+    void noDiskRoomRefusesRecording()
+    {
+        CRecordSettingCache::instance().setMainSettings(settings());
+        setFreeMB(5000); // exactly the reserve
+        QVERIFY(!CMonitorMdl::recordDiskHasRoom());
+        setFreeMB(5001);
+        QVERIFY(CMonitorMdl::recordDiskHasRoom());
+        setFreeMB(100000);
+    }
+
+    void packetTimeSplitsRecording()
+    {
+        CRecordSettingCache::instance().setMainSettings(settings(1));
+        const QString folder = base("packet") + QStringLiteral("/1");
+        CMonitorHandle::instance()->StartRecord(m_device, 0, 0, base("packet").toUtf8());
+        QTRY_VERIFY_WITH_TIMEOUT(Zabrel_Client_isRecording(0) == 1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(filesIn(folder).size(), 1, 20000);
+        const QString path = folder + QLatin1Char('/') + filesIn(folder).first();
+        QTRY_VERIFY_WITH_TIMEOUT(sizeOf(path) > 16 * 1024, 30000);
+        const QDateTime started = now();
+        monitor()->scheduleCheck(started.addSecs(59));
+        QCOMPARE(Zabrel_Client_isRecording(0), 1); // not a minute old yet
+        setNow(started.addSecs(60));
+        monitor()->scheduleCheck(now());
+        QCOMPARE(Zabrel_Client_isRecording(0), 0);
+        RecordFileRow row;
+        QTRY_VERIFY_WITH_TIMEOUT(indexed(m_device, 0, path, &row), 20000);
+        QCOMPARE(row.startTime, uint32_t(started.toSecsSinceEpoch()));
+        QCOMPARE(row.endTime, uint32_t(started.addSecs(60).toSecsSinceEpoch()));
+        CRecordSettingCache::instance().setMainSettings(settings());
+    }
+
+    void fullDiskStopsAllAndOverwrites()
+    {
+        CRecordSettingCache &cache = CRecordSettingCache::instance();
+        const auto recordOnce = [&](const QString &name) {
+            const QString folder = base(name) + QStringLiteral("/1");
+            CMonitorHandle::instance()->StartRecord(m_device, 0, 0, base(name).toUtf8());
+            if (!QTest::qWaitFor([&] { return Zabrel_Client_isRecording(0) == 1 && filesIn(folder).size() == 1; }, 20000))
+                return QString();
+            const QString path = folder + QLatin1Char('/') + filesIn(folder).first();
+            return QTest::qWaitFor([&] { return sizeOf(path) > 16 * 1024; }, 30000) ? path : QString();
+        };
+        // No room above the reserve: every recording stops, its file is indexed and the folder
+        // is cleared.
+        const QString stopped = recordOnce(QStringLiteral("full"));
+        QVERIFY(!stopped.isEmpty());
+        setFreeMB(4000);
+        QTRY_VERIFY_WITH_TIMEOUT(Zabrel_Client_isRecording(0) == 0, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(indexed(m_device, 0, stopped), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!cache.recordFolderReady(), 20000);
+
+        // Some room, but not a gigabyte above the reserve: still no folder, the overwrite takes
+        // the oldest indexed files away, and a recording that runs goes on.
+        MainRecordSettings s = settings();
+        s.overwrite = true;
+        cache.setMainSettings(s);
+        setFreeMB(5000 + 900);
+        const QString running = recordOnce(QStringLiteral("short"));
+        QVERIFY(!running.isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(stopped), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!indexed(m_device, 0, stopped), 20000);
+        QVERIFY(cache.recordFolder().isEmpty());
+        QCOMPARE(Zabrel_Client_isRecording(0), 1);
+        QVERIFY(QFile::exists(running));
+
+        cache.setMainSettings(settings());
+        setFreeMB(100000);
+        CMonitorHandle::instance()->StopRecord(m_device, 0);
+        QTRY_VERIFY_WITH_TIMEOUT(indexed(m_device, 0, running), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(cache.recordFolderReady(), 20000);
+    }
+
+    void windowPlanRecordsInsideItsPeriodOnly()
+    {
+        CRecordSettingCache &cache = CRecordSettingCache::instance();
+        // The disk guard chooses the disk: the plans record into its Records folder.
+        const QString records = m_disk.path() + QStringLiteral("/Records");
+        QTRY_COMPARE_WITH_TIMEOUT(cache.recordFolder(), records, 20000);
+        QVERIFY(cache.recordFolderReady());
+        setNow(QDateTime(QDate(2026, 3, 4), QTime(12, 0, 0)));
+        Zabrel_ThessorInfo plan = CRecordSettingCache::defaultPlan();
+        plan.Wnd = 0;
+        plan.Enable = 1;
+        plan.Begin = 12 * 3600;
+        plan.End = 13 * 3600;
+        cache.storePlan(plan, now());
+        QTRY_VERIFY_WITH_TIMEOUT(Zabrel_Client_isRecording(0) == 1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(filesIn(records + QStringLiteral("/1")).size(), 1, 20000);
+        const QString path = records + QStringLiteral("/1/") + filesIn(records + QStringLiteral("/1")).first();
+        QTRY_VERIFY_WITH_TIMEOUT(sizeOf(path) > 16 * 1024, 30000);
+
+        setNow(QDateTime(QDate(2026, 3, 4), QTime(13, 0, 1)));
+        cache.applyWindowPlan(*cache.findPlan(0), now());
+        QTRY_VERIFY_WITH_TIMEOUT(Zabrel_Client_isRecording(0) == 0, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(indexed(m_device, 0, path), 20000);
+        // Outside the period the plan thread's passes start nothing.
+        cache.applyWindowPlan(*cache.findPlan(0), now());
+        QCOMPARE(filesIn(records + QStringLiteral("/1")).size(), 1);
+        plan.Enable = 0;
+        cache.storePlan(plan, now());
+    }
+
+    // ---- colour, fluency, sound ----
+
+    void colourAndFluencyReachTheDecodeChannel()
+    {
+        const int colours = count(3, 20), sounds = count(3, 19);
+        LogicMessage colour;
+        colour.setCode(LOT_Request_SetColor);
+        colour.setKind(LogicKind_OneWay);
+        colour.w[LogicMessage::W_Channel] = 0;
+        colour.w[LogicMessage::W_DeviceId] = m_device;
+        colour.w[5] = 40;                          // brightness
+        colour.w[6] = 50;                          // contrast
+        colour.w[LogicMessage::W_Session] = 60;    // saturation
+        colour.w[LogicMessage::W_RequestId] = 70;  // hue
+        CAppThread::post(colour);
+        QTRY_COMPARE_WITH_TIMEOUT(count(3, 20), colours + 1, 20000);
+        int32_t b = 0, c = 0, s = 0, h = 0;
+        QVERIFY(CDecodeChannelManager::instance()->channelOfWindow(0)->GetColor(0, &b, &c, &s, &h));
+        QCOMPARE(QList<int32_t>({b, c, s, h}), QList<int32_t>({40, 50, 60, 70}));
+
+        LogicMessage fluency;
+        fluency.setCode(LOT_Request_SetFluency);
+        fluency.setKind(LogicKind_OneWay);
+        fluency.w[LogicMessage::W_Channel] = 5;
+        CAppThread::post(fluency);
+        QTRY_COMPARE_WITH_TIMEOUT(CDataCenter::instance()->fluencyLevel(), 5, 20000);
+        QCOMPARE(CRealSession::fluency(), 5);
+
+        QCOMPARE(Zabrel_Client_OpenSound(0), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(count(3, 19), sounds + 1, 20000);
+        QCOMPARE(Zabrel_Client_CloseSound(0), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(count(3, 19), sounds + 2, 20000);
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_recording)
+#include "tst_recording.moc"

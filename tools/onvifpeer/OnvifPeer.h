@@ -1,0 +1,74 @@
+#pragma once
+// A small ONVIF device on loopback for tests: SOAP over HTTP with WS-Security digest checks,
+// one or more video sources with a main and a sub profile, a stream URI, PTZ, clock, reboot,
+// PullPoint events and answers to WS-Discovery probes sent to its UDP port.
+//
+// Lives in the thread that owns it (it needs that thread's event loop); the accessors are
+// thread-safe.
+
+#include <QHash>
+#include <QMutex>
+#include <QObject>
+#include <QSet>
+#include <QStringList>
+
+class QTcpServer;
+class QTcpSocket;
+class QUdpSocket;
+
+class OnvifPeer : public QObject
+{
+    Q_OBJECT
+public:
+    struct Options
+    {
+        QString address = QStringLiteral("127.0.0.1");
+        quint16 httpPort = 0;      // 0: any free port
+        quint16 discoveryPort = 0; // 0: any free port
+        QString user = QStringLiteral("admin");
+        QString password = QStringLiteral("secret");
+        QString streamUri = QStringLiteral("rtsp://127.0.0.1:8554/live");
+        QString name = QStringLiteral("Test Camera");
+        QString mac = QStringLiteral("00:12:34:56:78:9a");
+        int sources = 1;
+        int relayOutputs = 2;
+        bool capabilities = true; // false: GetCapabilities is refused, GetServices lists the services
+    };
+
+    explicit OnvifPeer(const Options &options, QObject *parent = nullptr);
+    ~OnvifPeer() override;
+
+    Q_INVOKABLE bool start();
+    quint16 httpPort() const;
+    quint16 discoveryPort() const;
+
+    // Operations the peer carried out, e.g. "ContinuousMove Profile_1 pan 0.500 0.000".
+    QStringList operations() const;
+    // Requests refused for a missing or wrong password digest.
+    int refusals() const;
+    // Queues an event for the next pull of every subscription.
+    void addEvent(const QString &topic, const QString &source, bool state);
+
+private:
+    void onConnection();
+    void onReadable(QTcpSocket *socket);
+    void onDatagram();
+    QByteArray answer(const QByteArray &request, int *status);
+    bool authorised(const QByteArray &request);
+    QByteArray operation(const QString &name, const QByteArray &request);
+    void record(const QString &line);
+
+    Options m_options;
+    QTcpServer *m_server = nullptr;
+    QUdpSocket *m_discovery = nullptr;
+    QHash<QTcpSocket *, QByteArray> m_pending;
+
+    mutable QMutex m_mutex;
+    QStringList m_operations;
+    int m_refusals = 0;
+    quint16 m_httpPort = 0;
+    quint16 m_discoveryPort = 0;
+    QSet<QByteArray> m_nonces;
+    QHash<int, QList<QByteArray>> m_subscriptions; // id -> queued notification messages
+    int m_nextSubscription = 1;
+};
