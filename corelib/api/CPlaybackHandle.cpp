@@ -418,28 +418,16 @@ bool CPlaybackHandle::Seek(int32_t window, int32_t position)
 
 bool CPlaybackHandle::NextFrame(int32_t window)
 {
-    const WndView view = viewOf(window);
-    if (!playing(view))
-        return true;
-    auto stepping = [window] {
-        QMutexLocker lock(&CClientCenter::instance()->windowLock());
-        if (CWndInfo *wnd = playWnd(window))
-            wnd->setPlayState(WndPlay_Stepping);
-    };
-    if (view.kind == WndKind_DevicePlayback) {
-        stepping();
-        LogicMessage msg = request(LOT_Request_NextFrame);
-        msg.w[10] = view.handle;
-        msg.w[12] = window;
-        CAppThread::post(msg);
-    } else if (std::shared_ptr<CDecodeChannel> channel = channelOf(window)) {
-        if (channel->NextFrame(0))
-            stepping();
-    }
-    return true;
+    return stepFrame(window, true);
 }
 
 bool CPlaybackHandle::PrevFrame(int32_t window)
+{
+    return stepFrame(window, false);
+}
+
+// One frame forward or back: a device playback asks the worker, a local file its decode channel.
+bool CPlaybackHandle::stepFrame(int32_t window, bool forward)
 {
     const WndView view = viewOf(window);
     if (!playing(view))
@@ -451,12 +439,12 @@ bool CPlaybackHandle::PrevFrame(int32_t window)
     };
     if (view.kind == WndKind_DevicePlayback) {
         stepping();
-        LogicMessage msg = request(LOT_Request_PrevFrame);
+        LogicMessage msg = request(forward ? LOT_Request_NextFrame : LOT_Request_PrevFrame);
         msg.w[10] = view.handle;
         msg.w[12] = window;
         CAppThread::post(msg);
     } else if (std::shared_ptr<CDecodeChannel> channel = channelOf(window)) {
-        if (channel->PrevFrame(0))
+        if (forward ? channel->NextFrame(0) : channel->PrevFrame(0))
             stepping();
     }
     return true;

@@ -76,6 +76,7 @@ signals:
 
 private:
     void Slot_FileEnd(int window);
+    bool stepFrame(int32_t window, bool forward);
 
 private:
     CPlaybackHandle();
