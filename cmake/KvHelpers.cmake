@@ -42,3 +42,15 @@ function(kv_add_bench)
   set_target_properties(${B_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
   target_link_libraries(${B_NAME} PRIVATE ${B_LIBS})
 endfunction()
+
+# kv_add_shot(NAME name SOURCES a.cpp ... [LIBS lib ...])
+# A screenshot program: it builds real windows against the real library (and the emulator from
+# KV_TOOLS_DIR) and writes PNG files into the folder KV_SHOT_DIR. scripts/screenshots.sh runs every
+# one of them under xvfb-run.
+function(kv_add_shot)
+  cmake_parse_arguments(S "" "NAME" "SOURCES;LIBS" ${ARGN})
+  add_executable(${S_NAME} ${S_SOURCES})
+  set_target_properties(${S_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/shots)
+  target_link_libraries(${S_NAME} PRIVATE ${S_LIBS})
+  target_include_directories(${S_NAME} PRIVATE ${PROJECT_SOURCE_DIR}/tests/common)
+endfunction()
