@@ -10,12 +10,14 @@
 #include "CClientCenter.h"
 #include "CDataCenter.h"
 #include "CDecodeChannelManager.h"
+#include "CDevCtrlHandle.h"
 #include "CDeviceLinkHandle.h"
 #include "CDeviceRuntimeState.h"
 #include "CIniFile.h"
 #include "CTcpSocket.h"
 #include "CWndInfo.h"
 #include "ProgramFolder.h"
+#include "zabrel_api_init.h"
 
 namespace {
 
@@ -150,6 +152,43 @@ void CMonitorHandle::CloseDeviceVideo(int32_t deviceId, int32_t relogin)
     msg.w[4] = relogin;
     msg.w[10] = deviceId;
     CAppThread::post(msg);
+}
+
+bool CMonitorHandle::OnDeviceRemoved(int32_t deviceId, int waitMs)
+{
+    if (!CAppThread::exists())
+        return true; // no library running: nothing is shown or talked to
+    const std::pair<int32_t, int32_t> close {LOT_Request_StopDevicePreview, deviceId};
+    const std::pair<int32_t, int32_t> talk {LOT_Request_StopTalk, deviceId};
+    {
+        std::lock_guard<std::mutex> lock(m_removalLock);
+        m_removalsPending.insert(close);
+        m_removalsPending.insert(talk);
+    }
+    CloseDeviceVideo(deviceId, 0); // the facade logs the device out itself
+    CDevCtrlHandle::instance()->StopTalk(deviceId);
+    std::unique_lock<std::mutex> lock(m_removalLock);
+    const bool answered = m_removalAnswered.wait_for(lock, std::chrono::milliseconds(waitMs), [&] {
+        return m_removalsPending.count(close) == 0 && m_removalsPending.count(talk) == 0;
+    });
+    for (const auto &request : {close, talk}) {
+        const auto left = m_removalsPending.find(request);
+        if (left != m_removalsPending.end())
+            m_removalsPending.erase(left);
+    }
+    return answered;
+}
+
+void CMonitorHandle::removalAnswered(int32_t code, int32_t deviceId)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_removalLock);
+        const auto pending = m_removalsPending.find({code, deviceId});
+        if (pending == m_removalsPending.end())
+            return;
+        m_removalsPending.erase(pending);
+    }
+    m_removalAnswered.notify_all();
 }
 
 bool CMonitorHandle::CaptureByWnd(int32_t window, const char *fileName)
@@ -358,6 +397,10 @@ void CMonitorHandle::onReply(const LogicMessage &req, const LogicMessage &reply)
             notice.w[10] = req.w[10];
             CAppThread::post(notice);
         }
+        removalAnswered(req.code(), req.w[10]);
+        break;
+    case LOT_Request_StopTalk:
+        removalAnswered(req.code(), req.w[10]);
         break;
     case LOT_Request_Capture: {
         const std::string name = req.text(kTextOffset, LogicMessage::ByteSize - kTextOffset);
@@ -450,4 +493,23 @@ void CMonitorHandle::onDeviceLink(const LogicMessage &msg)
         }
     }
     CDeviceLinkHandle::onDeviceLink(msg);
+    if (online && CDataCenter::instance()->clientType() == ZabrelClientType_RecordPlan)
+        openPlannedChannels(deviceId);
+}
+
+void CMonitorHandle::openPlannedChannels(int32_t deviceId)
+{
+    CDataCenter *data = CDataCenter::instance();
+    const Zabrel_DeviceInfo *device = data->getDeviceById(uint32_t(deviceId));
+    if (!device)
+        return;
+    const int32_t channels = int32_t(device->AnalogChan + device->DigitalChan);
+    for (int32_t channel = 0; channel < channels; ++channel) {
+        // Plan slot n is recorded in window n - 1.
+        const int32_t slot = data->isInThessor(deviceId, channel);
+        if (slot < 1)
+            continue;
+        StartPreview(deviceId, channel, slot - 1, data->thessorStreamType(deviceId, channel), 1, 1, false, true);
+        qDebug() << "Record Plan " << deviceId << channel << slot - 1;
+    }
 }
