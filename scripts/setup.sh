@@ -13,6 +13,7 @@ PACKAGES=(
   fonts-dejavu fonts-wqy-microhei xvfb xauth
   gstreamer1.0-rtsp gir1.2-gst-rtsp-server-1.0 python3-gi gstreamer1.0-plugins-base
   gstreamer1.0-plugins-good gstreamer1.0-plugins-ugly
+  zbar-tools
 )
 
 missing=()
