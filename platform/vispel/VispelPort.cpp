@@ -23,7 +23,9 @@ extern "C" {
 namespace {
 constexpr uint32_t kParserBuffer = 4 * 1024 * 1024;
 constexpr int64_t kLateUs = 100000;  // a real-time picture this far behind the newest input is not shown
-constexpr auto kIdleWait = std::chrono::milliseconds(20);
+// A decode thread without data (or paused) waits for the next input or control change, which
+// notifies under the port lock; the bound only limits how long a lost wake-up could go unseen.
+constexpr auto kIdleWait = std::chrono::milliseconds(2000);
 } // namespace
 
 VispelPort::VispelPort(int32_t number) : m_number(number) {}
