@@ -35,6 +35,8 @@ class CDataCenter
 {
 public:
     static CDataCenter *instance();
+    // The facade when one exists, without creating it.
+    static CDataCenter *existing();
     // Ends the loader (see endLoader) and deletes the facade; a facade whose loader did not end
     // is left alive (and no longer handed out), since its thread still uses it.
     static void UnInstance();

@@ -66,8 +66,9 @@ public:
     void StopRecord(int32_t deviceId, int32_t channel);
     void StopAllRecord();
     // An alarm of a channel began or ended (162, 163); kind 1 alarm input, 2 motion.
-    void AlarmStart(int32_t deviceId, int32_t channel, int32_t kind);
-    void AlarmEnd(int32_t deviceId, int32_t channel, int32_t kind, int64_t endTime);
+    // Requests 162 and 163: kind, begin and end (seconds since 1970) travel in words 5, 11, 12.
+    void AlarmStart(int32_t deviceId, int32_t channel, int32_t kind, int64_t begin, int64_t end);
+    void AlarmEnd(int32_t deviceId, int32_t channel, int32_t kind, int64_t begin, int64_t end);
 
     // The folder of snapshots whose name the library chooses (kept by the data facade).
     void setCaptureFolder(const QString &folder);
@@ -82,6 +83,9 @@ private:
     void onVideoState(const LogicMessage &msg);
     void onDeviceLink(const LogicMessage &msg);
     void onClosed(const LogicMessage &request, bool byCamera);
+    // Request 152 for the window; `reopening` marks a close that StartPreview follows at once
+    // with an open of the same window, whose record the close's reply must then leave alone.
+    void postCloseByWnd(int32_t window, int32_t keep, bool reopening);
     QString defaultCaptureName() const;
     // Notification 10: indexes the closed record file, or deletes it when it holds nothing.
     void onRecordFileClosed(const LogicMessage &msg);

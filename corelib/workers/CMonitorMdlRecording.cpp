@@ -242,6 +242,23 @@ void CMonitorMdl::stopAllRecord()
     }
 }
 
+void CMonitorMdl::finishSessionFiles(CRealSession &session)
+{
+    // Raw saving stops whenever it runs, whatever the window record says: a file left behind
+    // by the closing session would never be finished.
+    if (session.block(SessionRecord_RawSave).flag) {
+        session.StopSaveData();
+        notifyRecordFile(session, SessionRecord_RawSave, 0, RecordFile_Other);
+    }
+    if (session.isRecording() && session.StopRecord())
+        notifyRecordFile(session, SessionRecord_Manual, 0, RecordFile_Other);
+    // The record-plan program's event recordings end with the video too.
+    if (session.isMotionRecording() && session.StopMotionRecord())
+        notifyRecordFile(session, SessionRecord_Motion, 0, RecordFile_Motion);
+    if (session.isAlarmRecording() && session.StopAlarmRecord())
+        notifyRecordFile(session, SessionRecord_Alarm, 0, RecordFile_Alarm);
+}
+
 // ---- alarm-driven recording ------------------------------------------------------------------
 
 bool CMonitorMdl::isOutsidePlan(const ThessorTimeInfo &plan, const QDateTime &now, int32_t kind)
@@ -276,7 +293,12 @@ void CMonitorMdl::HandleAlarmStart(const RoutedMessage &msg)
     const QString folder = CRecordSettingCache::instance().recordFolder();
     if (folder.isEmpty())
         return; // counted; no disk is chosen yet
-    motion ? session->StartMotionRecord(2, folder) : session->StartAlarmRecord(1, folder);
+    const bool started = motion ? session->StartMotionRecord(2, folder) : session->StartAlarmRecord(1, folder);
+    // The first file of the event carries the alarm's begin time, which the caller may set
+    // before the alarm itself (its pre-alarm seconds).
+    const uint32_t begin = uint32_t(msg.msg.w[word(8)]);
+    if (started && begin > 0 && begin < b.start)
+        b.start = begin;
 }
 
 void CMonitorMdl::HandleAlarmEnd(const RoutedMessage &msg)
@@ -292,7 +314,10 @@ void CMonitorMdl::HandleAlarmEnd(const RoutedMessage &msg)
     SessionRecordBlock &b = session->block(motion ? SessionRecord_Motion : SessionRecord_Alarm);
     // An end without a start never leaves a negative count behind.
     b.activeAlarms = std::max(b.activeAlarms - 1, 0);
-    b.stop = uint32_t(msg.msg.w[word(9)]);
+    // An end without a time (the record-plan program's stop passes 0) ends the alarm now: the
+    // post-alarm delay runs from here, not from 1970.
+    const uint32_t end = uint32_t(msg.msg.w[word(9)]);
+    b.stop = end > 0 ? end : RecordClock::seconds();
     motion ? session->isMotionRecording() : session->isAlarmRecording();
 }
 

@@ -26,7 +26,9 @@ constexpr uint32_t kParserBuffer = 4 * 1024 * 1024;
 // level: 1 (most fluent) shows pictures up to a second late, 7 (most real time) drops a picture
 // as soon as a newer one waits.
 constexpr int64_t kLateUsByFluency[8] = {100000, 1000000, 500000, 250000, 100000, 60000, 30000, 0};
-constexpr auto kIdleWait = std::chrono::milliseconds(20);
+// A decode thread without data (or paused) waits for the next input or control change, which
+// notifies under the port lock; the bound only limits how long a lost wake-up could go unseen.
+constexpr auto kIdleWait = std::chrono::milliseconds(2000);
 } // namespace
 
 VispelPort::VispelPort(int32_t number) : m_number(number) {}

@@ -289,8 +289,10 @@ private slots:
     {
         QTest::addColumn<int>("device");
         QTest::addColumn<QString>("command");
-        QTest::newRow("emulator killed") << 3 << "kill 0";
-        QTest::newRow("emulator stalled") << 4 << "stall 0";
+        QTest::addColumn<bool>("reopen");
+        QTest::newRow("emulator killed") << 3 << "kill 0" << false;
+        // A window opened again on its channel (stop first) keeps its keep-playing state.
+        QTest::newRow("emulator stalled, window re-opened") << 4 << "stall 0" << true;
     }
 
     void reportsAStreamThatStops()
@@ -302,6 +304,13 @@ private slots:
         Zabrel_Client_StartPreview(m_devices[device], number, 0, kSub, 0);
         QTRY_VERIFY_WITH_TIMEOUT(count(3, 0, number) == 1, 20000);
         QTRY_VERIFY_WITH_TIMEOUT(window.sink->delivered() >= 5, 20000);
+        QFETCH(bool, reopen);
+        if (reopen) {
+            Zabrel_Client_StartPreview(m_devices[device], number, 0, kSub, 0);
+            QTRY_VERIFY_WITH_TIMEOUT(count(3, 0, number) == 2, 20000);
+            const uint64_t shown = window.sink->delivered();
+            QTRY_VERIFY_WITH_TIMEOUT(window.sink->delivered() >= shown + 5, 20000);
+        }
         const int lost = count(1, 4);
         QVERIFY(m_emulators[device].ok(command));
         // The lost link is reported for the window, and the worker goes on serving requests.
