@@ -133,7 +133,7 @@ void idleWakeUps()
         total += perSecond;
         ++threads;
     }
-    std::printf("idle wake-ups of the library's %d threads: %.1f per second (bound: 100 per thread polling every 10 ms)\n",
+    std::printf("idle wake-ups of the library's %d threads: %.1f per second (target: < 50 per second)\n",
                 threads, total);
 }
 

@@ -1,5 +1,7 @@
 #include "CDataCenter.h"
 
+#include "CWriteLogThread.h"
+
 #include <chrono>
 #include <cstring>
 #include <memory>
@@ -61,6 +63,12 @@ CDataCenter *CDataCenter::instance()
     return s_instance;
 }
 
+CDataCenter *CDataCenter::existing()
+{
+    QMutexLocker lock(&s_instanceLock);
+    return s_instance;
+}
+
 bool CDataCenter::endLoaderOfInstance()
 {
     CDataCenter *facade;
@@ -84,6 +92,7 @@ void CDataCenter::UnInstance()
 
 CDataCenter::CDataCenter()
 {
+    CWriteLogThread::instance(); // the run's error log exists from initialisation on
     addBuiltInSteps();
     addRecordingSteps();
     plugAlarmSteps();
@@ -102,6 +111,7 @@ CDataCenter::~CDataCenter()
     destroyRecordingStores();
     CUserInfoManager::UnInstance();
     CDeviceInfoManager::freeRetiredRecords();
+    CWriteLogThread::UnInstance();
 }
 
 void CDataCenter::addBuiltInSteps()

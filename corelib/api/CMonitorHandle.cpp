@@ -20,6 +20,8 @@
 namespace {
 
 constexpr int kTextOffset = 56;
+// Word of request 152 that marks a close followed at once by a re-open of the window.
+constexpr int kReopenWord = 14;
 
 LogicMessage request(int32_t code, int32_t kind)
 {
@@ -72,7 +74,7 @@ void CMonitorHandle::StartPreview(int32_t deviceId, int32_t channel, int32_t win
     if (!wnd)
         return;
     if (stopFirst && wnd->PlayKind() == WndKind_Live)
-        StopPreviewByWnd(window, 0);
+        postCloseByWnd(window, 0, true);
     LogicMessage msg = request(LOT_Request_StartPreview, LogicKind_OneWay);
     msg.w[4] = channel;
     msg.w[5] = stream;
@@ -95,6 +97,11 @@ void CMonitorHandle::StartPreview(int32_t deviceId, int32_t channel, int32_t win
 
 void CMonitorHandle::StopPreviewByWnd(int32_t window, int32_t keep)
 {
+    postCloseByWnd(window, keep, false);
+}
+
+void CMonitorHandle::postCloseByWnd(int32_t window, int32_t keep, bool reopening)
+{
     CClientCenter *center = CClientCenter::instance();
     LogicMessage msg = request(LOT_Request_StopPreviewByWnd, LogicKind_Request);
     {
@@ -108,6 +115,7 @@ void CMonitorHandle::StopPreviewByWnd(int32_t window, int32_t keep)
         msg.windowHandle = wnd->Handle();
         msg.w[10] = wnd->DeviceID();
         msg.w[13] = keep;
+        msg.w[kReopenWord] = reopening ? 1 : 0;
         wnd->reset();
     }
     CAppThread::post(msg);
@@ -306,7 +314,9 @@ void CMonitorHandle::onClosed(const LogicMessage &req, bool byCamera)
         {
             QMutexLocker lock(&center->windowLock());
             CWndInfo *wnd = center->wndByIndex(window);
-            if (showsChannel(wnd, deviceId, channel))
+            // A window re-opened on the same channel keeps its new record (its keep-playing
+            // state above all), however late this reply comes.
+            if (showsChannel(wnd, deviceId, channel) && req.w[kReopenWord] == 0)
                 wnd->reset();
         }
         center->notifyClient(2, 1, deviceId, channel, window, 0, 0, 0);

@@ -52,7 +52,7 @@ bool CMonitorHandle::StartSaveData(int32_t window, const QString &folder)
     if (!liveChannelOf(window, deviceId, channel))
         return false;
     LogicMessage msg = channelRequest(LOT_Request_StartManualRecord, LogicKind_Request, deviceId, channel);
-    msg.w[5] = window;
+    msg.w[LogicMessage::W_Session] = window; // raw saving names its window in the last word
     msg.setText(kFirstText, folder.toUtf8().constData(), kSecondText - kFirstText);
     CAppThread::post(msg);
     return true;
@@ -64,7 +64,7 @@ bool CMonitorHandle::StopSaveData(int32_t window)
     if (!liveChannelOf(window, deviceId, channel))
         return false;
     LogicMessage msg = channelRequest(LOT_Request_StopManualRecord, LogicKind_Request, deviceId, channel);
-    msg.w[5] = window;
+    msg.w[LogicMessage::W_Session] = window;
     CAppThread::post(msg);
     return true;
 }
@@ -91,18 +91,21 @@ void CMonitorHandle::StopAllRecord()
     CAppThread::post(msg);
 }
 
-void CMonitorHandle::AlarmStart(int32_t deviceId, int32_t channel, int32_t kind)
+void CMonitorHandle::AlarmStart(int32_t deviceId, int32_t channel, int32_t kind, int64_t begin, int64_t end)
 {
     LogicMessage msg = channelRequest(LOT_Request_StartAlarmRecord, LogicKind_OneWay, deviceId, channel);
     msg.w[5] = kind;
+    msg.w[11] = int32_t(begin);
+    msg.w[12] = int32_t(end);
     CAppThread::post(msg);
 }
 
-void CMonitorHandle::AlarmEnd(int32_t deviceId, int32_t channel, int32_t kind, int64_t endTime)
+void CMonitorHandle::AlarmEnd(int32_t deviceId, int32_t channel, int32_t kind, int64_t begin, int64_t end)
 {
     LogicMessage msg = channelRequest(LOT_Request_StopAlarmRecord, LogicKind_OneWay, deviceId, channel);
     msg.w[5] = kind;
-    msg.w[12] = int32_t(endTime);
+    msg.w[11] = int32_t(begin);
+    msg.w[12] = int32_t(end);
     CAppThread::post(msg);
 }
 
@@ -112,7 +115,7 @@ void CMonitorHandle::onSaveDataReply(const LogicMessage &req, const LogicMessage
         return;
     CClientCenter *center = CClientCenter::instance();
     QMutexLocker lock(&center->windowLock());
-    CWndInfo *wnd = center->wndByIndex(req.w[5]);
+    CWndInfo *wnd = center->wndByIndex(req.w[LogicMessage::W_Session]);
     if (wnd && wnd->DeviceID() == req.w[10] && wnd->Channel() == req.w[4])
         wnd->setManualRecording(req.code() == LOT_Request_StartManualRecord);
 }

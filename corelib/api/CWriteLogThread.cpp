@@ -18,6 +18,12 @@ CWriteLogThread *CWriteLogThread::instance()
     return g_instance;
 }
 
+CWriteLogThread *CWriteLogThread::existing()
+{
+    QMutexLocker lock(&g_instanceMutex);
+    return g_instance;
+}
+
 void CWriteLogThread::UnInstance()
 {
     CWriteLogThread *log = nullptr;

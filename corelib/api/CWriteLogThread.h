@@ -24,6 +24,8 @@ public:
 
     // The log of this run, made on first use.
     static CWriteLogThread *instance();
+    // The log of this run if one was made, without making it.
+    static CWriteLogThread *existing();
     // Stops and deletes the log made by instance(). A thread that does not end within its bound
     // is left running with its object (never freed under it).
     static void UnInstance();

@@ -86,14 +86,14 @@ int32_t Zabrel_Client_StopAllRecord()
     return 1;
 }
 
-int32_t Zabrel_Client_StartAlarmRecord(int32_t deviceId, int32_t channel, int32_t recordType, int64_t, int64_t)
+int32_t Zabrel_Client_StartAlarmRecord(int32_t deviceId, int32_t channel, int32_t recordType, int64_t begin, int64_t end)
 {
-    CMonitorHandle::instance()->AlarmStart(deviceId, channel, recordType);
+    CMonitorHandle::instance()->AlarmStart(deviceId, channel, recordType, begin, end);
     return 1;
 }
 
-int32_t Zabrel_Client_StopAlarmRecord(int32_t deviceId, int32_t channel, int32_t recordType, int64_t, int64_t end)
+int32_t Zabrel_Client_StopAlarmRecord(int32_t deviceId, int32_t channel, int32_t recordType, int64_t begin, int64_t end)
 {
-    CMonitorHandle::instance()->AlarmEnd(deviceId, channel, recordType, end);
+    CMonitorHandle::instance()->AlarmEnd(deviceId, channel, recordType, begin, end);
     return 1;
 }

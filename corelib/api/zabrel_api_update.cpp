@@ -6,6 +6,7 @@
 
 #include "CDataCenter.h"
 #include "CInstallSettings.h"
+#include "CPendrelCloudClient.h"
 #include "ICloudClient.h"
 
 namespace {
@@ -20,9 +21,12 @@ extern "C" KOVALIN_API int32_t Zabrel_Client_CheckBrimvale(UpdateQuery *query)
 {
     if (!query)
         return -1;
-    ICloudClient *cloud = CDataCenter::instance()->cloudClient();
+    // The query needs no initialised library: without a facade (or before Init has registered
+    // the cloud client with it) it goes straight through the cloud client library.
+    CDataCenter *facade = CDataCenter::existing();
+    ICloudClient *cloud = facade ? facade->cloudClient() : nullptr;
     if (!cloud)
-        return -1;
+        cloud = CPendrelCloudClient::instance();
     const QByteArray server = CInstallSettings::instance().updateServer().toUtf8();
 
     CloudUpdateAnswer answer{};

@@ -217,6 +217,7 @@ int32_t CMonitorMdl::HandleCloseVideoByWndNo(const RoutedMessage &msg)
             std::lock_guard<std::mutex> lock(m_sessionMutex);
             const auto it = m_sessions.find(sessionKey(deviceId, channel));
             if (it != m_sessions.end()) {
+                finishSessionFiles(*it->second);
                 it->second->CloseVideo();
                 closed = std::move(it->second);
                 m_sessions.erase(it);
@@ -248,6 +249,7 @@ int32_t CMonitorMdl::HandleCloseVideoByCamera(const RoutedMessage &msg)
             const auto it = m_sessions.find(sessionKey(deviceId, channel));
             if (it != m_sessions.end()) {
                 if (it->second->displayWindow() != -1) {
+                    finishSessionFiles(*it->second);
                     it->second->CloseVideo();
                     wasOpen = true;
                 }
@@ -272,6 +274,7 @@ std::vector<std::unique_ptr<CRealSession>> CMonitorMdl::takeOpenSessions(uint32_
     std::vector<std::unique_ptr<CRealSession>> taken;
     for (auto it = m_sessions.begin(); it != m_sessions.end();) {
         if (it->second->deviceId() == deviceId && it->second->streamHandle() != 0) {
+            finishSessionFiles(*it->second);
             it->second->CloseVideo();
             taken.push_back(std::move(it->second));
             it = m_sessions.erase(it);

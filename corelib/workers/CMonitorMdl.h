@@ -76,6 +76,7 @@ private:
     void HandleDisplayRegion(const RoutedMessage &msg);
     void HandleSetRenderStatus(const RoutedMessage &msg);
     void HandleSetFluencyLevel(const RoutedMessage &msg);
+    void HandleOpenGLTest(const RoutedMessage &msg);
     // Routes the recording, colour and display requests; false for other codes.
     bool handleRecordingRequest(const RoutedMessage &msg, int32_t &result);
     bool handleRecordingNotify(const RoutedMessage &msg);
@@ -86,6 +87,9 @@ private:
     void postChannelNote(int32_t code, int32_t deviceId, int32_t channel, int32_t value2, int32_t value3);
     // Posts notification 10 for the file of the kind that has just been closed.
     void notifyRecordFile(const CRealSession &session, int32_t kind, int32_t stillRecording, int32_t type);
+    // Before a session's video closes: stops its raw saving and its recordings, each closed file
+    // announced with notification 10, so that no file is left open and unindexed.
+    void finishSessionFiles(CRealSession &session);
     // One session's part of the file check; the session-table mutex is held.
     void checkSessionFiles(CRealSession &session, const QDateTime &now);
     CRealSession *findSession(const RoutedMessage &msg);

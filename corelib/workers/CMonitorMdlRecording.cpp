@@ -5,7 +5,10 @@
 
 #include <QDebug>
 
+#include <algorithm>
+
 #include "CClientCenter.h"
+#include "COpenGLThread.h"
 #include "CDataCenter.h"
 #include "CRealSession.h"
 #include "CRecordMdl.h"
@@ -74,6 +77,7 @@ bool CMonitorMdl::handleRecordingNotify(const RoutedMessage &msg)
     case LOT_Request_DisplayRegion: HandleDisplayRegion(msg); return true;
     case LOT_Request_EnableRender: HandleSetRenderStatus(msg); return true;
     case LOT_Request_SetFluency: HandleSetFluencyLevel(msg); return true;
+    case LOT_Request_QueryOpenGL: HandleOpenGLTest(msg); return true;
     default: return false;
     }
 }
@@ -238,6 +242,23 @@ void CMonitorMdl::stopAllRecord()
     }
 }
 
+void CMonitorMdl::finishSessionFiles(CRealSession &session)
+{
+    // Raw saving stops whenever it runs, whatever the window record says: a file left behind
+    // by the closing session would never be finished.
+    if (session.block(SessionRecord_RawSave).flag) {
+        session.StopSaveData();
+        notifyRecordFile(session, SessionRecord_RawSave, 0, RecordFile_Other);
+    }
+    if (session.isRecording() && session.StopRecord())
+        notifyRecordFile(session, SessionRecord_Manual, 0, RecordFile_Other);
+    // The record-plan program's event recordings end with the video too.
+    if (session.isMotionRecording() && session.StopMotionRecord())
+        notifyRecordFile(session, SessionRecord_Motion, 0, RecordFile_Motion);
+    if (session.isAlarmRecording() && session.StopAlarmRecord())
+        notifyRecordFile(session, SessionRecord_Alarm, 0, RecordFile_Alarm);
+}
+
 // ---- alarm-driven recording ------------------------------------------------------------------
 
 bool CMonitorMdl::isOutsidePlan(const ThessorTimeInfo &plan, const QDateTime &now, int32_t kind)
@@ -272,7 +293,12 @@ void CMonitorMdl::HandleAlarmStart(const RoutedMessage &msg)
     const QString folder = CRecordSettingCache::instance().recordFolder();
     if (folder.isEmpty())
         return; // counted; no disk is chosen yet
-    motion ? session->StartMotionRecord(2, folder) : session->StartAlarmRecord(1, folder);
+    const bool started = motion ? session->StartMotionRecord(2, folder) : session->StartAlarmRecord(1, folder);
+    // The first file of the event carries the alarm's begin time, which the caller may set
+    // before the alarm itself (its pre-alarm seconds).
+    const uint32_t begin = uint32_t(msg.msg.w[word(8)]);
+    if (started && begin > 0 && begin < b.start)
+        b.start = begin;
 }
 
 void CMonitorMdl::HandleAlarmEnd(const RoutedMessage &msg)
@@ -288,7 +314,10 @@ void CMonitorMdl::HandleAlarmEnd(const RoutedMessage &msg)
     SessionRecordBlock &b = session->block(motion ? SessionRecord_Motion : SessionRecord_Alarm);
     // An end without a start never leaves a negative count behind.
     b.activeAlarms = std::max(b.activeAlarms - 1, 0);
-    b.stop = uint32_t(msg.msg.w[word(9)]);
+    // An end without a time (the record-plan program's stop passes 0) ends the alarm now: the
+    // post-alarm delay runs from here, not from 1970.
+    const uint32_t end = uint32_t(msg.msg.w[word(9)]);
+    b.stop = end > 0 ? end : RecordClock::seconds();
     motion ? session->isMotionRecording() : session->isAlarmRecording();
 }
 
@@ -332,12 +361,20 @@ void CMonitorMdl::HandleSetRenderStatus(const RoutedMessage &msg)
 
 void CMonitorMdl::HandleSetFluencyLevel(const RoutedMessage &msg)
 {
-    const int32_t level = msg.msg.w[word(1)];
+    const int32_t level = std::clamp(msg.msg.w[word(1)], 1, 7);
     CDataCenter::instance()->setFluencyLevel(level);
-    CRealSession::setFluency(level);
     std::lock_guard<std::mutex> lock(m_sessionMutex);
     for (auto &entry : m_sessions)
         entry.second->SetFluencyLevel(level);
+}
+
+void CMonitorMdl::HandleOpenGLTest(const RoutedMessage &msg)
+{
+    CDataCenter *data = CDataCenter::instance();
+    if (data->openGLSupport() != -1)
+        return;
+    COpenGLThread probe(msg.msg.w[word(1)], msg.msg.windowHandle);
+    data->setOpenGLSupport(probe.isSupportOpenGL() ? 1 : 0);
 }
 
 // ---- schedule thread ---------------------------------------------------------------------------

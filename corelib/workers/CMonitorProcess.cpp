@@ -1,5 +1,6 @@
 #include "CMonitorProcess.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include <QMutex>
@@ -117,16 +118,26 @@ void CMonitorProcess::stopTour()
 
 void CMonitorProcess::walk()
 {
+    // After the last tour the walk starts over with the first; an empty tour store is asked
+    // again every 100 ms until the tour is stopped.
+    constexpr int64_t kEmptyStoreMs = 100;
     std::optional<Zabrel_ProjectInfo> tour = m_tours(true);
-    while (tour && m_running.load()) {
+    while (m_running.load()) {
+        if (!tour) {
+            if (!m_pacer->stay(kEmptyStoreMs, m_running))
+                break;
+            tour = m_tours(true);
+            continue;
+        }
         show(*tour);
         if (!m_running.load())
             break;
         // The next tour is taken at once, so that a tour removed meanwhile cannot lose the walk.
         std::optional<Zabrel_ProjectInfo> next = m_tours(false);
-        if (!m_pacer->stay(int64_t(tour->Tour.StayTime) * 1000, m_running))
+        // A stay of 0 still shows the tour for a second rather than spinning through the store.
+        if (!m_pacer->stay(std::max<int64_t>(int64_t(tour->Tour.StayTime) * 1000, 1000), m_running))
             break;
-        tour = std::move(next);
+        tour = next ? std::move(next) : m_tours(true);
     }
     m_running = false;
 }

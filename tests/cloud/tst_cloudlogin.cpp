@@ -138,6 +138,14 @@ private slots:
         file.write("[Installation]\nDevicePasswordKey=0123456789ABCDEF\nUserPasswordKey=FEDCBA9876543210\n"
                    "UpdateServer=" + updateAddress + "\n");
         file.close();
+
+        // The update query needs no initialised library.
+        UpdateQuery early{};
+        std::strcpy(early.Version, "2.0.0");
+        QCOMPARE(Zabrel_Client_CheckBrimvale(&early), 1);
+        QCOMPARE(QByteArray(early.Version), QByteArray("2.1.0"));
+        QVERIFY(!CDataCenter::existing());
+
         startLibrary(events);
         QCOMPARE(CDataCenter::instance()->cloudClient(), static_cast<ICloudClient *>(CPendrelCloudClient::instance()));
     }

@@ -126,6 +126,17 @@ int parsedVideoFrames(const QString &path)
     return frames;
 }
 
+// The codec and the number of frames that ffprobe reads from a file ("h264,123").
+QStringList probeVideo(const QString &path)
+{
+    QProcess probe;
+    probe.start("ffprobe", {"-v", "error", "-count_frames", "-show_entries", "stream=codec_name,nb_read_frames",
+                            "-of", "csv=p=0", path});
+    if (!probe.waitForFinished(60000))
+        return {};
+    return QString::fromUtf8(probe.readAllStandardOutput()).trimmed().split(QLatin1Char(','));
+}
+
 bool manualFlag(int32_t window)
 {
     CClientCenter *center = CClientCenter::instance();
@@ -319,11 +330,7 @@ private slots:
         QCOMPARE(count(3, 4), stopped + 1);
         QTRY_COMPARE_WITH_TIMEOUT(count(1, 14), 1, 20000);
 
-        QProcess probe;
-        probe.start("ffprobe", {"-v", "error", "-count_frames", "-show_entries", "stream=codec_name,nb_read_frames",
-                                "-of", "csv=p=0", path});
-        QVERIFY(probe.waitForFinished(60000));
-        const QStringList fields = QString::fromUtf8(probe.readAllStandardOutput()).trimmed().split(QLatin1Char(','));
+        const QStringList fields = probeVideo(path);
         QCOMPARE(fields.value(0), QStringLiteral("h264"));
         QVERIFY2(fields.value(1).toInt() > 10, qPrintable(fields.join(QLatin1Char(','))));
     }
@@ -429,6 +436,54 @@ private slots:
         QCOMPARE(filesIn(records + QStringLiteral("/1")).size(), 1);
         plan.Enable = 0;
         cache.storePlan(plan, now());
+    }
+
+    // ---- closing video that records ----
+
+    // Closing the window or the channel finishes the files it writes: each is indexed as a
+    // complete file, and the window shows video again afterwards.
+    void closingVideoFinishesItsFiles_data()
+    {
+        QTest::addColumn<bool>("byCamera");
+        QTest::newRow("close by window") << false;
+        QTest::newRow("close by camera") << true;
+    }
+
+    void closingVideoFinishesItsFiles()
+    {
+        QFETCH(bool, byCamera);
+        const QString name = byCamera ? QStringLiteral("closecam") : QStringLiteral("closewnd");
+        const QString rawFolder = base(name + QStringLiteral("-raw")) + QStringLiteral("/1");
+        const QString recFolder = base(name) + QStringLiteral("/1");
+        QCOMPARE(Zabrel_Client_StartManualRecord(0, 0, base(name + QStringLiteral("-raw")).toUtf8().constData()), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(manualFlag(0), 20000);
+        CMonitorHandle::instance()->StartRecord(m_device, 0, 0, base(name).toUtf8());
+        QTRY_VERIFY_WITH_TIMEOUT(Zabrel_Client_isRecording(0) == 1, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(filesIn(rawFolder).size() == 1 && filesIn(recFolder).size() == 1, 20000);
+        const QString raw = rawFolder + QLatin1Char('/') + filesIn(rawFolder).first();
+        const QString rec = recFolder + QLatin1Char('/') + filesIn(recFolder).first();
+        QTRY_VERIFY_WITH_TIMEOUT(sizeOf(raw) > 16 * 1024 && sizeOf(rec) > 16 * 1024, 30000);
+
+        if (byCamera)
+            Zabrel_Client_StopPreview(m_device, 0);
+        else
+            Zabrel_Client_StopPreviewByWnd(0);
+        RecordFileRow row;
+        QTRY_VERIFY_WITH_TIMEOUT(indexed(m_device, 0, raw, &row), 20000);
+        QCOMPARE(int(row.type), int(RecordFile_Other));
+        QTRY_VERIFY_WITH_TIMEOUT(indexed(m_device, 0, rec, &row), 20000);
+        QCOMPARE(int(row.type), int(RecordFile_Other));
+        QVERIFY(parsedVideoFrames(raw) > 5);
+        const QStringList fields = probeVideo(rec);
+        QCOMPARE(fields.value(0), QStringLiteral("h264"));
+        QVERIFY2(fields.value(1).toInt() > 5, qPrintable(fields.join(QLatin1Char(','))));
+        QVERIFY(!monitor()->sessionOpen(uint32_t(m_device), 0));
+
+        const uint64_t shown = m_window->sink->delivered();
+        Zabrel_Client_StartPreview(m_device, 0, 0, 1, 0);
+        QTRY_VERIFY_WITH_TIMEOUT(m_window->sink->delivered() >= shown + 5, 20000);
+        QCOMPARE(Zabrel_Client_isRecording(0), 0);
+        QVERIFY(!manualFlag(0));
     }
 
     // ---- colour, fluency, sound ----

@@ -4,6 +4,7 @@
 
 #include "CClientCallbacks.h"
 #include "CDataCenter.h"
+#include "CWriteLogThread.h"
 #include "CWndInfo.h"
 #include "SpineTestModels.h"
 #include "zabrel_api_init.h"
@@ -163,9 +164,18 @@ private slots:
         CClientCenter::instance()->registerPreviewWnd(3, 0x77);
         CDataCenter::instance()->setClientType(1);
 
+        // The run's error log exists from Init, with its banner, and UnInit stops it.
+        CWriteLogThread *log = CWriteLogThread::existing();
+        QVERIFY(log);
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(log->fileName()).size() > 0, 20000);
+        QFile logFile(log->fileName());
+        QVERIFY(logFile.open(QIODevice::ReadOnly));
+        QVERIFY(logFile.readAll().startsWith(CWriteLogThread::banner().toUtf8()));
+
         QCOMPARE(Zabrel_Client_UnInit(), 0);
         QCOMPARE(EchoModel::destroyed - destroyed0, 5);
         QVERIFY(!CAppThread::exists());
+        QVERIFY(!CWriteLogThread::existing());
 
         initLibrary(&g_userB);
         QCOMPARE(EchoModel::created - created0, 10);

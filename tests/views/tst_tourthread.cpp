@@ -152,7 +152,7 @@ private slots:
         store.reset();
     }
 
-    void walksEveryTourOnceForItsStay()
+    void walksEveryTourForItsStayAndStartsOver()
     {
         Zabrel_ProjectInfo a = tour(5, 4, {0, 2}), b = tour(10, 1, {0}), c = tour(7, 9, {63});
         QVERIFY(store->insertTour(&a) && store->insertTour(&b) && store->insertTour(&c));
@@ -168,10 +168,22 @@ private slots:
         pacer->release();
         QVERIFY(waitForStays(3));
         QCOMPARE(log.take(), switchLines(10, 9, {63}));
+        // After the last tour the first is shown again.
         pacer->release();
-        QTRY_VERIFY_WITH_TIMEOUT(!process->isRunning(), 20000);
-        QCOMPARE(pacer->stays(), (std::vector<int64_t>{5000, 10000, 7000}));
-        QVERIFY(log.take().isEmpty());
+        QVERIFY(waitForStays(4));
+        QCOMPARE(log.take(), switchLines(10, 4, {0, 2}));
+        QVERIFY(process->isRunning());
+        process->stopTour();
+        QCOMPARE(pacer->stays(), (std::vector<int64_t>{5000, 10000, 7000, 5000}));
+    }
+
+    void stayOfZeroLastsASecond()
+    {
+        Zabrel_ProjectInfo a = tour(0, 1, {0});
+        QVERIFY(store->insertTour(&a));
+        process->startTour();
+        QVERIFY(waitForStays(1));
+        QCOMPARE(pacer->stays().front(), int64_t(1000));
     }
 
     void stopEndsTheStayAndAStartBeginsAgain()
@@ -188,12 +200,19 @@ private slots:
         QCOMPARE(log.take(), switchLines(0, 4, {1})); // from the first tour again
     }
 
-    void noTourEndsAtOnce()
+    void emptyStoreIsAskedAgainUntilStopped()
     {
         process->startTour();
-        QTRY_VERIFY_WITH_TIMEOUT(!process->isRunning(), 20000);
-        QVERIFY(log.take().isEmpty());
-        QVERIFY(pacer->stays().empty());
+        QVERIFY(waitForStays(1));
+        QCOMPARE(pacer->stays().front(), int64_t(100));
+        // A tour added meanwhile is shown at the next look.
+        Zabrel_ProjectInfo a = tour(5, 4, {3});
+        QVERIFY(store->insertTour(&a));
+        pacer->release();
+        QVERIFY(waitForStays(2));
+        QCOMPARE(log.take(), switchLines(0, 4, {3}));
+        process->stopTour();
+        QVERIFY(!process->isRunning());
     }
 
     void stopFromItsOwnEventDoesNotHang()
