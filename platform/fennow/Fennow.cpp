@@ -6,6 +6,15 @@
 
 namespace {
 int32_t result(bool ok) { return ok ? 1 : -1; }
+
+template <typename... Args>
+int32_t gesture(FennowHandle view, void (Fennow::View::*call)(Args...), Args... args)
+{
+    if (!view)
+        return 0;
+    (view->*call)(args...);
+    return 1;
+}
 } // namespace
 
 int32_t Fennow_Create(FennowHandle *view)
@@ -75,42 +84,15 @@ int32_t Fennow_DisplayRect(FennowHandle view, uint16_t left, uint16_t top, uint1
     return view ? result(view->displayRect(left, top, right, bottom, refWidth, refHeight)) : 0;
 }
 
-int32_t Fennow_OnTouchDown(FennowHandle view, float x, float y)
-{
-    if (view)
-        view->touchDown(x, y);
-    return view ? 1 : 0;
-}
-int32_t Fennow_OnTouchUp(FennowHandle view, float x, float y)
-{
-    if (view)
-        view->touchUp(x, y);
-    return view ? 1 : 0;
-}
-int32_t Fennow_OnTouchMove(FennowHandle view, float x, float y)
-{
-    if (view)
-        view->touchMove(x, y);
-    return view ? 1 : 0;
-}
+int32_t Fennow_OnTouchDown(FennowHandle view, float x, float y) { return gesture(view, &Fennow::View::touchDown, x, y); }
+int32_t Fennow_OnTouchUp(FennowHandle view, float x, float y) { return gesture(view, &Fennow::View::touchUp, x, y); }
+int32_t Fennow_OnTouchMove(FennowHandle view, float x, float y) { return gesture(view, &Fennow::View::touchMove, x, y); }
 int32_t Fennow_OnTouchFling(FennowHandle view, float velocityX, float velocityY)
 {
-    if (view)
-        view->fling(velocityX, velocityY);
-    return view ? 1 : 0;
+    return gesture(view, &Fennow::View::fling, velocityX, velocityY);
 }
-int32_t Fennow_OnTouchPinchScale(FennowHandle view, float scale)
-{
-    if (view)
-        view->pinchScale(scale);
-    return view ? 1 : 0;
-}
-int32_t Fennow_AutoAdjust(FennowHandle view)
-{
-    if (view)
-        view->autoAdjust();
-    return view ? 1 : 0;
-}
+int32_t Fennow_OnTouchPinchScale(FennowHandle view, float scale) { return gesture(view, &Fennow::View::pinchScale, scale); }
+int32_t Fennow_AutoAdjust(FennowHandle view) { return gesture(view, &Fennow::View::autoAdjust); }
 
 int32_t Fennow_MapPoint(FennowHandle view, float x, float y, float *pictureX, float *pictureY)
 {
