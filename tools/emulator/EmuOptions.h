@@ -26,6 +26,8 @@ struct EmuOptions {
     // The channel whose streams show the fish-eye test picture (with its lens record before
     // every key frame); -1 none.
     int fisheyeChannel = -1;
+    // Each stream frame carries its send time (platform/vispel/VispelSourceStamp.h).
+    bool stampFrames = false;
     std::map<std::string, std::string> users; // default: admin with an empty password
 };
 
