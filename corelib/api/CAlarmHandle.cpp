@@ -4,6 +4,7 @@
 #include <QMutexLocker>
 
 #include "CClientCenter.h"
+#include "IdleWait.h"
 
 namespace {
 QMutex s_instanceLock;
@@ -81,7 +82,7 @@ void CAlarmHandle::run()
         {
             std::unique_lock<std::mutex> lock(m_mutex);
             // A timed wait, so that the stop flag is seen even if a wake were lost.
-            m_wake.wait_for(lock, std::chrono::milliseconds(IdleWaitMs), [this] { return m_stop || !m_queue.empty(); });
+            m_wake.wait_for(lock, std::chrono::milliseconds(kIdleWaitBoundMs), [this] { return m_stop || !m_queue.empty(); });
             if (m_stop)
                 return;
             if (m_queue.empty())

@@ -53,5 +53,4 @@ private:
     bool m_stop = false;
     std::thread m_thread;
 
-    static constexpr int IdleWaitMs = 10;
 };

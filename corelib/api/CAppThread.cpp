@@ -19,6 +19,7 @@
 #include "ISocketInterFace.h"
 #include "CLogicMdl.h"
 #include "CPumpDispatch.h"
+#include "IdleWait.h"
 #include "SpinWait.h"
 
 namespace {
@@ -172,7 +173,7 @@ void CAppThread::run()
             if (spinBriefly([this] { return m_center->hasNotify() || m_stop.load(); }))
                 continue;
         }
-        m_center->waitForNotify(IdleWaitMs, m_stop);
+        m_center->waitForNotify(kIdleWaitBoundMs, m_stop);
     }
 }
 

@@ -51,5 +51,4 @@ private:
     std::atomic<bool> m_stop{false};
     CClientCenter *m_center;
 
-    static constexpr int IdleWaitMs = 10;
 };

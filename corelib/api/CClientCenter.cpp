@@ -103,8 +103,7 @@ int32_t CClientCenter::popNotify(LogicMessage &out)
 void CClientCenter::waitForNotify(int ms, const std::atomic<bool> &stop)
 {
     std::unique_lock<std::mutex> lock(m_notifyMutex);
-    if (m_notify.empty() && !stop.load())
-        m_notifyCond.wait_for(lock, std::chrono::milliseconds(ms));
+    m_notifyCond.wait_for(lock, std::chrono::milliseconds(ms), [&] { return !m_notify.empty() || stop.load(); });
 }
 
 void CClientCenter::wakeNotifyWaiter()

@@ -500,12 +500,10 @@ void CMonitorHandle::onDeviceLink(const LogicMessage &msg)
 void CMonitorHandle::openPlannedChannels(int32_t deviceId)
 {
     CDataCenter *data = CDataCenter::instance();
-    const Zabrel_DeviceInfo *device = data->getDeviceById(uint32_t(deviceId));
-    if (!device)
-        return;
-    const int32_t channels = int32_t(device->AnalogChan + device->DigitalChan);
+    int32_t channels = 0;
+    if (const Zabrel_DeviceInfo *device = data->getDeviceById(uint32_t(deviceId)))
+        channels = int32_t(device->AnalogChan + device->DigitalChan);
     for (int32_t channel = 0; channel < channels; ++channel) {
-        // Plan slot n is recorded in window n - 1.
         const int32_t slot = data->isInThessor(deviceId, channel);
         if (slot < 1)
             continue;

@@ -8,6 +8,7 @@
 
 #include "CClientCenter.h"
 #include "CDataCenter.h"
+#include "IdleWait.h"
 #include "CDataCenterLoginStore.h"
 #include "CDeviceRuntimeState.h"
 #include "CLanSearchCache.h"
@@ -120,13 +121,21 @@ CLoginDeviceMdl::~CLoginDeviceMdl()
     stepLine("RegisterAllCallback before");
     registerCallbacks(false);
     stepLine("StopReloginThread() before");
-    m_stopRelogin = true;
-    m_stopSweep = true;
+    {
+        // Set under the waiters' mutex, so that a waiter between its check and its wait cannot
+        // miss the wake.
+        std::lock_guard<std::mutex> lock(m_wakeMutex);
+        m_stopRelogin = true;
+        m_stopSweep = true;
+    }
     m_wake.notify_all();
     if (m_reloginThread.joinable())
         m_reloginThread.join();
     stepLine("StopAlarmThread() before");
-    m_stopAlarm = true;
+    {
+        std::lock_guard<std::mutex> lock(m_alarmMutex);
+        m_stopAlarm = true;
+    }
     m_alarmWake.notify_all();
     if (m_alarmThread.joinable())
         m_alarmThread.join();
@@ -191,18 +200,17 @@ bool CLoginDeviceMdl::hostInterface(HostInterface *out) const
 void CLoginDeviceMdl::pause(int ms, bool wakeOnWork)
 {
     std::unique_lock<std::mutex> lock(m_wakeMutex);
-    const uint32_t ticket = m_queuedTicket.load();
-    m_wake.wait_for(lock, std::chrono::milliseconds(ms), [&] {
-        return m_stopRelogin.load() || (wakeOnWork && m_queuedTicket.load() != ticket);
-    });
+    // An enqueue takes m_wakeMutex after it has queued the id, so the queue check here cannot
+    // miss one that came after the caller found both queues empty.
+    m_wake.wait_for(lock, std::chrono::milliseconds(ms),
+                    [&] { return m_stopRelogin.load() || (wakeOnWork && !m_queues.empty()); });
 }
 
 void CLoginDeviceMdl::enqueueReachable(int32_t deviceId)
 {
     m_queues.enqueueAnswering(uint32_t(deviceId));
     {
-        std::lock_guard<std::mutex> lock(m_wakeMutex);
-        ++m_queuedTicket;
+        std::lock_guard<std::mutex> lock(m_wakeMutex); // a waiter between check and wait sees the id
     }
     m_wake.notify_all();
 }
@@ -211,8 +219,7 @@ void CLoginDeviceMdl::enqueueUnreachable(int32_t deviceId)
 {
     m_queues.enqueueNotAnswering(uint32_t(deviceId));
     {
-        std::lock_guard<std::mutex> lock(m_wakeMutex);
-        ++m_queuedTicket;
+        std::lock_guard<std::mutex> lock(m_wakeMutex); // a waiter between check and wait sees the id
     }
     m_wake.notify_all();
 }
@@ -385,7 +392,7 @@ void CLoginDeviceMdl::reloginLoop()
     while (!m_stopRelogin) {
         uint32_t id = 0;
         if (!m_queues.take(&id)) {
-            pause(m_env.pauseMs, true);
+            pause(kIdleWaitBoundMs, true); // both queues empty: until a device is queued
             continue;
         }
         reloginOne(id);
@@ -536,7 +543,7 @@ void CLoginDeviceMdl::alarmLoop()
         {
             std::unique_lock<std::mutex> lock(m_alarmMutex);
             if (m_alarms.empty()) {
-                m_alarmWake.wait_for(lock, std::chrono::milliseconds(100),
+                m_alarmWake.wait_for(lock, std::chrono::milliseconds(kIdleWaitBoundMs),
                                      [this] { return m_stopAlarm.load() || !m_alarms.empty(); });
                 continue;
             }

@@ -38,7 +38,7 @@ public:
         IReachabilityProbe *probe = nullptr;
         std::function<ISocketInterFace *(int32_t vendor)> connection;
         std::function<bool(HostInterface *)> hostInterface;
-        int pauseMs = 100;   // relogin pause after a failed attempt and when both queues are empty
+        int pauseMs = 100;   // relogin pause after a failed attempt
         int sweepGapMs = 10; // gap between two devices of the sweep
     };
 
@@ -132,7 +132,6 @@ private:
 
     std::mutex m_wakeMutex;
     std::condition_variable m_wake;
-    std::atomic<uint32_t> m_queuedTicket{0};
     std::atomic<bool> m_stopRelogin{false};
     std::atomic<bool> m_stopAlarm{false};
     std::atomic<bool> m_stopSweep{true};

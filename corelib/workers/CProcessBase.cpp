@@ -2,6 +2,7 @@
 
 #include <QMutexLocker>
 
+#include "IdleWait.h"
 #include "SpinWait.h"
 
 namespace {
@@ -186,8 +187,7 @@ int32_t CProcessBase::processOne()
 void CProcessBase::waitForWork(int ms)
 {
     std::unique_lock<std::mutex> lock(m_queueMutex);
-    if (m_queue.empty() && !m_stop)
-        m_queueCond.wait_for(lock, std::chrono::milliseconds(ms));
+    m_queueCond.wait_for(lock, std::chrono::milliseconds(ms), [this] { return !m_queue.empty() || m_stop.load(); });
 }
 
 void CProcessBase::run()
@@ -203,7 +203,7 @@ void CProcessBase::run()
             if (spinBriefly([this] { return m_queued.load() > 0 || m_stop.load(); }))
                 continue;
         }
-        waitForWork(IdleWaitMs);
+        waitForWork(kIdleWaitBoundMs);
     }
 }
 

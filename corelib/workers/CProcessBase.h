@@ -2,10 +2,10 @@
 // Base of every worker model and of the router: a thread with a queue of RoutedMessages.
 //
 // The loop takes one message at a time and hands it to the virtual handlers by kind. When the
-// queue is empty the thread waits on the queue's condition for at most 10 ms, so a posted
-// message wakes it at once and the stop flag is seen on every wake. Requests the model sends to
-// other models wait in the pending map for their reply; a model can park a message under a
-// session id while it waits for something else.
+// queue is empty the thread waits on the queue's condition until a message is posted or the
+// stop flag is set (bounded by kIdleWaitBoundMs); the stop flag is checked on every wake.
+// Requests the model sends to other models wait in the pending map for their reply; a model
+// can park a message under a session id while it waits for something else.
 
 #include <QMutex>
 #include <QThread>
@@ -66,7 +66,6 @@ protected:
     // Waits up to ms on the queue's condition unless a message is queued or stop is set.
     void waitForWork(int ms);
 
-    static constexpr int IdleWaitMs = 10;
 
 private:
     std::atomic<bool> m_stop{false};

@@ -14,6 +14,7 @@
 #include "VispelG711.h"
 #include "VispelPrivateHeader.h"
 #include "VispelSinkRegistry.h"
+#include "VispelSourceStamp.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -22,8 +23,13 @@ extern "C" {
 
 namespace {
 constexpr uint32_t kParserBuffer = 4 * 1024 * 1024;
-constexpr int64_t kLateUs = 100000;  // a real-time picture this far behind the newest input is not shown
-constexpr auto kIdleWait = std::chrono::milliseconds(20);
+// How far a real-time picture may lag behind the newest input and still be shown, by fluency
+// level: 1 (most fluent) shows pictures up to a second late, 7 (most real time) drops a picture
+// as soon as a newer one waits.
+constexpr int64_t kLateUsByFluency[8] = {100000, 1000000, 500000, 250000, 100000, 60000, 30000, 0};
+// A decode thread without data (or paused) waits for the next input or control change, which
+// notifies under the port lock; the bound only limits how long a lost wake-up could go unseen.
+constexpr auto kIdleWait = std::chrono::milliseconds(2000);
 } // namespace
 
 VispelPort::VispelPort(int32_t number) : m_number(number) {}
@@ -409,6 +415,10 @@ bool VispelPort::setDecodeMode(int32_t mode)
 bool VispelPort::setFluency(int32_t level)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
+    if (level < 1 || level > 7) {
+        m_lastError = VispelErrorParam;
+        return false;
+    }
     m_fluency = level;
     return true;
 }
@@ -543,7 +553,10 @@ bool VispelPort::setFileRefCallback(VispelFileRefCallback callback, void *user)
 VispelPortStats VispelPort::stats() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    return m_stats;
+    VispelPortStats stats = m_stats;
+    stats.fluency = m_fluency;
+    stats.render = m_render;
+    return stats;
 }
 
 // ---- decode thread ---------------------------------------------------------------------
@@ -727,7 +740,7 @@ void VispelPort::handlePicture(std::unique_lock<std::mutex> &lock, AVFrame *pict
     } else {
         if (m_paused)
             return;
-        if (!m_chunks.empty() && m_newestInputUs - inputTimeUs > kLateUs) {
+        if (!m_chunks.empty() && m_newestInputUs - inputTimeUs > kLateUsByFluency[m_fluency]) {
             ++m_stats.droppedLate;
             return;
         }
@@ -792,6 +805,9 @@ void VispelPort::present(AVFrame *picture, int64_t inputTimeUs)
     ZabrelVideoFrame out;
     out.port = m_number;
     out.inputTimeUs = inputTimeUs;
+    for (int i = 0; i < picture->nb_side_data && !out.sourceTimeUs; ++i) // the encoder may write one too
+        if (picture->side_data[i]->type == AV_FRAME_DATA_SEI_UNREGISTERED)
+            out.sourceTimeUs = VispelSourceStamp::parse(picture->side_data[i]->data, picture->side_data[i]->size);
     const bool converted = m_processor.convert(coloured, regionOn ? &region : nullptr, format, &out);
     av_frame_free(&coloured);
     if (!converted)

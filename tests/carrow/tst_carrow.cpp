@@ -456,19 +456,30 @@ private slots:
     {
         QTest::addColumn<QString>("fault");
         QTest::addColumn<QString>("repair");
-        QTest::newRow("device killed") << "kill" << "resume";
-        QTest::newRow("device stalled") << "stall" << "resume";
+        QTest::addColumn<bool>("keepAliveAfterLogIn");
+        QTest::newRow("device killed") << "kill" << "resume" << false;
+        QTest::newRow("device stalled") << "stall" << "resume" << false;
+        // A link logged in with the long default takes up the new times at once.
+        QTest::newRow("stalled, keep-alive set after log-in") << "stall" << "resume" << true;
     }
 
     void linkLossIsDetected()
     {
         QFETCH(QString, fault);
         QFETCH(QString, repair);
-        Carrow_SetKeepAlive(100, 3);
+        QFETCH(bool, keepAliveAfterLogIn);
+        if (!keepAliveAfterLogIn)
+            Carrow_SetKeepAlive(100, 3);
         int32_t h = logIn(2);
         QVERIFY(h > 0);
+        if (keepAliveAfterLogIn)
+            Carrow_SetKeepAlive(100, 3);
+        QElapsedTimer clock;
+        clock.start();
         QVERIFY(m_emu.ok(fault + " 2"));
         QTRY_VERIFY_WITH_TIMEOUT(g_events.reasonFor(h) != 0, 10000);
+        // Well before the first check that the default interval of 5 s would have armed.
+        QVERIFY2(clock.elapsed() < 4500, qPrintable(QString::number(clock.elapsed())));
         QCOMPARE(g_events.reasonFor(h), int32_t(CARROW_ERR_LINK_LOST));
         // The handle is dead; a call fails at once instead of waiting.
         uint32_t length;

@@ -3,13 +3,16 @@
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
+#include <QSemaphore>
 #include <atomic>
 #include <mutex>
 
 #include "PrivateClip.h"
 #include "Vispel.h"
+#include "VispelClock.h"
 #include "VispelAudio.h"
 #include "VispelG711.h"
+#include "VispelSourceStamp.h"
 #include "zabrel_framesink.h"
 
 extern "C" {
@@ -171,6 +174,28 @@ private slots:
         QVERIFY(!Vispel_CatchPic(port, path.toUtf8().constData(), 0)); // no picture once closed
     }
 
+    // A sender's stamp inside the access unit reaches the sink with its picture; others carry 0.
+    void carriesTheSendersStamp()
+    {
+        const int port = 13;
+        Window window(ZabrelSinkFormat {ZabrelPixelLayout::Rgb32, 176, 144});
+        QVERIFY(openLive(port, window.handle));
+        QVERIFY(feed(port, m_clip.privateFrame(0)));
+        QTRY_COMPARE_WITH_TIMEOUT(window.sink->latestFrame().sequence, uint64_t(1), 20000);
+        QCOMPARE(window.sink->latestFrame().sourceTimeUs, int64_t(0));
+        for (int i = 1; i < 4; ++i) {
+            PrivateClip stamped = m_clip;
+            const QByteArray unit = m_clip.frames.at(i).payload;
+            const std::vector<uint8_t> with = VispelSourceStamp::stamped(
+                std::vector<uint8_t>(unit.begin(), unit.end()), int64_t(0x123456789ab) + i);
+            stamped.frames[i].payload = QByteArray(reinterpret_cast<const char *>(with.data()), int(with.size()));
+            QVERIFY(feed(port, stamped.privateFrame(i)));
+            QTRY_COMPARE_WITH_TIMEOUT(window.sink->latestFrame().sequence, uint64_t(i + 1), 20000);
+            QCOMPARE(window.sink->latestFrame().sourceTimeUs, int64_t(0x123456789ab) + i);
+        }
+        QVERIFY(Vispel_CloseStream(port));
+    }
+
     void appliesColourRegionAndDrawing()
     {
         const int port = 13;
@@ -240,6 +265,56 @@ private slots:
         QCOMPARE(window.sink->delivered(), uint64_t(10));
         Vispel_SetDecodeCallBack(port, nullptr, nullptr);
         QVERIFY(Vispel_CloseStream(port));
+    }
+
+    // Pictures that wait behind newer input are shown only while they are no later than the
+    // port's fluency level allows; the newest is always shown.
+    void fluencyBoundsHowLateAPictureMayBe_data()
+    {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<int>("shown"); // of 10: the first, then of nine queued 50 ms apart
+        QTest::newRow("most real time") << 7 << 2;
+        QTest::newRow("middle, 100 ms") << 4 << 4;
+        QTest::newRow("fluent, 250 ms") << 3 << 7;
+        QTest::newRow("most fluent, 1 s") << 1 << 10;
+    }
+    void fluencyBoundsHowLateAPictureMayBe()
+    {
+        QFETCH(int, level);
+        QFETCH(int, shown);
+        static std::atomic<int64_t> now {0};
+        VispelClock::setSource([] { return now.load(); });
+        static QSemaphore held, release;
+        static std::atomic<bool> first {true};
+        first = true;
+        const int port = 15;
+        Window window;
+        QVERIFY(!Vispel_SetFluency(port, 0) && !Vispel_SetFluency(port, 8));
+        QVERIFY(Vispel_SetFluency(port, level));
+        QVERIFY(openLive(port, window.handle));
+        // The first picture holds the decode thread while the others queue up.
+        Vispel_SetDrawCallBack(port, [](int32_t, void *, void *) {
+            if (first.exchange(false)) {
+                held.release();
+                release.tryAcquire(1, 20000);
+            }
+        }, nullptr);
+        now = 0;
+        QVERIFY(feed(port, m_clip.privateFrame(0)));
+        QVERIFY(held.tryAcquire(1, 20000));
+        for (int i = 1; i < 10; ++i) {
+            now = i * 50000;
+            QVERIFY(feed(port, m_clip.privateFrame(i)));
+        }
+        release.release();
+        VispelPortStats stats;
+        QTRY_VERIFY_WITH_TIMEOUT(Vispel_GetPortStats(port, &stats) && stats.decoded == 10, 20000);
+        QCOMPARE(int(stats.presented), shown);
+        QCOMPARE(int(stats.droppedLate), 10 - shown);
+        QCOMPARE(stats.fluency, level);
+        Vispel_SetDrawCallBack(port, nullptr, nullptr);
+        QVERIFY(Vispel_CloseStream(port));
+        VispelClock::setSource(nullptr);
     }
 
     void playsAlawSoundOnlyWhenOn()

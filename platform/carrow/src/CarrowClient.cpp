@@ -211,9 +211,7 @@ CarrowClient::CarrowClient(CarrowDisconnectCallBack cb, void *user)
     raiseDescriptorLimit();
     unsigned n = std::max(1u, std::min(4u, std::thread::hardware_concurrency()));
     for (unsigned i = 0; i < n; ++i) {
-        auto reactor = std::make_unique<Reactor>(20);
-        Reactor *r = reactor.get();
-        reactor->setTick([this, r] { tick(*r); });
+        auto reactor = std::make_unique<Reactor>();
         reactor->start();
         m_reactors.push_back(std::move(reactor));
     }
@@ -245,8 +243,20 @@ Settings CarrowClient::settings()
 
 void CarrowClient::updateSettings(const std::function<void(Settings &)> &change)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    change(m_settings);
+    std::vector<std::shared_ptr<CarrowLink>> links;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        const Settings before = m_settings;
+        change(m_settings);
+        if (before.keepAliveMs == m_settings.keepAliveMs && before.keepAliveMisses == m_settings.keepAliveMisses)
+            return;
+        for (auto &l : m_links)
+            links.push_back(l.second);
+    }
+    // New keep-alive times: every link checks at once and arms its next check from them.
+    const int64_t now = Reactor::nowMs();
+    for (auto &l : links)
+        l->armKeepAlive(now);
 }
 
 void CarrowClient::setMessageCallBack(int slot, CarrowMessageCallBack cb, void *user)
@@ -350,6 +360,7 @@ int32_t CarrowClient::login(const std::string &address, uint16_t port, const std
         m_links.erase(handle);
         return fail(CARROW_ERR_LINK_LOST);
     }
+    link->armKeepAlive(Reactor::nowMs() + std::max(1, s.keepAliveMs));
     return handle;
 }
 
@@ -800,21 +811,11 @@ void CarrowClient::onLinkClosed(CarrowLink &link, int32_t reason)
         cb(login, reason, 0, user);
 }
 
-void CarrowClient::tick(Reactor &reactor)
+void CarrowClient::keepAliveSettings(int32_t *intervalMs, int32_t *misses)
 {
-    std::vector<std::shared_ptr<CarrowLink>> mine;
-    int32_t interval, misses;
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        interval = m_settings.keepAliveMs;
-        misses = m_settings.keepAliveMisses;
-        for (auto &l : m_links)
-            if (&l.second->reactor() == &reactor)
-                mine.push_back(l.second);
-    }
-    int64_t now = Reactor::nowMs();
-    for (auto &l : mine)
-        l->keepAlive(now, interval, misses);
+    std::lock_guard<std::mutex> lock(m_mutex);
+    *intervalMs = m_settings.keepAliveMs;
+    *misses = m_settings.keepAliveMisses;
 }
 
 } // namespace carrow

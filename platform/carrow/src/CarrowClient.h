@@ -91,6 +91,7 @@ public:
 
     void onPush(CarrowLink &link, FrameParser::Frame &frame) override;
     void onLinkClosed(CarrowLink &link, int32_t reason) override;
+    void keepAliveSettings(int32_t *intervalMs, int32_t *misses) override;
 
 private:
     struct StreamEntry {
@@ -114,7 +115,6 @@ private:
 
     CarrowClient(CarrowDisconnectCallBack cb, void *user);
     ~CarrowClient() override;
-    void tick(Reactor &reactor);
     Reactor &nextReactor();
     int32_t newHandle();
     void dropHandlesOf(int32_t login);

@@ -1,5 +1,6 @@
 #include "CarrowLink.h"
 
+#include <algorithm>
 #include <chrono>
 
 namespace carrow {
@@ -125,6 +126,9 @@ void CarrowLink::onClosed(int32_t reason)
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_ended = true;
+        if (m_keepAliveTimer)
+            m_connection->reactor().cancelTimer(m_keepAliveTimer);
+        m_keepAliveTimer = 0;
         for (auto &p : m_pending) {
             if (p.second->done || p.second->claimed)
                 continue; // answered before the link closed: keep the answer
@@ -136,18 +140,19 @@ void CarrowLink::onClosed(int32_t reason)
     m_sink.onLinkClosed(*this, reason);
 }
 
-void CarrowLink::keepAlive(int64_t now, int32_t intervalMs, int32_t misses)
+int64_t CarrowLink::keepAlive(int64_t now, int32_t intervalMs, int32_t misses)
 {
     if (m_connection->closed())
-        return;
+        return 0;
     const int64_t lastReceive = m_connection->lastReceiveMs();
     if (lastReceive >= m_lastProbe)
         m_unanswered = 0; // the device spoke after our last probe
     // Lost only when the device stayed silent through `misses` probes that we did send: a
     // pause of our own (a slow callback, a starved process) is no silence of the device.
-    if (now - lastReceive >= int64_t(intervalMs) * misses && m_unanswered >= misses) {
+    const int64_t silence = int64_t(intervalMs) * misses;
+    if (now - lastReceive >= silence && m_unanswered >= misses) {
         m_connection->close(CARROW_ERR_LINK_LOST);
-        return;
+        return 0;
     }
     // A probe whenever we have sent nothing for an interval: the device sees us alive even
     // while it streams to us, and an answer (or any frame) shows us that it is alive.
@@ -156,6 +161,34 @@ void CarrowLink::keepAlive(int64_t now, int32_t intervalMs, int32_t misses)
         m_lastProbe = now;
         ++m_unanswered;
     }
+    // Next: the next probe, or the loss once enough probes went unanswered.
+    int64_t next = m_connection->lastSendMs() + intervalMs;
+    if (m_unanswered >= misses)
+        next = std::min(next, m_connection->lastReceiveMs() + silence);
+    const int64_t grid = std::clamp<int64_t>(intervalMs / 20, 1, 50);
+    next = std::max(next, now + 1);
+    return (next + grid - 1) / grid * grid;
+}
+
+void CarrowLink::armKeepAlive(int64_t dueMs)
+{
+    std::weak_ptr<CarrowLink> weak = weak_from_this();
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_ended)
+        return;
+    Reactor &reactor = m_connection->reactor();
+    if (m_keepAliveTimer)
+        reactor.cancelTimer(m_keepAliveTimer);
+    m_keepAliveTimer = reactor.addTimer(dueMs, [weak] {
+        std::shared_ptr<CarrowLink> link = weak.lock();
+        if (!link)
+            return;
+        int32_t interval = 0, misses = 0;
+        link->m_sink.keepAliveSettings(&interval, &misses);
+        const int64_t next = link->keepAlive(Reactor::nowMs(), std::max(1, interval), std::max(1, misses));
+        if (next > 0)
+            link->armKeepAlive(next);
+    });
 }
 
 void CarrowLink::closeAndWait(int32_t reason)

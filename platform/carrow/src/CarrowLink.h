@@ -19,14 +19,16 @@ struct Reply {
     std::vector<uint8_t> body;
 };
 
-class CarrowLink
+class CarrowLink : public std::enable_shared_from_this<CarrowLink>
 {
 public:
-    // Called on the loop thread for pushes, and once when the link has closed.
+    // Called on the loop thread for pushes, and once when the link has closed; the keep-alive
+    // settings are read at every check (any thread).
     struct Sink {
         virtual ~Sink() = default;
         virtual void onPush(CarrowLink &link, FrameParser::Frame &frame) = 0;
         virtual void onLinkClosed(CarrowLink &link, int32_t reason) = 0;
+        virtual void keepAliveSettings(int32_t *intervalMs, int32_t *misses) = 0;
     };
 
     CarrowLink(int32_t login, std::shared_ptr<FrameConnection> connection, Sink &sink);
@@ -50,8 +52,14 @@ public:
     bool push(uint16_t type, const void *body, size_t length, const void *tail, size_t tailLength);
 
     // Loop thread: a probe when nothing was sent for intervalMs; closed when no frame came
-    // for intervalMs * misses and through `misses` probes.
-    void keepAlive(int64_t now, int32_t intervalMs, int32_t misses);
+    // for intervalMs * misses and through `misses` probes. Gives the time of the next check
+    // (0: the link is closed), rounded up to a grid of intervalMs / 20 (at most 50 ms) so that
+    // the links of one loop thread share their wake-ups.
+    int64_t keepAlive(int64_t now, int32_t intervalMs, int32_t misses);
+    // Any thread: arms the link's keep-alive check on its loop thread at dueMs, in place of the
+    // one armed before; each check arms the next. Only the link's own checks run, so their cost
+    // does not grow with the links of other threads.
+    void armKeepAlive(int64_t dueMs);
     // Closes the link and waits until the loop has done it; no push arrives afterwards.
     void closeAndWait(int32_t reason);
     bool closed() const { return m_connection->closed(); }
@@ -79,6 +87,7 @@ private:
     bool m_ended = false;
     int64_t m_lastProbe = 0; // loop thread only
     int32_t m_unanswered = 0;
+    Reactor::TimerId m_keepAliveTimer = 0; // under m_mutex
 };
 
 } // namespace carrow

@@ -46,14 +46,19 @@ void Reactor::run()
     loop();
 }
 
-void Reactor::stop()
+void Reactor::wakeLoop()
 {
-    m_stop = true;
     if (m_wake >= 0) {
         uint64_t one = 1;
         ssize_t r = ::write(m_wake, &one, sizeof one);
         (void)r;
     }
+}
+
+void Reactor::stop()
+{
+    m_stop = true;
+    wakeLoop();
     if (m_thread.joinable() && m_thread.get_id() != std::this_thread::get_id())
         m_thread.join();
 }
@@ -96,9 +101,7 @@ void Reactor::post(std::function<void()> work)
         std::lock_guard<std::mutex> lock(m_mutex);
         m_posted.push_back(std::move(work));
     }
-    uint64_t one = 1;
-    ssize_t r = ::write(m_wake, &one, sizeof one);
-    (void)r;
+    wakeLoop();
 }
 
 void Reactor::runSync(const std::function<void()> &work)
@@ -128,6 +131,70 @@ void Reactor::setTick(std::function<void()> tick)
     m_tick = std::move(tick);
 }
 
+Reactor::TimerId Reactor::addTimer(int64_t dueMs, std::function<void()> work)
+{
+    bool earliest;
+    TimerId id;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        id = ++m_nextTimer;
+        earliest = m_timers.empty() || dueMs < m_timers.begin()->first.first;
+        m_timers.emplace(std::make_pair(dueMs, id), std::move(work));
+        m_timerDue.emplace(id, dueMs);
+    }
+    // The loop computes its wait before it sleeps: a new earliest timer must shorten it.
+    if (earliest && !inLoopThread())
+        wakeLoop();
+    return id;
+}
+
+void Reactor::cancelTimer(TimerId id)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto it = m_timerDue.find(id);
+    if (it == m_timerDue.end())
+        return;
+    m_timers.erase(std::make_pair(it->second, id));
+    m_timerDue.erase(it);
+}
+
+size_t Reactor::armedTimers()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_timers.size();
+}
+
+void Reactor::runDueTimers()
+{
+    const int64_t now = nowMs();
+    for (;;) {
+        std::function<void()> work;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            if (m_timers.empty() || m_timers.begin()->first.first > now)
+                return;
+            auto first = m_timers.begin();
+            work = std::move(first->second);
+            m_timerDue.erase(first->first.second);
+            m_timers.erase(first);
+        }
+        // A timer armed by this work for a later time than now waits for the next pass.
+        work();
+    }
+}
+
+int Reactor::waitMs()
+{
+    int64_t wait = kMaxWaitMs;
+    const int64_t now = nowMs();
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (!m_timers.empty())
+        wait = std::min(wait, m_timers.begin()->first.first - now);
+    if (m_tick)
+        wait = std::min(wait, m_lastTick + m_tickMs - now);
+    return int(std::max<int64_t>(0, wait));
+}
+
 int64_t Reactor::nowMs()
 {
     return std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -151,7 +218,7 @@ void Reactor::loop()
     m_loopThread = std::this_thread::get_id();
     epoll_event events[64];
     while (!m_stop) {
-        int n = epoll_wait(m_epoll, events, 64, m_tickMs);
+        int n = epoll_wait(m_epoll, events, 64, waitMs());
         for (int i = 0; i < n; ++i) {
             int fd = events[i].data.fd;
             if (fd == m_wake) {
@@ -171,6 +238,7 @@ void Reactor::loop()
                 (*h)(events[i].events);
         }
         drainPosted();
+        runDueTimers();
         int64_t now = nowMs();
         if (now - m_lastTick >= m_tickMs) {
             m_lastTick = now;

@@ -1,12 +1,15 @@
 #pragma once
 // An epoll loop on its own thread (or on the caller's, with run()). File descriptors are
-// watched with a handler; other threads post work to the loop. Handlers and posted work run
-// on the loop thread, never under a lock of the reactor.
+// watched with a handler; other threads post work to the loop and arm timers. Handlers, posted
+// work and timers run on the loop thread, never under a lock of the reactor. The loop sleeps
+// until a descriptor is ready, work is posted or the earliest timer is due: without timers and
+// without a tick it does not wake on its own (but for a bounded wait of kMaxWaitMs).
 
 #include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -20,6 +23,10 @@ class Reactor
 public:
     using Handler = std::function<void(uint32_t events)>;
 
+    using TimerId = uint64_t;
+    static constexpr int kMaxWaitMs = 2000;
+
+    // tickMs: the period of the tick set with setTick (no tick is called unless one is set).
     explicit Reactor(int tickMs = 20);
     ~Reactor();
     Reactor(const Reactor &) = delete;
@@ -45,6 +52,13 @@ public:
     // Called on the loop thread about every tickMs.
     void setTick(std::function<void()> tick);
 
+    // Runs work once on the loop thread when nowMs() reaches dueMs; any thread. The id (never 0)
+    // cancels it. Timers still armed when the reactor ends are dropped without running.
+    TimerId addTimer(int64_t dueMs, std::function<void()> work);
+    // Forgets an armed timer; no effect once it has started to run. Any thread.
+    void cancelTimer(TimerId id);
+    size_t armedTimers();
+
     bool inLoopThread() const { return m_loopThread.load() == std::this_thread::get_id(); }
 
     static int64_t nowMs();
@@ -52,6 +66,9 @@ public:
 private:
     void loop();
     void drainPosted();
+    void runDueTimers();
+    int waitMs();
+    void wakeLoop();
 
     int m_epoll = -1;
     int m_wake = -1;
@@ -64,6 +81,10 @@ private:
     std::vector<std::function<void()>> m_posted;
     std::function<void()> m_tick;
     int64_t m_lastTick = 0;
+    // Armed timers by (due time, id): the earliest is the first; the id keeps equal times apart.
+    std::map<std::pair<int64_t, TimerId>, std::function<void()>> m_timers;
+    std::unordered_map<TimerId, int64_t> m_timerDue;
+    TimerId m_nextTimer = 0;
 };
 
 // Descriptor helpers shared by the client and the emulator.

@@ -1,0 +1,77 @@
+// The I/O loop's timers: they run in due order on the loop thread, a cancelled one never runs,
+// and a timer armed from another thread for sooner than the loop's current wait still runs on
+// time (the loop must not sleep through it).
+
+#include <QtTest>
+
+#include <atomic>
+#include <mutex>
+#include <vector>
+
+#include "Reactor.h"
+
+using namespace carrow;
+
+class tst_reactor : public QObject
+{
+    Q_OBJECT
+private slots:
+    void timersRunInDueOrderAndCancelledOnesNever()
+    {
+        Reactor reactor;
+        QVERIFY(reactor.valid());
+        reactor.start();
+        std::mutex mutex;
+        std::vector<int> order;
+        std::atomic<bool> onLoop{true};
+        const int64_t now = Reactor::nowMs();
+        auto note = [&](int n) {
+            return [&, n] {
+                onLoop = onLoop && reactor.inLoopThread();
+                std::lock_guard<std::mutex> lock(mutex);
+                order.push_back(n);
+            };
+        };
+        reactor.addTimer(now + 60, note(3));
+        reactor.addTimer(now + 20, note(1));
+        const Reactor::TimerId dropped = reactor.addTimer(now + 40, note(99));
+        reactor.addTimer(now + 40, note(2));
+        reactor.cancelTimer(dropped);
+        QTRY_VERIFY_WITH_TIMEOUT(reactor.armedTimers() == 0, 10000);
+        reactor.stop();
+        QCOMPARE(order, (std::vector<int>{1, 2, 3}));
+        QVERIFY(onLoop);
+    }
+
+    void soonerTimerFromAnotherThreadWakesTheLoop()
+    {
+        Reactor reactor;
+        reactor.start();
+        std::atomic<bool> far{false}, soon{false};
+        // The loop sleeps towards a timer an hour away; the second one is due at once.
+        reactor.addTimer(Reactor::nowMs() + 3600000, [&] { far = true; });
+        QTest::qWait(50);
+        QElapsedTimer clock;
+        clock.start();
+        reactor.addTimer(Reactor::nowMs(), [&] { soon = true; });
+        QTRY_VERIFY_WITH_TIMEOUT(soon.load(), 10000);
+        // Generous: well below the loop's own bound of a wait, which would also end the sleep.
+        QVERIFY2(clock.elapsed() < Reactor::kMaxWaitMs / 2, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(!far);
+        reactor.stop();
+    }
+
+    void timersLeftArmedAtTheEndDoNotRun()
+    {
+        std::atomic<bool> ran{false};
+        {
+            Reactor reactor;
+            reactor.start();
+            reactor.addTimer(Reactor::nowMs() + 3600000, [&] { ran = true; });
+        }
+        QVERIFY(!ran);
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_reactor)
+#include "tst_reactor.moc"
