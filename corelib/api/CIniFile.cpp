@@ -1,4 +1,5 @@
 #include "CIniFile.h"
+#include "OwnerOnly.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -8,7 +9,11 @@ CIniFile::CIniFile(const QString &path)
 {
 }
 
-CIniFile::~CIniFile() = default;
+CIniFile::~CIniFile()
+{
+    if (m_written)
+        sync();
+}
 
 QString CIniFile::resolveFileName(const QString &path)
 {
@@ -54,10 +59,13 @@ QVariant CIniFile::value(const QString &key, const QVariant &defaultValue) const
 void CIniFile::setValue(const QString &key, const QVariant &value)
 {
     m_settings->setValue(storedKey(key), value);
+    m_written = true;
 }
 
 bool CIniFile::sync()
 {
     m_settings->sync();
+    if (m_written && QFileInfo::exists(m_settings->fileName()))
+        makeOwnerOnlyFile(m_settings->fileName()); // the user's settings are the user's alone
     return m_settings->status() == QSettings::NoError;
 }
