@@ -1,8 +1,9 @@
 #include "CIniFile.h"
-#include "OwnerOnly.h"
 
 #include <QDir>
 #include <QFileInfo>
+
+#include "OwnerOnly.h"
 
 CIniFile::CIniFile(const QString &path)
     : m_settings(std::make_unique<QSettings>(resolveFileName(path), QSettings::IniFormat))

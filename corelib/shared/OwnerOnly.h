@@ -4,15 +4,13 @@
 
 #include <QString>
 
-#include "KovalinExport.h"
-
 class QFile;
 
 // Makes every missing level of `folder`; each level it makes is 0700. True when it exists.
-KOVALIN_API bool makeOwnerOnlyFolder(const QString &folder);
+bool makeOwnerOnlyFolder(const QString &folder);
 // Creates `file` empty with mode 0600 when it is missing and makes an existing one 0600, so a
 // program that opens it afterwards (SQLite, say) never writes into a readable file. True when
 // the file exists with that mode.
-KOVALIN_API bool makeOwnerOnlyFile(const QString &file);
+bool makeOwnerOnlyFile(const QString &file);
 // Opens `file` for appending, created with mode 0600 when missing.
-KOVALIN_API bool openOwnerOnlyForAppend(QFile &file);
+bool openOwnerOnlyForAppend(QFile &file);
