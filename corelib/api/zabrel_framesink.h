@@ -48,6 +48,7 @@ struct ZabrelVideoFrame
     uint64_t sequence = 0;      // counts the pictures of the port
     int64_t inputTimeUs = 0;    // monotonic time at which the frame's last byte reached the player
     int64_t deliverTimeUs = 0;  // monotonic time of the hand-over
+    int64_t sourceTimeUs = 0;   // monotonic send time the source stamped into the frame, else 0
 };
 
 // A thread-safe sink. Both functions are called on the player's threads and must not block.

@@ -24,6 +24,8 @@ struct EmuOptions {
     // Stream form: 0 frames in the private frame format; 2 or 3 (the other vendors' devices)
     // bare H.264 access units, one per data push.
     int personality = 0;
+    // Each stream frame carries its send time (platform/vispel/VispelSourceStamp.h).
+    bool stampFrames = false;
     std::map<std::string, std::string> users; // default: admin with an empty password
 };
 

@@ -202,17 +202,18 @@ std::string EmuServer::command(const std::string &line)
         return "ok";
     if (verb == "stats") {
         size_t links = 0, online = 0;
-        uint64_t logins = 0, failed = 0, frames = 0;
+        uint64_t logins = 0, failed = 0, frames = 0, skipped = 0;
         for (auto &d : m_devices) {
             links += d->links();
             online += d->online() ? 1 : 0;
             logins += d->logins();
             failed += d->failedLogins();
             frames += d->framesSent();
+            skipped += d->framesSkipped();
         }
         std::ostringstream out;
         out << "ok devices=" << m_devices.size() << " online=" << online << " links=" << links
-            << " logins=" << logins << " failed=" << failed << " frames=" << frames;
+            << " logins=" << logins << " failed=" << failed << " frames=" << frames << " skipped=" << skipped;
         return out.str();
     }
     in >> index;

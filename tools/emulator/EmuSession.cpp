@@ -6,6 +6,7 @@
 #include "CarrowAuth.h"
 #include "EmuDevice.h"
 #include "EmuServer.h"
+#include "VispelSourceStamp.h"
 
 using namespace carrow;
 
@@ -329,11 +330,20 @@ void EmuSession::sendStreamFrame(uint32_t id, Stream &s, int64_t now)
     if (s.needKey) {
         // Start (or restart) on the next key frame of the loop.
         size_t i = s.cursor % units.size();
-        for (size_t n = 0; n < units.size() && !units[i].key; ++n)
+        size_t skipped = 0;
+        for (size_t n = 0; n < units.size() && !units[i].key; ++n, ++skipped)
             i = (i + 1) % units.size();
         s.cursor = i;
+        if (s.behind)
+            m_device.countSkipped(skipped);
     }
-    const EmuClip::Unit &unit = units[s.cursor % units.size()];
+    const EmuClip::Unit &clipUnit = units[s.cursor % units.size()];
+    EmuClip::Unit stampedUnit;
+    if (m_device.server().options().stampFrames) {
+        stampedUnit.bytes = VispelSourceStamp::stamped(clipUnit.bytes, VispelSourceStamp::monotonicNowUs());
+        stampedUnit.key = clipUnit.key;
+    }
+    const EmuClip::Unit &unit = m_device.server().options().stampFrames ? stampedUnit : clipUnit;
     std::vector<uint8_t> frame = m_device.server().options().personality != 0
                                      ? unit.bytes
                                      : privateFrame(unit, clip.width(), clip.height(), m_device.clock());
@@ -342,9 +352,12 @@ void EmuSession::sendStreamFrame(uint32_t id, Stream &s, int64_t now)
         encodeFrame(kStreamData, kFlagPush, 0, 0, &head, sizeof head, frame.data(), frame.size()), true);
     if (sent) {
         s.needKey = false;
+        s.behind = false;
         m_device.countFrame();
     } else {
         s.needKey = true; // the client is behind: skip to the next key frame
+        s.behind = true;
+        m_device.countSkipped(1);
     }
     s.cursor = (s.cursor + 1) % units.size();
     (void)now;
