@@ -78,7 +78,9 @@ EmuServer::~EmuServer()
 bool EmuServer::start(std::string &error)
 {
     std::string dir = m_options.clipDir.empty() ? exeDir() + "/zvemu-clips" : m_options.clipDir;
-    if (!m_main.load(dir + "/main_1920x1080.h264", 1920, 1080) || !m_sub.load(dir + "/sub_352x288.h264", 352, 288)) {
+    if (!m_main.load(dir + "/main_1920x1080.h264", 1920, 1080) || !m_sub.load(dir + "/sub_352x288.h264", 352, 288)
+        || !m_fishMain.load(dir + "/fisheye_1920x1080.h264", 1920, 1080)
+        || !m_fishSub.load(dir + "/fisheye_480x480.h264", 480, 480)) {
         error = "cannot load the clips in " + dir;
         return false;
     }

@@ -49,6 +49,20 @@ std::vector<uint8_t> privateFrame(const EmuClip::Unit &unit, int width, int heig
     return out;
 }
 
+// The lens record that precedes every key frame of the fish-eye stream: an info packet of
+// type 4 holding the fish-eye kind (2) and the lens of the clip's circle (centre, radius,
+// 180 degrees, no rotation), 40 bytes.
+std::vector<uint8_t> fisheyeInfo(int width, int height)
+{
+    uint8_t body[40] = {};
+    body[1] = 2;
+    const int16_t lens[5] = {int16_t(width / 2), int16_t(height / 2), int16_t(std::min(width, height) / 2), 180, 0};
+    std::memcpy(body + 2, lens, sizeof lens);
+    std::vector<uint8_t> out {0, 0, 1, 0xF9, 4, 0, uint8_t(sizeof body), 0};
+    out.insert(out.end(), body, body + sizeof body);
+    return out;
+}
+
 } // namespace
 
 EmuSession::EmuSession(EmuDevice &device, std::shared_ptr<FrameConnection> connection)
@@ -325,7 +339,8 @@ void EmuSession::handleRequest(const FrameParser::Frame &frame)
 
 void EmuSession::sendStreamFrame(uint32_t id, Stream &s, int64_t now)
 {
-    const EmuClip &clip = m_device.server().clip(s.type);
+    const bool fisheye = s.channel == m_device.server().options().fisheyeChannel;
+    const EmuClip &clip = fisheye ? m_device.server().fisheyeClip(s.type) : m_device.server().clip(s.type);
     const auto &units = clip.units();
     if (s.needKey) {
         // Start (or restart) on the next key frame of the loop.
@@ -347,6 +362,10 @@ void EmuSession::sendStreamFrame(uint32_t id, Stream &s, int64_t now)
     std::vector<uint8_t> frame = m_device.server().options().personality != 0
                                      ? unit.bytes
                                      : privateFrame(unit, clip.width(), clip.height(), m_device.clock());
+    if (fisheye && unit.key && m_device.server().options().personality == 0) {
+        const std::vector<uint8_t> info = fisheyeInfo(clip.width(), clip.height());
+        frame.insert(frame.begin(), info.begin(), info.end());
+    }
     StreamDataHead head{id, CARROW_DATA_FRAME};
     bool sent = m_connection->send(
         encodeFrame(kStreamData, kFlagPush, 0, 0, &head, sizeof head, frame.data(), frame.size()), true);
