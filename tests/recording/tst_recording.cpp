@@ -462,7 +462,10 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(filesIn(rawFolder).size() == 1 && filesIn(recFolder).size() == 1, 20000);
         const QString raw = rawFolder + QLatin1Char('/') + filesIn(rawFolder).first();
         const QString rec = recFolder + QLatin1Char('/') + filesIn(recFolder).first();
-        QTRY_VERIFY_WITH_TIMEOUT(sizeOf(raw) > 16 * 1024 && sizeOf(rec) > 16 * 1024, 30000);
+        QTRY_VERIFY2_WITH_TIMEOUT(sizeOf(raw) > 16 * 1024 && sizeOf(rec) > 16 * 1024,
+                                  qPrintable(QStringLiteral("raw %1, recording %2, link lost %3 times")
+                                                 .arg(sizeOf(raw)).arg(sizeOf(rec)).arg(count(1, 4))),
+                                  30000);
 
         if (byCamera)
             Zabrel_Client_StopPreview(m_device, 0);
