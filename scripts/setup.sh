@@ -8,8 +8,9 @@ PACKAGES=(
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-tools-dev qt6-tools-dev-tools
   qt6-l10n-tools libqt6opengl6-dev libqt6sql6-sqlite qt6-qpa-plugins libgl-dev
   libavcodec-dev libavformat-dev libavutil-dev libswscale-dev libswresample-dev ffmpeg
-  libsqlite3-dev sqlite3 libtinyxml2-dev libssl-dev openssl
-  fonts-dejavu fonts-wqy-microhei xvfb xauth
+  libsqlite3-dev sqlite3 libtinyxml2-dev libssl-dev openssl libcurl4-openssl-dev
+  clang libclang-rt-14-dev
+  fonts-dejavu fonts-wqy-microhei xvfb xauth nginx-light
   gstreamer1.0-rtsp gir1.2-gst-rtsp-server-1.0 python3-gi gstreamer1.0-plugins-base
   gstreamer1.0-plugins-good gstreamer1.0-plugins-ugly
   zbar-tools

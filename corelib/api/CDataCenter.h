@@ -154,6 +154,9 @@ public:
     void setLocalFolder(LocalFolder which, const QString &folder);
     int32_t fluencyLevel() const { return m_fluencyLevel.load(); }
     void setFluencyLevel(int32_t level) { m_fluencyLevel.store(level); }
+    // Whether fish-eye views can be drawn through OpenGL: -1 not tested yet, 0 no, 1 yes.
+    int32_t openGLSupport() const { return m_openGLSupport.load(); }
+    void setOpenGLSupport(int32_t support) { m_openGLSupport.store(support); }
     // ---- views and tours (copies out of their stores) ----
     std::optional<Zabrel_ProjectInfo> findViewProject(const QByteArray &name) const;
     // The new view's id, or -1 when storing failed.
@@ -254,6 +257,7 @@ private:
     mutable QMutex m_folderLock;
     QString m_localFolders[3];
     std::atomic<int32_t> m_fluencyLevel{0};
+    std::atomic<int32_t> m_openGLSupport{-1};
     std::atomic<bool> m_userConfigLoaded{false};
 
     // Gives the alarm-link, backup-plan and alarm-settings steps of the pass their work.

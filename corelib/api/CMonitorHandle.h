@@ -28,6 +28,22 @@ public:
     // Closes the live video of every preview window.
     void StopAllPreview();
 
+    // ---- picture (CMonitorHandlePicture.cpp) ----
+    // Colour of a window that shows video (request 171); false when it shows none.
+    bool SetColorInfo(int32_t window, int32_t brightness, int32_t contrast, int32_t saturation, int32_t hue);
+    // The colour of the window's decode channel, each value 64 where the channel tells none.
+    // True with the outputs untouched for a missing window, false when it shows no video.
+    bool GetColorInfo(int32_t window, int32_t *brightness, int32_t *contrast, int32_t *saturation, int32_t *hue);
+    // Digital zoom of a preview window (request 175); false when the window does not exist.
+    bool DisplayRegion(int32_t window, int32_t left, int32_t top, int32_t right, int32_t bottom, int32_t ref1,
+                       int32_t ref2, bool enable);
+    // Rendering of the preview windows first..end-1 (or first alone for end -1) on or off (176).
+    int32_t SetPlayRenderStatus(int32_t first, int32_t end, bool render);
+    // Fluency level of every live session and of later opens (177).
+    int32_t SetFluencyLevel(int32_t level);
+    // Asks the live-view model to run the OpenGL test (178); 0 when preview window 0 is missing.
+    int32_t IsSupportOpenGL();
+
     // Alarm-linked video from the alarm centre in the preview windows from firstWindow on:
     // closes every live preview, announces the alarm window count (3, 17), starts the link and
     // sets view mode 2. Returns 1.

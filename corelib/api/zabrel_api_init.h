@@ -31,9 +31,11 @@ typedef void (*ZabrelClientCallback)(int32_t eventClass, int32_t code, int32_t v
 
 // The draw callback (kind 0 of Zabrel_Client_RegisterAllCallback): called on the player's thread
 // once for each rendered picture of a software decode channel, with the window number, the
-// QPainter that paints on the picture before it is shown, the picture size and the user pointer.
-typedef void (*ZabrelDrawCallback)(int32_t windowNumber, void *painter, int32_t width, int32_t height,
-                                   void *user);
+// QPainter that paints on the picture before it is shown, the window's native handle, the size
+// of the picture the painter paints on, the frame rate (pictures a second) and the bit rate
+// (kbit/s) of the last full second (0 before the first), and the user pointer.
+typedef void (*ZabrelDrawCallback)(int32_t windowNumber, void *painter, uintptr_t windowHandle, int32_t width,
+                                   int32_t height, int32_t frameRate, int32_t bitRate, void *user);
 
 extern "C" {
 // Builds the library's registry, message pump, router, worker models and data facade. A second

@@ -10,6 +10,8 @@
 #include "CPlaybackHandle.h"
 #include "CWndInfo.h"
 #include "ZabrelClientError.h"
+#include "COpenGLThread.h"
+#include "zabrel_records.h"
 
 namespace {
 
@@ -23,6 +25,19 @@ void forPreviewWindows(int32_t window, F f)
     }
     for (int32_t w = 0; w < CClientCenter::PreviewWindowCount; ++w)
         f(w);
+}
+
+// A zoom rectangle must be a real part of the picture: not empty or inverted, and inside the
+// picture once its size is known.
+bool zoomRectInRange(int32_t window, int32_t left, int32_t top, int32_t right, int32_t bottom)
+{
+    if (left < 0 || top < 0 || right <= left || bottom <= top)
+        return false;
+    int32_t width = 0;
+    int32_t height = 0;
+    if (Zabrel_Client_GetVideoSize(window, &width, &height) != 1 || width <= 0 || height <= 0)
+        return true;
+    return right <= width && bottom <= height;
 }
 
 } // namespace
@@ -174,4 +189,64 @@ int32_t Zabrel_Client_SaveCaptureInfo(int32_t)
 int32_t Zabrel_Client_QueryCaptureInfo(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t)
 {
     return ZabrelClient_NotSupported;
+}
+
+int32_t Zabrel_Client_DisplayRegion(int32_t window, int32_t left, int32_t top, int32_t right, int32_t bottom,
+                                    int32_t ref1, int32_t ref2, uint8_t enable)
+{
+    if (enable && !zoomRectInRange(window, left, top, right, bottom))
+        return ZabrelClient_InvalidParam;
+    bool asked;
+    if (window >= CClientCenter::PreviewWindowCount)
+        asked = CPlaybackHandle::instance()->DisplayRegion(window, left, top, right, bottom, ref1, ref2, enable != 0);
+    else
+        asked = CMonitorHandle::instance()->DisplayRegion(window, left, top, right, bottom, ref1, ref2, enable != 0);
+    return asked ? 1 : 0;
+}
+
+int32_t Zabrel_Client_SetPlayRenderStatus(int32_t first, int32_t end, uint8_t enable)
+{
+    return CMonitorHandle::instance()->SetPlayRenderStatus(first, end, enable != 0);
+}
+
+int32_t Zabrel_Client_SetFluencylevel(int32_t level)
+{
+    if (level < 1 || level > 7)
+        return ZabrelClient_InvalidParam;
+    return CMonitorHandle::instance()->SetFluencyLevel(level);
+}
+
+int32_t Zabrel_Client_IsSupportOpenGL()
+{
+    CDataCenter *data = CDataCenter::instance();
+    if (data->openGLSupport() < 0) {
+        if (COpenGLThread::canTestHere())
+            data->setOpenGLSupport(COpenGLThread(0, 0).isSupportOpenGL() ? 1 : 0);
+        else
+            CMonitorHandle::instance()->IsSupportOpenGL();
+    }
+    return data->openGLSupport();
+}
+
+int32_t Zabrel_Client_GetColorInfo(int32_t window, ColorInfo *colour)
+{
+    if (!colour)
+        return ZabrelClient_SuccessZero;
+    int32_t values[4] = {int32_t(colour->Brightness), int32_t(colour->Contrast), int32_t(colour->Saturation),
+                         int32_t(colour->Hue)};
+    CMonitorHandle::instance()->GetColorInfo(window, &values[0], &values[1], &values[2], &values[3]);
+    colour->Brightness = uint32_t(values[0]);
+    colour->Contrast = uint32_t(values[1]);
+    colour->Saturation = uint32_t(values[2]);
+    colour->Hue = uint32_t(values[3]);
+    return ZabrelClient_SuccessZero;
+}
+
+int32_t Zabrel_Client_SetColorInfo(int32_t window, const ColorInfo *colour)
+{
+    if (!colour)
+        return ZabrelClient_SuccessZero;
+    CMonitorHandle::instance()->SetColorInfo(window, int32_t(colour->Brightness), int32_t(colour->Contrast),
+                                             int32_t(colour->Saturation), int32_t(colour->Hue));
+    return ZabrelClient_SuccessZero;
 }

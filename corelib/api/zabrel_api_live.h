@@ -7,6 +7,8 @@
 
 #include "KovalinExport.h"
 
+struct ColorInfo;
+
 extern "C" {
 // kind 0 registers a preview window (0-255), 1 a play window. Returns 0.
 KOVALIN_API int32_t Zabrel_Client_CreatePlayWindow(int32_t window, uintptr_t handle, int32_t kind);
@@ -24,6 +26,27 @@ KOVALIN_API int32_t Zabrel_Client_IsWindowPlaying(int32_t window);
 // 1 the window shows video, 0 it does not, -37 no such window, -1 a null pointer.
 KOVALIN_API int32_t Zabrel_Client_GetWndChannelInfo(int32_t window, int32_t *deviceId, int32_t *channel);
 KOVALIN_API int32_t Zabrel_Client_GetVideoSize(int32_t window, int32_t *width, int32_t *height);
+// Digital zoom: a preview window (below 256) or a play window shows only the rectangle
+// (left, top)-(right, bottom) of its picture, in picture pixels; ref1 and ref2 are passed on
+// unread. enable 0 shows the whole picture again. -1 for a rectangle that is empty, inverted or
+// not inside the picture; else 1 when asked, 0 when the window does not exist.
+KOVALIN_API int32_t Zabrel_Client_DisplayRegion(int32_t window, int32_t left, int32_t top, int32_t right,
+                                                int32_t bottom, int32_t ref1, int32_t ref2, uint8_t enable);
+// Rendering of the preview windows first..end-1 (end -1: first alone) on or off; a window whose
+// rendering is off goes on decoding and recording but its sink receives no pictures. Returns 1.
+KOVALIN_API int32_t Zabrel_Client_SetPlayRenderStatus(int32_t first, int32_t end, uint8_t enable);
+// Fluency of live video, 1 (most fluent: pictures up to a second late are still shown) to 7
+// (most real time: a picture is dropped once a newer one is waiting). Applies to every open
+// live video and to later opens. -1 for a level outside 1-7, else 1.
+KOVALIN_API int32_t Zabrel_Client_SetFluencylevel(int32_t level);
+// Whether fish-eye views are drawn through OpenGL: 1 yes, 0 no (the CPU draws them, with the
+// same picture). -1 while the test has not run yet: called off the GUI thread, the test is
+// handed to the live-view model (preview window 0 must exist) and a later call tells.
+KOVALIN_API int32_t Zabrel_Client_IsSupportOpenGL();
+// Picture colour of a window that shows video: brightness, contrast, saturation, hue, 0-128
+// each, 64 leaves the picture as decoded. A null record does nothing. Returns 0.
+KOVALIN_API int32_t Zabrel_Client_GetColorInfo(int32_t window, ColorInfo *colour);
+KOVALIN_API int32_t Zabrel_Client_SetColorInfo(int32_t window, const ColorInfo *colour);
 // Makes sure the window's decode channel exists. Returns 0.
 KOVALIN_API int32_t Zabrel_Client_AlarmDraw(int32_t window);
 // Sound of a preview window, or of every preview window for a negative number. Returns 1.

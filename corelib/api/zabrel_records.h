@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <list>
 #include <string>
 
@@ -43,6 +44,17 @@ struct Zabrel_DeviceInfo
     uint32_t UseCount;      // 1 in a new record
     uint8_t Removed;
     uint8_t RemovedPad[3];
+
+    // The defaults a caller prepares before a read: everything zero, user name "admin",
+    // port 34567, device kind 2, use count 1.
+    static void init(Zabrel_DeviceInfo *info)
+    {
+        std::memset(info, 0, sizeof(*info));
+        std::memcpy(info->UserName, "admin", 6);
+        info->Port = 34567;
+        info->DeviceType = 2;
+        info->UseCount = 1;
+    }
 };
 
 // A device group; the built-in group has ID 0 and Name "Default Group".
@@ -94,6 +106,13 @@ struct Zabrel_LanDeviceInfo
     uint32_t AnswerKind;    // 0, 1, 3, 5 as the connections set it
     uint8_t Extra[168];
     uint8_t Reserved416[8];
+
+    // Everything zero and TCP port 34567.
+    static void init(Zabrel_LanDeviceInfo *info)
+    {
+        std::memset(info, 0, sizeof(*info));
+        info->TcpPort = 34567;
+    }
 };
 
 // One recording file or time span, on a device or in the local record index.
@@ -189,6 +208,16 @@ struct Zabrel_ThessorInfo
     uint8_t bFri;
     uint8_t bSat;
     uint8_t bSun;
+
+    // Window 0, off, all day (0 to 86399) on every day.
+    static void init(Zabrel_ThessorInfo *plan)
+    {
+        std::memset(plan, 0, sizeof(*plan));
+        plan->DaysOfWeek = 1;
+        plan->End = 86399;
+        plan->bDaysWeek = plan->bMon = plan->bTue = plan->bWedn = plan->bThur = plan->bFri = plan->bSat =
+            plan->bSun = 1;
+    }
 };
 
 // In/out buffer of the update query.

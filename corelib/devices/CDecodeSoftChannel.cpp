@@ -3,6 +3,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QPainter>
 #include <cstring>
 #include <ctime>
 
@@ -576,5 +577,13 @@ void CDecodeSoftChannel::onDraw(void *deviceContext)
         m_drawn = 0;
         m_decoded = 0;
     }
-    m_mainDraw(m_port, deviceContext, m_pictureWidth, m_pictureHeight, m_mainDrawUser);
+    // The overlay is drawn in the coordinates of the picture the painter paints on; the kept
+    // size stands in only when the painter tells none.
+    int32_t width = m_pictureWidth;
+    int32_t height = m_pictureHeight;
+    if (auto *painter = static_cast<QPainter *>(deviceContext); painter && painter->device()) {
+        width = painter->device()->width();
+        height = painter->device()->height();
+    }
+    m_mainDraw(m_port, deviceContext, m_window, width, height, int32_t(m_frameRate), int32_t(m_bitRate), m_mainDrawUser);
 }

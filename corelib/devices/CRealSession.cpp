@@ -14,19 +14,11 @@
 #include "PathUtils.h"
 #include "zabrel_records.h"
 
-namespace {
-std::atomic<int32_t> g_fluency {1};
-} // namespace
-
-void CRealSession::setFluency(int32_t level)
-{
-    if (level >= 1 && level <= 7)
-        g_fluency = level;
-}
-
 int32_t CRealSession::fluency()
 {
-    return g_fluency.load();
+    // The user's level is read at log-in; before the first log-in the default level applies.
+    const int32_t level = CDataCenter::instance()->fluencyLevel();
+    return level >= 1 && level <= 7 ? level : 4;
 }
 
 CRealSession::CRealSession(uint32_t deviceId, int32_t channel, int32_t window)

@@ -83,8 +83,7 @@ public:
     static void streamCallback(int32_t stream, int32_t dataType, const uint8_t *data, uint32_t length, void *user);
     void onStreamData(int32_t stream, int32_t dataType, const uint8_t *data, uint32_t length);
 
-    // The fluency level that opens use (1 to 7).
-    static void setFluency(int32_t level);
+    // The fluency level that opens use (1 to 7): the data facade's.
     static int32_t fluency();
 
 private:

@@ -76,6 +76,7 @@ private:
     void HandleDisplayRegion(const RoutedMessage &msg);
     void HandleSetRenderStatus(const RoutedMessage &msg);
     void HandleSetFluencyLevel(const RoutedMessage &msg);
+    void HandleOpenGLTest(const RoutedMessage &msg);
     // Routes the recording, colour and display requests; false for other codes.
     bool handleRecordingRequest(const RoutedMessage &msg, int32_t &result);
     bool handleRecordingNotify(const RoutedMessage &msg);

@@ -5,7 +5,10 @@
 
 #include <QDebug>
 
+#include <algorithm>
+
 #include "CClientCenter.h"
+#include "COpenGLThread.h"
 #include "CDataCenter.h"
 #include "CRealSession.h"
 #include "CRecordMdl.h"
@@ -74,6 +77,7 @@ bool CMonitorMdl::handleRecordingNotify(const RoutedMessage &msg)
     case LOT_Request_DisplayRegion: HandleDisplayRegion(msg); return true;
     case LOT_Request_EnableRender: HandleSetRenderStatus(msg); return true;
     case LOT_Request_SetFluency: HandleSetFluencyLevel(msg); return true;
+    case LOT_Request_QueryOpenGL: HandleOpenGLTest(msg); return true;
     default: return false;
     }
 }
@@ -357,12 +361,20 @@ void CMonitorMdl::HandleSetRenderStatus(const RoutedMessage &msg)
 
 void CMonitorMdl::HandleSetFluencyLevel(const RoutedMessage &msg)
 {
-    const int32_t level = msg.msg.w[word(1)];
+    const int32_t level = std::clamp(msg.msg.w[word(1)], 1, 7);
     CDataCenter::instance()->setFluencyLevel(level);
-    CRealSession::setFluency(level);
     std::lock_guard<std::mutex> lock(m_sessionMutex);
     for (auto &entry : m_sessions)
         entry.second->SetFluencyLevel(level);
+}
+
+void CMonitorMdl::HandleOpenGLTest(const RoutedMessage &msg)
+{
+    CDataCenter *data = CDataCenter::instance();
+    if (data->openGLSupport() != -1)
+        return;
+    COpenGLThread probe(msg.msg.w[word(1)], msg.msg.windowHandle);
+    data->setOpenGLSupport(probe.isSupportOpenGL() ? 1 : 0);
 }
 
 // ---- schedule thread ---------------------------------------------------------------------------

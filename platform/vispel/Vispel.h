@@ -75,6 +75,7 @@ int32_t Vispel_SetColor(int32_t port, int32_t region, int32_t brightness, int32_
 int32_t Vispel_GetColor(int32_t port, int32_t region, int32_t *brightness, int32_t *contrast, int32_t *saturation, int32_t *hue);
 int32_t Vispel_GetPictureSize(int32_t port, int32_t *width, int32_t *height);
 int32_t Vispel_SetDecodeMode(int32_t port, int32_t mode);
+// 1 (most fluent) to 7 (most real time): how late a real-time picture may be and still be shown.
 int32_t Vispel_SetFluency(int32_t port, int32_t level);
 int32_t Vispel_SetRenderOption(int32_t port, int32_t option, const int32_t *value);
 int32_t Vispel_SetPortOption(int32_t port, int32_t value);
@@ -128,5 +129,7 @@ struct VispelPortStats
     uint64_t presented = 0;    // pictures handed to a sink
     uint64_t droppedLate = 0;  // pictures not shown because newer ones were already waiting
     uint64_t unusable = 0;     // runs of bytes that formed no frame
+    int32_t fluency = 4;       // the port's fluency level (1-7)
+    bool render = true;        // whether pictures reach the window's sink
 };
 bool Vispel_GetPortStats(int32_t port, VispelPortStats *stats);

@@ -22,7 +22,10 @@ extern "C" {
 
 namespace {
 constexpr uint32_t kParserBuffer = 4 * 1024 * 1024;
-constexpr int64_t kLateUs = 100000;  // a real-time picture this far behind the newest input is not shown
+// How far a real-time picture may lag behind the newest input and still be shown, by fluency
+// level: 1 (most fluent) shows pictures up to a second late, 7 (most real time) drops a picture
+// as soon as a newer one waits.
+constexpr int64_t kLateUsByFluency[8] = {100000, 1000000, 500000, 250000, 100000, 60000, 30000, 0};
 // A decode thread without data (or paused) waits for the next input or control change, which
 // notifies under the port lock; the bound only limits how long a lost wake-up could go unseen.
 constexpr auto kIdleWait = std::chrono::milliseconds(2000);
@@ -411,6 +414,10 @@ bool VispelPort::setDecodeMode(int32_t mode)
 bool VispelPort::setFluency(int32_t level)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
+    if (level < 1 || level > 7) {
+        m_lastError = VispelErrorParam;
+        return false;
+    }
     m_fluency = level;
     return true;
 }
@@ -545,7 +552,10 @@ bool VispelPort::setFileRefCallback(VispelFileRefCallback callback, void *user)
 VispelPortStats VispelPort::stats() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    return m_stats;
+    VispelPortStats stats = m_stats;
+    stats.fluency = m_fluency;
+    stats.render = m_render;
+    return stats;
 }
 
 // ---- decode thread ---------------------------------------------------------------------
@@ -729,7 +739,7 @@ void VispelPort::handlePicture(std::unique_lock<std::mutex> &lock, AVFrame *pict
     } else {
         if (m_paused)
             return;
-        if (!m_chunks.empty() && m_newestInputUs - inputTimeUs > kLateUs) {
+        if (!m_chunks.empty() && m_newestInputUs - inputTimeUs > kLateUsByFluency[m_fluency]) {
             ++m_stats.droppedLate;
             return;
         }

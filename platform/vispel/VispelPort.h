@@ -137,7 +137,7 @@ private:
     uintptr_t m_window = 0;
     bool m_render = true;
     int32_t m_decodeMode = 1;
-    int32_t m_fluency = 1;
+    int32_t m_fluency = 4;
     int32_t m_portOption = 0;
     int32_t m_playOption = 0;
     mutable int32_t m_lastError = VispelOk;

@@ -1,8 +1,65 @@
 #include <QApplication>
+#include <QDir>
+#include <QIcon>
+#include <QMessageBox>
+#include <QSettings>
+#include <QTranslator>
+
+#include "CBrimvale.h"
+#include "UpdateArguments.h"
+
+namespace {
+
+QString ownProgramFolder()
+{
+    const QString home = qEnvironmentVariable("LUNVIK_HOME");
+    return QDir::cleanPath(home.isEmpty() ? QCoreApplication::applicationDirPath() : home);
+}
+
+// "Local/Language" of the installation's config.ini; group and key names in any letter case.
+QString configuredLanguage(const QString &folder)
+{
+    const QStringList names = QDir(folder).entryList(QDir::Files);
+    for (const QString &name : names) {
+        if (name.compare(QLatin1String("config.ini"), Qt::CaseInsensitive) != 0)
+            continue;
+        QSettings ini(folder + QLatin1Char('/') + name, QSettings::IniFormat);
+        const QStringList keys = ini.allKeys();
+        for (const QString &key : keys)
+            if (key.compare(QLatin1String("Local/Language"), Qt::CaseInsensitive) == 0)
+                return safeFileComponent(ini.value(key).toString());
+    }
+    return QString();
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Brimvale"));
-    return 0;
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/Resources/update.png")));
+
+    const QString folder = ownProgramFolder();
+    QTranslator translator;
+    const QString language = configuredLanguage(folder);
+    if (!language.isEmpty() && translator.load(folder + QStringLiteral("/translations/Brimvale/") + language + QStringLiteral(".qm")))
+        QApplication::installTranslator(&translator);
+
+    CBrimvale dialog;
+    QStringList args = QApplication::arguments();
+    args.removeFirst();
+    if (args.size() < 4)
+        return -1;
+    UpdateArguments update;
+    QString error;
+    if (!UpdateArguments::parse(args, &update, &error)) {
+        qWarning("Brimvale: %s", qPrintable(error));
+        QMessageBox::warning(nullptr, QCoreApplication::translate("CBrimvale", "Update"), error);
+        return -1;
+    }
+    dialog.setWindowTitle(update.programName + CBrimvale::tr("Update"));
+    dialog.startDownload(update);
+    dialog.show();
+    return QApplication::exec();
 }

@@ -11,13 +11,9 @@
 #include "CDeviceRuntimeState.h"
 #include "CMonitorHandle.h"
 #include "EmulatorProcess.h"
+#include "LiveReference.h"
 #include "zabrel_client.h"
 
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-#include <libswscale/swscale.h>
-}
 
 // Live view end to end against the device emulator: exports, worker, session, decode channel,
 // player and frame sink.
@@ -59,63 +55,6 @@ QString lastCaptureName()
         if (g_events[i].eventClass == 3 && g_events[i].code == 2)
             return g_events[i].text;
     return {};
-}
-
-// FFmpeg's own decode of an emulator clip, as Y planes.
-QVector<QByteArray> referenceLuma(const QString &path)
-{
-    QVector<QByteArray> out;
-    AVFormatContext *ctx = nullptr;
-    if (avformat_open_input(&ctx, path.toUtf8().constData(), nullptr, nullptr) < 0)
-        return out;
-    avformat_find_stream_info(ctx, nullptr);
-    const AVCodec *codec = avcodec_find_decoder(ctx->streams[0]->codecpar->codec_id);
-    AVCodecContext *dec = avcodec_alloc_context3(codec);
-    avcodec_parameters_to_context(dec, ctx->streams[0]->codecpar);
-    avcodec_open2(dec, codec, nullptr);
-    AVPacket *pkt = av_packet_alloc();
-    AVFrame *pic = av_frame_alloc();
-    auto drain = [&] {
-        while (avcodec_receive_frame(dec, pic) == 0) {
-            QByteArray y;
-            for (int row = 0; row < pic->height; ++row)
-                y.append(reinterpret_cast<const char *>(pic->data[0] + row * pic->linesize[0]), pic->width);
-            out.append(y);
-            av_frame_unref(pic);
-        }
-    };
-    while (av_read_frame(ctx, pkt) >= 0) {
-        avcodec_send_packet(dec, pkt);
-        drain();
-        av_packet_unref(pkt);
-    }
-    avcodec_send_packet(dec, nullptr);
-    drain();
-    av_packet_free(&pkt);
-    av_frame_free(&pic);
-    avcodec_free_context(&dec);
-    avformat_close_input(&ctx);
-    return out;
-}
-
-double psnr(const QByteArray &a, const QByteArray &b)
-{
-    if (a.size() != b.size() || a.isEmpty())
-        return 0;
-    double sum = 0;
-    for (int i = 0; i < a.size(); ++i) {
-        const double d = double(uint8_t(a[i])) - double(uint8_t(b[i]));
-        sum += d * d;
-    }
-    return sum == 0 ? 99 : 10 * std::log10(255.0 * 255.0 * a.size() / sum);
-}
-
-double bestPsnr(const QByteArray &y, const QVector<QByteArray> &reference)
-{
-    double best = 0;
-    for (const QByteArray &r : reference)
-        best = std::max(best, psnr(y, r));
-    return best;
 }
 
 struct Window
@@ -160,7 +99,7 @@ private slots:
         for (int i = 0; i < kDevices; ++i)
             QVERIFY2(m_emulators[i].start(1, 4, {"--address", QStringLiteral("127.0.0.%1").arg(i + 1)}),
                      qPrintable(m_emulators[i].errorString()));
-        m_reference = referenceLuma(QFileInfo(EmulatorProcess::executable()).dir().filePath("zvemu-clips/sub_352x288.h264"));
+        m_reference = referenceLuma(emulatorClip("sub_352x288.h264"));
         QVERIFY(!m_reference.isEmpty());
         QCOMPARE(Zabrel_Client_Init(0, onEvent, nullptr, 0), 0);
         QVERIFY(Zabrel_Client_UserLogin("admin", "", 0, nullptr) > 0);
@@ -206,10 +145,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(window.sink->delivered() >= 10, 20000);
         const ZabrelVideoFrame frame = window.sink->latestFrame();
         QCOMPARE(QSize(frame.width, frame.height), QSize(352, 288));
-        QByteArray y;
-        for (int row = 0; row < frame.height; ++row)
-            y.append(reinterpret_cast<const char *>(frame.planes[0] + row * frame.strides[0]), frame.width);
-        const double shownPsnr = bestPsnr(y, m_reference);
+        const double shownPsnr = bestPsnr(lumaOf(frame), m_reference);
         QVERIFY2(shownPsnr > 35, qPrintable(QString::number(shownPsnr)));
         int32_t device = 0, channel = -1;
         QCOMPARE(Zabrel_Client_GetWndChannelInfo(0, &device, &channel), 1);

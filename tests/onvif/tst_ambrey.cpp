@@ -128,6 +128,76 @@ private slots:
         QCOMPARE(e, int32_t(AMBREY_ERR_CONNECT));
     }
 
+    // A broken or hostile device fails its own log-in at once; nothing loops or grows.
+    void hostileAnswersFailTheLogIn_data()
+    {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::newRow("negative chunk size")
+            << QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n1\r\nA\r\n-6\r\nXYZ");
+        QTest::newRow("chunk size of 17 digits")
+            << QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n10000000000000001\r\nA\r\n");
+        QTest::newRow("chunk size not hexadecimal")
+            << QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\nG\r\nA\r\n");
+        QTest::newRow("length past the bound")
+            << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 99999999999\r\n\r\n<a/>");
+        QTest::newRow("not HTTP") << QByteArray("SSH-2.0-OpenSSH_9.2\r\n\r\n");
+    }
+
+    void hostileAnswersFailTheLogIn()
+    {
+        QFETCH(QByteArray, answer);
+        OnvifPeerRunner hostile;
+        OnvifPeer::Options options;
+        options.rawAnswer = answer;
+        QVERIFY(hostile.start(options));
+        QElapsedTimer clock;
+        clock.start();
+        int32_t e = 0;
+        QCOMPARE(Ambrey_Login("127.0.0.1", hostile.peer()->httpPort(), "admin", "secret", 0, 0, 0, &e), 0);
+        QCOMPARE(e, int32_t(AMBREY_ERR_PROTOCOL));
+        QVERIFY2(clock.elapsed() < 8000, qPrintable(QString::number(clock.elapsed()))); // the answer time-out
+        QVERIFY(hostile.peer()->rawAnswers() >= 1);
+    }
+
+    // HTTP Digest is answered when a device asks for it; Basic never is.
+    void httpDigestIsAnsweredBasicNever_data()
+    {
+        QTest::addColumn<int>("auth");
+        QTest::addColumn<QByteArray>("password");
+        QTest::addColumn<int>("error");
+        QTest::addColumn<QString>("scheme");
+        const int digest = int(OnvifPeer::Options::HttpAuth::Digest);
+        const int basic = int(OnvifPeer::Options::HttpAuth::Basic);
+        QTest::newRow("digest") << digest << QByteArray("secret") << 0 << QStringLiteral("Digest");
+        QTest::newRow("digest, wrong password")
+            << digest << QByteArray("Secret") << int(AMBREY_ERR_WRONG_PASSWORD) << QStringLiteral("Digest");
+        QTest::newRow("basic only") << basic << QByteArray("secret") << int(AMBREY_ERR_WRONG_PASSWORD) << QString();
+    }
+
+    void httpDigestIsAnsweredBasicNever()
+    {
+        QFETCH(int, auth);
+        QFETCH(QByteArray, password);
+        QFETCH(int, error);
+        QFETCH(QString, scheme);
+        OnvifPeerRunner guarded;
+        OnvifPeer::Options options;
+        options.httpAuth = OnvifPeer::Options::HttpAuth(auth);
+        QVERIFY(guarded.start(options));
+        int32_t e = 1;
+        const int32_t handle = Ambrey_Login("127.0.0.1", guarded.peer()->httpPort(), "admin", password.constData(), 0,
+                                            0, 0, &e);
+        QCOMPARE(e, error);
+        QCOMPARE(handle > 0, error == 0);
+        const QStringList seen = guarded.peer()->authorizations();
+        QVERIFY(!seen.contains(QStringLiteral("Basic")));
+        QCOMPARE(seen.isEmpty(), scheme.isEmpty());
+        if (!scheme.isEmpty())
+            QCOMPARE(seen.first(), scheme);
+        if (handle > 0)
+            QVERIFY(Ambrey_Logout(handle));
+    }
+
     void profilesGiveChannelsAndStreamAddresses()
     {
         const int32_t handle = login(peer(), "admin", "p<&>'\"w");
@@ -252,6 +322,21 @@ private slots:
         QVERIFY(Ambrey_StopAlarmListen(handle));
         QVERIFY(peer()->operations().last().startsWith(QStringLiteral("Unsubscribe")));
         QVERIFY(!Ambrey_StopAlarmListen(handle));
+        Ambrey_Logout(handle);
+    }
+
+    void aPullTakesAtMostTheMessagesItAskedFor()
+    {
+        const int32_t handle = login(peer(), "admin", "p<&>'\"w");
+        QVERIFY(handle > 0);
+        const int before = collected.eventCount();
+        QVERIFY(Ambrey_StartAlarmListen(handle));
+        // The peer hands over everything queued, whatever the pull asked for.
+        peer()->addEvent(QStringLiteral("tns1:VideoSource/MotionAlarm"), QStringLiteral("VSC_1"), true, 40);
+        QTRY_VERIFY_WITH_TIMEOUT(collected.eventCount() > before, 20000);
+        QTest::qWait(1500); // three more pulls
+        QCOMPARE(collected.eventCount() - before, 32);
+        QVERIFY(Ambrey_StopAlarmListen(handle));
         Ambrey_Logout(handle);
     }
 

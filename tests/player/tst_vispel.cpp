@@ -3,11 +3,13 @@
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
+#include <QSemaphore>
 #include <atomic>
 #include <mutex>
 
 #include "PrivateClip.h"
 #include "Vispel.h"
+#include "VispelClock.h"
 #include "VispelAudio.h"
 #include "VispelG711.h"
 #include "zabrel_framesink.h"
@@ -240,6 +242,56 @@ private slots:
         QCOMPARE(window.sink->delivered(), uint64_t(10));
         Vispel_SetDecodeCallBack(port, nullptr, nullptr);
         QVERIFY(Vispel_CloseStream(port));
+    }
+
+    // Pictures that wait behind newer input are shown only while they are no later than the
+    // port's fluency level allows; the newest is always shown.
+    void fluencyBoundsHowLateAPictureMayBe_data()
+    {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<int>("shown"); // of 10: the first, then of nine queued 50 ms apart
+        QTest::newRow("most real time") << 7 << 2;
+        QTest::newRow("middle, 100 ms") << 4 << 4;
+        QTest::newRow("fluent, 250 ms") << 3 << 7;
+        QTest::newRow("most fluent, 1 s") << 1 << 10;
+    }
+    void fluencyBoundsHowLateAPictureMayBe()
+    {
+        QFETCH(int, level);
+        QFETCH(int, shown);
+        static std::atomic<int64_t> now {0};
+        VispelClock::setSource([] { return now.load(); });
+        static QSemaphore held, release;
+        static std::atomic<bool> first {true};
+        first = true;
+        const int port = 15;
+        Window window;
+        QVERIFY(!Vispel_SetFluency(port, 0) && !Vispel_SetFluency(port, 8));
+        QVERIFY(Vispel_SetFluency(port, level));
+        QVERIFY(openLive(port, window.handle));
+        // The first picture holds the decode thread while the others queue up.
+        Vispel_SetDrawCallBack(port, [](int32_t, void *, void *) {
+            if (first.exchange(false)) {
+                held.release();
+                release.tryAcquire(1, 20000);
+            }
+        }, nullptr);
+        now = 0;
+        QVERIFY(feed(port, m_clip.privateFrame(0)));
+        QVERIFY(held.tryAcquire(1, 20000));
+        for (int i = 1; i < 10; ++i) {
+            now = i * 50000;
+            QVERIFY(feed(port, m_clip.privateFrame(i)));
+        }
+        release.release();
+        VispelPortStats stats;
+        QTRY_VERIFY_WITH_TIMEOUT(Vispel_GetPortStats(port, &stats) && stats.decoded == 10, 20000);
+        QCOMPARE(int(stats.presented), shown);
+        QCOMPARE(int(stats.droppedLate), 10 - shown);
+        QCOMPARE(stats.fluency, level);
+        Vispel_SetDrawCallBack(port, nullptr, nullptr);
+        QVERIFY(Vispel_CloseStream(port));
+        VispelClock::setSource(nullptr);
     }
 
     void playsAlawSoundOnlyWhenOn()

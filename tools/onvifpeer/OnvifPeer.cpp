@@ -124,7 +124,19 @@ void OnvifPeer::record(const QString &line)
     m_operations << line;
 }
 
-void OnvifPeer::addEvent(const QString &topic, const QString &source, bool state)
+QStringList OnvifPeer::authorizations() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_authorizations;
+}
+
+int OnvifPeer::rawAnswers() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_rawAnswers;
+}
+
+void OnvifPeer::addEvent(const QString &topic, const QString &source, bool state, int copies)
 {
     const QByteArray message =
         "<wsnt:NotificationMessage><wsnt:Topic Dialect=\"http://www.onvif.org/ver10/tev/topicExpression/"
@@ -135,7 +147,8 @@ void OnvifPeer::addEvent(const QString &topic, const QString &source, bool state
         "\"/></tt:Data></tt:Message></wsnt:Message></wsnt:NotificationMessage>";
     QMutexLocker lock(&m_mutex);
     for (auto it = m_subscriptions.begin(); it != m_subscriptions.end(); ++it)
-        it.value() << message;
+        for (int i = 0; i < copies; ++i)
+            it.value() << message;
 }
 
 void OnvifPeer::onConnection()
@@ -156,19 +169,116 @@ void OnvifPeer::onReadable(QTcpSocket *socket)
     const int headerEnd = in.indexOf("\r\n\r\n");
     if (headerEnd < 0)
         return;
-    const QByteArray head = in.left(headerEnd).toLower();
-    const int at = head.indexOf("content-length:");
-    const int length = at < 0 ? 0 : head.mid(at + 15, head.indexOf("\r\n", at) - at - 15).trimmed().toInt();
+    const QByteArray head = in.left(headerEnd);
+    const QByteArray lowerHead = head.toLower();
+    const int at = lowerHead.indexOf("content-length:");
+    const int length =
+        at < 0 ? 0 : lowerHead.mid(at + 15, lowerHead.indexOf("\r\n", at) - at - 15).trimmed().toInt();
     if (in.size() < headerEnd + 4 + length)
         return;
     const QByteArray body = in.mid(headerEnd + 4, length);
+    in.remove(0, headerEnd + 4 + length);
+    if (!m_options.rawAnswer.isEmpty()) {
+        {
+            QMutexLocker lock(&m_mutex);
+            ++m_rawAnswers;
+        }
+        socket->write(m_options.rawAnswer);
+        return;
+    }
     m_pending.remove(socket);
+    QByteArray refusal;
+    if (!httpAuthorised(head, &refusal)) {
+        socket->write(refusal);
+        socket->disconnectFromHost();
+        return;
+    }
     int status = 200;
     const QByteArray reply = answer(body, &status);
     const QByteArray statusText = status == 200 ? "200 OK" : status == 400 ? "400 Bad Request" : "500 Internal Server Error";
     socket->write("HTTP/1.1 " + statusText + "\r\nContent-Type: application/soap+xml; charset=utf-8\r\nContent-Length: " +
                   QByteArray::number(reply.size()) + "\r\nConnection: close\r\n\r\n" + reply);
     socket->disconnectFromHost();
+}
+
+namespace {
+
+// The fields of a Digest Authorization header: name -> value, quotes removed.
+QHash<QByteArray, QByteArray> digestFields(const QByteArray &value)
+{
+    QHash<QByteArray, QByteArray> fields;
+    int at = 0;
+    while (at < value.size()) {
+        const int equals = value.indexOf('=', at);
+        if (equals < 0)
+            break;
+        const QByteArray name = value.mid(at, equals - at).trimmed().toLower();
+        int end;
+        QByteArray item;
+        if (equals + 1 < value.size() && value[equals + 1] == '"') {
+            end = value.indexOf('"', equals + 2);
+            if (end < 0)
+                break;
+            item = value.mid(equals + 2, end - equals - 2);
+            end = value.indexOf(',', end);
+        } else {
+            end = value.indexOf(',', equals);
+            item = value.mid(equals + 1, (end < 0 ? value.size() : end) - equals - 1).trimmed();
+        }
+        fields.insert(name, item);
+        if (end < 0)
+            break;
+        at = end + 1;
+    }
+    return fields;
+}
+
+QByteArray md5Hex(const QByteArray &text)
+{
+    return QCryptographicHash::hash(text, QCryptographicHash::Md5).toHex();
+}
+
+} // namespace
+
+bool OnvifPeer::httpAuthorised(const QByteArray &head, QByteArray *refusal)
+{
+    QByteArray authorization;
+    for (const QByteArray &line : head.split('\n')) {
+        const QByteArray trimmed = line.trimmed();
+        if (trimmed.toLower().startsWith("authorization:"))
+            authorization = trimmed.mid(14).trimmed();
+    }
+    const QByteArray scheme = authorization.left(authorization.indexOf(' '));
+    QMutexLocker lock(&m_mutex);
+    if (!authorization.isEmpty())
+        m_authorizations << QString::fromLatin1(scheme);
+    if (m_options.httpAuth == Options::HttpAuth::None)
+        return true;
+    const QByteArray realm = "onvifpeer";
+    if (m_options.httpAuth == Options::HttpAuth::Digest && scheme == "Digest") {
+        const QHash<QByteArray, QByteArray> f = digestFields(authorization.mid(7));
+        const QByteArray ha1 = md5Hex(m_options.user.toUtf8() + ":" + realm + ":" + m_options.password.toUtf8());
+        const QByteArray ha2 = md5Hex("POST:" + f.value("uri"));
+        const QByteArray expected = md5Hex(ha1 + ":" + f.value("nonce") + ":" + f.value("nc") + ":" +
+                                           f.value("cnonce") + ":" + f.value("qop") + ":" + ha2);
+        if (f.value("username") == m_options.user.toUtf8() && f.value("realm") == realm &&
+            f.value("nonce") == m_digestNonce && !m_digestNonce.isEmpty() && f.value("response") == expected)
+            return true;
+    }
+    if (m_options.httpAuth == Options::HttpAuth::Basic && scheme == "Basic" &&
+        authorization.mid(6).trimmed() == (m_options.user + QLatin1Char(':') + m_options.password).toUtf8().toBase64())
+        return true;
+    QByteArray challenge;
+    if (m_options.httpAuth == Options::HttpAuth::Digest) {
+        m_digestNonce = QByteArray::number(QDateTime::currentMSecsSinceEpoch(), 16) + md5Hex(head).left(8);
+        challenge = "Digest realm=\"" + realm + "\", qop=\"auth\", nonce=\"" + m_digestNonce + "\", algorithm=MD5";
+    } else {
+        challenge = "Basic realm=\"" + realm + "\"";
+    }
+    ++m_refusals;
+    *refusal = "HTTP/1.1 401 Unauthorized\r\nWWW-Authenticate: " + challenge +
+               "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+    return false;
 }
 
 bool OnvifPeer::authorised(const QByteArray &request)

@@ -33,12 +33,20 @@ public:
         int sources = 1;
         int relayOutputs = 2;
         bool capabilities = true; // false: GetCapabilities is refused, GetServices lists the services
+        // HTTP authentication the peer asks for besides the WS-Security token: none, Digest
+        // (MD5, qop "auth") or Basic (a challenge only a Basic answer would meet).
+        enum class HttpAuth { None, Digest, Basic };
+        HttpAuth httpAuth = HttpAuth::None;
+        // When set, every request is answered with exactly these bytes and the connection is
+        // left open: a broken or hostile device.
+        QByteArray rawAnswer;
     };
 
     explicit OnvifPeer(const Options &options, QObject *parent = nullptr);
     ~OnvifPeer() override;
 
     Q_INVOKABLE bool start();
+    QString address() const { return m_options.address; }
     quint16 httpPort() const;
     quint16 discoveryPort() const;
 
@@ -46,8 +54,12 @@ public:
     QStringList operations() const;
     // Requests refused for a missing or wrong password digest.
     int refusals() const;
-    // Queues an event for the next pull of every subscription.
-    void addEvent(const QString &topic, const QString &source, bool state);
+    // Schemes of the HTTP Authorization headers the peer received ("Digest", "Basic"), in order.
+    QStringList authorizations() const;
+    // Requests the peer answered with its raw answer.
+    int rawAnswers() const;
+    // Queues an event (`copies` times over) for the next pull of every subscription.
+    void addEvent(const QString &topic, const QString &source, bool state, int copies = 1);
 
 private:
     void onConnection();
@@ -55,6 +67,8 @@ private:
     void onDatagram();
     QByteArray answer(const QByteArray &request, int *status);
     bool authorised(const QByteArray &request);
+    // Checks the request's HTTP authentication; false with the 401 answer in *refusal.
+    bool httpAuthorised(const QByteArray &head, QByteArray *refusal);
     QByteArray operation(const QString &name, const QByteArray &request);
     void record(const QString &line);
 
@@ -66,6 +80,9 @@ private:
     mutable QMutex m_mutex;
     QStringList m_operations;
     int m_refusals = 0;
+    int m_rawAnswers = 0;
+    QStringList m_authorizations;
+    QByteArray m_digestNonce;
     quint16 m_httpPort = 0;
     quint16 m_discoveryPort = 0;
     QSet<QByteArray> m_nonces;

@@ -74,7 +74,7 @@ AmbreyDevice::AmbreyDevice(const std::string &address, uint16_t port, const std:
 
 SoapAnswer AmbreyDevice::call(const Url &url, const std::string &body, const std::string &extraHeader)
 {
-    return soapCall(url, body, &m_credentials, m_limits, extraHeader);
+    return soapCall(url, body, &m_credentials, m_limits, extraHeader, &m_credentials);
 }
 
 int32_t AmbreyDevice::login()
@@ -82,7 +82,7 @@ int32_t AmbreyDevice::login()
     if (!m_deviceUrl.valid)
         return AMBREY_ERR_INVALID_PARAM;
     // The clock is asked without credentials: the digest's time stamp follows the device's clock.
-    const SoapAnswer clock = soapCall(m_deviceUrl, "<tds:GetSystemDateAndTime/>", nullptr, m_limits);
+    const SoapAnswer clock = soapCall(m_deviceUrl, "<tds:GetSystemDateAndTime/>", nullptr, m_limits, {}, &m_credentials);
     if (clock.error == AMBREY_ERR_CONNECT || clock.error == AMBREY_ERR_TIMEOUT)
         return clock.error;
     if (!clock.error) {
@@ -314,12 +314,15 @@ int32_t AmbreyDevice::pull(std::vector<AmbreyEvent> *events)
     if (!url.valid)
         return AMBREY_ERR_INVALID_HANDLE;
     const SoapAnswer answer =
-        call(url, "<tev:PullMessages><tev:Timeout>PT1S</tev:Timeout><tev:MessageLimit>32</tev:MessageLimit>"
-                  "</tev:PullMessages>",
+        call(url, "<tev:PullMessages><tev:Timeout>PT1S</tev:Timeout><tev:MessageLimit>" +
+                      std::to_string(kPullMessageLimit) + "</tev:MessageLimit></tev:PullMessages>",
              "<wsa:To>" + xmlEscape(address) + "</wsa:To>");
     if (answer.error)
         return answer.error;
-    for (const XMLElement *n = child(answer.body, "NotificationMessage"); n; n = nextSibling(n, "NotificationMessage")) {
+    // A device that sends more messages than asked for gets only the asked number read.
+    int taken = 0;
+    for (const XMLElement *n = child(answer.body, "NotificationMessage"); n && taken < kPullMessageLimit;
+         n = nextSibling(n, "NotificationMessage"), ++taken) {
         AmbreyEvent event{};
         copyText(event.topic, textOf(child(n, "Topic")));
         const XMLElement *message = child(child(n, "Message"), "Message");

@@ -41,7 +41,8 @@ public:
     int32_t setTime(const AmbreyTimeRecord &time);
     int32_t reboot();
 
-    // PullPoint subscription.
+    // PullPoint subscription; a pull takes at most kPullMessageLimit messages.
+    static constexpr int kPullMessageLimit = 32;
     int32_t subscribe();
     int32_t pull(std::vector<AmbreyEvent> *events);
     void unsubscribe();

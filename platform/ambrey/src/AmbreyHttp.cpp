@@ -1,18 +1,12 @@
 #include "AmbreyHttp.h"
 
-#include <arpa/inet.h>
-#include <cerrno>
-#include <chrono>
 #include <algorithm>
 #include <cctype>
-#include <cstring>
-#include <fcntl.h>
-#include <netdb.h>
-#include <netinet/in.h>
-#include <netinet/tcp.h>
-#include <poll.h>
-#include <sys/socket.h>
+#include <cstdlib>
+#include <mutex>
 #include <unistd.h>
+
+#include <curl/curl.h>
 
 #include "Ambrey.h"
 
@@ -20,98 +14,100 @@ namespace ambrey {
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-int msLeft(Clock::time_point deadline)
+// One easy handle per calling thread: its connection cache keeps devices' connections alive
+// between the calls a thread makes, and no handle is ever shared between threads.
+class ThreadHandle
 {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-    return left > 0 ? int(left) : 0;
-}
-
-bool resolve(const std::string &host, uint16_t port, sockaddr_in *out)
-{
-    std::memset(out, 0, sizeof *out);
-    out->sin_family = AF_INET;
-    out->sin_port = htons(port);
-    if (inet_pton(AF_INET, host.c_str(), &out->sin_addr) == 1)
-        return true;
-    addrinfo hints{};
-    hints.ai_family = AF_INET;
-    hints.ai_socktype = SOCK_STREAM;
-    addrinfo *res = nullptr;
-    if (getaddrinfo(host.c_str(), nullptr, &hints, &res) != 0 || !res)
-        return false;
-    out->sin_addr = reinterpret_cast<sockaddr_in *>(res->ai_addr)->sin_addr;
-    freeaddrinfo(res);
-    return true;
-}
-
-int connectOnce(const sockaddr_in &address, int waitMs)
-{
-    const int fd = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-    if (fd < 0)
-        return -1;
-    if (connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0) {
-        if (errno != EINPROGRESS) {
-            close(fd);
-            return -1;
-        }
-        pollfd p{fd, POLLOUT, 0};
-        int soError = 0;
-        socklen_t len = sizeof soError;
-        if (poll(&p, 1, waitMs) != 1 || getsockopt(fd, SOL_SOCKET, SO_ERROR, &soError, &len) != 0 || soError != 0) {
-            close(fd);
-            return -1;
-        }
+public:
+    ThreadHandle()
+    {
+        static std::once_flag once;
+        std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+        m_handle = curl_easy_init();
     }
-    const int one = 1;
-    setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
-    return fd;
-}
-
-bool sendAll(int fd, const std::string &data, Clock::time_point deadline)
-{
-    std::size_t sent = 0;
-    while (sent < data.size()) {
-        const ssize_t n = send(fd, data.data() + sent, data.size() - sent, MSG_NOSIGNAL);
-        if (n > 0) {
-            sent += std::size_t(n);
-            continue;
-        }
-        if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)
-            return false;
-        pollfd p{fd, POLLOUT, 0};
-        if (poll(&p, 1, msLeft(deadline)) != 1)
-            return false;
+    ~ThreadHandle()
+    {
+        if (m_handle)
+            curl_easy_cleanup(m_handle);
     }
-    return true;
+    ThreadHandle(const ThreadHandle &) = delete;
+    ThreadHandle &operator=(const ThreadHandle &) = delete;
+    CURL *get() const { return m_handle; }
+
+private:
+    CURL *m_handle = nullptr;
+};
+
+class HeaderList
+{
+public:
+    ~HeaderList() { curl_slist_free_all(m_list); }
+    void add(const std::string &line) { m_list = curl_slist_append(m_list, line.c_str()); }
+    curl_slist *get() const { return m_list; }
+
+private:
+    curl_slist *m_list = nullptr;
+};
+
+struct Receiver
+{
+    std::string *body;
+    std::size_t maxBody;
+};
+
+// Takes the answer's body, refusing it (and so ending the transfer) once it passes the bound.
+std::size_t receive(char *data, std::size_t size, std::size_t count, void *user)
+{
+    auto *r = static_cast<Receiver *>(user);
+    const std::size_t n = size * count;
+    if (n > r->maxBody - std::min(r->maxBody, r->body->size()))
+        return 0;
+    r->body->append(data, n);
+    return n;
 }
 
-std::string lower(std::string s)
+curl_socket_t openGivenSocket(void *user, curlsocktype, curl_sockaddr *)
 {
-    for (char &c : s)
-        c = char(std::tolower(static_cast<unsigned char>(c)));
-    return s;
+    const int fd = (*static_cast<const std::function<int()> *>(user))();
+    return fd >= 0 ? fd : CURL_SOCKET_BAD;
 }
 
-// Decodes a chunked body; false when it is cut short or malformed.
-bool dechunk(const std::string &in, std::string *out)
+int givenSocketIsConnected(void *, curl_socket_t, curlsocktype)
 {
-    std::size_t at = 0;
-    out->clear();
-    for (;;) {
-        const std::size_t eol = in.find("\r\n", at);
-        if (eol == std::string::npos)
-            return false;
-        char *end = nullptr;
-        const unsigned long size = std::strtoul(in.c_str() + at, &end, 16);
-        at = eol + 2;
-        if (size == 0)
-            return true;
-        if (at + size > in.size())
-            return false;
-        out->append(in, at, size);
-        at += size + 2;
+    return CURL_SOCKOPT_ALREADY_CONNECTED;
+}
+
+int closeGivenSocket(void *, curl_socket_t fd)
+{
+    return close(fd);
+}
+
+bool hostCharacter(char c)
+{
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '-' || c == '_';
+}
+
+bool pathCharacter(char c)
+{
+    return static_cast<unsigned char>(c) > 0x20 && static_cast<unsigned char>(c) < 0x7f && c != '#';
+}
+
+int32_t errorOf(CURLcode code, bool connected)
+{
+    switch (code) {
+    case CURLE_OK:
+        return 0;
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_CONNECT:
+    case CURLE_SEND_ERROR:
+        return AMBREY_ERR_CONNECT;
+    case CURLE_OPERATION_TIMEDOUT:
+        return connected ? AMBREY_ERR_TIMEOUT : AMBREY_ERR_CONNECT;
+    case CURLE_URL_MALFORMAT:
+        return AMBREY_ERR_INVALID_PARAM;
+    default:
+        // Malformed status lines, headers or chunks, a body past the bound, a cut answer.
+        return AMBREY_ERR_PROTOCOL;
     }
 }
 
@@ -130,111 +126,118 @@ Url parseUrl(const std::string &text)
     const std::size_t colon = authority.rfind(':');
     if (colon != std::string::npos) {
         url.host = authority.substr(0, colon);
-        const long port = std::strtol(authority.c_str() + colon + 1, nullptr, 10);
+        const std::string digits = authority.substr(colon + 1);
+        if (digits.empty() || digits.size() > 5 ||
+            !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            return url;
+        const long port = std::strtol(digits.c_str(), nullptr, 10);
         if (port <= 0 || port > 65535)
             return url;
         url.port = uint16_t(port);
     } else {
         url.host = authority;
     }
-    url.valid = !url.host.empty();
+    // No user information, no IPv6 literal, nothing that could make the address mean more
+    // than a host, a port and a path.
+    url.valid = !url.host.empty() && url.host.size() <= 253 &&
+                std::all_of(url.host.begin(), url.host.end(), hostCharacter) &&
+                std::all_of(url.path.begin(), url.path.end(), pathCharacter);
     return url;
 }
 
-int connectTcp(const std::string &host, uint16_t port, const HttpLimits &limits)
-{
-    sockaddr_in address;
-    if (!resolve(host, port, &address))
-        return -1;
-    for (int i = 0; i < std::max(1, limits.tries); ++i) {
-        const int fd = connectOnce(address, limits.connectMs);
-        if (fd >= 0)
-            return fd;
-    }
-    return -1;
-}
+namespace {
 
-HttpAnswer httpPost(const Url &url, const std::string &body, const std::string &contentType, const HttpLimits &limits)
+// One request and its answer on the thread's handle. `digest`: answer a Digest challenge with
+// the login (curl then first sends the request without its body to fetch the challenge).
+struct Exchange
 {
+    CURL *curl;
+    const std::string &address;
+    const std::string &body;
+    curl_slist *headers;
+    const HttpLimits &limits;
+    const HttpLogin *login;
+
+    HttpAnswer run(bool digest, bool *digestOffered) const
+    {
+        HttpAnswer answer;
+        Receiver receiver{&answer.body, limits.maxBody};
+        curl_easy_reset(curl);
+        curl_easy_setopt(curl, CURLOPT_URL, address.c_str());
+        curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http");
+        curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(curl, CURLOPT_HTTP_VERSION, long(CURL_HTTP_VERSION_1_1));
+        curl_easy_setopt(curl, CURLOPT_POST, 1L);
+        curl_easy_setopt(curl, CURLOPT_POSTFIELDS, body.data());
+        curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(body.size()));
+        curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
+        curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, long(std::max(1, limits.connectMs)));
+        curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, long(std::max(1, limits.connectMs)) + long(std::max(1, limits.answerMs)));
+        curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(limits.maxBody));
+        curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, receive);
+        curl_easy_setopt(curl, CURLOPT_WRITEDATA, &receiver);
+        if (digest) {
+            curl_easy_setopt(curl, CURLOPT_HTTPAUTH, long(CURLAUTH_DIGEST));
+            curl_easy_setopt(curl, CURLOPT_USERNAME, login->user.c_str());
+            curl_easy_setopt(curl, CURLOPT_PASSWORD, login->password.c_str());
+        }
+        if (limits.connectedSocket) {
+            curl_easy_setopt(curl, CURLOPT_OPENSOCKETFUNCTION, openGivenSocket);
+            curl_easy_setopt(curl, CURLOPT_OPENSOCKETDATA, &limits.connectedSocket);
+            curl_easy_setopt(curl, CURLOPT_SOCKOPTFUNCTION, givenSocketIsConnected);
+            curl_easy_setopt(curl, CURLOPT_CLOSESOCKETFUNCTION, closeGivenSocket);
+            curl_easy_setopt(curl, CURLOPT_FRESH_CONNECT, 1L);
+            curl_easy_setopt(curl, CURLOPT_FORBID_REUSE, 1L);
+        }
+        const CURLcode code = curl_easy_perform(curl);
+        curl_off_t connectTime = 0;
+        curl_off_t requestTime = 0;
+        curl_easy_getinfo(curl, CURLINFO_CONNECT_TIME_T, &connectTime);
+        curl_easy_getinfo(curl, CURLINFO_PRETRANSFER_TIME_T, &requestTime);
+        answer.error = errorOf(code, connectTime > 0 || requestTime > 0);
+        if (answer.error == 0) {
+            long status = 0;
+            long offered = 0;
+            curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+            curl_easy_getinfo(curl, CURLINFO_HTTPAUTH_AVAIL, &offered);
+            answer.status = int(status);
+            *digestOffered = (offered & CURLAUTH_DIGEST) != 0;
+        } else {
+            answer.body.clear();
+        }
+        // The handle keeps its connections, never the request's options or credentials.
+        curl_easy_reset(curl);
+        return answer;
+    }
+};
+
+} // namespace
+
+HttpAnswer httpPost(const Url &url, const std::string &body, const std::string &contentType, const HttpLimits &limits,
+                    const HttpLogin *login)
+{
+    if (!url.valid)
+        return HttpAnswer{AMBREY_ERR_INVALID_PARAM, 0, {}};
+    thread_local ThreadHandle handle;
+    if (!handle.get())
+        return HttpAnswer{AMBREY_ERR_CONNECT, 0, {}};
+    const std::string address = "http://" + url.host + ":" + std::to_string(url.port) + url.path;
+    HeaderList headers;
+    headers.add("Content-Type: " + contentType);
+    headers.add("Expect:"); // the whole request goes at once, no 100-continue round
+    const Exchange exchange{handle.get(), address, body, headers.get(), limits, login};
+
     HttpAnswer answer;
-    if (!url.valid) {
-        answer.error = AMBREY_ERR_INVALID_PARAM;
-        return answer;
+    bool digestOffered = false;
+    for (int attempt = 0; attempt < std::max(1, limits.tries); ++attempt) {
+        answer = exchange.run(false, &digestOffered);
+        if (answer.error != AMBREY_ERR_CONNECT)
+            break;
     }
-    const int fd = connectTcp(url.host, url.port, limits);
-    if (fd < 0) {
-        answer.error = AMBREY_ERR_CONNECT;
-        return answer;
-    }
-    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(limits.answerMs);
-    std::string request = "POST " + url.path + " HTTP/1.1\r\nHost: " + url.host + ":" + std::to_string(url.port) +
-                          "\r\nContent-Type: " + contentType + "\r\nContent-Length: " + std::to_string(body.size()) +
-                          "\r\nConnection: close\r\n\r\n";
-    request += body;
-    if (!sendAll(fd, request, deadline)) {
-        close(fd);
-        answer.error = AMBREY_ERR_CONNECT;
-        return answer;
-    }
-
-    std::string in;
-    std::size_t headerEnd = std::string::npos;
-    long long contentLength = -1;
-    bool chunked = false;
-    char buffer[16384];
-    for (;;) {
-        if (headerEnd != std::string::npos) {
-            const std::size_t have = in.size() - headerEnd;
-            if (contentLength >= 0 && have >= std::size_t(contentLength))
-                break;
-            // A chunked answer ends when the peer closes (the request asked it to).
-        }
-        pollfd p{fd, POLLIN, 0};
-        const int ready = poll(&p, 1, msLeft(deadline));
-        if (ready != 1) {
-            close(fd);
-            answer.error = AMBREY_ERR_TIMEOUT;
-            return answer;
-        }
-        const ssize_t n = recv(fd, buffer, sizeof buffer, 0);
-        if (n < 0 && (errno == EAGAIN || errno == EINTR))
-            continue;
-        if (n <= 0)
-            break; // closed by the peer: the answer ends here
-        in.append(buffer, std::size_t(n));
-        if (in.size() > limits.maxBody) {
-            close(fd);
-            answer.error = AMBREY_ERR_PROTOCOL;
-            return answer;
-        }
-        if (headerEnd == std::string::npos) {
-            const std::size_t end = in.find("\r\n\r\n");
-            if (end == std::string::npos)
-                continue;
-            headerEnd = end + 4;
-            const std::string head = lower(in.substr(0, end));
-            const std::size_t cl = head.find("\r\ncontent-length:");
-            if (cl != std::string::npos)
-                contentLength = std::strtoll(head.c_str() + cl + 17, nullptr, 10);
-            chunked = head.find("transfer-encoding: chunked") != std::string::npos;
-        }
-    }
-    close(fd);
-    if (headerEnd == std::string::npos || in.compare(0, 5, "HTTP/") != 0) {
-        answer.error = AMBREY_ERR_PROTOCOL;
-        return answer;
-    }
-    const std::size_t space = in.find(' ');
-    answer.status = space == std::string::npos ? 0 : std::atoi(in.c_str() + space + 1);
-    std::string raw = in.substr(headerEnd);
-    if (chunked) {
-        if (!dechunk(raw, &answer.body))
-            answer.error = AMBREY_ERR_PROTOCOL;
-    } else {
-        if (contentLength >= 0 && raw.size() > std::size_t(contentLength))
-            raw.resize(std::size_t(contentLength));
-        answer.body = std::move(raw);
-    }
+    // A device that wants HTTP Digest (besides or instead of the WS-Security token) says so
+    // with its 401; a Basic challenge is never answered.
+    if (answer.error == 0 && answer.status == 401 && digestOffered && login)
+        answer = exchange.run(true, &digestOffered);
     return answer;
 }
 

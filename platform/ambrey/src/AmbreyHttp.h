@@ -1,7 +1,10 @@
 #pragma once
-// A small blocking HTTP/1.1 client: one POST per connection, bounded waits throughout.
+// The HTTP transport of the ONVIF client: blocking HTTP/1.1 POSTs on libcurl with bounded waits,
+// a bound on the answer, keep-alive connections per calling thread and HTTP Digest
+// authentication when a device asks for it.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace ambrey {
@@ -14,7 +17,7 @@ struct Url
     bool valid = false;
 };
 
-// "http://host[:port][/path]"; anything else is not valid.
+// "http://host[:port][/path]" with a plain host name or IPv4 address; anything else is not valid.
 Url parseUrl(const std::string &text);
 
 struct HttpAnswer
@@ -30,11 +33,20 @@ struct HttpLimits
     int tries = 1;
     int answerMs = 8000;
     std::size_t maxBody = 4 * 1024 * 1024;
+    // A connected stream socket to talk over instead of a TCP connection to the address's host
+    // (tests and fuzzing); the transport closes it. Unset: connections go to the host.
+    std::function<int()> connectedSocket;
 };
 
-HttpAnswer httpPost(const Url &url, const std::string &body, const std::string &contentType, const HttpLimits &limits);
+// User name and password for HTTP Digest, offered only when the device answers 401 with a
+// Digest challenge. Basic authentication is never used.
+struct HttpLogin
+{
+    std::string user;
+    std::string password;
+};
 
-// A TCP connection to host:port within the limits' connect time and tries; -1 on failure.
-int connectTcp(const std::string &host, uint16_t port, const HttpLimits &limits);
+HttpAnswer httpPost(const Url &url, const std::string &body, const std::string &contentType, const HttpLimits &limits,
+                    const HttpLogin *login = nullptr);
 
 } // namespace ambrey

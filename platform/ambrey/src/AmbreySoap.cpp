@@ -90,11 +90,20 @@ std::string envelope(const std::string &body, const Credentials *credentials, co
 }
 
 SoapAnswer soapCall(const Url &url, const std::string &body, const Credentials *credentials, const HttpLimits &limits,
-                    const std::string &extraHeader)
+                    const std::string &extraHeader, const Credentials *httpLogin)
+{
+    HttpLogin login;
+    if (httpLogin) {
+        login.user = httpLogin->user;
+        login.password = httpLogin->password;
+    }
+    return readSoapAnswer(httpPost(url, envelope(body, credentials, extraHeader), "application/soap+xml; charset=utf-8",
+                                   limits, httpLogin ? &login : nullptr));
+}
+
+SoapAnswer readSoapAnswer(const HttpAnswer &http)
 {
     SoapAnswer answer;
-    const HttpAnswer http =
-        httpPost(url, envelope(body, credentials, extraHeader), "application/soap+xml; charset=utf-8", limits);
     if (http.error) {
         answer.error = http.error;
         return answer;

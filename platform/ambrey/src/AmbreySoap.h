@@ -45,8 +45,12 @@ struct SoapAnswer
     const tinyxml2::XMLElement *body = nullptr; // first element inside the SOAP body
 };
 
+// A SOAP call: `credentials` go into the WS-Security header; `httpLogin` answers an HTTP Digest
+// challenge (usually the same credentials; the clock is asked without a token but may need it).
 SoapAnswer soapCall(const Url &url, const std::string &body, const Credentials *credentials, const HttpLimits &limits,
-                    const std::string &extraHeader = {});
+                    const std::string &extraHeader = {}, const Credentials *httpLogin = nullptr);
+// Reads an HTTP answer as a SOAP answer: its body, or the error a fault or status means.
+SoapAnswer readSoapAnswer(const HttpAnswer &http);
 
 // Elements by local name, ignoring prefixes.
 const char *localName(const tinyxml2::XMLElement *element);

@@ -10,9 +10,8 @@
 #include <QString>
 #include <QVariant>
 
-#include "KovalinExport.h"
 
-class KOVALIN_API CIniFile
+class CIniFile
 {
 public:
     // `path` names the file; an existing file in the same folder whose name differs only in

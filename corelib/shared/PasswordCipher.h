@@ -11,7 +11,6 @@
 
 #include <QByteArray>
 
-#include "KovalinExport.h"
 
 // Which installation key a password is enciphered under.
 enum class PasswordKey {
@@ -26,24 +25,24 @@ constexpr size_t kLoginPasswordMaxBytes = 95;
 constexpr size_t kLoginStoredMaxBytes = 96;
 
 // The middle eight bytes (4 to 11) of the MD5 digest as 16 lower-case hex digits.
-KOVALIN_API QByteArray md5Hex(const QByteArray &text);
+QByteArray md5Hex(const QByteArray &text);
 // The same into out (at least 17 bytes: 16 digits and a terminator); false when out is too small.
-KOVALIN_API bool md5Hex(char *out, size_t outSize, const char *text);
+bool md5Hex(char *out, size_t outSize, const char *text);
 
-KOVALIN_API bool encryptPassword(const char *password, char *out, size_t outSize,
+bool encryptPassword(const char *password, char *out, size_t outSize,
                                  PasswordKey key = PasswordKey::Device);
 // False, with out untouched, when the text is not a stored form: odd length, a digit other than
 // 0-9 and A-F (lower case is refused), a byte count that is not a multiple of 8.
-KOVALIN_API bool decryptPassword(const char *stored, char *out, size_t outSize,
+bool decryptPassword(const char *stored, char *out, size_t outSize,
                                  PasswordKey key = PasswordKey::Device);
 
-KOVALIN_API bool encryptUserPassword(const char *password, char *out, size_t outSize);
+bool encryptUserPassword(const char *password, char *out, size_t outSize);
 // As decryptPassword under the client-user key; also refuses more than 99 bytes of cipher text.
-KOVALIN_API bool decryptUserPassword(const char *stored, char *out, size_t outSize);
+bool decryptUserPassword(const char *stored, char *out, size_t outSize);
 
 // The common forms behind the functions above; maxBytes bounds the password (encrypt) or the
 // cipher text (decrypt) in bytes.
-KOVALIN_API bool encryptToBuffer(const char *password, char *out, size_t outSize, PasswordKey key,
+bool encryptToBuffer(const char *password, char *out, size_t outSize, PasswordKey key,
                                  size_t maxBytes);
-KOVALIN_API bool decryptToBuffer(const char *stored, char *out, size_t outSize, PasswordKey key,
+bool decryptToBuffer(const char *stored, char *out, size_t outSize, PasswordKey key,
                                  size_t maxBytes);

@@ -8,9 +8,8 @@
 
 #include <QByteArray>
 
-#include "KovalinExport.h"
 
-class KOVALIN_API CBlowFish
+class CBlowFish
 {
 public:
     enum Mode { ECB = 0, CBC = 1, CFB = 2 };   // any other value is taken as ECB

@@ -8,21 +8,20 @@
 #include <QByteArray>
 #include <QString>
 
-#include "KovalinExport.h"
 
 // Text as a device expects it (GBK); characters GBK cannot hold become '?'.
-KOVALIN_API QByteArray toDeviceText(const QString &text);
+QByteArray toDeviceText(const QString &text);
 // A device's text field (GBK): up to the first NUL or maxLen bytes, whichever comes first.
-KOVALIN_API QString fromDeviceText(const char *text, size_t maxLen);
+QString fromDeviceText(const char *text, size_t maxLen);
 // A local text field (UTF-8): up to the first NUL or maxLen bytes, whichever comes first.
-KOVALIN_API QString fromLocalField(const char *text, size_t maxLen);
+QString fromLocalField(const char *text, size_t maxLen);
 
 // Longest prefix of text whose UTF-8 form has at most maxBytes bytes.
-KOVALIN_API QString cutUtf8(const QString &text, size_t maxBytes);
+QString cutUtf8(const QString &text, size_t maxBytes);
 
 // Copies UTF-8 into a field of fieldSize bytes: at most fieldSize - 1 bytes, cut on a character
 // boundary, zero-terminated, the rest of the field zero-filled. Returns the bytes copied.
-KOVALIN_API size_t copyToField(char *dst, size_t fieldSize, const QByteArray &utf8);
-KOVALIN_API size_t copyToField(char *dst, size_t fieldSize, const QString &text);
+size_t copyToField(char *dst, size_t fieldSize, const QByteArray &utf8);
+size_t copyToField(char *dst, size_t fieldSize, const QString &text);
 // The same for a device's GBK field: the text is converted to GBK and cut on a GBK boundary.
-KOVALIN_API size_t copyToDeviceField(char *dst, size_t fieldSize, const QString &text);
+size_t copyToDeviceField(char *dst, size_t fieldSize, const QString &text);

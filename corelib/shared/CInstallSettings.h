@@ -7,9 +7,8 @@
 #include <QByteArray>
 #include <QString>
 
-#include "KovalinExport.h"
 
-class KOVALIN_API CInstallSettings
+class CInstallSettings
 {
 public:
     static constexpr int kKeyBytes = 8;

@@ -1,0 +1,118 @@
+#include "CAppStartup.h"
+
+#include <cstring>
+#include <memory>
+
+#include <QApplication>
+#include <QDebug>
+#include <QFileInfo>
+#include <QFont>
+#include <QProcess>
+#include <QTranslator>
+
+#include "CAutoCapture.h"
+#include "CAppVersionInfo.h"
+#include "CGlobalData.h"
+#include "CGlobalLogic.h"
+#include "CIniFile.h"
+#include "CMainIni.h"
+#include "CSingleInstance.h"
+#include "CrashHandler.h"
+#include "IStartupWindows.h"
+#include "ProgramFolder.h"
+
+QString CAppStartup::applicationNameOf(const QString &programFile)
+{
+    QString name = programFile.mid(programFile.lastIndexOf(QLatin1Char('/')) + 1);
+    if (name.endsWith(QLatin1String(".exe"), Qt::CaseInsensitive))
+        name.chop(4);
+    return name;
+}
+
+bool CAppStartup::restartIfAsked(int exitCode, const QString &programFile, const QStringList &arguments)
+{
+    if (exitCode != kRestartCode)
+        return false;
+    return QProcess::startDetached(programFile, arguments);
+}
+
+int CAppStartup::run(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    installCrashHandler(crashReport);
+
+    const QString folder = programFolder();
+    const QString programFile = QCoreApplication::applicationFilePath();
+    const QString appName = applicationNameOf(programFile);
+    QCoreApplication::setApplicationName(appName);
+    prepareCrashReport("info");
+
+    CMainIni::loadData();
+    const QString language = CMainIni::getLanguage();
+    // A translation that fails to load still leaves an (empty) translator installed.
+    QTranslator translator;
+    QTranslator qtTranslator;
+    translator.load(folder + QStringLiteral("/translations/") + language + QStringLiteral(".qm"));
+    qtTranslator.load(folder + QStringLiteral("/translations/") + language + QStringLiteral("_Qt.qm"));
+    QCoreApplication::installTranslator(&translator);
+    QCoreApplication::installTranslator(&qtTranslator);
+
+    CGlobalData::Instance()->setSoundDir(folder + QStringLiteral("/sound/") + language + QStringLiteral("/"));
+    QCoreApplication::addLibraryPath(folder + QStringLiteral("/plugins"));
+
+    IStartupWindows &windows = startupWindows();
+    windows.loadSkin(app);
+    QFont font = QApplication::font();
+    font.setFamily(CMainIni::getFont());
+    font.setPointSize(qMax(1, CMainIni::getFontSize()));
+    QApplication::setFont(font);
+
+    CSingleInstance instance(appName);
+    if (!instance.acquire()) {
+        windows.showAlreadyRunning(QStringLiteral("%1 %2").arg(appName, QObject::tr("is running")));
+        return 0;
+    }
+
+    windows.createModels();
+    const bool loggedIn = windows.logIn(CMainIni::getAutoLogin());
+    int exitCode = 0;
+    QWidget *mainWindow = nullptr;
+    QString userFolder;
+    if (loggedIn) {
+        app.setQuitOnLastWindowClosed(true);
+        mainWindow = windows.openMainWindow(appName);
+        userFolder = CGlobalLogic::Instance()->loginedUserFolder();
+        const QString userIni = userFolder + QStringLiteral("/config.ini");
+        if (!userFolder.isEmpty() &&
+            CMainIni::readIniKey(userIni, QStringLiteral("Monitor/ResumePreview"), false).toBool()) {
+            CGlobalData::Instance()->setResumePreview(true);
+            CGlobalData::Instance()->loadPreview(userFolder, mainWindow);
+        }
+        if (CMainIni::readIniKey(CMainIni::appIniPath(), QStringLiteral("Gui/AutoStartTour"), false).toBool())
+            windows.startTour(mainWindow);
+        CGlobalLogic::Instance()->enableAutoModifyIP(
+            !userFolder.isEmpty() && CMainIni::readIniKey(userIni, QStringLiteral("System/automodifyip"), false).toBool());
+        Zabrel_UserInfo user{};
+        if (CMainIni::getShowWizard() && CGlobalLogic::Instance()->getLoginedUser(&user) >= 1 && user.AccountType == 0)
+            windows.showWizard(mainWindow);
+        std::memset(user.Password, 0, sizeof(user.Password));
+        CAppVersionInfo::Instance();
+        CAutoCapture::Instance()->onAutoCapture(CMainIni::getAutoCapture(), CMainIni::getAutoCaptureTime());
+        exitCode = app.exec();
+    }
+
+    // Shut-down.
+    windows.closeMainWindow(mainWindow);
+    if (loggedIn && !userFolder.isEmpty() &&
+        CMainIni::readIniKey(userFolder + QStringLiteral("/config.ini"), QStringLiteral("Monitor/ResumePreview"), false)
+            .toBool())
+        CGlobalData::Instance()->savePreview(userFolder);
+    CAutoCapture::UnInstance();
+    CGlobalLogic::UnInstance();
+    qDebug() << "CMainIni::saveData" << "before";
+    CMainIni::saveData();
+    windows.releaseWindows();
+    instance.release();
+    restartIfAsked(exitCode, programFile, QCoreApplication::arguments().mid(1));
+    return exitCode == kRestartCode ? 0 : exitCode;
+}

@@ -1,0 +1,26 @@
+#pragma once
+// Start-up and shut-down of the main program, in their fixed order (docs/app-core.md):
+// crash handler, settings, translations, sounds, skin, font, single instance, library, log-in,
+// main window and background work, event loop; then the windows closed, the refresher
+// stopped, the live layout saved, automatic capture stopped, the library uninitialised, the
+// settings saved, the page and model managers released, and the 799 restart.
+
+#include <QString>
+#include <QStringList>
+
+class CAppStartup
+{
+public:
+    // The exit code that asks for a restart (a page changed skin or language).
+    static constexpr int kRestartCode = 799;
+
+    // Runs the program; returns the event loop's exit code (0 when refused or cancelled).
+    static int run(int argc, char *argv[]);
+
+    // The application name of a program file: the file name without a trailing ".exe".
+    static QString applicationNameOf(const QString &programFile);
+
+    // After the single-instance lock has been released: starts programFile again, detached,
+    // when exitCode is 799. True when a new process was started.
+    static bool restartIfAsked(int exitCode, const QString &programFile, const QStringList &arguments = {});
+};

@@ -1,0 +1,432 @@
+#include "CGlobalLogic.h"
+
+#include <cstring>
+#include <vector>
+
+#include <QDebug>
+#include <QMetaType>
+
+#include "CGlobalData.h"
+#include "CSqlLogManager.h"
+#include "ClientUserName.h"
+#include "TextCodec.h"
+
+std::atomic<CGlobalLogic *> CGlobalLogic::s_instance{nullptr};
+int CGlobalLogic::s_clientType = 0;
+
+namespace {
+
+constexpr int kMaxGroups = 128;
+constexpr int kMaxGroupDevices = 512;
+constexpr int kMaxSearchResults = 1024;
+
+QByteArray local8(const QString &text)
+{
+    return text.toLocal8Bit();
+}
+
+} // namespace
+
+void CGlobalLogic::setClientType(int clientType)
+{
+    s_clientType = clientType;
+}
+
+int CGlobalLogic::clientType()
+{
+    return s_clientType;
+}
+
+CGlobalLogic *CGlobalLogic::Instance()
+{
+    CGlobalLogic *logic = s_instance.load();
+    if (logic == nullptr) {
+        logic = new CGlobalLogic(s_clientType);
+        s_instance.store(logic);
+    }
+    return logic;
+}
+
+void CGlobalLogic::UnInstance()
+{
+    CGlobalLogic *logic = s_instance.load();
+    if (logic == nullptr)
+        return;
+    delete logic;   // uninitialises the library first; no event arrives afterwards
+    s_instance.store(nullptr);
+}
+
+bool CGlobalLogic::exists()
+{
+    return s_instance.load() != nullptr;
+}
+
+CGlobalLogic::CGlobalLogic(int clientType)
+    : m_clientType(clientType)
+{
+    qRegisterMetaType<Zabrel_LanDeviceInfo>("Zabrel_LanDeviceInfo");
+    qRegisterMetaType<Zabrel_DeviceInfo>("Zabrel_DeviceInfo");
+    qRegisterMetaType<Zabrel_LogInfo>("Zabrel_LogInfo");
+    qRegisterMetaType<Zabrel_RecordInfo>("Zabrel_RecordInfo");
+    qRegisterMetaType<Zabrel_UserInfo>("Zabrel_UserInfo");
+    qRegisterMetaType<Zabrel_DeviceGroupInfo>("Zabrel_DeviceGroupInfo");
+    qRegisterMetaType<Zabrel_ProjectInfo>("Zabrel_ProjectInfo");
+    qRegisterMetaType<intptr_t>("intptr_t");
+
+    connect(this, &CGlobalLogic::updateDeviceStatus, this, &CGlobalLogic::onUpdateDeviceStatus);
+    connect(this, &CGlobalLogic::updateRealPlayStatus, this, &CGlobalLogic::onUpdateRealPlayStatus);
+    connect(this, &CGlobalLogic::closeVideoByDeviceDisConnect, this, &CGlobalLogic::onCloseVideoByDeviceDisConnect);
+    connect(this, &CGlobalLogic::alarmInfo, this, &CGlobalLogic::onAlarmInfo);
+    connect(this, &CGlobalLogic::notifyRebootResult, this, &CGlobalLogic::onNotifyRebootResult);
+
+    // The record-plan program's build is client type 1.
+    Zabrel_Client_Init(0, &CGlobalLogic::onClientEvent, this, clientType);
+}
+
+CGlobalLogic::~CGlobalLogic()
+{
+    Zabrel_Client_UnInit();
+    CSqlLogManager::UnInstance();
+}
+
+// ---- Users and log-in ----
+
+int CGlobalLogic::userLogin(const QString &name, const QString &password, int loginType, const char *server)
+{
+    QByteArray secret = local8(password);
+    const int result = Zabrel_Client_UserLogin(local8(name).constData(), secret.constData(), loginType,
+                                               server != nullptr ? server : "");
+    secret.fill('\0');
+    return result;
+}
+
+int CGlobalLogic::getLoginedUser(Zabrel_UserInfo *user)
+{
+    if (user == nullptr)
+        return -1;
+    return Zabrel_Client_GetLoginedUser(user);
+}
+
+QString CGlobalLogic::loginedUserFolder()
+{
+    Zabrel_UserInfo user{};
+    if (Zabrel_Client_GetLoginedUser(&user) < 1 || user.Name[0] == '\0')
+        return QString();
+    const QByteArray name(user.Name, qsizetype(strnlen(user.Name, sizeof(user.Name))));
+    std::memset(user.Password, 0, sizeof(user.Password));
+    return userFolderFor(name, user.AccountType);
+}
+
+int CGlobalLogic::loadUsers()
+{
+    Zabrel_UserInfo user{};
+    if (Zabrel_Client_GetFirstUser(&user) < 1)
+        return 0;
+    do {
+        emit userAdded(user);
+        std::memset(&user, 0, sizeof(user));
+    } while (Zabrel_Client_GetNextUser(&user) >= 1);
+    return 1;
+}
+
+int CGlobalLogic::addUser(const QString &name, const QString &password, int rights)
+{
+    const QByteArray n = local8(name);
+    QByteArray p = local8(password);
+    const int result = Zabrel_Client_AddUser(n.constData(), p.constData(), uint32_t(rights));
+    if (result > 0) {
+        Zabrel_UserInfo user{};
+        user.ID = uint32_t(result);
+        copyToField(user.Name, sizeof(user.Name), n);
+        copyToField(user.Password, sizeof(user.Password), p);
+        user.Type = 1;
+        user.Right = uint32_t(rights);
+        emit userAdded(user);
+    }
+    p.fill('\0');
+    return result;
+}
+
+int CGlobalLogic::editUser(const QString &user, const QString &newName, const QString &newPassword, int rights)
+{
+    QByteArray p = local8(newPassword);
+    const int result =
+        Zabrel_Client_EditUser(local8(user).constData(), local8(newName).constData(), p.constData(), uint32_t(rights));
+    p.fill('\0');
+    return result;
+}
+
+bool CGlobalLogic::removeUser(const QString &name)
+{
+    return Zabrel_Client_RemoveUser(local8(name).constData()) != 0;
+}
+
+bool CGlobalLogic::getUserPower(int right)
+{
+    return Zabrel_Client_GetUserPower(right) != 0;
+}
+
+// ---- Groups and devices ----
+
+int CGlobalLogic::loadLocalDevices()
+{
+    emit clearAddedDevice();
+    std::vector<Zabrel_DeviceGroupInfo> groups(kMaxGroups);
+    int groupCount = kMaxGroups;
+    if (getGroupList(groups.data(), &groupCount) < 0)
+        return 0;
+    std::vector<Zabrel_DeviceInfo> devices(kMaxGroupDevices);
+    for (int g = 0; g < groupCount; ++g) {
+        emit groupAdded(groups[size_t(g)]);
+        for (auto &d : devices)
+            Zabrel_DeviceInfo::init(&d);
+        int count = kMaxGroupDevices;
+        if (Zabrel_Client_GetLocalDeviceList(int32_t(groups[size_t(g)].ID), devices.data(), &count) < 0)
+            continue;
+        for (int i = 0; i < count; ++i)
+            emit deviceAdded(devices[size_t(i)]);
+    }
+    return 0;
+}
+
+int CGlobalLogic::getGroupList(Zabrel_DeviceGroupInfo *groups, int *count)
+{
+    if (groups == nullptr || count == nullptr)
+        return -1;
+    return Zabrel_Client_GetGroupList(groups, count);
+}
+
+int CGlobalLogic::getGroupInfo(int id, Zabrel_DeviceGroupInfo *group)
+{
+    if (group == nullptr)
+        return -1;
+    return Zabrel_Client_GetGroupInfo(id, group);
+}
+
+int CGlobalLogic::getLocalDeviceList(int group, Zabrel_DeviceInfo *devices, int *count)
+{
+    return Zabrel_Client_GetLocalDeviceList(group, devices, count);
+}
+
+int CGlobalLogic::getDeviceInfo(long id, Zabrel_DeviceInfo *device)
+{
+    if (device == nullptr)
+        return -1;
+    return Zabrel_Client_GetDeviceInfo(int32_t(id), device);
+}
+
+int CGlobalLogic::readDevice(long id, Zabrel_DeviceInfo *device)
+{
+    Zabrel_DeviceInfo::init(device);
+    return getDeviceInfo(id, device);
+}
+
+int CGlobalLogic::getDeviceByID(const char *key, Zabrel_DeviceInfo *device)
+{
+    if (device == nullptr)
+        return -1;
+    return Zabrel_Client_GetDeviceByID(key, device);
+}
+
+int CGlobalLogic::getFirstDevice(Zabrel_DeviceInfo *device, int unused)
+{
+    return Zabrel_Client_GetFirstDevice(device, unused);
+}
+
+int CGlobalLogic::getNextDevice(Zabrel_DeviceInfo *device, int unused)
+{
+    return Zabrel_Client_GetNextDevice(device, unused);
+}
+
+int CGlobalLogic::addGroup(const QString &name)
+{
+    const QByteArray n = local8(name);
+    const int result = Zabrel_Client_AddGroup(n.constData());
+    if (result > 0) {
+        Zabrel_DeviceGroupInfo group{};
+        group.ID = uint32_t(result);
+        copyToField(group.Name, sizeof(group.Name), n);
+        emit groupAdded(group);
+    }
+    return result;
+}
+
+int CGlobalLogic::removeGroup(long id)
+{
+    // The group's devices keep their group id in the library, so they can be read afterwards.
+    const int result = Zabrel_Client_RemoveGroup(int32_t(id));
+    if (result > 0) {
+        std::vector<Zabrel_DeviceInfo> devices(kMaxGroupDevices);
+        int count = kMaxGroupDevices;
+        if (Zabrel_Client_GetLocalDeviceList(int32_t(id), devices.data(), &count) > 0) {
+            for (int i = 0; i < count; ++i)
+                removeDevice(long(devices[size_t(i)].ID));
+        }
+        emit groupRemoved(id);
+    }
+    return result;
+}
+
+int CGlobalLogic::addDevice(int group, int addressType, const QString &address, int port, const QString &serial,
+                            const QString &user, const QString &password, const QString &name, int protocol,
+                            int channelCount, int deviceKind)
+{
+    QByteArray p = local8(password);
+    int result;
+    if (addressType == 0 || addressType == 5 || addressType == -1) {
+        result = Zabrel_Client_AddDeviceByIP(local8(address).constData(), port, local8(user).constData(),
+                                             p.constData(), protocol, local8(name).constData(), group, channelCount,
+                                             deviceKind);
+    } else if (addressType == 4) {
+        result = Zabrel_Client_AddDeviceByUUID(local8(serial).constData(), local8(user).constData(), p.constData(),
+                                               protocol, local8(name).constData(), group);
+    } else {
+        result = Zabrel_Client_AddDeviceByID(local8(serial).constData(), local8(user).constData(), p.constData(),
+                                             protocol, local8(name).constData(), group);
+    }
+    p.fill('\0');
+    if (result > 0) {
+        Zabrel_DeviceInfo device;
+        const int read = readDevice(result, &device);
+        if (read < 1)
+            return read;
+        emit deviceAdded(device);
+    }
+    return result;
+}
+
+int CGlobalLogic::editDevice(long id, Zabrel_DeviceInfo *device)
+{
+    stopDevicePreview(id);
+    return Zabrel_Client_EditDevice(int32_t(id), device);
+}
+
+int CGlobalLogic::removeDevice(long id)
+{
+    Zabrel_DeviceInfo device;
+    const int read = readDevice(id, &device);
+    if (read < 1)
+        return read;
+    const int result = Zabrel_Client_RemoveDevice(int32_t(id));
+    if (result >= 0)
+        emit deviceRemoved(device);
+    return result;
+}
+
+void CGlobalLogic::searchDevice(int timeoutMs, bool includeAdded, int ipv6)
+{
+    std::vector<Zabrel_LanDeviceInfo> found(kMaxSearchResults);
+    for (auto &r : found)
+        Zabrel_LanDeviceInfo::init(&r);
+    int count = kMaxSearchResults;
+    Zabrel_Client_SearchDevice(found.data(), &count, uint8_t(includeAdded ? 1 : 0), timeoutMs, ipv6);
+    emit searchDeviceStarted();
+    for (int i = 0; i < count && i < kMaxSearchResults; ++i)
+        emit searchedOneDevice(found[size_t(i)], ipv6);
+    emit searchDeviceEnded();
+}
+
+int CGlobalLogic::getLanDeviceInfo(const QString &key, Zabrel_LanDeviceInfo *record)
+{
+    if (record == nullptr)
+        return -1;
+    return Zabrel_Client_GetLanDeviceInfo(key, record);
+}
+
+int CGlobalLogic::searchWifiDevices(long device, int channel, char *buffer)
+{
+    return Zabrel_Client_SearchWifiDevices(int32_t(device), channel, buffer);
+}
+
+int CGlobalLogic::modifyIPWithoutLogin(const char *key, const char *address, int port, const char *mask,
+                                       const char *gateway, const char *user, const char *password)
+{
+    return Zabrel_Client_ModifyIPWithoutLogin(key, address, port, mask, gateway, user, password);
+}
+
+int CGlobalLogic::getAutoGetAddress(long device, Zabrel_LanDeviceInfo *record)
+{
+    return Zabrel_Client_GetAutoGetAddress(int32_t(device), record);
+}
+
+int CGlobalLogic::modifyDeviceIP(long device, IpChangeRequest *request)
+{
+    return Zabrel_Client_ModifyDeviceIP(int32_t(device), request);
+}
+
+int CGlobalLogic::writeModifyIPLog(long device)
+{
+    if (device < 1)
+        return 0;
+    Zabrel_DeviceInfo record;
+    const int read = readDevice(device, &record);
+    if (read >= 1)
+        writeOperationLog(26, -1, -1, -1, QString());
+    return read;
+}
+
+int CGlobalLogic::enableAutoModifyIP(bool enable)
+{
+    return Zabrel_Client_EnableAutoModDeviceIP(uint8_t(enable ? 1 : 0));
+}
+
+int CGlobalLogic::getVendorCap()
+{
+    return Zabrel_Client_GetVendorCap();
+}
+
+int CGlobalLogic::getPlatformCap()
+{
+    return Zabrel_Client_GetPlatformCap();
+}
+
+int CGlobalLogic::getOemDeviceStatusInfo(long device)
+{
+    return Zabrel_Client_GetOemDeviceStatusInfo(int32_t(device));
+}
+
+// ---- Operation log ----
+
+void CGlobalLogic::writeOperationLog(int subType, long device, int channel, int wordAfterName, const QString &info,
+                                     int infoBytes)
+{
+    if (!writesLogs())
+        return;
+    if (!CSqlLogManager::exists() && loginedUserFolder().isEmpty())
+        return;   // nobody logged in: there is no log yet
+    Zabrel_LogInfo entry{};
+    const QDateTime now = QDateTime::currentDateTime();
+    entry.LogType = 0;
+    entry.SubLogType = uint32_t(subType);
+    entry.Year = uint32_t(now.date().year());
+    entry.Month = uint32_t(now.date().month());
+    entry.Day = uint32_t(now.date().day());
+    entry.Hour = uint32_t(now.time().hour());
+    entry.Minute = uint32_t(now.time().minute());
+    entry.Second = uint32_t(now.time().second());
+    entry.DeviceID = uint32_t(int32_t(device));
+    entry.ChannelID = uint32_t(int32_t(channel));
+    entry.Unused112 = uint32_t(int32_t(wordAfterName));
+    copyToField(entry.Info, size_t(qBound(1, infoBytes + 1, int(sizeof(entry.Info)))), info);
+    CSqlLogManager::Instance()->addLog(entry);
+}
+
+void CGlobalLogic::logPlayback(long device, int channel, int kind, int textIndex)
+{
+    if (device < 1)
+        return;
+    {
+        std::lock_guard<std::mutex> guard(m_playbackLock);
+        m_playbackDevice = int(device);
+        m_playbackChannel = channel;
+    }
+    const int subType = kind == 0 ? 9 : (kind == 1 ? 10 : 0);
+    QString text;
+    if (textIndex == 0)
+        text = tr("Local Playback");
+    else if (textIndex == 1)
+        text = tr("Device Playback");
+    else
+        text = tr("Unknow");
+    writeOperationLog(subType, device, channel, int(device), text);
+}

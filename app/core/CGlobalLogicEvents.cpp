@@ -1,0 +1,512 @@
+// CGlobalLogic: the receiving half. The library calls onClientEvent on its own threads (and, for
+// a few exports, on the caller's thread); each (class, code) becomes its signals, with library
+// memory copied into owned values before the callback returns.
+#include "CGlobalLogic.h"
+
+#include <cstring>
+#include <ctime>
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QMetaObject>
+
+#include "CGlobalData.h"
+#include "CMainIni.h"
+#include "CSqlLogManager.h"
+#include "IAlarmSound.h"
+#include "IStartupWindows.h"
+#include "TextCodec.h"
+
+namespace {
+
+// The longest text an event points at (file names and messages of the library).
+constexpr size_t kMaxEventText = 4096;
+constexpr int kWindowSearch = 320;
+
+QString eventText(intptr_t data)
+{
+    return data == 0 ? QString() : fromLocalField(reinterpret_cast<const char *>(data), kMaxEventText);
+}
+
+// Shows a toast on the GUI thread, from whichever thread the event came.
+void queueToast(const QString &text)
+{
+    QCoreApplication *app = QCoreApplication::instance();
+    if (app == nullptr)
+        return;
+    QMetaObject::invokeMethod(app, [text] { startupWindows().showToast(text); }, Qt::QueuedConnection);
+}
+
+bool alarmTypeEnabled(int type)
+{
+    switch (type) {
+    case 0: return CMainIni::getVideoLoss();
+    case 1: return CMainIni::getIOAlarm();
+    case 2: return CMainIni::getMotionDetect();
+    case 3: return CMainIni::getVAalarm();
+    case 4: return CMainIni::getBlindDetect();
+    case 5: return CMainIni::getDiskFull();
+    case 6: return CMainIni::getDiskError();
+    default: return false;
+    }
+}
+
+// The sound file of an alarm type when its sound switch is on, else empty.
+QString alarmSoundFile(int type)
+{
+    switch (type) {
+    case 0: return CMainIni::getSoundVL() ? QStringLiteral("lost.wav") : QString();
+    case 1: return CMainIni::getSoundIOAlarm() ? QStringLiteral("outAlarm.wav") : QString();
+    case 2: return CMainIni::getSoundMD() ? QStringLiteral("motion.wav") : QString();
+    case 3: return CMainIni::getSoundVA() ? QStringLiteral("analyze.wav") : QString();
+    case 4: return CMainIni::getSoundBD() ? QStringLiteral("cover.wav") : QString();
+    case 5: return CMainIni::getSoundDF() ? QStringLiteral("diskfull.wav") : QString();
+    case 6: return CMainIni::getSoundDE() ? QStringLiteral("diskerror.wav") : QString();
+    default: return QString();
+    }
+}
+
+} // namespace
+
+void CGlobalLogic::onClientEvent(int32_t eventClass, int32_t code, int32_t p1, int32_t p2, int32_t p3, intptr_t data,
+                                 int32_t p4, int32_t p5, void *user)
+{
+    auto *logic = static_cast<CGlobalLogic *>(user);
+    if (logic != nullptr)
+        logic->dispatch(eventClass, code, p1, p2, p3, data, p4, p5);
+}
+
+void CGlobalLogic::dispatch(int32_t eventClass, int32_t code, int32_t p1, int32_t p2, int32_t p3, intptr_t data,
+                            int32_t p4, int32_t p5)
+{
+    switch (eventClass) {
+    case ClientEvent_Device: dispatchDevice(code, p1, p2, p3, data, p4, p5); break;
+    case ClientEvent_LivePlay: dispatchLivePlay(code, p1, p2, p3, data, p4, p5); break;
+    case ClientEvent_Media: dispatchMedia(code, p1, p2, p3, data, p4, p5); break;
+    case ClientEvent_Configure: dispatchConfigure(code, p1, p2, p3, data, p4, p5); break;
+    case ClientEvent_MessageText:
+        // The library raises its message texts with code 0 (a database that failed to open);
+        // code 1 carries a text as well. Texts are in the local 8-bit code page.
+        if ((code == 0 || code == 1) && data != 0)
+            queueToast(eventText(data));
+        break;
+    case ClientEvent_Alarm: dispatchAlarm(code, p1, p2, p3, data); break;
+    default: break;
+    }
+}
+
+void CGlobalLogic::dispatchDevice(int32_t code, int32_t p1, int32_t p2, int32_t p3, intptr_t data, int32_t, int32_t)
+{
+    switch (code) {
+    case 3:
+        emit updateDeviceStatus(p1, p3 > 0 ? 1 : p3);
+        [[fallthrough]];
+    case 1: {
+        Zabrel_DeviceInfo device;
+        if (readDevice(p1, &device) >= 1)
+            emit updateDeviceInfo(device);
+        break;
+    }
+    case 4: emit updateDeviceStatus(p1, 0); break;
+    case 5: onUpdateTalkStatus(p1, 1); break;
+    case 6: onUpdateTalkStatus(p1, 0); break;
+    case 7: emit notifyRebootResult(p1, p3); break;
+    case 10: {
+        Zabrel_LogInfo entry{};
+        if (data != 0)
+            std::memcpy(&entry, reinterpret_cast<const void *>(data), sizeof(entry));
+        emit deviceLogInfoSearch(entry, p3);
+        break;
+    }
+    case 11: emit emitLoginfoDeviceBtnState(p1, p2, p3); break;
+    case 12: {
+        Zabrel_RecordInfo record{};
+        if (data != 0)
+            std::memcpy(&record, reinterpret_cast<const void *>(data), sizeof(record));
+        emit recordSearched(p1, p2, record, p3);
+        break;
+    }
+    case 13: writeOperationLog(7, p1, p2, -1, QString()); break;
+    case 14: writeOperationLog(8, p1, p2, -1, QString()); break;
+    case 15: emit updateGetAutoGetAddressInfo(p1, p3); break;
+    case 16:
+        emit updateModifyDeviceIPResult(p1, p3);
+        emit updateModifyDeviceIPResultOnTableView(p1, p3);
+        break;
+    default: break;
+    }
+}
+
+void CGlobalLogic::dispatchLivePlay(int32_t code, int32_t p1, int32_t p2, int32_t p3, intptr_t, int32_t, int32_t p5)
+{
+    switch (code) {
+    case 0: emit updateRealPlayStatus(p1, p2, p5 >= 0 ? p3 : -1); break;
+    case 1: emit updateRealPlayStatus(p1, p2, 2); break;
+    case 3: emit closeVideoByDeviceDisConnect(p1, p2, p3, p5); break;
+    default: break;
+    }
+}
+
+void CGlobalLogic::updatePendingPlaybackKind(int32_t p5)
+{
+    std::lock_guard<std::mutex> guard(m_playbackLock);
+    if (m_pendingPlaybackKind == 0)
+        m_pendingPlaybackKind = 1;
+    if (p5 == 0)
+        m_pendingPlaybackKind = 2;
+}
+
+void CGlobalLogic::dispatchMedia(int32_t code, int32_t p1, int32_t p2, int32_t p3, intptr_t data, int32_t p4,
+                                 int32_t p5)
+{
+    const long key = long((uint32_t(p2) << 24) | (uint32_t(p1) & 0xffffffu));
+    switch (code) {
+    case 0:
+        emit showVideoRsp(p3, key);
+        emit showFishEyeEnable(p3, p1, p2);
+        break;
+    case 1:
+        emit closeVideoRsp(p3);
+        emit showFishEyeEnable(p3, p1, p2);
+        break;
+    case 2: {
+        if (data == 0) {
+            queueToast(tr("Capture Failed!"));
+            break;
+        }
+        const QString path = eventText(data);
+        if (p3 >= 0)
+            emit capturePicture(p1, p2, p3, path);
+        else if (p5 == 0)
+            emit capturePictureByDeviceConfig(p1, p2, p3, path);
+        else
+            emit capturePictureByPlateFunction(p1, p2, p3, path);
+        break;
+    }
+    case 3: emit updateRecordStatus(p1, p2, p3, data != 0); break;
+    case 4: emit updateRecordStatus(p1, p2, p3, data == 0); break;
+    case 7: emit resolutionChanged(p1, p2, p3); break;
+    case 8: emit openPlaybackRsp(p3, key); break;
+    case 9: emit closePlayBackRsp(p3); break;
+    case 10: emit updateDownloadFilesPos(p1, p2, p3, eventText(data), eventText(intptr_t(p4)), p5); break;
+    case 11: emit downloadByTimePosChanged(p1, p2, p3, eventText(intptr_t(p4)), eventText(data), p5); break;
+    case 12: emit updateDownloadFileState(p1, p2, eventText(data), p3); break;
+    case 13: emit downloadByTimeState(p1, p2, eventText(data), p3); break;
+    case 14: updatePendingPlaybackKind(p5); break;
+    case 15:
+        emit playbackStoped(p3 != 0, p1, p2, p4);
+        emit emitChangedPausedStyle(p3 == 0);
+        if (p3 == 0 || p3 == 1)
+            logPlayback(p1, p2, p3, p5 == 0 ? 0 : 1);
+        updatePendingPlaybackKind(p5);
+        break;
+    case 16:
+        emit playbackFastedSpeed(p3);
+        emit playbackSlowedSpeed(p3);
+        break;
+    case 17:
+        if (tourPage() != nullptr)
+            emit tourChangeWindowMode(p3);
+        break;
+    case 18: writeOperationLog(16, p1, p2, p1, QString()); break;
+    case 19:
+        if (p3 == 1)
+            writeOperationLog(12, p1, p2, p1, QString());
+        else if (p3 == 0)
+            writeOperationLog(13, p1, p2, p1, QString());
+        break;
+    case 20: writeOperationLog(17, p1, p2, p1, QString()); break;
+    case 21: onDataLoaded(); break;
+    case 22:
+        if (data != 0) {
+            const auto *view = reinterpret_cast<const Zabrel_ProjectInfo *>(data);
+            writeOperationLog(19, -1, -1, -1,
+                              QStringLiteral("%1 : %2").arg(tr("View Name"),
+                                                            fromLocalField(view->View.Name, sizeof(view->View.Name))));
+        }
+        break;
+    case 23: {
+        const QByteArray picture = data != 0 && p5 > 0
+                                       ? QByteArray(reinterpret_cast<const char *>(data), qsizetype(p5))
+                                       : QByteArray();
+        emit showVideoPicture(p1, picture, ulong(picture.size()), p2, p4, p3);
+        break;
+    }
+    case 24: {
+        int window = 0;
+        for (int w = 0; w < kWindowSearch; ++w) {
+            int32_t device = 0;
+            int32_t channel = 0;
+            if (Zabrel_Client_GetWndChannelInfo(w, &device, &channel) > 0 && device == p1 && channel == p2) {
+                window = w;
+                break;
+            }
+        }
+        emit showPlatePicture(p1, p2, window, eventText(data), intptr_t(p4), eventText(intptr_t(p5)));
+        break;
+    }
+    default: break;
+    }
+}
+
+void CGlobalLogic::dispatchConfigure(int32_t code, int32_t p1, int32_t p2, int32_t p3, intptr_t data, int32_t p4,
+                                     int32_t p5)
+{
+    switch (code) {
+    case 0: emit deviceConfigUpdated(p1, p2, p3, reinterpret_cast<const char *>(data), p4, p5); break;
+    case 1:
+        if (p3 == 42)
+            emit outputModeConfigChanged(p1, p2);
+        emit deviceConfigSaved(p1, p2, p3, int(data));
+        break;
+    case 2: emit getQualifiedRate(p1, p2, p5, reinterpret_cast<char *>(data)); break;
+    case 3: emit deviceConfigGetEncodeBitRateValue(p1, p2, p3, reinterpret_cast<char *>(data), p5); break;
+    case 4: emit updateChannelNames(p1, reinterpret_cast<char *>(data), p3); break;
+    case 5: emit updateDecoderStatus(p1, reinterpret_cast<char *>(data), p3); break;
+    case 6: emit updateFishEyeEnable(p1, p5 != 0, p2, p3); break;
+    case 7: emit updateOemDeviceStatusInfo(p1); break;
+    case 8: dispatchFunction(true, p1, p2, p3, p5); break;
+    case 9: dispatchFunction(false, p1, p2, p3, p5); break;
+    case 10:
+        if (p2 == 2)
+            emit updateDeviceBatchUpgradeProgress(p1, p5, p2, p3, int(data), p4);
+        else
+            emit updateDeviceUpgradeProgress(p1, p5, p2, p3, int(data), p4);
+        break;
+    default: break;
+    }
+}
+
+void CGlobalLogic::dispatchFunction(bool get, int32_t p1, int32_t p2, int32_t f, int32_t p5)
+{
+    if (get) {
+        switch (f) {
+        case 0: emit updateGetDeviceConfigByFunction_LPRLightControl(p1, p2, f, p5); break;
+        case 3: emit updateGetDeviceConfigByFunction_LPRLedSetConfig(p1, p2, f, p5); break;
+        case 4: emit updateGetDeviceConfigByFunction_LPRRecognizeMode(p1, p2, f, p5); break;
+        case 5: emit updateGetDeviceConfigByFunction_LPRBlackWhiteListMode(p1, p2, f, p5); break;
+        case 6: emit updateGetDeviceConfigByFunction_LPRAutoControlGateConfig(p1, p2, f, p5); break;
+        case 7: emit updateGetDeviceConfigByFunction_LPRBlackWhiteImportExportConfig(p1, p2, f, p5); break;
+        case 8: emit updateGetDeviceConfigByFunction_LPRLedShowConfig(p1, p2, f, p5); break;
+        case 10: emit updateGetDeviceConfigByFunction_LPREntryExitSetConfig(p1, p2, f, p5); break;
+        case 12: emit updateGetDeviceConfigByFunction_LPRAreaSetConfig(p1, p2, f, p5); break;
+        default: break;
+        }
+        return;
+    }
+    switch (f) {
+    case 0: emit updateSetDeviceConfigByFunction_LPRLightControl(p1, p2, f, p5); break;
+    case 3: emit updateSetDeviceConfigByFunction_LPRLedSetConfig(p1, p2, f, p5); break;
+    case 4: emit updateSetDeviceConfigByFunction_LPRRecognizeMode(p1, p2, f, p5); break;
+    case 5: emit updateSetDeviceConfigByFunction_LPRBlackWhiteListMode(p1, p2, f, p5); break;
+    case 6: emit updateSetDeviceConfigByFunction_LPRAutoControlGateConfig(p1, p2, f, p5); break;
+    case 8: emit updateSetDeviceConfigByFunction_LPRLedShowConfig(p1, p2, f, p5); break;
+    case 10: emit updateSetDeviceConfigByFunction_LPREntryExitSetConfig(p1, p2, f, p5); break;
+    case 11: emit updateSetDeviceConfigByFunction_LPROpenGateConfig(p1, p2, f, p5); break;
+    case 12: emit updateSetDeviceConfigByFunction_LPRAreaSetConfig(p1, p2, f, p5); break;
+    default: break;
+    }
+}
+
+void CGlobalLogic::dispatchAlarm(int32_t code, int32_t p1, int32_t p2, int32_t p3, intptr_t data)
+{
+    if (code < 0 || code > 6)
+        return;
+    // The record-plan program takes every alarm type in.
+    if (m_clientType == 0 && !alarmTypeEnabled(code))
+        return;
+    Zabrel_LogInfo record{};
+    const time_t when = time_t(uint32_t(p3));
+    struct tm local = {};
+    localtime_r(&when, &local);
+    record.LogType = 1;
+    record.SubLogType = uint32_t(code);
+    record.Year = uint32_t(local.tm_year + 1900);
+    record.Month = uint32_t(local.tm_mon + 1);
+    record.Day = uint32_t(local.tm_mday);
+    record.Hour = uint32_t(local.tm_hour);
+    record.Minute = uint32_t(local.tm_min);
+    record.Second = uint32_t(local.tm_sec);
+    record.DeviceID = uint32_t(p1);
+    record.ChannelID = uint32_t(p2);
+    record.Unused112 = uint32_t(-1);
+    record.Status = uint32_t(data);
+    emit alarmInfo(record);
+}
+
+void CGlobalLogic::onAlarmInfo(Zabrel_LogInfo record)
+{
+    const int type = int(record.SubLogType);
+    if (m_clientType != 0) {
+        qDebug().noquote() << "CGlobalLogic::onAlarmInfo device" << record.DeviceID << "channel" << record.ChannelID
+                           << "type" << type << "status" << record.Status;
+        const int64_t now = QDateTime::currentSecsSinceEpoch();
+        if (record.Status == 0)
+            startAlarmRecord(record.DeviceID, int(record.ChannelID), type, now - CMainIni::getPreRecordTime(), now + 15);
+        else
+            stopAlarmRecord(record.DeviceID, int(record.ChannelID), type);
+        return;
+    }
+    if (type != 2 && CSqlLogManager::exists())
+        CSqlLogManager::Instance()->addLog(record);
+    const QString file = alarmSoundFile(type);
+    if (!file.isEmpty())
+        IAlarmSound::instance().play(CGlobalData::Instance()->soundDir() + file);
+}
+
+void CGlobalLogic::onDataLoaded()
+{
+    writeOperationLog(1, -1, -1, -1, QString());
+    const QString folder = loginedUserFolder();
+    if (folder.isEmpty() || !writesLogs())
+        return;
+    const int days = CMainIni::readIniKey(folder + QStringLiteral("/config.ini"), QStringLiteral("System/LogSavingdays"), 0)
+                         .toInt();
+    CSqlLogManager::Instance()->setLogSavingDays(days >= 30 ? days : 30);
+}
+
+void CGlobalLogic::onPlaybackProgress(int32_t window, int32_t position, int64_t time, void *user)
+{
+    auto *logic = static_cast<CGlobalLogic *>(user);
+    if (logic == nullptr)
+        return;
+    emit logic->playbackTimePos(window, position, long(time));
+    if (position != -1)
+        return;
+    int kind;
+    int device;
+    int channel;
+    {
+        std::lock_guard<std::mutex> guard(logic->m_playbackLock);
+        kind = logic->m_pendingPlaybackKind;
+        device = logic->m_playbackDevice;
+        channel = logic->m_playbackChannel;
+        if (kind == 1)
+            logic->m_pendingPlaybackKind = 0;
+    }
+    if (kind == 2)
+        logic->logPlayback(device, channel, 1, 0);
+    else if (kind == 1)
+        logic->logPlayback(device, channel, 1, 1);
+}
+
+void CGlobalLogic::onUpdateTalkStatus(long device, int status)
+{
+    if (status == 1)
+        writeOperationLog(14, device, 0, -1, QString());
+    else if (status == 0)
+        writeOperationLog(15, device, 0, -1, QString());
+}
+
+void CGlobalLogic::onUpdateRealPlayStatus(long device, int channel, int state)
+{
+    if (state == 0 || state == 1) {
+        emit realPlayStarted(device, channel, state);
+        writeOperationLog(5, device, channel, -1,
+                          tr("Stream Type:") + (state == 0 ? tr("Main Stream") : tr("Sub Stream")));
+    } else if (state == 2) {
+        emit realPlayStoped(device, channel);
+        writeOperationLog(6, device, channel, -1, QString());
+    }
+}
+
+void CGlobalLogic::onUpdateDeviceStatus(long device, int status)
+{
+    if (status == 1) {
+        emit deviceConnected(device);
+        startRealPlay(device);
+    } else {
+        emit deviceDisconected(device);
+    }
+    emit updateDeviceDisconnectStatus(device, status);
+}
+
+void CGlobalLogic::startRealPlay(long device)
+{
+    Zabrel_DeviceInfo record;
+    if (readDevice(device, &record) < 1)
+        return;
+    CGlobalData *data = CGlobalData::Instance();
+    const int channels = int(record.AnalogChan + record.DigitalChan);
+    for (int c = 0; c < channels; ++c) {
+        int window = 0;
+        int stream = 0;
+        if (data->resumePreview() && data->takeReconnectEntry(int(device), c, &window, &stream)) {
+            if (Zabrel_Client_IsWindowPlaying(window) <= 0)
+                startPreview(device, c, window, stream);
+            continue;
+        }
+        if (data->findWindowEntry(int(device), c, &window, &stream)) {
+            data->removeWindowEntry(int(device), c);
+            const bool playing = Zabrel_Client_IsWindowPlaying(window) > 0;
+            qDebug() << "CGlobalLogic::startRealPlay device" << device << "channel" << c << "window" << window
+                     << "reconnect" << !playing;
+            if (!playing)
+                startPreview(device, c, window, stream);
+        }
+    }
+}
+
+void CGlobalLogic::onCloseVideoByDeviceDisConnect(long, int, int window, int)
+{
+    stopPreviewByWnd(window);
+}
+
+void CGlobalLogic::onNotifyRebootResult(long, int result)
+{
+    if (result >= 1)
+        startupWindows().showToast(tr("Reboot device success"));
+    else
+        startupWindows().showToast(tr("Reboot error") + QLatin1Char(',') + errorText(result));
+}
+
+QString CGlobalLogic::errorText(int code, ResultSource source)
+{
+    const char *text = nullptr;
+    switch (code) {
+    case 1: text = "Success"; break;
+    case -1: text = "Invalid Param"; break;
+    case -2: text = "Device Not Exist"; break;
+    case -3: text = "Offline"; break;
+    case -4: text = "Timeout"; break;
+    case -5: text = "Connect Server Error!"; break;
+    case -6: text = "Group Not Exist"; break;
+    case -7: text = "Invalid Password"; break;
+    case -8: text = "User Not Exist"; break;
+    case -12: text = "Device Name Is Exist"; break;
+    case -13: text = "Device IP Is Exist"; break;
+    case -14: text = "Group Is Exist"; break;
+    case -15: text = "No power"; break;
+    case -25: text = "Function is not supported"; break;
+    case -27: text = "User is Locked"; break;
+    case -28: text = "In BlackList"; break;
+    case -100:
+        if (source == ResultSource::AddDevice)
+            return QCoreApplication::translate("CGlobalLogic", "Device limit of 1,000 reached");
+        return QCoreApplication::translate("CGlobalLogic", "Success") + QLatin1Char(',') +
+               QCoreApplication::translate("CGlobalLogic", "Take effect affter reboot device");
+    default: text = "Unknow Error"; break;
+    }
+    return QCoreApplication::translate("CGlobalLogic", text);
+}
+
+QString CGlobalLogic::upgradeErrorText(int code)
+{
+    const char *text;
+    switch (code) {
+    case 1: text = "Success"; break;
+    case -1: text = "Device is not connected"; break;
+    case -2: text = "Device is not existing"; break;
+    case -10008: text = "Open file error"; break;
+    case -11804: text = "No enough Memory"; break;
+    case -11805: text = "Invalid Format"; break;
+    case -11806: text = "Update part fail"; break;
+    case -11807: text = "Invalid hardware"; break;
+    case -11808: text = "Invalid vendor"; break;
+    case -11809: text = "Invalid compalible"; break;
+    case -11810: text = "Invalid version"; break;
+    case -11811: text = "Invalid wifi drive"; break;
+    default: text = "Unkown error"; break;
+    }
+    return QCoreApplication::translate("CGlobalLogic", text);
+}
