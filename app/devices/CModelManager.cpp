@@ -305,6 +305,9 @@ QStandardItem *CModelManager::makeDeviceItem(const Zabrel_DeviceInfo &d, int tre
     item->setToolTip(name);
     if (tree == PlaybackTree)
         item->setCheckable(true);
+    // Children go into column 0; having it before the first child keeps row and column
+    // insertions apart for the views.
+    item->setColumnCount(1);
     return item;
 }
 

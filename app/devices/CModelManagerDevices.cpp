@@ -71,6 +71,7 @@ void CModelManager::onGroupAdded(Zabrel_DeviceGroupInfo group)
         item->setEditable(false);
         if (i == PlaybackTree)
             item->setCheckable(true);
+        item->setColumnCount(1);
         m_models[i]->appendRow(item);
     }
 }
@@ -382,6 +383,8 @@ void CModelManager::onUpdateChannelName(long id, char *buffer, int count)
                 if (!c)
                     continue;
                 const QString name = fieldText(buffer + n * 64, 64);
+                if (name.isEmpty())
+                    continue; // a device without its own names keeps "Channel n"
                 c->setText(name);
                 c->setToolTip(name);
             }
