@@ -59,6 +59,7 @@ CModelManager::CModelManager()
     connect(logic, &CGlobalLogic::searchedOneDevice, this, &CModelManager::onDeviceSearched);
     connect(logic, &CGlobalLogic::updateDeviceStatus, this, &CModelManager::onDeviceStatusChanged);
     connect(logic, &CGlobalLogic::updateDeviceInfo, this, &CModelManager::onUpdateDeviceInfo);
+    connect(logic, &CGlobalLogic::clearAddedDevice, this, &CModelManager::onClearAddedDevice);
     qRegisterMetaType<Zabrel_LogInfo>("Zabrel_LogInfo");
     connect(logic, &CGlobalLogic::alarmInfo, this, &CModelManager::onAlarmInfo);
 }
@@ -87,6 +88,14 @@ void CModelManager::setHeaders()
     m_models[UpgradeList]->setHorizontalHeaderLabels({QString(), tr("Device Name"), tr("Device Status"),
                                                       tr("Device Type"), tr("Group"), tr("Upgrade Progress"),
                                                       tr("Result")});
+}
+
+void CModelManager::onClearAddedDevice()
+{
+    for (int id : {int(DeviceTree), int(PlaybackTree), int(DecoderTree), int(DecoderTree2), int(SpareTree),
+                   int(AddedDevices), int(UpgradeList)})
+        m_models[id]->removeRows(0, m_models[id]->rowCount());
+    m_staleStatus.clear();
 }
 
 QString CModelManager::defaultGroupText() { return tr("Default Group"); }

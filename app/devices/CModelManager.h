@@ -85,6 +85,8 @@ public slots:
     void onUpdateFishEyeEnable(long id, bool enabled, int value, int count);
     void onUpdateDecoderStatus(long id, char *buffer, int count);
     void onUpdateOemDeviceStatusInfo(long id);
+    // The facade reloads the user's groups and devices: the trees and device tables start over.
+    void onClearAddedDevice();
 
 signals:
     void updateUnprocessedAlarmNum(int rows, int unprocessed);

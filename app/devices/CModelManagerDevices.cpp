@@ -105,11 +105,14 @@ void CModelManager::onDeviceAdded(Zabrel_DeviceInfo d)
         group->appendRow(item);
     }
 
+    // The row's id is there before the row is, so that whoever follows the insertion (the
+    // device manager's row buttons) finds its device.
     QStandardItemModel *added = m_models[AddedDevices];
     const int row = added->rowCount();
     QList<QStandardItem *> cells;
     for (int c = 0; c < added->columnCount(); ++c)
         cells << new QStandardItem;
+    cells[0]->setData(qlonglong(d.ID), IdRole);
     added->appendRow(cells);
     fillAddedRow(row, d, false);
 

@@ -29,9 +29,9 @@ struct DeviceTestKit
     static CModelManager *models() { return CModelManager::Instance(); }
     static QStandardItemModel *model(int id) { return CModelManager::Instance()->model(id); }
 
-    // Starts the emulator (when devices > 0), logs in as admin and loads the user's groups and
-    // devices into the models.
-    bool start(int devices = 0, int channels = 2, const QStringList &extra = {})
+    // Starts the emulators (the first with firstDevices devices), logs in as admin and loads
+    // the user's groups and devices into the models.
+    bool start(int devices = 0, int channels = 2, const QStringList &extra = {}, int firstDevices = 1)
     {
         for (int i = 0; i < devices; ++i) {
             if (i > 0)
@@ -39,12 +39,12 @@ struct DeviceTestKit
             const QStringList args = QStringList{QStringLiteral("--keepalive"), QStringLiteral("1000"),
                                                  QStringLiteral("--address"), QStringLiteral("127.0.0.%1").arg(2 + i)}
                                      + extra;
-            if (!emus.back()->start(1, channels, args))
+            if (!emus.back()->start(i == 0 ? firstDevices : 1, channels, args))
                 return false;
         }
         if (devices > 0) {
             QSettings settings(programFolder() + QStringLiteral("/config.ini"), QSettings::IniFormat);
-            settings.setValue(QStringLiteral("Search/TargetAddress"), QStringLiteral("127.0.0.1"));
+            settings.setValue(QStringLiteral("Search/TargetAddress"), emu.address(0));
             settings.setValue(QStringLiteral("Search/TargetPort"), emu.searchPort());
             settings.sync();
         }
@@ -82,6 +82,15 @@ struct DeviceTestKit
                                   0, 0, 2);
     }
     bool control(int index, const QString &line) { return emus[size_t(index)]->ok(line); }
+
+    // Points the library's LAN search at emulator i.
+    void searchAt(int index)
+    {
+        QSettings settings(programFolder() + QStringLiteral("/config.ini"), QSettings::IniFormat);
+        settings.setValue(QStringLiteral("Search/TargetAddress"), emus[size_t(index)]->address(0));
+        settings.setValue(QStringLiteral("Search/TargetPort"), emus[size_t(index)]->searchPort());
+        settings.sync();
+    }
 
     static QStandardItem *treeDevice(int modelId, long id) { return models()->findDeviceItem(modelId, id); }
     static QString cell(int modelId, long id, int column)
