@@ -1,11 +1,46 @@
 #!/usr/bin/env bash
-# Builds and runs every benchmark; they print their figures and never fail the build.
+# Builds and runs every benchmark, then prints one table of every figure with its target and
+# the machine's load average when it was taken. The benchmarks' own output goes to
+# build/bench-logs/. They use loopback only and never fail the build.
 set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 bash scripts/build.sh
+logs="$root/build/bench-logs"
+mkdir -p "$logs"
+figures="$logs/figures.tsv"
+: > "$figures"
+
+# run NAME LOG ARGS...: one benchmark in its own program folder.
+run() {
+  local bench=$1 log=$2
+  shift 2
+  echo "== $(basename "$bench") $* (load $(cut -d' ' -f1 /proc/loadavg))" >&2
+  local home
+  home=$(mktemp -d)
+  LUNVIK_HOME="$home" QT_QPA_PLATFORM=offscreen QT_LOGGING_RULES='*.debug=false' KV_TOOLS_DIR="$root/build/out" \
+    timeout 900 "$bench" "$@" > "$log" 2>&1 || echo "(benchmark $(basename "$bench") $* exited $?)" >&2
+  grep -a '^FIGURE' "$log" >> "$figures"
+  rm -rf "$home"
+}
+
 for b in build/bench/*; do
   [ -x "$b" ] || continue
-  echo "== $(basename "$b")"
-  LUNVIK_HOME=$(mktemp -d) QT_QPA_PLATFORM=offscreen KV_TOOLS_DIR="$root/build/out" "$b" || echo "(benchmark $b exited $?)"
+  run "$b" "$logs/$(basename "$b").log"
 done
+# The live cases the goals name on 8 cores, when the machine has CPUs to spare for the emulator.
+if [ -x build/bench/bench_live ] && [ "$(nproc)" -gt 8 ]; then
+  run build/bench/bench_live "$logs/bench_live-pinned.log" --pin 8
+fi
+
+echo
+awk -F'\t' '
+  { name[NR] = $2; value[NR] = $3; target[NR] = $4; load[NR] = $5
+    if (length($2) > w1) w1 = length($2); if (length($3) > w2) w2 = length($3); if (length($4) > w3) w3 = length($4) }
+  END {
+    if (w1 < 6) w1 = 6; if (w2 < 5) w2 = 5; if (w3 < 6) w3 = 6
+    fmt = "%-" w1 "s | %-" w2 "s | %-" w3 "s | %s\n"
+    printf fmt, "figure", "value", "target", "load"
+    line = sprintf("%" (w1 + w2 + w3 + 16) "s", ""); gsub(/ /, "-", line); print line
+    for (i = 1; i <= NR; ++i) printf fmt, name[i], value[i], target[i], load[i]
+  }' "$figures"

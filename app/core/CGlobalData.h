@@ -28,6 +28,9 @@ struct WindowEntry
 // A device as the models know it; the global data owns the entries it holds.
 struct DeviceEntry
 {
+    DeviceEntry() = default;
+    DeviceEntry(int32_t kindValue, int32_t id, uint8_t talkFlag = 0) : kind(kindValue), deviceId(id), talk(talkFlag) {}
+
     int32_t kind = 0;       // the device's protocol value
     int32_t deviceId = 0;
     uint8_t talk = 0;       // 1 while talk with the device runs

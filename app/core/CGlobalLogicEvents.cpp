@@ -23,9 +23,17 @@ namespace {
 constexpr size_t kMaxEventText = 4096;
 constexpr int kWindowSearch = 320;
 
-QString eventText(intptr_t data)
+QString eventText(intptr_t data, size_t room = kMaxEventText)
 {
-    return data == 0 ? QString() : fromLocalField(reinterpret_cast<const char *>(data), kMaxEventText);
+    return data == 0 ? QString() : fromLocalField(reinterpret_cast<const char *>(data), room);
+}
+
+constexpr size_t kDownloadTextRoom = 256;
+
+QString secondText(intptr_t data)
+{
+    return data == 0 ? QString()
+                     : fromLocalField(reinterpret_cast<const char *>(data) + kDownloadTextRoom, kDownloadTextRoom);
 }
 
 // Shows a toast on the GUI thread, from whichever thread the event came.
@@ -188,8 +196,9 @@ void CGlobalLogic::dispatchMedia(int32_t code, int32_t p1, int32_t p2, int32_t p
     case 7: emit resolutionChanged(p1, p2, p3); break;
     case 8: emit openPlaybackRsp(p3, key); break;
     case 9: emit closePlayBackRsp(p3); break;
-    case 10: emit updateDownloadFilesPos(p1, p2, p3, eventText(data), eventText(intptr_t(p4)), p5); break;
-    case 11: emit downloadByTimePosChanged(p1, p2, p3, eventText(intptr_t(p4)), eventText(data), p5); break;
+    // Download progress: data holds the file name and, 256 bytes further, the local path.
+    case 10: emit updateDownloadFilesPos(p1, p2, p3, eventText(data, kDownloadTextRoom), secondText(data), p5); break;
+    case 11: emit downloadByTimePosChanged(p1, p2, p3, secondText(data), eventText(data, kDownloadTextRoom), p5); break;
     case 12: emit updateDownloadFileState(p1, p2, eventText(data), p3); break;
     case 13: emit downloadByTimeState(p1, p2, eventText(data), p3); break;
     case 14: updatePendingPlaybackKind(p5); break;

@@ -446,6 +446,7 @@ void CMainIni::setAutoSyncSystemTime(bool on)
 
 int CMainIni::getMaxAlarmInfoNum()
 {
+    ensureLoaded();   // the load would put the application file's value back
     int rows = readUser(QStringLiteral("System/MaxAlarmInfoNum"), 30000).toInt();
     if (rows < 1)
         rows = 30000;

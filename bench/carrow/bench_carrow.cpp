@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "BenchFigures.h"
 #include "Carrow.h"
 #include "EmulatorProcess.h"
 
@@ -96,14 +97,16 @@ int main(int argc, char **argv)
         int online = 0;
         for (int32_t h : handles)
             online += h > 0 ? 1 : 0;
-        std::printf("log-in of %d devices, %d thread(s): %d online in %.3f s\n", devices, threads, online, seconds);
-        std::printf("  emulator: %s\n", qPrintable(emu.command("stats")));
+        bench::figure(QStringLiteral("Carrow log-in of %1 devices, %2 thread(s)").arg(devices).arg(threads),
+                      QStringLiteral("%1 s (%2 online)").arg(seconds, 0, 'f', 3).arg(online), QStringLiteral("-"));
         logoutAll(handles);
     }
     for (int threads : {1, 8}) {
-        std::printf("log-in attempts per second, %d thread(s): %.0f (right password), ", threads,
-                    attemptsPerSecond(emu, threads, true));
-        std::printf("%.0f (wrong password)\n", attemptsPerSecond(emu, threads, false));
+        const double right = attemptsPerSecond(emu, threads, true);
+        const double wrong = attemptsPerSecond(emu, threads, false);
+        bench::figure(QStringLiteral("Carrow log-in attempts, %1 thread(s)").arg(threads),
+                      QStringLiteral("%1 /s right password, %2 /s wrong").arg(right, 0, 'f', 0).arg(wrong, 0, 'f', 0),
+                      QStringLiteral("-"));
     }
     Carrow_Cleanup();
     return 0;

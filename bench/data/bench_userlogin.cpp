@@ -13,6 +13,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
+#include "BenchFigures.h"
 #include "ProgramFolder.h"
 #include "StorePasswords.h"
 #include "zabrel_client.h"
@@ -111,8 +112,10 @@ int main(int argc, char **argv)
         return 0;
     }
     std::sort(times.begin(), times.end());
-    std::printf("UserLogin to event (3, 21), %d devices in %d groups, %zu rounds: median %.1f ms, min %.1f ms, "
-                "max %.1f ms (target < 100 ms)\n",
-                kDevices, kGroups, times.size(), times[times.size() / 2], times.front(), times.back());
+    bench::Runs runs;
+    for (double t : times)
+        runs.add(t);
+    bench::figure(QStringLiteral("UserLogin -> event (3, 21), %1 devices in %2 groups").arg(kDevices).arg(kGroups),
+                  runs.text("%.1f", "ms"), QStringLiteral("< 100 ms"));
     return 0;
 }

@@ -1,44 +1,52 @@
 // Live view throughput: N windows of one emulated device's channels, each shown through the
 // whole library (connection, session, decode channel, player, frame sink scaled to the cell of
-// a 1920x1080 grid). Prints, per case: frames per second per window, frames dropped, process
-// CPU time per shown frame against `ffmpeg -threads 1` decoding and scaling the same clip in the
-// same run, and the latency from a frame's arrival from the network to its hand-over to the
-// sink. Never fails.
+// a 1920x1080 grid). Every case runs three times; each figure is the median and range of the
+// runs. Per case: frames shown per second per window; frames lost (those the emulator skipped
+// because the client fell behind, plus the player's late drops); process CPU time per shown
+// frame against the same work done with FFmpeg's libraries alone (DecodeReference: one thread
+// per window decoding the same clip at the stream's rate with one decoder thread and scaling it
+// to the same cell size and pixel format); the latency from the emulator's send-time stamp in each frame to the sink;
+// StartPreview -> first frame; resident memory per window.
+//
+// Arguments: "--pin K" pins the benchmark (and its reference threads) to CPUs 0..K-1 and the
+// emulator to the others, and runs the cases 64 sub-stream and 16 main-stream windows unless
+// cases are named; "stream:N" (for example "0:4") runs that case alone. Never fails.
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QFileInfo>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
-#include <QProcess>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QThread>
-#include <algorithm>
+
 #include <atomic>
 #include <cstdio>
 #include <mutex>
-#include <sys/resource.h>
+#include <sched.h>
 
+#include "BenchFigures.h"
+#include "DecodeReference.h"
 #include "CDeviceRuntimeState.h"
 #include "EmulatorProcess.h"
 #include "Vispel.h"
-#include "VispelClock.h"
+#include "VispelSourceStamp.h"
 #include "zabrel_client.h"
 
 namespace {
 
-double cpuSeconds(int who)
-{
-    rusage u {};
-    getrusage(who, &u);
-    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
-}
+constexpr double kSeconds = 3.0; // one measured run
+constexpr int kRuns = 3;
+constexpr int kFps = 25;
 
 struct Cell
 {
     std::shared_ptr<ZabrelLatestFrameSink> sink;
     std::atomic<uint64_t> shown {0};
+    int64_t startUs = 0;
+    std::atomic<int64_t> firstUs {0};
     std::mutex mutex;
-    std::vector<int64_t> latencies;
+    std::vector<double> latencies; // ms
 };
 
 bool waitFor(const std::function<bool()> &done, int ms)
@@ -54,61 +62,56 @@ bool waitFor(const std::function<bool()> &done, int ms)
     return true;
 }
 
-// CPU seconds of one ffmpeg run decoding `input` and scaling it to the cell size; frames done.
-double ffmpegRun(const QString &input, int width, int height, int maxFrames, int *frames)
+bool pin(qint64 pid, int first, int count)
 {
-    const double before = cpuSeconds(RUSAGE_CHILDREN);
-    QProcess ffmpeg;
-    QStringList args {"-hide_banner", "-loglevel", "error", "-nostats", "-progress", "pipe:1", "-threads", "1", "-i", input,
-                      "-vf", QStringLiteral("scale=%1:%2:flags=bilinear,format=bgra").arg(width).arg(height)};
-    if (maxFrames > 0)
-        args << "-frames:v" << QString::number(maxFrames);
-    args << "-f" << "null" << "-";
-    ffmpeg.start("ffmpeg", args);
-    ffmpeg.waitForFinished(600000);
-    *frames = 0;
-    for (const QByteArray &line : ffmpeg.readAllStandardOutput().split('\n'))
-        if (line.startsWith("frame="))
-            *frames = line.mid(6).trimmed().toInt();
-    return cpuSeconds(RUSAGE_CHILDREN) - before;
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    for (int c = first; c < first + count; ++c)
+        CPU_SET(c, &set);
+    return sched_setaffinity(pid_t(pid), sizeof set, &set) == 0;
 }
 
-// CPU seconds per frame of `ffmpeg -threads 1` decoding the clip (repeated) and scaling it to
-// the cell size, without the cost of starting the program (a one-frame run is subtracted).
-double ffmpegCpuPerFrame(const QString &clip, int width, int height)
+uint64_t emulatorSkipped(EmulatorProcess &emu)
 {
-    QFile in(clip);
-    if (!in.open(QIODevice::ReadOnly))
-        return 0;
-    const QByteArray once = in.readAll();
-    const QString repeated = QDir::temp().filePath(QStringLiteral("bench_live_%1.h264").arg(QCoreApplication::applicationPid()));
-    QFile out(repeated);
-    if (!out.open(QIODevice::WriteOnly))
-        return 0;
-    for (int i = 0; i < 10; ++i)
-        out.write(once);
-    out.close();
-    int all = 0, one = 0;
-    const double full = ffmpegRun(repeated, width, height, 0, &all);
-    const double start = ffmpegRun(repeated, width, height, 1, &one);
-    QFile::remove(repeated);
-    return all > 1 ? (full - start) / double(all - one) : 0;
+    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("skipped=(\\d+)")).match(emu.command("stats"));
+    return m.hasMatch() ? m.captured(1).toULongLong() : 0;
 }
 
-int g_events = 0;
+int g_opened = 0;
 void onEvent(int32_t cls, int32_t code, int32_t, int32_t, int32_t, intptr_t, int32_t, int32_t, void *)
 {
     if (cls == 3 && code == 0)
-        ++g_events;
+        ++g_opened;
 }
+
+struct Case { const char *name; int stream; int windows; int width, height; const char *clip; };
 
 } // namespace
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    const double seconds = 4.0;
-    struct Case { const char *name; int stream; int windows; int width, height; const char *clip; };
+    qputenv("QT_LOGGING_RULES", "*.debug=false");
+    int pinned = 0;
+    QStringList only;
+    for (int i = 1; i < argc; ++i) {
+        const QString a = QString::fromLocal8Bit(argv[i]);
+        if (a == "--pin" && i + 1 < argc)
+            pinned = QString::fromLocal8Bit(argv[++i]).toInt();
+        else
+            only << a;
+    }
+    const int cpus = QThread::idealThreadCount();
+    if (pinned > 0 && pinned >= cpus) {
+        std::printf("bench_live: %d CPUs, cannot pin to %d and keep the emulator apart\n", cpus, pinned);
+        return 0;
+    }
+    // Before any thread exists, so that every thread of the library inherits it.
+    if (pinned > 0 && !pin(0, 0, pinned))
+        std::printf("bench_live: could not pin to %d CPUs\n", pinned);
+    if (pinned > 0 && only.isEmpty())
+        only << "1:64" << "0:16";
+
     const Case cases[] = {
         {"sub CIF", 1, 1, 1920, 1080, "sub_352x288.h264"},   {"sub CIF", 1, 4, 960, 540, "sub_352x288.h264"},
         {"sub CIF", 1, 16, 480, 270, "sub_352x288.h264"},    {"sub CIF", 1, 64, 240, 134, "sub_352x288.h264"},
@@ -118,9 +121,15 @@ int main(int argc, char **argv)
     const QString clips = QFileInfo(EmulatorProcess::executable()).dir().filePath("zvemu-clips");
 
     EmulatorProcess emulator;
-    if (!emulator.start(1, 64)) {
+    if (!emulator.start(1, 64, {"--stamp-frames"})) {
         std::printf("bench_live: emulator did not start: %s\n", qPrintable(emulator.errorString()));
         return 0;
+    }
+    if (pinned > 0) {
+        // The emulator and all its threads on the CPUs the benchmark does not use.
+        const QDir tasks(QStringLiteral("/proc/%1/task").arg(emulator.processId()));
+        for (const QString &tid : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+            pin(tid.toLongLong(), pinned, cpus - pinned);
     }
     Zabrel_Client_Init(0, onEvent, nullptr, 0);
     Zabrel_Client_UserLogin("admin", "", 0, nullptr);
@@ -131,31 +140,29 @@ int main(int argc, char **argv)
         std::printf("bench_live: device not online (%d)\n", device);
         return 0;
     }
+    const QString where = pinned > 0 ? QStringLiteral(", pinned to %1 cores").arg(pinned) : QString();
 
-    {
-        const double idle0 = cpuSeconds(RUSAGE_SELF);
-        QThread::msleep(2000);
-        std::printf("idle process CPU with the device logged in: %.1f ms/s\n", (cpuSeconds(RUSAGE_SELF) - idle0) * 500);
-    }
-    std::printf("%-11s %4s %9s %9s %8s %12s %12s %7s %10s %10s\n", "stream", "N", "cell", "fps/win", "dropped",
-                "cpu/frame", "ffmpeg/frame", "ratio", "lat.median", "lat.p95");
-    // An optional argument "stream:N" (for example "0:4") runs that case alone.
-    const QString only = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     for (const Case &c : cases) {
-        if (!only.isEmpty() && only != QStringLiteral("%1:%2").arg(c.stream).arg(c.windows))
+        if (!only.isEmpty() && !only.contains(QStringLiteral("%1:%2").arg(c.stream).arg(c.windows)))
             continue;
+        const long rss0 = bench::residentKiB();
         std::vector<std::unique_ptr<Cell>> cells;
         for (int w = 0; w < c.windows; ++w) {
             auto cell = std::make_unique<Cell>();
             cell->sink = std::make_shared<ZabrelLatestFrameSink>(ZabrelSinkFormat {ZabrelPixelLayout::Rgb32, c.width, c.height});
             Cell *raw = cell.get();
-            // The cell "paints" at once: take the frame and note its latency.
+            // The cell "paints" at once: take the frame and note its latency from the sender.
             cell->sink->setFrameReadyHandler([raw] {
                 ZabrelVideoFrame frame;
-                if (raw->sink->takeFrame(&frame)) {
-                    raw->shown++;
+                if (!raw->sink->takeFrame(&frame))
+                    return;
+                const int64_t now = VispelSourceStamp::monotonicNowUs();
+                int64_t none = 0;
+                raw->firstUs.compare_exchange_strong(none, now);
+                raw->shown++;
+                if (frame.sourceTimeUs > 0) {
                     std::lock_guard<std::mutex> lock(raw->mutex);
-                    raw->latencies.push_back(VispelClock::nowUs() - frame.inputTimeUs);
+                    raw->latencies.push_back(double(now - frame.sourceTimeUs) / 1000.0);
                 }
             });
             const uintptr_t handle = 0x9000 + uintptr_t(w);
@@ -163,14 +170,23 @@ int main(int argc, char **argv)
             Zabrel_Client_CreatePlayWindow(w, handle, 0);
             cells.push_back(std::move(cell));
         }
-        const int opened = g_events;
-        for (int w = 0; w < c.windows; ++w)
+        const int opened = g_opened;
+        for (int w = 0; w < c.windows; ++w) {
+            cells[size_t(w)]->startUs = VispelSourceStamp::monotonicNowUs();
             Zabrel_Client_StartPreview(device, w, w, c.stream, 0);
-        if (!waitFor([&] { return g_events >= opened + c.windows; }, 30000))
-            std::printf("(only %d of %d windows opened)\n", g_events - opened, c.windows);
+        }
+        if (!waitFor([&] { return g_opened >= opened + c.windows; }, 30000))
+            std::printf("(only %d of %d windows opened)\n", g_opened - opened, c.windows);
+        waitFor([&] { for (auto &cell : cells) if (!cell->firstUs) return false; return true; }, 30000);
+        std::vector<double> firstFrame;
+        for (auto &cell : cells)
+            if (cell->firstUs)
+                firstFrame.push_back(double(cell->firstUs - cell->startUs) / 1000.0);
         QThread::msleep(1000); // warm-up
+        const long rss1 = bench::residentKiB();
+
         // Sums the windows' shown and late-dropped frames; takes (and clears) their latencies.
-        auto collect = [&](uint64_t *shown, uint64_t *dropped, std::vector<int64_t> *latencies) {
+        auto collect = [&](uint64_t *shown, uint64_t *dropped, std::vector<double> *latencies) {
             *shown = *dropped = 0;
             for (int w = 0; w < c.windows; ++w) {
                 *shown += cells[size_t(w)]->shown;
@@ -178,39 +194,66 @@ int main(int argc, char **argv)
                 Vispel_GetPortStats(w, &s);
                 *dropped += s.droppedLate;
                 std::lock_guard<std::mutex> lock(cells[size_t(w)]->mutex);
-                latencies->insert(latencies->end(), cells[size_t(w)]->latencies.begin(), cells[size_t(w)]->latencies.end());
+                if (latencies)
+                    latencies->insert(latencies->end(), cells[size_t(w)]->latencies.begin(), cells[size_t(w)]->latencies.end());
                 cells[size_t(w)]->latencies.clear();
             }
         };
-        uint64_t shownBefore = 0, droppedBefore = 0;
-        std::vector<int64_t> latencies;
-        collect(&shownBefore, &droppedBefore, &latencies);
-        latencies.clear();
-        const double cpu0 = cpuSeconds(RUSAGE_SELF);
-        QElapsedTimer t;
-        t.start();
-        QThread::msleep(unsigned(seconds * 1000));
-        const double elapsed = t.elapsed() / 1000.0;
-        const double cpu = cpuSeconds(RUSAGE_SELF) - cpu0;
-        uint64_t shown = 0, dropped = 0;
-        collect(&shown, &dropped, &latencies);
-        shown -= shownBefore;
-        dropped -= droppedBefore;
+        bench::Runs fps, lost, cpuPerFrame, latMedian, latP95;
+        for (int run = 0; run < kRuns; ++run) {
+            uint64_t shown0 = 0, dropped0 = 0;
+            collect(&shown0, &dropped0, nullptr);
+            const uint64_t skipped0 = emulatorSkipped(emulator);
+            const double cpu0 = bench::cpuSeconds();
+            QElapsedTimer t;
+            t.start();
+            QThread::msleep(unsigned(kSeconds * 1000));
+            const double elapsed = t.elapsed() / 1000.0;
+            const double cpu = bench::cpuSeconds() - cpu0;
+            uint64_t shown = 0, dropped = 0;
+            std::vector<double> latencies;
+            collect(&shown, &dropped, &latencies);
+            shown -= shown0;
+            dropped -= dropped0;
+            const uint64_t skipped = emulatorSkipped(emulator) - skipped0;
+            fps.add(double(shown) / elapsed / c.windows);
+            lost.add(double(skipped + dropped));
+            cpuPerFrame.add(shown ? cpu / double(shown) * 1000 : 0);
+            latMedian.add(bench::percentile(latencies, 0.5));
+            latP95.add(bench::percentile(latencies, 0.95));
+        }
         for (int w = 0; w < c.windows; ++w)
             Zabrel_Client_StopPreviewByWnd(w);
         waitFor([&] { return Vispel_GetSourceBufferRemain(c.windows - 1) == 0; }, 20000);
         for (int w = 0; w < c.windows; ++w)
             Zabrel_FrameSink_Unregister(0x9000 + uintptr_t(w));
+        QThread::msleep(500); // the sessions close
 
-        std::sort(latencies.begin(), latencies.end());
-        const double median = latencies.empty() ? 0 : latencies[latencies.size() / 2] / 1000.0;
-        const double p95 = latencies.empty() ? 0 : latencies[latencies.size() * 95 / 100] / 1000.0;
-        const double perFrame = shown ? cpu / double(shown) : 0;
-        const double reference = ffmpegCpuPerFrame(QDir(clips).filePath(c.clip), c.width, c.height);
-        std::printf("%-11s %4d %4dx%-4d %9.1f %8llu %10.3f ms %10.3f ms %7.2f %7.1f ms %7.1f ms\n", c.name, c.windows, c.width,
-                    c.height, double(shown) / elapsed / c.windows, (unsigned long long)dropped, perFrame * 1000,
-                    reference * 1000, reference > 0 ? perFrame / reference : 0, median, p95);
-        std::fflush(stdout);
+        bench::Runs reference;
+        const QString clip = QDir(clips).filePath(c.clip);
+        for (int run = 0; run < kRuns; ++run)
+            reference.add(bench::referenceCpuPerFrameMs(clip, c.width, c.height, c.windows, kSeconds, kFps));
+        const double ratio = reference.median() > 0 ? cpuPerFrame.median() / reference.median() : 0;
+
+        const QString name = QStringLiteral("live %1 x%2 (%3x%4)%5").arg(QString::fromUtf8(c.name)).arg(c.windows).arg(c.width).arg(c.height).arg(where);
+        const bool fullRateGoal = pinned > 0 || (c.stream == 1 && c.windows == 64);
+        bench::figure(name + QStringLiteral(": fps per window"), fps.text("%.1f", "fps"),
+                      fullRateGoal ? QStringLiteral(">= 25 fps (full rate)") : QStringLiteral("25 fps"));
+        bench::figure(name + QStringLiteral(": lost frames (emulator skips + late drops)"),
+                      lost.text("%.0f", QStringLiteral("of %1").arg(int(c.windows * kFps * kSeconds)).toUtf8().constData()),
+                      QStringLiteral("0"));
+        bench::figure(name + QStringLiteral(": CPU per shown frame"), cpuPerFrame.text("%.3f", "ms"), QStringLiteral("-"));
+        bench::figure(name + QStringLiteral(": FFmpeg-only reference per frame"), reference.text("%.3f", "ms"), QStringLiteral("-"));
+        bench::figure(name + QStringLiteral(": CPU ratio to the FFmpeg-only reference (medians)"),
+                      QString::number(ratio, 'f', 2), QStringLiteral("<= 1.2"));
+        bench::figure(name + QStringLiteral(": latency from emulator send, median"), latMedian.text("%.1f", "ms"),
+                      QStringLiteral("< 50 ms"));
+        bench::figure(name + QStringLiteral(": latency from emulator send, p95"), latP95.text("%.1f", "ms"), QStringLiteral("-"));
+        bench::figure(name + QStringLiteral(": StartPreview -> first frame, median of windows"),
+                      QStringLiteral("%1 ms (max %2 ms)").arg(bench::percentile(firstFrame, 0.5), 0, 'f', 1).arg(bench::percentile(firstFrame, 1.0), 0, 'f', 1),
+                      QStringLiteral("-"));
+        bench::figure(name + QStringLiteral(": resident memory per window"),
+                      QStringLiteral("%1 MiB").arg(double(rss1 - rss0) / 1024.0 / c.windows, 0, 'f', 2), QStringLiteral("-"));
     }
     Zabrel_Client_UnInit();
     return 0;

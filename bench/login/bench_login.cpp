@@ -1,5 +1,7 @@
-// Time until 1,000 emulated devices are online through the library's log-in model, and log-in
-// attempts per second through the maker's connection. Prints figures; never fails.
+// Log-in of a large device list: time and process CPU until 1,000 and until 5,000 emulated
+// devices are online through the library's log-in model (sweep and relogin threads), and how
+// both grow from the one to the other; then log-in attempts per second through the maker's
+// connection. Prints figure lines; never fails.
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -10,69 +12,60 @@
 #include <thread>
 #include <vector>
 
-#include "CClientCenter.h"
-#include "CDeviceRuntimeState.h"
-#include "CLogicMdl.h"
-#include "CLoginDeviceMdl.h"
-#include "EmulatorProcess.h"
+#include "BenchFigures.h"
+#include "FleetOnline.h"
 #include "ISocketInterFace.h"
-#include "LoginTestKit.h"
-#include "zabrel_api_init.h"
-
-namespace {
-
-void ignoreEvents(int32_t, int32_t, int32_t, int32_t, int32_t, intptr_t, int32_t, int32_t, void *) {}
-
-int countOnline(int devices)
-{
-    int n = 0;
-    for (int i = 1; i <= devices; ++i)
-        n += CDeviceRuntimeState::instance()->deviceStatus(uint32_t(i)) == Online ? 1 : 0;
-    return n;
-}
-
-} // namespace
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     qputenv("QT_LOGGING_RULES", "*.debug=false");
-    const int devices = 1000;
+    const int most = 5000;
     EmulatorProcess emu;
-    if (!emu.start(devices, 1)) {
+    if (!emu.start(most, 1, {}, 120000)) {
         std::printf("bench_login: emulator did not start: %s\n", qPrintable(emu.errorString()));
         return 0;
     }
+    double seconds[2] = {0, 0}, cpu[2] = {0, 0};
+    const int sizes[2] = {1000, most};
+    for (int k = 0; k < 2; ++k) {
+        FakeStore store;
+        // The library's threads only: the main thread is the benchmark's own polling.
+        const double cpu0 = bench::cpuSeconds() - bench::cpuSeconds(RUSAGE_THREAD);
+        const int online = bench::bringOnline(emu, store, sizes[k], 240000, &seconds[k]);
+        cpu[k] = bench::cpuSeconds() - bench::cpuSeconds(RUSAGE_THREAD) - cpu0;
+        bench::shutDown();
+        const QString n = QString::number(sizes[k]);
+        bench::figure(QStringLiteral("log-in of %1 devices: time until online").arg(n),
+                      QStringLiteral("%1 s (%2 online)").arg(seconds[k], 0, 'f', 2).arg(online), QStringLiteral("-"));
+        bench::figure(QStringLiteral("log-in of %1 devices: CPU of the library's threads").arg(n), QStringLiteral("%1 CPU-s").arg(cpu[k], 0, 'f', 2),
+                      QStringLiteral("-"));
+        QThread::msleep(1000); // the emulator drops the links of the shut-down library
+    }
+    const double devicesRatio = double(sizes[1]) / sizes[0];
+    bench::figure(QStringLiteral("log-in growth 1,000 -> 5,000 devices: time"),
+                  QStringLiteral("x%1").arg(seconds[0] > 0 ? seconds[1] / seconds[0] : 0, 0, 'f', 2),
+                  QStringLiteral("<= x%1 (linear)").arg(devicesRatio, 0, 'f', 0));
+    bench::figure(QStringLiteral("log-in growth 1,000 -> 5,000 devices: CPU"),
+                  QStringLiteral("x%1").arg(cpu[0] > 0 ? cpu[1] / cpu[0] : 0, 0, 'f', 2),
+                  QStringLiteral("<= x%1 (linear)").arg(devicesRatio, 0, 'f', 0));
+
+    // Log-in attempts per second through the maker's connection, log-in and log-out each.
     FakeStore store;
-    for (int i = 0; i < devices; ++i) {
+    for (int i = 0; i < 1000; ++i) {
         Zabrel_DeviceInfo d = makeDevice(uint32_t(i + 1), emu.address(i).toLatin1().constData());
         d.Port = emu.port(i);
         store.put(d);
     }
-    CLoginDeviceMdl::setDefaultStore(&store);
-    Zabrel_Client_Init(0, &ignoreEvents, nullptr, 0);
-    CLoginDeviceMdl *model = CClientCenter::instance()->existingLogicMdl()->loginDeviceMdl();
-
-    QElapsedTimer timer;
-    timer.start();
-    model->StartCheckAllDevLinkStatus();
-    int online = 0;
-    while ((online = countOnline(devices)) < devices && timer.elapsed() < 120000)
-        QThread::msleep(20);
-    std::printf("bench_login: %d of %d emulated devices online after %.2f s (sweep and relogin thread)\n", online,
-                devices, timer.elapsed() / 1000.0);
-    Zabrel_Client_UnInit();
-    CLoginDeviceMdl::setDefaultStore(nullptr);
-
-    // Log-in attempts per second through the maker's connection, log-in and log-out each.
     ISocketInterFace *maker = ISocketInterFace::getConnection(0, 0);
     for (int threads : {1, 8}) {
         std::atomic<int> attempts{0}, failures{0};
         std::vector<std::thread> pool;
-        timer.restart();
+        QElapsedTimer timer;
+        timer.start();
         for (int t = 0; t < threads; ++t) {
             pool.emplace_back([&, t] {
-                for (int i = t; i < devices; i += threads) {
+                for (int i = t; i < 1000; i += threads) {
                     Zabrel_DeviceInfo d = store.get(uint32_t(i + 1));
                     Zabrel_DeviceInfo copy = d;
                     const int32_t handle = maker->ConnectDevice(d, &copy);
@@ -86,9 +79,10 @@ int main(int argc, char **argv)
         }
         for (auto &t : pool)
             t.join();
-        const double seconds = timer.elapsed() / 1000.0;
-        std::printf("bench_login: %d log-in attempts on %d thread(s) in %.2f s: %.0f per second (%d failed)\n",
-                    attempts.load(), threads, seconds, attempts.load() / seconds, failures.load());
+        const double s = timer.elapsed() / 1000.0;
+        bench::figure(QStringLiteral("log-in attempts through the connection, %1 thread(s)").arg(threads),
+                      QStringLiteral("%1 /s (%2 failed)").arg(attempts.load() / s, 0, 'f', 0).arg(failures.load()),
+                      QStringLiteral("-"));
     }
     ISocketInterFace::releaseConnection(0, 0);
     return 0;

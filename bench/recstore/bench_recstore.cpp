@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "BenchFigures.h"
 #include "CDataCenter.h"
 #include "CRecordSettingCache.h"
 #include "CStorageManager.h"
@@ -100,7 +101,8 @@ int main(int argc, char **argv)
             }
         }
     }
-    std::printf("plan pass: %d device channels, %d planned, %.2f ms\n", kDevices * kChannels, planned, msSince(start));
+    bench::figure(QStringLiteral("record plan pass, %1 device channels (%2 planned)").arg(kDevices * kChannels).arg(planned),
+                  QStringLiteral("%1 ms").arg(msSince(start), 0, 'f', 2), QStringLiteral("-"));
 
     const QString disk = home.path() + QStringLiteral("/disk");
     QDir().mkpath(disk + QStringLiteral("/Records"));
@@ -121,16 +123,18 @@ int main(int argc, char **argv)
         store->insertRecordFile(row);
     }
     const double insertMs = msSince(start);
-    std::printf("index: %d inserts in %.0f ms (%.0f per second)\n", kRows, insertMs, kRows * 1000.0 / insertMs);
+    bench::figure(QStringLiteral("record index: %1 inserts").arg(kRows),
+                  QStringLiteral("%1 ms (%2 /s)").arg(insertMs, 0, 'f', 0).arg(kRows * 1000.0 / insertMs, 0, 'f', 0), QStringLiteral("-"));
 
     start = std::chrono::steady_clock::now();
     QList<RecordFileRow> rows;
     store->queryRecordFiles(7, 3, 0, INT32_MAX, rows, 0);
-    std::printf("index: channel search over %d rows: %.2f ms (files exist: %d)\n", kRows, msSince(start),
-                int(rows.size()));
+    bench::figure(QStringLiteral("record index: channel search over %1 rows (%2 found)").arg(kRows).arg(rows.size()),
+                  QStringLiteral("%1 ms").arg(msSince(start), 0, 'f', 2), QStringLiteral("-"));
     start = std::chrono::steady_clock::now();
     store->RemoveFile();
-    std::printf("index: one overwrite pass: %.2f ms\n", msSince(start));
+    bench::figure(QStringLiteral("record index: one overwrite pass"), QStringLiteral("%1 ms").arg(msSince(start), 0, 'f', 2),
+                  QStringLiteral("-"));
 
     Zabrel_Client_UnInit();
     return 0;

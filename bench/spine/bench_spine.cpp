@@ -1,88 +1,74 @@
-// Figures of the spine: the round trip of a request from the pump's entry through the router and
-// a worker model back to the client callback, and the idle wake-ups of the library's threads.
+// Figures of the spine: the round trip of a real export through the pump, the router and the
+// live-view worker model back to the client as an event, and the idle wake-ups of the library's
+// threads without devices, thread by thread.
+//
+// The round trip: Zabrel_Client_StopPreviewByWnd on a window that shows a channel of a device
+// the library does not know. The live-view model (CMonitorMdl) finds no session and answers;
+// the live-view handle turns the answer into the events (2, 1) and (3, 1). The time runs from
+// the export's call to the event (3, 1) in the client callback.
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMutexLocker>
 #include <QSemaphore>
 #include <QThread>
 
-#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <vector>
 
-#include "CAppThread.h"
+#include "BenchFigures.h"
 #include "CClientCenter.h"
-#include "CLogicMdl.h"
-#include "IPumpHandle.h"
+#include "CWndInfo.h"
 #include "zabrel_api_init.h"
+#include "zabrel_client.h"
 
 namespace {
 
-// Answers every request at once with result 1.
-class AnswerModel : public CProcessBase
+QSemaphore g_closed;
+
+void onEvent(int32_t cls, int32_t code, int32_t, int32_t, int32_t, intptr_t, int32_t, int32_t, void *)
 {
-public:
-    explicit AnswerModel(CProcessBase *owner) : CProcessBase(owner, false) {}
-
-protected:
-    int32_t handleRequest(const RoutedMessage &) override { return 1; }
-};
-
-// Turns each reply into an event, as the live-view handle does.
-class ReplyToEvent : public IPumpHandle
-{
-public:
-    void onReply(const LogicMessage &request, const LogicMessage &reply) override
-    {
-        CClientCenter::instance()->notifyClient(2, 1, request.deviceId(), 0, reply.result(), 0, 0, 0);
-    }
-    void onNotify(const LogicMessage &) override {}
-};
-
-QSemaphore g_events;
-
-void onEvent(int32_t, int32_t, int32_t, int32_t, int32_t, intptr_t, int32_t, int32_t, void *)
-{
-    g_events.release();
-}
-
-double percentile(std::vector<double> v, double p)
-{
-    std::sort(v.begin(), v.end());
-    return v[std::min(v.size() - 1, size_t(p * double(v.size())))];
+    if (cls == 3 && code == 1)
+        g_closed.release();
 }
 
 void roundTrip()
 {
-    CLogicMdl::setModelFactory([](ModelRoute route, CLogicMdl *router) -> CProcessBase * {
-        return route == Route_Monitor ? new AnswerModel(router) : nullptr;
-    });
-    ReplyToEvent handle;
-    CAppThread::setHandle(PumpHandleKind::Monitor, &handle);
     Zabrel_Client_Init(0, &onEvent, nullptr, 0);
-
+    const int32_t window = 0;
+    Zabrel_Client_CreatePlayWindow(window, 0x7000, 0);
+    CClientCenter *center = CClientCenter::instance();
+    auto showChannel = [&] {
+        QMutexLocker lock(&center->windowLock());
+        if (CWndInfo *wnd = center->wndByIndex(window)) {
+            wnd->setPlayKind(WndKind_Live);
+            wnd->setDeviceID(999999);
+            wnd->setChannel(0);
+        }
+    };
     constexpr int Requests = 10000;
     std::vector<double> micros;
     micros.reserve(Requests);
     QElapsedTimer timer;
     for (int i = 0; i < Requests; ++i) {
-        LogicMessage msg;
-        msg.setCode(LOT_Request_StopPreviewByWnd);
-        msg.setKind(LogicKind_Request);
-        msg.w[LogicMessage::W_DeviceId] = i;
+        showChannel();
         timer.start();
-        CAppThread::post(msg);
-        g_events.acquire();
+        Zabrel_Client_StopPreviewByWnd(window);
+        if (!g_closed.tryAcquire(1, 5000)) {
+            std::printf("bench_spine: no close event after request %d\n", i);
+            break;
+        }
         micros.push_back(double(timer.nsecsElapsed()) / 1000.0);
     }
     Zabrel_Client_UnInit();
-    CAppThread::setHandle(PumpHandleKind::Monitor, nullptr);
-    CLogicMdl::setModelFactory(nullptr);
-    std::printf("request round trip over %d requests: median %.1f us, p99 %.1f us, max %.1f us (target: median < 200 us)\n",
-                Requests, percentile(micros, 0.5), percentile(micros, 0.99),
-                *std::max_element(micros.begin(), micros.end()));
+    bench::figure(QStringLiteral("export -> event round trip (live-view model)"),
+                  QStringLiteral("median %1 us, p99 %2 us (%3 requests)")
+                      .arg(bench::percentile(micros, 0.5), 0, 'f', 1)
+                      .arg(bench::percentile(micros, 0.99), 0, 'f', 1)
+                      .arg(micros.size()),
+                  QStringLiteral("median < 200 us"));
 }
 
 // Voluntary context switches of every thread of the process, by thread id.
@@ -114,27 +100,21 @@ void idleWakeUps()
     const auto before = switchesByThread();
     QElapsedTimer timer;
     timer.start();
-    QThread::msleep(3000);
+    QThread::msleep(6000);
     const auto after = switchesByThread();
     const double seconds = double(timer.elapsed()) / 1000.0;
     Zabrel_Client_UnInit();
 
     const QString self = QString::number(QCoreApplication::applicationPid());
-    double total = 0;
-    int threads = 0;
     for (const auto &entry : after) {
         if (entry.first == self)
             continue; // the main thread is the benchmark's own sleep
         auto it = before.find(entry.first);
         if (it == before.end())
             continue;
-        const double perSecond = double(entry.second.second - it->second.second) / seconds;
-        std::printf("  thread %-16s %7.1f wake-ups/s\n", qPrintable(entry.second.first), perSecond);
-        total += perSecond;
-        ++threads;
+        std::printf("  thread %-16s %7.1f wake-ups/s\n", qPrintable(entry.second.first),
+                    double(entry.second.second - it->second.second) / seconds);
     }
-    std::printf("idle wake-ups of the library's %d threads: %.1f per second (target: < 50 per second)\n",
-                threads, total);
 }
 
 } // namespace
@@ -142,6 +122,7 @@ void idleWakeUps()
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    qputenv("QT_LOGGING_RULES", "*.debug=false");
     roundTrip();
     idleWakeUps();
     return 0;

@@ -105,6 +105,8 @@ int32_t Zabrel_Client_SetDeviceConfigByFunction(int32_t deviceId, int32_t channe
 
 int32_t Zabrel_Client_SetFishEyeMode(int32_t deviceId, int32_t channel, int32_t mode)
 {
+    if (mode < 0 || mode > 4)
+        return -1; // the device's fish-eye record knows modes 0 to 4 only
     handle()->SetFishEyeMode(deviceId, channel, mode);
     return 1;
 }

@@ -64,6 +64,8 @@ KOVALIN_API int32_t Zabrel_Client_GetDeviceConfigByFunction(int32_t deviceId, in
 KOVALIN_API int32_t Zabrel_Client_SetDeviceConfigByFunction(int32_t deviceId, int32_t channel, int32_t function,
                                                             int32_t value, int32_t extra, void *buffer,
                                                             const char *text);
+// The fish-eye mode (0-4) of a device of our protocol (request 273); 1 when asked, -1 for a
+// mode outside 0-4 (nothing is sent).
 KOVALIN_API int32_t Zabrel_Client_SetFishEyeMode(int32_t deviceId, int32_t channel, int32_t mode);
 // PTZ of the device channel that a preview window shows live: commands 0-7 pan and tilt,
 // 8-13 zoom, focus and iris (speed; value non-zero stops), 17-19 set, delete and go to preset

@@ -16,6 +16,8 @@
 
 #include "KovalinExport.h"
 
+class QObject;
+
 using ZabrelWindowHandle = uintptr_t;
 
 enum class ZabrelPixelLayout : int32_t {
@@ -48,6 +50,7 @@ struct ZabrelVideoFrame
     uint64_t sequence = 0;      // counts the pictures of the port
     int64_t inputTimeUs = 0;    // monotonic time at which the frame's last byte reached the player
     int64_t deliverTimeUs = 0;  // monotonic time of the hand-over
+    int64_t sourceTimeUs = 0;   // monotonic send time the source stamped into the frame, else 0
 };
 
 // A thread-safe sink. Both functions are called on the player's threads and must not block.
@@ -57,6 +60,14 @@ public:
     virtual ~ZabrelFrameSink() = default;
     virtual ZabrelSinkFormat sinkFormat() const = 0;
     virtual void presentFrame(ZabrelVideoFrame frame) = 0;
+    // The window's fish-eye controls, or null. While the window shows a fish-eye stream the
+    // library's renderer connects, by name, its signal setVRFishType(int,int,int) to the
+    // object's signal sig_setVRFishType(int,int,int) (queued to the object's thread), and the
+    // object's signals sig_setVRMountAndShapeType(int mount, int shape) and
+    // sig_vrMouseEventType(int event, int x, int y, int extra) to the renderer (direct). Events:
+    // 0 press, 1 release, 2 move, 3 fling (extra: its duration in ms), 4 wheel (extra > 0 in);
+    // x and y in pixels of the delivered picture. See docs/fisheye.md.
+    virtual QObject *fishEyeWidget() const { return nullptr; }
 };
 
 // Registers a sink under a window handle (0 is refused); an earlier sink of the handle is

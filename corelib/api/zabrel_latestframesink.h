@@ -1,6 +1,8 @@
 #pragma once
 // The usual frame sink of a video cell: it keeps the newest frame only.
 
+#include <QObject>
+#include <QPointer>
 #include <atomic>
 #include <functional>
 #include <mutex>
@@ -63,6 +65,18 @@ public:
         return m_frame;
     }
 
+    // The object with the fish-eye signals of the cell (see ZabrelFrameSink::fishEyeWidget).
+    void setFishEyeWidget(QObject *widget)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_fishEye = widget;
+    }
+    QObject *fishEyeWidget() const override
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_fishEye.data();
+    }
+
     uint64_t delivered() const { return m_delivered.load(); }
     uint64_t dropped() const { return m_dropped.load(); }
 
@@ -72,6 +86,7 @@ private:
     ZabrelVideoFrame m_frame;
     bool m_pending = false;
     std::function<void()> m_ready;
+    QPointer<QObject> m_fishEye;
     std::atomic<uint64_t> m_delivered {0};
     std::atomic<uint64_t> m_dropped {0};
 };

@@ -9,6 +9,8 @@
 
 #include "CAviFileWriter.h"
 #include "CClientCallbacks.h"
+#include "COpenGLThread.h"
+#include "zabrel_framesink.h"
 #include "Trevel.h"
 #include "Vispel.h"
 
@@ -47,6 +49,7 @@ CDecodeSoftChannel::CDecodeSoftChannel(int32_t port) : CDecodeChannel(port)
 
 CDecodeSoftChannel::~CDecodeSoftChannel()
 {
+    endRenderThread();
     closeParser();
     delete[] m_picture;
     // Files of recordings still running are closed so that nothing leaks with the channel.
@@ -184,8 +187,11 @@ bool CDecodeSoftChannel::StartPreview(int32_t)
     SetCallBack(3, nullptr, nullptr);
     Vispel_SetPlayOption(m_port, 8);
     const int32_t played = Vispel_Play(m_port, m_window);
-    // Fish-eye rendering runs on the window's own render thread; without one the support flag
-    // stays unset and pictures are only shown through the frame sink.
+    {
+        // A fish-eye stream gets its render thread from its first lens record on.
+        std::lock_guard<std::mutex> lock(m_renderMutex);
+        m_fishEyeAllowed = true;
+    }
     m_windowStart = 0;
     m_bytesIn = 0;
     m_drawn = 0;
@@ -202,7 +208,9 @@ bool CDecodeSoftChannel::StopPreview(int32_t, int32_t)
 {
     if (!servesVispel(m_streamKind) && m_streamKind != 5 && m_streamKind != 6 && !servesBareH264(m_streamKind))
         return false;
-    return Vispel_Stop(m_port) != 0;
+    const bool stopped = Vispel_Stop(m_port) != 0;
+    endRenderThread();
+    return stopped;
 }
 
 bool CDecodeSoftChannel::InputData(int32_t, const uint8_t *data, uint32_t length, int32_t, int32_t second,
@@ -543,16 +551,81 @@ bool CDecodeSoftChannel::CloseFrameParser(int32_t)
 
 // ---- player callbacks (player threads) -------------------------------------------------
 
-void CDecodeSoftChannel::decodeThunk(int32_t, const uint8_t *const *, const int32_t *, int32_t, int32_t, int64_t, int32_t,
-                                     void *user)
+void CDecodeSoftChannel::decodeThunk(int32_t port, const uint8_t *const *planes, const int32_t *strides, int32_t width,
+                                     int32_t height, int64_t, int32_t type, void *user)
 {
-    if (auto *channel = static_cast<CDecodeSoftChannel *>(user))
-        ++channel->m_decoded;
+    auto *channel = static_cast<CDecodeSoftChannel *>(user);
+    if (!channel)
+        return;
+    ++channel->m_decoded;
+    std::lock_guard<std::mutex> lock(channel->m_renderMutex);
+    if (channel->m_renderThread && type == 3)
+        channel->m_renderThread->onDecodedFrame(port, planes, strides, width, height);
 }
 
-void CDecodeSoftChannel::infoThunk(int32_t, int32_t, int32_t, const void *, int32_t, void *)
+void CDecodeSoftChannel::infoThunk(int32_t port, int32_t value, int32_t infoType, const void *info, int32_t length,
+                                   void *user)
 {
     // Info packets feed the fish-eye render thread only.
+    auto *channel = static_cast<CDecodeSoftChannel *>(user);
+    if (!channel)
+        return;
+    std::lock_guard<std::mutex> lock(channel->m_renderMutex);
+    // The packet that makes the thread is handed on too: it is the lens record that starts the
+    // views, and the next one may be a second away.
+    if (COpenGLThread *thread = channel->renderThread())
+        thread->onInfoFrame(port, value, infoType, info, length);
+}
+
+bool CDecodeSoftChannel::showsFishEye()
+{
+    std::lock_guard<std::mutex> lock(m_renderMutex);
+    return m_renderThread && m_renderThread->rendering();
+}
+
+COpenGLThread *CDecodeSoftChannel::renderThread()
+{
+    if (m_renderThread || !m_fishEyeAllowed)
+        return m_renderThread.get();
+    m_renderThread = std::make_unique<COpenGLThread>(m_port, m_window);
+    const std::shared_ptr<ZabrelFrameSink> sink = Zabrel_FrameSink_Find(m_window);
+    m_fishEyeWidget = sink ? sink->fishEyeWidget() : nullptr;
+    if (QObject *widget = m_fishEyeWidget.data()) {
+        // The window's controls and the renderer meet by these signal names.
+        QObject::connect(m_renderThread.get(), SIGNAL(setVRFishType(int, int, int)), widget,
+                         SIGNAL(sig_setVRFishType(int, int, int)), Qt::AutoConnection);
+        QObject::connect(widget, SIGNAL(sig_setVRMountAndShapeType(int, int)), m_renderThread.get(),
+                         SLOT(onSetVRMountAndShapeType(int, int)), Qt::DirectConnection);
+        QObject::connect(widget, SIGNAL(sig_vrMouseEventType(int, int, int, int)), m_renderThread.get(),
+                         SLOT(onVRMouseEventType(int, int, int, int)), Qt::DirectConnection);
+    }
+    return m_renderThread.get();
+}
+
+void CDecodeSoftChannel::endRenderThread()
+{
+    std::unique_ptr<COpenGLThread> thread;
+    QPointer<QObject> widget;
+    {
+        std::lock_guard<std::mutex> lock(m_renderMutex);
+        m_fishEyeAllowed = false;
+        thread = std::move(m_renderThread);
+        widget = m_fishEyeWidget;
+        m_fishEyeWidget.clear();
+        if (!thread)
+            return;
+        // From here on no callback reaches the thread, and no picture of it the window.
+        thread->detachWindow();
+    }
+    if (widget) {
+        QObject::disconnect(thread.get(), nullptr, widget.data(), nullptr);
+        QObject::disconnect(widget.data(), nullptr, thread.get(), nullptr);
+        QMetaObject::invokeMethod(widget.data(), "sig_setVRFishType", Qt::QueuedConnection, Q_ARG(int, 0), Q_ARG(int, 0),
+                                  Q_ARG(int, 0));
+    }
+    thread.reset(); // stops the thread and waits for it
+    const int32_t on = 1;
+    Vispel_SetRenderOption(m_port, 1, &on);
 }
 
 void CDecodeSoftChannel::drawThunk(int32_t, void *deviceContext, void *user)

@@ -4,13 +4,16 @@
 // stream for the window's three local recordings (manual, motion, alarm) and counts the frame
 // and bit rates for the main program's overlay.
 
+#include <QPointer>
 #include <cstdint>
+#include <memory>
 #include <mutex>
 
 #include "CDecodeChannel.h"
 #include "zabrel_api_init.h"
 
 class CAviFileWriter;
+class COpenGLThread;
 
 class CDecodeSoftChannel : public CDecodeChannel
 {
@@ -83,6 +86,8 @@ public:
     static bool namesAvi(const char *path);
     // Millisecond tick of the rate window (replaceable in tests).
     static void setTickSource(uint32_t (*tick)());
+    // The window's fish-eye render thread, while the window shows a fish-eye stream.
+    bool showsFishEye();
 
 private:
     enum Slot { Manual = 0, Motion = 1, Alarm = 2 };
@@ -106,6 +111,10 @@ private:
     void appendRaw(const uint8_t *data, uint32_t length, bool onlyNonAvi);
     void closeParser();
     void onDraw(void *deviceContext);
+    // Made on the first info packet of a playing window (render lock held).
+    COpenGLThread *renderThread();
+    // Stops and destroys the render thread; afterwards no picture of it reaches the window.
+    void endRenderThread();
 
     static void decodeThunk(int32_t port, const uint8_t *const planes[3], const int32_t strides[3], int32_t width,
                             int32_t height, int64_t timeMs, int32_t type, void *user);
@@ -133,4 +142,10 @@ private:
     int32_t m_pictureWidth = 1920;
     int32_t m_pictureHeight = 1080;
     uint8_t *m_picture = nullptr;
+
+    // Fish-eye rendering: guarded by the render lock, which the player's callbacks take.
+    std::mutex m_renderMutex;
+    std::unique_ptr<COpenGLThread> m_renderThread;
+    bool m_fishEyeAllowed = false; // between StartPreview and StopPreview
+    QPointer<QObject> m_fishEyeWidget;
 };

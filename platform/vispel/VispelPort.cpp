@@ -14,6 +14,7 @@
 #include "VispelG711.h"
 #include "VispelPrivateHeader.h"
 #include "VispelSinkRegistry.h"
+#include "VispelSourceStamp.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -804,6 +805,9 @@ void VispelPort::present(AVFrame *picture, int64_t inputTimeUs)
     ZabrelVideoFrame out;
     out.port = m_number;
     out.inputTimeUs = inputTimeUs;
+    for (int i = 0; i < picture->nb_side_data && !out.sourceTimeUs; ++i) // the encoder may write one too
+        if (picture->side_data[i]->type == AV_FRAME_DATA_SEI_UNREGISTERED)
+            out.sourceTimeUs = VispelSourceStamp::parse(picture->side_data[i]->data, picture->side_data[i]->size);
     const bool converted = m_processor.convert(coloured, regionOn ? &region : nullptr, format, &out);
     av_frame_free(&coloured);
     if (!converted)

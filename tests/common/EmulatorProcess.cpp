@@ -89,6 +89,8 @@ void EmulatorProcess::kill()
     m_process.reset();
 }
 
+qint64 EmulatorProcess::processId() const { return m_process ? m_process->processId() : 0; }
+
 bool EmulatorProcess::running() const { return m_process && m_process->state() == QProcess::Running; }
 
 QString EmulatorProcess::command(const QString &line, int timeoutMs)

@@ -28,6 +28,7 @@ public:
     // Ends the process at once (SIGKILL) and waits for it.
     void kill();
     bool running() const;
+    qint64 processId() const;
 
     QString errorString() const { return m_error; }
     QList<Device> devices() const { return m_devices; }

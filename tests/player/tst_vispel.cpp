@@ -12,6 +12,7 @@
 #include "VispelClock.h"
 #include "VispelAudio.h"
 #include "VispelG711.h"
+#include "VispelSourceStamp.h"
 #include "zabrel_framesink.h"
 
 extern "C" {
@@ -171,6 +172,28 @@ private slots:
         QCOMPARE(QImageReader(path, "bmp").read().size(), QSize(352, 288));
         QVERIFY(Vispel_CloseStream(port));
         QVERIFY(!Vispel_CatchPic(port, path.toUtf8().constData(), 0)); // no picture once closed
+    }
+
+    // A sender's stamp inside the access unit reaches the sink with its picture; others carry 0.
+    void carriesTheSendersStamp()
+    {
+        const int port = 13;
+        Window window(ZabrelSinkFormat {ZabrelPixelLayout::Rgb32, 176, 144});
+        QVERIFY(openLive(port, window.handle));
+        QVERIFY(feed(port, m_clip.privateFrame(0)));
+        QTRY_COMPARE_WITH_TIMEOUT(window.sink->latestFrame().sequence, uint64_t(1), 20000);
+        QCOMPARE(window.sink->latestFrame().sourceTimeUs, int64_t(0));
+        for (int i = 1; i < 4; ++i) {
+            PrivateClip stamped = m_clip;
+            const QByteArray unit = m_clip.frames.at(i).payload;
+            const std::vector<uint8_t> with = VispelSourceStamp::stamped(
+                std::vector<uint8_t>(unit.begin(), unit.end()), int64_t(0x123456789ab) + i);
+            stamped.frames[i].payload = QByteArray(reinterpret_cast<const char *>(with.data()), int(with.size()));
+            QVERIFY(feed(port, stamped.privateFrame(i)));
+            QTRY_COMPARE_WITH_TIMEOUT(window.sink->latestFrame().sequence, uint64_t(i + 1), 20000);
+            QCOMPARE(window.sink->latestFrame().sourceTimeUs, int64_t(0x123456789ab) + i);
+        }
+        QVERIFY(Vispel_CloseStream(port));
     }
 
     void appliesColourRegionAndDrawing()

@@ -88,6 +88,9 @@ public:
     uint32_t failedLogins() const { return m_failedLogins; }
     uint64_t framesSent() const { return m_framesSent; }
     void countFrame() { ++m_framesSent; }
+    // Stream frames not sent because the client fell behind.
+    uint64_t framesSkipped() const { return m_framesSkipped; }
+    void countSkipped(uint64_t n) { m_framesSkipped += n; }
     size_t links() const;
 
 private:
@@ -113,6 +116,7 @@ private:
     uint32_t m_logins = 0;
     uint32_t m_failedLogins = 0;
     uint64_t m_framesSent = 0;
+    uint64_t m_framesSkipped = 0;
 };
 
 } // namespace zvemu

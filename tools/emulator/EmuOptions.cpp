@@ -58,6 +58,11 @@ bool parseOptions(int argc, char **argv, EmuOptions &o, std::string &error)
                 error = "--personality takes 0, 2 or 3";
                 return false;
             }
+        } else if (a == "--fisheye-channel") {
+            if (!number(0, 63, o.fisheyeChannel))
+                return false;
+        } else if (a == "--stamp-frames") {
+            o.stampFrames = true;
         } else if (a == "--idle-timeout") {
             if (!number(100, 3600000, o.idleTimeoutMs))
                 return false;

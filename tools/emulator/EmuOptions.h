@@ -23,6 +23,11 @@ struct EmuOptions {
     // Stream form: 0 frames in the private frame format; 2 or 3 (the other vendors' devices)
     // bare H.264 access units, one per data push.
     int personality = 0;
+    // The channel whose streams show the fish-eye test picture (with its lens record before
+    // every key frame); -1 none.
+    int fisheyeChannel = -1;
+    // Each stream frame carries its send time (platform/vispel/VispelSourceStamp.h).
+    bool stampFrames = false;
     std::map<std::string, std::string> users; // default: admin with an empty password
 };
 

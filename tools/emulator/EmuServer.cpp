@@ -78,7 +78,9 @@ EmuServer::~EmuServer()
 bool EmuServer::start(std::string &error)
 {
     std::string dir = m_options.clipDir.empty() ? exeDir() + "/zvemu-clips" : m_options.clipDir;
-    if (!m_main.load(dir + "/main_1920x1080.h264", 1920, 1080) || !m_sub.load(dir + "/sub_352x288.h264", 352, 288)) {
+    if (!m_main.load(dir + "/main_1920x1080.h264", 1920, 1080) || !m_sub.load(dir + "/sub_352x288.h264", 352, 288)
+        || !m_fishMain.load(dir + "/fisheye_1920x1080.h264", 1920, 1080)
+        || !m_fishSub.load(dir + "/fisheye_480x480.h264", 480, 480)) {
         error = "cannot load the clips in " + dir;
         return false;
     }
@@ -200,17 +202,18 @@ std::string EmuServer::command(const std::string &line)
         return "ok";
     if (verb == "stats") {
         size_t links = 0, online = 0;
-        uint64_t logins = 0, failed = 0, frames = 0;
+        uint64_t logins = 0, failed = 0, frames = 0, skipped = 0;
         for (auto &d : m_devices) {
             links += d->links();
             online += d->online() ? 1 : 0;
             logins += d->logins();
             failed += d->failedLogins();
             frames += d->framesSent();
+            skipped += d->framesSkipped();
         }
         std::ostringstream out;
         out << "ok devices=" << m_devices.size() << " online=" << online << " links=" << links
-            << " logins=" << logins << " failed=" << failed << " frames=" << frames;
+            << " logins=" << logins << " failed=" << failed << " frames=" << frames << " skipped=" << skipped;
         return out.str();
     }
     in >> index;

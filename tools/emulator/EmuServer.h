@@ -30,6 +30,8 @@ public:
     carrow::Reactor &reactor() { return m_reactor; }
     const EmuOptions &options() const { return m_options; }
     const EmuClip &clip(int streamType) const { return streamType == 0 ? m_main : m_sub; }
+    // The fish-eye test picture of a stream type (a position-coded circle).
+    const EmuClip &fisheyeClip(int streamType) const { return streamType == 0 ? m_fishMain : m_fishSub; }
     // Executes one control line; the answer line without its line end.
     std::string command(const std::string &line);
     // Bytes that break the framing in the named way; empty for an unknown kind.
@@ -58,6 +60,8 @@ private:
     carrow::Reactor m_reactor;
     EmuClip m_main;
     EmuClip m_sub;
+    EmuClip m_fishMain;
+    EmuClip m_fishSub;
     std::vector<std::unique_ptr<EmuDevice>> m_devices;
     int m_controlFd = -1;
     int m_controlPort = 0;

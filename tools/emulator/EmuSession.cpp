@@ -6,6 +6,7 @@
 #include "CarrowAuth.h"
 #include "EmuDevice.h"
 #include "EmuServer.h"
+#include "VispelSourceStamp.h"
 
 using namespace carrow;
 
@@ -45,6 +46,20 @@ std::vector<uint8_t> privateFrame(const EmuClip::Unit &unit, int width, int heig
         out.assign(head, head + 8);
     }
     out.insert(out.end(), unit.bytes.begin(), unit.bytes.end());
+    return out;
+}
+
+// The lens record that precedes every key frame of the fish-eye stream: an info packet of
+// type 4 holding the fish-eye kind (2) and the lens of the clip's circle (centre, radius,
+// 180 degrees, no rotation), 40 bytes.
+std::vector<uint8_t> fisheyeInfo(int width, int height)
+{
+    uint8_t body[40] = {};
+    body[1] = 2;
+    const int16_t lens[5] = {int16_t(width / 2), int16_t(height / 2), int16_t(std::min(width, height) / 2), 180, 0};
+    std::memcpy(body + 2, lens, sizeof lens);
+    std::vector<uint8_t> out {0, 0, 1, 0xF9, 4, 0, uint8_t(sizeof body), 0};
+    out.insert(out.end(), body, body + sizeof body);
     return out;
 }
 
@@ -324,27 +339,44 @@ void EmuSession::handleRequest(const FrameParser::Frame &frame)
 
 void EmuSession::sendStreamFrame(uint32_t id, Stream &s, int64_t now)
 {
-    const EmuClip &clip = m_device.server().clip(s.type);
+    const bool fisheye = s.channel == m_device.server().options().fisheyeChannel;
+    const EmuClip &clip = fisheye ? m_device.server().fisheyeClip(s.type) : m_device.server().clip(s.type);
     const auto &units = clip.units();
     if (s.needKey) {
         // Start (or restart) on the next key frame of the loop.
         size_t i = s.cursor % units.size();
-        for (size_t n = 0; n < units.size() && !units[i].key; ++n)
+        size_t skipped = 0;
+        for (size_t n = 0; n < units.size() && !units[i].key; ++n, ++skipped)
             i = (i + 1) % units.size();
         s.cursor = i;
+        if (s.behind)
+            m_device.countSkipped(skipped);
     }
-    const EmuClip::Unit &unit = units[s.cursor % units.size()];
+    const EmuClip::Unit &clipUnit = units[s.cursor % units.size()];
+    EmuClip::Unit stampedUnit;
+    if (m_device.server().options().stampFrames) {
+        stampedUnit.bytes = VispelSourceStamp::stamped(clipUnit.bytes, VispelSourceStamp::monotonicNowUs());
+        stampedUnit.key = clipUnit.key;
+    }
+    const EmuClip::Unit &unit = m_device.server().options().stampFrames ? stampedUnit : clipUnit;
     std::vector<uint8_t> frame = m_device.server().options().personality != 0
                                      ? unit.bytes
                                      : privateFrame(unit, clip.width(), clip.height(), m_device.clock());
+    if (fisheye && unit.key && m_device.server().options().personality == 0) {
+        const std::vector<uint8_t> info = fisheyeInfo(clip.width(), clip.height());
+        frame.insert(frame.begin(), info.begin(), info.end());
+    }
     StreamDataHead head{id, CARROW_DATA_FRAME};
     bool sent = m_connection->send(
         encodeFrame(kStreamData, kFlagPush, 0, 0, &head, sizeof head, frame.data(), frame.size()), true);
     if (sent) {
         s.needKey = false;
+        s.behind = false;
         m_device.countFrame();
     } else {
         s.needKey = true; // the client is behind: skip to the next key frame
+        s.behind = true;
+        m_device.countSkipped(1);
     }
     s.cursor = (s.cursor + 1) % units.size();
     (void)now;

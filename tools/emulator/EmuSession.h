@@ -38,6 +38,7 @@ private:
         size_t cursor = 0;
         int64_t next = 0;
         bool needKey = true;
+        bool behind = false; // a frame was skipped: the jump to the next key frame skips more
     };
 
     struct Play {

@@ -1,0 +1,252 @@
+#include "CFuncWidgetManager.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QSizePolicy>
+
+#include "CLunvikMainWidget.h"
+#include "CPlaceholderPage.h"
+#include "CSkin.h"
+#include "FunctionPageId.h"
+#include "core/CAppVersionInfo.h"
+#include "core/CGlobalLogic.h"
+
+namespace {
+CFuncWidgetManager *g_manager = nullptr;
+
+// UserRightBit values.
+constexpr int kRightMonitor = 0, kRightPlayback = 1, kRightDeviceConfig = 3, kRightDeviceManager = 4,
+              kRightClientLog = 5, kRightAlarmConfig = 6, kRightEmap = 7, kRightRecord = 9;
+// The built-in administrator's user type.
+constexpr int32_t kAdministratorType = 0;
+} // namespace
+
+int functionPageRight(int id)
+{
+    switch (id) {
+    case FunctionPage::Monitor: case FunctionPage::Monitor1: case FunctionPage::Monitor2: case FunctionPage::Monitor3: case FunctionPage::Monitor4: return kRightMonitor;
+    case FunctionPage::DeviceManager: return kRightDeviceManager;
+    case FunctionPage::PlayBack: return kRightPlayback;
+    case FunctionPage::RecordSettings: return kRightRecord;
+    case FunctionPage::Log: return kRightClientLog;
+    case FunctionPage::SystemConfig: return kRightClientLog;   // the log page's right
+    case FunctionPage::DeviceConfig: return kRightDeviceConfig;
+    case FunctionPage::AlarmConfig: return kRightAlarmConfig;
+    case FunctionPage::Map: return kRightEmap;
+    // Upgrading firmware changes the devices' configuration: it needs that right.
+    case FunctionPage::BatchUpgrade: return kRightDeviceConfig;
+    default: return -1;
+    }
+}
+
+CFuncWidgetManager *CFuncWidgetManager::Instance()
+{
+    if (!g_manager)
+        g_manager = new CFuncWidgetManager();
+    return g_manager;
+}
+
+void CFuncWidgetManager::UnInstance()
+{
+    delete g_manager;
+    g_manager = nullptr;
+}
+
+bool CFuncWidgetManager::exists()
+{
+    return g_manager != nullptr;
+}
+
+CFuncWidgetManager::CFuncWidgetManager()
+{
+    createTray();
+}
+
+CFuncWidgetManager::~CFuncWidgetManager()
+{
+    for (const QPointer<QWidget> &w : std::as_const(m_secondWindows))
+        delete w.data();
+    m_secondWindows.clear();
+    delete m_trayMenu;
+}
+
+void CFuncWidgetManager::createTray()
+{
+    // Without a tray the program works without one: the main window is never hidden into it.
+    if (!QSystemTrayIcon::isSystemTrayAvailable())
+        return;
+    m_tray = new QSystemTrayIcon(this);
+    m_tray->setIcon(QIcon(CSkin::skinPath() + QStringLiteral("/icons/lunvik.png")));
+    m_tray->setToolTip(CAppVersionInfo::readBlock(QStringLiteral("info")).appName);
+    m_trayMenu = new QMenu();
+    m_hideTipAction = m_trayMenu->addAction(tr("Hide alarm tip"));
+    connect(m_hideTipAction, &QAction::triggered, this, &CFuncWidgetManager::setAlarmTipWidget);
+    QAction *quit = m_trayMenu->addAction(tr("Quit"));
+    connect(quit, &QAction::triggered, this, &CFuncWidgetManager::closeAllWidget);
+    m_tray->setContextMenu(m_trayMenu);
+    m_tray->show();
+    connect(m_tray, &QSystemTrayIcon::activated, this, &CFuncWidgetManager::activated);
+}
+
+QString CFuncWidgetManager::pageTitle(int id)
+{
+    switch (id) {
+    case FunctionPage::Home: return tr("Home");
+    case FunctionPage::Monitor: return tr("Monitor");
+    case FunctionPage::Monitor1: case FunctionPage::Monitor2: case FunctionPage::Monitor3: case FunctionPage::Monitor4:
+        return tr("Monitor") + QStringLiteral("(%1)").arg(id - 1);
+    case FunctionPage::DeviceManager: return tr("Device Manager");
+    case FunctionPage::PlayBack: return tr("Playback");
+    case FunctionPage::RecordSettings: return tr("Record Settings");
+    case FunctionPage::Log: return tr("Log");
+    case FunctionPage::TourConfig: return tr("Tour Config");
+    case FunctionPage::SystemConfig: return tr("System Config");
+    case FunctionPage::AlarmInfo: return tr("Alarm Info");
+    case FunctionPage::DeviceConfig: return tr("Device Config");
+    case FunctionPage::AlarmConfig: return tr("Alarm Config");
+    case FunctionPage::UserManager: return tr("User Manager");
+    case FunctionPage::Backup: return tr("Backup");
+    case FunctionPage::Decoder: return tr("Decoder");
+    case FunctionPage::BatchUpgrade: return tr("Batch Upgrade");
+    case FunctionPage::Thessor: return tr("Record Plan");
+    case FunctionPage::Map: return tr("Map");
+    default: return QString();
+    }
+}
+
+QString CFuncWidgetManager::pageIconFile(int id)
+{
+    switch (id) {
+    case FunctionPage::Home: return QStringLiteral("/buttons/Home.png");
+    case FunctionPage::Monitor: case FunctionPage::Monitor1: case FunctionPage::Monitor2: case FunctionPage::Monitor3: case FunctionPage::Monitor4:
+        return QStringLiteral("/buttons/Monitor.png");
+    case FunctionPage::DeviceManager: return QStringLiteral("/buttons/DeviceManager.png");
+    case FunctionPage::PlayBack: return QStringLiteral("/buttons/PlayBack.png");
+    case FunctionPage::RecordSettings: return QStringLiteral("/buttons/RecordSettings.png");
+    case FunctionPage::Log: return QStringLiteral("/buttons/Log.png");
+    case FunctionPage::TourConfig: return QStringLiteral("/buttons/TourConfig.png");
+    case FunctionPage::SystemConfig: return QStringLiteral("/buttons/SystemConfig.png");
+    case FunctionPage::AlarmInfo: return QStringLiteral("/buttons/AlarmInfo.png");
+    case FunctionPage::DeviceConfig: return QStringLiteral("/buttons/DeviceConfig.png");
+    case FunctionPage::AlarmConfig: return QStringLiteral("/buttons/AlarmConfig.png");
+    case FunctionPage::UserManager: return QStringLiteral("/buttons/UserManager.png");
+    case FunctionPage::Backup: return QStringLiteral("/buttons/Backup.png");
+    case FunctionPage::Decoder: return QStringLiteral("/buttons/decoder.png");
+    case FunctionPage::BatchUpgrade: return QStringLiteral("/buttons/BatchUpgrade.png");
+    case FunctionPage::Thessor: return QStringLiteral("/buttons/Thessor.png");
+    case FunctionPage::Map: return QStringLiteral("/buttons/Map.png");
+    default: return QString();
+    }
+}
+
+QWidget *CFuncWidgetManager::createWidget(int id)
+{
+    if (id >= FunctionPage::Monitor1 && id <= FunctionPage::Monitor4)
+        m_liveUsed[id - FunctionPage::Monitor1] = true;
+    if (QWidget *page = m_pages.value(id))
+        return page;
+    QWidget *page = nullptr;
+    switch (id) {
+    case FunctionPage::Monitor1: case FunctionPage::Monitor2: case FunctionPage::Monitor3: case FunctionPage::Monitor4:
+    case FunctionPage::DeviceManager: case FunctionPage::PlayBack: case FunctionPage::RecordSettings: case FunctionPage::Log: case FunctionPage::TourConfig: case FunctionPage::SystemConfig:
+    case FunctionPage::AlarmInfo: case FunctionPage::DeviceConfig: case FunctionPage::AlarmConfig: case FunctionPage::UserManager: case FunctionPage::Backup: case FunctionPage::Decoder:
+    case FunctionPage::BatchUpgrade: case FunctionPage::Thessor: case FunctionPage::Map:
+        // The pages of the other subsystems take these places as they are built.
+        page = new CPlaceholderPage(id, pageTitle(id));
+        break;
+    default:
+        return nullptr;
+    }
+    page->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    m_pages.insert(id, page);
+    return page;
+}
+
+QWidget *CFuncWidgetManager::existingWidget(int id) const
+{
+    return m_pages.value(id);
+}
+
+bool CFuncWidgetManager::hasPower(int id)
+{
+    if (id == FunctionPage::UserManager) {
+        // Only the built-in administrator manages the client's users.
+        Zabrel_UserInfo user{};
+        return CGlobalLogic::Instance()->getLoginedUser(&user) == 1 && user.Type == kAdministratorType;
+    }
+    const int right = functionPageRight(id);
+    if (right < 0)
+        return true;
+    return CGlobalLogic::Instance()->getUserPower(right);
+}
+
+int CFuncWidgetManager::allocLivePage(int kind)
+{
+    if (kind != 1)
+        return -1;
+    for (int i = 0; i < 4; ++i) {
+        if (!m_liveUsed[i]) {
+            m_liveUsed[i] = true;
+            return i;
+        }
+    }
+    return -1;
+}
+
+void CFuncWidgetManager::releaseLivePage(int id)
+{
+    if (id >= FunctionPage::Monitor1 && id <= FunctionPage::Monitor4)
+        m_liveUsed[id - FunctionPage::Monitor1] = false;
+}
+
+void CFuncWidgetManager::setLivePageUsed(int index, bool used)
+{
+    if (index >= 0 && index < 4)
+        m_liveUsed[index] = used;
+}
+
+bool CFuncWidgetManager::isLivePageUsed(int index) const
+{
+    return index >= 0 && index < 4 && m_liveUsed[index];
+}
+
+int CFuncWidgetManager::livePageWindowCount(int index) const
+{
+    if (auto *page = qobject_cast<CPlaceholderPage *>(m_pages.value(FunctionPage::Monitor1 + index).data()))
+        return page->windowMode();
+    return 0;
+}
+
+int CFuncWidgetManager::addSecondWindow(QWidget *window)
+{
+    m_secondWindows.append(window);
+    return 1;
+}
+
+int CFuncWidgetManager::closeSecondWindows()
+{
+    const QList<QPointer<QWidget>> windows = m_secondWindows;
+    m_secondWindows.clear();
+    for (const QPointer<QWidget> &w : windows) {
+        auto *window = qobject_cast<CLunvikMainWidget *>(w.data());
+        if (window && window->mode() == 1)
+            delete window;
+    }
+    return 1;
+}
+
+QList<QWidget *> CFuncWidgetManager::secondWindows() const
+{
+    QList<QWidget *> list;
+    for (const QPointer<QWidget> &w : m_secondWindows)
+        if (w)
+            list.append(w);
+    return list;
+}
+
+void CFuncWidgetManager::onSetActionText(const QString &text)
+{
+    if (m_hideTipAction)
+        m_hideTipAction->setText(text);
+}

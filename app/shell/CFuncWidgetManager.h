@@ -1,0 +1,65 @@
+#pragma once
+// The one factory and cache of the function pages: a page is made the first time its id is
+// asked for and the same object is returned for the whole run, whichever main window shows it.
+// The manager also decides whether the logged-in user may open a page, keeps the "in use" flags
+// of the four live pages, owns the tray icon (where the desktop has a tray), the second main
+// windows opened by dragging a tab out, and the capture dialog hook.
+
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QPointer>
+#include <QSystemTrayIcon>
+
+class QAction;
+class QMenu;
+class QWidget;
+
+class CFuncWidgetManager : public QObject
+{
+    Q_OBJECT
+
+public:
+    static CFuncWidgetManager *Instance();
+    static void UnInstance();
+    static bool exists();
+
+    QWidget *createWidget(int id);
+    // The page of id if it has been made, else null (makes nothing).
+    QWidget *existingWidget(int id) const;
+    bool hasPower(int id);
+    int allocLivePage(int kind);
+    void releaseLivePage(int id);
+    void setLivePageUsed(int index, bool used);
+    bool isLivePageUsed(int index) const;
+    // The window count of live page index (0-3); 0 when the page does not exist.
+    int livePageWindowCount(int index) const;
+    int addSecondWindow(QWidget *window);
+    int closeSecondWindows();
+    QList<QWidget *> secondWindows() const;
+    QSystemTrayIcon *trayIcon() const { return m_tray; }
+    // The translated title of a page id (empty for an id without a page).
+    static QString pageTitle(int id);
+    // The tab icon file of a page id below the skin folder.
+    static QString pageIconFile(int id);
+
+signals:
+    void setAlarmTipWidget();
+    void closeAllWidget();
+    void activated(QSystemTrayIcon::ActivationReason reason);
+
+public slots:
+    void onSetActionText(const QString &text);
+
+private:
+    CFuncWidgetManager();
+    ~CFuncWidgetManager() override;
+    void createTray();
+
+    QList<QPointer<QWidget>> m_secondWindows;
+    QMap<int, QPointer<QWidget>> m_pages;
+    bool m_liveUsed[4] = {false, false, false, false};
+    QAction *m_hideTipAction = nullptr;
+    QSystemTrayIcon *m_tray = nullptr;
+    QMenu *m_trayMenu = nullptr;
+};

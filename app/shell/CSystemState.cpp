@@ -1,0 +1,114 @@
+#include "CSystemState.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QGridLayout>
+#include <QLabel>
+#include <QStyle>
+#include <QTimerEvent>
+
+namespace {
+qint64 monotonicMs()
+{
+    static QElapsedTimer clock;
+    if (!clock.isValid())
+        clock.start();
+    return clock.elapsed();
+}
+} // namespace
+
+CSystemState::CSystemState(QWidget *parent, const QString &procRoot, const QString &appName)
+    : QWidget(parent), m_proc(procRoot),
+      m_appName(appName.isEmpty() ? QCoreApplication::applicationName() : appName)
+{
+    setFixedSize(210, 65);
+    auto *grid = new QGridLayout(this);
+    grid->setSpacing(0);
+    auto label = [this](const QString &text) {
+        auto *l = new QLabel(text, this);
+        l->setFixedHeight(18);
+        return l;
+    };
+    grid->addWidget(label(m_appName + QLatin1Char(' ') + tr("CPU State: ")), 0, 0);
+    grid->addWidget(label(tr("ALL CPU State: ")), 1, 0);
+    grid->addWidget(label(tr("Memory State: ")), 2, 0);
+    m_process = label(QString());
+    m_machine = label(QString());
+    m_memory = label(QString());
+    grid->addWidget(m_process, 0, 1);
+    grid->addWidget(m_machine, 1, 1);
+    grid->addWidget(m_memory, 2, 1);
+    m_lastTick = monotonicMs();
+    m_proc.machineTimes(&m_lastMachine);
+    m_timerId = startTimer(1000);
+}
+
+void CSystemState::setValue(QLabel *label, const QString &text, bool alarm)
+{
+    label->setText(text);
+    if (label->property("alarm").toBool() != alarm) {
+        label->setProperty("alarm", alarm);
+        label->style()->unpolish(label);
+        label->style()->polish(label);
+    }
+}
+
+void CSystemState::timerEvent(QTimerEvent *event)
+{
+    if (event->timerId() == m_timerId)
+        refresh(monotonicMs());
+}
+
+void CSystemState::refresh(qint64 nowMs)
+{
+    readProcess(nowMs);
+    readMachine();
+    readMemory();
+}
+
+void CSystemState::readProcess(qint64 nowMs)
+{
+    m_processors = qMax(1, m_proc.processorCount());
+    const int pid = m_proc.findProcess(m_appName);
+    const qint64 elapsed = nowMs - m_lastTick;
+    m_lastTick = nowMs;
+    const qint64 time = m_proc.processTimeMs(pid);
+    if (time < 0 || elapsed <= 0)
+        return;
+    qint64 load = (time - m_lastProcessMs) * 100 / elapsed;
+    m_lastProcessMs = time;
+    load /= m_processors;
+    if (load > 100)
+        load = 0;
+    if (load < 0)
+        return;
+    setValue(m_process, QStringLiteral("   %1%").arg(load), load >= 90);
+}
+
+void CSystemState::readMachine()
+{
+    CProcStat::MachineTimes now;
+    if (!m_proc.machineTimes(&now))
+        return;
+    const qint64 idle = qint64(now.idle - m_lastMachine.idle);
+    const qint64 kernel = qint64(now.kernel - m_lastMachine.kernel);
+    const qint64 user = qint64(now.user - m_lastMachine.user);
+    m_lastMachine = now;
+    if (kernel + user == 0)
+        return;
+    const qint64 load = (kernel + user - idle) * 100 / (kernel + user);
+    if (load > 100 || load < 0)
+        return;
+    setValue(m_machine, QStringLiteral("   %1%").arg(load), load >= 90);
+}
+
+void CSystemState::readMemory()
+{
+    const qint64 bytes = m_proc.residentBytes(m_proc.findProcess(m_appName));
+    if (bytes < 0) {
+        setValue(m_memory, QString(), false);
+        return;
+    }
+    const qint64 mb = bytes / (1024 * 1024);
+    setValue(m_memory, QStringLiteral("   %1MB").arg(mb), mb >= 1024);
+}

@@ -1,0 +1,57 @@
+#pragma once
+// Brings the first n devices of a running emulator online through the library's own log-in
+// model (the sweep and relogin threads), from an in-memory device store.
+
+#include <QElapsedTimer>
+#include <QThread>
+
+#include "CClientCenter.h"
+#include "CDeviceRuntimeState.h"
+#include "CLogicMdl.h"
+#include "CLoginDeviceMdl.h"
+#include "EmulatorProcess.h"
+#include "LoginTestKit.h"
+#include "zabrel_api_init.h"
+
+namespace bench {
+
+inline void ignoreEvents(int32_t, int32_t, int32_t, int32_t, int32_t, intptr_t, int32_t, int32_t, void *) {}
+
+inline int countOnline(int devices)
+{
+    int n = 0;
+    for (int i = 1; i <= devices; ++i)
+        n += CDeviceRuntimeState::instance()->deviceStatus(uint32_t(i)) == Online ? 1 : 0;
+    return n;
+}
+
+// Fills store with the first n devices of emu, starts the library on it and waits (at most
+// limitMs) until they are online; gives the number online and the time it took.
+inline int bringOnline(EmulatorProcess &emu, FakeStore &store, int n, int limitMs, double *seconds)
+{
+    for (int i = 0; i < n; ++i) {
+        Zabrel_DeviceInfo d = makeDevice(uint32_t(i + 1), emu.address(i).toLatin1().constData());
+        d.Port = emu.port(i);
+        store.put(d);
+    }
+    CLoginDeviceMdl::setDefaultStore(&store);
+    Zabrel_Client_Init(0, &ignoreEvents, nullptr, 0);
+    QElapsedTimer timer;
+    timer.start();
+    int online = 0;
+    if (n > 0) {
+        CClientCenter::instance()->existingLogicMdl()->loginDeviceMdl()->StartCheckAllDevLinkStatus();
+        while ((online = countOnline(n)) < n && timer.elapsed() < limitMs)
+            QThread::msleep(50);
+    }
+    *seconds = double(timer.elapsed()) / 1000.0;
+    return online;
+}
+
+inline void shutDown()
+{
+    Zabrel_Client_UnInit();
+    CLoginDeviceMdl::setDefaultStore(nullptr);
+}
+
+} // namespace bench

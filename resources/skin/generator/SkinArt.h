@@ -1,0 +1,45 @@
+#pragma once
+// Pictograms of the skins, drawn with QPainter in a 24 x 24 design grid scaled to any size.
+
+#include <QColor>
+#include <QImage>
+#include <QRectF>
+#include <QString>
+
+class QPainter;
+
+enum class Glyph {
+    Home, Monitor, Devices, Play, Record, Log, Tour, Gear, Bell, DeviceConfig, AlarmConfig, User,
+    UserAdmin, Map, Decoder, Backup, Upgrade, Calendar, Network, Lens, Ptz, Info, Disk, Picture,
+    Channel, Plus, Minus, Close, Min, Max, Normal, Help, Palette, Download, ChevronDown, Pause,
+    Stop, Slow, Fast, Folder, Split, Check, Edit, Refresh, Cloud, Qr, Flag, Trash, Save, Star,
+    ArrowLeft, ArrowRight, ArrowUp, ArrowDown, Iris, Focus, ZoomIn, ZoomOut, Extend, Group, View,
+    Dvr, Camera, Link, Grid, Clock, Question, Dot
+};
+
+struct SkinColors {
+    QColor accent;     // the skin's highlight
+    QColor base;       // page background
+    QColor panel;      // title band
+    QColor panelEnd;
+    QColor text;       // text on panels
+    QColor bright;     // text on the accent
+    QColor alarm;
+};
+
+namespace SkinArt {
+// Draws the pictogram into rect with pen colour color.
+void drawGlyph(QPainter &p, Glyph glyph, const QRectF &rect, const QColor &color);
+// A transparent picture of size w x h with the pictogram centred.
+QImage glyphImage(Glyph glyph, int w, int h, const QColor &color, qreal inset = 0.1);
+// A rounded badge in the accent with the pictogram in the bright colour.
+QImage badgeImage(Glyph glyph, int size, const QColor &back, const QColor &fore);
+// One state of a home-page tile: 0 normal, 1 pressed (hover), 2 disabled.
+QImage tileImage(Glyph glyph, int w, int h, int state, const SkinColors &c);
+// The product mark: a camera lens ring; with text, the product name beside it.
+QImage logoImage(int w, int h, const SkinColors &c, const QString &text, qreal fontPx);
+// Split-screen picture of n windows.
+QImage splitImage(int n, int size, const QColor &color);
+// One frame of the loading spinner (frame of count).
+QImage spinnerFrame(int size, int frame, int count, const QColor &color);
+} // namespace SkinArt

@@ -1,0 +1,274 @@
+// kvskingen: draws every picture of one skin from the colours of its skin.xml.
+// Usage: kvskingen <skin.xml> <skin folder to fill>
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QHash>
+#include <QPainter>
+#include <QXmlStreamReader>
+#include <cstdio>
+
+#include "GifWriter.h"
+#include "SkinArt.h"
+
+namespace {
+
+QHash<QString, QColor> readColors(const QString &path)
+{
+    QHash<QString, QColor> colors;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return colors;
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd()) {
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.attributes().hasAttribute(QStringLiteral("name"))) {
+            const QString value = xml.attributes().value(QStringLiteral("value")).toString().trimmed();
+            QColor c;
+            if (value.startsWith(QStringLiteral("rgb"), Qt::CaseInsensitive)) {
+                const QStringList parts = value.mid(4, value.size() - 5).split(QLatin1Char(','));
+                if (parts.size() == 3)
+                    c = QColor(parts[0].toInt(), parts[1].toInt(), parts[2].toInt());
+            } else {
+                c = QColor(value);
+            }
+            colors.insert(xml.attributes().value(QStringLiteral("name")).toString(), c);
+        }
+    }
+    return colors;
+}
+
+class SkinPainter
+{
+public:
+    SkinPainter(const QString &folder, const SkinColors &colors) : m_dir(folder), m_c(colors) {}
+
+    bool ok() const { return m_ok; }
+
+    void save(const QString &relative, const QImage &image)
+    {
+        const QString path = m_dir.filePath(relative);
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        if (!image.save(path, "PNG")) {
+            std::fprintf(stderr, "kvskingen: cannot write %s\n", qPrintable(path));
+            m_ok = false;
+        }
+    }
+    void saveGif(const QString &relative, const GifWriter &gif)
+    {
+        const QString path = m_dir.filePath(relative);
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        if (!gif.save(path)) {
+            std::fprintf(stderr, "kvskingen: cannot write %s\n", qPrintable(path));
+            m_ok = false;
+        }
+    }
+
+    void logos()
+    {
+        save(QStringLiteral("logos/logo.png"), splash(tr("Starting...")));
+        save(QStringLiteral("logos/logoout.png"), splash(tr("Closing...")));
+        save(QStringLiteral("logos/logo_top2.png"), SkinArt::logoImage(23, 23, m_c, QString(), 0));
+        save(QStringLiteral("logos/logo_top_login.png"), SkinArt::logoImage(190, 55, m_c, QStringLiteral("Lunvik"), 24));
+        save(QStringLiteral("logos/logo_top_main.png"), SkinArt::logoImage(170, 75, m_c, QStringLiteral("Lunvik"), 26));
+    }
+
+    void windowButtons()
+    {
+        const struct { const char *name; Glyph glyph; } buttons[] = {
+            {"sys_min", Glyph::Min}, {"sys_max", Glyph::Max}, {"sys_normal", Glyph::Normal},
+            {"sys_cls", Glyph::Close}, {"sys_help", Glyph::Question}, {"skin", Glyph::Palette},
+            {"update", Glyph::Download}, {"arrowdown", Glyph::ChevronDown}, {"tab_close", Glyph::Close},
+        };
+        for (const auto &b : buttons)
+            save(QStringLiteral("buttons/%1.png").arg(QLatin1String(b.name)),
+                 SkinArt::glyphImage(b.glyph, 20, 20, m_c.bright, 0.12));
+    }
+
+    void functionImages()
+    {
+        // Tab icons of the function pages, the home tiles in three states, and the images of the
+        // device configuration page list (which share some names).
+        const struct { const char *name; Glyph glyph; bool tile; } pages[] = {
+            {"Home", Glyph::Home, false}, {"Monitor", Glyph::Monitor, true},
+            {"DeviceManager", Glyph::Devices, true}, {"PlayBack", Glyph::Play, true},
+            {"RecordSettings", Glyph::Record, true}, {"Log", Glyph::Log, true},
+            {"AlarmInfo", Glyph::Bell, true}, {"DeviceConfig", Glyph::DeviceConfig, true},
+            {"AlarmConfig", Glyph::AlarmConfig, true}, {"TourConfig", Glyph::Tour, true},
+            {"UserManager", Glyph::User, true}, {"SystemConfig", Glyph::Gear, true},
+            {"Map", Glyph::Map, true}, {"Decoder", Glyph::Decoder, true}, {"Backup", Glyph::Backup, true},
+            {"BatchUpgrade", Glyph::Upgrade, true}, {"Thessor", Glyph::Calendar, true},
+        };
+        for (const auto &pg : pages) {
+            const QString name = QLatin1String(pg.name);
+            // The decoder's tab icon is the one file name written in lower case.
+            const QString tabFile = name == QLatin1String("Decoder") ? QStringLiteral("decoder") : name;
+            save(QStringLiteral("buttons/%1.png").arg(tabFile), SkinArt::glyphImage(pg.glyph, 40, 40, m_c.bright, 0.08));
+            if (!pg.tile)
+                continue;
+            save(QStringLiteral("buttons/%1_normal.png").arg(name), SkinArt::tileImage(pg.glyph, 150, 120, 0, m_c));
+            save(QStringLiteral("buttons/%1_press.png").arg(name), SkinArt::tileImage(pg.glyph, 150, 120, 1, m_c));
+            save(QStringLiteral("buttons/%1_dis.png").arg(name), SkinArt::tileImage(pg.glyph, 150, 120, 2, m_c));
+        }
+        const struct { const char *name; Glyph glyph; } configPages[] = {
+            {"Network", Glyph::Network}, {"EncodeConfig", Glyph::Camera}, {"CameraParam", Glyph::Lens},
+            {"OutputMode", Glyph::Monitor}, {"PTZConfig", Glyph::Ptz}, {"VersionInfo", Glyph::Info},
+            {"VideoDetect", Glyph::View}, {"ExceptionHandling", Glyph::Bell}, {"AlarmIn", Glyph::ArrowRight},
+            {"AlarmOut", Glyph::ArrowLeft}, {"LicensePlateRecognition", Glyph::Qr}, {"DiskManager", Glyph::Disk},
+            {"Pictures", Glyph::Picture}, {"ChannelMode", Glyph::Grid}, {"ChannelStatus", Glyph::Channel},
+            {"DigitalChannel", Glyph::Link}, {"DeviceUserManager", Glyph::Group}, {"Default", Glyph::Dot},
+            {"MoreFunction", Glyph::Plus},
+        };
+        for (const auto &cp : configPages)
+            save(QStringLiteral("buttons/%1.png").arg(QLatin1String(cp.name)),
+                 SkinArt::badgeImage(cp.glyph, 40, m_c.accent, m_c.bright));
+    }
+
+    void toolButtons()
+    {
+        const struct { const char *name; Glyph glyph; bool disabled; } player[] = {
+            {"OpenFile", Glyph::Folder, false}, {"PlayNormal", Glyph::Play, false}, {"PauseNormal", Glyph::Pause, false},
+            {"StopNormal", Glyph::Stop, false}, {"StopDisabled", Glyph::Stop, true}, {"SlowNormal", Glyph::Slow, false},
+            {"SlowDisabled", Glyph::Slow, true}, {"FastNormal", Glyph::Fast, false}, {"FastDisabled", Glyph::Fast, true},
+            {"StartTour", Glyph::Tour, false}, {"StopTour", Glyph::Stop, false}, {"StartRecordAll", Glyph::Record, false},
+            {"StopRecordAll", Glyph::Stop, false}, {"preset_jump", Glyph::ArrowRight, false}, {"plus", Glyph::Plus, false},
+            {"reduce", Glyph::Minus, false}, {"ptz_start", Glyph::Play, false}, {"ptz_stop", Glyph::Stop, false},
+            {"config", Glyph::Gear, false}, {"user_admin", Glyph::UserAdmin, false}, {"user_operator", Glyph::User, false},
+            {"checked", Glyph::Check, false},
+        };
+        for (const auto &b : player)
+            save(QStringLiteral("buttons/%1.png").arg(QLatin1String(b.name)),
+                 SkinArt::glyphImage(b.glyph, 24, 24, b.disabled ? QColor(128, 128, 128) : m_c.text, 0.1));
+        for (int n : {1, 4, 6, 8, 9, 13, 16, 25, 36, 64})
+            save(QStringLiteral("buttons/split%1.png").arg(n), SkinArt::splitImage(n, 24, m_c.text));
+    }
+
+    void icons()
+    {
+        save(QStringLiteral("icons/lunvik.png"), SkinArt::logoImage(64, 64, m_c, QString(), 0));
+        const QColor on = m_c.accent, off = QColor(140, 140, 140);
+        const struct { const char *name; Glyph glyph; QColor color; } list[] = {
+            {"Group", Glyph::Folder, m_c.text}, {"View", Glyph::View, m_c.text},
+            {"DVR_Connected", Glyph::Dvr, on}, {"DVR_Disconnected", Glyph::Dvr, off},
+            {"IPC_Connected", Glyph::Camera, on}, {"IPC_Disconnected", Glyph::Camera, off},
+            {"IPC_RealPlayed", Glyph::Camera, m_c.alarm}, {"Channel_Connected", Glyph::Monitor, on},
+            {"Channel_Disconnected", Glyph::Monitor, off}, {"Channel_NoSource", Glyph::Minus, off},
+            {"disk_online", Glyph::Disk, on}, {"record_online", Glyph::Record, m_c.alarm},
+            {"edit", Glyph::Edit, m_c.text}, {"DimenCodeImage", Glyph::Qr, m_c.text},
+            {"modifyip", Glyph::Network, m_c.text}, {"refresh", Glyph::Refresh, m_c.text},
+            {"cloud", Glyph::Cloud, m_c.text}, {"PanelLeftArrow", Glyph::ArrowLeft, m_c.text},
+            {"PanelRightArrow", Glyph::ArrowRight, m_c.text}, {"PanelUpArrow", Glyph::ArrowUp, m_c.text},
+            {"PanelDownArrow", Glyph::ArrowDown, m_c.text}, {"image_narrow", Glyph::ZoomOut, m_c.text},
+            {"image_enlarg", Glyph::ZoomIn, m_c.text}, {"iris_narrow", Glyph::Iris, m_c.text},
+            {"iris_enlarg", Glyph::Iris, m_c.accent}, {"focus_narrow", Glyph::Focus, m_c.text},
+            {"focus_enlarg", Glyph::Focus, m_c.accent}, {"extend", Glyph::Extend, m_c.text},
+            {"flag", Glyph::Flag, m_c.alarm}, {"download", Glyph::Download, m_c.text},
+            {"delete", Glyph::Trash, m_c.text}, {"TimeDownload", Glyph::Clock, m_c.text},
+            {"map", Glyph::Map, m_c.text}, {"SystemConfig_nomal", Glyph::Gear, m_c.text},
+            {"check", Glyph::Check, m_c.accent}, {"uncheck", Glyph::Split, m_c.text},
+            {"Status_On", Glyph::Dot, on}, {"Status_Off", Glyph::Dot, off},
+            {"recordchannel", Glyph::Record, m_c.text}, {"periodset_normal", Glyph::Calendar, m_c.text},
+            {"periodset_over", Glyph::Calendar, m_c.accent}, {"user", Glyph::User, m_c.text},
+            {"user_unselect.png", Glyph::User, off}, {"password", Glyph::Star, m_c.text},
+            {"password_unselect.png", Glyph::Star, off},
+        };
+        for (const auto &i : list) {
+            QString name = QLatin1String(i.name);
+            if (!name.endsWith(QLatin1String(".png")))
+                name += QLatin1String(".png");
+            save(QStringLiteral("icons/") + name, SkinArt::glyphImage(i.glyph, 20, 20, i.color, 0.05));
+        }
+        for (int n = 1; n <= 4; ++n)
+            save(QStringLiteral("icons/TimeDownload%1.png").arg(n),
+                 SkinArt::glyphImage(Glyph::Clock, 20, 20, m_c.accent.lighter(100 + n * 15), 0.05));
+        save(QStringLiteral("icons/wnd_backgroud.png"), windowBackground());
+        save(QStringLiteral("icon/PreProgramSave.png"), SkinArt::glyphImage(Glyph::Save, 24, 24, m_c.text, 0.1));
+        save(QStringLiteral("icon/PreProgramResave.png"), SkinArt::glyphImage(Glyph::Refresh, 24, 24, m_c.text, 0.1));
+        save(QStringLiteral("icon/AddTourPlan.png"), SkinArt::glyphImage(Glyph::Plus, 24, 24, m_c.text, 0.1));
+    }
+
+    void animations()
+    {
+        save(QStringLiteral("image/Loading.png"), SkinArt::spinnerFrame(124, 0, 12, m_c.accent));
+        for (int size : {124, 64}) {
+            GifWriter gif;
+            for (int f = 0; f < 12; ++f)
+                gif.addFrame(SkinArt::spinnerFrame(size, f, 12, m_c.accent), 80);
+            saveGif(QStringLiteral("image/loading_%1_%1.gif").arg(size), gif);
+        }
+        GifWriter tip;
+        tip.addFrame(SkinArt::glyphImage(Glyph::Bell, 32, 32, m_c.alarm, 0.05), 400);
+        tip.addFrame(SkinArt::glyphImage(Glyph::Bell, 32, 32, m_c.alarm.lighter(160), 0.05), 400);
+        saveGif(QStringLiteral("image/alarmtip.gif"), tip);
+    }
+
+private:
+    static QString tr(const char *text) { return QString::fromLatin1(text); }
+
+    QImage splash(const QString &line)
+    {
+        QImage img(480, 270, QImage::Format_ARGB32_Premultiplied);
+        QPainter p(&img);
+        QLinearGradient grad(0, 0, 0, img.height());
+        grad.setColorAt(0, m_c.panel);
+        grad.setColorAt(1, m_c.panelEnd);
+        p.fillRect(img.rect(), grad);
+        p.drawImage(QPoint(100, 80), SkinArt::logoImage(300, 90, m_c, QStringLiteral("Lunvik"), 40));
+        p.fillRect(QRect(0, img.height() - 4, img.width(), 4), m_c.accent);
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPixelSize(13);
+        p.setFont(font);
+        p.setPen(m_c.text);
+        p.drawText(QRect(0, 200, img.width(), 30), Qt::AlignCenter, line);
+        return img;
+    }
+
+    QImage windowBackground()
+    {
+        QImage img(160, 90, QImage::Format_ARGB32_Premultiplied);
+        img.fill(QColor(12, 14, 16));
+        QPainter p(&img);
+        p.setOpacity(0.35);
+        SkinArt::drawGlyph(p, Glyph::Camera, QRectF(60, 25, 40, 40), m_c.text);
+        return img;
+    }
+
+    QDir m_dir;
+    SkinColors m_c;
+    bool m_ok = true;
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: kvskingen <skin.xml> <skin folder>\n");
+        return 2;
+    }
+    const QHash<QString, QColor> colors = readColors(QString::fromLocal8Bit(argv[1]));
+    if (colors.isEmpty()) {
+        std::fprintf(stderr, "kvskingen: no colours in %s\n", argv[1]);
+        return 1;
+    }
+    auto pick = [&](const char *key) { return colors.value(QLatin1String(key), QColor(Qt::gray)); };
+    SkinColors c;
+    c.accent = pick("#LoginTitlePartBack");
+    c.base = pick("#MainBack");
+    c.panel = pick("#MainTitleBackBegin");
+    c.panelEnd = pick("#MainTitleBackEnd");
+    c.text = pick("#StaticText");
+    c.bright = pick("#FancyMessageBoxTitleTextColor");
+    c.alarm = pick("#RecordIOAlarm");
+
+    SkinPainter painter(QString::fromLocal8Bit(argv[2]), c);
+    painter.logos();
+    painter.windowButtons();
+    painter.functionImages();
+    painter.toolButtons();
+    painter.icons();
+    painter.animations();
+    return painter.ok() ? 0 : 1;
+}

@@ -1,0 +1,77 @@
+/* Application style sheet of every skin. Colour keys (#Name) are the names of skin.xml and
+   @skinpath is the skin folder; both are replaced when the sheet is applied. */
+
+QWidget { color: #StaticText; font-family: "DejaVu Sans", "WenQuanYi Micro Hei"; font-size: 9pt; }
+QMainWindow, QDialog, #MainWindow, #HomeWidget, QStackedWidget { background-color: #MainBack; }
+QToolTip { color: #ButtonText; background-color: #BoxDialogBack; border: 1px solid #DarkBorder; }
+
+/* Main window and its tab bar */
+#MainWindow { border: 1px solid #Border; }
+#MainTabBar { background: transparent; }
+#MainTab { background: transparent; }
+QToolButton#MainTapButton { color: #ButtonText; background: transparent; border: none; padding-top: 4px; }
+QToolButton#MainTapButton:hover { background-color: rgba(255, 255, 255, 30); }
+QToolButton#MainTapButton:checked { background-color: #MainBack; border-top-left-radius: 6px; border-top-right-radius: 6px; }
+QToolButton#TabCloseButton { border: none; image: url(@skinpath/buttons/tab_close.png); }
+QToolButton#BtnHidenTabs, QToolButton#BtnUpdate, QToolButton#BtnSkin, QToolButton#SysMin,
+QToolButton#SysMax, QToolButton#SysClose { border: none; background: transparent; }
+QToolButton#BtnHidenTabs:hover, QToolButton#BtnUpdate:hover, QToolButton#BtnSkin:hover,
+QToolButton#SysMin:hover, QToolButton#SysMax:hover { background-color: rgba(255, 255, 255, 40); border-radius: 3px; }
+QToolButton#SysClose:hover { background-color: #RecordIOAlarm; border-radius: 3px; }
+QToolButton#BtnAbout { color: #ButtonText; border: none; background: transparent; }
+QToolButton#BtnAbout:hover { text-decoration: underline; }
+#DlgTitleBar { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #TitleBackBegin, stop:1 #TitleBackEnd); }
+
+/* Login dialog */
+#LoginDlg { background-color: #LoginBack; }
+#LoginDlg QLabel { color: #StaticText; }
+#LoginDlg QLineEdit { color: #ButtonText; background-color: #MainBack; border: 1px solid #DarkBorder; border-radius: 3px; padding: 0 6px; }
+#LoginDlg QLineEdit:focus { border: 1px solid #LoginTitlePartBack; }
+QLabel#Licence { color: #TitleTextColor; }
+
+/* Common buttons */
+QToolButton#CommonToolButton, QToolButton#NormalFunctionToolButton, QPushButton#PushButtonMessage {
+  color: #ButtonText; background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #BoxDialogTitleBackBegin, stop:1 #BoxDialogTitleBackEnd);
+  border: 1px solid #DarkBorder; border-radius: 4px; padding: 4px 14px; min-width: 60px; }
+QToolButton#CommonToolButton:hover, QToolButton#NormalFunctionToolButton:hover, QPushButton#PushButtonMessage:hover { border: 1px solid #BoxDialogTitlePartBack; }
+QToolButton#CommonToolButton:pressed, QToolButton#NormalFunctionToolButton:pressed, QPushButton#PushButtonMessage:pressed { background: #BoxDialogTitleBackEnd; }
+QToolButton#CommonToolButton:disabled { color: #DarkBorder; }
+QCheckBox#CommonCheckButton { color: #StaticText; spacing: 6px; }
+QCheckBox#CommonCheckButton::indicator { width: 14px; height: 14px; }
+QCheckBox#CommonCheckButton::indicator:unchecked { image: url(@skinpath/icons/uncheck.png); }
+QCheckBox#CommonCheckButton::indicator:checked { image: url(@skinpath/icons/check.png); }
+
+/* Message box and box dialogs */
+#CMessageBox { background-color: #MessageBoxBack; }
+QLabel#qt_msgbox_label { color: #StaticText; font-size: 10pt; }
+#BoxDialog_CAboutDialog, #CWaitingWidget { background-color: #BoxDialogBack; }
+
+/* Home page */
+#ButtonPannel { background: transparent; }
+QGroupBox#ButtonPanelGroup { color: #TitleTextColor; font-size: 11pt; font-weight: bold; border: none; border-top: 1px solid #DarkBorder; margin-top: 14px; padding-top: 8px; }
+QGroupBox#ButtonPanelGroup::title { subcontrol-origin: margin; left: 0px; padding: 0 4px; }
+QLabel#ButtonPannelTip { color: #TitleTextColor; }
+
+/* Drawer box, device tree title buttons, item rows */
+QToolButton#DeviceTreeTitleButton { color: #ButtonText; background-color: #TitleBackBegin; border: none; border-bottom: 1px solid #DarkBorder; }
+#CDrawerBox { background: transparent; }
+#ItemOperationWidget QToolButton { border: none; background: transparent; }
+#ItemOperationWidget QToolButton:hover { background-color: rgba(127, 127, 127, 60); }
+
+/* Tables, lists, scroll bars */
+QTableView, QTreeView, QListView { color: #StaticText; background-color: #BoxDialogBack; alternate-background-color: #MainBack; border: 1px solid #DarkBorder; selection-background-color: #VideoWidgetSelected; selection-color: #ButtonText; }
+QHeaderView::section { color: #ButtonText; background-color: #TitleBackBegin; border: none; border-right: 1px solid #DarkBorder; padding: 4px; }
+QScrollBar#VerticalScrollBar:vertical, QScrollBar:vertical { background: #MainBack; width: 10px; margin: 0; }
+QScrollBar::handle:vertical { background: #VideoWidgetUnSelected; min-height: 24px; border-radius: 4px; }
+QScrollBar#HorizontalScrollBar:horizontal, QScrollBar:horizontal { background: #MainBack; height: 10px; margin: 0; }
+QScrollBar::handle:horizontal { background: #VideoWidgetUnSelected; min-width: 24px; border-radius: 4px; }
+QScrollBar::add-line, QScrollBar::sub-line { width: 0; height: 0; }
+
+/* Inputs */
+QLineEdit, QComboBox, QSpinBox, QDateTimeEdit { color: #StaticText; background-color: #BoxDialogBack; border: 1px solid #DarkBorder; border-radius: 2px; min-height: 20px; }
+QComboBox QAbstractItemView { background-color: #BoxDialogBack; color: #StaticText; }
+QMenu { color: #StaticText; background-color: #BoxDialogBack; border: 1px solid #DarkBorder; }
+QMenu::item:selected { background-color: #VideoWidgetSelected; color: #ButtonText; }
+QProgressBar { border: 1px solid #DarkBorder; border-radius: 3px; text-align: center; color: #ButtonText; background: #MainBack; }
+QProgressBar::chunk { background-color: #VideoWidgetSelected; }
+QLabel[alarm="true"] { color: rgb(255, 0, 0); }

@@ -1,0 +1,91 @@
+// The program-level behaviour of the core: one copy at a time (and again after the first was
+// killed with SIGKILL), the crash dump with a backtrace, and the 799 restart.
+
+#include <signal.h>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
+#include <QTest>
+
+#include "ProgramFolder.h"
+#include "core/CAppStartup.h"
+#include "core/CSingleInstance.h"
+
+class TestAppProcess : public QObject
+{
+    Q_OBJECT
+
+    static QString helper() { return QCoreApplication::applicationDirPath() + QStringLiteral("/appcore_helper"); }
+
+    static bool waitForLine(QProcess &p, const QByteArray &line)
+    {
+        return QTest::qWaitFor([&] {
+            p.waitForReadyRead(100);
+            return p.peek(4096).contains(line);
+        }, 30000);
+    }
+
+private slots:
+    void applicationName()
+    {
+        QCOMPARE(CAppStartup::applicationNameOf(QStringLiteral("/opt/x/Lunvik.exe")), QStringLiteral("Lunvik"));
+        QCOMPARE(CAppStartup::applicationNameOf(QStringLiteral("/opt/x/Lunvik")), QStringLiteral("Lunvik"));
+    }
+
+    void secondCopyRefusedUntilTheFirstDies()
+    {
+        QProcess first;
+        first.start(helper(), {QStringLiteral("lock")});
+        QVERIFY(waitForLine(first, "locked"));
+        QVERIFY(CSingleInstance::isRunning(QStringLiteral("Lunvik")));
+        {
+            CSingleInstance second(QStringLiteral("Lunvik"));
+            QVERIFY(!second.acquire());
+            QVERIFY(second.lockPath().endsWith(QLatin1String("/SystemObject_Lunvik")));
+        }
+        ::kill(pid_t(first.processId()), SIGKILL);
+        QVERIFY(first.waitForFinished(30000));
+        CSingleInstance again(QStringLiteral("Lunvik"));
+        QVERIFY(again.acquire());
+        QVERIFY(!CSingleInstance::isRunning(QStringLiteral("Nobody")));
+    }
+
+    void crashLeavesDumpWithBacktrace()
+    {
+        const QString dump = programFolder() + QStringLiteral("/CrashDumpFile.dmp");
+        QFile::remove(dump);
+        QProcess crasher;
+        crasher.start(helper(), {QStringLiteral("crash")});
+        QVERIFY(crasher.waitForFinished(30000));
+        QCOMPARE(crasher.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(crasher.exitCode(), 255);   // -1
+        QFile file(dump);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray text = file.readAll();
+        QVERIFY2(text.contains("Exception Code:0xb"), text.constData());   // SIGSEGV
+        QVERIFY(text.contains("Backtrace:"));
+        QVERIFY2(text.contains("appcore_helper"), text.constData());
+        QVERIFY(crasher.readAllStandardError().contains("App Lunvik Crashed, Report Error Exception Code:0xb"));
+    }
+
+    void exitCode799RestartsOnce()
+    {
+        QFile::remove(programFolder() + QStringLiteral("/runs.log"));
+        QProcess first;
+        first.start(helper(), {QStringLiteral("restart")});
+        QVERIFY(first.waitForFinished(30000));
+        QFile log(programFolder() + QStringLiteral("/runs.log"));
+        QVERIFY(QTest::qWaitFor([&] {
+            return log.open(QIODevice::ReadOnly) && (log.readAll().count('\n') >= 2 || (log.close(), false));
+        }, 30000));
+        log.close();
+        QTest::qWait(500);   // a third run would have shown by now
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        QCOMPARE(log.readAll(), QByteArray("locked\nlocked\n"));
+        QVERIFY(!CAppStartup::restartIfAsked(0, helper()));
+    }
+};
+
+QTEST_MAIN(TestAppProcess)
+#include "tst_appprocess.moc"

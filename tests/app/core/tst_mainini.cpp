@@ -1,0 +1,146 @@
+// The settings store over real files in the test's program folder: defaults, keys written by
+// hand in another letter case, the range rules, the write-back and owner-only files.
+
+#include <sys/stat.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+#include "ProgramFolder.h"
+#include "core/CMainIni.h"
+
+class TestMainIni : public QObject
+{
+    Q_OBJECT
+
+    static QString appIni() { return programFolder() + QStringLiteral("/config.ini"); }
+
+    static void writeFile(const QString &path, const QByteArray &text)
+    {
+        QDir().mkpath(path.left(path.lastIndexOf(QLatin1Char('/'))));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text);
+    }
+
+    static QByteArray readFile(const QString &path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+private slots:
+    void init()
+    {
+        QFile::remove(appIni());
+        QDir(programFolder() + QStringLiteral("/data")).removeRecursively();
+        CMainIni::resetForTest();
+    }
+
+    void defaultsWithoutFile()
+    {
+        QCOMPARE(CMainIni::getTheme(), QStringLiteral("default"));
+        QCOMPARE(CMainIni::getShowTheme(), true);
+        QCOMPARE(CMainIni::getFontSize(), 10);
+        QCOMPARE(CMainIni::getBoxDialogTitleTextFontSize(), 11);
+        QCOMPARE(CMainIni::getBoxDialogTitleHeight(), 35);
+        QCOMPARE(CMainIni::getWindowSize(), QSize(1080, 720));
+        QCOMPARE(CMainIni::getMinimizeSize(), QSize(1080, 720));
+        QCOMPARE(CMainIni::getShowWizard(), true);
+        QCOMPARE(CMainIni::getAutoCaptureTime(), 60);
+        QCOMPARE(CMainIni::getLoginInfo().userName, QStringLiteral("admin"));
+        QCOMPARE(CMainIni::getDefaultVendor(), QStringLiteral("Dunmere"));
+        QCOMPARE(CMainIni::getDefaultPort(), QStringLiteral("34567"));
+        QCOMPARE(CMainIni::getOneWndTourTime(), 5);
+        QCOMPARE(CMainIni::maxAlarmInfoNum(), 30000);
+        QCOMPARE(CMainIni::getFluencyLevel(), 4);
+        QCOMPARE(CMainIni::getAutoSyncSystemTime(), true);
+        QCOMPARE(CMainIni::getOverWrite(), true);
+        QVERIFY(!QFile::exists(appIni()));   // nothing is written by reading
+    }
+
+    void keysInOtherCase()
+    {
+        writeFile(appIni(), "[LOCAL]\nLANGUAGE=zh_cn\n[gui]\nTHEME=dark\nwidth=1280\n[AlarmGLOBAL]\nmotiondetect=true\n");
+        QCOMPARE(CMainIni::getLanguage(), QStringLiteral("zh_cn"));
+        QCOMPARE(CMainIni::getTheme(), QStringLiteral("dark"));
+        QCOMPARE(CMainIni::getWindowSize().width(), 1280);
+        QCOMPARE(CMainIni::getMotionDetect(), true);
+        // A setter writes under the spelling the file already has, not a second key.
+        CMainIni::setTheme(QStringLiteral("blue"));
+        const QByteArray text = readFile(appIni());
+        QCOMPARE(text.count("THEME="), 1);
+        QVERIFY(!text.contains("theme=blue") || text.contains("THEME=blue"));
+        CMainIni::resetForTest();
+        QCOMPARE(CMainIni::getTheme(), QStringLiteral("blue"));
+    }
+
+    void rangeRules_data()
+    {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<int>("fluency");
+        QTest::addColumn<int>("maxAlarms");
+        QTest::newRow("0") << QByteArray("0") << 1 << 30000;
+        QTest::newRow("-5") << QByteArray("-5") << 1 << 30000;
+        QTest::newRow("7") << QByteArray("7") << 7 << 7;
+        QTest::newRow("9") << QByteArray("9") << 7 << 9;
+        QTest::newRow("text") << QByteArray("abc") << 1 << 30000;
+    }
+
+    void rangeRules()
+    {
+        QFETCH(QByteArray, stored);
+        QFETCH(int, fluency);
+        QFETCH(int, maxAlarms);
+        writeFile(appIni(), "[Local]\nFluencyLevel=" + stored + "\n");
+        writeFile(programFolder() + QStringLiteral("/data/users/admin/config.ini"),
+                  "[System]\nMaxAlarmInfoNum=" + stored + "\n");
+        QCOMPARE(CMainIni::getFluencyLevel(), fluency);
+        QCOMPARE(CMainIni::getMaxAlarmInfoNum(), maxAlarms);
+        QCOMPARE(CMainIni::maxAlarmInfoNum(), maxAlarms);
+    }
+
+    void userFileFollowsTheLogin()
+    {
+        writeFile(programFolder() + QStringLiteral("/data/users/ann/config.ini"), "[Thessor]\nFilePacketTime=15\n");
+        CMainIni::setLoginInfo(QStringLiteral("ann"), QStringLiteral("ABCDEF0123456789"), 0);
+        QCOMPARE(CMainIni::getFilePacketTime(), 15);
+        CMainIni::setDiskNo(QStringLiteral("/rec1,/rec2"));
+        QCOMPARE(CMainIni::getDiskNo(), QStringLiteral("/rec1,/rec2"));
+        // A user name from the file never leaves data/users.
+        CMainIni::setLoginInfo(QStringLiteral("../../evil"), QString(), 0);
+        QVERIFY(CMainIni::userIniPath().startsWith(programFolder() + QStringLiteral("/data/users/")));
+        QVERIFY(!CMainIni::userIniPath().contains(QLatin1String("/../")));
+    }
+
+    void writeBackAndOwnerOnlyFile()
+    {
+        writeFile(appIni(), "[GUI]\nFontSize=14\n[AlarmGlobal]\nSoundBD=true\nSoundFileMD=/no/such/file.wav\n");
+        CMainIni::loadData();
+        QCOMPARE(CMainIni::getSoundFileMD(), QString());   // a missing sound file is forgotten
+        CMainIni::setSoundMD(true);
+        CMainIni::setLoginInfo(QStringLiteral("admin"), QStringLiteral("00FF00FF00FF00FF"), 0);
+        CMainIni::saveData();
+        CMainIni::resetForTest();
+        QCOMPARE(CMainIni::getSoundMD(), true);
+        QCOMPARE(CMainIni::getSoundBD(), true);
+        QCOMPARE(CMainIni::getFontSize(), 14);             // not written back
+        QCOMPARE(CMainIni::getSoundFileMD(), QString());
+        QCOMPARE(CMainIni::getLoginInfo().password, QStringLiteral("00FF00FF00FF00FF"));
+        struct stat st = {};
+        QCOMPARE(::stat(QFile::encodeName(appIni()).constData(), &st), 0);
+        QCOMPARE(int(st.st_mode & 0777), 0600);
+    }
+
+    void newFileIsOwnerOnly()
+    {
+        CMainIni::setAutoLogin(true);
+        struct stat st = {};
+        QCOMPARE(::stat(QFile::encodeName(appIni()).constData(), &st), 0);
+        QCOMPARE(int(st.st_mode & 0777), 0600);
+    }
+};
+
+QTEST_MAIN(TestMainIni)
+#include "tst_mainini.moc"

@@ -1,0 +1,191 @@
+// logs.db: written from two threads at once, read back page by page with the counts the pages
+// show, purged by age under an injected clock, and a failed insert reported, not counted.
+
+#include <atomic>
+#include <cstring>
+#include <thread>
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTest>
+
+#include "ProgramFolder.h"
+#include "core/CSqlLogManager.h"
+
+namespace {
+
+Zabrel_LogInfo entry(int logType, int subType, const QDateTime &t, int device, const char *info = "")
+{
+    Zabrel_LogInfo r{};
+    r.LogType = uint32_t(logType);
+    r.SubLogType = uint32_t(subType);
+    r.Year = uint32_t(t.date().year());
+    r.Month = uint32_t(t.date().month());
+    r.Day = uint32_t(t.date().day());
+    r.Hour = uint32_t(t.time().hour());
+    r.Minute = uint32_t(t.time().minute());
+    r.Second = uint32_t(t.time().second());
+    r.DeviceID = uint32_t(device);
+    std::strncpy(r.Info, info, sizeof(r.Info) - 1);
+    r.Status = 1;
+    return r;
+}
+
+} // namespace
+
+class TestSqlLogManager : public QObject
+{
+    Q_OBJECT
+
+    QString dbPath;
+    const QDateTime base = QDateTime(QDate(2026, 3, 5), QTime(7, 8, 9));
+
+private slots:
+    void init()
+    {
+        dbPath = programFolder() + QStringLiteral("/data/users/admin/logs.db");
+        QDir().mkpath(programFolder() + QStringLiteral("/data/users/admin"));
+        QFile::remove(dbPath);
+    }
+
+    void twoWritersAndPagedQueries()
+    {
+        CSqlLogManager store(dbPath);
+        store.start();
+        constexpr int kEach = 150;
+        auto writer = [&](int logType) {
+            for (int i = 0; i < kEach; ++i)
+                QCOMPARE(store.addLog(entry(logType, i % 3 + 1, base.addSecs(i), i, "info")), 1);
+        };
+        std::thread a(writer, 0);
+        std::thread b(writer, 1);
+        a.join();
+        b.join();
+        QVERIFY(store.waitIdle(30000));
+        QCOMPARE(store.writtenCount(), 2 * kEach);
+
+        QSignalSpy rows(&store, &CSqlLogManager::queryLogInfoResult);
+        QSignalSpy counts(&store, &CSqlLogManager::getQueryLogInfoNumResult);
+        const QDateTime to = base.addSecs(kEach);
+        store.queryLogs(128, base, to, 0, 0, -1, 0);
+        QCOMPARE(rows.size(), 128);
+        QCOMPARE(counts.last().at(1).toInt(), 128);
+        const int lastId = counts.last().at(3).toInt();
+        rows.clear();
+        store.queryLogs(128, base, to, 0, 0, -1, 2);   // next page: the 22 rows after the first 128
+        QCOMPARE(rows.size(), kEach - 128);
+        QCOMPARE(counts.last().at(0).toInt(), 1);
+        QCOMPARE(counts.last().at(1).toInt(), kEach - 128);   // rows found, not the page size
+        QVERIFY(counts.last().at(2).toInt() > lastId);
+        rows.clear();
+        store.queryLogs(128, base, to, 0, 0, -1, 1);   // back to the first page
+        QCOMPARE(rows.size(), 128);
+        QCOMPARE(counts.last().at(0).toInt(), 0);
+
+        // Alarm log: sub type n asks for stored sub type n - 1; info is not stored there.
+        rows.clear();
+        store.queryLogs(500, base, to, 1, 3, -1, 0);
+        QCOMPARE(rows.size(), kEach / 3);
+        for (const QList<QVariant> &r : std::as_const(rows)) {
+            const Zabrel_LogInfo log = r.at(0).value<Zabrel_LogInfo>();
+            QCOMPARE(log.SubLogType, 2u);
+            QCOMPARE(log.Info[0], '\0');
+            QCOMPARE(log.Status, 1u);
+        }
+        QCOMPARE(counts.last().at(1).toInt(), kEach / 3);
+
+        QSignalSpy created(&store, &CSqlLogManager::emitCreateExcel);
+        QSignalSpy backup(&store, &CSqlLogManager::emitGetBackupLogInfo);
+        QSignalSpy closed(&store, &CSqlLogManager::emitCloseExcel);
+        store.queryBackupLogs(base, to, 0, 0, -1);
+        QCOMPARE(created.size(), 1);
+        QCOMPARE(backup.size(), kEach);
+        QCOMPARE(backup.last().at(1).toInt(), kEach);
+        QCOMPARE(closed.size(), 1);
+    }
+
+    void longInfoAndOtherLogTypes()
+    {
+        CSqlLogManager store(dbPath);
+        store.start();
+        const QByteArray hundred(100, 'a');
+        QCOMPARE(store.addLog(entry(0, 1, base, 1, hundred.constData())), 1);
+        QCOMPARE(store.addLog(entry(2, 1, base, 1)), 1);   // accepted, never stored
+        QVERIFY(store.waitIdle(30000));
+        QCOMPARE(store.writtenCount(), 1);
+        QSignalSpy rows(&store, &CSqlLogManager::queryLogInfoResult);
+        store.queryLogs(10, base, base, 0, 0, -1, 0);
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(QByteArray(rows.at(0).at(0).value<Zabrel_LogInfo>().Info), hundred.left(64));
+    }
+
+    void purgeByAge()
+    {
+        QDateTime now = base.addDays(100);
+        std::atomic<qint64> nowSecs{now.toSecsSinceEpoch()};
+        CSqlLogManager store(dbPath, [&nowSecs] { return QDateTime::fromSecsSinceEpoch(nowSecs.load()); });
+        store.start();
+        for (int age : {0, 10, 29, 31, 45, 99})
+            store.addLog(entry(age % 2, 1, now.addDays(-age), age));
+        QVERIFY(store.waitIdle(30000));
+        store.setLogSavingDays(30);
+        QVERIFY(QTest::qWaitFor([&] {
+            QSignalSpy rows(&store, &CSqlLogManager::queryLogInfoResult);
+            store.queryLogs(100, base, now, 0, 0, -1, 0);
+            store.queryLogs(100, base, now, 1, 0, -1, 0);
+            return rows.size() == 3;
+        }, 30000));
+        // An hour later by the clock the writer purges again on its own.
+        store.addLog(entry(0, 1, now.addDays(-20), 20));
+        QVERIFY(store.waitIdle(30000));
+        nowSecs = now.addDays(15).toSecsSinceEpoch();
+        QVERIFY(QTest::qWaitFor([&] {
+            QSignalSpy rows(&store, &CSqlLogManager::queryLogInfoResult);
+            store.queryLogs(100, base, now.addDays(15), 0, 0, -1, 0);
+            store.queryLogs(100, base, now.addDays(15), 1, 0, -1, 0);
+            return rows.size() == 2;   // ages 0 and 10 are now 15 and 25 days old; 20 is 35
+        }, 30000));
+    }
+
+    void failedInsertIsReported()
+    {
+        CSqlLogManager store(dbPath);
+        store.start();
+        QVERIFY(store.addLog(entry(0, 1, base, 1)) == 1);
+        QVERIFY(store.waitIdle(30000));
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("breaker"));
+            db.setDatabaseName(dbPath);
+            QVERIFY(db.open());
+            QSqlQuery(db).exec(QStringLiteral("DROP TABLE operateLogInfo"));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("breaker"));
+        QSignalSpy failed(&store, &CSqlLogManager::logWriteFailed);
+        store.addLog(entry(0, 1, base, 2));
+        store.addLog(entry(1, 1, base, 3));   // the writer goes on with the next entry
+        QVERIFY(store.waitIdle(30000));
+        QTRY_COMPARE_WITH_TIMEOUT(failed.size(), 1, 10000);
+        QCOMPARE(store.writtenCount(), 2);
+    }
+
+    void unopenableDatabase()
+    {
+        QFile blocker(programFolder() + QStringLiteral("/blocker"));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        CSqlLogManager blocked(programFolder() + QStringLiteral("/blocker/logs.db"));
+        QCOMPARE(blocked.addLog(entry(0, 1, base, 1)), 1);   // the first entry is always taken
+        blocked.start();
+        QVERIFY(blocked.waitIdle(30000));
+        QVERIFY(!blocked.isOpen());
+        QCOMPARE(blocked.addLog(entry(0, 1, base, 1)), -1);
+        QCOMPARE(blocked.writtenCount(), 0);
+    }
+};
+
+QTEST_MAIN(TestSqlLogManager)
+#include "tst_sqllogmanager.moc"

@@ -1,0 +1,161 @@
+// Frameless windows: the panel that moves and resizes within its limit, the dialog title strip,
+// and the box-dialog frame that moves by a free spot only.
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QToolButton>
+#include <QtTest>
+
+#include "shell/CBoxDialog.h"
+#include "shell/CDialogTitle.h"
+#include "shell/CFramelessWidget.h"
+
+namespace {
+void drag(QWidget *w, const QPoint &from, const QPoint &to, Qt::MouseButton button = Qt::LeftButton)
+{
+    const QPoint g0 = w->mapToGlobal(from);
+    QMouseEvent press(QEvent::MouseButtonPress, from, g0, button, button, {});
+    QCoreApplication::sendEvent(w, &press);
+    const QPoint g1 = g0 + (to - from);
+    QMouseEvent move(QEvent::MouseMove, to, g1, Qt::NoButton, button, {});
+    QCoreApplication::sendEvent(w, &move);
+    QMouseEvent release(QEvent::MouseButtonRelease, to, g1, button, Qt::NoButton, {});
+    QCoreApplication::sendEvent(w, &release);
+}
+
+void hover(QWidget *w, const QPoint &at)
+{
+    QMouseEvent move(QEvent::MouseMove, at, w->mapToGlobal(at), Qt::NoButton, Qt::NoButton, {});
+    QCoreApplication::sendEvent(w, &move);
+}
+} // namespace
+
+class TestShellFrames : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void hitTest_data()
+    {
+        QTest::addColumn<QPoint>("point");
+        QTest::addColumn<int>("shape");
+        QTest::addColumn<int>("direction");
+        QTest::newRow("left edge") << QPoint(0, 50) << int(Qt::SizeHorCursor) << 1;
+        QTest::newRow("right edge") << QPoint(98, 50) << int(Qt::SizeHorCursor) << 2;
+        QTest::newRow("top edge") << QPoint(50, 0) << int(Qt::SizeVerCursor) << 3;
+        QTest::newRow("bottom right") << QPoint(99, 99) << int(Qt::SizeFDiagCursor) << 7;
+        QTest::newRow("bottom left") << QPoint(1, 99) << int(Qt::SizeBDiagCursor) << 6;
+        QTest::newRow("top right") << QPoint(99, 1) << int(Qt::SizeBDiagCursor) << 8;
+        QTest::newRow("top-left corner moves") << QPoint(1, 1) << int(Qt::SizeAllCursor) << 0;
+        QTest::newRow("middle") << QPoint(50, 50) << int(Qt::SizeAllCursor) << 0;
+    }
+
+    void hitTest()
+    {
+        QFETCH(QPoint, point);
+        QFETCH(int, shape);
+        QFETCH(int, direction);
+        int dir = -1;
+        QCOMPARE(int(CFramelessWidget::hitTest(point.x(), point.y(), 100, 100, &dir)), shape);
+        QCOMPARE(dir, direction);
+    }
+
+    void panelStaysInsideItsLimit()
+    {
+        QWidget parent;
+        parent.resize(400, 300);
+        CFramelessWidget panel(QRect(10, 10, 300, 200), &parent, true);
+        QCOMPARE(panel.geometry(), QRect(10, 10, 100, 100));
+        QVERIFY(panel.closeButton());
+        // Left edge far to the right: 25 pixels wide.
+        hover(&panel, QPoint(0, 50));
+        drag(&panel, QPoint(0, 50), QPoint(500, 50));
+        QCOMPARE(panel.width(), 25);
+        // Left edge past the limit: stops at the limit.
+        panel.setGeometry(50, 50, 100, 100);
+        hover(&panel, QPoint(0, 50));
+        drag(&panel, QPoint(0, 50), QPoint(-200, 50));
+        QCOMPARE(panel.x(), 10);
+        // Moved past the right edge of the limit: left edge at limit.right - width.
+        panel.setGeometry(50, 50, 100, 100);
+        hover(&panel, QPoint(50, 50));
+        drag(&panel, QPoint(50, 50), QPoint(900, 50));
+        QCOMPARE(panel.x(), QRect(10, 10, 300, 200).right() - 100);
+        // A right-button drag does nothing.
+        const QRect before = panel.geometry();
+        hover(&panel, QPoint(50, 50));
+        drag(&panel, QPoint(50, 50), QPoint(10, 10), Qt::RightButton);
+        QCOMPARE(panel.geometry(), before);
+    }
+
+    void dialogTitleMaximiseAndRestore()
+    {
+        QWidget window;
+        window.setGeometry(100, 100, 300, 200);
+        CDialogTitle title(&window);
+        title.setSkinPath(QStringLiteral("/nowhere"));
+        title.setGeometry(0, 0, 300, 30);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QRect normal = window.geometry();
+        QTest::mouseDClick(&title, Qt::LeftButton, {}, QPoint(100, 10));
+        QVERIFY(title.isMaximized());
+        QCOMPARE(window.geometry(), window.screen()->availableGeometry());
+        QVERIFY(title.maxButton()->isChecked());
+        QCOMPARE(title.maxButton()->toolTip(), QStringLiteral("Normal"));
+        // Dragging the strip of the maximised window restores it and moves it by the drag
+        // distance from the maximised position.
+        const QPoint maximisedPos = window.pos();
+        title.mover().setSystemMoveAllowed(false);
+        drag(&title, QPoint(100, 10), QPoint(130, 50));
+        QVERIFY(!title.isMaximized());
+        QCOMPARE(window.size(), normal.size());
+        QCOMPARE(window.pos(), maximisedPos + QPoint(30, 40));
+        // The minimise lock also stops the double-click.
+        title.hideMinButton(true);
+        QTest::mouseDClick(&title, Qt::LeftButton, {}, QPoint(100, 10));
+        QVERIFY(!title.isMaximized());
+        title.hideMinButton(false);
+        title.hideMaxButton();
+        QTest::mouseDClick(&title, Qt::LeftButton, {}, QPoint(100, 10));
+        QVERIFY(title.isMaximized());
+    }
+
+    void dialogTitleCloseHides()
+    {
+        QWidget window;
+        CDialogTitle title(&window);
+        window.show();
+        QSignalSpy closed(&title, &CDialogTitle::closed);
+        QTest::mouseClick(title.closeButton(), Qt::LeftButton);
+        QCOMPARE(closed.size(), 1);
+        QVERIFY(!window.isVisible());
+    }
+
+    void boxDialogMovesByFreeSpotOnly()
+    {
+        CBoxDialog box;
+        box.resize(316, 299);
+        auto *label = new QLabel(QStringLiteral("label"), &box);
+        label->setGeometry(40, 100, 100, 20);
+        box.move(200, 200);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        box.mover().setSystemMoveAllowed(false);
+        drag(&box, QPoint(150, 15), QPoint(170, 35));
+        QCOMPARE(box.pos(), QPoint(220, 220));
+        // A press on the label reaches the dialog (labels take no press) but does not move it.
+        const QPoint g0 = label->mapToGlobal(QPoint(5, 5));
+        QMouseEvent press(QEvent::MouseButtonPress, QPoint(45, 105), g0, Qt::LeftButton, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(&box, &press);
+        QMouseEvent move(QEvent::MouseMove, QPoint(95, 155), g0 + QPoint(50, 50), Qt::NoButton, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(&box, &move);
+        QCOMPARE(box.pos(), QPoint(220, 220));
+        QVERIFY(!box.mask().isEmpty());
+    }
+};
+
+QTEST_MAIN(TestShellFrames)
+#include "tst_shellframes.moc"

@@ -1,0 +1,407 @@
+// The common widgets: message box, toast, address editor, drop base, drawer box, count-down
+// box and the process state labels.
+
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QDrag>
+#include <QLabel>
+#include <QMimeData>
+#include <QPropertyAnimation>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStandardItemModel>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QTimerEvent>
+#include <QToolButton>
+#include <QtTest>
+
+#include "shell/CDrawerBox.h"
+#include "shell/CDrawerBoxItem.h"
+#include "shell/CDropWidget.h"
+#include "shell/CMessageBox.h"
+#include "shell/CMyIpAddrEdit.h"
+#include "shell/CMyIpPartLineEdit.h"
+#include "shell/CMyListView.h"
+#include "shell/CSystemState.h"
+#include "shell/CWaitingWidget.h"
+#include "shell/FancyMessageBox.h"
+
+namespace {
+int g_pressIndex = 0;
+QString g_seenText;
+bool g_escape = false;
+
+void pressButton(CMessageBox *box)
+{
+    g_seenText = box->textLabel()->text();
+    if (g_escape) {
+        QTest::keyClick(box, Qt::Key_Escape);
+        return;
+    }
+    QTest::mouseClick(box->buttons().at(g_pressIndex), Qt::LeftButton);
+}
+
+void typeInto(QWidget *w, const QString &text)
+{
+    for (QChar c : text)
+        QTest::keyClick(w, c.toLatin1());
+}
+} // namespace
+
+class TestShellWidgets : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { CMessageBox::setPromptHook(pressButton); }
+
+    void messageBoxAnswers_data()
+    {
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<int>("press");
+        QTest::addColumn<int>("buttons");
+        QTest::addColumn<int>("result");
+        QTest::newRow("no texts: one OK") << QStringList{QString(), QString(), QString()} << 0 << 1 << 0;
+        QTest::newRow("yes") << QStringList{"Yes", "No", QString()} << 0 << 2 << 0;
+        QTest::newRow("no") << QStringList{"Yes", "No", QString()} << 1 << 2 << 1;
+        QTest::newRow("gap in the texts") << QStringList{"A", QString(), "C"} << 1 << 2 << 1;
+    }
+
+    void messageBoxAnswers()
+    {
+        QFETCH(QStringList, texts);
+        QFETCH(int, press);
+        QFETCH(int, buttons);
+        QFETCH(int, result);
+        g_pressIndex = press;
+        g_escape = false;
+        int seenButtons = -1;
+        CMessageBox::setPromptHook([](CMessageBox *box) {
+            box->setProperty("count", int(box->buttons().size()));
+            qApp->setProperty("lastCount", int(box->buttons().size()));
+            pressButton(box);
+        });
+        QCOMPARE(CMessageBox::question(nullptr, "Prompt", "Text", texts[0], texts[1], texts[2]), result);
+        seenButtons = qApp->property("lastCount").toInt();
+        QCOMPARE(seenButtons, buttons);
+        CMessageBox::setPromptHook(pressButton);
+    }
+
+    // Escape never gives the first button ("Yes" as a rule).
+    void messageBoxEscapeIsNoAnswer()
+    {
+        g_escape = true;
+        QCOMPARE(CMessageBox::question(nullptr, "Prompt", "Delete?", "Yes", "No"), -1);
+        g_escape = false;
+    }
+
+    // A device name with markup is shown as it is, not interpreted.
+    void messageBoxPlainText()
+    {
+        g_pressIndex = 0;
+        const QString name = QStringLiteral("<b>cam</b><img src=x>");
+        CMessageBox::information(nullptr, "Prompt", name);
+        QCOMPARE(g_seenText, name);
+        CMessageBox box(CMessageBox::Information, "t", name);
+        QCOMPARE(box.textLabel()->textFormat(), Qt::PlainText);
+        QVERIFY(!box.textLabel()->wordWrap());
+    }
+
+    void messageBoxVeilCoversParent()
+    {
+        QWidget parent;
+        parent.resize(600, 400);
+        parent.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&parent));
+        CMessageBox::setPromptHook([](CMessageBox *box) {
+            QWidget *veil = nullptr;
+            for (QWidget *child : box->parentWidget()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+                if (child != box && child->isVisible() && child->metaObject()->className() == QByteArray("CVeilWidget"))
+                    veil = child;
+            qApp->setProperty("veilGeometry", veil ? veil->geometry() : QRect());
+            QTest::mouseClick(box->buttons().at(0), Qt::LeftButton);
+        });
+        CMessageBox::question(&parent, "Prompt", "Close?", "Yes", "No");
+        QCOMPARE(qApp->property("veilGeometry").toRect(), parent.rect());
+        for (QWidget *child : parent.findChildren<QWidget *>())
+            QVERIFY(child->metaObject()->className() != QByteArray("CVeilWidget"));
+        CMessageBox::setPromptHook(pressButton);
+    }
+
+    void messageBoxButtonAddedTwice()
+    {
+        CMessageBox box(CMessageBox::NoIcon, QString(), QString());
+        auto *a = new QPushButton("a");
+        box.addButton(a, QDialogButtonBox::ActionRole);
+        box.addButton("b", QDialogButtonBox::ActionRole);
+        box.addButton(a, QDialogButtonBox::ActionRole);
+        QCOMPARE(box.buttons().size(), 2);
+        QCOMPARE(box.buttons().indexOf(a), 1);
+        box.addButton(nullptr, QDialogButtonBox::ActionRole);
+        QCOMPARE(box.buttons().size(), 2);
+    }
+
+    void toastReplacesAndFades()
+    {
+        FancyMessageBox *toast = FancyMessageBox::instance();
+        FancyMessageBox::showToast(QStringLiteral("first"));
+        QVERIFY(toast->isVisible());
+        QCOMPARE(toast->text(), QStringLiteral("first"));
+        toast->fadeAnimation()->setCurrentTime(1200);
+        QCOMPARE(toast->opacity(), 1.0);
+        FancyMessageBox::showToast(QStringLiteral("a much longer second text"));
+        QCOMPARE(toast->text(), QStringLiteral("a much longer second text"));
+        QCOMPARE(toast->fadeAnimation()->currentTime(), 0);
+        QFont bold = toast->font();
+        bold.setBold(true);
+        bold.setPointSize(10);
+        QCOMPARE(toast->width(), QFontMetrics(bold).horizontalAdvance(toast->text()) + 20);
+        QCOMPARE(toast->height(), 50);
+        toast->fadeAnimation()->setCurrentTime(3000);
+        QVERIFY(!toast->isVisible());
+        FancyMessageBox::showToast(QString());
+        QCOMPARE(toast->size(), QSize(20, 50));
+    }
+
+    void toastFromAnotherThread()
+    {
+        FancyMessageBox::instance()->hide();
+        QThread *worker = QThread::create([] { FancyMessageBox::showToast(QStringLiteral("from a worker")); });
+        worker->start();
+        QVERIFY(worker->wait(10000));
+        delete worker;
+        QTRY_COMPARE(FancyMessageBox::instance()->text(), QStringLiteral("from a worker"));
+        QVERIFY(FancyMessageBox::instance()->isVisible());
+    }
+
+    void ipEditSetText_data()
+    {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("address") << "192.168.1.10" << "192.168.1.10";
+        QTest::newRow("leading zeros") << "001.002.003.004" << "001.002.003.004";
+        QTest::newRow("three octets") << "192.168.1" << "...";
+        QTest::newRow("octet of 256") << "192.168.1.256" << "...";
+        QTest::newRow("five octets") << "1.2.3.4.5" << "...";
+        QTest::newRow("leading blank") << " 1.2.3.4" << "...";
+        QTest::newRow("empty") << "" << "...";
+    }
+
+    void ipEditSetText()
+    {
+        QFETCH(QString, input);
+        QFETCH(QString, text);
+        CMyIpAddrEdit edit;
+        edit.setText(QStringLiteral("9.9.9.9"));
+        edit.setText(input);
+        QCOMPARE(edit.text(), text);
+    }
+
+    void ipEditTyping()
+    {
+        CMyIpAddrEdit edit;
+        edit.resize(200, 24);
+        edit.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&edit));
+        edit.octet(0)->setFocus();
+        QSignalSpy edited(&edit, &CMyIpAddrEdit::textedited);
+        typeInto(edit.octet(0), "192");
+        QVERIFY(edit.octet(1)->hasFocus());
+        typeInto(edit.octet(1), "26");
+        QVERIFY(edit.octet(2)->hasFocus());
+        typeInto(edit.octet(2), "25");
+        QVERIFY(edit.octet(2)->hasFocus());
+        QTest::keyClick(edit.octet(2), Qt::Key_Period);
+        QVERIFY(edit.octet(3)->hasFocus());
+        typeInto(edit.octet(3), "999");
+        QCOMPARE(edit.octet(3)->text(), QStringLiteral("99"));
+        QTest::keyClick(edit.octet(3), Qt::Key_Period);
+        QVERIFY(edit.octet(3)->hasFocus());
+        QCOMPARE(edit.text(), QStringLiteral("192.26.25.99"));
+        QVERIFY(!edited.isEmpty());
+        QCOMPARE(edited.last().first().toString(), QStringLiteral("192.26.25.99"));
+        // Arrows cross between octets at their ends.
+        edit.octet(1)->setFocus();
+        edit.octet(1)->setCursorPosition(0);
+        QTest::keyClick(edit.octet(1), Qt::Key_Left);
+        QVERIFY(edit.octet(0)->hasFocus());
+        QCOMPARE(edit.octet(0)->cursorPosition(), 3);
+        edit.octet(3)->setFocus();
+        edit.octet(3)->setCursorPosition(2);
+        QTest::keyClick(edit.octet(3), Qt::Key_Right);
+        QVERIFY(edit.octet(3)->hasFocus());
+    }
+
+    void listViewRightClick()
+    {
+        QStandardItemModel model;
+        model.appendRow(new QStandardItem("view 1"));
+        CMyListView view;
+        view.setModel(&model);
+        view.resize(200, 200);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QSignalSpy right(&view, &CMyListView::rightClicked);
+        view.selectionModel()->clearCurrentIndex();
+        const QPoint empty(100, 180);
+        QTest::mouseClick(view.viewport(), Qt::RightButton, {}, empty);
+        QCOMPARE(right.size(), 0);
+        const QPoint item = view.visualRect(model.index(0, 0)).center();
+        QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, item);
+        QCOMPARE(right.size(), 0);
+        QTest::mouseClick(view.viewport(), Qt::RightButton, {}, item);
+        QCOMPARE(right.size(), 1);
+        QCOMPARE(right.first().first().toModelIndex(), model.index(0, 0));
+    }
+
+    void dropBase_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<bool>("fromOtherPage");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("file from another program") << "text/uri-list" << QByteArray("file:///x") << false << true;
+        QTest::newRow("device tree rows") << "application/x-qabstractitemmodeldatalist" << QByteArray("x") << true << false;
+        QTest::newRow("id data") << "id" << QByteArray("7") << true << false;
+        QTest::newRow("a tab from another page") << "Type" << QByteArray("123456") << true << true;
+    }
+
+    void dropBase()
+    {
+        QFETCH(QString, format);
+        QFETCH(QByteArray, data);
+        QFETCH(bool, fromOtherPage);
+        QFETCH(bool, taken);
+        struct Page : CDropWidget {
+            using CDropWidget::dropEvent;
+        } page;
+        CDropWidget other;
+        QMimeData mime;
+        mime.setData(format, data);
+        QDropEvent drop(QPointF(5, 5), Qt::CopyAction | Qt::MoveAction, &mime, Qt::LeftButton, {});
+        QVERIFY(!page.acceptsDrag(&page, &mime));
+        QCOMPARE(page.acceptsDrag(fromOtherPage ? &other : nullptr, &mime), taken);
+        // A drop from another program (no source) is a copy, never a move.
+        if (!fromOtherPage && taken) {
+            page.dropEvent(&drop);
+            QVERIFY(drop.isAccepted());
+            QCOMPARE(drop.dropAction(), Qt::CopyAction);
+        }
+    }
+
+    void drawerBox()
+    {
+        CDrawerBox box;
+        auto *p1 = new QWidget;
+        auto *p2 = new QWidget;
+        CDrawerBoxItem *i1 = box.addItem("Decoder", p1);
+        CDrawerBoxItem *i2 = box.addItem("Cameras", p2);
+        box.show();
+        QVERIFY(!p1->isVisible() && !p2->isVisible());
+        QVERIFY(!i1->isChecked() && !i2->isChecked());
+        QSignalSpy changed(&box, qOverload<int>(&CDrawerBox::currentItemChanged));
+        QTest::mousePress(i1, Qt::LeftButton);
+        QVERIFY(p1->isVisible() && i1->isChecked());
+        QTest::mousePress(i2, Qt::LeftButton);
+        QVERIFY(!p1->isVisible() && p2->isVisible());
+        QTest::mousePress(i2, Qt::LeftButton);
+        QVERIFY(p2->isVisible() && i2->isChecked());
+        QCOMPARE(changed.size(), 3);
+        QCOMPARE(changed.last().first().toInt(), 1);
+        box.setCurrentItem(-1);
+        QVERIFY(!i2->isChecked());
+        QVERIFY(p2->isVisible());
+        box.setCurrentItem(5);
+        QCOMPARE(box.currentItem(), i2);
+        CDrawerBoxItem *bare = box.addItem("No page");
+        QTest::mousePress(bare, Qt::LeftButton);
+        QCOMPARE(box.currentItem(), bare);
+        QVERIFY(!p2->isVisible());
+    }
+
+    void countDown()
+    {
+        CWaitingWidget box(2, QStringLiteral("Please wait"));
+        QCOMPARE(box.timerLabel()->text(), QStringLiteral("2(Seconds)"));
+        QSignalSpy timeout(&box, &CWaitingWidget::sig_timeout);
+        box.show();
+        box.start();
+        QTimerEvent tick(box.timerId());
+        QCoreApplication::sendEvent(&box, &tick);
+        QCOMPARE(box.timerLabel()->text(), QStringLiteral("1(Seconds)"));
+        QVERIFY(box.isVisible());
+        QCoreApplication::sendEvent(&box, &tick);
+        QCOMPARE(timeout.size(), 1);
+        QVERIFY(!box.isVisible());
+
+        CWaitingWidget zero(0, QString());
+        QSignalSpy zeroTimeout(&zero, &CWaitingWidget::sig_timeout);
+        zero.show();
+        zero.start();
+        QTimerEvent zeroTick(zero.timerId());
+        QCoreApplication::sendEvent(&zero, &zeroTick);
+        QCOMPARE(zeroTimeout.size(), 1);
+        QCOMPARE(zero.timerLabel()->text(), QStringLiteral("-1(Seconds)"));
+
+        CWaitingWidget cancelled(5, QString());
+        QSignalSpy none(&cancelled, &CWaitingWidget::sig_timeout);
+        cancelled.show();
+        cancelled.start();
+        QTest::mouseClick(cancelled.cancelButton(), Qt::LeftButton);
+        QVERIFY(!cancelled.isVisible());
+        QCOMPARE(cancelled.timerId(), 0);
+        QCOMPARE(none.size(), 0);
+    }
+
+    // The labels from a fake /proc: a process of 90 % is marked, memory of 1,024 MB is marked,
+    // no such process leaves line 1 and empties line 3, unchanged machine times leave line 2.
+    void processState()
+    {
+        QTemporaryDir proc;
+        auto write = [&](const QString &rel, const QByteArray &text) {
+            QDir().mkpath(QFileInfo(proc.filePath(rel)).absolutePath());
+            QFile f(proc.filePath(rel));
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(text);
+        };
+        const long hz = sysconf(_SC_CLK_TCK);
+        auto procStat = [&](qint64 ms) {
+            const qint64 ticks = ms * hz / 1000;
+            return QByteArray("42 (Lunvik x) S 1 1 1 0 -1 0 0 0 0 0 ") + QByteArray::number(ticks) + " 0 0 0\n";
+        };
+        write("42/comm", "Lunvik x\n");
+        write("42/stat", procStat(0));
+        write("42/status", "Name:\tLunvik\nVmRSS:\t  1048576 kB\n");
+        write("stat", "cpu  100 0 100 800 0 0 0 0\n");
+        CSystemState state(nullptr, proc.path(), QStringLiteral("Lunvik x"));
+        const int cpus = qMax(1, CProcStat(proc.path()).processorCount());
+        write("42/stat", procStat(900 * cpus));
+        write("stat", "cpu  150 0 150 900 0 0 0 0\n");
+        state.refresh(0);
+        QVERIFY(state.memoryLabel()->text() == QStringLiteral("   1024MB"));
+        QVERIFY(state.memoryLabel()->property("alarm").toBool());
+        QCOMPARE(state.machineLabel()->text(), QStringLiteral("   50%"));
+        // Machine times that did not move leave the text as it was.
+        state.refresh(1000);
+        QCOMPARE(state.machineLabel()->text(), QStringLiteral("   50%"));
+        // One second later the process has used 0.9 s per processor: 90 %, marked.
+        write("42/stat", procStat(1800 * cpus));
+        state.refresh(2000);
+        QCOMPARE(state.processLabel()->text(), QStringLiteral("   90%"));
+        QVERIFY(state.processLabel()->property("alarm").toBool());
+        write("42/stat", procStat(1800 * cpus + 890 * cpus));
+        state.refresh(3000);
+        QCOMPARE(state.processLabel()->text(), QStringLiteral("   89%"));
+        QVERIFY(!state.processLabel()->property("alarm").toBool());
+        QDir(proc.filePath("42")).removeRecursively();
+        state.refresh(4000);
+        QCOMPARE(state.processLabel()->text(), QStringLiteral("   89%"));
+        QCOMPARE(state.memoryLabel()->text(), QString());
+    }
+};
+
+QTEST_MAIN(TestShellWidgets)
+#include "tst_shellwidgets.moc"

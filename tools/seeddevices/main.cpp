@@ -1,0 +1,136 @@
+// kvseed: prepares a program folder for trying the client against the device emulator. It
+// points the client's local-network search at the emulator's search port and, on the first
+// run only, adds the emulator's devices to the administrator's device list through the core
+// library's own exports (log-in, then one add by address per device).
+//
+// Usage: kvseed --devices N --base-port P --search-port S [--address A] [--user U]
+//        [--password-stdin]
+// The program folder is LUNVIK_HOME, as for the client.
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <iostream>
+#include <string>
+#include <thread>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+
+#include "CIniFile.h"
+#include "ProgramFolder.h"
+#include "zabrel_client.h"
+
+namespace {
+std::atomic<bool> g_loaded{false};
+
+void onEvent(int32_t eventClass, int32_t code, int32_t, int32_t, int32_t, intptr_t, int32_t, int32_t, void *)
+{
+    // (3, 21): the user's devices and settings are loaded.
+    if (eventClass == ClientEvent_Media && code == 21)
+        g_loaded.store(true);
+}
+
+struct Options {
+    int devices = 4;
+    int basePort = 0;
+    int searchPort = 0;
+    QByteArray address = "127.0.0.1";
+    QByteArray user = "admin";
+    QByteArray password;
+};
+
+bool parse(const QStringList &args, Options &o, QString &error)
+{
+    for (int i = 1; i < args.size(); ++i) {
+        const QString &a = args.at(i);
+        auto next = [&]() -> QString { return i + 1 < args.size() ? args.at(++i) : QString(); };
+        if (a == QLatin1String("--devices"))
+            o.devices = next().toInt();
+        else if (a == QLatin1String("--base-port"))
+            o.basePort = next().toInt();
+        else if (a == QLatin1String("--search-port"))
+            o.searchPort = next().toInt();
+        else if (a == QLatin1String("--address"))
+            o.address = next().toLatin1();
+        else if (a == QLatin1String("--user"))
+            o.user = next().toUtf8();
+        else if (a == QLatin1String("--password-stdin")) {
+            std::string line;
+            std::getline(std::cin, line);
+            o.password = QByteArray::fromStdString(line);
+        } else {
+            error = QStringLiteral("unknown argument ") + a;
+            return false;
+        }
+    }
+    if (o.devices < 1 || o.devices > 64 || o.basePort <= 0 || o.basePort + o.devices > 65535 || o.searchPort <= 0
+        || o.searchPort > 65535) {
+        error = QStringLiteral("--devices (1-64), --base-port and --search-port are needed");
+        return false;
+    }
+    return true;
+}
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    Options o;
+    QString error;
+    if (!parse(app.arguments(), o, error)) {
+        std::fprintf(stderr, "kvseed: %s\n", qPrintable(error));
+        return 2;
+    }
+    const QString folder = programFolder();
+    QDir().mkpath(folder);
+    {
+        CIniFile ini(folder + QStringLiteral("/config.ini"));
+        ini.setValue(QStringLiteral("Search/TargetAddress"), QString::fromLatin1(o.address));
+        ini.setValue(QStringLiteral("Search/TargetPort"), o.searchPort);
+        ini.sync();
+    }
+    const QString marker = folder + QStringLiteral("/data/kvseed.done");
+    if (QFile::exists(marker)) {
+        std::printf("kvseed: devices were added on an earlier run\n");
+        return 0;
+    }
+
+    Zabrel_Client_Init(0, onEvent, nullptr, ZabrelClientType_Main);
+    int status = 0;
+    const int login = Zabrel_Client_UserLogin(o.user.constData(), o.password.constData(), 0, "");
+    if (login != 1) {
+        std::fprintf(stderr, "kvseed: the log-in of %s failed (%d)\n", o.user.constData(), login);
+        status = 1;
+    } else {
+        for (int waited = 0; !g_loaded.load() && waited < 20000; waited += 20)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        Zabrel_DeviceInfo existing{};
+        if (Zabrel_Client_GetFirstDevice(&existing, 1) == 1) {
+            std::printf("kvseed: the device list is not empty; nothing added\n");
+        } else {
+            for (int i = 0; i < o.devices; ++i) {
+                const QByteArray name = "ZV-Device-" + QByteArray::number(i);
+                const int id = Zabrel_Client_AddDeviceByIP(o.address.constData(), o.basePort + i, "admin", "", 0,
+                                                           name.constData(), 0, 0, 0);
+                if (id <= 0) {
+                    std::fprintf(stderr, "kvseed: adding %s failed (%d)\n", name.constData(), id);
+                    status = 1;
+                } else {
+                    std::printf("kvseed: added %s (%s:%d) as device %d\n", name.constData(), o.address.constData(),
+                                o.basePort + i, id);
+                }
+            }
+        }
+    }
+    Zabrel_Client_UnInit();
+    if (status == 0) {
+        QDir().mkpath(QFileInfo(marker).absolutePath());
+        QFile done(marker);
+        if (done.open(QIODevice::WriteOnly))
+            done.write("devices added\n");
+    }
+    return status;
+}
