@@ -16,6 +16,7 @@
 #include "CTcpSocket.h"
 #include "CWndInfo.h"
 #include "ProgramFolder.h"
+#include "zabrel_api_init.h"
 
 namespace {
 
@@ -450,4 +451,21 @@ void CMonitorHandle::onDeviceLink(const LogicMessage &msg)
         }
     }
     CDeviceLinkHandle::onDeviceLink(msg);
+    if (online && CDataCenter::instance()->clientType() == ZabrelClientType_RecordPlan)
+        openPlannedChannels(deviceId);
+}
+
+void CMonitorHandle::openPlannedChannels(int32_t deviceId)
+{
+    CDataCenter *data = CDataCenter::instance();
+    int32_t channels = 0;
+    if (const Zabrel_DeviceInfo *device = data->getDeviceById(uint32_t(deviceId)))
+        channels = int32_t(device->AnalogChan + device->DigitalChan);
+    for (int32_t channel = 0; channel < channels; ++channel) {
+        const int32_t slot = data->isInThessor(deviceId, channel);
+        if (slot < 1)
+            continue;
+        StartPreview(deviceId, channel, slot - 1, data->thessorStreamType(deviceId, channel), 1, 1, false, true);
+        qDebug() << "Record Plan " << deviceId << channel << slot - 1;
+    }
 }

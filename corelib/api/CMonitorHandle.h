@@ -82,6 +82,9 @@ private:
     void postSound(int32_t window, int32_t code, bool *posted);
     void onVideoState(const LogicMessage &msg);
     void onDeviceLink(const LogicMessage &msg);
+    // Record-plan program: opens every planned channel of a device that came online in the
+    // window of its plan slot (slot n, window n - 1), so that the plan thread can record it.
+    void openPlannedChannels(int32_t deviceId);
     void onClosed(const LogicMessage &request, bool byCamera);
     // Request 152 for the window; `reopening` marks a close that StartPreview follows at once
     // with an open of the same window, whose record the close's reply must then leave alone.

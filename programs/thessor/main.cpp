@@ -1,8 +1,10 @@
 #include <QApplication>
 
+#include "CThessorApp.h"
+
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Thessor"));
-    return 0;
+    QApplication::setQuitOnLastWindowClosed(false);
+    return CThessorApp::run();
 }

@@ -1,0 +1,103 @@
+#include "CThessorApp.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QIcon>
+#include <QMessageBox>
+#include <QProcess>
+#include <QThread>
+#include <QTranslator>
+
+#include <unistd.h>
+
+#include "CIniFile.h"
+#include "CLibrarySession.h"
+#include "CRunStatus.h"
+#include "CThessorInstance.h"
+#include "ProgramFolder.h"
+#include "StdinPassword.h"
+#include "Thessor.h"
+
+namespace {
+
+constexpr int kDrainRounds = 200;
+constexpr int kDrainSleepMs = 10;
+
+void loadTranslation(QTranslator &translator)
+{
+    const CIniFile ini(CRunStatus::configPath());
+    const QString language = safePathComponent(ini.value(QStringLiteral("Local/Language")).toString());
+    if (ini.value(QStringLiteral("Local/Language")).toString().isEmpty())
+        return;
+    if (translator.load(programFolder() + QStringLiteral("/translations/Thessor/") + language + QStringLiteral(".qm")))
+        QCoreApplication::installTranslator(&translator);
+}
+
+void tellAlreadyRunning()
+{
+    QMessageBox box(QMessageBox::Information, QString(),
+                    QStringLiteral("%1 %2").arg(QStringLiteral("Thessor.exe"), Thessor::tr("is running")));
+    box.setWindowIcon(QIcon(QStringLiteral("Thessor.png")));
+    box.exec();
+}
+
+} // namespace
+
+int CThessorApp::run()
+{
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/Thessor/Thessor.png")));
+    QTranslator translator;
+    loadTranslation(translator);
+    QCoreApplication::addLibraryPath(programFolder() + QStringLiteral("/plugins"));
+    CRunStatus::write(RunStatus_LoggingIn);
+
+    const QStringList args = QCoreApplication::arguments();
+    const QString user = args.size() > 1 ? args.at(1) : QString();
+    QString password;
+    if (!user.isEmpty()) {
+        QByteArray line = readPasswordLine(STDIN_FILENO);
+        password = QString::fromUtf8(line);
+        line.fill('\0');
+    }
+
+    CThessorInstance instance;
+    if (!instance.acquire()) {
+        if (user.isEmpty())
+            tellAlreadyRunning();
+        return 0;
+    }
+
+    int code = 0;
+    {
+        CLibrarySession session;
+        Thessor dialog(&session);
+        qDebug("Thessor.exe : %s %s", qPrintable(QCoreApplication::applicationFilePath()), qPrintable(user));
+        if (user.isEmpty()) {
+            const CThessorLogin::Credentials stored = dialog.rules().storedLogin();
+            dialog.setCredentials(stored.user, stored.password);
+            dialog.login(true);
+        } else {
+            dialog.setCredentials(user, password);
+            dialog.login(false);   // a password from standard input is never stored
+        }
+        password.fill(QChar(u'\0'));
+        if (dialog.hasTray())
+            dialog.hide();
+        else
+            dialog.show();
+        code = QApplication::exec();
+
+        dialog.stopWatcher();
+        session.stopAllRecord();
+        for (int i = 0; i < kDrainRounds; ++i) {   // the library's last events are delivered
+            QCoreApplication::processEvents();
+            QThread::msleep(kDrainSleepMs);
+        }
+    }   // the library shuts down with the session
+    CRunStatus::write(RunStatus_NotRunning);
+    instance.release();
+    if (code == kRestartCode)
+        QProcess::startDetached(QCoreApplication::applicationFilePath(), {});
+    return code;
+}

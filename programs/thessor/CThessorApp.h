@@ -1,0 +1,16 @@
+#pragma once
+// Start-up and exit of the record-plan program, in their fixed order: run status 2, the user
+// and the password (standard input), the single instance, the library in record-plan mode, the
+// dialog and its log-in, the event loop; then recording stopped, the library's last events
+// drained, the library shut down, run status 0, the lock released and the 799 restart.
+
+#include <QString>
+
+class CThessorApp
+{
+public:
+    static constexpr int kRestartCode = 799;
+
+    // Runs the program on an existing QApplication; returns its exit code.
+    static int run();
+};

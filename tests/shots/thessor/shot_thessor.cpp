@@ -1,0 +1,30 @@
+// Screenshot of the record-plan dialog over the real library in record-plan mode.
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include "CLibrarySession.h"
+#include "CTrayMenu.h"
+#include "Thessor.h"
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QTemporaryDir xdg;   // the autostart entry of the screenshot run stays in a temporary folder
+    qputenv("XDG_CONFIG_HOME", xdg.path().toUtf8());
+    const QString out = qEnvironmentVariable("KV_SHOT_DIR");
+    bool ok = false;
+    {
+        CLibrarySession session;
+        Thessor dialog(&session);
+        dialog.setCredentials(QStringLiteral("admin"), QString());
+        dialog.login(false);
+        dialog.show();
+        QApplication::processEvents();
+        ok = dialog.grab().save(out + QStringLiteral("/thessor-record-plan-dialog.png"));
+        dialog.trayMenu()->popup(QPoint(0, 0));
+        QApplication::processEvents();
+        ok = dialog.trayMenu()->grab().save(out + QStringLiteral("/thessor-tray-menu.png")) && ok;
+        dialog.stopWatcher();
+    }
+    return ok ? 0 : 1;
+}

@@ -1,0 +1,264 @@
+// The record-plan program as the main program's record-plan page runs it: a process started
+// with the user's name, the password on its standard input, watched and stopped through
+// Thessor/RunStatus in config.ini. Runs the real program over the real library and the device
+// emulator.
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <csignal>
+#include <cstring>
+
+#include "CIniFile.h"
+#include "DataTestKit.h"
+#include "EmulatorProcess.h"
+#include "PasswordCipher.h"
+#include "zabrel_api_recording.h"
+
+namespace {
+
+const char kSecret[] = "Rec-Pass-4711";
+
+QString configPath() { return programFolder() + QStringLiteral("/config.ini"); }
+
+int runStatus()
+{
+    const CIniFile ini(configPath());
+    return ini.value(QStringLiteral("Thessor/RunStatus"), -1).toInt();
+}
+
+void setRunStatus(int value)
+{
+    CIniFile ini(configPath());
+    ini.setValue(QStringLiteral("Thessor/RunStatus"), value);
+    ini.sync();
+}
+
+QByteArray procFile(qint64 pid, const char *name)
+{
+    QFile f(QStringLiteral("/proc/%1/%2").arg(pid).arg(QLatin1String(name)));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void fill(char *field, size_t size, const char *text) { std::strncpy(field, text, size - 1); }
+
+} // namespace
+
+class TestThessorProcess : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void startedByThePageRunsAndStopsOnSeven();
+    void loginResults_data();
+    void loginResults();
+    void secondStartExitsQuietly();
+    void newStartWorksAfterSigkill();
+    void storedLoginWithoutArguments();
+    void recordPlanRecordsWithOnlyThessor();
+
+private:
+    std::unique_ptr<QProcess> start(const QStringList &args, const QByteArray &input);
+    void stopAndExpectZero(QProcess &p);
+
+    EmulatorProcess m_emulator;
+    QTemporaryDir m_disk;
+    std::vector<std::unique_ptr<QProcess>> m_running;
+};
+
+void TestThessorProcess::initTestCase()
+{
+    QVERIFY2(m_emulator.start(1, 1), qPrintable(m_emulator.errorString()));
+    EventRecorder events;
+    wipeLibrary();
+    startLibrary(events);
+    QCOMPARE(loginAndWait(events, "admin", ""), 1);
+    QVERIFY(Zabrel_Client_AddUser("recorder", kSecret, 0xffffffffu) > 0);
+    QVERIFY(Zabrel_Client_AddUser("viewer", "view", 1u << UserRight_Monitor) > 0);
+    // The recorder's plan: channel 0 of the emulated device, all week long.
+    QCOMPARE(loginAndWait(events, "recorder", kSecret), 1);
+    int32_t device = 0;
+    QVERIFY(QTest::qWaitFor([&] {
+        device = Zabrel_Client_AddDeviceByIP(m_emulator.address(0).toUtf8().constData(), m_emulator.port(0), "admin",
+                                             "", 0, "Gate", 0, 1, 1);
+        return device != -6;
+    }, 20000));
+    QVERIFY2(device > 0, qPrintable(QString::number(device)));
+    ThessorDeviceInfo slot;
+    std::memset(&slot, 0, sizeof slot);
+    slot.ID = 1;
+    slot.DeviceID = device;
+    slot.RecordChannel = 0;
+    slot.Port = m_emulator.port(0);
+    fill(slot.Name, sizeof slot.Name, "Gate");
+    fill(slot.Address, sizeof slot.Address, m_emulator.address(0).toUtf8().constData());
+    fill(slot.UserName, sizeof slot.UserName, "admin");
+    fill(slot.ChannelName, sizeof slot.ChannelName, "CAM1");
+    QCOMPARE(Zabrel_Client_AddThessorDevice(slot), 1);
+    ThessorTimeInfo week;
+    std::memset(&week, 0, sizeof week);
+    week.DeviceID = device;
+    week.Channel = 0;
+    for (ThessorDayPlan &day : week.Days) {
+        day.PeriodNum = 1;
+        day.Periods[0] = {ThessorRecordType_Normal, 0, 86400};
+    }
+    QCOMPARE(Zabrel_Client_AddThessorTime(&week), 1);
+    Zabrel_Client_UnInit();
+
+    CIniFile user(userFolder("recorder") + QStringLiteral("/config.ini"));
+    user.setValue(QStringLiteral("Thessor/DiskNo"), m_disk.path() + QLatin1Char('/'));
+    user.setValue(QStringLiteral("Thessor/DiskReserveSpace"), 1);
+    user.sync();
+}
+
+void TestThessorProcess::init() { QFile::remove(configPath()); }
+
+void TestThessorProcess::cleanup()
+{
+    for (auto &p : m_running) {
+        if (p->state() != QProcess::NotRunning) {
+            p->kill();
+            p->waitForFinished(30000);
+        }
+    }
+    m_running.clear();
+}
+
+std::unique_ptr<QProcess> TestThessorProcess::start(const QStringList &args, const QByteArray &input)
+{
+    auto p = std::make_unique<QProcess>();
+    p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    p->start(qEnvironmentVariable("KV_TOOLS_DIR") + QStringLiteral("/Thessor"), args);
+    if (!p->waitForStarted(30000))
+        return p;
+    if (!input.isNull())
+        p->write(input);
+    p->closeWriteChannel();
+    return p;
+}
+
+void TestThessorProcess::stopAndExpectZero(QProcess &p)
+{
+    setRunStatus(7);
+    QVERIFY(p.waitForFinished(60000));
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(p.exitCode(), 0);
+    QCOMPARE(runStatus(), 0);
+}
+
+void TestThessorProcess::startedByThePageRunsAndStopsOnSeven()
+{
+    setRunStatus(7);   // an old stop request does not end the new instance
+    auto p = start({QStringLiteral("recorder")}, QByteArray(kSecret) + '\n');
+    QList<int> seen;
+    QVERIFY(QTest::qWaitFor([&] {
+        const int v = runStatus();
+        if (seen.isEmpty() || seen.last() != v)
+            seen << v;
+        return v == 5;
+    }, 60000));
+    QVERIFY2(seen.first() == 7 || seen.first() == 2 || seen.first() == 5, qPrintable(QString::number(seen.first())));
+    QVERIFY(!seen.mid(1).contains(7));
+    QCOMPARE(p->state(), QProcess::Running);
+
+    // No password in the command line, the environment or config.ini.
+    const QByteArray cmdline = procFile(p->processId(), "cmdline");
+    const QByteArray environ = procFile(p->processId(), "environ");
+    QVERIFY(cmdline.contains("Thessor"));
+    QVERIFY(!environ.isEmpty());
+    QVERIFY(!cmdline.contains(kSecret));
+    QVERIFY(!environ.contains(kSecret));
+    QFile config(configPath());
+    QVERIFY(config.open(QIODevice::ReadOnly));
+    const QByteArray text = config.readAll();
+    QVERIFY2(!text.contains("Password"), text.constData());
+
+    stopAndExpectZero(*p);
+}
+
+void TestThessorProcess::loginResults_data()
+{
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<QByteArray>("password");
+    QTest::addColumn<int>("status");
+    QTest::newRow("wrong password") << QStringLiteral("recorder") << QByteArray("nope\n") << 3;
+    QTest::newRow("unknown user") << QStringLiteral("nobody") << QByteArray("x\n") << 3;
+    QTest::newRow("no record right") << QStringLiteral("viewer") << QByteArray("view\n") << 4;
+    QTest::newRow("nothing on standard input") << QStringLiteral("recorder") << QByteArray("") << 3;
+}
+
+void TestThessorProcess::loginResults()
+{
+    QFETCH(QString, user);
+    QFETCH(QByteArray, password);
+    QFETCH(int, status);
+    auto p = start({user}, password);
+    QTRY_COMPARE_WITH_TIMEOUT(runStatus(), status, 60000);
+    QCOMPARE(QFileInfo(configPath()).permissions() & 0x0077, QFile::Permissions());   // made owner-only
+    QTest::qWait(300);
+    QCOMPARE(p->state(), QProcess::Running);   // it stays in the tray
+    stopAndExpectZero(*p);
+}
+
+void TestThessorProcess::secondStartExitsQuietly()
+{
+    auto first = start({QStringLiteral("recorder")}, QByteArray(kSecret) + '\n');
+    QTRY_COMPARE_WITH_TIMEOUT(runStatus(), 5, 60000);
+    auto second = start({QStringLiteral("recorder")}, QByteArray(kSecret) + '\n');
+    QVERIFY(second->waitForFinished(60000));
+    QCOMPARE(second->exitCode(), 0);
+    QCOMPARE(runStatus(), 2);   // written before the single-instance test
+    QCOMPARE(first->state(), QProcess::Running);
+    stopAndExpectZero(*first);
+}
+
+void TestThessorProcess::newStartWorksAfterSigkill()
+{
+    auto first = start({QStringLiteral("recorder")}, QByteArray(kSecret) + '\n');
+    QTRY_COMPARE_WITH_TIMEOUT(runStatus(), 5, 60000);
+    ::kill(pid_t(first->processId()), SIGKILL);
+    QVERIFY(first->waitForFinished(30000));
+    setRunStatus(0);
+    auto second = start({QStringLiteral("recorder")}, QByteArray(kSecret) + '\n');
+    QTRY_COMPARE_WITH_TIMEOUT(runStatus(), 5, 60000);
+    stopAndExpectZero(*second);
+}
+
+void TestThessorProcess::storedLoginWithoutArguments()
+{
+    char stored[256] = {};
+    QVERIFY(encryptToBuffer(kSecret, stored, sizeof stored, PasswordKey::User, kLoginPasswordMaxBytes));
+    {
+        CIniFile ini(configPath());
+        ini.setValue(QStringLiteral("Thessor/UserName"), QStringLiteral("recorder"));
+        ini.setValue(QStringLiteral("Thessor/Password"), QString::fromLatin1(stored));
+        ini.sync();
+    }
+    auto p = start({}, QByteArray());
+    QTRY_COMPARE_WITH_TIMEOUT(runStatus(), 5, 60000);
+    stopAndExpectZero(*p);
+}
+
+void TestThessorProcess::recordPlanRecordsWithOnlyThessor()
+{
+    auto p = start({QStringLiteral("recorder")}, QByteArray(kSecret) + '\n');
+    QTRY_COMPARE_WITH_TIMEOUT(runStatus(), 5, 60000);
+    const QString records = m_disk.path() + QStringLiteral("/Records");
+    auto recorded = [&] {
+        qint64 largest = 0;
+        QDirIterator it(records, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            it.next();
+            largest = qMax(largest, it.fileInfo().size());
+        }
+        return largest;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(recorded() > 32 * 1024, 90000);
+    stopAndExpectZero(*p);
+}
+
+QTEST_GUILESS_MAIN(TestThessorProcess)
+#include "tst_thessor_process.moc"
