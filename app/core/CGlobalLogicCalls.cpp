@@ -117,40 +117,39 @@ int CGlobalLogic::isWindowPlaying(int window)
     return Zabrel_Client_IsWindowPlaying(window);
 }
 
-// The library does not offer digital zoom, render switching, the OpenGL probe, the fluency
-// level or the colour exports yet: these calls answer "not supported" until it does.
-int CGlobalLogic::displayRegion(int, int, int, int, int, int, int, bool)
+int CGlobalLogic::displayRegion(int window, int left, int top, int right, int bottom, int width, int height,
+                                bool enable)
 {
-    return ZabrelClient_NotSupported;
+    return Zabrel_Client_DisplayRegion(window, left, top, right, bottom, width, height, uint8_t(enable ? 1 : 0));
 }
 
-int CGlobalLogic::setPlayRenderStatus(int, int, int)
+int CGlobalLogic::setPlayRenderStatus(int firstWindow, int endWindow, int enable)
 {
-    return ZabrelClient_NotSupported;
+    return Zabrel_Client_SetPlayRenderStatus(firstWindow, endWindow, uint8_t(enable != 0 ? 1 : 0));
 }
 
 int CGlobalLogic::isSupportOpenGL()
 {
-    return 0;
+    return Zabrel_Client_IsSupportOpenGL();
 }
 
-int CGlobalLogic::setFluencyLevel(int)
+int CGlobalLogic::setFluencyLevel(int level)
 {
-    return ZabrelClient_NotSupported;
+    return Zabrel_Client_SetFluencylevel(level);
 }
 
-int CGlobalLogic::setColorInfo(int, void *values)
-{
-    if (values == nullptr)
-        return -1;
-    return ZabrelClient_NotSupported;
-}
-
-int CGlobalLogic::getColorInfo(int, void *values)
+int CGlobalLogic::setColorInfo(int window, void *values)
 {
     if (values == nullptr)
         return -1;
-    return ZabrelClient_NotSupported;
+    return Zabrel_Client_SetColorInfo(window, static_cast<const ColorInfo *>(values));
+}
+
+int CGlobalLogic::getColorInfo(int window, void *values)
+{
+    if (values == nullptr)
+        return -1;
+    return Zabrel_Client_GetColorInfo(window, static_cast<ColorInfo *>(values));
 }
 
 int CGlobalLogic::setFishEyeMode(int window, int mode)
@@ -587,7 +586,8 @@ int CGlobalLogic::fluencyLevelForWindows(int n)
 int CGlobalLogic::setDeviceConfigLevel(long, int windowCount, int)
 {
     // The device's settings path has no record for the level (command 0 is the read-only
-    // capability record), so the level goes to the live view's fluency setting instead.
+    // capability record, so a save there always fails): the level goes to the live view's
+    // fluency setting, which the library accepts.
     return setFluencyLevel(fluencyLevelForWindows(windowCount));
 }
 

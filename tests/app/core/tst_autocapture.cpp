@@ -1,0 +1,128 @@
+// Automatic capture against the device emulator: live video of a channel through the facade,
+// and the snapshots land as BMP files that ffprobe reads, named
+// "<capture folder>/<device>_<channel + 1>/<yyyyMMddhhmmsszzz>.bmp".
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "EmulatorProcess.h"
+#include "ProgramFolder.h"
+#include "core/CAutoCapture.h"
+#include "core/CGlobalData.h"
+#include "core/CGlobalLogic.h"
+#include "zabrel_client.h"
+#include "zabrel_latestframesink.h"
+
+class TestAutoCapture : public QObject
+{
+    Q_OBJECT
+
+    EmulatorProcess m_emulator;
+    CGlobalLogic *m_logic = nullptr;
+    long m_device = 0;
+    const uintptr_t m_handle = 0x7100;
+    std::shared_ptr<ZabrelLatestFrameSink> m_sink;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(m_emulator.start(1, 4), qPrintable(m_emulator.errorString()));
+        m_logic = CGlobalLogic::Instance();
+        QCOMPARE(m_logic->userLogin(QStringLiteral("admin"), QString(), 0, ""), 1);
+        QSignalSpy online(m_logic, &CGlobalLogic::deviceConnected);
+        QVERIFY(QTest::qWaitFor([&] {
+            m_device = m_logic->addDevice(0, 0, m_emulator.address(0), m_emulator.port(0), QString(),
+                                          QStringLiteral("admin"), QString(), QStringLiteral("Gate"), 0, 4, 2);
+            return m_device != -6;   // the loader pass has not made the default group yet
+        }, 20000));
+        QVERIFY2(m_device > 0, qPrintable(QString::number(m_device)));
+        QTRY_VERIFY_WITH_TIMEOUT(online.size() > 0, 30000);
+        m_sink = std::make_shared<ZabrelLatestFrameSink>(ZabrelSinkFormat{ZabrelPixelLayout::Yuv420Planes, 0, 0});
+        Zabrel_FrameSink_Register(m_handle, m_sink);
+        m_logic->createPlayWindow(0, m_handle, 0);
+    }
+
+    void cleanupTestCase()
+    {
+        CAutoCapture::UnInstance();
+        if (m_logic != nullptr)
+            m_logic->stopPreviewByWnd(0);
+        CGlobalLogic::UnInstance();
+        Zabrel_FrameSink_Unregister(m_handle);
+    }
+
+    void pathRules()
+    {
+        const QDateTime at(QDate(2016, 3, 5), QTime(7, 8, 9, 10));
+        QCOMPARE(CAutoCapture::capturePath(QStringLiteral("/pics"), QStringLiteral("Gate"), 0, at),
+                 QStringLiteral("/pics/Gate_1/20160305070809010.bmp"));
+        QCOMPARE(CAutoCapture::capturePath(QStringLiteral("/pics"), QString(), 2, at),
+                 QStringLiteral("/pics/_3/20160305070809010.bmp"));
+        // A device name never leads out of the capture folder.
+        const QString evil = CAutoCapture::capturePath(QStringLiteral("/pics"), QStringLiteral("../../etc/x"), 0, at);
+        QVERIFY(evil.startsWith(QLatin1String("/pics/")));
+        QCOMPARE(evil.count(QLatin1Char('/')), 3);
+    }
+
+    void timerStartsLaterAndStops()
+    {
+        CAutoCapture *capture = CAutoCapture::Instance();
+        capture->onAutoCapture(true, 60);
+        QVERIFY(capture->isRunning());
+        QCOMPARE(capture->intervalMs(), 60000);
+        capture->onAutoCapture(true, 30);
+        QCOMPARE(capture->intervalMs(), 30000);
+        capture->onAutoCapture(false, 0);
+        QVERIFY(!capture->isRunning());
+    }
+
+    void snapshotsOfLiveVideo()
+    {
+        const QString folder = programFolder() + QStringLiteral("/pictures");
+        QCOMPARE(m_logic->setCapturePath(folder), 1);
+        QCOMPARE(m_logic->getCapturePath(), folder);
+
+        QSignalSpy shown(m_logic, &CGlobalLogic::showVideoRsp);
+        QCOMPARE(m_logic->startPreview(m_device, 0, 0, 1), 1);
+        QCOMPARE(CGlobalData::Instance()->openWindows().size(), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(shown.size() > 0 && m_sink->delivered() >= 3, 30000);
+
+        CAutoCapture::Instance()->onAutoCapture(true, 1);
+        const QDir shots(folder + QStringLiteral("/Gate_1"));
+        QTRY_VERIFY_WITH_TIMEOUT(shots.entryList({QStringLiteral("*.bmp")}, QDir::Files).size() >= 2, 30000);
+        CAutoCapture::Instance()->onAutoCapture(false, 0);
+
+        const QStringList files = shots.entryList({QStringLiteral("*.bmp")}, QDir::Files, QDir::Name);
+        QVERIFY2(QRegularExpression(QStringLiteral("^\\d{17}\\.bmp$")).match(files.first()).hasMatch(),
+                 qPrintable(files.first()));
+        const QString path = shots.filePath(files.first());
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(path).size() > 54, 10000);
+        QProcess probe;
+        probe.start(QStringLiteral("ffprobe"), {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_entries"),
+                                                 QStringLiteral("stream=codec_name,width,height"), QStringLiteral("-of"),
+                                                 QStringLiteral("csv=p=0"), path});
+        QVERIFY(probe.waitForFinished(30000));
+        const QString info = QString::fromLatin1(probe.readAllStandardOutput()).trimmed();
+        QVERIFY2(info.startsWith(QLatin1String("bmp,")), qPrintable(info));
+        const QStringList size = info.split(QLatin1Char(','));
+        QVERIFY(size.value(1).toInt() > 0 && size.value(2).toInt() > 0);
+    }
+
+    void noWindowNoSnapshot()
+    {
+        m_logic->stopPreviewByWnd(0);
+        QVERIFY(CGlobalData::Instance()->openWindows().isEmpty());
+        const QDir shots(programFolder() + QStringLiteral("/pictures/Gate_1"));
+        const int before = int(shots.entryList({QStringLiteral("*.bmp")}, QDir::Files).size());
+        CAutoCapture::Instance()->captureAll();
+        QTest::qWait(200);
+        QCOMPARE(int(shots.entryList({QStringLiteral("*.bmp")}, QDir::Files).size()), before);
+    }
+};
+
+QTEST_MAIN(TestAutoCapture)
+#include "tst_autocapture.moc"
