@@ -4,6 +4,7 @@
 
 #include <QDebug>
 #include <QDir>
+#include <QFileInfo>
 #include <QMutexLocker>
 
 #include "ProgramFolder.h"
@@ -25,7 +26,11 @@ CUserInfoManager *CUserInfoManager::instance()
     DeferredStoreEvents events; // an open failure is reported after the lock is released
     QMutexLocker lock(&s_instanceLock);
     if (!s_instance) {
-        const QString folder = programFolder() + QStringLiteral("/data/users");
+        // data/ holds every user's files: readable by the owner only when it is made here.
+        const QString data = programFolder() + QStringLiteral("/data");
+        if (!QFileInfo::exists(data))
+            QDir().mkdir(data, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        const QString folder = data + QStringLiteral("/users");
         QDir().mkpath(folder);
         s_instance = new CUserInfoManager(QDir(folder).absolutePath());
     }
