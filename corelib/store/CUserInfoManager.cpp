@@ -4,7 +4,6 @@
 
 #include <QDebug>
 #include <QDir>
-#include <QFileInfo>
 #include <QMutexLocker>
 
 #include "ProgramFolder.h"
@@ -12,6 +11,7 @@
 #include "StorePasswords.h"
 #include "StoreText.h"
 #include "CInstallSettings.h"
+#include "OwnerOnly.h"
 
 QMutex CUserInfoManager::s_instanceLock;
 CUserInfoManager *CUserInfoManager::s_instance = nullptr;
@@ -26,12 +26,8 @@ CUserInfoManager *CUserInfoManager::instance()
     DeferredStoreEvents events; // an open failure is reported after the lock is released
     QMutexLocker lock(&s_instanceLock);
     if (!s_instance) {
-        // data/ holds every user's files: readable by the owner only when it is made here.
-        const QString data = programFolder() + QStringLiteral("/data");
-        if (!QFileInfo::exists(data))
-            QDir().mkdir(data, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        const QString folder = data + QStringLiteral("/users");
-        QDir().mkpath(folder);
+        const QString folder = programFolder() + QStringLiteral("/data/users");
+        makeOwnerOnlyFolder(folder);
         s_instance = new CUserInfoManager(QDir(folder).absolutePath());
     }
     return s_instance;
