@@ -85,6 +85,7 @@ CGlobalLogic::CGlobalLogic(int clientType)
 
 CGlobalLogic::~CGlobalLogic()
 {
+    m_workers.waitForDone();   // each waits at most for its own exchange's time-out
     Zabrel_Client_UnInit();
     CSqlLogManager::UnInstance();
 }
