@@ -21,6 +21,7 @@
 #include "StoreEvents.h"
 #include "StoreText.h"
 #include "CViewProjectInfoManager.h"
+#include "OwnerOnly.h"
 
 CDataCenter *CDataCenter::s_instance = nullptr;
 
@@ -216,7 +217,7 @@ int32_t CDataCenter::userLogin(const char *name, const char *password, int32_t k
         if (current.AccountType == 0 && current.Name[0] && text(current.Name) == userName)
             return 1; // the user's data stays loaded
         const QString folder = userFolderFor(userName, 0);
-        if (folder.isEmpty() || !QDir().mkpath(folder))
+        if (folder.isEmpty() || !makeOwnerOnlyFolder(folder))
             return -1;
         switchUser(*stored);
         startLoader();
@@ -240,7 +241,7 @@ int32_t CDataCenter::userLogin(const char *name, const char *password, int32_t k
     if (found < 0)
         return mapSdkError(found);
     const QString folder = userFolderFor(userName, 1);
-    if (folder.isEmpty() || !QDir().mkpath(folder))
+    if (folder.isEmpty() || !makeOwnerOnlyFolder(folder))
         return -1;
 
     Zabrel_UserInfo user{};

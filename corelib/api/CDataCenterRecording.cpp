@@ -12,6 +12,7 @@
 #include "CThessorManager.h"
 #include "LocalRecordConfig.h"
 #include "ProgramFolder.h"
+#include "OwnerOnly.h"
 
 namespace {
 constexpr int kDefaultFluency = 4;
@@ -25,7 +26,7 @@ QString folderOrDefault(const QString &configured, const QString &base, const QS
         return configured;
     const QString folder = base + name;
     if (!QDir(folder).exists())
-        QDir().mkpath(folder);
+        makeOwnerOnlyFolder(folder);
     return folder;
 }
 } // namespace

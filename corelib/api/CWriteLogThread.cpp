@@ -4,6 +4,7 @@
 #include <QMutexLocker>
 
 #include "ProgramFolder.h"
+#include "OwnerOnly.h"
 
 namespace {
 QMutex g_instanceMutex;
@@ -22,6 +23,13 @@ CWriteLogThread *CWriteLogThread::existing()
 {
     QMutexLocker lock(&g_instanceMutex);
     return g_instance;
+}
+
+void CWriteLogThread::note(const QString &text)
+{
+    QMutexLocker lock(&g_instanceMutex); // the log is not released while the line is queued
+    if (g_instance)
+        g_instance->writeLine(text);
 }
 
 void CWriteLogThread::UnInstance()
@@ -49,7 +57,7 @@ bool CWriteLogThread::release(CWriteLogThread *log, unsigned long waitMs)
 namespace {
 void appendToFile(QFile &file, const QByteArray &bytes)
 {
-    if (file.open(QIODevice::ReadWrite | QIODevice::Append)) {
+    if (openOwnerOnlyForAppend(file)) {
         file.write(bytes);
         file.close();
     }
@@ -59,7 +67,7 @@ void appendToFile(QFile &file, const QByteArray &bytes)
 CWriteLogThread::CWriteLogThread(const QString &folder, const QDateTime &created, FileWriter writer)
     : m_writer(writer ? std::move(writer) : FileWriter(appendToFile))
 {
-    QDir().mkpath(folder);
+    makeOwnerOnlyFolder(folder);
     const QString name = QStringLiteral("Lunvik_Error_Log_") + created.toString(QStringLiteral("yyyy_MM_dd_hh_mm_ss"))
                          + QStringLiteral(".txt");
     m_file.setFileName(QDir(folder).filePath(name));

@@ -47,6 +47,9 @@ public:
 
     // Queues a complete line; returns at once. Any thread.
     void writeLine(const QString &text);
+    // Queues a line on this run's log when there is one, else drops it. The library's own
+    // threads log here rather than through qDebug, whose handler belongs to the host program.
+    static void note(const QString &text);
 
     // Sets the stop flag and wakes the thread, which writes what is queued and ends; waits up to
     // waitMs for it and returns true when it ended.

@@ -14,6 +14,7 @@
 #include "TernSearchEntry.h"
 #include "TextCodec.h"
 #include "zabrel_records.h"
+#include "CWriteLogThread.h"
 
 namespace {
 
@@ -121,7 +122,10 @@ int32_t COnvifConnect::ConnectDevice(const Zabrel_DeviceInfo &record, Zabrel_Dev
     int32_t result = translateSdkError(cause, SdkKindOnvif);
     if (result > 0)
         result = 0; // a failed log-in never reads as a success
-    qDebug() << "onvif login failed" << address << record.Port << cause;
+    CWriteLogThread::note(QStringLiteral("onvif login failed %1 %2 %3")
+                              .arg(QString::fromUtf8(address))
+                              .arg(record.Port)
+                              .arg(cause));
     if (copy)
         copy->LoginStatus = result;
     return result;

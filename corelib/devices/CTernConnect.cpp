@@ -19,6 +19,7 @@
 #include "TernSearchEntry.h"
 #include "TextCodec.h"
 #include "zabrel_records.h"
+#include "CWriteLogThread.h"
 
 namespace {
 
@@ -262,8 +263,11 @@ int32_t CTernConnect::login(const Zabrel_DeviceInfo &record, Zabrel_DeviceInfo *
     if (handle <= 0) {
         CTernLoginLog::append(QStringLiteral("ip=%1,port=%2,error=%3, login failed")
                                   .arg(QString::fromLatin1(address)).arg(record.Port).arg(error).toUtf8());
-        qDebug().noquote() << "----->>>" << address << error
-                           << QByteArray(answer.errorText, int(strnlen(answer.errorText, sizeof answer.errorText)));
+        CWriteLogThread::note(QStringLiteral("----->>> %1 %2 %3")
+                                  .arg(QString::fromLatin1(address))
+                                  .arg(error)
+                                  .arg(QString::fromUtf8(answer.errorText,
+                                                         int(strnlen(answer.errorText, sizeof answer.errorText)))));
         if (error == 0)
             error = Carrow_GetLastError();
         int32_t result = translateSdkError(error, SdkKindMaker);
@@ -274,7 +278,7 @@ int32_t CTernConnect::login(const Zabrel_DeviceInfo &record, Zabrel_DeviceInfo *
         return result;
     }
 
-    qDebug() << "login id = " << handle;
+    CWriteLogThread::note(QStringLiteral("login id = %1").arg(handle));
     CTernLoginLog::append(QStringLiteral("ip=%1,port=%2, login succeed,device type = %3")
                               .arg(QString::fromLatin1(address)).arg(record.Port).arg(answer.deviceType).toUtf8());
     if (copy) {

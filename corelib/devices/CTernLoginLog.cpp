@@ -5,6 +5,7 @@
 #include <QFile>
 
 #include "ProgramFolder.h"
+#include "OwnerOnly.h"
 
 namespace CTernLoginLog {
 
@@ -13,7 +14,7 @@ void append(const QByteArray &message)
     static std::mutex mutex; // log-ins run on several threads; keep messages whole
     std::lock_guard<std::mutex> lock(mutex);
     QFile file(programFolder() + QStringLiteral("/TernConnectDeviceLog.txt"));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
+    if (!openOwnerOnlyForAppend(file))
         return;
     file.write(message);
 }

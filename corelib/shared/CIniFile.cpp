@@ -3,12 +3,18 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "OwnerOnly.h"
+
 CIniFile::CIniFile(const QString &path)
     : m_settings(std::make_unique<QSettings>(resolveFileName(path), QSettings::IniFormat))
 {
 }
 
-CIniFile::~CIniFile() = default;
+CIniFile::~CIniFile()
+{
+    if (m_written)
+        sync();
+}
 
 QString CIniFile::resolveFileName(const QString &path)
 {
@@ -54,10 +60,13 @@ QVariant CIniFile::value(const QString &key, const QVariant &defaultValue) const
 void CIniFile::setValue(const QString &key, const QVariant &value)
 {
     m_settings->setValue(storedKey(key), value);
+    m_written = true;
 }
 
 bool CIniFile::sync()
 {
     m_settings->sync();
+    if (m_written && QFileInfo::exists(m_settings->fileName()))
+        makeOwnerOnlyFile(m_settings->fileName()); // the user's settings are the user's alone
     return m_settings->status() == QSettings::NoError;
 }

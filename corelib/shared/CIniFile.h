@@ -40,4 +40,5 @@ private:
     QString storedKey(const QString &key) const;
 
     std::unique_ptr<QSettings> m_settings;
+    bool m_written = false; // a value was set: the file is (re)written with mode 0600
 };

@@ -5,6 +5,7 @@
 #include "CAlarmSettingCache.h"
 #include "CDataCenter.h"
 #include "StoreEvents.h"
+#include "StoreOwner.h"
 
 QMutex CAlarmManager::s_instanceLock;
 CAlarmManager *CAlarmManager::s_instance = nullptr;
@@ -23,10 +24,16 @@ QString soundFileText(const std::string &localText)
 
 CAlarmManager *CAlarmManager::instance()
 {
+    {
+        QMutexLocker lock(&s_instanceLock);
+        if (s_instance)
+            return s_instance;
+    }
+    const StoreOwner owner = StoreOwner::current(); // with no store lock held (StoreOwner.h)
     DeferredStoreEvents events; // an open failure is reported after the lock is released
     QMutexLocker lock(&s_instanceLock);
     if (!s_instance)
-        s_instance = new CAlarmManager(CDataCenter::instance()->userFolder());
+        s_instance = new CAlarmManager(owner.userFolder);
     return s_instance;
 }
 

@@ -215,7 +215,8 @@ int CDeviceBackupFile::exportTo(const QString &folder)
             lines.append(formatLine(table, columns, types, row));
     }
     QSaveFile file(fileName(folder));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
         return -1;
     for (const QByteArray &line : lines)
         file.write(line + '\n');

@@ -10,6 +10,7 @@
 
 #include "CDataCenter.h"
 #include "StoreEvents.h"
+#include "StoreOwner.h"
 #include "StorePasswords.h"
 #include "StoreText.h"
 
@@ -50,12 +51,16 @@ void freeSystemInfo(Zabrel_DeviceInfo *record)
 
 CDeviceInfoManager *CDeviceInfoManager::instance()
 {
+    {
+        QMutexLocker lock(&s_instanceLock);
+        if (s_instance)
+            return s_instance;
+    }
+    const StoreOwner owner = StoreOwner::current(); // with no store lock held (StoreOwner.h)
     DeferredStoreEvents events; // an open failure is reported after the lock is released
     QMutexLocker lock(&s_instanceLock);
-    if (!s_instance) {
-        CDataCenter *facade = CDataCenter::instance();
-        s_instance = new CDeviceInfoManager(facade->userFolder(), facade->accountType());
-    }
+    if (!s_instance)
+        s_instance = new CDeviceInfoManager(owner.userFolder, owner.accountType);
     return s_instance;
 }
 

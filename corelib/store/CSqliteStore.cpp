@@ -6,6 +6,7 @@
 #include <QSqlRecord>
 
 #include "StoreEvents.h"
+#include "OwnerOnly.h"
 
 bool SqlResult::isConstraintViolation() const
 {
@@ -29,6 +30,7 @@ bool CSqliteStore::openDatabase(const QString &path, QString *errorText)
     QMutexLocker lock(&m_statementLock);
     closeDatabase();
     m_path = path;
+    makeOwnerOnlyFile(path); // SQLite gives its journal files the database's mode
     m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
     m_db.setDatabaseName(path);
     QString error;

@@ -48,8 +48,8 @@ bool isUnder(const QString &path, const QString &folder)
 
 CStorageManager *CStorageManager::instance()
 {
-    return s_store.get(QStringLiteral("storage"), [](const QString &connection) {
-        return new CStorageManager(CDataCenter::instance()->userFolder(), connection);
+    return s_store.get(QStringLiteral("storage"), [](const StoreOwner &owner, const QString &connection) {
+        return new CStorageManager(owner.userFolder, connection);
     });
 }
 

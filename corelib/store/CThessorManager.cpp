@@ -74,9 +74,8 @@ const char *clientTypeName(int32_t type)
 
 CThessorManager *CThessorManager::instance()
 {
-    return s_store.get(QStringLiteral("thessor"), [](const QString &connection) {
-        CDataCenter *facade = CDataCenter::instance();
-        return new CThessorManager(facade->userFolder(), facade->accountType(), connection);
+    return s_store.get(QStringLiteral("thessor"), [](const StoreOwner &owner, const QString &connection) {
+        return new CThessorManager(owner.userFolder, owner.accountType, connection);
     });
 }
 

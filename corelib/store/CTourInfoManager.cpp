@@ -12,7 +12,7 @@ StoreInstance<CTourInfoManager> s_instance;
 
 CTourInfoManager *CTourInfoManager::instance()
 {
-    return s_instance.get([] { return new CTourInfoManager(CDataCenter::instance()->userFolder()); });
+    return s_instance.get([](const StoreOwner &owner) { return new CTourInfoManager(owner.userFolder); });
 }
 
 void CTourInfoManager::UnInstance()

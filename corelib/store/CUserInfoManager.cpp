@@ -11,6 +11,7 @@
 #include "StorePasswords.h"
 #include "StoreText.h"
 #include "CInstallSettings.h"
+#include "OwnerOnly.h"
 
 QMutex CUserInfoManager::s_instanceLock;
 CUserInfoManager *CUserInfoManager::s_instance = nullptr;
@@ -26,7 +27,7 @@ CUserInfoManager *CUserInfoManager::instance()
     QMutexLocker lock(&s_instanceLock);
     if (!s_instance) {
         const QString folder = programFolder() + QStringLiteral("/data/users");
-        QDir().mkpath(folder);
+        makeOwnerOnlyFolder(folder);
         s_instance = new CUserInfoManager(QDir(folder).absolutePath());
     }
     return s_instance;

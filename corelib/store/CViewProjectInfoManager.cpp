@@ -13,7 +13,7 @@ StoreInstance<CViewProjectInfoManager> s_instance;
 
 CViewProjectInfoManager *CViewProjectInfoManager::instance()
 {
-    return s_instance.get([] { return new CViewProjectInfoManager(CDataCenter::instance()->userFolder()); });
+    return s_instance.get([](const StoreOwner &owner) { return new CViewProjectInfoManager(owner.userFolder); });
 }
 
 void CViewProjectInfoManager::UnInstance()

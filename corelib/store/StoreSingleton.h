@@ -13,20 +13,29 @@
 #include <QString>
 
 #include "StoreEvents.h"
+#include "StoreOwner.h"
 
 template <typename Store> class StoreSingleton
 {
 public:
-    // The current store; `make` builds one with the connection name it is given.
-    Store *get(const QString &connectionName, const std::function<Store *(const QString &)> &make)
+    // The current store; `make` builds one for its owner with the connection name it is given.
+    // The owner is asked of the facade with the lock free (see StoreOwner.h).
+    Store *get(const QString &connectionName,
+               const std::function<Store *(const StoreOwner &, const QString &)> &make)
     {
+        {
+            QMutexLocker lock(&m_lock);
+            if (m_current)
+                return m_current;
+        }
+        const StoreOwner owner = StoreOwner::current();
         DeferredStoreEvents events; // an open failure is reported after the lock is released
         QMutexLocker lock(&m_lock);
         if (!m_current) {
             const QString name = m_generation == 0 ? connectionName
                                                    : QStringLiteral("%1-%2").arg(connectionName).arg(m_generation);
             ++m_generation;
-            m_current = make(name);
+            m_current = make(owner, name);
         }
         return m_current;
     }

@@ -20,6 +20,10 @@
 
 namespace {
 
+// Channels of a device that reported no count at its log-in.
+constexpr int64_t kMaxDeviceChannels = 256;
+
+
 constexpr uint32_t kLoginByCloudId = 2;
 constexpr size_t kLostKept = 64;
 
@@ -219,6 +223,12 @@ void CAlarmLinkProcess::openWindow(int index, int32_t window, const AlarmCentreE
     const bool byId = e.nType == 0;
     const QString key = byId ? e.TernId : e.TernIp;
     QString &current = byId ? w.id : w.address;
+    // Channels count from 1; the answer's number is checked before anything is computed from
+    // it, here and against the device's channels once it is logged in.
+    if (e.chNo < 1) {
+        qDebug() << "alarm link: channel" << e.chNo << "of the answer refused";
+        return;
+    }
     if (w.channel == e.chNo && current == key && w.lastOpened > 0)
         return; // it shows this channel already
 
@@ -230,9 +240,11 @@ void CAlarmLinkProcess::openWindow(int index, int32_t window, const AlarmCentreE
     w.login = 0;
 
     if (m_logins.find(key) == m_logins.end()) {
-        const int32_t login = logIn(e, key);
+        int64_t channels = 0;
+        const int32_t login = logIn(e, key, &channels);
         if (login > 0) {
             m_logins[key] = login;
+            m_channels[key] = channels;
             m_loginCount = int(m_logins.size());
             applyLost(); // a loss reported while the log-in ran
         }
@@ -242,6 +254,11 @@ void CAlarmLinkProcess::openWindow(int index, int32_t window, const AlarmCentreE
         w.login = found->second;
     if (w.login <= 0)
         return;
+    const int64_t channels = m_channels[key];
+    if (e.chNo > (channels > 0 ? channels : kMaxDeviceChannels)) {
+        qDebug() << "alarm link: channel" << e.chNo << "is not one of the device's" << channels;
+        return;
+    }
 
     // The channel moves here from any other alarm window that shows it.
     const int32_t first = m_firstWindow.load();
@@ -263,8 +280,9 @@ void CAlarmLinkProcess::openWindow(int index, int32_t window, const AlarmCentreE
     }
 }
 
-int32_t CAlarmLinkProcess::logIn(const AlarmCentreEntry &e, const QString &key)
+int32_t CAlarmLinkProcess::logIn(const AlarmCentreEntry &e, const QString &key, int64_t *channels)
 {
+    *channels = 0;
     ISocketInterFace *connection = makerConnection();
     if (!connection || key.isEmpty())
         return 0;
@@ -288,6 +306,8 @@ int32_t CAlarmLinkProcess::logIn(const AlarmCentreEntry &e, const QString &key)
         if (fits)
             login = connection->ConnectDevice(record, &copy);
     }
+    if (login > 0)
+        *channels = int64_t(copy.AnalogChan) + int64_t(copy.DigitalChan);
     std::memset(record.Password, 0, sizeof record.Password);
     std::memset(copy.Password, 0, sizeof copy.Password);
     if (!fits)

@@ -89,7 +89,8 @@ private:
     void closeWindow(int index, int32_t window);
     void openWindow(int index, int32_t window, const AlarmCentreEntry &entry);
     // 0, or the new log-in handle of the device the entry names.
-    int32_t logIn(const AlarmCentreEntry &entry, const QString &key);
+    // The log-in handle (0 when refused) and, in *channels, the channels the device reported.
+    int32_t logIn(const AlarmCentreEntry &entry, const QString &key, int64_t *channels);
     void applyLost();
     void cleanUp();
     void announce();
@@ -103,6 +104,7 @@ private:
 
     AlarmWindow m_windows[MaxWindows];
     std::map<QString, int32_t> m_logins; // device id or address -> log-in handle
+    std::map<QString, int64_t> m_channels; // device id or address -> its channels at the log-in
     std::atomic<int> m_loginCount{0};
 
     std::mutex m_lostMutex;

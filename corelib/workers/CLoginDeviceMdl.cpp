@@ -17,11 +17,13 @@
 #include "ISocketInterFace.h"
 #include "IpChangeRequest.h"
 #include "TextCodec.h"
+#include "CWriteLogThread.h"
 
 namespace {
 
 constexpr int32_t kResultLoggedIn = 100;
 constexpr int32_t kResultStale = -1000; // the device was edited while its log-in ran
+constexpr int32_t kResultLoggedOut = -1001; // the device was logged out while its log-in ran
 constexpr int32_t kWrongPassword = -7;
 constexpr int32_t kUnknownUser = -8;
 constexpr int kSweepProbeMs = 200;
@@ -35,9 +37,11 @@ std::atomic<ILoginDeviceStore *> g_defaultStore{nullptr};
 QReadWriteLock g_callbackLock;
 CLoginDeviceMdl *g_callbackModel = nullptr;
 
+// Steps of the model's threads go to the run's log (never through qDebug from a thread of ours).
 void stepLine(const char *text)
 {
-    qDebug().noquote() << QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz ")) + text;
+    CWriteLogThread::note(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz ")) +
+                          QString::fromUtf8(text));
 }
 
 template <std::size_t N>
@@ -276,6 +280,17 @@ void CLoginDeviceMdl::sweepPass()
 
 int32_t CLoginDeviceMdl::LoginDevice(uint32_t deviceId, bool *changed)
 {
+    return loginAttempt(deviceId, changed, m_logouts.load());
+}
+
+bool CLoginDeviceMdl::loggedOutSince(uint32_t deviceId, uint64_t logoutsSeen) const
+{
+    const auto it = m_loggedOutAt.find(deviceId);
+    return it != m_loggedOutAt.end() && it->second > logoutsSeen;
+}
+
+int32_t CLoginDeviceMdl::loginAttempt(uint32_t deviceId, bool *changed, uint64_t logoutsSeen)
+{
     if (changed)
         *changed = false;
     ILoginDeviceStore *store = m_env.store;
@@ -314,6 +329,19 @@ int32_t CLoginDeviceMdl::LoginDevice(uint32_t deviceId, bool *changed)
     const int32_t handle = connection->ConnectDevice(record, &copy);
     stepLine("pSocket->ConnectDevice() after");
 
+    {
+        // Logged out while this attempt ran (or after it was taken from its queue): the link,
+        // if one came, is dropped and the device stays out.
+        std::unique_lock<std::mutex> link(m_linkMutex);
+        if (loggedOutSince(deviceId, logoutsSeen)) {
+            link.unlock();
+            if (handle >= 1)
+                connection->DisconnectDevice(handle);
+            m_state->setDeviceStatus(deviceId, Idle);
+            return kResultLoggedOut;
+        }
+    }
+
     int32_t result;
     int32_t status;
     if (handle < 1) {
@@ -328,6 +356,12 @@ int32_t CLoginDeviceMdl::LoginDevice(uint32_t deviceId, bool *changed)
         // The handle is stored and the status set under the link lock, so a loss of this link
         // (reported before or after the handle reached the record) is never overwritten.
         std::unique_lock<std::mutex> link(m_linkMutex);
+        if (loggedOutSince(deviceId, logoutsSeen)) { // logged out just now
+            link.unlock();
+            connection->DisconnectDevice(handle);
+            m_state->setDeviceStatus(deviceId, Idle);
+            return kResultLoggedOut;
+        }
         if (!store->mergeLoginResult(deviceId, record, copy, handle, &countsChanged)) {
             link.unlock();
             // Edited, moved or removed while the log-in ran: this link is to the old device.
@@ -361,6 +395,17 @@ int32_t CLoginDeviceMdl::LogoutDevice(uint32_t deviceId, int32_t loginId)
     ISocketInterFace *connection = connectionFor(int32_t(record.Vendor));
     if (!connection)
         return -1;
+    if (loginId == 0) {
+        // A log-out asked for ends queued log-ins and any that runs now: the log-in checks the
+        // device's log-out mark after connecting. The record is read again after the mark, so
+        // a log-in that got in before it is seen here with its handle.
+        m_queues.remove(deviceId);
+        std::lock_guard<std::mutex> link(m_linkMutex);
+        m_loggedOutAt[deviceId] = ++m_logouts;
+        Zabrel_DeviceInfo now;
+        if (store->device(deviceId, &now))
+            record.LoginID = now.LoginID;
+    }
     if (m_state->deviceStatus(deviceId) == Idle)
         return 0;
     if (loginId != 0) {
@@ -377,8 +422,6 @@ int32_t CLoginDeviceMdl::LogoutDevice(uint32_t deviceId, int32_t loginId)
         // A device that is not logged in has nothing to log out.
         if (record.LoginID >= 1 && !connection->DisconnectDevice(record.LoginID))
             return -1;
-        // A log-in queued before this log-out (by a sweep, say) would undo it.
-        m_queues.remove(deviceId);
         store->setLoginId(deviceId, 0);
         m_state->setDeviceStatus(deviceId, Idle);
         notify(LOT_Notify_DeviceLink, deviceId, 0);
@@ -391,15 +434,18 @@ void CLoginDeviceMdl::reloginLoop()
 {
     while (!m_stopRelogin) {
         uint32_t id = 0;
+        // Read before the take: a log-out that removes the device from its queue after this
+        // point is seen by the attempt.
+        const uint64_t logoutsSeen = m_logouts.load();
         if (!m_queues.take(&id)) {
             pause(kIdleWaitBoundMs, true); // both queues empty: until a device is queued
             continue;
         }
-        reloginOne(id);
+        reloginOne(id, logoutsSeen);
     }
 }
 
-void CLoginDeviceMdl::reloginOne(uint32_t id)
+void CLoginDeviceMdl::reloginOne(uint32_t id, uint64_t logoutsSeen)
 {
     ILoginDeviceStore *store = m_env.store;
     Zabrel_DeviceInfo device;
@@ -407,10 +453,10 @@ void CLoginDeviceMdl::reloginOne(uint32_t id)
         return; // removed meanwhile
     if (store->clientType() == 1) {
         if (!store->inRecordPlan(id)) {
-            qDebug() << device.Address << " No in Record Plan";
+            CWriteLogThread::note(QString::fromUtf8(fieldText(device.Address)) + QStringLiteral(" No in Record Plan"));
             return;
         }
-        qDebug() << device.Address << " in Record Plan";
+        CWriteLogThread::note(QString::fromUtf8(fieldText(device.Address)) + QStringLiteral(" in Record Plan"));
     }
     const QByteArray key = fieldText(device.CloudID) + '_' + fieldText(device.MAC);
     Zabrel_LanDeviceInfo cached{};
@@ -434,9 +480,11 @@ void CLoginDeviceMdl::reloginOne(uint32_t id)
     }
 
     bool changed = false;
-    const int32_t result = LoginDevice(id, &changed);
+    const int32_t result = loginAttempt(id, &changed, logoutsSeen);
     if (changed)
         notify(LOT_Notify_DeviceDataChanged, id, 0);
+    if (result == kResultLoggedOut)
+        return;
     if (result == kResultStale) {
         enqueueReachable(int32_t(id)); // log in again with the record as it is now
         return;

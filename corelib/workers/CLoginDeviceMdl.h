@@ -10,6 +10,7 @@
 #include <condition_variable>
 #include <deque>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <set>
 #include <thread>
@@ -106,7 +107,11 @@ private:
     bool hostInterface(HostInterface *out) const;
 
     void reloginLoop();
-    void reloginOne(uint32_t deviceId);
+    void reloginOne(uint32_t deviceId, uint64_t logoutsSeen);
+    // One log-in attempt that began when m_logouts was `logoutsSeen`.
+    int32_t loginAttempt(uint32_t deviceId, bool *changed, uint64_t logoutsSeen);
+    // Under the link lock: the device was logged out after that point.
+    bool loggedOutSince(uint32_t deviceId, uint64_t logoutsSeen) const;
     bool tryAutomaticAddressChange(const Zabrel_DeviceInfo &device, const QByteArray &key,
                                    const Zabrel_LanDeviceInfo &cached);
     void sweepPass();
@@ -143,6 +148,8 @@ private:
 
     std::mutex m_linkMutex;          // storing a new handle against the report of a lost link
     std::set<int32_t> m_lostHandles; // lost links of handles no device held (yet)
+    std::atomic<uint64_t> m_logouts{0};          // log-outs asked for so far
+    std::map<uint32_t, uint64_t> m_loggedOutAt; // device -> m_logouts at its last log-out
     std::mutex m_attemptMutex; // the devices whose log-in runs now (message or relogin thread)
     std::set<uint32_t> m_attempts;
 

@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include "ProgramFolder.h"
+#include "OwnerOnly.h"
 
 namespace {
 QMutex s_promptLock;
@@ -169,8 +170,10 @@ void CTcpSocket::writeLog(const QString &lines, bool makeFolder)
 {
     const QString path = logFilePath();
     if (makeFolder)
-        QDir().mkpath(QFileInfo(path).path());
+        makeOwnerOnlyFolder(QFileInfo(path).path());
     QFile file(path);
+    if (!QFileInfo::exists(path))
+        makeOwnerOnlyFile(path);
     if (!file.open(QIODevice::ReadWrite | QIODevice::Append | QIODevice::Text)) {
         prompt(tr("can not creat log.txt"));
         return;

@@ -9,6 +9,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 
+#include <limits>
 #include <memory>
 
 namespace {
@@ -18,8 +19,13 @@ const QString kPasswordKey = QStringLiteral("TernPwd");
 // A member that may come as a JSON number or as decimal text; anything else reads as 0.
 int32_t numberOf(const QJsonValue &value)
 {
-    if (value.isDouble())
-        return int32_t(value.toInteger());
+    if (value.isDouble()) {
+        // A number outside 32 bits (or not whole) counts as none, never as a wrapped value.
+        const qint64 number = value.toInteger(std::numeric_limits<qint64>::min());
+        if (number < std::numeric_limits<int32_t>::min() || number > std::numeric_limits<int32_t>::max())
+            return 0;
+        return int32_t(number);
+    }
     if (value.isString()) {
         bool ok = false;
         const int32_t number = value.toString().trimmed().toInt(&ok, 10);

@@ -2,31 +2,27 @@
 
 #include <cstring>
 
-#include "zabrel_client.h"
+#include "core/CGlobalLogic.h"
 
-namespace {
-void onLibraryEvent(int32_t, int32_t, int32_t, int32_t, int32_t, intptr_t, int32_t, int32_t, void *) {}
-} // namespace
+CLibrarySession::CLibrarySession()
+{
+    CGlobalLogic::setClientType(ZabrelClientType_RecordPlan);
+    CGlobalLogic::Instance();   // initialises the library
+}
 
-CLibrarySession::CLibrarySession() { Zabrel_Client_Init(0, onLibraryEvent, nullptr, ZabrelClientType_RecordPlan); }
-
-CLibrarySession::~CLibrarySession() { Zabrel_Client_UnInit(); }
+CLibrarySession::~CLibrarySession() { CGlobalLogic::UnInstance(); }
 
 int CLibrarySession::login(const QString &user, const QString &password)
 {
-    QByteArray name = user.toUtf8();
-    QByteArray secret = password.toUtf8();
-    const int result = Zabrel_Client_UserLogin(name.constData(), secret.constData(), 0, "");
-    secret.fill('\0');
-    return result;
+    return CGlobalLogic::Instance()->userLogin(user, password, 0, "");
 }
 
-bool CLibrarySession::hasRecordRight() { return Zabrel_Client_GetUserPower(UserRight_Record) == 1; }
+bool CLibrarySession::hasRecordRight() { return CGlobalLogic::Instance()->getUserPower(UserRight_Record); }
 
 bool CLibrarySession::loggedInUser(QString *name, QString *password)
 {
     Zabrel_UserInfo user{};
-    if (Zabrel_Client_GetLoginedUser(&user) != 1 || user.Name[0] == '\0')
+    if (CGlobalLogic::Instance()->getLoginedUser(&user) != 1 || user.Name[0] == '\0')
         return false;
     *name = QString::fromUtf8(user.Name, int(strnlen(user.Name, sizeof user.Name)));
     *password = QString::fromUtf8(user.Password, int(strnlen(user.Password, sizeof user.Password)));
@@ -37,7 +33,7 @@ bool CLibrarySession::loggedInUser(QString *name, QString *password)
 void CLibrarySession::registerWindows(int count)
 {
     for (int i = 0; i < count; ++i)
-        Zabrel_Client_CreatePlayWindow(i, 0, 0);
+        CGlobalLogic::Instance()->createPlayWindow(i, 0, 0);
 }
 
-void CLibrarySession::stopAllRecord() { Zabrel_Client_StopAllRecord(); }
+void CLibrarySession::stopAllRecord() { CGlobalLogic::Instance()->stopAllRecord(); }

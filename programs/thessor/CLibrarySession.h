@@ -1,7 +1,7 @@
 #pragma once
 // The record-plan program's session with the core library, in record-plan mode (client
 // type 1): only devices of the record plans are logged in and every channel of the plans is
-// recorded.
+// recorded. Every call goes through the application core (CGlobalLogic).
 
 #include "IThessorSession.h"
 

@@ -4,8 +4,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QIcon>
-#include <QMessageBox>
-#include <QProcess>
 #include <QThread>
 #include <QTranslator>
 
@@ -14,7 +12,11 @@
 #include "CIniFile.h"
 #include "CLibrarySession.h"
 #include "CRunStatus.h"
-#include "CThessorInstance.h"
+#include "core/CAppStartup.h"
+#include "shell/CMessageBox.h"
+#include "core/CSingleInstance.h"
+#include "shell/CSkin.h"
+#include "core/CrashHandler.h"
 #include "ProgramFolder.h"
 #include "StdinPassword.h"
 #include "Thessor.h"
@@ -36,8 +38,9 @@ void loadTranslation(QTranslator &translator)
 
 void tellAlreadyRunning()
 {
-    QMessageBox box(QMessageBox::Information, QString(),
-                    QStringLiteral("%1 %2").arg(QStringLiteral("Thessor.exe"), Thessor::tr("is running")));
+    CMessageBox box(CMessageBox::Information, QString(),
+                    QStringLiteral("%1 %2").arg(QStringLiteral("Thessor.exe"), Thessor::tr("is running")),
+                    QDialogButtonBox::Ok);
     box.setWindowIcon(QIcon(QStringLiteral("Thessor.png")));
     box.exec();
 }
@@ -46,11 +49,15 @@ void tellAlreadyRunning()
 
 int CThessorApp::run()
 {
+    installCrashHandler(crashReport);
+    prepareCrashReport("ThessorInfo");
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/Thessor/Thessor.png")));
     QTranslator translator;
     loadTranslation(translator);
     QCoreApplication::addLibraryPath(programFolder() + QStringLiteral("/plugins"));
     CRunStatus::write(RunStatus_LoggingIn);
+    CSkin::load();
+    qApp->setStyleSheet(CSkin::styleSheet());
 
     const QStringList args = QCoreApplication::arguments();
     const QString user = args.size() > 1 ? args.at(1) : QString();
@@ -61,7 +68,7 @@ int CThessorApp::run()
         line.fill('\0');
     }
 
-    CThessorInstance instance;
+    CSingleInstance instance(QStringLiteral("Thessor"));
     if (!instance.acquire()) {
         if (user.isEmpty())
             tellAlreadyRunning();
@@ -97,7 +104,6 @@ int CThessorApp::run()
     }   // the library shuts down with the session
     CRunStatus::write(RunStatus_NotRunning);
     instance.release();
-    if (code == kRestartCode)
-        QProcess::startDetached(QCoreApplication::applicationFilePath(), {});
+    CAppStartup::restartIfAsked(code, QCoreApplication::applicationFilePath());
     return code;
 }

@@ -9,8 +9,6 @@
 class CThessorApp
 {
 public:
-    static constexpr int kRestartCode = 799;
-
     // Runs the program on an existing QApplication; returns its exit code.
     static int run();
 };

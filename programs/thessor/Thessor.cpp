@@ -9,36 +9,32 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLinearGradient>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPushButton>
 #include <QSystemTrayIcon>
 #include <QToolButton>
-#include <QWindow>
 
+#include "core/CAppStartup.h"
 #include "CAutoStart.h"
+#include "core/CMainIni.h"
+#include "shell/CMessageBox.h"
+#include "shell/CSkin.h"
 #include "CRunStatus.h"
 #include "CRunStatusWatcher.h"
 #include "CTrayMenu.h"
 #include "IThessorSession.h"
 #include "ProgramFolder.h"
+#include "shell/SkinColorIndex.h"
+#include "shell/WindowShape.h"
 
 namespace {
 
 constexpr int kWindowCount = 36;
-constexpr int kCornerRadius = 10;
-constexpr int kRestartCode = 799;
 
 int askWithMessageBox(QWidget *parent, const QString &title, const QString &text, const QStringList &buttons)
 {
-    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton, parent);
-    QList<QAbstractButton *> added;
-    for (const QString &label : buttons)
-        added.append(box.addButton(label, added.isEmpty() ? QMessageBox::YesRole : QMessageBox::NoRole));
-    box.exec();
-    return int(added.indexOf(box.clickedButton()));
+    return CMessageBox::question(parent, title, text, buttons.value(0), buttons.value(1), buttons.value(2));
 }
 
 QToolButton *toolButton(const QString &text, QWidget *parent)
@@ -64,7 +60,7 @@ Thessor::Thessor(IThessorSession *session, int watcherIntervalMs)
       m_login(session, CRunStatus::configPath()),
       m_autoStart(std::make_unique<CAutoStart>(QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName(),
                                                QCoreApplication::applicationFilePath())),
-      m_question(askWithMessageBox)
+      m_question(askWithMessageBox), m_mover(this)
 {
     buildForm();
 
@@ -181,7 +177,7 @@ void Thessor::onBtnOk()
                        {tr("Yes"), tr("No")})
             == 0) {
             m_login.storeLogin(user, password);
-            endLoop(kRestartCode);
+            endLoop(CAppStartup::kRestartCode);
             return;
         }
         putAway();
@@ -240,10 +236,10 @@ void Thessor::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     QLinearGradient gradient(0, 0, 0, 65);
-    gradient.setColorAt(0, QColor(0x3a, 0x6e, 0xa5));
-    gradient.setColorAt(1, QColor(0x1d, 0x3f, 0x66));
+    gradient.setColorAt(0, CSkin::color(LoginTitleBackBegin));
+    gradient.setColorAt(1, CSkin::color(LoginTitleBackEnd));
     painter.fillRect(QRect(0, 0, width(), 55), gradient);
-    painter.fillRect(QRect(0, 55, width(), 3), QColor(0xf0, 0xa0, 0x30));
+    painter.fillRect(QRect(0, 55, width(), 3), CSkin::color(LoginTitlePartBack));
     QFont font = painter.font();
     font.setPointSize(11);
     font.setWeight(QFont::Bold);
@@ -255,28 +251,26 @@ void Thessor::paintEvent(QPaintEvent *event)
 
 void Thessor::resizeEvent(QResizeEvent *event)
 {
-    QPainterPath path;
-    path.addRoundedRect(QRectF(rect()), kCornerRadius, kCornerRadius);
-    setMask(QRegion(path.toFillPolygon().toPolygon()));
+    WindowShape::applyRoundedMask(this, CMainIni::getLunvikMainWidgetArcR());
     QDialog::resizeEvent(event);
 }
 
 void Thessor::mousePressEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton && !childAt(event->position().toPoint())) {
-        if (windowHandle() && windowHandle()->startSystemMove())
-            return;
-        m_dragging = true;   // no window manager to move it: move it by hand
-        m_dragOffset = event->globalPosition().toPoint() - frameGeometry().topLeft();
-    }
+    // Any free spot of the window counts as its caption.
+    if (!childAt(event->position().toPoint()) && m_mover.press(event))
+        return;
     QDialog::mousePressEvent(event);
 }
 
 void Thessor::mouseMoveEvent(QMouseEvent *event)
 {
-    if (m_dragging && (event->buttons() & Qt::LeftButton))
-        move(event->globalPosition().toPoint() - m_dragOffset);
-    else
-        m_dragging = false;
+    m_mover.move(event);
     QDialog::mouseMoveEvent(event);
+}
+
+void Thessor::mouseReleaseEvent(QMouseEvent *event)
+{
+    m_mover.release(event);
+    QDialog::mouseReleaseEvent(event);
 }

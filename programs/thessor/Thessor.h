@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "CThessorLogin.h"
+#include "shell/CWindowMover.h"
 
 class CAutoStart;
 class CRunStatusWatcher;
@@ -62,6 +63,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
@@ -80,6 +82,5 @@ private:
     QCheckBox *m_autoRunCheck = nullptr;
     QToolButton *m_exitButton = nullptr;
     Question m_question;
-    QPoint m_dragOffset;
-    bool m_dragging = false;
+    CWindowMover m_mover;
 };

@@ -34,8 +34,12 @@ public:
     FakeMaker() { current = this; }
     ~FakeMaker() override { current = nullptr; }
 
-    int32_t ConnectDevice(const Zabrel_DeviceInfo &r, Zabrel_DeviceInfo *) override { return login(false, r); }
-    int32_t ConnectDeviceByInfo(const Zabrel_DeviceInfo &r, Zabrel_DeviceInfo *) override { return login(true, r); }
+    static constexpr uint32_t kChannels = 4; // every device of the fake reports four channels
+    int32_t ConnectDevice(const Zabrel_DeviceInfo &r, Zabrel_DeviceInfo *copy) override { return login(false, r, copy); }
+    int32_t ConnectDeviceByInfo(const Zabrel_DeviceInfo &r, Zabrel_DeviceInfo *copy) override
+    {
+        return login(true, r, copy);
+    }
     bool DisconnectDevice(int32_t handle) override
     {
         std::lock_guard<std::mutex> lock(m);
@@ -66,8 +70,10 @@ public:
     int32_t lastLogin() { std::lock_guard<std::mutex> lock(m); return lastHandle; }
 
 private:
-    int32_t login(bool byCloud, const Zabrel_DeviceInfo &r)
+    int32_t login(bool byCloud, const Zabrel_DeviceInfo &r, Zabrel_DeviceInfo *copy)
     {
+        copy->AnalogChan = kChannels;
+        copy->DigitalChan = 0;
         std::lock_guard<std::mutex> lock(m);
         logins.append({byCloud, QString::fromUtf8(byCloud ? r.CloudID : r.Address), QString::fromUtf8(r.UserName),
                        QString::fromUtf8(r.Password), r.Port, r.LoginType});
@@ -417,6 +423,39 @@ private slots:
         const auto after = fake()->openStreams();
         QCOMPARE(int(after.size()), 1);
         QCOMPARE(after.begin()->first, before.begin()->first);
+    }
+
+    // The answer's channel number is refused unless it names one of the device's channels.
+    void channelsOutsideTheDeviceAreRefused_data()
+    {
+        QTest::addColumn<QByteArray>("chNo");
+        QTest::addColumn<int>("opened"); // the device's channel, from 0; -1 none
+        QTest::newRow("first") << QByteArray("1") << 0;
+        QTest::newRow("last") << QByteArray("4") << 3;
+        QTest::newRow("one past the last") << QByteArray("5") << -1;
+        QTest::newRow("zero") << QByteArray("0") << -1;
+        QTest::newRow("negative") << QByteArray("-1") << -1;
+        QTest::newRow("INT_MIN") << QByteArray("-2147483648") << -1;
+        QTest::newRow("INT_MIN as text") << QByteArray("\"-2147483648\"") << -1;
+        QTest::newRow("INT_MAX") << QByteArray("2147483647") << -1;
+        QTest::newRow("wraps to 1 in 32 bits") << QByteArray("4294967297") << -1;
+        QTest::newRow("huge") << QByteArray("1e300") << -1;
+        QTest::newRow("not whole") << QByteArray("1.5") << -1;
+    }
+
+    void channelsOutsideTheDeviceAreRefused()
+    {
+        QFETCH(QByteArray, chNo);
+        QFETCH(int, opened);
+        const QByteArray body = "[{\"scNo\":1,\"cType\":1,\"chNo\":" + chNo +
+                                ",\"nType\":1,\"sType\":1,\"TernIp\":\"127.0.0.9\",\"TernAcc\":\"admin\","
+                                "\"TernPwd\":\"secret\"}]";
+        start(body);
+        pollWith(body);
+        const auto streams = fake()->openStreams();
+        QCOMPARE(int(streams.size()), opened < 0 ? 0 : 1);
+        if (opened >= 0)
+            QCOMPARE(streams.begin()->second.channel, opened);
     }
 
     // A refused log-in leaves the window closed and is tried again at the next answer; an

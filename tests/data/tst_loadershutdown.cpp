@@ -7,6 +7,7 @@
 
 #include "CClientCenter.h"
 #include "CDataCenter.h"
+#include "CDeviceInfoManager.h"
 #include "DataTestKit.h"
 
 // Stopping the library while a user's loader pass still runs.
@@ -58,6 +59,33 @@ private slots:
         // A later start loads the user completely.
         startLibrary(events);
         QCOMPARE(loginAndWait(events, "admin", ""), 1);
+    }
+
+    // A store made for the first time while the facade shuts down (the facade's destructor
+    // releases the stores): neither waits for the other.
+    void storeMadeWhileTheFacadeShutsDown()
+    {
+        for (int round = 0; round < 200; ++round) {
+            CDataCenter::instance();
+            CDeviceInfoManager::UnInstance(); // the next instance() makes the store anew
+            std::atomic<bool> go{false};
+            QThread *maker = QThread::create([&] {
+                while (!go.load())
+                    QThread::yieldCurrentThread();
+                CDeviceInfoManager::instance();
+            });
+            maker->start();
+            go = true;
+            QElapsedTimer gap;
+            gap.start();
+            while (gap.nsecsElapsed() < (round % 8) * 25000)
+                ;
+            CDataCenter::UnInstance();
+            QVERIFY2(maker->wait(60000), qPrintable(QString::number(round)));
+            delete maker;
+        }
+        CDeviceInfoManager::UnInstance();
+        CDataCenter::UnInstance();
     }
 
     // Start, log in, add a device and stop at once, many times over: whatever step the pass

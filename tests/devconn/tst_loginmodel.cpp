@@ -150,6 +150,55 @@ private slots:
         QCOMPARE(state()->deviceStatus(1), Idle);
     }
 
+    // A log-out that races the log-in the relogin thread has already taken: whichever comes
+    // first, the device never stays online after the log-out returned.
+    void logoutRacingALoginNeverLeavesTheDeviceOnline()
+    {
+        store->put(makeDevice(2, "127.0.1.2"));
+        connection->setOutcome(1, 11);
+        connection->setOutcome(2, 21);
+        std::atomic<int> connectSpin{0};
+        connection->onConnect = [&](uint32_t id) {
+            if (id != 1)
+                return;
+            // A device that takes a moment to answer, longer in some rounds than in others.
+            QElapsedTimer spin;
+            spin.start();
+            while (spin.nsecsElapsed() < connectSpin.load())
+                ;
+        };
+        auto model = makeModel();
+        int stayedOnline = 0;
+        for (int round = 0; round < 300; ++round) {
+            store->put(makeDevice(1, "127.0.1.1"));
+            state()->setDeviceStatus(1, Idle);
+            state()->setDeviceStatus(2, Idle);
+            Zabrel_DeviceInfo fence = store->get(2);
+            fence.LoginID = 0;
+            store->put(fence);
+            connectSpin = (round % 10) * 20000;
+
+            model->enqueueReachable(1);
+            QElapsedTimer gap; // the log-out comes before, during or after the attempt
+            gap.start();
+            while (gap.nsecsElapsed() < (round % 7) * 15000)
+                ;
+            model->LogoutDevice(1, 0);
+            // The relogin thread takes one device at a time: once the device queued after the
+            // log-out is online, any attempt of device 1 has ended.
+            model->enqueueReachable(2);
+            QTRY_COMPARE_WITH_TIMEOUT(state()->deviceStatus(2), Online, 20000);
+            if (state()->deviceStatus(1) == Online || store->get(1).LoginID != 0)
+                ++stayedOnline;
+        }
+        QCOMPARE(stayedOnline, 0);
+        // Every link that came for device 1 was let go again.
+        int links = 0;
+        for (uint32_t id : connection->attemptList())
+            links += id == 1 ? 1 : 0;
+        QCOMPARE(connection->disconnected.count(11), links);
+    }
+
     void lostLinkLogsOutAndComesBack()
     {
         store->put(makeDevice(1, "127.0.1.1"));

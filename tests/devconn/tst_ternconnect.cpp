@@ -151,7 +151,7 @@ private slots:
     {
         const int32_t handle = login();
         QVERIFY(handle > 0);
-        const QByteArray record("\x01\x02\x03\x04 configuration record", 27);
+        const QByteArray record("\x01\x02\x03\x04 configuration record");
         QCOMPARE(maker->SetDevConfig(handle, 0, 30, 1, record.constData(), record.size(), false), 1);
         QByteArray back(256, '\0');
         int32_t length = 0;
