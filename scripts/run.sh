@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Sets up, builds and starts the client. Unless --alone is given, it first starts the device
-# emulator with four devices of four channels on fixed loopback ports (devices on 35670-35673,
-# control port 35690, search port 35691), points the client's LAN search at it, adds the four
+# emulator with four devices of four channels on fixed loopback ports (devices on
+# 127.0.0.1:35670 to 127.0.0.4:35673, control port 35690, search port 35691), points the client's LAN search at it, adds the four
 # devices to the administrator's device list on the first run (tools/seeddevices), and stops
 # the emulator again when the client ends. Other arguments go to the client.
 # The program folder is LUNVIK_HOME when set, else build/out.
@@ -26,7 +26,8 @@ base_port=35670
 control_port=35690
 search_port=35691
 log=$(mktemp "${TMPDIR:-/tmp}/lunvik-emulator.XXXXXX")
-"$out/zvemu" --devices 4 --channels 4 --base-port "$base_port" --control-port "$control_port" \
+"$out/zvemu" --devices 4 --channels 4 --address-list 127.0.0.1,127.0.0.2,127.0.0.3,127.0.0.4 \
+  --base-port "$base_port" --control-port "$control_port" \
   --search-port "$search_port" >"$log" 2>&1 &
 emulator=$!
 stop_emulator() {
@@ -50,6 +51,6 @@ if ! grep -q '^ready' "$log"; then
   echo "run: the device emulator is not ready after 30 s" >&2
   exit 1
 fi
-echo "run: device emulator ready (4 devices on 127.0.0.1:$base_port-$((base_port + 3)))"
+echo "run: device emulator ready (4 devices, 127.0.0.1:$base_port to 127.0.0.4:$((base_port + 3)))"
 "$out/kvseed" --devices 4 --base-port "$base_port" --search-port "$search_port"
 "$out/Lunvik" "${args[@]}"

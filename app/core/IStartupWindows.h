@@ -1,8 +1,7 @@
 #pragma once
 // The windows that start-up and shut-down of the main program need from the shell (login
 // dialog, main window, splash, tray, alarm tip, wizard, skin) and from the models (model and
-// page managers), behind one seam. app/core holds the smallest stand-ins (CStandInWindows)
-// until the shell provides the real implementation of startupWindows().
+// page managers), behind one seam; the shell implements it (app/shell/CShellStartup).
 
 #include <QString>
 

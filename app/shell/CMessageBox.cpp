@@ -44,7 +44,8 @@ CMessageBox::CMessageBox(int icon, const QString &title, const QString &text,
 
     auto *grid = new QGridLayout(this);
     grid->setSizeConstraint(QLayout::SetNoConstraint);
-    grid->setContentsMargins(16, 18, 16, 12);
+    grid->setContentsMargins(20, 22, 20, 14);
+    grid->setVerticalSpacing(12);
     grid->addWidget(m_iconLabel, 0, 0, Qt::AlignTop);
     grid->addWidget(m_textLabel, 0, 1);
     grid->setRowStretch(1, 100);

@@ -12,10 +12,6 @@ CPlaceholderPage::CPlaceholderPage(int id, const QString &title, QWidget *parent
     name->setObjectName(QStringLiteral("PlaceholderTitle"));
     name->setTextFormat(Qt::PlainText);
     name->setAlignment(Qt::AlignCenter);
-    QFont f = name->font();
-    f.setPointSize(18);
-    f.setBold(true);
-    name->setFont(f);
     auto *note = new QLabel(tr("This page is not available in this version yet."), this);
     note->setAlignment(Qt::AlignCenter);
     layout->addStretch();

@@ -91,8 +91,18 @@ void FancyMessageBox::placeOverActiveWindow()
     // Without a window manager a new tool window would sit in the screen's corner: put the
     // toast at the lower middle of the active window (or of the screen).
     QRect area;
-    if (QWidget *w = QApplication::activeWindow(); w && w != this)
-        area = w->frameGeometry();
+    QWidget *over = QApplication::activeWindow();
+    if (!over || over == this) {
+        // No active window (no window manager): the largest window on show.
+        over = nullptr;
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (w != this && w->isVisible() && w->windowType() != Qt::Tool
+                && (!over || w->width() * w->height() > over->width() * over->height()))
+                over = w;
+        }
+    }
+    if (over)
+        area = over->frameGeometry();
     else if (QScreen *s = QGuiApplication::primaryScreen())
         area = s->availableGeometry();
     if (area.isValid())

@@ -83,6 +83,22 @@ bool parseOptions(int argc, char **argv, EmuOptions &o, std::string &error)
                     break;
                 start = comma + 1;
             }
+        } else if (a == "--address-list" && v) {
+            std::string list = v;
+            ++i;
+            size_t start = 0;
+            while (start <= list.size()) {
+                size_t comma = list.find(',', start);
+                std::string item = list.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+                if (item.empty()) {
+                    error = "bad value for --address-list";
+                    return false;
+                }
+                o.addressList.push_back(item);
+                if (comma == std::string::npos)
+                    break;
+                start = comma + 1;
+            }
         } else if (a == "--address" && v) {
             o.address = v;
             ++i;
@@ -104,6 +120,10 @@ bool parseOptions(int argc, char **argv, EmuOptions &o, std::string &error)
     }
     if (!o.portList.empty() && static_cast<int>(o.portList.size()) != o.devices) {
         error = "--port-list needs one port per device";
+        return false;
+    }
+    if (!o.addressList.empty() && static_cast<int>(o.addressList.size()) != o.devices) {
+        error = "--address-list needs one address per device";
         return false;
     }
     if (o.users.empty())

@@ -14,6 +14,7 @@ struct EmuOptions {
     std::string address = "127.0.0.1";
     int basePort = 0;    // 0: every device gets a free port
     std::vector<int> portList; // explicit port of each device (wins over basePort)
+    std::vector<std::string> addressList; // explicit address of each device (wins over address)
     int controlPort = 0; // 0: a free port
     int searchPort = 0;  // 0: a free port
     std::string clipDir; // default: zvemu-clips/ beside the executable

@@ -87,7 +87,9 @@ bool EmuServer::start(std::string &error)
     for (int i = 0; i < m_options.devices; ++i) {
         int port = !m_options.portList.empty() ? m_options.portList[static_cast<size_t>(i)]
                    : (m_options.basePort ? m_options.basePort + i : 0);
-        auto d = std::make_unique<EmuDevice>(*this, i, m_options.address, port);
+        const std::string &address =
+            m_options.addressList.empty() ? m_options.address : m_options.addressList[static_cast<size_t>(i)];
+        auto d = std::make_unique<EmuDevice>(*this, i, address, port);
         if (!d->listen()) {
             error = "cannot listen for device " + std::to_string(i);
             return false;

@@ -5,6 +5,8 @@
 //
 // Usage: kvseed --devices N --base-port P --search-port S [--address A] [--user U]
 //        [--password-stdin]
+// Device i is at address A with i added to its last number (the client keeps one device per
+// address) and port P + i, as the emulator's --address-list and --base-port place them.
 // The program folder is LUNVIK_HOME, as for the client.
 
 #include <atomic>
@@ -66,6 +68,11 @@ bool parse(const QStringList &args, Options &o, QString &error)
             return false;
         }
     }
+    const QList<QByteArray> parts = o.address.split('.');
+    if (parts.size() == 4 && parts[3].toInt() + o.devices - 1 > 254) {
+        error = QStringLiteral("--address leaves no room for the devices");
+        return false;
+    }
     if (o.devices < 1 || o.devices > 64 || o.basePort <= 0 || o.basePort + o.devices > 65535 || o.searchPort <= 0
         || o.searchPort > 65535) {
         error = QStringLiteral("--devices (1-64), --base-port and --search-port are needed");
@@ -111,15 +118,19 @@ int main(int argc, char **argv)
         if (Zabrel_Client_GetFirstDevice(&existing, 1) == 1) {
             std::printf("kvseed: the device list is not empty; nothing added\n");
         } else {
+            const QList<QByteArray> octets = o.address.split('.');
             for (int i = 0; i < o.devices; ++i) {
                 const QByteArray name = "ZV-Device-" + QByteArray::number(i);
-                const int id = Zabrel_Client_AddDeviceByIP(o.address.constData(), o.basePort + i, "admin", "", 0,
+                QByteArray address = o.address;
+                if (octets.size() == 4)
+                    address = octets[0] + '.' + octets[1] + '.' + octets[2] + '.' + QByteArray::number(octets[3].toInt() + i);
+                const int id = Zabrel_Client_AddDeviceByIP(address.constData(), o.basePort + i, "admin", "", 0,
                                                            name.constData(), 0, 0, 0);
                 if (id <= 0) {
                     std::fprintf(stderr, "kvseed: adding %s failed (%d)\n", name.constData(), id);
                     status = 1;
                 } else {
-                    std::printf("kvseed: added %s (%s:%d) as device %d\n", name.constData(), o.address.constData(),
+                    std::printf("kvseed: added %s (%s:%d) as device %d\n", name.constData(), address.constData(),
                                 o.basePort + i, id);
                 }
             }

@@ -70,7 +70,7 @@ public:
         save(QStringLiteral("logos/logoout.png"), splash(tr("Closing...")));
         save(QStringLiteral("logos/logo_top2.png"), SkinArt::logoImage(23, 23, m_c, QString(), 0));
         save(QStringLiteral("logos/logo_top_login.png"), SkinArt::logoImage(190, 55, m_c, QStringLiteral("Lunvik"), 24));
-        save(QStringLiteral("logos/logo_top_main.png"), SkinArt::logoImage(170, 75, m_c, QStringLiteral("Lunvik"), 26));
+        save(QStringLiteral("logos/logo_top_main.png"), SkinArt::logoImage(190, 75, m_c, QStringLiteral("Lunvik"), 24));
     }
 
     void windowButtons()

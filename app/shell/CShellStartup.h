@@ -1,11 +1,10 @@
 #pragma once
-// The smallest windows start-up needs until the shell provides its own: a plain log-in dialog,
-// a titled main window, toasts on the debug output. Replaced by the shell's implementation of
-// startupWindows().
+// The windows of start-up and shut-down: the skin and style sheet, the login dialog, the
+// splash, the main window with the page factory and tray, and the toast for the core's texts.
 
-#include "IStartupWindows.h"
+#include "core/IStartupWindows.h"
 
-class CStandInWindows : public IStartupWindows
+class CShellStartup : public IStartupWindows
 {
 public:
     void loadSkin(QApplication &app) override;
@@ -20,6 +19,6 @@ public:
     void releaseWindows() override;
     void showToast(const QString &text) override;
 
-    // Logs in with the remembered login of config.ini; true when the library accepted it.
-    static bool logInRemembered();
+    // The main window as start-up makes it (sized, titled and shown from the settings).
+    static QWidget *createMainWindow(const QString &title);
 };

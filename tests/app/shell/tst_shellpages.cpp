@@ -1,0 +1,309 @@
+// The main window against the real library: the page factory and its rights ("No Power!"),
+// the tab bar's order and overflow menu, tab drops (foreign drags ignored), dragging a tab out,
+// the home tiles, the close question, and the skin switch that ends the program with 799.
+
+#include <QAction>
+#include <QDropEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+
+#include "ShellTestKit.h"
+#include "core/CGlobalLogic.h"
+#include "core/CMainIni.h"
+#include "shell/CButtonPanel.h"
+#include "shell/CFunToolButton.h"
+#include "shell/CFuncWidgetManager.h"
+#include "shell/CHomeWidget.h"
+#include "shell/CLunvikMainWidget.h"
+#include "shell/CMainTab.h"
+#include "shell/CMainTabBar.h"
+#include "shell/CMessageBox.h"
+#include "shell/CSkin.h"
+#include "shell/FancyMessageBox.h"
+#include "shell/FunctionPageId.h"
+
+using namespace FunctionPage;
+
+namespace {
+int g_answer = 0;
+void answer(CMessageBox *box)
+{
+    QTest::mouseClick(box->buttons().at(g_answer), Qt::LeftButton);
+}
+
+QPoint fixedPlacement()
+{
+    return QPoint(40, 50);
+}
+
+bool logIn(const QString &user, const QString &password)
+{
+    return CGlobalLogic::Instance()->userLogin(user, password, 0, "") == 1;
+}
+} // namespace
+
+class TestShellPages : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(ShellTestKit::installBuiltSkins());
+        CSkin::load();
+        CMessageBox::setPromptHook(answer);
+        CLunvikMainWidget::setSecondWindowPlacement(fixedPlacement);
+        QVERIFY(logIn(QStringLiteral("admin"), QString()));
+        // An operator with the monitor right only.
+        QVERIFY(CGlobalLogic::Instance()->addUser(QStringLiteral("operator"), QStringLiteral("pw"), 1) > 0);
+    }
+
+    void cleanupTestCase()
+    {
+        CFuncWidgetManager::UnInstance();
+        CGlobalLogic::UnInstance();
+    }
+
+    void factoryCachesPages()
+    {
+        CFuncWidgetManager *pages = CFuncWidgetManager::Instance();
+        QWidget *first = pages->createWidget(Monitor1);
+        QVERIFY(first);
+        QVERIFY(pages->isLivePageUsed(0));
+        pages->releaseLivePage(Monitor1);
+        QCOMPARE(pages->createWidget(Monitor1), first);
+        QVERIFY(pages->isLivePageUsed(0));
+        for (int id : {0, 1, 16, 17})
+            QVERIFY(!pages->createWidget(id));
+        pages->releaseLivePage(DeviceManager);
+        QCOMPARE(pages->allocLivePage(0), -1);
+        QCOMPARE(pages->allocLivePage(1), 1);
+        QCOMPARE(pages->allocLivePage(1), 2);
+        QCOMPARE(pages->allocLivePage(1), 3);
+        QCOMPARE(pages->allocLivePage(1), -1);
+        for (int id = Monitor1; id <= Monitor4; ++id)
+            pages->releaseLivePage(id);
+    }
+
+    void rights_data()
+    {
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<bool>("allowed");
+        QTest::newRow("admin: users page") << "admin" << int(UserManager) << true;
+        QTest::newRow("admin: batch upgrade") << "admin" << int(BatchUpgrade) << true;
+        QTest::newRow("operator: live page") << "operator" << int(Monitor1) << true;
+        QTest::newRow("operator: tours need nothing") << "operator" << int(TourConfig) << true;
+        QTest::newRow("operator: alarm list needs nothing") << "operator" << int(AlarmInfo) << true;
+        QTest::newRow("operator: device manager") << "operator" << int(DeviceManager) << false;
+        QTest::newRow("operator: system page asks the log right") << "operator" << int(SystemConfig) << false;
+        QTest::newRow("operator: users page") << "operator" << int(UserManager) << false;
+        QTest::newRow("operator: batch upgrade") << "operator" << int(BatchUpgrade) << false;
+    }
+
+    void rights()
+    {
+        QFETCH(QString, user);
+        QFETCH(int, page);
+        QFETCH(bool, allowed);
+        QVERIFY(logIn(user, user == QLatin1String("admin") ? QString() : QStringLiteral("pw")));
+        QCOMPARE(CFuncWidgetManager::Instance()->hasPower(page), allowed);
+        QVERIFY(logIn(QStringLiteral("admin"), QString()));
+    }
+
+    // The main window refuses a page without its right with the toast and opens no tab.
+    void noPower()
+    {
+        QVERIFY(logIn(QStringLiteral("operator"), QStringLiteral("pw")));
+        {
+            CLunvikMainWidget window(nullptr, Qt::FramelessWindowHint, 0);
+            QVERIFY(!window.hasPageEntry(UserManager));
+            window.onSelectedFuction(DeviceManager);
+            QCOMPARE(FancyMessageBox::instance()->text(), QStringLiteral("No Power!"));
+            QVERIFY(!window.tabBar()->hasTab(DeviceManager));
+            window.onSelectedFuction(TourConfig);
+            QVERIFY(window.tabBar()->hasTab(TourConfig));
+        }
+        QVERIFY(logIn(QStringLiteral("admin"), QString()));
+    }
+
+    void tabOrderAndOverflow()
+    {
+        CLunvikMainWidget window(nullptr, Qt::FramelessWindowHint, 0);
+        window.resize(1080, 720);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        CMainTabBar *bar = window.tabBar();
+        const int opened[] = {DeviceManager, PlayBack, Log, AlarmInfo, DeviceConfig, Map, Decoder, Backup};
+        for (int id : opened)
+            window.onSelectedFuction(id);
+        // Home first, then the newest; what does not fit is in the overflow menu.
+        const QList<int> visible = bar->visibleTabIds();
+        const QList<int> hidden = bar->hiddenTabIds();
+        QCOMPARE(visible.first(), int(Home));
+        QCOMPARE(visible.at(1), int(Backup));
+        QCOMPARE(visible.size() + hidden.size(), 9);
+        QVERIFY(!hidden.isEmpty());
+        QVERIFY(bar->hiddenTabsButton()->isVisible());
+        QCOMPARE(hidden.first(), int(DeviceManager));
+        QMenu *menu = bar->buildHiddenTabsMenu();
+        QCOMPARE(menu->actions().size(), hidden.size());
+        QCOMPARE(menu->actions().first()->text(), QStringLiteral("Device Manager"));
+        QSignalSpy selected(bar, &CMainTabBar::selectedFunction);
+        menu->actions().first()->trigger();
+        delete menu;
+        QCOMPARE(selected.size(), 1);
+        QCOMPARE(selected.first().first().toInt(), int(DeviceManager));
+        QCOMPARE(bar->visibleTabIds().at(1), int(DeviceManager));
+        QVERIFY(!bar->hiddenTabIds().contains(DeviceManager));
+        // Opening a page again reuses its object and its tab.
+        QWidget *page = window.currentPage();
+        window.onSelectedFuction(DeviceManager);
+        QCOMPARE(window.currentPage(), page);
+        QCOMPARE(bar->tabCount(), 9);
+        // Wider: the hidden tabs come back, the arrow goes.
+        window.resize(2400, 720);
+        bar->resize(2400, 80);
+        QTRY_VERIFY(bar->hiddenTabIds().isEmpty());
+        QVERIFY(!bar->hiddenTabsButton()->isVisible());
+        // Closing the current tab shows the home page.
+        bar->onClosed(bar->tab(DeviceManager)->button());
+        QVERIFY(!bar->hasTab(DeviceManager));
+        QCOMPARE(window.currentPage(), static_cast<QWidget *>(window.homePage()));
+        window.onSelectedFuction(DeviceManager);
+        QCOMPARE(window.currentPage(), page);
+    }
+
+    void titles()
+    {
+        QCOMPARE(CMainTabBar::displayTitle(QStringLiteral("Record Settings")), QStringLiteral("Record Settings"));
+        QCOMPARE(CMainTabBar::displayTitle(QStringLiteral("Alarm configuration")), QStringLiteral("Alarm\n configuration"));
+        QCOMPARE(CButtonPanel::wrapCaption(QStringLiteral("Record Settings")), QStringLiteral("Record\nSettings"));
+        QCOMPARE(CButtonPanel::wrapCaption(QStringLiteral("Device Manager")), QStringLiteral("Device Manager"));
+        QCOMPARE(CButtonPanel::wrapCaption(QStringLiteral("Abc defghijklmnop")), QStringLiteral("Abc defghijklmnop"));
+    }
+
+    // Drops act only on our own tab data: a drag from another program is ignored.
+    void drops()
+    {
+        CLunvikMainWidget first(nullptr, Qt::FramelessWindowHint, 0);
+        CLunvikMainWidget second(nullptr, Qt::FramelessWindowHint, 1);
+        first.onSelectedFuction(Log);
+        CMainTab *tab = first.tabBar()->tab(Log);
+        QSignalSpy taken(second.tabBar(), &CMainTabBar::dropWidget);
+
+        QMimeData foreign;
+        foreign.setData(QLatin1String(CMainTab::kDragFormat), CMainTab::kDragData);
+        QDropEvent fromOutside(QPointF(5, 5), Qt::MoveAction, &foreign, Qt::LeftButton, {});
+        QVERIFY(!second.tabBar()->takeDrop(&fromOutside));
+        QVERIFY(!fromOutside.isAccepted());
+        QCOMPARE(taken.size(), 0);
+
+        // A tab of another window taken by this strip moves its page here (the source of a
+        // drop exists only during a real drag, so the window's half is driven directly).
+        QVERIFY(!second.tabBar()->dropAccepted());
+        second.onDropWidget(tab->tabInfo(), 1);
+        QVERIFY(second.tabBar()->hasTab(Log));
+        QVERIFY(!first.tabBar()->hasTab(Log));
+        QCOMPARE(second.currentPage(), CFuncWidgetManager::Instance()->existingWidget(Log));
+    }
+
+    void dragOutOpensSecondWindow()
+    {
+        CLunvikMainWidget window(nullptr, Qt::FramelessWindowHint, 0);
+        window.onSelectedFuction(Monitor2);
+        CMainTab *tab = window.tabBar()->tab(Monitor2);
+        QVERIFY(tab);
+        const int before = CFuncWidgetManager::Instance()->secondWindows().size();
+        tab->finishDrag(Qt::IgnoreAction);
+        const QList<QWidget *> seconds = CFuncWidgetManager::Instance()->secondWindows();
+        QCOMPARE(seconds.size(), before + 1);
+        auto *second = qobject_cast<CLunvikMainWidget *>(seconds.last());
+        QVERIFY(second);
+        QCOMPARE(second->mode(), 1);
+        QCOMPARE(second->pos(), QPoint(40, 50));
+        QVERIFY(second->tabBar()->hasTab(Monitor2));
+        QVERIFY(!window.tabBar()->hasTab(Monitor2));
+        QVERIFY(CFuncWidgetManager::Instance()->isLivePageUsed(1));
+        // A drop back on a tab bar leaves the tab alone.
+        CMainTab *moved = second->tabBar()->tab(Monitor2);
+        moved->finishDrag(Qt::LinkAction);
+        QVERIFY(second->tabBar()->hasTab(Monitor2));
+        // Closing a second window asks nothing and releases its live pages.
+        g_answer = 1;
+        QVERIFY(second->close());
+        QVERIFY(!CFuncWidgetManager::Instance()->isLivePageUsed(1));
+        CFuncWidgetManager::Instance()->closeSecondWindows();
+    }
+
+    void homeMonitorTile()
+    {
+        CLunvikMainWidget window(nullptr, Qt::FramelessWindowHint, 0);
+        for (int id = Monitor1; id <= Monitor4; ++id)
+            CFuncWidgetManager::Instance()->releaseLivePage(id);
+        QSignalSpy asked(window.homePage(), &CHomeWidget::selectedFuction);
+        CFunToolButton *monitor = window.homePage()->panel(0)->button(Monitor);
+        QVERIFY(monitor);
+        for (int i = 0; i < 5; ++i)
+            QTest::mouseClick(monitor, Qt::LeftButton);
+        QList<int> ids;
+        for (const auto &call : asked)
+            ids.append(call.first().toInt());
+        QCOMPARE(ids, (QList<int>{2, 3, 4, 5, 5}));
+        // Outside the tile or with the right button: nothing.
+        QTest::mouseClick(monitor, Qt::RightButton);
+        QCOMPARE(asked.size(), 5);
+        QVERIFY(window.homePage()->panel(1)->button(UserManager));
+        QVERIFY(monitor->pressedImage().endsWith(QLatin1String("/buttons/Monitor_press.png")));
+        for (int id = Monitor1; id <= Monitor4; ++id)
+            CFuncWidgetManager::Instance()->releaseLivePage(id);
+    }
+
+    void closeQuestion()
+    {
+        CLunvikMainWidget window(nullptr, Qt::FramelessWindowHint, 0);
+        window.show();
+        g_answer = 1;   // "No"
+        QVERIFY(!window.close());
+        QVERIFY(window.isVisible());
+        QCOMPARE(window.closePrompt(), 1);
+        g_answer = 0;   // "Yes"
+        QCOMPARE(window.closePrompt(), 2);
+    }
+
+    // Choosing another skin and answering "Yes" ends the event loop with 799; the program
+    // started again loads the other skin.
+    void skinSwitchRestarts()
+    {
+        CLunvikMainWidget window(nullptr, Qt::FramelessWindowHint, 0);
+        const QString before = CMainIni::getTheme();
+        QCOMPARE(before, QStringLiteral("default"));
+        QMenu *menu = window.tabBar()->buildSkinMenu();
+        QStringList names;
+        for (QAction *a : menu->actions())
+            names.append(a->text());
+        delete menu;
+        QVERIFY(names.contains(QStringLiteral("default")) && names.contains(QStringLiteral("light")));
+        // The current skin: nothing happens.
+        window.tabBar()->onSelectSkin(QStringLiteral("default"));
+        g_answer = 0;
+        QTimer::singleShot(0, &window, [&window] { window.tabBar()->onSelectSkin(QStringLiteral("light")); });
+        QCOMPARE(QCoreApplication::exec(), 799);
+        CMainIni::resetForTest();
+        QCOMPARE(CMainIni::getTheme(), QStringLiteral("light"));
+        CSkin::load();
+        QVERIFY(CSkin::skinPath().endsWith(QLatin1String("/skin/light")));
+        // "No" keeps the new setting without a restart.
+        g_answer = 1;
+        window.tabBar()->onSelectSkin(QStringLiteral("default"));
+        CMainIni::resetForTest();
+        QCOMPARE(CMainIni::getTheme(), QStringLiteral("default"));
+    }
+};
+
+QTEST_MAIN(TestShellPages)
+#include "tst_shellpages.moc"

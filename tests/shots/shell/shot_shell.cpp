@@ -1,0 +1,145 @@
+// Screenshots of the shell against the real library and the device emulator: the login dialog
+// in both skins, the main window with the home page, six tabs and the overflow arrow, a
+// message box over the main window, and a toast.
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCursor>
+#include <QDeadlineTimer>
+#include <QPropertyAnimation>
+#include <QScreen>
+#include <QTimer>
+
+#include "EmulatorProcess.h"
+#include "ShellTestKit.h"
+#include "core/CGlobalLogic.h"
+#include "core/CMainIni.h"
+#include "shell/CFuncWidgetManager.h"
+#include "shell/CLoginDlg.h"
+#include "shell/CLunvikMainWidget.h"
+#include "shell/CMainTabBar.h"
+#include "shell/CMessageBox.h"
+#include "shell/CShellStartup.h"
+#include "shell/CSkin.h"
+#include "shell/FancyMessageBox.h"
+#include "shell/FunctionPageId.h"
+
+namespace {
+QString g_out;
+bool g_ok = true;
+
+void save(const QPixmap &picture, const QString &name)
+{
+    const QString path = g_out + QLatin1Char('/') + name;
+    if (picture.isNull() || !picture.save(path)) {
+        qWarning("cannot write %s", qPrintable(path));
+        g_ok = false;
+    }
+}
+
+void settle(int ms = 300)
+{
+    QDeadlineTimer t(ms);
+    while (!t.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+void applySkin(const QString &theme)
+{
+    CMainIni::setTheme(theme);
+    CSkin::load();
+    qApp->setStyleSheet(CSkin::styleSheet());
+}
+
+QPixmap screenOf(QWidget *window)
+{
+    return QGuiApplication::primaryScreen()->grabWindow(0, window->x(), window->y(), window->width(), window->height());
+}
+
+QWidget *g_main = nullptr;
+void grabPrompt(CMessageBox *box)
+{
+    QTimer::singleShot(400, box, [box] {
+        save(screenOf(g_main), QStringLiteral("shell-messagebox.png"));
+        box->buttons().at(1)->click();
+    });
+}
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Lunvik"));
+    g_out = qEnvironmentVariable("KV_SHOT_DIR");
+    if (!ShellTestKit::installBuiltSkins()) {
+        qWarning("no built skins");
+        return 1;
+    }
+    EmulatorProcess emulator;
+    if (!emulator.start(4, 4, {QStringLiteral("--address-list"),
+                               QStringLiteral("127.0.0.1,127.0.0.2,127.0.0.3,127.0.0.4")})) {
+        qWarning("%s", qPrintable(emulator.errorString()));
+        return 1;
+    }
+
+    for (const QString theme : {QStringLiteral("default"), QStringLiteral("light")}) {
+        applySkin(theme);
+        CLoginDlg login;
+        login.show();
+        settle();
+        save(login.grab(), QStringLiteral("shell-login-%1.png").arg(theme));
+    }
+    applySkin(QStringLiteral("default"));
+
+    CGlobalLogic *logic = CGlobalLogic::Instance();
+    if (logic->userLogin(QStringLiteral("admin"), QString(), 0, "") != 1) {
+        qWarning("log-in failed");
+        return 1;
+    }
+    // The user's devices and groups load in the background after the log-in.
+    Zabrel_DeviceGroupInfo group{};
+    for (QDeadlineTimer loaded(20000); logic->getGroupInfo(0, &group) != 1 && !loaded.hasExpired();)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    int online = 0;
+    QObject::connect(logic, &CGlobalLogic::updateDeviceStatus, [&online](long, int status) { online += status == 1; });
+    for (const EmulatorProcess::Device &d : emulator.devices()) {
+        const int id = logic->addDevice(0, 0, d.address, d.port, QString(), QStringLiteral("admin"), QString(),
+                                        QStringLiteral("ZV-Device-%1").arg(d.index), 0, 4, 0);
+        if (id <= 0)
+            qWarning("adding %s:%d failed: %d", qPrintable(d.address), d.port, id);
+    }
+    QDeadlineTimer deadline(20000);
+    while (online < 4 && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+
+    auto *main = static_cast<CLunvikMainWidget *>(CShellStartup::createMainWindow(QStringLiteral("Lunvik")));
+    g_main = main;
+    main->setMinimumSize(900, 600);
+    main->setGeometry(100, 80, 980, 680);
+    for (int id : {FunctionPage::DeviceManager, FunctionPage::PlayBack, FunctionPage::Log, FunctionPage::AlarmInfo,
+                   FunctionPage::DeviceConfig, FunctionPage::Map, FunctionPage::Decoder})
+        main->onSelectedFuction(id);
+    main->tabBar()->selectTab(FunctionPage::Home);
+    QCursor::setPos(main->mapToGlobal(QPoint(60, 40)));
+    settle(600);
+    save(main->grab(), QStringLiteral("shell-main-home.png"));
+
+    CMessageBox::setPromptHook(grabPrompt);
+    CMessageBox::question(main, QStringLiteral("Prompt"), QStringLiteral("Do you want to close Lunvik?"),
+                          QStringLiteral("Yes"), QStringLiteral("No"));
+
+    main->tabBar()->selectTab(FunctionPage::Log);
+    FancyMessageBox::showToast(QObject::tr("Device ZV-Device-0 is online"));
+    FancyMessageBox::instance()->fadeAnimation()->setCurrentTime(1500);
+    FancyMessageBox::instance()->fadeAnimation()->pause();
+    settle();
+    save(FancyMessageBox::instance()->grab(), QStringLiteral("shell-toast.png"));
+    save(screenOf(main), QStringLiteral("shell-toast-over-main.png"));
+
+    delete main;
+    CFuncWidgetManager::UnInstance();
+    CGlobalLogic::UnInstance();
+    if (online < 4)
+        qWarning("only %d of 4 devices came online", online);
+    return g_ok ? 0 : 1;
+}
