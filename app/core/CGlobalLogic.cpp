@@ -386,6 +386,16 @@ int CGlobalLogic::getOemDeviceStatusInfo(long device)
     return Zabrel_Client_GetOemDeviceStatusInfo(int32_t(device));
 }
 
+int CGlobalLogic::getOemDeviceStatusBlock(long device, QByteArray *block)
+{
+    QByteArray copy(232, '\0');
+    const int n = Zabrel_Client_GetOemDeviceStatusBlock(int32_t(device), copy.data(), int32_t(copy.size()));
+    copy.truncate(qMax(0, n));
+    if (block)
+        *block = copy;
+    return qMax(0, n);
+}
+
 // ---- Operation log ----
 
 void CGlobalLogic::writeOperationLog(int subType, long device, int channel, int wordAfterName, const QString &info,

@@ -93,6 +93,9 @@ public:
     int getVendorCap();
     int getPlatformCap();
     int getOemDeviceStatusInfo(long device);
+    // A copy of the status block the library stored for the device (232 bytes, empty when
+    // none): the number of bytes copied.
+    int getOemDeviceStatusBlock(long device, QByteArray *block);
 
     // ---- Live view, windows, sound, talk, PTZ and snapshots ----
     int createPlayWindow(int window, uintptr_t nativeHandle, int kind);

@@ -604,6 +604,7 @@ int32_t CDataCenter::removeDevice(uint32_t id)
         purgeDevice(id);
         return 0;
     }
+    closeDeviceViews(id);
     const int32_t result = logoutAndWait(id, m_removalWaitMs.load());
     if (result >= 0)
         purgeDevice(id);
@@ -625,8 +626,11 @@ int32_t CDataCenter::removeDeviceBySerial(const QByteArray &key)
     if (!match)
         return 0;
     const uint32_t id = match->ID;
-    if (match->LoginID != 0 && logoutAndWait(id, kSerialRemovalWaitMs) < 0)
-        return 0;
+    if (match->LoginID != 0) {
+        closeDeviceViews(id);
+        if (logoutAndWait(id, kSerialRemovalWaitMs) < 0)
+            return 0;
+    }
     purgeDevice(id);
     return 1;
 }

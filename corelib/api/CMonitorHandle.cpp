@@ -10,6 +10,7 @@
 #include "CClientCenter.h"
 #include "CDataCenter.h"
 #include "CDecodeChannelManager.h"
+#include "CDevCtrlHandle.h"
 #include "CDeviceLinkHandle.h"
 #include "CDeviceRuntimeState.h"
 #include "CIniFile.h"
@@ -151,6 +152,43 @@ void CMonitorHandle::CloseDeviceVideo(int32_t deviceId, int32_t relogin)
     msg.w[4] = relogin;
     msg.w[10] = deviceId;
     CAppThread::post(msg);
+}
+
+bool CMonitorHandle::OnDeviceRemoved(int32_t deviceId, int waitMs)
+{
+    if (!CAppThread::exists())
+        return true; // no library running: nothing is shown or talked to
+    const std::pair<int32_t, int32_t> close {LOT_Request_StopDevicePreview, deviceId};
+    const std::pair<int32_t, int32_t> talk {LOT_Request_StopTalk, deviceId};
+    {
+        std::lock_guard<std::mutex> lock(m_removalLock);
+        m_removalsPending.insert(close);
+        m_removalsPending.insert(talk);
+    }
+    CloseDeviceVideo(deviceId, 0); // the facade logs the device out itself
+    CDevCtrlHandle::instance()->StopTalk(deviceId);
+    std::unique_lock<std::mutex> lock(m_removalLock);
+    const bool answered = m_removalAnswered.wait_for(lock, std::chrono::milliseconds(waitMs), [&] {
+        return m_removalsPending.count(close) == 0 && m_removalsPending.count(talk) == 0;
+    });
+    for (const auto &request : {close, talk}) {
+        const auto left = m_removalsPending.find(request);
+        if (left != m_removalsPending.end())
+            m_removalsPending.erase(left);
+    }
+    return answered;
+}
+
+void CMonitorHandle::removalAnswered(int32_t code, int32_t deviceId)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_removalLock);
+        const auto pending = m_removalsPending.find({code, deviceId});
+        if (pending == m_removalsPending.end())
+            return;
+        m_removalsPending.erase(pending);
+    }
+    m_removalAnswered.notify_all();
 }
 
 bool CMonitorHandle::CaptureByWnd(int32_t window, const char *fileName)
@@ -359,6 +397,10 @@ void CMonitorHandle::onReply(const LogicMessage &req, const LogicMessage &reply)
             notice.w[10] = req.w[10];
             CAppThread::post(notice);
         }
+        removalAnswered(req.code(), req.w[10]);
+        break;
+    case LOT_Request_StopTalk:
+        removalAnswered(req.code(), req.w[10]);
         break;
     case LOT_Request_Capture: {
         const std::string name = req.text(kTextOffset, LogicMessage::ByteSize - kTextOffset);

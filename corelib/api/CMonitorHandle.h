@@ -5,7 +5,10 @@
 
 #include <QMutex>
 #include <QString>
+#include <condition_variable>
 #include <cstdint>
+#include <mutex>
+#include <set>
 
 #include "IPumpHandle.h"
 
@@ -20,6 +23,12 @@ public:
     void StopPreviewByWnd(int32_t window, int32_t keep);
     void StopPreview(int32_t deviceId, int32_t channel);
     void CloseDeviceVideo(int32_t deviceId, int32_t relogin);
+    // A device is being removed: closes the video of every window that shows it (request 154,
+    // whose worker raises (2, 1) and (3, 1) for each closed channel and finishes its record
+    // files) and stops its talk (353). Waits up to waitMs for both answers, so
+    // that the device is logged out only once its streams and its talk are closed; false on a
+    // time-out.
+    bool OnDeviceRemoved(int32_t deviceId, int waitMs = 5000);
     bool CaptureByWnd(int32_t window, const char *fileName);
     bool CaptureByChannel(int32_t deviceId, int32_t channel, const char *fileName, int32_t tag);
     bool OpenSound(int32_t window);
@@ -93,4 +102,10 @@ private:
     // Notification 10: indexes the closed record file, or deletes it when it holds nothing.
     void onRecordFileClosed(const LogicMessage &msg);
     void onSaveDataReply(const LogicMessage &request, const LogicMessage &reply);
+
+    // Requests of a removal (154 and 353, by code and device) not answered yet.
+    void removalAnswered(int32_t code, int32_t deviceId);
+    std::mutex m_removalLock;
+    std::condition_variable m_removalAnswered;
+    std::multiset<std::pair<int32_t, int32_t>> m_removalsPending;
 };

@@ -55,16 +55,19 @@ void CPlanRecordControl::stopWindowRecord(uint32_t window)
         CMonitorHandle::instance()->StopRecord(s.deviceId, s.channel);
 }
 
+// A channel records in the first of the plan windows that shows it: a second window showing
+// the same channel would move the recording to its folder on every pass.
 void CPlanRecordControl::startChannelRecord(int32_t deviceId, int32_t channel, const QByteArray &folder)
 {
     if (folder.isEmpty())
         return;
-    for (const Shown &s : windowsShowing(0, PlanWindowCount, deviceId, channel))
-        CMonitorHandle::instance()->StartRecord(s.deviceId, s.channel, s.window, folder);
+    const std::vector<Shown> shown = windowsShowing(0, PlanWindowCount, deviceId, channel);
+    if (!shown.empty())
+        CMonitorHandle::instance()->StartRecord(deviceId, channel, shown.front().window, folder);
 }
 
 void CPlanRecordControl::stopChannelRecord(int32_t deviceId, int32_t channel)
 {
-    for (const Shown &s : windowsShowing(0, PlanWindowCount, deviceId, channel))
-        CMonitorHandle::instance()->StopRecord(s.deviceId, s.channel);
+    if (!windowsShowing(0, PlanWindowCount, deviceId, channel).empty())
+        CMonitorHandle::instance()->StopRecord(deviceId, channel);
 }

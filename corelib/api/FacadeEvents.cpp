@@ -4,6 +4,7 @@
 
 #include "CClientCenter.h"
 #include "CLogicMdl.h"
+#include "CMonitorHandle.h"
 #include "CWndInfo.h"
 
 void raiseDataLoaded()
@@ -37,4 +38,9 @@ void startRecordModel()
 {
     if (CLogicMdl *router = CClientCenter::instance()->existingLogicMdl())
         router->startRecordModel();
+}
+
+void closeDeviceViews(uint32_t deviceId)
+{
+    CMonitorHandle::instance()->OnDeviceRemoved(static_cast<int32_t>(deviceId));
 }

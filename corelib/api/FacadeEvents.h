@@ -14,3 +14,6 @@ void raiseDeviceChanged(uint32_t deviceId);
 void assignFreePreviewWindow(uint32_t deviceId);
 // Starts the recording model's plan thread when the router exists.
 void startRecordModel();
+// Closes the live video and the talk of a device that is being removed, and waits (bounded)
+// until the live-view model has closed its channels.
+void closeDeviceViews(uint32_t deviceId);

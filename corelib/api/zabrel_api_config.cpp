@@ -1,8 +1,11 @@
 #include "zabrel_api_config.h"
 
+#include <cstring>
+
 #include "CAppThread.h"
 #include "CClientCenter.h"
 #include "CConfigureHandle.h"
+#include "CDeviceConfigSession.h"
 #include "CDataCenter.h"
 #include "CWndInfo.h"
 #include "DeviceConfigCommands.h"
@@ -74,6 +77,16 @@ int32_t Zabrel_Client_GetOemDeviceStatusInfo(int32_t deviceId)
 {
     handle()->GetOemDeviceStatusInfo(deviceId);
     return 1;
+}
+
+int32_t Zabrel_Client_GetOemDeviceStatusBlock(int32_t deviceId, void *buffer, int32_t length)
+{
+    if (!buffer || length < 1)
+        return -1;
+    const QByteArray block = CDeviceConfigSession::oemStatus(uint32_t(deviceId));
+    const int32_t n = qMin(length, int32_t(block.size()));
+    std::memcpy(buffer, block.constData(), size_t(n));
+    return n;
 }
 
 int32_t Zabrel_Client_GetDeviceConfigByFunction(int32_t deviceId, int32_t channel, int32_t function, int32_t value,

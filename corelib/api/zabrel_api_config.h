@@ -53,6 +53,10 @@ KOVALIN_API int32_t Zabrel_Client_GetChannelName(int32_t deviceId, void *buffer)
 // Decoder channel state into a 13,696-byte buffer.
 KOVALIN_API int32_t Zabrel_Client_GetDecoderStatus(int32_t deviceId, void *buffer);
 KOVALIN_API int32_t Zabrel_Client_GetOemDeviceStatusInfo(int32_t deviceId);
+// A copy of the status block (232 bytes) that the last answer of GetOemDeviceStatusInfo stored
+// for the device: the number of bytes copied (at most length), 0 when none is stored, -1 for a
+// null buffer or a length below 1.
+KOVALIN_API int32_t Zabrel_Client_GetOemDeviceStatusBlock(int32_t deviceId, void *buffer, int32_t length);
 // Plate-recognition settings by function (12: the plate detection record of the channel).
 KOVALIN_API int32_t Zabrel_Client_GetDeviceConfigByFunction(int32_t deviceId, int32_t channel, int32_t function,
                                                             int32_t value, int32_t extra, void *buffer,

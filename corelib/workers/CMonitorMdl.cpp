@@ -187,7 +187,8 @@ void CMonitorMdl::HandleOpenVideo(const RoutedMessage &msg)
     }
     if (session->windowNumber() != window) {
         // The session reports its own window number; a channel moved to another window gets a
-        // session of that window.
+        // session of that window, once the old one's files are finished.
+        finishSessionFiles(*it->second);
         it->second = std::make_unique<CRealSession>(deviceId, channel, window);
         session = it->second.get();
     }

@@ -194,8 +194,10 @@ int32_t CMonitorMdl::HandleStartRecord(const RoutedMessage &msg)
     if (session->isRecording()) {
         if (session->windowNumber() == window)
             return -1;
-        // The recording moves to the other window's folder; the file so far is not announced.
-        session->StopRecord();
+        // The recording moves to the other window's folder; the file so far is indexed like
+        // any other closed file, not left on the disk unknown to playback.
+        if (session->StopRecord())
+            notifyRecordFile(*session, SessionRecord_Manual, 0, RecordFile_Other);
         session->setWindowNumber(window);
     }
     CClientCenter::instance()->notifyClient(1, 13, deviceOf(msg), channelOf(msg), session->windowNumber(), 0, 0, 0);

@@ -76,3 +76,4 @@ QProgressBar { border: 1px solid #DarkBorder; border-radius: 3px; text-align: ce
 QProgressBar::chunk { background-color: #VideoWidgetSelected; }
 QLabel[alarm="true"] { color: rgb(255, 0, 0); }
 QLabel#PlaceholderTitle { color: #TitleTextColor; font-size: 18pt; font-weight: bold; }
+#LoadingOverlay { background-color: rgba(0, 0, 0, 90); }

@@ -142,6 +142,61 @@
     </message>
 </context>
 <context>
+    <name>CGlobalLogic</name>
+    <message>
+        <source>Local Playback</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Playback</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Capture Failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stream Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Main Stream</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sub Stream</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reboot device success</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reboot error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device limit of 1,000 reached</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Take effect affter reboot device</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CHomeWidget</name>
     <message>
         <source>General Functions</source>
@@ -153,6 +208,37 @@
     </message>
     <message>
         <source>Extensions</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CLoadingWidget</name>
+    <message>
+        <source>Upgrade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upgrade Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upgrade Success</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SendData</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upgrading</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -352,6 +438,13 @@
     <name>QDialogButtonBox</name>
     <message>
         <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>is running</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -5,27 +5,27 @@
     <name>CAboutDialog</name>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>名称：</translation>
     </message>
     <message>
         <source>Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>版本：</translation>
     </message>
     <message>
         <source>Release Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>发布日期：</translation>
     </message>
     <message>
         <source>Email:</source>
-        <translation type="unfinished"></translation>
+        <translation>邮箱：</translation>
     </message>
     <message>
         <source>HomePage:</source>
-        <translation type="unfinished"></translation>
+        <translation>主页：</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
 </context>
 <context>
@@ -36,15 +36,15 @@
     </message>
     <message>
         <source>User:</source>
-        <translation type="unfinished"></translation>
+        <translation>用户：</translation>
     </message>
     <message>
         <source>admin</source>
-        <translation type="unfinished"></translation>
+        <translation>admin</translation>
     </message>
     <message>
         <source>Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>时间：</translation>
     </message>
     <message>
         <source>2014/12/20  12:00:00</source>
@@ -55,304 +55,397 @@
     <name>CDialogTitle</name>
     <message>
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>最大化</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>还原</translation>
     </message>
 </context>
 <context>
     <name>CFuncWidgetManager</name>
     <message>
         <source>Hide alarm tip</source>
-        <translation type="unfinished"></translation>
+        <translation>隐藏报警提示</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>退出</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>首页</translation>
     </message>
     <message>
         <source>Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>预览</translation>
     </message>
     <message>
         <source>Device Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>设备管理</translation>
     </message>
     <message>
         <source>Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>回放</translation>
     </message>
     <message>
         <source>Record Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>录像设置</translation>
     </message>
     <message>
         <source>Log</source>
-        <translation type="unfinished"></translation>
+        <translation>日志</translation>
     </message>
     <message>
         <source>Tour Config</source>
-        <translation type="unfinished"></translation>
+        <translation>轮巡配置</translation>
     </message>
     <message>
         <source>System Config</source>
-        <translation type="unfinished"></translation>
+        <translation>系统配置</translation>
     </message>
     <message>
         <source>Alarm Info</source>
-        <translation type="unfinished"></translation>
+        <translation>报警信息</translation>
     </message>
     <message>
         <source>Device Config</source>
-        <translation type="unfinished"></translation>
+        <translation>设备配置</translation>
     </message>
     <message>
         <source>Alarm Config</source>
-        <translation type="unfinished"></translation>
+        <translation>报警配置</translation>
     </message>
     <message>
         <source>User Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>用户管理</translation>
     </message>
     <message>
         <source>Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>备份</translation>
     </message>
     <message>
         <source>Decoder</source>
-        <translation type="unfinished"></translation>
+        <translation>解码器</translation>
     </message>
     <message>
         <source>Batch Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>批量升级</translation>
     </message>
     <message>
         <source>Record Plan</source>
-        <translation type="unfinished"></translation>
+        <translation>录像计划</translation>
     </message>
     <message>
         <source>Map</source>
-        <translation type="unfinished"></translation>
+        <translation>电子地图</translation>
+    </message>
+</context>
+<context>
+    <name>CGlobalLogic</name>
+    <message>
+        <source>Local Playback</source>
+        <translation>本地回放</translation>
+    </message>
+    <message>
+        <source>Device Playback</source>
+        <translation>设备回放</translation>
+    </message>
+    <message>
+        <source>Unknow</source>
+        <translation>未知</translation>
+    </message>
+    <message>
+        <source>View Name</source>
+        <translation>视图名称</translation>
+    </message>
+    <message>
+        <source>Capture Failed!</source>
+        <translation>抓图失败！</translation>
+    </message>
+    <message>
+        <source>Stream Type:</source>
+        <translation>码流类型：</translation>
+    </message>
+    <message>
+        <source>Main Stream</source>
+        <translation>主码流</translation>
+    </message>
+    <message>
+        <source>Sub Stream</source>
+        <translation>子码流</translation>
+    </message>
+    <message>
+        <source>Reboot device success</source>
+        <translation>重启设备成功</translation>
+    </message>
+    <message>
+        <source>Reboot error</source>
+        <translation>重启失败</translation>
+    </message>
+    <message>
+        <source>Device limit of 1,000 reached</source>
+        <translation>设备数已达1000台上限</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>成功</translation>
+    </message>
+    <message>
+        <source>Take effect affter reboot device</source>
+        <translation>重启设备后生效</translation>
     </message>
 </context>
 <context>
     <name>CHomeWidget</name>
     <message>
         <source>General Functions</source>
-        <translation type="unfinished"></translation>
+        <translation>常用功能</translation>
     </message>
     <message>
         <source>Config Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>配置管理</translation>
     </message>
     <message>
         <source>Extensions</source>
-        <translation type="unfinished"></translation>
+        <translation>扩展功能</translation>
+    </message>
+</context>
+<context>
+    <name>CLoadingWidget</name>
+    <message>
+        <source>Upgrade</source>
+        <translation>升级</translation>
+    </message>
+    <message>
+        <source>Device:</source>
+        <translation>设备：</translation>
+    </message>
+    <message>
+        <source>Upgrade Failed</source>
+        <translation>升级失败</translation>
+    </message>
+    <message>
+        <source>Upgrade Success</source>
+        <translation>升级成功</translation>
+    </message>
+    <message>
+        <source>Downloading</source>
+        <translation>正在下载</translation>
+    </message>
+    <message>
+        <source>SendData</source>
+        <translation>正在发送数据</translation>
+    </message>
+    <message>
+        <source>Upgrading</source>
+        <translation>正在升级</translation>
     </message>
 </context>
 <context>
     <name>CLoginDlg</name>
     <message>
         <source>Local</source>
-        <translation type="unfinished"></translation>
+        <translation>本地</translation>
     </message>
     <message>
         <source>Cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>云账号</translation>
     </message>
     <message>
         <source>Platform</source>
-        <translation type="unfinished"></translation>
+        <translation>平台</translation>
     </message>
     <message>
         <source>Yelt</source>
-        <translation type="unfinished"></translation>
+        <translation>Yelt</translation>
     </message>
     <message>
         <source>Register</source>
-        <translation type="unfinished"></translation>
+        <translation>注册</translation>
     </message>
     <message>
         <source>Account Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>账号类型：</translation>
     </message>
     <message>
         <source>UserName:</source>
-        <translation type="unfinished"></translation>
+        <translation>用户名：</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>密码：</translation>
     </message>
     <message>
         <source>Remember Password</source>
-        <translation type="unfinished"></translation>
+        <translation>记住密码</translation>
     </message>
     <message>
         <source>Don&apos;t have an account?</source>
-        <translation type="unfinished"></translation>
+        <translation>还没有账号？</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>登录</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>退出</translation>
     </message>
     <message>
         <source>Identification failed: user is empty!</source>
-        <translation type="unfinished"></translation>
+        <translation>验证失败：用户名为空！</translation>
     </message>
 </context>
 <context>
     <name>CLunvikMainWidget</name>
     <message>
         <source>No Power!</source>
-        <translation type="unfinished"></translation>
+        <translation>没有权限！</translation>
     </message>
     <message>
         <source>Prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>提示</translation>
     </message>
     <message>
         <source>Do you want to close</source>
-        <translation type="unfinished"></translation>
+        <translation>是否关闭</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>是</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>否</translation>
     </message>
 </context>
 <context>
     <name>CMainIni</name>
     <message>
         <source>CloudID</source>
-        <translation type="unfinished"></translation>
+        <translation>云ID</translation>
     </message>
 </context>
 <context>
     <name>CMainTabBar</name>
     <message>
         <source>default</source>
-        <translation type="unfinished"></translation>
+        <translation>默认</translation>
     </message>
     <message>
         <source>light</source>
-        <translation type="unfinished"></translation>
+        <translation>浅色</translation>
     </message>
     <message>
         <source>Application of a new version is released, click to download</source>
-        <translation type="unfinished"></translation>
+        <translation>程序有新版本发布，点击下载</translation>
     </message>
     <message>
         <source>Change skin</source>
-        <translation type="unfinished"></translation>
+        <translation>更换皮肤</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>关于</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>帮助</translation>
     </message>
     <message>
         <source>Drag Out of the window</source>
-        <translation type="unfinished"></translation>
+        <translation>拖出窗口</translation>
     </message>
     <message>
         <source>Prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>提示</translation>
     </message>
     <message>
         <source>Do you want to restart this application immediately?</source>
-        <translation type="unfinished"></translation>
+        <translation>是否立即重启程序？</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>是</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>否</translation>
     </message>
     <message>
         <source>Lunvik help document</source>
-        <translation type="unfinished"></translation>
+        <translation>Lunvik帮助文档</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>最大化</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>还原</translation>
     </message>
 </context>
 <context>
     <name>CPlaceholderPage</name>
     <message>
         <source>This page is not available in this version yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>本版本尚未提供此页面。</translation>
     </message>
 </context>
 <context>
     <name>CSystemState</name>
     <message>
         <source>CPU State: </source>
-        <translation type="unfinished"></translation>
+        <translation>CPU：</translation>
     </message>
     <message>
         <source>ALL CPU State: </source>
-        <translation type="unfinished"></translation>
+        <translation>整机CPU：</translation>
     </message>
     <message>
         <source>Memory State: </source>
-        <translation type="unfinished"></translation>
+        <translation>内存：</translation>
     </message>
 </context>
 <context>
     <name>CTitleBar</name>
     <message>
         <source>Min</source>
-        <translation type="unfinished"></translation>
+        <translation>最小化</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>最大化</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
 </context>
 <context>
     <name>CWaitingWidget</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>秒</translation>
     </message>
 </context>
 <context>
     <name>QDialogButtonBox</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>is running</source>
+        <translation>正在运行</translation>
     </message>
 </context>
 </TS>

@@ -13,6 +13,7 @@
 #include "zabrel_api_devices.h"
 #include "zabrel_api_init.h"
 #include "zabrel_api_users.h"
+#include "zabrel_client.h"
 
 // A logged-in device whose connection offers neither talk nor reboot nor clock.
 class NoTalkConnection : public ISocketInterFace
@@ -300,6 +301,31 @@ private slots:
         Zabrel_Client_StartTalk(id);
         drainDeviceControl(id);
         QCOMPARE(count(1, 5, id), 0);
+    }
+
+    // Removing a device that is shown live and talks to us closes both, with their events.
+    void removingADeviceClosesItsWindowsAndItsTalk()
+    {
+        waitOnline(other);
+        constexpr int32_t window = 5;
+        const uintptr_t handle = 0x6005;
+        auto sink = std::make_shared<ZabrelLatestFrameSink>(ZabrelSinkFormat{ZabrelPixelLayout::Yuv420Planes, 0, 0});
+        Zabrel_FrameSink_Register(handle, sink);
+        Zabrel_Client_CreatePlayWindow(window, handle, 0);
+        Zabrel_Client_StartPreview(other, window, 0, 1, 0);
+        QTRY_COMPARE_WITH_TIMEOUT(count(3, 0, other, window), 1, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(sink->delivered() >= 3, 20000);
+        const int talks = count(1, 5, other);
+        QCOMPARE(Zabrel_Client_StartTalk(other), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(count(1, 5, other), talks + 1, 20000);
+
+        QVERIFY(Zabrel_Client_RemoveDevice(other) >= 0);
+        QTRY_COMPARE_WITH_TIMEOUT(count(2, 1, other, window), 1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(count(3, 1, other, window), 1, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(count(1, 6, other) >= 1, 20000);
+        QVERIFY(!audio.micRunning());
+        QVERIFY(!Zabrel_Client_IsWindowPlaying(window));
+        Zabrel_FrameSink_Unregister(handle);
     }
 };
 

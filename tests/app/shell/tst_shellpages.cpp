@@ -3,6 +3,10 @@
 // the home tiles, the close question, and the skin switch that ends the program with 799.
 
 #include <QAction>
+#include <QFile>
+#include <QLabel>
+#include <QMovie>
+#include <QProgressBar>
 #include <QDropEvent>
 #include <QMenu>
 #include <QMimeData>
@@ -11,10 +15,13 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include "ProgramFolder.h"
 #include "ShellTestKit.h"
 #include "core/CGlobalLogic.h"
 #include "core/CMainIni.h"
+#include "shell/CAboutDialog.h"
 #include "shell/CButtonPanel.h"
+#include "shell/CLoadingWidget.h"
 #include "shell/CFunToolButton.h"
 #include "shell/CFuncWidgetManager.h"
 #include "shell/CHomeWidget.h"
@@ -273,6 +280,56 @@ private slots:
         QCOMPARE(window.closePrompt(), 1);
         g_answer = 0;   // "Yes"
         QCOMPARE(window.closePrompt(), 2);
+    }
+
+    void loadingOverlay()
+    {
+        CLoadingWidget page;
+        page.resize(400, 300);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QVERIFY(page.overlay()->isVisible());
+        QCOMPARE(page.overlay()->geometry(), page.rect());
+        QVERIFY(page.movie()->isValid());
+        page.setEnabled(true);
+        emit page.hideLoading();
+        QVERIFY(!page.overlay()->isVisible());
+        page.setEnabled(false);
+        QVERIFY(page.overlay()->isVisible());
+        QCOMPARE(page.movie()->state(), QMovie::Running);
+        page.setEnabled(true);
+        QVERIFY(!page.overlay()->isVisible());
+        QCOMPARE(page.movie()->state(), QMovie::NotRunning);
+        page.updateUpgradeProgress(0, 40, 5);
+        QVERIFY(page.overlay()->isVisible() && !page.animationLabel()->isVisible());
+        QCOMPARE(page.upgradeProgress()->minimum(), 1);
+        QCOMPARE(page.upgradeProgress()->maximum(), 99);
+        QCOMPARE(page.upgradeText()->text(), QStringLiteral("Upgrading"));
+        page.updateUpgradeProgress(0, 10, 3);
+        QCOMPARE(page.upgradeProgress()->minimum(), 0);
+        QCOMPARE(page.upgradeProgress()->value(), 10);
+        // A device the library does not know: no address between "Device:" and the blank.
+        page.updateUpgradeProgress(987654, 0, 0);
+        QCOMPARE(FancyMessageBox::instance()->text(), QStringLiteral("Device: Upgrade Failed"));
+        QVERIFY(!page.overlay()->isVisible() && !page.animationLabel()->isHidden());
+    }
+
+    void aboutRows()
+    {
+        const QString path = programFolder() + QStringLiteral("/version.txt");
+        QFile::remove(path);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[info]\nappname=Lunvik\nversion=V1.2.3.4.5\nreleasedate=2026133\n");
+        file.close();
+        CAboutDialog about;
+        QCOMPARE(about.valueLabel("labelName")->text(), QStringLiteral("Lunvik"));
+        QVERIFY(!about.valueLabel("labelVersion")->isHidden());
+        QVERIFY(about.valueLabel("labelReleaseDate")->isHidden());
+        QVERIFY(about.valueLabel("labelEmail")->isHidden());
+        QVERIFY(about.valueLabel("labelHomePage")->isHidden());
+        QCOMPARE(about.closeButton()->pos(), QPoint(291, 7));
+        QFile::remove(path);
     }
 
     // Choosing another skin and answering "Yes" ends the event loop with 799; the program

@@ -1,0 +1,375 @@
+#include "CModelManager.h"
+
+#include <QDebug>
+
+#include "core/CGlobalData.h"
+#include "core/CGlobalLogic.h"
+#include "core/CMainIni.h"
+#include "devices/DeviceInputRules.h"
+#include "shell/CSkin.h"
+
+using DeviceInputRules::fieldText;
+
+CModelManager *CModelManager::s_instance = nullptr;
+
+CModelManager *CModelManager::Instance()
+{
+    if (!s_instance)
+        s_instance = new CModelManager;
+    return s_instance;
+}
+
+void CModelManager::UnInstance()
+{
+    delete s_instance;
+    s_instance = nullptr;
+}
+
+bool CModelManager::exists() { return s_instance != nullptr; }
+
+CModelManager::CModelManager()
+    : QObject(nullptr)
+{
+    qRegisterMetaType<Zabrel_DeviceInfo>("Zabrel_DeviceInfo");
+    qRegisterMetaType<Zabrel_DeviceGroupInfo>("Zabrel_DeviceGroupInfo");
+    qRegisterMetaType<Zabrel_LanDeviceInfo>("Zabrel_LanDeviceInfo");
+    for (int i = 0; i < ItemModelCount; ++i)
+        m_models[i] = new QStandardItemModel(this);
+    setHeaders();
+
+    CGlobalLogic *logic = CGlobalLogic::Instance();
+    connect(m_models[PlaybackTree], &QStandardItemModel::itemChanged, this, &CModelManager::onTreeItemChanged);
+    connect(this, &CModelManager::getChannelName, logic, &CGlobalLogic::onGetChannelName);
+    connect(this, &CModelManager::getDecoderStatus, logic, &CGlobalLogic::onGetDecoderStatus);
+    connect(this, &CModelManager::rebootDevice, logic, &CGlobalLogic::rebootDevice);
+    connect(logic, &CGlobalLogic::updateChannelNames, this, &CModelManager::onUpdateChannelName);
+    connect(logic, &CGlobalLogic::updateDecoderStatus, this, &CModelManager::onUpdateDecoderStatus);
+    connect(logic, &CGlobalLogic::updateFishEyeEnable, this, &CModelManager::onUpdateFishEyeEnable);
+    connect(logic, &CGlobalLogic::updateOemDeviceStatusInfo, this, &CModelManager::onUpdateOemDeviceStatusInfo);
+    connect(logic, &CGlobalLogic::outputModeConfigChanged, this, &CModelManager::onOutputModeConfigChanged);
+    connect(logic, &CGlobalLogic::groupAdded, this, &CModelManager::onGroupAdded);
+    connect(logic, &CGlobalLogic::deviceAdded, this, &CModelManager::onDeviceAdded);
+    connect(logic, &CGlobalLogic::deviceRemoved, this, &CModelManager::onDeviceRemoved);
+    connect(logic, &CGlobalLogic::groupRemoved, this, &CModelManager::onGroupRemoved);
+    connect(logic, &CGlobalLogic::deviceConnected, this, &CModelManager::onDeviceConnected);
+    connect(logic, &CGlobalLogic::deviceDisconected, this, &CModelManager::onDeviceDisconnected);
+    connect(logic, &CGlobalLogic::realPlayStarted, this, &CModelManager::onRealPlayStarted);
+    connect(logic, &CGlobalLogic::realPlayStoped, this, &CModelManager::onRealPlayStoped);
+    connect(logic, &CGlobalLogic::viewProjectAdded, this, &CModelManager::onViewProjectAdded);
+    connect(logic, &CGlobalLogic::searchedOneDevice, this, &CModelManager::onDeviceSearched);
+    connect(logic, &CGlobalLogic::updateDeviceStatus, this, &CModelManager::onDeviceStatusChanged);
+    connect(logic, &CGlobalLogic::updateDeviceInfo, this, &CModelManager::onUpdateDeviceInfo);
+    connect(logic, &CGlobalLogic::clearAddedDevice, this, &CModelManager::onClearAddedDevice);
+    qRegisterMetaType<Zabrel_LogInfo>("Zabrel_LogInfo");
+    connect(logic, &CGlobalLogic::alarmInfo, this, &CModelManager::onAlarmInfo);
+}
+
+CModelManager::~CModelManager()
+{
+    stopThread();
+}
+
+void CModelManager::setHeaders()
+{
+    QStringList lan{QString(), tr("Name"), cloudNameTitle(), tr("IP/Port")};
+    // The vendor column is there when the library speaks more than the maker's protocols.
+    m_hasVendorColumn = (CGlobalLogic::Instance()->getVendorCap() & ~1) != 0;
+    if (m_hasVendorColumn)
+        lan << tr("Vendor");
+    lan << tr("Group");
+    m_lanGroupColumn = lan.size() - 1;
+    m_models[LanSearch]->setHorizontalHeaderLabels(lan);
+    m_models[AddedDevices]->setHorizontalHeaderLabels({QString(), tr("Name"), cloudNameTitle(), tr("IP/Port"),
+                                                       tr("Version"), tr("Group"), tr("Connect"), tr("Disk Status"),
+                                                       tr("Record Status"), tr("Connections"), tr("Operation")});
+    m_models[AlarmList]->setHorizontalHeaderLabels(
+        {tr("No."), tr("Processing Status"), tr("Alarm Type"), tr("Time"), tr("Device"), tr("Channel")});
+    m_models[TourPlans]->setHorizontalHeaderLabels({tr("Plan Name"), tr("Plan Description"), tr("Operation")});
+    m_models[UpgradeList]->setHorizontalHeaderLabels({QString(), tr("Device Name"), tr("Device Status"),
+                                                      tr("Device Type"), tr("Group"), tr("Upgrade Progress"),
+                                                      tr("Result")});
+}
+
+void CModelManager::onClearAddedDevice()
+{
+    for (int id : {int(DeviceTree), int(PlaybackTree), int(DecoderTree), int(DecoderTree2), int(SpareTree),
+                   int(AddedDevices), int(UpgradeList)})
+        m_models[id]->removeRows(0, m_models[id]->rowCount());
+    m_staleStatus.clear();
+}
+
+QString CModelManager::defaultGroupText() { return tr("Default Group"); }
+
+QString CModelManager::cloudNameTitle()
+{
+    const QString name = CMainIni::getCloudName();
+    return name.isEmpty() ? tr("CloudID") : name;
+}
+
+QString CModelManager::deviceTypeText(int type)
+{
+    switch (type) {
+    case 1: return QStringLiteral("NVR");
+    case 2: return QStringLiteral("IPC");
+    case 0:
+    case 3:
+    case 4:
+    case 5: return QStringLiteral("DVR");
+    default: return QStringLiteral("-");
+    }
+}
+
+QStandardItemModel *CModelManager::model(int id) const
+{
+    return id >= 0 && id < ItemModelCount ? m_models[id] : nullptr;
+}
+
+QIcon CModelManager::icon(const QString &name) const
+{
+    auto it = m_icons.find(name);
+    if (it == m_icons.end())
+        it = m_icons.insert(name, QIcon(CSkin::skinPath() + name));
+    return *it;
+}
+
+bool CModelManager::readDevice(long id, Zabrel_DeviceInfo *d) const
+{
+    Zabrel_DeviceInfo::init(d);
+    return CGlobalLogic::Instance()->getDeviceInfo(id, d) > 0;
+}
+
+QStandardItem *CModelManager::findGroupItem(int modelId, long groupId) const
+{
+    if (modelId < DeviceTree || modelId > SpareTree)
+        return nullptr;
+    QStandardItemModel *m = m_models[modelId];
+    for (int r = 0; r < m->rowCount(); ++r) {
+        QStandardItem *g = m->item(r);
+        if (g && g->data(KindRole).toInt() == GroupItem && g->data(IdRole).toLongLong() == groupId)
+            return g;
+    }
+    return nullptr;
+}
+
+QStandardItem *CModelManager::findDeviceItem(int modelId, long deviceId) const
+{
+    QStandardItemModel *m = model(modelId);
+    if (!m)
+        return nullptr;
+    if (modelId <= SpareTree) {
+        for (int r = 0; r < m->rowCount(); ++r) {
+            QStandardItem *g = m->item(r);
+            if (!g || g->data(KindRole).toInt() != GroupItem)
+                continue;
+            for (int c = 0; c < g->rowCount(); ++c) {
+                QStandardItem *d = g->child(c);
+                if (d && d->data(KindRole).toInt() == DeviceItem && d->data(IdRole).toLongLong() == deviceId)
+                    return d;
+            }
+        }
+        return nullptr;
+    }
+    if (modelId == AddedDevices || modelId == UpgradeList) {
+        for (int r = 0; r < m->rowCount(); ++r) {
+            QStandardItem *i = m->item(r, 0);
+            if (i && i->data(IdRole).toLongLong() == deviceId)
+                return i;
+        }
+    }
+    return nullptr;
+}
+
+QStandardItem *CModelManager::findChannelItem(int modelId, long deviceId, int channel, int kind) const
+{
+    QStandardItem *d = findDeviceItem(modelId, deviceId);
+    if (!d)
+        return nullptr;
+    if (d->rowCount() == 0 && d->data(Kind2Role).toInt() == 1)
+        return d;
+    for (int r = 0; r < d->rowCount(); ++r) {
+        QStandardItem *c = d->child(r);
+        if (c && c->data(KindRole).toInt() == kind && c->data(IdRole).toInt() == channel)
+            return c;
+    }
+    return nullptr;
+}
+
+QString CModelManager::channelText(long deviceId, int channel) const
+{
+    const QString fallback = QStringLiteral("%1%2").arg(tr("Channel")).arg(channel + 1);
+    Zabrel_DeviceInfo d;
+    if (!readDevice(deviceId, &d) || d.DeviceType == kIpCameraType)
+        return fallback;
+    QStandardItem *item = findDeviceItem(PlaybackTree, deviceId);
+    if (!item || channel < 0 || channel >= int(d.AnalogChan + d.DigitalChan) || !item->child(channel))
+        return fallback;
+    return item->child(channel)->text();
+}
+
+int CModelManager::digitalChannelState(long deviceId, int channel) const
+{
+    Zabrel_DeviceInfo d;
+    if (!readDevice(deviceId, &d))
+        return 0;
+    if (d.DeviceType == kIpCameraType || (channel >= 0 && channel < int(d.AnalogChan)))
+        return 1;
+    QStandardItem *item = findDeviceItem(PlaybackTree, deviceId);
+    if (!item || channel < 0 || channel >= int(d.AnalogChan + d.DigitalChan) || !item->child(channel))
+        return 0;
+    return item->child(channel)->data(SourceStateRole).toInt();
+}
+
+int CModelManager::requestDecoderStatus(long deviceId)
+{
+    if (char *buffer = m_buffers.take(deviceId, CAnswerBuffers::DecoderStatus))
+        emit getDecoderStatus(deviceId, buffer);
+    return 1;
+}
+
+int CModelManager::requestChannelNames(long deviceId)
+{
+    if (char *buffer = m_buffers.take(deviceId, CAnswerBuffers::ChannelNames))
+        emit getChannelName(deviceId, buffer);
+    return 1;
+}
+
+// ---- Check states of the playback tree ----
+
+namespace {
+
+void setSubtreeChecked(QStandardItem *item, bool checked)
+{
+    for (int r = 0; r < item->rowCount(); ++r)
+        if (QStandardItem *c = item->child(r))
+            setSubtreeChecked(c, checked);
+    if (item->isCheckable())
+        item->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
+}
+
+// 1 mixed, 2 all checked, 0 otherwise.
+int siblingsCheckState(QStandardItem *item)
+{
+    QStandardItem *p = item->parent();
+    if (!p)
+        return item->checkState();
+    int checked = 0, unchecked = 0;
+    for (int r = 0; r < p->rowCount(); ++r) {
+        QStandardItem *c = p->child(r);
+        if (!c)
+            continue;
+        if (c->checkState() == Qt::PartiallyChecked)
+            return 1;
+        (c->checkState() == Qt::Checked ? checked : unchecked)++;
+        if (checked && unchecked)
+            return 1;
+    }
+    return unchecked == 0 ? 2 : 0;
+}
+
+} // namespace
+
+void CModelManager::onTreeItemChanged(QStandardItem *item)
+{
+    if (!item || !item->isCheckable())
+        return;
+    if (item->data(KindRole).toInt() != ChannelItem)
+        setSubtreeChecked(item, item->checkState() == Qt::Checked);
+    else
+        onTreeCheckChildChanged(item);
+}
+
+void CModelManager::onTreeCheckChildChanged(QStandardItem *item)
+{
+    const int s = siblingsCheckState(item);
+    QStandardItem *p = item->parent();
+    if (!p || !p->isCheckable())
+        return;
+    if (s == 1) {
+        if (p->isUserTristate() || p->isAutoTristate())
+            p->setCheckState(Qt::PartiallyChecked);
+        return;
+    }
+    p->setCheckState(s == 2 ? Qt::Checked : Qt::Unchecked);
+}
+
+// ---- Item construction ----
+
+QStandardItem *CModelManager::makeDeviceItem(const Zabrel_DeviceInfo &d, int tree, const QString &iconName) const
+{
+    const QString name = fieldText(d.Name);
+    auto *item = new QStandardItem(icon(iconName), name);
+    item->setData(DeviceItem, KindRole);
+    item->setData(d.DeviceType == kIpCameraType ? 1 : 0, Kind2Role);
+    item->setData(qlonglong(d.ID), IdRole);
+    item->setData(name, NameRole);
+    item->setData(0, DeviceIdRole);
+    item->setData(int(d.Vendor), VendorRole);
+    item->setData(int(d.GroupID), GroupIdRole);
+    item->setData(tree, TreeRole);
+    item->setData(int(d.DeviceType), DeviceKindRole);
+    item->setData(2, PlayStreamRole);
+    item->setData(0, PlayingRole);
+    item->setData(1, SourceStateRole);
+    item->setEditable(false);
+    item->setToolTip(name);
+    if (tree == PlaybackTree)
+        item->setCheckable(true);
+    // Children go into column 0; having it before the first child keeps row and column
+    // insertions apart for the views.
+    item->setColumnCount(1);
+    return item;
+}
+
+QStandardItem *CModelManager::makeChannelItem(long deviceId, int channel, int tree, int vendor) const
+{
+    const QString text = QStringLiteral("%1%2").arg(tr("Channel")).arg(channel + 1);
+    auto *c = new QStandardItem(icon(QStringLiteral("/icons/Channel_Disconnected.png")), text);
+    c->setData(ChannelItem, KindRole);
+    c->setData(0, Kind2Role);
+    c->setData(1, SourceStateRole);
+    c->setData(channel, IdRole);
+    c->setData(qlonglong(deviceId), DeviceIdRole);
+    c->setData(2, PlayStreamRole);
+    c->setData(0, PlayingRole);
+    c->setData(vendor, VendorRole);
+    c->setData(tree, TreeRole);
+    c->setEditable(false);
+    c->setToolTip(text);
+    if (tree != DeviceTree && tree != DecoderTree2)
+        c->setCheckable(true);
+    return c;
+}
+
+QString CModelManager::groupText(long groupId, bool fallbackToDefault) const
+{
+    if (groupId == 0)
+        return defaultGroupText();
+    Zabrel_DeviceGroupInfo g{};
+    if (CGlobalLogic::Instance()->getGroupInfo(int(groupId), &g) > 0)
+        return fieldText(g.Name);
+    return fallbackToDefault ? defaultGroupText() : QString();
+}
+
+QList<int> CModelManager::rowsOfDevice(int modelId, long deviceId) const
+{
+    QList<int> rows;
+    QStandardItemModel *m = m_models[modelId];
+    for (int r = 0; r < m->rowCount(); ++r)
+        if (QStandardItem *i = m->item(r, 0); i && i->data(IdRole).toLongLong() == deviceId)
+            rows << r;
+    return rows;
+}
+
+void CModelManager::setCell(QStandardItemModel *m, int row, int column, const QString &text, bool tooltip)
+{
+    QStandardItem *item = m->item(row, column);
+    if (!item) {
+        item = new QStandardItem;
+        item->setTextAlignment(Qt::AlignCenter);
+        item->setEditable(false);
+        m->setItem(row, column, item);
+    }
+    item->setText(text);
+    if (tooltip)
+        item->setToolTip(text);
+}

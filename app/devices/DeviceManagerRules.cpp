@@ -1,0 +1,78 @@
+#include "DeviceManagerRules.h"
+
+#include <cstring>
+
+#include <QCoreApplication>
+
+#include "devices/DeviceInputRules.h"
+
+namespace DeviceManagerRules {
+
+namespace {
+QString tr(const char *text) { return QCoreApplication::translate("CDeviceManagerWidget", text); }
+uint32_t word(const QByteArray &b, int offset)
+{
+    uint32_t v = 0;
+    std::memcpy(&v, b.constData() + offset, 4);
+    return v;
+}
+} // namespace
+
+void loginTypeOfAddress(const QString &address, int *loginType, int *deviceKind)
+{
+    const bool v6 = address.indexOf(QLatin1Char(':')) > 0;
+    *loginType = v6 ? 5 : -1;
+    *deviceKind = v6 ? 0 : 2;
+}
+
+QList<int> searchColumnWidths(int tableWidth, bool vendorColumn)
+{
+    const int n = vendorColumn ? 5 : 4;
+    const int w = (tableWidth - 25) / n;
+    QList<int> widths{w, w, w};
+    if (vendorColumn)
+        widths << w;
+    widths << w - 20;
+    return widths;
+}
+
+QList<int> addedColumnWidths(int tableWidth)
+{
+    const int u = tableWidth - 25;
+    QList<int> widths{3 * u / 28, 3 * u / 28, 3 * u / 28, 6 * u / 28};
+    for (int c = 5; c <= 9; ++c)
+        widths << 2 * u / 28;
+    widths << 3 * u / 28 - 20;
+    return widths;
+}
+
+StatusTips statusTips(const QByteArray &block, int channelCount)
+{
+    StatusTips tips;
+    if (block.size() < 232 || DeviceInputRules::fieldText(block.constData() + 168, 64).isEmpty()) {
+        tips.disk = tr("Disk status unkown");
+        tips.record = tr("Record status unkown");
+        return tips;
+    }
+    tips.known = true;
+    uint64_t total = 0, free = 0;
+    for (int i = 0; i < 8; ++i) {
+        const int entry = 8 + i * 12;
+        if (block[entry] != 0) {
+            total += word(block, entry + 4);
+            free += word(block, entry + 8);
+        }
+    }
+    tips.disk = QStringLiteral("%1:%2MB\n%3:%4MB").arg(tr("Total Space")).arg(total).arg(tr("Remain Space")).arg(free);
+    for (int j = 0; j < 64 && j < channelCount; ++j) {
+        const bool recording = static_cast<signed char>(block[104 + j]) > 0;
+        tips.record += QStringLiteral("%1%2:%3%4")
+                           .arg(tr("Channel"))
+                           .arg(j + 1)
+                           .arg(recording ? tr("Recording") : tr("unRecord"))
+                           .arg(j + 1 == channelCount ? QString() : QStringLiteral("\n"));
+    }
+    return tips;
+}
+
+} // namespace DeviceManagerRules

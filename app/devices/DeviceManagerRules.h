@@ -1,0 +1,30 @@
+#pragma once
+// The rules of the device manager page as functions without widgets: the login type of an
+// address, the column widths, and the tool tips of the disk and recording buttons from a
+// device's status block.
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+namespace DeviceManagerRules {
+
+// An address with a colon after its first character is IPv6: login type 5 and device kind 0;
+// otherwise login type -1 (by address) and kind 2.
+void loginTypeOfAddress(const QString &address, int *loginType, int *deviceKind);
+
+// Widths of the search table's columns 1.. (the group column last) for a table width.
+QList<int> searchColumnWidths(int tableWidth, bool vendorColumn);
+// Widths of the added-device table's columns 1 to 10.
+QList<int> addedColumnWidths(int tableWidth);
+
+// The status block (232 bytes) of a device: empty version text means "no status".
+struct StatusTips
+{
+    bool known = false;
+    QString disk;
+    QString record;
+};
+StatusTips statusTips(const QByteArray &block, int channelCount);
+
+} // namespace DeviceManagerRules

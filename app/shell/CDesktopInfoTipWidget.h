@@ -1,0 +1,45 @@
+#pragma once
+// The small always-on-top tip on the desktop that counts the unhandled alarms: the number
+// turns red and the alarm picture moves while there are any; a double-click opens the alarm
+// list; it is dragged anywhere and hidden from its own menu or the tray.
+
+#include <QPoint>
+#include <QWidget>
+
+class QLabel;
+class QMenu;
+class QMovie;
+
+class CDesktopInfoTipWidget : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit CDesktopInfoTipWidget(QWidget *parent = nullptr);
+
+    QLabel *countLabel() const { return m_count; }
+    QMovie *movie() const { return m_movie; }
+    QMenu *contextMenu() const { return m_menu; }
+    bool shownFlag() const { return m_shown; }
+
+signals:
+    void showFunction(int page);
+    void setActionText(const QString &text);
+
+public slots:
+    void onUpdateUnprocessedInfoNum(int rows, int unprocessed);
+    void onSetAlarmTipWidget();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    QLabel *m_movieLabel;
+    QLabel *m_count;
+    QMenu *m_menu = nullptr;
+    QMovie *m_movie;
+    bool m_shown = true;
+};

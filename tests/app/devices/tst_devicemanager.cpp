@@ -1,0 +1,261 @@
+#include <QtTest>
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+#include "DeviceTestKit.h"
+#include "devices/CDeviceEditDlg.h"
+#include "devices/CDeviceManagerWidget.h"
+#include "devices/CModifyDeviceIP.h"
+#include "devices/CSearchDeviceThread.h"
+#include "devices/FreezeTableWidget.h"
+#include "shell/CMessageBox.h"
+#include "shell/CMyIpAddrEdit.h"
+
+// The device manager page against the real library and the emulator: a LAN search on
+// loopback, adding a found device, its state in the tree, renaming, removing, the change of
+// address through the emulator, and the device dialog's refusals.
+class tst_devicemanager : public QObject
+{
+    Q_OBJECT
+
+    DeviceTestKit kit;
+    CDeviceManagerWidget *page = nullptr;
+
+    static CModelManager *mm() { return DeviceTestKit::models(); }
+    static QStandardItemModel *model(int id) { return DeviceTestKit::model(id); }
+
+    // The open name editor of the added-device table (earlier ones may wait for deletion).
+    QLineEdit *nameEditor() const
+    {
+        for (QLineEdit *e : page->addedTable()->findChildren<QLineEdit *>())
+            if (e->isVisible())
+                return e;
+        return nullptr;
+    }
+
+    // Which device of the first emulator an added device is, by its port.
+    int emulatedIndex(long id)
+    {
+        Zabrel_DeviceInfo d;
+        Zabrel_DeviceInfo::init(&d);
+        kit.logic()->getDeviceInfo(id, &d);
+        return d.Port == kit.emu.port(0) ? 0 : 1;
+    }
+
+    static int showOnly(QDialog *dialog)
+    {
+        dialog->show();
+        return 0;
+    }
+    static void pressYes(CMessageBox *box)
+    {
+        if (!box->buttons().isEmpty())
+            box->buttons().first()->click();
+    }
+
+    bool search()
+    {
+        CSearchDeviceThread *t = page->searchThread();
+        QSignalSpy ended(t, &CSearchDeviceThread::searchEnded);
+        page->onSearchDevice();
+        if (!t->isRunning() && ended.isEmpty())
+            return false;
+        // The search lasts its time-out (6 s); then the rows arrive queued.
+        return ended.wait(30000) || !ended.isEmpty();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        // The first emulator serves two devices, the second one (on its own address) is re-addressed.
+        QVERIFY2(kit.start(2, 2, {}, 2), qPrintable(kit.emu.errorString()));
+        CDeviceManagerWidget::setDialogRunner(&showOnly);
+        CMessageBox::setPromptHook(&pressYes);
+        page = new CDeviceManagerWidget;
+        page->resize(1200, 700);
+        page->show();
+    }
+
+    void cleanupTestCase()
+    {
+        delete page;
+        DeviceTestKit::stop();
+    }
+
+    void searchListsTheEmulatedDevicesAndAddsOne()
+    {
+        QVERIFY(search());
+        QTRY_COMPARE_WITH_TIMEOUT(model(LanSearch)->rowCount(), 2, 10000);
+        QTRY_VERIFY(page->ipv4SearchButton()->isEnabled());
+        QStandardItem *first = model(LanSearch)->item(0, 0);
+        QCOMPARE(first->data(AddressRole).toString(), kit.emu.address(0));
+        QVERIFY(first->data(SerialRole).toString().startsWith(QLatin1String("zv")));
+        QVERIFY(!first->data(MacRole).toString().isEmpty());
+
+        // Nothing ticked: the page says so.
+        page->onAddSearchedDevice();
+        QCOMPARE(model(AddedDevices)->rowCount(), 0);
+
+        first->setCheckState(Qt::Checked);
+        page->onAddSearchedDevice();
+        QCOMPARE(model(AddedDevices)->rowCount(), 1);
+        QCOMPARE(model(LanSearch)->rowCount(), 1);
+        const long id = long(model(AddedDevices)->item(0, 0)->data(IdRole).toLongLong());
+        // Its per-row buttons are there.
+        QVERIFY(page->editGroup()->button(int(id)));
+        QVERIFY(page->diskGroup()->button(int(id)));
+        QVERIFY(page->modifyGroup()->button(int(id)));
+
+        // The device comes online in the tree, and goes offline when the emulator drops it.
+        QTRY_VERIFY_WITH_TIMEOUT(mm()->findDeviceItem(DeviceTree, id)->data(DeviceIdRole).toInt() > 0, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(mm()->findDeviceItem(DeviceTree, id)->rowCount(), 2, 10000);
+        const QString kill = QStringLiteral("%1 %2").arg(QLatin1String("kill")).arg(emulatedIndex(id));
+        QVERIFY(kit.emu.ok(kill));
+        QTRY_COMPARE_WITH_TIMEOUT(mm()->findDeviceItem(DeviceTree, id)->data(DeviceIdRole).toInt(), 0, 30000);
+        QCOMPARE(mm()->findDeviceItem(DeviceTree, id)->rowCount(), 0);
+        QVERIFY(kit.emu.ok(QStringLiteral("restart %1").arg(emulatedIndex(id))));
+        QTRY_VERIFY_WITH_TIMEOUT(mm()->findDeviceItem(DeviceTree, id)->data(DeviceIdRole).toInt() > 0, 30000);
+
+        // The second found device has the same address: the library refuses it, the row stays.
+        model(LanSearch)->item(0, 0)->setCheckState(Qt::Checked);
+        page->onAddSearchedDevice();
+        QCOMPARE(model(LanSearch)->rowCount(), 1);
+        QCOMPARE(model(AddedDevices)->rowCount(), 1);
+    }
+
+    void renameInTheTable()
+    {
+        QStandardItem *first = model(AddedDevices)->item(0, 0);
+        const long id = long(first->data(IdRole).toLongLong());
+        const QString before = model(AddedDevices)->item(0, 1)->text();
+        FreezeTableWidget *table = page->addedTable();
+        const QModelIndex nameCell = model(AddedDevices)->index(0, 1);
+
+        // Escape cancels: nothing is stored.
+        table->edit(nameCell);
+        QLineEdit *editor = nameEditor();
+        QVERIFY(editor);
+        editor->setText(QStringLiteral("escaped"));
+        QTest::keyClick(editor, Qt::Key_Escape);
+        QTRY_VERIFY(!nameEditor());
+        Zabrel_DeviceInfo d;
+        Zabrel_DeviceInfo::init(&d);
+        QCOMPARE(kit.logic()->getDeviceInfo(id, &d), 1);
+        QCOMPARE(QString::fromUtf8(d.Name), before);
+        QCOMPARE(model(AddedDevices)->item(0, 1)->text(), before);
+
+        // Enter stores the name; the tree follows.
+        table->edit(nameCell);
+        editor = nameEditor();
+        QVERIFY(editor);
+        editor->setText(QStringLiteral("lobby"));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTRY_COMPARE(mm()->findDeviceItem(DeviceTree, id)->text(), QStringLiteral("lobby"));
+
+        // A forbidden character puts the stored name back.
+        table->edit(nameCell);
+        editor = nameEditor();
+        editor->setText(QStringLiteral("a/b"));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTRY_COMPARE(model(AddedDevices)->item(0, 1)->text(), QStringLiteral("lobby"));
+    }
+
+    void changeOfAddressThroughTheEmulator()
+    {
+        // The device of the second emulator, found by a search and added from it.
+        kit.searchAt(1);
+        QVERIFY(search());
+        QTRY_COMPARE_WITH_TIMEOUT(model(LanSearch)->rowCount(), 1, 10000);
+        model(LanSearch)->item(0, 0)->setCheckState(Qt::Checked);
+        page->onAddSearchedDevice();
+        QStandardItem *added = nullptr;
+        for (int row = 0; row < model(AddedDevices)->rowCount(); ++row)
+            if (model(AddedDevices)->item(row, 0)->data(AddressRole).toString() == kit.emus[1]->address(0))
+                added = model(AddedDevices)->item(row, 0);
+        QVERIFY(added);
+        const long id = long(added->data(IdRole).toLongLong());
+        QTRY_VERIFY_WITH_TIMEOUT(mm()->findDeviceItem(DeviceTree, id)->data(DeviceIdRole).toInt() > 0, 30000);
+        QVERIFY(search()); // the dialog starts from the last search's record of the device
+        page->onModifyIP(int(id));
+        CModifyDeviceIP *dlg = page->modifyDialog();
+        QVERIFY(dlg);
+        QVERIFY(dlg->isVisible());
+        QCOMPARE(dlg->addressEdit()->text(), kit.emus[1]->address(0));
+        QVERIFY(dlg->passwordEdit()->text().isEmpty());
+
+        // A gateway outside the subnet is refused before anything is sent.
+        dlg->addressEdit()->setText(QStringLiteral("127.0.0.7"));
+        dlg->maskEdit()->setText(QStringLiteral("255.255.255.0"));
+        dlg->gatewayEdit()->setText(QStringLiteral("127.0.1.1"));
+        dlg->onbtnModifyIPAddress();
+        QVERIFY(!dlg->requestPending());
+
+        dlg->gatewayEdit()->setText(QStringLiteral("127.0.0.1"));
+        QSignalSpy answer(kit.logic(), &CGlobalLogic::updateModifyDeviceIPResult);
+        dlg->onbtnModifyIPAddress();
+        QVERIFY(dlg->requestPending());
+        QVERIFY(!dlg->modifyButton()->isEnabled());
+        // An answer for another device is not taken.
+        emit kit.logic()->updateModifyDeviceIPResult(id + 1000, 1);
+        QVERIFY(dlg->requestPending());
+        QTRY_VERIFY_WITH_TIMEOUT(!dlg->requestPending(), 30000);
+        QVERIFY(dlg->modifyButton()->isEnabled());
+        QCOMPARE(dlg->result(), int(QDialog::Accepted));
+        QTRY_VERIFY_WITH_TIMEOUT(kit.emus[1]->command(QStringLiteral("device 0")).contains(QLatin1String("127.0.0.7")),
+                                 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(DeviceTestKit::cell(AddedDevices, id, 3).startsWith(QLatin1String("127.0.0.7:")), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(mm()->findDeviceItem(DeviceTree, id)->data(DeviceIdRole).toInt() > 0, 30000);
+
+        // The password never carries over to the next opening.
+        dlg->passwordEdit()->setText(QStringLiteral("secret"));
+        QVERIFY(search());
+        page->onModifyIP(int(id));
+        QVERIFY(dlg->passwordEdit()->text().isEmpty());
+        dlg->hide();
+    }
+
+    void deviceDialogRefusals()
+    {
+        page->onAddManual();
+        CDeviceEditDlg *dlg = page->deviceDialog();
+        QVERIFY(dlg->isVisible());
+        QCOMPARE(dlg->windowTitle(), QStringLiteral("Add Device"));
+        const int rows = model(AddedDevices)->rowCount();
+        dlg->nameEdit()->setText(QStringLiteral("manual"));
+        dlg->addressEdit()->setText(QStringLiteral("127.0.0.200"));
+        dlg->portEdit()->setText(QStringLiteral("70000"));
+        QVERIFY(!dlg->onSaveDeviceInfo());
+        QCOMPARE(model(AddedDevices)->rowCount(), rows);
+        dlg->portEdit()->setText(QStringLiteral("34567"));
+        QVERIFY(dlg->onSaveDeviceInfo());
+        QCOMPARE(model(AddedDevices)->rowCount(), rows + 1);
+        // The form is fresh for the next device; the same address is refused.
+        QVERIFY(dlg->nameEdit()->text().isEmpty());
+        dlg->nameEdit()->setText(QStringLiteral("again"));
+        dlg->addressEdit()->setText(QStringLiteral("127.0.0.200"));
+        QVERIFY(!dlg->onSaveDeviceInfo());
+        // Typing an address into an empty name fills the name.
+        dlg->nameEdit()->clear();
+        dlg->addressEdit()->clear();
+        QTest::keyClicks(dlg->addressEdit(), QStringLiteral("192"));
+        QCOMPARE(dlg->nameEdit()->text(), QStringLiteral("192"));
+        dlg->hide();
+    }
+
+    void removeAskedAndDone()
+    {
+        const int rows = model(AddedDevices)->rowCount();
+        QVERIFY(rows >= 2);
+        model(AddedDevices)->item(rows - 1, 0)->setCheckState(Qt::Checked);
+        page->onRemoveDevice();
+        QCOMPARE(model(AddedDevices)->rowCount(), rows - 1);
+    }
+};
+
+QTEST_MAIN(tst_devicemanager)
+#include "tst_devicemanager.moc"
