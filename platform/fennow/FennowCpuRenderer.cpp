@@ -7,58 +7,96 @@ namespace Fennow {
 
 namespace {
 
-// Bilinear sample of a plane at a point in its own pixel units (pixel centres at +0.5).
-inline float sample(const uint8_t *plane, int w, int h, float x, float y)
+// The top-left sample and the weight of the next one along an axis of n samples.
+inline void axis(float at, int n, int32_t *first, uint16_t *weight)
 {
-    x = std::clamp(x - 0.5f, 0.0f, float(w - 1));
-    y = std::clamp(y - 0.5f, 0.0f, float(h - 1));
-    const int x0 = int(x);
-    const int y0 = int(y);
-    const int x1 = std::min(x0 + 1, w - 1);
-    const int y1 = std::min(y0 + 1, h - 1);
-    const float fx = x - float(x0);
-    const float fy = y - float(y0);
-    const uint8_t *r0 = plane + size_t(y0) * size_t(w);
-    const uint8_t *r1 = plane + size_t(y1) * size_t(w);
-    const float top = r0[x0] + (r0[x1] - r0[x0]) * fx;
-    const float bottom = r1[x0] + (r1[x1] - r1[x0]) * fx;
-    return top + (bottom - top) * fy;
+    const float x = std::clamp(at - 0.5f, 0.0f, float(n - 1));
+    int x0 = std::min(int(x), n - 2);
+    *first = x0;
+    *weight = uint16_t(std::lround((x - float(x0)) * 256.0f));
 }
 
-inline uint32_t toRgb(float y, float u, float v)
+inline int32_t bilinear(const uint8_t *p, int stride, uint32_t wx, uint32_t wy)
 {
-    const float c = 1.164383f * (y - 16.0f);
-    const float d = u - 128.0f;
-    const float e = v - 128.0f;
-    auto clamp8 = [](float f) { return uint32_t(std::clamp(std::lround(f), 0L, 255L)); };
-    return 0xFF000000u | clamp8(c + 1.596027f * e) << 16 | clamp8(c - 0.391762f * d - 0.812968f * e) << 8
-           | clamp8(c + 2.017232f * d);
+    const uint32_t top = p[0] * (256 - wx) + p[1] * wx;
+    const uint32_t bottom = p[stride] * (256 - wx) + p[stride + 1] * wx;
+    return int32_t((top * (256 - wy) + bottom * wy + 32768) >> 16);
 }
+
+inline uint32_t clamp8(int32_t v) { return uint32_t(v < 0 ? 0 : (v > 255 ? 255 : v)); }
 
 } // namespace
 
-QImage CpuRenderer::render(const PixelMap &map, const Picture &picture)
+void CpuRenderer::compile(const PixelMap &map, const Picture &picture)
 {
-    QImage out(map.width, map.height, QImage::Format_RGB32);
-    if (out.isNull())
-        return out;
     const int cw = picture.chromaWidth();
     const int ch = picture.chromaHeight();
+    m_taps.assign(size_t(map.width) * size_t(map.height), Tap());
     const float *point = map.points.data();
+    for (Tap &tap : m_taps) {
+        const float px = point[0];
+        const float py = point[1];
+        point += 2;
+        if (px < 0)
+            continue;
+        int32_t x, y, cx, cy;
+        axis(px, picture.width, &x, &tap.lumaX);
+        axis(py, picture.height, &y, &tap.lumaY);
+        axis(px / 2, cw, &cx, &tap.chromaX);
+        axis(py / 2, ch, &cy, &tap.chromaY);
+        tap.luma = y * picture.width + x;
+        tap.chroma = cy * cw + cx;
+    }
+    m_pictureWidth = picture.width;
+    m_pictureHeight = picture.height;
+}
+
+QImage CpuRenderer::render(const PixelMap &map, const Picture &picture, bool mapChanged)
+{
+    QImage out = takeImage(map.width, map.height);
+    if (out.isNull() || picture.y.empty())
+        return {};
+    if (mapChanged || m_taps.size() != size_t(map.width) * size_t(map.height) || m_pictureWidth != picture.width
+        || m_pictureHeight != picture.height)
+        compile(map, picture);
+    const int cw = picture.chromaWidth();
+    const uint8_t *yPlane = picture.y.data();
+    const uint8_t *uPlane = picture.u.data();
+    const uint8_t *vPlane = picture.v.data();
+    const Tap *tap = m_taps.data();
     for (int row = 0; row < map.height; ++row) {
-        auto *line = reinterpret_cast<uint32_t *>(out.scanLine(row));
-        for (int x = 0; x < map.width; ++x, point += 2) {
-            if (point[0] < 0 || picture.y.empty()) {
+        // Written in place: the pool's reference must not make the image detach (copy) here.
+        auto *line = reinterpret_cast<uint32_t *>(const_cast<uchar *>(out.constScanLine(row)));
+        for (int x = 0; x < map.width; ++x, ++tap) {
+            if (tap->luma < 0) {
                 line[x] = 0xFF000000u;
                 continue;
             }
-            const float y = sample(picture.y.data(), picture.width, picture.height, point[0], point[1]);
-            const float u = sample(picture.u.data(), cw, ch, point[0] / 2, point[1] / 2);
-            const float v = sample(picture.v.data(), cw, ch, point[0] / 2, point[1] / 2);
-            line[x] = toRgb(y, u, v);
+            // BT.601 limited range in 1/256: 1.164, 1.596, 0.391, 0.813, 2.018.
+            const int32_t c = (bilinear(yPlane + tap->luma, picture.width, tap->lumaX, tap->lumaY) - 16) * 298;
+            const int32_t d = bilinear(uPlane + tap->chroma, cw, tap->chromaX, tap->chromaY) - 128;
+            const int32_t e = bilinear(vPlane + tap->chroma, cw, tap->chromaX, tap->chromaY) - 128;
+            line[x] = 0xFF000000u | clamp8((c + 409 * e + 128) >> 8) << 16 | clamp8((c - 100 * d - 208 * e + 128) >> 8) << 8
+                      | clamp8((c + 516 * d + 128) >> 8);
         }
     }
     return out;
+}
+
+} // namespace Fennow
+
+namespace Fennow {
+
+QImage CpuRenderer::takeImage(int width, int height)
+{
+    for (QImage &image : m_images)
+        if (image.isDetached() && image.width() == width && image.height() == height)
+            return image;
+    QImage fresh(width, height, QImage::Format_RGB32);
+    if (m_images.size() >= 4)
+        m_images.erase(m_images.begin());
+    m_images.push_back(fresh);
+    return fresh;
 }
 
 } // namespace Fennow

@@ -17,7 +17,7 @@ void copyPlane(const uint8_t *data, int32_t stride, int w, int h, std::vector<ui
 
 bool Picture::assign(const uint8_t *const planes[3], const int32_t strides[3], int w, int h)
 {
-    if (!planes || !strides || w < 2 || h < 2 || w > kMaxSide || h > kMaxSide)
+    if (!planes || !strides || w < 4 || h < 4 || w > kMaxSide || h > kMaxSide)
         return false;
     for (int i = 0; i < 3; ++i)
         if (!planes[i] || strides[i] < (i == 0 ? w : (w + 1) / 2))

@@ -120,7 +120,7 @@ bool View::draw()
         }
     }
     if (image.isNull())
-        image = CpuRenderer::render(*m_map, *picture);
+        image = m_cpu.render(*m_map, *picture, rebuild);
     std::lock_guard<std::mutex> lock(m_mutex);
     m_output = std::move(image);
     return !m_output.isNull();

@@ -10,6 +10,7 @@
 #include <mutex>
 #include <vector>
 
+#include "FennowCpuRenderer.h"
 #include "FennowGeometry.h"
 #include "FennowPicture.h"
 
@@ -99,6 +100,7 @@ private:
     bool m_wantOpenGL = false;
     std::atomic<bool> m_glActive {false};
     std::unique_ptr<GlRenderer> m_gl;
+    CpuRenderer m_cpu;
     std::shared_ptr<PixelMap> m_map;
 };
 

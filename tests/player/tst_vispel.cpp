@@ -287,8 +287,17 @@ private slots:
         static QSemaphore held, release;
         static std::atomic<bool> first {true};
         first = true;
-        const int port = 15;
+        const int port = 47;
         Window window;
+        struct Restore
+        {
+            ~Restore()
+            {
+                Vispel_SetDrawCallBack(47, nullptr, nullptr);
+                Vispel_CloseStream(47);
+                VispelClock::setSource(nullptr);
+            }
+        } restore;
         QVERIFY(!Vispel_SetFluency(port, 0) && !Vispel_SetFluency(port, 8));
         QVERIFY(Vispel_SetFluency(port, level));
         QVERIFY(openLive(port, window.handle));
@@ -308,13 +317,10 @@ private slots:
         }
         release.release();
         VispelPortStats stats;
-        QTRY_VERIFY_WITH_TIMEOUT(Vispel_GetPortStats(port, &stats) && stats.decoded == 10, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(Vispel_GetPortStats(port, &stats) && stats.presented + stats.droppedLate == 10, 20000);
         QCOMPARE(int(stats.presented), shown);
         QCOMPARE(int(stats.droppedLate), 10 - shown);
         QCOMPARE(stats.fluency, level);
-        Vispel_SetDrawCallBack(port, nullptr, nullptr);
-        QVERIFY(Vispel_CloseStream(port));
-        VispelClock::setSource(nullptr);
     }
 
     void playsAlawSoundOnlyWhenOn()

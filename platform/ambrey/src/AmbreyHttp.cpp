@@ -162,6 +162,8 @@ struct Exchange
     {
         HttpAnswer answer;
         Receiver receiver{&answer.body, limits.maxBody};
+        HeaderList connectToLoopback;
+        connectToLoopback.add("::127.0.0.1:80");
         curl_easy_reset(curl);
         curl_easy_setopt(curl, CURLOPT_URL, address.c_str());
         curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http");
@@ -186,6 +188,7 @@ struct Exchange
             curl_easy_setopt(curl, CURLOPT_OPENSOCKETDATA, &limits.connectedSocket);
             curl_easy_setopt(curl, CURLOPT_SOCKOPTFUNCTION, givenSocketIsConnected);
             curl_easy_setopt(curl, CURLOPT_CLOSESOCKETFUNCTION, closeGivenSocket);
+            curl_easy_setopt(curl, CURLOPT_CONNECT_TO, connectToLoopback.get()); // never a name lookup
             curl_easy_setopt(curl, CURLOPT_FRESH_CONNECT, 1L);
             curl_easy_setopt(curl, CURLOPT_FORBID_REUSE, 1L);
         }

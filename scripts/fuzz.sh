@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets with clang (AddressSanitizer, UndefinedBehaviorSanitizer, libFuzzer)
+# in build-fuzz/ and runs each for the given seconds (default 600), at most four at a time and
+# at the lowest priority. Seeds come from fuzz/<target>/corpus; what a run finds lands in
+# fuzz/<target>/regressions (replayed by the ordinary build's tests). Prints runs and time.
+#   bash scripts/fuzz.sh [seconds] [target ...]
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+cd "$root"
+seconds=${1:-600}
+shift || true
+export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$(dirname "$root")}"
+export CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-1}"
+bash scripts/setup.sh
+
+targets=("$@")
+if [ ${#targets[@]} -eq 0 ]; then
+  for d in fuzz/*/; do
+    name=$(basename "$d")
+    [ -f "fuzz/$name/CMakeLists.txt" ] && targets+=("$name")
+  done
+fi
+
+CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DKV_FUZZ=ON -DBUILD_TESTING=OFF \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build-fuzz -j "${KV_FUZZ_JOBS:-8}" --target $(printf 'fuzz_%s ' "${targets[@]}")
+
+mkdir -p build-fuzz/logs build-fuzz/corpus
+run_one() {
+  local name=$1 seconds=$2
+  local work="build-fuzz/corpus/$name"
+  mkdir -p "$work" "fuzz/$name/regressions"
+  QT_LOGGING_RULES='*.debug=false;*.warning=false' QT_QPA_PLATFORM=offscreen \
+  LUNVIK_HOME="$(mktemp -d /tmp/kv-fuzz-home.XXXXXX)" \
+  ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    nice -n 19 "build-fuzz/fuzz/fuzz_$name" -max_total_time="$seconds" -max_len=65536 -timeout=30 \
+      -rss_limit_mb=3072 -print_final_stats=1 -artifact_prefix="fuzz/$name/regressions/" \
+      "$work" "fuzz/$name/corpus" >"build-fuzz/logs/$name.log" 2>&1 || true
+}
+export -f run_one
+printf '%s\n' "${targets[@]}" | xargs -P 4 -I{} bash -c "run_one {} $seconds"
+
+printf '%-18s %14s %10s %s\n' target runs seconds result
+status=0
+for name in "${targets[@]}"; do
+  log="build-fuzz/logs/$name.log"
+  runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' || true)
+  time=$(grep -o 'Done [0-9]* runs in [0-9]* second' "$log" | grep -o 'in [0-9]*' | grep -o '[0-9]*' || true)
+  if grep -q 'ERROR: \|SUMMARY: \|runtime error' "$log"; then
+    result="FOUND (see $log)"
+    status=1
+  else
+    result=clean
+  fi
+  printf '%-18s %14s %10s %s\n' "$name" "${runs:-?}" "${time:-?}" "$result"
+done
+exit $status
