@@ -18,14 +18,19 @@ run() {
   echo "== $(basename "$bench") $* (load $(cut -d' ' -f1 /proc/loadavg))" >&2
   local home
   home=$(mktemp -d)
+  local status=0
   LUNVIK_HOME="$home" QT_QPA_PLATFORM=offscreen QT_LOGGING_RULES='*.debug=false' KV_TOOLS_DIR="$root/build/out" \
-    timeout 900 "$bench" "$@" > "$log" 2>&1 || echo "(benchmark $(basename "$bench") $* exited $?)" >&2
-  grep -a '^FIGURE' "$log" >> "$figures"
+    timeout 900 "$bench" "$@" > "$log" 2>&1 || status=$?
+  [ "$status" -eq 0 ] || echo "(benchmark $(basename "$bench") $* exited $status)" >&2
+  # A benchmark that prints no figure lines still gets a row that points at its output.
+  grep -a '^FIGURE' "$log" >> "$figures" ||
+    printf 'FIGURE\t%s %s\t(no figure lines: see %s)\t-\t%s\n' "$(basename "$bench")" "$*" "${log#"$root"/}" \
+      "$(cut -d' ' -f1 /proc/loadavg)" >> "$figures"
   rm -rf "$home"
 }
 
 for b in build/bench/*; do
-  [ -x "$b" ] || continue
+  [ -f "$b" ] && [ -x "$b" ] || continue
   run "$b" "$logs/$(basename "$b").log"
 done
 # The live cases the goals name on 8 cores, when the machine has CPUs to spare for the emulator.
