@@ -5,12 +5,16 @@
 #include <QMenu>
 #include <QSizePolicy>
 
+#include "CDesktopInfoTipWidget.h"
 #include "CLunvikMainWidget.h"
 #include "CPlaceholderPage.h"
 #include "CSkin.h"
 #include "FunctionPageId.h"
 #include "core/CAppVersionInfo.h"
 #include "core/CGlobalLogic.h"
+#include "devices/CBatchUpgradeWidget.h"
+#include "devices/CDeviceManagerWidget.h"
+#include "devices/CSearchDeviceThread.h"
 
 namespace {
 CFuncWidgetManager *g_manager = nullptr;
@@ -148,10 +152,23 @@ QWidget *CFuncWidgetManager::createWidget(int id)
         return page;
     QWidget *page = nullptr;
     switch (id) {
+    case FunctionPage::DeviceManager:
+        page = new CDeviceManagerWidget(nullptr, searchDeviceThread());
+        break;
+    case FunctionPage::BatchUpgrade:
+        page = new CBatchUpgradeWidget();
+        break;
+    case FunctionPage::DesktopAlarmTip:
+        // The alarm tip counts the rows of the alarm list page, which it needs to exist.
+        if (!m_pages.value(FunctionPage::AlarmInfo))
+            createWidget(FunctionPage::AlarmInfo)->hide();
+        page = new CDesktopInfoTipWidget(nullptr);
+        m_pages.insert(id, page);
+        return page;
     case FunctionPage::Monitor1: case FunctionPage::Monitor2: case FunctionPage::Monitor3: case FunctionPage::Monitor4:
-    case FunctionPage::DeviceManager: case FunctionPage::PlayBack: case FunctionPage::RecordSettings: case FunctionPage::Log: case FunctionPage::TourConfig: case FunctionPage::SystemConfig:
+    case FunctionPage::PlayBack: case FunctionPage::RecordSettings: case FunctionPage::Log: case FunctionPage::TourConfig: case FunctionPage::SystemConfig:
     case FunctionPage::AlarmInfo: case FunctionPage::DeviceConfig: case FunctionPage::AlarmConfig: case FunctionPage::UserManager: case FunctionPage::Backup: case FunctionPage::Decoder:
-    case FunctionPage::BatchUpgrade: case FunctionPage::Thessor: case FunctionPage::Map:
+    case FunctionPage::Thessor: case FunctionPage::Map:
         // The pages of the other subsystems take these places as they are built.
         page = new CPlaceholderPage(id, pageTitle(id));
         break;
@@ -161,6 +178,19 @@ QWidget *CFuncWidgetManager::createWidget(int id)
     page->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     m_pages.insert(id, page);
     return page;
+}
+
+CSearchDeviceThread *CFuncWidgetManager::searchDeviceThread()
+{
+    if (!m_search)
+        m_search = new CSearchDeviceThread(this);
+    return m_search;
+}
+
+int CFuncWidgetManager::restartSearchDevice(int timeoutMs, bool ipv6)
+{
+    searchDeviceThread()->restart(timeoutMs, ipv6);
+    return 1;
 }
 
 QWidget *CFuncWidgetManager::existingWidget(int id) const

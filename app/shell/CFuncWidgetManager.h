@@ -12,6 +12,7 @@
 #include <QSystemTrayIcon>
 
 class QAction;
+class CSearchDeviceThread;
 class QMenu;
 class QWidget;
 
@@ -38,6 +39,10 @@ public:
     int closeSecondWindows();
     QList<QWidget *> secondWindows() const;
     QSystemTrayIcon *trayIcon() const { return m_tray; }
+    // The one LAN-search thread of the program, made on first use.
+    CSearchDeviceThread *searchDeviceThread();
+    // A search of timeoutMs over IPv4 or IPv6; a search that runs already goes on as it is.
+    int restartSearchDevice(int timeoutMs, bool ipv6);
     // The translated title of a page id (empty for an id without a page).
     static QString pageTitle(int id);
     // The tab icon file of a page id below the skin folder.
@@ -59,6 +64,7 @@ private:
     QList<QPointer<QWidget>> m_secondWindows;
     QMap<int, QPointer<QWidget>> m_pages;
     bool m_liveUsed[4] = {false, false, false, false};
+    CSearchDeviceThread *m_search = nullptr;
     QAction *m_hideTipAction = nullptr;
     QSystemTrayIcon *m_tray = nullptr;
     QMenu *m_trayMenu = nullptr;

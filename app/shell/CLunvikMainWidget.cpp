@@ -93,7 +93,9 @@ CLunvikMainWidget::CLunvikMainWidget(QWidget *parent, Qt::WindowFlags flags, int
     connect(m_stack, &QStackedLayout::widgetRemoved, this, &CLunvikMainWidget::onWidgetRemoved);
     connect(m_home, &CHomeWidget::selectedFuction, this, &CLunvikMainWidget::onSelectedFuction);
     connect(CGlobalLogic::Instance(), &CGlobalLogic::config, this, &CLunvikMainWidget::onConfig);
-    // The main window's LAN search of 4,000 ms starts with the device manager's search thread.
+    // The main window fills the LAN search list once at its start.
+    if (m_mode == 0)
+        CFuncWidgetManager::Instance()->restartSearchDevice(4000, false);
 }
 
 void CLunvikMainWidget::fillPages()

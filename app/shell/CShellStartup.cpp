@@ -5,9 +5,12 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QSplashScreen>
+#include <QPointer>
 #include <QToolButton>
 
+#include "CDesktopInfoTipWidget.h"
 #include "CFuncWidgetManager.h"
+#include "CWizardDlg.h"
 #include "CLoginDlg.h"
 #include "CLunvikMainWidget.h"
 #include "CMainTabBar.h"
@@ -18,9 +21,11 @@
 #include "core/CAppVersionInfo.h"
 #include "core/CGlobalLogic.h"
 #include "core/CMainIni.h"
+#include "devices/CModelManager.h"
 
 namespace {
 IStartupWindows *g_windows = nullptr;
+QPointer<QWidget> g_alarmTip;
 }
 
 IStartupWindows &startupWindows()
@@ -49,7 +54,8 @@ void CShellStartup::showAlreadyRunning(const QString &text)
 
 void CShellStartup::createModels()
 {
-    CGlobalLogic::Instance();
+    // The model manager is the first user of the facade, which initialises the library.
+    CModelManager::Instance();
 }
 
 bool CShellStartup::logIn(bool autoLogin)
@@ -91,14 +97,38 @@ QWidget *CShellStartup::openMainWindow(const QString &title)
     auto *window = static_cast<CLunvikMainWidget *>(createMainWindow(title));
     CGlobalLogic::Instance()->loadLocalDevices();
     CGlobalLogic::Instance()->loadViewProjects();
+    CModelManager::Instance()->startThread();
     QObject::connect(CAppVersionInfo::Instance(), &CAppVersionInfo::brimvaled, window->tabBar()->updateButton(),
                      &QWidget::setVisible);
+    openAlarmTip(window);
     splash.finish(window);
     return window;
 }
 
-void CShellStartup::showWizard(QWidget *)
+void CShellStartup::openAlarmTip(CLunvikMainWidget *window)
 {
+    CFuncWidgetManager *pages = CFuncWidgetManager::Instance();
+    auto *tip = qobject_cast<CDesktopInfoTipWidget *>(pages->createWidget(FunctionPage::DesktopAlarmTip));
+    if (!tip)
+        return;
+    g_alarmTip = tip;
+    QObject::connect(tip, &CDesktopInfoTipWidget::showFunction, window, &CLunvikMainWidget::onSelectedFuction);
+    QObject::connect(CModelManager::Instance(), &CModelManager::updateUnprocessedAlarmNum, tip,
+                     &CDesktopInfoTipWidget::onUpdateUnprocessedInfoNum);
+    QObject::connect(pages, &CFuncWidgetManager::setAlarmTipWidget, tip, &CDesktopInfoTipWidget::onSetAlarmTipWidget);
+    QObject::connect(tip, &CDesktopInfoTipWidget::setActionText, pages, &CFuncWidgetManager::onSetActionText);
+    if (QScreen *screen = QGuiApplication::primaryScreen())
+        tip->move(screen->virtualGeometry().width() - tip->width() - 40, 70);
+    tip->show();
+}
+
+void CShellStartup::showWizard(QWidget *mainWindow)
+{
+    auto *wizard = new CWizardDlg(mainWindow);
+    wizard->setAttribute(Qt::WA_DeleteOnClose);
+    if (auto *window = qobject_cast<CLunvikMainWidget *>(mainWindow))
+        QObject::connect(wizard, &CWizardDlg::sig_action, window, &CLunvikMainWidget::onSelectedFuction);
+    wizard->show();
 }
 
 void CShellStartup::showLivePage(QWidget *mainWindow, int page, int)
@@ -113,12 +143,16 @@ void CShellStartup::startTour(QWidget *)
 
 void CShellStartup::closeMainWindow(QWidget *mainWindow)
 {
+    delete g_alarmTip.data();
     delete mainWindow;
+    if (CModelManager::exists())
+        CModelManager::Instance()->stopThread();
 }
 
 void CShellStartup::releaseWindows()
 {
     CFuncWidgetManager::UnInstance();
+    CModelManager::UnInstance();
 }
 
 void CShellStartup::showToast(const QString &text)

@@ -4,6 +4,8 @@
 
 #include "core/IStartupWindows.h"
 
+class CLunvikMainWidget;
+
 class CShellStartup : public IStartupWindows
 {
 public:
@@ -21,4 +23,6 @@ public:
 
     // The main window as start-up makes it (sized, titled and shown from the settings).
     static QWidget *createMainWindow(const QString &title);
+    // The desktop alarm tip at the top right of the desktop, wired to the window and the tray.
+    static void openAlarmTip(CLunvikMainWidget *window);
 };

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QString>
 
+#include "CIniFile.h"
 #include "ProgramFolder.h"
 
 namespace ShellTestKit {
@@ -26,6 +27,15 @@ inline bool installBuiltSkins()
     if (!QFile::exists(folder + QStringLiteral("/version.txt")))
         QFile::copy(built + QStringLiteral("/version.txt"), folder + QStringLiteral("/version.txt"));
     return !themes.isEmpty();
+}
+
+// Sends the LAN searches that main windows start to a loopback port (never a broadcast).
+inline void pointSearchAtLoopback(int port)
+{
+    CIniFile ini(programFolder() + QStringLiteral("/config.ini"));
+    ini.setValue(QStringLiteral("Search/TargetAddress"), QStringLiteral("127.0.0.1"));
+    ini.setValue(QStringLiteral("Search/TargetPort"), port);
+    ini.sync();
 }
 
 } // namespace ShellTestKit

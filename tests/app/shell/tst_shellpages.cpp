@@ -19,6 +19,7 @@
 #include "ShellTestKit.h"
 #include "core/CGlobalLogic.h"
 #include "core/CMainIni.h"
+#include "devices/CModelManager.h"
 #include "shell/CAboutDialog.h"
 #include "shell/CButtonPanel.h"
 #include "shell/CLoadingWidget.h"
@@ -61,9 +62,11 @@ private slots:
     void initTestCase()
     {
         QVERIFY(ShellTestKit::installBuiltSkins());
+        ShellTestKit::pointSearchAtLoopback(9);
         CSkin::load();
         CMessageBox::setPromptHook(answer);
         CLunvikMainWidget::setSecondWindowPlacement(fixedPlacement);
+        CModelManager::Instance();
         QVERIFY(logIn(QStringLiteral("admin"), QString()));
         // An operator with the monitor right only.
         QVERIFY(CGlobalLogic::Instance()->addUser(QStringLiteral("operator"), QStringLiteral("pw"), 1) > 0);
@@ -71,8 +74,9 @@ private slots:
 
     void cleanupTestCase()
     {
-        CFuncWidgetManager::UnInstance();
         CGlobalLogic::UnInstance();
+        CFuncWidgetManager::UnInstance();
+        CModelManager::UnInstance();
     }
 
     void factoryCachesPages()
@@ -86,6 +90,10 @@ private slots:
         QVERIFY(pages->isLivePageUsed(0));
         for (int id : {0, 1, 16, 17})
             QVERIFY(!pages->createWidget(id));
+        // The alarm tip also makes the alarm list page, hidden.
+        QVERIFY(pages->createWidget(DesktopAlarmTip));
+        QVERIFY(pages->existingWidget(AlarmInfo));
+        QVERIFY(!pages->existingWidget(AlarmInfo)->isVisible());
         pages->releaseLivePage(DeviceManager);
         QCOMPARE(pages->allocLivePage(0), -1);
         QCOMPARE(pages->allocLivePage(1), 1);

@@ -14,6 +14,7 @@
 #include "ShellTestKit.h"
 #include "core/CGlobalLogic.h"
 #include "core/CMainIni.h"
+#include "devices/CModelManager.h"
 #include "shell/CFuncWidgetManager.h"
 #include "shell/CLoginDlg.h"
 #include "shell/CLunvikMainWidget.h"
@@ -82,6 +83,7 @@ int main(int argc, char *argv[])
         return 1;
     }
 
+    ShellTestKit::pointSearchAtLoopback(emulator.searchPort());
     for (const QString theme : {QStringLiteral("default"), QStringLiteral("light")}) {
         applySkin(theme);
         CLoginDlg login;
@@ -91,6 +93,7 @@ int main(int argc, char *argv[])
     }
     applySkin(QStringLiteral("default"));
 
+    CModelManager::Instance();
     CGlobalLogic *logic = CGlobalLogic::Instance();
     if (logic->userLogin(QStringLiteral("admin"), QString(), 0, "") != 1) {
         qWarning("log-in failed");
@@ -124,6 +127,13 @@ int main(int argc, char *argv[])
     settle(600);
     save(main->grab(), QStringLiteral("shell-main-home.png"));
 
+    // The device manager with the four emulated devices, online.
+    main->onSelectedFuction(FunctionPage::DeviceManager);
+    settle(1500);
+    save(main->grab(), QStringLiteral("shell-main-devices.png"));
+    main->tabBar()->selectTab(FunctionPage::Home);
+    settle();
+
     CMessageBox::setPromptHook(grabPrompt);
     CMessageBox::question(main, QStringLiteral("Prompt"), QStringLiteral("Do you want to close Lunvik?"),
                           QStringLiteral("Yes"), QStringLiteral("No"));
@@ -137,8 +147,10 @@ int main(int argc, char *argv[])
     save(screenOf(main), QStringLiteral("shell-toast-over-main.png"));
 
     delete main;
-    CFuncWidgetManager::UnInstance();
+    CModelManager::Instance()->stopThread();
     CGlobalLogic::UnInstance();
+    CFuncWidgetManager::UnInstance();
+    CModelManager::UnInstance();
     if (online < 4)
         qWarning("only %d of 4 devices came online", online);
     return g_ok ? 0 : 1;
