@@ -102,8 +102,13 @@ int CThessorApp::run()
             QThread::msleep(kDrainSleepMs);
         }
     }   // the library shuts down with the session
-    CRunStatus::write(RunStatus_NotRunning);
-    instance.release();
-    CAppStartup::restartIfAsked(code, QCoreApplication::applicationFilePath());
+    finish(code, instance, QCoreApplication::applicationFilePath());
     return code;
+}
+
+void CThessorApp::finish(int code, CSingleInstance &instance, const QString &programFile)
+{
+    CRunStatus::write(RunStatus_NotRunning);
+    instance.release();   // the successor's single-instance test must find the lock free
+    CAppStartup::restartIfAsked(code, programFile);
 }

@@ -6,9 +6,15 @@
 
 #include <QString>
 
+class CSingleInstance;
+
 class CThessorApp
 {
 public:
     // Runs the program on an existing QApplication; returns its exit code.
     static int run();
+
+    // The end of a run after the library is down: run status 0, the single-instance lock
+    // released, and only then, for exit code 799, the program started again without arguments.
+    static void finish(int code, CSingleInstance &instance, const QString &programFile);
 };

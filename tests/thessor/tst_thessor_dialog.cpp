@@ -7,7 +7,10 @@
 
 #include "CIniFile.h"
 #include "CRunStatus.h"
+#include "CThessorApp.h"
 #include "CThessorLogin.h"
+#include "ProgramFolder.h"
+#include "core/CSingleInstance.h"
 #include "IThessorSession.h"
 #include "Thessor.h"
 
@@ -61,6 +64,8 @@ private slots:
     void okActions();
     void switchingAccountEndsWith799();
     void stopRequestEndsWithZero();
+    void restartComesAfterTheLockIsReleased_data();
+    void restartComesAfterTheLockIsReleased();
 
 private:
     QTemporaryDir m_xdg;
@@ -187,6 +192,46 @@ void TestThessorDialog::stopRequestEndsWithZero()
     timer.start();
     QCOMPARE(QApplication::exec(), 0);
     QVERIFY(timer.elapsed() < 30000);
+}
+
+void TestThessorDialog::restartComesAfterTheLockIsReleased_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("seen");
+    QTest::newRow("799") << 799 << QStringLiteral("free\n");
+    QTest::newRow("0") << 0 << QString();
+}
+
+void TestThessorDialog::restartComesAfterTheLockIsReleased()
+{
+    QFETCH(int, code);
+    QFETCH(QString, seen);
+    // The successor stands in for the program: it tells whether it finds the lock free.
+    QTemporaryDir dir;
+    const QString marker = dir.path() + QStringLiteral("/marker");
+    const QString successor = dir.path() + QStringLiteral("/successor");
+    QFile script(successor);
+    QVERIFY(script.open(QIODevice::WriteOnly));
+    script.write(QStringLiteral("#!/bin/sh\nif flock -n '%1' true; then echo free > '%2'; else echo held > '%2'; fi\n")
+                     .arg(programFolder() + QStringLiteral("/SystemObject_Thessor"), marker)
+                     .toUtf8());
+    script.close();
+    QVERIFY(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+
+    CSingleInstance instance(QStringLiteral("Thessor"));
+    QVERIFY(instance.acquire());
+    CThessorApp::finish(code, instance, successor);
+    QVERIFY(!instance.isHeld());
+    QCOMPARE(CRunStatus::read(-1), 0);
+    if (seen.isEmpty()) {
+        QTest::qWait(300);
+        QVERIFY(!QFileInfo::exists(marker));
+        return;
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(marker).size() > 0, 30000);
+    QFile result(marker);
+    QVERIFY(result.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(result.readAll()), seen);
 }
 
 QTEST_MAIN(TestThessorDialog)

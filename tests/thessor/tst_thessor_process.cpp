@@ -13,6 +13,7 @@
 #include "DataTestKit.h"
 #include "EmulatorProcess.h"
 #include "PasswordCipher.h"
+#include "core/CDetachedProcess.h"
 #include "zabrel_api_recording.h"
 
 namespace {
@@ -52,6 +53,7 @@ private slots:
     void init();
     void cleanup();
     void startedByThePageRunsAndStopsOnSeven();
+    void detachedStartWithPasswordOnInput();
     void loginResults_data();
     void loginResults();
     void secondStartExitsQuietly();
@@ -65,7 +67,7 @@ private:
 
     EmulatorProcess m_emulator;
     QTemporaryDir m_disk;
-    std::vector<std::unique_ptr<QProcess>> m_running;
+    qint64 m_detached = 0;
 };
 
 void TestThessorProcess::initTestCase()
@@ -107,6 +109,7 @@ void TestThessorProcess::initTestCase()
     }
     QCOMPARE(Zabrel_Client_AddThessorTime(&week), 1);
     Zabrel_Client_UnInit();
+    QCOMPARE(QFileInfo(programFolder() + QStringLiteral("/data")).permissions() & 0x0077, QFile::Permissions());
 
     CIniFile user(userFolder("recorder") + QStringLiteral("/config.ini"));
     user.setValue(QStringLiteral("Thessor/DiskNo"), m_disk.path() + QLatin1Char('/'));
@@ -118,13 +121,9 @@ void TestThessorProcess::init() { QFile::remove(configPath()); }
 
 void TestThessorProcess::cleanup()
 {
-    for (auto &p : m_running) {
-        if (p->state() != QProcess::NotRunning) {
-            p->kill();
-            p->waitForFinished(30000);
-        }
-    }
-    m_running.clear();
+    if (m_detached > 0)
+        ::kill(pid_t(m_detached), SIGKILL);   // a failed check left it running
+    m_detached = 0;
 }
 
 std::unique_ptr<QProcess> TestThessorProcess::start(const QStringList &args, const QByteArray &input)
@@ -177,6 +176,25 @@ void TestThessorProcess::startedByThePageRunsAndStopsOnSeven()
     QVERIFY2(!text.contains("Password"), text.constData());
 
     stopAndExpectZero(*p);
+}
+
+void TestThessorProcess::detachedStartWithPasswordOnInput()
+{
+    // Exactly as the record-plan page starts it: detached, the password on standard input.
+    qint64 pid = 0;
+    QVERIFY(CDetachedProcess::startWithInput(qEnvironmentVariable("KV_TOOLS_DIR") + QStringLiteral("/Thessor"),
+                                             {QStringLiteral("recorder")}, kSecret, &pid));
+    QVERIFY(pid > 0);
+    m_detached = pid;
+    QTRY_COMPARE_WITH_TIMEOUT(runStatus(), 5, 60000);
+    QVERIFY(!procFile(pid, "cmdline").contains(kSecret));
+    QVERIFY(!procFile(pid, "environ").contains(kSecret));
+    // its own session: not in the test's process group
+    QVERIFY(::getsid(pid_t(pid)) != ::getsid(0));
+    setRunStatus(7);
+    QTRY_COMPARE_WITH_TIMEOUT(runStatus(), 0, 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(::kill(pid_t(pid), 0) != 0, 30000);
+    m_detached = 0;
 }
 
 void TestThessorProcess::loginResults_data()
