@@ -1,6 +1,7 @@
 #include "EmuServer.h"
 
 #include <arpa/inet.h>
+#include <cstdlib>
 #include <cstring>
 #include <netinet/in.h>
 #include <sstream>
@@ -263,6 +264,25 @@ std::string EmuServer::command(const std::string &line)
         in >> serial;
         d->setSerial(serial == "-" ? std::string() : serial);
         return "ok";
+    }
+    if (verb == "record") {
+        // record <device> <raw command> <channel> <hex bytes>: stores a settings record as the
+        // device's own (tests seed records that clients may only read).
+        int command = 0, channel = -1;
+        std::string hex;
+        in >> command >> channel >> hex;
+        if (hex.size() % 2 != 0)
+            return "error odd hex";
+        std::vector<uint8_t> bytes(hex.size() / 2);
+        for (size_t i = 0; i < bytes.size(); ++i) {
+            char *end = nullptr;
+            const std::string pair = hex.substr(2 * i, 2);
+            bytes[i] = uint8_t(std::strtoul(pair.c_str(), &end, 16));
+            if (end != pair.c_str() + 2)
+                return "error bad hex";
+        }
+        const int32_t result = d->setConfig(command, channel, bytes.data(), bytes.size());
+        return result == CARROW_OK ? std::string("ok") : "error " + std::to_string(result);
     }
     if (verb == "device")
         return "ok " + d->describe();

@@ -7,6 +7,7 @@
 
 #include "CDeviceConfigPanel.h"
 #include "CResumeDefaultConfig.h"
+#include "CSystemVersion.h"
 #include "ConfigCommandTable.h"
 #include "core/CGlobalLogic.h"
 #include "devices/CDeviceTreeWidget.h"
@@ -34,6 +35,9 @@ CDeviceConfigWidget::CDeviceConfigWidget(QWidget *parent) : CDropWidget(parent)
     m_panel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     m_stack->addWidget(m_panel);
     m_panel->addFunctionButtons();
+    auto *version = new CSystemVersion(this);
+    addPage(31, version);
+    connect(version, &CSystemVersion::returnToMainPanel, this, &CDeviceConfigWidget::onReturnMainPanel);
     auto *defaults = new CResumeDefaultConfig(this);
     addPage(34, defaults);
     connect(defaults, &CResumeDefaultConfig::returnToMainPanel, this, &CDeviceConfigWidget::onReturnMainPanel);

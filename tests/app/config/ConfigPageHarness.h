@@ -75,6 +75,16 @@ struct ConfigPageHarness
         }, 30000);
     }
 
+    // Stores a record in the emulator directly, for records the library only reads; raw is the
+    // device command of the record (platform/obrin/include/ObrinRecords.h).
+    bool seedRaw(int raw, int channel, const QByteArray &record)
+    {
+        const QString answer = kit.emu.command(QStringLiteral("record 0 %1 %2 %3").arg(raw).arg(channel).arg(QString::fromLatin1(record.toHex())));
+        if (!answer.startsWith(QLatin1String("ok")))
+            qWarning("emulator: %s", qPrintable(answer));
+        return answer.startsWith(QLatin1String("ok"));
+    }
+
     // Shows the page of a function and waits until its record has arrived.
     template <class Page> Page *open(int functionId)
     {

@@ -9,6 +9,7 @@
 #include "config/frame/ConfigCommandTable.h"
 #include "config/frame/DeviceConfigButtonRules.h"
 #include "config/frame/ResumeDefaultRecord.h"
+#include "config/frame/SystemVersionRecord.h"
 
 Q_DECLARE_METATYPE(std::vector<int>)
 
@@ -24,6 +25,9 @@ private slots:
     void resumeDefaultKeepsHiddenGroups();
     void channelBytes();
     void bigEndian();
+    void packedVersion_data();
+    void packedVersion();
+    void boundedText();
 };
 
 void TestConfigFrame::replyLength_data()
@@ -168,6 +172,35 @@ void TestConfigFrame::bigEndian()
 {
     QCOMPARE(toBigEndian32(0x01020304), 0x04030201);
     QCOMPARE(toBigEndian32(toBigEndian32(0x7f000001)), 0x7f000001);
+}
+
+void TestConfigFrame::packedVersion_data()
+{
+    QTest::addColumn<int>("packed");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("1.2.3.4") << 0x01020304 << QStringLiteral("V1.2.3.4");
+    QTest::newRow("two digits") << 0x10213243 << QStringLiteral("V10.21.32.43");
+    QTest::newRow("letter group") << 0x0102030a << QStringLiteral("V1.2.3.0");
+    QTest::newRow("zero") << 0 << QStringLiteral("V0.0.0.0");
+    QTest::newRow("short") << 0x312 << QStringLiteral("V0.0.3.12");
+    QTest::newRow("negative") << int(0x91020304) << QStringLiteral("V91.2.3.4");
+}
+
+void TestConfigFrame::packedVersion()
+{
+    QFETCH(int, packed);
+    QFETCH(QString, shown);
+    QCOMPARE(SystemVersion::packedVersionText(packed), shown);
+    QCOMPARE(SystemVersion::runTimeShown(125), 2);
+    QCOMPARE(SystemVersion::runTimeShown(-125), -2);
+}
+
+void TestConfigFrame::boundedText()
+{
+    SYSTEM_VIRSION_INFO r;
+    std::memset(&r, 'A', sizeof r); // no terminating zero anywhere
+    QCOMPARE(SystemVersion::text(r.version).size(), 64);
+    QCOMPARE(SystemVersion::text(r.uuid).size(), 320);
 }
 
 QTEST_MAIN(TestConfigFrame)

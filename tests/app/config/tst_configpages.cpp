@@ -8,6 +8,7 @@
 
 #include "ConfigPageHarness.h"
 #include "config/frame/CResumeDefaultConfig.h"
+#include "config/frame/CSystemVersion.h"
 
 class TestConfigPages : public QObject
 {
@@ -19,6 +20,7 @@ private slots:
     void resumeDefaults_data();
     void resumeDefaults();
     void resumeDefaultsCancelSendsNothing();
+    void versionPage();
     void foreignAnswersChangeNothing_data();
     void foreignAnswersChangeNothing();
     void restartQuestion();
@@ -122,6 +124,41 @@ void TestConfigPages::resumeDefaultsCancelSendsNothing()
     page->applyButton()->click();
     QCOMPARE(saves.count(), 0);
     QCOMPARE(h.read(40, 14), seed);
+}
+
+void TestConfigPages::versionPage()
+{
+    SYSTEM_VIRSION_INFO r{};
+    std::strcpy(r.version, "V4.02.R11.0001");
+    r.videoChannels = 4;
+    r.extraVideoChannels = 2;
+    r.alarmInputs = 3;
+    r.alarmOutputs = 1;
+    r.runTime = 125;
+    r.buildYear = 2026, r.buildMonth = 3, r.buildDay = 9, r.buildHour = 14, r.buildMinute = 5, r.buildSecond = 7;
+    r.natState = 5;
+    std::strcpy(r.natText, "probe");
+    r.cloudIdValid = 1;
+    std::strcpy(r.cloudId, "abc123");
+    std::strcpy(r.cloudText, "x");
+    // The device's own record is the first 636 bytes; the library reads it into the whole record.
+    QVERIFY(h.seedRaw(1001, -1, QByteArray(reinterpret_cast<const char *>(&r), 636)));
+    auto *page = h.open<CSystemVersion>(31);
+    QVERIFY(page);
+    QCOMPARE(page->value(QStringLiteral("labelVersionInfo"))->text(), QStringLiteral("V4.02.R11.0001"));
+    QCOMPARE(page->value(QStringLiteral("labelRecordChansInfo"))->text(), QStringLiteral("6"));
+    QCOMPARE(page->value(QStringLiteral("labelRunStatusInfo"))->text(), QStringLiteral("2"));
+    QCOMPARE(page->value(QStringLiteral("labelBuilTimeInfo"))->text(), QStringLiteral("2026-03-09 14:05:07"));
+    QCOMPARE(page->value(QStringLiteral("labelNatStatus"))->text(), QStringLiteral("probe/"));
+    QCOMPARE(page->value(QStringLiteral("labelCloudID"))->text(), QStringLiteral("abc123"));
+    QVERIFY(page->value(QStringLiteral("labelUUID_2"))->isHidden());
+    QVERIFY(page->qrLabel()->isHidden());
+    // Without the valid flag the page shows the identifier the client keeps for the device.
+    r.cloudIdValid = 0;
+    QVERIFY(h.seedRaw(1001, -1, QByteArray(reinterpret_cast<const char *>(&r), 636)));
+    QVERIFY(h.open<CSystemVersion>(31));
+    QCOMPARE(page->value(QStringLiteral("labelCloudID"))->text(),
+             QString::fromLatin1(CurrentConfigTarget::instance().serialNumber));
 }
 
 void TestConfigPages::rewriteAnswers(std::function<void(long &, int &, int &, int &)> update,

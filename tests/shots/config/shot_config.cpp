@@ -1,6 +1,6 @@
 // Screenshots of the device configuration frame against the real library and the emulator:
 // the function panel with the pages offered for an emulated recorder, and the restore
-// defaults page with the groups the device offers.
+// defaults page with the groups the device offers, and the version page.
 
 #include <QApplication>
 #include <QCheckBox>
@@ -13,6 +13,7 @@
 #include "config/frame/CDeviceConfigPanel.h"
 #include "config/frame/CDeviceConfigWidget.h"
 #include "config/frame/CResumeDefaultConfig.h"
+#include "config/frame/SystemVersionRecord.h"
 #include "core/CGlobalLogic.h"
 #include "devices/CModelManager.h"
 #include "shell/CFuncWidgetManager.h"
@@ -82,6 +83,20 @@ int main(int argc, char *argv[])
     defaults[2] = 1;
     logic->setDeviceConfig(device, -1, 40, defaults.constData(), 14);
 
+    // What the recorder reports about itself (its own part of the version record).
+    SYSTEM_VIRSION_INFO version{};
+    qstrcpy(version.version, "V4.03.R11.C6380171.12201.140000");
+    version.videoChannels = 4;
+    version.alarmInputs = 4;
+    version.alarmOutputs = 1;
+    version.runTime = 8 * 3600;
+    version.buildYear = 2026, version.buildMonth = 11, version.buildDay = 2;
+    version.buildHour = 9, version.buildMinute = 41, version.buildSecond = 12;
+    version.natState = 3;
+    qstrcpy(version.natText, "Probe OK");
+    emulator.command(QStringLiteral("record 0 1001 -1 ")
+                     + QString::fromLatin1(QByteArray(reinterpret_cast<const char *>(&version), 636).toHex()));
+
     auto *frame = qobject_cast<CDeviceConfigWidget *>(CFuncWidgetManager::Instance()->createWidget(13));
     QStackedWidget host;
     host.addWidget(frame);
@@ -96,6 +111,11 @@ int main(int argc, char *argv[])
     waitFor([&] { return frame->page(34)->isEnabled(); }, 30000);
     qobject_cast<CResumeDefaultConfig *>(frame->page(34))->groupBox(ResumeDefault::General)->setChecked(true);
     save(&host, QStringLiteral("config-defaults.png"));
+
+    frame->onReturnMainPanel();
+    frame->onFunctionSelected(31);
+    waitFor([&] { return frame->page(31)->isEnabled(); }, 30000);
+    save(&host, QStringLiteral("config-version.png"));
 
     host.removeWidget(frame);
     CFuncWidgetManager::UnInstance();
