@@ -8,6 +8,7 @@
 #include "CDesktopInfoTipWidget.h"
 #include "CLunvikMainWidget.h"
 #include "CPlaceholderPage.h"
+#include "playback/CThessorWidget.h"
 #include "CSkin.h"
 #include "FunctionPageId.h"
 #include "core/CAppVersionInfo.h"
@@ -168,9 +169,12 @@ QWidget *CFuncWidgetManager::createWidget(int id)
     case FunctionPage::Monitor1: case FunctionPage::Monitor2: case FunctionPage::Monitor3: case FunctionPage::Monitor4:
     case FunctionPage::PlayBack: case FunctionPage::RecordSettings: case FunctionPage::Log: case FunctionPage::TourConfig: case FunctionPage::SystemConfig:
     case FunctionPage::AlarmInfo: case FunctionPage::DeviceConfig: case FunctionPage::AlarmConfig: case FunctionPage::UserManager: case FunctionPage::Backup: case FunctionPage::Decoder:
-    case FunctionPage::Thessor: case FunctionPage::Map:
+    case FunctionPage::Map:
         // The pages of the other subsystems take these places as they are built.
         page = new CPlaceholderPage(id, pageTitle(id));
+        break;
+    case FunctionPage::Thessor:
+        page = new CThessorWidget();
         break;
     default:
         return nullptr;
