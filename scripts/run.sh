@@ -22,12 +22,13 @@ if [ "$alone" = 1 ]; then
   exec "$out/Lunvik" "${args[@]}"
 fi
 
-base_port=35670
+addresses=127.0.0.1,127.0.0.2,127.0.0.3,127.0.0.4
+ports=35670,35671,35672,35673
 control_port=35690
 search_port=35691
 log=$(mktemp "${TMPDIR:-/tmp}/lunvik-emulator.XXXXXX")
-"$out/zvemu" --devices 4 --channels 4 --address-list 127.0.0.1,127.0.0.2,127.0.0.3,127.0.0.4 \
-  --base-port "$base_port" --control-port "$control_port" \
+"$out/zvemu" --devices 4 --channels 4 --address-list "$addresses" --port-list "$ports" \
+  --control-port "$control_port" \
   --search-port "$search_port" >"$log" 2>&1 &
 emulator=$!
 stop_emulator() {
@@ -51,6 +52,6 @@ if ! grep -q '^ready' "$log"; then
   echo "run: the device emulator is not ready after 30 s" >&2
   exit 1
 fi
-echo "run: device emulator ready (4 devices, 127.0.0.1:$base_port to 127.0.0.4:$((base_port + 3)))"
-"$out/kvseed" --devices 4 --base-port "$base_port" --search-port "$search_port"
+echo "run: device emulator ready (4 devices, 127.0.0.1:35670 to 127.0.0.4:35673)"
+"$out/kvseed" --address-list "$addresses" --port-list "$ports" --search-port "$search_port"
 "$out/Lunvik" "${args[@]}"

@@ -4,12 +4,15 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QGridLayout>
+#include <QElapsedTimer>
+#include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QStandardItemModel>
+#include <QTimer>
 #include <QToolButton>
 
 #include "core/CGlobalLogic.h"
@@ -45,6 +48,17 @@ void centreOnDesktop(QWidget *w)
         const QRect r = s->availableGeometry();
         w->move(r.x() + (r.width() - w->width()) / 2, r.y() + (r.height() - w->height()) / 2);
     }
+}
+
+// The row buttons' icons, loaded once: a thousand rows share them.
+QIcon skinIcon(const char *name)
+{
+    static QHash<QString, QIcon> icons;
+    const QString key = QLatin1String(name);
+    auto it = icons.find(key);
+    if (it == icons.end())
+        it = icons.insert(key, QIcon(CSkin::skinPath() + key));
+    return *it;
 }
 
 bool cloudUser()
@@ -184,6 +198,9 @@ CDeviceManagerWidget::CDeviceManagerWidget(QWidget *parent, CSearchDeviceThread 
     connect(m_searchTable, &QAbstractItemView::clicked, this, &CDeviceManagerWidget::onClickedsearchedDevicesTable);
     connect(models, &CModelManager::removeDevice, this, &CDeviceManagerWidget::onRemoveDeviceGroupBtn);
     connect(models, &CModelManager::updateOemDeviceStatusInfo, this, &CDeviceManagerWidget::onUpdateOemDeviceStatusInfo);
+    m_buttonTimer.setSingleShot(true);
+    m_buttonTimer.setInterval(1);
+    connect(&m_buttonTimer, &QTimer::timeout, this, &CDeviceManagerWidget::addPendingButtons);
     m_constructing = false;
 }
 
@@ -242,7 +259,7 @@ void CDeviceManagerWidget::addRowButtons(int row, int iconSize, bool cloud)
         b->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         b->setFixedSize(size, size);
         b->setIconSize(QSize(size, size));
-        b->setIcon(QIcon(CSkin::skinPath() + QLatin1String(iconName)));
+        b->setIcon(skinIcon(iconName));
         b->setToolTip(tip);
         return b;
     };
@@ -288,11 +305,46 @@ void CDeviceManagerWidget::addRowButtons(int row, int iconSize, bool cloud)
     m_addedTable->setIndexWidget(m->index(row, 10), ops);
 }
 
+// A row inserted alone gets its buttons at once. Rows that arrive in a burst (the user's
+// devices after a log-in) get them in slices of kButtonSliceMs, so that a thousand rows of
+// widgets never freeze the event loop.
 void CDeviceManagerWidget::onDeviceRowAdded(const QModelIndex &, int first, int last)
 {
+    QStandardItemModel *m = CModelManager::Instance()->model(AddedDevices);
     const bool cloud = cloudUser();
-    for (int row = first; row <= last; ++row)
-        addRowButtons(row, 22, cloud);
+    for (int row = first; row <= last; ++row) {
+        const int id = m->item(row, 0)->data(IdRole).toInt();
+        if (m_pendingButtons.isEmpty() && m_burst < kImmediateRows) {
+            addRowButtons(row, 22, cloud);
+            ++m_burst;
+        } else {
+            m_pendingButtons << id;
+        }
+    }
+    if (!m_burstReset) {
+        m_burstReset = true;
+        QTimer::singleShot(0, this, [this] {
+            m_burst = 0;
+            m_burstReset = false;
+        });
+    }
+    if (!m_pendingButtons.isEmpty())
+        m_buttonTimer.start();
+}
+
+void CDeviceManagerWidget::addPendingButtons()
+{
+    const bool cloud = cloudUser();
+    QElapsedTimer slice;
+    slice.start();
+    while (!m_pendingButtons.isEmpty() && slice.elapsed() < kButtonSliceMs) {
+        const int id = m_pendingButtons.takeFirst();
+        QStandardItem *first = CModelManager::Instance()->findDeviceItem(AddedDevices, id);
+        if (first && !m_editGroup->button(id))
+            addRowButtons(first->row(), 22, cloud);
+    }
+    if (!m_pendingButtons.isEmpty())
+        m_buttonTimer.start();
 }
 
 void CDeviceManagerWidget::resizeEvent(QResizeEvent *)

@@ -6,7 +6,9 @@
 // signals. The page's rules are DeviceManagerRules and DeviceInputRules.
 
 #include <QAbstractItemDelegate>
+#include <QList>
 #include <QModelIndex>
+#include <QTimer>
 
 #include "shell/CDropWidget.h"
 
@@ -80,6 +82,7 @@ private:
     void setupTable(FreezeTableWidget *table, int model);
     QCheckBox *addSelectAll(FreezeTableWidget *table, QPoint at, QMargins margins);
     void addRowButtons(int row, int iconSize, bool cloudUser);
+    void addPendingButtons();
     void restoreName(long id, const QString &name);
     int runDialog(QDialog *dialog);
     QString userIniPath() const;
@@ -100,6 +103,12 @@ private:
     int m_lanGroupColumn = 4;
     bool m_vendorColumn = false;
     bool m_constructing = true;
+    static constexpr int kImmediateRows = 20;
+    static constexpr int kButtonSliceMs = 10;
+    QList<int> m_pendingButtons;
+    QTimer m_buttonTimer;
+    int m_burst = 0;
+    bool m_burstReset = false;
 
     static DialogRunner s_runner;
 };

@@ -1,6 +1,9 @@
 #include "CModelManager.h"
 
 #include <QDebug>
+#include <QElapsedTimer>
+#include <QThread>
+#include <QTimer>
 
 #include "core/CGlobalData.h"
 #include "core/CGlobalLogic.h"
@@ -27,6 +30,18 @@ void CModelManager::UnInstance()
 
 bool CModelManager::exists() { return s_instance != nullptr; }
 
+template <typename... Args, typename... SlotArgs>
+void CModelManager::follow(void (CGlobalLogic::*signal)(Args...), void (CModelManager::*slot)(SlotArgs...),
+                           bool immediate)
+{
+    connect(
+        CGlobalLogic::Instance(), signal, this,
+        [this, slot, immediate](std::decay_t<Args>... args) {
+            dispatch([this, slot, args...] { (this->*slot)(args...); }, immediate);
+        },
+        Qt::DirectConnection);
+}
+
 CModelManager::CModelManager()
     : QObject(nullptr)
 {
@@ -35,6 +50,9 @@ CModelManager::CModelManager()
     qRegisterMetaType<Zabrel_LanDeviceInfo>("Zabrel_LanDeviceInfo");
     for (int i = 0; i < ItemModelCount; ++i)
         m_models[i] = new QStandardItemModel(this);
+    m_drainTimer.setSingleShot(true);
+    m_drainTimer.setInterval(1);
+    connect(&m_drainTimer, &QTimer::timeout, this, &CModelManager::drainSlice);
     setHeaders();
 
     CGlobalLogic *logic = CGlobalLogic::Instance();
@@ -42,31 +60,101 @@ CModelManager::CModelManager()
     connect(this, &CModelManager::getChannelName, logic, &CGlobalLogic::onGetChannelName);
     connect(this, &CModelManager::getDecoderStatus, logic, &CGlobalLogic::onGetDecoderStatus);
     connect(this, &CModelManager::rebootDevice, logic, &CGlobalLogic::rebootDevice);
-    connect(logic, &CGlobalLogic::updateChannelNames, this, &CModelManager::onUpdateChannelName);
-    connect(logic, &CGlobalLogic::updateDecoderStatus, this, &CModelManager::onUpdateDecoderStatus);
-    connect(logic, &CGlobalLogic::updateFishEyeEnable, this, &CModelManager::onUpdateFishEyeEnable);
-    connect(logic, &CGlobalLogic::updateOemDeviceStatusInfo, this, &CModelManager::onUpdateOemDeviceStatusInfo);
-    connect(logic, &CGlobalLogic::outputModeConfigChanged, this, &CModelManager::onOutputModeConfigChanged);
-    connect(logic, &CGlobalLogic::groupAdded, this, &CModelManager::onGroupAdded);
-    connect(logic, &CGlobalLogic::deviceAdded, this, &CModelManager::onDeviceAdded);
-    connect(logic, &CGlobalLogic::deviceRemoved, this, &CModelManager::onDeviceRemoved);
-    connect(logic, &CGlobalLogic::groupRemoved, this, &CModelManager::onGroupRemoved);
-    connect(logic, &CGlobalLogic::deviceConnected, this, &CModelManager::onDeviceConnected);
-    connect(logic, &CGlobalLogic::deviceDisconected, this, &CModelManager::onDeviceDisconnected);
-    connect(logic, &CGlobalLogic::realPlayStarted, this, &CModelManager::onRealPlayStarted);
-    connect(logic, &CGlobalLogic::realPlayStoped, this, &CModelManager::onRealPlayStoped);
-    connect(logic, &CGlobalLogic::viewProjectAdded, this, &CModelManager::onViewProjectAdded);
-    connect(logic, &CGlobalLogic::searchedOneDevice, this, &CModelManager::onDeviceSearched);
-    connect(logic, &CGlobalLogic::updateDeviceStatus, this, &CModelManager::onDeviceStatusChanged);
-    connect(logic, &CGlobalLogic::updateDeviceInfo, this, &CModelManager::onUpdateDeviceInfo);
-    connect(logic, &CGlobalLogic::clearAddedDevice, this, &CModelManager::onClearAddedDevice);
+    follow(&CGlobalLogic::updateChannelNames, &CModelManager::onUpdateChannelName);
+    follow(&CGlobalLogic::updateDecoderStatus, &CModelManager::onUpdateDecoderStatus);
+    follow(&CGlobalLogic::updateFishEyeEnable, &CModelManager::onUpdateFishEyeEnable);
+    follow(&CGlobalLogic::updateOemDeviceStatusInfo, &CModelManager::onUpdateOemDeviceStatusInfo);
+    follow(&CGlobalLogic::outputModeConfigChanged, &CModelManager::onOutputModeConfigChanged);
+    follow(&CGlobalLogic::groupAdded, &CModelManager::onGroupAdded, true);
+    follow(&CGlobalLogic::deviceAdded, &CModelManager::onDeviceAdded, true);
+    follow(&CGlobalLogic::deviceRemoved, &CModelManager::onDeviceRemoved, true);
+    follow(&CGlobalLogic::groupRemoved, &CModelManager::onGroupRemoved, true);
+    follow(&CGlobalLogic::deviceConnected, &CModelManager::onDeviceConnected);
+    follow(&CGlobalLogic::deviceDisconected, &CModelManager::onDeviceDisconnected);
+    follow(&CGlobalLogic::realPlayStarted, &CModelManager::onRealPlayStarted);
+    follow(&CGlobalLogic::realPlayStoped, &CModelManager::onRealPlayStoped);
+    follow(&CGlobalLogic::viewProjectAdded, &CModelManager::onViewProjectAdded, true);
+    follow(&CGlobalLogic::searchedOneDevice, &CModelManager::onDeviceSearched);
+    follow(&CGlobalLogic::updateDeviceStatus, &CModelManager::onDeviceStatusChanged);
+    follow(&CGlobalLogic::updateDeviceInfo, &CModelManager::onUpdateDeviceInfo, true);
+    follow(&CGlobalLogic::clearAddedDevice, &CModelManager::onClearAddedDevice, true);
     qRegisterMetaType<Zabrel_LogInfo>("Zabrel_LogInfo");
-    connect(logic, &CGlobalLogic::alarmInfo, this, &CModelManager::onAlarmInfo);
+    follow(&CGlobalLogic::alarmInfo, &CModelManager::onAlarmInfo);
 }
 
 CModelManager::~CModelManager()
 {
     stopThread();
+}
+
+// Every event of the facade goes through one queue, in the order raised. The results of the
+// facade's own calls (a device or group added or removed, a device edited, a view saved) are
+// applied at once when raised on the GUI thread, after whatever is still queued, since their
+// callers rely on the models having changed when the call returns. Everything else is applied
+// in slices of at most kSliceMs, so that a burst (a thousand devices coming online, a large
+// search answer) never freezes the event loop.
+void CModelManager::dispatch(std::function<void()> work, bool immediate)
+{
+    if (immediate && QThread::currentThread() == thread()) {
+        drainAll();
+        work();
+        return;
+    }
+    {
+        std::lock_guard<std::mutex> lock(m_pendingLock);
+        m_pending.push_back(std::move(work));
+        if (m_drainPosted)
+            return;
+        m_drainPosted = true;
+    }
+    if (QThread::currentThread() == thread())
+        m_drainTimer.start();
+    else
+        QMetaObject::invokeMethod(this, [this] { m_drainTimer.start(); }, Qt::QueuedConnection);
+}
+
+bool CModelManager::runOnePending()
+{
+    std::function<void()> work;
+    {
+        std::lock_guard<std::mutex> lock(m_pendingLock);
+        if (m_pending.empty())
+            return false;
+        work = std::move(m_pending.front());
+        m_pending.pop_front();
+    }
+    work();
+    return true;
+}
+
+void CModelManager::drainAll()
+{
+    while (runOnePending()) {
+    }
+}
+
+void CModelManager::drainSlice()
+{
+    QElapsedTimer slice;
+    slice.start();
+    while (slice.elapsed() < kSliceMs) {
+        if (!runOnePending()) {
+            std::lock_guard<std::mutex> lock(m_pendingLock);
+            if (m_pending.empty()) {
+                m_drainPosted = false;
+                return;
+            }
+        }
+    }
+    // More to do: let timers, input and painting run first (a zero-time single shot would be a
+    // posted event, handled in the same pass as this one).
+    m_drainTimer.start();
+}
+
+int CModelManager::pendingEvents() const
+{
+    std::lock_guard<std::mutex> lock(m_pendingLock);
+    return int(m_pending.size());
 }
 
 void CModelManager::setHeaders()

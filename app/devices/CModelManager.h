@@ -6,6 +6,8 @@
 // thread), which reaches the models through queued calls. See docs/device-models.md.
 
 #include <atomic>
+#include <deque>
+#include <functional>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -16,10 +18,13 @@
 #include <QIcon>
 #include <QObject>
 #include <QStandardItemModel>
+#include <QTimer>
 
 #include "CAnswerBuffers.h"
 #include "DeviceTreeRoles.h"
 #include "zabrel_records.h"
+
+class CGlobalLogic;
 
 class CModelManager : public QObject
 {
@@ -51,6 +56,12 @@ public:
     static QString defaultGroupText();
     static QString deviceTypeText(int type);
     static QString cloudNameTitle();
+
+    // Empties the search model in turn with the facade's events (any thread may call it).
+    void queueStartSearch() { dispatch([this] { onStartSearchDevice(); }, false); }
+
+    // Events of the library's threads not yet applied (for tests and benchmarks).
+    int pendingEvents() const;
 
     // Buffers in flight (for tests).
     int answerBuffersInFlight() const { return m_buffers.inFlight(); }
@@ -100,6 +111,16 @@ private:
     CModelManager();
     ~CModelManager() override;
 
+    static constexpr int kSliceMs = 15;
+    // Connects a facade signal to a slot through the event queue.
+    template <typename... Args, typename... SlotArgs>
+    void follow(void (CGlobalLogic::*signal)(Args...), void (CModelManager::*slot)(SlotArgs...),
+                bool immediate = false);
+    void dispatch(std::function<void()> work, bool immediate);
+    bool runOnePending();
+    void drainAll();
+    void drainSlice();
+
     void setHeaders();
     QIcon icon(const QString &name) const;
     QStandardItem *makeDeviceItem(const Zabrel_DeviceInfo &d, int tree, const QString &iconName) const;
@@ -124,6 +145,11 @@ private:
     // until the next status answer.
     QSet<long> m_staleStatus;
 
+    mutable std::mutex m_pendingLock;
+    std::deque<std::function<void()>> m_pending;
+    bool m_drainPosted = false;
+    QTimer m_drainTimer;
+
     std::thread m_refresher;
     std::atomic<bool> m_stop{false};
     std::mutex m_waitLock;
@@ -132,3 +158,4 @@ private:
 
     static CModelManager *s_instance;
 };
+

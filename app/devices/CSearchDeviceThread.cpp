@@ -6,7 +6,10 @@
 CSearchDeviceThread::CSearchDeviceThread(QObject *parent)
     : QThread(parent)
 {
-    connect(this, &CSearchDeviceThread::searchStarted, CModelManager::Instance(), &CModelManager::onStartSearchDevice);
+    // Emitted on the search thread; the search model is emptied in turn with the results.
+    CModelManager *models = CModelManager::Instance();
+    connect(this, &CSearchDeviceThread::searchStarted, models, [models] { models->queueStartSearch(); },
+            Qt::DirectConnection);
 }
 
 CSearchDeviceThread::~CSearchDeviceThread()

@@ -10,6 +10,7 @@
 #include <ctime>
 #include <vector>
 
+#include "BenchFigures.h"
 #include "Fennow.h"
 
 extern "C" {
@@ -112,6 +113,8 @@ int main(int argc, char **argv)
     }
     std::printf("fish-eye 1080p, %d pictures\n", plain.pictures);
     std::printf("  plain decoding:                 %7.2f ms CPU per picture (%6.2f ms wall)\n", plain.cpuMs, plain.wallMs);
+    bench::figure(QStringLiteral("fish-eye 1080p: plain decoding, CPU per picture"), QString::asprintf("%.2f ms", plain.cpuMs),
+                  QStringLiteral("reference"));
     for (bool openGL : {false, true}) {
         const int shapes[4] = {5, 3, 7, 0};
         std::vector<FennowHandle> views;
@@ -137,6 +140,10 @@ int main(int argc, char **argv)
             });
             std::printf("  decoding + four views, %-6s: %7.2f ms CPU per picture (%6.2f ms wall), dewarping %.2f ms CPU\n",
                         openGL ? "OpenGL" : "CPU", dewarped.cpuMs, dewarped.wallMs, dewarped.cpuMs - plain.cpuMs);
+            bench::figure(QStringLiteral("fish-eye 1080p: decoding + four 960x540 views, %1 path, CPU per picture")
+                              .arg(openGL ? QStringLiteral("OpenGL") : QStringLiteral("CPU")),
+                          QString::asprintf("%.2f ms (%.1fx plain decoding)", dewarped.cpuMs, dewarped.cpuMs / plain.cpuMs),
+                          QStringLiteral("none named"));
         }
         for (FennowHandle view : views)
             Fennow_Release(view);

@@ -1,24 +1,18 @@
 // A local record file as the player opens it: raw private-format files and this system's AVI
-// files, read frame by frame to the end, with a seek into the middle.
+// files (told by their contents), read frame by frame to the end, with a seek into the middle.
 
 #include <cstdint>
-#include <cstdio>
-#include <string>
-#include <unistd.h>
 #include <vector>
 
+#include "FuzzInputFile.h"
 #include "VispelFileSource.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    // One file per process: AVI files are told by their contents, not their names.
-    static const std::string path = "/tmp/kv-fuzz-record-" + std::to_string(getpid()) + ".dat";
-    FILE *file = std::fopen(path.c_str(), "wb");
-    if (!file)
+    const FuzzInputFile file(".dat", data, size);
+    if (!file.written())
         return 0;
-    std::fwrite(data, 1, size, file);
-    std::fclose(file);
-    if (auto source = VispelFileSource::open(path)) {
+    if (auto source = VispelFileSource::open(file.path())) {
         std::vector<uint8_t> frame;
         for (int n = 0; n < 10000 && source->read(&frame); ++n) {
         }
@@ -27,6 +21,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         }
         (void)source->position();
     }
-    std::remove(path.c_str());
     return 0;
 }

@@ -2,28 +2,22 @@
 // plan ("backup.xml") and its periods. The input is written to a file and loaded by each.
 
 #include <cstdint>
-#include <cstdio>
-#include <string>
-#include <unistd.h>
 
 #include "CAlarmLinkConfig.h"
 #include "CXmlBackUpManager.h"
 #include "CXmlBackupPeriodTimeManager.h"
+#include "FuzzInputFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    static const std::string path = "/tmp/kv-fuzz-store-" + std::to_string(getpid()) + ".xml";
-    FILE *file = std::fopen(path.c_str(), "wb");
-    if (!file)
+    const FuzzInputFile file(".xml", data, size);
+    if (!file.written())
         return 0;
-    std::fwrite(data, 1, size, file);
-    std::fclose(file);
     CAlarmLinkConfig link;
-    link.load(path.c_str());
+    link.load(file.path().c_str());
     CXmlBackUpManager backup;
-    backup.loadFile(path.c_str());
+    backup.loadFile(file.path().c_str());
     CXmlBackupPeriodTimeManager periods;
-    periods.loadFile(path.c_str());
-    std::remove(path.c_str());
+    periods.loadFile(file.path().c_str());
     return 0;
 }

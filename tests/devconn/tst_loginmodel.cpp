@@ -1,6 +1,8 @@
 #include <QtTest>
 
+#include <QDeadlineTimer>
 #include <QSemaphore>
+#include <QThread>
 
 #include "CDeviceRuntimeState.h"
 #include "CLanSearchCache.h"
@@ -146,8 +148,11 @@ private slots:
         model->enqueueReachable(2); // taken after device 1's entry, were it still queued
         model->startThread();
         QTRY_COMPARE_WITH_TIMEOUT(state()->deviceStatus(2), Online, 20000);
-        QCOMPARE(connection->attemptsOf(1), 0);
+        // The relogin thread may have taken device 1 before the log-out; that attempt's link,
+        // if it made one, is let go again.
+        QCOMPARE(connection->disconnected.count(11), connection->attemptsOf(1));
         QCOMPARE(state()->deviceStatus(1), Idle);
+        QCOMPARE(store->get(1).LoginID, 0);
     }
 
     // A log-out that races the log-in the relogin thread has already taken: whichever comes
@@ -187,7 +192,10 @@ private slots:
             // The relogin thread takes one device at a time: once the device queued after the
             // log-out is online, any attempt of device 1 has ended.
             model->enqueueReachable(2);
-            QTRY_COMPARE_WITH_TIMEOUT(state()->deviceStatus(2), Online, 20000);
+            QDeadlineTimer bound(20000); // a short poll: the rounds are many
+            while (state()->deviceStatus(2) != Online && !bound.hasExpired())
+                QThread::usleep(100);
+            QCOMPARE(state()->deviceStatus(2), Online);
             if (state()->deviceStatus(1) == Online || store->get(1).LoginID != 0)
                 ++stayedOnline;
         }

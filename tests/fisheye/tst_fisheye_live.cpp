@@ -5,6 +5,7 @@
 #include "CDataCenter.h"
 #include "CDeviceRuntimeState.h"
 #include "EmulatorProcess.h"
+#include "FishEyeControls.h"
 #include "Vispel.h"
 #include "zabrel_client.h"
 
@@ -34,24 +35,6 @@ int count(int eventClass, int code, int window)
     return n;
 }
 
-} // namespace
-
-// The cell's side of the fish-eye contract: three signals the library connects to by name.
-class FishEyeControls : public QObject
-{
-    Q_OBJECT
-public:
-    QVector<QVector<int>> reported;
-signals:
-    void sig_setVRFishType(int type, int mount, int shape);
-    void sig_setVRMountAndShapeType(int mount, int shape);
-    void sig_vrMouseEventType(int event, int x, int y, int extra);
-public slots:
-    void onFishType(int type, int mount, int shape) { reported.append({type, mount, shape}); }
-};
-
-namespace {
-
 struct Window
 {
     int32_t number;
@@ -62,7 +45,6 @@ struct Window
         : number(n), handle(0x9000 + uintptr_t(n)),
           sink(std::make_shared<ZabrelLatestFrameSink>(ZabrelSinkFormat {ZabrelPixelLayout::Rgb32, kSide, kSide}))
     {
-        QObject::connect(&controls, &FishEyeControls::sig_setVRFishType, &controls, &FishEyeControls::onFishType);
         sink->setFishEyeWidget(&controls);
         Zabrel_FrameSink_Register(handle, sink);
         Zabrel_Client_CreatePlayWindow(n, handle, 0);

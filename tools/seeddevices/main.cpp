@@ -3,10 +3,10 @@
 // run only, adds the emulator's devices to the administrator's device list through the core
 // library's own exports (log-in, then one add by address per device).
 //
-// Usage: kvseed --devices N --base-port P --search-port S [--address A] [--user U]
+// Usage: kvseed --address-list A,A,... --port-list P,P,... --search-port S [--user U]
 //        [--password-stdin]
-// Device i is at address A with i added to its last number (the client keeps one device per
-// address) and port P + i, as the emulator's --address-list and --base-port place them.
+// Device i is at the i-th address and port (as the emulator's --address-list and --port-list
+// place them; the client keeps one device per address).
 // The program folder is LUNVIK_HOME, as for the client.
 
 #include <atomic>
@@ -36,10 +36,9 @@ void onEvent(int32_t eventClass, int32_t code, int32_t, int32_t, int32_t, intptr
 }
 
 struct Options {
-    int devices = 4;
-    int basePort = 0;
+    QList<QByteArray> addresses;
+    QList<int> ports;
     int searchPort = 0;
-    QByteArray address = "127.0.0.1";
     QByteArray user = "admin";
     QByteArray password;
 };
@@ -49,14 +48,13 @@ bool parse(const QStringList &args, Options &o, QString &error)
     for (int i = 1; i < args.size(); ++i) {
         const QString &a = args.at(i);
         auto next = [&]() -> QString { return i + 1 < args.size() ? args.at(++i) : QString(); };
-        if (a == QLatin1String("--devices"))
-            o.devices = next().toInt();
-        else if (a == QLatin1String("--base-port"))
-            o.basePort = next().toInt();
-        else if (a == QLatin1String("--search-port"))
+        if (a == QLatin1String("--address-list")) {
+            o.addresses = next().toLatin1().split(',');
+        } else if (a == QLatin1String("--port-list")) {
+            for (const QString &p : next().split(QLatin1Char(',')))
+                o.ports.append(p.toInt());
+        } else if (a == QLatin1String("--search-port"))
             o.searchPort = next().toInt();
-        else if (a == QLatin1String("--address"))
-            o.address = next().toLatin1();
         else if (a == QLatin1String("--user"))
             o.user = next().toUtf8();
         else if (a == QLatin1String("--password-stdin")) {
@@ -68,14 +66,11 @@ bool parse(const QStringList &args, Options &o, QString &error)
             return false;
         }
     }
-    const QList<QByteArray> parts = o.address.split('.');
-    if (parts.size() == 4 && parts[3].toInt() + o.devices - 1 > 254) {
-        error = QStringLiteral("--address leaves no room for the devices");
-        return false;
-    }
-    if (o.devices < 1 || o.devices > 64 || o.basePort <= 0 || o.basePort + o.devices > 65535 || o.searchPort <= 0
-        || o.searchPort > 65535) {
-        error = QStringLiteral("--devices (1-64), --base-port and --search-port are needed");
+    bool portsOk = !o.ports.isEmpty() && o.ports.size() == o.addresses.size() && o.ports.size() <= 64;
+    for (int p : std::as_const(o.ports))
+        portsOk = portsOk && p > 0 && p <= 65535;
+    if (!portsOk || o.searchPort <= 0 || o.searchPort > 65535) {
+        error = QStringLiteral("--address-list and --port-list (one entry per device, at most 64) and --search-port are needed");
         return false;
     }
     return true;
@@ -95,7 +90,7 @@ int main(int argc, char **argv)
     QDir().mkpath(folder);
     {
         CIniFile ini(folder + QStringLiteral("/config.ini"));
-        ini.setValue(QStringLiteral("Search/TargetAddress"), QString::fromLatin1(o.address));
+        ini.setValue(QStringLiteral("Search/TargetAddress"), QStringLiteral("127.0.0.1"));
         ini.setValue(QStringLiteral("Search/TargetPort"), o.searchPort);
         ini.sync();
     }
@@ -118,20 +113,17 @@ int main(int argc, char **argv)
         if (Zabrel_Client_GetFirstDevice(&existing, 1) == 1) {
             std::printf("kvseed: the device list is not empty; nothing added\n");
         } else {
-            const QList<QByteArray> octets = o.address.split('.');
-            for (int i = 0; i < o.devices; ++i) {
+            for (int i = 0; i < o.addresses.size(); ++i) {
                 const QByteArray name = "ZV-Device-" + QByteArray::number(i);
-                QByteArray address = o.address;
-                if (octets.size() == 4)
-                    address = octets[0] + '.' + octets[1] + '.' + octets[2] + '.' + QByteArray::number(octets[3].toInt() + i);
-                const int id = Zabrel_Client_AddDeviceByIP(address.constData(), o.basePort + i, "admin", "", 0,
+                const QByteArray &address = o.addresses.at(i);
+                const int id = Zabrel_Client_AddDeviceByIP(address.constData(), o.ports.at(i), "admin", "", 0,
                                                            name.constData(), 0, 0, 0);
                 if (id <= 0) {
                     std::fprintf(stderr, "kvseed: adding %s failed (%d)\n", name.constData(), id);
                     status = 1;
                 } else {
                     std::printf("kvseed: added %s (%s:%d) as device %d\n", name.constData(), address.constData(),
-                                o.basePort + i, id);
+                                o.ports.at(i), id);
                 }
             }
         }

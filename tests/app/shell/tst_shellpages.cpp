@@ -22,6 +22,7 @@
 #include "devices/CModelManager.h"
 #include "shell/CAboutDialog.h"
 #include "shell/CButtonPanel.h"
+#include "shell/CLoadingTableView.h"
 #include "shell/CLoadingWidget.h"
 #include "shell/CFunToolButton.h"
 #include "shell/CFuncWidgetManager.h"
@@ -320,6 +321,19 @@ private slots:
         page.updateUpgradeProgress(987654, 0, 0);
         QCOMPARE(FancyMessageBox::instance()->text(), QStringLiteral("Device: Upgrade Failed"));
         QVERIFY(!page.overlay()->isVisible() && !page.animationLabel()->isHidden());
+    }
+
+    void loadingTable()
+    {
+        CLoadingTableView table;
+        table.resize(300, 200);
+        table.setEnabled(false);
+        table.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&table));
+        QVERIFY(table.overlay()->isVisible());
+        QCOMPARE(table.overlay()->geometry(), table.rect());
+        table.setEnabled(true);
+        QVERIFY(!table.overlay()->isVisible());
     }
 
     void aboutRows()
