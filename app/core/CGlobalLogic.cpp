@@ -85,6 +85,7 @@ CGlobalLogic::CGlobalLogic(int clientType)
 
 CGlobalLogic::~CGlobalLogic()
 {
+    m_workers.waitForDone();   // each waits at most for its own exchange's time-out
     Zabrel_Client_UnInit();
     CSqlLogManager::UnInstance();
 }
@@ -405,15 +406,9 @@ void CGlobalLogic::writeOperationLog(int subType, long device, int channel, int 
     if (!CSqlLogManager::exists() && loginedUserFolder().isEmpty())
         return;   // nobody logged in: there is no log yet
     Zabrel_LogInfo entry{};
-    const QDateTime now = QDateTime::currentDateTime();
     entry.LogType = 0;
     entry.SubLogType = uint32_t(subType);
-    entry.Year = uint32_t(now.date().year());
-    entry.Month = uint32_t(now.date().month());
-    entry.Day = uint32_t(now.date().day());
-    entry.Hour = uint32_t(now.time().hour());
-    entry.Minute = uint32_t(now.time().minute());
-    entry.Second = uint32_t(now.time().second());
+    CSqlLogManager::setRecordTime(&entry, QDateTime::currentDateTime());
     entry.DeviceID = uint32_t(int32_t(device));
     entry.ChannelID = uint32_t(int32_t(channel));
     entry.Unused112 = uint32_t(int32_t(wordAfterName));

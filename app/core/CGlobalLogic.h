@@ -11,6 +11,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 
 #include <QByteArray>
@@ -18,6 +19,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QThreadPool>
 
 #include "zabrel_client.h"
 
@@ -206,6 +208,14 @@ public:
     int startAlarmRecord(long device, int channel, int type, int64_t begin, int64_t end);
     int stopAlarmRecord(long device, int channel, int type);
 
+    // ---- Calls that wait on a device or a service, kept off the GUI thread ----
+    // Runs call on a worker thread and hands its result to done on the facade's (GUI) thread,
+    // e.g. callAsync([=] { return logic->getDeviceConfigV2(...); }, [=](int r) { ... }).
+    // done is dropped if the facade is gone by then.
+    void callAsync(std::function<int()> call, std::function<void(int)> done);
+    // The local-network search on a worker thread; its signals reach GUI receivers queued.
+    void startSearchDevice(int timeoutMs, bool includeAdded, int ipv6);
+
     // ---- IPv6 texts of the network pages ----
     static int ipv6ToHex(char *out, const char *text);
     static int parseIpv6(const char *text, unsigned char out[16]);
@@ -352,6 +362,8 @@ private:
     int readDevice(long id, Zabrel_DeviceInfo *device);
 
     const int m_clientType;
+    // Workers of callAsync; the destructor waits for them before the library goes.
+    QThreadPool m_workers;
     std::atomic<QObject *> m_tourPage{nullptr};
     // Shared between the event callback and the progress callback (two library threads).
     std::mutex m_playbackLock;

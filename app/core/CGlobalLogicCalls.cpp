@@ -9,6 +9,8 @@
 #include <vector>
 
 #include <QDebug>
+#include <QPointer>
+#include <QThreadPool>
 
 #include "CGlobalData.h"
 #include "TextCodec.h"
@@ -658,6 +660,29 @@ void CGlobalLogic::onGetDecoderStatus(long device, char *buffer)
 bool CGlobalLogic::checkBrimvale(UpdateQuery *query)
 {
     return Zabrel_Client_CheckBrimvale(query) > 0;
+}
+
+// ---- Calls kept off the GUI thread ----
+
+void CGlobalLogic::callAsync(std::function<int()> call, std::function<void(int)> done)
+{
+    QPointer<CGlobalLogic> self(this);
+    m_workers.start([self, call = std::move(call), done = std::move(done)] {
+        const int result = call();
+        if (self.isNull() || !done)
+            return;
+        QMetaObject::invokeMethod(self.data(), [done, result] { done(result); }, Qt::QueuedConnection);
+    });
+}
+
+void CGlobalLogic::startSearchDevice(int timeoutMs, bool includeAdded, int ipv6)
+{
+    callAsync(
+        [this, timeoutMs, includeAdded, ipv6] {
+            searchDevice(timeoutMs, includeAdded, ipv6);
+            return 0;
+        },
+        {});
 }
 
 // ---- IPv6 texts ----

@@ -4,7 +4,6 @@
 #include "CGlobalLogic.h"
 
 #include <cstring>
-#include <ctime>
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -288,33 +287,33 @@ void CGlobalLogic::dispatchConfigure(int32_t code, int32_t p1, int32_t p2, int32
 
 void CGlobalLogic::dispatchFunction(bool get, int32_t p1, int32_t p2, int32_t f, int32_t p5)
 {
-    if (get) {
-        switch (f) {
-        case 0: emit updateGetDeviceConfigByFunction_LPRLightControl(p1, p2, f, p5); break;
-        case 3: emit updateGetDeviceConfigByFunction_LPRLedSetConfig(p1, p2, f, p5); break;
-        case 4: emit updateGetDeviceConfigByFunction_LPRRecognizeMode(p1, p2, f, p5); break;
-        case 5: emit updateGetDeviceConfigByFunction_LPRBlackWhiteListMode(p1, p2, f, p5); break;
-        case 6: emit updateGetDeviceConfigByFunction_LPRAutoControlGateConfig(p1, p2, f, p5); break;
-        case 7: emit updateGetDeviceConfigByFunction_LPRBlackWhiteImportExportConfig(p1, p2, f, p5); break;
-        case 8: emit updateGetDeviceConfigByFunction_LPRLedShowConfig(p1, p2, f, p5); break;
-        case 10: emit updateGetDeviceConfigByFunction_LPREntryExitSetConfig(p1, p2, f, p5); break;
-        case 12: emit updateGetDeviceConfigByFunction_LPRAreaSetConfig(p1, p2, f, p5); break;
-        default: break;
-        }
+    // The plate-camera function codes 0..12 and their answer signals; null: no signal.
+    using FunctionSignal = void (CGlobalLogic::*)(long, int, int, int);
+    static const FunctionSignal kGet[13] = {
+        &CGlobalLogic::updateGetDeviceConfigByFunction_LPRLightControl, nullptr, nullptr,
+        &CGlobalLogic::updateGetDeviceConfigByFunction_LPRLedSetConfig,
+        &CGlobalLogic::updateGetDeviceConfigByFunction_LPRRecognizeMode,
+        &CGlobalLogic::updateGetDeviceConfigByFunction_LPRBlackWhiteListMode,
+        &CGlobalLogic::updateGetDeviceConfigByFunction_LPRAutoControlGateConfig,
+        &CGlobalLogic::updateGetDeviceConfigByFunction_LPRBlackWhiteImportExportConfig,
+        &CGlobalLogic::updateGetDeviceConfigByFunction_LPRLedShowConfig, nullptr,
+        &CGlobalLogic::updateGetDeviceConfigByFunction_LPREntryExitSetConfig, nullptr,
+        &CGlobalLogic::updateGetDeviceConfigByFunction_LPRAreaSetConfig};
+    static const FunctionSignal kSet[13] = {
+        &CGlobalLogic::updateSetDeviceConfigByFunction_LPRLightControl, nullptr, nullptr,
+        &CGlobalLogic::updateSetDeviceConfigByFunction_LPRLedSetConfig,
+        &CGlobalLogic::updateSetDeviceConfigByFunction_LPRRecognizeMode,
+        &CGlobalLogic::updateSetDeviceConfigByFunction_LPRBlackWhiteListMode,
+        &CGlobalLogic::updateSetDeviceConfigByFunction_LPRAutoControlGateConfig, nullptr,
+        &CGlobalLogic::updateSetDeviceConfigByFunction_LPRLedShowConfig, nullptr,
+        &CGlobalLogic::updateSetDeviceConfigByFunction_LPREntryExitSetConfig,
+        &CGlobalLogic::updateSetDeviceConfigByFunction_LPROpenGateConfig,
+        &CGlobalLogic::updateSetDeviceConfigByFunction_LPRAreaSetConfig};
+    if (f < 0 || f > 12)
         return;
-    }
-    switch (f) {
-    case 0: emit updateSetDeviceConfigByFunction_LPRLightControl(p1, p2, f, p5); break;
-    case 3: emit updateSetDeviceConfigByFunction_LPRLedSetConfig(p1, p2, f, p5); break;
-    case 4: emit updateSetDeviceConfigByFunction_LPRRecognizeMode(p1, p2, f, p5); break;
-    case 5: emit updateSetDeviceConfigByFunction_LPRBlackWhiteListMode(p1, p2, f, p5); break;
-    case 6: emit updateSetDeviceConfigByFunction_LPRAutoControlGateConfig(p1, p2, f, p5); break;
-    case 8: emit updateSetDeviceConfigByFunction_LPRLedShowConfig(p1, p2, f, p5); break;
-    case 10: emit updateSetDeviceConfigByFunction_LPREntryExitSetConfig(p1, p2, f, p5); break;
-    case 11: emit updateSetDeviceConfigByFunction_LPROpenGateConfig(p1, p2, f, p5); break;
-    case 12: emit updateSetDeviceConfigByFunction_LPRAreaSetConfig(p1, p2, f, p5); break;
-    default: break;
-    }
+    const FunctionSignal signal = get ? kGet[f] : kSet[f];
+    if (signal != nullptr)
+        (this->*signal)(p1, p2, f, p5);
 }
 
 void CGlobalLogic::dispatchAlarm(int32_t code, int32_t p1, int32_t p2, int32_t p3, intptr_t data)
@@ -325,17 +324,9 @@ void CGlobalLogic::dispatchAlarm(int32_t code, int32_t p1, int32_t p2, int32_t p
     if (m_clientType == 0 && !alarmTypeEnabled(code))
         return;
     Zabrel_LogInfo record{};
-    const time_t when = time_t(uint32_t(p3));
-    struct tm local = {};
-    localtime_r(&when, &local);
     record.LogType = 1;
     record.SubLogType = uint32_t(code);
-    record.Year = uint32_t(local.tm_year + 1900);
-    record.Month = uint32_t(local.tm_mon + 1);
-    record.Day = uint32_t(local.tm_mday);
-    record.Hour = uint32_t(local.tm_hour);
-    record.Minute = uint32_t(local.tm_min);
-    record.Second = uint32_t(local.tm_sec);
+    CSqlLogManager::setRecordTime(&record, QDateTime::fromSecsSinceEpoch(qint64(uint32_t(p3))));   // local time
     record.DeviceID = uint32_t(p1);
     record.ChannelID = uint32_t(p2);
     record.Unused112 = uint32_t(-1);

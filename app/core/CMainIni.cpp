@@ -19,9 +19,12 @@ namespace {
 // Height of a window caption in pixels; the stored font sizes are scaled by 22 / this value.
 constexpr int kCaptionHeight = 22;
 
+bool g_recordPlan = false;
+
 struct Held
 {
     bool loaded = false;
+    int searchDeviceTime = 6;
     bool showTheme = true;
     QString theme = QStringLiteral("default");
     QString font = QStringLiteral("Microsoft YaHei");
@@ -224,33 +227,40 @@ void CMainIni::loadData()
     h.soundFileMD = s("AlarmGlobal/SoundFileMD", QString());
     h.alarmRecord = b("AlarmGlobal/AlarmRecord", false);
     h.preRecordTime = i("AlarmGlobal/PreRecordTime", 0);
-    h.vaAlarm = b("AlarmGlobal/VAalarm", false);
-    h.soundVA = b("AlarmGlobal/SoundVA", false);
-    h.diskFull = b("AlarmGlobal/DiskFull", false);
-    h.soundDF = b("AlarmGlobal/SoundDF", false);
-    h.diskError = b("AlarmGlobal/DiskError", false);
-    h.soundDE = b("AlarmGlobal/SoundDE", false);
+    if (!g_recordPlan) {
+        h.vaAlarm = b("AlarmGlobal/VAalarm", false);
+        h.soundVA = b("AlarmGlobal/SoundVA", false);
+        h.diskFull = b("AlarmGlobal/DiskFull", false);
+        h.soundDF = b("AlarmGlobal/SoundDF", false);
+        h.diskError = b("AlarmGlobal/DiskError", false);
+        h.soundDE = b("AlarmGlobal/SoundDE", false);
+    }
     h.cloudRegisterUrl = s("Cloud/RegisterUrl", defaultRegisterUrl());
     h.cloudUrl = s("Cloud/Url", defaultCloudUrl());
     h.soundFileMD = existingOrEmpty(h.soundFileMD);
     h.soundFileVL = existingOrEmpty(s("AlarmGlobal/SoundFileVL", QString()));
     h.soundFileBD = existingOrEmpty(s("AlarmGlobal/SoundFileBD", QString()));
     h.soundFileIO = existingOrEmpty(s("AlarmGlobal/SoundFileIOAlarm", QString()));
-    h.soundFileVA = existingOrEmpty(s("AlarmGlobal/SoundFileVAalarm", QString()));
+    if (!g_recordPlan)
+        h.soundFileVA = existingOrEmpty(s("AlarmGlobal/SoundFileVAalarm", QString()));
     h.cloudName = s("DefaultDeviceInfo/CloudName", QCoreApplication::translate("CMainIni", "CloudID"));
-    h.vendor = s("DefaultDeviceInfo/Vendor", QStringLiteral("Dunmere"));
+    h.vendor = s("DefaultDeviceInfo/Vendor", g_recordPlan ? QStringLiteral("Tern") : QStringLiteral("Dunmere"));
     h.defaultPort = s("DefaultDeviceInfo/DefaultPort", QStringLiteral("34567"));
     h.defaultUser = s("DefaultDeviceInfo/DefaultUser", QStringLiteral("admin"));
     h.defaultPassword = s("DefaultDeviceInfo/DefaultPwd", QString());
     h.maxAlarmInfoNum = i("System/MaxAlarmInfoNum", 30000);
     h.oneWndTourTime = i("Local/OneWndTourTime", 5);
+    if (g_recordPlan) {
+        const int search = i("Local/SearchDeviceTime", 6);
+        h.searchDeviceTime = search < 3 || search > 16 ? 6 : search;
+    }
     h.loaded = true;
 }
 
 void CMainIni::saveData()
 {
     const Held &h = held();
-    writeApp({{QStringLiteral("Gui/showtheme"), h.showTheme},
+    QList<QPair<QString, QVariant>> values{{QStringLiteral("Gui/showtheme"), h.showTheme},
               {QStringLiteral("GUI/theme"), h.theme},
               {QStringLiteral("GUI/width"), h.width},
               {QStringLiteral("GUI/height"), h.height},
@@ -283,12 +293,33 @@ void CMainIni::saveData()
               {QStringLiteral("AlarmGlobal/SoundFileIOAlarm"), h.soundFileIO},
               {QStringLiteral("AlarmGlobal/SoundFileVAalarm"), h.soundFileVA},
               {QStringLiteral("AlarmGlobal/AlarmRecord"), h.alarmRecord},
-              {QStringLiteral("AlarmGlobal/PreRecordTime"), h.preRecordTime}});
+              {QStringLiteral("AlarmGlobal/PreRecordTime"), h.preRecordTime}};
+    if (g_recordPlan) {
+        // The record-plan program does not hold these: the main program's values stay.
+        static const QStringList notHeld{QStringLiteral("AlarmGlobal/VAalarm"),  QStringLiteral("AlarmGlobal/SoundVA"),
+                                         QStringLiteral("AlarmGlobal/DiskFull"), QStringLiteral("AlarmGlobal/SoundDF"),
+                                         QStringLiteral("AlarmGlobal/DiskError"), QStringLiteral("AlarmGlobal/SoundDE"),
+                                         QStringLiteral("AlarmGlobal/SoundFileVAalarm")};
+        values.removeIf([](const QPair<QString, QVariant> &kv) { return notHeld.contains(kv.first); });
+    }
+    writeApp(values);
+}
+
+void CMainIni::setRecordPlanProgram(bool recordPlan)
+{
+    g_recordPlan = recordPlan;
+}
+
+int CMainIni::getSearchDeviceTime()
+{
+    ensureLoaded();
+    return held().searchDeviceTime;
 }
 
 void CMainIni::resetForTest()
 {
     held() = Held();
+    g_recordPlan = false;
 }
 
 // Cached getters: load on first use, then return the held value.

@@ -23,6 +23,13 @@ public:
 
     CMainIni() = delete;
 
+    // The record-plan program's copy of the store: it leaves the intelligent, disk-full and
+    // disk-error alarm keys alone, proposes the vendor "Tern" and loads Local/SearchDeviceTime.
+    // Set before the first load.
+    static void setRecordPlanProgram(bool recordPlan);
+    // Local/SearchDeviceTime of the record-plan program: 6 by default and for values outside 3-16.
+    static int getSearchDeviceTime();
+
     static void loadData();
     static void saveData();
     static bool isLoaded();

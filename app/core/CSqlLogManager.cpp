@@ -34,17 +34,27 @@ const char *tableOf(int logType)
     return nullptr;
 }
 
-QDateTime recordTime(const Zabrel_LogInfo &r)
-{
-    return QDateTime(QDate(int(r.Year), int(r.Month), int(r.Day)), QTime(int(r.Hour), int(r.Minute), int(r.Second)));
-}
-
 QString timeText(const QDateTime &t)
 {
     return t.toString(QLatin1String(kTimeFormat));
 }
 
 } // namespace
+
+void CSqlLogManager::setRecordTime(Zabrel_LogInfo *r, const QDateTime &t)
+{
+    r->Year = uint32_t(t.date().year());
+    r->Month = uint32_t(t.date().month());
+    r->Day = uint32_t(t.date().day());
+    r->Hour = uint32_t(t.time().hour());
+    r->Minute = uint32_t(t.time().minute());
+    r->Second = uint32_t(t.time().second());
+}
+
+QDateTime CSqlLogManager::recordTime(const Zabrel_LogInfo &r)
+{
+    return QDateTime(QDate(int(r.Year), int(r.Month), int(r.Day)), QTime(int(r.Hour), int(r.Minute), int(r.Second)));
+}
 
 CSqlLogManager *CSqlLogManager::Instance()
 {
@@ -315,13 +325,7 @@ bool CSqlLogManager::selectRows(int logType, int subType, const QDateTime &from,
     while (query.next()) {
         Zabrel_LogInfo r{};
         const int id = query.value(0).toInt();
-        const QDateTime t = QDateTime::fromString(query.value(1).toString(), QLatin1String(kTimeFormat));
-        r.Year = uint32_t(t.date().year());
-        r.Month = uint32_t(t.date().month());
-        r.Day = uint32_t(t.date().day());
-        r.Hour = uint32_t(t.time().hour());
-        r.Minute = uint32_t(t.time().minute());
-        r.Second = uint32_t(t.time().second());
+        setRecordTime(&r, QDateTime::fromString(query.value(1).toString(), QLatin1String(kTimeFormat)));
         r.DeviceID = query.value(2).toUInt();
         r.ChannelID = query.value(3).toUInt();
         r.LogType = query.value(4).toUInt();

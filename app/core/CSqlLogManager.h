@@ -55,6 +55,10 @@ public:
     // emitCloseExcel.
     void queryBackupLogs(const QDateTime &from, const QDateTime &to, int logType, int subType, int unused);
 
+    // The date and time fields of a log record.
+    static void setRecordTime(Zabrel_LogInfo *record, const QDateTime &time);
+    static QDateTime recordTime(const Zabrel_LogInfo &record);
+
     // Rows older than this many days are deleted by the writer (at once, then every hour).
     void setLogSavingDays(int days);
     int logSavingDays() const;

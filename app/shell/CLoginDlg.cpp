@@ -275,15 +275,20 @@ int CLoginDlg::cornerRadius() const
 
 void CLoginDlg::paintTitle(QPainter &p)
 {
+    paintLoginBand(p, width(), windowTitle());
+}
+
+void CLoginDlg::paintLoginBand(QPainter &p, int width, const QString &title)
+{
     QLinearGradient grad(0, 0, 0, 65);
     grad.setColorAt(0, CSkin::color(LoginTitleBackBegin));
     grad.setColorAt(1, CSkin::color(LoginTitleBackEnd));
-    p.fillRect(QRect(0, 0, width(), 55), grad);
-    p.fillRect(QRect(0, 55, width(), 3), CSkin::color(LoginTitlePartBack));
+    p.fillRect(QRect(0, 0, width, 55), grad);
+    p.fillRect(QRect(0, 55, width, 3), CSkin::color(LoginTitlePartBack));
     QFont font = p.font();
     font.setBold(true);
     font.setPointSize(11);
     p.setFont(font);
     p.setPen(Qt::black);
-    p.drawText(QRect(0, 0, width(), 55), Qt::AlignCenter, windowTitle());
+    p.drawText(QRect(0, 0, width, 55), Qt::AlignCenter, title);
 }

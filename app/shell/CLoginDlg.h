@@ -30,6 +30,9 @@ public:
 
     // The rich text of the register link for a registration address (the address escaped).
     static QString registerLinkText(const QString &url);
+    // The login windows' title band (also the record-plan program's dialog): the login colours
+    // of the skin over 55 pixels, a 3-pixel strip, the title centred in black.
+    static void paintLoginBand(QPainter &p, int width, const QString &title);
 
 public slots:
     bool onAccept();

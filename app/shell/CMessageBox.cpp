@@ -188,6 +188,10 @@ void CMessageBox::paintEvent(QPaintEvent *)
     p.setRenderHint(QPainter::Antialiasing);
     p.setBrush(CSkin::color(MessageBoxBack));
     p.drawRoundedRect(rect().adjusted(-1, -1, 1, 1), r, r, Qt::AbsoluteSize);
+    // An outline in the skin's accent keeps the box apart from the veil of the same colour.
+    p.setPen(QPen(CSkin::color(BoxDialogTitlePartBack), 1.5));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), r - 1, r - 1, Qt::AbsoluteSize);
 }
 
 void CMessageBox::resizeEvent(QResizeEvent *event)

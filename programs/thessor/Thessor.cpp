@@ -8,8 +8,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLinearGradient>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QSystemTrayIcon>
@@ -18,15 +16,13 @@
 #include "core/CAppStartup.h"
 #include "CAutoStart.h"
 #include "core/CMainIni.h"
+#include "shell/CLoginDlg.h"
 #include "shell/CMessageBox.h"
-#include "shell/CSkin.h"
 #include "CRunStatus.h"
 #include "CRunStatusWatcher.h"
 #include "CTrayMenu.h"
 #include "IThessorSession.h"
 #include "ProgramFolder.h"
-#include "shell/SkinColorIndex.h"
-#include "shell/WindowShape.h"
 
 namespace {
 
@@ -56,11 +52,11 @@ QLabel *fieldLabel(const QString &text, QWidget *parent)
 } // namespace
 
 Thessor::Thessor(IThessorSession *session, int watcherIntervalMs)
-    : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint), m_session(session),
+    : CBoxDialog(nullptr), m_session(session),
       m_login(session, CRunStatus::configPath()),
       m_autoStart(std::make_unique<CAutoStart>(QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName(),
                                                QCoreApplication::applicationFilePath())),
-      m_question(askWithMessageBox), m_mover(this)
+      m_question(askWithMessageBox)
 {
     buildForm();
 
@@ -222,7 +218,7 @@ void Thessor::putAway()
 void Thessor::showEvent(QShowEvent *event)
 {
     loadSettings();
-    QDialog::showEvent(event);
+    CBoxDialog::showEvent(event);
 }
 
 void Thessor::closeEvent(QCloseEvent *event)
@@ -232,45 +228,6 @@ void Thessor::closeEvent(QCloseEvent *event)
     putAway();
 }
 
-void Thessor::paintEvent(QPaintEvent *event)
-{
-    QPainter painter(this);
-    QLinearGradient gradient(0, 0, 0, 65);
-    gradient.setColorAt(0, CSkin::color(LoginTitleBackBegin));
-    gradient.setColorAt(1, CSkin::color(LoginTitleBackEnd));
-    painter.fillRect(QRect(0, 0, width(), 55), gradient);
-    painter.fillRect(QRect(0, 55, width(), 3), CSkin::color(LoginTitlePartBack));
-    QFont font = painter.font();
-    font.setPointSize(11);
-    font.setWeight(QFont::Bold);
-    painter.setFont(font);
-    painter.setPen(Qt::black);
-    painter.drawText(QRect(0, 0, width(), 55), Qt::AlignCenter, windowTitle());
-    QDialog::paintEvent(event);
-}
+int Thessor::cornerRadius() const { return CMainIni::getLunvikMainWidgetArcR(); }
 
-void Thessor::resizeEvent(QResizeEvent *event)
-{
-    WindowShape::applyRoundedMask(this, CMainIni::getLunvikMainWidgetArcR());
-    QDialog::resizeEvent(event);
-}
-
-void Thessor::mousePressEvent(QMouseEvent *event)
-{
-    // Any free spot of the window counts as its caption.
-    if (!childAt(event->position().toPoint()) && m_mover.press(event))
-        return;
-    QDialog::mousePressEvent(event);
-}
-
-void Thessor::mouseMoveEvent(QMouseEvent *event)
-{
-    m_mover.move(event);
-    QDialog::mouseMoveEvent(event);
-}
-
-void Thessor::mouseReleaseEvent(QMouseEvent *event)
-{
-    m_mover.release(event);
-    QDialog::mouseReleaseEvent(event);
-}
+void Thessor::paintTitle(QPainter &p) { CLoginDlg::paintLoginBand(p, width(), windowTitle()); }

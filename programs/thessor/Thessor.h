@@ -3,14 +3,13 @@
 // for starting with the desktop session, the tray icon with its menu and the run-status
 // watcher. It stays hidden while the program runs; where no tray exists it stays on screen.
 
-#include <QDialog>
 #include <QStringList>
 
 #include <functional>
 #include <memory>
 
 #include "CThessorLogin.h"
-#include "shell/CWindowMover.h"
+#include "shell/CBoxDialog.h"
 
 class CAutoStart;
 class CRunStatusWatcher;
@@ -21,7 +20,7 @@ class QLineEdit;
 class QSystemTrayIcon;
 class QToolButton;
 
-class Thessor : public QDialog
+class Thessor : public CBoxDialog
 {
     Q_OBJECT
 public:
@@ -59,12 +58,9 @@ public slots:
 
 protected:
     void showEvent(QShowEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    int cornerRadius() const override;
+    void paintTitle(QPainter &p) override;
 
 private:
     void buildForm();
@@ -82,5 +78,4 @@ private:
     QCheckBox *m_autoRunCheck = nullptr;
     QToolButton *m_exitButton = nullptr;
     Question m_question;
-    CWindowMover m_mover;
 };

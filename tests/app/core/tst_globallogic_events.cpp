@@ -121,6 +121,9 @@ private slots:
     {
         IAlarmSound::setInstance(&sound);
         setStartupWindows(&windows);
+        // Searches go to loopback only, to a port where nothing answers.
+        CMainIni::writeIniKeys(CMainIni::appIniPath(), {{QStringLiteral("Search/TargetAddress"), QStringLiteral("127.0.0.1")},
+                                                        {QStringLiteral("Search/TargetPort"), 9}});
         CMainIni::setMotionDetect(true);
         CMainIni::setSoundMD(true);
         CMainIni::setVideoLoss(false);
@@ -436,6 +439,33 @@ private slots:
         QCOMPARE(ok, hex.isEmpty() ? 0 : 1);
         if (ok)
             QCOMPARE(QString::fromLatin1(out), hex);
+    }
+
+    void blockingCallsRunOffTheGuiThread()
+    {
+        QThread *worker = nullptr;
+        int answer = 0;
+        QThread *answeredOn = nullptr;
+        logic->callAsync(
+            [&] {
+                worker = QThread::currentThread();
+                return 42;
+            },
+            [&](int result) {
+                answer = result;
+                answeredOn = QThread::currentThread();
+            });
+        QTRY_COMPARE_WITH_TIMEOUT(answer, 42, 10000);
+        QVERIFY(worker != nullptr && worker != qApp->thread());
+        QCOMPARE(answeredOn, qApp->thread());
+
+        // The search runs on a worker; its signals arrive queued here.
+        QSignalSpy ended(logic, &CGlobalLogic::searchDeviceEnded);
+        GuiReceiver receiver;
+        connect(logic, &CGlobalLogic::searchDeviceEnded, &receiver, &GuiReceiver::hit);
+        logic->startSearchDevice(200, false, 0);
+        QTRY_COMPARE_WITH_TIMEOUT(receiver.names.size(), 1, 20000);
+        QVERIFY(receiver.allOnGuiThread);
     }
 
     void prefixLengthAndFluencyLevels()

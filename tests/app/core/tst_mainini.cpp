@@ -133,6 +133,20 @@ private slots:
         QCOMPARE(int(st.st_mode & 0777), 0600);
     }
 
+    void recordPlanProgramLeavesTheMainProgramsKeys()
+    {
+        writeFile(appIni(), "[AlarmGlobal]\nDiskFull=true\nSoundVA=true\n[Local]\nSearchDeviceTime=2\n");
+        CMainIni::setRecordPlanProgram(true);
+        QCOMPARE(CMainIni::getDefaultVendor(), QStringLiteral("Tern"));
+        QCOMPARE(CMainIni::getDiskFull(), false);
+        QCOMPARE(CMainIni::getSearchDeviceTime(), 6);
+        CMainIni::saveData();
+        const QByteArray text = readFile(appIni());
+        QVERIFY(text.contains("DiskFull=true"));
+        QVERIFY(text.contains("SoundVA=true"));
+        QVERIFY(text.contains("MotionDetect=false"));
+    }
+
     void newFileIsOwnerOnly()
     {
         CMainIni::setAutoLogin(true);

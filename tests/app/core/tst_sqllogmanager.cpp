@@ -22,12 +22,7 @@ Zabrel_LogInfo entry(int logType, int subType, const QDateTime &t, int device, c
     Zabrel_LogInfo r{};
     r.LogType = uint32_t(logType);
     r.SubLogType = uint32_t(subType);
-    r.Year = uint32_t(t.date().year());
-    r.Month = uint32_t(t.date().month());
-    r.Day = uint32_t(t.date().day());
-    r.Hour = uint32_t(t.time().hour());
-    r.Minute = uint32_t(t.time().minute());
-    r.Second = uint32_t(t.time().second());
+    CSqlLogManager::setRecordTime(&r, t);
     r.DeviceID = uint32_t(device);
     std::strncpy(r.Info, info, sizeof(r.Info) - 1);
     r.Status = 1;

@@ -11,6 +11,7 @@
 #include "shell/CBoxDialog.h"
 #include "shell/CDialogTitle.h"
 #include "shell/CFramelessWidget.h"
+#include "shell/CLunvikMainBackWidget.h"
 
 namespace {
 void drag(QWidget *w, const QPoint &from, const QPoint &to, Qt::MouseButton button = Qt::LeftButton)
@@ -88,6 +89,48 @@ private slots:
         hover(&panel, QPoint(50, 50));
         drag(&panel, QPoint(50, 50), QPoint(10, 10), Qt::RightButton);
         QCOMPARE(panel.geometry(), before);
+    }
+
+    void mainBorderZones_data()
+    {
+        QTest::addColumn<QPoint>("point");
+        QTest::addColumn<int>("zone");
+        QTest::newRow("left edge") << QPoint(0, 50) << 2;
+        QTest::newRow("right edge") << QPoint(199, 50) << 3;
+        QTest::newRow("top edge") << QPoint(50, 1) << 4;
+        QTest::newRow("bottom edge") << QPoint(50, 99) << 5;
+        QTest::newRow("top-left corner") << QPoint(1, 1) << 6;
+        QTest::newRow("bottom-left corner") << QPoint(0, 99) << 7;
+        QTest::newRow("top-right corner") << QPoint(199, 0) << 8;
+        QTest::newRow("bottom-right corner") << QPoint(199, 99) << 9;
+        QTest::newRow("inside") << QPoint(50, 50) << 0;
+    }
+
+    void mainBorderZones()
+    {
+        QFETCH(QPoint, point);
+        QFETCH(int, zone);
+        QCOMPARE(CLunvikMainBackWidget::zoneAt(QRect(0, 0, 200, 100), point), zone);
+    }
+
+    // Dragging the left border of a window at its minimum width moves nothing; the right
+    // border widens it.
+    void mainBorderResize()
+    {
+        CLunvikMainBackWidget window(nullptr, Qt::FramelessWindowHint);
+        const QSize minimum(1080, 720);
+        window.setMinimumSize(minimum);
+        window.setGeometry(100, 100, minimum.width(), minimum.height());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QRect before = window.geometry();
+        hover(&window, QPoint(0, 300));
+        drag(&window, QPoint(0, 300), QPoint(40, 300));
+        QCOMPARE(window.geometry(), before);
+        hover(&window, QPoint(minimum.width() - 1, 300));
+        drag(&window, QPoint(minimum.width() - 1, 300), QPoint(minimum.width() + 49, 300));
+        QCOMPARE(window.width(), minimum.width() + 50);
+        QCOMPARE(window.x(), before.x());
     }
 
     void dialogTitleMaximiseAndRestore()

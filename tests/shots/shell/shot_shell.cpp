@@ -9,6 +9,7 @@
 #include <QPropertyAnimation>
 #include <QScreen>
 #include <QTimer>
+#include <QTranslator>
 
 #include "EmulatorProcess.h"
 #include "ShellTestKit.h"
@@ -145,6 +146,29 @@ int main(int argc, char *argv[])
     settle();
     save(FancyMessageBox::instance()->grab(), QStringLiteral("shell-toast.png"));
     save(screenOf(main), QStringLiteral("shell-toast-over-main.png"));
+
+    // The same windows in simplified Chinese.
+    QTranslator chinese;
+    if (chinese.load(qEnvironmentVariable("KV_TOOLS_DIR") + QStringLiteral("/translations/SimpChinese.qm"))) {
+        QCoreApplication::installTranslator(&chinese);
+        {
+            CLoginDlg login;
+            login.show();
+            settle();
+            save(login.grab(), QStringLiteral("shell-login-zh.png"));
+        }
+        auto *translated = static_cast<CLunvikMainWidget *>(CShellStartup::createMainWindow(QStringLiteral("Lunvik")));
+        translated->setGeometry(120, 100, 980, 680);
+        translated->onSelectedFuction(FunctionPage::Log);
+        translated->tabBar()->selectTab(FunctionPage::Home);
+        settle(600);
+        save(translated->grab(), QStringLiteral("shell-main-home-zh.png"));
+        delete translated;
+        QCoreApplication::removeTranslator(&chinese);
+    } else {
+        qWarning("no simplified-Chinese translation");
+        g_ok = false;
+    }
 
     delete main;
     CModelManager::Instance()->stopThread();
