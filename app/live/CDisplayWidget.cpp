@@ -136,6 +136,7 @@ void CDisplayWidget::onOpenVideo(int window, long key)
         return;
     m_grid->setWndStatus(handle, 1);
     m_grid->resetWnd(handle);
+    m_grid->setWndMessage(handle, QString());
     m_grid->setWndKey(handle, WndChannelKey(key));
 }
 

@@ -5,7 +5,9 @@
 
 #include "core/CGlobalLogic.h"
 #include "CIniFile.h"
+#include "live/CColorControlWidget.h"
 #include "live/CMonitorWidget.h"
+#include "live/CPtzCtrlPanel.h"
 #include "live/CPlayViewWidget.h"
 #include "live/CTourViewWidget.h"
 #include "live/CVideoWindow.h"
@@ -291,9 +293,28 @@ void CVideoWnd::onRealResolutionChanged(int index, int width, int height)
 
 void CVideoWnd::createPanels()
 {
-    // The PTZ panel and the colour control of the area come with their own classes.
+    m_ptz = new CPtzCtrlPanel(this);
+    m_color = new CColorControlWidget(this);
+    connect(m_color, &CColorControlWidget::colorChanged, this, &CVideoWnd::colorChanged);
+    connect(m_color, &CColorControlWidget::defaultColor, this, &CVideoWnd::defaultColor);
+    connect(m_ptz, &CPtzCtrlPanel::ptzContral, this, &CVideoWnd::ptzContral);
+    connect(m_ptz, &CPtzCtrlPanel::cruiseControl, this, &CVideoWnd::cruiseControl);
 }
 
-void CVideoWnd::setColors(int, int, int, int) {}
-void CVideoWnd::slot_ColorBtnClicked() {}
-void CVideoWnd::slot_PtzBtnClicked() {}
+void CVideoWnd::setColors(int brightness, int contrast, int saturation, int hue)
+{
+    if (m_color)
+        m_color->setColors(brightness, contrast, saturation, hue);
+}
+
+void CVideoWnd::slot_ColorBtnClicked()
+{
+    if (m_color)
+        m_color->show();
+}
+
+void CVideoWnd::slot_PtzBtnClicked()
+{
+    if (m_ptz)
+        m_ptz->show();
+}

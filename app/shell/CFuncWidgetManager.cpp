@@ -8,6 +8,7 @@
 #include "CDesktopInfoTipWidget.h"
 #include "CLunvikMainWidget.h"
 #include "CPlaceholderPage.h"
+#include "live/CRealPlayWidget.h"
 #include "CSkin.h"
 #include "FunctionPageId.h"
 #include "core/CAppVersionInfo.h"
@@ -166,6 +167,8 @@ QWidget *CFuncWidgetManager::createWidget(int id)
         m_pages.insert(id, page);
         return page;
     case FunctionPage::Monitor1: case FunctionPage::Monitor2: case FunctionPage::Monitor3: case FunctionPage::Monitor4:
+        page = new CRealPlayWidget(nullptr, (id - FunctionPage::Monitor1) * 64);
+        break;
     case FunctionPage::PlayBack: case FunctionPage::RecordSettings: case FunctionPage::Log: case FunctionPage::TourConfig: case FunctionPage::SystemConfig:
     case FunctionPage::AlarmInfo: case FunctionPage::DeviceConfig: case FunctionPage::AlarmConfig: case FunctionPage::UserManager: case FunctionPage::Backup: case FunctionPage::Decoder:
     case FunctionPage::Thessor: case FunctionPage::Map:
@@ -243,7 +246,7 @@ bool CFuncWidgetManager::isLivePageUsed(int index) const
 
 int CFuncWidgetManager::livePageWindowCount(int index) const
 {
-    if (auto *page = qobject_cast<CPlaceholderPage *>(m_pages.value(FunctionPage::Monitor1 + index).data()))
+    if (auto *page = qobject_cast<CRealPlayWidget *>(m_pages.value(FunctionPage::Monitor1 + index).data()))
         return page->windowMode();
     return 0;
 }
