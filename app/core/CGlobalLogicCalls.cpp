@@ -612,13 +612,13 @@ int CGlobalLogic::getDeviceEncodeConfigBitRateValueByFrameChanged(long device, i
 int CGlobalLogic::getDeviceConfigByFunction(long device, int channel, int function, void *record, int subCode,
                                             int size, const char *text)
 {
-    return Zabrel_Client_GetDeviceConfigByFunction(int32_t(device), channel, function, subCode, size, record, text);
+    return Zabrel_Client_GetDeviceConfigByFunction(int32_t(device), channel, function, record, subCode, size, text);
 }
 
 int CGlobalLogic::setDeviceConfigByFunction(long device, int channel, int function, void *record, int subCode,
                                             int size, const char *text)
 {
-    return Zabrel_Client_SetDeviceConfigByFunction(int32_t(device), channel, function, subCode, size, record, text);
+    return Zabrel_Client_SetDeviceConfigByFunction(int32_t(device), channel, function, record, subCode, size, text);
 }
 
 int CGlobalLogic::queryDeviceLogInfo(const QString &deviceName, int value, int type, const QDateTime &from,

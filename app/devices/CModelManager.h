@@ -130,6 +130,7 @@ private:
     void setCell(QStandardItemModel *m, int row, int column, const QString &text, bool tooltip = true);
     void fillAddedRow(int row, const Zabrel_DeviceInfo &d, bool update);
     void showStatusBlock(long id);
+    void showLiveVideo(long id, int channel, bool open, int stream);
     bool readDevice(long id, Zabrel_DeviceInfo *d) const;
     void refreshLoop();
     void refreshPass();

@@ -328,47 +328,33 @@ void CModelManager::onDeviceStatusChanged(long id, int status)
 
 // ---- Live video ----
 
-void CModelManager::onRealPlayStarted(long id, int channel, int stream)
+// Live video of a channel (or of an IP camera) opened with a stream, or closed (stream 2). An
+// opened camera with stream -1 keeps its icon.
+void CModelManager::showLiveVideo(long id, int channel, bool open, int stream)
 {
     for (int i : {int(DeviceTree), int(PlaybackTree)}) {
         QStandardItem *item = findDeviceItem(i, id);
         if (!item)
             continue;
-        if (item->data(Kind2Role).toInt() == 0) {
-            if (QStandardItem *c = item->child(channel)) {
-                c->setIcon(icon(QStringLiteral("/icons/Channel_Connected.png")));
-                c->setData(1, PlayingRole);
-                c->setData(stream, PlayStreamRole);
-            }
+        QStandardItem *target = item->data(Kind2Role).toInt() == 0 ? item->child(channel) : item;
+        if (!target)
             continue;
-        }
-        item->setData(1, PlayingRole);
-        item->setData(stream, PlayStreamRole);
-        if (stream == -1)
+        target->setData(open ? 1 : 0, PlayingRole);
+        target->setData(stream, PlayStreamRole);
+        if (target != item)
+            target->setIcon(icon(open ? QStringLiteral("/icons/Channel_Connected.png")
+                                      : QStringLiteral("/icons/Channel_Disconnected.png")));
+        else if (open && stream == -1)
             return;
-        item->setIcon(icon(QStringLiteral("/icons/IPC_RealPlayed.png")));
+        else
+            target->setIcon(icon(open ? QStringLiteral("/icons/IPC_RealPlayed.png")
+                                      : QStringLiteral("/icons/IPC_Connected.png")));
     }
 }
 
-void CModelManager::onRealPlayStoped(long id, int channel)
-{
-    for (int i : {int(DeviceTree), int(PlaybackTree)}) {
-        QStandardItem *item = findDeviceItem(i, id);
-        if (!item)
-            continue;
-        if (item->data(Kind2Role).toInt() == 0) {
-            if (QStandardItem *c = item->child(channel)) {
-                c->setIcon(icon(QStringLiteral("/icons/Channel_Disconnected.png")));
-                c->setData(0, PlayingRole);
-                c->setData(2, PlayStreamRole);
-            }
-            continue;
-        }
-        item->setIcon(icon(QStringLiteral("/icons/IPC_Connected.png")));
-        item->setData(0, PlayingRole);
-        item->setData(2, PlayStreamRole);
-    }
-}
+void CModelManager::onRealPlayStarted(long id, int channel, int stream) { showLiveVideo(id, channel, true, stream); }
+
+void CModelManager::onRealPlayStoped(long id, int channel) { showLiveVideo(id, channel, false, 2); }
 
 // ---- Answers of the devices ----
 

@@ -22,8 +22,8 @@
 namespace {
 
 constexpr int kTextOffset = 56;
-// Word of request 152 that marks a close followed at once by a re-open of the window.
-constexpr int kReopenWord = 14;
+// Word of request 152 that carries the window's open count when the close was asked.
+constexpr int kOpenCountWord = 14;
 
 LogicMessage request(int32_t code, int32_t kind)
 {
@@ -76,7 +76,7 @@ void CMonitorHandle::StartPreview(int32_t deviceId, int32_t channel, int32_t win
     if (!wnd)
         return;
     if (stopFirst && wnd->PlayKind() == WndKind_Live)
-        postCloseByWnd(window, 0, true);
+        StopPreviewByWnd(window, 0);
     LogicMessage msg = request(LOT_Request_StartPreview, LogicKind_OneWay);
     msg.w[4] = channel;
     msg.w[5] = stream;
@@ -93,16 +93,12 @@ void CMonitorHandle::StartPreview(int32_t deviceId, int32_t channel, int32_t win
         wnd->setPlayState(WndPlay_Playing);
         wnd->setPlayKind(WndKind_Live);
         wnd->setKeepPlaying(keepPlaying);
+        wnd->countOpen();
     }
     CAppThread::post(msg);
 }
 
 void CMonitorHandle::StopPreviewByWnd(int32_t window, int32_t keep)
-{
-    postCloseByWnd(window, keep, false);
-}
-
-void CMonitorHandle::postCloseByWnd(int32_t window, int32_t keep, bool reopening)
 {
     CClientCenter *center = CClientCenter::instance();
     LogicMessage msg = request(LOT_Request_StopPreviewByWnd, LogicKind_Request);
@@ -117,7 +113,7 @@ void CMonitorHandle::postCloseByWnd(int32_t window, int32_t keep, bool reopening
         msg.windowHandle = wnd->Handle();
         msg.w[10] = wnd->DeviceID();
         msg.w[13] = keep;
-        msg.w[kReopenWord] = reopening ? 1 : 0;
+        msg.w[kOpenCountWord] = int32_t(wnd->OpenCount());
         wnd->reset();
     }
     CAppThread::post(msg);
@@ -353,9 +349,9 @@ void CMonitorHandle::onClosed(const LogicMessage &req, bool byCamera)
         {
             QMutexLocker lock(&center->windowLock());
             CWndInfo *wnd = center->wndByIndex(window);
-            // A window re-opened on the same channel keeps its new record (its keep-playing
+            // A window opened again since the close keeps its new record (its keep-playing
             // state above all), however late this reply comes.
-            if (showsChannel(wnd, deviceId, channel) && req.w[kReopenWord] == 0)
+            if (showsChannel(wnd, deviceId, channel) && int32_t(wnd->OpenCount()) == req.w[kOpenCountWord])
                 wnd->reset();
         }
         center->notifyClient(2, 1, deviceId, channel, window, 0, 0, 0);

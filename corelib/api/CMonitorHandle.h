@@ -95,9 +95,6 @@ private:
     // window of its plan slot (slot n, window n - 1), so that the plan thread can record it.
     void openPlannedChannels(int32_t deviceId);
     void onClosed(const LogicMessage &request, bool byCamera);
-    // Request 152 for the window; `reopening` marks a close that StartPreview follows at once
-    // with an open of the same window, whose record the close's reply must then leave alone.
-    void postCloseByWnd(int32_t window, int32_t keep, bool reopening);
     QString defaultCaptureName() const;
     // Notification 10: indexes the closed record file, or deletes it when it holds nothing.
     void onRecordFileClosed(const LogicMessage &msg);

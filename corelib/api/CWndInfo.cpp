@@ -49,6 +49,17 @@ void CWndInfo::setManualRecording(bool recording) { set(m_manualRecording, recor
 bool CWndInfo::SoundOn() const { return get(m_soundOn); }
 void CWndInfo::setSoundOn(bool on) { set(m_soundOn, on); }
 
+uint32_t CWndInfo::OpenCount() const
+{
+    return get(m_openCount);
+}
+
+void CWndInfo::countOpen()
+{
+    QMutexLocker lock(m_lock);
+    ++m_openCount;
+}
+
 void CWndInfo::reset()
 {
     QMutexLocker lock(m_lock);

@@ -56,6 +56,10 @@ public:
     void setManualRecording(bool recording);
     bool SoundOn() const;
     void setSoundOn(bool on);
+    // Counts the live opens of the window (kept across reset), so that the late answer to a
+    // close can tell whether the window has been opened again since.
+    uint32_t OpenCount() const;
+    void countOpen();
 
     // After the video of the window stops: clears everything but Handle, Index and Stream, and
     // sets Speed back to normal.
@@ -82,4 +86,5 @@ private:
     bool m_byTime = false;
     bool m_manualRecording = false;
     bool m_soundOn = false;
+    uint32_t m_openCount = 0;
 };

@@ -89,17 +89,17 @@ int32_t Zabrel_Client_GetOemDeviceStatusBlock(int32_t deviceId, void *buffer, in
     return n;
 }
 
-int32_t Zabrel_Client_GetDeviceConfigByFunction(int32_t deviceId, int32_t channel, int32_t function, int32_t value,
-                                                int32_t extra, void *buffer, const char *text)
+int32_t Zabrel_Client_GetDeviceConfigByFunction(int32_t deviceId, int32_t channel, int32_t function, void *buffer,
+                                                int32_t subCode, int32_t size, const char *text)
 {
-    handle()->ConfigByFunction(false, deviceId, {channel, function, value, extra}, buffer, text);
+    handle()->ConfigByFunction(false, deviceId, {channel, function, subCode, size}, buffer, text);
     return 1;
 }
 
-int32_t Zabrel_Client_SetDeviceConfigByFunction(int32_t deviceId, int32_t channel, int32_t function, int32_t value,
-                                                int32_t extra, void *buffer, const char *text)
+int32_t Zabrel_Client_SetDeviceConfigByFunction(int32_t deviceId, int32_t channel, int32_t function, void *buffer,
+                                                int32_t subCode, int32_t size, const char *text)
 {
-    handle()->ConfigByFunction(true, deviceId, {channel, function, value, extra}, buffer, text);
+    handle()->ConfigByFunction(true, deviceId, {channel, function, subCode, size}, buffer, text);
     return 1;
 }
 

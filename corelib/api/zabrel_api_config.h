@@ -57,18 +57,25 @@ KOVALIN_API int32_t Zabrel_Client_GetOemDeviceStatusInfo(int32_t deviceId);
 // for the device: the number of bytes copied (at most length), 0 when none is stored, -1 for a
 // null buffer or a length below 1.
 KOVALIN_API int32_t Zabrel_Client_GetOemDeviceStatusBlock(int32_t deviceId, void *buffer, int32_t length);
-// Plate-recognition settings by function (12: the plate detection record of the channel).
+// Plate-camera settings by function code (12: the plate detection record of the channel, read
+// into or saved from the caller's buffer; 7: reports the sub-code in place of the channel). The
+// arguments come in the order the main program passes them: device, channel, function, the
+// caller's record, sub-code, size, text (copied into the request when not null). The answer is
+// event (4, 8) or (4, 9) with device, channel, function and result. Returns 1.
 KOVALIN_API int32_t Zabrel_Client_GetDeviceConfigByFunction(int32_t deviceId, int32_t channel, int32_t function,
-                                                            int32_t value, int32_t extra, void *buffer,
+                                                            void *buffer, int32_t subCode, int32_t size,
                                                             const char *text);
 KOVALIN_API int32_t Zabrel_Client_SetDeviceConfigByFunction(int32_t deviceId, int32_t channel, int32_t function,
-                                                            int32_t value, int32_t extra, void *buffer,
+                                                            void *buffer, int32_t subCode, int32_t size,
                                                             const char *text);
 // The fish-eye mode (0-4) of a device of our protocol (request 273); 1 when asked, -1 for a
 // mode outside 0-4 (nothing is sent).
 KOVALIN_API int32_t Zabrel_Client_SetFishEyeMode(int32_t deviceId, int32_t channel, int32_t mode);
-// PTZ of the device channel that a preview window shows live: commands 0-7 pan and tilt,
-// 8-13 zoom, focus and iris (speed; value non-zero stops), 17-19 set, delete and go to preset
+// PTZ of the device channel that a preview window shows live. The arguments are (window,
+// command, speed, value), the form the main program calls; the older table form (device id,
+// channel, command, value) is not offered, as a window names its device and channel already.
+// Commands 0-7 pan and tilt, 8-13 zoom, focus and iris (the speed as given; value 0 starts,
+// non-zero stops), 17-19 set, delete and go to preset
 // (value: the preset), 26 and 27 add and remove a tour point (value: tour in bits 0-7, preset
 // in 8-15, stay time from bit 16), 28 and 29 start and stop a tour, 30 delete a tour.
 // Anything else, or a window without live video, sends nothing. Returns 1.

@@ -193,8 +193,13 @@ KOVALIN_API int32_t Zabrel_Client_DownloadByTime(const Zabrel_RecordInfo *record
     TimeDownloadRecord span;
     span.deviceId = int32_t(record->DeviceID);
     span.channel = int32_t(record->Channel);
-    span.begin = uint32_t(record->StartTime);
-    span.end = uint32_t(record->EndTime);
+    // The request carries its span in its own layout: begin and end as 64-bit seconds at
+    // offsets 16 and 24, where a found record keeps its type, size and provider.
+    int64_t begin = 0, end = 0;
+    std::memcpy(&begin, reinterpret_cast<const char *>(record) + ZabrelDownloadSpanBeginOffset, sizeof begin);
+    std::memcpy(&end, reinterpret_cast<const char *>(record) + ZabrelDownloadSpanEndOffset, sizeof end);
+    span.begin = uint32_t(begin);
+    span.end = uint32_t(end);
     span.callback = callback;
     span.user = user;
     const QByteArray name(record->FileName, int(strnlen(record->FileName, sizeof record->FileName)));

@@ -8,6 +8,7 @@
 // file or request name at 0, the path of the file written at 256), 0 and the progress in per
 // mille (1000 = finished).
 
+#include <cstddef>
 #include <cstdint>
 
 #include <QString>
@@ -64,8 +65,12 @@ KOVALIN_API int32_t Zabrel_Client_GetPlaybackStatus(int32_t window);
 // download handle, (3, 12). 1.
 KOVALIN_API int32_t Zabrel_Client_StartDownloadRecordFile(const Zabrel_RecordInfo *records,
                                                           Zabrel_PositionCallback callback, void *user);
-// Downloads the span [StartTime, EndTime] of record's device channel; FileName is the name the
-// events carry. Events (3, 11), (3, 13). 1; -1 for a null record.
+// Downloads a time span of a device channel. The request is a Zabrel_RecordInfo read in the
+// download layout: DeviceID and Channel as usual, the span's begin and end as 64-bit seconds
+// since 1970 at byte offsets 16 and 24 (over RecordType/Unused20 and FileSizeKiB/Provider), and
+// FileName the name the events carry. Events (3, 11), (3, 13). 1; -1 for a null record.
+constexpr size_t ZabrelDownloadSpanBeginOffset = 16;
+constexpr size_t ZabrelDownloadSpanEndOffset = 24;
 KOVALIN_API int32_t Zabrel_Client_DownloadByTime(const Zabrel_RecordInfo *record, Zabrel_PositionCallback callback,
                                                  void *user);
 // Stops a download by file or by time. 1.

@@ -522,7 +522,9 @@ int32_t CConfigureMdl::HandlePtzMove(const RoutedMessage &msg)
     const int32_t speed = msg.msg.w[word(3)];
     const bool stop = msg.msg.w[word(9)] != 0;
     const bool move = msg.msg.code() == 260;
-    const int32_t result = ptzControl(call, msg, move ? ptzParam(speed, speed, 0, stop) : ptzParam(0, speed, 0, stop));
+    // The lens speed goes in the first value too: a connection that reads only the first value
+    // of commands 0-13 would otherwise always drive the lens at speed 0.
+    const int32_t result = ptzControl(call, msg, ptzParam(speed, speed, 0, stop));
     if (move && !stop) {
         RoutedMessage done = note(LOT_Notify_PtzDone, deviceOf(msg));
         done.msg.w[word(1)] = channelOf(msg);

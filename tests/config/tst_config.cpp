@@ -14,11 +14,13 @@
 #include "CDeviceRuntimeState.h"
 #include "EmulatorProcess.h"
 #include "Obrin.h"
+#include "ObrinRecords.h"
 #include "PtzRequest.h"
 #include "zabrel_api_config.h"
 #include "zabrel_api_devices.h"
 #include "zabrel_api_init.h"
 #include "zabrel_api_users.h"
+#include "zabrel_client.h"
 
 namespace {
 
@@ -354,6 +356,82 @@ private slots:
         postPtz(dev, 9, 3, 4, 0);
         next(3, 18, dev, movesBefore + 1);
         QCOMPARE(book.presetCount(key9), 0);
+    }
+
+    // The export's (window, command, speed, value) reach the device of the window for every
+    // command family: moves and lens with their speed and start/stop value, presets, tours.
+    void ptzExportReachesTheDeviceOfTheWindow_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<int>("speed");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<QList<int>>("state"); // command, first value, stop flag at the device
+        QTest::newRow("move up, start") << 0 << 6 << 0 << QList<int>{0, 6, 0};
+        QTest::newRow("move right and down, stop") << 7 << 2 << 1 << QList<int>{7, 2, 1};
+        QTest::newRow("zoom in, start") << 8 << 3 << 0 << QList<int>{8, 3, 0};
+        QTest::newRow("iris close, stop") << 13 << 5 << 1 << QList<int>{13, 5, 1};
+        QTest::newRow("set preset") << 17 << 0 << 4 << QList<int>{17, 4, 0};
+        QTest::newRow("go to preset") << 19 << 0 << 4 << QList<int>{19, 4, 0};
+        QTest::newRow("add to cruise") << 26 << 0 << (2 | 4 << 8 | 10 << 16) << QList<int>{26, 2, 0};
+        QTest::newRow("start cruise") << 28 << 0 << 2 << QList<int>{28, 2, 0};
+        QTest::newRow("stop cruise") << 29 << 0 << 2 << QList<int>{29, 2, 0};
+        QTest::newRow("delete cruise") << 30 << 0 << 2 << QList<int>{30, 2, 0};
+        QTest::newRow("delete preset") << 18 << 0 << 4 << QList<int>{18, 4, 0};
+    }
+
+    void ptzExportReachesTheDeviceOfTheWindow()
+    {
+        QFETCH(int, command);
+        QFETCH(int, speed);
+        QFETCH(int, value);
+        QFETCH(QList<int>, state);
+        constexpr int32_t window = 3;
+        if (!Zabrel_Client_IsWindowPlaying(window)) {
+            static const auto sink =
+                std::make_shared<ZabrelLatestFrameSink>(ZabrelSinkFormat{ZabrelPixelLayout::Yuv420Planes, 0, 0});
+            Zabrel_FrameSink_Register(0x6203, sink);
+            Zabrel_Client_CreatePlayWindow(window, 0x6203, 0);
+            const int opened = rec.count(3, 0, dev);
+            Zabrel_Client_StartPreview(dev, window, 0, 1, 0);
+            next(3, 0, dev, opened);
+        }
+        const int count = ptzOf(0)[3];
+        // A command that no family takes, and windows without live video, send nothing.
+        QCOMPARE(Zabrel_Client_SendPTZCommand(window, 31, 1, 1), 1);
+        QCOMPARE(Zabrel_Client_SendPTZCommand(-1, 0, 1, 0), 1);
+        QCOMPARE(Zabrel_Client_SendPTZCommand(window + 1, 0, 1, 0), 1);
+        QCOMPARE(Zabrel_Client_SendPTZCommand(window, command, speed, value), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(ptzOf(0)[0], command, 30000);
+        const QList<int> at = ptzOf(0);
+        QCOMPARE(at[3], count + 1);
+        const int compared = command <= 13 ? 3 : 2; // the stop flag counts for moves and lens only
+        QCOMPARE(at.mid(0, compared), state.mid(0, compared));
+    }
+
+    // Plate-camera settings by function, with the arguments in the main program's order.
+    void plateSettingsByFunction()
+    {
+        const int32_t size = obrin::kRecords[obrin::PlateCheck].size;
+        const std::vector<uint8_t> saved = pattern(size_t(size), 77);
+        int before = rec.count(4, 9, dev);
+        QCOMPARE(Zabrel_Client_SetDeviceConfigByFunction(dev, 1, 12, const_cast<uint8_t *>(saved.data()), 0, size,
+                                                         nullptr), 1);
+        Recorder::Event e = next(4, 9, dev, before);
+        QCOMPARE(QList<int>({e.v2, e.v3}), QList<int>({1, 12}));
+        QVERIFY2(e.v5 > 0, qPrintable(QString::number(e.v5)));
+
+        std::vector<uint8_t> read(size_t(size), 0);
+        before = rec.count(4, 8, dev);
+        QCOMPARE(Zabrel_Client_GetDeviceConfigByFunction(dev, 1, 12, read.data(), 0, size, nullptr), 1);
+        e = next(4, 8, dev, before);
+        QVERIFY(e.v5 > 0);
+        QVERIFY(read == saved);
+
+        // Function 7 reports its sub-code where the channel would be.
+        before = rec.count(4, 8, dev);
+        QCOMPARE(Zabrel_Client_GetDeviceConfigByFunction(dev, 1, 7, nullptr, 9, 0, "lists.txt"), 1);
+        e = next(4, 8, dev, before);
+        QCOMPARE(QList<int>({e.v2, e.v3, e.v5}), QList<int>({9, 7, 1}));
     }
 
     // A tour start for a device that is not logged in logs it in first, then reaches it.

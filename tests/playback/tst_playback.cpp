@@ -317,8 +317,12 @@ private slots:
         Zabrel_RecordInfo span {};
         span.DeviceID = uint32_t(m_device);
         span.Channel = 1;
-        span.StartTime = kDay;
-        span.EndTime = kDay + 2;
+        // The span travels at offsets 16 and 24; the record's own times are not read.
+        const int64_t begin = kDay, end = kDay + 2;
+        std::memcpy(reinterpret_cast<char *>(&span) + ZabrelDownloadSpanBeginOffset, &begin, sizeof begin);
+        std::memcpy(reinterpret_cast<char *>(&span) + ZabrelDownloadSpanEndOffset, &end, sizeof end);
+        span.StartTime = kDay + 86400 * 30;
+        span.EndTime = kDay + 86400 * 30 + 2;
         std::strcpy(span.FileName, "span of channel 2");
         QCOMPARE(Zabrel_Client_DownloadByTime(&span, nullptr, nullptr), 1);
         const int32_t handle = downloadHandle(11, 0);

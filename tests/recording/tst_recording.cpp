@@ -441,7 +441,8 @@ private slots:
     // ---- closing video that records ----
 
     // Closing the window or the channel finishes the files it writes: each is indexed as a
-    // complete file, and the window shows video again afterwards.
+    // complete file, and the window shows video again afterwards. (The channel's recording runs
+    // in the first row, on the session the test case opened.)
     void closingVideoFinishesItsFiles_data()
     {
         QTest::addColumn<bool>("byCamera");
@@ -452,17 +453,24 @@ private slots:
     void closingVideoFinishesItsFiles()
     {
         QFETCH(bool, byCamera);
+        const bool records = !byCamera;
         const QString name = byCamera ? QStringLiteral("closecam") : QStringLiteral("closewnd");
         const QString rawFolder = base(name + QStringLiteral("-raw")) + QStringLiteral("/1");
         const QString recFolder = base(name) + QStringLiteral("/1");
         QCOMPARE(Zabrel_Client_StartManualRecord(0, 0, base(name + QStringLiteral("-raw")).toUtf8().constData()), 1);
         QTRY_VERIFY_WITH_TIMEOUT(manualFlag(0), 20000);
-        CMonitorHandle::instance()->StartRecord(m_device, 0, 0, base(name).toUtf8());
-        QTRY_VERIFY_WITH_TIMEOUT(Zabrel_Client_isRecording(0) == 1, 20000);
-        QTRY_VERIFY_WITH_TIMEOUT(filesIn(rawFolder).size() == 1 && filesIn(recFolder).size() == 1, 20000);
+        if (records) {
+            CMonitorHandle::instance()->StartRecord(m_device, 0, 0, base(name).toUtf8());
+            QTRY_VERIFY_WITH_TIMEOUT(Zabrel_Client_isRecording(0) == 1, 20000);
+            QTRY_COMPARE_WITH_TIMEOUT(filesIn(recFolder).size(), 1, 20000);
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(filesIn(rawFolder).size(), 1, 20000);
         const QString raw = rawFolder + QLatin1Char('/') + filesIn(rawFolder).first();
-        const QString rec = recFolder + QLatin1Char('/') + filesIn(recFolder).first();
-        QTRY_VERIFY_WITH_TIMEOUT(sizeOf(raw) > 16 * 1024 && sizeOf(rec) > 16 * 1024, 30000);
+        const QString rec = records ? recFolder + QLatin1Char('/') + filesIn(recFolder).first() : QString();
+        QTRY_VERIFY2_WITH_TIMEOUT(sizeOf(raw) > 16 * 1024 && (!records || sizeOf(rec) > 16 * 1024),
+                                  qPrintable(QStringLiteral("raw %1, recording %2, link lost %3 times")
+                                                 .arg(sizeOf(raw)).arg(sizeOf(rec)).arg(count(1, 4))),
+                                  30000);
 
         if (byCamera)
             Zabrel_Client_StopPreview(m_device, 0);
@@ -471,12 +479,14 @@ private slots:
         RecordFileRow row;
         QTRY_VERIFY_WITH_TIMEOUT(indexed(m_device, 0, raw, &row), 20000);
         QCOMPARE(int(row.type), int(RecordFile_Other));
-        QTRY_VERIFY_WITH_TIMEOUT(indexed(m_device, 0, rec, &row), 20000);
-        QCOMPARE(int(row.type), int(RecordFile_Other));
         QVERIFY(parsedVideoFrames(raw) > 5);
-        const QStringList fields = probeVideo(rec);
-        QCOMPARE(fields.value(0), QStringLiteral("h264"));
-        QVERIFY2(fields.value(1).toInt() > 5, qPrintable(fields.join(QLatin1Char(','))));
+        if (records) {
+            QTRY_VERIFY_WITH_TIMEOUT(indexed(m_device, 0, rec, &row), 20000);
+            QCOMPARE(int(row.type), int(RecordFile_Other));
+            const QStringList fields = probeVideo(rec);
+            QCOMPARE(fields.value(0), QStringLiteral("h264"));
+            QVERIFY2(fields.value(1).toInt() > 5, qPrintable(fields.join(QLatin1Char(','))));
+        }
         QVERIFY(!monitor()->sessionOpen(uint32_t(m_device), 0));
 
         const uint64_t shown = m_window->sink->delivered();

@@ -209,19 +209,19 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(shownIn(4).channel, 0, 20000);
         ThessorTimeInfo plan{};
         QVERIFY(CDataCenter::instance()->GetThessorTimeByIDandChannel(&plan, m_device, 0, CDataCenter::ThessorFromMemory));
-        const auto allFiles = [&] {
-            return filesIn(folder) + filesIn(records() + QStringLiteral("/5"));
-        };
         const auto passes = [&](int n) {
             for (int pass = 0; pass < n; ++pass)
                 CRecordSettingCache::instance().applyDevicePlan(plan, now());
             return liveViewModelDone();
         };
+        // Every start that the model carries out, or that moves the recording to another
+        // window, is announced with (1, 13): once settled, further passes announce none.
         QVERIFY(passes(3));
-        QTRY_VERIFY_WITH_TIMEOUT(!allFiles().isEmpty(), 20000);
-        const QStringList settled = allFiles();
+        QTRY_VERIFY_WITH_TIMEOUT(Zabrel_Client_isRecording(0) == 1, 20000);
+        const int starts = count(1, 13);
         QVERIFY(passes(3));
-        QCOMPARE(allFiles(), settled);
+        QCOMPARE(count(1, 13), starts);
+        QCOMPARE(Zabrel_Client_isRecording(0), 1);
         // Channel 1 has no continuous period.
         QCOMPARE(Zabrel_Client_isRecording(1), 0);
     }
