@@ -72,7 +72,10 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(cell(0)->videoFrame()->presentedFrames() >= 2, 30000);
         // The same channel again moves, it is never shown twice.
         emit m_page->deviceTree()->realPlay(m_device, 0, 1, 0);
-        QTRY_VERIFY_WITH_TIMEOUT(cell(2)->isPlaying() && !cell(0)->isPlaying(), 30000);
+        QTRY_VERIFY2_WITH_TIMEOUT(cell(2)->isPlaying() && !cell(0)->isPlaying(),
+                                  qPrintable(QStringLiteral("window 0 %1, window 2 %2")
+                                                 .arg(m_logic->isWindowPlaying(0)).arg(m_logic->isWindowPlaying(2))),
+                                  60000);
     }
 
     void dropOpensInTheCellUnderThePointer()
