@@ -8,7 +8,9 @@
 #include "CDesktopInfoTipWidget.h"
 #include "CLunvikMainWidget.h"
 #include "CPlaceholderPage.h"
+#include "config/frame/CDeviceConfigWidget.h"
 #include "live/CRealPlayWidget.h"
+#include "playback/CThessorWidget.h"
 #include "CSkin.h"
 #include "FunctionPageId.h"
 #include "core/CAppVersionInfo.h"
@@ -159,6 +161,9 @@ QWidget *CFuncWidgetManager::createWidget(int id)
     case FunctionPage::BatchUpgrade:
         page = new CBatchUpgradeWidget();
         break;
+    case FunctionPage::DeviceConfig:
+        page = new CDeviceConfigWidget();
+        break;
     case FunctionPage::DesktopAlarmTip:
         // The alarm tip counts the rows of the alarm list page, which it needs to exist.
         if (!m_pages.value(FunctionPage::AlarmInfo))
@@ -170,10 +175,13 @@ QWidget *CFuncWidgetManager::createWidget(int id)
         page = new CRealPlayWidget(nullptr, (id - FunctionPage::Monitor1) * 64);
         break;
     case FunctionPage::PlayBack: case FunctionPage::RecordSettings: case FunctionPage::Log: case FunctionPage::TourConfig: case FunctionPage::SystemConfig:
-    case FunctionPage::AlarmInfo: case FunctionPage::DeviceConfig: case FunctionPage::AlarmConfig: case FunctionPage::UserManager: case FunctionPage::Backup: case FunctionPage::Decoder:
-    case FunctionPage::Thessor: case FunctionPage::Map:
+    case FunctionPage::AlarmInfo: case FunctionPage::AlarmConfig: case FunctionPage::UserManager: case FunctionPage::Backup: case FunctionPage::Decoder:
+    case FunctionPage::Map:
         // The pages of the other subsystems take these places as they are built.
         page = new CPlaceholderPage(id, pageTitle(id));
+        break;
+    case FunctionPage::Thessor:
+        page = new CThessorWidget();
         break;
     default:
         return nullptr;
