@@ -320,9 +320,6 @@ void CGlobalLogic::dispatchAlarm(int32_t code, int32_t p1, int32_t p2, int32_t p
 {
     if (code < 0 || code > 6)
         return;
-    // The record-plan program takes every alarm type in.
-    if (m_clientType == 0 && !alarmTypeEnabled(code))
-        return;
     Zabrel_LogInfo record{};
     record.LogType = 1;
     record.SubLogType = uint32_t(code);
@@ -331,7 +328,16 @@ void CGlobalLogic::dispatchAlarm(int32_t code, int32_t p1, int32_t p2, int32_t p
     record.ChannelID = uint32_t(p2);
     record.Unused112 = uint32_t(-1);
     record.Status = uint32_t(data);
-    emit alarmInfo(record);
+    // The per-type switches are settings of the GUI thread: they are read there, in event
+    // order. The record-plan program takes every alarm type in.
+    QMetaObject::invokeMethod(
+        this,
+        [this, record] {
+            if (m_clientType == 0 && !alarmTypeEnabled(int(record.SubLogType)))
+                return;
+            emit alarmInfo(record);
+        },
+        Qt::QueuedConnection);
 }
 
 void CGlobalLogic::onAlarmInfo(Zabrel_LogInfo record)
@@ -449,7 +455,9 @@ void CGlobalLogic::startRealPlay(long device)
 
 void CGlobalLogic::onCloseVideoByDeviceDisConnect(long, int, int window, int)
 {
-    stopPreviewByWnd(window);
+    // The window's entry stays in the open-window list: it is what startRealPlay reopens when
+    // the device comes back (and what the saved layout keeps meanwhile).
+    Zabrel_Client_StopPreviewByWnd(window);
 }
 
 void CGlobalLogic::onNotifyRebootResult(long, int result)

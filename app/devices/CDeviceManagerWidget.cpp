@@ -30,6 +30,7 @@
 #include "devices/DeviceTreeRoles.h"
 #include "devices/FreezeTableWidget.h"
 #include "shell/CItemOperationWidget.h"
+#include "shell/CLoadingTableView.h"
 #include "shell/CMessageBox.h"
 #include "shell/CSkin.h"
 #include "shell/FancyMessageBox.h"
@@ -95,7 +96,7 @@ CDeviceManagerWidget::CDeviceManagerWidget(QWidget *parent, CSearchDeviceThread 
     auto *found = new QLabel(tr("The following devices have been found:"), this);
     found->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Preferred);
     grid->addWidget(found, 0, 0);
-    m_searchTable = new FreezeTableWidget(this);
+    m_searchTable = new CLoadingTableView(this);
     grid->addWidget(m_searchTable, 1, 0);
     m_showAdded = new QCheckBox(tr("Show the devices had been added"), this);
     m_showAdded->hide();
@@ -117,7 +118,7 @@ CDeviceManagerWidget::CDeviceManagerWidget(QWidget *parent, CSearchDeviceThread 
     row1->addStretch();
     grid->addLayout(row1, 3, 0);
     grid->addWidget(new QLabel(tr("The following devices have been added:"), this), 4, 0);
-    m_addedTable = new FreezeTableWidget(this);
+    m_addedTable = new CLoadingTableView(this);
     grid->addWidget(m_addedTable, 5, 0);
     m_autoModIP = new QCheckBox(tr("In order to login device,modify ip automatically"), this);
     grid->addWidget(m_autoModIP, 6, 0);

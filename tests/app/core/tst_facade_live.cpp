@@ -1,6 +1,7 @@
-// Automatic capture against the device emulator: live video of a channel through the facade,
-// and the snapshots land as BMP files that ffprobe reads, named
-// "<capture folder>/<device>_<channel + 1>/<yyyyMMddhhmmsszzz>.bmp".
+// The facade against the device emulator: live video of a channel, automatic capture whose
+// snapshots land as BMP files that ffprobe reads, named
+// "<capture folder>/<device>_<channel + 1>/<yyyyMMddhhmmsszzz>.bmp", and the reconnection that
+// reopens a window when its device comes back.
 
 #include <QDir>
 #include <QFileInfo>
@@ -17,7 +18,7 @@
 #include "zabrel_client.h"
 #include "zabrel_latestframesink.h"
 
-class TestAutoCapture : public QObject
+class TestFacadeLive : public QObject
 {
     Q_OBJECT
 
@@ -112,6 +113,28 @@ private slots:
         QVERIFY(size.value(1).toInt() > 0 && size.value(2).toInt() > 0);
     }
 
+    void reconnectionReopensTheWindow()
+    {
+        QSignalSpy shown(m_logic, &CGlobalLogic::showVideoRsp);
+        QSignalSpy offline(m_logic, &CGlobalLogic::deviceDisconected);
+        QSignalSpy online(m_logic, &CGlobalLogic::deviceConnected);
+        if (m_logic->isWindowPlaying(0) <= 0) {
+            QCOMPARE(m_logic->startPreview(m_device, 0, 0, 1), 1);
+            QTRY_VERIFY_WITH_TIMEOUT(shown.size() > 0, 30000);
+        }
+        m_emulator.kill();
+        QTRY_VERIFY_WITH_TIMEOUT(offline.size() > 0, 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_logic->isWindowPlaying(0) <= 0, 30000);
+        shown.clear();
+        QVERIFY2(m_emulator.startAgain(), qPrintable(m_emulator.errorString()));
+        QTRY_VERIFY_WITH_TIMEOUT(online.size() > 0, 90000);
+        QTRY_VERIFY_WITH_TIMEOUT(!shown.isEmpty(), 30000);
+        QCOMPARE(shown.last().at(0).toInt(), 0);
+        const QList<WindowEntry> open = CGlobalData::Instance()->openWindows();
+        QCOMPARE(open.size(), 1);
+        QCOMPARE(open.first().device, int(m_device));
+    }
+
     void noWindowNoSnapshot()
     {
         m_logic->stopPreviewByWnd(0);
@@ -124,5 +147,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestAutoCapture)
-#include "tst_autocapture.moc"
+QTEST_MAIN(TestFacadeLive)
+#include "tst_facade_live.moc"

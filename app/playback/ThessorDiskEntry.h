@@ -1,0 +1,18 @@
+#pragma once
+// One record disk offered on the "Disk Set" tab: a writable mounted volume or the configured
+// record folder, with its space in whole GB (bytes / 2^30, rounded down; 0 when unreadable).
+
+#include <QString>
+#include <QtGlobal>
+
+struct ThessorDiskEntry
+{
+    bool system = false;   // the volume holding the system; never offered while others are
+    QString root;          // folder path ending in "/"
+    quint32 totalGB = 0;
+    quint32 usedGB = 0;
+    quint32 freeGB = 0;
+
+    // free * 100 / total in whole numbers, 0 for a total of 0.
+    quint32 freePercent() const { return totalGB ? quint32(quint64(freeGB) * 100 / totalGB) : 0; }
+};
