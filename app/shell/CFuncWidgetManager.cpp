@@ -8,6 +8,7 @@
 #include "CDesktopInfoTipWidget.h"
 #include "CLunvikMainWidget.h"
 #include "CPlaceholderPage.h"
+#include "config/frame/CDeviceConfigWidget.h"
 #include "CSkin.h"
 #include "FunctionPageId.h"
 #include "core/CAppVersionInfo.h"
@@ -158,6 +159,9 @@ QWidget *CFuncWidgetManager::createWidget(int id)
     case FunctionPage::BatchUpgrade:
         page = new CBatchUpgradeWidget();
         break;
+    case FunctionPage::DeviceConfig:
+        page = new CDeviceConfigWidget();
+        break;
     case FunctionPage::DesktopAlarmTip:
         // The alarm tip counts the rows of the alarm list page, which it needs to exist.
         if (!m_pages.value(FunctionPage::AlarmInfo))
@@ -167,7 +171,7 @@ QWidget *CFuncWidgetManager::createWidget(int id)
         return page;
     case FunctionPage::Monitor1: case FunctionPage::Monitor2: case FunctionPage::Monitor3: case FunctionPage::Monitor4:
     case FunctionPage::PlayBack: case FunctionPage::RecordSettings: case FunctionPage::Log: case FunctionPage::TourConfig: case FunctionPage::SystemConfig:
-    case FunctionPage::AlarmInfo: case FunctionPage::DeviceConfig: case FunctionPage::AlarmConfig: case FunctionPage::UserManager: case FunctionPage::Backup: case FunctionPage::Decoder:
+    case FunctionPage::AlarmInfo: case FunctionPage::AlarmConfig: case FunctionPage::UserManager: case FunctionPage::Backup: case FunctionPage::Decoder:
     case FunctionPage::Thessor: case FunctionPage::Map:
         // The pages of the other subsystems take these places as they are built.
         page = new CPlaceholderPage(id, pageTitle(id));

@@ -1,0 +1,104 @@
+#include "CConfigPageBase.h"
+
+#include <QComboBox>
+#include <QtEndian>
+
+#include "ConfigCommandTable.h"
+#include "core/CGlobalLogic.h"
+#include "shell/CFuncWidgetManager.h"
+#include "shell/FancyMessageBox.h"
+#include "shell/FunctionPageId.h"
+
+CConfigPageBase::CConfigPageBase(QWidget *parent) : CLoadingWidget(parent) {}
+
+CConfigPageBase::~CConfigPageBase()
+{
+    if (m_ownsRecord)
+        delete[] m_record;
+}
+
+void CConfigPageBase::initConfigBuffer(int command, void **out, int length)
+{
+    if (!out || length <= 0)
+        return;
+    if (m_ownsRecord)
+        delete[] m_record;
+    m_command = command;
+    m_length = length;
+    m_record = new char[size_t(length)]();
+    m_ownsRecord = true;
+    *out = m_record;
+}
+
+void CConfigPageBase::showEvent(QShowEvent *event)
+{
+    CLoadingWidget::showEvent(event);
+    setEnabled(false);
+    if (m_command == 0)
+        emit hideLoading();
+    if (CFuncWidgetManager::exists()) {
+        if (QWidget *frame = CFuncWidgetManager::Instance()->existingWidget(FunctionPage::DeviceConfig)) {
+            disconnect(this, SIGNAL(getConfig(int,char*,int)), frame, SLOT(onGetDeviceConfig(int,char*,int)));
+            disconnect(this, SIGNAL(saveConfig(int,char*,int)), frame, SLOT(onSaveDeviceConfig(int,char*,int)));
+            disconnect(frame, SIGNAL(updateConfig(int,long,int,char*,int)), this, SLOT(onUpdateConfig(int,long,int,char*,int)));
+            disconnect(frame, SIGNAL(notifySaveConfigResult(int,int)), this, SLOT(onNotifySavedResult(int,int)));
+            disconnect(frame, SIGNAL(notifyUpdateConfigResult(int,int)), this, SLOT(onNotifyUpdateResult(int,int)));
+            connect(this, SIGNAL(getConfig(int,char*,int)), frame, SLOT(onGetDeviceConfig(int,char*,int)));
+            connect(this, SIGNAL(saveConfig(int,char*,int)), frame, SLOT(onSaveDeviceConfig(int,char*,int)));
+            connect(frame, SIGNAL(updateConfig(int,long,int,char*,int)), this, SLOT(onUpdateConfig(int,long,int,char*,int)));
+            connect(frame, SIGNAL(notifySaveConfigResult(int,int)), this, SLOT(onNotifySavedResult(int,int)));
+            connect(frame, SIGNAL(notifyUpdateConfigResult(int,int)), this, SLOT(onNotifyUpdateResult(int,int)));
+        }
+    }
+    emit getConfig(m_command, m_record, m_length);
+}
+
+void CConfigPageBase::onUpdateConfig(int command, long, int, char *, int)
+{
+    if (command == m_command)
+        setEnabled(true);
+}
+
+void CConfigPageBase::onSaveConfig()
+{
+    emit saveConfig(m_command, m_record, m_length);
+}
+
+void CConfigPageBase::onNotifyUpdateResult(int command, int result)
+{
+    if (command != m_command)
+        return;
+    const QString text = configPageName(command, false) + QLatin1Char(' ') + tr("Get Config") + QLatin1Char(' ')
+                         + CGlobalLogic::errorText(result);
+    setEnabled(true);
+    FancyMessageBox::showToast(text);
+}
+
+void CConfigPageBase::onNotifySavedResult(int command, int result)
+{
+    if (command != m_command)
+        return;
+    QString text = configPageName(command, true) + QLatin1Char(' ') + tr("Save Config") + QLatin1Char(' ')
+                   + CGlobalLogic::errorText(result);
+    if (result == -40 && m_command == ConfigCommand::RecordSetting)
+        text = tr("this time  must be greater than 0 seconds");
+    FancyMessageBox::showToast(text);
+}
+
+bool CConfigPageBase::comboToChannelBytes(char *channels, QComboBox *combo)
+{
+    std::fill(channels, channels + 128, 0);
+    if (!combo)
+        return false;
+    bool any = false;
+    for (int i = 0; i < combo->count() && i < 128; ++i) {
+        channels[i] = char(channels[i] | char(combo->itemData(i, Qt::UserRole).toInt()));
+        any = any || channels[i] > 0;
+    }
+    return any;
+}
+
+int toBigEndian32(int value)
+{
+    return int(qToBigEndian(quint32(value)));
+}

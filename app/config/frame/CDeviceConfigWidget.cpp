@@ -1,0 +1,218 @@
+#include "CDeviceConfigWidget.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QStackedLayout>
+#include <cstring>
+
+#include "CDeviceConfigPanel.h"
+#include "CResumeDefaultConfig.h"
+#include "ConfigCommandTable.h"
+#include "core/CGlobalLogic.h"
+#include "devices/CDeviceTreeWidget.h"
+#include "devices/DeviceTreeUsage.h"
+#include "shell/CMessageBox.h"
+
+namespace {
+bool ownProtocol(uint32_t vendor) { return vendor == 0 || vendor == 8 || vendor == 9; }
+} // namespace
+
+CDeviceConfigWidget::CDeviceConfigWidget(QWidget *parent) : CDropWidget(parent)
+{
+    setObjectName(QStringLiteral("DeviceConfigWidget"));
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(10);
+    m_tree = new CDeviceTreeWidget(this, 8);
+    m_tree->setMinimumSize(200, 200);
+    m_tree->setMaximumSize(200, 65535);
+    m_tree->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    layout->addWidget(m_tree);
+    m_stack = new QStackedLayout;
+    layout->addLayout(m_stack);
+    m_panel = new CDeviceConfigPanel(this);
+    m_panel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    m_stack->addWidget(m_panel);
+    m_panel->addFunctionButtons();
+    auto *defaults = new CResumeDefaultConfig(this);
+    addPage(34, defaults);
+    connect(defaults, &CResumeDefaultConfig::returnToMainPanel, this, &CDeviceConfigWidget::onReturnMainPanel);
+
+    connect(m_tree, &CDeviceTreeWidget::channelClicked, this, &CDeviceConfigWidget::onBindDeviceChannel);
+    connect(m_tree, &CDeviceTreeWidget::channelClicked, m_panel, &CDeviceConfigPanel::onBindDeviceChannel);
+    connect(this, &CDeviceConfigWidget::bindDeviceChannel, this, &CDeviceConfigWidget::onBindDeviceChannel);
+    connect(this, &CDeviceConfigWidget::bindDeviceChannel, m_panel, &CDeviceConfigPanel::onBindDeviceChannel);
+    connect(m_panel, &CDeviceConfigPanel::functionSelected, this, &CDeviceConfigWidget::onFunctionSelected);
+    // The panel's requests and answers go through here like every page's.
+    connect(m_panel, &CConfigPageBase::getConfig, this, &CDeviceConfigWidget::onGetDeviceConfig);
+    connect(this, &CDeviceConfigWidget::updateConfig, m_panel, &CDeviceConfigPanel::onUpdateConfig);
+
+    CGlobalLogic *logic = CGlobalLogic::Instance();
+    connect(logic, &CGlobalLogic::updateDeviceUpgradeProgress, m_panel, &CDeviceConfigPanel::onUpdateDeviceUpgradeProgress);
+    connect(logic, &CGlobalLogic::deviceConfigUpdated, this, &CDeviceConfigWidget::onDeviceConfigUpdate);
+    connect(logic, &CGlobalLogic::deviceConfigSaved, this, &CDeviceConfigWidget::onDeviceConfigSaved);
+    connect(logic, &CGlobalLogic::updateDeviceDisconnectStatus, this, &CDeviceConfigWidget::onUpdateDeviceDisconnectStatus);
+}
+
+CDeviceConfigWidget::~CDeviceConfigWidget()
+{
+    // A buffer the library still holds must outlive this page: answers for them can arrive
+    // later, so they are handed over to be freed with the program.
+    static std::list<Request> orphans;
+    orphans.splice(orphans.end(), m_gets);
+    orphans.splice(orphans.end(), m_saves);
+}
+
+void CDeviceConfigWidget::addPage(int functionId, CConfigPageBase *page)
+{
+    m_pages.insert(functionId, page);
+    if (m_stack->indexOf(page) < 0)
+        m_stack->addWidget(page);
+}
+
+QWidget *CDeviceConfigWidget::currentPage() const
+{
+    return m_stack->currentWidget();
+}
+
+void CDeviceConfigWidget::showEvent(QShowEvent *event)
+{
+    m_stack->setCurrentWidget(m_panel);
+    CDropWidget::showEvent(event);
+}
+
+void CDeviceConfigWidget::selectDevice(long id)
+{
+    m_tree->selectDevice(id);
+}
+
+void CDeviceConfigWidget::onFunctionSelected(int id)
+{
+    if (CConfigPageBase *page = m_pages.value(id))
+        m_stack->setCurrentWidget(page);
+}
+
+void CDeviceConfigWidget::onReturnMainPanel()
+{
+    m_stack->setCurrentWidget(m_panel);
+}
+
+void CDeviceConfigWidget::refreshCurrentPage()
+{
+    QWidget *current = m_stack->currentWidget();
+    if (!current || current == m_panel)
+        return;
+    current->hide();
+    current->show();
+}
+
+void CDeviceConfigWidget::onBindDeviceChannel(long device, int channel)
+{
+    if (device != m_device || channel != m_channel) {
+        // Answers still on their way belong to the old target.
+        for (Request &r : m_gets)
+            r.stale = true;
+        m_device = device;
+        m_channel = channel;
+        Zabrel_DeviceInfo info;
+        Zabrel_DeviceInfo::init(&info);
+        if (device <= 0 || channel == -1 || CGlobalLogic::Instance()->getDeviceInfo(device, &info) < 1
+            || !ownProtocol(info.Vendor))
+            m_stack->setCurrentWidget(m_panel);
+        else
+            refreshCurrentPage();
+    }
+    emit deviceChanged(device, channel);
+}
+
+void CDeviceConfigWidget::onGetDeviceConfig(int command, char *record, int length)
+{
+    if (m_device <= 0 || !record || length <= 0)
+        return;
+    int flag = -1;
+    if (command == ConfigCommand::AlarmIn) {
+        Zabrel_DeviceInfo info;
+        Zabrel_DeviceInfo::init(&info);
+        CGlobalLogic::Instance()->getDeviceInfo(m_device, &info);
+        if (info.AlarmInputChan != 0)
+            flag = 0;
+        else if (info.DigitalChan != 0 && m_channel >= int(info.AnalogChan))
+            flag = 1;
+    }
+    for (Request &r : m_gets)
+        if (r.command == command && r.target == record)
+            r.stale = true;
+    Request &r = m_gets.emplace_back(Request{m_device, m_channel, command, record, length,
+                                             std::make_unique<char[]>(size_t(length))});
+    std::memset(r.buffer.get(), 0, size_t(length));
+    CGlobalLogic::Instance()->getDeviceConfig(m_device, m_channel, command, r.buffer.get(), length, flag);
+}
+
+void CDeviceConfigWidget::onSaveDeviceConfig(int command, char *record, int length)
+{
+    if (m_device <= 0 || !record || length <= 0)
+        return;
+    // The copy is what the library sends, so editing during the save cannot tear it.
+    Request &r = m_saves.emplace_back(Request{m_device, m_channel, command, nullptr, length,
+                                              std::make_unique<char[]>(size_t(length))});
+    std::memcpy(r.buffer.get(), record, size_t(length));
+    CGlobalLogic::Instance()->setDeviceConfig(m_device, m_channel, command, r.buffer.get(), length);
+}
+
+void CDeviceConfigWidget::onDeviceConfigUpdate(long device, int channel, int command, const char *record,
+                                               int length, int result)
+{
+    // The buffer names the request; the library is done with it once it has answered.
+    auto it = std::find_if(m_gets.begin(), m_gets.end(), [&](const Request &r) { return r.buffer.get() == record; });
+    if (it == m_gets.end())
+        return; // not an answer to a request of this page
+    Request request = std::move(*it);
+    m_gets.erase(it);
+    if (request.stale || request.device != device || request.channel != channel || request.command != command
+        || device != m_device || channel != m_channel)
+        return;
+    if (!configGetSucceeded(command, result)) {
+        emit notifyUpdateConfigResult(command, result);
+        emit updateConfig(command, device, channel, const_cast<char *>(""), 0);
+        return;
+    }
+    if (!configReplyLengthAccepted(command, length) || length > request.length)
+        return; // a record of another size changes nothing; the page stays covered
+    std::memcpy(request.target, request.buffer.get(), size_t(length));
+    emit updateConfig(command, device, channel, request.target, 1);
+}
+
+void CDeviceConfigWidget::onDeviceConfigSaved(long device, int channel, int command, int result)
+{
+    auto it = std::find_if(m_saves.begin(), m_saves.end(), [&](const Request &r) {
+        return r.device == device && r.channel == channel && r.command == command;
+    });
+    if (it == m_saves.end())
+        return; // a save that this page did not send
+    m_saves.erase(it);
+    if (result == kConfigSavedNeedsRestart && command != ConfigCommand::ImportExport) {
+        askRestart(device, result);
+        return;
+    }
+    emit notifySaveConfigResult(command, result);
+}
+
+void CDeviceConfigWidget::askRestart(long device, int result)
+{
+    const QString text = tr("Save Config") + CGlobalLogic::errorText(result) + QLatin1Char(',')
+                         + tr("Whether to restart immediately?");
+    if (CMessageBox::question(QApplication::activeWindow(), tr("Prompt"), text, tr("Yes"), tr("No")) == 0)
+        CGlobalLogic::Instance()->rebootDevice(device);
+}
+
+void CDeviceConfigWidget::onUpdateDeviceDisconnectStatus(long device, int state)
+{
+    if (device != m_device)
+        return;
+    Zabrel_DeviceInfo info;
+    Zabrel_DeviceInfo::init(&info);
+    if (CGlobalLogic::Instance()->getDeviceInfo(device, &info) > 0 && state == 1)
+        emit bindDeviceChannel(device, m_channel);
+    else
+        emit bindDeviceChannel(0, 0);
+}

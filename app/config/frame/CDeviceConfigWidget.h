@@ -1,0 +1,88 @@
+#pragma once
+// Function page 13, device configuration: the device tree on the left and, on the right, a
+// stack of the function panel and the configuration pages. It binds the device or channel the
+// operator picks and is the one way between the pages and the library for device settings.
+//
+// Requests go out from buffers of this page, never from the pages' records: a get is read into
+// a buffer of its own and copied into the page's record on the GUI thread only when its answer
+// matches the latest request for that (device, channel, command); a save sends a copy taken
+// before the call returns. Each buffer lives until the library has answered it.
+
+#include <QHash>
+#include <QPointer>
+#include <list>
+#include <memory>
+
+#include "shell/CDropWidget.h"
+
+class CConfigPageBase;
+class CDeviceConfigPanel;
+class CDeviceTreeWidget;
+class QStackedLayout;
+
+class CDeviceConfigWidget : public CDropWidget
+{
+    Q_OBJECT
+public:
+    explicit CDeviceConfigWidget(QWidget *parent = nullptr);
+    ~CDeviceConfigWidget() override;
+
+    CDeviceConfigPanel *panel() const { return m_panel; }
+    CDeviceTreeWidget *tree() const { return m_tree; }
+    QWidget *currentPage() const;
+    // The page that shows a function, or null.
+    CConfigPageBase *page(int functionId) const { return m_pages.value(functionId); }
+    long device() const { return m_device; }
+    int channel() const { return m_channel; }
+    // Requests whose answer has not arrived yet (tests).
+    int pendingRequests() const { return int(m_gets.size() + m_saves.size()); }
+
+    void selectDevice(long id);
+
+signals:
+    void updateConfig(int command, long device, int channel, char *record, int valid);
+    void notifySaveConfigResult(int command, int result);
+    void notifyUpdateConfigResult(int command, int result);
+    void deviceChanged(long device, int channel);
+    void bindDeviceChannel(long device, int channel);
+
+public slots:
+    void onGetDeviceConfig(int command, char *record, int length);
+    void onSaveDeviceConfig(int command, char *record, int length);
+    void onFunctionSelected(int id);
+    void onReturnMainPanel();
+    void onBindDeviceChannel(long device, int channel);
+
+private slots:
+    void onDeviceConfigUpdate(long device, int channel, int command, const char *record, int length, int result);
+    void onDeviceConfigSaved(long device, int channel, int command, int result);
+    void onUpdateDeviceDisconnectStatus(long device, int state);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    struct Request
+    {
+        long device;
+        int channel;
+        int command;
+        char *target;       // the page's record (gets only)
+        int length;
+        std::unique_ptr<char[]> buffer;
+        bool stale = false; // a newer request for the same target was sent, or the binding moved
+    };
+
+    void addPage(int functionId, CConfigPageBase *page);
+    void askRestart(long device, int result);
+    void refreshCurrentPage();
+
+    QStackedLayout *m_stack = nullptr;
+    CDeviceTreeWidget *m_tree = nullptr;
+    CDeviceConfigPanel *m_panel = nullptr;
+    QHash<int, CConfigPageBase *> m_pages;
+    std::list<Request> m_gets;
+    std::list<Request> m_saves;
+    long m_device = 0;
+    int m_channel = 0;
+};

@@ -1,0 +1,39 @@
+#pragma once
+// What the configuration frame knows of each settings command: the size a reply must have
+// before any page sees it, and the page name its result toasts carry. The sizes
+// follow the records the library and the emulator keep (platform/obrin/include/ObrinRecords.h).
+
+#include <QString>
+
+namespace ConfigCommand {
+enum : int {
+    SystemFunction = 0,
+    VersionInfo = 1,
+    DdnsStatus = 9,
+    WifiSearch = 22,
+    Disk = 36,
+    RecordSetting = 37,
+    General = 39,
+    ResumeDefault = 40,
+    OutputMode = 42,
+    AlarmIn = 50,
+    UserList = 62,
+    RemoteChannel = 64,
+    RemoteSearch = 65,
+    Uart = 67,
+    AutoMaintain = 68,
+    ImportExport = 69,
+};
+}
+
+// -100 on a save: the device took the record and applies it after a restart.
+constexpr int kConfigSavedNeedsRestart = -100;
+
+// The size a reply of this command must have, or -1 where any length passes.
+int configReplySize(int command);
+// True when a reply of that length may reach the pages.
+bool configReplyLengthAccepted(int command, int length);
+// True when a get's result counts as a delivered record (above 0; -1 too for the alarm inputs).
+bool configGetSucceeded(int command, int result);
+// The page name at the start of a get or save toast; empty where the command has none.
+QString configPageName(int command, bool save);

@@ -1,0 +1,115 @@
+#pragma once
+// The one harness of the device configuration pages: a logged-in emulated device bound in the
+// real configuration frame. A page test seeds a record in the emulator, opens the page through
+// the frame, checks what it shows, edits, applies, and compares the emulator's record with the
+// seed: only the offsets of the edited fields may differ.
+
+#include <QSignalSpy>
+#include <QtTest>
+#include <set>
+
+#include "DeviceTestKit.h"
+#include "config/frame/CConfigPageBase.h"
+#include "config/frame/CDeviceConfigPanel.h"
+#include "config/frame/CDeviceConfigWidget.h"
+#include "config/frame/CurrentConfigTarget.h"
+#include "shell/CFuncWidgetManager.h"
+#include "shell/CMessageBox.h"
+
+struct ConfigPageHarness
+{
+    DeviceTestKit kit;
+    CDeviceConfigWidget *frame = nullptr;
+    long device = 0;
+
+    bool start()
+    {
+        if (!kit.start(1, 2))
+            return false;
+        device = kit.addEmulated(0, QStringLiteral("cfg"));
+        if (device <= 0)
+            return false;
+        if (!QTest::qWaitFor([&] { return online(); }, 60000))
+            return false;
+        frame = qobject_cast<CDeviceConfigWidget *>(CFuncWidgetManager::Instance()->createWidget(13));
+        if (!frame)
+            return false;
+        frame->resize(1000, 700);
+        frame->show();
+        emit frame->bindDeviceChannel(device, -1);
+        return QTest::qWaitFor([&] { return frame->panel()->isEnabled(); }, 30000);
+    }
+
+    bool online() const
+    {
+        Zabrel_DeviceInfo info;
+        Zabrel_DeviceInfo::init(&info);
+        return kit.logic()->getDeviceInfo(device, &info) > 0 && info.LoginStatus >= 1;
+    }
+
+    // The emulator's record of a command for the bound channel, read through the library.
+    QByteArray read(int command, int length)
+    {
+        QByteArray buffer(length, '\0');
+        QSignalSpy spy(kit.logic(), &CGlobalLogic::deviceConfigUpdated);
+        kit.logic()->getDeviceConfig(device, frame->channel(), command, buffer.data(), length, -1);
+        const bool answered = QTest::qWaitFor([&] {
+            for (const QList<QVariant> &a : spy)
+                if (a.at(3).value<const char *>() == buffer.constData())
+                    return true;
+            return false;
+        }, 30000);
+        return answered ? buffer : QByteArray();
+    }
+
+    // Stores a record in the emulator as the device's own.
+    bool seed(int command, const QByteArray &record)
+    {
+        QSignalSpy spy(kit.logic(), &CGlobalLogic::deviceConfigSaved);
+        kit.logic()->setDeviceConfig(device, frame->channel(), command, record.constData(), int(record.size()));
+        return QTest::qWaitFor([&] {
+            for (const QList<QVariant> &a : spy)
+                if (a.at(2).toInt() == command)
+                    return a.at(3).toInt() > 0;
+            return false;
+        }, 30000);
+    }
+
+    // Shows the page of a function and waits until its record has arrived.
+    template <class Page> Page *open(int functionId)
+    {
+        frame->onReturnMainPanel();
+        frame->onFunctionSelected(functionId);
+        auto *page = qobject_cast<Page *>(frame->page(functionId));
+        if (!page || frame->currentPage() != page)
+            return nullptr;
+        return QTest::qWaitFor([&] { return page->isEnabled(); }, 30000) ? page : nullptr;
+    }
+
+    // Waits until the frame has had the result of every save it sent.
+    bool settled()
+    {
+        return QTest::qWaitFor([&] { return frame->pendingRequests() == 0; }, 30000);
+    }
+
+    static std::set<int> changedOffsets(const QByteArray &a, const QByteArray &b)
+    {
+        std::set<int> offsets;
+        for (int i = 0; i < std::max(a.size(), b.size()); ++i)
+            if (i >= a.size() || i >= b.size() || a[i] != b[i])
+                offsets.insert(i);
+        return offsets;
+    }
+
+    // Makes every prompt press its first button (or leave with the last when first is false).
+    static void answerPrompts(bool first)
+    {
+        static bool s_first;
+        s_first = first;
+        CMessageBox::setPromptHook([](CMessageBox *box) {
+            const QList<QAbstractButton *> buttons = box->buttons();
+            if (!buttons.isEmpty())
+                (s_first ? buttons.first() : buttons.last())->click();
+        });
+    }
+};

@@ -1,0 +1,174 @@
+// The configuration frame's tables: which replies reach the pages, which function buttons a
+// binding shows, and how the small record helpers write their bytes.
+
+#include <QComboBox>
+#include <QtTest>
+#include <set>
+
+#include "config/frame/CConfigPageBase.h"
+#include "config/frame/ConfigCommandTable.h"
+#include "config/frame/DeviceConfigButtonRules.h"
+#include "config/frame/ResumeDefaultRecord.h"
+
+Q_DECLARE_METATYPE(std::vector<int>)
+
+class TestConfigFrame : public QObject
+{
+    Q_OBJECT
+private slots:
+    void replyLength_data();
+    void replyLength();
+    void getResult();
+    void buttons_data();
+    void buttons();
+    void resumeDefaultKeepsHiddenGroups();
+    void channelBytes();
+    void bigEndian();
+};
+
+void TestConfigFrame::replyLength_data()
+{
+    QTest::addColumn<int>("command");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("capability exact") << 0 << 185 << true;
+    QTest::newRow("capability short") << 0 << 184 << false;
+    QTest::newRow("capability long") << 0 << 186 << false;
+    QTest::newRow("system exact") << 39 << 8812 << true;
+    QTest::newRow("system short") << 39 << 8811 << false;
+    QTest::newRow("defaults") << 40 << 14 << true;
+    QTest::newRow("defaults long") << 40 << 15 << false;
+    QTest::newRow("import export") << 69 << 65604 << true;
+    QTest::newRow("14 any") << 14 << 3 << true;
+    QTest::newRow("35 any") << 35 << 1 << true;
+    QTest::newRow("71 any") << 71 << 9999 << true;
+    QTest::newRow("search any") << 65 << 777 << true;
+    QTest::newRow("ddns status any") << 9 << 12 << true;
+    QTest::newRow("lighting 308") << 308 << 1 << true;
+    QTest::newRow("above 74") << 75 << 5 << true;
+    QTest::newRow("negative") << -3 << 5 << true;
+}
+
+void TestConfigFrame::replyLength()
+{
+    QFETCH(int, command);
+    QFETCH(int, length);
+    QFETCH(bool, accepted);
+    QCOMPARE(configReplyLengthAccepted(command, length), accepted);
+}
+
+void TestConfigFrame::getResult()
+{
+    QVERIFY(configGetSucceeded(39, 1));
+    QVERIFY(!configGetSucceeded(39, 0));
+    QVERIFY(!configGetSucceeded(39, -1));
+    QVERIFY(configGetSucceeded(50, -1));
+    QVERIFY(!configGetSucceeded(50, -2));
+    QCOMPARE(configPageName(68, false), QStringLiteral("Config"));
+    QCOMPARE(configPageName(68, true), QStringLiteral("Auto Maintain"));
+    QVERIFY(configPageName(37, false).isEmpty());
+}
+
+// The buttons a binding ends with once the capability record has arrived: the answer's rule
+// where it has one, else the binding's.
+void TestConfigFrame::buttons_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("channel");
+    QTest::addColumn<int>("analog");
+    QTest::addColumn<int>("digital");
+    QTest::addColumn<std::vector<int>>("caps");
+    QTest::addColumn<bool>("unavailable");
+    QTest::addColumn<std::vector<int>>("shown");
+    const std::vector<int> none;
+    QTest::newRow("recorder whole, no IP channels")
+        << 1 << -1 << 4 << 0 << std::vector<int>{13} << false
+        << std::vector<int>{17, 22, 27, 30, 31, 33, 34, 35, 38, 40};
+    QTest::newRow("recorder whole with IP channels")
+        << 1 << -1 << 4 << 4 << none << false << std::vector<int>{17, 22, 27, 30, 31, 33, 34, 35, 37, 38, 39, 40};
+    QTest::newRow("recorder analog channel with PTZ and snapshots")
+        << 1 << 1 << 4 << 0 << std::vector<int>{2, 92, 10} << false << std::vector<int>{18, 19, 23, 28, 29, 40};
+    QTest::newRow("digital channel not connected")
+        << 1 << 5 << 4 << 4 << std::vector<int>{137, 10, 13, 2} << true << std::vector<int>{28, 37, 39};
+    QTest::newRow("camera with smart alert")
+        << 2 << -1 << 1 << 0 << std::vector<int>{31, 10} << false
+        << std::vector<int>{17, 18, 20, 22, 27, 28, 30, 31, 33, 34, 35, 40, 48};
+}
+
+void TestConfigFrame::buttons()
+{
+    QFETCH(int, kind);
+    QFETCH(int, channel);
+    QFETCH(int, analog);
+    QFETCH(int, digital);
+    QFETCH(std::vector<int>, caps);
+    QFETCH(bool, unavailable);
+    QFETCH(std::vector<int>, shown);
+    uint8_t capability[185] = {};
+    for (int c : caps)
+        capability[c] = 1;
+    ConfigButtonContext context;
+    context.kind = kind;
+    context.channel = channel;
+    context.analog = analog;
+    context.digital = digital;
+    context.alarmInputs = 0;
+    context.alarmOutputs = 0;
+    context.capability = capability;
+    context.unavailable = unavailable;
+    context.digitalConnected = !unavailable;
+    std::set<int> result;
+    for (int id : kConfigButtonIds) {
+        std::optional<bool> s = configButtonShownOnAnswer(id, context);
+        if (!s)
+            s = configButtonShownAtBinding(id, context);
+        if (s.value_or(true))
+            result.insert(id);
+    }
+    QCOMPARE(std::vector<int>(result.begin(), result.end()), shown);
+}
+
+void TestConfigFrame::resumeDefaultKeepsHiddenGroups()
+{
+    RESUME_DEFAULT_INFO r{};
+    r.resume[ResumeDefault::Encode] = 7; // the device's own byte of a group it does not offer
+    r.reserved = 0x5a;
+    bool all[ResumeDefault::Count];
+    std::fill(all, all + ResumeDefault::Count, true);
+    ResumeDefault::write(r, all);
+    QCOMPARE(int(r.resume[ResumeDefault::General]), 1);
+    QCOMPARE(int(r.resume[ResumeDefault::Encode]), 7);
+    QCOMPARE(int(r.resume[ResumeDefault::Comm]), 0);
+    QCOMPARE(int(r.reserved), 0x5a);
+    r.hasEncodeConfig = 1;
+    ResumeDefault::write(r, all);
+    QCOMPARE(int(r.resume[ResumeDefault::Encode]), 1);
+}
+
+void TestConfigFrame::channelBytes()
+{
+    CConfigPageBase page;
+    char channels[130];
+    std::fill(channels, channels + 130, char(9));
+    QVERIFY(!page.comboToChannelBytes(channels, nullptr));
+    QCOMPARE(int(channels[0]), 0);
+    QCOMPARE(int(channels[128]), 9); // nothing beyond the list
+    QComboBox combo;
+    for (int i = 0; i < 130; ++i)
+        combo.addItem(QString::number(i), 0);
+    QVERIFY(!page.comboToChannelBytes(channels, &combo));
+    combo.setItemData(3, 1);
+    combo.setItemData(129, 1);
+    QVERIFY(page.comboToChannelBytes(channels, &combo));
+    QCOMPARE(int(channels[3]), 1);
+    QCOMPARE(int(channels[128]), 9);
+}
+
+void TestConfigFrame::bigEndian()
+{
+    QCOMPARE(toBigEndian32(0x01020304), 0x04030201);
+    QCOMPARE(toBigEndian32(toBigEndian32(0x7f000001)), 0x7f000001);
+}
+
+QTEST_MAIN(TestConfigFrame)
+#include "tst_configframe.moc"

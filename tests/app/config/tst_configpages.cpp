@@ -1,0 +1,241 @@
+// The configuration pages against an emulated device, through the one page harness: the frame
+// binding and its panel, each page's record round trip, answers that must change nothing, the
+// restart question and an offline device.
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QToolButton>
+
+#include "ConfigPageHarness.h"
+#include "config/frame/CResumeDefaultConfig.h"
+
+class TestConfigPages : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void panelOffersDevicePages();
+    void resumeDefaults_data();
+    void resumeDefaults();
+    void resumeDefaultsCancelSendsNothing();
+    void foreignAnswersChangeNothing_data();
+    void foreignAnswersChangeNothing();
+    void restartQuestion();
+    void offlineDeviceDisablesFrame();
+
+private:
+    ConfigPageHarness h;
+    // Routes the library's answers to the frame through a rewrite (a device that answers with
+    // another size, another command or another result).
+    void rewriteAnswers(std::function<void(long &, int &, int &, int &)> update,
+                        std::function<void(int &, int &)> save);
+    void restoreAnswers();
+};
+
+void TestConfigPages::initTestCase()
+{
+    QVERIFY(h.start());
+}
+
+void TestConfigPages::cleanupTestCase()
+{
+    CMessageBox::setPromptHook(nullptr);
+    CFuncWidgetManager::UnInstance();
+    DeviceTestKit::stop();
+}
+
+void TestConfigPages::panelOffersDevicePages()
+{
+    CDeviceConfigPanel *panel = h.frame->panel();
+    QVERIFY(panel->groupsEnabled());
+    QCOMPARE(CurrentConfigTarget::instance().device, int32_t(h.device));
+    QCOMPARE(CurrentConfigTarget::instance().channel, -1);
+    // The device as a whole offers its own settings pages.
+    for (int id : {30, 31, 34, 35})
+        QVERIFY2(panel->buttonShown(id), qPrintable(QString::number(id)));
+    QVERIFY(!panel->buttonShown(19));
+    QSignalSpy chosen(panel, &CDeviceConfigPanel::functionSelected);
+    emit panel->functionSelected(34);
+    QCOMPARE(h.frame->currentPage(), h.frame->page(34));
+    h.frame->onReturnMainPanel();
+}
+
+// Edits of the defaults page: the boxes to tick (by group) or "All Default", and the record
+// offsets that may change.
+void TestConfigPages::resumeDefaults_data()
+{
+    QTest::addColumn<std::vector<int>>("groups");
+    QTest::addColumn<bool>("all");
+    QTest::addColumn<std::vector<int>>("offsets");
+    QTest::newRow("general only") << std::vector<int>{ResumeDefault::General} << false << std::vector<int>{3};
+    QTest::newRow("record and users")
+        << std::vector<int>{ResumeDefault::Record, ResumeDefault::UserManager} << false << std::vector<int>{5, 10};
+    // Comm (offset 9) and camera (12) are not offered and keep the device's bytes.
+    QTest::newRow("all default") << std::vector<int>{} << true << std::vector<int>{3, 4, 5, 6, 7, 8, 10, 11};
+}
+
+void TestConfigPages::resumeDefaults()
+{
+    QFETCH(std::vector<int>, groups);
+    QFETCH(bool, all);
+    QFETCH(std::vector<int>, offsets);
+    QByteArray seed(14, '\0');
+    seed[2] = 1;          // encode offered; common and camera not
+    seed[3 + ResumeDefault::Comm] = 5; // the device's own byte of a group it does not offer
+    seed[13] = char(0x33);
+    QVERIFY(h.seed(40, seed));
+
+    auto *page = h.open<CResumeDefaultConfig>(34);
+    QVERIFY(page);
+    QVERIFY(!page->groupBox(ResumeDefault::Encode)->isHidden());
+    QVERIFY(page->groupBox(ResumeDefault::Comm)->isHidden());
+    QVERIFY(page->groupBox(ResumeDefault::CameraParam)->isHidden());
+    for (int g = 0; g < ResumeDefault::Count; ++g)
+        QVERIFY(!page->groupBox(g)->isChecked());
+
+    for (int g : groups)
+        page->groupBox(g)->click();
+    if (all)
+        page->allBox()->click();
+    QCOMPARE(page->allBox()->isChecked(), all);
+    ConfigPageHarness::answerPrompts(true);
+    page->applyButton()->click();
+    QVERIFY(h.settled());
+    const QByteArray after = h.read(40, 14);
+    QCOMPARE(after.size(), 14);
+    const std::set<int> changed = ConfigPageHarness::changedOffsets(seed, after);
+    QCOMPARE(std::vector<int>(changed.begin(), changed.end()), offsets);
+    for (int o : offsets)
+        QCOMPARE(int(after[o]), 1);
+}
+
+void TestConfigPages::resumeDefaultsCancelSendsNothing()
+{
+    QByteArray seed(14, '\0');
+    QVERIFY(h.seed(40, seed));
+    auto *page = h.open<CResumeDefaultConfig>(34);
+    QVERIFY(page);
+    page->groupBox(ResumeDefault::General)->click();
+    QSignalSpy saves(h.frame->page(34), &CConfigPageBase::saveConfig);
+    ConfigPageHarness::answerPrompts(false);
+    page->applyButton()->click();
+    QCOMPARE(saves.count(), 0);
+    QCOMPARE(h.read(40, 14), seed);
+}
+
+void TestConfigPages::rewriteAnswers(std::function<void(long &, int &, int &, int &)> update,
+                                     std::function<void(int &, int &)> save)
+{
+    CGlobalLogic *logic = h.kit.logic();
+    QObject::disconnect(logic, SIGNAL(deviceConfigUpdated(long,int,int,const char*,int,int)), h.frame, nullptr);
+    QObject::disconnect(logic, SIGNAL(deviceConfigSaved(long,int,int,int)), h.frame, nullptr);
+    CDeviceConfigWidget *frame = h.frame;
+    QObject::connect(logic, &CGlobalLogic::deviceConfigUpdated, frame,
+                     [frame, update](long device, int channel, int command, const char *record, int length, int result) {
+                         if (update)
+                             update(device, command, length, result);
+                         QMetaObject::invokeMethod(frame, "onDeviceConfigUpdate", Q_ARG(long, device),
+                                                   Q_ARG(int, channel), Q_ARG(int, command),
+                                                   Q_ARG(const char *, record), Q_ARG(int, length), Q_ARG(int, result));
+                     });
+    QObject::connect(logic, &CGlobalLogic::deviceConfigSaved, frame,
+                     [frame, save](long device, int channel, int command, int result) {
+                         if (save)
+                             save(command, result);
+                         QMetaObject::invokeMethod(frame, "onDeviceConfigSaved", Q_ARG(long, device),
+                                                   Q_ARG(int, channel), Q_ARG(int, command), Q_ARG(int, result));
+                     });
+}
+
+void TestConfigPages::restoreAnswers()
+{
+    CGlobalLogic *logic = h.kit.logic();
+    QObject::disconnect(logic, &CGlobalLogic::deviceConfigUpdated, h.frame, nullptr);
+    QObject::disconnect(logic, &CGlobalLogic::deviceConfigSaved, h.frame, nullptr);
+    QObject::connect(logic, SIGNAL(deviceConfigUpdated(long,int,int,const char*,int,int)), h.frame,
+                     SLOT(onDeviceConfigUpdate(long,int,int,const char*,int,int)));
+    QObject::connect(logic, SIGNAL(deviceConfigSaved(long,int,int,int)), h.frame,
+                     SLOT(onDeviceConfigSaved(long,int,int,int)));
+}
+
+void TestConfigPages::foreignAnswersChangeNothing_data()
+{
+    QTest::addColumn<int>("lengthDelta");
+    QTest::addColumn<int>("otherCommand");
+    QTest::addColumn<int>("otherDevice");
+    QTest::newRow("shorter record") << -1 << 0 << 0;
+    QTest::newRow("longer record") << 1 << 0 << 0;
+    QTest::newRow("another command") << 0 << 39 << 0;
+    QTest::newRow("another device") << 0 << 0 << 99;
+}
+
+void TestConfigPages::foreignAnswersChangeNothing()
+{
+    QFETCH(int, lengthDelta);
+    QFETCH(int, otherCommand);
+    QFETCH(int, otherDevice);
+    QByteArray seed(14, '\0');
+    seed[0] = 1; // common offered: its box shows when the record arrives
+    QVERIFY(h.seed(40, seed));
+    CConfigPageBase *page = h.frame->page(34);
+    QByteArray before(page->record(), page->length());
+    rewriteAnswers([&](long &device, int &command, int &length, int &) {
+        if (command != 40)
+            return;
+        length += lengthDelta;
+        if (otherCommand)
+            command = otherCommand;
+        if (otherDevice)
+            device = otherDevice;
+    }, nullptr);
+    QSignalSpy updates(h.frame, &CDeviceConfigWidget::updateConfig);
+    h.frame->onReturnMainPanel();
+    h.frame->onFunctionSelected(34);
+    const bool answered = QTest::qWaitFor([&] { return h.frame->pendingRequests() == 0; }, 30000);
+    restoreAnswers();
+    QVERIFY(answered);
+    for (const QList<QVariant> &u : updates)
+        QVERIFY(u.at(0).toInt() != 40);
+    QVERIFY(!page->isEnabled()); // still covered: no answer of its own arrived
+    QCOMPARE(QByteArray(page->record(), page->length()), before);
+    // A proper answer uncovers it.
+    QVERIFY(h.open<CResumeDefaultConfig>(34));
+    QCOMPARE(int(page->record()[0]), 1);
+}
+
+void TestConfigPages::restartQuestion()
+{
+    QVERIFY(h.open<CResumeDefaultConfig>(34));
+    rewriteAnswers(nullptr, [](int &command, int &result) {
+        if (command == 40)
+            result = -100;
+    });
+    static QString s_question;
+    s_question.clear();
+    CMessageBox::setPromptHook([](CMessageBox *box) {
+        s_question = box->textLabel()->text();
+        box->buttons().last()->click(); // "No": no reboot
+    });
+    QSignalSpy results(h.frame, &CDeviceConfigWidget::notifySaveConfigResult);
+    auto *page = qobject_cast<CResumeDefaultConfig *>(h.frame->page(34));
+    page->onSaveConfig();
+    const bool settled = h.settled();
+    restoreAnswers();
+    QVERIFY(settled);
+    QVERIFY2(s_question.contains(QStringLiteral("Whether to restart immediately?")), qPrintable(s_question));
+    QCOMPARE(results.count(), 0);
+    QVERIFY(h.online());
+}
+
+void TestConfigPages::offlineDeviceDisablesFrame()
+{
+    QVERIFY(h.open<CResumeDefaultConfig>(34));
+    QVERIFY(h.kit.control(0, QStringLiteral("kill 0")));
+    QVERIFY(QTest::qWaitFor([&] { return h.frame->currentPage() == h.frame->panel() && !h.frame->panel()->groupsEnabled(); },
+                            60000));
+    QCOMPARE(h.frame->device(), 0L);
+}
+
+QTEST_MAIN(TestConfigPages)
+#include "tst_configpages.moc"

@@ -1,0 +1,106 @@
+// Screenshots of the device configuration frame against the real library and the emulator:
+// the function panel with the pages offered for an emulated recorder, and the restore
+// defaults page with the groups the device offers.
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDeadlineTimer>
+#include <QStackedWidget>
+#include <functional>
+
+#include "EmulatorProcess.h"
+#include "ShellTestKit.h"
+#include "config/frame/CDeviceConfigPanel.h"
+#include "config/frame/CDeviceConfigWidget.h"
+#include "config/frame/CResumeDefaultConfig.h"
+#include "core/CGlobalLogic.h"
+#include "devices/CModelManager.h"
+#include "shell/CFuncWidgetManager.h"
+#include "shell/CSkin.h"
+
+namespace {
+QString g_out;
+bool g_ok = true;
+
+bool waitFor(const std::function<bool()> &done, int ms)
+{
+    QDeadlineTimer t(ms);
+    while (!done() && !t.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return done();
+}
+
+void save(QWidget *w, const QString &name)
+{
+    QCoreApplication::processEvents();
+    const QString path = g_out + QLatin1Char('/') + name;
+    if (!w->grab().save(path)) {
+        qWarning("cannot write %s", qPrintable(path));
+        g_ok = false;
+    }
+}
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Lunvik"));
+    g_out = qEnvironmentVariable("KV_SHOT_DIR");
+    if (!ShellTestKit::installBuiltSkins()) {
+        qWarning("no built skins");
+        return 1;
+    }
+    EmulatorProcess emulator;
+    if (!emulator.start(1, 4, {QStringLiteral("--address"), QStringLiteral("127.0.0.2")})) {
+        qWarning("%s", qPrintable(emulator.errorString()));
+        return 1;
+    }
+    ShellTestKit::pointSearchAtLoopback(emulator.searchPort());
+    CSkin::load();
+    qApp->setStyleSheet(CSkin::styleSheet());
+    CModelManager *models = CModelManager::Instance();
+    CGlobalLogic *logic = CGlobalLogic::Instance();
+    if (logic->userLogin(QStringLiteral("admin"), QString(), 0, "") != 1) {
+        qWarning("log-in failed");
+        return 1;
+    }
+    Zabrel_DeviceGroupInfo group{};
+    waitFor([&] { return logic->getGroupInfo(0, &group) == 1; }, 20000);
+    logic->loadLocalDevices();
+    const int device = logic->addDevice(0, 0, emulator.address(0), emulator.port(0), QString(), QStringLiteral("admin"),
+                                        QString(), QStringLiteral("Front door"), 0, 0, 2);
+    auto online = [&] {
+        Zabrel_DeviceInfo info;
+        Zabrel_DeviceInfo::init(&info);
+        return logic->getDeviceInfo(device, &info) > 0 && info.LoginStatus >= 1;
+    };
+    if (!waitFor(online, 30000))
+        qWarning("the emulated device did not come online");
+
+    // The device offers the encode group of the defaults, not the common or camera ones.
+    QByteArray defaults(14, '\0');
+    defaults[2] = 1;
+    logic->setDeviceConfig(device, -1, 40, defaults.constData(), 14);
+
+    auto *frame = qobject_cast<CDeviceConfigWidget *>(CFuncWidgetManager::Instance()->createWidget(13));
+    QStackedWidget host;
+    host.addWidget(frame);
+    host.setGeometry(20, 20, 1100, 720);
+    host.show();
+    emit frame->bindDeviceChannel(device, -1);
+    waitFor([&] { return frame->panel()->isEnabled(); }, 30000);
+    waitFor([] { return false; }, 500);
+    save(&host, QStringLiteral("config-panel.png"));
+
+    frame->onFunctionSelected(34);
+    waitFor([&] { return frame->page(34)->isEnabled(); }, 30000);
+    qobject_cast<CResumeDefaultConfig *>(frame->page(34))->groupBox(ResumeDefault::General)->setChecked(true);
+    save(&host, QStringLiteral("config-defaults.png"));
+
+    host.removeWidget(frame);
+    CFuncWidgetManager::UnInstance();
+    models->stopThread();
+    CGlobalLogic::UnInstance();
+    CModelManager::UnInstance();
+    return g_ok ? 0 : 1;
+}
