@@ -9,6 +9,7 @@
 #include "CLunvikMainWidget.h"
 #include "CPlaceholderPage.h"
 #include "config/frame/CDeviceConfigWidget.h"
+#include "playback/CThessorWidget.h"
 #include "CSkin.h"
 #include "FunctionPageId.h"
 #include "core/CAppVersionInfo.h"
@@ -172,9 +173,12 @@ QWidget *CFuncWidgetManager::createWidget(int id)
     case FunctionPage::Monitor1: case FunctionPage::Monitor2: case FunctionPage::Monitor3: case FunctionPage::Monitor4:
     case FunctionPage::PlayBack: case FunctionPage::RecordSettings: case FunctionPage::Log: case FunctionPage::TourConfig: case FunctionPage::SystemConfig:
     case FunctionPage::AlarmInfo: case FunctionPage::AlarmConfig: case FunctionPage::UserManager: case FunctionPage::Backup: case FunctionPage::Decoder:
-    case FunctionPage::Thessor: case FunctionPage::Map:
+    case FunctionPage::Map:
         // The pages of the other subsystems take these places as they are built.
         page = new CPlaceholderPage(id, pageTitle(id));
+        break;
+    case FunctionPage::Thessor:
+        page = new CThessorWidget();
         break;
     default:
         return nullptr;
