@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -15,6 +16,7 @@
 #include "core/CAutoCapture.h"
 #include "core/CGlobalData.h"
 #include "core/CGlobalLogic.h"
+#include "core/CSqlLogManager.h"
 #include "zabrel_client.h"
 #include "zabrel_latestframesink.h"
 
@@ -133,6 +135,23 @@ private slots:
         const QList<WindowEntry> open = CGlobalData::Instance()->openWindows();
         QCOMPARE(open.size(), 1);
         QCOMPARE(open.first().device, int(m_device));
+    }
+
+    void operationLogOfLoginAndLiveVideo()
+    {
+        // The log-in (3, 21) and the live openings wrote their entries into the user's logs.db.
+        QVERIFY(CSqlLogManager::exists());
+        CSqlLogManager *log = CSqlLogManager::Instance();
+        QVERIFY(log->databasePath().endsWith(QLatin1String("/data/users/admin/logs.db")));
+        QVERIFY(log->waitIdle(30000));
+        QCOMPARE(log->logSavingDays(), 30);
+        QSignalSpy rows(log, &CSqlLogManager::queryLogInfoResult);
+        const QDateTime now = QDateTime::currentDateTime();
+        log->queryLogs(128, now.addSecs(-3600), now.addSecs(60), 0, 0, -1, 0);
+        QSet<uint32_t> subTypes;
+        for (const QList<QVariant> &r : std::as_const(rows))
+            subTypes.insert(r.at(0).value<Zabrel_LogInfo>().SubLogType);
+        QVERIFY2(subTypes.contains(1) && subTypes.contains(5), qPrintable(QString::number(rows.size())));
     }
 
     void noWindowNoSnapshot()
