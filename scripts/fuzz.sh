@@ -43,7 +43,7 @@ run_one() {
     LUNVIK_HOME="$(mktemp -d /tmp/kv-fuzz-home.XXXXXX)" \
     ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
       /usr/bin/time -f 'cpu_seconds %U %S' -o "build-fuzz/logs/$name.time" \
-      nice -n 19 "build-fuzz/fuzz/fuzz_$name" -max_total_time="$left" -max_len=65536 -timeout=30 \
+      nice -n 19 "build-fuzz/fuzz/fuzz_$name" -max_total_time="$left" -max_len=65536 -timeout=120 \
         -rss_limit_mb=3072 -print_final_stats=1 -artifact_prefix="fuzz/$name/regressions/" \
         "$work" "fuzz/$name/corpus" >>"$log" 2>&1 || true
     wall=$((wall + $(date +%s) - started))

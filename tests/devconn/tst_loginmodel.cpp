@@ -160,8 +160,10 @@ private slots:
     void logoutRacingALoginNeverLeavesTheDeviceOnline()
     {
         store->put(makeDevice(2, "127.0.1.2"));
+        store->put(makeDevice(3, "127.0.1.3"));
         connection->setOutcome(1, 11);
         connection->setOutcome(2, 21);
+        connection->setOutcome(3, 31);
         std::atomic<int> connectSpin{0};
         connection->onConnect = [&](uint32_t id) {
             if (id != 1)
@@ -175,10 +177,13 @@ private slots:
         auto model = makeModel();
         int stayedOnline = 0;
         for (int round = 0; round < 300; ++round) {
+            // Two fences take turns: the relogin thread may still be finishing the last round's
+            // fence (taking it out of the queues) when this round begins.
+            const uint32_t fenceId = 2 + uint32_t(round % 2);
             store->put(makeDevice(1, "127.0.1.1"));
             state()->setDeviceStatus(1, Idle);
-            state()->setDeviceStatus(2, Idle);
-            Zabrel_DeviceInfo fence = store->get(2);
+            state()->setDeviceStatus(fenceId, Idle);
+            Zabrel_DeviceInfo fence = store->get(fenceId);
             fence.LoginID = 0;
             store->put(fence);
             connectSpin = (round % 10) * 20000;
@@ -191,11 +196,11 @@ private slots:
             model->LogoutDevice(1, 0);
             // The relogin thread takes one device at a time: once the device queued after the
             // log-out is online, any attempt of device 1 has ended.
-            model->enqueueReachable(2);
+            model->enqueueReachable(int32_t(fenceId));
             QDeadlineTimer bound(20000); // a short poll: the rounds are many
-            while (state()->deviceStatus(2) != Online && !bound.hasExpired())
+            while (state()->deviceStatus(fenceId) != Online && !bound.hasExpired())
                 QThread::usleep(100);
-            QCOMPARE(state()->deviceStatus(2), Online);
+            QCOMPARE(state()->deviceStatus(fenceId), Online);
             if (state()->deviceStatus(1) == Online || store->get(1).LoginID != 0)
                 ++stayedOnline;
         }
