@@ -9,6 +9,7 @@
 #include "CLunvikMainWidget.h"
 #include "CPlaceholderPage.h"
 #include "config/frame/CDeviceConfigWidget.h"
+#include "live/CRealPlayWidget.h"
 #include "playback/CThessorWidget.h"
 #include "CSkin.h"
 #include "FunctionPageId.h"
@@ -171,6 +172,8 @@ QWidget *CFuncWidgetManager::createWidget(int id)
         m_pages.insert(id, page);
         return page;
     case FunctionPage::Monitor1: case FunctionPage::Monitor2: case FunctionPage::Monitor3: case FunctionPage::Monitor4:
+        page = new CRealPlayWidget(nullptr, (id - FunctionPage::Monitor1) * 64);
+        break;
     case FunctionPage::PlayBack: case FunctionPage::RecordSettings: case FunctionPage::Log: case FunctionPage::TourConfig: case FunctionPage::SystemConfig:
     case FunctionPage::AlarmInfo: case FunctionPage::AlarmConfig: case FunctionPage::UserManager: case FunctionPage::Backup: case FunctionPage::Decoder:
     case FunctionPage::Map:
@@ -251,7 +254,7 @@ bool CFuncWidgetManager::isLivePageUsed(int index) const
 
 int CFuncWidgetManager::livePageWindowCount(int index) const
 {
-    if (auto *page = qobject_cast<CPlaceholderPage *>(m_pages.value(FunctionPage::Monitor1 + index).data()))
+    if (auto *page = qobject_cast<CRealPlayWidget *>(m_pages.value(FunctionPage::Monitor1 + index).data()))
         return page->windowMode();
     return 0;
 }

@@ -185,8 +185,12 @@ void CLunvikMainWidget::onSelectedFuction(int id)
     }
     sTabInfo &info = m_pages[id];
     m_tabBar->setCurrentIndex(id);
-    if (!info.widget)
+    if (!info.widget) {
         info.widget = pages->createWidget(id);
+        // A live page asks for the record settings page from its record prompt.
+        if (info.widget && info.widget->metaObject()->indexOfSignal("emitGotoFunctionWidget(int)") >= 0)
+            connect(info.widget, SIGNAL(emitGotoFunctionWidget(int)), this, SLOT(onSelectedFuction(int)), Qt::UniqueConnection);
+    }
     if (!m_tabBar->hasTab(id))
         m_tabBar->addTab(info.title, info.icon, true, info.widget, id);
     if (QWidget *page = info.widget) {

@@ -1,0 +1,142 @@
+#include "CVideoFrame.h"
+
+#include <mutex>
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QPainter>
+
+namespace {
+const QEvent::Type kFrameReadyEvent = QEvent::Type(QEvent::User + 41);
+}
+
+// Posts one repaint request at a time to the frame; the frame's destructor detaches it first,
+// so a decoder thread never posts to a frame that is going away.
+struct CVideoFrame::Notifier
+{
+    std::mutex mutex;
+    QObject *target = nullptr;
+    std::atomic<bool> posted {false};
+
+    void frameReady()
+    {
+        if (posted.exchange(true))
+            return; // a repaint is pending already; it will take the newest frame
+        std::lock_guard<std::mutex> lock(mutex);
+        if (target)
+            QCoreApplication::postEvent(target, new QEvent(kFrameReadyEvent));
+    }
+};
+
+CVideoFrame::CVideoFrame(QWidget *surface, int flag)
+    : QFrame(surface)
+    , m_flag(flag)
+    , m_sink(std::make_shared<ZabrelLatestFrameSink>())
+    , m_notifier(std::make_shared<Notifier>())
+{
+    m_notifier->target = this;
+    std::weak_ptr<Notifier> weak = m_notifier;
+    m_sink->setFrameReadyHandler([weak] {
+        if (auto notifier = weak.lock())
+            notifier->frameReady();
+    });
+    m_sink->setFishEyeWidget(this);
+    if (flag == 0)
+        Zabrel_FrameSink_Register(nativeHandle(), m_sink);
+}
+
+CVideoFrame::~CVideoFrame()
+{
+    if (m_flag == 0)
+        Zabrel_FrameSink_Unregister(nativeHandle());
+    std::lock_guard<std::mutex> lock(m_notifier->mutex);
+    m_notifier->target = nullptr;
+}
+
+uint64_t CVideoFrame::droppedFrames() const
+{
+    return m_sink->dropped();
+}
+
+void CVideoFrame::setPlaying(bool playing)
+{
+    m_playing = playing;
+    if (!playing) {
+        m_picture = QImage();
+        ZabrelVideoFrame stale;
+        m_sink->takeFrame(&stale);
+    }
+    update();
+}
+
+void CVideoFrame::setOverlayText(const QString &text)
+{
+    if (m_text == text)
+        return;
+    m_text = text;
+    update();
+}
+
+void CVideoFrame::setBand(const QRect &band)
+{
+    m_band = band;
+    update();
+}
+
+bool CVideoFrame::event(QEvent *event)
+{
+    if (event->type() == kFrameReadyEvent) {
+        m_notifier->posted.store(false);
+        update();
+        return true;
+    }
+    return QFrame::event(event);
+}
+
+void CVideoFrame::takePending()
+{
+    ZabrelVideoFrame frame;
+    if (!m_sink->takeFrame(&frame) || frame.layout != ZabrelPixelLayout::Rgb32 || frame.image.isNull())
+        return;
+    if (!m_playing)
+        return;
+    m_picture = frame.image;
+    ++m_presented;
+}
+
+void CVideoFrame::paintEvent(QPaintEvent *)
+{
+    takePending();
+    QPainter painter(this);
+    if (!m_picture.isNull()) {
+        if (m_picture.size() == size())
+            painter.drawImage(0, 0, m_picture);
+        else
+            painter.drawImage(rect(), m_picture); // until the decoder catches up with a resize
+    }
+    if (!m_text.isEmpty() && m_playing) {
+        QFont font = painter.font();
+        font.setPointSize(qMax(1, width() / 25));
+        font.setWeight(QFont::DemiBold);
+        painter.setFont(font);
+        painter.setPen(Qt::white);
+        painter.drawText(rect(), Qt::AlignCenter, m_text);
+    }
+    if (!m_band.isNull()) {
+        painter.setPen(QPen(Qt::red, 1));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRect(QPoint(qMin(m_band.left(), m_band.right()), qMin(m_band.top(), m_band.bottom())),
+                               QPoint(qMax(m_band.left(), m_band.right()), qMax(m_band.top(), m_band.bottom()))));
+    }
+}
+
+void CVideoFrame::resizeEvent(QResizeEvent *event)
+{
+    QFrame::resizeEvent(event);
+    const qreal ratio = devicePixelRatioF();
+    ZabrelSinkFormat format;
+    format.layout = ZabrelPixelLayout::Rgb32;
+    format.width = qMax(1, int(width() * ratio));
+    format.height = qMax(1, int(height() * ratio));
+    m_sink->setSinkFormat(format);
+}

@@ -1,0 +1,64 @@
+#pragma once
+// The video surface of a cell. Its address is the cell's native window handle: the frame
+// registers a newest-frame sink under it, and the player hands every decoded picture of the
+// window to that sink, already converted and scaled to the frame's size on the decoder thread.
+// The frame paints the newest picture it holds; a picture that arrives while a repaint is
+// still pending replaces the pending one (the sink keeps one frame), so painting never waits
+// for a decoder and never falls behind. Over the picture it draws the cell's own overlays:
+// the centred message and the digital-zoom rectangle. See docs/live-view.md.
+
+#include <atomic>
+#include <memory>
+
+#include <QFrame>
+#include <QImage>
+#include <QRect>
+
+#include "zabrel_framesink.h"
+
+class CVideoFrame : public QFrame
+{
+    Q_OBJECT
+
+public:
+    CVideoFrame(QWidget *surface, int flag);
+    ~CVideoFrame() override;
+
+    uintptr_t nativeHandle() const { return reinterpret_cast<uintptr_t>(this); }
+    int flag() const { return m_flag; }
+
+    // Whether the window shows video; off drops the held picture so the idle look shows.
+    void setPlaying(bool playing);
+    bool hasPicture() const { return !m_picture.isNull(); }
+    QImage picture() const { return m_picture; }
+    uint64_t presentedFrames() const { return m_presented; }
+    uint64_t droppedFrames() const;
+
+    void setOverlayText(const QString &text);
+    // The rubber band of a digital-zoom drag in frame coordinates; a null rectangle removes it.
+    void setBand(const QRect &band);
+    QRect band() const { return m_band; }
+
+signals:
+    void sig_setVRFishType(int type, int mount, int shape);
+    void sig_setVRMountAndShapeType(int mount, int shape);
+    void sig_vrMouseEventType(int event, int x, int y, int value);
+
+protected:
+    bool event(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    struct Notifier;
+    void takePending();
+
+    int m_flag;
+    bool m_playing = false;
+    QImage m_picture;
+    QString m_text;
+    QRect m_band;
+    uint64_t m_presented = 0;
+    std::shared_ptr<ZabrelLatestFrameSink> m_sink;
+    std::shared_ptr<Notifier> m_notifier;
+};

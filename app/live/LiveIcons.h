@@ -1,0 +1,12 @@
+#pragma once
+// Icons of the video cells' buttons: the image of the program's resources when it has one,
+// else a glyph drawn at the button's size.
+
+#include <QIcon>
+
+namespace LiveIcons {
+// name: "record", "unrecord", "snapshot", "audio", "unaudio", "ptz", "color", "close".
+QIcon icon(const QString &name);
+// A checkable button's icon: off image while unchecked, on image while checked.
+QIcon toggleIcon(const QString &offName, const QString &onName);
+} // namespace LiveIcons

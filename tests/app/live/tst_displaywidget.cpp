@@ -1,0 +1,85 @@
+// The display widget against the real library and the device emulator: cells registered as
+// play windows, live video painted into a cell, windows registered as the count grows, stop.
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include "EmulatorProcess.h"
+#include "core/CGlobalLogic.h"
+#include "live/CDisplayWidget.h"
+#include "live/CVideoFrame.h"
+#include "live/CVideoWidget.h"
+#include "live/CVideoWnd.h"
+#include "live/QSubWidget.h"
+
+class TestDisplayWidget : public QObject
+{
+    Q_OBJECT
+
+    EmulatorProcess m_emulator;
+    CGlobalLogic *m_logic = nullptr;
+    long m_device = 0;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(m_emulator.start(1, 4), qPrintable(m_emulator.errorString()));
+        m_logic = CGlobalLogic::Instance();
+        QCOMPARE(m_logic->userLogin(QStringLiteral("admin"), QString(), 0, ""), 1);
+        QSignalSpy online(m_logic, &CGlobalLogic::deviceConnected);
+        QVERIFY(QTest::qWaitFor([&] {
+            m_device = m_logic->addDevice(0, 0, m_emulator.address(0), m_emulator.port(0), QString(),
+                                          QStringLiteral("admin"), QString(), QStringLiteral("Gate"), 0, 4, 2);
+            return m_device != -6;
+        }, 20000));
+        QVERIFY2(m_device > 0, qPrintable(QString::number(m_device)));
+        QTRY_VERIFY_WITH_TIMEOUT(online.size() > 0, 30000);
+    }
+
+    void cleanupTestCase()
+    {
+        CGlobalLogic::UnInstance();
+    }
+
+    void liveVideoInACell()
+    {
+        QWidget page;
+        page.resize(800, 600);
+        auto *display = new CDisplayWidget(&page, 0, 128, 4);
+        display->resize(800, 600);
+        connect(m_logic, &CGlobalLogic::showVideoRsp, display, &CDisplayWidget::onOpenVideo);
+        connect(m_logic, &CGlobalLogic::closeVideoRsp, display, &CDisplayWidget::onCloseVideo);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QCOMPARE(display->registeredCount(), 4);
+
+        CVideoWidget *cell = display->grid()->cellAt(2);
+        const QImage idle = cell->grab().toImage();
+        QCOMPARE(m_logic->startPreview(m_device, 1, 130, 1), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(cell->isPlaying(), 30000);
+        QCOMPARE(display->windowKey(2), makeWndChannelKey(m_device, 1));
+        QVERIFY(display->isChannelShown(m_device, 1));
+        QTRY_VERIFY_WITH_TIMEOUT(cell->videoFrame()->presentedFrames() >= 3, 30000);
+        // The frame arrives at the frame's size, converted on the decoder's thread.
+        QTRY_COMPARE_WITH_TIMEOUT(cell->videoFrame()->picture().size(), cell->videoFrame()->size(), 10000);
+        QVERIFY(cell->grab().toImage() != idle);
+        // Another area's report changes nothing here.
+        display->onOpenVideo(70, 1);
+        QCOMPARE(display->grid()->cellAt(2)->channelKey(), makeWndChannelKey(m_device, 1));
+
+        // More windows register the new ones only.
+        display->setWindowMode(9);
+        QCOMPARE(display->registeredCount(), 9);
+        display->setWindowMode(4);
+        display->setWindowMode(9);
+        QCOMPARE(display->registeredCount(), 9);
+
+        QCOMPARE(m_logic->stopPreviewByWnd(130) >= 0, true);
+        QTRY_VERIFY_WITH_TIMEOUT(!cell->isPlaying(), 30000);
+        QCOMPARE(cell->channelKey(), 0u);
+        QVERIFY(!cell->videoFrame()->hasPicture());
+    }
+};
+
+QTEST_MAIN(TestDisplayWidget)
+#include "tst_displaywidget.moc"

@@ -1,0 +1,302 @@
+// The video grid without the library: layouts, cell reuse, active cell, maximise, the surface
+// layout by aspect, the zoom-region arithmetic and the cells' title bars.
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QSignalSpy>
+#include <QStyleOptionToolButton>
+#include <QTest>
+#include <QToolButton>
+
+#include "live/CDisplayWidget.h"
+#include "live/CMonitorWidget.h"
+#include "live/CToolButtonPainter.h"
+#include "live/CTourViewWidget.h"
+#include "live/CVideoWidget.h"
+#include "live/CVideoWindow.h"
+#include "live/CVideoWnd.h"
+#include "live/QSubWidget.h"
+
+class TestVideoGrid : public QObject
+{
+    Q_OBJECT
+
+    static QRect cellRect(CVideoWnd &grid, int i)
+    {
+        QGridLayout *layout = grid.page()->gridLayout();
+        const int at = layout->indexOf(grid.cellAt(i));
+        int row, column, rowSpan, columnSpan;
+        layout->getItemPosition(at, &row, &column, &rowSpan, &columnSpan);
+        return QRect(column, row, columnSpan, rowSpan);
+    }
+
+private slots:
+    void layouts_data()
+    {
+        QTest::addColumn<int>("n");
+        QTest::addColumn<int>("cell");
+        QTest::addColumn<QRect>("place"); // column, row, column span, row span
+        QTest::newRow("1") << 1 << 0 << QRect(0, 0, 1, 1);
+        QTest::newRow("2: one column") << 2 << 1 << QRect(0, 1, 1, 1);
+        QTest::newRow("3: one column") << 3 << 2 << QRect(0, 2, 1, 1);
+        QTest::newRow("4 last") << 4 << 3 << QRect(1, 1, 1, 1);
+        QTest::newRow("5 big bottom") << 5 << 0 << QRect(0, 1, 4, 1);
+        QTest::newRow("5 top row") << 5 << 4 << QRect(3, 0, 1, 1);
+        QTest::newRow("6 big") << 6 << 0 << QRect(0, 0, 2, 2);
+        QTest::newRow("6 right") << 6 << 2 << QRect(2, 1, 1, 1);
+        QTest::newRow("6 bottom") << 6 << 5 << QRect(2, 2, 1, 1);
+        QTest::newRow("7: 4 rows of 2") << 7 << 6 << QRect(0, 3, 1, 1);
+        QTest::newRow("8 big") << 8 << 0 << QRect(0, 0, 3, 3);
+        QTest::newRow("8 right") << 8 << 3 << QRect(3, 2, 1, 1);
+        QTest::newRow("8 bottom") << 8 << 7 << QRect(3, 3, 1, 1);
+        QTest::newRow("9") << 9 << 8 << QRect(2, 2, 1, 1);
+        QTest::newRow("10: rows of 3") << 10 << 9 << QRect(0, 3, 1, 1);
+        QTest::newRow("13 centre") << 13 << 0 << QRect(1, 1, 2, 2);
+        QTest::newRow("13 top") << 13 << 4 << QRect(3, 0, 1, 1);
+        QTest::newRow("13 middle left") << 13 << 5 << QRect(0, 1, 1, 1);
+        QTest::newRow("13 middle right") << 13 << 8 << QRect(3, 2, 1, 1);
+        QTest::newRow("13 bottom") << 13 << 12 << QRect(3, 3, 1, 1);
+        QTest::newRow("16") << 16 << 15 << QRect(3, 3, 1, 1);
+        QTest::newRow("20 second big") << 20 << 1 << QRect(3, 0, 3, 3);
+        QTest::newRow("20 row 3") << 20 << 2 << QRect(0, 3, 1, 1);
+        QTest::newRow("20 last") << 20 << 19 << QRect(5, 5, 1, 1);
+        QTest::newRow("25") << 25 << 24 << QRect(4, 4, 1, 1);
+        QTest::newRow("36") << 36 << 7 << QRect(1, 1, 1, 1);
+        QTest::newRow("49") << 49 << 48 << QRect(6, 6, 1, 1);
+        QTest::newRow("64") << 64 << 63 << QRect(7, 7, 1, 1);
+    }
+
+    void layouts()
+    {
+        QFETCH(int, n);
+        QFETCH(int, cell);
+        QFETCH(QRect, place);
+        QCOMPARE(CVideoWindow::placement(n, cell), place);
+        CVideoWnd grid;
+        grid.initWindows(0, 64, 6);
+        grid.SetShowWndNum(n);
+        QCOMPARE(cellRect(grid, cell), place);
+        QCOMPARE(grid.pageCellCount(), n);
+    }
+
+    void countsAndReuse()
+    {
+        CVideoWnd grid;
+        grid.initWindows(0, 64, 6);
+        grid.resize(640, 480);
+        grid.show();
+        grid.SetShowWndNum(16);
+        QCOMPARE(grid.cellsMade(), 16);
+        grid.cellAt(10)->setTitleText(QStringLiteral("kept"));
+        grid.SetShowWndNum(4);
+        QVERIFY(!grid.cellAt(10)->isVisible());
+        grid.SetShowWndNum(16);
+        QCOMPARE(grid.cellsMade(), 16);
+        QCOMPARE(grid.cellAt(10)->titleText(), QStringLiteral("kept"));
+        grid.SetShowWndNum(65);
+        grid.SetShowWndNum(-1);
+        QCOMPARE(grid.shownCount(), 16);
+        grid.SetShowWndNum(64);
+        QCOMPARE(grid.cellsMade(), 64);
+        grid.SetShowWndNum(0);
+        for (CVideoWidget *cell : grid.cellMap())
+            QVERIFY(!cell->isVisible());
+    }
+
+    void activeAndNext()
+    {
+        CVideoWnd grid;
+        grid.initWindows(0, 64, 6);
+        grid.SetShowWndNum(4);
+        QSignalSpy active(&grid, &CVideoWnd::activeWnd);
+        QSignalSpy sound(&grid, &CVideoWnd::soundWndChanged);
+        grid.slot_setActiveWnd(grid.getWndByIndex(3));
+        QCOMPARE(active.size(), 1);
+        QCOMPARE(grid.activeIndex(), 3);
+        grid.slot_setActiveWnd(grid.getWndByIndex(3));
+        QCOMPARE(active.size(), 1);
+        grid.ActiveNext();
+        QCOMPARE(grid.activeIndex(), 0); // wraps
+        grid.SetActiveWnd(2);
+        QCOMPARE(grid.activeIndex(), 2);
+        QCOMPARE(active.size(), 2); // SetActiveWnd(index) does not report
+        QCOMPARE(sound.size(), 3);
+        QVERIFY(grid.cellAt(2)->isActive());
+        QVERIFY(!grid.cellAt(0)->isActive());
+        grid.slot_setActiveWnd(reinterpret_cast<void *>(0x1)); // no such cell
+        QCOMPARE(grid.activeIndex(), 2);
+    }
+
+    void maximiseAndBack()
+    {
+        CVideoWnd grid;
+        grid.initWindows(0, 64, 6);
+        grid.resize(800, 600);
+        grid.show();
+        grid.SetShowWndNum(9);
+        QVERIFY(QTest::qWaitForWindowExposed(&grid));
+        void *handle = grid.getWndByIndex(4);
+        const QSize small = grid.cellOf(handle)->size();
+        grid.slot_dbWndClick(handle);
+        QCOMPARE(grid.page()->mode(), int(CVideoWindow::Maximised));
+        QTRY_VERIFY(grid.cellOf(handle)->width() > small.width() * 2);
+        for (int i = 0; i < 9; ++i)
+            QCOMPARE(grid.cellAt(i)->isVisible(), i == 4);
+        grid.ActiveNext(); // nothing while maximised
+        grid.slot_dbWndClick(handle);
+        QCOMPARE(grid.page()->mode(), int(CVideoWindow::Normal));
+        for (int i = 0; i < 9; ++i)
+            QVERIFY(grid.cellAt(i)->isVisible());
+        QTRY_COMPARE(grid.cellOf(handle)->size(), small);
+        // One window: a double click changes no layout.
+        grid.SetShowWndNum(1);
+        grid.slot_dbWndClick(grid.getWndByIndex(0));
+        QCOMPARE(grid.page()->mode(), int(CVideoWindow::Single));
+    }
+
+    void aspectChoices()
+    {
+        CVideoWnd grid;
+        grid.initWindows(0, 64, 6);
+        grid.SetShowWndNum(1);
+        void *h = grid.getWndByIndex(0);
+        grid.onRealResolutionChanged(0, 1920, 1080);
+        grid.slot_OnChangeProtortion(h, 1);
+        QCOMPARE(grid.cellOf(h)->surface()->currentRatio(), 16.0 / 9.0);
+        grid.slot_OnChangeProtortion(h, 2);
+        QCOMPARE(grid.cellOf(h)->surface()->currentRatio(), 4.0 / 3.0);
+        grid.slot_OnChangeProtortion(h, 0);
+        QCOMPARE(grid.cellOf(h)->surface()->currentRatio(), 0.0);
+        grid.onRealResolutionChanged(0, 640, 0); // ignored
+    }
+
+    void surfaceLayout_data()
+    {
+        QTest::addColumn<QSize>("cell");
+        QTest::addColumn<bool>("titleOff");
+        QTest::addColumn<bool>("keep");
+        QTest::addColumn<double>("ratio");
+        QTest::addColumn<QRect>("surface");
+        QTest::newRow("4:3 title shown") << QSize(400, 200) << false << true << 4.0 / 3.0 << QRect(80, 20, 240, 180);
+        QTest::newRow("keep off fills") << QSize(400, 200) << false << false << 4.0 / 3.0 << QRect(0, 20, 400, 180);
+        QTest::newRow("ratio 0 fills") << QSize(400, 200) << true << true << 0.0 << QRect(0, 0, 400, 200);
+        QTest::newRow("tall cell, no title") << QSize(200, 400) << true << true << 4.0 / 3.0 << QRect(0, 125, 200, 150);
+    }
+
+    void surfaceLayout()
+    {
+        QFETCH(QSize, cell);
+        QFETCH(bool, titleOff);
+        QFETCH(bool, keep);
+        QFETCH(double, ratio);
+        QFETCH(QRect, surface);
+        QCOMPARE(QSubWidget::surfaceRect(cell.width(), cell.height(), titleOff, keep, ratio), surface);
+    }
+
+    void zoomRegions()
+    {
+        const QRect whole(QPoint(0, 0), QPoint(8192, 8192));
+        // Right to left selects the same region as left to right.
+        const QRect lr = CDisplayWidget::zoomRegion(QRect(), QPoint(100, 50), QPoint(300, 150), 400, 200);
+        QCOMPARE(CDisplayWidget::zoomRegion(QRect(), QPoint(300, 150), QPoint(100, 50), 400, 200), lr);
+        QCOMPARE(lr, QRect(QPoint(2048, 2048), QPoint(6144, 6144)));
+        // A second zoom narrows inside the first.
+        const QRect inner = CDisplayWidget::zoomRegion(lr, QPoint(0, 0), QPoint(200, 100), 400, 200);
+        QVERIFY(lr.contains(inner));
+        QVERIFY(inner.width() < lr.width());
+        // Smaller than one unit: the whole picture.
+        QCOMPARE(CDisplayWidget::zoomRegion(QRect(QPoint(0, 0), QPoint(1, 1)), QPoint(1, 1), QPoint(5, 5), 400, 200), whole);
+    }
+
+    void regionDrag()
+    {
+        CVideoWnd grid;
+        grid.initWindows(0, 64, 6);
+        grid.resize(400, 300);
+        grid.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grid));
+        CVideoWidget *cell = grid.cellAt(0);
+        cell->setWndStatus(1);
+        cell->setMouseMode(2);
+        QSignalSpy select(&grid, &CVideoWnd::sig_SelectRegion);
+        QSubWidget *s = cell->surface();
+        QTest::mousePress(s, Qt::LeftButton, {}, QPoint(50, 60));
+        QTest::mouseMove(s, QPoint(54, 63));
+        QTest::mouseRelease(s, Qt::LeftButton, {}, QPoint(54, 63));
+        QCOMPARE(select.size(), 0); // too small
+        QTest::mousePress(s, Qt::LeftButton, {}, QPoint(50, 60));
+        QMouseEvent move(QEvent::MouseMove, QPointF(150, 120), QPointF(150, 120), Qt::NoButton, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(s, &move);
+        QTest::mouseRelease(s, Qt::LeftButton, {}, QPoint(150, 120));
+        QCOMPARE(select.size(), 1);
+    }
+
+    void liveCellButtons()
+    {
+        CVideoWnd grid;
+        grid.initWindows(0, 64, 6);
+        grid.SetShowWndNum(4);
+        auto *cell = qobject_cast<CMonitorWidget *>(grid.cellAt(2));
+        QVERIFY(cell);
+        QVERIFY(!cell->titleBar()->isVisibleTo(cell));
+        cell->setWndStatus(1);
+        QVERIFY(cell->titleBar()->isVisibleTo(cell));
+        QSignalSpy buttons(&grid, &CVideoWnd::wndBtnClicked);
+        cell->closeButton()->click();
+        QCOMPARE(grid.activeIndex(), 2); // made active first
+        QCOMPARE(buttons.size(), 1);
+        QCOMPARE(buttons.at(0).at(1).value<Btn_Type_EX>(), BtnStop);
+        cell->audioButton()->click();
+        QVERIFY(cell->soundOn());
+        QVERIFY(!cell->audioButton()->isChecked()); // the page sets the state, the click does not
+        grid.setWndBtnCheck(cell->handle(), BtnRecord, true);
+        grid.setWndBtnCheck(cell->handle(), BtnAudio, true);
+        cell->resetWnd();
+        QVERIFY(cell->recordButton()->isChecked());
+        QVERIFY(!cell->audioButton()->isChecked());
+        cell->showFishEyeTools(true, 2);
+        QCOMPARE(cell->fishModeList()->count(), 4);
+        QCOMPARE(cell->fishModeList()->currentIndex(), 2);
+        cell->setWndStatus(0);
+        QVERIFY(!cell->titleBar()->isVisibleTo(cell));
+    }
+
+    void tourCellCloseOnActiveOnly()
+    {
+        CVideoWnd grid;
+        grid.initWindows(5, 64, 6);
+        grid.SetShowWndNum(4);
+        grid.slot_setActiveWnd(grid.getWndByIndex(1));
+        QVERIFY(grid.cellAt(1)->titleBar()->isVisibleTo(grid.cellAt(1)));
+        grid.slot_setActiveWnd(grid.getWndByIndex(3));
+        QVERIFY(!grid.cellAt(1)->titleBar()->isVisibleTo(grid.cellAt(1)));
+        QVERIFY(qobject_cast<CTourViewWidget *>(grid.cellAt(3)));
+    }
+
+    void toolButtonStates()
+    {
+        QToolButton button;
+        button.setCheckable(true);
+        QStyleOptionToolButton idle;
+        CToolButtonPainter::initStyleOption(&button, &idle);
+        QVERIFY(idle.state & QStyle::State_Raised);
+        QVERIFY(idle.state & QStyle::State_Sunken);
+        QCOMPARE(idle.activeSubControls, QStyle::SC_ToolButton);
+        button.setDown(true);
+        QStyleOptionToolButton down;
+        CToolButtonPainter::initStyleOption(&button, &down);
+        QVERIFY(down.state & QStyle::State_Sunken);
+        QVERIFY(down.state & QStyle::State_AutoRaise);
+        QVERIFY(!(down.state & QStyle::State_Raised));
+        button.setDown(false);
+        button.setChecked(true);
+        QStyleOptionToolButton checked;
+        CToolButtonPainter::initStyleOption(&button, &checked);
+        QVERIFY(checked.state & QStyle::State_On);
+        QVERIFY(checked.state & QStyle::State_Selected);
+        QVERIFY(checked.state & QStyle::State_Sunken);
+    }
+};
+
+QTEST_MAIN(TestVideoGrid)
+#include "tst_videogrid.moc"
