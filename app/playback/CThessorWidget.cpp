@@ -16,6 +16,7 @@
 #include "core/CMainIni.h"
 #include "playback/CThessorDiskSetWidget.h"
 #include "playback/CThessorStatusThread.h"
+#include "playback/CThessorTimeSetWidget.h"
 #include "playback/ThessorRunStatus.h"
 #include "shell/CSkin.h"
 
@@ -49,6 +50,8 @@ CThessorWidget::CThessorWidget(QWidget *parent)
     m_tabs->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     m_diskSet = new CThessorDiskSetWidget(this);
     m_tabs->addTab(m_diskSet, tr("Disk Set"));
+    m_timeSet = new CThessorTimeSetWidget(this);
+    m_tabs->addTab(m_timeSet, tr("Time Set"));
 
     auto *group = new QGroupBox(this);
     group->setObjectName(QStringLiteral("ThessorWidgetGroup"));
@@ -140,6 +143,7 @@ void CThessorWidget::onSetWidgetEnableAndVisible(bool running)
 {
     m_tabs->setEnabled(!running);
     m_diskSet->setEnabled(!running);
+    m_timeSet->setEnabled(!running);
 }
 
 void CThessorWidget::onSetRecordStatus(int record, int run)

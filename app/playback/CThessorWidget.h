@@ -9,6 +9,7 @@
 
 class CThessorDiskSetWidget;
 class CThessorStatusThread;
+class CThessorTimeSetWidget;
 class QLabel;
 class QTabWidget;
 class QToolButton;
@@ -43,6 +44,7 @@ private:
 
     QTabWidget *m_tabs = nullptr;
     CThessorDiskSetWidget *m_diskSet = nullptr;
+    CThessorTimeSetWidget *m_timeSet = nullptr;
     QLabel *m_recordLabel = nullptr;
     QLabel *m_runLabel = nullptr;
     QToolButton *m_runButton = nullptr;

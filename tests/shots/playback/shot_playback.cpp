@@ -1,12 +1,16 @@
-// Screenshots of the record-plan page: the run state (the record-plan program not started) and
-// the "Disk Set" tab with the machine's record disks and the stored storage options.
+// Screenshots of the record-plan page: the run state (the record-plan program not started), the
+// "Disk Set" tab with the machine's record disks and the "Time Set" tab with a painted week.
 
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QSettings>
+#include <QTabWidget>
+
+#include <cstring>
 
 #include "ShellTestKit.h"
+#include "core/CGlobalLogic.h"
 #include "core/CMainIni.h"
 #include "playback/CThessorWidget.h"
 #include "shell/CSkin.h"
@@ -33,14 +37,40 @@ int main(int argc, char *argv[])
     qApp->setStyleSheet(CSkin::styleSheet());
     QSettings(CMainIni::appIniPath(), QSettings::IniFormat).setValue(QStringLiteral("Thessor/RunStatus"), 0);
 
+    // One record-plan channel with a week of all three kinds of period.
+    CGlobalLogic *logic = CGlobalLogic::Instance();
+    if (logic->userLogin(QStringLiteral("admin"), QString(), 0, "") != 1) {
+        qWarning("login failed");
+        return 1;
+    }
+    ThessorDeviceInfo slot;
+    std::memset(&slot, 0, sizeof slot);
+    slot.ID = 1;
+    slot.DeviceID = 1;
+    slot.Port = 34567;
+    std::strcpy(slot.Name, "Gate");
+    std::strcpy(slot.Address, "127.0.0.1");
+    std::strcpy(slot.UserName, "admin");
+    std::strcpy(slot.ChannelName, "CAM1");
+    logic->addThessorDevice(slot);
+    ThessorTimeInfo week;
+    std::memset(&week, 0, sizeof week);
+    week.DeviceID = 1;
+    for (int d = 0; d < 7; ++d) {
+        week.Days[d].Periods[0] = {ThessorRecordType_Normal, 8 * 3600, 18 * 3600};
+        week.Days[d].Periods[1] = {ThessorRecordType_Motion, 0, (6 + d) * 3600};
+        week.Days[d].Periods[2] = {ThessorRecordType_Alarm | ThessorRecordType_Motion, 20 * 3600, 86399};
+    }
+    logic->addThessorTime(&week);
+
     CThessorWidget page;
     page.resize(1000, 600);
     page.show();
     settle(800);
-    const QString path = out + QStringLiteral("/playback_thessor_disks.png");
-    if (!page.grab().save(path)) {
-        qWarning("cannot write %s", qPrintable(path));
-        return 1;
-    }
-    return 0;
+    bool ok = page.grab().save(out + QStringLiteral("/playback_thessor_disks.png"));
+
+    page.tabs()->setCurrentIndex(1);
+    settle(500);
+    ok = page.grab().save(out + QStringLiteral("/playback_thessor_week.png")) && ok;
+    return ok ? 0 : 1;
 }
