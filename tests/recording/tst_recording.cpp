@@ -9,6 +9,7 @@
 #include "CDecodeChannelManager.h"
 #include "CDeviceRuntimeState.h"
 #include "CLogicMdl.h"
+#include "CLoginDeviceMdl.h"
 #include "CMonitorHandle.h"
 #include "CMonitorMdl.h"
 #include "CRealSession.h"
@@ -203,6 +204,12 @@ private slots:
         }, 20000));
         QVERIFY2(m_device > 0, qPrintable(QString::number(m_device)));
         QTRY_VERIFY_WITH_TIMEOUT(CDeviceRuntimeState::instance()->deviceStatus(uint32_t(m_device)) == Online, 30000);
+        // The sweep of the loader pass queues every device once more: a log-out before it ends
+        // is undone by its log-in.
+        CLoginDeviceMdl *logins = CClientCenter::instance()->existingLogicMdl()->loginDeviceMdl();
+        QVERIFY(logins);
+        QTRY_VERIFY_WITH_TIMEOUT(count(3, 21) >= 1, 30000); // the loader pass, which starts the sweep
+        QTRY_VERIFY_WITH_TIMEOUT(!logins->sweeping() && logins->queues().empty(), 30000);
         // The open logs the device in afresh, so that the session finds the device's log-in.
         LogicMessage logout;
         logout.setCode(LOT_Request_LoginNotice);
