@@ -18,6 +18,7 @@
 #include "CStorageManager.h"
 #include "CWndInfo.h"
 #include "EmulatorProcess.h"
+#include "PreviewWindow.h"
 #include "RecordClock.h"
 #include "Trevel.h"
 #include "zabrel_client.h"
@@ -67,19 +68,9 @@ void setFreeMB(uint64_t mb)
     g_freeMB = mb;
 }
 
-struct Window
+struct Window : PreviewWindow
 {
-    int32_t number;
-    uintptr_t handle;
-    std::shared_ptr<ZabrelLatestFrameSink> sink;
-    explicit Window(int32_t n)
-        : number(n), handle(0x7000 + uintptr_t(n)),
-          sink(std::make_shared<ZabrelLatestFrameSink>(ZabrelSinkFormat {ZabrelPixelLayout::Yuv420Planes, 0, 0}))
-    {
-        Zabrel_FrameSink_Register(handle, sink);
-        Zabrel_Client_CreatePlayWindow(n, handle, 0);
-    }
-    ~Window() { Zabrel_FrameSink_Unregister(handle); }
+    explicit Window(int32_t n) : PreviewWindow(n, 0x7000) {}
 };
 
 QList<RecordFileRow> indexedFiles(int32_t deviceId, int32_t channel)
