@@ -68,6 +68,11 @@ CPTZButtons::CPTZButtons(QWidget *parent)
 {
     setObjectName(QStringLiteral("PtzButtons"));
     setFixedSize(94, 91);
+    // The skin may restyle the sectors through the same names.
+    setStyleSheet(QStringLiteral("CCommandButton#PtzButtons{border:0px;background:rgb(78,90,108);}"
+                                 "CCommandButton#PtzButtons:hover{background:rgb(96,112,134);}"
+                                 "CCommandButton#PtzButtons:pressed{background:rgb(40,120,200);}"
+                                 "CCommandButton#PtzCentre{border:0px;background:rgb(52,60,72);}"));
     const QList<QPoint> outer = ring(kOuter), inner = ring(kInner);
     // Directions clockwise from up (ring index 0, 2, 4, ...) with their codes.
     const int codes[8] = {0, 6, 3, 7, 1, 5, 2, 4};
@@ -85,6 +90,7 @@ CPTZButtons::CPTZButtons(QWidget *parent)
         m_sectors.append(button);
     }
     auto *centre = new CCommandButton(this);
+    centre->setObjectName(QStringLiteral("PtzCentre"));
     centre->setFixedSize(94, 91);
     centre->setMask(QRegion(QPolygon(inner.toVector())));
     centre->setEnabled(false);

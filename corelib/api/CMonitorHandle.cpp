@@ -10,6 +10,7 @@
 #include "CAlarmLinkProcess.h"
 #include "CAppThread.h"
 #include "CClientCenter.h"
+#include "CConfigureHandle.h"
 #include "CDataCenter.h"
 #include "CDecodeChannelManager.h"
 #include "CDevCtrlHandle.h"
@@ -98,6 +99,8 @@ void CMonitorHandle::StartPreview(int32_t deviceId, int32_t channel, int32_t win
         wnd->countOpen();
     }
     CAppThread::post(msg);
+    // The device's channel names and fish-eye capability follow every open, event (4, 6).
+    CConfigureHandle::instance()->GetChannelName(deviceId, nullptr);
 }
 
 void CMonitorHandle::StopPreviewByWnd(int32_t window, int32_t keep)

@@ -13,9 +13,8 @@
 #include <QThread>
 #include <QWaitCondition>
 
-#include "KovalinExport.h"
 
-class KOVALIN_API CWriteLogThread : public QThread
+class CWriteLogThread : public QThread
 {
     Q_OBJECT
 public:

@@ -4,7 +4,6 @@
 
 #include <QString>
 
-#include "KovalinExport.h"
 #include "LogicMessage.h"
 
-KOVALIN_API QString playbackErrorText(const LogicMessage &msg);
+QString playbackErrorText(const LogicMessage &msg);

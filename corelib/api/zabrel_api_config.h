@@ -88,10 +88,10 @@ KOVALIN_API int32_t Zabrel_Client_StartDeviceBatchUpgrade(const char *path, int3
                                                           const int32_t *deviceIds, int32_t count);
 KOVALIN_API int32_t Zabrel_Client_GetAlarmArmConfig(int32_t, int32_t, int32_t, int32_t);
 KOVALIN_API int32_t Zabrel_Client_SetAlarmArmConfig(int32_t, int32_t, int32_t, int32_t);
-}
-
 // The device log of the device of that name: subCode 0 a new search (log type, time span in
 // seconds since 1970), 1 the previous page, 2 the next page. Returns 0; nothing is sent for a
 // name no device has.
 KOVALIN_API int32_t Zabrel_Client_QueryDeviceLogInfo(QString deviceName, int32_t logType, int32_t subCode,
                                                      int32_t last, int64_t begin, int64_t end);
+}
+

@@ -54,7 +54,9 @@ KOVALIN_API int32_t Zabrel_Client_OpenSound(int32_t window);
 KOVALIN_API int32_t Zabrel_Client_CloseSound(int32_t window);
 KOVALIN_API int32_t Zabrel_Client_isSounding(int32_t window);
 // Snapshot as a 24-bit BMP: into fileName, or (null or empty) into the capture folder named
-// after the current time. Event (3, 2) with the file name.
+// after the current time. By window, event (3, 2) with the file name follows only a snapshot
+// whose name the library chose: a caller that names the file hears nothing more. By channel,
+// event (3, 2) follows either way and carries the caller's tag. Non-zero when asked.
 KOVALIN_API uint8_t Zabrel_Client_CaptureByWnd(int32_t window, int32_t unused, const char *fileName);
 KOVALIN_API uint8_t Zabrel_Client_CaptureByChannel(int32_t deviceId, int32_t channel, int32_t unused,
                                                    const char *fileName, int32_t tag);

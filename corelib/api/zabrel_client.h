@@ -23,8 +23,3 @@
 #include "zabrel_api_alarms.h"
 #include "zabrel_api_config.h"
 #include "zabrel_api_localrecord.h"
-
-extern "C" {
-// Version of the core library, for diagnostics.
-KOVALIN_API const char *Zabrel_Client_GetLibraryVersion();
-}

@@ -6,9 +6,8 @@
 
 #include <QDateTime>
 
-#include "KovalinExport.h"
 
-class KOVALIN_API RecordClock
+class RecordClock
 {
 public:
     using Source = std::function<QDateTime()>;

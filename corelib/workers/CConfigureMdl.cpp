@@ -581,9 +581,9 @@ void CConfigureMdl::HandleLoginReply(const RoutedMessage &loginReply)
 
 int32_t CConfigureMdl::HandleGetChannelName(const RoutedMessage &msg)
 {
+    // Without a buffer (the request that follows an open of live video) the names are not
+    // read, but the fish-eye capability is still reported.
     uint8_t *buffer = bufferOf(msg);
-    if (!buffer)
-        return 0;
     const uint32_t deviceId = deviceOf(msg);
     CDeviceConfigSession *session = getSession(deviceId);
     if (!session)
@@ -592,7 +592,7 @@ int32_t CConfigureMdl::HandleGetChannelName(const RoutedMessage &msg)
     if (!deviceRecord(deviceId, device))
         return 0;
     int32_t result = 0;
-    if (device.Vendor != kVendorWithoutNames) {
+    if (buffer && device.Vendor != kVendorWithoutNames) {
         result = session->GetChannelName(buffer);
         RoutedMessage names = note(LOT_Notify_ChannelNames, deviceId);
         names.msg.w[word(1)] = result;

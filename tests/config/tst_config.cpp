@@ -392,8 +392,11 @@ private slots:
             Zabrel_FrameSink_Register(0x6203, sink);
             Zabrel_Client_CreatePlayWindow(window, 0x6203, 0);
             const int opened = rec.count(3, 0, dev);
+            const int capabilities = rec.count(4, 6, dev);
             Zabrel_Client_StartPreview(dev, window, 0, 1, 0);
             next(3, 0, dev, opened);
+            // An open asks for the channel names, which bring the fish-eye capability.
+            QCOMPARE(next(4, 6, dev, capabilities).v3, 1);
         }
         const int count = ptzOf(0)[3];
         // A command that no family takes, and windows without live video, send nothing.

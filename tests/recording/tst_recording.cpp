@@ -18,6 +18,7 @@
 #include "CStorageManager.h"
 #include "CWndInfo.h"
 #include "EmulatorProcess.h"
+#include "PreviewWindow.h"
 #include "RecordClock.h"
 #include "Trevel.h"
 #include "zabrel_client.h"
@@ -67,19 +68,9 @@ void setFreeMB(uint64_t mb)
     g_freeMB = mb;
 }
 
-struct Window
+struct Window : PreviewWindow
 {
-    int32_t number;
-    uintptr_t handle;
-    std::shared_ptr<ZabrelLatestFrameSink> sink;
-    explicit Window(int32_t n)
-        : number(n), handle(0x7000 + uintptr_t(n)),
-          sink(std::make_shared<ZabrelLatestFrameSink>(ZabrelSinkFormat {ZabrelPixelLayout::Yuv420Planes, 0, 0}))
-    {
-        Zabrel_FrameSink_Register(handle, sink);
-        Zabrel_Client_CreatePlayWindow(n, handle, 0);
-    }
-    ~Window() { Zabrel_FrameSink_Unregister(handle); }
+    explicit Window(int32_t n) : PreviewWindow(n, 0x7000) {}
 };
 
 QList<RecordFileRow> indexedFiles(int32_t deviceId, int32_t channel)
@@ -501,6 +492,32 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(m_window->sink->delivered() >= shown + 5, 20000);
         QCOMPARE(Zabrel_Client_isRecording(0), 0);
         QVERIFY(!manualFlag(0));
+    }
+
+    // Stop-all ends the channel's recording and indexes its file; a raw file becomes an AVI.
+    void stopAllAndConversionToAvi()
+    {
+        const QString folder = base("stopall") + QStringLiteral("/1");
+        CMonitorHandle::instance()->StartRecord(m_device, 0, 0, base("stopall").toUtf8());
+        QTRY_VERIFY_WITH_TIMEOUT(Zabrel_Client_isRecording(0) == 1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(filesIn(folder).size(), 1, 20000);
+        const QString path = folder + QLatin1Char('/') + filesIn(folder).first();
+        QTRY_VERIFY_WITH_TIMEOUT(sizeOf(path) > 16 * 1024, 30000);
+        QCOMPARE(Zabrel_Client_StopAllRecord(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(Zabrel_Client_isRecording(0), 0, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(indexed(m_device, 0, path), 20000);
+
+        const QString rawFolder = base("toavi") + QStringLiteral("/1");
+        QCOMPARE(Zabrel_Client_StartManualRecord(0, 0, base("toavi").toUtf8().constData()), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(filesIn(rawFolder).size(), 1, 20000);
+        const QString raw = rawFolder + QLatin1Char('/') + filesIn(rawFolder).first();
+        QTRY_VERIFY_WITH_TIMEOUT(sizeOf(raw) > 64 * 1024, 30000);
+        QCOMPARE(Zabrel_Client_StopManualRecord(0), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(indexed(m_device, 0, raw), 20000);
+        const QString avi = base("converted.avi");
+        QCOMPARE(Zabrel_Client_ChangedRecordFormatFromH264ToAVI(raw, avi), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(probeVideo(avi).value(1).toInt() > 5, 30000);
+        QCOMPARE(probeVideo(avi).value(0), QStringLiteral("h264"));
     }
 
     // ---- colour, fluency, sound ----

@@ -12,6 +12,7 @@
 #include "CStorageManager.h"
 #include "CWndInfo.h"
 #include "EmulatorProcess.h"
+#include "PreviewWindow.h"
 #include "RecordClock.h"
 #include "zabrel_client.h"
 
@@ -50,18 +51,9 @@ void setNow(const QDateTime &t)
     g_now = t;
 }
 
-struct Window
+struct Window : PreviewWindow
 {
-    uintptr_t handle;
-    std::shared_ptr<ZabrelLatestFrameSink> sink;
-    explicit Window(int32_t n)
-        : handle(0x7100 + uintptr_t(n)),
-          sink(std::make_shared<ZabrelLatestFrameSink>(ZabrelSinkFormat {ZabrelPixelLayout::Yuv420Planes, 0, 0}))
-    {
-        Zabrel_FrameSink_Register(handle, sink);
-        Zabrel_Client_CreatePlayWindow(n, handle, 0);
-    }
-    ~Window() { Zabrel_FrameSink_Unregister(handle); }
+    explicit Window(int32_t n) : PreviewWindow(n, 0x7100) {}
 };
 
 struct Shown

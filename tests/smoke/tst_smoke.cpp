@@ -10,7 +10,7 @@ class tst_smoke : public QObject
 private slots:
     void librariesExportTheirEntryPoints()
     {
-        QVERIFY(Zabrel_Client_GetLibraryVersion() != nullptr);
+        QCOMPARE(Zabrel_Client_CheckBrimvale(nullptr), -1);
         QCOMPARE(TernCloudClient_Init(nullptr, 15010, 5000), -100);
         QVERIFY(!qgetenv("LUNVIK_HOME").isEmpty());
     }

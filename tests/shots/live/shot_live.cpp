@@ -1,0 +1,131 @@
+// Screenshots of the live view against the real library and the device emulator: the live
+// page 4 x 4 with 16 channels playing, 64 cells, a maximised cell with the zoom band, and the
+// PTZ panel.
+
+#include <QApplication>
+#include <QDeadlineTimer>
+
+#include "EmulatorProcess.h"
+#include "ShellTestKit.h"
+#include "core/CGlobalLogic.h"
+#include "core/CMainIni.h"
+#include "devices/CModelManager.h"
+#include "live/CDisplayWidget.h"
+#include "live/CPtzCtrlPanel.h"
+#include "live/CRealPlayWidget.h"
+#include "live/CVideoFrame.h"
+#include "live/CVideoWidget.h"
+#include "live/CVideoWnd.h"
+#include "shell/CSkin.h"
+
+namespace {
+QString g_out;
+bool g_ok = true;
+
+void save(const QPixmap &picture, const QString &name)
+{
+    const QString path = g_out + QLatin1Char('/') + name;
+    if (picture.isNull() || !picture.save(path)) {
+        qWarning("cannot write %s", qPrintable(path));
+        g_ok = false;
+    }
+}
+
+void settle(int ms = 300)
+{
+    QDeadlineTimer t(ms);
+    while (!t.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+// Waits until the first n cells show pictures (or the time is up).
+void waitForVideo(CVideoWnd *grid, int n, int ms = 30000)
+{
+    for (QDeadlineTimer t(ms); !t.hasExpired();) {
+        int playing = 0;
+        for (int i = 0; i < n; ++i)
+            playing += grid->cellAt(i) && grid->cellAt(i)->videoFrame()->hasPicture();
+        if (playing == n)
+            return;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    qWarning("not every cell shows video");
+}
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Lunvik"));
+    g_out = qEnvironmentVariable("KV_SHOT_DIR");
+    if (!ShellTestKit::installBuiltSkins()) {
+        qWarning("no built skins");
+        return 1;
+    }
+    EmulatorProcess emulator;
+    if (!emulator.start(1, 16)) {
+        qWarning("%s", qPrintable(emulator.errorString()));
+        return 1;
+    }
+    CMainIni::setTheme(QStringLiteral("default"));
+    CSkin::load();
+    qApp->setStyleSheet(CSkin::styleSheet());
+    CModelManager::Instance();
+    CGlobalLogic *logic = CGlobalLogic::Instance();
+    if (logic->userLogin(QStringLiteral("admin"), QString(), 0, "") != 1) {
+        qWarning("log-in failed");
+        return 1;
+    }
+    long device = -6;
+    for (QDeadlineTimer t(20000); device == -6 && !t.hasExpired(); settle(100))
+        device = logic->addDevice(0, 0, emulator.address(0), emulator.port(0), QString(), QStringLiteral("admin"),
+                                  QString(), QStringLiteral("Lobby"), 0, 16, 2);
+    if (device <= 0) {
+        qWarning("cannot add the device: %ld", device);
+        return 1;
+    }
+    logic->loadLocalDevices();
+
+    CRealPlayWidget page(nullptr, 0);
+    page.setGeometry(60, 40, 1200, 800);
+    page.show();
+    settle();
+    page.setWindowMode(16);
+    page.setCurrentWindow(0);
+    page.onPlayDevice(device, 1);
+    CVideoWnd *grid = page.displayWidget()->grid();
+    waitForVideo(grid, 16);
+    for (int i = 0; i < 16; ++i)
+        grid->setWndText(grid->getWndByIndex(i), QStringLiteral("Lobby - CH%1").arg(i + 1));
+    settle(800);
+    save(page.grab(), QStringLiteral("live-4x4.png"));
+
+    page.setWindowMode(64);
+    settle(1500);
+    save(page.grab(), QStringLiteral("live-64.png"));
+
+    page.setWindowMode(16);
+    settle(500);
+    void *handle = grid->getWndByIndex(5);
+    grid->slot_dbWndClick(handle);
+    settle(1500);
+    CVideoWidget *cell = grid->cellOf(handle);
+    cell->setMouseMode(2);
+    cell->videoFrame()->setBand(QRect(QPoint(cell->width() / 4, cell->height() / 4), QPoint(cell->width() * 3 / 5, cell->height() * 3 / 5)));
+    settle(500);
+    save(page.grab(), QStringLiteral("live-maximised-zoom.png"));
+    grid->slot_dbWndClick(handle);
+
+    CPtzCtrlPanel *ptz = grid->ptzPanel();
+    ptz->show();
+    settle(500);
+    save(ptz->grab(), QStringLiteral("live-ptz.png"));
+    ptz->hide();
+
+    logic->stopDevicePreview(device);
+    settle(300);
+    CModelManager::Instance()->stopThread();
+    CGlobalLogic::UnInstance();
+    CModelManager::UnInstance();
+    return g_ok ? 0 : 1;
+}
