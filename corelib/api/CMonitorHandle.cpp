@@ -5,6 +5,8 @@
 #include <QThread>
 #include <QMutexLocker>
 
+#include <vector>
+
 #include "CAlarmLinkProcess.h"
 #include "CAppThread.h"
 #include "CClientCenter.h"
@@ -129,6 +131,12 @@ void CMonitorHandle::StopPreview(int32_t deviceId, int32_t channel)
     {
         QMutexLocker lock(&center->windowLock());
         shown = center->findLivePreviewWnd(deviceId, channel) != nullptr;
+        if (shown) {
+            std::lock_guard<std::mutex> pending(m_cameraCloseLock);
+            for (CWndInfo *wnd = center->firstPreviewWnd(); wnd; wnd = center->nextPreviewWnd())
+                if (showsChannel(wnd, deviceId, channel))
+                    m_cameraClosesPending.emplace(std::make_pair(deviceId, channel), ShownWindow{wnd->Index(), wnd->OpenCount()});
+        }
     }
     if (!shown)
         return;
@@ -343,38 +351,49 @@ void CMonitorHandle::onClosed(const LogicMessage &req, bool byCamera)
 {
     const int32_t deviceId = req.w[10];
     const int32_t channel = req.w[4];
+    CClientCenter *center = CClientCenter::instance();
+    if (byCamera) {
+        // The windows of the request, whether or not the channel is open again by now (in
+        // another window, or in one of these, whose open count then tells it apart).
+        std::vector<ShownWindow> shown;
+        {
+            std::lock_guard<std::mutex> pending(m_cameraCloseLock);
+            const auto range = m_cameraClosesPending.equal_range(std::make_pair(deviceId, channel));
+            for (auto it = range.first; it != range.second; ++it)
+                shown.push_back(it->second);
+            m_cameraClosesPending.erase(range.first, range.second);
+        }
+        std::vector<int32_t> windows;
+        {
+            QMutexLocker lock(&center->windowLock());
+            for (const ShownWindow &s : shown) {
+                CWndInfo *wnd = center->wndByIndex(s.window);
+                if (showsChannel(wnd, deviceId, channel) && wnd->OpenCount() == s.openCount) {
+                    windows.push_back(s.window);
+                    wnd->reset();
+                }
+            }
+        }
+        for (int32_t window : windows) {
+            center->notifyClient(3, 1, deviceId, channel, window, 0, 0, 0);
+            center->notifyClient(2, 1, deviceId, channel, window, 0, 0, 0);
+        }
+        return;
+    }
     CDeviceRuntimeState::ChannelState state;
     if (CDeviceRuntimeState::instance()->channelState(uint32_t(deviceId), channel, &state) && state.open != 0)
         return;
-    CClientCenter *center = CClientCenter::instance();
-    if (!byCamera) {
-        const int32_t window = req.w[5];
-        {
-            QMutexLocker lock(&center->windowLock());
-            CWndInfo *wnd = center->wndByIndex(window);
-            // A window opened again since the close keeps its new record (its keep-playing
-            // state above all), however late this reply comes.
-            if (showsChannel(wnd, deviceId, channel) && int32_t(wnd->OpenCount()) == req.w[kOpenCountWord])
-                wnd->reset();
-        }
-        center->notifyClient(2, 1, deviceId, channel, window, 0, 0, 0);
-        center->notifyClient(3, 1, deviceId, channel, window, 0, 0, 0);
-        return;
-    }
-    std::vector<int32_t> windows;
+    const int32_t window = req.w[5];
     {
         QMutexLocker lock(&center->windowLock());
-        for (CWndInfo *wnd = center->firstPreviewWnd(); wnd; wnd = center->nextPreviewWnd()) {
-            if (showsChannel(wnd, deviceId, channel)) {
-                windows.push_back(wnd->Index());
-                wnd->reset();
-            }
-        }
+        CWndInfo *wnd = center->wndByIndex(window);
+        // A window opened again since the close keeps its new record (its keep-playing
+        // state above all), however late this reply comes.
+        if (showsChannel(wnd, deviceId, channel) && int32_t(wnd->OpenCount()) == req.w[kOpenCountWord])
+            wnd->reset();
     }
-    for (int32_t window : windows) {
-        center->notifyClient(3, 1, deviceId, channel, window, 0, 0, 0);
-        center->notifyClient(2, 1, deviceId, channel, window, 0, 0, 0);
-    }
+    center->notifyClient(2, 1, deviceId, channel, window, 0, 0, 0);
+    center->notifyClient(3, 1, deviceId, channel, window, 0, 0, 0);
 }
 
 void CMonitorHandle::onReply(const LogicMessage &req, const LogicMessage &reply)

@@ -7,6 +7,7 @@
 #include <QString>
 #include <condition_variable>
 #include <cstdint>
+#include <map>
 #include <mutex>
 #include <set>
 
@@ -105,4 +106,15 @@ private:
     std::mutex m_removalLock;
     std::condition_variable m_removalAnswered;
     std::multiset<std::pair<int32_t, int32_t>> m_removalsPending;
+
+    // Windows that showed a channel when its close by camera was asked, with their open counts
+    // then, by device and channel: the answer resets those windows only, so a window that
+    // shows the channel again since the request keeps it, and the old ones never stay playing.
+    struct ShownWindow
+    {
+        int32_t window;
+        uint32_t openCount;
+    };
+    std::mutex m_cameraCloseLock;
+    std::multimap<std::pair<int32_t, int32_t>, ShownWindow> m_cameraClosesPending;
 };
