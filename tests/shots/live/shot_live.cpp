@@ -7,6 +7,7 @@
 
 #include "EmulatorProcess.h"
 #include "ShellTestKit.h"
+#include "ShotKit.h"
 #include "core/CGlobalLogic.h"
 #include "core/CMainIni.h"
 #include "devices/CModelManager.h"
@@ -19,24 +20,8 @@
 #include "shell/CSkin.h"
 
 namespace {
-QString g_out;
-bool g_ok = true;
-
-void save(const QPixmap &picture, const QString &name)
-{
-    const QString path = g_out + QLatin1Char('/') + name;
-    if (picture.isNull() || !picture.save(path)) {
-        qWarning("cannot write %s", qPrintable(path));
-        g_ok = false;
-    }
-}
-
-void settle(int ms = 300)
-{
-    QDeadlineTimer t(ms);
-    while (!t.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-}
+using ShotKit::save;
+using ShotKit::settle;
 
 // Waits until the first n cells show pictures (or the time is up).
 void waitForVideo(CVideoWnd *grid, int n, int ms = 30000)
@@ -57,7 +42,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Lunvik"));
-    g_out = qEnvironmentVariable("KV_SHOT_DIR");
+    ShotKit::out = qEnvironmentVariable("KV_SHOT_DIR");
     if (!ShellTestKit::installBuiltSkins()) {
         qWarning("no built skins");
         return 1;
@@ -127,5 +112,5 @@ int main(int argc, char *argv[])
     CModelManager::Instance()->stopThread();
     CGlobalLogic::UnInstance();
     CModelManager::UnInstance();
-    return g_ok ? 0 : 1;
+    return ShotKit::ok ? 0 : 1;
 }

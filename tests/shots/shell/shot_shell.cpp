@@ -13,6 +13,7 @@
 
 #include "EmulatorProcess.h"
 #include "ShellTestKit.h"
+#include "ShotKit.h"
 #include "core/CGlobalLogic.h"
 #include "core/CMainIni.h"
 #include "devices/CModelManager.h"
@@ -27,24 +28,8 @@
 #include "shell/FunctionPageId.h"
 
 namespace {
-QString g_out;
-bool g_ok = true;
-
-void save(const QPixmap &picture, const QString &name)
-{
-    const QString path = g_out + QLatin1Char('/') + name;
-    if (picture.isNull() || !picture.save(path)) {
-        qWarning("cannot write %s", qPrintable(path));
-        g_ok = false;
-    }
-}
-
-void settle(int ms = 300)
-{
-    QDeadlineTimer t(ms);
-    while (!t.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-}
+using ShotKit::save;
+using ShotKit::settle;
 
 void applySkin(const QString &theme)
 {
@@ -72,7 +57,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Lunvik"));
-    g_out = qEnvironmentVariable("KV_SHOT_DIR");
+    ShotKit::out = qEnvironmentVariable("KV_SHOT_DIR");
     if (!ShellTestKit::installBuiltSkins()) {
         qWarning("no built skins");
         return 1;
@@ -167,7 +152,7 @@ int main(int argc, char *argv[])
         QCoreApplication::removeTranslator(&chinese);
     } else {
         qWarning("no simplified-Chinese translation");
-        g_ok = false;
+        ShotKit::ok = false;
     }
 
     delete main;
@@ -177,5 +162,5 @@ int main(int argc, char *argv[])
     CModelManager::UnInstance();
     if (online < 4)
         qWarning("only %d of 4 devices came online", online);
-    return g_ok ? 0 : 1;
+    return ShotKit::ok ? 0 : 1;
 }

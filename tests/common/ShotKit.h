@@ -1,0 +1,31 @@
+#pragma once
+// Shared by the screenshot programs: the folder the pictures go to (KV_SHOT_DIR), saving one
+// picture, and letting the event loop run for a while so that windows finish painting.
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QEventLoop>
+#include <QPixmap>
+#include <QString>
+
+namespace ShotKit {
+
+inline QString out;      // set from KV_SHOT_DIR by the program's main()
+inline bool ok = true;   // false once a picture could not be written
+
+inline void save(const QPixmap &picture, const QString &name)
+{
+    const QString path = out + QLatin1Char('/') + name;
+    if (picture.isNull() || !picture.save(path)) {
+        qWarning("cannot write %s", qPrintable(path));
+        ok = false;
+    }
+}
+
+inline void settle(int ms = 300)
+{
+    QDeadlineTimer t(ms);
+    while (!t.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+} // namespace ShotKit
