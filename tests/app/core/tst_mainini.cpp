@@ -21,16 +21,15 @@ class TestMainIni : public QObject
     static void writeFile(const QString &path, const QByteArray &text)
     {
         QDir().mkpath(path.left(path.lastIndexOf(QLatin1Char('/'))));
-        const QDateTime before = QFileInfo(path).lastModified();
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(text);
         QVERIFY(file.flush());
-        // The settings files are cached by size and modification time. A file rewritten with
-        // the same size within one tick of the file system's clock would look unchanged, so
-        // the rewrite is given a later time.
-        if (before.isValid() && QFileInfo(path).lastModified() <= before)
-            QVERIFY(file.setFileTime(before.addSecs(1), QFileDevice::FileModificationTime));
+        // The settings files are cached by size and modification time. A file rewritten (or
+        // removed and made again) with the same size within one tick of the file system's clock
+        // would look unchanged, so every write gets a modification time of its own.
+        static int writes = 0;
+        QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(++writes), QFileDevice::FileModificationTime));
     }
 
     static QByteArray readFile(const QString &path)
