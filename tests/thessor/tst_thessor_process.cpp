@@ -3,6 +3,7 @@
 // Thessor/RunStatus in config.ini. Runs the real program over the real library and the device
 // emulator.
 #include <QProcess>
+#include <QStorageInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -43,6 +44,22 @@ QByteArray procFile(qint64 pid, const char *name)
 
 void fill(char *field, size_t size, const char *text) { std::strncpy(field, text, size - 1); }
 
+// The program records only where its disk has the reserve plus a gigabyte free. The temporary
+// folder of a small build machine may not have that much, a memory file system usually has, so
+// the record disk goes wherever there is most room.
+QString roomiestTemporaryBase()
+{
+    QString best = QDir::tempPath();
+    qint64 most = QStorageInfo(best).bytesAvailable();
+    const QString memory = QStringLiteral("/dev/shm");
+    const QStorageInfo info(memory);
+    if (info.isValid() && info.isReady() && QFileInfo(memory).isWritable() && info.bytesAvailable() > most)
+        best = memory;
+    return best;
+}
+
+constexpr qint64 kRecordRoomBytes = (1024 + 16) * qint64(1048576);   // a gigabyte above a reserve of 0
+
 } // namespace
 
 class TestThessorProcess : public QObject
@@ -66,12 +83,13 @@ private:
     void stopAndExpectZero(QProcess &p);
 
     EmulatorProcess m_emulator;
-    QTemporaryDir m_disk;
+    QTemporaryDir m_disk{roomiestTemporaryBase() + QStringLiteral("/tst_thessor_disk-XXXXXX")};
     qint64 m_detached = 0;
 };
 
 void TestThessorProcess::initTestCase()
 {
+    QVERIFY2(m_disk.isValid(), qPrintable(m_disk.errorString()));
     QVERIFY2(m_emulator.start(1, 1), qPrintable(m_emulator.errorString()));
     EventRecorder events;
     wipeLibrary();
@@ -113,7 +131,7 @@ void TestThessorProcess::initTestCase()
 
     CIniFile user(userFolder("recorder") + QStringLiteral("/config.ini"));
     user.setValue(QStringLiteral("Thessor/DiskNo"), m_disk.path() + QLatin1Char('/'));
-    user.setValue(QStringLiteral("Thessor/DiskReserveSpace"), 1);
+    user.setValue(QStringLiteral("Thessor/DiskReserveSpace"), 0);
     user.sync();
 }
 
@@ -262,6 +280,10 @@ void TestThessorProcess::storedLoginWithoutArguments()
 
 void TestThessorProcess::recordPlanRecordsWithOnlyThessor()
 {
+    const qint64 room = QStorageInfo(m_disk.path()).bytesAvailable();
+    if (room < kRecordRoomBytes)
+        QSKIP(qPrintable(QStringLiteral("%1 has %2 MB free; the program records only above 1 GB")
+                             .arg(m_disk.path()).arg(room / 1048576)));
     auto p = start({QStringLiteral("recorder")}, QByteArray(kSecret) + '\n');
     QTRY_COMPARE_WITH_TIMEOUT(runStatus(), 5, 60000);
     const QString records = m_disk.path() + QStringLiteral("/Records");
