@@ -161,6 +161,8 @@ const G kGroups[] = {
     {72, 2732, G::FillWhole, CHREC(Obrin_GetPlateCheckAlarmConfigInfo, Obrin_SavePlateCheckAlarmConfigInfo)},
     {73, 2584, G::FillWhole, CHREC(Obrin_GetBlurCheckAlarmConfigInfo, Obrin_SaveBlurCheckAlarmConfigInfo)},
     {74, 2592, G::FillWhole, CHREC(Obrin_GetFaceCheckAlarmConfigInfo, Obrin_SaveFaceCheckAlarmConfigInfo)},
+    {DeviceConfig_Lighting, 516, G::FillWhole, REC(Obrin_GetLightingConfig, Obrin_SaveLightingConfig)},
+    {DeviceConfig_LightingSensors, 168, G::FillWhole, GET_ONLY(Obrin_GetLightingSensorInfo)},
 };
 
 #undef NET

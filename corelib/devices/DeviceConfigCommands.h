@@ -1,5 +1,5 @@
 #pragma once
-// The settings groups of a device (DeviceConfigCommand 0-74): each group's record size, how a
+// The settings groups of a device (DeviceConfigCommand 0-74, 308 and 309): each group's record size, how a
 // read fills the caller's buffer, and the configuration library calls that read and save it.
 // This is the one table of record sizes; the pages and the configuration model both use it.
 
@@ -16,6 +16,8 @@ enum DeviceConfigCommandValue : int32_t {
     DeviceConfig_DeviceSearch = 65,
     DeviceConfig_CommandCount = 75,
     DeviceConfig_RawWrite = 93,
+    DeviceConfig_Lighting = 308,        // a lighting controller's settings
+    DeviceConfig_LightingSensors = 309, // its sensors (read only)
 };
 
 // The capability record (command 0).

@@ -397,7 +397,7 @@ int32_t CConfigureMdl::HandleSetConfig(const RoutedMessage &msg)
     const int32_t size = deviceConfigRecordSize(command);
     if (command == DeviceConfig_RawWrite) {
         result = session->rawWrite(buffer, length, channel);
-    } else if (command < 2 || command > DeviceConfig_RawWrite || size == 0) {
+    } else if (command < 2 || (command > DeviceConfig_RawWrite && command != DeviceConfig_Lighting) || size == 0) {
         result = kNotSupported;
     } else if (length < size) {
         // A save reads the group's whole record: a shorter buffer is refused, nothing is sent.

@@ -15,6 +15,7 @@
 #include "EmuServer.h"
 #include "EmuSession.h"
 #include "EmuDisks.h"
+#include "EmuLighting.h"
 #include "ObrinRecords.h"
 #include "ObrinTransferRecord.h"
 
@@ -297,6 +298,17 @@ int32_t EmuDevice::getConfig(int32_t command, int32_t channel, uint32_t maxLengt
         out.resize(std::min<size_t>(out.size(), maxLength));
         return CARROW_OK;
     }
+    if (command == kLightingSensors) {
+        auto settings = m_config.find({kLightingSettings, -1});
+        out = lightingSensors(settings != m_config.end() ? settings->second : defaultLightingSettings(), clock());
+        out.resize(std::min<size_t>(out.size(), maxLength));
+        return CARROW_OK;
+    }
+    if (command == kLightingSettings) {
+        out = defaultLightingSettings();
+        out.resize(std::min<size_t>(out.size(), maxLength));
+        return CARROW_OK;
+    }
     if (command == kTransferRecord) {
         exportConfigFile(out);
         out.resize(std::min<size_t>(out.size(), maxLength));
@@ -332,6 +344,8 @@ int32_t EmuDevice::setConfig(int32_t command, int32_t channel, const uint8_t *da
     }
     if (command == kTransferRecord)
         return importConfigFile(data, length);
+    if (command == kLightingSensors)
+        return CARROW_ERR_INVALID_PARAM; // read only
     return storeConfig(command, channel, data, length);
 }
 

@@ -100,6 +100,8 @@ public:
 private:
     static constexpr int32_t kDiskRecord = 1004;
     static constexpr int32_t kTransferRecord = 1032;
+    static constexpr int32_t kLightingSettings = 1040;
+    static constexpr int32_t kLightingSensors = 1041;
 
     void onAccept();
     void exportConfigFile(std::vector<uint8_t> &out) const;

@@ -155,6 +155,9 @@ int32_t Obrin_SaveImportConfigInfo(void *record, long device) { return saveRecor
 int32_t Obrin_GetDecorderChannelState(void *record, long device) { return getRecord(obrin::DecoderState, record, -1, device); }
 int32_t Obrin_GetChannelModeConfigInfo(void *record, long device) { return getRecord(obrin::ChannelMode, record, -1, device); }
 int32_t Obrin_SaveChannelModeConfigInfo(void *record, long device) { return saveRecord(obrin::ChannelMode, record, -1, device); }
+int32_t Obrin_GetLightingConfig(void *record, long device) { return getRecord(obrin::Lighting, record, -1, device); }
+int32_t Obrin_SaveLightingConfig(void *record, long device) { return saveRecord(obrin::Lighting, record, -1, device); }
+int32_t Obrin_GetLightingSensorInfo(void *record, long device) { return getRecord(obrin::LightingSensors, record, -1, device); }
 int32_t Obrin_GetChannelName(void *record, long device) { return getRecord(obrin::ChannelName, record, -1, device); }
 int32_t Obrin_SearchWifiDevices(void *record, long device) { return getRecord(obrin::WifiSearch, record, -1, device); }
 int32_t Obrin_GetEncodeConfigInfo(void *record, int32_t channel, long device) { return getRecord(obrin::Encode, record, channel, device); }

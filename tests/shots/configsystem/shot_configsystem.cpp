@@ -1,6 +1,7 @@
 // Screenshots of the device system pages against the real library and the emulator: the disk
 // page with the emulated recorder's disks and its partition dialog, the exception events page,
-// the maintenance page, and the panel while the maintenance page's firmware upgrade runs.
+// the maintenance page, the lighting controller page with its channel dialog, and the panel
+// while the maintenance page's firmware upgrade runs.
 
 #include <QApplication>
 #include <QComboBox>
@@ -19,10 +20,15 @@
 #include "ShotKit.h"
 #include "config/frame/AbnormalAlarmRecord.h"
 #include "config/frame/AutoMaintainRecord.h"
+#include "config/frame/CBallastChannelSetWidget.h"
+#include "config/frame/CBallastConfigWidget.h"
+#include "config/frame/CBallastSetWidget.h"
 #include "config/frame/CDeviceConfigPanel.h"
 #include "config/frame/CDeviceConfigWidget.h"
 #include "config/frame/CDiskConfig.h"
 #include "config/frame/CDiskPartitionWidget.h"
+#include "config/frame/CExceptionHandling.h"
+#include "config/frame/CLightControlDialog.h"
 #include "config/frame/COtherToolFunctionConfig.h"
 #include "core/CGlobalLogic.h"
 #include "devices/CModelManager.h"
@@ -143,6 +149,7 @@ int main(int argc, char *argv[])
 
     if (!openPage(frame, 22))
         qWarning("the exception page got no record");
+    qobject_cast<CExceptionHandling *>(frame->page(22))->eventList()->setCurrentIndex(1);
     ShotKit::settle();
     ShotKit::save(host.grab(), QStringLiteral("config-exception.png"));
 
@@ -150,6 +157,27 @@ int main(int argc, char *argv[])
         qWarning("the maintenance page got no record");
     ShotKit::settle();
     ShotKit::save(host.grab(), QStringLiteral("config-maintenance.png"));
+
+    // The lighting controller page of the same device, once its sensors have been read.
+    {
+        CBallastConfigWidget lighting;
+        lighting.setGeometry(20, 20, 1100, 720);
+        lighting.show();
+        lighting.onBindDeviceChannel(device, 0);
+        if (!waitFor([&] { return lighting.page()->sensors().temperature1 != Zabrel_EBMSensorInfo::kNotConnected; },
+                     30000))
+            qWarning("no sensor reading");
+        ShotKit::settle();
+        ShotKit::save(lighting.grab(), QStringLiteral("config-lighting.png"));
+        CLightControlDialog *dialog = lighting.page()->channelWidget(3)->dialog();
+        dialog->setFallbackName(QStringLiteral("4Control bus"));
+        dialog->setControllerTime(QDateTime::currentDateTime());
+        dialog->initLightSet(lighting.page()->settings().channels[3]);
+        dialog->show();
+        ShotKit::settle();
+        ShotKit::save(dialog->grab(), QStringLiteral("config-lighting-dialog.png"));
+        dialog->hide();
+    }
 
     // A local upgrade: the picture is taken while the device installs it.
     QTemporaryDir dir;

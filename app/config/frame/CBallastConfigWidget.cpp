@@ -1,0 +1,73 @@
+#include "CBallastConfigWidget.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QPainter>
+
+#include "CBallastSetWidget.h"
+#include "core/CGlobalLogic.h"
+#include "devices/CDeviceTreeWidget.h"
+
+CBallastConfigWidget::CBallastConfigWidget(QWidget *parent) : CDropWidget(parent)
+{
+    setObjectName(QStringLiteral("MainWidget_BallastConfigWidget"));
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(20, 10, 20, 10);
+    layout->setSpacing(10);
+    m_tree = new CDeviceTreeWidget(this, 8);
+    m_tree->setFixedWidth(180);
+    m_tree->setMinimumHeight(200);
+    m_tree->setMaximumHeight(600);
+    m_tree->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    m_tree->setStyleSheet(QStringLiteral("background-color: rgba(0,0,0,0);color:rgb(255,255,255);"));
+    layout->addWidget(m_tree);
+    m_page = new CBallastSetWidget(this);
+    m_page->setObjectName(QStringLiteral("BallastSet"));
+    m_page->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    layout->addWidget(m_page);
+    connect(m_tree, &CDeviceTreeWidget::channelClicked, this, &CBallastConfigWidget::onBindDeviceChannel);
+    connect(this, &CBallastConfigWidget::deviceChanged, m_page, &CBallastSetWidget::deviceChanged);
+    connect(this, &CBallastConfigWidget::updateBallastThreadStatus, m_page, &CBallastSetWidget::updateBallastStatusThread);
+}
+
+void CBallastConfigWidget::onBindDeviceChannel(long device, int channel)
+{
+    if (device != m_device || channel != m_channel) {
+        m_device = device;
+        m_channel = channel;
+        if (channel != -1) {
+            // Only the maker's own devices are polled before their settings arrive.
+            Zabrel_DeviceInfo info;
+            Zabrel_DeviceInfo::init(&info);
+            if (CGlobalLogic::Instance()->getDeviceInfo(device, &info) < 1
+                || !(info.Vendor == 0 || info.Vendor == 8 || info.Vendor == 9))
+                emit updateBallastThreadStatus(false);
+        }
+    }
+    emit deviceChanged(device, channel);
+}
+
+bool CBallastConfigWidget::event(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::Paint: {
+        QPainter p(this);
+        p.setBrush(QColor(50, 68, 65));
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+        break;
+    }
+    case QEvent::Hide:
+        emit updateBallastThreadStatus(false);
+        break;
+    default:
+        break;
+    }
+    return CDropWidget::event(event);
+}
+
+void CBallastConfigWidget::showEvent(QShowEvent *event)
+{
+    if (m_device > 0)
+        emit updateBallastThreadStatus(true);
+    CDropWidget::showEvent(event);
+}
