@@ -309,8 +309,12 @@ private slots:
     void liveTourRunsTheStoredToursAndBlocksRemoval()
     {
         removeAllTours();
-        Zabrel_ProjectInfo one = tourRecord(QStringLiteral("One"), 20, 9, m_device);
+        // Stays of a second (the shortest the library keeps a tour on screen).
+        Zabrel_ProjectInfo one = tourRecord(QStringLiteral("One"), 1, 9, m_device);
         QCOMPARE(m_logic->appendTourProject(&one), 1);
+        Zabrel_ProjectInfo two = tourRecord(QStringLiteral("Two"), 1, 4, m_device);
+        two.Tour.Wnd[0].Channel = 1;
+        QCOMPARE(m_logic->appendTourProject(&two), 1);
         CRealPlayWidget live(nullptr, 0);
         live.resize(900, 600);
         live.show();
@@ -320,12 +324,15 @@ private slots:
         // The first tour is shown as the tour starts: its window count and its channel.
         QTRY_COMPARE_WITH_TIMEOUT(live.windowMode(), 9, 20000);
         QTRY_VERIFY_WITH_TIMEOUT(live.displayWidget()->grid()->cellAt(0)->isPlaying(), 30000);
+        // The walk goes on to the second tour and comes back to the first.
+        QTRY_COMPARE_WITH_TIMEOUT(live.windowMode(), 4, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(live.windowMode(), 9, 30000);
 
         clearToast();
-        const int id = m_page->tileIds().first();
-        m_page->tile(id)->closeButton()->click();
+        const QList<int> ids = m_page->tileIds();
+        m_page->tile(ids.first())->closeButton()->click();
         QCOMPARE(toast(), QStringLiteral("please stop tour first"));
-        QCOMPARE(m_page->tileIds(), QList<int>{id});
+        QCOMPARE(m_page->tileIds(), ids);
 
         live.onTriggerFunction(2);
         QVERIFY(!m_logic->isTouring());
