@@ -13,6 +13,9 @@
 #include "live/CDisplayWidget.h"
 #include "live/LiveTypes.h"
 #include "playback/CPlaybackRecordTime.h"
+#include "playback/CPlaybackSearchDevice.h"
+#include "playback/CPlaybackSearchLocal.h"
+#include "playback/CPlaybackToolBtnPanel.h"
 #include "playback/PlaybackPageRules.h"
 #include "shell/CSkin.h"
 #include "shell/FancyMessageBox.h"
@@ -50,8 +53,10 @@ void CPlaybackWidget::buildLayout()
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(QStringLiteral("TabSearchRecord"));
     m_tabs->tabBar()->setUsesScrollButtons(false);
-    m_tabs->addTab(new QWidget(m_tabs), tr("Device"));
-    m_tabs->addTab(new QWidget(m_tabs), tr("Local"));
+    m_searchDevice = new CPlaybackSearchDevice(m_tabs);
+    m_searchLocal = new CPlaybackSearchLocal(m_tabs);
+    m_tabs->addTab(m_searchDevice, tr("Device"));
+    m_tabs->addTab(m_searchLocal, tr("Local"));
     m_tabs->setFixedWidth(220);
     m_tabs->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
 
@@ -64,7 +69,7 @@ void CPlaybackWidget::buildLayout()
     m_slider->setRange(0, 1000);
     m_slider->installEventFilter(this);
 
-    m_controlPanel = new QWidget(this);
+    m_controlPanel = new CPlaybackToolBtnPanel(this);
     m_controlPanel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     m_controlPanel->setFixedHeight(52);
 
@@ -108,6 +113,48 @@ void CPlaybackWidget::buildLayout()
     connect(m_recordTime, &CPlaybackRecordTime::currentItemChanged, this, &CPlaybackWidget::onActiveWnd);
     connect(m_tabs, &QTabWidget::currentChanged, this, &CPlaybackWidget::onToggleSearchPannelSource);
     connect(this, &CPlaybackWidget::emitclosePlayWnd, m_display, &CDisplayWidget::onCloseVideo);
+    connectSearchForms();
+    connectControlPanel();
+}
+
+void CPlaybackWidget::connectSearchForms()
+{
+    for (CPlaybackSearchForm *form : {static_cast<CPlaybackSearchForm *>(m_searchDevice),
+                                      static_cast<CPlaybackSearchForm *>(m_searchLocal)}) {
+        connect(form, &CPlaybackSearchForm::preSearchRecord, this, &CPlaybackWidget::onSearchRecord_CloseAllPlayBack);
+        connect(form, &CPlaybackSearchForm::noticeHasSelectedChannels, m_recordToggle, &QToolButton::setChecked);
+        connect(m_controlPanel, &CPlaybackToolBtnPanel::emitChangeRecordPanelType, form,
+                &CPlaybackSearchForm::onChangeRecordPannelType);
+    }
+    connect(m_searchDevice, &CPlaybackSearchDevice::recordTypeSearch, m_recordTime,
+            &CPlaybackRecordTime::onRecordTypeSearch);
+    connect(m_searchLocal, &CPlaybackSearchLocal::queryRecord, this, &CPlaybackWidget::onQueryLocalRecord);
+    connect(m_searchDevice, &CPlaybackSearchDevice::queryRecord, this, &CPlaybackWidget::onQueryDeviceRecord);
+}
+
+void CPlaybackWidget::connectControlPanel()
+{
+    CPlaybackToolBtnPanel *panel = m_controlPanel;
+    connect(m_display, &CDisplayWidget::setWndModeNum, panel, &CPlaybackToolBtnPanel::onSetWndModeNum);
+    connect(this, &CPlaybackWidget::playbackSlowedSpeed, panel, &CPlaybackToolBtnPanel::onSlowedSpeed);
+    connect(this, &CPlaybackWidget::playbackFastedSpeed, panel, &CPlaybackToolBtnPanel::onFastedSpeed);
+    connect(this, &CPlaybackWidget::emitChangedStopedStyle, panel, &CPlaybackToolBtnPanel::emitChangedStopedStyle);
+    connect(this, &CPlaybackWidget::emitChangedPausedStyle, panel, &CPlaybackToolBtnPanel::emitChangedPausedStyle);
+    CGlobalLogic *facade = logic();
+    connect(facade, &CGlobalLogic::playbackSlowedSpeed, panel, &CPlaybackToolBtnPanel::onSlowedSpeed);
+    connect(facade, &CGlobalLogic::playbackFastedSpeed, panel, &CPlaybackToolBtnPanel::onFastedSpeed);
+    connect(facade, &CGlobalLogic::emitChangedStopedStyle, panel, &CPlaybackToolBtnPanel::emitChangedStopedStyle);
+    connect(facade, &CGlobalLogic::emitChangedPausedStyle, panel, &CPlaybackToolBtnPanel::emitChangedPausedStyle);
+    connect(panel, &CPlaybackToolBtnPanel::playOrPause, this, &CPlaybackWidget::onPlayOrPause);
+    connect(panel, &CPlaybackToolBtnPanel::stop, this, &CPlaybackWidget::onStopBtnClicked);
+    connect(panel, &CPlaybackToolBtnPanel::nextFrame, this, &CPlaybackWidget::onNextFrame);
+    connect(panel, &CPlaybackToolBtnPanel::preFrame, this, &CPlaybackWidget::onPreFrame);
+    connect(panel, &CPlaybackToolBtnPanel::slow, this, &CPlaybackWidget::onSlowBtnClicked);
+    connect(panel, &CPlaybackToolBtnPanel::fast, this, &CPlaybackWidget::onFastBtnClicked);
+    connect(panel, &CPlaybackToolBtnPanel::emitChangeRecordPanelType, this, &CPlaybackWidget::onToggleRecordPanelType);
+    connect(panel, &CPlaybackToolBtnPanel::changeWindowMode, m_display, &CDisplayWidget::changeWindowMode);
+    connect(panel, &CPlaybackToolBtnPanel::changeSynPlayState, m_recordTime, &CPlaybackRecordTime::onSynPlayStateChanged);
+    connect(panel, &CPlaybackToolBtnPanel::emitMaximizeWindow, m_display, &CDisplayWidget::onShowFullScreen);
 }
 
 void CPlaybackWidget::connectLibrary()

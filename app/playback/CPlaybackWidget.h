@@ -14,6 +14,9 @@
 class CDisplayWidget;
 class CPlaybackRecordBase;
 class CPlaybackRecordTime;
+class CPlaybackSearchDevice;
+class CPlaybackSearchLocal;
+class CPlaybackToolBtnPanel;
 class QSlider;
 class QTabWidget;
 class QToolButton;
@@ -39,6 +42,9 @@ public:
     CPlaybackRecordBase *currentRecordView() const { return m_view; }
     QSlider *positionSlider() const { return m_slider; }
     QTabWidget *searchTabs() const { return m_tabs; }
+    CPlaybackToolBtnPanel *controlPanel() const { return m_controlPanel; }
+    CPlaybackSearchDevice *deviceSearch() const { return m_searchDevice; }
+    CPlaybackSearchLocal *localSearch() const { return m_searchLocal; }
     QToolButton *recordPanelToggle() const { return m_recordToggle; }
     QToolButton *searchPanelToggle() const { return m_searchToggle; }
 
@@ -85,6 +91,8 @@ protected:
 private:
     void buildLayout();
     void connectLibrary();
+    void connectSearchForms();
+    void connectControlPanel();
     int currentRow() const { return m_current - kWindowBase; }
     // The name of the first device file in records whose channel a cell shows already; empty
     // when none (the checking ends at the first local file).
@@ -93,7 +101,9 @@ private:
     QTabWidget *m_tabs = nullptr;
     CDisplayWidget *m_display = nullptr;
     QSlider *m_slider = nullptr;
-    QWidget *m_controlPanel = nullptr;
+    CPlaybackToolBtnPanel *m_controlPanel = nullptr;
+    CPlaybackSearchDevice *m_searchDevice = nullptr;
+    CPlaybackSearchLocal *m_searchLocal = nullptr;
     CPlaybackRecordBase *m_recordList = nullptr;
     CPlaybackRecordTime *m_recordTime = nullptr;
     CPlaybackRecordBase *m_view = nullptr;

@@ -4,7 +4,11 @@
 // that plays already, stopping, and a file the library downloaded played as a local file, paused and stepped one frame.
 
 #include <QElapsedTimer>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTimeEdit>
 #include <QSignalSpy>
+#include <QStandardItem>
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
@@ -18,7 +22,10 @@
 #include "live/CVideoFrame.h"
 #include "live/CVideoWidget.h"
 #include "live/CVideoWnd.h"
+#include "devices/DeviceTreeRoles.h"
 #include "playback/CPlaybackRecordTime.h"
+#include "playback/CPlaybackSearchDevice.h"
+#include "playback/CPlaybackToolBtnPanel.h"
 #include "playback/CPlaybackWidget.h"
 #include "playback/CTimePanel.h"
 #include "playback/CTimePanelItem.h"
@@ -76,12 +83,17 @@ class TestPlaybackPage : public QObject
         return double(lastTime - firstTime) * 1000.0 / double(lastWall - firstWall);
     }
 
+    // A device search of the first channels through the "Device" form, as the operator does it.
     void searchChannels(int channels)
     {
-        m_page->onSearchRecord_CloseAllPlayBack();
-        for (int c = 0; c < channels; ++c)
-            m_page->onQueryDeviceRecord(m_device, c, QDateTime(kDay, QTime(8, 0)), QDateTime(kDay, QTime(11, 59, 59)),
-                                        0, 1);
+        QStandardItem *item = CModelManager::Instance()->findDeviceItem(PlaybackTree, m_device);
+        QVERIFY(item);
+        for (int i = 0; i < item->rowCount(); ++i)
+            item->child(i)->setCheckState(i < channels ? Qt::Checked : Qt::Unchecked);
+        CPlaybackSearchDevice *form = m_page->deviceSearch();
+        form->beginEdit()->setDateTime(QDateTime(kDay, QTime(8, 0)));
+        form->endEdit()->setDateTime(QDateTime(kDay, QTime(11, 59, 59)));
+        form->searchButton()->click();
     }
 
 private slots:
@@ -102,6 +114,8 @@ private slots:
         }, 20000));
         QVERIFY2(m_device > 0, qPrintable(QString::number(m_device)));
         QTRY_VERIFY_WITH_TIMEOUT(online.size() > 0, 30000);
+        m_logic->loadLocalDevices();
+        QTRY_VERIFY_WITH_TIMEOUT(CModelManager::Instance()->findDeviceItem(PlaybackTree, m_device), 20000);
         m_page = new CPlaybackWidget();
         m_page->resize(1280, 800);
         m_page->show();
@@ -135,10 +149,13 @@ private slots:
 
     void deviceSearchShowsColouredBarsPerChannel()
     {
-        m_page->onToggleRecordPanelType(1);
-        m_page->recordPanelToggle()->setChecked(true);
-        QVERIFY(m_page->recordTimeView()->isVisible());
+        m_page->controlPanel()->playModeCombo()->setCurrentIndex(1); // Time
+        QCOMPARE(m_page->currentRecordView(), static_cast<CPlaybackRecordBase *>(m_page->recordTimeView()));
+        QCOMPARE(m_page->deviceSearch()->mode(), 1);
         searchChannels(2);
+        // The search opens the record panel, which shows the time bars.
+        QVERIFY(m_page->recordPanelToggle()->isChecked());
+        QVERIFY(m_page->recordTimeView()->isVisible());
         QTRY_VERIFY_WITH_TIMEOUT(m_page->recordTimeView()->rows().lastRow() == 1 &&
                                      panel()->item(0)->segments().size() == 4 &&
                                      panel()->item(1)->segments().size() == 4, 30000);
@@ -158,7 +175,8 @@ private slots:
 
     void clickOnABarPlaysEveryRowWithSyncPlay()
     {
-        m_page->recordTimeView()->onSynPlayStateChanged(2);
+        m_page->controlPanel()->syncCheckBox()->setChecked(true);
+        QVERIFY(m_page->recordTimeView()->syncPlay());
         const QDateTime t(kDay, QTime(9, 30));
         emit panel()->currentTimeChanged(1, t);
         QTRY_VERIFY_WITH_TIMEOUT(cell(0)->isPlaying() && cell(1)->isPlaying(), 30000);
@@ -175,7 +193,7 @@ private slots:
 
     void pauseAndResume()
     {
-        m_page->recordTimeView()->onSynPlayStateChanged(0);
+        m_page->controlPanel()->syncCheckBox()->setChecked(false);
         m_page->onActiveWnd(0);
         QCOMPARE(m_page->currentWindow(), 256);
         QCOMPARE(m_logic->getPlaybackStatus(256), 1);
@@ -202,11 +220,13 @@ private slots:
         const double normal = playRate(256, 3);
         QVERIFY2(normal > 0.5 && normal < 1.6, qPrintable(QString::number(normal)));
         QSignalSpy speed(m_logic, &CGlobalLogic::playbackFastedSpeed);
+        QToolButton *fastButton = m_page->controlPanel()->button(CPlaybackToolBtnPanel::Fast);
         for (int i = 0; i < 3; ++i) {
-            m_page->onFastBtnClicked();
+            fastButton->click();
             QTRY_VERIFY_WITH_TIMEOUT(speed.size() == i + 1, 20000);
         }
         QCOMPARE(speed.last().at(0).toInt(), 8192);
+        QCOMPARE(fastButton->toolTip(), QStringLiteral("Fast X8"));
         m_page->onFastBtnClicked(); // beyond 8x: refused
         const double fast = playRate(256, 3);
         QVERIFY2(fast > 4.0 * normal && fast < 12.0 * normal,
@@ -225,7 +245,7 @@ private slots:
 
     void fileModePlaysInTheCurrentWindowAndSeeks()
     {
-        m_page->onToggleRecordPanelType(0);
+        m_page->controlPanel()->playModeCombo()->setCurrentIndex(0);
         m_page->onActiveWnd(0);
         QList<Zabrel_RecordInfo> files = m_page->recordTimeView()->rows().records(0);
         QVERIFY(!files.isEmpty());
@@ -253,7 +273,7 @@ private slots:
                                      positions.last().at(1).toLongLong() <= 600, 30000);
 
         // Stop acts through the current record view: the time bars stop the current window.
-        m_page->onToggleRecordPanelType(1);
+        m_page->controlPanel()->playModeCombo()->setCurrentIndex(1);
         m_page->onStopBtnClicked();
         QTRY_VERIFY_WITH_TIMEOUT(!cell(0)->isPlaying(), 30000);
     }
