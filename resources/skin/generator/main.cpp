@@ -1,5 +1,6 @@
 // kvskingen: draws every picture of one skin from the colours of its skin.xml.
 // Usage: kvskingen <skin.xml> <skin folder to fill>
+//        kvskingen --program-images <folder>   (the main program's own resource pictures)
 
 #include <QDir>
 #include <QFile>
@@ -9,7 +10,9 @@
 #include <QXmlStreamReader>
 #include <cstdio>
 
+#include "FishEyeArt.h"
 #include "GifWriter.h"
+#include "ProgramImages.h"
 #include "SkinArt.h"
 
 namespace {
@@ -187,6 +190,16 @@ public:
         save(QStringLiteral("icon/AddTourPlan.png"), SkinArt::glyphImage(Glyph::Plus, 24, 24, m_c.text, 0.1));
     }
 
+    void fishEyeImages()
+    {
+        for (const QString &name : FishEyeArt::names()) {
+            save(QStringLiteral("icons/Fennow/VR_%1_Normal.png").arg(name),
+                 FishEyeArt::image(name, 20, false, QColor(225, 225, 225), m_c.accent));
+            save(QStringLiteral("icons/Fennow/VR_%1_Select.png").arg(name),
+                 FishEyeArt::image(name, 20, true, QColor(225, 225, 225), m_c.accent.lighter(130)));
+        }
+    }
+
     void animations()
     {
         save(QStringLiteral("image/Loading.png"), SkinArt::spinnerFrame(124, 0, 12, m_c.accent));
@@ -244,6 +257,17 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    if (argc == 3 && qstrcmp(argv[1], "--program-images") == 0) {
+        const QDir folder(QString::fromLocal8Bit(argv[2]));
+        QDir().mkpath(folder.path());
+        for (const auto &image : ProgramImages::all()) {
+            if (!image.second.save(folder.filePath(image.first), "PNG")) {
+                std::fprintf(stderr, "kvskingen: cannot write %s\n", qPrintable(folder.filePath(image.first)));
+                return 1;
+            }
+        }
+        return 0;
+    }
     if (argc != 3) {
         std::fprintf(stderr, "usage: kvskingen <skin.xml> <skin folder>\n");
         return 2;
@@ -269,6 +293,7 @@ int main(int argc, char **argv)
     painter.functionImages();
     painter.toolButtons();
     painter.icons();
+    painter.fishEyeImages();
     painter.animations();
     return painter.ok() ? 0 : 1;
 }
