@@ -3,6 +3,8 @@
 // time panel zoomed in.
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDeadlineTimer>
 #include <QToolButton>
 
@@ -17,6 +19,7 @@
 #include "live/CVideoWidget.h"
 #include "live/CVideoWnd.h"
 #include "playback/CPlaybackRecordTime.h"
+#include "playback/CPlaybackToolBtnPanel.h"
 #include "playback/CPlaybackWidget.h"
 #include "playback/CTimeAxle.h"
 #include "playback/CTimePanel.h"
@@ -68,11 +71,13 @@ int main(int argc, char *argv[])
         return 1;
     }
 
+    logic->loadLocalDevices();
+
     CPlaybackWidget page;
     page.setGeometry(40, 40, 1400, 900);
     page.show();
     settle();
-    page.onToggleRecordPanelType(1);
+    page.controlPanel()->playModeCombo()->setCurrentIndex(1); // Time
     page.recordPanelToggle()->setChecked(true);
     CPlaybackRecordTime *view = page.recordTimeView();
     const QDate day = QDate::currentDate().addDays(-1);
@@ -84,7 +89,7 @@ int main(int argc, char *argv[])
     }, 40000);
     if (!found)
         qWarning("the search found no recordings");
-    view->onSynPlayStateChanged(2);
+    page.controlPanel()->syncCheckBox()->setChecked(true);
     emit view->timePanel()->currentTimeChanged(0, QDateTime(day, QTime(9, 30)));
     CVideoWnd *grid = page.displayWidget()->grid();
     if (!waitFor([&] {
