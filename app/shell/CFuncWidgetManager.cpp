@@ -10,6 +10,7 @@
 #include "CPlaceholderPage.h"
 #include "config/frame/CDeviceConfigWidget.h"
 #include "live/CRealPlayWidget.h"
+#include "playback/CRecordSettings.h"
 #include "playback/CThessorWidget.h"
 #include "CSkin.h"
 #include "FunctionPageId.h"
@@ -174,7 +175,10 @@ QWidget *CFuncWidgetManager::createWidget(int id)
     case FunctionPage::Monitor1: case FunctionPage::Monitor2: case FunctionPage::Monitor3: case FunctionPage::Monitor4:
         page = new CRealPlayWidget(nullptr, (id - FunctionPage::Monitor1) * 64);
         break;
-    case FunctionPage::PlayBack: case FunctionPage::RecordSettings: case FunctionPage::Log: case FunctionPage::TourConfig: case FunctionPage::SystemConfig:
+    case FunctionPage::RecordSettings:
+        page = new CRecordSettings();
+        break;
+    case FunctionPage::PlayBack: case FunctionPage::Log: case FunctionPage::TourConfig: case FunctionPage::SystemConfig:
     case FunctionPage::AlarmInfo: case FunctionPage::AlarmConfig: case FunctionPage::UserManager: case FunctionPage::Backup: case FunctionPage::Decoder:
     case FunctionPage::Map:
         // The pages of the other subsystems take these places as they are built.
