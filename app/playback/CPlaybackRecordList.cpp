@@ -406,7 +406,7 @@ void CPlaybackRecordList::requestTimeRange(int row)
     }
 }
 
-void CPlaybackRecordList::onDownloadByTimePosChanged(long device, int channel, int, const QString &writtenFile,
+void CPlaybackRecordList::onDownloadByTimePosChanged(long device, int channel, int handle, const QString &writtenFile,
                                                      const QString &recordingFile, long position)
 {
     if (position <= 0)
@@ -416,6 +416,7 @@ void CPlaybackRecordList::onDownloadByTimePosChanged(long device, int channel, i
         return;
     m_model->setValue(row, RecordListModel::LastProgressRole, now());
     m_model->setValue(row, RecordListModel::TimePartialRole, writtenFile);
+    m_model->setValue(row, RecordListModel::HandleRole, handle);
     if (position < 1000) {
         m_model->setValue(row, RecordListModel::TimeStateRole, RecordListModel::TimeRunning);
     } else {
@@ -475,7 +476,7 @@ void CPlaybackRecordList::onWatchdog()
         return;
     const bool byTime = m_model->timeState(row) == RecordListModel::TimeRunning;
     const int handle = m_model->value(row, RecordListModel::HandleRole).toInt();
-    if (!byTime && handle > 0)
+    if (handle > 0)
         CGlobalLogic::Instance()->stopDownloadRecordFile(handle);
     failDownload(row, byTime, tr("The download stopped, the device sends no more data"));
 }

@@ -26,7 +26,7 @@ public:
         SourceRole = Qt::UserRole + 30,          // 1 from a device search, 0 local
         FileNameRole = Qt::UserRole + 36,
         LocalPathRole = Qt::UserRole + 37,       // the file a file download writes
-        HandleRole = Qt::UserRole + 38,          // the running file download's handle
+        HandleRole = Qt::UserRole + 38,          // the running download's handle
         FileStateRole = Qt::UserRole + 39,       // 1 running, 0 finished, -1 failed or stopped; absent: never started
         TimeFileRole = Qt::UserRole + 40,        // the file a finished download by time wrote
         TimeStateRole = Qt::UserRole + 41,       // 0 none, 1 running, 2 finished

@@ -1,0 +1,163 @@
+// Screenshots of the playback page's building blocks and the record settings page against the
+// real library and the device emulator: the device search form with checked channels, the play
+// control panel in Time mode, the record list of a device search with one download finished and
+// one in progress, the download-by-time dialogs, and the record settings page.
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QTimeEdit>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QTimer>
+#include <QToolButton>
+
+#include "EmulatorProcess.h"
+#include "ShellTestKit.h"
+#include "ShotKit.h"
+#include "core/CGlobalLogic.h"
+#include "core/CMainIni.h"
+#include "devices/CDeviceTreeWidget.h"
+#include "devices/CModelManager.h"
+#include "devices/DeviceTreeRoles.h"
+#include "playback/CDownloadByTimeDialog.h"
+#include "playback/CDownloadByTimeFinishedDialog.h"
+#include "playback/CPlaybackRecordList.h"
+#include "playback/CPlaybackSearchDevice.h"
+#include "playback/CPlaybackToolBtnPanel.h"
+#include "playback/CRecordSettings.h"
+#include "playback/RecordListModel.h"
+#include "shell/CSkin.h"
+
+namespace {
+using ShotKit::save;
+using ShotKit::settle;
+
+bool waitFor(const std::function<bool()> &done, int ms = 30000)
+{
+    for (QDeadlineTimer t(ms); !t.hasExpired();) {
+        if (done())
+            return true;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    return done();
+}
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Lunvik"));
+    ShotKit::out = qEnvironmentVariable("KV_SHOT_DIR", QDir::currentPath());
+    QDir().mkpath(ShotKit::out);
+    if (!ShellTestKit::installBuiltSkins()) {
+        qWarning("no built skins");
+        return 1;
+    }
+    EmulatorProcess emulator;
+    if (!emulator.start(1, 4)) {
+        qWarning("%s", qPrintable(emulator.errorString()));
+        return 1;
+    }
+    CMainIni::setTheme(QStringLiteral("default"));
+    CSkin::load();
+    qApp->setStyleSheet(CSkin::styleSheet());
+    CModelManager *models = CModelManager::Instance();
+    CGlobalLogic *logic = CGlobalLogic::Instance();
+    if (logic->userLogin(QStringLiteral("admin"), QString(), 0, "") != 1) {
+        qWarning("login failed");
+        return 1;
+    }
+    long device = -6;
+    waitFor([&] {
+        device = logic->addDevice(0, 0, emulator.address(0), emulator.port(0), QString(), QStringLiteral("admin"),
+                                  QString(), QStringLiteral("Gate"), 0, 4, 1);
+        return device != -6;
+    }, 20000);
+    if (device <= 0) {
+        qWarning("no device");
+        return 1;
+    }
+    waitFor([&] { return models->findDeviceItem(PlaybackTree, device) != nullptr; });
+    logic->setDownloadPath(QDir::temp().filePath(QStringLiteral("shot_records_downloads")));
+
+    // The device search form with two channels checked, and the control panel in Time mode.
+    CPlaybackSearchDevice form;
+    form.resize(220, 560);
+    if (QStandardItem *item = models->findDeviceItem(PlaybackTree, device)) {
+        item->child(0)->setCheckState(Qt::Checked);
+        item->child(2)->setCheckState(Qt::Checked);
+    }
+    form.show();
+    settle(600);
+    save(form.grab(), QStringLiteral("records_search_device.png"));
+
+    CPlaybackToolBtnPanel panel;
+    panel.resize(1000, 52);
+    panel.playModeCombo()->setCurrentIndex(1);
+    panel.onFastedSpeed(4096);
+    panel.show();
+    settle(300);
+    save(panel.grab(), QStringLiteral("records_control_panel.png"));
+
+    // The record list of a real device search: row 0 downloaded, row 1 downloading.
+    CPlaybackRecordList list(256);
+    QObject::connect(logic, &CGlobalLogic::recordSearched, &list, &CPlaybackRecordList::onRecordSearched);
+    list.resize(1000, 220);
+    list.show();
+    const QDateTime day(QDate::currentDate().addDays(-1), QTime(8, 0));
+    logic->queryDeviceRecord(device, 0, day, day.addSecs(4 * 3600 - 1), 0, 0);
+    if (!waitFor([&] { return list.model()->rowCount() >= 4; }))
+        qWarning("the search found too little");
+    if (list.fileButton(0)) {
+        list.fileButton(0)->click();
+        waitFor([&] { return list.model()->progress(0) >= 1000; });
+    }
+    if (list.fileButton(1)) {
+        // Shown at 45.7 % before the download's own events arrive.
+        list.fileButton(1)->click();
+        const Zabrel_RecordInfo r = list.model()->record(1);
+        list.onUpdateDownloadFilesPos(device, int(r.Channel), 70001, QString::fromLocal8Bit(r.FileName), QString(), 457);
+        list.table()->selectRow(2);
+        save(list.grab(), QStringLiteral("records_list_downloads.png"));
+    }
+    settle(300);
+
+    // The two dialogs of a download by time.
+    Zabrel_RecordInfo record = list.model()->record(2);
+    CDownloadByTimeDialog range(&record);
+    range.show();
+    settle(300);
+    save(range.grab(), QStringLiteral("records_download_range.png"));
+    range.close();
+    CDownloadByTimeFinishedDialog finished;
+    finished.show();
+    settle(300);
+    save(finished.grab(), QStringLiteral("records_download_finished.png"));
+    finished.close();
+
+    // The record settings page with two record disks offered and an enabled plan.
+    CRecordSettings settings;
+    const QString disks = QDir::temp().filePath(QStringLiteral("shot_records_disks"));
+    QDir().mkpath(disks + QStringLiteral("/disk1"));
+    QDir().mkpath(disks + QStringLiteral("/disk2"));
+    settings.setDiskSource([disks] { return QStringList{disks + QStringLiteral("/disk1"), disks + QStringLiteral("/disk2")}; });
+    settings.resize(909, 595);
+    settings.show();
+    settle(300);
+    settings.enableBox()->setChecked(true);
+    settings.startEdit()->setTime(QTime(8, 0));
+    settings.endEdit()->setTime(QTime(18, 30));
+    if (!settings.diskBoxes().isEmpty())
+        settings.diskBoxes().first()->setChecked(true);
+    settle(300);
+    save(settings.grab(), QStringLiteral("records_settings.png"));
+
+    logic->stopDownloadRecordFile(70001);
+    CModelManager::Instance()->stopThread();
+    CGlobalLogic::UnInstance();
+    CModelManager::UnInstance();
+    return ShotKit::ok ? 0 : 1;
+}
