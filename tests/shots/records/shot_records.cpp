@@ -9,6 +9,7 @@
 #include <QTimeEdit>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QStackedWidget>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTimer>
@@ -19,6 +20,8 @@
 #include "ShotKit.h"
 #include "core/CGlobalLogic.h"
 #include "core/CMainIni.h"
+#include "devices/CDeviceTree.h"
+#include "devices/CDeviceTreeView.h"
 #include "devices/CDeviceTreeWidget.h"
 #include "devices/CModelManager.h"
 #include "devices/DeviceTreeRoles.h"
@@ -34,6 +37,16 @@
 namespace {
 using ShotKit::save;
 using ShotKit::settle;
+
+// A page on the main window's page background, as the program shows it.
+QStackedWidget *host(QWidget *page, const QSize &size)
+{
+    auto *stack = new QStackedWidget;
+    stack->addWidget(page);
+    stack->resize(size);
+    stack->show();
+    return stack;
+}
 
 bool waitFor(const std::function<bool()> &done, int ms = 30000)
 {
@@ -70,6 +83,14 @@ int main(int argc, char *argv[])
         qWarning("login failed");
         return 1;
     }
+    // The user's groups are loaded before a device is added to them.
+    waitFor([&] {
+        Zabrel_DeviceGroupInfo groups[16];
+        int count = 16;
+        logic->getGroupList(groups, &count);
+        return count >= 1;
+    });
+    logic->loadLocalDevices();
     long device = -6;
     waitFor([&] {
         device = logic->addDevice(0, 0, emulator.address(0), emulator.port(0), QString(), QStringLiteral("admin"),
@@ -84,29 +105,28 @@ int main(int argc, char *argv[])
     logic->setDownloadPath(QDir::temp().filePath(QStringLiteral("shot_records_downloads")));
 
     // The device search form with two channels checked, and the control panel in Time mode.
-    CPlaybackSearchDevice form;
-    form.resize(220, 560);
+    auto *form = new CPlaybackSearchDevice;
     if (QStandardItem *item = models->findDeviceItem(PlaybackTree, device)) {
         item->child(0)->setCheckState(Qt::Checked);
         item->child(2)->setCheckState(Qt::Checked);
     }
-    form.show();
+    QStackedWidget *formHost = host(form, QSize(220, 560));
+    form->deviceTree()->tree()->view()->expandAll();
     settle(600);
-    save(form.grab(), QStringLiteral("records_search_device.png"));
+    save(formHost->grab(), QStringLiteral("records_search_device.png"));
 
-    CPlaybackToolBtnPanel panel;
-    panel.resize(1000, 52);
-    panel.playModeCombo()->setCurrentIndex(1);
-    panel.onFastedSpeed(4096);
-    panel.show();
+    auto *panel = new CPlaybackToolBtnPanel;
+    panel->playModeCombo()->setCurrentIndex(1);
+    panel->onFastedSpeed(4096);
+    QStackedWidget *panelHost = host(panel, QSize(1000, 52));
     settle(300);
-    save(panel.grab(), QStringLiteral("records_control_panel.png"));
+    save(panelHost->grab(), QStringLiteral("records_control_panel.png"));
 
     // The record list of a real device search: row 0 downloaded, row 1 downloading.
-    CPlaybackRecordList list(256);
+    auto *listPage = new CPlaybackRecordList(256);
+    CPlaybackRecordList &list = *listPage;
     QObject::connect(logic, &CGlobalLogic::recordSearched, &list, &CPlaybackRecordList::onRecordSearched);
-    list.resize(1000, 220);
-    list.show();
+    QStackedWidget *listHost = host(listPage, QSize(1000, 220));
     const QDateTime day(QDate::currentDate().addDays(-1), QTime(8, 0));
     logic->queryDeviceRecord(device, 0, day, day.addSecs(4 * 3600 - 1), 0, 0);
     if (!waitFor([&] { return list.model()->rowCount() >= 4; }))
@@ -121,7 +141,7 @@ int main(int argc, char *argv[])
         const Zabrel_RecordInfo r = list.model()->record(1);
         list.onUpdateDownloadFilesPos(device, int(r.Channel), 70001, QString::fromLocal8Bit(r.FileName), QString(), 457);
         list.table()->selectRow(2);
-        save(list.grab(), QStringLiteral("records_list_downloads.png"));
+        save(listHost->grab(), QStringLiteral("records_list_downloads.png"));
     }
     settle(300);
 
@@ -139,13 +159,13 @@ int main(int argc, char *argv[])
     finished.close();
 
     // The record settings page with two record disks offered and an enabled plan.
-    CRecordSettings settings;
+    auto *settingsPage = new CRecordSettings;
+    CRecordSettings &settings = *settingsPage;
     const QString disks = QDir::temp().filePath(QStringLiteral("shot_records_disks"));
     QDir().mkpath(disks + QStringLiteral("/disk1"));
     QDir().mkpath(disks + QStringLiteral("/disk2"));
     settings.setDiskSource([disks] { return QStringList{disks + QStringLiteral("/disk1"), disks + QStringLiteral("/disk2")}; });
-    settings.resize(909, 595);
-    settings.show();
+    QStackedWidget *settingsHost = host(settingsPage, QSize(909, 595));
     settle(300);
     settings.enableBox()->setChecked(true);
     settings.startEdit()->setTime(QTime(8, 0));
@@ -153,9 +173,11 @@ int main(int argc, char *argv[])
     if (!settings.diskBoxes().isEmpty())
         settings.diskBoxes().first()->setChecked(true);
     settle(300);
-    save(settings.grab(), QStringLiteral("records_settings.png"));
+    save(settingsHost->grab(), QStringLiteral("records_settings.png"));
 
     logic->stopDownloadRecordFile(70001);
+    for (QStackedWidget *h : {formHost, panelHost, listHost, settingsHost})
+        delete h;
     CModelManager::Instance()->stopThread();
     CGlobalLogic::UnInstance();
     CModelManager::UnInstance();
