@@ -26,7 +26,7 @@
 
 #include "BenchFigures.h"
 #include "EmulatorProcess.h"
-#include "ShellTestKit.h"
+#include "LiveSessionKit.h"
 #include "core/CGlobalLogic.h"
 #include "core/CMainIni.h"
 #include "devices/CModelManager.h"
@@ -173,29 +173,20 @@ int main(int argc, char **argv)
     for (int i = 1; i < argc; ++i)
         only << QString::fromLocal8Bit(argv[i]);
 
-    ShellTestKit::installBuiltSkins();
+    LiveSessionKit::loadSkin();
     EmulatorProcess emulator;
     if (!emulator.start(1, 64)) {
         std::printf("bench_livepage: emulator did not start: %s\n", qPrintable(emulator.errorString()));
         return 0;
     }
-    CMainIni::setTheme(QStringLiteral("default"));
-    CSkin::load();
-    qApp->setStyleSheet(CSkin::styleSheet());
-    CModelManager::Instance();
-    CGlobalLogic *logic = CGlobalLogic::Instance();
-    if (logic->userLogin(QStringLiteral("admin"), QString(), 0, "") != 1) {
+    if (!LiveSessionKit::loginAdmin()) {
         std::printf("bench_livepage: log-in failed\n");
         return 0;
     }
+    CGlobalLogic *logic = CGlobalLogic::Instance();
     bool online = false;
     QObject::connect(logic, &CGlobalLogic::deviceConnected, &app, [&online] { online = true; });
-    long device = -6;
-    waitFor([&] {
-        device = logic->addDevice(0, 0, emulator.address(0), emulator.port(0), QString(), QStringLiteral("admin"),
-                                  QString(), QStringLiteral("bench"), 0, 64, 2);
-        return device != -6;
-    }, 20000);
+    const long device = LiveSessionKit::addEmulatorDevice(emulator, QStringLiteral("bench"), 64);
     if (device <= 0 || !waitFor([&] { return online; }, 30000)) {
         std::printf("bench_livepage: device not online (%ld)\n", device);
         return 0;
@@ -328,8 +319,6 @@ int main(int argc, char **argv)
     }
     logic->stopDevicePreview(device);
     settle(1000);
-    CModelManager::Instance()->stopThread();
-    CGlobalLogic::UnInstance();
-    CModelManager::UnInstance();
+    LiveSessionKit::shutDown();
     return 0;
 }
