@@ -101,12 +101,16 @@ int main(int argc, char *argv[])
         qWarning("no device");
         return 1;
     }
-    waitFor([&] { return models->findDeviceItem(PlaybackTree, device) != nullptr; });
+    waitFor([&] {
+        QStandardItem *item = models->findDeviceItem(PlaybackTree, device);
+        return item != nullptr && item->rowCount() >= 4;
+    });
     logic->setDownloadPath(QDir::temp().filePath(QStringLiteral("shot_records_downloads")));
 
     // The device search form with two channels checked, and the control panel in Time mode.
     auto *form = new CPlaybackSearchDevice;
-    if (QStandardItem *item = models->findDeviceItem(PlaybackTree, device)) {
+    QStandardItem *item = models->findDeviceItem(PlaybackTree, device);
+    if (item != nullptr && item->rowCount() >= 4) {
         item->child(0)->setCheckState(Qt::Checked);
         item->child(2)->setCheckState(Qt::Checked);
     }
