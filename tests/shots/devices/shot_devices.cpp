@@ -26,6 +26,7 @@
 #include "devices/CSearchDeviceThread.h"
 #include "devices/CShowDimenCode.h"
 #include "devices/DeviceTreeRoles.h"
+#include "devices/FreezeTableWidget.h"
 #include "shell/CMessageBox.h"
 #include "shell/CSkin.h"
 
@@ -106,6 +107,7 @@ int main(int argc, char *argv[])
     Zabrel_DeviceGroupInfo group{};
     waitFor([&] { return logic->getGroupInfo(0, &group) == 1; }, 20000);
     logic->loadLocalDevices();
+    logic->waitForLocalDevices(30000);
 
     // Two groups, two emulated devices online, one away, one left for the search to find.
     const int lobby = logic->addGroup(QStringLiteral("Lobby"));
@@ -140,6 +142,14 @@ int main(int argc, char *argv[])
     waitFor([&] { return !manager.searchThread()->isRunning() && models->model(LanSearch)->rowCount() > 0; }, 30000);
     settle(800);
     save(screenOf(managerHost), QStringLiteral("devices-manager.png"));
+    // The network-settings editor of a found device's address cell.
+    if (models->model(LanSearch)->rowCount() > 0) {
+        manager.searchTable()->edit(models->model(LanSearch)->index(0, 3));
+        settle(400);
+        save(screenOf(managerHost), QStringLiteral("devices-manager-address-editor.png"));
+        manager.searchTable()->setFocus(); // closes the editor
+        settle(200);
+    }
 
     // The QR dialog of the device's cloud serial, and zbarimg reading the screenshot.
     Zabrel_DeviceInfo info;
