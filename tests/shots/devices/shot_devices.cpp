@@ -12,6 +12,7 @@
 #include <QStackedWidget>
 #include <QStandardItemModel>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include <functional>
 
@@ -27,6 +28,9 @@
 #include "devices/CShowDimenCode.h"
 #include "devices/DeviceTreeRoles.h"
 #include "devices/FreezeTableWidget.h"
+#include "live/CMyFilterTreeView.h"
+#include "live/FilterWidget.h"
+#include "live/HintLineEdit.h"
 #include "shell/CMessageBox.h"
 #include "shell/CSkin.h"
 
@@ -134,6 +138,26 @@ int main(int argc, char *argv[])
     settle(800);
     save(screenOf(&tree), QStringLiteral("devices-tree.png"));
     models->onRealPlayStoped(front, 1);
+
+    // The filter box over a filtered tree of the same devices, with "a" typed.
+    QWidget filtered;
+    filtered.setWindowTitle(QStringLiteral("Filtered devices"));
+    filtered.setGeometry(360, 40, 280, 520);
+    auto *column = new QVBoxLayout(&filtered);
+    auto *filterBox = new FilterWidget(&filtered, 1);
+    filterBox->setFixedHeight(20);
+    auto *filterTree = new CMyFilterTreeView(&filtered);
+    filterTree->setModel(models->model(DeviceTree));
+    column->addWidget(filterBox);
+    column->addWidget(filterTree);
+    QObject::connect(filterBox, &FilterWidget::filterChanged, filterTree, &CMyFilterTreeView::searchActived);
+    filtered.show();
+    filterBox->editor()->setFocus();
+    filterBox->editor()->insert(QStringLiteral("a")); // as typed: reported through textEdited
+    filterTree->expandAll();
+    settle(600);
+    save(screenOf(&filtered), QStringLiteral("devices-filtered-tree.png"));
+    filtered.hide();
 
     auto *managerPage = new CDeviceManagerWidget(nullptr);
     CDeviceManagerWidget &manager = *managerPage;
