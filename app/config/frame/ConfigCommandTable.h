@@ -17,6 +17,7 @@ enum : int {
     Ptz = 44,
     ResumeDefault = 40,
     OutputMode = 42,
+    Exception = 46,
     AlarmIn = 50,
     UserList = 62,
     RemoteChannel = 64,
