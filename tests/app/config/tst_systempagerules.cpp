@@ -1,8 +1,13 @@
 // The rules of the system family of configuration pages, without a device: time-zone codes,
 // the general record's form and what writing it back keeps, the serial-line lists, the PTZ
-// protocol list and address, and the daylight-saving dialog's round trip of its rule points.
+// protocol list and address, the daylight-saving dialog's round trip of its rule points, and
+// the reboot page's question.
 
+#include <QApplication>
 #include <QComboBox>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTimer>
 #include <QDateEdit>
 #include <QRadioButton>
 #include <QTimeEdit>
@@ -10,6 +15,9 @@
 #include <cstring>
 
 #include "config/frame/CDSTSettingDlg.h"
+#include "config/frame/CRebootDevcie.h"
+#include "config/frame/CRebootDialog.h"
+#include "config/frame/CurrentConfigTarget.h"
 #include "config/frame/GeneralConfigRecord.h"
 #include "config/frame/SerialPortRecords.h"
 
@@ -33,6 +41,7 @@ private slots:
     void dstRoundTrip_data();
     void dstRoundTrip();
     void dstModeSwitchResets();
+    void rebootAsksEveryShowing();
 };
 
 void TestSystemPageRules::timeZone_data()
@@ -266,6 +275,33 @@ void TestSystemPageRules::dstModeSwitchResets()
     dialog.getDSTRule(&b, &e);
     QCOMPARE((QList<int>{b.year, b.month, b.week, b.day}), (QList<int>{2024, 3, 0, 1}));
     QCOMPARE((QList<int>{e.year, e.month, e.week, e.day}), (QList<int>{2024, 11, 0, 3}));
+}
+
+// Each showing of the reboot page asks; only "Yes" asks for the bound device's reboot.
+void TestSystemPageRules::rebootAsksEveryShowing()
+{
+    CurrentConfigTarget::instance().device = 7;
+    CRebootDevcie page;
+    QSignalSpy reboots(&page, &CRebootDevcie::rebootDevice);
+    for (bool yes : {false, true}) {
+        bool asked = false;
+        QTimer poll;
+        poll.setInterval(10);
+        connect(&poll, &QTimer::timeout, [&] {
+            if (auto *dialog = qobject_cast<CRebootDialog *>(QApplication::activeModalWidget())) {
+                poll.stop();
+                asked = true;
+                (yes ? dialog->yesButton() : dialog->noButton())->click();
+            }
+        });
+        poll.start();
+        page.show();
+        QVERIFY(QTest::qWaitFor([&] { return asked; }, 10000));
+        page.hide();
+        QCOMPARE(reboots.count(), yes ? 1 : 0);
+    }
+    QCOMPARE(reboots.first().at(0).toLongLong(), 7LL);
+    CurrentConfigTarget::reset();
 }
 
 QTEST_MAIN(TestSystemPageRules)
