@@ -66,6 +66,11 @@ QToolButton#DeviceTreeTitleButton { color: #ButtonText; background-color: #Title
 #ItemOperationWidget QToolButton { border: none; background: transparent; }
 #ItemOperationWidget QToolButton:hover { background-color: rgba(127, 127, 127, 60); }
 
+/* Tabs */
+QTabBar::tab { color: #ButtonText; background-color: #TitleBackBegin; border: 1px solid #DarkBorder; border-bottom: none; padding: 5px 14px; }
+QTabBar::tab:selected { background-color: #BoxDialogBack; }
+QTabWidget::pane { border: 1px solid #DarkBorder; }
+
 /* Tables, lists, scroll bars */
 QTableView, QTreeView, QListView { color: #StaticText; background-color: #BoxDialogBack; alternate-background-color: #MainBack; border: 1px solid #DarkBorder; selection-background-color: #VideoWidgetSelected; selection-color: #ButtonText; }
 QHeaderView::section { color: #ButtonText; background-color: #TitleBackBegin; border: none; border-right: 1px solid #DarkBorder; padding: 4px; }

@@ -10,11 +10,18 @@
 #include <QTimer>
 #include <QDateEdit>
 #include <QRadioButton>
+#include <QTabWidget>
+#include <QToolButton>
 #include <QTimeEdit>
 #include <QtTest>
 #include <cstring>
 
 #include "config/frame/CDSTSettingDlg.h"
+#include "config/frame/COtherToolFunctionConfig.h"
+#include "config/frame/CResumeDefaultConfig.h"
+#include "config/frame/CToolManagerConfig.h"
+#include "config/users/CUserManagerConfig.h"
+#include "shell/CMessageBox.h"
 #include "config/frame/CRebootDevcie.h"
 #include "config/frame/CRebootDialog.h"
 #include "config/frame/CurrentConfigTarget.h"
@@ -42,6 +49,7 @@ private slots:
     void dstRoundTrip();
     void dstModeSwitchResets();
     void rebootAsksEveryShowing();
+    void toolContainerAppliesTheTabInFront();
 };
 
 void TestSystemPageRules::timeZone_data()
@@ -302,6 +310,45 @@ void TestSystemPageRules::rebootAsksEveryShowing()
     }
     QCOMPARE(reboots.first().at(0).toLongLong(), 7LL);
     CurrentConfigTarget::reset();
+}
+
+// Apply reaches only the page in front, the defaults page still asking first; showing the
+// container again brings the first tab to the front.
+void TestSystemPageRules::toolContainerAppliesTheTabInFront()
+{
+    CToolManagerConfig tools;
+    QSignalSpy defaultsSaves(tools.defaultsPage(), &CConfigPageBase::saveConfig);
+    QSignalSpy usersSaves(tools.usersPage(), &CConfigPageBase::saveConfig);
+    QSignalSpy toolsSaves(tools.toolsPage(), &CConfigPageBase::saveConfig);
+    QSignalSpy back(&tools, &CToolManagerConfig::returnToMainPanel);
+    tools.show();
+    QCOMPARE(tools.tabs()->currentIndex(), 0);
+    tools.tabs()->setCurrentIndex(2);
+    tools.applyButton()->click();
+    QCOMPARE(toolsSaves.count(), 1);
+    QCOMPARE(defaultsSaves.count() + usersSaves.count(), 0);
+    QCOMPARE(back.count(), 0);
+
+    static int s_questions;
+    s_questions = 0;
+    CMessageBox::setPromptHook([](CMessageBox *box) {
+        ++s_questions;
+        box->buttons().last()->click(); // "Cancel"
+    });
+    tools.tabs()->setCurrentIndex(0);
+    tools.okButton()->click();
+    CMessageBox::setPromptHook(nullptr);
+    QCOMPARE(s_questions, 1);
+    QCOMPARE(defaultsSaves.count(), 0);
+    QCOMPARE(back.count(), 1);
+
+    tools.tabs()->setCurrentIndex(1);
+    tools.cancelButton()->click();
+    QCOMPARE(back.count(), 2);
+    QCOMPARE(usersSaves.count() + toolsSaves.count(), 1);
+    tools.hide();
+    tools.show();
+    QCOMPARE(tools.tabs()->currentIndex(), 0);
 }
 
 QTEST_MAIN(TestSystemPageRules)

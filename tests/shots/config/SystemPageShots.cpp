@@ -1,6 +1,7 @@
 #include "SystemPageShots.h"
 
 #include <QApplication>
+#include <QStackedWidget>
 #include <QDeadlineTimer>
 #include <QTimer>
 #include <QToolButton>
@@ -13,6 +14,8 @@
 #include "config/frame/CDeviceConfigPanel.h"
 #include "config/frame/CDeviceConfigWidget.h"
 #include "config/frame/CSystemConfig.h"
+#include "config/frame/CResumeDefaultConfig.h"
+#include "config/frame/CToolManagerConfig.h"
 #include "config/frame/CurrentConfigTarget.h"
 #include "config/frame/GeneralConfigRecord.h"
 #include "config/frame/SerialPortRecords.h"
@@ -106,4 +109,14 @@ void shootSystemPages(CDeviceConfigWidget *frame, QWidget *host, EmulatorProcess
     frame->onReturnMainPanel();
     emit frame->bindDeviceChannel(device, -1);
     waitFor([&] { return frame->panel()->isEnabled(); }, 30000);
+
+    // The tool container, which no panel button offers, on its own with its first tab.
+    QStackedWidget toolsHost;
+    auto *tools = new CToolManagerConfig;
+    toolsHost.addWidget(tools);
+    toolsHost.setGeometry(40, 40, 900, 600);
+    toolsHost.show();
+    waitFor([&] { return tools->defaultsPage()->isEnabled(); }, 30000);
+    ShotKit::settle();
+    ShotKit::save(toolsHost.grab(), QStringLiteral("config-tools.png"));
 }

@@ -1,6 +1,6 @@
 #pragma once
 // Pictures of the system family of configuration pages: the system page, its daylight-saving
-// dialog, the UART page and the PTZ serial page of a channel.
+// dialog, the UART page, the PTZ serial page of a channel and the tool page container.
 
 class CDeviceConfigWidget;
 class EmulatorProcess;
