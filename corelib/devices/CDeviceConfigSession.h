@@ -57,8 +57,10 @@ public:
     // A raw write (93) of length bytes on channel; the connection's result, -25 without one.
     int32_t rawWrite(const void *buffer, int32_t length, int32_t channel);
 
-    // The device's last status block (232 bytes, its version text at byte 168), kept for the
-    // device beyond its sessions; empty before the first successful read.
+    // The device's status block (232 bytes, its version text at byte 168): the SystemInfo block
+    // of its record in the device store, which outlives the sessions. oemStatus is a copy taken
+    // under the device lock; empty when the device has no record or no block.
+    static constexpr int kOemStatusBytes = 232;
     static void storeOemStatus(uint32_t deviceId, const uint8_t *block, int length);
     static QByteArray oemStatus(uint32_t deviceId);
 

@@ -437,6 +437,38 @@ private slots:
         QCOMPARE(QList<int>({e.v2, e.v3, e.v5}), QList<int>({9, 7, 1}));
     }
 
+    // The device's status block lands in the SystemInfo block of its record, where every copy
+    // of the record sees it; a device whose capability record does not offer it reads nothing.
+    void statusBlockFillsTheRecord()
+    {
+        const auto status = [&] {
+            const int before = rec.count(4, 7, dev);
+            Zabrel_Client_GetOemDeviceStatusInfo(dev);
+            return next(4, 7, dev, before).v3;
+        };
+        QCOMPARE(status(), 0); // capability byte 172 still zero
+
+        QByteArray capability(obrin::kRecords[obrin::SystemFunction].size, '\0');
+        capability[172] = 1;
+        QByteArray block(232, '\0');
+        block[0] = 3; // connection count
+        std::memcpy(block.data() + 168, "V4.02.R11", 9);
+        for (const auto &[command, record] : {std::pair{obrin::RecordBase + obrin::SystemFunction, capability},
+                                              std::pair{275, block}}) {
+            const QString answer = emu.command(
+                QStringLiteral("record 0 %1 -1 %2").arg(command).arg(QString::fromLatin1(record.toHex())));
+            QVERIFY2(answer.startsWith(QLatin1String("ok")), qPrintable(answer));
+        }
+        QCOMPARE(status(), 1);
+        Zabrel_DeviceInfo copy{};
+        QCOMPARE(Zabrel_Client_GetDeviceInfo(dev, &copy), 1);
+        QVERIFY(copy.SystemInfo);
+        QCOMPARE(QByteArray(reinterpret_cast<const char *>(copy.SystemInfo), 232), block);
+        QByteArray read(232, 'x');
+        QCOMPARE(Zabrel_Client_GetOemDeviceStatusBlock(dev, read.data(), int32_t(read.size())), 232);
+        QCOMPARE(read, block);
+    }
+
     // A tour start for a device that is not logged in logs it in first, then reaches it.
     void tourStartLogsInFirst()
     {

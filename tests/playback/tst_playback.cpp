@@ -217,6 +217,24 @@ private slots:
                   [](const Zabrel_RecordInfo &a, const Zabrel_RecordInfo &b) { return a.StartTime < b.StartTime; });
     }
 
+    // A span of more files than one round holds comes whole: every hour once, none dropped
+    // after a full round and none repeated by the round after it.
+    void longSearchComesWholeOverSeveralRounds()
+    {
+        clearEvents();
+        constexpr int kHours = 600;
+        QCOMPARE(Zabrel_Client_QueryDeviceRecord(m_device, 1, kDay, kDay + kHours * 3600 - 1, 0, 9), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(foundRecords(m_device).size() >= kHours, 60000);
+        QTest::qWait(500); // a round beyond the span would come right after
+        QSet<int64_t> starts;
+        for (const Zabrel_RecordInfo &r : foundRecords(m_device)) {
+            QCOMPARE(r.Channel, 1u);
+            starts.insert(int64_t(r.StartTime));
+        }
+        QCOMPARE(int(starts.size()), kHours);
+        QCOMPARE(int(foundRecords(m_device).size()), kHours);
+    }
+
     void searchThatCannotStartEndsWithItsResult_data()
     {
         QTest::addColumn<bool>("offline");
