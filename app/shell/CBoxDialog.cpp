@@ -1,7 +1,10 @@
 #include "CBoxDialog.h"
 
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPushButton>
+#include <QScreen>
 
 #include "CSkin.h"
 #include "WindowShape.h"
@@ -15,6 +18,22 @@ CBoxDialog::CBoxDialog(QWidget *parent, Qt::WindowFlags extraFlags)
 int CBoxDialog::titleHeight()
 {
     return CMainIni::getBoxDialogTitleHeight();
+}
+
+QPoint CBoxDialog::centredPosition(const QSize &desktop, const QSize &dialog)
+{
+    return QPoint((desktop.width() - dialog.width()) / 2, (desktop.height() - dialog.height()) / 2);
+}
+
+void CBoxDialog::finishForm(const QString &name)
+{
+    setObjectName(QStringLiteral("BoxDialog_") + name);
+    const auto buttons = findChildren<QPushButton *>();
+    for (QPushButton *b : buttons)
+        b->setObjectName(QStringLiteral("NormalControlButton"));
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (screen)
+        move(screen->geometry().topLeft() + centredPosition(screen->geometry().size(), size()));
 }
 
 int CBoxDialog::cornerRadius() const
@@ -53,6 +72,13 @@ void CBoxDialog::resizeEvent(QResizeEvent *event)
 {
     WindowShape::applyRoundedMask(this, cornerRadius());
     QDialog::resizeEvent(event);
+}
+
+void CBoxDialog::showEvent(QShowEvent *event)
+{
+    if (event->type() == QEvent::Show)
+        loadOnShow();
+    QDialog::showEvent(event);
 }
 
 void CBoxDialog::mousePressEvent(QMouseEvent *event)

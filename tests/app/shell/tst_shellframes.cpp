@@ -3,6 +3,7 @@
 
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QToolButton>
@@ -12,6 +13,8 @@
 #include "shell/CDialogTitle.h"
 #include "shell/CFramelessWidget.h"
 #include "shell/CLunvikMainBackWidget.h"
+#include "shell/CSkin.h"
+#include "shell/SkinColorIndex.h"
 
 namespace {
 void drag(QWidget *w, const QPoint &from, const QPoint &to, Qt::MouseButton button = Qt::LeftButton)
@@ -31,6 +34,23 @@ void hover(QWidget *w, const QPoint &at)
     QMouseEvent move(QEvent::MouseMove, at, w->mapToGlobal(at), Qt::NoButton, Qt::NoButton, {});
     QCoreApplication::sendEvent(w, &move);
 }
+// A box dialog the way the pages build theirs: a form, its size, finishForm, a step on show.
+class SampleBoxDialog : public CBoxDialog
+{
+public:
+    explicit SampleBoxDialog(const QSize &size)
+    {
+        new QPushButton(QStringLiteral("OK"), this);
+        new QToolButton(this);
+        resize(size);
+        setWindowTitle(QStringLiteral("Sample"));
+        finishForm(QStringLiteral("Sample"));
+    }
+    int loads = 0;
+
+protected:
+    void loadOnShow() override { ++loads; }
+};
 } // namespace
 
 class TestShellFrames : public QObject
@@ -197,6 +217,53 @@ private slots:
         QCoreApplication::sendEvent(&box, &move);
         QCOMPARE(box.pos(), QPoint(220, 220));
         QVERIFY(!box.mask().isEmpty());
+    }
+
+    void boxDialogCentredPosition_data()
+    {
+        QTest::addColumn<QSize>("desktop");
+        QTest::addColumn<QSize>("dialog");
+        QTest::addColumn<QPoint>("pos");
+        QTest::newRow("fits") << QSize(1920, 1080) << QSize(400, 301) << QPoint(760, 389);
+        QTest::newRow("odd halves") << QSize(1025, 769) << QSize(300, 200) << QPoint(362, 284);
+        // Truncated toward zero: -101 / 2 is -50, not -51.
+        QTest::newRow("larger than desktop") << QSize(800, 600) << QSize(1001, 701) << QPoint(-100, -50);
+    }
+
+    void boxDialogCentredPosition()
+    {
+        QFETCH(QSize, desktop);
+        QFETCH(QSize, dialog);
+        QFETCH(QPoint, pos);
+        QCOMPARE(CBoxDialog::centredPosition(desktop, dialog), pos);
+    }
+
+    void boxDialogFinishedFormAndShowStep()
+    {
+        SampleBoxDialog box(QSize(300, 200));
+        QCOMPARE(box.objectName(), QStringLiteral("BoxDialog_Sample"));
+        QCOMPARE(box.findChild<QPushButton *>()->objectName(), QStringLiteral("NormalControlButton"));
+        QVERIFY(box.findChild<QToolButton *>()->objectName().isEmpty()); // push buttons only
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        QCOMPARE(box.pos(), screen.topLeft() + CBoxDialog::centredPosition(screen.size(), box.size()));
+        QCOMPARE(box.loads, 0);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        box.hide();
+        box.show();
+        QCOMPARE(box.loads, 2); // every showing loads again
+
+        // The band is the top of a 65-pixel gradient whatever its height; the body is not painted.
+        const QImage shot = box.grab().toImage();
+        const QColor begin = CSkin::color(BoxDialogTitleBackBegin);
+        const QColor end = CSkin::color(BoxDialogTitleBackEnd);
+        const auto near = [](const QColor &a, const QColor &b) {
+            return qAbs(a.red() - b.red()) <= 8 && qAbs(a.green() - b.green()) <= 8 && qAbs(a.blue() - b.blue()) <= 8;
+        };
+        const int y = CBoxDialog::titleHeight() - 2;
+        const auto mix = [&](int c0, int c1) { return c0 + (c1 - c0) * y / 65; };
+        const QColor expected(mix(begin.red(), end.red()), mix(begin.green(), end.green()), mix(begin.blue(), end.blue()));
+        QVERIFY2(near(shot.pixelColor(20, y), expected), qPrintable(shot.pixelColor(20, y).name()));
     }
 };
 
