@@ -59,7 +59,7 @@ QByteArray CDeviceConfigSession::oemStatus(uint32_t deviceId)
 }
 
 CDeviceConfigSession::CDeviceConfigSession(const QString &key, uint32_t deviceId)
-    : m_key(key)
+    : CSessionBase(key, deviceId, -1, -1)
 {
     m_context.deviceId = deviceId;
     Obrin_init(&deviceConfigGet, &deviceConfigSet, &m_context, long(deviceId));

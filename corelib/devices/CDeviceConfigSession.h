@@ -15,9 +15,10 @@
 #include <cstdint>
 
 #include "DeviceConfigBridge.h"
+#include "CSessionBase.h"
 #include "Obrin.h"
 
-class CDeviceConfigSession
+class CDeviceConfigSession : public CSessionBase
 {
 public:
     CDeviceConfigSession(const QString &key, uint32_t deviceId);
@@ -26,8 +27,6 @@ public:
     CDeviceConfigSession &operator=(const CDeviceConfigSession &) = delete;
 
     static QString keyOf(uint32_t deviceId) { return QString::number(deviceId); }
-    const QString &key() const { return m_key; }
-    uint32_t deviceId() const { return m_context.deviceId; }
 
     // Reads the command's group into record, which holds the group's size. kConfigGetSkipped
     // when the group's condition was not met; 0 for a command without a read.
@@ -65,6 +64,5 @@ public:
     static QByteArray oemStatus(uint32_t deviceId);
 
 private:
-    QString m_key;
     DeviceConfigContext m_context;
 };

@@ -3,7 +3,9 @@
 #include <QTcpServer>
 #include <mutex>
 
+#include "CClientCenter.h"
 #include "CDataCenter.h"
+#include "CWndInfo.h"
 #include "CDeviceRuntimeState.h"
 #include "CStorageManager.h"
 #include "EmulatorProcess.h"
@@ -275,12 +277,30 @@ private slots:
         int32_t w = 0, h = 0;
         QCOMPARE(Zabrel_Client_GetVideoSize(256, &w, &h), 1);
         QCOMPARE(QSize(w, h), QSize(frame.width, frame.height));
+        // The play window's record follows its sound; a window that plays nothing keeps it off.
+        const auto soundOn = [](int32_t w) {
+            QMutexLocker lock(&CClientCenter::instance()->windowLock());
+            const CWndInfo *wnd = CClientCenter::instance()->playWndByIndex(w);
+            return wnd && wnd->SoundOn();
+        };
         QCOMPARE(Zabrel_Client_OpenSound(256), 1);
+        QVERIFY(soundOn(256));
         QCOMPARE(Zabrel_Client_CloseSound(256), 1);
+        QVERIFY(!soundOn(256));
+        PlayWindow idle(257);
+        QCOMPARE(Zabrel_Client_OpenSound(257), 1);
+        QVERIFY(!soundOn(257));
+        QCOMPARE(Zabrel_Client_GetPlaybackStatus(257), 0);
+        QCOMPARE(Zabrel_Client_GetPlaybackStatus(256), 1);
 
         QCOMPARE(Zabrel_Client_PasuePlayback(256), 1);
         QCOMPARE(Zabrel_Client_GetPlayStatus(256, &kind), 2);
+        QCOMPARE(Zabrel_Client_GetPlaybackStatus(256), 2);
         QCOMPARE(Zabrel_Client_FastPlayback(256), uint8_t(0)); // no speed change while paused
+        QCOMPARE(Zabrel_Client_PlaybackNextFrame(256), 1);
+        QCOMPARE(Zabrel_Client_GetPlaybackStatus(256), 4); // stepping frame by frame
+        QCOMPARE(Zabrel_Client_PlaybackPreFrame(256), 1);
+        QCOMPARE(Zabrel_Client_GetPlaybackStatus(256), 4);
         QCOMPARE(Zabrel_Client_PasuePlayback(256), 1);
         QCOMPARE(Zabrel_Client_GetPlayStatus(256, &kind), 1);
         QVERIFY(window.framesFlow());
