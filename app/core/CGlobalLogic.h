@@ -162,7 +162,8 @@ public:
     // ---- Tours and views ----
     int getTourProjectsCount();
     int loadTourProjects();
-    int findTourProject(const QString &name);
+    // 1 when a stored tour other than exceptId (-1: none) is named `name`, else 0.
+    int findTourProject(const QString &name, int exceptId = -1);
     int appendTourProject(Zabrel_ProjectInfo *tour);
     int removeTourProject(int id);
     int getTourProject(int id, Zabrel_ProjectInfo *tour);

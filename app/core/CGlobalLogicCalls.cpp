@@ -451,11 +451,11 @@ int CGlobalLogic::loadTourProjects()
     return 1;
 }
 
-int CGlobalLogic::findTourProject(const QString &name)
+int CGlobalLogic::findTourProject(const QString &name, int exceptId)
 {
     Zabrel_ProjectInfo tour{};
     for (int r = Zabrel_Client_GetFirstTourProject(&tour); r > 0; r = Zabrel_Client_GetNextTourProject(&tour)) {
-        if (fromLocalField(tour.Tour.Name, sizeof(tour.Tour.Name)) == name)
+        if (int(tour.Tour.Index) != exceptId && fromLocalField(tour.Tour.Name, sizeof(tour.Tour.Name)) == name)
             return 1;
         tour = Zabrel_ProjectInfo{};
     }

@@ -14,6 +14,7 @@
 #include <QSlider>
 #include <QVBoxLayout>
 
+#include "live/CPointTourDialog.h"
 #include "shell/CSkin.h"
 
 CCommandButton::CCommandButton(QWidget *parent)
@@ -201,6 +202,9 @@ CPtzCtrlPanel::CPtzCtrlPanel(QWidget *parent)
                  {{QStringLiteral("/buttons/ptz_start.png"), &CPtzCtrlPanel::onStartBtnClicked},
                   {QStringLiteral("/buttons/ptz_stop.png"), &CPtzCtrlPanel::onStopBtnClicked},
                   {QStringLiteral("/buttons/config.png"), &CPtzCtrlPanel::onEditBtnClicked}});
+
+    m_editor = new CPointTourDialog(this);
+    connect(m_editor, &CPointTourDialog::cruiseControl, this, &CPtzCtrlPanel::cruiseControl);
 }
 
 CCommandButton *CPtzCtrlPanel::lensButton(int code) const
@@ -217,6 +221,12 @@ void CPtzCtrlPanel::onAddBtnClicked() { emit ptzContral(15, m_presets->currentTe
 void CPtzCtrlPanel::onDelBtnClicked() { emit ptzContral(16, m_presets->currentText().toInt()); }
 void CPtzCtrlPanel::onStartBtnClicked() { emit ptzContral(17, m_cruises->currentText().toInt()); }
 void CPtzCtrlPanel::onStopBtnClicked() { emit ptzContral(18, m_cruises->currentText().toInt()); }
+
+void CPtzCtrlPanel::onEditBtnClicked()
+{
+    m_editor->setCruise(m_cruises->currentText().toInt());
+    m_editor->exec();
+}
 
 void CPtzCtrlPanel::resizeEvent(QResizeEvent *event)
 {

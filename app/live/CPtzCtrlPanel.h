@@ -3,11 +3,13 @@
 // held, the speed slider, presets and cruises. It holds no device: every action leaves as
 // ptzContral(code, value) with the panel codes (0-13 the library's own PTZ command numbers,
 // 14-21 preset and cruise actions, 24 the speed), which the live page turns into one command.
+// Its cruise editor sends cruiseControl(code, cruise, preset, stay) the same way.
 
 #include <QDialog>
 #include <QFrame>
 #include <QToolButton>
 
+class CPointTourDialog;
 class QComboBox;
 class QSlider;
 
@@ -58,6 +60,7 @@ public:
     QComboBox *presetBox() const { return m_presets; }
     QComboBox *cruiseBox() const { return m_cruises; }
     CCommandButton *lensButton(int code) const;
+    CPointTourDialog *cruiseEditor() const { return m_editor; }
 
 signals:
     void ptzContral(int code, int value);
@@ -70,7 +73,7 @@ public slots:
     void onDelBtnClicked();
     void onStartBtnClicked();
     void onStopBtnClicked();
-    void onEditBtnClicked() {}
+    void onEditBtnClicked();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -81,4 +84,5 @@ private:
     QComboBox *m_presets = nullptr;
     QComboBox *m_cruises = nullptr;
     QList<CCommandButton *> m_lens;
+    CPointTourDialog *m_editor = nullptr;
 };

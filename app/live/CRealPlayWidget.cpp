@@ -13,6 +13,7 @@
 #include "core/CGlobalLogic.h"
 #include "devices/CDeviceTreeWidget.h"
 #include "devices/CModelManager.h"
+#include "live/CAddViewProjectDlg.h"
 #include "live/CDisplayWidget.h"
 #include "live/CVToolBtnPanel.h"
 #include "live/CVideoWidget.h"
@@ -357,10 +358,17 @@ void CRealPlayWidget::onTriggerFunction(int function)
 {
     switch (function) {
     case 0: emit emitMaximizeWindow(true); break;
-    case 1: break; // the save-view dialog calls onViewSaved
+    case 1: saveView(); break;
     case 2: toggleTour(); break;
     default: break;
     }
+}
+
+void CRealPlayWidget::saveView()
+{
+    CAddViewProjectDlg dialog;
+    connect(&dialog, &CAddViewProjectDlg::viewSaved, this, &CRealPlayWidget::onViewSaved);
+    dialog.exec();
 }
 
 void CRealPlayWidget::toggleTour()

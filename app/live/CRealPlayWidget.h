@@ -79,6 +79,8 @@ protected:
 private:
     void startChannelDrag(long device, int channel, int usage);
     void toggleTour();
+    // The save-view dialog, modal; a name it accepts reaches onViewSaved.
+    void saveView();
 
     struct LostVideo
     {

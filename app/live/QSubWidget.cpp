@@ -3,7 +3,10 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QToolButton>
+#include <QWheelEvent>
 
+#include "CVRToolWidget.h"
 #include "CVideoFrame.h"
 #include "shell/CSkin.h"
 
@@ -141,13 +144,115 @@ void QSubWidget::layoutSurface()
     const QRect r = surfaceRect(width(), height(), m_titleOff, m_keep, m_ratio);
     m_frame->setFixedSize(qMax(0, r.width()), qMax(0, r.height()));
     m_frame->move(r.topLeft());
+    placeVrTools(true, true);
 }
 
-void QSubWidget::onSetVRFishType(int type, int, int)
+void QSubWidget::onSetVRFishType(int type, int mount, int shape)
 {
-    // The fish-eye tools are shown once fish-eye rendering is available; until then the type
-    // is only remembered.
+    if (type == 0) {
+        removeVrTools();
+        m_fishType = 0;
+        return;
+    }
+    if (!m_vrButton && type != m_fishType) {
+        m_vrButton = new QToolButton(this);
+        m_vrButton->setFixedSize(20, 20);
+        m_vrButton->setFocusPolicy(Qt::TabFocus);
+        m_vrButton->setToolTip(tr("VR Tools"));
+        m_vrButton->setAutoFillBackground(true);
+        m_vrButton->setObjectName(QStringLiteral("VRTool"));
+        m_vrButton->setCheckable(true);
+        m_vrButton->setChecked(false);
+        m_vrButton->setCursor(Qt::ArrowCursor);
+        // Only cells that show a fish-eye picture carry this sheet.
+        m_vrButton->setStyleSheet(QStringLiteral(
+            "QToolButton#VRTool{border:0px;background: transparent;background-color:rgb(0,0,0,200);border-image:url(%1/Fennow/VR_Tool_Normal.png)}"
+            "QToolButton#VRTool:hover{border:0px;background: transparent;background-color:rgb(0,0,0,200);border-image:url(%1/Fennow/VR_Tool_Select.png)}"
+            "QToolButton#VRTool:press{border:0px;background: transparent;background-color:rgb(0,0,0,200);border-image:url(%1/Fennow/VR_Tool_Select.png)}"
+            "QToolButton#VRTool:checked{border:0px;background: transparent;background-color:rgb(0,0,0,200);border-image:url(%1/Fennow/VR_Tool_Select.png);}")
+                                      .arg(CSkin::skinPath() + QStringLiteral("/icons")));
+        placeVrTools(true, false);
+        m_vrButton->show();
+        connect(m_vrButton, &QToolButton::clicked, this, &QSubWidget::onBtnVRTool);
+    }
+    if (!m_vrTools && type != m_fishType) {
+        m_vrTools = new CVRToolWidget(type, mount, shape, this);
+        m_vrTools->setCursor(Qt::ArrowCursor);
+        connect(m_vrTools, &CVRToolWidget::sig_setVRMountAndShapeType, m_frame, &CVideoFrame::sig_setVRMountAndShapeType);
+        sizeVrTools();
+        placeVrTools(true, true);
+        m_vrTools->hide();
+    } else if (m_vrTools) {
+        m_vrTools->setMountAndShape(mount, shape);
+    }
     m_fishType = type;
+}
+
+void QSubWidget::removeVrTools()
+{
+    delete m_vrButton;
+    m_vrButton = nullptr;
+    delete m_vrTools;
+    m_vrTools = nullptr;
+}
+
+void QSubWidget::onBtnVRTool(bool checked)
+{
+    if (!m_vrTools)
+        return;
+    if (checked) {
+        placeVrTools(false, true);
+        m_vrTools->show();
+        m_vrTools->raise();
+    } else {
+        m_vrTools->hide();
+    }
+}
+
+void QSubWidget::sizeVrTools()
+{
+    if (!m_vrButton || !m_vrTools)
+        return;
+    const bool small = m_frame->width() < 240;
+    const int side = small ? 10 : 20;
+    m_vrButton->setFixedSize(side, side);
+    m_vrTools->setButtonScale(small ? 1 : 0);
+    const int kind = m_vrTools->layoutKind();
+    const int columns = kind == 1 ? 11 : kind == 2 ? 5 : 0;
+    const int height = kind == 1 ? 2 * side : side;
+    m_vrTools->setFixedSize(columns * side, height);
+    if (m_vrTools->isVisible()) {
+        m_vrTools->hide();
+        m_vrTools->show();
+    }
+}
+
+void QSubWidget::placeVrTools(bool button, bool bar)
+{
+    // The button's bottom-left corner on the frame's, the bar to the right of the button with
+    // their bottom edges in line.
+    const QRect frame = m_frame->geometry();
+    if (button && m_vrButton) {
+        m_vrButton->hide();
+        m_vrButton->move(frame.left(), frame.bottom() + 1 - m_vrButton->height());
+        m_vrButton->show();
+        m_vrButton->raise();
+    }
+    if (bar && m_vrTools) {
+        const QRect b = m_vrButton ? m_vrButton->geometry() : QRect(frame.left(), frame.bottom() + 1, 0, 0);
+        m_vrTools->move(b.right() + 1, b.bottom() + 1 - m_vrTools->height());
+        m_vrTools->update();
+    }
+}
+
+QPoint QSubWidget::framePoint(const QPoint &surfacePoint) const
+{
+    return surfacePoint - m_frame->pos();
+}
+
+bool QSubWidget::insideFrame(const QPoint &p) const
+{
+    return p.x() > 0 && p.x() < m_frame->width() && p.y() > 0 && p.y() < m_frame->height();
 }
 
 void QSubWidget::paintEvent(QPaintEvent *)
@@ -175,6 +280,10 @@ void QSubWidget::resizeEvent(QResizeEvent *event)
     m_titleBar->move(0, 0);
     layoutSurface();
     m_pictureFrame->setGeometry(0, TitleHeight, width() / 3, height() / 3);
+    if (m_fishType != 0) {
+        sizeVrTools();
+        placeVrTools(true, true);
+    }
 }
 
 void QSubWidget::moveEvent(QMoveEvent *event)
@@ -193,6 +302,12 @@ void QSubWidget::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton) {
         emit action(this);
+        const QPoint p = framePoint(event->position().toPoint());
+        if (m_fishType != 0 && insideFrame(p)) {
+            m_pressTime = QDateTime::currentDateTime();
+            m_vrPress = p;
+            emit sig_vrMouseEventType(0, p.x(), p.y(), 0);
+        }
         if (m_regionMode) {
             m_leftPressed = true;
             m_press = event->position().toPoint();
@@ -207,10 +322,44 @@ void QSubWidget::mousePressEvent(QMouseEvent *event)
 
 void QSubWidget::mouseMoveEvent(QMouseEvent *event)
 {
-    if (!m_leftPressed || !m_regionMode)
+    if (m_regionMode) {
+        if (!m_leftPressed)
+            return;
+        const QPoint p = event->position().toPoint();
+        m_drag = QPoint(qBound(0, p.x(), 2 * (width() / 2)), qBound(0, p.y(), 2 * (height() / 2)));
         return;
-    const QPoint p = event->position().toPoint();
-    m_drag = QPoint(qBound(0, p.x(), 2 * (width() / 2)), qBound(0, p.y(), 2 * (height() / 2)));
+    }
+    if (m_fishType == 0 || !(event->buttons() & Qt::LeftButton))
+        return;
+    const QPoint p = framePoint(event->position().toPoint());
+    if (insideFrame(p)) {
+        emit sig_vrMouseEventType(2, p.x(), p.y(), 0);
+    } else {
+        // Leaving the frame flings the drag on, timed from the press.
+        const QPoint d = p - m_vrPress;
+        emit sig_vrMouseEventType(3, d.x(), d.y(), int(m_pressTime.msecsTo(QDateTime::currentDateTime())));
+    }
+}
+
+void QSubWidget::emitVrRelease(const QPoint &surfacePoint)
+{
+    const QPoint p = framePoint(surfacePoint);
+    if (m_fishType == 0 || !insideFrame(p))
+        return;
+    const QPoint d = p - m_vrPress;
+    emit sig_vrMouseEventType(3, d.x(), d.y(), int(m_pressTime.msecsTo(QDateTime::currentDateTime())));
+    emit sig_vrMouseEventType(1, p.x(), p.y(), 0);
+}
+
+void QSubWidget::wheelEvent(QWheelEvent *event)
+{
+    const QPoint p = framePoint(event->position().toPoint());
+    if (m_fishType != 0 && insideFrame(p)) {
+        emit sig_vrMouseEventType(4, p.x(), p.y(), event->angleDelta().y());
+        event->accept();
+        return;
+    }
+    QWidget::wheelEvent(event);
 }
 
 void QSubWidget::emitBand()
@@ -231,7 +380,13 @@ void QSubWidget::timerEvent(QTimerEvent *event)
 
 void QSubWidget::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (event->button() != Qt::LeftButton || !m_leftPressed)
+    if (event->button() != Qt::LeftButton)
+        return;
+    if (!m_regionMode) {
+        emitVrRelease(event->position().toPoint());
+        return;
+    }
+    if (!m_leftPressed)
         return;
     m_leftPressed = false;
     if (m_regionTimer) {
@@ -246,6 +401,7 @@ void QSubWidget::mouseReleaseEvent(QMouseEvent *event)
     if ((qAbs(b.x() - a.x()) < 5 && qAbs(b.y() - a.y()) < 5) || !area.contains(a) || !area.contains(b))
         return;
     emit sig_selectRegion(m_handle, a, b, m_frame->width(), m_frame->height());
+    emitVrRelease(event->position().toPoint());
     m_press = m_drag = QPoint(0, 0);
     m_frame->setBand(QRect());
     const QPoint origin = m_frame->mapFrom(this, QPoint(0, 0));

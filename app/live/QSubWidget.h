@@ -2,14 +2,18 @@
 // The inner surface of every video cell: the title bar, the video frame the player paints
 // into, the idle picture and the centred message. It turns mouse input into activation,
 // right and double clicks and the rubber band of digital zoom, and lays the video frame out
-// by the cell's status and aspect settings.
+// by the cell's status and aspect settings. While the library renders a fish-eye picture in the
+// cell it shows the fish-eye tool button and tool bar at the frame's bottom-left corner and
+// hands the cell's mouse gestures on to the renderer.
 
 #include <QDateTime>
 #include <QPoint>
 #include <QRect>
 #include <QWidget>
 
+class CVRToolWidget;
 class CVideoFrame;
+class QToolButton;
 
 class QSubWidget : public QWidget
 {
@@ -42,11 +46,17 @@ public:
     bool isPlaying() const { return m_playing; }
     bool isTitleOff() const { return m_titleOff; }
     bool isRegionMode() const { return m_regionMode; }
+    int fishEyeType() const { return m_fishType; }
+    QToolButton *vrToolButton() const { return m_vrButton; }
+    CVRToolWidget *vrToolBar() const { return m_vrTools; }
 
     // Places the video frame by the cell's size, status and aspect settings.
     void layoutSurface();
     // The rectangle the video frame gets for a cell of size w x h (exposed for tests).
     static QRect surfaceRect(int w, int h, bool titleOff, bool keep, double ratio);
+    // Sizes the fish-eye button and tool bar by the frame's width, and places them.
+    void sizeVrTools();
+    void placeVrTools(bool button, bool bar);
 
     int heightForWidth(int w) const override { return w * 3 / 4; }
     bool hasHeightForWidth() const override { return true; }
@@ -56,6 +66,7 @@ public slots:
     void setActive(bool active, bool);
     void setActive(bool active);
     void onSetVRFishType(int type, int mount, int shape);
+    void onBtnVRTool(bool checked);
 
 signals:
     void action(QSubWidget *surface);
@@ -80,9 +91,15 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void timerEvent(QTimerEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
 
 private:
     void emitBand();
+    // The point relative to the video frame, and whether it lies strictly inside it.
+    QPoint framePoint(const QPoint &surfacePoint) const;
+    bool insideFrame(const QPoint &framePoint) const;
+    void removeVrTools();
+    void emitVrRelease(const QPoint &surfacePoint);
 
     int m_index;
     void *m_handle = nullptr;
@@ -102,6 +119,10 @@ private:
     QRect m_zoom;
     QString m_message;
     int m_fishType = 0;
+    QDateTime m_pressTime;
+    QPoint m_vrPress;
+    QToolButton *m_vrButton = nullptr;
+    CVRToolWidget *m_vrTools = nullptr;
     QWidget *m_titleBar = nullptr;
     CVideoFrame *m_frame = nullptr;
     CVideoFrame *m_pictureFrame = nullptr;

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QMenu>
 #include <QSizePolicy>
 
@@ -9,7 +10,11 @@
 #include "CLunvikMainWidget.h"
 #include "CPlaceholderPage.h"
 #include "config/frame/CDeviceConfigWidget.h"
+#include "FancyMessageBox.h"
+#include "ProgramFolder.h"
+#include "live/CCaptureDialog.h"
 #include "live/CRealPlayWidget.h"
+#include "live/CTourConfigWidget.h"
 #include "playback/CThessorWidget.h"
 #include "CSkin.h"
 #include "FunctionPageId.h"
@@ -68,6 +73,39 @@ bool CFuncWidgetManager::exists()
 CFuncWidgetManager::CFuncWidgetManager()
 {
     createTray();
+    // Snapshots are reported on a library thread; the dialog is filled on the GUI thread.
+    connect(CGlobalLogic::Instance(), &CGlobalLogic::capturePicture, this, &CFuncWidgetManager::onPictureCaptured,
+            Qt::QueuedConnection);
+}
+
+CCaptureDialog *CFuncWidgetManager::captureDialog()
+{
+    if (!m_captureDialog)
+        m_captureDialog = new CCaptureDialog();
+    return m_captureDialog;
+}
+
+void CFuncWidgetManager::onPictureCaptured(long device, int channel, int value, const QString &path)
+{
+    m_captures.append(Capture{device, channel, value, path});
+    if (m_showingCapture)
+        return;
+    m_showingCapture = true;
+    while (!m_captures.isEmpty()) {
+        const Capture next = m_captures.takeFirst();
+        CCaptureDialog *dialog = captureDialog();
+        if (dialog->setCaptureInfo(int(next.device), next.channel, next.value, next.path) < 0) {
+            // Only the operator's answer throws a snapshot away; an unreadable one is kept.
+            FancyMessageBox::showToast(tr("load picture failed"));
+            continue;
+        }
+        if (dialog->exec() == QDialog::Accepted)
+            continue;
+        const QString folder = CGlobalLogic::Instance()->getCapturePath();
+        if (!next.path.isEmpty() && isPathInside(folder, next.path))
+            QFile::remove(next.path);
+    }
+    m_showingCapture = false;
 }
 
 CFuncWidgetManager::~CFuncWidgetManager()
@@ -76,6 +114,7 @@ CFuncWidgetManager::~CFuncWidgetManager()
         delete w.data();
     m_secondWindows.clear();
     delete m_trayMenu;
+    delete m_captureDialog;
 }
 
 void CFuncWidgetManager::createTray()
@@ -174,7 +213,10 @@ QWidget *CFuncWidgetManager::createWidget(int id)
     case FunctionPage::Monitor1: case FunctionPage::Monitor2: case FunctionPage::Monitor3: case FunctionPage::Monitor4:
         page = new CRealPlayWidget(nullptr, (id - FunctionPage::Monitor1) * 64);
         break;
-    case FunctionPage::PlayBack: case FunctionPage::RecordSettings: case FunctionPage::Log: case FunctionPage::TourConfig: case FunctionPage::SystemConfig:
+    case FunctionPage::TourConfig:
+        page = new CTourConfigWidget();
+        break;
+    case FunctionPage::PlayBack: case FunctionPage::RecordSettings: case FunctionPage::Log: case FunctionPage::SystemConfig:
     case FunctionPage::AlarmInfo: case FunctionPage::AlarmConfig: case FunctionPage::UserManager: case FunctionPage::Backup: case FunctionPage::Decoder:
     case FunctionPage::Map:
         // The pages of the other subsystems take these places as they are built.

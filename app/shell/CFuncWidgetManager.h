@@ -12,6 +12,7 @@
 #include <QSystemTrayIcon>
 
 class QAction;
+class CCaptureDialog;
 class CSearchDeviceThread;
 class QMenu;
 class QWidget;
@@ -47,6 +48,8 @@ public:
     static QString pageTitle(int id);
     // The tab icon file of a page id below the skin folder.
     static QString pageIconFile(int id);
+    // The one capture dialog, made on first use.
+    CCaptureDialog *captureDialog();
 
 signals:
     void setAlarmTipWidget();
@@ -55,6 +58,10 @@ signals:
 
 public slots:
     void onSetActionText(const QString &text);
+    // Shows a snapshot the library has written: kept when the operator saves it, deleted when
+    // the operator throws it away (only ever inside the capture folder). A snapshot that
+    // arrives while the dialog is up waits for its turn.
+    void onPictureCaptured(long device, int channel, int value, const QString &path);
 
 private:
     CFuncWidgetManager();
@@ -65,6 +72,16 @@ private:
     QMap<int, QPointer<QWidget>> m_pages;
     bool m_liveUsed[4] = {false, false, false, false};
     CSearchDeviceThread *m_search = nullptr;
+    struct Capture
+    {
+        long device;
+        int channel;
+        int value;
+        QString path;
+    };
+    QList<Capture> m_captures; // waiting for the dialog
+    bool m_showingCapture = false;
+    CCaptureDialog *m_captureDialog = nullptr;
     QAction *m_hideTipAction = nullptr;
     QSystemTrayIcon *m_tray = nullptr;
     QMenu *m_trayMenu = nullptr;

@@ -46,6 +46,12 @@ QCheckBox#CommonCheckButton::indicator:checked { image: url(@skinpath/icons/chec
 QLabel#qt_msgbox_label { color: #StaticText; font-size: 10pt; }
 #BoxDialog_CAboutDialog, #CWaitingWidget { background-color: #BoxDialogBack; }
 
+/* Tours page */
+QToolButton#AddTourNodeButton { border: 2px dashed #DarkBorder; border-radius: 6px; background: transparent; image: url(@skinpath/icon/AddTourPlan.png); }
+QToolButton#AddTourNodeButton:hover { border-color: #BoxDialogTitlePartBack; }
+QToolButton#TourNodeWnd { border: 1px solid #DarkBorder; background: transparent; }
+QToolButton#TourNodeWnd:hover { border: 1px solid #BoxDialogTitlePartBack; }
+
 /* Home page */
 #ButtonPannel { background: transparent; }
 QGroupBox#ButtonPanelGroup { color: #TitleTextColor; font-size: 11pt; font-weight: bold; border: none; border-top: 1px solid #DarkBorder; margin-top: 14px; padding-top: 8px; }

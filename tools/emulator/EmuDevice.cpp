@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <arpa/inet.h>
 #include <cstring>
+#include <cstdio>
 #include <ctime>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
@@ -13,7 +14,9 @@
 #include "CarrowAuth.h"
 #include "EmuServer.h"
 #include "EmuSession.h"
+#include "EmuDisks.h"
 #include "ObrinRecords.h"
+#include "ObrinTransferRecord.h"
 
 using namespace carrow;
 
@@ -286,9 +289,16 @@ int32_t EmuDevice::getConfig(int32_t command, int32_t channel, uint32_t maxLengt
         out.resize(std::min<size_t>(out.size(), maxLength));
         return CARROW_OK;
     }
+    if (command == kDiskRecord && !m_config.count({command, channel}))
+        m_config[{command, channel}] = defaultDiskRecord();
     auto it = m_config.find({command, channel});
     if (it != m_config.end()) {
         out = it->second;
+        out.resize(std::min<size_t>(out.size(), maxLength));
+        return CARROW_OK;
+    }
+    if (command == kTransferRecord) {
+        exportConfigFile(out);
         out.resize(std::min<size_t>(out.size(), maxLength));
         return CARROW_OK;
     }
@@ -312,12 +322,58 @@ int32_t EmuDevice::setConfig(int32_t command, int32_t channel, const uint8_t *da
         log("SetTime", "client");
         return CARROW_OK;
     }
+    if (command == kDiskRecord) {
+        std::vector<uint8_t> &stored = m_config[{command, channel}];
+        if (stored.empty())
+            stored = defaultDiskRecord();
+        const int32_t result = applyDiskOperation(stored, data, length);
+        log("SaveConfig", "cmd:" + std::to_string(command));
+        return result;
+    }
+    if (command == kTransferRecord)
+        return importConfigFile(data, length);
+    return storeConfig(command, channel, data, length);
+}
+
+int32_t EmuDevice::storeConfig(int32_t command, int32_t channel, const uint8_t *data, size_t length)
+{
+    if (command == CARROW_CMD_DEVICE_TIME)
+        return setConfig(command, channel, data, length);
     // The typed settings records are kept at their own size only.
     const int32_t size = obrin::rawRecordSize(command);
     if (size > 0 && length != size_t(size))
         return CARROW_ERR_INVALID_PARAM;
     m_config[{command, channel}] = std::vector<uint8_t>(data, data + length);
     log("SaveConfig", "cmd:" + std::to_string(command));
+    return CARROW_OK;
+}
+
+void EmuDevice::exportConfigFile(std::vector<uint8_t> &out) const
+{
+    DEVICEIMPORTANDEXPORT_CONFIG r;
+    std::memset(&r, 0, sizeof r);
+    std::string file(m_configFile.begin(), m_configFile.end());
+    if (file.empty())
+        file = "[device]\nname=ZV-Device-" + std::to_string(m_index) + "\nserial=" + m_serial + "\n";
+    r.dataLength = int32_t(std::min<size_t>(file.size(), DEVICEIMPORTANDEXPORT_CONFIG::kMaxData));
+    std::memcpy(r.data, file.data(), size_t(r.dataLength));
+    std::snprintf(r.configName, sizeof r.configName, "ZV-Device-%d", m_index);
+    const uint8_t *bytes = reinterpret_cast<const uint8_t *>(&r);
+    out.assign(bytes, bytes + sizeof r);
+}
+
+int32_t EmuDevice::importConfigFile(const uint8_t *data, size_t length)
+{
+    DEVICEIMPORTANDEXPORT_CONFIG r;
+    if (length != sizeof r)
+        return CARROW_ERR_INVALID_PARAM;
+    std::memcpy(&r, data, sizeof r);
+    // An empty or overlong file is no configuration.
+    if (r.dataLength <= 0 || r.dataLength > DEVICEIMPORTANDEXPORT_CONFIG::kMaxData)
+        return CARROW_ERR_INVALID_PARAM;
+    m_configFile.assign(r.data, r.data + r.dataLength);
+    m_config.erase({kTransferRecord, -1});
+    log("SaveConfig", "import");
     return CARROW_OK;
 }
 

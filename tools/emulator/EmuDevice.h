@@ -62,7 +62,11 @@ public:
     int32_t checkLogin(const std::string &user, const uint8_t *deviceNonce, const uint8_t *clientNonce,
                        const char (&userField)[64], const uint8_t *proof, std::string &password);
     int32_t getConfig(int32_t command, int32_t channel, uint32_t maxLength, std::vector<uint8_t> &out);
+    // A client's write: a disk record carries out its operation block, a configuration file is
+    // imported; any other record is stored.
     int32_t setConfig(int32_t command, int32_t channel, const uint8_t *data, size_t length);
+    // Stores a record as the device's own, as it stands (control port).
+    int32_t storeConfig(int32_t command, int32_t channel, const uint8_t *data, size_t length);
     void ptz(int32_t channel, const PtzState &state);
     void keepTalk(const uint8_t *frame, size_t length);
     // The talk frame received as the number-th (from 1) since start, while it is kept.
@@ -94,7 +98,12 @@ public:
     size_t links() const;
 
 private:
+    static constexpr int32_t kDiskRecord = 1004;
+    static constexpr int32_t kTransferRecord = 1032;
+
     void onAccept();
+    void exportConfigFile(std::vector<uint8_t> &out) const;
+    int32_t importConfigFile(const uint8_t *data, size_t length);
 
     EmuServer &m_server;
     const int m_index;
@@ -105,6 +114,7 @@ private:
     std::string m_mac;
     std::vector<std::shared_ptr<EmuSession>> m_sessions;
     std::map<std::pair<int32_t, int32_t>, std::vector<uint8_t>> m_config;
+    std::vector<uint8_t> m_configFile; // what an export hands out and an import replaces
     std::map<int32_t, PtzState> m_ptz;
     std::vector<std::vector<uint8_t>> m_talk; // the last talk frames received
     uint64_t m_talkFrames = 0;

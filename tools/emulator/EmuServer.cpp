@@ -281,7 +281,7 @@ std::string EmuServer::command(const std::string &line)
             if (end != pair.c_str() + 2)
                 return "error bad hex";
         }
-        const int32_t result = d->setConfig(command, channel, bytes.data(), bytes.size());
+        const int32_t result = d->storeConfig(command, channel, bytes.data(), bytes.size());
         return result == CARROW_OK ? std::string("ok") : "error " + std::to_string(result);
     }
     if (verb == "device")

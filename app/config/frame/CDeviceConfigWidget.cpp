@@ -6,6 +6,9 @@
 #include <cstring>
 
 #include "CDeviceConfigPanel.h"
+#include "CDiskConfig.h"
+#include "CExceptionHandling.h"
+#include "COtherToolFunctionConfig.h"
 #include "CResumeDefaultConfig.h"
 #include "CSystemVersion.h"
 #include "ConfigCommandTable.h"
@@ -41,6 +44,7 @@ CDeviceConfigWidget::CDeviceConfigWidget(QWidget *parent) : CDropWidget(parent)
     auto *defaults = new CResumeDefaultConfig(this);
     addPage(34, defaults);
     connect(defaults, &CResumeDefaultConfig::returnToMainPanel, this, &CDeviceConfigWidget::onReturnMainPanel);
+    addSystemPages();
 
     connect(m_tree, &CDeviceTreeWidget::channelClicked, this, &CDeviceConfigWidget::onBindDeviceChannel);
     connect(m_tree, &CDeviceTreeWidget::channelClicked, m_panel, &CDeviceConfigPanel::onBindDeviceChannel);
@@ -72,6 +76,34 @@ void CDeviceConfigWidget::addPage(int functionId, CConfigPageBase *page)
     m_pages.insert(functionId, page);
     if (m_stack->indexOf(page) < 0)
         m_stack->addWidget(page);
+}
+
+// The exception events, disk and tool pages with their own routes.
+void CDeviceConfigWidget::addSystemPages()
+{
+    auto *exception = new CExceptionHandling(this);
+    addPage(22, exception);
+    connect(exception, &CExceptionHandling::returnToMainPanel, this, &CDeviceConfigWidget::onReturnMainPanel);
+    auto *disk = new CDiskConfig(this);
+    addPage(27, disk);
+    connect(disk, &CDiskConfig::returnToMainPanel, this, &CDeviceConfigWidget::onReturnMainPanel);
+    connect(disk, &CDiskConfig::getConfigByRefush, this, &CDeviceConfigWidget::onGetDeviceConfig);
+    connect(this, &CDeviceConfigWidget::updateSaveOpertionStorageInfoResult, disk,
+            &CDiskConfig::onUpdateSaveOpertionStorageInfoResult);
+    auto *tools = new COtherToolFunctionConfig(this);
+    addPage(35, tools);
+    connect(tools, &COtherToolFunctionConfig::returnToMainPanel, this, &CDeviceConfigWidget::onReturnMainPanel);
+    connect(tools, &COtherToolFunctionConfig::startUpgrade, this, &CDeviceConfigWidget::onStartUpgrade);
+    connect(this, &CDeviceConfigWidget::updateDeviceExportConfig, tools,
+            &COtherToolFunctionConfig::onUpdateExportDeviceConfig);
+    connect(this, &CDeviceConfigWidget::updateDeviceImportConfigResult, tools,
+            &COtherToolFunctionConfig::onUpdateDeviceImportConfigResult);
+}
+
+void CDeviceConfigWidget::onStartUpgrade(char *data, int length, int type)
+{
+    if (m_device > 0 && data)
+        CGlobalLogic::Instance()->startDeviceUpgrade(m_device, data, length, type);
 }
 
 QWidget *CDeviceConfigWidget::currentPage() const
@@ -183,6 +215,8 @@ void CDeviceConfigWidget::onDeviceConfigUpdate(long device, int channel, int com
     if (!configReplyLengthAccepted(command, length) || length > request.length)
         return; // a record of another size changes nothing; the page stays covered
     std::memcpy(request.target, request.buffer.get(), size_t(length));
+    if (command == ConfigCommand::ImportExport)
+        emit updateDeviceExportConfig(device, channel, command, request.target, result);
     emit updateConfig(command, device, channel, request.target, 1);
 }
 
@@ -194,11 +228,16 @@ void CDeviceConfigWidget::onDeviceConfigSaved(long device, int channel, int comm
     if (it == m_saves.end())
         return; // a save that this page did not send
     m_saves.erase(it);
-    if (result == kConfigSavedNeedsRestart && command != ConfigCommand::ImportExport) {
+    // The disk and import pages report their own results; a restart the device asks for is
+    // always this page's question.
+    if (command == ConfigCommand::Disk)
+        emit updateSaveOpertionStorageInfoResult(device, channel, command, result);
+    else if (command == ConfigCommand::ImportExport)
+        emit updateDeviceImportConfigResult(device, channel, command, result);
+    else if (result != kConfigSavedNeedsRestart)
+        emit notifySaveConfigResult(command, result);
+    if (result == kConfigSavedNeedsRestart)
         askRestart(device, result);
-        return;
-    }
-    emit notifySaveConfigResult(command, result);
 }
 
 void CDeviceConfigWidget::askRestart(long device, int result)

@@ -44,6 +44,9 @@ signals:
     void notifySaveConfigResult(int command, int result);
     void notifyUpdateConfigResult(int command, int result);
     void deviceChanged(long device, int channel);
+    void updateDeviceExportConfig(long device, int channel, int command, char *record, int result);
+    void updateDeviceImportConfigResult(long device, int channel, int command, int result);
+    void updateSaveOpertionStorageInfoResult(long device, int channel, int command, int result);
     void bindDeviceChannel(long device, int channel);
 
 public slots:
@@ -52,6 +55,7 @@ public slots:
     void onFunctionSelected(int id);
     void onReturnMainPanel();
     void onBindDeviceChannel(long device, int channel);
+    void onStartUpgrade(char *data, int length, int type);
 
 private slots:
     void onDeviceConfigUpdate(long device, int channel, int command, const char *record, int length, int result);
@@ -74,6 +78,7 @@ private:
     };
 
     void addPage(int functionId, CConfigPageBase *page);
+    void addSystemPages();
     void askRestart(long device, int result);
     void refreshCurrentPage();
 

@@ -16,6 +16,7 @@ enum : int {
     General = 39,
     ResumeDefault = 40,
     OutputMode = 42,
+    Exception = 46,
     AlarmIn = 50,
     UserList = 62,
     RemoteChannel = 64,

@@ -9,6 +9,7 @@
 #include <QXmlStreamReader>
 #include <cstdio>
 
+#include "FishEyeArt.h"
 #include "GifWriter.h"
 #include "SkinArt.h"
 
@@ -187,6 +188,16 @@ public:
         save(QStringLiteral("icon/AddTourPlan.png"), SkinArt::glyphImage(Glyph::Plus, 24, 24, m_c.text, 0.1));
     }
 
+    void fishEyeImages()
+    {
+        for (const QString &name : FishEyeArt::names()) {
+            save(QStringLiteral("icons/Fennow/VR_%1_Normal.png").arg(name),
+                 FishEyeArt::image(name, 20, false, QColor(225, 225, 225), m_c.accent));
+            save(QStringLiteral("icons/Fennow/VR_%1_Select.png").arg(name),
+                 FishEyeArt::image(name, 20, true, QColor(225, 225, 225), m_c.accent.lighter(130)));
+        }
+    }
+
     void animations()
     {
         save(QStringLiteral("image/Loading.png"), SkinArt::spinnerFrame(124, 0, 12, m_c.accent));
@@ -269,6 +280,7 @@ int main(int argc, char **argv)
     painter.functionImages();
     painter.toolButtons();
     painter.icons();
+    painter.fishEyeImages();
     painter.animations();
     return painter.ok() ? 0 : 1;
 }

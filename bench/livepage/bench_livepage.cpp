@@ -1,0 +1,293 @@
+// The live page under a real X server (Xvfb): one emulated device with 64 channels shown in
+// the page's grid, 1920x1080. Cases: 1, 16 and 64 cells on sub streams and 16 on main streams.
+// Per case one figure line each: frames presented per second per cell (painted by the cells'
+// frames), drops (pictures replaced in a sink before a paint took them, plus frames the
+// emulator skipped because the client fell behind), process CPU per presented frame against
+// `ffmpeg -threads 1` decoding the same clip and scaling it to the same cell size as BGRA in
+// the same run, the longest stall of the GUI event loop, resident memory per cell; and the time
+// of a 4 to 64 layout switch with 64 sub streams playing.
+//
+// Started without a display it runs itself again under xvfb-run. Never fails.
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTimer>
+
+#include <cstdio>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "BenchFigures.h"
+#include "EmulatorProcess.h"
+#include "ShellTestKit.h"
+#include "core/CGlobalLogic.h"
+#include "core/CMainIni.h"
+#include "devices/CModelManager.h"
+#include "live/CDisplayWidget.h"
+#include "live/CRealPlayWidget.h"
+#include "live/CVideoFrame.h"
+#include "live/CVideoWidget.h"
+#include "live/CVideoWnd.h"
+#include "shell/CSkin.h"
+
+namespace {
+
+constexpr double kSeconds = 5.0;
+constexpr int kFps = 25;
+
+struct Case { const char *name; int stream; int cells; const char *clip; };
+
+void settle(int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+bool waitFor(const std::function<bool()> &done, int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!done()) {
+        if (t.elapsed() > ms)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    return true;
+}
+
+// Measures the longest gap between ticks of a 5-ms timer of the GUI thread.
+class StallMeter : public QObject
+{
+public:
+    void start()
+    {
+        m_longest = 0;
+        m_clock.start();
+        m_last = 0;
+        m_timer.setTimerType(Qt::PreciseTimer);
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            const qint64 now = m_clock.nsecsElapsed();
+            m_longest = std::max(m_longest, now - m_last);
+            m_last = now;
+        }, Qt::UniqueConnection);
+        m_timer.start(5);
+    }
+    double stopMs()
+    {
+        m_timer.stop();
+        return std::max(0.0, double(m_longest) / 1e6 - 5.0);
+    }
+
+private:
+    QTimer m_timer;
+    QElapsedTimer m_clock;
+    qint64 m_last = 0;
+    qint64 m_longest = 0;
+};
+
+uint64_t emulatorSkipped(EmulatorProcess &emu)
+{
+    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("skipped=(\\d+)")).match(emu.command(QStringLiteral("stats")));
+    return m.hasMatch() ? m.captured(1).toULongLong() : 0;
+}
+
+double childCpuSeconds()
+{
+    return bench::cpuSeconds(RUSAGE_CHILDREN);
+}
+
+// CPU milliseconds per frame of `ffmpeg -threads 1` decoding `frames` frames of the clip and
+// scaling them to w x h BGRA; 0 when ffmpeg fails.
+double ffmpegCpuPerFrameMs(const QString &clip, int w, int h, int frames)
+{
+    const double before = childCpuSeconds();
+    QProcess ffmpeg;
+    ffmpeg.start(QStringLiteral("ffmpeg"),
+                 {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-nostdin"), QStringLiteral("-threads"),
+                  QStringLiteral("1"), QStringLiteral("-stream_loop"), QStringLiteral("-1"), QStringLiteral("-i"), clip,
+                  QStringLiteral("-filter_threads"), QStringLiteral("1"), QStringLiteral("-frames:v"), QString::number(frames),
+                  QStringLiteral("-vf"), QStringLiteral("scale=%1:%2:flags=bilinear,format=bgra").arg(w).arg(h),
+                  QStringLiteral("-f"), QStringLiteral("null"), QStringLiteral("-")});
+    if (!ffmpeg.waitForFinished(120000) || ffmpeg.exitCode() != 0)
+        return 0;
+    return (childCpuSeconds() - before) * 1000.0 / frames;
+}
+
+int reRunUnderXvfb(int argc, char **argv)
+{
+    QStringList args = {QStringLiteral("-a"), QStringLiteral("-s"), QStringLiteral("-screen 0 1920x1080x24"),
+                        QString::fromLocal8Bit(argv[0])};
+    for (int i = 1; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    qputenv("KV_LIVEPAGE_UNDER_XVFB", "1");
+    const int status = QProcess::execute(QStringLiteral("xvfb-run"), args);
+    if (status < 0)
+        std::printf("bench_livepage: xvfb-run could not be started\n");
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("KV_LIVEPAGE_UNDER_XVFB"))
+        return reRunUnderXvfb(argc, argv);
+    if (qEnvironmentVariableIsEmpty("DISPLAY")) {
+        std::printf("bench_livepage: no display under xvfb-run\n");
+        return 0;
+    }
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    qputenv("QT_LOGGING_RULES", "*.debug=false");
+    QApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Lunvik"));
+    QStringList only;
+    for (int i = 1; i < argc; ++i)
+        only << QString::fromLocal8Bit(argv[i]);
+
+    ShellTestKit::installBuiltSkins();
+    EmulatorProcess emulator;
+    if (!emulator.start(1, 64)) {
+        std::printf("bench_livepage: emulator did not start: %s\n", qPrintable(emulator.errorString()));
+        return 0;
+    }
+    CMainIni::setTheme(QStringLiteral("default"));
+    CSkin::load();
+    qApp->setStyleSheet(CSkin::styleSheet());
+    CModelManager::Instance();
+    CGlobalLogic *logic = CGlobalLogic::Instance();
+    if (logic->userLogin(QStringLiteral("admin"), QString(), 0, "") != 1) {
+        std::printf("bench_livepage: log-in failed\n");
+        return 0;
+    }
+    bool online = false;
+    QObject::connect(logic, &CGlobalLogic::deviceConnected, &app, [&online] { online = true; });
+    long device = -6;
+    waitFor([&] {
+        device = logic->addDevice(0, 0, emulator.address(0), emulator.port(0), QString(), QStringLiteral("admin"),
+                                  QString(), QStringLiteral("bench"), 0, 64, 2);
+        return device != -6;
+    }, 20000);
+    if (device <= 0 || !waitFor([&] { return online; }, 30000)) {
+        std::printf("bench_livepage: device not online (%ld)\n", device);
+        return 0;
+    }
+    logic->loadLocalDevices();
+
+    CRealPlayWidget page(nullptr, 0);
+    page.setGeometry(0, 0, 1920, 1080);
+    page.show();
+    settle(1000);
+    CVideoWnd *grid = page.displayWidget()->grid();
+    const QString clips = QFileInfo(EmulatorProcess::executable()).dir().filePath(QStringLiteral("zvemu-clips"));
+
+    const Case cases[] = {
+        {"sub CIF", 1, 1, "sub_352x288.h264"},
+        {"sub CIF", 1, 16, "sub_352x288.h264"},
+        {"sub CIF", 1, 64, "sub_352x288.h264"},
+        {"main 1080p", 0, 16, "main_1920x1080.h264"},
+    };
+    for (const Case &c : cases) {
+        if (!only.isEmpty() && !only.contains(QStringLiteral("%1:%2").arg(c.stream).arg(c.cells)))
+            continue;
+        logic->stopDevicePreview(device);
+        waitFor([&] {
+            for (int i = 0; i < 64; ++i)
+                if (grid->cellAt(i) && grid->cellAt(i)->isPlaying())
+                    return false;
+            return true;
+        }, 30000);
+        settle(500);
+        const long rss0 = bench::residentKiB();
+        page.setWindowMode(c.cells);
+        page.setCurrentWindow(0);
+        settle(300);
+        page.onPlayDevice(device, c.stream);
+        std::vector<CVideoFrame *> frames;
+        for (int i = 0; i < c.cells; ++i)
+            frames.push_back(grid->cellAt(i)->videoFrame());
+        if (!waitFor([&] {
+                for (CVideoFrame *f : frames)
+                    if (f->presentedFrames() == 0)
+                        return false;
+                return true;
+            }, 60000))
+            std::printf("(not every cell shows video)\n");
+        settle(1500); // warm-up
+        const long rss1 = bench::residentKiB();
+        const QSize cellSize = frames.front()->size() * frames.front()->devicePixelRatioF();
+
+        auto sums = [&](uint64_t *presented, uint64_t *dropped) {
+            *presented = *dropped = 0;
+            for (CVideoFrame *f : frames) {
+                *presented += f->presentedFrames();
+                *dropped += f->droppedFrames();
+            }
+        };
+        uint64_t presented0, dropped0;
+        sums(&presented0, &dropped0);
+        const uint64_t skipped0 = emulatorSkipped(emulator);
+        StallMeter stalls;
+        stalls.start();
+        const double cpu0 = bench::cpuSeconds();
+        QElapsedTimer t;
+        t.start();
+        settle(int(kSeconds * 1000));
+        const double elapsed = t.elapsed() / 1000.0;
+        const double cpu = bench::cpuSeconds() - cpu0;
+        const double stall = stalls.stopMs();
+        uint64_t presented, dropped;
+        sums(&presented, &dropped);
+        presented -= presented0;
+        dropped = dropped - dropped0 + (emulatorSkipped(emulator) - skipped0);
+        const double sent = double(presented + dropped);
+
+        const double reference = ffmpegCpuPerFrameMs(QDir(clips).filePath(QLatin1String(c.clip)), cellSize.width(),
+                                                     cellSize.height(), 500);
+        const double perFrame = presented ? cpu * 1000.0 / double(presented) : 0;
+        const QString name = QStringLiteral("live page %1 x%2 (cell %3x%4)")
+                                 .arg(QLatin1String(c.name)).arg(c.cells).arg(cellSize.width()).arg(cellSize.height());
+        const QString line =
+            QStringLiteral("%1 fps/cell, drops %2 (%3 %), CPU %4 ms/frame vs ffmpeg -threads 1 %5 ms (x%6), stall max %7 ms, %8 MiB/cell")
+                .arg(double(presented) / elapsed / c.cells, 0, 'f', 1)
+                .arg(dropped)
+                .arg(sent > 0 ? 100.0 * double(dropped) / sent : 0, 0, 'f', 2)
+                .arg(perFrame, 0, 'f', 3)
+                .arg(reference, 0, 'f', 3)
+                .arg(reference > 0 ? perFrame / reference : 0, 0, 'f', 2)
+                .arg(stall, 0, 'f', 1)
+                .arg(double(rss1 - rss0) / 1024.0 / c.cells, 0, 'f', 2);
+        bench::figure(name, line,
+                      c.stream == 1 && c.cells == 64
+                          ? QStringLiteral("25 fps, < 1 % drops (8 cores), CPU <= 1.2 x ffmpeg, stall <= 50 ms, < 15 MiB/cell")
+                          : QStringLiteral("CPU <= 1.2 x ffmpeg, stall <= 50 ms"));
+
+        if (c.stream == 1 && c.cells == 64) {
+            // The layout switch with 64 sub streams playing.
+            page.setWindowMode(4);
+            settle(1500);
+            QElapsedTimer s;
+            s.start();
+            page.setWindowMode(64);
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
+            grid->repaint();
+            const double ms = s.nsecsElapsed() / 1e6;
+            bench::figure(QStringLiteral("live page layout 4 -> 64 with 64 sub streams"), QStringLiteral("%1 ms").arg(ms, 0, 'f', 1),
+                          QStringLiteral("-"));
+        }
+    }
+    logic->stopDevicePreview(device);
+    settle(1000);
+    CModelManager::Instance()->stopThread();
+    CGlobalLogic::UnInstance();
+    CModelManager::UnInstance();
+    return 0;
+}
