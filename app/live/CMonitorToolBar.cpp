@@ -36,7 +36,7 @@ CMonitorToolBar::CMonitorToolBar(QWidget *parent)
     setStyleSheet(QStringLiteral(
         "QWidget{border-bottom:1px solid #cccccc;background:qlineargradient(spread:pad, x1:0, y1:0, x2:0, y2:1, "
         "stop:0 rgba(249, 249, 249, 255),stop:1 rgba(221, 218, 217, 255));}"
-        "QToolButton{border-top:0px;border-left:1px outset #dddddd;border-right:1px outset #cccccc}"
+        "QToolButton{border-top:0px;border-left:1px outset #dddddd;border-right:1px outset #cccccc;color:rgb(40,40,40)}"
         "QToolButton:checked{border-left:1px inset #dddddd;border-right:1px inset #cccccc}"));
 
     m_stop = actionButton(QStringLiteral("Stop"), QStringLiteral(":/resources/images/stop.png"), 75, false);

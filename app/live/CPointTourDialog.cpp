@@ -74,11 +74,20 @@ CPointTourDialog::CPointTourDialog(QWidget *parent)
     m_close->setIcon(QIcon(CSkin::skinPath() + QStringLiteral("/buttons/sys_cls.png")));
     m_close->setToolTip(tr("Close"));
     m_close->move(width() - 25, (titleHeight() - 20) / 2);
+    m_close->raise();
 
     connect(m_add, &QToolButton::clicked, this, &CPointTourDialog::onAddPreset);
     connect(m_remove, &QToolButton::clicked, this, &CPointTourDialog::onRemovePreset);
     connect(m_clear, &QToolButton::clicked, this, &CPointTourDialog::onClearPreset);
     connect(m_close, &QToolButton::clicked, this, &CPointTourDialog::onBtnClose);
+}
+
+void CPointTourDialog::resizeEvent(QResizeEvent *event)
+{
+    CBoxDialog::resizeEvent(event);
+    // The skin's fonts may make the form wider than the dialog's own size.
+    if (m_close)
+        m_close->move(width() - 25, (titleHeight() - 20) / 2);
 }
 
 void CPointTourDialog::setCruise(int cruise)

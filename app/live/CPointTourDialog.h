@@ -39,6 +39,9 @@ public slots:
     void onClearPreset();
     void onBtnClose();
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
     int cruise() const;
     int preset() const;

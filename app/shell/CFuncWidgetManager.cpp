@@ -15,6 +15,7 @@
 #include "live/CCaptureDialog.h"
 #include "live/CRealPlayWidget.h"
 #include "live/CTourConfigWidget.h"
+#include "playback/CPlaybackWidget.h"
 #include "playback/CThessorWidget.h"
 #include "CSkin.h"
 #include "FunctionPageId.h"
@@ -213,10 +214,13 @@ QWidget *CFuncWidgetManager::createWidget(int id)
     case FunctionPage::Monitor1: case FunctionPage::Monitor2: case FunctionPage::Monitor3: case FunctionPage::Monitor4:
         page = new CRealPlayWidget(nullptr, (id - FunctionPage::Monitor1) * 64);
         break;
+    case FunctionPage::PlayBack:
+        page = new CPlaybackWidget();
+        break;
     case FunctionPage::TourConfig:
         page = new CTourConfigWidget();
         break;
-    case FunctionPage::PlayBack: case FunctionPage::RecordSettings: case FunctionPage::Log: case FunctionPage::SystemConfig:
+    case FunctionPage::RecordSettings: case FunctionPage::Log: case FunctionPage::SystemConfig:
     case FunctionPage::AlarmInfo: case FunctionPage::AlarmConfig: case FunctionPage::UserManager: case FunctionPage::Backup: case FunctionPage::Decoder:
     case FunctionPage::Map:
         // The pages of the other subsystems take these places as they are built.

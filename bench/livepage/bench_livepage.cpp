@@ -7,24 +7,30 @@
 // the same run, the longest stall of the GUI event loop, resident memory per cell; and the time
 // of a 4 to 64 layout switch with 64 sub streams playing.
 //
-// Started without a display it runs itself again under xvfb-run. Never fails.
+// "--pin K" pins the page (and the ffmpeg reference it starts) to CPUs 0..K-1 and the emulator to
+// the others; "stream:cells" (for example "1:64") runs that case alone. Started without a
+// display it runs itself again under xvfb-run. Never fails.
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QRegularExpression>
+#include <QThread>
 #include <QTimer>
 
 #include <cstdio>
+#include <sched.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "BenchFigures.h"
 #include "EmulatorProcess.h"
-#include "ShellTestKit.h"
+#include "LiveSessionKit.h"
 #include "core/CGlobalLogic.h"
 #include "core/CMainIni.h"
 #include "devices/CModelManager.h"
@@ -42,12 +48,12 @@ constexpr int kFps = 25;
 
 struct Case { const char *name; int stream; int cells; const char *clip; };
 
+// Runs the event loop for ms without spinning (the measured CPU is the page's, not a poll's).
 void settle(int ms)
 {
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 bool waitFor(const std::function<bool()> &done, int ms)
@@ -57,7 +63,7 @@ bool waitFor(const std::function<bool()> &done, int ms)
     while (!done()) {
         if (t.elapsed() > ms)
             return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        settle(20);
     }
     return true;
 }
@@ -66,17 +72,20 @@ bool waitFor(const std::function<bool()> &done, int ms)
 class StallMeter : public QObject
 {
 public:
-    void start()
+    StallMeter()
     {
-        m_longest = 0;
-        m_clock.start();
-        m_last = 0;
         m_timer.setTimerType(Qt::PreciseTimer);
         connect(&m_timer, &QTimer::timeout, this, [this] {
             const qint64 now = m_clock.nsecsElapsed();
             m_longest = std::max(m_longest, now - m_last);
             m_last = now;
-        }, Qt::UniqueConnection);
+        });
+    }
+    void start()
+    {
+        m_longest = 0;
+        m_clock.start();
+        m_last = 0;
         m_timer.start(5);
     }
     double stopMs()
@@ -103,21 +112,46 @@ double childCpuSeconds()
     return bench::cpuSeconds(RUSAGE_CHILDREN);
 }
 
-// CPU milliseconds per frame of `ffmpeg -threads 1` decoding `frames` frames of the clip and
-// scaling them to w x h BGRA; 0 when ffmpeg fails.
-double ffmpegCpuPerFrameMs(const QString &clip, int w, int h, int frames)
+// CPU milliseconds per frame of `ffmpeg -threads 1` decoding the clip `repeats` times over
+// (a concat list: a raw stream cannot loop by seeking) and scaling every picture to w x h BGRA;
+// the frames are counted from ffmpeg's progress report. 0 when ffmpeg fails.
+double ffmpegCpuPerFrameMs(const QString &clip, int w, int h, int repeats)
 {
+    QTemporaryDir dir;
+    QFile list(dir.filePath(QStringLiteral("clips.txt")));
+    if (!dir.isValid() || !list.open(QIODevice::WriteOnly))
+        return 0;
+    for (int i = 0; i < repeats; ++i)
+        list.write(QStringLiteral("file '%1'\n").arg(clip).toUtf8());
+    list.close();
     const double before = childCpuSeconds();
     QProcess ffmpeg;
     ffmpeg.start(QStringLiteral("ffmpeg"),
                  {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-nostdin"), QStringLiteral("-threads"),
-                  QStringLiteral("1"), QStringLiteral("-stream_loop"), QStringLiteral("-1"), QStringLiteral("-i"), clip,
-                  QStringLiteral("-filter_threads"), QStringLiteral("1"), QStringLiteral("-frames:v"), QString::number(frames),
+                  QStringLiteral("1"), QStringLiteral("-f"), QStringLiteral("concat"), QStringLiteral("-safe"), QStringLiteral("0"),
+                  QStringLiteral("-i"), list.fileName(), QStringLiteral("-filter_threads"), QStringLiteral("1"),
                   QStringLiteral("-vf"), QStringLiteral("scale=%1:%2:flags=bilinear,format=bgra").arg(w).arg(h),
-                  QStringLiteral("-f"), QStringLiteral("null"), QStringLiteral("-")});
-    if (!ffmpeg.waitForFinished(120000) || ffmpeg.exitCode() != 0)
+                  QStringLiteral("-progress"), QStringLiteral("pipe:1"), QStringLiteral("-f"), QStringLiteral("null"),
+                  QStringLiteral("-")});
+    if (!ffmpeg.waitForFinished(300000) || ffmpeg.exitCode() != 0)
         return 0;
-    return (childCpuSeconds() - before) * 1000.0 / frames;
+    const double cpu = childCpuSeconds() - before;
+    const QRegularExpressionMatchIterator frames =
+        QRegularExpression(QStringLiteral("^frame=(\\d+)"), QRegularExpression::MultilineOption)
+            .globalMatch(QString::fromLatin1(ffmpeg.readAllStandardOutput()));
+    int count = 0;
+    for (QRegularExpressionMatchIterator it = frames; it.hasNext();)
+        count = it.next().captured(1).toInt();
+    return count > 0 ? cpu * 1000.0 / count : 0;
+}
+
+bool pin(qint64 pid, int first, int count)
+{
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    for (int c = first; c < first + count; ++c)
+        CPU_SET(c, &set);
+    return sched_setaffinity(pid_t(pid), sizeof set, &set) == 0;
 }
 
 int reRunUnderXvfb(int argc, char **argv)
@@ -149,32 +183,43 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Lunvik"));
     QStringList only;
-    for (int i = 1; i < argc; ++i)
-        only << QString::fromLocal8Bit(argv[i]);
+    int pinned = 0;
+    for (int i = 1; i < argc; ++i) {
+        const QString a = QString::fromLocal8Bit(argv[i]);
+        if (a == QLatin1String("--pin") && i + 1 < argc)
+            pinned = QString::fromLocal8Bit(argv[++i]).toInt();
+        else
+            only << a;
+    }
+    const int cpus = QThread::idealThreadCount();
+    if (pinned > 0 && pinned >= cpus) {
+        std::printf("bench_livepage: %d CPUs, cannot pin to %d and keep the emulator apart\n", cpus, pinned);
+        return 0;
+    }
+    // Before the library starts its threads, so that all of them inherit it.
+    if (pinned > 0 && !pin(0, 0, pinned))
+        std::printf("bench_livepage: could not pin to %d CPUs\n", pinned);
+    const QString where = pinned > 0 ? QStringLiteral(", pinned to %1 cores").arg(pinned) : QString();
 
-    ShellTestKit::installBuiltSkins();
+    LiveSessionKit::loadSkin();
     EmulatorProcess emulator;
     if (!emulator.start(1, 64)) {
         std::printf("bench_livepage: emulator did not start: %s\n", qPrintable(emulator.errorString()));
         return 0;
     }
-    CMainIni::setTheme(QStringLiteral("default"));
-    CSkin::load();
-    qApp->setStyleSheet(CSkin::styleSheet());
-    CModelManager::Instance();
-    CGlobalLogic *logic = CGlobalLogic::Instance();
-    if (logic->userLogin(QStringLiteral("admin"), QString(), 0, "") != 1) {
+    if (pinned > 0) {
+        const QDir tasks(QStringLiteral("/proc/%1/task").arg(emulator.processId()));
+        for (const QString &tid : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+            pin(tid.toLongLong(), pinned, cpus - pinned);
+    }
+    if (!LiveSessionKit::loginAdmin()) {
         std::printf("bench_livepage: log-in failed\n");
         return 0;
     }
+    CGlobalLogic *logic = CGlobalLogic::Instance();
     bool online = false;
     QObject::connect(logic, &CGlobalLogic::deviceConnected, &app, [&online] { online = true; });
-    long device = -6;
-    waitFor([&] {
-        device = logic->addDevice(0, 0, emulator.address(0), emulator.port(0), QString(), QStringLiteral("admin"),
-                                  QString(), QStringLiteral("bench"), 0, 64, 2);
-        return device != -6;
-    }, 20000);
+    const long device = LiveSessionKit::addEmulatorDevice(emulator, QStringLiteral("bench"), 64);
     if (device <= 0 || !waitFor([&] { return online; }, 30000)) {
         std::printf("bench_livepage: device not online (%ld)\n", device);
         return 0;
@@ -187,6 +232,19 @@ int main(int argc, char **argv)
     settle(1000);
     CVideoWnd *grid = page.displayWidget()->grid();
     const QString clips = QFileInfo(EmulatorProcess::executable()).dir().filePath(QStringLiteral("zvemu-clips"));
+
+    // What the page and the library use with nothing playing, per second.
+    settle(2000);
+    double idleCpuPerSecond = 0;
+    {
+        const double cpu0 = bench::cpuSeconds();
+        QElapsedTimer t;
+        t.start();
+        settle(3000);
+        idleCpuPerSecond = (bench::cpuSeconds() - cpu0) / (t.elapsed() / 1000.0);
+        bench::figure(QStringLiteral("live page idle (64 cells, nothing playing): CPU"),
+                      QStringLiteral("%1 ms/s").arg(idleCpuPerSecond * 1000, 0, 'f', 1), QStringLiteral("-"));
+    }
 
     const Case cases[] = {
         {"sub CIF", 1, 1, "sub_352x288.h264"},
@@ -249,13 +307,19 @@ int main(int argc, char **argv)
         dropped = dropped - dropped0 + (emulatorSkipped(emulator) - skipped0);
         const double sent = double(presented + dropped);
 
-        const double reference = ffmpegCpuPerFrameMs(QDir(clips).filePath(QLatin1String(c.clip)), cellSize.width(),
-                                                     cellSize.height(), 500);
+        // The reference is short: the median of three runs evens out the machine's other load.
+        bench::Runs references;
+        for (int run = 0; run < 3; ++run)
+            references.add(ffmpegCpuPerFrameMs(QDir(clips).filePath(QLatin1String(c.clip)), cellSize.width(),
+                                               cellSize.height(), 10));
+        const double reference = references.median();
         const double perFrame = presented ? cpu * 1000.0 / double(presented) : 0;
-        const QString name = QStringLiteral("live page %1 x%2 (cell %3x%4)")
-                                 .arg(QLatin1String(c.name)).arg(c.cells).arg(cellSize.width()).arg(cellSize.height());
+        const double netPerFrame = presented ? std::max(0.0, cpu - idleCpuPerSecond * elapsed) * 1000.0 / double(presented) : 0;
+        const QString name = QStringLiteral("live page %1 x%2 (cell %3x%4)%5")
+                                 .arg(QLatin1String(c.name)).arg(c.cells).arg(cellSize.width()).arg(cellSize.height()).arg(where);
         const QString line =
-            QStringLiteral("%1 fps/cell, drops %2 (%3 %), CPU %4 ms/frame vs ffmpeg -threads 1 %5 ms (x%6), stall max %7 ms, %8 MiB/cell")
+            QStringLiteral("%1 fps/cell, drops %2 (%3 %), CPU %4 ms/frame (%9 above idle) vs ffmpeg -threads 1 %5 ms (x%6, x%10 above idle), "
+                           "stall max %7 ms, %8 MiB/cell")
                 .arg(double(presented) / elapsed / c.cells, 0, 'f', 1)
                 .arg(dropped)
                 .arg(sent > 0 ? 100.0 * double(dropped) / sent : 0, 0, 'f', 2)
@@ -263,7 +327,9 @@ int main(int argc, char **argv)
                 .arg(reference, 0, 'f', 3)
                 .arg(reference > 0 ? perFrame / reference : 0, 0, 'f', 2)
                 .arg(stall, 0, 'f', 1)
-                .arg(double(rss1 - rss0) / 1024.0 / c.cells, 0, 'f', 2);
+                .arg(double(rss1 - rss0) / 1024.0 / c.cells, 0, 'f', 2)
+                .arg(netPerFrame, 0, 'f', 3)
+                .arg(reference > 0 ? netPerFrame / reference : 0, 0, 'f', 2);
         bench::figure(name, line,
                       c.stream == 1 && c.cells == 64
                           ? QStringLiteral("25 fps, < 1 % drops (8 cores), CPU <= 1.2 x ffmpeg, stall <= 50 ms, < 15 MiB/cell")
@@ -280,14 +346,12 @@ int main(int argc, char **argv)
             QCoreApplication::processEvents();
             grid->repaint();
             const double ms = s.nsecsElapsed() / 1e6;
-            bench::figure(QStringLiteral("live page layout 4 -> 64 with 64 sub streams"), QStringLiteral("%1 ms").arg(ms, 0, 'f', 1),
+            bench::figure(QStringLiteral("live page layout 4 -> 64 with 64 sub streams") + where, QStringLiteral("%1 ms").arg(ms, 0, 'f', 1),
                           QStringLiteral("-"));
         }
     }
     logic->stopDevicePreview(device);
     settle(1000);
-    CModelManager::Instance()->stopThread();
-    CGlobalLogic::UnInstance();
-    CModelManager::UnInstance();
+    LiveSessionKit::shutDown();
     return 0;
 }

@@ -1,5 +1,6 @@
 // kvskingen: draws every picture of one skin from the colours of its skin.xml.
 // Usage: kvskingen <skin.xml> <skin folder to fill>
+//        kvskingen --program-images <folder>   (the main program's own resource pictures)
 
 #include <QDir>
 #include <QFile>
@@ -11,6 +12,7 @@
 
 #include "FishEyeArt.h"
 #include "GifWriter.h"
+#include "ProgramImages.h"
 #include "SkinArt.h"
 
 namespace {
@@ -255,6 +257,17 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    if (argc == 3 && qstrcmp(argv[1], "--program-images") == 0) {
+        const QDir folder(QString::fromLocal8Bit(argv[2]));
+        QDir().mkpath(folder.path());
+        for (const auto &image : ProgramImages::all()) {
+            if (!image.second.save(folder.filePath(image.first), "PNG")) {
+                std::fprintf(stderr, "kvskingen: cannot write %s\n", qPrintable(folder.filePath(image.first)));
+                return 1;
+            }
+        }
+        return 0;
+    }
     if (argc != 3) {
         std::fprintf(stderr, "usage: kvskingen <skin.xml> <skin folder>\n");
         return 2;

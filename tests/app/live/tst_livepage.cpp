@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "EmulatorProcess.h"
+#include "LiveSessionKit.h"
 #include "core/CGlobalLogic.h"
 #include "devices/CDeviceTreeWidget.h"
 #include "devices/CModelManager.h"
@@ -37,15 +38,10 @@ private slots:
     {
         QVERIFY2(m_emulator.start(1, 4, {QStringLiteral("--keepalive"), QStringLiteral("1000")}),
                  qPrintable(m_emulator.errorString()));
+        QVERIFY(LiveSessionKit::loginAdmin());
         m_logic = CGlobalLogic::Instance();
-        CModelManager::Instance();
-        QCOMPARE(m_logic->userLogin(QStringLiteral("admin"), QString(), 0, ""), 1);
         QSignalSpy online(m_logic, &CGlobalLogic::deviceConnected);
-        QVERIFY(QTest::qWaitFor([&] {
-            m_device = m_logic->addDevice(0, 0, m_emulator.address(0), m_emulator.port(0), QString(),
-                                          QStringLiteral("admin"), QString(), QStringLiteral("Gate"), 0, 4, 2);
-            return m_device != -6;
-        }, 20000));
+        m_device = LiveSessionKit::addEmulatorDevice(m_emulator, QStringLiteral("Gate"), 4);
         QVERIFY2(m_device > 0, qPrintable(QString::number(m_device)));
         QTRY_VERIFY_WITH_TIMEOUT(online.size() > 0, 30000);
         m_page = new CRealPlayWidget(nullptr, 0);
@@ -57,9 +53,7 @@ private slots:
     void cleanupTestCase()
     {
         delete m_page;
-        CModelManager::Instance()->stopThread();
-        CGlobalLogic::UnInstance();
-        CModelManager::UnInstance();
+        LiveSessionKit::shutDown();
     }
 
     void doubleClickFillsConsecutiveWindows()

@@ -6,6 +6,7 @@
 #include <QDeadlineTimer>
 
 #include "EmulatorProcess.h"
+#include "LiveSessionKit.h"
 #include "ShellTestKit.h"
 #include "ShotKit.h"
 #include "core/CGlobalLogic.h"
@@ -43,7 +44,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Lunvik"));
     ShotKit::out = qEnvironmentVariable("KV_SHOT_DIR");
-    if (!ShellTestKit::installBuiltSkins()) {
+    if (!LiveSessionKit::loadSkin()) {
         qWarning("no built skins");
         return 1;
     }
@@ -52,19 +53,12 @@ int main(int argc, char *argv[])
         qWarning("%s", qPrintable(emulator.errorString()));
         return 1;
     }
-    CMainIni::setTheme(QStringLiteral("default"));
-    CSkin::load();
-    qApp->setStyleSheet(CSkin::styleSheet());
-    CModelManager::Instance();
-    CGlobalLogic *logic = CGlobalLogic::Instance();
-    if (logic->userLogin(QStringLiteral("admin"), QString(), 0, "") != 1) {
+    if (!LiveSessionKit::loginAdmin()) {
         qWarning("log-in failed");
         return 1;
     }
-    long device = -6;
-    for (QDeadlineTimer t(20000); device == -6 && !t.hasExpired(); settle(100))
-        device = logic->addDevice(0, 0, emulator.address(0), emulator.port(0), QString(), QStringLiteral("admin"),
-                                  QString(), QStringLiteral("Lobby"), 0, 16, 2);
+    CGlobalLogic *logic = CGlobalLogic::Instance();
+    const long device = LiveSessionKit::addEmulatorDevice(emulator, QStringLiteral("Lobby"), 16);
     if (device <= 0) {
         qWarning("cannot add the device: %ld", device);
         return 1;
@@ -109,8 +103,6 @@ int main(int argc, char *argv[])
 
     logic->stopDevicePreview(device);
     settle(300);
-    CModelManager::Instance()->stopThread();
-    CGlobalLogic::UnInstance();
-    CModelManager::UnInstance();
+    LiveSessionKit::shutDown();
     return ShotKit::ok ? 0 : 1;
 }

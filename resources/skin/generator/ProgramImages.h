@@ -1,0 +1,14 @@
+#pragma once
+// The pictures the main program carries in its resources (":/resources/images/"), the same in
+// every skin: the window tool bar's button images and count-button backgrounds, and the cell
+// buttons' record and audio states.
+
+#include <QImage>
+#include <QList>
+#include <QPair>
+#include <QString>
+
+namespace ProgramImages {
+// (file name, picture) of every picture.
+QList<QPair<QString, QImage>> all();
+} // namespace ProgramImages

@@ -1,0 +1,113 @@
+// Screenshots of the playback page against the emulator: four channels searched and shown as
+// coloured time bars, all four playing from a click on a bar with synchronous play, and the
+// time panel zoomed in.
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDeadlineTimer>
+#include <QToolButton>
+
+#include "EmulatorProcess.h"
+#include "ShellTestKit.h"
+#include "ShotKit.h"
+#include "core/CGlobalLogic.h"
+#include "core/CMainIni.h"
+#include "devices/CModelManager.h"
+#include "live/CDisplayWidget.h"
+#include "live/CVideoFrame.h"
+#include "live/CVideoWidget.h"
+#include "live/CVideoWnd.h"
+#include "playback/CPlaybackRecordTime.h"
+#include "playback/CPlaybackToolBtnPanel.h"
+#include "playback/CPlaybackWidget.h"
+#include "playback/CTimeAxle.h"
+#include "playback/CTimePanel.h"
+#include "playback/CTimePanelItem.h"
+#include "shell/CSkin.h"
+
+namespace {
+using ShotKit::save;
+using ShotKit::settle;
+
+bool waitFor(const std::function<bool()> &done, int ms = 30000)
+{
+    for (QDeadlineTimer t(ms); !t.hasExpired(); settle(50))
+        if (done())
+            return true;
+    return false;
+}
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Lunvik"));
+    ShotKit::out = qEnvironmentVariable("KV_SHOT_DIR");
+    if (!ShellTestKit::installBuiltSkins()) {
+        qWarning("no built skins");
+        return 1;
+    }
+    EmulatorProcess emulator;
+    if (!emulator.start(1, 4)) {
+        qWarning("%s", qPrintable(emulator.errorString()));
+        return 1;
+    }
+    CMainIni::setTheme(QStringLiteral("default"));
+    CSkin::load();
+    qApp->setStyleSheet(CSkin::styleSheet());
+    CModelManager::Instance();
+    CGlobalLogic *logic = CGlobalLogic::Instance();
+    if (logic->userLogin(QStringLiteral("admin"), QString(), 0, "") != 1) {
+        qWarning("log-in failed");
+        return 1;
+    }
+    long device = -6;
+    for (QDeadlineTimer t(20000); device == -6 && !t.hasExpired(); settle(100))
+        device = logic->addDevice(0, 0, emulator.address(0), emulator.port(0), QString(), QStringLiteral("admin"),
+                                  QString(), QStringLiteral("Lobby"), 0, 4, 2);
+    if (device <= 0) {
+        qWarning("cannot add the device: %ld", device);
+        return 1;
+    }
+
+    logic->loadLocalDevices();
+
+    CPlaybackWidget page;
+    page.setGeometry(40, 40, 1400, 900);
+    page.show();
+    settle();
+    page.controlPanel()->playModeCombo()->setCurrentIndex(1); // Time
+    page.recordPanelToggle()->setChecked(true);
+    CPlaybackRecordTime *view = page.recordTimeView();
+    const QDate day = QDate::currentDate().addDays(-1);
+    const bool found = waitFor([&] {
+        page.onSearchRecord_CloseAllPlayBack();
+        for (int c = 0; c < 4; ++c)
+            page.onQueryDeviceRecord(device, c, QDateTime(day, QTime(0, 0)), QDateTime(day, QTime(23, 59, 59)), 0, 1);
+        return waitFor([&] { return view->rows().lastRow() == 3; }, 5000);
+    }, 40000);
+    if (!found)
+        qWarning("the search found no recordings");
+    page.controlPanel()->syncCheckBox()->setChecked(true);
+    emit view->timePanel()->currentTimeChanged(0, QDateTime(day, QTime(9, 30)));
+    CVideoWnd *grid = page.displayWidget()->grid();
+    if (!waitFor([&] {
+            for (int i = 0; i < 4; ++i)
+                if (!grid->cellAt(i)->videoFrame()->hasPicture())
+                    return false;
+            return true;
+        }))
+        qWarning("not every cell shows video");
+    settle(2500);
+    save(page.grab(), QStringLiteral("playback-4-sync.png"));
+
+    view->timePanel()->axis()->zoomIn();
+    view->timePanel()->axis()->zoomIn();
+    view->timePanel()->axis()->scrollBy(200);
+    for (int r = 0; r < view->timePanel()->rowCount(); ++r)
+        view->timePanel()->item(r)->update();
+    settle(1200);
+    save(view->grab(), QStringLiteral("playback-timebars-zoomed.png"));
+    return ShotKit::ok ? 0 : 1;
+}
