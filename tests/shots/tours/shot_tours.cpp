@@ -71,6 +71,7 @@ int main(int argc, char *argv[])
         return 1;
     }
     logic->loadLocalDevices();
+    logic->waitForLocalDevices(30000);
     addTour(logic, "Entrance", 20, 4, device);
     addTour(logic, "Parking", 45, 9, device);
     addTour(logic, "Lobby wide", 30, 6, device);
