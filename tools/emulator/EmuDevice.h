@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Carrow.h"
+#include "ObrinRecords.h"
 
 namespace carrow {
 class Reactor;
@@ -100,8 +101,8 @@ public:
 private:
     static constexpr int32_t kDiskRecord = 1004;
     static constexpr int32_t kTransferRecord = 1032;
-    static constexpr int32_t kLightingSettings = 1040;
-    static constexpr int32_t kLightingSensors = 1041;
+    static constexpr int32_t kLightingSettings = obrin::RecordBase + obrin::Lighting;
+    static constexpr int32_t kLightingSensors = obrin::RecordBase + obrin::LightingSensors;
 
     void onAccept();
     void exportConfigFile(std::vector<uint8_t> &out) const;

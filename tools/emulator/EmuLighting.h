@@ -1,5 +1,5 @@
 #pragma once
-// The lighting controller of an emulated device (settings records 1040 and 1041): the settings
+// The lighting controller of an emulated device (settings records 1042 and 1043): the settings
 // a fresh controller reports, and the sensor record, which follows the stored settings and the
 // device clock.
 

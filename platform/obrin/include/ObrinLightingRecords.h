@@ -1,7 +1,7 @@
 #pragma once
 // The records of a lighting controller: four lighting channels on an RS-485 bus, two
 // temperature, two illumination and one humidity sensor, and a clock. Settings command 308
-// (raw record 1040) carries the settings of the four channels, command 309 (raw record 1041,
+// (raw record 1042) carries the settings of the four channels, command 309 (raw record 1043,
 // read only) the sensors and the channels' live state. Shared by the lighting pages and the
 // device emulator. Little-endian; bytes the fields do not name go back as they came.
 
