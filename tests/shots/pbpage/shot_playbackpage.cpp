@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDeadlineTimer>
+#include <QStackedWidget>
 #include <QToolButton>
 
 #include "EmulatorProcess.h"
@@ -73,25 +74,28 @@ int main(int argc, char *argv[])
 
     logic->loadLocalDevices();
 
-    CPlaybackWidget page;
-    page.setGeometry(40, 40, 1400, 900);
-    page.show();
+    // Inside the main window's page stack, whose skin background the page shows through.
+    QStackedWidget host;
+    auto *page = new CPlaybackWidget();
+    host.addWidget(page);
+    host.setGeometry(40, 40, 1400, 900);
+    host.show();
     settle();
-    page.controlPanel()->playModeCombo()->setCurrentIndex(1); // Time
-    page.recordPanelToggle()->setChecked(true);
-    CPlaybackRecordTime *view = page.recordTimeView();
+    page->controlPanel()->playModeCombo()->setCurrentIndex(1); // Time
+    page->recordPanelToggle()->setChecked(true);
+    CPlaybackRecordTime *view = page->recordTimeView();
     const QDate day = QDate::currentDate().addDays(-1);
     const bool found = waitFor([&] {
-        page.onSearchRecord_CloseAllPlayBack();
+        page->onSearchRecord_CloseAllPlayBack();
         for (int c = 0; c < 4; ++c)
-            page.onQueryDeviceRecord(device, c, QDateTime(day, QTime(0, 0)), QDateTime(day, QTime(23, 59, 59)), 0, 1);
+            page->onQueryDeviceRecord(device, c, QDateTime(day, QTime(0, 0)), QDateTime(day, QTime(23, 59, 59)), 0, 1);
         return waitFor([&] { return view->rows().lastRow() == 3; }, 5000);
     }, 40000);
     if (!found)
         qWarning("the search found no recordings");
-    page.controlPanel()->syncCheckBox()->setChecked(true);
+    page->controlPanel()->syncCheckBox()->setChecked(true);
     emit view->timePanel()->currentTimeChanged(0, QDateTime(day, QTime(9, 30)));
-    CVideoWnd *grid = page.displayWidget()->grid();
+    CVideoWnd *grid = page->displayWidget()->grid();
     if (!waitFor([&] {
             for (int i = 0; i < 4; ++i)
                 if (!grid->cellAt(i)->videoFrame()->hasPicture())
@@ -100,7 +104,7 @@ int main(int argc, char *argv[])
         }))
         qWarning("not every cell shows video");
     settle(2500);
-    save(page.grab(), QStringLiteral("playback-4-sync.png"));
+    save(host.grab(), QStringLiteral("playback-4-sync.png"));
 
     view->timePanel()->axis()->zoomIn();
     view->timePanel()->axis()->zoomIn();
@@ -108,6 +112,6 @@ int main(int argc, char *argv[])
     for (int r = 0; r < view->timePanel()->rowCount(); ++r)
         view->timePanel()->item(r)->update();
     settle(1200);
-    save(view->grab(), QStringLiteral("playback-timebars-zoomed.png"));
+    save(host.grab(QRect(view->mapTo(&host, QPoint(0, 0)), view->size())), QStringLiteral("playback-timebars-zoomed.png"));
     return ShotKit::ok ? 0 : 1;
 }
