@@ -15,7 +15,7 @@
 #include <QToolButton>
 
 #include "EmulatorProcess.h"
-#include "ShellTestKit.h"
+#include "LiveSessionKit.h"
 #include "core/CGlobalLogic.h"
 #include "devices/CModelManager.h"
 #include "live/CDisplayWidget.h"
@@ -100,18 +100,12 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
-        QVERIFY(ShellTestKit::installBuiltSkins());
-        CSkin::load();
+        QVERIFY(LiveSessionKit::loadSkin());
         QVERIFY2(m_emulator.start(1, 4), qPrintable(m_emulator.errorString()));
+        QVERIFY(LiveSessionKit::loginAdmin());
         m_logic = CGlobalLogic::Instance();
-        CModelManager::Instance();
-        QCOMPARE(m_logic->userLogin(QStringLiteral("admin"), QString(), 0, ""), 1);
         QSignalSpy online(m_logic, &CGlobalLogic::deviceConnected);
-        QVERIFY(QTest::qWaitFor([&] {
-            m_device = m_logic->addDevice(0, 0, m_emulator.address(0), m_emulator.port(0), QString(),
-                                          QStringLiteral("admin"), QString(), QStringLiteral("Gate"), 0, 4, 2);
-            return m_device != -6;
-        }, 20000));
+        m_device = LiveSessionKit::addEmulatorDevice(m_emulator, QStringLiteral("Gate"), 4);
         QVERIFY2(m_device > 0, qPrintable(QString::number(m_device)));
         QTRY_VERIFY_WITH_TIMEOUT(online.size() > 0, 30000);
         m_logic->loadLocalDevices();
@@ -126,9 +120,7 @@ private slots:
     void cleanupTestCase()
     {
         delete m_page;
-        CModelManager::Instance()->stopThread();
-        CGlobalLogic::UnInstance();
-        CModelManager::UnInstance();
+        LiveSessionKit::shutDown();
     }
 
     void startsInFileModeWithFourWindows()

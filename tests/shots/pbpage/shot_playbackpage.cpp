@@ -9,12 +9,9 @@
 #include <QStackedWidget>
 #include <QToolButton>
 
-#include "EmulatorProcess.h"
-#include "ShellTestKit.h"
+#include "LiveSessionKit.h"
 #include "ShotKit.h"
 #include "core/CGlobalLogic.h"
-#include "core/CMainIni.h"
-#include "devices/CModelManager.h"
 #include "live/CDisplayWidget.h"
 #include "live/CVideoFrame.h"
 #include "live/CVideoWidget.h"
@@ -25,7 +22,6 @@
 #include "playback/CTimeAxle.h"
 #include "playback/CTimePanel.h"
 #include "playback/CTimePanelItem.h"
-#include "shell/CSkin.h"
 
 namespace {
 using ShotKit::save;
@@ -45,7 +41,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Lunvik"));
     ShotKit::out = qEnvironmentVariable("KV_SHOT_DIR");
-    if (!ShellTestKit::installBuiltSkins()) {
+    if (!LiveSessionKit::loadSkin()) {
         qWarning("no built skins");
         return 1;
     }
@@ -54,24 +50,16 @@ int main(int argc, char *argv[])
         qWarning("%s", qPrintable(emulator.errorString()));
         return 1;
     }
-    CMainIni::setTheme(QStringLiteral("default"));
-    CSkin::load();
-    qApp->setStyleSheet(CSkin::styleSheet());
-    CModelManager::Instance();
-    CGlobalLogic *logic = CGlobalLogic::Instance();
-    if (logic->userLogin(QStringLiteral("admin"), QString(), 0, "") != 1) {
+    if (!LiveSessionKit::loginAdmin()) {
         qWarning("log-in failed");
         return 1;
     }
-    long device = -6;
-    for (QDeadlineTimer t(20000); device == -6 && !t.hasExpired(); settle(100))
-        device = logic->addDevice(0, 0, emulator.address(0), emulator.port(0), QString(), QStringLiteral("admin"),
-                                  QString(), QStringLiteral("Lobby"), 0, 4, 2);
+    const long device = LiveSessionKit::addEmulatorDevice(emulator, QStringLiteral("Lobby"), 4);
     if (device <= 0) {
         qWarning("cannot add the device: %ld", device);
         return 1;
     }
-
+    CGlobalLogic *logic = CGlobalLogic::Instance();
     logic->loadLocalDevices();
 
     // Inside the main window's page stack, whose skin background the page shows through.
@@ -113,5 +101,8 @@ int main(int argc, char *argv[])
         view->timePanel()->item(r)->update();
     settle(1200);
     save(host.grab(QRect(view->mapTo(&host, QPoint(0, 0)), view->size())), QStringLiteral("playback-timebars-zoomed.png"));
+    host.removeWidget(page);
+    delete page;
+    LiveSessionKit::shutDown();
     return ShotKit::ok ? 0 : 1;
 }
