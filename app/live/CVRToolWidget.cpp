@@ -39,6 +39,8 @@ CVRToolWidget::CVRToolWidget(int type, int mount, int shape, QWidget *surface)
     , m_shape(shape)
 {
     setObjectName(QStringLiteral("VRtoolWidget"));
+    // A click on the bar is a choice, never a gesture on the picture under it.
+    setAttribute(Qt::WA_NoMousePropagation);
     m_group = new QButtonGroup(this);
     m_group->setExclusive(false); // checks are set by setMountAndShape, across both rows
     m_layout = new QGridLayout(this);

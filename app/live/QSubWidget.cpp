@@ -164,6 +164,7 @@ void QSubWidget::onSetVRFishType(int type, int mount, int shape)
         m_vrButton->setCheckable(true);
         m_vrButton->setChecked(false);
         m_vrButton->setCursor(Qt::ArrowCursor);
+        m_vrButton->setAttribute(Qt::WA_NoMousePropagation);
         // Only cells that show a fish-eye picture carry this sheet.
         m_vrButton->setStyleSheet(QStringLiteral(
             "QToolButton#VRTool{border:0px;background: transparent;background-color:rgb(0,0,0,200);border-image:url(%1/Fennow/VR_Tool_Normal.png)}"

@@ -7,7 +7,9 @@
 // the same run, the longest stall of the GUI event loop, resident memory per cell; and the time
 // of a 4 to 64 layout switch with 64 sub streams playing.
 //
-// Started without a display it runs itself again under xvfb-run. Never fails.
+// "--pin K" pins the page (and the ffmpeg reference it starts) to CPUs 0..K-1 and the emulator to
+// the others; "stream:cells" (for example "1:64") runs that case alone. Started without a
+// display it runs itself again under xvfb-run. Never fails.
 
 #include <QApplication>
 #include <QDir>
@@ -17,9 +19,11 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QRegularExpression>
+#include <QThread>
 #include <QTimer>
 
 #include <cstdio>
+#include <sched.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -141,6 +145,15 @@ double ffmpegCpuPerFrameMs(const QString &clip, int w, int h, int repeats)
     return count > 0 ? cpu * 1000.0 / count : 0;
 }
 
+bool pin(qint64 pid, int first, int count)
+{
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    for (int c = first; c < first + count; ++c)
+        CPU_SET(c, &set);
+    return sched_setaffinity(pid_t(pid), sizeof set, &set) == 0;
+}
+
 int reRunUnderXvfb(int argc, char **argv)
 {
     QStringList args = {QStringLiteral("-a"), QStringLiteral("-s"), QStringLiteral("-screen 0 1920x1080x24"),
@@ -170,14 +183,34 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Lunvik"));
     QStringList only;
-    for (int i = 1; i < argc; ++i)
-        only << QString::fromLocal8Bit(argv[i]);
+    int pinned = 0;
+    for (int i = 1; i < argc; ++i) {
+        const QString a = QString::fromLocal8Bit(argv[i]);
+        if (a == QLatin1String("--pin") && i + 1 < argc)
+            pinned = QString::fromLocal8Bit(argv[++i]).toInt();
+        else
+            only << a;
+    }
+    const int cpus = QThread::idealThreadCount();
+    if (pinned > 0 && pinned >= cpus) {
+        std::printf("bench_livepage: %d CPUs, cannot pin to %d and keep the emulator apart\n", cpus, pinned);
+        return 0;
+    }
+    // Before the library starts its threads, so that all of them inherit it.
+    if (pinned > 0 && !pin(0, 0, pinned))
+        std::printf("bench_livepage: could not pin to %d CPUs\n", pinned);
+    const QString where = pinned > 0 ? QStringLiteral(", pinned to %1 cores").arg(pinned) : QString();
 
     LiveSessionKit::loadSkin();
     EmulatorProcess emulator;
     if (!emulator.start(1, 64)) {
         std::printf("bench_livepage: emulator did not start: %s\n", qPrintable(emulator.errorString()));
         return 0;
+    }
+    if (pinned > 0) {
+        const QDir tasks(QStringLiteral("/proc/%1/task").arg(emulator.processId()));
+        for (const QString &tid : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+            pin(tid.toLongLong(), pinned, cpus - pinned);
     }
     if (!LiveSessionKit::loginAdmin()) {
         std::printf("bench_livepage: log-in failed\n");
@@ -192,6 +225,7 @@ int main(int argc, char **argv)
         return 0;
     }
     logic->loadLocalDevices();
+    logic->waitForLocalDevices(30000);
 
     CRealPlayWidget page(nullptr, 0);
     page.setGeometry(0, 0, 1920, 1080);
@@ -282,8 +316,8 @@ int main(int argc, char **argv)
         const double reference = references.median();
         const double perFrame = presented ? cpu * 1000.0 / double(presented) : 0;
         const double netPerFrame = presented ? std::max(0.0, cpu - idleCpuPerSecond * elapsed) * 1000.0 / double(presented) : 0;
-        const QString name = QStringLiteral("live page %1 x%2 (cell %3x%4)")
-                                 .arg(QLatin1String(c.name)).arg(c.cells).arg(cellSize.width()).arg(cellSize.height());
+        const QString name = QStringLiteral("live page %1 x%2 (cell %3x%4)%5")
+                                 .arg(QLatin1String(c.name)).arg(c.cells).arg(cellSize.width()).arg(cellSize.height()).arg(where);
         const QString line =
             QStringLiteral("%1 fps/cell, drops %2 (%3 %), CPU %4 ms/frame (%9 above idle) vs ffmpeg -threads 1 %5 ms (x%6, x%10 above idle), "
                            "stall max %7 ms, %8 MiB/cell")
@@ -313,7 +347,7 @@ int main(int argc, char **argv)
             QCoreApplication::processEvents();
             grid->repaint();
             const double ms = s.nsecsElapsed() / 1e6;
-            bench::figure(QStringLiteral("live page layout 4 -> 64 with 64 sub streams"), QStringLiteral("%1 ms").arg(ms, 0, 'f', 1),
+            bench::figure(QStringLiteral("live page layout 4 -> 64 with 64 sub streams") + where, QStringLiteral("%1 ms").arg(ms, 0, 'f', 1),
                           QStringLiteral("-"));
         }
     }

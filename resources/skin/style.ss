@@ -30,10 +30,10 @@ QToolButton#BtnAbout:hover { text-decoration: underline; }
 QLabel#Licence { color: #TitleTextColor; }
 
 /* Common buttons */
-QToolButton#CommonToolButton, QPushButton#CommonToolButton, QToolButton#NormalFunctionToolButton, QPushButton#PushButtonMessage {
+QToolButton#CommonToolButton, #ItemDelegateWidget QToolButton#toolButtonOK, QPushButton#CommonToolButton, QToolButton#NormalFunctionToolButton, QPushButton#PushButtonMessage {
   color: #ButtonText; background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #BoxDialogTitleBackBegin, stop:1 #BoxDialogTitleBackEnd);
   border: 1px solid #DarkBorder; border-radius: 4px; padding: 4px 14px; min-width: 60px; }
-QToolButton#CommonToolButton:hover, QPushButton#CommonToolButton:hover, QToolButton#NormalFunctionToolButton:hover, QPushButton#PushButtonMessage:hover { border: 1px solid #BoxDialogTitlePartBack; }
+QToolButton#CommonToolButton:hover, #ItemDelegateWidget QToolButton#toolButtonOK:hover, QPushButton#CommonToolButton:hover, QToolButton#NormalFunctionToolButton:hover, QPushButton#PushButtonMessage:hover { border: 1px solid #BoxDialogTitlePartBack; }
 QToolButton#CommonToolButton:pressed, QPushButton#CommonToolButton:pressed, QToolButton#NormalFunctionToolButton:pressed, QPushButton#PushButtonMessage:pressed { background: #BoxDialogTitleBackEnd; }
 QToolButton#CommonToolButton:disabled, QPushButton#CommonToolButton:disabled { color: #DarkBorder; }
 QCheckBox#CommonCheckButton { color: #StaticText; spacing: 6px; }
@@ -76,6 +76,8 @@ QScrollBar::add-line, QScrollBar::sub-line { width: 0; height: 0; }
 /* Inputs */
 QLineEdit, QComboBox, QSpinBox, QDateTimeEdit { color: #StaticText; background-color: #BoxDialogBack; border: 1px solid #DarkBorder; border-radius: 2px; min-height: 20px; }
 QComboBox QAbstractItemView { background-color: #BoxDialogBack; color: #StaticText; }
+#ItemDelegateWidget { background-color: #MainBack; border: 1px solid #DarkBorder; }
+#ItemDelegateWidget QLabel { color: #StaticText; }
 QMenu { color: #StaticText; background-color: #BoxDialogBack; border: 1px solid #DarkBorder; }
 QMenu::item:selected { background-color: #VideoWidgetSelected; color: #ButtonText; }
 QProgressBar { border: 1px solid #DarkBorder; border-radius: 3px; text-align: center; color: #ButtonText; background: #MainBack; }

@@ -279,6 +279,10 @@ private slots:
         QVERIFY(bar->isVisible());
         QCOMPARE(bar->geometry().left(), button->geometry().right() + 1);
         QCOMPARE(bar->geometry().bottom(), button->geometry().bottom());
+        // A click on the bar's free end of the wall row is no gesture on the picture.
+        QSignalSpy gestures(surface.videoFrame(), &CVideoFrame::sig_vrMouseEventType);
+        QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() - 2, bar->height() - 2));
+        QCOMPARE(gestures.size(), 0);
         QTest::mouseClick(button, Qt::LeftButton);
         QVERIFY(bar->isHidden());
         // The same type again makes nothing new but marks the reported choice.

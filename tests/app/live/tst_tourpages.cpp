@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QImage>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -19,6 +20,7 @@
 #include <functional>
 
 #include "EmulatorProcess.h"
+#include "LiveTestKit.h"
 #include "core/CGlobalLogic.h"
 #include "devices/CDeviceTreeWidget.h"
 #include "devices/CModelManager.h"
@@ -35,6 +37,7 @@
 #include "live/CVideoWidget.h"
 #include "live/CVideoWnd.h"
 #include "shell/CFuncWidgetManager.h"
+#include "shell/FunctionPageId.h"
 #include "shell/FancyMessageBox.h"
 
 namespace {
@@ -94,12 +97,7 @@ private slots:
         QVERIFY2(m_emulator.start(1, 4), qPrintable(m_emulator.errorString()));
         m_logic = CGlobalLogic::Instance();
         CModelManager::Instance();
-        QCOMPARE(m_logic->userLogin(QStringLiteral("admin"), QString(), 0, ""), 1);
-        QVERIFY(QTest::qWaitFor([&] {
-            m_device = m_logic->addDevice(0, 0, m_emulator.address(0), m_emulator.port(0), QString(),
-                                          QStringLiteral("admin"), QString(), QStringLiteral("Gate"), 0, 4, 2);
-            return m_device != -6;
-        }, 20000));
+        m_device = LiveTestKit::loginAndAddDevice(m_emulator, 0, QStringLiteral("Gate"), 4);
         QVERIFY2(m_device > 0, qPrintable(QString::number(m_device)));
         m_page = new CTourConfigWidget;
         m_page->resize(1100, 600);
@@ -221,6 +219,43 @@ private slots:
         QVERIFY(stored.Tour.Wnd[2].Valid);
     }
 
+    void refusedSaveKeepsTheEditorOpenAndReportsNothing()
+    {
+        // A project whose device is gone keeps its binding and the cell's old text.
+        Zabrel_ProjectInfo orphan = tourRecord(QStringLiteral("Orphan"), 20, 4, 9999);
+        QCOMPARE(m_logic->appendTourProject(&orphan), 1);
+        const int id = int(orphan.Tour.Index);
+        m_page->onAddProject();
+        QVERIFY(editor()->bindWindow(0, int(m_device), 2, 1));
+        m_page->onEditProject(id);
+        QVERIFY(editor()->model().isBound(0));
+        QCOMPARE(int(editor()->model().record().Tour.Wnd[0].DeviceID), 9999);
+        QCOMPARE(cellText(0), QStringLiteral("Gate - 3 - Sub Stream"));
+
+        // The project goes while it is edited: the library refuses the edit.
+        QCOMPARE(m_logic->removeTourProject(id), 1);
+        QSignalSpy edited(editor(), &CTourProjectConfig::projectEdited);
+        clearToast();
+        editor()->saveButton()->click();
+        QCOMPARE(toast(), CGlobalLogic::errorText(0));
+        QVERIFY(editor()->isVisible());
+        QCOMPARE(edited.size(), 0);
+        QCOMPARE(editor()->nameEdit()->text(), QStringLiteral("Orphan"));
+        editor()->close();
+    }
+
+    void typedNamesStopAt63Bytes()
+    {
+        m_page->onAddProject();
+        editor()->nameEdit()->clear();
+        // Typed through an input method, as CJK text is.
+        QInputMethodEvent typed;
+        typed.setCommitString(QString(25, QChar(0x4E2D)));
+        QCoreApplication::sendEvent(editor()->nameEdit(), &typed);
+        QCOMPARE(editor()->nameEdit()->text(), QString(21, QChar(0x4E2D)));
+        editor()->close();
+    }
+
     void saveAndContinueStartsTheNextProject()
     {
         m_page->onAddProject();
@@ -274,8 +309,12 @@ private slots:
     void liveTourRunsTheStoredToursAndBlocksRemoval()
     {
         removeAllTours();
-        Zabrel_ProjectInfo one = tourRecord(QStringLiteral("One"), 20, 9, m_device);
+        // Stays of a second (the shortest the library keeps a tour on screen).
+        Zabrel_ProjectInfo one = tourRecord(QStringLiteral("One"), 1, 9, m_device);
         QCOMPARE(m_logic->appendTourProject(&one), 1);
+        Zabrel_ProjectInfo two = tourRecord(QStringLiteral("Two"), 1, 4, m_device);
+        two.Tour.Wnd[0].Channel = 1;
+        QCOMPARE(m_logic->appendTourProject(&two), 1);
         CRealPlayWidget live(nullptr, 0);
         live.resize(900, 600);
         live.show();
@@ -285,12 +324,15 @@ private slots:
         // The first tour is shown as the tour starts: its window count and its channel.
         QTRY_COMPARE_WITH_TIMEOUT(live.windowMode(), 9, 20000);
         QTRY_VERIFY_WITH_TIMEOUT(live.displayWidget()->grid()->cellAt(0)->isPlaying(), 30000);
+        // The walk goes on to the second tour and comes back to the first.
+        QTRY_COMPARE_WITH_TIMEOUT(live.windowMode(), 4, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(live.windowMode(), 9, 30000);
 
         clearToast();
-        const int id = m_page->tileIds().first();
-        m_page->tile(id)->closeButton()->click();
+        const QList<int> ids = m_page->tileIds();
+        m_page->tile(ids.first())->closeButton()->click();
         QCOMPARE(toast(), QStringLiteral("please stop tour first"));
-        QCOMPARE(m_page->tileIds(), QList<int>{id});
+        QCOMPARE(m_page->tileIds(), ids);
 
         live.onTriggerFunction(2);
         QVERIFY(!m_logic->isTouring());
@@ -341,6 +383,20 @@ private slots:
         m_logic->stopPreviewByWnd(2);
     }
 
+    void mainWindowMakesThisPageAndTilesAreNeverDoubled()
+    {
+        const QList<int> before = m_page->tileIds();
+        QVERIFY(!before.isEmpty());
+        CFuncWidgetManager *manager = CFuncWidgetManager::Instance();
+        QVERIFY(manager->hasPower(FunctionPage::TourConfig));
+        // A second page reads the store again: every page hears those announcements.
+        auto *made = qobject_cast<CTourConfigWidget *>(manager->createWidget(FunctionPage::TourConfig));
+        QVERIFY(made);
+        QCOMPARE(made->tileIds(), before);
+        QCOMPARE(m_page->tileIds(), before);
+        QCOMPARE(m_page->tileGrid()->count(), before.size() + 3); // tiles, Add button, two spacers
+    }
+
     void snapshotsAreKeptOrThrownAwayByTheOperator()
     {
         CFuncWidgetManager *manager = CFuncWidgetManager::Instance();
@@ -367,9 +423,25 @@ private slots:
         manager->onPictureCaptured(m_device, 1, 0, kept);
         QVERIFY(QFile::exists(kept));
 
-        whenModal([](QWidget *modal) { qobject_cast<CCaptureDialog *>(modal)->cancelButton()->click(); });
+        // A snapshot that arrives while the dialog is up waits for its turn and is not lost.
+        const QString second = folder + QStringLiteral("/second.png");
+        QVERIFY(picture.save(second));
+        QStringList shown;
+        whenModal([&](QWidget *modal) {
+            auto *dialog = qobject_cast<CCaptureDialog *>(modal);
+            shown << dialog->path();
+            manager->onPictureCaptured(m_device, 2, 0, second);
+            whenModal([&](QWidget *next) {
+                auto *again = qobject_cast<CCaptureDialog *>(next);
+                shown << again->path();
+                again->saveButton()->click();
+            });
+            dialog->cancelButton()->click();
+        });
         manager->onPictureCaptured(m_device, 1, 0, thrown);
+        QCOMPARE(shown, (QStringList{thrown, second}));
         QVERIFY(!QFile::exists(thrown));
+        QVERIFY(QFile::exists(second));
 
         // Outside the capture folder a refused picture stays where it is.
         QTemporaryDir elsewhere;

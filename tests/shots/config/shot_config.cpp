@@ -68,6 +68,7 @@ int main(int argc, char *argv[])
     Zabrel_DeviceGroupInfo group{};
     waitFor([&] { return logic->getGroupInfo(0, &group) == 1; }, 20000);
     logic->loadLocalDevices();
+    logic->waitForLocalDevices(30000);
     const int device = logic->addDevice(0, 0, emulator.address(0), emulator.port(0), QString(), QStringLiteral("admin"),
                                         QString(), QStringLiteral("Front door"), 0, 0, 2);
     auto online = [&] {

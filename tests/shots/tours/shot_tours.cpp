@@ -8,6 +8,7 @@
 #include <QStackedWidget>
 
 #include "EmulatorProcess.h"
+#include "LiveTestKit.h"
 #include "ShellTestKit.h"
 #include "ShotKit.h"
 #include "core/CGlobalLogic.h"
@@ -64,19 +65,13 @@ int main(int argc, char *argv[])
     qApp->setStyleSheet(CSkin::styleSheet());
     CModelManager::Instance();
     CGlobalLogic *logic = CGlobalLogic::Instance();
-    if (logic->userLogin(QStringLiteral("admin"), QString(), 0, "") != 1) {
-        qWarning("log-in failed");
-        return 1;
-    }
-    long device = -6;
-    for (QDeadlineTimer t(20000); device == -6 && !t.hasExpired(); settle(100))
-        device = logic->addDevice(0, 0, emulator.address(0), emulator.port(0), QString(), QStringLiteral("admin"),
-                                  QString(), QStringLiteral("Lobby"), 0, 4, 2);
+    const long device = LiveTestKit::loginAndAddDevice(emulator, 0, QStringLiteral("Lobby"), 4);
     if (device <= 0) {
         qWarning("cannot add the device: %ld", device);
         return 1;
     }
     logic->loadLocalDevices();
+    logic->waitForLocalDevices(30000);
     addTour(logic, "Entrance", 20, 4, device);
     addTour(logic, "Parking", 45, 9, device);
     addTour(logic, "Lobby wide", 30, 6, device);
