@@ -1,6 +1,6 @@
 // Screenshots of the playback page against the emulator: four channels searched and shown as
-// coloured time bars, all four playing from a click on a bar with synchronous play, and the
-// time panel zoomed in.
+// coloured time bars, all four playing from a click on a bar with synchronous play, the time
+// panel zoomed in, and the same search as the file list.
 
 #include <QApplication>
 #include <QCheckBox>
@@ -101,6 +101,11 @@ int main(int argc, char *argv[])
         view->timePanel()->item(r)->update();
     settle(1200);
     save(host.grab(QRect(view->mapTo(&host, QPoint(0, 0)), view->size())), QStringLiteral("playback-timebars-zoomed.png"));
+    // File mode: the same search as a list of files under the grid.
+    page->controlPanel()->playModeCombo()->setCurrentIndex(0);
+    settle(800);
+    save(host.grab(), QStringLiteral("playback-file-list.png"));
+
     host.removeWidget(page);
     delete page;
     LiveSessionKit::shutDown();
