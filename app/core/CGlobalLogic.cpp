@@ -1,11 +1,15 @@
 #include "CGlobalLogic.h"
 
 #include <cstring>
+#include <deque>
 #include <vector>
 
+#include <QCoreApplication>
 #include <QDebug>
+#include <QElapsedTimer>
 #include <QMetaType>
 
+#include "CDeviceListFill.h"
 #include "CGlobalData.h"
 #include "CSqlLogManager.h"
 #include "ClientUserName.h"
@@ -63,7 +67,9 @@ bool CGlobalLogic::exists()
 
 CGlobalLogic::CGlobalLogic(int clientType)
     : m_clientType(clientType)
+    , m_fill(new CDeviceListFill(this))
 {
+    connect(m_fill, &CDeviceListFill::finished, this, &CGlobalLogic::localDevicesLoaded);
     qRegisterMetaType<Zabrel_LanDeviceInfo>("Zabrel_LanDeviceInfo");
     qRegisterMetaType<Zabrel_DeviceInfo>("Zabrel_DeviceInfo");
     qRegisterMetaType<Zabrel_LogInfo>("Zabrel_LogInfo");
@@ -171,23 +177,47 @@ bool CGlobalLogic::getUserPower(int right)
 
 int CGlobalLogic::loadLocalDevices()
 {
+    // The groups at once (the operator may add a device to any of them right away), the
+    // devices in slices.
     emit clearAddedDevice();
     std::vector<Zabrel_DeviceGroupInfo> groups(kMaxGroups);
     int groupCount = kMaxGroups;
-    if (getGroupList(groups.data(), &groupCount) < 0)
-        return 0;
-    std::vector<Zabrel_DeviceInfo> devices(kMaxGroupDevices);
-    for (int g = 0; g < groupCount; ++g) {
-        emit groupAdded(groups[size_t(g)]);
-        for (auto &d : devices)
-            Zabrel_DeviceInfo::init(&d);
-        int count = kMaxGroupDevices;
-        if (Zabrel_Client_GetLocalDeviceList(int32_t(groups[size_t(g)].ID), devices.data(), &count) < 0)
-            continue;
-        for (int i = 0; i < count; ++i)
-            emit deviceAdded(devices[size_t(i)]);
+    std::deque<long> ids;
+    if (getGroupList(groups.data(), &groupCount) >= 0) {
+        std::vector<Zabrel_DeviceInfo> devices(kMaxGroupDevices);
+        for (int g = 0; g < qBound(0, groupCount, kMaxGroups); ++g) {
+            emit groupAdded(groups[size_t(g)]);
+            for (auto &d : devices)
+                Zabrel_DeviceInfo::init(&d);
+            int count = kMaxGroupDevices;
+            if (Zabrel_Client_GetLocalDeviceList(int32_t(groups[size_t(g)].ID), devices.data(), &count) < 0)
+                continue;
+            for (int i = 0; i < qBound(0, count, kMaxGroupDevices); ++i)
+                ids.push_back(long(devices[size_t(i)].ID));
+        }
     }
+    m_fill->start(std::move(ids));
     return 0;
+}
+
+bool CGlobalLogic::localDevicesLoading() const
+{
+    return m_fill->running();
+}
+
+void CGlobalLogic::setLocalDeviceSliceMs(int ms)
+{
+    m_fill->setSliceMs(ms);
+}
+
+bool CGlobalLogic::waitForLocalDevices(int timeoutMs)
+{
+    QElapsedTimer t;
+    t.start();
+    // The fill's own timer wakes the wait while it runs.
+    while (m_fill->running() && t.elapsed() < timeoutMs)
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    return !m_fill->running();
 }
 
 int CGlobalLogic::getGroupList(Zabrel_DeviceGroupInfo *groups, int *count)

@@ -23,6 +23,8 @@
 
 #include "zabrel_client.h"
 
+class CDeviceListFill;
+
 class CGlobalLogic : public QObject
 {
     Q_OBJECT
@@ -64,7 +66,14 @@ public:
     QString loginedUserFolder();
 
     // ---- Groups and devices ----
+    // Reloads the user's groups and devices: clearAddedDevice at once, then groupAdded and
+    // deviceAdded a slice per event-loop turn, then localDevicesLoaded.
     int loadLocalDevices();
+    bool localDevicesLoading() const;
+    // Runs the event loop until the reload has ended (tests, benchmarks, screenshot programs).
+    bool waitForLocalDevices(int timeoutMs);
+    // The longest slice of the reload (tests: 0 hands out one device per event-loop turn).
+    void setLocalDeviceSliceMs(int ms);
     int getGroupList(Zabrel_DeviceGroupInfo *groups, int *count);
     int getGroupInfo(int id, Zabrel_DeviceGroupInfo *group);
     int getLocalDeviceList(int group, Zabrel_DeviceInfo *devices, int *count);
@@ -240,6 +249,7 @@ public slots:
 signals:
     // Devices, groups, users, views and tours (emitted by the calls on the calling thread).
     void clearAddedDevice();
+    void localDevicesLoaded();
     void deviceAdded(Zabrel_DeviceInfo device);
     void deviceRemoved(Zabrel_DeviceInfo device);
     void groupAdded(Zabrel_DeviceGroupInfo group);
@@ -298,6 +308,9 @@ signals:
     void playbackFastedSpeed(int speed);
     void playbackSlowedSpeed(int speed);
     void playbackTimePos(long handle, long position, long value);
+    // Class 7, code 2: a playback (mode 0) or download (2 by file, 3 by time) the library could
+    // not start, with the library's result and its reason.
+    void playbackStartFailed(int handle, int mode, int result, const QString &text);
     void tourChangeWindowMode(int windowMode);
     void showVideoPicture(int device, const QByteArray &picture, ulong length, int a, int b, int c);
     void showPlatePicture(long device, int channel, int window, const QString &path, intptr_t value,
@@ -365,6 +378,7 @@ private:
     const int m_clientType;
     // Workers of callAsync; the destructor waits for them before the library goes.
     QThreadPool m_workers;
+    CDeviceListFill *m_fill;
     std::atomic<QObject *> m_tourPage{nullptr};
     // Shared between the event callback and the progress callback (two library threads).
     std::mutex m_playbackLock;

@@ -21,6 +21,7 @@
 #include "devices/CDeviceEditDlg.h"
 #include "devices/CItemCBGroupDelegate.h"
 #include "devices/CItemDeviceNameDelegate.h"
+#include "devices/CItemModifyIPDelegate.h"
 #include "devices/CModelManager.h"
 #include "devices/CModifyDeviceIP.h"
 #include "devices/CSearchDeviceThread.h"
@@ -186,10 +187,15 @@ CDeviceManagerWidget::CDeviceManagerWidget(QWidget *parent, CSearchDeviceThread 
 
     m_groupDelegate = new CItemCBGroupDelegate(this);
     m_searchTable->setItemDelegateForColumn(m_lanGroupColumn, m_groupDelegate);
+    m_ipDelegate = new CItemModifyIPDelegate(this);
+    m_searchTable->setItemDelegateForColumn(3, m_ipDelegate);
+    // A double-click opens the editors of the cells the search model marks editable.
+    m_searchTable->setEditTriggers(QAbstractItemView::DoubleClicked);
     m_nameDelegate = new CItemDeviceNameDelegate(this);
     m_addedTable->setItemDelegateForColumn(1, m_nameDelegate);
 
     m_autoModIP->setChecked(CMainIni::readIniKey(userIniPath(), QStringLiteral("System/automodifyip"), false).toBool());
+    connect(m_ipDelegate, &CItemModifyIPDelegate::ipSaved, this, &CDeviceManagerWidget::onIPSaved);
     connect(m_nameDelegate, &QAbstractItemDelegate::closeEditor, this, &CDeviceManagerWidget::onCloseEditDeviceName);
     connect(m_autoModIP, &QCheckBox::stateChanged, this, &CDeviceManagerWidget::onEnableAutoModDeviceIP);
     connect(m_showAdded, &QCheckBox::stateChanged, this, &CDeviceManagerWidget::onEnableSearchShowAddedDevices);
@@ -599,6 +605,28 @@ void CDeviceManagerWidget::onClickedExistingDevicesTable(const QModelIndex &inde
 {
     if (index.isValid())
         m_addedTable->setCurrentIndex(index);
+}
+
+void CDeviceManagerWidget::onIPSaved(int row, const QString &address, int port, const QString &mask,
+                                     const QString &gateway)
+{
+    QStandardItemModel *found = CModelManager::Instance()->model(LanSearch);
+    QStandardItem *first = (found && row >= 0) ? found->item(row, 0) : nullptr;
+    if (!first)
+        return;
+    const QString old = first->data(AddressRole).toString();
+    // A name that was still the old address follows the device to its new one.
+    if (QStandardItem *name = found->item(row, 1); name && address != old && name->text() == old)
+        name->setText(address);
+    if (QStandardItem *cell = found->item(row, 3)) {
+        cell->setData(address, AddressRole);
+        cell->setData(port, PortRole);
+        cell->setData(mask, MaskRole);
+        cell->setData(gateway, GatewayRole);
+        cell->setText(QStringLiteral("%1:%2").arg(address).arg(port));
+    }
+    first->setData(address, AddressRole);
+    first->setData(port, PortRole);
 }
 
 void CDeviceManagerWidget::onClickedsearchedDevicesTable(const QModelIndex &index)

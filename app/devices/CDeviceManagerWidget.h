@@ -20,6 +20,7 @@ class CAddGroupDlg;
 class CDeviceEditDlg;
 class CItemCBGroupDelegate;
 class CItemDeviceNameDelegate;
+class CItemModifyIPDelegate;
 class CModifyDeviceIP;
 class CSearchDeviceThread;
 class CShowDimenCode;
@@ -67,6 +68,7 @@ public slots:
     void onSelectAllSearchDevices(int state);
     void onSelectAllExistDevices(int state);
     void onCloseEditDeviceName(QWidget *editor, QAbstractItemDelegate::EndEditHint hint);
+    void onIPSaved(int row, const QString &address, int port, const QString &mask, const QString &gateway);
     void onEnableAutoModDeviceIP(int state);
     void onEnableSearchShowAddedDevices(int state);
     void onClickedExistingDevicesTable(const QModelIndex &index);
@@ -93,6 +95,7 @@ private:
     CModifyDeviceIP *m_modifyDlg = nullptr;
     CItemCBGroupDelegate *m_groupDelegate;
     CItemDeviceNameDelegate *m_nameDelegate;
+    CItemModifyIPDelegate *m_ipDelegate;
     CSearchDeviceThread *m_search;
     bool m_ownsSearch = false;
     FreezeTableWidget *m_searchTable;

@@ -11,6 +11,7 @@
 #include "devices/CDeviceTreeView.h"
 #include "devices/CModelManager.h"
 #include "devices/DeviceTreeRoles.h"
+#include "live/FilterWidget.h"
 
 CDeviceTree::CDeviceTree(QWidget *parent, int usage)
     : QFrame(parent)
@@ -21,6 +22,11 @@ CDeviceTree::CDeviceTree(QWidget *parent, int usage)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(1, 5, 1, 3);
     layout->setSpacing(0);
+    // The filter box stands above the tree, hidden; nothing filters the tree yet.
+    m_filter = new FilterWidget(this, 1);
+    m_filter->setFixedHeight(20);
+    layout->addWidget(m_filter);
+    m_filter->hide();
     layout->addWidget(m_view);
 
     m_view->setIndentation(15);

@@ -11,6 +11,7 @@ class QAction;
 class QMenu;
 class QStandardItem;
 class CDeviceTreeView;
+class FilterWidget;
 
 class CDeviceTree : public QFrame
 {
@@ -20,6 +21,7 @@ public:
     CDeviceTree(QWidget *parent, int usage);
 
     CDeviceTreeView *view() const { return m_view; }
+    FilterWidget *filterBox() const { return m_filter; }
     void selectItem(QStandardItem *item);
     void selectDevice(long deviceId);
     QModelIndex currentItem() const { return m_current; }
@@ -59,5 +61,6 @@ public slots:
 private:
     QModelIndex m_current;
     CDeviceTreeView *m_view;
+    FilterWidget *m_filter = nullptr;
     int m_usage;
 };

@@ -137,6 +137,11 @@ void CModelManager::onDeviceAdded(Zabrel_DeviceInfo d)
     entry->kind = int32_t(d.Vendor);
     entry->deviceId = int32_t(d.ID);
     CGlobalData::Instance()->addDeviceEntry(entry);
+
+    // A reload runs in slices while the library logs devices in: a device that came online
+    // before its row existed shows so at once (its connect event found no row).
+    if (stored.LoginID > 0)
+        onDeviceConnected(d.ID);
 }
 
 // One row of the added-device table: its column-0 roles and its texts.

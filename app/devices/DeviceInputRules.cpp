@@ -124,6 +124,14 @@ QString checkAddressChange(const QString &addressText, const QString &maskText, 
     return QString();
 }
 
+QString checkLanSettings(const QString &address, const QString &portText, const QString &mask, const QString &gateway)
+{
+    int port = 0;
+    if (!parsePort(portText.trimmed(), &port))
+        return tr("CModifyIPWidget", "Port must be a number from 1 to 65535!");
+    return checkAddressChange(address, mask, gateway);
+}
+
 QString checkDeviceInput(const DeviceInput &in, DeviceRequest *out)
 {
     const char *ctx = "CDeviceEditDlg";

@@ -41,6 +41,8 @@ bool sameSubnet(uint32_t address, uint32_t mask, uint32_t gateway);
 // The new network settings of a device: the message of the first failure, or empty. Texts in
 // the context "CModifyDeviceIP".
 QString checkAddressChange(const QString &address, const QString &mask, const QString &gateway);
+// The same with a port (1-65535), for the search table's network-settings editor.
+QString checkLanSettings(const QString &address, const QString &port, const QString &mask, const QString &gateway);
 
 // What the add and edit device dialog checks before it stores a device.
 struct DeviceInput

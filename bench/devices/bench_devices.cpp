@@ -81,6 +81,7 @@ int main(int argc, char **argv)
     int count = 0;
     settleUntil([&] { count = 128; logic->getGroupList(groups, &count); return count > 0; }, 30000);
     logic->loadLocalDevices();
+    logic->waitForLocalDevices(30000);
 
     CDeviceTreeWidget tree(nullptr, 0);
     tree.resize(300, 900);
@@ -110,12 +111,16 @@ int main(int argc, char **argv)
                   QStringLiteral("%1 ms").arg(double(wall.elapsed()) / 1000.0, 0, 'f', 2), QString());
     std::printf("added %lld devices, tree rows %d\n", qlonglong(ids.size()), mm->model(DeviceTree)->rowCount());
 
-    // The start-up fill: all groups and devices at once, as after a log-in.
+    // The start-up fill of all groups and devices, as after a log-in: the devices arrive in
+    // slices, one per event-loop turn; the wall time runs until the last has been shown.
     meter.start();
     wall.start();
     logic->loadLocalDevices();
+    settleUntil([&] { return !logic->localDevicesLoading(); }, 120000);
     QCoreApplication::processEvents();
     report("fill 1000", wall.elapsed(), meter.stop());
+    std::printf("tree rows after the fill %d, added rows %d\n", mm->model(DeviceTree)->rowCount(),
+                mm->model(AddedDevices)->rowCount());
 
     // 1,000 online events raised on a library thread.
     meter.start();

@@ -225,6 +225,7 @@ int main(int argc, char **argv)
         return 0;
     }
     logic->loadLocalDevices();
+    logic->waitForLocalDevices(30000);
 
     CRealPlayWidget page(nullptr, 0);
     page.setGeometry(0, 0, 1920, 1080);

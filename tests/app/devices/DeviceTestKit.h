@@ -64,7 +64,7 @@ struct DeviceTestKit
         if (count < 1)
             return false;
         logic()->loadLocalDevices();
-        return true;
+        return logic()->waitForLocalDevices(30000);
     }
 
     static void stop()

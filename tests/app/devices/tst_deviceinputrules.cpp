@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "devices/CItemModifyIPDelegate.h"
 #include "devices/DeviceInputRules.h"
 
 using namespace DeviceInputRules;
@@ -120,6 +121,49 @@ private slots:
         QFETCH(QString, gateway);
         QFETCH(QString, toast);
         QCOMPARE(checkAddressChange(address, mask, gateway), toast);
+    }
+
+    // The search table's network-settings editor checks the port too, before anything is sent.
+    void lanSettings_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("port");
+        QTest::addColumn<QString>("gateway");
+        QTest::addColumn<QString>("toast");
+        const QString badPort = QStringLiteral("Port must be a number from 1 to 65535!");
+        QTest::newRow("valid") << "10.0.0.2" << "34567" << "10.0.0.1" << "";
+        QTest::newRow("empty port") << "10.0.0.2" << "" << "10.0.0.1" << badPort;
+        QTest::newRow("port 0") << "10.0.0.2" << "0" << "10.0.0.1" << badPort;
+        QTest::newRow("port 65536") << "10.0.0.2" << "65536" << "10.0.0.1" << badPort;
+        QTest::newRow("port with a sign") << "10.0.0.2" << "+80" << "10.0.0.1" << badPort;
+        QTest::newRow("address octet 256") << "10.0.0.256" << "80" << "10.0.0.1" << "Invalid IP address!";
+        QTest::newRow("gateway elsewhere") << "10.0.0.2" << "80" << "11.0.0.1" << "SetGatewayFailed";
+    }
+
+    void lanSettings()
+    {
+        QFETCH(QString, address);
+        QFETCH(QString, port);
+        QFETCH(QString, gateway);
+        QFETCH(QString, toast);
+        QCOMPARE(checkLanSettings(address, port, QStringLiteral("255.0.0.0"), gateway), toast);
+    }
+
+    // The network-settings editor hangs from the top of its cell, centred on it.
+    void addressEditorPlacement_data()
+    {
+        QTest::addColumn<QRect>("cell");
+        QTest::addColumn<QRect>("editor");
+        QTest::newRow("narrow cell") << QRect(300, 44, 124, 22) << QRect(277, 44, 170, 154);
+        QTest::newRow("wide cell") << QRect(300, 44, 200, 22) << QRect(315, 44, 170, 154);
+        QTest::newRow("odd difference") << QRect(0, 0, 125, 22) << QRect(-22, 0, 170, 154);
+    }
+
+    void addressEditorPlacement()
+    {
+        QFETCH(QRect, cell);
+        QFETCH(QRect, editor);
+        QCOMPARE(CItemModifyIPDelegate::editorRect(cell), editor);
     }
 
     void fieldsAreCutOnCharacterBoundaries()

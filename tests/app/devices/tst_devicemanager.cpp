@@ -10,11 +10,14 @@
 #include "DeviceTestKit.h"
 #include "devices/CDeviceEditDlg.h"
 #include "devices/CDeviceManagerWidget.h"
+#include "devices/CItemModifyIPDelegate.h"
 #include "devices/CModifyDeviceIP.h"
+#include "devices/CModifyIPWidget.h"
 #include "devices/CSearchDeviceThread.h"
 #include "devices/FreezeTableWidget.h"
 #include "shell/CMessageBox.h"
 #include "shell/CMyIpAddrEdit.h"
+#include "shell/FancyMessageBox.h"
 
 // The device manager page against the real library and the emulator: a LAN search on
 // loopback, adding a found device, its state in the tree, renaming, removing, the change of
@@ -56,6 +59,15 @@ class tst_devicemanager : public QObject
     {
         if (!box->buttons().isEmpty())
             box->buttons().first()->click();
+    }
+
+    // The open network-settings editor of the search table (earlier ones may wait for deletion).
+    CModifyIPWidget *addressEditor() const
+    {
+        for (CModifyIPWidget *e : page->findChildren<CModifyIPWidget *>())
+            if (e->isVisible())
+                return e;
+        return nullptr;
     }
 
     bool search()
@@ -126,6 +138,72 @@ private slots:
         page->onAddSearchedDevice();
         QCOMPARE(model(LanSearch)->rowCount(), 1);
         QCOMPARE(model(AddedDevices)->rowCount(), 1);
+    }
+
+    // The search table's address cell: its editor changes a found device's network settings
+    // without a log-in, through the emulator; refusals send nothing or show the library's text.
+    void networkSettingsOfAFoundDevice()
+    {
+        // The row left by the first search: the first emulator's second device, which was not
+        // added (its address is taken).
+        QCOMPARE(model(LanSearch)->rowCount(), 1);
+        const int row = 0;
+        QStandardItem *first = model(LanSearch)->item(row, 0);
+        const int port = first->data(PortRole).toInt();
+        const int index = port == kit.emu.port(0) ? 0 : 1;
+        QCOMPARE(port, kit.emu.port(index));
+        const QString oldAddress = first->data(AddressRole).toString();
+        FreezeTableWidget *table = page->searchTable();
+        const QModelIndex cell = model(LanSearch)->index(row, 3);
+        table->edit(cell);
+        CModifyIPWidget *editor = addressEditor();
+        QVERIFY(editor);
+        QCOMPARE(editor->row(), row);
+        QCOMPARE(editor->searchKey(), QStringLiteral("%1_%2").arg(first->data(SerialRole).toString(),
+                                                                  first->data(MacRole).toString()));
+        QCOMPARE(editor->addressText(), oldAddress);
+        QCOMPARE(editor->port(), port);
+        QCOMPARE(editor->userEdit()->text(), QStringLiteral("admin"));
+        // A child of the page, hanging from the top of the cell, centred on it.
+        QCOMPARE(editor->parentWidget(), page);
+        const QRect r = table->visualRect(cell);
+        const QPoint top = page->mapFromGlobal(table->viewport()->mapToGlobal(r.topLeft()));
+        QCOMPARE(editor->geometry(), QRect(top.x() - (170 - r.width()) / 2, top.y(), 170, 154));
+
+        QSignalSpy saved(editor, &CModifyIPWidget::ipSaved);
+        // An empty port is refused before anything is sent.
+        editor->portEdit()->clear();
+        QCOMPARE(editor->port(), 0);
+        editor->onSave();
+        QVERIFY(!editor->requestPending());
+        QCOMPARE(FancyMessageBox::instance()->text(), QStringLiteral("Port must be a number from 1 to 65535!"));
+
+        // A wrong password: the device refuses, the toast is the library's text, nothing changes.
+        editor->setPort(port);
+        editor->setAddress(QStringLiteral("127.0.0.9"));
+        editor->passwordEdit()->setText(QStringLiteral("nope"));
+        editor->onSave();
+        QVERIFY(editor->requestPending());
+        QVERIFY(!editor->okButton()->isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(!editor->requestPending(), 30000);
+        QVERIFY(editor->okButton()->isEnabled());
+        QCOMPARE(saved.count(), 0);
+        QVERIFY(FancyMessageBox::instance()->text() != QStringLiteral("Success!"));
+        QCOMPARE(first->data(AddressRole).toString(), oldAddress);
+
+        // The right one: the emulated device moves and the row follows.
+        editor->passwordEdit()->clear();
+        editor->onSave();
+        QTRY_COMPARE_WITH_TIMEOUT(saved.count(), 1, 30000);
+        QCOMPARE(saved.first().at(0).toInt(), row);
+        QCOMPARE(saved.first().at(1).toString(), QStringLiteral("127.0.0.9"));
+        QCOMPARE(FancyMessageBox::instance()->text(), QStringLiteral("Success!"));
+        QCOMPARE(first->data(AddressRole).toString(), QStringLiteral("127.0.0.9"));
+        QCOMPARE(model(LanSearch)->item(row, 3)->text(), QStringLiteral("127.0.0.9:%1").arg(port));
+        QCOMPARE(model(LanSearch)->item(row, 3)->data(AddressRole).toString(), QStringLiteral("127.0.0.9"));
+        QCOMPARE(model(LanSearch)->item(row, 1)->text(), QStringLiteral("127.0.0.9")); // the name was the address
+        QTRY_VERIFY_WITH_TIMEOUT(kit.emu.command(QStringLiteral("device %1").arg(index)).contains(QLatin1String("127.0.0.9")),
+                                 10000);
     }
 
     void renameInTheTable()

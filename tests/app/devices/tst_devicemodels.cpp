@@ -319,6 +319,44 @@ private slots:
         CMainIni::setMaxAlarmInfoNum(30000);
     }
 
+    // The reload hands devices out one event-loop turn at a time: a device removed meanwhile is
+    // left out, and a device that came online before its row existed shows online.
+    void reloadInSlices()
+    {
+        const int online = kit.addEmulated(0, QStringLiteral("early bird"));
+        QVERIFY(online > 0);
+        QTRY_VERIFY_WITH_TIMEOUT(mm()->findDeviceItem(DeviceTree, online)->data(DeviceIdRole).toInt() > 0, 30000);
+        QList<int> idle;
+        for (int i = 0; i < 5; ++i)
+            idle << kit.logic()->addDevice(0, 0, QStringLiteral("127.0.0.%1").arg(40 + i), 1, QString(),
+                                           QStringLiteral("admin"), QString(), QStringLiteral("idle %1").arg(i), 0, 0, 2);
+        QVERIFY(!idle.contains(-100) && *std::min_element(idle.begin(), idle.end()) > 0);
+        const int total = model(AddedDevices)->rowCount();
+
+        kit.logic()->setLocalDeviceSliceMs(0);
+        QSignalSpy loaded(kit.logic(), &CGlobalLogic::localDevicesLoaded);
+        kit.logic()->loadLocalDevices();
+        QVERIFY(kit.logic()->localDevicesLoading());
+        QCOMPARE(model(AddedDevices)->rowCount(), 1);
+        QVERIFY(mm()->findGroupItem(DeviceTree, 0)); // the groups are there at once
+        QVERIFY(kit.logic()->removeDevice(idle.last()) >= 0);
+        QVERIFY(kit.logic()->waitForLocalDevices(30000));
+        kit.logic()->setLocalDeviceSliceMs(15);
+        QCOMPARE(loaded.count(), 1);
+        QCOMPARE(model(AddedDevices)->rowCount(), total - 1);
+        QVERIFY(!mm()->findDeviceItem(AddedDevices, idle.last()));
+        for (int id : idle.mid(0, 4))
+            QVERIFY(mm()->findDeviceItem(DeviceTree, id));
+        QStandardItem *early = mm()->findDeviceItem(DeviceTree, online);
+        QVERIFY(early);
+        QCOMPARE(early->data(DeviceIdRole).toInt(), 1);
+        QCOMPARE(early->rowCount(), 4);
+
+        for (int id : idle.mid(0, 4))
+            QVERIFY(kit.logic()->removeDevice(id) >= 0);
+        QVERIFY(kit.logic()->removeDevice(online) >= 0);
+    }
+
     void refresherStopsPromptly()
     {
         mm()->setRefreshPeriodForTest(30000);

@@ -113,6 +113,7 @@ private slots:
         QCOMPARE(page.pathEdit()->text(), s_upgradeFile);
 
         page.onSelectAllChanged(Qt::Checked);
+        QSignalSpy lost(kit.logic(), &CGlobalLogic::deviceDisconected); // the reboot after the upgrade
         page.onBtnUpgrade();
         QVERIFY2(s_lastPrompt.contains(QLatin1String("1 device")), qPrintable(s_lastPrompt));
         QVERIFY2(s_lastPrompt.contains(QLatin1String("1 offline")), qPrintable(s_lastPrompt));
@@ -123,9 +124,11 @@ private slots:
         QCOMPARE(upgradeCell(online, 5)->data(Qt::UserRole).toInt(), 1000);
         QVERIFY(!upgradeCell(offline, 5) || upgradeCell(offline, 5)->text().isEmpty());
 
-        // A file the device refuses: failure mark and the reason.
+        // A file the device refuses: failure mark and the reason. First the device goes away for
+        // its reboot and comes back.
+        QTRY_VERIFY_WITH_TIMEOUT(!lost.isEmpty(), 30000);
         QTRY_VERIFY_WITH_TIMEOUT(DeviceTestKit::models()->findDeviceItem(DeviceTree, online)->data(DeviceIdRole).toInt() > 0,
-                                 30000); // back from its reboot
+                                 30000);
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(QByteArray(64 * 1024, 'F').prepend("FAIL"));
         f.close();

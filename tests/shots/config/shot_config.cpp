@@ -10,6 +10,8 @@
 
 #include "EmulatorProcess.h"
 #include "ShellTestKit.h"
+#include "ShotKit.h"
+#include "SystemPageShots.h"
 #include "config/frame/CDeviceConfigPanel.h"
 #include "config/frame/CDeviceConfigWidget.h"
 #include "config/frame/CResumeDefaultConfig.h"
@@ -68,6 +70,7 @@ int main(int argc, char *argv[])
     Zabrel_DeviceGroupInfo group{};
     waitFor([&] { return logic->getGroupInfo(0, &group) == 1; }, 20000);
     logic->loadLocalDevices();
+    logic->waitForLocalDevices(30000);
     const int device = logic->addDevice(0, 0, emulator.address(0), emulator.port(0), QString(), QStringLiteral("admin"),
                                         QString(), QStringLiteral("Front door"), 0, 0, 2);
     auto online = [&] {
@@ -116,6 +119,10 @@ int main(int argc, char *argv[])
     frame->onFunctionSelected(31);
     waitFor([&] { return frame->page(31)->isEnabled(); }, 30000);
     save(&host, QStringLiteral("config-version.png"));
+
+    ShotKit::out = g_out;
+    shootSystemPages(frame, &host, emulator, device);
+    g_ok = g_ok && ShotKit::ok;
 
     host.removeWidget(frame);
     CFuncWidgetManager::UnInstance();

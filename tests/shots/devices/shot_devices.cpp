@@ -12,6 +12,7 @@
 #include <QStackedWidget>
 #include <QStandardItemModel>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include <functional>
 
@@ -26,6 +27,10 @@
 #include "devices/CSearchDeviceThread.h"
 #include "devices/CShowDimenCode.h"
 #include "devices/DeviceTreeRoles.h"
+#include "devices/FreezeTableWidget.h"
+#include "live/CMyFilterTreeView.h"
+#include "live/FilterWidget.h"
+#include "live/HintLineEdit.h"
 #include "shell/CMessageBox.h"
 #include "shell/CSkin.h"
 
@@ -106,6 +111,7 @@ int main(int argc, char *argv[])
     Zabrel_DeviceGroupInfo group{};
     waitFor([&] { return logic->getGroupInfo(0, &group) == 1; }, 20000);
     logic->loadLocalDevices();
+    logic->waitForLocalDevices(30000);
 
     // Two groups, two emulated devices online, one away, one left for the search to find.
     const int lobby = logic->addGroup(QStringLiteral("Lobby"));
@@ -133,6 +139,26 @@ int main(int argc, char *argv[])
     save(screenOf(&tree), QStringLiteral("devices-tree.png"));
     models->onRealPlayStoped(front, 1);
 
+    // The filter box over a filtered tree of the same devices, with "a" typed.
+    QWidget filtered;
+    filtered.setWindowTitle(QStringLiteral("Filtered devices"));
+    filtered.setGeometry(360, 40, 280, 520);
+    auto *column = new QVBoxLayout(&filtered);
+    auto *filterBox = new FilterWidget(&filtered, 1);
+    filterBox->setFixedHeight(20);
+    auto *filterTree = new CMyFilterTreeView(&filtered);
+    filterTree->setModel(models->model(DeviceTree));
+    column->addWidget(filterBox);
+    column->addWidget(filterTree);
+    QObject::connect(filterBox, &FilterWidget::filterChanged, filterTree, &CMyFilterTreeView::searchActived);
+    filtered.show();
+    filterBox->editor()->setFocus();
+    filterBox->editor()->insert(QStringLiteral("a")); // as typed: reported through textEdited
+    filterTree->expandAll();
+    settle(600);
+    save(screenOf(&filtered), QStringLiteral("devices-filtered-tree.png"));
+    filtered.hide();
+
     auto *managerPage = new CDeviceManagerWidget(nullptr);
     CDeviceManagerWidget &manager = *managerPage;
     QStackedWidget *managerHost = host(managerPage, QRect(40, 40, 1280, 720));
@@ -140,6 +166,14 @@ int main(int argc, char *argv[])
     waitFor([&] { return !manager.searchThread()->isRunning() && models->model(LanSearch)->rowCount() > 0; }, 30000);
     settle(800);
     save(screenOf(managerHost), QStringLiteral("devices-manager.png"));
+    // The network-settings editor of a found device's address cell.
+    if (models->model(LanSearch)->rowCount() > 0) {
+        manager.searchTable()->edit(models->model(LanSearch)->index(0, 3));
+        settle(400);
+        save(screenOf(managerHost), QStringLiteral("devices-manager-address-editor.png"));
+        manager.searchTable()->setFocus(); // closes the editor
+        settle(200);
+    }
 
     // The QR dialog of the device's cloud serial, and zbarimg reading the screenshot.
     Zabrel_DeviceInfo info;

@@ -64,6 +64,7 @@ int main(int argc, char *argv[])
         return 1;
     }
     logic->loadLocalDevices();
+    logic->waitForLocalDevices(30000);
 
     CRealPlayWidget page(nullptr, 0);
     page.setGeometry(60, 40, 1200, 800);

@@ -8,11 +8,13 @@
 #include <QStackedWidget>
 
 #include "EmulatorProcess.h"
-#include "LiveTestKit.h"
+#include "LiveSessionKit.h"
 #include "ShellTestKit.h"
 #include "ShotKit.h"
 #include "core/CGlobalLogic.h"
 #include "core/CMainIni.h"
+#include "devices/CDeviceTree.h"
+#include "devices/CDeviceTreeView.h"
 #include "devices/CDeviceTreeWidget.h"
 #include "devices/CModelManager.h"
 #include "live/CAddViewProjectDlg.h"
@@ -51,7 +53,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Lunvik"));
     ShotKit::out = qEnvironmentVariable("KV_SHOT_DIR");
-    if (!ShellTestKit::installBuiltSkins()) {
+    if (!LiveSessionKit::loadSkin()) {
         qWarning("no built skins");
         return 1;
     }
@@ -60,17 +62,18 @@ int main(int argc, char *argv[])
         qWarning("%s", qPrintable(emulator.errorString()));
         return 1;
     }
-    CMainIni::setTheme(QStringLiteral("default"));
-    CSkin::load();
-    qApp->setStyleSheet(CSkin::styleSheet());
-    CModelManager::Instance();
+    if (!LiveSessionKit::loginAdmin()) {
+        qWarning("log-in failed");
+        return 1;
+    }
     CGlobalLogic *logic = CGlobalLogic::Instance();
-    const long device = LiveTestKit::loginAndAddDevice(emulator, 0, QStringLiteral("Lobby"), 4);
+    const long device = LiveSessionKit::addEmulatorDevice(emulator, QStringLiteral("Lobby"), 4);
     if (device <= 0) {
         qWarning("cannot add the device: %ld", device);
         return 1;
     }
     logic->loadLocalDevices();
+    logic->waitForLocalDevices(30000);
     addTour(logic, "Entrance", 20, 4, device);
     addTour(logic, "Parking", 45, 9, device);
     addTour(logic, "Lobby wide", 30, 6, device);
@@ -94,7 +97,7 @@ int main(int argc, char *argv[])
     editor->move(200, 120);
     settle(300);
     editor->grid()->SetActiveWnd(4);
-    emit editor->deviceTree()->realPlay(device, 3, 1, 0);
+    editor->deviceTree()->tree()->view()->expandAll();
     settle(800);
     save(editor->grab(), QStringLiteral("tour-editor.png"));
     editor->close();
@@ -135,8 +138,6 @@ int main(int argc, char *argv[])
 
     logic->stopPreviewByWnd(0);
     settle(300);
-    CModelManager::Instance()->stopThread();
-    CGlobalLogic::UnInstance();
-    CModelManager::UnInstance();
+    LiveSessionKit::shutDown();
     return ShotKit::ok ? 0 : 1;
 }
