@@ -308,6 +308,9 @@ signals:
     void playbackFastedSpeed(int speed);
     void playbackSlowedSpeed(int speed);
     void playbackTimePos(long handle, long position, long value);
+    // Class 7, code 2: a playback (mode 0) or download (2 by file, 3 by time) the library could
+    // not start, with the library's result and its reason.
+    void playbackStartFailed(int handle, int mode, int result, const QString &text);
     void tourChangeWindowMode(int windowMode);
     void showVideoPicture(int device, const QByteArray &picture, ulong length, int a, int b, int c);
     void showPlatePicture(long device, int channel, int window, const QString &path, intptr_t value,

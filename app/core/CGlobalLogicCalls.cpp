@@ -408,8 +408,8 @@ int CGlobalLogic::startDownloadRecordFile(Zabrel_RecordInfo *record)
 
 int CGlobalLogic::downloadByTime(Zabrel_RecordInfo *request)
 {
-    Zabrel_Client_DownloadByTime(request, &CGlobalLogic::onPlaybackProgress, this);
-    return 1;
+    // The library's own result, so that a refused request never leaves a download looking busy.
+    return Zabrel_Client_DownloadByTime(request, &CGlobalLogic::onPlaybackProgress, this);
 }
 
 int CGlobalLogic::stopDownloadRecordFile(int handle)

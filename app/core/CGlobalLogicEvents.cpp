@@ -96,6 +96,8 @@ void CGlobalLogic::dispatch(int32_t eventClass, int32_t code, int32_t p1, int32_
         // code 1 carries a text as well. Texts are in the local 8-bit code page.
         if ((code == 0 || code == 1) && data != 0)
             queueToast(eventText(data));
+        else if (code == 2)
+            emit playbackStartFailed(p1, p2, p3, data != 0 ? eventText(data) : QString());
         break;
     case ClientEvent_Alarm: dispatchAlarm(code, p1, p2, p3, data); break;
     default: break;

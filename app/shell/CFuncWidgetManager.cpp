@@ -16,6 +16,7 @@
 #include "live/CRealPlayWidget.h"
 #include "live/CTourConfigWidget.h"
 #include "playback/CPlaybackWidget.h"
+#include "playback/CRecordSettings.h"
 #include "playback/CThessorWidget.h"
 #include "CSkin.h"
 #include "FunctionPageId.h"
@@ -220,7 +221,10 @@ QWidget *CFuncWidgetManager::createWidget(int id)
     case FunctionPage::TourConfig:
         page = new CTourConfigWidget();
         break;
-    case FunctionPage::RecordSettings: case FunctionPage::Log: case FunctionPage::SystemConfig:
+    case FunctionPage::RecordSettings:
+        page = new CRecordSettings();
+        break;
+    case FunctionPage::Log: case FunctionPage::SystemConfig:
     case FunctionPage::AlarmInfo: case FunctionPage::AlarmConfig: case FunctionPage::UserManager: case FunctionPage::Backup: case FunctionPage::Decoder:
     case FunctionPage::Map:
         // The pages of the other subsystems take these places as they are built.

@@ -43,8 +43,8 @@ void fillRecordInfo(Zabrel_RecordInfo &info, const RecordFileRow &row)
     info.FileSizeKiB = row.fileSizeKiB;
     info.Provider = row.provider;
     std::memcpy(info.FileName, row.path.constData(), static_cast<size_t>(row.path.size()));
-    info.StartTime = static_cast<int32_t>(row.startTime);
-    info.EndTime = static_cast<int32_t>(row.endTime);
+    info.StartTime = static_cast<int64_t>(row.startTime);
+    info.EndTime = static_cast<int64_t>(row.endTime);
 }
 } // namespace
 
