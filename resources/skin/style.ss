@@ -30,12 +30,14 @@ QToolButton#BtnAbout:hover { text-decoration: underline; }
 QLabel#Licence { color: #TitleTextColor; }
 
 /* Common buttons */
-QToolButton#CommonToolButton, #ItemDelegateWidget QToolButton#toolButtonOK, QPushButton#CommonToolButton, QToolButton#NormalFunctionToolButton, QPushButton#PushButtonMessage {
+QToolButton#CommonToolButton, #ItemDelegateWidget QToolButton#toolButtonOK, QPushButton#CommonToolButton,
+QToolButton#NormalControlButton, QPushButton#NormalControlButton, QToolButton#NormalFunctionToolButton, QPushButton#PushButtonMessage {
   color: #ButtonText; background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #BoxDialogTitleBackBegin, stop:1 #BoxDialogTitleBackEnd);
   border: 1px solid #DarkBorder; border-radius: 4px; padding: 4px 14px; min-width: 60px; }
-QToolButton#CommonToolButton:hover, #ItemDelegateWidget QToolButton#toolButtonOK:hover, QPushButton#CommonToolButton:hover, QToolButton#NormalFunctionToolButton:hover, QPushButton#PushButtonMessage:hover { border: 1px solid #BoxDialogTitlePartBack; }
-QToolButton#CommonToolButton:pressed, QPushButton#CommonToolButton:pressed, QToolButton#NormalFunctionToolButton:pressed, QPushButton#PushButtonMessage:pressed { background: #BoxDialogTitleBackEnd; }
-QToolButton#CommonToolButton:disabled, QPushButton#CommonToolButton:disabled { color: #DarkBorder; }
+QToolButton#CommonToolButton:hover, #ItemDelegateWidget QToolButton#toolButtonOK:hover, QPushButton#CommonToolButton:hover, QToolButton#NormalControlButton:hover, QPushButton#NormalControlButton:hover, QToolButton#NormalFunctionToolButton:hover, QPushButton#PushButtonMessage:hover { border: 1px solid #BoxDialogTitlePartBack; }
+QToolButton#CommonToolButton:pressed, QPushButton#CommonToolButton:pressed, QToolButton#NormalControlButton:pressed, QPushButton#NormalControlButton:pressed, QToolButton#NormalFunctionToolButton:pressed, QPushButton#PushButtonMessage:pressed { background: #BoxDialogTitleBackEnd; }
+QToolButton#CommonToolButton:disabled, QPushButton#CommonToolButton:disabled,
+QToolButton#NormalControlButton:disabled, QPushButton#NormalControlButton:disabled { color: #DarkBorder; }
 QCheckBox#CommonCheckButton { color: #StaticText; spacing: 6px; }
 QCheckBox#CommonCheckButton::indicator { width: 14px; height: 14px; }
 QCheckBox#CommonCheckButton::indicator:unchecked { image: url(@skinpath/icons/uncheck.png); }
@@ -65,6 +67,11 @@ QToolButton#DeviceTreeTitleButton { color: #ButtonText; background-color: #Title
 #CDrawerBox { background: transparent; }
 #ItemOperationWidget QToolButton { border: none; background: transparent; }
 #ItemOperationWidget QToolButton:hover { background-color: rgba(127, 127, 127, 60); }
+
+/* Tabs */
+QTabBar::tab { color: #ButtonText; background-color: #TitleBackBegin; border: 1px solid #DarkBorder; border-bottom: none; padding: 5px 14px; }
+QTabBar::tab:selected { background-color: #BoxDialogBack; }
+QTabWidget::pane { border: 1px solid #DarkBorder; }
 
 /* Tables, lists, scroll bars */
 QTableView, QTreeView, QListView { color: #StaticText; background-color: #BoxDialogBack; alternate-background-color: #MainBack; border: 1px solid #DarkBorder; selection-background-color: #VideoWidgetSelected; selection-color: #ButtonText; }

@@ -59,6 +59,13 @@ void CConfigPageBase::onUpdateConfig(int command, long, int, char *, int)
         setEnabled(true);
 }
 
+void CConfigPageBase::enableChildWidgets(bool enabled, const QWidget *keep)
+{
+    for (QWidget *w : findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+        if (w != keep)
+            w->setEnabled(enabled);
+}
+
 void CConfigPageBase::onSaveConfig()
 {
     emit saveConfig(m_command, m_record, m_length);

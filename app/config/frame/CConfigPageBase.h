@@ -42,6 +42,9 @@ public slots:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    // After an answer: the page's direct children follow its success, all but keep (the page's
+    // Cancel), so the operator can always leave.
+    void enableChildWidgets(bool enabled, const QWidget *keep);
 
 private:
     int m_command = -1;

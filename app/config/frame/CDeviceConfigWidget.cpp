@@ -9,8 +9,11 @@
 #include "CDiskConfig.h"
 #include "CExceptionHandling.h"
 #include "COtherToolFunctionConfig.h"
+#include "CPTZConfig.h"
 #include "CResumeDefaultConfig.h"
+#include "CSystemConfig.h"
 #include "CSystemVersion.h"
+#include "cuartconfig.h"
 #include "ConfigCommandTable.h"
 #include "core/CGlobalLogic.h"
 #include "devices/CDeviceTreeWidget.h"
@@ -41,6 +44,16 @@ CDeviceConfigWidget::CDeviceConfigWidget(QWidget *parent) : CDropWidget(parent)
     auto *version = new CSystemVersion(this);
     addPage(31, version);
     connect(version, &CSystemVersion::returnToMainPanel, this, &CDeviceConfigWidget::onReturnMainPanel);
+    auto *ptz = new CPTZConfig(this);
+    addPage(19, ptz);
+    connect(ptz, &CPTZConfig::returnToMainPanel, this, &CDeviceConfigWidget::onReturnMainPanel);
+    // No panel button offers the UART page; it is held under its function all the same.
+    auto *uart = new cuartconfig(this);
+    addPage(21, uart);
+    connect(uart, &cuartconfig::returnToMainPanel, this, &CDeviceConfigWidget::onReturnMainPanel);
+    auto *system = new CSystemConfig(this);
+    addPage(30, system);
+    connect(system, &CSystemConfig::returnToMainPanel, this, &CDeviceConfigWidget::onReturnMainPanel);
     auto *defaults = new CResumeDefaultConfig(this);
     addPage(34, defaults);
     connect(defaults, &CResumeDefaultConfig::returnToMainPanel, this, &CDeviceConfigWidget::onReturnMainPanel);

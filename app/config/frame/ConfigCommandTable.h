@@ -14,6 +14,7 @@ enum : int {
     Disk = 36,
     RecordSetting = 37,
     General = 39,
+    Ptz = 44,
     ResumeDefault = 40,
     OutputMode = 42,
     Exception = 46,

@@ -111,6 +111,27 @@ struct ConfigPageHarness
         return offsets;
     }
 
+    // True when a and b differ only inside the given fields (offset, size), and in each of them.
+    static bool changedOnlyIn(const QByteArray &a, const QByteArray &b, const QList<QPair<int, int>> &fields)
+    {
+        const std::set<int> changed = changedOffsets(a, b);
+        for (int o : changed) {
+            const bool inside = std::any_of(fields.begin(), fields.end(),
+                                            [o](const QPair<int, int> &f) { return o >= f.first && o < f.first + f.second; });
+            if (!inside) {
+                qWarning("byte %d changed outside the edited fields", o);
+                return false;
+            }
+        }
+        for (const QPair<int, int> &f : fields) {
+            if (changed.lower_bound(f.first) == changed.lower_bound(f.first + f.second)) {
+                qWarning("field at %d did not change", f.first);
+                return false;
+            }
+        }
+        return true;
+    }
+
     // Makes every prompt press its first button (or leave with the last when first is false).
     static void answerPrompts(bool first)
     {

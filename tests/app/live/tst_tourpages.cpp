@@ -20,7 +20,7 @@
 #include <functional>
 
 #include "EmulatorProcess.h"
-#include "LiveTestKit.h"
+#include "LiveSessionKit.h"
 #include "core/CGlobalLogic.h"
 #include "devices/CDeviceTreeWidget.h"
 #include "devices/CModelManager.h"
@@ -95,9 +95,9 @@ private slots:
     void initTestCase()
     {
         QVERIFY2(m_emulator.start(1, 4), qPrintable(m_emulator.errorString()));
+        QVERIFY(LiveSessionKit::loginAdmin());
         m_logic = CGlobalLogic::Instance();
-        CModelManager::Instance();
-        m_device = LiveTestKit::loginAndAddDevice(m_emulator, 0, QStringLiteral("Gate"), 4);
+        m_device = LiveSessionKit::addEmulatorDevice(m_emulator, QStringLiteral("Gate"), 4);
         QVERIFY2(m_device > 0, qPrintable(QString::number(m_device)));
         m_page = new CTourConfigWidget;
         m_page->resize(1100, 600);
@@ -109,9 +109,7 @@ private slots:
     {
         delete m_page;
         CFuncWidgetManager::UnInstance();
-        CModelManager::Instance()->stopThread();
-        CGlobalLogic::UnInstance();
-        CModelManager::UnInstance();
+        LiveSessionKit::shutDown();
     }
 
     void emptyPageShowsOnlyTheAddButton()

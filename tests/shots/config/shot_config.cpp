@@ -10,6 +10,8 @@
 
 #include "EmulatorProcess.h"
 #include "ShellTestKit.h"
+#include "ShotKit.h"
+#include "SystemPageShots.h"
 #include "config/frame/CDeviceConfigPanel.h"
 #include "config/frame/CDeviceConfigWidget.h"
 #include "config/frame/CResumeDefaultConfig.h"
@@ -117,6 +119,10 @@ int main(int argc, char *argv[])
     frame->onFunctionSelected(31);
     waitFor([&] { return frame->page(31)->isEnabled(); }, 30000);
     save(&host, QStringLiteral("config-version.png"));
+
+    ShotKit::out = g_out;
+    shootSystemPages(frame, &host, emulator, device);
+    g_ok = g_ok && ShotKit::ok;
 
     host.removeWidget(frame);
     CFuncWidgetManager::UnInstance();

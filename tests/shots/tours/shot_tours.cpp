@@ -8,7 +8,7 @@
 #include <QStackedWidget>
 
 #include "EmulatorProcess.h"
-#include "LiveTestKit.h"
+#include "LiveSessionKit.h"
 #include "ShellTestKit.h"
 #include "ShotKit.h"
 #include "core/CGlobalLogic.h"
@@ -51,7 +51,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Lunvik"));
     ShotKit::out = qEnvironmentVariable("KV_SHOT_DIR");
-    if (!ShellTestKit::installBuiltSkins()) {
+    if (!LiveSessionKit::loadSkin()) {
         qWarning("no built skins");
         return 1;
     }
@@ -60,12 +60,12 @@ int main(int argc, char *argv[])
         qWarning("%s", qPrintable(emulator.errorString()));
         return 1;
     }
-    CMainIni::setTheme(QStringLiteral("default"));
-    CSkin::load();
-    qApp->setStyleSheet(CSkin::styleSheet());
-    CModelManager::Instance();
+    if (!LiveSessionKit::loginAdmin()) {
+        qWarning("log-in failed");
+        return 1;
+    }
     CGlobalLogic *logic = CGlobalLogic::Instance();
-    const long device = LiveTestKit::loginAndAddDevice(emulator, 0, QStringLiteral("Lobby"), 4);
+    const long device = LiveSessionKit::addEmulatorDevice(emulator, QStringLiteral("Lobby"), 4);
     if (device <= 0) {
         qWarning("cannot add the device: %ld", device);
         return 1;
@@ -136,8 +136,6 @@ int main(int argc, char *argv[])
 
     logic->stopPreviewByWnd(0);
     settle(300);
-    CModelManager::Instance()->stopThread();
-    CGlobalLogic::UnInstance();
-    CModelManager::UnInstance();
+    LiveSessionKit::shutDown();
     return ShotKit::ok ? 0 : 1;
 }
