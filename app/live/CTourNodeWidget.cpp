@@ -35,8 +35,10 @@ CTourNodeWidget::CTourNodeWidget(QWidget *parent)
 void CTourNodeWidget::setProjectInfo(int id, const Zabrel_ProjectInfo &project)
 {
     m_id = id;
-    m_title->setText(TourPageRules::tileCaption(DeviceInputRules::fieldText(project.Tour.Name),
-                                                int(project.Tour.StayTime)));
+    const QString caption = TourPageRules::tileCaption(DeviceInputRules::fieldText(project.Tour.Name),
+                                                       int(project.Tour.StayTime));
+    m_title->setText(caption);
+    m_title->setToolTip(caption); // a long caption is cut at the tile's width
     m_area->setWndCount(int(project.Tour.WndMode));
     m_area->update();
 }

@@ -511,7 +511,7 @@ void CMonitorHandle::onDeviceLink(const LogicMessage &msg)
         }
     }
     CDeviceLinkHandle::onDeviceLink(msg);
-    if (online && CDataCenter::instance()->clientType() == ZabrelClientType_RecordPlan)
+    if (online && CDataCenter::instance()->clientType() == ZabrelClientType_Thessor)
         openPlannedChannels(deviceId);
 }
 

@@ -13,7 +13,7 @@ constexpr int kLastSecondOfDay = 86399;
 
 bool isRecordPlanProgram()
 {
-    return CDataCenter::instance()->clientType() == ZabrelClientType_RecordPlan;
+    return CDataCenter::instance()->clientType() == ZabrelClientType_Thessor;
 }
 
 int secondOfDay(const QDateTime &now)

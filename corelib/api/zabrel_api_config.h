@@ -52,10 +52,14 @@ KOVALIN_API int32_t Zabrel_Client_SearchWifiDevices(int32_t deviceId, int32_t ch
 KOVALIN_API int32_t Zabrel_Client_GetChannelName(int32_t deviceId, void *buffer);
 // Decoder channel state into a 13,696-byte buffer.
 KOVALIN_API int32_t Zabrel_Client_GetDecoderStatus(int32_t deviceId, void *buffer);
+// Reads the device's status block (devices of the maker's protocol whose capability record
+// offers it) into the SystemInfo block of the device's record; event (4, 7) with the result
+// (1 read, 0 not) follows. Returns 1.
 KOVALIN_API int32_t Zabrel_Client_GetOemDeviceStatusInfo(int32_t deviceId);
-// A copy of the status block (232 bytes) that the last answer of GetOemDeviceStatusInfo stored
-// for the device: the number of bytes copied (at most length), 0 when none is stored, -1 for a
-// null buffer or a length below 1.
+// A copy of the device's status block: the SystemInfo block of its record (232 bytes, zeros
+// until an answer of GetOemDeviceStatusInfo filled it), taken under the device lock. The number
+// of bytes copied (at most length), 0 for an unknown device, -1 for a null buffer or a length
+// below 1.
 KOVALIN_API int32_t Zabrel_Client_GetOemDeviceStatusBlock(int32_t deviceId, void *buffer, int32_t length);
 // Plate-camera settings by function code (12: the plate detection record of the channel, read
 // into or saved from the caller's buffer; 7: reports the sub-code in place of the channel). The

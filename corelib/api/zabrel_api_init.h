@@ -16,8 +16,11 @@ enum ClientEventClass : int32_t {
 };
 
 enum ZabrelClientType : int32_t {
-    ZabrelClientType_Main = 0,
-    ZabrelClientType_RecordPlan = 1,
+    ZabrelClientType_Lunvik = 0,  // the main program
+    ZabrelClientType_Thessor = 1, // the record-plan program
+    // Earlier names of the two, kept for callers that still use them.
+    ZabrelClientType_Main = ZabrelClientType_Lunvik,
+    ZabrelClientType_RecordPlan = ZabrelClientType_Thessor,
 };
 
 // The event callback: class, code, three values, a data value, two more values, the user

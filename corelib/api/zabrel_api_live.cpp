@@ -120,8 +120,13 @@ int32_t Zabrel_Client_AlarmDraw(int32_t window)
 int32_t Zabrel_Client_OpenSound(int32_t window)
 {
     CClientCenter *center = CClientCenter::instance();
-    if (window >= CClientCenter::PreviewWindowCount)
-        return CPlaybackHandle::instance()->OpenSound(window) ? 1 : 0;
+    if (window >= CClientCenter::PreviewWindowCount) {
+        const bool on = CPlaybackHandle::instance()->OpenSound(window);
+        QMutexLocker lock(&center->windowLock());
+        if (CWndInfo *wnd = center->playWndByIndex(window))
+            wnd->setSoundOn(on);
+        return ZabrelClient_Success;
+    }
     forPreviewWindows(window, [&](int32_t w) {
         CWndInfo *wnd = center->wndByIndex(w);
         if (!wnd || (window < 0 && wnd->SoundOn()))
@@ -134,8 +139,13 @@ int32_t Zabrel_Client_OpenSound(int32_t window)
 int32_t Zabrel_Client_CloseSound(int32_t window)
 {
     CClientCenter *center = CClientCenter::instance();
-    if (window >= CClientCenter::PreviewWindowCount)
-        return CPlaybackHandle::instance()->CloseSound(window) ? 1 : 0;
+    if (window >= CClientCenter::PreviewWindowCount) {
+        const bool off = CPlaybackHandle::instance()->CloseSound(window);
+        QMutexLocker lock(&center->windowLock());
+        if (CWndInfo *wnd = center->playWndByIndex(window); wnd && off)
+            wnd->setSoundOn(false);
+        return ZabrelClient_Success;
+    }
     forPreviewWindows(window, [&](int32_t w) {
         CWndInfo *wnd = center->wndByIndex(w);
         if (!wnd || (window < 0 && !wnd->SoundOn()))

@@ -49,7 +49,8 @@ KOVALIN_API int32_t Zabrel_Client_GetColorInfo(int32_t window, ColorInfo *colour
 KOVALIN_API int32_t Zabrel_Client_SetColorInfo(int32_t window, const ColorInfo *colour);
 // Makes sure the window's decode channel exists. Returns 0.
 KOVALIN_API int32_t Zabrel_Client_AlarmDraw(int32_t window);
-// Sound of a preview window, or of every preview window for a negative number. Returns 1.
+// Sound of a preview window (below 256), of a play window (256 and above) or of every preview
+// window (a negative number); the window record's SoundOn takes the outcome. Returns 1.
 KOVALIN_API int32_t Zabrel_Client_OpenSound(int32_t window);
 KOVALIN_API int32_t Zabrel_Client_CloseSound(int32_t window);
 KOVALIN_API int32_t Zabrel_Client_isSounding(int32_t window);

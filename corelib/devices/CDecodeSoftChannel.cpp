@@ -95,6 +95,7 @@ void CDecodeSoftChannel::setTickSource(uint32_t (*tick)())
 
 void CDecodeSoftChannel::closeParser()
 {
+    std::lock_guard<std::mutex> lock(m_parserMutex);
     if (m_parser)
         Trevel_Destroy(m_parser);
     m_parser = nullptr;
@@ -248,6 +249,7 @@ char *CDecodeSoftChannel::pathOf(Slot slot)
 void CDecodeSoftChannel::recordingTap(const uint8_t *data, uint32_t length)
 {
     bool recorded = false;
+    std::unique_lock<std::mutex> parsing(m_parserMutex);
     if (m_parser && (m_streamCodec == -1 || m_streamCodec == 2)) {
         Trevel_InputData(m_parser, data, length);
         while (const TrevelFrameInfo *f = Trevel_GetFrame(m_parser)) {
@@ -277,6 +279,7 @@ void CDecodeSoftChannel::recordingTap(const uint8_t *data, uint32_t length)
         for (Slot s : {Manual, Motion, Alarm})
             switchToH265(s);
     }
+    parsing.unlock();
     // Raw record files hold the stream exactly as it came; an AVI path takes frames instead.
     appendRaw(data, length, true);
 }
@@ -537,8 +540,12 @@ bool CDecodeSoftChannel::SetRenderStatus(bool render)
 
 bool CDecodeSoftChannel::OpenFrameParser(int32_t)
 {
-    closeParser();
-    m_parser = Trevel_Create(0, kParserBuffer);
+    void *parser = Trevel_Create(0, kParserBuffer);
+    std::lock_guard<std::mutex> lock(m_parserMutex);
+    if (m_parser)
+        Trevel_Destroy(m_parser);
+    m_parser = parser;
+    m_streamCodec = -1;
     m_keyFrameSeen = 0;
     return true;
 }

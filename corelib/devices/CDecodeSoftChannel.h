@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <cstdint>
 #include <memory>
+#include <atomic>
 #include <mutex>
 
 #include "CDecodeChannel.h"
@@ -121,9 +122,13 @@ private:
     static void drawThunk(int32_t port, void *deviceContext, void *user);
     static void infoThunk(int32_t port, int32_t value, int32_t infoType, const void *info, int32_t length, void *user);
 
+    // The recording tap's frame parser. The stream thread parses while a worker thread may
+    // close or re-open the channel: the parser and its key-frame state change only under
+    // m_parserMutex (taken before m_recordMutex, never after it).
+    std::mutex m_parserMutex;
     void *m_parser = nullptr;
     int32_t m_keyFrameSeen = 0;
-    int32_t m_streamCodec = -1;
+    std::atomic<int32_t> m_streamCodec{-1};
     bool m_manualAvi = false;
     SlotState m_slots[3];
 

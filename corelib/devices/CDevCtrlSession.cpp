@@ -43,8 +43,7 @@ bool succeeded(int32_t result)
 } // namespace
 
 CDevCtrlSession::CDevCtrlSession(const QString &key, uint32_t deviceId)
-    : m_key(key)
-    , m_deviceId(deviceId)
+    : CSessionBase(key, deviceId, -1, -1)
     , m_audioPort(CDecodeChannelManager::TalkPort)
 {
     clearRecord();
@@ -70,7 +69,7 @@ void CDevCtrlSession::clearRecord()
 bool CDevCtrlSession::loggedInConnection(int32_t *login, ISocketInterFace **connection) const
 {
     CDataCenter *data = CDataCenter::instance();
-    const Zabrel_DeviceInfo *stored = data ? data->getDeviceById(m_deviceId) : nullptr;
+    const Zabrel_DeviceInfo *stored = data ? data->getDeviceById(deviceId()) : nullptr;
     if (!stored)
         return false;
     const Zabrel_DeviceInfo device = *stored;
@@ -86,12 +85,12 @@ bool CDevCtrlSession::loggedInConnection(int32_t *login, ISocketInterFace **conn
 bool CDevCtrlSession::StartTalk()
 {
     CDataCenter *data = CDataCenter::instance();
-    const Zabrel_DeviceInfo *stored = data ? data->getDeviceById(m_deviceId) : nullptr;
+    const Zabrel_DeviceInfo *stored = data ? data->getDeviceById(deviceId()) : nullptr;
     if (!stored)
         return false;
     m_device = *stored;
     ISocketInterFace *connection = connectionOf(m_device);
-    if (CDeviceRuntimeState::instance()->deviceStatus(m_deviceId) != Online || !connection)
+    if (CDeviceRuntimeState::instance()->deviceStatus(deviceId()) != Online || !connection)
         return false;
 
     TalkAudioFormat format {};
@@ -133,7 +132,7 @@ bool CDevCtrlSession::StopTalk()
         // Nothing of this session runs (the microphone and the talk port may be another
         // device's). A device that is gone has nothing left to stop.
         CDataCenter *data = CDataCenter::instance();
-        const bool known = data && data->getDeviceById(m_deviceId);
+        const bool known = data && data->getDeviceById(deviceId());
         clearRecord();
         return !known;
     }

@@ -16,22 +16,18 @@
 #include <memory>
 #include <mutex>
 
+#include "CSessionBase.h"
 #include "zabrel_records.h"
 
 class ISocketInterFace;
 
-class CDevCtrlSession
+class CDevCtrlSession : public CSessionBase
 {
 public:
     CDevCtrlSession(const QString &key, uint32_t deviceId);
     ~CDevCtrlSession();
     CDevCtrlSession(const CDevCtrlSession &) = delete;
     CDevCtrlSession &operator=(const CDevCtrlSession &) = delete;
-
-    const QString &key() const { return m_key; }
-    uint32_t deviceId() const { return m_deviceId; }
-    int32_t channel() const { return -1; }
-    int32_t stream() const { return -1; }
 
     // How captured audio is packed (CTalkFrame::AudioType); 2 (A-law) at construction.
     void setAudioType(int32_t type) { m_audioType = type; }
@@ -61,8 +57,6 @@ private:
     bool loggedInConnection(int32_t *login, ISocketInterFace **connection) const;
     void clearRecord();
 
-    const QString m_key;
-    const uint32_t m_deviceId;
     std::atomic<int32_t> m_audioType {2};
     std::atomic<int32_t> m_talk {0};
     const int32_t m_audioPort;

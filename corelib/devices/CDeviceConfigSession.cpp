@@ -5,6 +5,7 @@
 #include <cstring>
 #include <map>
 
+#include "CDeviceInfoManager.h"
 #include "CLoginDeviceMdl.h"
 #include "DeviceConfigCommands.h"
 #include "ILoginDeviceStore.h"
@@ -34,27 +35,31 @@ ISocketInterFace *connectionOf(uint32_t deviceId, Zabrel_DeviceInfo &device)
     return ISocketInterFace::getConnection(int32_t(device.DeviceType), int32_t(device.Vendor));
 }
 
-QMutex g_oemMutex;
-std::map<uint32_t, QByteArray> g_oemStatus;
-
 } // namespace
 
 void CDeviceConfigSession::storeOemStatus(uint32_t deviceId, const uint8_t *block, int length)
 {
-    QMutexLocker lock(&g_oemMutex);
-    QByteArray &kept = g_oemStatus[deviceId];
-    kept = QByteArray(reinterpret_cast<const char *>(block), length);
+    CDeviceInfoManager::instance()->withDeviceLocked(deviceId, [&](Zabrel_DeviceInfo &d) {
+        if (!d.SystemInfo)
+            d.SystemInfo = new unsigned char[kOemStatusBytes]();
+        std::memcpy(d.SystemInfo, block, size_t(qBound(0, length, kOemStatusBytes)));
+        return true;
+    });
 }
 
 QByteArray CDeviceConfigSession::oemStatus(uint32_t deviceId)
 {
-    QMutexLocker lock(&g_oemMutex);
-    const auto it = g_oemStatus.find(deviceId);
-    return it == g_oemStatus.end() ? QByteArray() : it->second;
+    QByteArray copy;
+    CDeviceInfoManager::instance()->withDeviceLocked(deviceId, [&](Zabrel_DeviceInfo &d) {
+        if (d.SystemInfo)
+            copy = QByteArray(reinterpret_cast<const char *>(d.SystemInfo), kOemStatusBytes);
+        return true;
+    });
+    return copy;
 }
 
 CDeviceConfigSession::CDeviceConfigSession(const QString &key, uint32_t deviceId)
-    : m_key(key)
+    : CSessionBase(key, deviceId, -1, -1)
 {
     m_context.deviceId = deviceId;
     Obrin_init(&deviceConfigGet, &deviceConfigSet, &m_context, long(deviceId));

@@ -15,9 +15,10 @@
 #include <cstdint>
 
 #include "DeviceConfigBridge.h"
+#include "CSessionBase.h"
 #include "Obrin.h"
 
-class CDeviceConfigSession
+class CDeviceConfigSession : public CSessionBase
 {
 public:
     CDeviceConfigSession(const QString &key, uint32_t deviceId);
@@ -26,8 +27,6 @@ public:
     CDeviceConfigSession &operator=(const CDeviceConfigSession &) = delete;
 
     static QString keyOf(uint32_t deviceId) { return QString::number(deviceId); }
-    const QString &key() const { return m_key; }
-    uint32_t deviceId() const { return m_context.deviceId; }
 
     // Reads the command's group into record, which holds the group's size. kConfigGetSkipped
     // when the group's condition was not met; 0 for a command without a read.
@@ -57,12 +56,13 @@ public:
     // A raw write (93) of length bytes on channel; the connection's result, -25 without one.
     int32_t rawWrite(const void *buffer, int32_t length, int32_t channel);
 
-    // The device's last status block (232 bytes, its version text at byte 168), kept for the
-    // device beyond its sessions; empty before the first successful read.
+    // The device's status block (232 bytes, its version text at byte 168): the SystemInfo block
+    // of its record in the device store, which outlives the sessions. oemStatus is a copy taken
+    // under the device lock; empty when the device has no record or no block.
+    static constexpr int kOemStatusBytes = 232;
     static void storeOemStatus(uint32_t deviceId, const uint8_t *block, int length);
     static QByteArray oemStatus(uint32_t deviceId);
 
 private:
-    QString m_key;
     DeviceConfigContext m_context;
 };

@@ -467,7 +467,9 @@ void CTernConnect::runRecordSearch(RecordSearchQuery query, RecordFileCallBack c
             r.recordType = recordTypeOfName(f.fileName, sizeof f.fileName);
         }
         callback(query.login, records.data(), found, user);
-        if (found != 64)
+        // Devices hand out at most 64 files a pass; a pass that filled the whole buffer may
+        // have left files behind too, so it is followed by another as well.
+        if (found != 64 && found != perPass)
             return;
         const CarrowTime &last = files[std::size_t(found - 1)].end;
         const int32_t next[6] = {last.year, last.month, last.day, last.hour, last.minute, last.second};
@@ -625,6 +627,7 @@ bool CTernConnect::SycDeviceTime(int32_t login)
     t.minute = utc.tm_min;
     t.second = utc.tm_sec;
     t.isDst = utc.tm_isdst;
+    // The whole eight-value record goes: a shorter one would carry the date but not the time.
     return SetDevConfig(login, -1, CARROW_CMD_DEVICE_TIME, -1, &t, int32_t(sizeof t), false) == 1;
 }
 

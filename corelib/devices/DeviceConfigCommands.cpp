@@ -142,6 +142,12 @@ const G kGroups[] = {
      },
      [](long d, const uint8_t *r, int32_t) { return Obrin_SaveDigChannelInfo(rw(r), d); }},
     {64, 216, G::FillWhole, GET_ONLY(Obrin_GetDigRemoteChannelInfo)},
+    // Device search through a recorder: by the protocol of the extra value, or its local search.
+    {65, 102404, G::FillLength,
+     [](long d, uint8_t *r, int32_t, int32_t extra) {
+         return extra != -1 ? Obrin_SearchDeviceList(r, extra, d) : Obrin_SearchLocalDeviceList(r, -1, d);
+     },
+     nullptr},
     {66, 220, G::FillLength, SAVE_ONLY(Obrin_ModifyDeviceCommNetInfo)},
     {67, 3256, G::FillLength, [](long d, uint8_t *r, int32_t, int32_t) { return Obrin_GetUartConfigInfo(r, d); },
      [](long d, const uint8_t *r, int32_t) {

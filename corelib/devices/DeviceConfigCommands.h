@@ -44,7 +44,7 @@ struct DeviceConfigGroup
     Save save;
 };
 
-// The group of a command; null for a command that is no group (14, 15, 52, 53, 65, 75 and above,
+// The group of a command; null for a command that is no group (14, 15, 52, 53, 75 and above,
 // negative numbers) and for the raw commands 9, 10 and 93, which go to the device connection.
 const DeviceConfigGroup *deviceConfigGroup(int32_t command);
 

@@ -183,7 +183,7 @@ int CStorageManager::queryOldestFiles(QList<RecordFileRow> &out, const QStringLi
         values.append(disk);
     }
     // The main program frees only its own recordings, the record-plan program only its own.
-    const bool planProgram = CDataCenter::instance()->clientType() == ZabrelClientType_RecordPlan;
+    const bool planProgram = CDataCenter::instance()->clientType() == ZabrelClientType_Thessor;
     values.append(int(RecordFile_Other));
     values.append(kOldestFilesPerPass);
     const SqlResult r = run(QStringLiteral("SELECT %1 FROM ManualRecord WHERE FileDriver IN (%2) AND Type %3 ? "

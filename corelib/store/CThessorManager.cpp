@@ -11,6 +11,7 @@
 #include "StoreSingleton.h"
 #include "StoreText.h"
 #include "zabrel_api_init.h"
+#include "zabrel_api_recording.h"
 
 namespace {
 StoreSingleton<CThessorManager> s_store;
@@ -68,7 +69,7 @@ QVariantList deviceValues(const ThessorDeviceInfo &d)
 
 const char *clientTypeName(int32_t type)
 {
-    return type == ZabrelClientType_RecordPlan ? "ZabrelClientType_Thessor" : "ZabrelClientType_Lunvik";
+    return type == ZabrelClientType_Thessor ? "ZabrelClientType_Thessor" : "ZabrelClientType_Lunvik";
 }
 } // namespace
 
@@ -164,10 +165,17 @@ bool CThessorManager::saveDevice(ThessorDeviceInfo device)
     if (!lookup.rows.isEmpty())
         return updateDevice(device);
 
+    // A record naming its slot gets a row of that ID, so the channel opens in that slot's
+    // window even when the slots are not saved in order; any other ID takes the next free one.
+    const bool namedSlot = device.ID >= 1 && device.ID <= ZabrelThessorSlots;
+    QVariantList values = deviceValues(device);
+    if (namedSlot)
+        values.prepend(device.ID);
     const SqlResult insert =
-        run(QStringLiteral("INSERT INTO Devices (%1) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
-                .arg(kDeviceColumns.section(QLatin1String(", "), 1)),
-            deviceValues(device));
+        run(QStringLiteral("INSERT INTO Devices (%1) VALUES (%2?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+                .arg(namedSlot ? kDeviceColumns : kDeviceColumns.section(QLatin1String(", "), 1),
+                     namedSlot ? QStringLiteral("?, ") : QString()),
+            values);
     writeStoreLog(QStringLiteral("database insert device, result = %1").arg(insert.ok ? 1 : 0));
     if (!insert.ok)
         return false;
@@ -207,7 +215,7 @@ bool CThessorManager::updateDevice(const ThessorDeviceInfo &device)
 bool CThessorManager::readAllDevices()
 {
     const int32_t clientType = CDataCenter::instance()->clientType();
-    if (clientType != ZabrelClientType_Main && clientType != ZabrelClientType_RecordPlan)
+    if (clientType != ZabrelClientType_Lunvik && clientType != ZabrelClientType_Thessor)
         return true;
     qDebug() << "CThessorManager::readAllDevices" << clientTypeName(clientType) << "Begin";
     const SqlResult r = run(QStringLiteral("SELECT %1 FROM Devices ORDER BY ID").arg(kDeviceColumns));
@@ -240,7 +248,7 @@ bool CThessorManager::readAllDevices()
         d.VendorType = c.at(14).toInt();
         d.RecordLen = c.at(15).toInt();
         d.AlarmRecordLen = c.at(16).toInt();
-        if (clientType == ZabrelClientType_RecordPlan)
+        if (clientType == ZabrelClientType_Thessor)
             qDebug() << "CThessorManager::readAllDevices" << clientTypeName(clientType) << text(d.Address)
                      << d.DeviceID << d.RecordChannel;
         cacheDevice(d);

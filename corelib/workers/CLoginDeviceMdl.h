@@ -56,6 +56,7 @@ public:
     void enqueueUnreachable(int32_t deviceId);
     void relogin(uint32_t deviceId) override;
     void enableAutoModifyIP(bool enable);
+    bool autoModifyIP() const { return m_autoModifyIP.load(); }
 
     // One log-in attempt: 100 logged in now, 1 (100 in the record-plan program) already online,
     // 0 no connection for the protocol, -1 no store, -2 no such device, else the connection's

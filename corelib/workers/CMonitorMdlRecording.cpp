@@ -36,7 +36,7 @@ QString firstText(const RoutedMessage &m)
 
 bool recordPlanProgram()
 {
-    return CDataCenter::instance()->clientType() == ZabrelClientType_RecordPlan;
+    return CDataCenter::instance()->clientType() == ZabrelClientType_Thessor;
 }
 
 // Packet time in seconds; a packet of less than a minute would cut a file on every pass.

@@ -19,6 +19,7 @@ constexpr int word(int n) { return 3 + n; }
 constexpr int kFirstText = LogicMessage::TextWord * 4;
 constexpr int kSecondText = kFirstText + 256;
 constexpr int kTextRoom = 256;
+constexpr int32_t kRecordsPerRound = 512;
 
 int64_t localSeconds(const DeviceTime &t)
 {
@@ -211,6 +212,7 @@ int32_t CPlayBackMdl::HandleSearch(const RoutedMessage &msg)
     query.end = uint32_t(w[word(10)]);
     query.recordType = w[word(3)];
     // The connection fetches its rounds of this size and asks for the next round after a full one.
+    query.perPass = kRecordsPerRound;
     const int32_t answer = socket->QueryRecordFile(query, &CPlayBackMdl::onRecordFileFound, this);
     return answer;
 }

@@ -28,7 +28,7 @@ bool statvfsFreeSpace(const QString &folder, uint64_t &freeBytes, uint64_t &tota
 
 bool recordPlanProgram()
 {
-    return CDataCenter::instance()->clientType() == ZabrelClientType_RecordPlan;
+    return CDataCenter::instance()->clientType() == ZabrelClientType_Thessor;
 }
 
 } // namespace

@@ -6,7 +6,7 @@
 
 CLibrarySession::CLibrarySession()
 {
-    CGlobalLogic::setClientType(ZabrelClientType_RecordPlan);
+    CGlobalLogic::setClientType(ZabrelClientType_Thessor);
     CGlobalLogic::Instance();   // initialises the library
 }
 

@@ -437,6 +437,104 @@ private slots:
         QCOMPARE(QList<int>({e.v2, e.v3, e.v5}), QList<int>({9, 7, 1}));
     }
 
+    // The read exports that take their own record reach the device's record and hand it back
+    // whole: channel names, decoder state, Wi-Fi search, and the device search through a
+    // recorder by protocol (the extra value) or its local search (extra -1).
+    void readExportsHandBackTheDevicesRecord_data()
+    {
+        QTest::addColumn<int>("which");
+        QTest::addColumn<int>("raw");     // device command of the record in the emulator
+        QTest::addColumn<int>("channel"); // of the stored record
+        QTest::addColumn<int>("size");
+        QTest::newRow("channel names") << 0 << obrin::RecordBase + obrin::ChannelName << -1 << 4096;
+        QTest::newRow("decoder state") << 1 << obrin::RecordBase + obrin::DecoderState << -1 << 13696;
+        QTest::newRow("wifi search") << 2 << obrin::RecordBase + obrin::WifiSearch << -1 << 4484;
+        QTest::newRow("device search by protocol") << 3 << obrin::RecordBase + obrin::NetDevList << 2 << 102404;
+        QTest::newRow("local device search") << 4 << obrin::RecordBase + obrin::LocalNetCommon << -1 << 144;
+    }
+
+    void readExportsHandBackTheDevicesRecord()
+    {
+        QFETCH(int, which);
+        QFETCH(int, raw);
+        QFETCH(int, channel);
+        QFETCH(int, size);
+        const std::vector<uint8_t> stored = pattern(size_t(size), uint8_t(which + 40));
+        const QString answer = emu.command(
+            QStringLiteral("record 0 %1 %2 %3")
+                .arg(raw)
+                .arg(channel)
+                .arg(QString::fromLatin1(QByteArray(reinterpret_cast<const char *>(stored.data()), size).toHex())));
+        QVERIFY2(answer.startsWith(QLatin1String("ok")), qPrintable(answer));
+        std::vector<uint8_t> buffer(size_t(size), 0);
+        if (which == 0 || which == 1) {
+            const int code = which == 0 ? 4 : 5;
+            const int before = rec.count(4, code, dev);
+            QCOMPARE(which == 0 ? Zabrel_Client_GetChannelName(dev, buffer.data())
+                                : Zabrel_Client_GetDecoderStatus(dev, buffer.data()),
+                     1);
+            const Recorder::Event e = next(4, code, dev, before);
+            QCOMPARE(e.data, reinterpret_cast<intptr_t>(buffer.data()));
+            QVERIFY(e.v3 > 0);
+        } else if (which == 2) {
+            const int before = rec.count(4, 0, dev);
+            QCOMPARE(Zabrel_Client_SearchWifiDevices(dev, 0, buffer.data()), 1);
+            const Recorder::Event e = next(4, 0, dev, before);
+            QCOMPARE(e.v3, 22);
+            QVERIFY(e.v5 > 0);
+        } else {
+            QCOMPARE(get(dev, -1, 65, buffer.data(), size, which == 3 ? channel : -1), 1);
+        }
+        QVERIFY(buffer == stored);
+    }
+
+    // The synchronous digital-channel exports read and save command 63 only.
+    void digitalChannelsSynchronously()
+    {
+        const int32_t size = 1239336;
+        const std::vector<uint8_t> saved = pattern(size_t(size), 63);
+        std::vector<uint8_t> buffer(saved);
+        QCOMPARE(Zabrel_Client_SetDeviceConfig_V2(dev, -1, 63, buffer.data(), size), 0);
+        std::vector<uint8_t> read(size_t(size), 0);
+        QCOMPARE(Zabrel_Client_GetDeviceConfig_V2(dev, -1, 63, read.data(), size, 0), 0);
+        QVERIFY(read == saved);
+        QCOMPARE(Zabrel_Client_GetDeviceConfig_V2(dev, -1, 2, read.data(), size, 0), -1);
+        QCOMPARE(Zabrel_Client_SetDeviceConfig_V2(dev, -1, 2, buffer.data(), size), -1);
+        QCOMPARE(Zabrel_Client_GetDeviceConfig_V2(dev, -1, 63, nullptr, size, 0), -1);
+    }
+
+    // The device's status block lands in the SystemInfo block of its record, where every copy
+    // of the record sees it; a device whose capability record does not offer it reads nothing.
+    void statusBlockFillsTheRecord()
+    {
+        const auto status = [&] {
+            const int before = rec.count(4, 7, dev);
+            Zabrel_Client_GetOemDeviceStatusInfo(dev);
+            return next(4, 7, dev, before).v3;
+        };
+        QCOMPARE(status(), 0); // capability byte 172 still zero
+
+        QByteArray capability(obrin::kRecords[obrin::SystemFunction].size, '\0');
+        capability[172] = 1;
+        QByteArray block(232, '\0');
+        block[0] = 3; // connection count
+        std::memcpy(block.data() + 168, "V4.02.R11", 9);
+        for (const auto &[command, record] : {std::pair{obrin::RecordBase + obrin::SystemFunction, capability},
+                                              std::pair{275, block}}) {
+            const QString answer = emu.command(
+                QStringLiteral("record 0 %1 -1 %2").arg(command).arg(QString::fromLatin1(record.toHex())));
+            QVERIFY2(answer.startsWith(QLatin1String("ok")), qPrintable(answer));
+        }
+        QCOMPARE(status(), 1);
+        Zabrel_DeviceInfo copy{};
+        QCOMPARE(Zabrel_Client_GetDeviceInfo(dev, &copy), 1);
+        QVERIFY(copy.SystemInfo);
+        QCOMPARE(QByteArray(reinterpret_cast<const char *>(copy.SystemInfo), 232), block);
+        QByteArray read(232, 'x');
+        QCOMPARE(Zabrel_Client_GetOemDeviceStatusBlock(dev, read.data(), int32_t(read.size())), 232);
+        QCOMPARE(read, block);
+    }
+
     // A tour start for a device that is not logged in logs it in first, then reaches it.
     void tourStartLogsInFirst()
     {

@@ -1,12 +1,20 @@
 #include <QtTest>
 
+#include <functional>
 #include <optional>
 
+#include "CClientCenter.h"
+#include "CDataCenter.h"
 #include "CDeviceRuntimeState.h"
+#include "CLogicMdl.h"
+#include "CLoginDeviceMdl.h"
 #include "EmulatorProcess.h"
 #include "LoginTestKit.h"
 #include "zabrel_api_devices.h"
 #include "zabrel_api_init.h"
+#include "zabrel_api_live.h"
+#include "zabrel_api_config.h"
+#include "zabrel_api_playback.h"
 #include "zabrel_api_search.h"
 #include "zabrel_api_users.h"
 
@@ -74,6 +82,78 @@ private slots:
         QCOMPARE(events.of(1, 4).first().v1, id);
         QVERIFY(emu.ok(QStringLiteral("restart 0")));
         QTRY_COMPARE_WITH_TIMEOUT(CDeviceRuntimeState::instance()->deviceStatus(uint32_t(id)), Online, 20000);
+    }
+
+    // The exports that the interface keeps but that do nothing here answer as their headers
+    // say, and leave the device list and its groups as they were.
+    void exportsThatDoNothingAnswerAsDocumented_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("expected");
+        const QList<QPair<const char *, int>> rows = {
+            {"AddDeviceToUser", -25},       {"RemoveDeviceFromUser", -25}, {"GetCloudDeviceList", -25},
+            {"EditGroup", 0},               {"RemoveGroupByName", 0},      {"TestIP", 0},
+            {"WriteLocalLogInfo", 0},       {"QureyLocalRecordByWnd", 0},  {"QureyDeviceRecordByWnd", 0},
+            {"QureyDeviceRecordByChannel", 0}, {"QureyDeviceRecordByChannel without results", -1},
+            {"GetAlarmArmConfig", 0},       {"SetAlarmArmConfig", 0},      {"SaveCaptureInfo", -25},
+            {"QueryCaptureInfo", -25},      {"AlarmDraw", 0},
+        };
+        for (int i = 0; i < rows.size(); ++i)
+            QTest::newRow(rows[i].first) << i << rows[i].second;
+    }
+
+    void exportsThatDoNothingAnswerAsDocumented()
+    {
+        QFETCH(int, row);
+        QFETCH(int, expected);
+        const int32_t group = Zabrel_Client_AddGroup("kept");
+        QVERIFY(group > 0);
+        const int32_t device = Zabrel_Client_AddDeviceByIP("127.0.0.3", 1, "admin", "", 0, "idle", group, 0, 2);
+        QVERIFY(device > 0);
+        int32_t count = 4;
+        char results[64] = {};
+        const std::function<int32_t()> calls[] = {
+            [&] { return Zabrel_Client_AddDeviceToUser(1, device); },
+            [&] { return Zabrel_Client_RemoveDeviceFromUser(1, device); },
+            [&] { return Zabrel_Client_GetCloudDeviceList(results, &count); },
+            [&] { return Zabrel_Client_EditGroup(group, "renamed"); },
+            [&] { return Zabrel_Client_RemoveGroupByName("kept"); },
+            [&] { return Zabrel_Client_TestIP(0); },
+            [&] { return Zabrel_Client_WriteLocalLogInfo(Zabrel_LogInfo{}); },
+            [&] { return Zabrel_Client_QureyLocalRecordByWnd(0, 0, 0, 0, 0, 0, 0, 0); },
+            [&] { return Zabrel_Client_QureyDeviceRecordByWnd(0, 0, 0, 0, 0, 0, 0, 0); },
+            [&] { return Zabrel_Client_QureyDeviceRecordByChannel(device, 0, 0, 0, 0, 0, 0, results, &count); },
+            [&] { return Zabrel_Client_QureyDeviceRecordByChannel(device, 0, 0, 0, 0, 0, 0, nullptr, &count); },
+            [&] { return Zabrel_Client_GetAlarmArmConfig(device, 0, 0, 0); },
+            [&] { return Zabrel_Client_SetAlarmArmConfig(device, 0, 0, 0); },
+            [&] { return Zabrel_Client_SaveCaptureInfo(0); },
+            [&] { return Zabrel_Client_QueryCaptureInfo(0, 0, 0, 0, 0, 0); },
+            [&] { return Zabrel_Client_AlarmDraw(0); },
+        };
+        QCOMPARE(calls[row](), expected);
+        QCOMPARE(count, 4);
+        Zabrel_DeviceGroupInfo kept{};
+        QCOMPARE(Zabrel_Client_GetGroupInfo(group, &kept), 1);
+        QCOMPARE(QByteArray(kept.Name), QByteArray("kept"));
+        Zabrel_DeviceInfo stored{};
+        QCOMPARE(Zabrel_Client_GetDeviceInfo(device, &stored), 1);
+        QCOMPARE(stored.GroupID, uint32_t(group));
+        QVERIFY(Zabrel_Client_RemoveDevice(device) >= 0);
+        QVERIFY(Zabrel_Client_RemoveGroup(group) >= 0);
+    }
+
+    // The automatic address change of unreachable devices is switched by both exports: the
+    // setting of the data facade and the log-in model's switch.
+    void automaticAddressChangeIsSwitched()
+    {
+        for (const uint8_t on : {uint8_t(1), uint8_t(0)}) {
+            QCOMPARE(Zabrel_Client_SetAutoModifyIP(on), 1);
+            QCOMPARE(CDataCenter::instance()->autoModifyIp(), on);
+            QCOMPARE(Zabrel_Client_EnableAutoModDeviceIP(on), 1);
+            CLogicMdl *router = CClientCenter::instance()->existingLogicMdl();
+            QVERIFY(router && router->loginDeviceMdl());
+            QCOMPARE(router->loginDeviceMdl()->autoModifyIP(), on != 0);
+        }
     }
 };
 

@@ -1,10 +1,13 @@
 #include <QtTest>
 
 #include <QImageReader>
+#include <memory>
 #include <mutex>
 
 #include "CAppThread.h"
 #include "CClientCenter.h"
+#include "CDataCenter.h"
+#include "CWndInfo.h"
 #include "CLogicMdl.h"
 #include "CLoginDeviceMdl.h"
 #include "Carrow.h"
@@ -239,6 +242,35 @@ private slots:
         Zabrel_Client_StopPreviewByWnd(3);
         QTRY_VERIFY_WITH_TIMEOUT(count(3, 1, 3) == 2, 20000);
         QCOMPARE(count(3, 1), closedBefore + 1); // only window 3's own close
+    }
+
+    // Preview of every device: window i shows channel 0 of the i-th device of the list.
+    void previewAllPairsWindowsWithTheDeviceList()
+    {
+        std::vector<std::unique_ptr<Window>> windows;
+        for (int i = 0; i < kDevices; ++i)
+            windows.push_back(std::make_unique<Window>(i));
+        const int opened = count(3, 0);
+        QCOMPARE(Zabrel_Client_StartPreviewAll(kSub), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(count(3, 0) >= opened + kDevices, 30000);
+        for (int i = 0; i < kDevices; ++i) {
+            Zabrel_DeviceInfo device{};
+            QVERIFY(CDataCenter::instance()->deviceAt(i));
+            device = *CDataCenter::instance()->deviceAt(i);
+            QMutexLocker lock(&CClientCenter::instance()->windowLock());
+            const CWndInfo *wnd = CClientCenter::instance()->wndByIndex(i);
+            QVERIFY(wnd);
+            QCOMPARE(QList<int>({wnd->DeviceID(), wnd->Channel(), wnd->PlayKind()}),
+                     QList<int>({int(device.ID), 0, 1}));
+        }
+        for (auto &w : windows) {
+            const uint64_t before = w->sink->delivered();
+            QVERIFY(QTest::qWaitFor([&] { return w->sink->delivered() > before + 3; }, 20000));
+        }
+        const int closed = count(3, 1);
+        for (int i = 0; i < kDevices; ++i)
+            Zabrel_Client_StopPreviewByWnd(i);
+        QTRY_VERIFY_WITH_TIMEOUT(count(3, 1) >= closed + kDevices, 20000);
     }
 
     // A channel shown in no window is decoded on the spare channel for its snapshot, which is

@@ -297,6 +297,39 @@ private slots:
         QCOMPARE(peer()->operations().last(), QStringLiteral("SetSynchronizationPoint Profile_1_sub"));
     }
 
+    // A device an hour ahead of the computer checks token freshness: the tokens follow the clock
+    // the library sets, and a token refused after the device's clock moved on its own is made
+    // again once with the clock read afresh.
+    void tokensFollowTheDeviceClock()
+    {
+        OnvifPeerRunner ahead;
+        OnvifPeer::Options options;
+        options.password = QString::fromLatin1(kPassword);
+        options.clockOffset = 3600;
+        QVERIFY(ahead.start(options));
+        OnvifPeer *device = ahead.peer();
+        Zabrel_DeviceInfo copy = deviceRecord("127.0.0.1", device->httpPort(), kPassword);
+        const int32_t handle = connection->ConnectDevice(copy, &copy);
+        QVERIFY(handle > 0);
+        QCOMPARE(device->staleTokens(), 0);
+
+        QVERIFY(connection->SycDeviceTime(handle));
+        QVERIFY(qAbs(device->clockOffset()) < 30);
+        QCOMPARE(connection->MakeKeyFrame(handle, 0, 0), 1);
+        QCOMPARE(connection->SetAlarmListen(handle, true), 1);
+        QVERIFY(device->operations().last().startsWith(QStringLiteral("CreatePullPointSubscription")));
+        QCOMPARE(connection->SetAlarmListen(handle, false), 1);
+        QCOMPARE(device->staleTokens(), 0); // no token went out with the old offset
+
+        device->setClockOffset(-7200);
+        QCOMPARE(connection->MakeKeyFrame(handle, 0, 1), 1);
+        QCOMPARE(device->operations().last(), QStringLiteral("SetSynchronizationPoint Profile_1_sub"));
+        QCOMPARE(device->staleTokens(), 1);
+        QCOMPARE(connection->MakeKeyFrame(handle, 0, 0), 1);
+        QCOMPARE(device->staleTokens(), 1);
+        QVERIFY(connection->DisconnectDevice(handle));
+    }
+
     void aListenedDeviceThatGoesAwayIsReportedLost()
     {
         OnvifPeerRunner leaving;

@@ -3,7 +3,9 @@
 #include <QTcpServer>
 #include <mutex>
 
+#include "CClientCenter.h"
 #include "CDataCenter.h"
+#include "CWndInfo.h"
 #include "CDeviceRuntimeState.h"
 #include "CStorageManager.h"
 #include "EmulatorProcess.h"
@@ -217,6 +219,24 @@ private slots:
                   [](const Zabrel_RecordInfo &a, const Zabrel_RecordInfo &b) { return a.StartTime < b.StartTime; });
     }
 
+    // A span of more files than one round holds comes whole: every hour once, none dropped
+    // after a full round and none repeated by the round after it.
+    void longSearchComesWholeOverSeveralRounds()
+    {
+        clearEvents();
+        constexpr int kHours = 600;
+        QCOMPARE(Zabrel_Client_QueryDeviceRecord(m_device, 1, kDay, kDay + kHours * 3600 - 1, 0, 9), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(foundRecords(m_device).size() >= kHours, 60000);
+        QTest::qWait(500); // a round beyond the span would come right after
+        QSet<int64_t> starts;
+        for (const Zabrel_RecordInfo &r : foundRecords(m_device)) {
+            QCOMPARE(r.Channel, 1u);
+            starts.insert(int64_t(r.StartTime));
+        }
+        QCOMPARE(int(starts.size()), kHours);
+        QCOMPARE(int(foundRecords(m_device).size()), kHours);
+    }
+
     void searchThatCannotStartEndsWithItsResult_data()
     {
         QTest::addColumn<bool>("offline");
@@ -257,12 +277,30 @@ private slots:
         int32_t w = 0, h = 0;
         QCOMPARE(Zabrel_Client_GetVideoSize(256, &w, &h), 1);
         QCOMPARE(QSize(w, h), QSize(frame.width, frame.height));
+        // The play window's record follows its sound; a window that plays nothing keeps it off.
+        const auto soundOn = [](int32_t w) {
+            QMutexLocker lock(&CClientCenter::instance()->windowLock());
+            const CWndInfo *wnd = CClientCenter::instance()->playWndByIndex(w);
+            return wnd && wnd->SoundOn();
+        };
         QCOMPARE(Zabrel_Client_OpenSound(256), 1);
+        QVERIFY(soundOn(256));
         QCOMPARE(Zabrel_Client_CloseSound(256), 1);
+        QVERIFY(!soundOn(256));
+        PlayWindow idle(257);
+        QCOMPARE(Zabrel_Client_OpenSound(257), 1);
+        QVERIFY(!soundOn(257));
+        QCOMPARE(Zabrel_Client_GetPlaybackStatus(257), 0);
+        QCOMPARE(Zabrel_Client_GetPlaybackStatus(256), 1);
 
         QCOMPARE(Zabrel_Client_PasuePlayback(256), 1);
         QCOMPARE(Zabrel_Client_GetPlayStatus(256, &kind), 2);
+        QCOMPARE(Zabrel_Client_GetPlaybackStatus(256), 2);
         QCOMPARE(Zabrel_Client_FastPlayback(256), uint8_t(0)); // no speed change while paused
+        QCOMPARE(Zabrel_Client_PlaybackNextFrame(256), 1);
+        QCOMPARE(Zabrel_Client_GetPlaybackStatus(256), 4); // stepping frame by frame
+        QCOMPARE(Zabrel_Client_PlaybackPreFrame(256), 1);
+        QCOMPARE(Zabrel_Client_GetPlaybackStatus(256), 4);
         QCOMPARE(Zabrel_Client_PasuePlayback(256), 1);
         QCOMPARE(Zabrel_Client_GetPlayStatus(256, &kind), 1);
         QVERIFY(window.framesFlow());

@@ -2,6 +2,7 @@
 
 #include <QProcess>
 #include <atomic>
+#include <thread>
 
 #include "CClientCallbacks.h"
 #include "CClientCenter.h"
@@ -188,6 +189,34 @@ private slots:
         QVERIFY(channel.StopRecord(0, &h265));
         QCOMPARE(h265, 0);
         QVERIFY(!channel.StopRecord(0, &h265));
+        QCOMPARE(aviFrames(avi), 25);
+        QVERIFY(channel.close(0));
+    }
+
+    // The stream thread keeps feeding while the channel is closed and opened again (a window
+    // that closes and re-opens its video): the recording tap's parser is never used while it
+    // is replaced, and a recording after the re-open gets every frame.
+    void reopenWhileTheStreamFeedsKeepsRecording()
+    {
+        CDecodeSoftChannel channel(53);
+        QVERIFY(channel.open(0, 0, true));
+        std::atomic<bool> feeding{true};
+        std::thread feeder([&] {
+            for (int i = 0; feeding; i = (i + 1) % int(m_h264.frames.size()))
+                input(channel, m_h264.privateFrame(i));
+        });
+        for (int round = 0; round < 300; ++round) {
+            channel.close(0);
+            channel.open(0, 0, true);
+        }
+        feeding = false;
+        feeder.join();
+        const QString avi = m_dir.filePath("reopened.avi");
+        QVERIFY(channel.StartRecord(0, avi.toUtf8().constData()));
+        for (int i = 0; i < 25; ++i)
+            input(channel, m_h264.privateFrame(i));
+        QCOMPARE(channel.streamCodec(), 2);
+        QVERIFY(channel.StopRecord(0, nullptr));
         QCOMPARE(aviFrames(avi), 25);
         QVERIFY(channel.close(0));
     }

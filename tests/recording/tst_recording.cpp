@@ -434,6 +434,10 @@ private slots:
         QCOMPARE(filesIn(records + QStringLiteral("/1")).size(), 1);
         plan.Enable = 0;
         cache.storePlan(plan, now());
+        // A stored plan, even a switched-off one, rules its window: the plan thread would stop
+        // every later recording of window 0 within five seconds. The tests after this one
+        // record window 0 by request, so its plan goes.
+        cache.clearWindowPlans();
     }
 
     // ---- closing video that records ----

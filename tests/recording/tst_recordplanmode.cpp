@@ -138,7 +138,7 @@ private slots:
             return true;
         });
         QVERIFY2(m_emulator.start(1, 2), qPrintable(m_emulator.errorString()));
-        QCOMPARE(Zabrel_Client_Init(0, onEvent, nullptr, ZabrelClientType_RecordPlan), 0);
+        QCOMPARE(Zabrel_Client_Init(0, onEvent, nullptr, ZabrelClientType_Thessor), 0);
         QVERIFY(Zabrel_Client_UserLogin("admin", "", 0, nullptr) > 0);
         QTRY_VERIFY_WITH_TIMEOUT(count(3, 21) == 1, 20000);
         QVERIFY(QTest::qWaitFor([&] {
@@ -162,7 +162,7 @@ private slots:
         }
         // The program reads its plan in the loader pass of its log-in: start it again.
         Zabrel_Client_UnInit();
-        QCOMPARE(Zabrel_Client_Init(0, onEvent, nullptr, ZabrelClientType_RecordPlan), 0);
+        QCOMPARE(Zabrel_Client_Init(0, onEvent, nullptr, ZabrelClientType_Thessor), 0);
         for (int32_t n = 0; n < 6; ++n)
             m_windows.push_back(std::make_unique<Window>(n));
         QVERIFY(Zabrel_Client_UserLogin("admin", "", 0, nullptr) > 0);

@@ -133,6 +133,19 @@ private slots:
         QCOMPARE(CDataCenter::instance()->isInThessor(8, 4), 2);
     }
 
+    // A slot saved before the ones in front of it keeps its number: its channel opens in the
+    // slot's own window. A record without a slot number takes the next free row.
+    void aNewSlotKeepsItsNumber()
+    {
+        QCOMPARE(Zabrel_Client_AddThessorDevice(slot(3, 7, 2)), 1);
+        QCOMPARE(CDataCenter::instance()->isInThessor(7, 2), 3);
+        QCOMPARE(Zabrel_Client_AddThessorDevice(slot(0, 7, 3)), 1);
+        QCOMPARE(CDataCenter::instance()->isInThessor(7, 3), 4);
+        reload();
+        QCOMPARE(CDataCenter::instance()->isInThessor(7, 2), 3);
+        QCOMPARE(sqlValue(thessorDb(), QStringLiteral("SELECT RecordChannel FROM Devices WHERE ID = 3")).toInt(), 2);
+    }
+
     void twoSlotsWithOneChannel()
     {
         QCOMPARE(Zabrel_Client_AddThessorDevice(slot(0, 3, 0, "pw", 0)), 1);

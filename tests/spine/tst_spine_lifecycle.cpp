@@ -54,7 +54,7 @@ class tst_spine_lifecycle : public QObject
 
     void initLibrary(void *user = &g_userA)
     {
-        QCOMPARE(Zabrel_Client_Init(0, &EventLog::callback, user, ZabrelClientType_Main), 0);
+        QCOMPARE(Zabrel_Client_Init(0, &EventLog::callback, user, ZabrelClientType_Lunvik), 0);
     }
 
 private slots:
@@ -194,7 +194,7 @@ private slots:
     {
         const int created0 = EchoModel::created;
         initLibrary(&g_userA);
-        QCOMPARE(Zabrel_Client_Init(0, &EventLog::callback, &g_userB, ZabrelClientType_RecordPlan), 0);
+        QCOMPARE(Zabrel_Client_Init(0, &EventLog::callback, &g_userB, ZabrelClientType_Thessor), 0);
         QCOMPARE(EchoModel::created - created0, 5);
         QCOMPARE(CDataCenter::instance()->clientType(), 1);
         LogicMessage m = request(152, LogicKind_Request);

@@ -162,8 +162,8 @@ void EmuServer::onControlData(int fd)
         return;
     ControlClient &c = m_controlClients[fd];
     c.input.append(buf, static_cast<size_t>(n));
-    if (c.input.size() > 65536)
-        c.input.clear(); // no line is that long
+    if (c.input.size() > 4 * 1024 * 1024)
+        c.input.clear(); // no line is that long (the longest seeds a 102,404-byte record in hex)
     size_t eol;
     while ((eol = c.input.find('\n')) != std::string::npos) {
         std::string line = c.input.substr(0, eol);

@@ -74,7 +74,10 @@ QByteArray escaped(const QString &text)
 
 } // namespace
 
-OnvifPeer::OnvifPeer(const Options &options, QObject *parent) : QObject(parent), m_options(options) {}
+OnvifPeer::OnvifPeer(const Options &options, QObject *parent)
+    : QObject(parent), m_options(options), m_clockOffset(options.clockOffset)
+{
+}
 
 OnvifPeer::~OnvifPeer() = default;
 
@@ -116,6 +119,24 @@ int OnvifPeer::refusals() const
 {
     QMutexLocker lock(&m_mutex);
     return m_refusals;
+}
+
+int OnvifPeer::staleTokens() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_staleTokens;
+}
+
+qint64 OnvifPeer::clockOffset() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_clockOffset;
+}
+
+void OnvifPeer::setClockOffset(qint64 seconds)
+{
+    QMutexLocker lock(&m_mutex);
+    m_clockOffset = seconds;
 }
 
 void OnvifPeer::record(const QString &line)
@@ -298,6 +319,12 @@ bool OnvifPeer::authorised(const QByteArray &request)
     if (user != m_options.user || digest != expected || nonce.isEmpty())
         return false;
     QMutexLocker lock(&m_mutex);
+    const QDateTime stamped = QDateTime::fromString(QString::fromLatin1(created), Qt::ISODate);
+    const qint64 deviceNow = QDateTime::currentSecsSinceEpoch() + m_clockOffset;
+    if (!stamped.isValid() || qAbs(stamped.toSecsSinceEpoch() - deviceNow) > m_options.tokenWindowSeconds) {
+        ++m_staleTokens;
+        return false;
+    }
     if (m_nonces.contains(nonce))
         return false; // a replayed token
     m_nonces.insert(nonce);
@@ -342,7 +369,7 @@ QByteArray OnvifPeer::operation(const QString &name, const QByteArray &request)
     const QByteArray base = "http://" + m_options.address.toLatin1() + ":" + QByteArray::number(httpPort());
 
     if (name == QStringLiteral("GetSystemDateAndTime")) {
-        const QDateTime now = QDateTime::currentDateTimeUtc();
+        const QDateTime now = QDateTime::currentDateTimeUtc().addSecs(clockOffset());
         const QDate d = now.date();
         const QTime t = now.time();
         return envelope("<tds:GetSystemDateAndTimeResponse><tds:SystemDateAndTime><tt:DateTimeType>Manual"
@@ -436,6 +463,12 @@ QByteArray OnvifPeer::operation(const QString &name, const QByteArray &request)
     }
     if (name == QStringLiteral("SetSystemDateAndTime")) {
         const XMLElement *utc = find(root, "UTCDateTime");
+        const QDateTime set(QDate(textOf(utc, "Year").toInt(), textOf(utc, "Month").toInt(), textOf(utc, "Day").toInt()),
+                            QTime(textOf(utc, "Hour").toInt(), textOf(utc, "Minute").toInt(),
+                                  textOf(utc, "Second").toInt()),
+                            Qt::UTC);
+        if (set.isValid())
+            setClockOffset(set.toSecsSinceEpoch() - QDateTime::currentSecsSinceEpoch());
         record(QStringLiteral("SetSystemDateAndTime %1-%2-%3 %4:%5:%6 %7")
                    .arg(textOf(utc, "Year"), textOf(utc, "Month"), textOf(utc, "Day"), textOf(utc, "Hour"),
                         textOf(utc, "Minute"), textOf(utc, "Second"), textOf(root, "TZ")));

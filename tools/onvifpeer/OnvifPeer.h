@@ -37,6 +37,11 @@ public:
         // (MD5, qop "auth") or Basic (a challenge only a Basic answer would meet).
         enum class HttpAuth { None, Digest, Basic };
         HttpAuth httpAuth = HttpAuth::None;
+        // The device clock minus the computer's, seconds; SetSystemDateAndTime moves it.
+        qint64 clockOffset = 0;
+        // A token whose Created is further than this from the device clock is refused as stale,
+        // as real devices do.
+        int tokenWindowSeconds = 120;
         // When set, every request is answered with exactly these bytes and the connection is
         // left open: a broken or hostile device.
         QByteArray rawAnswer;
@@ -52,8 +57,13 @@ public:
 
     // Operations the peer carried out, e.g. "ContinuousMove Profile_1 pan 0.500 0.000".
     QStringList operations() const;
-    // Requests refused for a missing or wrong password digest.
+    // Requests refused for a missing, wrong or stale token.
     int refusals() const;
+    // Of those, the tokens refused only because their Created was too far from the device clock.
+    int staleTokens() const;
+    // The device clock minus the computer's, seconds (the device's own clock moving).
+    qint64 clockOffset() const;
+    void setClockOffset(qint64 seconds);
     // Schemes of the HTTP Authorization headers the peer received ("Digest", "Basic"), in order.
     QStringList authorizations() const;
     // Requests the peer answered with its raw answer.
@@ -80,6 +90,8 @@ private:
     mutable QMutex m_mutex;
     QStringList m_operations;
     int m_refusals = 0;
+    int m_staleTokens = 0;
+    qint64 m_clockOffset = 0;
     int m_rawAnswers = 0;
     QStringList m_authorizations;
     QByteArray m_digestNonce;

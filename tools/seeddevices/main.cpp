@@ -100,7 +100,7 @@ int main(int argc, char **argv)
         return 0;
     }
 
-    Zabrel_Client_Init(0, onEvent, nullptr, ZabrelClientType_Main);
+    Zabrel_Client_Init(0, onEvent, nullptr, ZabrelClientType_Lunvik);
     int status = 0;
     const int login = Zabrel_Client_UserLogin(o.user.constData(), o.password.constData(), 0, "");
     if (login != 1) {

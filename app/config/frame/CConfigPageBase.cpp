@@ -4,6 +4,7 @@
 #include <QtEndian>
 
 #include "ConfigCommandTable.h"
+#include "CurrentConfigTarget.h"
 #include "core/CGlobalLogic.h"
 #include "shell/CFuncWidgetManager.h"
 #include "shell/FancyMessageBox.h"
@@ -57,6 +58,12 @@ void CConfigPageBase::onUpdateConfig(int command, long, int, char *, int)
 {
     if (command == m_command)
         setEnabled(true);
+}
+
+bool CConfigPageBase::isCurrentAnswer(int command, long device, int channel) const
+{
+    const CurrentConfigTarget &target = CurrentConfigTarget::instance();
+    return command == m_command && device == target.device && channel == target.channel;
 }
 
 void CConfigPageBase::enableChildWidgets(bool enabled, const QWidget *keep)

@@ -45,6 +45,8 @@ protected:
     // After an answer: the page's direct children follow its success, all but keep (the page's
     // Cancel), so the operator can always leave.
     void enableChildWidgets(bool enabled, const QWidget *keep);
+    // An answer of the page's own command for the bound device and channel.
+    bool isCurrentAnswer(int command, long device, int channel) const;
 
 private:
     int m_command = -1;

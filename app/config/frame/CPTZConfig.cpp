@@ -2,7 +2,6 @@
 
 #include <QComboBox>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
@@ -49,15 +48,9 @@ CPTZConfig::CPTZConfig(QWidget *parent) : CConfigPageBase(parent)
     m_apply = buttons.apply;
     m_ok = buttons.ok;
     m_cancel = buttons.cancel;
-    auto *row = new QHBoxLayout;
-    row->addStretch();
-    for (QToolButton *b : {m_apply, m_ok, m_cancel})
-        row->addWidget(b);
-    grid->addLayout(row, 7, 0, 1, 3);
+    grid->addLayout(buttons.row(), 7, 0, 1, 3);
+    buttons.connectTo(this);
 
-    connect(m_ok, &QToolButton::clicked, this, &CPTZConfig::onOK);
-    connect(m_apply, &QToolButton::clicked, this, &CPTZConfig::onApply);
-    connect(m_cancel, &QToolButton::clicked, this, &CPTZConfig::returnToMainPanel);
     connect(m_address, &QLineEdit::textChanged, this, &CPTZConfig::onAddressChanged);
 }
 
@@ -68,8 +61,7 @@ CPTZConfig::~CPTZConfig()
 
 void CPTZConfig::onUpdateConfig(int command, long device, int channel, char *record, int valid)
 {
-    const CurrentConfigTarget &target = CurrentConfigTarget::instance();
-    if (command != this->command() || device != target.device || channel != target.channel)
+    if (!isCurrentAnswer(command, device, channel))
         return;
     const PtzChannelEntry *entry = SerialLine::ptzEntry(*m_record, channel);
     enableChildWidgets(valid != 0 && entry, m_cancel);

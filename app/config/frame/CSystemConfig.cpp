@@ -135,9 +135,7 @@ CSystemConfig::CSystemConfig(QWidget *parent) : CConfigPageBase(parent)
     for (const SystemConfig::TimeZone &z : SystemConfig::kTimeZones)
         m_timeZone->addItem(tr(z.text), z.code);
 
-    connect(m_ok, &QToolButton::clicked, this, &CSystemConfig::onOK);
-    connect(m_cancel, &QToolButton::clicked, this, &CSystemConfig::returnToMainPanel);
-    connect(m_apply, &QToolButton::clicked, this, &CSystemConfig::onApply);
+    buttons.connectTo(this);
     connect(m_dstSetting, &QToolButton::clicked, this, &CSystemConfig::onBtnDstSetting);
     connect(m_dst, &QCheckBox::stateChanged, this, &CSystemConfig::onEnableDst);
     // The device clock goes back only when the operator set it; the editors do not run.
@@ -153,8 +151,7 @@ QComboBox *CSystemConfig::combo(const char *objectName) const
 
 void CSystemConfig::onUpdateConfig(int command, long device, int channel, char *record, int valid)
 {
-    const CurrentConfigTarget &target = CurrentConfigTarget::instance();
-    if (command != this->command() || device != target.device || channel != target.channel)
+    if (!isCurrentAnswer(command, device, channel))
         return;
     enableChildWidgets(valid != 0, m_cancel);
     m_shown = SystemConfig::formFromRecord(*m_record);

@@ -1,6 +1,7 @@
 #include "ConfigPageButtons.h"
 
 #include <QCoreApplication>
+#include <QHBoxLayout>
 #include <QToolButton>
 
 ConfigPageButtons ConfigPageButtons::create(QWidget *page, const char *context, const char *styleName)
@@ -19,4 +20,13 @@ ConfigPageButtons ConfigPageButtons::create(QWidget *page, const char *context, 
         *r.button = button;
     }
     return b;
+}
+
+QHBoxLayout *ConfigPageButtons::row() const
+{
+    auto *line = new QHBoxLayout;
+    line->addStretch();
+    for (QToolButton *b : {apply, ok, cancel})
+        line->addWidget(b);
+    return line;
 }

@@ -2,7 +2,10 @@
 // The Apply, OK and Cancel buttons of a configuration page: at least 80 x 35, texts in the
 // page's translation context, and the style sheet's object name once built.
 
-class QToolButton;
+#include <QObject>
+#include <QToolButton>
+
+class QHBoxLayout;
 class QWidget;
 
 struct ConfigPageButtons
@@ -14,4 +17,14 @@ struct ConfigPageButtons
     // styleName is the object name the style sheet selects them by ("NormalControlButton" on
     // most pages).
     static ConfigPageButtons create(QWidget *page, const char *context, const char *styleName);
+
+    // The three in a row at the right.
+    QHBoxLayout *row() const;
+    // OK to the page's onOK, Apply to its onApply, Cancel straight to its returnToMainPanel.
+    template <class Page> void connectTo(Page *page) const
+    {
+        QObject::connect(ok, &QToolButton::clicked, page, &Page::onOK);
+        QObject::connect(apply, &QToolButton::clicked, page, &Page::onApply);
+        QObject::connect(cancel, &QToolButton::clicked, page, &Page::returnToMainPanel);
+    }
 };

@@ -3,7 +3,6 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QToolButton>
 
@@ -42,15 +41,9 @@ cuartconfig::cuartconfig(QWidget *parent) : CConfigPageBase(parent)
     m_apply = buttons.apply;
     m_ok = buttons.ok;
     m_cancel = buttons.cancel;
-    auto *row = new QHBoxLayout;
-    row->addStretch();
-    for (QToolButton *b : {m_apply, m_ok, m_cancel})
-        row->addWidget(b);
-    grid->addLayout(row, 6, 0, 1, 3);
+    grid->addLayout(buttons.row(), 6, 0, 1, 3);
+    buttons.connectTo(this);
 
-    connect(m_ok, &QToolButton::clicked, this, &cuartconfig::onOK);
-    connect(m_apply, &QToolButton::clicked, this, &cuartconfig::onApply);
-    connect(m_cancel, &QToolButton::clicked, this, &cuartconfig::returnToMainPanel);
 }
 
 cuartconfig::~cuartconfig()
@@ -60,8 +53,7 @@ cuartconfig::~cuartconfig()
 
 void cuartconfig::onUpdateConfig(int command, long device, int channel, char *record, int valid)
 {
-    const CurrentConfigTarget &target = CurrentConfigTarget::instance();
-    if (command != this->command() || device != target.device || channel != target.channel)
+    if (!isCurrentAnswer(command, device, channel))
         return;
     enableChildWidgets(valid != 0, m_cancel);
     m_line->show(m_record->line);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <ctime>
@@ -74,7 +73,22 @@ AmbreyDevice::AmbreyDevice(const std::string &address, uint16_t port, const std:
 
 SoapAnswer AmbreyDevice::call(const Url &url, const std::string &body, const std::string &extraHeader)
 {
+    SoapAnswer answer = soapCall(url, body, &m_credentials, m_limits, extraHeader, &m_credentials);
+    if (!answer.tokenRefused || readClock() != 0)
+        return answer;
     return soapCall(url, body, &m_credentials, m_limits, extraHeader, &m_credentials);
+}
+
+int32_t AmbreyDevice::readClock()
+{
+    const SoapAnswer clock = soapCall(m_deviceUrl, "<tds:GetSystemDateAndTime/>", nullptr, m_limits, {}, &m_credentials);
+    if (clock.error)
+        return clock.error;
+    const int64_t device = deviceClock(clock.body);
+    if (device <= 0)
+        return AMBREY_ERR_PROTOCOL;
+    m_credentials.clockOffset = device - int64_t(time(nullptr));
+    return 0;
 }
 
 int32_t AmbreyDevice::login()
@@ -82,14 +96,10 @@ int32_t AmbreyDevice::login()
     if (!m_deviceUrl.valid)
         return AMBREY_ERR_INVALID_PARAM;
     // The clock is asked without credentials: the digest's time stamp follows the device's clock.
-    const SoapAnswer clock = soapCall(m_deviceUrl, "<tds:GetSystemDateAndTime/>", nullptr, m_limits, {}, &m_credentials);
-    if (clock.error == AMBREY_ERR_CONNECT || clock.error == AMBREY_ERR_TIMEOUT)
-        return clock.error;
-    if (!clock.error) {
-        const int64_t device = deviceClock(clock.body);
-        if (device > 0)
-            m_credentials.clockOffset = device - int64_t(time(nullptr));
-    }
+    // A device that will not tell its clock is stamped with ours.
+    const int32_t clock = readClock();
+    if (clock == AMBREY_ERR_CONNECT || clock == AMBREY_ERR_TIMEOUT)
+        return clock;
 
     const int32_t services = readServices();
     if (services)
@@ -270,13 +280,25 @@ int32_t AmbreyDevice::setTime(const AmbreyTimeRecord &t)
     auto item = [](const char *name, int value) {
         return "<tt:" + std::string(name) + ">" + std::to_string(value) + "</tt:" + name + ">";
     };
-    return call(m_deviceUrl, "<tds:SetSystemDateAndTime><tds:DateTimeType>Manual</tds:DateTimeType>"
+    const int32_t error = call(m_deviceUrl, "<tds:SetSystemDateAndTime><tds:DateTimeType>Manual</tds:DateTimeType>"
                              "<tds:DaylightSavings>false</tds:DaylightSavings><tds:TimeZone><tt:TZ>" +
                                  tzText(t.utcAheadMinutes) + "</tt:TZ></tds:TimeZone><tds:UTCDateTime><tt:Time>" +
                                  item("Hour", t.hour) + item("Minute", t.minute) + item("Second", t.second) +
                                  "</tt:Time><tt:Date>" + item("Year", t.year) + item("Month", t.month) +
                                  item("Day", t.day) + "</tt:Date></tds:UTCDateTime></tds:SetSystemDateAndTime>")
         .error;
+    if (error)
+        return error;
+    // The device now runs on the clock we gave it: later tokens are stamped with that clock.
+    tm utc{};
+    utc.tm_year = t.year - 1900;
+    utc.tm_mon = t.month - 1;
+    utc.tm_mday = t.day;
+    utc.tm_hour = t.hour;
+    utc.tm_min = t.minute;
+    utc.tm_sec = t.second;
+    m_credentials.clockOffset = int64_t(timegm(&utc)) - int64_t(time(nullptr));
+    return 0;
 }
 
 int32_t AmbreyDevice::reboot()

@@ -50,7 +50,11 @@ public:
 private:
     // Service addresses from GetCapabilities, or from GetServices where the former is gone.
     int32_t readServices();
+    // A call with the token; a token the device refuses is made again once after the device
+    // clock is read afresh (its clock may have moved since the offset was taken).
     SoapAnswer call(const Url &url, const std::string &body, const std::string &extraHeader = {});
+    // Asks the device clock (without a token) and keeps its offset; 0 or an AMBREY_ERR_ value.
+    int32_t readClock();
     std::string profileToken(int channel) const;
 
     HttpLimits m_limits;

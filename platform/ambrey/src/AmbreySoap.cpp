@@ -64,7 +64,7 @@ std::string envelope(const std::string &body, const Credentials *credentials, co
         unsigned char nonce[16];
         RAND_bytes(nonce, sizeof nonce);
         const std::string rawNonce(reinterpret_cast<const char *>(nonce), sizeof nonce);
-        const std::string created = utcText(int64_t(time(nullptr)) + credentials->clockOffset);
+        const std::string created = utcText(int64_t(time(nullptr)) + credentials->clockOffset.load());
         header =
             "<wsse:Security s:mustUnderstand=\"1\" "
             "xmlns:wsse=\"http://docs.oasis-open.org/wss/2004/01/oasis-200401-wss-wssecurity-secext-1.0.xsd\" "
@@ -117,8 +117,9 @@ SoapAnswer readSoapAnswer(const HttpAnswer &http)
         const std::string code = textAt(first, {"Code", "Subcode", "Value"}) + " " +
                                  textAt(first, {"Code", "Subcode", "Subcode", "Value"});
         answer.faultText = code + " " + textAt(first, {"Reason", "Text"});
-        if (http.status == 401 || code.find("NotAuthorized") != std::string::npos ||
-            code.find("FailedAuthentication") != std::string::npos)
+        answer.tokenRefused = code.find("NotAuthorized") != std::string::npos ||
+                              code.find("FailedAuthentication") != std::string::npos;
+        if (http.status == 401 || answer.tokenRefused)
             answer.error = AMBREY_ERR_WRONG_PASSWORD;
         else if (code.find("ActionNotSupported") != std::string::npos || code.find("NoSuch") != std::string::npos)
             answer.error = AMBREY_ERR_NOT_SUPPORTED;

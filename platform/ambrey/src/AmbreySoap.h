@@ -1,6 +1,7 @@
 #pragma once
 // SOAP 1.2 envelopes with a WS-Security UsernameToken (password digest), and reading answers.
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -23,7 +24,9 @@ struct Credentials
 {
     std::string user;
     std::string password;
-    int64_t clockOffset = 0; // device clock minus ours, seconds: Created follows the device's clock
+    // Device clock minus ours, seconds: Created follows the device's clock. Stream, pull and
+    // caller threads stamp tokens while a clock change or a re-read moves it.
+    std::atomic<int64_t> clockOffset{0};
 };
 
 // Base64 of SHA-1 over nonce, created and password.
@@ -41,6 +44,7 @@ struct SoapAnswer
 {
     int32_t error = 0;       // 0, or an AMBREY_ERR_ value
     std::string faultText;   // the fault's subcode and reason, when the device sent one
+    bool tokenRefused = false; // the device refused the WS-Security token (not the HTTP login)
     std::unique_ptr<tinyxml2::XMLDocument> document;
     const tinyxml2::XMLElement *body = nullptr; // first element inside the SOAP body
 };

@@ -97,6 +97,11 @@ int32_t Obrin_GetFaceCheckAlarmConfigInfo(void *record, int32_t channel, long de
 int32_t Obrin_SaveFaceCheckAlarmConfigInfo(void *record, int32_t channel, long device);
 int32_t Obrin_GetChannelName(void *record, long device);
 int32_t Obrin_SearchWifiDevices(void *record, long device);
+// Cameras the recorder finds on its own network (SDK_NetDevList, 102,404 bytes) by a search
+// protocol, and the recorder's short network record (SDK_CONFIG_NET_COMMON, 144 bytes) that
+// the local search reads (protocol -1).
+int32_t Obrin_SearchDeviceList(void *record, int32_t protocol, long device);
+int32_t Obrin_SearchLocalDeviceList(void *record, int32_t protocol, long device);
 // Network service records: sub-type numbers and sizes in ObrinRecords.h.
 int32_t Obrin_GetNetServiceConfigInfo(void *record, int32_t subType, long device);
 int32_t Obrin_SaveNetServiceConfigInfo(void *record, int32_t subType, long device);

@@ -53,6 +53,8 @@ enum Record : int32_t {
     FaceCheck,
     ChannelName,
     WifiSearch,
+    NetDevList,      // the cameras a recorder finds on its network; the channel carries the search protocol
+    LocalNetCommon,  // the recorder's own short network record, read by the local search
     RecordCount
 };
 
@@ -68,7 +70,7 @@ constexpr RecordInfo kRecords[RecordCount] = {
     {721972, false},  {6536, false},  {6468, false},   {6568, false},   {6500, false},  {96, false},
     {64, false},      {64, false},    {1239336, false}, {216, false},   {220, false},   {3256, false},
     {96, false},      {2988, false},  {65604, false},  {13696, false},  {2188, false},  {2732, true},
-    {2584, true},     {2592, true},   {4096, false},   {4484, false},
+    {2584, true},     {2592, true},   {4096, false},   {4484, false},   {102404, true}, {144, true},
 };
 
 // Sizes of the network service records by sub-type; 0 for an unknown sub-type.

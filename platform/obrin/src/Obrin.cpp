@@ -157,6 +157,14 @@ int32_t Obrin_GetChannelModeConfigInfo(void *record, long device) { return getRe
 int32_t Obrin_SaveChannelModeConfigInfo(void *record, long device) { return saveRecord(obrin::ChannelMode, record, -1, device); }
 int32_t Obrin_GetChannelName(void *record, long device) { return getRecord(obrin::ChannelName, record, -1, device); }
 int32_t Obrin_SearchWifiDevices(void *record, long device) { return getRecord(obrin::WifiSearch, record, -1, device); }
+int32_t Obrin_SearchDeviceList(void *record, int32_t protocol, long device)
+{
+    return getRecord(obrin::NetDevList, record, protocol, device);
+}
+int32_t Obrin_SearchLocalDeviceList(void *record, int32_t protocol, long device)
+{
+    return getRecord(obrin::LocalNetCommon, record, protocol, device);
+}
 int32_t Obrin_GetEncodeConfigInfo(void *record, int32_t channel, long device) { return getRecord(obrin::Encode, record, channel, device); }
 int32_t Obrin_GetCameraParamInfo(void *record, int32_t channel, long device) { return getRecord(obrin::Camera, record, channel, device); }
 int32_t Obrin_SaveCameraParamInfo(void *record, int32_t channel, long device) { return saveRecord(obrin::Camera, record, channel, device); }

@@ -98,6 +98,8 @@ private slots:
     void uartPage();
     void ptzPage_data();
     void ptzPage();
+    void failedOrForeignAnswers_data();
+    void failedOrForeignAnswers();
 
 private:
     ConfigPageHarness h;
@@ -334,6 +336,45 @@ void TestSystemPages::ptzPage()
     QVERIFY(opened);
     QVERIFY(settled);
     QVERIFY(ConfigPageHarness::changedOnlyIn(bytes(*seed), after, fields));
+}
+
+// A failed read leaves only Cancel usable; an answer for another channel changes nothing,
+// though the UART record is the same for every channel.
+void TestSystemPages::failedOrForeignAnswers_data()
+{
+    QTest::addColumn<int>("functionId");
+    QTest::newRow("system") << 30;
+    QTest::newRow("uart") << 21;
+    QTest::newRow("ptz") << 19;
+}
+
+void TestSystemPages::failedOrForeignAnswers()
+{
+    QFETCH(int, functionId);
+    QVERIFY(bind(functionId == 19 ? 1 : -1));
+    CConfigPageBase *page = h.open<CConfigPageBase>(functionId);
+    QVERIFY(page);
+    const auto buttons = [page](const char *name) {
+        for (QToolButton *b : page->findChildren<QToolButton *>())
+            if (b->text() == QLatin1String(name))
+                return b;
+        return static_cast<QToolButton *>(nullptr);
+    };
+    QToolButton *apply = buttons("Apply");
+    QToolButton *cancel = buttons("Cancel");
+    QVERIFY(apply && cancel);
+    QVERIFY(apply->isEnabled());
+    const QByteArray before(page->record(), page->length());
+    const int channel = CurrentConfigTarget::instance().channel;
+    page->onUpdateConfig(page->command(), h.device, channel + 1, page->record(), 0);
+    QVERIFY(apply->isEnabled());
+    page->onUpdateConfig(page->command(), h.device, channel, page->record(), 0);
+    QVERIFY(!apply->isEnabled());
+    QVERIFY(cancel->isEnabled());
+    QCOMPARE(QByteArray(page->record(), page->length()), before);
+    cancel->click();
+    QCOMPARE(h.frame->currentPage(), h.frame->panel());
+    QVERIFY(bind(-1));
 }
 
 QTEST_MAIN(TestSystemPages)

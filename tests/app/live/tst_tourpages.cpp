@@ -256,6 +256,13 @@ private slots:
 
     void saveAndContinueStartsTheNextProject()
     {
+        // A project that cannot be read opens as a new one, never as a blank under an old id.
+        m_page->onEditProject(m_page->tileIds().first());
+        m_page->onEditProject(9999);
+        QCOMPARE(editor()->model().editedId(), -1);
+        QVERIFY(!editor()->hasBoundWindow());
+        QCOMPARE(editor()->nameEdit()->text(), QStringLiteral("Project %1").arg(m_logic->getTourProjectsCount() + 1));
+
         m_page->onAddProject();
         emit editor()->deviceTree()->realPlay(m_device, 1, 0, 0);
         editor()->nameEdit()->setText(QStringLiteral("Yard"));

@@ -13,6 +13,8 @@
 #include "ShotKit.h"
 #include "core/CGlobalLogic.h"
 #include "core/CMainIni.h"
+#include "devices/CDeviceTree.h"
+#include "devices/CDeviceTreeView.h"
 #include "devices/CDeviceTreeWidget.h"
 #include "devices/CModelManager.h"
 #include "live/CAddViewProjectDlg.h"
@@ -95,7 +97,7 @@ int main(int argc, char *argv[])
     editor->move(200, 120);
     settle(300);
     editor->grid()->SetActiveWnd(4);
-    emit editor->deviceTree()->realPlay(device, 3, 1, 0);
+    editor->deviceTree()->tree()->view()->expandAll();
     settle(800);
     save(editor->grab(), QStringLiteral("tour-editor.png"));
     editor->close();
