@@ -12,12 +12,14 @@
 #include "core/CGlobalLogic.h"
 #include "live/CDisplayWidget.h"
 #include "live/LiveTypes.h"
+#include "playback/CPlaybackRecordList.h"
 #include "playback/CPlaybackRecordTime.h"
 #include "playback/CPlaybackSearchDevice.h"
 #include "playback/CPlaybackSearchLocal.h"
 #include "playback/CPlaybackToolBtnPanel.h"
 #include "playback/PlaybackPageRules.h"
 #include "shell/CSkin.h"
+#include "shell/CTabWidget.h"
 #include "shell/FancyMessageBox.h"
 
 namespace {
@@ -50,9 +52,9 @@ CPlaybackWidget::CPlaybackWidget(QWidget *parent)
 
 void CPlaybackWidget::buildLayout()
 {
-    m_tabs = new QTabWidget(this);
+    m_tabs = new CTabWidget(this);
     m_tabs->setObjectName(QStringLiteral("TabSearchRecord"));
-    m_tabs->tabBar()->setUsesScrollButtons(false);
+    m_tabs->getTabBar()->setUsesScrollButtons(false);
     m_searchDevice = new CPlaybackSearchDevice(m_tabs);
     m_searchLocal = new CPlaybackSearchLocal(m_tabs);
     m_tabs->addTab(m_searchDevice, tr("Device"));
@@ -82,7 +84,7 @@ void CPlaybackWidget::buildLayout()
     m_searchToggle->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
     m_searchToggle->setFixedWidth(9);
 
-    m_recordList = new CPlaybackRecordBase(kWindowBase, this);
+    m_recordList = new CPlaybackRecordList(kWindowBase, this);
     m_recordTime = new CPlaybackRecordTime(kWindowBase, this);
     for (QWidget *view : {static_cast<QWidget *>(m_recordList), static_cast<QWidget *>(m_recordTime)}) {
         view->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -109,6 +111,10 @@ void CPlaybackWidget::buildLayout()
     connect(m_display, &CDisplayWidget::activeWnd, m_recordTime, &CPlaybackRecordTime::onChangeCurrentItem);
     connect(m_display, &CDisplayWidget::stop, this, &CPlaybackWidget::onStopBtnClicked);
     connect(this, &CPlaybackWidget::preSearchRecord, m_recordTime, &CPlaybackRecordTime::onClearRecordList);
+    connect(this, &CPlaybackWidget::preSearchRecord, m_recordList, &CPlaybackRecordList::onClearRecordList);
+    connect(m_recordList, &CPlaybackRecordList::playAlarmRecord, this, &CPlaybackWidget::onPlaybackAlarmRecord);
+    connect(m_recordList, &CPlaybackRecordList::playRecords, this, &CPlaybackWidget::onPlaybackRecordsByFile);
+    connect(m_tabs, &QTabWidget::currentChanged, m_recordList, &CPlaybackRecordList::onGetRecordSource);
     connect(m_recordTime, &CPlaybackRecordTime::playRecords, this, &CPlaybackWidget::onPlaybackRecordsByTime);
     connect(m_recordTime, &CPlaybackRecordTime::currentItemChanged, this, &CPlaybackWidget::onActiveWnd);
     connect(m_tabs, &QTabWidget::currentChanged, this, &CPlaybackWidget::onToggleSearchPannelSource);
@@ -126,6 +132,11 @@ void CPlaybackWidget::connectSearchForms()
         connect(m_controlPanel, &CPlaybackToolBtnPanel::emitChangeRecordPanelType, form,
                 &CPlaybackSearchForm::onChangeRecordPannelType);
     }
+    // Asked and answered on the GUI thread: the form learns at once whether a download runs.
+    connect(m_searchDevice, &CPlaybackSearchDevice::isDownloading, m_recordList, &CPlaybackRecordList::onIsDownloading,
+            Qt::DirectConnection);
+    connect(m_searchDevice, &CPlaybackSearchDevice::recordTypeSearch, m_recordList,
+            &CPlaybackRecordList::onRecordTypeSearch);
     connect(m_searchDevice, &CPlaybackSearchDevice::recordTypeSearch, m_recordTime,
             &CPlaybackRecordTime::onRecordTypeSearch);
     connect(m_searchLocal, &CPlaybackSearchLocal::queryRecord, this, &CPlaybackWidget::onQueryLocalRecord);
@@ -140,6 +151,8 @@ void CPlaybackWidget::connectControlPanel()
     connect(this, &CPlaybackWidget::playbackFastedSpeed, panel, &CPlaybackToolBtnPanel::onFastedSpeed);
     connect(this, &CPlaybackWidget::emitChangedStopedStyle, panel, &CPlaybackToolBtnPanel::emitChangedStopedStyle);
     connect(this, &CPlaybackWidget::emitChangedPausedStyle, panel, &CPlaybackToolBtnPanel::emitChangedPausedStyle);
+    connect(m_recordList, &CPlaybackRecordList::playbackStoped, panel, &CPlaybackToolBtnPanel::emitChangedStopedStyle);
+    connect(m_recordList, &CPlaybackRecordList::playbackPaused, panel, &CPlaybackToolBtnPanel::emitChangedPausedStyle);
     CGlobalLogic *facade = logic();
     connect(facade, &CGlobalLogic::playbackSlowedSpeed, panel, &CPlaybackToolBtnPanel::onSlowedSpeed);
     connect(facade, &CGlobalLogic::playbackFastedSpeed, panel, &CPlaybackToolBtnPanel::onFastedSpeed);
@@ -160,6 +173,7 @@ void CPlaybackWidget::connectControlPanel()
 void CPlaybackWidget::connectLibrary()
 {
     CGlobalLogic *facade = logic();
+    connect(facade, &CGlobalLogic::recordSearched, m_recordList, &CPlaybackRecordList::onRecordSearched);
     connect(facade, &CGlobalLogic::recordSearched, m_recordTime, &CPlaybackRecordTime::onRecordSearched);
     connect(facade, &CGlobalLogic::playbackStoped, this, &CPlaybackWidget::onStoped);
     connect(facade, &CGlobalLogic::playbackTimePos, this, &CPlaybackWidget::onPlayTimeChanged);

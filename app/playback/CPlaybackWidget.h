@@ -13,12 +13,13 @@
 
 class CDisplayWidget;
 class CPlaybackRecordBase;
+class CPlaybackRecordList;
 class CPlaybackRecordTime;
 class CPlaybackSearchDevice;
 class CPlaybackSearchLocal;
 class CPlaybackToolBtnPanel;
+class CTabWidget;
 class QSlider;
-class QTabWidget;
 class QToolButton;
 
 class CPlaybackWidget : public CDropWidget
@@ -38,10 +39,10 @@ public:
 
     CDisplayWidget *displayWidget() const { return m_display; }
     CPlaybackRecordTime *recordTimeView() const { return m_recordTime; }
-    CPlaybackRecordBase *recordList() const { return m_recordList; }
+    CPlaybackRecordList *recordList() const { return m_recordList; }
     CPlaybackRecordBase *currentRecordView() const { return m_view; }
     QSlider *positionSlider() const { return m_slider; }
-    QTabWidget *searchTabs() const { return m_tabs; }
+    CTabWidget *searchTabs() const { return m_tabs; }
     CPlaybackToolBtnPanel *controlPanel() const { return m_controlPanel; }
     CPlaybackSearchDevice *deviceSearch() const { return m_searchDevice; }
     CPlaybackSearchLocal *localSearch() const { return m_searchLocal; }
@@ -98,13 +99,13 @@ private:
     // when none (the checking ends at the first local file).
     QString channelShownMessage(const QList<Zabrel_RecordInfo> &records) const;
 
-    QTabWidget *m_tabs = nullptr;
+    CTabWidget *m_tabs = nullptr;
     CDisplayWidget *m_display = nullptr;
     QSlider *m_slider = nullptr;
     CPlaybackToolBtnPanel *m_controlPanel = nullptr;
     CPlaybackSearchDevice *m_searchDevice = nullptr;
     CPlaybackSearchLocal *m_searchLocal = nullptr;
-    CPlaybackRecordBase *m_recordList = nullptr;
+    CPlaybackRecordList *m_recordList = nullptr;
     CPlaybackRecordTime *m_recordTime = nullptr;
     CPlaybackRecordBase *m_view = nullptr;
     QToolButton *m_searchToggle = nullptr;

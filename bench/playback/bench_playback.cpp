@@ -1,6 +1,7 @@
 // Synchronous playback on the playback page, through the whole program: the page, its time-bar
 // view, the facade, the library and the emulator's recordings (main stream, 1080p), drawn into
-// the page's cells. Cases: 16 windows at 1x in a 1920x1080 page and 4 windows at 8x. Every
+// the page's cells; the emulator runs with --record-main, so its recordings carry its
+// main-stream clip. Cases: 16 windows at 1x in a 1920x1080 page and 4 windows at 8x. Every
 // case runs three times; each figure is the median and range of the runs. Per case: frames
 // presented per second per window; frames the cells received (presented + replaced before
 // their paint); process CPU time per received frame against FFmpeg's libraries alone decoding
@@ -23,6 +24,7 @@
 #include "BenchFigures.h"
 #include "DecodeReference.h"
 #include "EmulatorProcess.h"
+#include "LiveSessionKit.h"
 #include "core/CGlobalLogic.h"
 #include "devices/CModelManager.h"
 #include "live/CDisplayWidget.h"
@@ -160,33 +162,26 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     const QString clips = QFileInfo(EmulatorProcess::executable()).dir().filePath("zvemu-clips");
     EmulatorProcess emulator;
-    if (!emulator.start(1, 16)) {
+    if (!emulator.start(1, 16, {QStringLiteral("--record-main")})) {
         std::printf("bench_playback: emulator did not start: %s\n", qPrintable(emulator.errorString()));
         return 0;
     }
-    CModelManager::Instance();
-    CGlobalLogic *logic = CGlobalLogic::Instance();
-    if (logic->userLogin(QStringLiteral("admin"), QString(), 0, "") != 1) {
+    if (!LiveSessionKit::loginAdmin()) {
         std::printf("bench_playback: log-in failed\n");
         return 0;
     }
-    long device = -6;
-    waitFor([&] {
-        device = logic->addDevice(0, 0, emulator.address(0), emulator.port(0), QString(), QStringLiteral("admin"),
-                                  QString(), QStringLiteral("Bench"), 0, 16, 2);
-        return device != -6;
-    }, 20000);
+    const long device = LiveSessionKit::addEmulatorDevice(emulator, QStringLiteral("Bench"), 16);
     if (device <= 0) {
         std::printf("bench_playback: cannot add the device (%ld)\n", device);
         return 0;
     }
     settle(3000);
 
-    CPlaybackWidget page;
-    page.setGeometry(0, 0, 1920, 1080);
-    page.show();
-    page.onToggleRecordPanelType(1);
-    page.recordPanelToggle()->setChecked(true);
+    auto *page = new CPlaybackWidget();
+    page->setGeometry(0, 0, 1920, 1080);
+    page->show();
+    page->onToggleRecordPanelType(1);
+    page->recordPanelToggle()->setChecked(true);
     settle(500);
     const QDate day = QDate::currentDate().addDays(-1);
 
@@ -194,7 +189,7 @@ int main(int argc, char **argv)
     for (const Case &c : cases) {
         bench::Runs presented, received, cpuPerFrame, stallP99, stallMax, positionRate;
         for (int run = 0; run < kRuns; ++run) {
-            const Sample s = runCase(page, device, c, day);
+            const Sample s = runCase(*page, device, c, day);
             presented.add(s.presentedFps);
             received.add(s.receivedFps);
             cpuPerFrame.add(s.cpuPerFrameMs);
@@ -202,7 +197,7 @@ int main(int argc, char **argv)
             stallMax.add(s.stallMax);
             positionRate.add(s.positionsPerSecond);
         }
-        const QSize cellSize = page.displayWidget()->grid()->cellAt(0)->videoFrame()->size();
+        const QSize cellSize = page->displayWidget()->grid()->cellAt(0)->videoFrame()->size();
         const int rate = kFps << c.speedSteps;
         bench::Runs reference;
         for (int run = 0; run < kRuns; ++run)
@@ -224,6 +219,7 @@ int main(int argc, char **argv)
         bench::figure(name + QStringLiteral(": position updates per second per window"),
                       positionRate.text("%.2f", "/s"), QStringLiteral("<= 10 /s"));
     }
-    CModelManager::Instance()->stopThread();
+    delete page;
+    LiveSessionKit::shutDown();
     return 0;
 }

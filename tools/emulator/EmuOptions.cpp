@@ -63,6 +63,8 @@ bool parseOptions(int argc, char **argv, EmuOptions &o, std::string &error)
                 return false;
         } else if (a == "--stamp-frames") {
             o.stampFrames = true;
+        } else if (a == "--record-main") {
+            o.recordMain = true;
         } else if (a == "--idle-timeout") {
             if (!number(100, 3600000, o.idleTimeoutMs))
                 return false;

@@ -29,6 +29,8 @@ struct EmuOptions {
     int fisheyeChannel = -1;
     // Each stream frame carries its send time (platform/vispel/VispelSourceStamp.h).
     bool stampFrames = false;
+    // Recordings (playback and download) carry the main-stream clip instead of the sub stream's.
+    bool recordMain = false;
     std::map<std::string, std::string> users; // default: admin with an empty password
 };
 

@@ -457,7 +457,7 @@ void EmuSession::handlePlay(const FrameParser::Frame &frame)
 
 bool EmuSession::sendPlayFrame(uint32_t id, Play &p)
 {
-    const EmuClip &clip = m_device.server().clip(1);
+    const EmuClip &clip = m_device.server().clip(m_device.server().options().recordMain ? 0 : 1);
     const EmuClip::Unit &unit = clip.units()[p.done % clip.units().size()];
     std::vector<uint8_t> frame =
         m_device.server().options().personality != 0

@@ -46,7 +46,10 @@ CToolManagerConfig::CToolManagerConfig(QWidget *parent) : QWidget(parent)
     connect(this, &CToolManagerConfig::updateDeviceImportConfigResult, m_tools,
             &COtherToolFunctionConfig::onUpdateDeviceImportConfigResult);
     connect(m_tools, &COtherToolFunctionConfig::startUpgrade, this, &CToolManagerConfig::startUpgrade);
+    // Every tab's own OK and Cancel leave the container, so none of them is a dead button.
     connect(m_tools, &COtherToolFunctionConfig::returnToMainPanel, this, &CToolManagerConfig::returnToMainPanel);
+    connect(m_defaults, &CResumeDefaultConfig::returnToMainPanel, this, &CToolManagerConfig::returnToMainPanel);
+    connect(m_users, &CUserManagerConfig::returnToMainPanel, this, &CToolManagerConfig::returnToMainPanel);
     connect(m_apply, &QToolButton::clicked, this, &CToolManagerConfig::onApply);
     connect(m_ok, &QToolButton::clicked, this, &CToolManagerConfig::onOk);
     connect(m_cancel, &QToolButton::clicked, this, &CToolManagerConfig::onCancel);

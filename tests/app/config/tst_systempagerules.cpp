@@ -346,6 +346,11 @@ void TestSystemPageRules::toolContainerAppliesTheTabInFront()
     tools.cancelButton()->click();
     QCOMPARE(back.count(), 2);
     QCOMPARE(usersSaves.count() + toolsSaves.count(), 1);
+    // The pages' own Cancel leaves the container too (the page is covered here: no device).
+    emit tools.defaultsPage()->returnToMainPanel();
+    emit tools.usersPage()->returnToMainPanel();
+    QCOMPARE(back.count(), 4);
+    tools.tabs()->setCurrentIndex(2);
     tools.hide();
     tools.show();
     QCOMPARE(tools.tabs()->currentIndex(), 0);

@@ -9,13 +9,14 @@
 #include <QDateTimeEdit>
 #include <QSignalSpy>
 #include <QStandardItem>
+#include <QTableView>
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
 #include "EmulatorProcess.h"
-#include "ShellTestKit.h"
+#include "LiveSessionKit.h"
 #include "core/CGlobalLogic.h"
 #include "devices/CModelManager.h"
 #include "live/CDisplayWidget.h"
@@ -23,7 +24,9 @@
 #include "live/CVideoWidget.h"
 #include "live/CVideoWnd.h"
 #include "devices/DeviceTreeRoles.h"
+#include "playback/CPlaybackRecordList.h"
 #include "playback/CPlaybackRecordTime.h"
+#include "playback/RecordListModel.h"
 #include "playback/CPlaybackSearchDevice.h"
 #include "playback/CPlaybackToolBtnPanel.h"
 #include "playback/CPlaybackWidget.h"
@@ -100,18 +103,12 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
-        QVERIFY(ShellTestKit::installBuiltSkins());
-        CSkin::load();
+        QVERIFY(LiveSessionKit::loadSkin());
         QVERIFY2(m_emulator.start(1, 4), qPrintable(m_emulator.errorString()));
+        QVERIFY(LiveSessionKit::loginAdmin());
         m_logic = CGlobalLogic::Instance();
-        CModelManager::Instance();
-        QCOMPARE(m_logic->userLogin(QStringLiteral("admin"), QString(), 0, ""), 1);
         QSignalSpy online(m_logic, &CGlobalLogic::deviceConnected);
-        QVERIFY(QTest::qWaitFor([&] {
-            m_device = m_logic->addDevice(0, 0, m_emulator.address(0), m_emulator.port(0), QString(),
-                                          QStringLiteral("admin"), QString(), QStringLiteral("Gate"), 0, 4, 2);
-            return m_device != -6;
-        }, 20000));
+        m_device = LiveSessionKit::addEmulatorDevice(m_emulator, QStringLiteral("Gate"), 4);
         QVERIFY2(m_device > 0, qPrintable(QString::number(m_device)));
         QTRY_VERIFY_WITH_TIMEOUT(online.size() > 0, 30000);
         m_logic->loadLocalDevices();
@@ -126,9 +123,7 @@ private slots:
     void cleanupTestCase()
     {
         delete m_page;
-        CModelManager::Instance()->stopThread();
-        CGlobalLogic::UnInstance();
-        CModelManager::UnInstance();
+        LiveSessionKit::shutDown();
     }
 
     void startsInFileModeWithFourWindows()
@@ -246,10 +241,18 @@ private slots:
     void fileModePlaysInTheCurrentWindowAndSeeks()
     {
         m_page->controlPanel()->playModeCombo()->setCurrentIndex(0);
+        QVERIFY(m_page->recordList()->isVisible());
         m_page->onActiveWnd(0);
-        QList<Zabrel_RecordInfo> files = m_page->recordTimeView()->rows().records(0);
-        QVERIFY(!files.isEmpty());
-        m_page->onPlaybackRecordsByFile({files.first()});
+        // The list holds the search's files too; Play starts the selected regular file.
+        RecordListModel *files = m_page->recordList()->model();
+        QCOMPARE(files->rowCount(), 4);
+        int regular = -1;
+        for (int r = 0; r < files->rowCount() && regular < 0; ++r)
+            if (files->record(r).RecordType != 2)
+                regular = r;
+        QVERIFY(regular >= 0);
+        m_page->recordList()->table()->selectRow(regular);
+        m_page->controlPanel()->button(CPlaybackToolBtnPanel::PlayPause)->click();
         // The next cell becomes current; the played file shows on the row of its window.
         QCOMPARE(m_page->currentWindow(), 257);
         QTRY_VERIFY_WITH_TIMEOUT(cell(0)->isPlaying(), 30000);
@@ -257,7 +260,7 @@ private slots:
 
         // The same channel again is refused while a cell shows it.
         FancyMessageBox::instance()->setText(QString());
-        m_page->onPlaybackRecordsByFile({files.at(1)});
+        m_page->onPlaybackRecordsByFile({files->record((regular + 1) % 4)});
         QCOMPARE(FancyMessageBox::instance()->text(),
                  QStringLiteral("Device Gate channel 1 is playing, close this channel first please"));
         QVERIFY(!cell(1)->isPlaying());
@@ -272,9 +275,8 @@ private slots:
                                      positions.last().at(1).toLongLong() >= 480 &&
                                      positions.last().at(1).toLongLong() <= 600, 30000);
 
-        // Stop acts through the current record view: the time bars stop the current window.
-        m_page->controlPanel()->playModeCombo()->setCurrentIndex(1);
-        m_page->onStopBtnClicked();
+        // Stop acts through the current record view, here the list.
+        m_page->controlPanel()->button(CPlaybackToolBtnPanel::Stop)->click();
         QTRY_VERIFY_WITH_TIMEOUT(!cell(0)->isPlaying(), 30000);
     }
 
