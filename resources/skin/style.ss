@@ -92,3 +92,8 @@ QProgressBar::chunk { background-color: #VideoWidgetSelected; }
 QLabel[alarm="true"] { color: rgb(255, 0, 0); }
 QLabel#PlaceholderTitle { color: #TitleTextColor; font-size: 18pt; font-weight: bold; }
 #LoadingOverlay { background-color: rgba(0, 0, 0, 90); }
+
+/* Playback controls */
+QGroupBox#VToolBtnPanelGroup { border: none; background: transparent; }
+QToolButton#VToolBtn { border: none; background: transparent; border-radius: 4px; }
+QToolButton#VToolBtn:hover { background-color: rgba(255, 255, 255, 30); }
