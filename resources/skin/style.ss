@@ -59,6 +59,8 @@ QToolButton#TourNodeWnd:hover { border: 1px solid #BoxDialogTitlePartBack; }
 QGroupBox#ButtonPanelGroup { color: #TitleTextColor; font-size: 11pt; font-weight: bold; border: none; border-top: 1px solid #DarkBorder; margin-top: 14px; padding-top: 8px; }
 QGroupBox#ButtonPanelGroup::title { subcontrol-origin: margin; left: 0px; padding: 0 4px; }
 QLabel#ButtonPannelTip { color: #TitleTextColor; }
+CScrollArea#ButtonPanelGroup, CScrollArea#ButtonPanelGroup QWidget#ButtonPanelGroup { background-color: #MainBack; border: none; }
+CScrollArea#ButtonPanelGroup QLabel { color: #StaticText; }
 
 /* Drawer box, device tree title buttons, item rows */
 QToolButton#DeviceTreeTitleButton { color: #ButtonText; background-color: #TitleBackBegin; border: none; border-bottom: 1px solid #DarkBorder; }
