@@ -281,12 +281,9 @@ void CRecordSettings::onCurrentWindow(int index)
     m_current = m_comboBoxWindow->itemData(index).toInt();
     Zabrel_ThessorInfo &plan = entry(m_current);
     Zabrel_ThessorInfo stored;
-    if (Zabrel_Client_GetThessor(uint32_t(m_current == kAll ? 0 : m_current), &stored) == 1) {
-        // The template shows window 0's plan but stays the template.
-        if (m_current == kAll)
-            stored.Wnd = uint32_t(kAll);
+    // The template shows window 0's plan, its window number included.
+    if (Zabrel_Client_GetThessor(uint32_t(m_current == kAll ? 0 : m_current), &stored) == 1)
         plan = stored;
-    }
     showEntry(plan);
 }
 
@@ -397,7 +394,7 @@ void CRecordSettings::onDefault()
         != 0)
         return;
     for (auto it = m_plans.begin(); it != m_plans.end(); ++it) {
-        if (it.key() < 0)
+        if (int32_t(it->Wnd) < 0)
             continue;
         it->Enable = 0;
         it->DaysOfWeek = 0;

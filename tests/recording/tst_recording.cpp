@@ -557,6 +557,26 @@ private slots:
         QCOMPARE(Zabrel_Client_CloseSound(0), 1);
         QTRY_COMPARE_WITH_TIMEOUT(count(3, 19), sounds + 2, 20000);
     }
+
+    // Removing a device that records finishes its file, and the file stays findable in the
+    // index although the device is gone by the time the closed file is announced. (Last: the
+    // device is removed.)
+    void aDeviceRemovedWhileRecordingKeepsItsFileIndexed()
+    {
+        const QString folder = base("removed") + QStringLiteral("/1");
+        CMonitorHandle::instance()->StartRecord(m_device, 0, 0, base("removed").toUtf8());
+        QTRY_VERIFY_WITH_TIMEOUT(Zabrel_Client_isRecording(0) == 1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(filesIn(folder).size(), 1, 20000);
+        const QString path = folder + QLatin1Char('/') + filesIn(folder).first();
+        QTRY_VERIFY_WITH_TIMEOUT(sizeOf(path) > 16 * 1024, 30000);
+        QVERIFY(Zabrel_Client_RemoveDevice(m_device) >= 0);
+        RecordFileRow row;
+        QTRY_VERIFY_WITH_TIMEOUT(indexed(m_device, 0, path, &row), 20000);
+        QCOMPARE(row.deviceId, uint32_t(m_device));
+        const QStringList fields = probeVideo(path);
+        QCOMPARE(fields.value(0), QStringLiteral("h264"));
+        QVERIFY2(fields.value(1).toInt() > 5, qPrintable(fields.join(QLatin1Char(','))));
+    }
 };
 
 QTEST_GUILESS_MAIN(tst_recording)

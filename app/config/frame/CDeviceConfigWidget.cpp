@@ -15,6 +15,8 @@
 #include "CSystemVersion.h"
 #include "cuartconfig.h"
 #include "ConfigCommandTable.h"
+#include "config/alarm/CAlarmInputConfig.h"
+#include "config/alarm/CAlarmOutputConfig.h"
 #include "core/CGlobalLogic.h"
 #include "devices/CDeviceTreeWidget.h"
 #include "devices/DeviceTreeUsage.h"
@@ -58,6 +60,7 @@ CDeviceConfigWidget::CDeviceConfigWidget(QWidget *parent) : CDropWidget(parent)
     addPage(34, defaults);
     connect(defaults, &CResumeDefaultConfig::returnToMainPanel, this, &CDeviceConfigWidget::onReturnMainPanel);
     addSystemPages();
+    addAlarmPages();
 
     connect(m_tree, &CDeviceTreeWidget::channelClicked, this, &CDeviceConfigWidget::onBindDeviceChannel);
     connect(m_tree, &CDeviceTreeWidget::channelClicked, m_panel, &CDeviceConfigPanel::onBindDeviceChannel);
@@ -111,6 +114,17 @@ void CDeviceConfigWidget::addSystemPages()
             &COtherToolFunctionConfig::onUpdateExportDeviceConfig);
     connect(this, &CDeviceConfigWidget::updateDeviceImportConfigResult, tools,
             &COtherToolFunctionConfig::onUpdateDeviceImportConfigResult);
+}
+
+// The alarm input and alarm output pages.
+void CDeviceConfigWidget::addAlarmPages()
+{
+    auto *input = new CAlarmInputConfig(this);
+    addPage(24, input);
+    connect(input, &CAlarmInputConfig::returnToMainPanel, this, &CDeviceConfigWidget::onReturnMainPanel);
+    auto *output = new CAlarmOutputConfig(this);
+    addPage(25, output);
+    connect(output, &CAlarmOutputConfig::returnToMainPanel, this, &CDeviceConfigWidget::onReturnMainPanel);
 }
 
 void CDeviceConfigWidget::onStartUpgrade(char *data, int length, int type)

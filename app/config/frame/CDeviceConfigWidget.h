@@ -79,6 +79,7 @@ private:
 
     void addPage(int functionId, CConfigPageBase *page);
     void addSystemPages();
+    void addAlarmPages();
     void askRestart(long device, int result);
     void refreshCurrentPage();
 

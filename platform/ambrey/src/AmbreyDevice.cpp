@@ -20,22 +20,30 @@ void copyText(char (&field)[N], const std::string &text)
     field[n] = '\0';
 }
 
+// A UTC date and time as seconds since 1970, or -1 before 1970 or without a day.
+int64_t utcSeconds(int year, int month, int day, int hour, int minute, int second)
+{
+    tm t{};
+    t.tm_year = year - 1900;
+    t.tm_mon = month - 1;
+    t.tm_mday = day;
+    t.tm_hour = hour;
+    t.tm_min = minute;
+    t.tm_sec = second;
+    if (t.tm_year < 70 || t.tm_mday < 1)
+        return -1;
+    return int64_t(timegm(&t));
+}
+
 // The clock of a GetSystemDateAndTime answer as seconds since 1970, or -1.
 int64_t deviceClock(const XMLElement *answer)
 {
     const XMLElement *utc = descendant(answer, "UTCDateTime");
     if (!utc)
         return -1;
-    tm t{};
-    t.tm_year = std::atoi(textAt(utc, {"Date", "Year"}).c_str()) - 1900;
-    t.tm_mon = std::atoi(textAt(utc, {"Date", "Month"}).c_str()) - 1;
-    t.tm_mday = std::atoi(textAt(utc, {"Date", "Day"}).c_str());
-    t.tm_hour = std::atoi(textAt(utc, {"Time", "Hour"}).c_str());
-    t.tm_min = std::atoi(textAt(utc, {"Time", "Minute"}).c_str());
-    t.tm_sec = std::atoi(textAt(utc, {"Time", "Second"}).c_str());
-    if (t.tm_year < 70 || t.tm_mday < 1)
-        return -1;
-    return int64_t(timegm(&t));
+    const auto value = [utc](const char *part, const char *name) { return std::atoi(textAt(utc, {part, name}).c_str()); };
+    return utcSeconds(value("Date", "Year"), value("Date", "Month"), value("Date", "Day"), value("Time", "Hour"),
+                      value("Time", "Minute"), value("Time", "Second"));
 }
 
 std::string numberText(double value)
@@ -290,14 +298,9 @@ int32_t AmbreyDevice::setTime(const AmbreyTimeRecord &t)
     if (error)
         return error;
     // The device now runs on the clock we gave it: later tokens are stamped with that clock.
-    tm utc{};
-    utc.tm_year = t.year - 1900;
-    utc.tm_mon = t.month - 1;
-    utc.tm_mday = t.day;
-    utc.tm_hour = t.hour;
-    utc.tm_min = t.minute;
-    utc.tm_sec = t.second;
-    m_credentials.clockOffset = int64_t(timegm(&utc)) - int64_t(time(nullptr));
+    const int64_t set = utcSeconds(t.year, t.month, t.day, t.hour, t.minute, t.second);
+    if (set > 0)
+        m_credentials.clockOffset = set - int64_t(time(nullptr));
     return 0;
 }
 

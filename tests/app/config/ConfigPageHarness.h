@@ -47,12 +47,13 @@ struct ConfigPageHarness
         return kit.logic()->getDeviceInfo(device, &info) > 0 && info.LoginStatus >= 1;
     }
 
-    // The emulator's record of a command for the bound channel, read through the library.
-    QByteArray read(int command, int length)
+    // The emulator's record of a command for the bound channel, read through the library;
+    // flag: the get's selector (the alarm inputs are read only with one of 0 or above).
+    QByteArray read(int command, int length, int flag = -1)
     {
         QByteArray buffer(length, '\0');
         QSignalSpy spy(kit.logic(), &CGlobalLogic::deviceConfigUpdated);
-        kit.logic()->getDeviceConfig(device, frame->channel(), command, buffer.data(), length, -1);
+        kit.logic()->getDeviceConfig(device, frame->channel(), command, buffer.data(), length, flag);
         const bool answered = QTest::qWaitFor([&] {
             for (const QList<QVariant> &a : spy)
                 if (a.at(3).value<const char *>() == buffer.constData())

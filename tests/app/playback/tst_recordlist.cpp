@@ -7,6 +7,7 @@
 #include <QToolButton>
 
 #include "EmulatorProcess.h"
+#include "LiveSessionKit.h"
 #include "core/CGlobalLogic.h"
 #include "devices/CModelManager.h"
 #include "playback/CDownloadByTimeDialog.h"
@@ -92,15 +93,10 @@ private slots:
         QVERIFY(m_dir.isValid());
         QVERIFY2(m_emulator.start(1, 2, {QStringLiteral("--keepalive"), QStringLiteral("1000")}),
                  qPrintable(m_emulator.errorString()));
+        QVERIFY(LiveSessionKit::loginAdmin());
         m_logic = CGlobalLogic::Instance();
-        CModelManager::Instance();
-        QCOMPARE(m_logic->userLogin(QStringLiteral("admin"), QString(), 0, ""), 1);
         QSignalSpy online(m_logic, &CGlobalLogic::deviceConnected);
-        QVERIFY(QTest::qWaitFor([&] {
-            m_device = m_logic->addDevice(0, 0, m_emulator.address(0), m_emulator.port(0), QString(),
-                                          QStringLiteral("admin"), QString(), QStringLiteral("Gate"), 0, 2, 1);
-            return m_device != -6;
-        }, 20000));
+        m_device = LiveSessionKit::addEmulatorDevice(m_emulator, QStringLiteral("Gate"), 2);
         QVERIFY2(m_device > 0, qPrintable(QString::number(m_device)));
         QTRY_VERIFY_WITH_TIMEOUT(online.size() > 0, 30000);
         m_downloads = m_dir.filePath(QStringLiteral("downloads"));
@@ -118,9 +114,7 @@ private slots:
     {
         delete m_list;
         FolderOpener::setOpener(nullptr);
-        CModelManager::Instance()->stopThread();
-        CGlobalLogic::UnInstance();
-        CModelManager::UnInstance();
+        LiveSessionKit::shutDown();
     }
 
     void deviceSearchListsTheRecordings()
@@ -272,6 +266,8 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(model()->fileState(row), int(Model::FileFailed), 30000);
         QVERIFY2(toast().startsWith(QLatin1String("The download did not start")), qPrintable(toast()));
         QVERIFY(!m_list->downloadRunning());
+        // The facade hands on the library's refusal of a request by time.
+        QCOMPARE(m_logic->downloadByTime(nullptr), -1);
     }
 
     void rowsByKindAndSource()

@@ -194,13 +194,24 @@ private slots:
 
     void restoreDefault()
     {
+        CMessageBox::setPromptHook([](CMessageBox *box) { box->buttons().first()->click(); });
+        {
+            // Only "All" was shown: the template, loaded from window 0, resets window 0 alone.
+            QCOMPARE(int(stored(0).Enable), 1);
+            QCOMPARE(int(stored(1).Enable), 1);
+            CRecordSettings fresh;
+            fresh.setDiskSource([] { return QStringList(); });
+            fresh.show();
+            fresh.defaultButton()->click();
+            QCOMPARE(int(stored(0).Enable), 0);
+            QCOMPARE(int(stored(1).Enable), 1);
+        }
         CRecordSettings page;
         page.setDiskSource([] { return QStringList(); });
         page.show();
         setForm(page, 3, true, QTime(1, 0), QTime(2, 0));
         page.applyButton()->click();
         QCOMPARE(int(stored(3).Enable), 1);
-        CMessageBox::setPromptHook([](CMessageBox *box) { box->buttons().first()->click(); });
         page.defaultButton()->click();
         CMessageBox::setPromptHook(nullptr);
         QCOMPARE(int(stored(3).Enable), 0);

@@ -16,6 +16,7 @@
 #include <QToolButton>
 
 #include "EmulatorProcess.h"
+#include "LiveSessionKit.h"
 #include "ShellTestKit.h"
 #include "ShotKit.h"
 #include "core/CGlobalLogic.h"
@@ -65,7 +66,7 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationName(QStringLiteral("Lunvik"));
     ShotKit::out = qEnvironmentVariable("KV_SHOT_DIR", QDir::currentPath());
     QDir().mkpath(ShotKit::out);
-    if (!ShellTestKit::installBuiltSkins()) {
+    if (!LiveSessionKit::loadSkin()) {
         qWarning("no built skins");
         return 1;
     }
@@ -74,15 +75,12 @@ int main(int argc, char *argv[])
         qWarning("%s", qPrintable(emulator.errorString()));
         return 1;
     }
-    CMainIni::setTheme(QStringLiteral("default"));
-    CSkin::load();
-    qApp->setStyleSheet(CSkin::styleSheet());
-    CModelManager *models = CModelManager::Instance();
-    CGlobalLogic *logic = CGlobalLogic::Instance();
-    if (logic->userLogin(QStringLiteral("admin"), QString(), 0, "") != 1) {
+    if (!LiveSessionKit::loginAdmin()) {
         qWarning("login failed");
         return 1;
     }
+    CModelManager *models = CModelManager::Instance();
+    CGlobalLogic *logic = CGlobalLogic::Instance();
     // The user's groups are loaded before a device is added to them.
     waitFor([&] {
         Zabrel_DeviceGroupInfo groups[16];
@@ -182,8 +180,6 @@ int main(int argc, char *argv[])
     logic->stopDownloadRecordFile(70001);
     for (QStackedWidget *h : {formHost, panelHost, listHost, settingsHost})
         delete h;
-    CModelManager::Instance()->stopThread();
-    CGlobalLogic::UnInstance();
-    CModelManager::UnInstance();
+    LiveSessionKit::shutDown();
     return ShotKit::ok ? 0 : 1;
 }

@@ -1,0 +1,64 @@
+#include "CAlarmIOConfig.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QShowEvent>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include "CAlarmInputConfig.h"
+#include "CAlarmOutputConfig.h"
+
+CAlarmIOConfig::CAlarmIOConfig(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("DeviceConfigWidget_CAlarmIOConfig"));
+    auto *grid = new QGridLayout(this);
+    m_tabs = new QTabWidget(this);
+    m_tabs->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    m_tabs->setStyleSheet(QStringLiteral("QTabWidget{background:transparent;}"));
+    grid->addWidget(m_tabs, 0, 0, 1, 4);
+    auto *filler = new QFrame(this);
+    filler->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    grid->addWidget(filler, 1, 0);
+    QToolButton **buttons[3] = {&m_apply, &m_ok, &m_cancel};
+    const char *texts[3] = {QT_TR_NOOP("Apply"), QT_TR_NOOP("OK"), QT_TR_NOOP("Cancel")};
+    for (int i = 0; i < 3; ++i) {
+        auto *b = new QToolButton(this);
+        b->setObjectName(QStringLiteral("CommonToolButton"));
+        b->setText(tr(texts[i]));
+        b->setFixedSize(80, 35);
+        grid->addWidget(b, 1, i + 1);
+        *buttons[i] = b;
+    }
+    for (QToolButton **b : buttons)
+        (*b)->setObjectName(QStringLiteral("NormalControlButton"));
+    connect(m_apply, &QToolButton::clicked, this, &CAlarmIOConfig::onApply);
+    connect(m_ok, &QToolButton::clicked, this, &CAlarmIOConfig::onOk);
+    connect(m_cancel, &QToolButton::clicked, this, &CAlarmIOConfig::returnToMainPanel);
+}
+
+void CAlarmIOConfig::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (event->type() != QEvent::Show)
+        return;
+    // The pages are built once: a page's pending read fills its record later, so a page is
+    // never destroyed while its frame lives. Each show reads the current tab's record afresh.
+    if (m_tabs->count() == 0) {
+        m_tabs->addTab(new CAlarmInputConfig(this), tr("Alarm Input"));
+        m_tabs->addTab(new CAlarmOutputConfig(this), tr("Alarm Output"));
+    }
+    m_tabs->setCurrentIndex(0);
+}
+
+void CAlarmIOConfig::onApply()
+{
+    if (auto *page = qobject_cast<CConfigPageBase *>(m_tabs->currentWidget()))
+        page->onSaveConfig();
+}
+
+void CAlarmIOConfig::onOk()
+{
+    onApply();
+    emit returnToMainPanel();
+}
