@@ -35,6 +35,11 @@ CAppVersionInfo *CAppVersionInfo::Instance()
     return g_version;
 }
 
+CAppVersionInfo *CAppVersionInfo::existing()
+{
+    return g_version;
+}
+
 void CAppVersionInfo::UnInstance()
 {
     delete g_version;

@@ -33,6 +33,8 @@ public:
     // check thread.
     static CAppVersionInfo *Instance();
     static void UnInstance();
+    // The version object if one was made (no check thread is started for asking).
+    static CAppVersionInfo *existing();
 
     // One group of version.txt ("info" or "ThessorInfo") without a version object.
     static Block readBlock(const QString &group);

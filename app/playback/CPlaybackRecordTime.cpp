@@ -20,6 +20,14 @@ CPlaybackRecordTime::CPlaybackRecordTime(int windowBase, QWidget *parent)
     connect(m_panel, &CTimePanel::currentRowChanged, this, &CPlaybackRecordTime::currentItemChanged);
 }
 
+QString CPlaybackRecordTime::deviceName(long device)
+{
+    Zabrel_DeviceInfo info{};
+    if (CGlobalLogic::Instance()->getDeviceInfo(device, &info) <= 0)
+        return QString();
+    return QString::fromLocal8Bit(info.Name, int(qstrnlen(info.Name, sizeof info.Name)));
+}
+
 void CPlaybackRecordTime::onClearRecordList()
 {
     m_rows.clear();
@@ -37,11 +45,7 @@ void CPlaybackRecordTime::showOnRow(int row, const Zabrel_RecordInfo &record)
     }
     while (m_panel->rowCount() <= row)
         m_panel->addRow(QString());
-    Zabrel_DeviceInfo device{};
-    QString name;
-    if (CGlobalLogic::Instance()->getDeviceInfo(long(record.DeviceID), &device) > 0)
-        name = QString::fromLocal8Bit(device.Name, int(qstrnlen(device.Name, sizeof device.Name)));
-    m_panel->setRowTitle(row, QStringLiteral("%1-%2").arg(name).arg(record.Channel + 1));
+    m_panel->setRowTitle(row, QStringLiteral("%1-%2").arg(deviceName(long(record.DeviceID))).arg(record.Channel + 1));
     m_panel->addTime(row, span.first, span.second, CSkin::color(RecordTimeRows::colourIndex(record.RecordType)));
 }
 

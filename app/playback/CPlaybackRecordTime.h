@@ -24,6 +24,8 @@ public:
     const RecordTimeRows &rows() const { return m_rows; }
     bool syncPlay() const { return m_sync != 0; }
     QDate date() const { return m_date; }
+    // The device's name as the library stores it; empty for a device it does not know.
+    static QString deviceName(long device);
 
 signals:
     void playRecords(int row, QList<Zabrel_RecordInfo> records, QDateTime start);

@@ -275,11 +275,9 @@ QString CPlaybackWidget::channelShownMessage(const QList<Zabrel_RecordInfo> &rec
             break;
         if (!m_display->isChannelShown(long(record.DeviceID), int(record.Channel)))
             continue;
-        Zabrel_DeviceInfo device{};
-        QString name;
-        if (logic()->getDeviceInfo(long(record.DeviceID), &device) > 0)
-            name = QString::fromLocal8Bit(device.Name, int(qstrnlen(device.Name, sizeof device.Name)));
-        return tr("Device %1 channel %2 is playing, close this channel first please").arg(name).arg(record.Channel + 1);
+        return tr("Device %1 channel %2 is playing, close this channel first please")
+            .arg(CPlaybackRecordTime::deviceName(long(record.DeviceID)))
+            .arg(record.Channel + 1);
     }
     return QString();
 }

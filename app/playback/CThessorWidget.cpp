@@ -14,9 +14,11 @@
 #include "core/CDetachedProcess.h"
 #include "core/CGlobalLogic.h"
 #include "core/CMainIni.h"
+#include "playback/CThessorDeviceSetWidget.h"
 #include "playback/CThessorDiskSetWidget.h"
 #include "playback/CThessorStatusThread.h"
 #include "playback/CThessorTimeSetWidget.h"
+#include "playback/CThessorVersionWidget.h"
 #include "playback/ThessorRunStatus.h"
 #include "shell/CSkin.h"
 
@@ -48,10 +50,14 @@ CThessorWidget::CThessorWidget(QWidget *parent)
     setObjectName(QStringLiteral("MainWidget_CThessorWidget"));
     m_tabs = new QTabWidget(this);
     m_tabs->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    m_deviceSet = new CThessorDeviceSetWidget(this);
+    m_tabs->addTab(m_deviceSet, tr("Device Set"));
     m_diskSet = new CThessorDiskSetWidget(this);
     m_tabs->addTab(m_diskSet, tr("Disk Set"));
     m_timeSet = new CThessorTimeSetWidget(this);
     m_tabs->addTab(m_timeSet, tr("Time Set"));
+    m_version = new CThessorVersionWidget(this);
+    m_tabs->addTab(m_version, tr("Version"));
 
     auto *group = new QGroupBox(this);
     group->setObjectName(QStringLiteral("ThessorWidgetGroup"));
@@ -142,6 +148,7 @@ void CThessorWidget::onSetRunStatusStyle(bool on)
 void CThessorWidget::onSetWidgetEnableAndVisible(bool running)
 {
     m_tabs->setEnabled(!running);
+    m_deviceSet->setEnabled(!running);
     m_diskSet->setEnabled(!running);
     m_timeSet->setEnabled(!running);
 }

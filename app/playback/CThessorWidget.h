@@ -7,9 +7,11 @@
 
 #include <QWidget>
 
+class CThessorDeviceSetWidget;
 class CThessorDiskSetWidget;
 class CThessorStatusThread;
 class CThessorTimeSetWidget;
+class CThessorVersionWidget;
 class QLabel;
 class QTabWidget;
 class QToolButton;
@@ -43,8 +45,10 @@ private:
     void onStatusRead(int status);
 
     QTabWidget *m_tabs = nullptr;
+    CThessorDeviceSetWidget *m_deviceSet = nullptr;
     CThessorDiskSetWidget *m_diskSet = nullptr;
     CThessorTimeSetWidget *m_timeSet = nullptr;
+    CThessorVersionWidget *m_version = nullptr;
     QLabel *m_recordLabel = nullptr;
     QLabel *m_runLabel = nullptr;
     QToolButton *m_runButton = nullptr;

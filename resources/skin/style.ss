@@ -59,6 +59,8 @@ QToolButton#TourNodeWnd:hover { border: 1px solid #BoxDialogTitlePartBack; }
 QGroupBox#ButtonPanelGroup { color: #TitleTextColor; font-size: 11pt; font-weight: bold; border: none; border-top: 1px solid #DarkBorder; margin-top: 14px; padding-top: 8px; }
 QGroupBox#ButtonPanelGroup::title { subcontrol-origin: margin; left: 0px; padding: 0 4px; }
 QLabel#ButtonPannelTip { color: #TitleTextColor; }
+CScrollArea#ButtonPanelGroup, CScrollArea#ButtonPanelGroup QWidget#ButtonPanelGroup { background-color: #MainBack; border: none; }
+CScrollArea#ButtonPanelGroup QLabel { color: #StaticText; }
 
 /* Drawer box, device tree title buttons, item rows */
 QToolButton#DeviceTreeTitleButton { color: #ButtonText; background-color: #TitleBackBegin; border: none; border-bottom: 1px solid #DarkBorder; }
@@ -92,3 +94,8 @@ QProgressBar::chunk { background-color: #VideoWidgetSelected; }
 QLabel[alarm="true"] { color: rgb(255, 0, 0); }
 QLabel#PlaceholderTitle { color: #TitleTextColor; font-size: 18pt; font-weight: bold; }
 #LoadingOverlay { background-color: rgba(0, 0, 0, 90); }
+
+/* Playback controls */
+QGroupBox#VToolBtnPanelGroup { border: none; background: transparent; }
+QToolButton#VToolBtn { border: none; background: transparent; border-radius: 4px; }
+QToolButton#VToolBtn:hover { background-color: rgba(255, 255, 255, 30); }

@@ -45,8 +45,13 @@ void CAlarmIOConfig::showEvent(QShowEvent *event)
     // The pages are built once: a page's pending read fills its record later, so a page is
     // never destroyed while its frame lives. Each show reads the current tab's record afresh.
     if (m_tabs->count() == 0) {
-        m_tabs->addTab(new CAlarmInputConfig(this), tr("Alarm Input"));
-        m_tabs->addTab(new CAlarmOutputConfig(this), tr("Alarm Output"));
+        auto *input = new CAlarmInputConfig(this);
+        auto *output = new CAlarmOutputConfig(this);
+        m_tabs->addTab(input, tr("Alarm Input"));
+        m_tabs->addTab(output, tr("Alarm Output"));
+        // The pages' own OK and Cancel leave the container like its own.
+        connect(input, &CAlarmInputConfig::returnToMainPanel, this, &CAlarmIOConfig::returnToMainPanel);
+        connect(output, &CAlarmOutputConfig::returnToMainPanel, this, &CAlarmIOConfig::returnToMainPanel);
     }
     m_tabs->setCurrentIndex(0);
 }

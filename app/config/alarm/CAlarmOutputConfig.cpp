@@ -10,6 +10,7 @@
 #include <QToolButton>
 
 #include "config/frame/CurrentConfigTarget.h"
+#include "config/frame/FormParts.h"
 
 using namespace AlarmOutputs;
 
@@ -99,7 +100,7 @@ CAlarmOutputConfig::CAlarmOutputConfig(QWidget *parent) : CConfigPageBase(parent
     connect(m_cancel, &QToolButton::clicked, this, &CAlarmOutputConfig::returnToMainPanel);
     connect(m_apply, &QToolButton::clicked, this, &CAlarmOutputConfig::onApply);
     for (QToolButton *b : {m_apply, m_ok, m_cancel})
-        b->setObjectName(QStringLiteral("NormalControlButton")); // the style sheet's name for page buttons
+        FormParts::setStyleName(b, QStringLiteral("NormalControlButton"));
 }
 
 void CAlarmOutputConfig::setChildrenEnabled(bool enabled)

@@ -292,6 +292,10 @@ void TestAlarmPages::containerSavesCurrentTab()
     QCOMPARE(saved.count(), 1);
     QCOMPARE(saved.at(0).at(2).toInt(), kOutput);
     QCOMPARE(ConfigPageHarness::changedOffsets(bytesOf(out), h.read(kOutput, kOutputSize)), (std::set<int>{16, 20}));
+    // A page's own Cancel leaves the container as well.
+    QSignalSpy left(&container, &CAlarmIOConfig::returnToMainPanel);
+    output->cancelButton()->click();
+    QCOMPARE(left.count(), 1);
 }
 
 QTEST_MAIN(TestAlarmPages)

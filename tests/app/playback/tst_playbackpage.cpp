@@ -303,6 +303,11 @@ private slots:
         QCOMPARE(kind, 3);
         const uint64_t seen = delivered(2);
         QTRY_VERIFY_WITH_TIMEOUT(delivered(2) > seen + 5, 30000);
+        // Activating a window that plays a local file shows its speed in the tool tips.
+        QSignalSpy speedTip(m_page, &CPlaybackWidget::playbackFastedSpeed);
+        m_page->onActiveWnd(2);
+        QCOMPARE(speedTip.size(), 1);
+        QCOMPARE(speedTip.first().at(0).toInt(), 1024);
 
         // Paused, a frame step shows one frame more and no others (the download holds ten
         // seconds of video).

@@ -11,6 +11,7 @@
 #include "EmulatorProcess.h"
 #include "ShellTestKit.h"
 #include "ShotKit.h"
+#include "AlarmPageShots.h"
 #include "SystemPageShots.h"
 #include "config/frame/CDeviceConfigPanel.h"
 #include "config/frame/CDeviceConfigWidget.h"
@@ -122,6 +123,7 @@ int main(int argc, char *argv[])
 
     ShotKit::out = g_out;
     shootSystemPages(frame, &host, emulator, device);
+    shootAlarmPages(frame, &host, device);
     g_ok = g_ok && ShotKit::ok;
 
     host.removeWidget(frame);

@@ -1,5 +1,6 @@
 // Screenshots of the record-plan page: the run state (the record-plan program not started), the
-// "Disk Set" tab with the machine's record disks and the "Time Set" tab with a painted week.
+// "Device Set" tab with five channels, the "Disk Set" tab with the machine's record disks, the
+// "Time Set" tab with a painted week and the "Version" tab.
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -7,6 +8,7 @@
 #include <QSettings>
 #include <QTabWidget>
 
+#include <cstdio>
 #include <cstring>
 
 #include "ShellTestKit.h"
@@ -53,6 +55,14 @@ int main(int argc, char *argv[])
     std::strcpy(slot.UserName, "admin");
     std::strcpy(slot.ChannelName, "CAM1");
     logic->addThessorDevice(slot);
+    // Four more channels of the same device for the "Device Set" tab.
+    for (int c = 1; c < 5; ++c) {
+        ThessorDeviceInfo more = slot;
+        more.ID = c + 1;
+        more.RecordChannel = c;
+        std::snprintf(more.ChannelName, sizeof more.ChannelName, "CAM%d", c + 1);
+        logic->addThessorDevice(more);
+    }
     ThessorTimeInfo week;
     std::memset(&week, 0, sizeof week);
     week.DeviceID = 1;
@@ -67,10 +77,15 @@ int main(int argc, char *argv[])
     page.resize(1000, 600);
     page.show();
     settle(800);
-    bool ok = page.grab().save(out + QStringLiteral("/playback_thessor_disks.png"));
-
+    bool ok = page.grab().save(out + QStringLiteral("/playback_thessor_devices.png"));
     page.tabs()->setCurrentIndex(1);
     settle(500);
+    ok = page.grab().save(out + QStringLiteral("/playback_thessor_disks.png")) && ok;
+    page.tabs()->setCurrentIndex(2);
+    settle(500);
     ok = page.grab().save(out + QStringLiteral("/playback_thessor_week.png")) && ok;
+    page.tabs()->setCurrentIndex(3);
+    settle(300);
+    ok = page.grab().save(out + QStringLiteral("/playback_thessor_version.png")) && ok;
     return ok ? 0 : 1;
 }

@@ -1,18 +1,12 @@
-// Screenshots of the alarm configuration pages against the real library and the emulator: the
-// alarm input page of a local input with its linkage, its weekly schedule dialog, the alarm
-// output page and the tab container of both.
+#include "AlarmPageShots.h"
 
-#include <QApplication>
 #include <QComboBox>
-#include <QDeadlineTimer>
-#include <QStackedWidget>
 #include <QTabWidget>
 #include <cstring>
 #include <functional>
 #include <memory>
 
-#include "EmulatorProcess.h"
-#include "ShellTestKit.h"
+#include "ShotKit.h"
 #include "config/alarm/CAlarmIOConfig.h"
 #include "config/alarm/CAlarmInputConfig.h"
 #include "config/alarm/CAlarmOutputConfig.h"
@@ -21,14 +15,8 @@
 #include "config/frame/CDeviceConfigWidget.h"
 #include "config/frame/CurrentConfigTarget.h"
 #include "core/CGlobalLogic.h"
-#include "devices/CModelManager.h"
-#include "shell/CFuncWidgetManager.h"
-#include "shell/CSkin.h"
 
 namespace {
-QString g_out;
-bool g_ok = true;
-
 bool waitFor(const std::function<bool()> &done, int ms)
 {
     QDeadlineTimer t(ms);
@@ -39,12 +27,8 @@ bool waitFor(const std::function<bool()> &done, int ms)
 
 void save(QWidget *w, const QString &name)
 {
-    waitFor([] { return false; }, 200);
-    const QString path = g_out + QLatin1Char('/') + name;
-    if (!w->grab().save(path)) {
-        qWarning("cannot write %s", qPrintable(path));
-        g_ok = false;
-    }
+    ShotKit::settle(200);
+    ShotKit::save(w->grab(), name);
 }
 
 // A recorder's local alarm input 1: armed, recording channels 1 and 3 for 30 s, switching
@@ -79,65 +63,26 @@ std::unique_ptr<ALARM_IN_CONFIG_INFO> inputRecord()
 }
 } // namespace
 
-int main(int argc, char *argv[])
+void shootAlarmPages(CDeviceConfigWidget *frame, QWidget *host, long device)
 {
-    QApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("Lunvik"));
-    g_out = qEnvironmentVariable("KV_SHOT_DIR");
-    if (!ShellTestKit::installBuiltSkins()) {
-        qWarning("no built skins");
-        return 1;
-    }
-    EmulatorProcess emulator;
-    if (!emulator.start(1, 4, {QStringLiteral("--address"), QStringLiteral("127.0.0.2")})) {
-        qWarning("%s", qPrintable(emulator.errorString()));
-        return 1;
-    }
-    ShellTestKit::pointSearchAtLoopback(emulator.searchPort());
-    CSkin::load();
-    qApp->setStyleSheet(CSkin::styleSheet());
-    CModelManager *models = CModelManager::Instance();
-    CGlobalLogic *logic = CGlobalLogic::Instance();
-    if (logic->userLogin(QStringLiteral("admin"), QString(), 0, "") != 1) {
-        qWarning("log-in failed");
-        return 1;
-    }
-    Zabrel_DeviceGroupInfo group{};
-    waitFor([&] { return logic->getGroupInfo(0, &group) == 1; }, 20000);
-    logic->loadLocalDevices();
-    const int device = logic->addDevice(0, 0, emulator.address(0), emulator.port(0), QString(), QStringLiteral("admin"),
-                                        QString(), QStringLiteral("Front door"), 0, 0, 2);
-    auto online = [&] {
-        Zabrel_DeviceInfo info;
-        Zabrel_DeviceInfo::init(&info);
-        return logic->getDeviceInfo(device, &info) > 0 && info.LoginStatus >= 1;
-    };
-    if (!waitFor(online, 30000))
-        qWarning("the emulated device did not come online");
-
     const auto input = inputRecord();
-    logic->setDeviceConfig(device, 0, 50, reinterpret_cast<const char *>(input.get()), int(sizeof *input));
+    CGlobalLogic::Instance()->setDeviceConfig(device, 0, 50, reinterpret_cast<const char *>(input.get()), int(sizeof *input));
     ALARM_OUT_CONFIG_INFO output{};
     output.count = 4;
     output.outputs[0] = {0, 1};
     output.outputs[1] = {1, 0};
     output.outputs[2] = {2, 0};
     output.outputs[3] = {0, 0};
-    logic->setDeviceConfig(device, -1, 51, reinterpret_cast<const char *>(&output), int(sizeof output));
-
-    auto *frame = qobject_cast<CDeviceConfigWidget *>(CFuncWidgetManager::Instance()->createWidget(13));
-    QStackedWidget host;
-    host.addWidget(frame);
-    host.setGeometry(20, 20, 1100, 720);
-    host.show();
+    CGlobalLogic::Instance()->setDeviceConfig(device, -1, 51, reinterpret_cast<const char *>(&output), int(sizeof output));
 
     emit frame->bindDeviceChannel(device, 0);
     waitFor([&] { return frame->panel()->isEnabled(); }, 30000);
+    frame->onReturnMainPanel();
     frame->onFunctionSelected(24);
     auto *inputPage = qobject_cast<CAlarmInputConfig *>(frame->page(24));
     waitFor([&] { return inputPage->isEnabled(); }, 30000);
     inputPage->part<QComboBox>("comboBoxPTZActivitionChannel")->setCurrentIndex(1);
-    save(&host, QStringLiteral("alarm-input.png"));
+    save(host, QStringLiteral("alarm-input.png"));
 
     inputPage->onBtnPeriodSetting();
     CAlarmPeriod *period = inputPage->periodDialog();
@@ -148,9 +93,10 @@ int main(int argc, char *argv[])
     emit frame->bindDeviceChannel(device, -1);
     waitFor([&] { return frame->panel()->isEnabled(); }, 30000);
     CurrentConfigTarget::instance().alarmOutputs = 4; // the "All" column of a device with outputs
+    frame->onReturnMainPanel();
     frame->onFunctionSelected(25);
     waitFor([&] { return frame->page(25)->isEnabled(); }, 30000);
-    save(&host, QStringLiteral("alarm-output.png"));
+    save(host, QStringLiteral("alarm-output.png"));
 
     emit frame->bindDeviceChannel(device, 0);
     waitFor([&] { return frame->panel()->isEnabled(); }, 30000);
@@ -160,11 +106,4 @@ int main(int argc, char *argv[])
     waitFor([&] { return container.tabs()->widget(0)->isEnabled(); }, 30000);
     save(&container, QStringLiteral("alarm-io-tabs.png"));
     container.hide();
-
-    host.removeWidget(frame);
-    CFuncWidgetManager::UnInstance();
-    models->stopThread();
-    CGlobalLogic::UnInstance();
-    CModelManager::UnInstance();
-    return g_ok ? 0 : 1;
 }
