@@ -17,6 +17,7 @@
 #include "ConfigCommandTable.h"
 #include "config/alarm/CAlarmInputConfig.h"
 #include "config/alarm/CAlarmOutputConfig.h"
+#include "config/alarm/CVideoDetectConfig.h"
 #include "core/CGlobalLogic.h"
 #include "devices/CDeviceTreeWidget.h"
 #include "devices/DeviceTreeUsage.h"
@@ -125,6 +126,27 @@ void CDeviceConfigWidget::addAlarmPages()
     auto *output = new CAlarmOutputConfig(this);
     addPage(25, output);
     connect(output, &CAlarmOutputConfig::returnToMainPanel, this, &CDeviceConfigWidget::onReturnMainPanel);
+
+    // "Video Detect" and "Smart alert" both open the video detection tabs.
+    auto *detect = new CVideoDetectConfig(this);
+    m_containers.insert(23, detect);
+    m_containers.insert(48, detect);
+    m_stack->addWidget(detect);
+    connect(detect, &CVideoDetectConfig::returnToMainPanel, this, &CDeviceConfigWidget::onReturnMainPanel);
+    connect(detect, &CVideoDetectConfig::catchPicture, this, &CDeviceConfigWidget::onCatchPicture);
+    connect(this, &CDeviceConfigWidget::updateCapturePic, detect, &CVideoDetectConfig::updateCapturePic);
+    connect(CGlobalLogic::Instance(), &CGlobalLogic::capturePictureByDeviceConfig, this,
+            &CDeviceConfigWidget::onCapturePictureByDeviceConfig);
+}
+
+void CDeviceConfigWidget::onCatchPicture()
+{
+    CGlobalLogic::Instance()->captureByChannel(m_device, m_channel < 0 ? 0 : m_channel, 0, 0);
+}
+
+void CDeviceConfigWidget::onCapturePictureByDeviceConfig(long, int, int, const QString &path)
+{
+    emit updateCapturePic(path);
 }
 
 void CDeviceConfigWidget::onStartUpgrade(char *data, int length, int type)
@@ -153,6 +175,8 @@ void CDeviceConfigWidget::onFunctionSelected(int id)
 {
     if (CConfigPageBase *page = m_pages.value(id))
         m_stack->setCurrentWidget(page);
+    else if (QWidget *container = m_containers.value(id))
+        m_stack->setCurrentWidget(container);
 }
 
 void CDeviceConfigWidget::onReturnMainPanel()

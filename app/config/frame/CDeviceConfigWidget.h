@@ -32,6 +32,8 @@ public:
     QWidget *currentPage() const;
     // The page that shows a function, or null.
     CConfigPageBase *page(int functionId) const { return m_pages.value(functionId); }
+    // A tab container of pages that shows a function (video detection), or null.
+    QWidget *container(int functionId) const { return m_containers.value(functionId); }
     long device() const { return m_device; }
     int channel() const { return m_channel; }
     // Requests whose answer has not arrived yet (tests).
@@ -40,6 +42,7 @@ public:
     void selectDevice(long id);
 
 signals:
+    void updateCapturePic(const QString &path);
     void updateConfig(int command, long device, int channel, char *record, int valid);
     void notifySaveConfigResult(int command, int result);
     void notifyUpdateConfigResult(int command, int result);
@@ -56,6 +59,8 @@ public slots:
     void onReturnMainPanel();
     void onBindDeviceChannel(long device, int channel);
     void onStartUpgrade(char *data, int length, int type);
+    void onCatchPicture();
+    void onCapturePictureByDeviceConfig(long device, int channel, int window, const QString &path);
 
 private slots:
     void onDeviceConfigUpdate(long device, int channel, int command, const char *record, int length, int result);
@@ -87,6 +92,7 @@ private:
     CDeviceTreeWidget *m_tree = nullptr;
     CDeviceConfigPanel *m_panel = nullptr;
     QHash<int, CConfigPageBase *> m_pages;
+    QHash<int, QWidget *> m_containers;
     std::list<Request> m_gets;
     std::list<Request> m_saves;
     long m_device = 0;

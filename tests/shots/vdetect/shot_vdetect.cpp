@@ -1,7 +1,11 @@
 // Screenshots of the video detection settings against the real library and the emulator: the
-// two motion region dialogs over a snapshot of the emulated camera's channel.
+// two motion region dialogs over a snapshot of the emulated camera's channel, and the camera
+// masking and video loss tabs of the configuration frame.
 
 #include <QApplication>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <cstring>
 #include <QDeadlineTimer>
 #include <QTemporaryDir>
 #include <functional>
@@ -11,7 +15,13 @@
 #include "ShotKit.h"
 #include "config/alarm/CAreaSelect.h"
 #include "config/alarm/CMotionDetectArea.h"
+#include "config/alarm/CVDBlindDetect.h"
+#include "config/alarm/CVDVideoLoss.h"
+#include "config/alarm/CVideoDetectConfig.h"
 #include "config/alarm/CWexAreaSelect.h"
+#include "config/frame/CDeviceConfigPanel.h"
+#include "config/frame/CDeviceConfigWidget.h"
+#include "shell/CFuncWidgetManager.h"
 #include "core/CGlobalLogic.h"
 #include "devices/CModelManager.h"
 #include "shell/CSkin.h"
@@ -36,6 +46,63 @@ QString snapshot(CGlobalLogic *logic, long device)
         qWarning("no snapshot arrived");
     QObject::disconnect(c);
     return path;
+}
+
+template <class R> R detectionRecord()
+{
+    R r;
+    std::memset(&r, 0, sizeof r);
+    r.head.recordSupported = 1;
+    r.head.snapshotSupported = 1;
+    r.head.ptzSupported = 1;
+    r.head.logSupported = 1;
+    r.head.channelCountA = 4;
+    r.head.alarmOutCount = 1;
+    r.enable = 1;
+    r.linkage.recordDelay = 30;
+    r.linkage.alarmOutDelay = 20;
+    r.linkage.recordChannels[0] = 1;
+    r.linkage.ptz[0] = {1, 5};
+    r.linkage.flag(AlarmLinkageBlock::FlagLog) = 1;
+    return r;
+}
+
+// The video detection tabs of the frame bound to channel 1 of the device.
+void shootTabs(CGlobalLogic *logic, EmulatorProcess &emulator, long device)
+{
+    QByteArray capability(185, '\0');
+    capability[11] = 1;
+    capability[12] = 1;
+    emulator.command(QStringLiteral("record 0 1000 -1 ") + QString::fromLatin1(capability.toHex()));
+    auto blind = detectionRecord<SHELTER_ALARM_CONFIG_INFO>();
+    blind.sensitivity = 3;
+    logic->setDeviceConfig(device, 0, 48, reinterpret_cast<const char *>(&blind), int(sizeof blind));
+    auto loss = detectionRecord<VIDEO_LOSS_ALARM_CONFIG_INFO>();
+    logic->setDeviceConfig(device, 0, 49, reinterpret_cast<const char *>(&loss), int(sizeof loss));
+    ShotKit::settle(1000);
+
+    auto *frame = qobject_cast<CDeviceConfigWidget *>(CFuncWidgetManager::Instance()->createWidget(13));
+    QStackedWidget host;
+    host.addWidget(frame);
+    host.setGeometry(20, 20, 1100, 720);
+    host.show();
+    emit frame->bindDeviceChannel(device, 0);
+    waitFor([&] { return frame->panel()->isEnabled() && frame->pendingRequests() == 0; }, 30000);
+    frame->onFunctionSelected(23);
+    auto *tabs = qobject_cast<CVideoDetectConfig *>(frame->container(23));
+    if (!tabs || tabs->tabs()->count() != 2) {
+        qWarning("the video detection tabs are missing");
+        ShotKit::ok = false;
+        return;
+    }
+    waitFor([&] { return tabs->tabs()->widget(0)->isEnabled(); }, 30000);
+    ShotKit::settle();
+    ShotKit::save(host.grab(), QStringLiteral("vdetect-masking.png"));
+    tabs->tabs()->setCurrentIndex(1);
+    waitFor([&] { return tabs->tabs()->widget(1)->isEnabled(); }, 30000);
+    ShotKit::settle();
+    ShotKit::save(host.grab(), QStringLiteral("vdetect-videoloss.png"));
+    host.removeWidget(frame);
 }
 
 void shoot(CMotionRegionDialog &dlg, const QString &picture, const QString &name)
@@ -106,6 +173,9 @@ int main(int argc, char *argv[])
     rect.setRegion(18, 22, &box);
     shoot(rect, picture, QStringLiteral("vdetect-area-humanoid.png"));
 
+    shootTabs(logic, emulator, device);
+
+    CFuncWidgetManager::UnInstance();
     models->stopThread();
     CGlobalLogic::UnInstance();
     CModelManager::UnInstance();
