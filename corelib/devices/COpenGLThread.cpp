@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "CDataCenter.h"
+#include "CWriteLogThread.h"
 #include "FennowGl.h"
 #include "Vispel.h"
 #include "zabrel_framesink.h"
@@ -84,7 +85,7 @@ bool COpenGLThread::versionSupported(const char *version)
 bool COpenGLThread::isSupportOpenGL()
 {
     const std::string version = FennowGl::shadingLanguageVersion();
-    qDebug() << "COpenGLThread: shading language" << version.c_str();
+    CWriteLogThread::note(QStringLiteral("COpenGLThread: shading language %1").arg(QString::fromStdString(version)));
     return versionSupported(version.c_str());
 }
 
@@ -322,7 +323,9 @@ void COpenGLThread::createView()
     Fennow_Create(&view);
     Fennow_UseOpenGL(view, data->openGLSupport() == 1 ? 1 : 0);
     Fennow_Prepare(view);
-    qDebug() << "COpenGLThread: fish-eye view of port" << m_port << (Fennow_UsesOpenGL(view) ? "OpenGL" : "CPU");
+    CWriteLogThread::note(QStringLiteral("COpenGLThread: fish-eye view of port %1 %2")
+                              .arg(m_port)
+                              .arg(Fennow_UsesOpenGL(view) ? QStringLiteral("OpenGL") : QStringLiteral("CPU")));
     std::lock_guard<std::mutex> lock(m_viewMutex);
     m_view = view;
     m_windowSize = QSize();

@@ -113,7 +113,7 @@ CDeviceInfoManager::CDeviceInfoManager(const QString &folder, uint32_t accountTy
     if (folder.isEmpty())
         return; // nobody has logged in: no file to open
     const QString path = QStringLiteral("%1/devices.db").arg(folder);
-    qDebug() << "CDeviceInfoManager::CreateTable  TablePath:" << path;
+    noteStoreLine(QStringLiteral("CDeviceInfoManager::CreateTable  TablePath: %1").arg(path));
     QString error;
     if (openDatabase(path, &error))
         createTables();

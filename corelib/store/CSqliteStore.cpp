@@ -69,7 +69,7 @@ bool CSqliteStore::createTable(const QString &sql)
 {
     const SqlResult r = run(sql);
     if (!r.ok)
-        qDebug() << m_connectionName << "create table:" << r.error.text();
+        noteStoreLine(QStringLiteral("%1 create table: %2").arg(m_connectionName, r.error.text()));
     return r.ok;
 }
 

@@ -134,7 +134,7 @@ bool CStorageManager::insertRecordFile(const RecordFileRow &row)
                             {row.window, row.deviceId, row.channel, date, qint64(row.startTime), qint64(row.endTime),
                              row.type, row.fileSizeKiB, diskText, path, row.provider});
     if (!r.ok)
-        qDebug() << "CStorageManager::insertRecordFile" << r.error.text();
+        noteStoreLine(QStringLiteral("CStorageManager::insertRecordFile %1").arg(r.error.text()));
     return r.ok;
 }
 
@@ -212,9 +212,9 @@ void CStorageManager::RemoveFile()
         if (QFileInfo::exists(path)) {
             if (!QFile::remove(path))
                 continue; // in use: the row stays and the next pass tries again
-            qDebug() << "RemoveFile()" << "Files is Exists." << path;
+            noteStoreLine(QStringLiteral("RemoveFile() Files is Exists. %1").arg(path));
         } else {
-            qDebug() << "RemoveFile()" << "Files is not Exists." << path;
+            noteStoreLine(QStringLiteral("RemoveFile() Files is not Exists. %1").arg(path));
         }
         removeRecordByPath(path);
     }

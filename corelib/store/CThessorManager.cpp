@@ -204,7 +204,7 @@ bool CThessorManager::updateDevice(const ThessorDeviceInfo &device)
                                            "VendorType = ?, RecordLen = ?, AlarmRecordLen = ? WHERE ID = ?"),
                             values);
     if (!r.ok) {
-        qDebug() << "CThessorManager::updateDevice" << r.error.text();
+        noteStoreLine(QStringLiteral("CThessorManager::updateDevice %1").arg(r.error.text()));
         writeStoreLog(kLookupFailed);
         return false;
     }
@@ -217,7 +217,8 @@ bool CThessorManager::readAllDevices()
     const int32_t clientType = CDataCenter::instance()->clientType();
     if (clientType != ZabrelClientType_Lunvik && clientType != ZabrelClientType_Thessor)
         return true;
-    qDebug() << "CThessorManager::readAllDevices" << clientTypeName(clientType) << "Begin";
+    noteStoreLine(QStringLiteral("CThessorManager::readAllDevices %1 Begin")
+                      .arg(QString::fromUtf8(clientTypeName(clientType))));
     const SqlResult r = run(QStringLiteral("SELECT %1 FROM Devices ORDER BY ID").arg(kDeviceColumns));
     if (!r.ok) {
         writeStoreLog(kLookupFailed);
@@ -249,8 +250,10 @@ bool CThessorManager::readAllDevices()
         d.RecordLen = c.at(15).toInt();
         d.AlarmRecordLen = c.at(16).toInt();
         if (clientType == ZabrelClientType_Thessor)
-            qDebug() << "CThessorManager::readAllDevices" << clientTypeName(clientType) << text(d.Address)
-                     << d.DeviceID << d.RecordChannel;
+            noteStoreLine(QStringLiteral("CThessorManager::readAllDevices %1 %2 %3 %4")
+                              .arg(QString::fromUtf8(clientTypeName(clientType)), text(d.Address))
+                              .arg(d.DeviceID)
+                              .arg(d.RecordChannel));
         cacheDevice(d);
     }
     return true;

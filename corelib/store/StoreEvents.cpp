@@ -43,3 +43,8 @@ void writeStoreLog(const QString &line)
 {
     CWriteLogThread::instance()->writeLine(line);
 }
+
+void noteStoreLine(const QString &line)
+{
+    CWriteLogThread::note(line);
+}

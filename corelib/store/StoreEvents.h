@@ -21,3 +21,8 @@ public:
 
 // One line in the library's error log.
 void writeStoreLog(const QString &line);
+
+// A trace line of a store: into the run's log when there is one, else dropped. Stores run on
+// the library's own threads (loader, recording, overwrite), so they never write through qDebug,
+// whose handler belongs to the host program and may be torn down or in use under them.
+void noteStoreLine(const QString &line);

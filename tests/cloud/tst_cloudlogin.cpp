@@ -100,6 +100,18 @@ class tst_cloudlogin : public QObject
         return std::nullopt;
     }
 
+    static QByteArray runLogText()
+    {
+        QByteArray text;
+        QDirIterator logs(programFolder() + QStringLiteral("/ErrorLog"), QDir::Files);
+        while (logs.hasNext()) {
+            QFile file(logs.next());
+            if (file.open(QIODevice::ReadOnly))
+                text += file.readAll();
+        }
+        return text;
+    }
+
     void cloudLogin()
     {
         const int before = events.count(3, 21);
@@ -265,6 +277,9 @@ private slots:
     void accountPasswordNeverWrittenNorLogged()
     {
         cloudLogin();
+        // The library's threads trace into the run's log (its writer thread appends them):
+        // wait for the log-in's lines so that the scan below reads them.
+        QTRY_VERIFY_WITH_TIMEOUT(runLogText().contains("readAllDevices"), 30000);
         QDirIterator files(programFolder(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
         while (files.hasNext()) {
             QFile file(files.next());
@@ -272,7 +287,6 @@ private slots:
             QVERIFY2(!file.readAll().contains(kAccountPassword), qPrintable(file.fileName()));
         }
         QMutexLocker lock(&s_messagesLock);
-        QVERIFY(!s_messages.isEmpty());
         for (const QString &message : std::as_const(s_messages))
             QVERIFY2(!message.contains(QLatin1String(kAccountPassword)), qPrintable(message));
     }

@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include <QMutex>
 #include <QSemaphore>
 #include <QThread>
 
@@ -25,6 +26,21 @@ void corrupt(const QString &path)
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(QByteArray(4096, 'x'));
+}
+
+// Messages written on threads other than the test's own, counted by a handler of the test.
+QAtomicInt g_foreignMessages;
+QMutex g_foreignLock;
+QString g_firstForeign;
+
+void countForeignMessages(QtMsgType, const QMessageLogContext &, const QString &text)
+{
+    if (QThread::currentThread() == QCoreApplication::instance()->thread())
+        return;
+    if (g_foreignMessages.fetchAndAddRelaxed(1) == 0) {
+        QMutexLocker lock(&g_foreignLock);
+        g_firstForeign = text;
+    }
 }
 
 const RecordedEvent *openFailure(const std::vector<RecordedEvent> &events)
@@ -149,6 +165,29 @@ private slots:
         QCOMPARE(store.count(), 1);
         const SqlResult r = store.run(QStringLiteral("INSERT INTO Items (Name) VALUES (?)"), {QStringLiteral("c")});
         QCOMPARE(r.lastInsertId.toInt(), 2);
+    }
+
+    // The host's message handler is the host's: the loader pass and the stores trace into the
+    // run's log from the library's threads, never through qDebug (a test's logger, for one, is
+    // not safe against lines from other threads while its data rows change).
+    void storesWriteNoMessagesFromLibraryThreads()
+    {
+        g_foreignMessages = 0;
+        const QtMessageHandler previous = qInstallMessageHandler(countForeignMessages);
+        const int32_t login = loginAndWait(events, "admin", "");
+        QThread *worker = QThread::create([] {
+            { ScratchStore first(programFolder() + QStringLiteral("/scratch.db")); }
+            ScratchStore again(programFolder() + QStringLiteral("/scratch.db")); // its table exists
+        });
+        worker->start();
+        const bool ended = worker->wait(60000);
+        delete worker;
+        Zabrel_Client_UnInit(); // every library thread has ended
+        qInstallMessageHandler(previous);
+        QCOMPARE(login, 1);
+        QVERIFY(ended);
+        QMutexLocker lock(&g_foreignLock);
+        QVERIFY2(g_foreignMessages.loadRelaxed() == 0, qPrintable(g_firstForeign));
     }
 
     void uninstanceWithoutStoreDoesNothing()
