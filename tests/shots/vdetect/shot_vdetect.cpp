@@ -12,6 +12,7 @@
 #include <functional>
 
 #include "EmulatorProcess.h"
+#include "LiveSessionKit.h"
 #include "ShellTestKit.h"
 #include "ShotKit.h"
 #include "config/alarm/CAreaSelect.h"
@@ -144,7 +145,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Lunvik"));
     ShotKit::out = qEnvironmentVariable("KV_SHOT_DIR");
-    if (!ShellTestKit::installBuiltSkins()) {
+    if (!LiveSessionKit::loadSkin()) {
         qWarning("no built skins");
         return 1;
     }
@@ -154,20 +155,12 @@ int main(int argc, char *argv[])
         return 1;
     }
     ShellTestKit::pointSearchAtLoopback(emulator.searchPort());
-    CSkin::load();
-    qApp->setStyleSheet(CSkin::styleSheet());
-    CModelManager *models = CModelManager::Instance();
-    CGlobalLogic *logic = CGlobalLogic::Instance();
-    if (logic->userLogin(QStringLiteral("admin"), QString(), 0, "") != 1) {
+    if (!LiveSessionKit::loginAdmin()) {
         qWarning("log-in failed");
         return 1;
     }
-    Zabrel_DeviceGroupInfo group{};
-    waitFor([&] { return logic->getGroupInfo(0, &group) == 1; }, 20000);
-    logic->loadLocalDevices();
-    logic->waitForLocalDevices(30000);
-    const int device = logic->addDevice(0, 0, emulator.address(0), emulator.port(0), QString(), QStringLiteral("admin"),
-                                        QString(), QStringLiteral("Front door"), 0, 0, 2);
+    CGlobalLogic *logic = CGlobalLogic::Instance();
+    const long device = LiveSessionKit::addEmulatorDevice(emulator, QStringLiteral("Front door"), 0);
     auto online = [&] {
         Zabrel_DeviceInfo info;
         Zabrel_DeviceInfo::init(&info);
@@ -200,8 +193,6 @@ int main(int argc, char *argv[])
     shootTabs(logic, emulator, device);
 
     CFuncWidgetManager::UnInstance();
-    models->stopThread();
-    CGlobalLogic::UnInstance();
-    CModelManager::UnInstance();
+    LiveSessionKit::shutDown();
     return ShotKit::ok ? 0 : 1;
 }
