@@ -8,6 +8,7 @@
 
 #include "CAlarmInputConfig.h"
 #include "CAlarmOutputConfig.h"
+#include "config/frame/ConfigPageButtons.h"
 
 CAlarmIOConfig::CAlarmIOConfig(QWidget *parent) : QWidget(parent)
 {
@@ -20,18 +21,13 @@ CAlarmIOConfig::CAlarmIOConfig(QWidget *parent) : QWidget(parent)
     auto *filler = new QFrame(this);
     filler->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     grid->addWidget(filler, 1, 0);
-    QToolButton **buttons[3] = {&m_apply, &m_ok, &m_cancel};
-    const char *texts[3] = {QT_TR_NOOP("Apply"), QT_TR_NOOP("OK"), QT_TR_NOOP("Cancel")};
-    for (int i = 0; i < 3; ++i) {
-        auto *b = new QToolButton(this);
-        b->setObjectName(QStringLiteral("CommonToolButton"));
-        b->setText(tr(texts[i]));
+    const ConfigPageButtons buttons = ConfigPageButtons::create(this, "CAlarmIOConfig", "NormalControlButton");
+    m_apply = buttons.apply, m_ok = buttons.ok, m_cancel = buttons.cancel;
+    int column = 1;
+    for (QToolButton *b : {m_apply, m_ok, m_cancel}) {
         b->setFixedSize(80, 35);
-        grid->addWidget(b, 1, i + 1);
-        *buttons[i] = b;
+        grid->addWidget(b, 1, column++);
     }
-    for (QToolButton **b : buttons)
-        (*b)->setObjectName(QStringLiteral("NormalControlButton"));
     connect(m_apply, &QToolButton::clicked, this, &CAlarmIOConfig::onApply);
     connect(m_ok, &QToolButton::clicked, this, &CAlarmIOConfig::onOk);
     connect(m_cancel, &QToolButton::clicked, this, &CAlarmIOConfig::returnToMainPanel);

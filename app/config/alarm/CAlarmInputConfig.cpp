@@ -12,6 +12,7 @@
 
 #include "AlarmLinkageEditor.h"
 #include "CAlarmPeriod.h"
+#include "config/frame/ConfigPageButtons.h"
 #include "config/frame/CurrentConfigTarget.h"
 
 using namespace AlarmInputs;
@@ -176,15 +177,9 @@ CAlarmInputConfig::CAlarmInputConfig(QWidget *parent) : CConfigPageBase(parent)
         grid->addLayout(line, 10 + row, 0, 1, row == 2 ? 5 : 7);
     }
     grid->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding), 13, 0);
-    auto *buttons = new QHBoxLayout;
-    buttons->setObjectName(QStringLiteral("horizontalLayout"));
-    buttons->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    m_apply = button("toolButtonApply", QT_TR_NOOP("Apply"));
-    m_ok = button("toolButtonOK", QT_TR_NOOP("OK"));
-    m_cancel = button("toolButtonCancel", QT_TR_NOOP("Cancel"));
-    for (QToolButton *b : {m_apply, m_ok, m_cancel})
-        buttons->addWidget(b);
-    grid->addLayout(buttons, 14, 0, 1, 7);
+    const ConfigPageButtons buttons = ConfigPageButtons::create(this, "CAlarmInputConfig", "NormalControlButton");
+    m_apply = buttons.apply, m_ok = buttons.ok, m_cancel = buttons.cancel;
+    grid->addLayout(buttons.row(), 14, 0, 1, 7);
 
     m_period = new CAlarmPeriod(this);
     void *record = nullptr;
@@ -192,12 +187,9 @@ CAlarmInputConfig::CAlarmInputConfig(QWidget *parent) : CConfigPageBase(parent)
     m_record = static_cast<ALARM_IN_CONFIG_INFO *>(record);
     m_sensorType->addItems({tr("Normal Close"), tr("Normal Open")});
     m_editor = new AlarmLinkageEditor(this, "CAlarmInputConfig", w);
-    for (QToolButton *b : {m_periodButton, m_apply, m_ok, m_cancel})
-        FormParts::setStyleName(b, QStringLiteral("NormalControlButton"));
+    FormParts::setStyleName(m_periodButton, QStringLiteral("NormalControlButton"));
 
-    connect(m_ok, &QToolButton::clicked, this, &CAlarmInputConfig::onOK);
-    connect(m_cancel, &QToolButton::clicked, this, &CAlarmInputConfig::returnToMainPanel);
-    connect(m_apply, &QToolButton::clicked, this, &CAlarmInputConfig::onApply);
+    buttons.connectTo(this);
     connect(m_alarmType, qOverload<int>(&QComboBox::currentIndexChanged), this, &CAlarmInputConfig::onAlarmTypeSelected);
     connect(m_enable, &QCheckBox::stateChanged, this, &CAlarmInputConfig::onEnableCheckStatusChanged);
     connect(m_periodButton, &QToolButton::clicked, this, &CAlarmInputConfig::onBtnPeriodSetting);

@@ -24,6 +24,8 @@ public:
     template <class T> T *part(const char *name) const { return FormParts::find<T>(this, name); }
     CAlarmPeriod *periodDialog() const { return m_period; }
     AlarmLinkageEditor *editor() const { return m_editor; }
+    QToolButton *applyButton() const { return m_apply; }
+    QToolButton *okButton() const { return m_ok; }
     // Writes the widgets into the entry of a source index; false when a check refused them.
     bool saveAlarmInput(int sourceIndex);
     void setChildrenEnabled(bool enabled);

@@ -4,27 +4,18 @@
 #include <QCheckBox>
 #include <QDebug>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QRadioButton>
 #include <QToolButton>
 
+#include "config/frame/ConfigPageButtons.h"
 #include "config/frame/CurrentConfigTarget.h"
-#include "config/frame/FormParts.h"
 
 using namespace AlarmOutputs;
 
 namespace {
 constexpr int kCommand = 51;
 
-QToolButton *pageButton(QWidget *parent, const QString &name, const QString &text)
-{
-    auto *b = new QToolButton(parent);
-    b->setObjectName(name);
-    b->setText(text);
-    b->setMinimumSize(80, 35);
-    return b;
-}
 } // namespace
 
 CAlarmOutputConfig::CAlarmOutputConfig(QWidget *parent) : CConfigPageBase(parent)
@@ -76,15 +67,9 @@ CAlarmOutputConfig::CAlarmOutputConfig(QWidget *parent) : CConfigPageBase(parent
     }
     grid->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 0, 11);
     grid->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding), 5, 7);
-    auto *buttons = new QHBoxLayout;
-    buttons->setSpacing(6);
-    buttons->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    m_apply = pageButton(this, QStringLiteral("toolButtonApply"), tr("Apply"));
-    m_ok = pageButton(this, QStringLiteral("toolButtonOK"), tr("OK"));
-    m_cancel = pageButton(this, QStringLiteral("toolButtonCancel"), tr("Cancel"));
-    for (QToolButton *b : {m_apply, m_ok, m_cancel})
-        buttons->addWidget(b);
-    grid->addLayout(buttons, 6, 0, 1, 12);
+    const ConfigPageButtons buttons = ConfigPageButtons::create(this, "CAlarmOutputConfig", "NormalControlButton");
+    m_apply = buttons.apply, m_ok = buttons.ok, m_cancel = buttons.cancel;
+    grid->addLayout(buttons.row(), 6, 0, 1, 12);
 
     using Slot = void (CAlarmOutputConfig::*)(bool);
     const Slot modeSlots[ModeCount] = {&CAlarmOutputConfig::onAutoBtnToggled, &CAlarmOutputConfig::onManualBtnToggled,
@@ -96,11 +81,7 @@ CAlarmOutputConfig::CAlarmOutputConfig(QWidget *parent) : CConfigPageBase(parent
             connect(b, &QRadioButton::toggled, this, modeSlots[mode]);
         connect(m_all[mode], &QRadioButton::toggled, this, allSlots[mode]);
     }
-    connect(m_ok, &QToolButton::clicked, this, &CAlarmOutputConfig::onOK);
-    connect(m_cancel, &QToolButton::clicked, this, &CAlarmOutputConfig::returnToMainPanel);
-    connect(m_apply, &QToolButton::clicked, this, &CAlarmOutputConfig::onApply);
-    for (QToolButton *b : {m_apply, m_ok, m_cancel})
-        FormParts::setStyleName(b, QStringLiteral("NormalControlButton"));
+    buttons.connectTo(this);
 }
 
 void CAlarmOutputConfig::setChildrenEnabled(bool enabled)

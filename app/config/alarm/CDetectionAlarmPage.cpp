@@ -68,6 +68,13 @@ void CDetectionAlarmPage::buildLinkageRows(int row)
     m_periodButton->setFixedSize(80, 25);
     m_grid->addWidget(m_periodButton, row, 1);
     ++row;
+    if (m_form.interval) {
+        m_grid->addWidget(formLabel("label_4", QT_TRANSLATE_NOOP("CVDBlindDetect", "Interval")), row, 0);
+        m_w.interval = edit("lineEditInterval");
+        m_grid->addWidget(m_w.interval, row, 1);
+        m_grid->addWidget(formLabel("label_5", QT_TRANSLATE_NOOP("CVDBlindDetect", "Seconds")), row, 2);
+        ++row;
+    }
 
     // The list rows: title, list, its enable box and, for two of them, a delay.
     using E = AlarmLinkageEditor;
@@ -190,7 +197,7 @@ AlarmLinkageBlock &CDetectionAlarmPage::linkage() const
 
 uint8_t &CDetectionAlarmPage::enableByte() const
 {
-    return *reinterpret_cast<uint8_t *>(record() + sizeof(DetectionRecordHead));
+    return *reinterpret_cast<uint8_t *>(record() + m_form.enableOffset);
 }
 
 void CDetectionAlarmPage::setChildWidgetsEnabled(bool enabled)
@@ -247,7 +254,7 @@ void CDetectionAlarmPage::onSaveConfig()
 void CDetectionAlarmPage::onEnableCheckStatusChanged(int state)
 {
     for (QWidget *w : findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
-        if (w != m_enable)
+        if (w != m_enable && !m_keep.contains(w))
             w->setEnabled(state == Qt::Checked);
 }
 

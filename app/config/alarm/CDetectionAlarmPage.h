@@ -31,6 +31,8 @@ public:
         const char *periodButton;
         const char *debugText;
         bool messageFirst;         // first option row: Show Message, Send Email, Write Log (else Write Log first)
+        bool interval = false;     // an interval row after the period row
+        int enableOffset = int(sizeof(DetectionRecordHead)); // the alarm's enable byte in the record
     };
 
     QCheckBox *enableBox() const { return m_enable; }
@@ -42,7 +44,7 @@ public:
 public slots:
     void onUpdateConfig(int command, long device, int channel, char *record, int valid) override;
     void onSaveConfig() override;
-    void onEnableCheckStatusChanged(int state);
+    virtual void onEnableCheckStatusChanged(int state);
     void onBtnPeriodSetting();
     void onGetAlarmPeriod();
 
@@ -56,6 +58,8 @@ protected:
     // it after its own head rows.
     void buildLinkageRows(int row);
 
+    // The enable switch leaves these alone (the motion page's region dialogs).
+    void keepFromEnableSwitch(QWidget *w) { m_keep << w; }
     virtual void readHead() {}
     virtual void writeHead() {}
     void setChildWidgetsEnabled(bool enabled);
@@ -77,5 +81,6 @@ private:
     AlarmLinkageEditor *m_editor = nullptr;
     AlarmLinkageEditor::Widgets m_w;
     QList<QWidget *> m_alarmOutRow, m_recordRow, m_snapshotRow, m_tourRow, m_ptzRow;
+    QList<QWidget *> m_keep;
     QList<QWidget *> m_messagePair, m_logPair, m_phonePair, m_ftpPair;
 };

@@ -7,6 +7,7 @@
 #include <QToolButton>
 
 #include "CVDBlindDetect.h"
+#include "CVDMotionDetect.h"
 #include "CVDVideoLoss.h"
 #include "config/frame/CurrentConfigTarget.h"
 #include "config/frame/FormParts.h"
@@ -74,7 +75,13 @@ void CVideoDetectConfig::showEvent(QShowEvent *event)
     for (Tab tab : offeredTabs(CurrentConfigTarget::instance().capability)) {
         switch (tab) {
         case MotionTab:
-            break; // the motion page is not offered yet
+            if (!m_motion) {
+                m_motion = new CVDMotionDetect(this);
+                connect(m_motion, &CVDMotionDetect::catchPicture, this, &CVideoDetectConfig::catchPicture);
+                connect(this, &CVideoDetectConfig::updateCapturePic, m_motion, &CVDMotionDetect::onUpdateCapturePic);
+            }
+            m_tabs->addTab(m_motion, tr("Motion Detect"));
+            break;
         case MaskingTab:
             if (!m_blind)
                 m_blind = new CVDBlindDetect(this);

@@ -1,5 +1,5 @@
 #pragma once
-// The video detection pages of a channel as tabs (camera masking, video loss) above one row of
+// The video detection pages of a channel as tabs (motion, camera masking, video loss) above one row of
 // Apply, OK and Cancel. The tabs follow the bound device's capability record at every showing;
 // each page is created the first time it is offered and kept, so a read into its record is
 // never answered into a page that is gone. Apply and OK save the page in front only.
@@ -8,6 +8,7 @@
 
 class CConfigPageBase;
 class CVDBlindDetect;
+class CVDMotionDetect;
 class CVDVideoLoss;
 class QTabWidget;
 class QToolButton;
@@ -19,6 +20,7 @@ public:
     explicit CVideoDetectConfig(QWidget *parent = nullptr);
 
     QTabWidget *tabs() const { return m_tabs; }
+    CVDMotionDetect *motionPage() const { return m_motion; }
     CVDBlindDetect *blindPage() const { return m_blind; }
     CVDVideoLoss *videoLossPage() const { return m_videoLoss; }
     QToolButton *applyButton() const { return m_apply; }
@@ -43,6 +45,7 @@ protected:
 
 private:
     QTabWidget *m_tabs = nullptr;
+    CVDMotionDetect *m_motion = nullptr;
     CVDBlindDetect *m_blind = nullptr;
     CVDVideoLoss *m_videoLoss = nullptr;
     QToolButton *m_apply = nullptr;

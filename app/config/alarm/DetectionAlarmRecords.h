@@ -1,12 +1,13 @@
 #pragma once
-// The video detection records of a channel: camera masking (command 48) and video loss
-// (command 49). Both begin with the detection head, which says what the device supports and
+// The video detection records of a channel: motion (command 47), camera masking (command 48)
+// and video loss (command 49). Both begin with the detection head, which says what the device supports and
 // how many channels and alarm outputs it has, and end with the alarm linkage block.
 
 #include <cstddef>
 #include <cstdint>
 
 #include "AlarmLinkageBlock.h"
+#include "MotionRegionMask.h"
 
 struct DetectionRecordHead
 {
@@ -39,7 +40,23 @@ struct VIDEO_LOSS_ALARM_CONFIG_INFO
     uint8_t reserved21[3];
     AlarmLinkageBlock linkage;
 };
+struct MOTION_ALARM_CONFIG_INFO
+{
+    DetectionRecordHead head;
+    int32_t gridRows;
+    int32_t gridColumns;
+    uint8_t enable;
+    uint8_t reserved29[3];
+    int32_t sensitivity;
+    MotionRegionMask region;
+    AlarmLinkageBlock linkage;
+    uint8_t gridSizeValid; // 0: the grid size above is not given to the region dialogs
+    uint8_t reserved2717[3];
+};
 #pragma pack(pop)
+static_assert(sizeof(MOTION_ALARM_CONFIG_INFO) == 2720 && offsetof(MOTION_ALARM_CONFIG_INFO, linkage) == 164
+                  && offsetof(MOTION_ALARM_CONFIG_INFO, gridSizeValid) == 2716,
+              "MOTION_ALARM_CONFIG_INFO layout");
 static_assert(sizeof(SHELTER_ALARM_CONFIG_INFO) == 2580 && offsetof(SHELTER_ALARM_CONFIG_INFO, linkage) == 28,
               "SHELTER_ALARM_CONFIG_INFO layout");
 static_assert(sizeof(VIDEO_LOSS_ALARM_CONFIG_INFO) == 2576 && offsetof(VIDEO_LOSS_ALARM_CONFIG_INFO, linkage) == 24,

@@ -230,7 +230,7 @@ void TestAlarmPages::inputSavesCameraEntryOnly()
     dialog->okButton()->click();
     QVERIFY(!dialog->isVisible());
 
-    part<QToolButton>(page, "toolButtonApply")->click();
+    page->applyButton()->click();
     QVERIFY(h.settled());
     const int entry = int(offsetof(ALARM_IN_CONFIG_INFO, ipc)) + 2560 + 8;
     const int today = int(QDate::currentDate().dayOfWeek()) % 7;
@@ -254,7 +254,7 @@ void TestAlarmPages::inputRefusedSaveSendsNothing()
     QVERIFY(part<QComboBox>(page, "comboBoxAlarmType")->isHidden() == false);
     part<QLineEdit>(page, "lineEditRecordDelay")->setText(QStringLiteral("5"));
     QSignalSpy sent(page, &CConfigPageBase::saveConfig);
-    part<QToolButton>(page, "toolButtonOK")->click();
+    page->okButton()->click();
     QCOMPARE(toast(), QStringLiteral("The time of record delay must be more than the 10!"));
     QCOMPARE(sent.count(), 0);
     QCOMPARE(h.frame->currentPage(), static_cast<QWidget *>(h.frame->panel()));

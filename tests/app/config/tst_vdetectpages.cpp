@@ -10,7 +10,11 @@
 #include <cstring>
 
 #include "ConfigPageHarness.h"
+#include "config/alarm/CAreaSelect.h"
+#include "config/alarm/CMotionDetectArea.h"
 #include "config/alarm/CVDBlindDetect.h"
+#include "config/alarm/CVDMotionDetect.h"
+#include "config/alarm/CWexAreaSelect.h"
 #include "config/alarm/CVDVideoLoss.h"
 #include "config/alarm/CVideoDetectConfig.h"
 #include "shell/FancyMessageBox.h"
@@ -34,7 +38,7 @@ template <class R> R detectionSeed()
     r.head.channelCountB = 1;
     r.head.alarmOutCount = 1;
     r.enable = 2;
-    std::memset(r.reserved21, 0xA5, sizeof r.reserved21);
+    std::memset(&r.enable + 1, 0xA5, 3); // the bytes after the enable byte
     r.linkage.recordDelay = 30;
     r.linkage.alarmOutDelay = 20;
     r.linkage.interval = 0x1234;
@@ -67,6 +71,8 @@ private slots:
     void enableSwitchesThePage();
     void failedReadSendsNothing();
     void refusedDelaySendsNothing();
+    void motionRegion_data();
+    void motionRegion();
 
 private:
     ConfigPageHarness h;
@@ -79,12 +85,13 @@ private:
     }
     // The device's capability record with the two detection bytes, taken by a new binding
     // (the panel reads the record when it is bound).
-    bool setCapability(bool masking, bool videoLoss)
+    bool setCapability(bool masking, bool videoLoss, bool motion = false, bool humanoid = false)
     {
         QByteArray c = h.read(0, 185);
         if (c.size() != 185)
             return false;
-        c[10] = 0;
+        c[10] = motion ? 1 : 0;
+        c[31] = humanoid ? 1 : 0;
         c[11] = masking ? 1 : 0;
         c[12] = videoLoss ? 1 : 0;
         if (!h.seedRaw(1000, -1, c) || !h.settled() || !bind(-1) || !bind(0))
@@ -304,6 +311,73 @@ void TestVideoDetectPages::refusedDelaySendsNothing()
     m_container->applyButton()->click();
     QCOMPARE(sent.count(), 1);
     QVERIFY(h.settled());
+}
+
+void TestVideoDetectPages::motionRegion_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<bool>("sizeValid");
+    QTest::addColumn<bool>("humanoid");
+    QTest::addColumn<bool>("regionButton");
+    QTest::addColumn<uint32_t>("row0Saved"); // row 0 starts as 5; the dialog adds column 1
+
+    QTest::newRow("free cells") << 18 << 22 << true << false << true << 7u;
+    QTest::newRow("humanoid rectangle") << 18 << 22 << true << true << true << 7u;
+    QTest::newRow("no rows") << 0 << 22 << true << false << false << 5u;
+    // The dialogs get no grid: the device's region is kept, not cleared.
+    QTest::newRow("size not valid") << 18 << 22 << false << false << true << 5u;
+}
+
+void TestVideoDetectPages::motionRegion()
+{
+    QFETCH(int, rows);
+    QFETCH(int, columns);
+    QFETCH(bool, sizeValid);
+    QFETCH(bool, humanoid);
+    QFETCH(bool, regionButton);
+    QFETCH(uint32_t, row0Saved);
+
+    auto seed = detectionSeed<MOTION_ALARM_CONFIG_INFO>();
+    seed.gridRows = rows;
+    seed.gridColumns = columns;
+    seed.gridSizeValid = sizeValid ? 1 : 0;
+    seed.sensitivity = 3;
+    seed.region.rows[0] = 5;
+    seed.region.rows[20] = 0xFF; // beyond the grid's rows
+    seed.reserved2717[0] = 0x42;
+    QVERIFY(h.seed(47, bytesOf(seed)));
+    QVERIFY(setCapability(true, true, true, humanoid));
+    auto *page = qobject_cast<CVDMotionDetect *>(openTabs());
+    QVERIFY(page);
+    QCOMPARE(tabTitles(m_container->tabs()), (QStringList{"Motion Detect", "Camera Masking", "Video Loss"}));
+    QCOMPARE(page->humanoidBox()->isChecked(), humanoid);
+    QCOMPARE(page->humanoidBox()->isHidden(), !humanoid);
+    QCOMPARE(page->regionButton()->isEnabled(), regionButton);
+    QCOMPARE(page->sensitivityBox()->currentIndex(), 2);
+
+    if (regionButton && sizeValid) {
+        // The button asks the frame for a snapshot; the picture opens the dialog in use.
+        CMotionRegionDialog *dialog = humanoid ? static_cast<CMotionRegionDialog *>(page->humanoidAreaDialog())
+                                               : page->areaDialog();
+        page->regionButton()->click();
+        QVERIFY(QTest::qWaitFor([&] { return dialog->isVisible(); }, 30000));
+        QVERIFY(dialog->area()->hasPicture());
+        QVERIFY(dialog->area()->cell(0, 0) && !dialog->area()->cell(0, 1));
+        dialog->area()->grid().press(dialog->area()->grid().cellRect(0, 1).center());
+        dialog->onbtnOK();
+    }
+    page->linkageWidgets().interval->setText(QStringLiteral("45"));
+    m_container->applyButton()->click();
+    QVERIFY(h.settled());
+    auto expected = seed;
+    expected.enable = 1;
+    expected.linkage.interval = 45;
+    expected.region.rows[0] = row0Saved;
+    if (row0Saved != 5u)
+        expected.region.rows[20] = 0; // the dialog writes only the grid's rows
+    QCOMPARE(h.read(47, int(sizeof seed)), bytesOf(expected));
+    QVERIFY(setCapability(true, true));
 }
 
 QTEST_MAIN(TestVideoDetectPages)

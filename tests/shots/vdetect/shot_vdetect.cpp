@@ -1,21 +1,24 @@
 // Screenshots of the video detection settings against the real library and the emulator: the
 // two motion region dialogs over a snapshot of the emulated camera's channel, and the camera
-// masking and video loss tabs of the configuration frame.
+// motion, camera masking and video loss tabs of the configuration frame.
 
 #include <QApplication>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QToolButton>
 #include <cstring>
 #include <QDeadlineTimer>
 #include <QTemporaryDir>
 #include <functional>
 
 #include "EmulatorProcess.h"
+#include "LiveSessionKit.h"
 #include "ShellTestKit.h"
 #include "ShotKit.h"
 #include "config/alarm/CAreaSelect.h"
 #include "config/alarm/CMotionDetectArea.h"
 #include "config/alarm/CVDBlindDetect.h"
+#include "config/alarm/CVDMotionDetect.h"
 #include "config/alarm/CVDVideoLoss.h"
 #include "config/alarm/CVideoDetectConfig.h"
 #include "config/alarm/CWexAreaSelect.h"
@@ -71,12 +74,20 @@ template <class R> R detectionRecord()
 void shootTabs(CGlobalLogic *logic, EmulatorProcess &emulator, long device)
 {
     QByteArray capability(185, '\0');
+    capability[10] = 1;
     capability[11] = 1;
     capability[12] = 1;
     emulator.command(QStringLiteral("record 0 1000 -1 ") + QString::fromLatin1(capability.toHex()));
     auto blind = detectionRecord<SHELTER_ALARM_CONFIG_INFO>();
     blind.sensitivity = 3;
     logic->setDeviceConfig(device, 0, 48, reinterpret_cast<const char *>(&blind), int(sizeof blind));
+    auto motion = detectionRecord<MOTION_ALARM_CONFIG_INFO>();
+    motion.sensitivity = 4;
+    motion.gridRows = 18, motion.gridColumns = 22, motion.gridSizeValid = 1;
+    motion.linkage.interval = 30;
+    for (int i = 6; i < 12; ++i)
+        motion.region.rows[i] = 0xFF00;
+    logic->setDeviceConfig(device, 0, 47, reinterpret_cast<const char *>(&motion), int(sizeof motion));
     auto loss = detectionRecord<VIDEO_LOSS_ALARM_CONFIG_INFO>();
     logic->setDeviceConfig(device, 0, 49, reinterpret_cast<const char *>(&loss), int(sizeof loss));
     ShotKit::settle(1000);
@@ -90,18 +101,32 @@ void shootTabs(CGlobalLogic *logic, EmulatorProcess &emulator, long device)
     waitFor([&] { return frame->panel()->isEnabled() && frame->pendingRequests() == 0; }, 30000);
     frame->onFunctionSelected(23);
     auto *tabs = qobject_cast<CVideoDetectConfig *>(frame->container(23));
-    if (!tabs || tabs->tabs()->count() != 2) {
+    if (!tabs || tabs->tabs()->count() != 3) {
         qWarning("the video detection tabs are missing");
         ShotKit::ok = false;
         return;
     }
+    const char *names[] = {"vdetect-motion.png", "vdetect-masking.png", "vdetect-videoloss.png"};
+    for (int i = 0; i < 3; ++i) {
+        tabs->tabs()->setCurrentIndex(i);
+        waitFor([&] { return tabs->tabs()->widget(i)->isEnabled(); }, 30000);
+        ShotKit::settle();
+        ShotKit::save(host.grab(), QLatin1String(names[i]));
+    }
+    // The motion page's region button: a snapshot of the channel under the record's region.
+    tabs->tabs()->setCurrentIndex(0);
     waitFor([&] { return tabs->tabs()->widget(0)->isEnabled(); }, 30000);
-    ShotKit::settle();
-    ShotKit::save(host.grab(), QStringLiteral("vdetect-masking.png"));
-    tabs->tabs()->setCurrentIndex(1);
-    waitFor([&] { return tabs->tabs()->widget(1)->isEnabled(); }, 30000);
-    ShotKit::settle();
-    ShotKit::save(host.grab(), QStringLiteral("vdetect-videoloss.png"));
+    CVDMotionDetect *page = tabs->motionPage();
+    page->regionButton()->click();
+    CMotionRegionDialog *dialog = page->areaDialog();
+    if (waitFor([&] { return dialog->isVisible(); }, 30000)) {
+        ShotKit::settle();
+        ShotKit::save(dialog->grab(), QStringLiteral("vdetect-motion-region.png"));
+        dialog->onbtnCancel();
+    } else {
+        qWarning("the region dialog did not open");
+        ShotKit::ok = false;
+    }
     host.removeWidget(frame);
 }
 
@@ -120,7 +145,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Lunvik"));
     ShotKit::out = qEnvironmentVariable("KV_SHOT_DIR");
-    if (!ShellTestKit::installBuiltSkins()) {
+    if (!LiveSessionKit::loadSkin()) {
         qWarning("no built skins");
         return 1;
     }
@@ -130,20 +155,12 @@ int main(int argc, char *argv[])
         return 1;
     }
     ShellTestKit::pointSearchAtLoopback(emulator.searchPort());
-    CSkin::load();
-    qApp->setStyleSheet(CSkin::styleSheet());
-    CModelManager *models = CModelManager::Instance();
-    CGlobalLogic *logic = CGlobalLogic::Instance();
-    if (logic->userLogin(QStringLiteral("admin"), QString(), 0, "") != 1) {
+    if (!LiveSessionKit::loginAdmin()) {
         qWarning("log-in failed");
         return 1;
     }
-    Zabrel_DeviceGroupInfo group{};
-    waitFor([&] { return logic->getGroupInfo(0, &group) == 1; }, 20000);
-    logic->loadLocalDevices();
-    logic->waitForLocalDevices(30000);
-    const int device = logic->addDevice(0, 0, emulator.address(0), emulator.port(0), QString(), QStringLiteral("admin"),
-                                        QString(), QStringLiteral("Front door"), 0, 0, 2);
+    CGlobalLogic *logic = CGlobalLogic::Instance();
+    const long device = LiveSessionKit::addEmulatorDevice(emulator, QStringLiteral("Front door"), 0);
     auto online = [&] {
         Zabrel_DeviceInfo info;
         Zabrel_DeviceInfo::init(&info);
@@ -176,8 +193,6 @@ int main(int argc, char *argv[])
     shootTabs(logic, emulator, device);
 
     CFuncWidgetManager::UnInstance();
-    models->stopThread();
-    CGlobalLogic::UnInstance();
-    CModelManager::UnInstance();
+    LiveSessionKit::shutDown();
     return ShotKit::ok ? 0 : 1;
 }
