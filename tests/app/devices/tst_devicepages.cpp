@@ -49,6 +49,14 @@ class tst_devicepages : public QObject
         return first ? DeviceTestKit::model(UpgradeList)->item(first->row(), column) : nullptr;
     }
 
+    // Logged in as the library sees it, which is what the upgrade page asks before sending.
+    static bool loggedIn(long id)
+    {
+        Zabrel_DeviceInfo d;
+        Zabrel_DeviceInfo::init(&d);
+        return CGlobalLogic::Instance()->getDeviceInfo(id, &d) > 0 && d.LoginID > 0;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -125,14 +133,15 @@ private slots:
         QVERIFY(!upgradeCell(offline, 5) || upgradeCell(offline, 5)->text().isEmpty());
 
         // A file the device refuses: failure mark and the reason. First the device goes away for
-        // its reboot and comes back.
+        // its reboot and comes back: logged in again in the library, which the page asks (the
+        // tree's item may still show the old log-in while the models catch up with the loss).
         QTRY_VERIFY_WITH_TIMEOUT(!lost.isEmpty(), 30000);
-        QTRY_VERIFY_WITH_TIMEOUT(DeviceTestKit::models()->findDeviceItem(DeviceTree, online)->data(DeviceIdRole).toInt() > 0,
-                                 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(loggedIn(online), 30000);
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(QByteArray(64 * 1024, 'F').prepend("FAIL"));
         f.close();
         page.onBtnUpgrade();
+        QVERIFY(!page.upgradeButton()->isEnabled());
         QTRY_VERIFY_WITH_TIMEOUT(page.upgradeButton()->isEnabled(), 60000);
         QCOMPARE(upgradeCell(online, 5)->text(), QStringLiteral("Upgrade Failed"));
         QCOMPARE(upgradeCell(online, 5)->data(Qt::UserRole).toInt(), -1000);
