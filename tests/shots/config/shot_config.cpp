@@ -10,6 +10,7 @@
 
 #include "EmulatorProcess.h"
 #include "ShellTestKit.h"
+#include "ShotSession.h"
 #include "ShotKit.h"
 #include "AlarmPageShots.h"
 #include "SystemPageShots.h"
@@ -50,28 +51,11 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Lunvik"));
     g_out = qEnvironmentVariable("KV_SHOT_DIR");
-    if (!ShellTestKit::installBuiltSkins()) {
-        qWarning("no built skins");
-        return 1;
-    }
     EmulatorProcess emulator;
-    if (!emulator.start(1, 4, {QStringLiteral("--address"), QStringLiteral("127.0.0.2")})) {
-        qWarning("%s", qPrintable(emulator.errorString()));
+    if (!ShotSession::start(emulator, 1, 4, {QStringLiteral("--address"), QStringLiteral("127.0.0.2")}))
         return 1;
-    }
-    ShellTestKit::pointSearchAtLoopback(emulator.searchPort());
-    CSkin::load();
-    qApp->setStyleSheet(CSkin::styleSheet());
     CModelManager *models = CModelManager::Instance();
     CGlobalLogic *logic = CGlobalLogic::Instance();
-    if (logic->userLogin(QStringLiteral("admin"), QString(), 0, "") != 1) {
-        qWarning("log-in failed");
-        return 1;
-    }
-    Zabrel_DeviceGroupInfo group{};
-    waitFor([&] { return logic->getGroupInfo(0, &group) == 1; }, 20000);
-    logic->loadLocalDevices();
-    logic->waitForLocalDevices(30000);
     const int device = logic->addDevice(0, 0, emulator.address(0), emulator.port(0), QString(), QStringLiteral("admin"),
                                         QString(), QStringLiteral("Front door"), 0, 0, 2);
     auto online = [&] {

@@ -18,6 +18,7 @@
 
 #include "EmulatorProcess.h"
 #include "ShellTestKit.h"
+#include "ShotSession.h"
 #include "core/CGlobalLogic.h"
 #include "core/CMainIni.h"
 #include "devices/CBatchUpgradeWidget.h"
@@ -89,29 +90,11 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Lunvik"));
     g_out = qEnvironmentVariable("KV_SHOT_DIR");
-    if (!ShellTestKit::installBuiltSkins()) {
-        qWarning("no built skins");
-        return 1;
-    }
     EmulatorProcess emulator;
-    if (!emulator.start(3, 4, {QStringLiteral("--address-list"), QStringLiteral("127.0.0.2,127.0.0.3,127.0.0.4")})) {
-        qWarning("%s", qPrintable(emulator.errorString()));
+    if (!ShotSession::start(emulator, 3, 4, {QStringLiteral("--address-list"), QStringLiteral("127.0.0.2,127.0.0.3,127.0.0.4")}))
         return 1;
-    }
-    ShellTestKit::pointSearchAtLoopback(emulator.searchPort());
-    CSkin::load();
-    qApp->setStyleSheet(CSkin::styleSheet());
-
     CModelManager *models = CModelManager::Instance();
     CGlobalLogic *logic = CGlobalLogic::Instance();
-    if (logic->userLogin(QStringLiteral("admin"), QString(), 0, "") != 1) {
-        qWarning("log-in failed");
-        return 1;
-    }
-    Zabrel_DeviceGroupInfo group{};
-    waitFor([&] { return logic->getGroupInfo(0, &group) == 1; }, 20000);
-    logic->loadLocalDevices();
-    logic->waitForLocalDevices(30000);
 
     // Two groups, two emulated devices online, one away, one left for the search to find.
     const int lobby = logic->addGroup(QStringLiteral("Lobby"));

@@ -1,0 +1,53 @@
+#pragma once
+// Shared by the screenshot programs that show pages over the real library: the built skins, an
+// emulator started for them, searches pointed at it, the administrator logged in through the
+// facade and the stored device list shown.
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <functional>
+
+#include "EmulatorProcess.h"
+#include "ShellTestKit.h"
+#include "core/CGlobalLogic.h"
+#include "devices/CModelManager.h"
+#include "shell/CSkin.h"
+
+namespace ShotSession {
+
+inline bool waitFor(const std::function<bool()> &done, int ms)
+{
+    QDeadlineTimer t(ms);
+    while (!done() && !t.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return done();
+}
+
+// False, with a warning saying why, when any step fails.
+inline bool start(EmulatorProcess &emulator, int devices, int channels, const QStringList &emulatorArgs)
+{
+    if (!ShellTestKit::installBuiltSkins()) {
+        qWarning("no built skins");
+        return false;
+    }
+    if (!emulator.start(devices, channels, emulatorArgs)) {
+        qWarning("%s", qPrintable(emulator.errorString()));
+        return false;
+    }
+    ShellTestKit::pointSearchAtLoopback(emulator.searchPort());
+    CSkin::load();
+    qApp->setStyleSheet(CSkin::styleSheet());
+    CModelManager::Instance();
+    CGlobalLogic *logic = CGlobalLogic::Instance();
+    if (logic->userLogin(QStringLiteral("admin"), QString(), 0, "") != 1) {
+        qWarning("log-in failed");
+        return false;
+    }
+    Zabrel_DeviceGroupInfo group{};
+    waitFor([&] { return logic->getGroupInfo(0, &group) == 1; }, 20000);
+    logic->loadLocalDevices();
+    logic->waitForLocalDevices(30000);
+    return true;
+}
+
+} // namespace ShotSession
