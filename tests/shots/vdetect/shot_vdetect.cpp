@@ -160,6 +160,11 @@ int main(int argc, char *argv[])
         return 1;
     }
     CGlobalLogic *logic = CGlobalLogic::Instance();
+    // The stored list shown first, so the frame's device tree gets the device added below.
+    Zabrel_DeviceGroupInfo group{};
+    waitFor([&] { return logic->getGroupInfo(0, &group) == 1; }, 20000);
+    logic->loadLocalDevices();
+    logic->waitForLocalDevices(30000);
     const long device = LiveSessionKit::addEmulatorDevice(emulator, QStringLiteral("Front door"), 0);
     auto online = [&] {
         Zabrel_DeviceInfo info;
