@@ -57,10 +57,14 @@ signals:
     void updateDDNSStatus(long device, int channel, int command, char *data, int result);
     void getSeviceWifiDevices(char *data);
     void updateNetPMSClearPhoneInfoNum(int result);
+    void updateUserManagerResult(long device, int channel, int command, int result);
+    void updateUserManagerInfo(long device, int channel, int command, char *record, int result);
 
 public slots:
     void onGetDeviceConfig(int command, char *record, int length);
     void onSaveDeviceConfig(int command, char *record, int length);
+    // A save for a named device and channel (the device users' operations).
+    void onSendDeviceConfig(long device, int channel, int command, char *record, int length);
     void onFunctionSelected(int id);
     void onReturnMainPanel();
     void onBindDeviceChannel(long device, int channel);
@@ -96,6 +100,7 @@ private:
     void addSystemPages();
     void addAlarmPages();
     void addNetworkPages();
+    void addUserPages();
     void askRestart(long device, int result);
     void refreshCurrentPage();
 
