@@ -31,6 +31,7 @@
 #include "config/network/CNetVPNConfig.h"
 #include "config/network/CNetVossekConfig.h"
 #include "config/network/CNetYeltConfig.h"
+#include "config/network/CNetworkConfig.h"
 #include "shell/CMyIpAddrEdit.h"
 #include "shell/CMyIpPartLineEdit.h"
 
@@ -108,6 +109,7 @@ private slots:
     void pushMessageClear();
     void failedReadSavesNothing_data();
     void failedReadSavesNothing();
+    void networkTabs();
 
 private:
     // Shows a page (its own window, bound to the frame like every page) and waits for its record.
@@ -459,6 +461,52 @@ void TestNetServicePages::failedReadSavesNothing()
     page->onSaveConfig();
     QCOMPARE(saves.size(), 1);
     QVERIFY(h.settled());
+}
+
+void TestNetServicePages::networkTabs()
+{
+    // Every service byte set: the tabs of these pages follow TCP/IP in table order, and the
+    // peer-to-peer identifier gets none.
+    QByteArray capability = h.read(0, 185);
+    QCOMPARE(capability.size(), 185);
+    for (int b : {57, 60, 44, 49, 43, 45, 67, 59, 62, 58, 55, 56, 63, 61, 64})
+        capability[b] = 1;
+    QVERIFY(h.seedRaw(1000, -1, capability));
+    emit h.frame->bindDeviceChannel(h.device, 0);
+    emit h.frame->bindDeviceChannel(h.device, -1);
+    QVERIFY(QTest::qWaitFor([&] {
+        return h.settled() && h.frame->panel()->isEnabled()
+               && std::memcmp(CurrentConfigTarget::instance().capability, capability.constData(), 185) == 0;
+    }, 30000));
+    QVERIFY(h.seed(24, bytes(pms())));
+    h.frame->onReturnMainPanel();
+    h.frame->onFunctionSelected(17);
+    auto *network = qobject_cast<CNetworkConfig *>(h.frame->container(17));
+    QVERIFY(network && h.frame->currentPage() == network);
+    QStringList titles;
+    for (int i = 0; i < network->tabs()->count(); ++i)
+        titles << network->tabs()->tabText(i);
+    const QStringList mine = {"DAS", "Cloud", "3G", "Alarm Center", "Yelt", "Mobile", "Domain Server", "Vossek",
+                              "Key Board", "LocalSDKPlatForm", "Phone", "PhoneMultiMsg", "SPVMN", "VPN", "PMS"};
+    QStringList shownMine;
+    for (const QString &t : titles)
+        if (mine.contains(t))
+            shownMine << t;
+    QCOMPARE(titles.first(), QStringLiteral("TCP/IP"));
+    QCOMPARE(shownMine, mine);
+    QVERIFY(!network->findChild<CNetTutkConfig *>());
+
+    // The push-message clear goes through the container and the frame to the device, and its
+    // result comes back to the page without a toast.
+    auto *page = qobject_cast<CNetPMSConfig *>(network->page(NetworkTabs::Pms));
+    QVERIFY(page);
+    network->tabs()->setCurrentWidget(page);
+    QVERIFY(QTest::qWaitFor([&] { return page->isEnabled(); }, 30000));
+    page->onbtnClear();
+    auto *maxSub = qobject_cast<QLabel *>(part(page, "labelMaxSub"));
+    QVERIFY(QTest::qWaitFor([&] { return maxSub->text() == QLatin1String("MaxSub 0"); }, 30000));
+    QVERIFY(h.settled());
+    h.frame->onReturnMainPanel();
 }
 
 QTEST_MAIN(TestNetServicePages)
