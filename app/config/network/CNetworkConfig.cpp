@@ -77,21 +77,21 @@ CConfigPageBase *CNetworkConfig::createPage(Row row)
         return new CNetRTSPConfig(this);
     case Upnp:
         return new CNetUPNPConfig(this);
-    case Das: return new CNetDASConfig(this);
-    case Cloud: return new CNetTernCloudConfig(this);
-    case Mobile3G: return new CNet3GConfig(this);
-    case AlarmCenter: return new CNetAlarmCenterConfig(this);
-    case Yelt: return new CNetYeltConfig(this);
-    case Mobile: return new CNetMobileConfig(this);
-    case DomainServer: return new CNetDomainServerSetConfig(this);
-    case Vossek: return new CNetVossekConfig(this);
-    case KeyBoard: return new CNetKeyBoardConfig(this);
-    case LocalSdkPlatform: return new CNetLocalSDKPlatformConfig(this);
-    case Phone: return new CNetPhoneConfig(this);
-    case PhoneMultiMsg: return new CNetPhoneMultiMediaMsgConfig(this);
-    case Spvmn: return new CNetSPVMNConfig(this);
-    case Vpn: return new CNetVPNConfig(this);
-    case Pms: {
+    case NetworkTabs::Das: return new CNetDASConfig(this);
+    case NetworkTabs::Cloud: return new CNetTernCloudConfig(this);
+    case NetworkTabs::Mobile3G: return new CNet3GConfig(this);
+    case NetworkTabs::AlarmCenter: return new CNetAlarmCenterConfig(this);
+    case NetworkTabs::Yelt: return new CNetYeltConfig(this);
+    case NetworkTabs::Mobile: return new CNetMobileConfig(this);
+    case NetworkTabs::DomainServer: return new CNetDomainServerSetConfig(this);
+    case NetworkTabs::Vossek: return new CNetVossekConfig(this);
+    case NetworkTabs::KeyBoard: return new CNetKeyBoardConfig(this);
+    case NetworkTabs::LocalSdkPlatform: return new CNetLocalSDKPlatformConfig(this);
+    case NetworkTabs::Phone: return new CNetPhoneConfig(this);
+    case NetworkTabs::PhoneMultiMsg: return new CNetPhoneMultiMediaMsgConfig(this);
+    case NetworkTabs::Spvmn: return new CNetSPVMNConfig(this);
+    case NetworkTabs::Vpn: return new CNetVPNConfig(this);
+    case NetworkTabs::Pms: {
         auto *pms = new CNetPMSConfig(this);
         connect(this, &CNetworkConfig::updateNetPMSClearPhoneInfoNum, pms, &CNetPMSConfig::onUpdateNetPMSClearPhoneInfoNum);
         connect(pms, &CNetPMSConfig::emitclearPhoneInfoNum, this, &CNetworkConfig::emitclearPhoneInfoNum);
