@@ -46,11 +46,6 @@ CSysBaseConfig::ExitHook g_exit = exitLoop;
     QT_TRANSLATE_NOOP("CSysBaseConfig", "TradChinese"), QT_TRANSLATE_NOOP("CSysBaseConfig", "Portugues(Br)"),
     QT_TRANSLATE_NOOP("CSysBaseConfig", "English")};
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("CSysBaseConfig", text);
-}
-
 QComboBox *box(QWidget *parent, const char *name, const QStringList &items)
 {
     auto *b = new QComboBox(parent);
