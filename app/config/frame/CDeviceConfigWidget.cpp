@@ -18,6 +18,10 @@
 #include "config/alarm/CAlarmInputConfig.h"
 #include "config/alarm/CAlarmOutputConfig.h"
 #include "config/alarm/CVideoDetectConfig.h"
+#include "config/media/CChannelModeConfig.h"
+#include "config/media/CDigitalChannelConfig.h"
+#include "config/media/CDigitalChannelStatusConfig.h"
+#include "devices/CModelManager.h"
 #include "core/CGlobalLogic.h"
 #include "devices/CDeviceTreeWidget.h"
 #include "devices/DeviceTreeUsage.h"
@@ -62,6 +66,7 @@ CDeviceConfigWidget::CDeviceConfigWidget(QWidget *parent) : CDropWidget(parent)
     connect(defaults, &CResumeDefaultConfig::returnToMainPanel, this, &CDeviceConfigWidget::onReturnMainPanel);
     addSystemPages();
     addAlarmPages();
+    addChannelPages();
 
     connect(m_tree, &CDeviceTreeWidget::channelClicked, this, &CDeviceConfigWidget::onBindDeviceChannel);
     connect(m_tree, &CDeviceTreeWidget::channelClicked, m_panel, &CDeviceConfigPanel::onBindDeviceChannel);
@@ -137,6 +142,28 @@ void CDeviceConfigWidget::addAlarmPages()
     connect(this, &CDeviceConfigWidget::updateCapturePic, detect, &CVideoDetectConfig::updateCapturePic);
     connect(CGlobalLogic::Instance(), &CGlobalLogic::capturePictureByDeviceConfig, this,
             &CDeviceConfigWidget::onCapturePictureByDeviceConfig);
+}
+
+// The digital channel, channel mode and digital channel status pages.
+void CDeviceConfigWidget::addChannelPages()
+{
+    auto *digital = new CDigitalChannelConfig(this);
+    addPage(37, digital);
+    connect(digital, &CDigitalChannelConfig::returnToMainPanel, this, &CDeviceConfigWidget::onReturnMainPanel);
+    connect(this, &CDeviceConfigWidget::updateDigRemoteChannelConfig, digital,
+            &CDigitalChannelConfig::updateDigRemoteChannelConfig);
+    connect(this, &CDeviceConfigWidget::updateDigRemoteChannelSearchDevice, digital,
+            &CDigitalChannelConfig::updateDigRemoteChannelSearchDevice);
+    connect(this, &CDeviceConfigWidget::updateDigitalChannelModifyDeviceIP, digital,
+            &CDigitalChannelConfig::updateDigitalChannelModifyDeviceIP);
+    connect(digital, &CDigitalChannelConfig::getRemoteConfig, this, &CDeviceConfigWidget::onGetRemoteConfig);
+    connect(digital, &CDigitalChannelConfig::saveRemoteConfig, this, &CDeviceConfigWidget::onSaveRemoteConfig);
+    auto *mode = new CChannelModeConfig(this);
+    addPage(38, mode);
+    connect(mode, &CChannelModeConfig::returnToMainPanel, this, &CDeviceConfigWidget::onReturnMainPanel);
+    auto *status = new CDigitalChannelStatusConfig(this);
+    addPage(39, status);
+    connect(status, &CDigitalChannelStatusConfig::returnToMainPanel, this, &CDeviceConfigWidget::onReturnMainPanel);
 }
 
 void CDeviceConfigWidget::onCatchPicture()
@@ -235,6 +262,51 @@ void CDeviceConfigWidget::onGetDeviceConfig(int command, char *record, int lengt
     CGlobalLogic::Instance()->getDeviceConfig(m_device, m_channel, command, r.buffer.get(), length, flag);
 }
 
+void CDeviceConfigWidget::onGetRemoteConfig(int command, int channel, char *buffer, int length, int flag)
+{
+    if (m_device <= 0 || !buffer || length <= 0)
+        return;
+    for (Request &r : m_gets)
+        if (r.command == command && r.target == buffer)
+            r.stale = true;
+    Request &r = m_gets.emplace_back(Request{m_device, channel, command, buffer, length,
+                                             std::make_unique<char[]>(size_t(length))});
+    r.flag = flag;
+    r.relayed = true;
+    std::memset(r.buffer.get(), 0, size_t(length));
+    CGlobalLogic::Instance()->getDeviceConfig(m_device, channel, command, r.buffer.get(), length, flag);
+}
+
+void CDeviceConfigWidget::onSaveRemoteConfig(int command, int channel, char *record, int length)
+{
+    if (m_device <= 0 || !record || length <= 0)
+        return;
+    Request &r = m_saves.emplace_back(Request{m_device, channel, command, nullptr, length,
+                                              std::make_unique<char[]>(size_t(length))});
+    r.relayed = true;
+    std::memcpy(r.buffer.get(), record, size_t(length));
+    CGlobalLogic::Instance()->setDeviceConfig(m_device, channel, command, r.buffer.get(), length);
+}
+
+// A dialog's answer reaches it only for the bound device and with a good result; a capability
+// record only at its size. A search answer carries the request's search value in place of
+// its length and fills the request's buffer.
+void CDeviceConfigWidget::relayAnswer(const Request &request, int length, int result)
+{
+    if (result < 1)
+        return;
+    if (request.command == ConfigCommand::RemoteChannel) {
+        if (length != configReplySize(ConfigCommand::RemoteChannel))
+            return;
+        std::memcpy(request.target, request.buffer.get(), size_t(length));
+        emit updateDigRemoteChannelConfig(request.device, request.channel, request.command, request.target, result);
+    } else if (request.command == ConfigCommand::RemoteSearch) {
+        std::memcpy(request.target, request.buffer.get(), size_t(request.length));
+        emit updateDigRemoteChannelSearchDevice(request.device, request.channel, request.command, request.target,
+                                                result, request.flag);
+    }
+}
+
 void CDeviceConfigWidget::onSaveDeviceConfig(int command, char *record, int length)
 {
     if (m_device <= 0 || !record || length <= 0)
@@ -255,6 +327,11 @@ void CDeviceConfigWidget::onDeviceConfigUpdate(long device, int channel, int com
         return; // not an answer to a request of this page
     Request request = std::move(*it);
     m_gets.erase(it);
+    if (request.relayed) {
+        if (!request.stale && request.device == device && device == m_device && request.command == command)
+            relayAnswer(request, length, result);
+        return;
+    }
     if (request.stale || request.device != device || request.channel != channel || request.command != command
         || device != m_device || channel != m_channel)
         return;
@@ -278,7 +355,16 @@ void CDeviceConfigWidget::onDeviceConfigSaved(long device, int channel, int comm
     });
     if (it == m_saves.end())
         return; // a save that this page did not send
+    const bool relayed = it->relayed;
     m_saves.erase(it);
+    if (relayed) {
+        if (command == ConfigCommand::CameraAddress)
+            emit updateDigitalChannelModifyDeviceIP(device, channel, command, result);
+        return;
+    }
+    // A saved digital channel list changes what the channels show: their states are read again.
+    if (command == ConfigCommand::DigitalChannels && result > 0 && CModelManager::exists())
+        CModelManager::Instance()->requestDecoderStatus(device);
     // The disk and import pages report their own results; a restart the device asks for is
     // always this page's question.
     if (command == ConfigCommand::Disk)
