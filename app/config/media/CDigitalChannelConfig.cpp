@@ -29,6 +29,15 @@ QLabel *label(QWidget *parent, const char *name, const QString &text)
     l->setObjectName(QLatin1String(name));
     return l;
 }
+
+// A form part of a fixed width.
+template <class W> W *part(QWidget *parent, const char *name, int width)
+{
+    auto *w = new W(parent);
+    w->setObjectName(QLatin1String(name));
+    w->setFixedWidth(width);
+    return w;
+}
 } // namespace
 
 CDigitalChannelConfig::CDigitalChannelConfig(QWidget *parent) : CConfigPageBase(parent)
@@ -76,9 +85,7 @@ void CDigitalChannelConfig::buildForm()
     QLabel *channelLabel = label(this, "labelChannel", tr("Channel"));
     channelLabel->setFixedWidth(120);
     grid->addWidget(channelLabel, 0, 0);
-    m_channelList = new QComboBox(this);
-    m_channelList->setObjectName(QStringLiteral("comboBoxChannel"));
-    m_channelList->setFixedWidth(120);
+    m_channelList = part<QComboBox>(this, "comboBoxChannel", 120);
     grid->addWidget(m_channelList, 0, 1);
     m_enable = new QCheckBox(tr("Enable"), this);
     m_enable->setObjectName(QStringLiteral("checkBoxEnable"));
@@ -90,34 +97,24 @@ void CDigitalChannelConfig::buildForm()
     auto *syncRow = new QHBoxLayout;
     syncRow->setObjectName(QStringLiteral("horizontalLayout"));
     syncRow->setSpacing(6);
-    m_sync = new QCheckBox(this);
-    m_sync->setObjectName(QStringLiteral("checkBoxSync"));
-    m_sync->setFixedWidth(120);
-    m_time = new QComboBox(this);
-    m_time->setObjectName(QStringLiteral("comboBoxTime"));
-    m_time->setFixedWidth(120);
+    m_sync = part<QCheckBox>(this, "checkBoxSync", 120);
+    m_time = part<QComboBox>(this, "comboBoxTime", 120);
     syncRow->addWidget(m_sync);
     syncRow->addWidget(m_time);
     grid->addLayout(syncRow, 1, 1);
     m_decodeLabel = label(this, "labelDecode", tr("Decode"));
     grid->addWidget(m_decodeLabel, 1, 2);
-    m_decode = new QComboBox(this);
-    m_decode->setObjectName(QStringLiteral("comboBoxDecode"));
-    m_decode->setFixedWidth(120);
+    m_decode = part<QComboBox>(this, "comboBoxDecode", 120);
     grid->addWidget(m_decode, 1, 3);
     grid->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 1, 4, 1, 2);
 
     grid->addWidget(label(this, "labelMode", tr("Mode")), 2, 0);
-    m_mode = new QComboBox(this);
-    m_mode->setObjectName(QStringLiteral("comboBoxMode"));
-    m_mode->setFixedWidth(120);
+    m_mode = part<QComboBox>(this, "comboBoxMode", 120);
     m_mode->addItems({tr("SingleLink"), tr("MulLink")});
     grid->addWidget(m_mode, 2, 1);
     m_tourTimeLabel = label(this, "labelTourTime", tr("TourTime"));
     grid->addWidget(m_tourTimeLabel, 2, 2);
-    m_tourTime = new QLineEdit(this);
-    m_tourTime->setObjectName(QStringLiteral("lineEditTourTime"));
-    m_tourTime->setFixedWidth(120);
+    m_tourTime = part<QLineEdit>(this, "lineEditTourTime", 120);
     grid->addWidget(m_tourTime, 2, 3);
     m_secLabel = label(this, "labelSec", tr("Sec"));
     grid->addWidget(m_secLabel, 2, 4);

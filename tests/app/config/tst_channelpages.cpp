@@ -16,6 +16,7 @@
 #include <memory>
 
 #include "ConfigPageHarness.h"
+#include "ChannelRecordKit.h"
 #include "config/media/CChannelModeConfig.h"
 #include "config/media/CDigitalChannelConfig.h"
 #include "config/media/CDigitalChannelStatusConfig.h"
@@ -28,24 +29,7 @@ namespace {
 constexpr int kDigital = 63, kChannelMode = 71;
 constexpr int kRawCapability = 1027, kRawStatus = 1033, kRawList = 1040, kRawLocal = 1041;
 
-uint32_t ip(int a, int b, int c, int d)
-{
-    const uint8_t bytes[4] = {uint8_t(a), uint8_t(b), uint8_t(c), uint8_t(d)};
-    uint32_t word;
-    std::memcpy(&word, bytes, 4);
-    return word;
-}
-
-template <size_t N> void put(char (&field)[N], const char *text)
-{
-    std::memset(field, 0, N);
-    std::strncpy(field, text, N - 1);
-}
-
-template <class T> QByteArray bytesOf(const T &record)
-{
-    return QByteArray(reinterpret_cast<const char *>(&record), int(sizeof record));
-}
+using namespace ChannelRecordKit;
 
 // Two digital channels numbered 3 and 4; channel 0 holds two remote configurations, the second
 // in use (SingleLink); the bytes no page writes are marked.

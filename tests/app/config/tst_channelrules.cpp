@@ -6,27 +6,14 @@
 #include <cstring>
 #include <memory>
 
+#include "ChannelRecordKit.h"
 #include "config/media/ChannelModeRecord.h"
 #include "config/media/DigitalChannelRecord.h"
 #include "config/media/DigitalChannelStatusRecord.h"
 #include "config/media/RemoteChannelRules.h"
 #include "config/media/RemoteNetSetRules.h"
 
-namespace {
-uint32_t ip(int a, int b, int c, int d)
-{
-    const uint8_t bytes[4] = {uint8_t(a), uint8_t(b), uint8_t(c), uint8_t(d)};
-    uint32_t word;
-    std::memcpy(&word, bytes, 4);
-    return word;
-}
-
-template <size_t N> void put(char (&field)[N], const char *text)
-{
-    std::memset(field, 0, N);
-    std::strncpy(field, text, N - 1);
-}
-} // namespace
+using namespace ChannelRecordKit;
 
 class TestChannelRules : public QObject
 {

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <memory>
 
+#include "ChannelRecordKit.h"
 #include "ShotKit.h"
 #include "ShotSession.h"
 #include "config/frame/CDeviceConfigPanel.h"
@@ -25,19 +26,7 @@
 namespace {
 using ShotSession::waitFor;
 
-uint32_t ip(int a, int b, int c, int d)
-{
-    const uint8_t bytes[4] = {uint8_t(a), uint8_t(b), uint8_t(c), uint8_t(d)};
-    uint32_t word;
-    std::memcpy(&word, bytes, 4);
-    return word;
-}
-
-template <size_t N> void put(char (&field)[N], const char *text)
-{
-    std::memset(field, 0, N);
-    std::strncpy(field, text, N - 1);
-}
+using namespace ChannelRecordKit;
 
 template <class T> void storeRecord(EmulatorProcess &emulator, int raw, int channel, const T &record)
 {
