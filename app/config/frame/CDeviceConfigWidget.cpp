@@ -22,6 +22,10 @@
 #include "config/media/CDigitalChannelConfig.h"
 #include "config/media/CDigitalChannelStatusConfig.h"
 #include "devices/CModelManager.h"
+#include "config/network/CNetworkConfig.h"
+#include "config/users/CRecordConfig.h"
+#include "config/users/CSnapConfig.h"
+#include "config/users/CUserManagerConfig.h"
 #include "core/CGlobalLogic.h"
 #include "devices/CDeviceTreeWidget.h"
 #include "devices/DeviceTreeUsage.h"
@@ -67,6 +71,8 @@ CDeviceConfigWidget::CDeviceConfigWidget(QWidget *parent) : CDropWidget(parent)
     addSystemPages();
     addAlarmPages();
     addChannelPages();
+    addNetworkPages();
+    addUserPages();
 
     connect(m_tree, &CDeviceTreeWidget::channelClicked, this, &CDeviceConfigWidget::onBindDeviceChannel);
     connect(m_tree, &CDeviceTreeWidget::channelClicked, m_panel, &CDeviceConfigPanel::onBindDeviceChannel);
@@ -166,6 +172,39 @@ void CDeviceConfigWidget::addChannelPages()
     connect(status, &CDigitalChannelStatusConfig::returnToMainPanel, this, &CDeviceConfigWidget::onReturnMainPanel);
 }
 
+// The network services as tabs; the container relays the answers of the pages' own requests.
+void CDeviceConfigWidget::addNetworkPages()
+{
+    auto *network = new CNetworkConfig(this);
+    m_containers.insert(17, network);
+    m_stack->addWidget(network);
+    connect(network, &CNetworkConfig::returnToMainPanel, this, &CDeviceConfigWidget::onReturnMainPanel);
+    connect(this, &CDeviceConfigWidget::updateNetEmailTestResult, network, &CNetworkConfig::updateNetEmailTestResult);
+    connect(this, &CDeviceConfigWidget::updateDDNSStatus, network, &CNetworkConfig::updateDDNSStatus);
+    connect(this, &CDeviceConfigWidget::getSeviceWifiDevices, network, &CNetworkConfig::getSeviceWifiDevices);
+    connect(this, &CDeviceConfigWidget::updateNetPMSClearPhoneInfoNum, network,
+            &CNetworkConfig::updateNetPMSClearPhoneInfoNum);
+    connect(network, &CNetworkConfig::emitSearchWifiDevices, this, &CDeviceConfigWidget::onSearchWifiDevices);
+    connect(network, &CNetworkConfig::emitclearPhoneInfoNum, this, &CDeviceConfigWidget::onClearPboneInfoNum);
+}
+
+// The device users page and the record and snapshot schedules.
+void CDeviceConfigWidget::addUserPages()
+{
+    auto *users = new CUserManagerConfig(this);
+    addPage(33, users);
+    connect(users, &CUserManagerConfig::returnToMainPanel, this, &CDeviceConfigWidget::onReturnMainPanel);
+    connect(users, &CUserManagerConfig::sendUserRequest, this, &CDeviceConfigWidget::onSendDeviceConfig);
+    connect(this, &CDeviceConfigWidget::updateUserManagerResult, users, &CUserManagerConfig::onUpdateUserManagerResult);
+    connect(this, &CDeviceConfigWidget::updateUserManagerInfo, users, &CUserManagerConfig::onUpdateUserManagerInfo);
+    auto *record = new CRecordConfig(this);
+    addPage(28, record);
+    connect(record, &CRecordConfig::returnToMainPanel, this, &CDeviceConfigWidget::onReturnMainPanel);
+    auto *snap = new CSnapConfig(this);
+    addPage(29, snap);
+    connect(snap, &CSnapConfig::returnToMainPanel, this, &CDeviceConfigWidget::onReturnMainPanel);
+}
+
 void CDeviceConfigWidget::onCatchPicture()
 {
     CGlobalLogic::Instance()->captureByChannel(m_device, m_channel < 0 ? 0 : m_channel, 0, 0);
@@ -239,6 +278,17 @@ void CDeviceConfigWidget::onBindDeviceChannel(long device, int channel)
     emit deviceChanged(device, channel);
 }
 
+char *CDeviceConfigWidget::newGet(int command, char *target, int length)
+{
+    for (Request &r : m_gets)
+        if (r.command == command && r.target == target)
+            r.stale = true;
+    Request &r = m_gets.emplace_back(Request{m_device, m_channel, command, target, length,
+                                             std::make_unique<char[]>(size_t(length))});
+    std::memset(r.buffer.get(), 0, size_t(length));
+    return r.buffer.get();
+}
+
 void CDeviceConfigWidget::onGetDeviceConfig(int command, char *record, int length)
 {
     if (m_device <= 0 || !record || length <= 0)
@@ -253,39 +303,27 @@ void CDeviceConfigWidget::onGetDeviceConfig(int command, char *record, int lengt
         else if (info.DigitalChan != 0 && m_channel >= int(info.AnalogChan))
             flag = 1;
     }
-    for (Request &r : m_gets)
-        if (r.command == command && r.target == record)
-            r.stale = true;
-    Request &r = m_gets.emplace_back(Request{m_device, m_channel, command, record, length,
-                                             std::make_unique<char[]>(size_t(length))});
-    std::memset(r.buffer.get(), 0, size_t(length));
-    CGlobalLogic::Instance()->getDeviceConfig(m_device, m_channel, command, r.buffer.get(), length, flag);
+    CGlobalLogic::Instance()->getDeviceConfig(m_device, m_channel, command, newGet(command, record, length), length, flag);
 }
 
 void CDeviceConfigWidget::onGetRemoteConfig(int command, int channel, char *buffer, int length, int flag)
 {
     if (m_device <= 0 || !buffer || length <= 0)
         return;
-    for (Request &r : m_gets)
-        if (r.command == command && r.target == buffer)
-            r.stale = true;
-    Request &r = m_gets.emplace_back(Request{m_device, channel, command, buffer, length,
-                                             std::make_unique<char[]>(size_t(length))});
+    char *read = newGet(command, buffer, length);
+    Request &r = m_gets.back();
+    r.channel = channel;
     r.flag = flag;
     r.relayed = true;
-    std::memset(r.buffer.get(), 0, size_t(length));
-    CGlobalLogic::Instance()->getDeviceConfig(m_device, channel, command, r.buffer.get(), length, flag);
+    CGlobalLogic::Instance()->getDeviceConfig(m_device, channel, command, read, length, flag);
 }
 
 void CDeviceConfigWidget::onSaveRemoteConfig(int command, int channel, char *record, int length)
 {
     if (m_device <= 0 || !record || length <= 0)
         return;
-    Request &r = m_saves.emplace_back(Request{m_device, channel, command, nullptr, length,
-                                              std::make_unique<char[]>(size_t(length))});
-    r.relayed = true;
-    std::memcpy(r.buffer.get(), record, size_t(length));
-    CGlobalLogic::Instance()->setDeviceConfig(m_device, channel, command, r.buffer.get(), length);
+    onSendDeviceConfig(m_device, channel, command, record, length);
+    m_saves.back().relayed = true;
 }
 
 // A dialog's answer reaches it only for the bound device and with a good result; a capability
@@ -309,13 +347,31 @@ void CDeviceConfigWidget::relayAnswer(const Request &request, int length, int re
 
 void CDeviceConfigWidget::onSaveDeviceConfig(int command, char *record, int length)
 {
-    if (m_device <= 0 || !record || length <= 0)
+    onSendDeviceConfig(m_device, m_channel, command, record, length);
+}
+
+void CDeviceConfigWidget::onSendDeviceConfig(long device, int channel, int command, char *record, int length)
+{
+    if (device <= 0 || !record || length <= 0)
         return;
     // The copy is what the library sends, so editing during the save cannot tear it.
-    Request &r = m_saves.emplace_back(Request{m_device, m_channel, command, nullptr, length,
+    Request &r = m_saves.emplace_back(Request{device, channel, command, nullptr, length,
                                               std::make_unique<char[]>(size_t(length))});
     std::memcpy(r.buffer.get(), record, size_t(length));
-    CGlobalLogic::Instance()->setDeviceConfig(m_device, m_channel, command, r.buffer.get(), length);
+    CGlobalLogic::Instance()->setDeviceConfig(device, channel, command, r.buffer.get(), length);
+}
+
+void CDeviceConfigWidget::onSearchWifiDevices(char *buffer)
+{
+    if (m_device <= 0 || !buffer)
+        return;
+    const int length = configReplySize(ConfigCommand::WifiSearch);
+    CGlobalLogic::Instance()->searchWifiDevices(m_device, m_channel, newGet(ConfigCommand::WifiSearch, buffer, length));
+}
+
+void CDeviceConfigWidget::onClearPboneInfoNum(int command, char *buffer, int length)
+{
+    onSaveDeviceConfig(command, buffer, length);
 }
 
 void CDeviceConfigWidget::onDeviceConfigUpdate(long device, int channel, int command, const char *record,
@@ -335,6 +391,13 @@ void CDeviceConfigWidget::onDeviceConfigUpdate(long device, int channel, int com
     if (request.stale || request.device != device || request.channel != channel || request.command != command
         || device != m_device || channel != m_channel)
         return;
+    if (command == ConfigCommand::DdnsStatus) {
+        // The status is shown whatever the result: a failed read leaves the area as it was.
+        if (configGetSucceeded(command, result) && length > 0 && length <= request.length)
+            std::memcpy(request.target, request.buffer.get(), size_t(length));
+        emit updateDDNSStatus(device, channel, command, request.target, result);
+        return;
+    }
     if (!configGetSucceeded(command, result)) {
         emit notifyUpdateConfigResult(command, result);
         emit updateConfig(command, device, channel, const_cast<char *>(""), 0);
@@ -343,6 +406,14 @@ void CDeviceConfigWidget::onDeviceConfigUpdate(long device, int channel, int com
     if (!configReplyLengthAccepted(command, length) || length > request.length)
         return; // a record of another size changes nothing; the page stays covered
     std::memcpy(request.target, request.buffer.get(), size_t(length));
+    if (command == ConfigCommand::UserList) {
+        emit updateUserManagerInfo(device, channel, command, request.target, result);
+        return;
+    }
+    if (command == ConfigCommand::WifiSearch) {
+        emit getSeviceWifiDevices(request.target);
+        return;
+    }
     if (command == ConfigCommand::ImportExport)
         emit updateDeviceExportConfig(device, channel, command, request.target, result);
     emit updateConfig(command, device, channel, request.target, 1);
@@ -356,6 +427,8 @@ void CDeviceConfigWidget::onDeviceConfigSaved(long device, int channel, int comm
     if (it == m_saves.end())
         return; // a save that this page did not send
     const bool relayed = it->relayed;
+    // A sent copy may hold a password; it does not outlive its answer.
+    std::memset(it->buffer.get(), 0, size_t(it->length));
     m_saves.erase(it);
     if (relayed) {
         if (command == ConfigCommand::CameraAddress)
@@ -365,6 +438,22 @@ void CDeviceConfigWidget::onDeviceConfigSaved(long device, int channel, int comm
     // A saved digital channel list changes what the channels show: their states are read again.
     if (command == ConfigCommand::DigitalChannels && result > 0 && CModelManager::exists())
         CModelManager::Instance()->requestDecoderStatus(device);
+    // Requests of single network pages answer only those pages.
+    switch (command) {
+    case ConfigCommand::EmailTest:
+        emit updateNetEmailTestResult(device, channel, result);
+        return;
+    case ConfigCommand::DdnsRegister:
+        emit updateDDNSStatus(device, channel, command, nullptr, result);
+        return;
+    case ConfigCommand::PushMessageClear:
+        emit updateNetPMSClearPhoneInfoNum(result);
+        return;
+    default:
+        break;
+    }
+    if (command >= ConfigCommand::AddUser && command <= ConfigCommand::DeleteGroup)
+        emit updateUserManagerResult(device, channel, command, result);
     // The disk and import pages report their own results; a restart the device asks for is
     // always this page's question.
     if (command == ConfigCommand::Disk)

@@ -55,6 +55,14 @@ signals:
     void updateDigRemoteChannelConfig(long device, int channel, int command, char *buffer, int result);
     void updateDigRemoteChannelSearchDevice(long device, int channel, int command, char *buffer, int result, int value);
     void updateDigitalChannelModifyDeviceIP(long device, int channel, int command, int result);
+    // Answers of the network pages' own requests (e-mail test, DDNS status and registration,
+    // access-point search, push-message clear).
+    void updateNetEmailTestResult(long device, int channel, int result);
+    void updateDDNSStatus(long device, int channel, int command, char *data, int result);
+    void getSeviceWifiDevices(char *data);
+    void updateNetPMSClearPhoneInfoNum(int result);
+    void updateUserManagerResult(long device, int channel, int command, int result);
+    void updateUserManagerInfo(long device, int channel, int command, char *record, int result);
 
 public slots:
     void onGetDeviceConfig(int command, char *record, int length);
@@ -63,12 +71,16 @@ public slots:
     // value) for reads, and answers relayed by the signals above instead of updateConfig.
     void onGetRemoteConfig(int command, int channel, char *buffer, int length, int flag);
     void onSaveRemoteConfig(int command, int channel, char *record, int length);
+    // A save for a named device and channel (the device users' operations).
+    void onSendDeviceConfig(long device, int channel, int command, char *record, int length);
     void onFunctionSelected(int id);
     void onReturnMainPanel();
     void onBindDeviceChannel(long device, int channel);
     void onStartUpgrade(char *data, int length, int type);
     void onCatchPicture();
     void onCapturePictureByDeviceConfig(long device, int channel, int window, const QString &path);
+    void onSearchWifiDevices(char *buffer);
+    void onClearPboneInfoNum(int command, char *buffer, int length);
 
 private slots:
     void onDeviceConfigUpdate(long device, int channel, int command, const char *record, int length, int result);
@@ -93,10 +105,14 @@ private:
     };
 
     void addPage(int functionId, CConfigPageBase *page);
+    // A zeroed buffer for a read into target, the older reads into it made stale.
+    char *newGet(int command, char *target, int length);
     void addSystemPages();
     void addAlarmPages();
     void addChannelPages();
     void relayAnswer(const Request &request, int length, int result);
+    void addNetworkPages();
+    void addUserPages();
     void askRestart(long device, int result);
     void refreshCurrentPage();
 
