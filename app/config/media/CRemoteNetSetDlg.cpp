@@ -47,7 +47,7 @@ CRemoteNetSetDlg::CRemoteNetSetDlg(QWidget *parent) : CBoxDialog(parent)
     for (int i = 0; i < 5; ++i) {
         auto *label = new QLabel(tr(rows[i].text), this);
         label->setObjectName(QLatin1String(rows[i].label));
-        label->setFixedSize(90, 25);
+        label->setMinimumSize(90, 25);
         *rows[i].edit = edit(this, rows[i].editName);
         grid->addWidget(label, gridRows[i], 0);
         grid->addWidget(*rows[i].edit, gridRows[i], 1);
