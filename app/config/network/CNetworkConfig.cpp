@@ -7,11 +7,17 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include "CNetDDNSConfig.h"
+#include "CNetEmailConfig.h"
+#include "CNetFTPConfig.h"
+#include "CNetIPFiliter.h"
 #include "CNetIpv6Config.h"
+#include "CNetNTPConfig.h"
 #include "CNetPPOEConfig.h"
 #include "CNetRTSPConfig.h"
 #include "CNetTCPIPConfig.h"
 #include "CNetUPNPConfig.h"
+#include "CNetWifiConfig.h"
 #include "config/frame/CConfigPageBase.h"
 #include "config/frame/CurrentConfigTarget.h"
 #include "config/frame/FormParts.h"
@@ -56,12 +62,34 @@ CConfigPageBase *CNetworkConfig::createPage(Row row)
         return new CNetTCPIPConfig(this);
     case Ipv6:
         return new CNetIpv6Config(this);
+    case Email: {
+        auto *page = new CNetEmailConfig(this);
+        connect(this, &CNetworkConfig::updateNetEmailTestResult, page, &CNetEmailConfig::onUpdateNetEmailTestResult);
+        return page;
+    }
+    case Ftp:
+        return new CNetFTPConfig(this);
+    case Ddns: {
+        auto *page = new CNetDDNSConfig(this);
+        connect(this, &CNetworkConfig::updateDDNSStatus, page, &CNetDDNSConfig::onUpdateConfigByType);
+        return page;
+    }
     case Pppoe:
         return new CNetPPOEConfig(this);
     case Rtsp:
         return new CNetRTSPConfig(this);
+    case IpFilter:
+        return new CNetIPFiliter(this);
+    case Ntp:
+        return new CNetNTPConfig(this);
     case Upnp:
         return new CNetUPNPConfig(this);
+    case Wifi: {
+        auto *page = new CNetWifiConfig(this);
+        connect(page, &CNetWifiConfig::emitSearchWifiDevices, this, &CNetworkConfig::emitSearchWifiDevices);
+        connect(this, &CNetworkConfig::getSeviceWifiDevices, page, &CNetWifiConfig::ongetSeviceWifiDevices);
+        return page;
+    }
     default:
         return nullptr;
     }
