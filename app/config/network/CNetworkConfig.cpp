@@ -1,23 +1,38 @@
-#include "CNetworkConfig.h"
 
+
+#include "CNet3GConfig.h"
+#include "CNetAlarmCenterConfig.h"
+#include "CNetDASConfig.h"
+#include "CNetDDNSConfig.h"
+#include "CNetDomainServerSetConfig.h"
+#include "CNetEmailConfig.h"
+#include "CNetFTPConfig.h"
+#include "CNetIPFiliter.h"
+#include "CNetIpv6Config.h"
+#include "CNetKeyBoardConfig.h"
+#include "CNetLocalSDKPlatformConfig.h"
+#include "CNetMobileConfig.h"
+#include "CNetNTPConfig.h"
+#include "CNetPMSConfig.h"
+#include "CNetPPOEConfig.h"
+#include "CNetPhoneConfig.h"
+#include "CNetPhoneMultiMediaMsgConfig.h"
+#include "CNetRTSPConfig.h"
+#include "CNetSPVMNConfig.h"
+#include "CNetTCPIPConfig.h"
+#include "CNetTernCloudConfig.h"
+#include "CNetUPNPConfig.h"
+#include "CNetVPNConfig.h"
+#include "CNetVossekConfig.h"
+#include "CNetWifiConfig.h"
+#include "CNetYeltConfig.h"
+#include "CNetworkConfig.h"
 #include <QCoreApplication>
 #include <QFrame>
 #include <QGridLayout>
 #include <QShowEvent>
 #include <QTabWidget>
 #include <QToolButton>
-
-#include "CNetDDNSConfig.h"
-#include "CNetEmailConfig.h"
-#include "CNetFTPConfig.h"
-#include "CNetIPFiliter.h"
-#include "CNetIpv6Config.h"
-#include "CNetNTPConfig.h"
-#include "CNetPPOEConfig.h"
-#include "CNetRTSPConfig.h"
-#include "CNetTCPIPConfig.h"
-#include "CNetUPNPConfig.h"
-#include "CNetWifiConfig.h"
 #include "config/frame/CConfigPageBase.h"
 #include "config/frame/CurrentConfigTarget.h"
 #include "config/frame/FormParts.h"
@@ -89,6 +104,26 @@ CConfigPageBase *CNetworkConfig::createPage(Row row)
         connect(page, &CNetWifiConfig::emitSearchWifiDevices, this, &CNetworkConfig::emitSearchWifiDevices);
         connect(this, &CNetworkConfig::getSeviceWifiDevices, page, &CNetWifiConfig::ongetSeviceWifiDevices);
         return page;
+    }
+    case NetworkTabs::Das: return new CNetDASConfig(this);
+    case NetworkTabs::Cloud: return new CNetTernCloudConfig(this);
+    case NetworkTabs::Mobile3G: return new CNet3GConfig(this);
+    case NetworkTabs::AlarmCenter: return new CNetAlarmCenterConfig(this);
+    case NetworkTabs::Yelt: return new CNetYeltConfig(this);
+    case NetworkTabs::Mobile: return new CNetMobileConfig(this);
+    case NetworkTabs::DomainServer: return new CNetDomainServerSetConfig(this);
+    case NetworkTabs::Vossek: return new CNetVossekConfig(this);
+    case NetworkTabs::KeyBoard: return new CNetKeyBoardConfig(this);
+    case NetworkTabs::LocalSdkPlatform: return new CNetLocalSDKPlatformConfig(this);
+    case NetworkTabs::Phone: return new CNetPhoneConfig(this);
+    case NetworkTabs::PhoneMultiMsg: return new CNetPhoneMultiMediaMsgConfig(this);
+    case NetworkTabs::Spvmn: return new CNetSPVMNConfig(this);
+    case NetworkTabs::Vpn: return new CNetVPNConfig(this);
+    case NetworkTabs::Pms: {
+        auto *pms = new CNetPMSConfig(this);
+        connect(this, &CNetworkConfig::updateNetPMSClearPhoneInfoNum, pms, &CNetPMSConfig::onUpdateNetPMSClearPhoneInfoNum);
+        connect(pms, &CNetPMSConfig::emitclearPhoneInfoNum, this, &CNetworkConfig::emitclearPhoneInfoNum);
+        return pms;
     }
     default:
         return nullptr;
