@@ -287,4 +287,4 @@ private slots:
 };
 
 QTEST_MAIN(TestUserPages)
-#include "tst_clientuserpages.moc"
+#include "tst_userpages.moc"
