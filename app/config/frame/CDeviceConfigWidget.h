@@ -51,10 +51,14 @@ signals:
     void updateDeviceImportConfigResult(long device, int channel, int command, int result);
     void updateSaveOpertionStorageInfoResult(long device, int channel, int command, int result);
     void bindDeviceChannel(long device, int channel);
+    void updateUserManagerResult(long device, int channel, int command, int result);
+    void updateUserManagerInfo(long device, int channel, int command, char *record, int result);
 
 public slots:
     void onGetDeviceConfig(int command, char *record, int length);
     void onSaveDeviceConfig(int command, char *record, int length);
+    // A save for a named device and channel (the device users' operations).
+    void onSendDeviceConfig(long device, int channel, int command, char *record, int length);
     void onFunctionSelected(int id);
     void onReturnMainPanel();
     void onBindDeviceChannel(long device, int channel);
@@ -85,6 +89,7 @@ private:
     void addPage(int functionId, CConfigPageBase *page);
     void addSystemPages();
     void addAlarmPages();
+    void addUserPages();
     void askRestart(long device, int result);
     void refreshCurrentPage();
 
