@@ -128,6 +128,7 @@ void CEMapView::clearMaps(bool purge)
     setScene(nullptr);
     m_current = nullptr;
     m_picture = nullptr;
+    m_mapsRoot = nullptr;
     for (CMapScene *scene : scenes) {
         if (purge)
             scene->deleteMapData();
