@@ -29,6 +29,7 @@
 #include "core/CGlobalLogic.h"
 #include "devices/CDeviceTreeWidget.h"
 #include "devices/DeviceTreeUsage.h"
+#include "recognition/CIntelligentAlarmConfig.h"
 #include "shell/CMessageBox.h"
 
 namespace {
@@ -73,6 +74,7 @@ CDeviceConfigWidget::CDeviceConfigWidget(QWidget *parent) : CDropWidget(parent)
     addChannelPages();
     addNetworkPages();
     addUserPages();
+    addRecognitionPages();
 
     connect(m_tree, &CDeviceTreeWidget::channelClicked, this, &CDeviceConfigWidget::onBindDeviceChannel);
     connect(m_tree, &CDeviceTreeWidget::channelClicked, m_panel, &CDeviceConfigPanel::onBindDeviceChannel);
@@ -203,6 +205,17 @@ void CDeviceConfigWidget::addUserPages()
     auto *snap = new CSnapConfig(this);
     addPage(29, snap);
     connect(snap, &CSnapConfig::returnToMainPanel, this, &CDeviceConfigWidget::onReturnMainPanel);
+}
+
+// The intelligent alarms as tabs; the container relays the pictures its pages ask for.
+void CDeviceConfigWidget::addRecognitionPages()
+{
+    auto *intelligent = new CIntelligentAlarmConfig(this);
+    m_containers.insert(26, intelligent);
+    m_stack->addWidget(intelligent);
+    connect(intelligent, &CIntelligentAlarmConfig::returnToMainPanel, this, &CDeviceConfigWidget::onReturnMainPanel);
+    connect(intelligent, &CIntelligentAlarmConfig::catchPicture, this, &CDeviceConfigWidget::onCatchPicture);
+    connect(this, &CDeviceConfigWidget::updateCapturePic, intelligent, &CIntelligentAlarmConfig::updateCapturePic);
 }
 
 void CDeviceConfigWidget::onCatchPicture()

@@ -113,6 +113,7 @@ private:
     void relayAnswer(const Request &request, int length, int result);
     void addNetworkPages();
     void addUserPages();
+    void addRecognitionPages();
     void askRestart(long device, int result);
     void refreshCurrentPage();
 
