@@ -291,6 +291,7 @@ void TestUserPages::deleteUser()
     QVERIFY(QTest::qWaitFor([&] { return toast() == QStringLiteral("Delete User Success!"); }, 30000));
     // A success reads the list again.
     QVERIFY(QTest::qWaitFor([&] { return !refreshed.isEmpty(); }, 30000));
+    QCOMPARE(column(page->model(), 1), (QStringList{"admin", "default", "Default"}));
     QVERIFY(h.settled());
 }
 
@@ -399,6 +400,11 @@ void TestUserPages::addUserThroughTheDevice()
                   const_cast<AuthorityNameLists *>(&page->authorityNames()));
     d->setWindowTitle(QStringLiteral("Add User Dlg"));
     d->show();
+    // The device refuses a name it holds; the dialog stays open for another.
+    d->nameEdit()->setText(QStringLiteral("admin"));
+    d->okButton()->click();
+    QVERIFY(QTest::qWaitFor([&] { return toast() == QStringLiteral("Unknown Error!"); }, 30000));
+    QVERIFY(d->isVisible());
     d->nameEdit()->setText(QStringLiteral("night"));
     QSignalSpy refreshed(h.frame, &CDeviceConfigWidget::updateUserManagerInfo);
     d->okButton()->click();
@@ -406,6 +412,7 @@ void TestUserPages::addUserThroughTheDevice()
     QVERIFY(!d->isVisible());
     QCOMPARE(d->result(), int(QDialog::Accepted));
     QVERIFY(QTest::qWaitFor([&] { return !refreshed.isEmpty(); }, 30000));
+    QCOMPARE(column(page->model(), 1), (QStringList{"admin", "default", "guest", "Default", "night"}));
     QVERIFY(h.settled());
 }
 
