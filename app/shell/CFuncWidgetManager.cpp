@@ -7,6 +7,7 @@
 #include <QSizePolicy>
 
 #include "CDesktopInfoTipWidget.h"
+#include "alarm/CEMapWidget.h"
 #include "CLunvikMainWidget.h"
 #include "CPlaceholderPage.h"
 #include "config/frame/CDeviceConfigWidget.h"
@@ -226,12 +227,14 @@ QWidget *CFuncWidgetManager::createWidget(int id)
         break;
     case FunctionPage::Log: case FunctionPage::SystemConfig:
     case FunctionPage::AlarmInfo: case FunctionPage::AlarmConfig: case FunctionPage::UserManager: case FunctionPage::Backup: case FunctionPage::Decoder:
-    case FunctionPage::Map:
         // The pages of the other subsystems take these places as they are built.
         page = new CPlaceholderPage(id, pageTitle(id));
         break;
     case FunctionPage::Thessor:
         page = new CThessorWidget();
+        break;
+    case FunctionPage::Map:
+        page = new CEMapWidget();
         break;
     default:
         return nullptr;
