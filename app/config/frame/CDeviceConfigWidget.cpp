@@ -20,6 +20,9 @@
 #include "config/alarm/CVideoDetectConfig.h"
 #include "config/media/CEncodeConfig.h"
 #include "config/media/EncodeConfigRecord.h"
+#include "config/users/CRecordConfig.h"
+#include "config/users/CSnapConfig.h"
+#include "config/users/CUserManagerConfig.h"
 #include "core/CGlobalLogic.h"
 #include "devices/CDeviceTreeWidget.h"
 #include "devices/DeviceTreeUsage.h"
@@ -65,6 +68,7 @@ CDeviceConfigWidget::CDeviceConfigWidget(QWidget *parent) : CDropWidget(parent)
     addSystemPages();
     addAlarmPages();
     addEncodePages();
+    addUserPages();
 
     connect(m_tree, &CDeviceTreeWidget::channelClicked, this, &CDeviceConfigWidget::onBindDeviceChannel);
     connect(m_tree, &CDeviceTreeWidget::channelClicked, m_panel, &CDeviceConfigPanel::onBindDeviceChannel);
@@ -220,6 +224,21 @@ void CDeviceConfigWidget::onDeviceConfigGetEncodeBitRateValue(long device, int, 
 void CDeviceConfigWidget::onUpdateQualifiedRate(long, int, int stream, char *rates)
 {
     emit updateQualifiedRate(stream, rates);
+// The device users page and the record and snapshot schedules.
+void CDeviceConfigWidget::addUserPages()
+{
+    auto *users = new CUserManagerConfig(this);
+    addPage(33, users);
+    connect(users, &CUserManagerConfig::returnToMainPanel, this, &CDeviceConfigWidget::onReturnMainPanel);
+    connect(users, &CUserManagerConfig::sendUserRequest, this, &CDeviceConfigWidget::onSendDeviceConfig);
+    connect(this, &CDeviceConfigWidget::updateUserManagerResult, users, &CUserManagerConfig::onUpdateUserManagerResult);
+    connect(this, &CDeviceConfigWidget::updateUserManagerInfo, users, &CUserManagerConfig::onUpdateUserManagerInfo);
+    auto *record = new CRecordConfig(this);
+    addPage(28, record);
+    connect(record, &CRecordConfig::returnToMainPanel, this, &CDeviceConfigWidget::onReturnMainPanel);
+    auto *snap = new CSnapConfig(this);
+    addPage(29, snap);
+    connect(snap, &CSnapConfig::returnToMainPanel, this, &CDeviceConfigWidget::onReturnMainPanel);
 }
 
 void CDeviceConfigWidget::onCatchPicture()
@@ -320,13 +339,18 @@ void CDeviceConfigWidget::onGetDeviceConfig(int command, char *record, int lengt
 
 void CDeviceConfigWidget::onSaveDeviceConfig(int command, char *record, int length)
 {
-    if (m_device <= 0 || !record || length <= 0)
+    onSendDeviceConfig(m_device, m_channel, command, record, length);
+}
+
+void CDeviceConfigWidget::onSendDeviceConfig(long device, int channel, int command, char *record, int length)
+{
+    if (device <= 0 || !record || length <= 0)
         return;
     // The copy is what the library sends, so editing during the save cannot tear it.
-    Request &r = m_saves.emplace_back(Request{m_device, m_channel, command, nullptr, length,
+    Request &r = m_saves.emplace_back(Request{device, channel, command, nullptr, length,
                                               std::make_unique<char[]>(size_t(length))});
     std::memcpy(r.buffer.get(), record, size_t(length));
-    CGlobalLogic::Instance()->setDeviceConfig(m_device, m_channel, command, r.buffer.get(), length);
+    CGlobalLogic::Instance()->setDeviceConfig(device, channel, command, r.buffer.get(), length);
 }
 
 void CDeviceConfigWidget::onDeviceConfigUpdate(long device, int channel, int command, const char *record,
@@ -349,6 +373,10 @@ void CDeviceConfigWidget::onDeviceConfigUpdate(long device, int channel, int com
     if (!configReplyLengthAccepted(command, length) || length > request.length)
         return; // a record of another size changes nothing; the page stays covered
     std::memcpy(request.target, request.buffer.get(), size_t(length));
+    if (command == ConfigCommand::UserList) {
+        emit updateUserManagerInfo(device, channel, command, request.target, result);
+        return;
+    }
     if (command == ConfigCommand::ImportExport)
         emit updateDeviceExportConfig(device, channel, command, request.target, result);
     emit updateConfig(command, device, channel, request.target, 1);
@@ -361,7 +389,11 @@ void CDeviceConfigWidget::onDeviceConfigSaved(long device, int channel, int comm
     });
     if (it == m_saves.end())
         return; // a save that this page did not send
+    // A sent copy may hold a password; it does not outlive its answer.
+    std::memset(it->buffer.get(), 0, size_t(it->length));
     m_saves.erase(it);
+    if (command >= ConfigCommand::AddUser && command <= ConfigCommand::DeleteGroup)
+        emit updateUserManagerResult(device, channel, command, result);
     // The disk and import pages report their own results; a restart the device asks for is
     // always this page's question.
     if (command == ConfigCommand::Disk)

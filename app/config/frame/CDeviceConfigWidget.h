@@ -53,10 +53,14 @@ signals:
     void bindDeviceChannel(long device, int channel);
     void updateEncodeBitRateValue(int stream, char *rates, int reference);
     void updateQualifiedRate(int stream, char *rates);
+    void updateUserManagerResult(long device, int channel, int command, int result);
+    void updateUserManagerInfo(long device, int channel, int command, char *record, int result);
 
 public slots:
     void onGetDeviceConfig(int command, char *record, int length);
     void onSaveDeviceConfig(int command, char *record, int length);
+    // A save for a named device and channel (the device users' operations).
+    void onSendDeviceConfig(long device, int channel, int command, char *record, int length);
     void onFunctionSelected(int id);
     void onReturnMainPanel();
     void onBindDeviceChannel(long device, int channel);
@@ -93,6 +97,7 @@ private:
     void addAlarmPages();
     void addEncodePages();
     char *encodeQueryCopy(const char *record);
+    void addUserPages();
     void askRestart(long device, int result);
     void refreshCurrentPage();
 
