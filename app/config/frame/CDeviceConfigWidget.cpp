@@ -224,6 +224,8 @@ void CDeviceConfigWidget::onDeviceConfigGetEncodeBitRateValue(long device, int, 
 void CDeviceConfigWidget::onUpdateQualifiedRate(long, int, int stream, char *rates)
 {
     emit updateQualifiedRate(stream, rates);
+}
+
 // The device users page and the record and snapshot schedules.
 void CDeviceConfigWidget::addUserPages()
 {
