@@ -20,6 +20,7 @@
 #include "config/alarm/CVideoDetectConfig.h"
 #include "config/media/CEncodeConfig.h"
 #include "config/media/EncodeConfigRecord.h"
+#include "config/network/CNetworkConfig.h"
 #include "config/users/CRecordConfig.h"
 #include "config/users/CSnapConfig.h"
 #include "config/users/CUserManagerConfig.h"
@@ -68,6 +69,7 @@ CDeviceConfigWidget::CDeviceConfigWidget(QWidget *parent) : CDropWidget(parent)
     addSystemPages();
     addAlarmPages();
     addEncodePages();
+    addNetworkPages();
     addUserPages();
 
     connect(m_tree, &CDeviceTreeWidget::channelClicked, this, &CDeviceConfigWidget::onBindDeviceChannel);
@@ -226,6 +228,22 @@ void CDeviceConfigWidget::onUpdateQualifiedRate(long, int, int stream, char *rat
     emit updateQualifiedRate(stream, rates);
 }
 
+// The network services as tabs; the container relays the answers of the pages' own requests.
+void CDeviceConfigWidget::addNetworkPages()
+{
+    auto *network = new CNetworkConfig(this);
+    m_containers.insert(17, network);
+    m_stack->addWidget(network);
+    connect(network, &CNetworkConfig::returnToMainPanel, this, &CDeviceConfigWidget::onReturnMainPanel);
+    connect(this, &CDeviceConfigWidget::updateNetEmailTestResult, network, &CNetworkConfig::updateNetEmailTestResult);
+    connect(this, &CDeviceConfigWidget::updateDDNSStatus, network, &CNetworkConfig::updateDDNSStatus);
+    connect(this, &CDeviceConfigWidget::getSeviceWifiDevices, network, &CNetworkConfig::getSeviceWifiDevices);
+    connect(this, &CDeviceConfigWidget::updateNetPMSClearPhoneInfoNum, network,
+            &CNetworkConfig::updateNetPMSClearPhoneInfoNum);
+    connect(network, &CNetworkConfig::emitSearchWifiDevices, this, &CDeviceConfigWidget::onSearchWifiDevices);
+    connect(network, &CNetworkConfig::emitclearPhoneInfoNum, this, &CDeviceConfigWidget::onClearPboneInfoNum);
+}
+
 // The device users page and the record and snapshot schedules.
 void CDeviceConfigWidget::addUserPages()
 {
@@ -316,6 +334,17 @@ void CDeviceConfigWidget::onBindDeviceChannel(long device, int channel)
     emit deviceChanged(device, channel);
 }
 
+char *CDeviceConfigWidget::newGet(int command, char *target, int length)
+{
+    for (Request &r : m_gets)
+        if (r.command == command && r.target == target)
+            r.stale = true;
+    Request &r = m_gets.emplace_back(Request{m_device, m_channel, command, target, length,
+                                             std::make_unique<char[]>(size_t(length))});
+    std::memset(r.buffer.get(), 0, size_t(length));
+    return r.buffer.get();
+}
+
 void CDeviceConfigWidget::onGetDeviceConfig(int command, char *record, int length)
 {
     if (m_device <= 0 || !record || length <= 0)
@@ -330,13 +359,7 @@ void CDeviceConfigWidget::onGetDeviceConfig(int command, char *record, int lengt
         else if (info.DigitalChan != 0 && m_channel >= int(info.AnalogChan))
             flag = 1;
     }
-    for (Request &r : m_gets)
-        if (r.command == command && r.target == record)
-            r.stale = true;
-    Request &r = m_gets.emplace_back(Request{m_device, m_channel, command, record, length,
-                                             std::make_unique<char[]>(size_t(length))});
-    std::memset(r.buffer.get(), 0, size_t(length));
-    CGlobalLogic::Instance()->getDeviceConfig(m_device, m_channel, command, r.buffer.get(), length, flag);
+    CGlobalLogic::Instance()->getDeviceConfig(m_device, m_channel, command, newGet(command, record, length), length, flag);
 }
 
 void CDeviceConfigWidget::onSaveDeviceConfig(int command, char *record, int length)
@@ -355,6 +378,19 @@ void CDeviceConfigWidget::onSendDeviceConfig(long device, int channel, int comma
     CGlobalLogic::Instance()->setDeviceConfig(device, channel, command, r.buffer.get(), length);
 }
 
+void CDeviceConfigWidget::onSearchWifiDevices(char *buffer)
+{
+    if (m_device <= 0 || !buffer)
+        return;
+    const int length = configReplySize(ConfigCommand::WifiSearch);
+    CGlobalLogic::Instance()->searchWifiDevices(m_device, m_channel, newGet(ConfigCommand::WifiSearch, buffer, length));
+}
+
+void CDeviceConfigWidget::onClearPboneInfoNum(int command, char *buffer, int length)
+{
+    onSaveDeviceConfig(command, buffer, length);
+}
+
 void CDeviceConfigWidget::onDeviceConfigUpdate(long device, int channel, int command, const char *record,
                                                int length, int result)
 {
@@ -367,6 +403,13 @@ void CDeviceConfigWidget::onDeviceConfigUpdate(long device, int channel, int com
     if (request.stale || request.device != device || request.channel != channel || request.command != command
         || device != m_device || channel != m_channel)
         return;
+    if (command == ConfigCommand::DdnsStatus) {
+        // The status is shown whatever the result: a failed read leaves the area as it was.
+        if (configGetSucceeded(command, result) && length > 0 && length <= request.length)
+            std::memcpy(request.target, request.buffer.get(), size_t(length));
+        emit updateDDNSStatus(device, channel, command, request.target, result);
+        return;
+    }
     if (!configGetSucceeded(command, result)) {
         emit notifyUpdateConfigResult(command, result);
         emit updateConfig(command, device, channel, const_cast<char *>(""), 0);
@@ -377,6 +420,10 @@ void CDeviceConfigWidget::onDeviceConfigUpdate(long device, int channel, int com
     std::memcpy(request.target, request.buffer.get(), size_t(length));
     if (command == ConfigCommand::UserList) {
         emit updateUserManagerInfo(device, channel, command, request.target, result);
+        return;
+    }
+    if (command == ConfigCommand::WifiSearch) {
+        emit getSeviceWifiDevices(request.target);
         return;
     }
     if (command == ConfigCommand::ImportExport)
@@ -394,6 +441,20 @@ void CDeviceConfigWidget::onDeviceConfigSaved(long device, int channel, int comm
     // A sent copy may hold a password; it does not outlive its answer.
     std::memset(it->buffer.get(), 0, size_t(it->length));
     m_saves.erase(it);
+    // Requests of single network pages answer only those pages.
+    switch (command) {
+    case ConfigCommand::EmailTest:
+        emit updateNetEmailTestResult(device, channel, result);
+        return;
+    case ConfigCommand::DdnsRegister:
+        emit updateDDNSStatus(device, channel, command, nullptr, result);
+        return;
+    case ConfigCommand::PushMessageClear:
+        emit updateNetPMSClearPhoneInfoNum(result);
+        return;
+    default:
+        break;
+    }
     if (command >= ConfigCommand::AddUser && command <= ConfigCommand::DeleteGroup)
         emit updateUserManagerResult(device, channel, command, result);
     // The disk and import pages report their own results; a restart the device asks for is

@@ -53,6 +53,12 @@ signals:
     void bindDeviceChannel(long device, int channel);
     void updateEncodeBitRateValue(int stream, char *rates, int reference);
     void updateQualifiedRate(int stream, char *rates);
+    // Answers of the network pages' own requests (e-mail test, DDNS status and registration,
+    // access-point search, push-message clear).
+    void updateNetEmailTestResult(long device, int channel, int result);
+    void updateDDNSStatus(long device, int channel, int command, char *data, int result);
+    void getSeviceWifiDevices(char *data);
+    void updateNetPMSClearPhoneInfoNum(int result);
     void updateUserManagerResult(long device, int channel, int command, int result);
     void updateUserManagerInfo(long device, int channel, int command, char *record, int result);
 
@@ -71,6 +77,8 @@ public slots:
     void ongetCodeStearmValueByFrameChanged(char *record, int recordChannel, char *block, int stream, int *buffer);
     void onDeviceConfigGetEncodeBitRateValue(long device, int channel, int stream, char *rates, int reference);
     void onUpdateQualifiedRate(long device, int channel, int stream, char *rates);
+    void onSearchWifiDevices(char *buffer);
+    void onClearPboneInfoNum(int command, char *buffer, int length);
 
 private slots:
     void onDeviceConfigUpdate(long device, int channel, int command, const char *record, int length, int result);
@@ -93,10 +101,13 @@ private:
     };
 
     void addPage(int functionId, CConfigPageBase *page);
+    // A zeroed buffer for a read into target, the older reads into it made stale.
+    char *newGet(int command, char *target, int length);
     void addSystemPages();
     void addAlarmPages();
     void addEncodePages();
     char *encodeQueryCopy(const char *record);
+    void addNetworkPages();
     void addUserPages();
     void askRestart(long device, int result);
     void refreshCurrentPage();

@@ -9,8 +9,11 @@ namespace ConfigCommand {
 enum : int {
     SystemFunction = 0,
     VersionInfo = 1,
+    EmailTest = 6,
     DdnsStatus = 9,
+    DdnsRegister = 10,
     WifiSearch = 22,
+    PushMessageClear = 25,
     Disk = 36,
     RecordSetting = 37,
     General = 39,
