@@ -18,7 +18,9 @@
 #include "config/alarm/CAlarmInputConfig.h"
 #include "config/alarm/CAlarmOutputConfig.h"
 #include "config/alarm/CVideoDetectConfig.h"
+#include "config/media/CCameraParamConfig.h"
 #include "config/media/CEncodeConfig.h"
+#include "config/media/COutputModeConfig.h"
 #include "config/media/EncodeConfigRecord.h"
 #include "config/network/CNetworkConfig.h"
 #include "config/users/CRecordConfig.h"
@@ -28,8 +30,12 @@
 #include "devices/CDeviceTreeWidget.h"
 #include "devices/DeviceTreeUsage.h"
 #include "shell/CMessageBox.h"
+#include "shell/FancyMessageBox.h"
 
 namespace {
+// A save of the overlay record refused for its channel title.
+constexpr int kOverlayTitleTooLong = -40;
+
 bool ownProtocol(uint32_t vendor) { return vendor == 0 || vendor == 8 || vendor == 9; }
 } // namespace
 
@@ -162,6 +168,14 @@ void CDeviceConfigWidget::addEncodePages()
     connect(encode, &CEncodeConfig::getCodeStearmValue, this, &CDeviceConfigWidget::ongetCodeStearmValue);
     connect(encode, &CEncodeConfig::getCodeStreamValueByFrameChanged, this,
             &CDeviceConfigWidget::ongetCodeStearmValueByFrameChanged);
+    auto *camera = new CCameraParamConfig(this);
+    addPage(20, camera);
+    connect(camera, &CCameraParamConfig::returnToMainPanel, this, &CDeviceConfigWidget::onReturnMainPanel);
+    auto *overlay = new COutputModeConfig(this);
+    addPage(40, overlay);
+    connect(overlay, &COutputModeConfig::returnToMainPanel, this, &CDeviceConfigWidget::onReturnMainPanel);
+    connect(overlay, &COutputModeConfig::capture, this, &CDeviceConfigWidget::onCatchPicture);
+    connect(this, &CDeviceConfigWidget::updateCapturePic, overlay, &COutputModeConfig::onUpdateCapturePic);
 
     // The library's rate lists are valid only while its event is delivered: they are copied
     // on its thread and handed to the pages on this one.
@@ -459,7 +473,9 @@ void CDeviceConfigWidget::onDeviceConfigSaved(long device, int channel, int comm
         emit updateUserManagerResult(device, channel, command, result);
     // The disk and import pages report their own results; a restart the device asks for is
     // always this page's question.
-    if (command == ConfigCommand::Disk)
+    if (command == ConfigCommand::OutputMode && result == kOverlayTitleTooLong)
+        FancyMessageBox::showToast(tr("channel name is too long"));
+    else if (command == ConfigCommand::Disk)
         emit updateSaveOpertionStorageInfoResult(device, channel, command, result);
     else if (command == ConfigCommand::ImportExport)
         emit updateDeviceImportConfigResult(device, channel, command, result);
