@@ -10,6 +10,7 @@
 #include "alarm/CEMapWidget.h"
 #include "CLunvikMainWidget.h"
 #include "CPlaceholderPage.h"
+#include "decoder/CDecCofingPanel.h"
 #include "config/frame/CDeviceConfigWidget.h"
 #include "FancyMessageBox.h"
 #include "ProgramFolder.h"
@@ -241,12 +242,15 @@ QWidget *CFuncWidgetManager::createWidget(int id)
     case FunctionPage::Backup:
         page = new CBackupWidget();
         break;
-    case FunctionPage::AlarmInfo: case FunctionPage::AlarmConfig: case FunctionPage::Decoder:
+    case FunctionPage::AlarmInfo: case FunctionPage::AlarmConfig:
         // The pages of the other subsystems take these places as they are built.
         page = new CPlaceholderPage(id, pageTitle(id));
         break;
     case FunctionPage::Thessor:
         page = new CThessorWidget();
+        break;
+    case FunctionPage::Decoder:
+        page = new CDecCofingPanel();
         break;
     case FunctionPage::Map:
         page = new CEMapWidget();
