@@ -116,6 +116,9 @@ private slots:
     void deleteAndSingleLinkCheck();
     void natEntryOpensLocked();
     void addressChangeOfAFoundCamera();
+    void searchFindsTheOtherDevices();
+    void dialogAnswersThatAreNotRelayed_data();
+    void dialogAnswersThatAreNotRelayed();
 
 private:
     ConfigPageHarness h;
@@ -125,7 +128,7 @@ private:
 
 void TestChannelPages::initTestCase()
 {
-    QVERIFY(h.start());
+    QVERIFY(h.start(2)); // the second emulated device is what the recorder's search finds
     auto *digital = qobject_cast<CDigitalChannelConfig *>(h.frame->page(37));
     QVERIFY(digital);
     connect(digital, &CDigitalChannelConfig::updateDigRemoteChannelConfig, this, [this] { ++m_capabilityAnswers; });
@@ -458,6 +461,92 @@ void TestChannelPages::addressChangeOfAFoundCamera()
     page->addButton()->click();
     QVERIFY(changed);
     QCOMPARE(page->model()->rowCount(), 2); // Cancel added nothing
+}
+
+void TestChannelPages::searchFindsTheOtherDevices()
+{
+    QVERIFY(h.seedRaw(kRawCapability, -1, bytesOf(capabilitySeed(true))));
+    auto *page = openDigital(*digitalSeed());
+    QVERIFY(page);
+    const int before = m_capabilityAnswers;
+    QStringList found;
+    whenModal<CRemoteChannelDlg>(
+        [&](CRemoteChannelDlg *d) {
+            d->searchProtocolList()->setCurrentIndex(d->searchProtocolList()->findText(QStringLiteral("All")));
+            d->searchButton()->click();
+            QVERIFY(QTest::qWaitFor([&] { return d->resultTable()->isEnabled(); }, 30000));
+            for (int r = 0; r < d->resultModel()->rowCount(); ++r)
+                found << cellText(d->resultModel(), r, 1) + QLatin1Char('@') + cellText(d->resultModel(), r, 3);
+            d->cancelButton()->click();
+        },
+        [&] { return m_capabilityAnswers > before; });
+    page->addButton()->click();
+    QCOMPARE(found, QStringList{QStringLiteral("ZV-Device-1@") + h.kit.emu.address(0)});
+}
+
+void TestChannelPages::dialogAnswersThatAreNotRelayed_data()
+{
+    QTest::addColumn<int>("command");
+    QTest::addColumn<int>("length"); // -1: as the library answered
+    QTest::addColumn<int>("result"); // 0: as the library answered
+    QTest::addColumn<bool>("otherDevice");
+    QTest::addColumn<bool>("relayed");
+
+    QTest::newRow("capability as answered") << 64 << -1 << 0 << false << true;
+    QTest::newRow("capability of another size") << 64 << 215 << 0 << false << false;
+    QTest::newRow("capability of another device") << 64 << -1 << 0 << true << false;
+    QTest::newRow("search as answered") << 65 << -1 << 0 << false << true;
+    QTest::newRow("failed search") << 65 << -1 << -1 << false << false;
+    QTest::newRow("search of another device") << 65 << -1 << 0 << true << false;
+}
+
+void TestChannelPages::dialogAnswersThatAreNotRelayed()
+{
+    QFETCH(int, command);
+    QFETCH(int, length);
+    QFETCH(int, result);
+    QFETCH(bool, otherDevice);
+    QFETCH(bool, relayed);
+
+    QVERIFY(h.seedRaw(kRawCapability, -1, bytesOf(capabilitySeed(true))));
+    auto *page = qobject_cast<CDigitalChannelConfig *>(h.frame->page(37));
+    QVERIFY(h.settled());
+    // The library's answers pass through a rewrite on their way to the frame.
+    CGlobalLogic *logic = h.kit.logic();
+    CDeviceConfigWidget *frame = h.frame;
+    QObject::disconnect(logic, SIGNAL(deviceConfigUpdated(long,int,int,const char*,int,int)), frame, nullptr);
+    auto rewrite = QObject::connect(logic, &CGlobalLogic::deviceConfigUpdated, frame,
+                                    [=](long device, int channel, int cmd, const char *record, int len, int res) {
+                                        if (cmd == command) {
+                                            len = length >= 0 ? length : len;
+                                            res = result != 0 ? result : res;
+                                            device = otherDevice ? device + 1 : device;
+                                        }
+                                        QMetaObject::invokeMethod(frame, "onDeviceConfigUpdate", Q_ARG(long, device),
+                                                                  Q_ARG(int, channel), Q_ARG(int, cmd),
+                                                                  Q_ARG(const char *, record), Q_ARG(int, len),
+                                                                  Q_ARG(int, res));
+                                    });
+    QSignalSpy capability(page, &CDigitalChannelConfig::updateDigRemoteChannelConfig);
+    QSignalSpy search(page, &CDigitalChannelConfig::updateDigRemoteChannelSearchDevice);
+    auto list = std::make_unique<SDK_NetDevList>();
+    DIGITAL_CHANNAEL_REMOTE_CHANNEL_INFO cap{};
+    if (command == 64)
+        emit page->getRemoteConfig(64, -1, reinterpret_cast<char *>(&cap), int(sizeof cap), -1);
+    else
+        emit page->getRemoteConfig(65, -1, reinterpret_cast<char *>(list.get()), int(sizeof *list), 129);
+    const bool settled = h.settled();
+    QObject::disconnect(rewrite);
+    QObject::connect(logic, SIGNAL(deviceConfigUpdated(long,int,int,const char*,int,int)), frame,
+                     SLOT(onDeviceConfigUpdate(long,int,int,const char*,int,int)));
+    QVERIFY(settled);
+    QCOMPARE(capability.count() + search.count(), relayed ? 1 : 0);
+    if (relayed && command == 64) {
+        QCOMPARE(capability.at(0).at(3).value<char *>(), reinterpret_cast<char *>(&cap));
+        QCOMPARE(QByteArray(cap.identification), QByteArray("NVR-0800"));
+    }
+    if (relayed && command == 65)
+        QCOMPARE(search.at(0).at(5).toInt(), 129); // the search value in place of the length
 }
 
 QTEST_MAIN(TestChannelPages)
