@@ -9,6 +9,8 @@
 #include "CDesktopInfoTipWidget.h"
 #include "CLunvikMainWidget.h"
 #include "CPlaceholderPage.h"
+#include "alarm/CAlarmConfigWidget.h"
+#include "alarm/CAlarmInfoWidget.h"
 #include "config/frame/CDeviceConfigWidget.h"
 #include "FancyMessageBox.h"
 #include "ProgramFolder.h"
@@ -224,8 +226,14 @@ QWidget *CFuncWidgetManager::createWidget(int id)
     case FunctionPage::RecordSettings:
         page = new CRecordSettings();
         break;
+    case FunctionPage::AlarmInfo:
+        page = new CAlarmInfoWidget();
+        break;
+    case FunctionPage::AlarmConfig:
+        page = new CAlarmConfigWidget();
+        break;
     case FunctionPage::Log: case FunctionPage::SystemConfig:
-    case FunctionPage::AlarmInfo: case FunctionPage::AlarmConfig: case FunctionPage::UserManager: case FunctionPage::Backup: case FunctionPage::Decoder:
+    case FunctionPage::UserManager: case FunctionPage::Backup: case FunctionPage::Decoder:
     case FunctionPage::Map:
         // The pages of the other subsystems take these places as they are built.
         page = new CPlaceholderPage(id, pageTitle(id));
