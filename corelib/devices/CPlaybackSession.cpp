@@ -128,6 +128,7 @@ void CPlaybackSession::reset()
     m_channel = 0;
     m_window = -1;
     m_paused = false;
+    m_sourcePaused = false;
     m_total = 0;
     m_done = 0;
     m_lastProgress = 0;
@@ -280,8 +281,10 @@ bool CPlaybackSession::Pause()
         return false;
     const bool wanted = !m_paused.load();
     bool ok = socket->PausePlayback(m_stream, wanted);
-    if (ok)
+    if (ok) {
         m_paused = wanted;
+        m_sourcePaused = wanted;
+    }
     if (ok && !m_download) {
         if (std::shared_ptr<CDecodeChannel> channel = channelOf(m_window)) {
             ok = channel->Pause(0, wanted);
@@ -384,7 +387,23 @@ bool CPlaybackSession::NextFrame()
     m_paused = true;
     m_speedDirection = 0;
     m_speedLevel = 0;
-    return channel->NextFrame(0);
+    if (!channel->NextFrame(0))
+        return false;
+    feedStep();
+    return true;
+}
+
+// A device paused at the source sends nothing to step through: it is asked for one frame more,
+// or, where it cannot do that, to send again while the window stays paused.
+void CPlaybackSession::feedStep()
+{
+    ISocketInterFace *socket = connectionOf(device());
+    if (m_download || !m_sourcePaused || !socket)
+        return;
+    if (socket->StepPlayback(m_stream))
+        return;
+    if (socket->PausePlayback(m_stream, false))
+        m_sourcePaused = false;
 }
 
 bool CPlaybackSession::PrevFrame()

@@ -91,6 +91,7 @@ public:
 
 private:
     void reset();
+    void feedStep();
     void handleProgress(uint32_t total, uint32_t done);
     int32_t handleData(int32_t dataType, const uint8_t *data, uint32_t length);
     void watchdogLoop();
@@ -106,6 +107,7 @@ private:
     std::atomic<int32_t> m_channel{0};
     std::atomic<int32_t> m_window{-1};
     std::atomic<bool> m_paused{false};
+    std::atomic<bool> m_sourcePaused{false}; // the device was told to pause
     std::atomic<uint32_t> m_total{0};
     std::atomic<uint32_t> m_done{0};
     mutable std::mutex m_textMutex; // the two texts, read by the listener on other threads

@@ -525,6 +525,11 @@ bool CTernConnect::PausePlayback(int32_t play, bool pause)
     return Carrow_PlayBackControl(play, pause ? CARROW_PLAY_PAUSE : CARROW_PLAY_RESUME, 0, 0) != 0;
 }
 
+bool CTernConnect::StepPlayback(int32_t play)
+{
+    return Carrow_PlayBackControl(play, CARROW_PLAY_STEP, 1, 0) != 0;
+}
+
 bool CTernConnect::SeekPlayback(int32_t play, int32_t seconds, int32_t)
 {
     return Carrow_PlayBackControl(play, CARROW_PLAY_SEEK, seconds, 0) != 0;

@@ -41,6 +41,7 @@ public:
     int32_t PlaybackByTime(int32_t login, int32_t channel, int64_t begin, int64_t end, PlayPosCallBack pos,
                            PlayDataCallBack data, void *user) override;
     bool PausePlayback(int32_t play, bool pause) override;
+    bool StepPlayback(int32_t play) override;
     bool StopPlayback(int32_t play) override;
     bool StopDownload(int32_t play) override;
     bool SeekPlayback(int32_t play, int32_t seconds, int32_t byteOffset = 0) override;

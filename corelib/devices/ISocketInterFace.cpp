@@ -156,6 +156,7 @@ int32_t ISocketInterFace::DownLoadByTime(int32_t, int32_t, int64_t, int64_t, cha
 int32_t ISocketInterFace::DownLoadByRecordFile(int32_t, int32_t, const RecordFileEntry *, const char *, PlayPosCallBack, void *) { return -25; }
 int32_t ISocketInterFace::PlaybackByTime(int32_t, int32_t, int64_t, int64_t, PlayPosCallBack, PlayDataCallBack, void *) { return -25; }
 bool ISocketInterFace::PausePlayback(int32_t, bool) { return false; }
+bool ISocketInterFace::StepPlayback(int32_t) { return false; }
 bool ISocketInterFace::StopPlayback(int32_t) { return false; }
 bool ISocketInterFace::StopDownload(int32_t) { return false; }
 bool ISocketInterFace::SeekPlayback(int32_t, int32_t, int32_t) { return false; }

@@ -72,6 +72,8 @@ public:
     virtual int32_t PlaybackByTime(int32_t login, int32_t channel, int64_t begin, int64_t end, PlayPosCallBack pos,
                                    PlayDataCallBack data, void *user);
     virtual bool PausePlayback(int32_t play, bool pause);
+    // A paused playback's device sends one more frame; false where the device cannot.
+    virtual bool StepPlayback(int32_t play);
     virtual bool StopPlayback(int32_t play);
     virtual bool StopDownload(int32_t play);
     virtual bool SeekPlayback(int32_t play, int32_t seconds, int32_t byteOffset = 0);

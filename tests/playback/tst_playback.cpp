@@ -95,6 +95,17 @@ struct PlayWindow
         const uint64_t before = sink->delivered();
         return QTest::qWaitFor([&] { return sink->delivered() >= before + uint64_t(more); }, 20000);
     }
+    // True once no frame has arrived for 600 ms (a paused window), false if frames keep coming.
+    bool framesSettle() const
+    {
+        for (int round = 0; round < 30; ++round) {
+            const uint64_t before = sink->delivered();
+            QTest::qWait(600);
+            if (sink->delivered() == before)
+                return true;
+        }
+        return false;
+    }
 };
 
 struct ParsedFile
@@ -297,8 +308,16 @@ private slots:
         QCOMPARE(Zabrel_Client_GetPlayStatus(256, &kind), 2);
         QCOMPARE(Zabrel_Client_GetPlaybackStatus(256), 2);
         QCOMPARE(Zabrel_Client_FastPlayback(256), uint8_t(0)); // no speed change while paused
-        QCOMPARE(Zabrel_Client_PlaybackNextFrame(256), 1);
-        QCOMPARE(Zabrel_Client_GetPlaybackStatus(256), 4); // stepping frame by frame
+        QVERIFY(window.framesSettle());
+        // The pause stopped the device's stream: every step still shows exactly one frame more.
+        for (int step = 0; step < 3; ++step) {
+            const uint64_t before = window.sink->delivered();
+            QCOMPARE(Zabrel_Client_PlaybackNextFrame(256), 1);
+            QCOMPARE(Zabrel_Client_GetPlaybackStatus(256), 4); // stepping frame by frame
+            QTRY_VERIFY_WITH_TIMEOUT(window.sink->delivered() > before, 20000);
+            QVERIFY(window.framesSettle());
+            QCOMPARE(window.sink->delivered(), before + 1);
+        }
         QCOMPARE(Zabrel_Client_PlaybackPreFrame(256), 1);
         QCOMPARE(Zabrel_Client_GetPlaybackStatus(256), 4);
         QCOMPARE(Zabrel_Client_PasuePlayback(256), 1);

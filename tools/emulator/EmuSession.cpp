@@ -436,7 +436,17 @@ void EmuSession::handlePlay(const FrameParser::Frame &frame)
         Play &p = it->second;
         switch (req.action) {
         case CARROW_PLAY_PAUSE: p.paused = true; break;
-        case CARROW_PLAY_RESUME: p.paused = false; break;
+        case CARROW_PLAY_RESUME:
+            p.paused = false;
+            p.steps = 0;
+            break;
+        case CARROW_PLAY_STEP:
+            if (!p.paused || req.value < 1 || req.value > 25) {
+                reply(h, CARROW_ERR_INVALID_PARAM);
+                return;
+            }
+            p.steps += uint32_t(req.value);
+            break;
         case CARROW_PLAY_SEEK:
             p.done = static_cast<uint32_t>(std::clamp<int64_t>(int64_t(req.value) * kFps, 0, p.total));
             p.finished = false;
@@ -484,8 +494,15 @@ void EmuSession::tickPlays(int64_t now)
 {
     for (auto &entry : m_plays) {
         Play &p = entry.second;
-        if (p.paused || p.finished)
+        if (p.finished)
             continue;
+        if (p.paused) {
+            // A paused playback sends only the frames a step asked for.
+            for (; p.steps > 0 && !p.finished; --p.steps)
+                if (!sendPlayFrame(entry.first, p))
+                    break;
+            continue;
+        }
         if (p.download) {
             // As fast as the client takes it.
             for (int n = 0; n < 50 && !p.finished && m_connection->buffered() < (1u << 20); ++n)

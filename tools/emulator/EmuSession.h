@@ -47,6 +47,7 @@ private:
         uint32_t total = 0; // frames
         uint32_t done = 0;
         bool paused = false;
+        uint32_t steps = 0; // frames still to send while paused
         int rateShift = 0;  // speed 2^rateShift (negative: slower)
         int64_t next = 0;
         bool finished = false;

@@ -80,6 +80,7 @@ enum : int32_t {
     CARROW_PLAY_SEEK = 2, // value: seconds from the start of the played span
     CARROW_PLAY_FAST = 3, // value: level, 0 normal speed
     CARROW_PLAY_SLOW = 4, // value: level
+    CARROW_PLAY_STEP = 5, // value: frames the paused device sends more (1-25)
 };
 
 // States reported by Carrow_GetUpgradeState (0 for an unknown handle).

@@ -444,7 +444,7 @@ int32_t Carrow_PlayBackControl(int32_t play, int32_t action, int32_t value, int3
     CarrowClient *c = client();
     if (!c)
         return 0;
-    if (action < CARROW_PLAY_PAUSE || action > CARROW_PLAY_SLOW)
+    if (action < CARROW_PLAY_PAUSE || action > CARROW_PLAY_STEP)
         return boolResult(CARROW_ERR_INVALID_PARAM);
     return boolResult(c->controlPlay(play, action, value));
 }
