@@ -7,6 +7,7 @@
 #include <QSizePolicy>
 
 #include "CDesktopInfoTipWidget.h"
+#include "alarm/CEMapWidget.h"
 #include "CLunvikMainWidget.h"
 #include "CPlaceholderPage.h"
 #include "alarm/CAlarmConfigWidget.h"
@@ -234,12 +235,14 @@ QWidget *CFuncWidgetManager::createWidget(int id)
         break;
     case FunctionPage::Log: case FunctionPage::SystemConfig:
     case FunctionPage::UserManager: case FunctionPage::Backup: case FunctionPage::Decoder:
-    case FunctionPage::Map:
         // The pages of the other subsystems take these places as they are built.
         page = new CPlaceholderPage(id, pageTitle(id));
         break;
     case FunctionPage::Thessor:
         page = new CThessorWidget();
+        break;
+    case FunctionPage::Map:
+        page = new CEMapWidget();
         break;
     default:
         return nullptr;

@@ -59,7 +59,79 @@ QImage countButton(int n, bool pressed)
     p.drawImage(QPoint(11, 3), SkinArt::splitImage(n, 19, pressed ? QColor(30, 90, 160) : kInk));
     return img;
 }
+// A map marker's picture: a glyph on a round plate, 16 x 16.
+QImage markerPlate(Glyph glyph, const QColor &plate)
+{
+    QImage img = canvas(16, 16);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(plate);
+    p.drawEllipse(QRectF(0.5, 0.5, 15, 15));
+    p.drawImage(QPoint(2, 2), SkinArt::glyphImage(glyph, 12, 12, Qt::white, 0.05));
+    return img;
+}
+
+// A corner triangle of the thumbnail's fold button: pointing to the top left or bottom right.
+QImage foldCorner(bool topLeft)
+{
+    QImage img = canvas(15, 15);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.fillRect(img.rect(), QColor(40, 44, 52, 200));
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    if (topLeft)
+        p.drawPolygon(QPolygonF({QPointF(3, 3), QPointF(11, 3), QPointF(3, 11)}));
+    else
+        p.drawPolygon(QPolygonF({QPointF(12, 12), QPointF(4, 12), QPointF(12, 4)}));
+    return img;
+}
+
+QImage sliderGroove()
+{
+    QImage img = canvas(10, 40);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(102, 136, 204), 1));
+    p.setBrush(QColor(220, 228, 240));
+    p.drawRoundedRect(QRectF(2.5, 0.5, 5, 39), 2, 2);
+    return img;
+}
+
+QImage sliderBlock()
+{
+    QImage img = canvas(20, 9);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient face(0, 0, 0, 9);
+    face.setColorAt(0, QColor(250, 250, 250));
+    face.setColorAt(1, QColor(170, 184, 204));
+    p.setPen(QPen(QColor(102, 136, 204), 1));
+    p.setBrush(face);
+    p.drawRoundedRect(QRectF(0.5, 0.5, 19, 8), 2, 2);
+    return img;
+}
 } // namespace
+
+QList<QPair<QString, QImage>> ProgramImages::map()
+{
+    QList<QPair<QString, QImage>> images;
+    images.append({QStringLiteral("map_camera.png"), markerPlate(Glyph::Camera, QColor(40, 130, 210))});
+    images.append({QStringLiteral("map_Alarm.png"), markerPlate(Glyph::Bell, kRed)});
+    images.append({QStringLiteral("map.png"), markerPlate(Glyph::Map, QColor(60, 160, 90))});
+    const struct { const char *name; Glyph glyph; } arrows[] = {
+        {"up", Glyph::ArrowUp}, {"down", Glyph::ArrowDown}, {"left", Glyph::ArrowLeft},
+        {"right", Glyph::ArrowRight}, {"larger", Glyph::Plus}, {"smaller", Glyph::Minus},
+    };
+    for (const auto &a : arrows)
+        images.append({QStringLiteral("%1.png").arg(QLatin1String(a.name)), SkinArt::glyphImage(a.glyph, 14, 14, kInk, 0.1)});
+    images.append({QStringLiteral("groove.png"), sliderGroove()});
+    images.append({QStringLiteral("block.png"), sliderBlock()});
+    images.append({QStringLiteral("topleft.png"), foldCorner(true)});
+    images.append({QStringLiteral("bottomright.png"), foldCorner(false)});
+    return images;
+}
 
 QList<QPair<QString, QImage>> ProgramImages::all()
 {

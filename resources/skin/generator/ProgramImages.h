@@ -11,4 +11,7 @@
 namespace ProgramImages {
 // (file name, picture) of every picture.
 QList<QPair<QString, QImage>> all();
+// The electronic map's pictures (":/images/"): markers, the navigation panel, the thumbnail's
+// fold button.
+QList<QPair<QString, QImage>> map();
 } // namespace ProgramImages

@@ -260,7 +260,7 @@ int main(int argc, char **argv)
     if (argc == 3 && qstrcmp(argv[1], "--program-images") == 0) {
         const QDir folder(QString::fromLocal8Bit(argv[2]));
         QDir().mkpath(folder.path());
-        for (const auto &image : ProgramImages::all()) {
+        for (const auto &image : ProgramImages::all() + ProgramImages::map()) {
             if (!image.second.save(folder.filePath(image.first), "PNG")) {
                 std::fprintf(stderr, "kvskingen: cannot write %s\n", qPrintable(folder.filePath(image.first)));
                 return 1;
