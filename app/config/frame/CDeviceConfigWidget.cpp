@@ -18,6 +18,10 @@
 #include "config/alarm/CAlarmInputConfig.h"
 #include "config/alarm/CAlarmOutputConfig.h"
 #include "config/alarm/CVideoDetectConfig.h"
+#include "config/network/CNetworkConfig.h"
+#include "config/users/CRecordConfig.h"
+#include "config/users/CSnapConfig.h"
+#include "config/users/CUserManagerConfig.h"
 #include "core/CGlobalLogic.h"
 #include "devices/CDeviceTreeWidget.h"
 #include "devices/DeviceTreeUsage.h"
@@ -62,6 +66,8 @@ CDeviceConfigWidget::CDeviceConfigWidget(QWidget *parent) : CDropWidget(parent)
     connect(defaults, &CResumeDefaultConfig::returnToMainPanel, this, &CDeviceConfigWidget::onReturnMainPanel);
     addSystemPages();
     addAlarmPages();
+    addNetworkPages();
+    addUserPages();
 
     connect(m_tree, &CDeviceTreeWidget::channelClicked, this, &CDeviceConfigWidget::onBindDeviceChannel);
     connect(m_tree, &CDeviceTreeWidget::channelClicked, m_panel, &CDeviceConfigPanel::onBindDeviceChannel);
@@ -139,6 +145,39 @@ void CDeviceConfigWidget::addAlarmPages()
             &CDeviceConfigWidget::onCapturePictureByDeviceConfig);
 }
 
+// The network services as tabs; the container relays the answers of the pages' own requests.
+void CDeviceConfigWidget::addNetworkPages()
+{
+    auto *network = new CNetworkConfig(this);
+    m_containers.insert(17, network);
+    m_stack->addWidget(network);
+    connect(network, &CNetworkConfig::returnToMainPanel, this, &CDeviceConfigWidget::onReturnMainPanel);
+    connect(this, &CDeviceConfigWidget::updateNetEmailTestResult, network, &CNetworkConfig::updateNetEmailTestResult);
+    connect(this, &CDeviceConfigWidget::updateDDNSStatus, network, &CNetworkConfig::updateDDNSStatus);
+    connect(this, &CDeviceConfigWidget::getSeviceWifiDevices, network, &CNetworkConfig::getSeviceWifiDevices);
+    connect(this, &CDeviceConfigWidget::updateNetPMSClearPhoneInfoNum, network,
+            &CNetworkConfig::updateNetPMSClearPhoneInfoNum);
+    connect(network, &CNetworkConfig::emitSearchWifiDevices, this, &CDeviceConfigWidget::onSearchWifiDevices);
+    connect(network, &CNetworkConfig::emitclearPhoneInfoNum, this, &CDeviceConfigWidget::onClearPboneInfoNum);
+}
+
+// The device users page and the record and snapshot schedules.
+void CDeviceConfigWidget::addUserPages()
+{
+    auto *users = new CUserManagerConfig(this);
+    addPage(33, users);
+    connect(users, &CUserManagerConfig::returnToMainPanel, this, &CDeviceConfigWidget::onReturnMainPanel);
+    connect(users, &CUserManagerConfig::sendUserRequest, this, &CDeviceConfigWidget::onSendDeviceConfig);
+    connect(this, &CDeviceConfigWidget::updateUserManagerResult, users, &CUserManagerConfig::onUpdateUserManagerResult);
+    connect(this, &CDeviceConfigWidget::updateUserManagerInfo, users, &CUserManagerConfig::onUpdateUserManagerInfo);
+    auto *record = new CRecordConfig(this);
+    addPage(28, record);
+    connect(record, &CRecordConfig::returnToMainPanel, this, &CDeviceConfigWidget::onReturnMainPanel);
+    auto *snap = new CSnapConfig(this);
+    addPage(29, snap);
+    connect(snap, &CSnapConfig::returnToMainPanel, this, &CDeviceConfigWidget::onReturnMainPanel);
+}
+
 void CDeviceConfigWidget::onCatchPicture()
 {
     CGlobalLogic::Instance()->captureByChannel(m_device, m_channel < 0 ? 0 : m_channel, 0, 0);
@@ -212,6 +251,17 @@ void CDeviceConfigWidget::onBindDeviceChannel(long device, int channel)
     emit deviceChanged(device, channel);
 }
 
+char *CDeviceConfigWidget::newGet(int command, char *target, int length)
+{
+    for (Request &r : m_gets)
+        if (r.command == command && r.target == target)
+            r.stale = true;
+    Request &r = m_gets.emplace_back(Request{m_device, m_channel, command, target, length,
+                                             std::make_unique<char[]>(size_t(length))});
+    std::memset(r.buffer.get(), 0, size_t(length));
+    return r.buffer.get();
+}
+
 void CDeviceConfigWidget::onGetDeviceConfig(int command, char *record, int length)
 {
     if (m_device <= 0 || !record || length <= 0)
@@ -226,24 +276,36 @@ void CDeviceConfigWidget::onGetDeviceConfig(int command, char *record, int lengt
         else if (info.DigitalChan != 0 && m_channel >= int(info.AnalogChan))
             flag = 1;
     }
-    for (Request &r : m_gets)
-        if (r.command == command && r.target == record)
-            r.stale = true;
-    Request &r = m_gets.emplace_back(Request{m_device, m_channel, command, record, length,
-                                             std::make_unique<char[]>(size_t(length))});
-    std::memset(r.buffer.get(), 0, size_t(length));
-    CGlobalLogic::Instance()->getDeviceConfig(m_device, m_channel, command, r.buffer.get(), length, flag);
+    CGlobalLogic::Instance()->getDeviceConfig(m_device, m_channel, command, newGet(command, record, length), length, flag);
 }
 
 void CDeviceConfigWidget::onSaveDeviceConfig(int command, char *record, int length)
 {
-    if (m_device <= 0 || !record || length <= 0)
+    onSendDeviceConfig(m_device, m_channel, command, record, length);
+}
+
+void CDeviceConfigWidget::onSendDeviceConfig(long device, int channel, int command, char *record, int length)
+{
+    if (device <= 0 || !record || length <= 0)
         return;
     // The copy is what the library sends, so editing during the save cannot tear it.
-    Request &r = m_saves.emplace_back(Request{m_device, m_channel, command, nullptr, length,
+    Request &r = m_saves.emplace_back(Request{device, channel, command, nullptr, length,
                                               std::make_unique<char[]>(size_t(length))});
     std::memcpy(r.buffer.get(), record, size_t(length));
-    CGlobalLogic::Instance()->setDeviceConfig(m_device, m_channel, command, r.buffer.get(), length);
+    CGlobalLogic::Instance()->setDeviceConfig(device, channel, command, r.buffer.get(), length);
+}
+
+void CDeviceConfigWidget::onSearchWifiDevices(char *buffer)
+{
+    if (m_device <= 0 || !buffer)
+        return;
+    const int length = configReplySize(ConfigCommand::WifiSearch);
+    CGlobalLogic::Instance()->searchWifiDevices(m_device, m_channel, newGet(ConfigCommand::WifiSearch, buffer, length));
+}
+
+void CDeviceConfigWidget::onClearPboneInfoNum(int command, char *buffer, int length)
+{
+    onSaveDeviceConfig(command, buffer, length);
 }
 
 void CDeviceConfigWidget::onDeviceConfigUpdate(long device, int channel, int command, const char *record,
@@ -258,6 +320,13 @@ void CDeviceConfigWidget::onDeviceConfigUpdate(long device, int channel, int com
     if (request.stale || request.device != device || request.channel != channel || request.command != command
         || device != m_device || channel != m_channel)
         return;
+    if (command == ConfigCommand::DdnsStatus) {
+        // The status is shown whatever the result: a failed read leaves the area as it was.
+        if (configGetSucceeded(command, result) && length > 0 && length <= request.length)
+            std::memcpy(request.target, request.buffer.get(), size_t(length));
+        emit updateDDNSStatus(device, channel, command, request.target, result);
+        return;
+    }
     if (!configGetSucceeded(command, result)) {
         emit notifyUpdateConfigResult(command, result);
         emit updateConfig(command, device, channel, const_cast<char *>(""), 0);
@@ -266,6 +335,14 @@ void CDeviceConfigWidget::onDeviceConfigUpdate(long device, int channel, int com
     if (!configReplyLengthAccepted(command, length) || length > request.length)
         return; // a record of another size changes nothing; the page stays covered
     std::memcpy(request.target, request.buffer.get(), size_t(length));
+    if (command == ConfigCommand::UserList) {
+        emit updateUserManagerInfo(device, channel, command, request.target, result);
+        return;
+    }
+    if (command == ConfigCommand::WifiSearch) {
+        emit getSeviceWifiDevices(request.target);
+        return;
+    }
     if (command == ConfigCommand::ImportExport)
         emit updateDeviceExportConfig(device, channel, command, request.target, result);
     emit updateConfig(command, device, channel, request.target, 1);
@@ -278,7 +355,25 @@ void CDeviceConfigWidget::onDeviceConfigSaved(long device, int channel, int comm
     });
     if (it == m_saves.end())
         return; // a save that this page did not send
+    // A sent copy may hold a password; it does not outlive its answer.
+    std::memset(it->buffer.get(), 0, size_t(it->length));
     m_saves.erase(it);
+    // Requests of single network pages answer only those pages.
+    switch (command) {
+    case ConfigCommand::EmailTest:
+        emit updateNetEmailTestResult(device, channel, result);
+        return;
+    case ConfigCommand::DdnsRegister:
+        emit updateDDNSStatus(device, channel, command, nullptr, result);
+        return;
+    case ConfigCommand::PushMessageClear:
+        emit updateNetPMSClearPhoneInfoNum(result);
+        return;
+    default:
+        break;
+    }
+    if (command >= ConfigCommand::AddUser && command <= ConfigCommand::DeleteGroup)
+        emit updateUserManagerResult(device, channel, command, result);
     // The disk and import pages report their own results; a restart the device asks for is
     // always this page's question.
     if (command == ConfigCommand::Disk)

@@ -51,16 +51,28 @@ signals:
     void updateDeviceImportConfigResult(long device, int channel, int command, int result);
     void updateSaveOpertionStorageInfoResult(long device, int channel, int command, int result);
     void bindDeviceChannel(long device, int channel);
+    // Answers of the network pages' own requests (e-mail test, DDNS status and registration,
+    // access-point search, push-message clear).
+    void updateNetEmailTestResult(long device, int channel, int result);
+    void updateDDNSStatus(long device, int channel, int command, char *data, int result);
+    void getSeviceWifiDevices(char *data);
+    void updateNetPMSClearPhoneInfoNum(int result);
+    void updateUserManagerResult(long device, int channel, int command, int result);
+    void updateUserManagerInfo(long device, int channel, int command, char *record, int result);
 
 public slots:
     void onGetDeviceConfig(int command, char *record, int length);
     void onSaveDeviceConfig(int command, char *record, int length);
+    // A save for a named device and channel (the device users' operations).
+    void onSendDeviceConfig(long device, int channel, int command, char *record, int length);
     void onFunctionSelected(int id);
     void onReturnMainPanel();
     void onBindDeviceChannel(long device, int channel);
     void onStartUpgrade(char *data, int length, int type);
     void onCatchPicture();
     void onCapturePictureByDeviceConfig(long device, int channel, int window, const QString &path);
+    void onSearchWifiDevices(char *buffer);
+    void onClearPboneInfoNum(int command, char *buffer, int length);
 
 private slots:
     void onDeviceConfigUpdate(long device, int channel, int command, const char *record, int length, int result);
@@ -83,8 +95,12 @@ private:
     };
 
     void addPage(int functionId, CConfigPageBase *page);
+    // A zeroed buffer for a read into target, the older reads into it made stale.
+    char *newGet(int command, char *target, int length);
     void addSystemPages();
     void addAlarmPages();
+    void addNetworkPages();
+    void addUserPages();
     void askRestart(long device, int result);
     void refreshCurrentPage();
 

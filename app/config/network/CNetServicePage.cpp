@@ -1,0 +1,43 @@
+#include "CNetServicePage.h"
+
+#include <QDebug>
+
+#include "shell/FancyMessageBox.h"
+
+CNetServicePage::CNetServicePage(QWidget *parent, const char *className, int command, int size)
+    : CConfigPageBase(parent)
+{
+    setObjectName(QLatin1String("DeviceConfigWidget_") + QLatin1String(className));
+    void *record = nullptr;
+    initConfigBuffer(command, &record, size);
+}
+
+void CNetServicePage::setChildrenEnabled(bool enabled)
+{
+    for (QWidget *w : findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+        w->setEnabled(enabled);
+}
+
+bool CNetServicePage::takeAnswer(int command, long device, int channel, int valid)
+{
+    if (!isCurrentAnswer(command, device, channel))
+        return false;
+    qDebug() << "update" << objectName() << "valid" << valid;
+    m_valid = valid != 0;
+    setChildrenEnabled(m_valid);
+    return true;
+}
+
+bool CNetServicePage::refuse(const QString &message)
+{
+    FancyMessageBox::showToast(message);
+    return false;
+}
+
+void CNetServicePage::sendUnless(const QString &error)
+{
+    if (error.isEmpty())
+        CConfigPageBase::onSaveConfig();
+    else
+        refuse(error);
+}

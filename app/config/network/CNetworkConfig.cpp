@@ -1,0 +1,103 @@
+#include "CNetworkConfig.h"
+
+#include <QCoreApplication>
+#include <QFrame>
+#include <QGridLayout>
+#include <QShowEvent>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include "CNetIpv6Config.h"
+#include "CNetPPOEConfig.h"
+#include "CNetRTSPConfig.h"
+#include "CNetTCPIPConfig.h"
+#include "CNetUPNPConfig.h"
+#include "config/frame/CConfigPageBase.h"
+#include "config/frame/CurrentConfigTarget.h"
+#include "config/frame/FormParts.h"
+
+using namespace NetworkTabs;
+
+CNetworkConfig::CNetworkConfig(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("DeviceConfigWidget_CNetworkConfig"));
+    auto *grid = new QGridLayout(this);
+    m_tabs = new QTabWidget(this);
+    m_tabs->setStyleSheet(QStringLiteral("QTabWidget{background:transparent;}"));
+    m_tabs->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    grid->addWidget(m_tabs, 0, 0, 1, 4);
+    auto *filler = new QFrame(this);
+    filler->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    grid->addWidget(filler, 1, 0);
+    auto button = [this](const char *formName, const QString &text) {
+        auto *b = new QToolButton(this);
+        b->setObjectName(QLatin1String(formName));
+        b->setText(text);
+        b->setFixedSize(80, 35);
+        FormParts::setStyleName(b, QStringLiteral("NormalControlButton"));
+        return b;
+    };
+    m_apply = button("toolButtonApply", tr("Apply"));
+    m_ok = button("toolButtonOK", tr("OK"));
+    m_cancel = button("toolButtonCancel", tr("Cancel"));
+    grid->addWidget(m_apply, 1, 1);
+    grid->addWidget(m_ok, 1, 2);
+    grid->addWidget(m_cancel, 1, 3);
+    connect(m_apply, &QToolButton::clicked, this, &CNetworkConfig::onApply);
+    connect(m_ok, &QToolButton::clicked, this, &CNetworkConfig::onOk);
+    connect(m_cancel, &QToolButton::clicked, this, &CNetworkConfig::onCancel);
+    connect(m_cancel, &QToolButton::clicked, this, &CNetworkConfig::returnToMainPanel);
+}
+
+CConfigPageBase *CNetworkConfig::createPage(Row row)
+{
+    switch (row) {
+    case TcpIp:
+        return new CNetTCPIPConfig(this);
+    case Ipv6:
+        return new CNetIpv6Config(this);
+    case Pppoe:
+        return new CNetPPOEConfig(this);
+    case Rtsp:
+        return new CNetRTSPConfig(this);
+    case Upnp:
+        return new CNetUPNPConfig(this);
+    default:
+        return nullptr;
+    }
+}
+
+void CNetworkConfig::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (event->type() != QEvent::Show)
+        return;
+    // Removing a tab hides its page, and adding it back shows the one in front, which asks for
+    // its record; the pages of other tabs ask when they are chosen.
+    m_tabs->clear();
+    for (Row row : offered(CurrentConfigTarget::instance().capability)) {
+        if (!m_pages[row])
+            m_pages[row] = createPage(row);
+        if (m_pages[row])
+            m_tabs->addTab(m_pages[row], QCoreApplication::translate("CNetworkConfig", tab(row).title));
+    }
+    if (m_tabs->count() > 0)
+        m_tabs->setCurrentIndex(0);
+}
+
+void CNetworkConfig::onApply()
+{
+    if (auto *page = qobject_cast<CConfigPageBase *>(m_tabs->currentWidget()))
+        page->onSaveConfig();
+}
+
+void CNetworkConfig::onOk()
+{
+    onApply();
+    emit returnToMainPanel();
+}
+
+void CNetworkConfig::onCancel()
+{
+    // Cancel leaves through returnToMainPanel; what was typed stays until the page is filled.
+}

@@ -1,0 +1,41 @@
+#include "NetIpv6Record.h"
+
+#include <QCoreApplication>
+
+#include "config/frame/ConfigFieldRules.h"
+#include "core/CGlobalLogic.h"
+#include "devices/DeviceInputRules.h"
+
+namespace NetIpv6 {
+namespace {
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("CNetIpv6Config", text);
+}
+constexpr size_t kTextRoom = 64; // 63 bytes and the terminator, in both fields
+} // namespace
+
+Form form(const NET_IPV6_CONFIG_INFO &r)
+{
+    return Form{ConfigField::fieldText(r.address), QString::number(r.prefixLength), ConfigField::fieldText(r.gateway)};
+}
+
+QString write(const Form &form, NET_IPV6_CONFIG_INFO &r)
+{
+    NET_IPV6_CONFIG_INFO next = r;
+    next.prefixLength = form.prefixLength.toInt();
+    DeviceInputRules::copyToField(next.address, kTextRoom, form.address);
+    DeviceInputRules::copyToField(next.gateway, kTextRoom, form.gateway);
+    char address[33] = {};
+    char gateway[33] = {};
+    if (!CGlobalLogic::ipv6ToHex(address, next.address))
+        return tr("IPv6 invalid");
+    if (!CGlobalLogic::ipv6ToHex(gateway, next.gateway))
+        return tr("Gateway invalid");
+    if (CGlobalLogic::commonPrefixLength(address, gateway) < next.prefixLength)
+        return tr("Set prefix error");
+    r = next;
+    return QString();
+}
+
+} // namespace NetIpv6

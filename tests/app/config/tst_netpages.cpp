@@ -1,0 +1,393 @@
+// The network tabs through the real configuration frame against an emulated device: the tabs
+// a capability record offers, what each page shows of a seeded record, and which bytes a save
+// changes.
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QToolButton>
+#include <cstddef>
+#include <cstring>
+
+#include "ConfigPageHarness.h"
+#include "config/frame/FormParts.h"
+#include "config/network/CNetRTSPConfig.h"
+#include "config/network/CNetTCPIPConfig.h"
+#include "config/network/CNetworkConfig.h"
+#include "config/network/NetConfigRecord.h"
+#include "config/network/NetIpv6Record.h"
+#include "config/network/NetPppoeRecord.h"
+#include "shell/CMyIpAddrEdit.h"
+#include "shell/CMyIpPartLineEdit.h"
+#include "shell/FancyMessageBox.h"
+
+namespace {
+constexpr int kNetwork = 17;
+constexpr int kTcpIp = 2, kPppoe = 11, kRtsp = 12, kUpnp = 20, kIpv6 = 34;
+const std::initializer_list<int> kOffered = {54, 80, 41, 46};
+
+template <class T> QByteArray bytesOf(const T &record)
+{
+    return QByteArray(reinterpret_cast<const char *>(&record), int(sizeof record));
+}
+
+QStringList tabTitles(const QTabWidget *tabs)
+{
+    QStringList titles;
+    for (int i = 0; i < tabs->count(); ++i)
+        titles << tabs->tabText(i);
+    return titles;
+}
+
+uint32_t address(uint8_t a, uint8_t b, uint8_t c, uint8_t d)
+{
+    const uint8_t bytes[4] = {a, b, c, d};
+    uint32_t v;
+    std::memcpy(&v, bytes, 4);
+    return v;
+}
+
+// A network record with every reserved byte marked, so that a save shows whether they went
+// back unchanged.
+NET_CONFIG_INFO netSeed()
+{
+    NET_CONFIG_INFO r;
+    std::memset(&r, 0x5A, sizeof r);
+    r.dhcpOffered = 1;
+    r.onvifPortPresent = 0;
+    r.ip = address(192, 168, 1, 10);
+    r.mask = address(255, 255, 255, 0);
+    r.gateway = address(192, 168, 1, 1);
+    r.primaryDns = address(8, 8, 8, 8);
+    r.secondaryDns = address(8, 8, 4, 4);
+    r.httpPort = 80;
+    r.tcpPort = 34567;
+    r.onvifPort = 80; // equal to the HTTP port, but not present
+    r.transPolicy = 1;
+    r.highSpeedDownload = 0;
+    std::memset(r.mac, 0, sizeof r.mac);
+    std::strcpy(r.mac, "00:12:34:56:78:9a");
+    r.dhcpEnabled = 0;
+    r.rtspEnabled = 1;
+    r.rtspPort = 554;
+    return r;
+}
+
+constexpr QPair<int, int> field(size_t offset, size_t size) { return {int(offset), int(size)}; }
+} // namespace
+
+class TestNetPages : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void tabsFollowCapability();
+    void tcpIpShowsAndSaves();
+    void tcpIpRefusals_data();
+    void tcpIpRefusals();
+    void rtspSavesItsCopy();
+    void cancelSavesNothing();
+    void ipv6SavesItsTexts();
+    void pppoeSaves();
+    void upnpSavesOnlyItsSwitch();
+
+private:
+    ConfigPageHarness h;
+    CNetworkConfig *m_container = nullptr;
+
+    bool bind(int channel)
+    {
+        emit h.frame->bindDeviceChannel(h.device, channel);
+        return QTest::qWaitFor([&] { return h.frame->channel() == channel && h.frame->panel()->isEnabled(); }, 30000);
+    }
+    // The device's capability record with the given bytes set (and no other network byte),
+    // taken by a new binding.
+    bool setCapability(std::initializer_list<int> bytes)
+    {
+        QByteArray c = h.read(0, 185);
+        if (c.size() != 185)
+            return false;
+        for (int i = 35; i <= 80; ++i)
+            c[i] = 0;
+        for (int b : bytes)
+            c[b] = 1;
+        if (!h.seedRaw(1000, -1, c) || !h.settled() || !bind(0) || !bind(-1))
+            return false;
+        const uint8_t *shown = CurrentConfigTarget::instance().capability;
+        return QTest::qWaitFor([&] { return h.settled() && std::memcmp(shown, c.constData(), 185) == 0; }, 30000);
+    }
+    // Shows the network tabs through the frame, brings a row's tab to the front and waits for
+    // its record.
+    CConfigPageBase *openTab(NetworkTabs::Row row = NetworkTabs::TcpIp)
+    {
+        if (!h.settled())
+            return nullptr;
+        h.frame->onReturnMainPanel();
+        h.frame->onFunctionSelected(kNetwork);
+        CConfigPageBase *page = m_container->page(row);
+        if (h.frame->currentPage() != m_container || !page || m_container->tabs()->indexOf(page) < 0)
+            return nullptr;
+        m_container->tabs()->setCurrentWidget(page);
+        return QTest::qWaitFor([&] { return page->isEnabled(); }, 30000) ? page : nullptr;
+    }
+    template <class T> static T *part(QObject *page, const char *name) { return FormParts::find<T>(page, name); }
+};
+
+void TestNetPages::initTestCase()
+{
+    QVERIFY(h.start());
+    m_container = qobject_cast<CNetworkConfig *>(h.frame->container(kNetwork));
+    QVERIFY(m_container);
+    QVERIFY(setCapability(kOffered));
+}
+
+void TestNetPages::cleanupTestCase()
+{
+    CFuncWidgetManager::UnInstance();
+    DeviceTestKit::stop();
+}
+
+void TestNetPages::tabsFollowCapability()
+{
+    QVERIFY(h.seed(kTcpIp, bytesOf(netSeed())));
+    QVERIFY(setCapability({}));
+    QVERIFY(openTab());
+    QCOMPARE(tabTitles(m_container->tabs()), QStringList{"TCP/IP"});
+    QVERIFY(setCapability({54, 43}));
+    QVERIFY(openTab(NetworkTabs::Rtsp));
+    QCOMPARE(tabTitles(m_container->tabs()).mid(0, 2), (QStringList{"TCP/IP", "RTSP"}));
+    CConfigPageBase *rtsp = m_container->page(NetworkTabs::Rtsp);
+    QVERIFY(rtsp);
+    QCOMPARE(rtsp->objectName(), QStringLiteral("DeviceConfigWidget_CNetRTSPConfig"));
+
+    // Without the RTSP byte its tab goes, the page stays; every showing starts at TCP/IP.
+    QVERIFY(setCapability({}));
+    QVERIFY(openTab());
+    QCOMPARE(tabTitles(m_container->tabs()), QStringList{"TCP/IP"});
+    QCOMPARE(m_container->page(NetworkTabs::Rtsp), rtsp);
+    QVERIFY(setCapability(kOffered));
+    QVERIFY(openTab(NetworkTabs::Rtsp));
+    QVERIFY(h.settled());
+    h.frame->onReturnMainPanel();
+    h.frame->onFunctionSelected(kNetwork);
+    QCOMPARE(m_container->tabs()->currentIndex(), 0);
+    QCOMPARE(tabTitles(m_container->tabs()), (QStringList{"TCP/IP", "IPV6", "PPPoE", "RTSP", "UPNP"}));
+    QCOMPARE(m_container->page(NetworkTabs::Rtsp), rtsp);
+}
+
+void TestNetPages::tcpIpShowsAndSaves()
+{
+    const NET_CONFIG_INFO seed = netSeed();
+    QVERIFY(h.seed(kTcpIp, bytesOf(seed)));
+    CConfigPageBase *page = openTab();
+    QVERIFY(qobject_cast<CNetTCPIPConfig *>(page));
+    QCOMPARE(page->objectName(), QStringLiteral("DeviceConfigWidget_CNetTCPIPConfig"));
+    QCOMPARE(part<CMyIpAddrEdit>(page, "lineEditIP")->text(), QStringLiteral("192.168.1.10"));
+    QCOMPARE(part<CMyIpAddrEdit>(page, "lineEditSecDNS")->text(), QStringLiteral("8.8.4.4"));
+    QCOMPARE(part<QLineEdit>(page, "lineEditTCPPort")->text(), QStringLiteral("34567"));
+    QCOMPARE(part<QLineEdit>(page, "lineEditMAC")->text(), QStringLiteral("00:12:34:56:78:9a"));
+    QVERIFY(part<QLineEdit>(page, "lineEditOnvifPort")->isHidden());
+    QVERIFY(part<QLabel>(page, "labelOnvifPort")->isHidden());
+    QVERIFY(!part<QCheckBox>(page, "checkBoxEnableDHCP")->isHidden());
+    QVERIFY(!part<QComboBox>(page, "comboBoxInterfaces")->isEnabled());
+    auto *policy = part<QComboBox>(page, "comboBoxTransPolicy");
+    QCOMPARE(policy->count(), 3); // not an IP camera
+    QCOMPARE(policy->currentIndex(), 1);
+
+    // A port editor corrects its text at once.
+    auto *tcp = part<QLineEdit>(page, "lineEditTCPPort");
+    tcp->setText(QStringLiteral("70000"));
+    QCOMPARE(tcp->text(), QStringLiteral("65535"));
+    tcp->clear();
+    QCOMPARE(tcp->text(), QStringLiteral("1"));
+
+    // DHCP greys the address editors, which are still saved.
+    auto *dhcp = part<QCheckBox>(page, "checkBoxEnableDHCP");
+    auto *ip = part<CMyIpAddrEdit>(page, "lineEditIP");
+    dhcp->setChecked(true);
+    QVERIFY(!ip->octet(0)->isEnabled());
+    QVERIFY(part<CMyIpAddrEdit>(page, "lineEditPrimaryDNS")->octet(0)->isEnabled());
+    ip->setText(QStringLiteral("192.168.1.20"));
+    tcp->setText(QStringLiteral("34600"));
+    policy->setCurrentIndex(2);
+    QSignalSpy back(m_container, &CNetworkConfig::returnToMainPanel);
+    m_container->okButton()->click();
+    QCOMPARE(back.count(), 1);
+    QCOMPARE(h.frame->currentPage(), h.frame->panel());
+    QVERIFY(h.settled());
+    const QByteArray saved = h.read(kTcpIp, int(sizeof seed));
+    QVERIFY(ConfigPageHarness::changedOnlyIn(bytesOf(seed), saved,
+                                             {field(offsetof(NET_CONFIG_INFO, ip) + 3, 1),
+                                              field(offsetof(NET_CONFIG_INFO, tcpPort), 2),
+                                              field(offsetof(NET_CONFIG_INFO, transPolicy), 1),
+                                              field(offsetof(NET_CONFIG_INFO, dhcpEnabled), 1)}));
+}
+
+void TestNetPages::tcpIpRefusals_data()
+{
+    QTest::addColumn<QString>("editor");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("empty dns") << "lineEditSecDNS" << "" << "DNS address error";
+    QTest::newRow("empty gateway") << "lineEditGateway" << "" << "Gateway address error";
+    QTest::newRow("reserved port") << "lineEditTCPPort" << "34569" << "Port Conflict";
+    QTest::newRow("rtsp port") << "lineEditHttpPort" << "554" << "Http Port and RTSP Port Conflict";
+}
+
+void TestNetPages::tcpIpRefusals()
+{
+    QFETCH(QString, editor);
+    QFETCH(QString, text);
+    QFETCH(QString, message);
+    QVERIFY(h.seed(kTcpIp, bytesOf(netSeed())));
+    CConfigPageBase *page = openTab();
+    QVERIFY(page);
+    if (auto *address = part<CMyIpAddrEdit>(page, qPrintable(editor)))
+        address->setText(text);
+    else
+        part<QLineEdit>(page, qPrintable(editor))->setText(text);
+    QSignalSpy sent(page, &CConfigPageBase::saveConfig);
+    m_container->applyButton()->click();
+    QCOMPARE(sent.count(), 0);
+    QCOMPARE(FancyMessageBox::instance()->text(), message);
+    QCOMPARE(h.frame->currentPage(), m_container);
+}
+
+void TestNetPages::rtspSavesItsCopy()
+{
+    const NET_CONFIG_INFO seed = netSeed();
+    QVERIFY(h.seed(kTcpIp, bytesOf(seed)));
+    QVERIFY(openTab());
+    // The TCP/IP tab's unsaved edit is not what the RTSP tab sends.
+    part<QLineEdit>(m_container->page(NetworkTabs::TcpIp), "lineEditHttpPort")->setText(QStringLiteral("8080"));
+    CConfigPageBase *page = openTab(NetworkTabs::Rtsp);
+    QVERIFY(qobject_cast<CNetRTSPConfig *>(page));
+    auto *enable = part<QCheckBox>(page, "checkBoxEnable");
+    auto *port = part<QLineEdit>(page, "lineEditPort");
+    QVERIFY(enable->isChecked());
+    QCOMPARE(port->text(), QStringLiteral("554"));
+    enable->setChecked(false);
+    QVERIFY(!port->isEnabled());
+
+    // Off, the port is still checked: the HTTP port of the page's copy is refused.
+    port->setText(QStringLiteral("80"));
+    QSignalSpy sent(page, &CConfigPageBase::saveConfig);
+    m_container->applyButton()->click();
+    QCOMPARE(sent.count(), 0);
+    QCOMPARE(FancyMessageBox::instance()->text(), QStringLiteral("Http Port and RTSP Port Conflict"));
+    port->setText(QStringLiteral("8554"));
+    m_container->applyButton()->click();
+    QCOMPARE(sent.count(), 1);
+    QVERIFY(h.settled());
+    QCOMPARE(sent.at(0).at(0).toInt(), kRtsp);
+    QVERIFY(ConfigPageHarness::changedOnlyIn(bytesOf(seed), h.read(kTcpIp, int(sizeof seed)),
+                                             {field(offsetof(NET_CONFIG_INFO, rtspEnabled), 1),
+                                              field(offsetof(NET_CONFIG_INFO, rtspPort), 2)}));
+}
+
+void TestNetPages::cancelSavesNothing()
+{
+    QVERIFY(h.seed(kTcpIp, bytesOf(netSeed())));
+    CConfigPageBase *page = openTab();
+    QVERIFY(page);
+    part<QLineEdit>(page, "lineEditTCPPort")->setText(QStringLiteral("40000"));
+    QSignalSpy sent(page, &CConfigPageBase::saveConfig);
+    QSignalSpy back(m_container, &CNetworkConfig::returnToMainPanel);
+    m_container->cancelButton()->click();
+    QCOMPARE(back.count(), 1);
+    QCOMPARE(h.frame->currentPage(), h.frame->panel());
+    QCOMPARE(sent.count(), 0);
+
+    // A failed read shows the page disabled and sends nothing.
+    QVERIFY(openTab());
+    const CurrentConfigTarget &target = CurrentConfigTarget::instance();
+    page->onUpdateConfig(kTcpIp, target.device, target.channel, nullptr, 0);
+    QVERIFY(!part<QLineEdit>(page, "lineEditTCPPort")->isEnabled());
+    m_container->applyButton()->click();
+    QCOMPARE(sent.count(), 0);
+}
+
+void TestNetPages::ipv6SavesItsTexts()
+{
+    NET_IPV6_CONFIG_INFO seed;
+    std::memset(&seed, 0x5A, sizeof seed);
+    std::memset(seed.address, 0, sizeof seed.address);
+    std::memset(seed.gateway, 0, sizeof seed.gateway);
+    std::strcpy(seed.address, "2001:db8:1:2::10");
+    std::strcpy(seed.gateway, "2001:db8:1:2::1");
+    seed.prefixLength = 64;
+    QVERIFY(h.seed(kIpv6, bytesOf(seed)));
+    CConfigPageBase *page = openTab(NetworkTabs::Ipv6);
+    QVERIFY(page);
+    QCOMPARE(part<QLineEdit>(page, "lineEditIpv6Address")->text(), QStringLiteral("2001:db8:1:2::10"));
+    QCOMPARE(part<QLineEdit>(page, "lineEditEffctive")->text(), QStringLiteral("64"));
+    auto *gateway = part<QLineEdit>(page, "lineEditDefaultGateWay");
+    QCOMPARE(gateway->text(), QStringLiteral("2001:db8:1:2::1"));
+    QSignalSpy sent(page, &CConfigPageBase::saveConfig);
+    gateway->setText(QStringLiteral("2001:db9::1"));
+    m_container->applyButton()->click();
+    QCOMPARE(sent.count(), 0);
+    QCOMPARE(FancyMessageBox::instance()->text(), QStringLiteral("Set prefix error"));
+    gateway->setText(QStringLiteral("2001:db8:1:2::fe"));
+    m_container->applyButton()->click();
+    QCOMPARE(sent.count(), 1);
+    QVERIFY(h.settled());
+    QVERIFY(ConfigPageHarness::changedOnlyIn(bytesOf(seed), h.read(kIpv6, int(sizeof seed)),
+                                             {field(offsetof(NET_IPV6_CONFIG_INFO, gateway) + 14, 2)}));
+}
+
+void TestNetPages::pppoeSaves()
+{
+    NET_PPPOE_CONFIG_INFO seed;
+    std::memset(&seed, 0x5A, sizeof seed);
+    seed.enable = 0;
+    std::memset(seed.userName, 0, sizeof seed.userName);
+    std::memset(seed.password, 0, sizeof seed.password);
+    std::strcpy(seed.userName, "dialer");
+    std::strcpy(seed.password, "s3cret");
+    seed.address = address(10, 0, 0, 2);
+    QVERIFY(h.seed(kPppoe, bytesOf(seed)));
+    CConfigPageBase *page = openTab(NetworkTabs::Pppoe);
+    QVERIFY(page);
+    auto *enable = part<QCheckBox>(page, "checkBoxEnable");
+    auto *user = part<QLineEdit>(page, "lineEditUserName");
+    auto *password = part<QLineEdit>(page, "lineEditPassword");
+    auto *ip = part<CMyIpAddrEdit>(page, "lineEditIP");
+    QCOMPARE(user->text(), QStringLiteral("dialer"));
+    QCOMPARE(password->text(), QStringLiteral("s3cret"));
+    QCOMPARE(password->echoMode(), QLineEdit::Password);
+    QCOMPARE(ip->text(), QStringLiteral("10.0.0.2"));
+    QVERIFY(!user->isEnabled() && !password->isEnabled() && !ip->octet(0)->isEnabled());
+    enable->setChecked(true);
+    QVERIFY(user->isEnabled() && password->isEnabled());
+    QVERIFY(!ip->octet(0)->isEnabled());
+    password->setText(QString(64, QLatin1Char('p'))); // fills its field
+    m_container->applyButton()->click();
+    QVERIFY(h.settled());
+    const QByteArray saved = h.read(kPppoe, int(sizeof seed));
+    QVERIFY(ConfigPageHarness::changedOnlyIn(bytesOf(seed), saved,
+                                             {field(0, 1), field(offsetof(NET_PPPOE_CONFIG_INFO, password), 64)}));
+    QCOMPARE(saved.mid(int(offsetof(NET_PPPOE_CONFIG_INFO, password)), 64), QByteArray(64, 'p'));
+}
+
+void TestNetPages::upnpSavesOnlyItsSwitch()
+{
+    const NET_UPNP_CONFIG_INFO seed{1, 1, {0x5A, 0x5A}, 80, 34567, 34599};
+    QVERIFY(h.seed(kUpnp, bytesOf(seed)));
+    CConfigPageBase *page = openTab(NetworkTabs::Upnp);
+    QVERIFY(page);
+    auto *http = part<QLineEdit>(page, "lineEditHttpPort");
+    QCOMPARE(http->text(), QStringLiteral("80"));
+    QCOMPARE(part<QLineEdit>(page, "lineEditMobilePort")->text(), QStringLiteral("34599"));
+    QVERIFY(!http->isEnabled());
+    part<QCheckBox>(page, "checkBoxEnableUPNP")->setChecked(false);
+    m_container->okButton()->click();
+    QVERIFY(h.settled());
+    QCOMPARE(ConfigPageHarness::changedOffsets(bytesOf(seed), h.read(kUpnp, int(sizeof seed))), std::set<int>{0});
+}
+
+QTEST_MAIN(TestNetPages)
+#include "tst_netpages.moc"
