@@ -21,6 +21,10 @@
 #include "playback/CPlaybackWidget.h"
 #include "playback/CRecordSettings.h"
 #include "playback/CThessorWidget.h"
+#include "settings/CBackupWidget.h"
+#include "settings/CLogInfoWidget.h"
+#include "settings/CSystemConfigWidget.h"
+#include "settings/CUserManageWidget.h"
 #include "CSkin.h"
 #include "FunctionPageId.h"
 #include "core/CAppVersionInfo.h"
@@ -233,8 +237,19 @@ QWidget *CFuncWidgetManager::createWidget(int id)
     case FunctionPage::AlarmConfig:
         page = new CAlarmConfigWidget();
         break;
-    case FunctionPage::Log: case FunctionPage::SystemConfig:
-    case FunctionPage::UserManager: case FunctionPage::Backup: case FunctionPage::Decoder:
+    case FunctionPage::Log:
+        page = new CLogInfoWidget();
+        break;
+    case FunctionPage::UserManager:
+        page = new CUserManageWidget();
+        break;
+    case FunctionPage::SystemConfig:
+        page = new CSystemConfigWidget();
+        break;
+    case FunctionPage::Backup:
+        page = new CBackupWidget();
+        break;
+    case FunctionPage::Decoder:
         // The pages of the other subsystems take these places as they are built.
         page = new CPlaceholderPage(id, pageTitle(id));
         break;

@@ -1,15 +1,58 @@
 #include "zabrel_api_users.h"
 
 #include <cstring>
+#include <optional>
 
 #include "CDataCenter.h"
 #include "ClientUserName.h"
 #include "StoreText.h"
+#include "ZabrelClientError.h"
 
 namespace {
 // A password longer than its field could never log in after it was cut: refused.
 constexpr size_t kMaxPasswordBytes = 63;
+constexpr uint32_t kAdministratorType = 0;
+
+// The rights rules of the user store while someone is logged in: only the built-in
+// administrator adds and removes users and changes another user's rights; an added user may
+// edit only his own record and never gain a right; the built-in administrator is never
+// removed and keeps his rights. Before any log-in the store is the program's own to set up.
+std::optional<Zabrel_UserInfo> loggedInUser()
+{
+    Zabrel_UserInfo current{};
+    CDataCenter::instance()->getLoginedUser(&current);
+    std::memset(current.Password, 0, sizeof current.Password);
+    if (current.Name[0] == '\0')
+        return std::nullopt;
+    return current;
 }
+
+bool mayEdit(const Zabrel_UserInfo &stored, uint32_t rights)
+{
+    const std::optional<Zabrel_UserInfo> current = loggedInUser();
+    if (!current)
+        return true;
+    if (stored.Type == kAdministratorType && rights != stored.Right)
+        return false;
+    if (current->Type == kAdministratorType)
+        return true;
+    return stored.ID == current->ID && (rights & ~stored.Right) == 0;
+}
+
+bool mayRemove(const Zabrel_UserInfo &stored)
+{
+    const std::optional<Zabrel_UserInfo> current = loggedInUser();
+    if (!current)
+        return true;
+    return current->Type == kAdministratorType && stored.Type != kAdministratorType && stored.ID != current->ID;
+}
+
+bool mayAdd()
+{
+    const std::optional<Zabrel_UserInfo> current = loggedInUser();
+    return !current || current->Type == kAdministratorType;
+}
+} // namespace
 
 extern "C" KOVALIN_API int32_t Zabrel_Client_UserLogin(const char *name, const char *password, int32_t kind,
                                                       const char *server)
@@ -51,6 +94,8 @@ extern "C" KOVALIN_API int32_t Zabrel_Client_AddUser(const char *name, const cha
 {
     if (!name || !password || std::strlen(password) > kMaxPasswordBytes)
         return -1;
+    if (!mayAdd())
+        return ZabrelClient_NoPower;
     CDataCenter *facade = CDataCenter::instance();
     if (facade->findUser(QByteArray(name)))
         return -38;
@@ -62,8 +107,12 @@ extern "C" KOVALIN_API int32_t Zabrel_Client_RemoveUser(const char *name)
     if (!name)
         return -1;
     CDataCenter *facade = CDataCenter::instance();
-    if (!facade->findUser(QByteArray(name)))
+    const std::optional<Zabrel_UserInfo> stored = facade->findUser(QByteArray(name));
+    if (!stored)
         return -8;
+    // A refused removal answers as one the store did not make: the user is kept.
+    if (!mayRemove(*stored))
+        return 0;
     return facade->removeUser(QByteArray(name));
 }
 
@@ -73,10 +122,13 @@ extern "C" KOVALIN_API int32_t Zabrel_Client_EditUser(const char *name, const ch
     if (!name || !newName || !newPassword)
         return -1;
     CDataCenter *facade = CDataCenter::instance();
-    if (!facade->findUser(QByteArray(name)))
+    const std::optional<Zabrel_UserInfo> stored = facade->findUser(QByteArray(name));
+    if (!stored)
         return -8;
     if (!isAcceptableUserName(QByteArray(newName)) || std::strlen(newPassword) > kMaxPasswordBytes)
         return -1;
+    if (!mayEdit(*stored, rights))
+        return ZabrelClient_NoPower;
     Zabrel_UserInfo changed{};
     storeTextToField(changed.Name, sizeof changed.Name, QByteArray(newName));
     storeTextToField(changed.Password, sizeof changed.Password, QByteArray(newPassword));

@@ -14,7 +14,7 @@
 #include <QToolButton>
 
 #include "core/CAppStartup.h"
-#include "CAutoStart.h"
+#include "core/CAutoStart.h"
 #include "core/CMainIni.h"
 #include "shell/CLoginDlg.h"
 #include "shell/CMessageBox.h"

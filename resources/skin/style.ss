@@ -99,3 +99,10 @@ QLabel#PlaceholderTitle { color: #TitleTextColor; font-size: 18pt; font-weight: 
 QGroupBox#VToolBtnPanelGroup { border: none; background: transparent; }
 QToolButton#VToolBtn { border: none; background: transparent; border-radius: 4px; }
 QToolButton#VToolBtn:hover { background-color: rgba(255, 255, 255, 30); }
+QToolButton#EnableToolButton { color: #ButtonText; background: #BoxDialogTitleBackBegin; border: 1px solid #DarkBorder; border-radius: 3px; }
+QToolButton#EnableToolButton:hover { border: 1px solid #BoxDialogTitlePartBack; }
+QToolButton#EnableToolButton:disabled { color: #DarkBorder; background: transparent; }
+QToolButton#UserButton, QToolButton#ButtonUserTag, QToolButton#EditDeviceButton { border: none; background: transparent; }
+QToolButton#UserButton:hover { background-color: rgba(255, 255, 255, 30); border-radius: 6px; }
+QToolButton#AddUserButton { border: 2px dashed #DarkBorder; border-radius: 6px; background: transparent; image: url(@skinpath/icon/AddTourPlan.png); }
+QToolButton#AddUserButton:hover { border-color: #BoxDialogTitlePartBack; }

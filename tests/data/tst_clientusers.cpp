@@ -185,6 +185,53 @@ private slots:
         QCOMPARE(Zabrel_Client_GetUserPower(34), 1); // bit 34 is bit 2
     }
 
+    // While someone is logged in the store keeps its rights rules: only the built-in
+    // administrator adds and removes users and sets another user's rights; an operator edits
+    // only himself and gains no right; the administrator is never removed nor loses a right.
+    void rightsRulesWhileLoggedIn_data()
+    {
+        QTest::addColumn<QByteArray>("login");
+        QTest::addColumn<QByteArray>("action");
+        QTest::addColumn<int>("result");
+        QTest::newRow("admin sets an operator's rights") << QByteArray("admin") << QByteArray("edit op 1") << 1;
+        QTest::newRow("admin lowers his own rights") << QByteArray("admin") << QByteArray("edit admin 1") << -15;
+        QTest::newRow("admin keeps his rights") << QByteArray("admin") << QByteArray("edit admin 65535") << 1;
+        QTest::newRow("admin removes an operator") << QByteArray("admin") << QByteArray("remove op") << 1;
+        QTest::newRow("admin is not removed") << QByteArray("admin") << QByteArray("remove admin") << 0;
+        QTest::newRow("operator keeps his rights") << QByteArray("op") << QByteArray("edit op 3") << 1;
+        QTest::newRow("operator drops a right") << QByteArray("op") << QByteArray("edit op 1") << 1;
+        QTest::newRow("operator raises his rights") << QByteArray("op") << QByteArray("edit op 7") << -15;
+        QTest::newRow("operator edits another") << QByteArray("op") << QByteArray("edit op2 3") << -15;
+        QTest::newRow("operator removes another") << QByteArray("op") << QByteArray("remove op2") << 0;
+        QTest::newRow("operator removes himself") << QByteArray("op") << QByteArray("remove op") << 0;
+        QTest::newRow("operator removes admin") << QByteArray("op") << QByteArray("remove admin") << 0;
+        QTest::newRow("operator adds a user") << QByteArray("op") << QByteArray("add op3") << -15;
+    }
+
+    void rightsRulesWhileLoggedIn()
+    {
+        QFETCH(QByteArray, login);
+        QFETCH(QByteArray, action);
+        QVERIFY(Zabrel_Client_AddUser("op", "pw", 0x3) > 0);
+        QVERIFY(Zabrel_Client_AddUser("op2", "pw", 0x3) > 0);
+        QCOMPARE(loginAndWait(events, login.constData(), login == "admin" ? kAdminPassword : "pw"), 1);
+        const QList<QByteArray> words = action.split(' ');
+        const QByteArray name = words.at(1);
+        int result = 0;
+        if (words.at(0) == "edit")
+            result = Zabrel_Client_EditUser(name.constData(), name.constData(),
+                                            name == "admin" ? kAdminPassword : "pw", words.at(2).toUInt());
+        else if (words.at(0) == "remove")
+            result = Zabrel_Client_RemoveUser(name.constData());
+        else
+            result = Zabrel_Client_AddUser(name.constData(), "pw", 65535);
+        QTEST(result, "result");
+        // A refused change leaves the store as it was.
+        if (result != 1)
+            QVERIFY(words.at(0) == "add" ? !Zabrel_Client_CheckUserExist(name.constData())
+                                         : Zabrel_Client_CheckUserExist(name.constData()) == 1);
+    }
+
     void passwordsSurviveRestart_data()
     {
         QTest::addColumn<QByteArray>("password");

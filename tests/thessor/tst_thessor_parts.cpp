@@ -7,7 +7,7 @@
 #include <atomic>
 #include <unistd.h>
 
-#include "CAutoStart.h"
+#include "core/CAutoStart.h"
 #include "CRunStatus.h"
 #include "CRunStatusWatcher.h"
 #include "StdinPassword.h"

@@ -7,7 +7,22 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include "CNet3GConfig.h"
+#include "CNetAlarmCenterConfig.h"
+#include "CNetDASConfig.h"
+#include "CNetDomainServerSetConfig.h"
 #include "CNetIpv6Config.h"
+#include "CNetKeyBoardConfig.h"
+#include "CNetLocalSDKPlatformConfig.h"
+#include "CNetMobileConfig.h"
+#include "CNetPMSConfig.h"
+#include "CNetPhoneConfig.h"
+#include "CNetPhoneMultiMediaMsgConfig.h"
+#include "CNetSPVMNConfig.h"
+#include "CNetTernCloudConfig.h"
+#include "CNetVPNConfig.h"
+#include "CNetVossekConfig.h"
+#include "CNetYeltConfig.h"
 #include "CNetPPOEConfig.h"
 #include "CNetRTSPConfig.h"
 #include "CNetTCPIPConfig.h"
@@ -62,6 +77,26 @@ CConfigPageBase *CNetworkConfig::createPage(Row row)
         return new CNetRTSPConfig(this);
     case Upnp:
         return new CNetUPNPConfig(this);
+    case NetworkTabs::Das: return new CNetDASConfig(this);
+    case NetworkTabs::Cloud: return new CNetTernCloudConfig(this);
+    case NetworkTabs::Mobile3G: return new CNet3GConfig(this);
+    case NetworkTabs::AlarmCenter: return new CNetAlarmCenterConfig(this);
+    case NetworkTabs::Yelt: return new CNetYeltConfig(this);
+    case NetworkTabs::Mobile: return new CNetMobileConfig(this);
+    case NetworkTabs::DomainServer: return new CNetDomainServerSetConfig(this);
+    case NetworkTabs::Vossek: return new CNetVossekConfig(this);
+    case NetworkTabs::KeyBoard: return new CNetKeyBoardConfig(this);
+    case NetworkTabs::LocalSdkPlatform: return new CNetLocalSDKPlatformConfig(this);
+    case NetworkTabs::Phone: return new CNetPhoneConfig(this);
+    case NetworkTabs::PhoneMultiMsg: return new CNetPhoneMultiMediaMsgConfig(this);
+    case NetworkTabs::Spvmn: return new CNetSPVMNConfig(this);
+    case NetworkTabs::Vpn: return new CNetVPNConfig(this);
+    case NetworkTabs::Pms: {
+        auto *pms = new CNetPMSConfig(this);
+        connect(this, &CNetworkConfig::updateNetPMSClearPhoneInfoNum, pms, &CNetPMSConfig::onUpdateNetPMSClearPhoneInfoNum);
+        connect(pms, &CNetPMSConfig::emitclearPhoneInfoNum, this, &CNetworkConfig::emitclearPhoneInfoNum);
+        return pms;
+    }
     default:
         return nullptr;
     }

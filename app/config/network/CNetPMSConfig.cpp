@@ -1,0 +1,77 @@
+#include "CNetPMSConfig.h"
+
+#include <QCheckBox>
+#include <QDebug>
+#include <QGridLayout>
+#include <QIntValidator>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+
+#include "NetPageForm.h"
+
+namespace {
+constexpr int kClearCommand = 25;
+}
+
+CNetPMSConfig::CNetPMSConfig(QWidget *parent) : CConfigPageBase(parent)
+{
+    setObjectName(QStringLiteral("DeviceConfigWidget_CNetPMSConfig"));
+    setWindowTitle(QStringLiteral("CNetPMSConfig"));
+    void *record = nullptr;
+    initConfigBuffer(24, &record, int(sizeof(NET_PMS_CONFIG_INFO)));
+    m_record = static_cast<NET_PMS_CONFIG_INFO *>(record);
+    NetPageForm form(this);
+    m_enable = form.checkBox("checkBoxEnable", tr("Enable"), 0, 0);
+    QList<QWidget *> hidden;
+    hidden << form.label("labelServerName", tr("Server Address"), 1, 0);
+    QLineEdit *server = form.lineEdit("lineEditServerName", 1, 1);
+    hidden << server << form.label("labelHostPort", tr("Server Port"), 2, 0);
+    QLineEdit *port = form.lineEdit("lineEditHostPort", 2, 1);
+    port->setValidator(new QIntValidator(1, 65535, port));
+    hidden << port << form.label("labelBoxID", tr("BoxID"), 3, 0);
+    m_maxSub = form.label("labelMaxSub", tr("MaxSub"), 4, 0, 2);
+    auto *clear = new QToolButton(this);
+    clear->setObjectName(QStringLiteral("toolButtonClear"));
+    clear->setText(tr("Clear"));
+    clear->setMinimumSize(80, 30);
+    form.grid()->addWidget(clear, 4, 2);
+    hidden << m_maxSub << clear;
+    for (QWidget *w : hidden)
+        w->hide();
+    form.spacers(4, 3, 5, 0);
+    connect(m_enable, &QCheckBox::stateChanged, this, &CNetPMSConfig::onstateChanged);
+}
+
+void CNetPMSConfig::onUpdateConfig(int command, long device, int channel, char *record, int valid)
+{
+    if (!isCurrentAnswer(command, device, channel))
+        return;
+    qDebug() << "update NetPMSConfig";
+    m_valid = valid != 0;
+    setChildrenEnabled(m_valid);
+    m_enable->setChecked(m_record->enable != 0);
+    CConfigPageBase::onUpdateConfig(command, device, channel, record, valid);
+}
+
+void CNetPMSConfig::onSaveConfig()
+{
+    if (!m_valid || !isEnabled()) // no record delivered, or a read still on its way
+        return;
+    m_record->enable = m_enable->isChecked() ? 1 : 0;
+    CConfigPageBase::onSaveConfig();
+}
+
+void CNetPMSConfig::onbtnClear()
+{
+    m_clear.value = 0;
+    emit emitclearPhoneInfoNum(kClearCommand, reinterpret_cast<char *>(&m_clear), int(sizeof(m_clear)));
+}
+
+void CNetPMSConfig::onUpdateNetPMSClearPhoneInfoNum(int result)
+{
+    if (result < 1)
+        return;
+    m_record->subscribers = 0; // goes to the device with the next save
+    m_maxSub->setText(QStringLiteral("%1 %2").arg(tr("MaxSub")).arg(m_record->subscribers));
+}
