@@ -9,9 +9,9 @@
 #include "CDesktopInfoTipWidget.h"
 #include "alarm/CEMapWidget.h"
 #include "CLunvikMainWidget.h"
-#include "CPlaceholderPage.h"
 #include "alarm/CAlarmConfigWidget.h"
 #include "alarm/CAlarmInfoWidget.h"
+#include "decoder/CDecCofingPanel.h"
 #include "config/frame/CDeviceConfigWidget.h"
 #include "FancyMessageBox.h"
 #include "ProgramFolder.h"
@@ -249,12 +249,11 @@ QWidget *CFuncWidgetManager::createWidget(int id)
     case FunctionPage::Backup:
         page = new CBackupWidget();
         break;
-    case FunctionPage::Decoder:
-        // The pages of the other subsystems take these places as they are built.
-        page = new CPlaceholderPage(id, pageTitle(id));
-        break;
     case FunctionPage::Thessor:
         page = new CThessorWidget();
+        break;
+    case FunctionPage::Decoder:
+        page = new CDecCofingPanel();
         break;
     case FunctionPage::Map:
         page = new CEMapWidget();

@@ -5,6 +5,7 @@
 
 #include "CAppThread.h"
 #include "CClientCenter.h"
+#include "CConfigureMdl.h"
 #include "DeviceConfigCommands.h"
 #include "Obrin.h"
 #include "ObrinRecords.h"
@@ -209,6 +210,7 @@ int32_t CConfigureHandle::GetDeviceConfigV2(int32_t deviceId, int32_t command, v
 {
     if (!buffer || command != kDigitalChannels)
         return -1;
+    CConfigureMdl::ensureSession(uint32_t(deviceId));
     std::vector<uint8_t> scratch(size_t(obrin::kRecords[obrin::General].size), 0);
     Obrin_GetGeneralConfigInfo(scratch.data(), long(deviceId));
     return Obrin_GetDigChannelInfo(buffer, long(deviceId));
@@ -218,6 +220,7 @@ int32_t CConfigureHandle::SetDeviceConfigV2(int32_t deviceId, int32_t command, v
 {
     if (!buffer || command != kDigitalChannels)
         return -1;
+    CConfigureMdl::ensureSession(uint32_t(deviceId));
     return Obrin_SaveDigChannelInfo(buffer, long(deviceId));
 }
 

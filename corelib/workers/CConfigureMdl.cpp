@@ -125,13 +125,38 @@ std::string fieldText(const char (&field)[N])
 
 } // namespace
 
+namespace {
+std::mutex g_runningMutex;
+CConfigureMdl *g_running = nullptr; // the model the synchronous calls reach
+} // namespace
+
 CConfigureMdl::CConfigureMdl(CProcessBase *owner)
     : CProcessBase(owner, false)
 {
+    std::lock_guard<std::mutex> lock(g_runningMutex);
+    g_running = this;
+}
+
+bool CConfigureMdl::ensureSession(uint32_t deviceId)
+{
+    bool known = false;
+    CDeviceInfoManager::instance()->withDeviceLocked(deviceId, [&](Zabrel_DeviceInfo &) {
+        known = true;
+        return false;
+    });
+    if (!known)
+        return false;
+    std::lock_guard<std::mutex> lock(g_runningMutex);
+    return g_running && g_running->getSession(deviceId);
 }
 
 CConfigureMdl::~CConfigureMdl()
 {
+    {
+        std::lock_guard<std::mutex> lock(g_runningMutex);
+        if (g_running == this)
+            g_running = nullptr;
+    }
     std::lock_guard<std::mutex> lock(m_sessionMutex);
     m_sessions.clear();
 }

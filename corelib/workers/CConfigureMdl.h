@@ -32,6 +32,10 @@ public:
 
     // The device's session, made on first use; null when none can be made.
     CDeviceConfigSession *getSession(uint32_t deviceId);
+    // Opens the configuration session of a device known to the library, from any thread, so
+    // that the synchronous digital-channel calls find the device registered; false when no
+    // configuration model runs or the device is unknown.
+    static bool ensureSession(uint32_t deviceId);
     void removeSession(uint32_t deviceId);
     int sessionCount() const;
 

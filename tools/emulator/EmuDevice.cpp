@@ -92,6 +92,12 @@ EmuDevice::~EmuDevice()
 }
 
 int EmuDevice::channels() const { return m_server.options().channels; }
+int EmuDevice::digitalChannels() const
+{
+    auto it = m_server.options().decoders.find(m_index);
+    return it == m_server.options().decoders.end() ? 0 : it->second;
+}
+int EmuDevice::deviceType() const { return digitalChannels() > 0 ? 3 : 0; }
 
 bool EmuDevice::listen()
 {

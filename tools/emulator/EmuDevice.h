@@ -39,6 +39,9 @@ public:
     const std::string &serial() const { return m_serial; }
     const std::string &mac() const { return m_mac; }
     int channels() const;
+    // 3 for a network decoder (--decoder), else 0; its digital outputs.
+    int deviceType() const;
+    int digitalChannels() const;
     EmuServer &server() { return m_server; }
 
     bool listen();

@@ -1,5 +1,6 @@
 #include "EmuOptions.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -61,6 +62,16 @@ bool parseOptions(int argc, char **argv, EmuOptions &o, std::string &error)
         } else if (a == "--fisheye-channel") {
             if (!number(0, 63, o.fisheyeChannel))
                 return false;
+        } else if (a == "--decoder" && v) {
+            // INDEX:DIGITAL
+            int index = -1, digital = -1;
+            char tail = 0;
+            if (std::sscanf(v, "%d:%d%c", &index, &digital, &tail) != 2 || index < 0 || digital < 1 || digital > 64) {
+                error = "bad value for --decoder";
+                return false;
+            }
+            o.decoders[index] = digital;
+            ++i;
         } else if (a == "--stamp-frames") {
             o.stampFrames = true;
         } else if (a == "--record-main") {

@@ -31,6 +31,8 @@ struct EmuOptions {
     bool stampFrames = false;
     // Recordings (playback and download) carry the main-stream clip instead of the sub stream's.
     bool recordMain = false;
+    // Devices (by index from 0) that log in as network decoders with this many digital outputs.
+    std::map<int, int> decoders;
     std::map<std::string, std::string> users; // default: admin with an empty password
 };
 

@@ -167,11 +167,11 @@ void EmuSession::handleLogin(const FrameParser::Frame &frame)
     copyText(id.serial, sizeof id.serial, m_device.serial().c_str());
     copyText(id.infoText, sizeof id.infoText, "emulated device");
     id.analogChannels = m_device.channels();
-    id.digitalChannels = 0;
+    id.digitalChannels = m_device.digitalChannels();
     id.alarmInputs = 4;
     id.alarmOutputs = 1;
     id.talkChannels = 1;
-    id.deviceType = 0;
+    id.deviceType = m_device.deviceType();
     deviceProof(password, m_nonce, req.clientNonce, req.user, answer.deviceProof);
     m_loggedIn = true;
     m_user = user;

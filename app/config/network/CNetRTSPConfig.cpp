@@ -6,8 +6,6 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "config/frame/ConfigFieldRules.h"
-
 namespace {
 constexpr int kCommand = 12;
 } // namespace
@@ -52,9 +50,7 @@ void CNetRTSPConfig::onCheckEnabledChanged(int state)
 
 void CNetRTSPConfig::onPortChanged(int, int)
 {
-    const QString corrected = ConfigField::correctedPort(m_port->text());
-    if (corrected != m_port->text())
-        m_port->setText(corrected);
+    correctPort(m_port);
 }
 
 void CNetRTSPConfig::onSaveConfig()

@@ -1,7 +1,9 @@
 #include "CNetServicePage.h"
 
 #include <QDebug>
+#include <QLineEdit>
 
+#include "config/frame/ConfigFieldRules.h"
 #include "shell/FancyMessageBox.h"
 
 CNetServicePage::CNetServicePage(QWidget *parent, const char *className, int command, int size)
@@ -40,4 +42,11 @@ void CNetServicePage::sendUnless(const QString &error)
         CConfigPageBase::onSaveConfig();
     else
         refuse(error);
+}
+
+void CNetServicePage::correctPort(QLineEdit *editor)
+{
+    const QString corrected = ConfigField::correctedPort(editor->text());
+    if (corrected != editor->text())
+        editor->setText(corrected);
 }

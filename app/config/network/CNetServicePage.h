@@ -6,6 +6,8 @@
 
 #include "config/frame/CConfigPageBase.h"
 
+class QLineEdit;
+
 class CNetServicePage : public CConfigPageBase
 {
     Q_OBJECT
@@ -28,6 +30,8 @@ protected:
     // The end of a save: sends the record when no check failed (error empty), else toasts
     // the error and sends nothing.
     void sendUnless(const QString &error);
+    // A port editor's text corrected as it is edited: never empty, 1 to 65535.
+    static void correctPort(QLineEdit *editor);
 
 private:
     bool m_valid = false;

@@ -14,13 +14,6 @@
 
 namespace {
 constexpr int kCommand = 2;
-
-void correctPort(QLineEdit *editor, const QString &text)
-{
-    const QString corrected = ConfigField::correctedPort(text);
-    if (corrected != text)
-        editor->setText(corrected);
-}
 } // namespace
 
 CNetTCPIPConfig::CNetTCPIPConfig(QWidget *parent)
@@ -153,19 +146,19 @@ void CNetTCPIPConfig::onEnableDHCP(int state)
         e->setEnabled(manual);
 }
 
-void CNetTCPIPConfig::onTCPPortChanged(const QString &text)
+void CNetTCPIPConfig::onTCPPortChanged(const QString &)
 {
-    correctPort(m_tcpPort, text);
+    correctPort(m_tcpPort);
 }
 
-void CNetTCPIPConfig::onHttpPortChanged(const QString &text)
+void CNetTCPIPConfig::onHttpPortChanged(const QString &)
 {
-    correctPort(m_httpPort, text);
+    correctPort(m_httpPort);
 }
 
-void CNetTCPIPConfig::onOnvifPortChanged(const QString &text)
+void CNetTCPIPConfig::onOnvifPortChanged(const QString &)
 {
-    correctPort(m_onvifPort, text);
+    correctPort(m_onvifPort);
 }
 
 void CNetTCPIPConfig::onSaveConfig()

@@ -43,6 +43,8 @@ CNetUPNPConfig::CNetUPNPConfig(QWidget *parent)
     auto *tip = new QTextBrowser(inner);
     tip->setObjectName(QStringLiteral("textBrowser"));
     tip->setText(tr("Make sure UPNP is running on rounter,before using this."));
+    tip->setFrameShape(QFrame::NoFrame);
+    tip->setStyleSheet(QStringLiteral("QTextBrowser{background:transparent;}"));
     grid->addWidget(tip, 4, 1, 2, 1);
 }
 

@@ -1,32 +1,38 @@
-#include "CNetworkConfig.h"
 
+
+#include "CNet3GConfig.h"
+#include "CNetAlarmCenterConfig.h"
+#include "CNetDASConfig.h"
+#include "CNetDDNSConfig.h"
+#include "CNetDomainServerSetConfig.h"
+#include "CNetEmailConfig.h"
+#include "CNetFTPConfig.h"
+#include "CNetIPFiliter.h"
+#include "CNetIpv6Config.h"
+#include "CNetKeyBoardConfig.h"
+#include "CNetLocalSDKPlatformConfig.h"
+#include "CNetMobileConfig.h"
+#include "CNetNTPConfig.h"
+#include "CNetPMSConfig.h"
+#include "CNetPPOEConfig.h"
+#include "CNetPhoneConfig.h"
+#include "CNetPhoneMultiMediaMsgConfig.h"
+#include "CNetRTSPConfig.h"
+#include "CNetSPVMNConfig.h"
+#include "CNetTCPIPConfig.h"
+#include "CNetTernCloudConfig.h"
+#include "CNetUPNPConfig.h"
+#include "CNetVPNConfig.h"
+#include "CNetVossekConfig.h"
+#include "CNetWifiConfig.h"
+#include "CNetYeltConfig.h"
+#include "CNetworkConfig.h"
 #include <QCoreApplication>
 #include <QFrame>
 #include <QGridLayout>
 #include <QShowEvent>
 #include <QTabWidget>
 #include <QToolButton>
-
-#include "CNet3GConfig.h"
-#include "CNetAlarmCenterConfig.h"
-#include "CNetDASConfig.h"
-#include "CNetDomainServerSetConfig.h"
-#include "CNetIpv6Config.h"
-#include "CNetKeyBoardConfig.h"
-#include "CNetLocalSDKPlatformConfig.h"
-#include "CNetMobileConfig.h"
-#include "CNetPMSConfig.h"
-#include "CNetPhoneConfig.h"
-#include "CNetPhoneMultiMediaMsgConfig.h"
-#include "CNetSPVMNConfig.h"
-#include "CNetTernCloudConfig.h"
-#include "CNetVPNConfig.h"
-#include "CNetVossekConfig.h"
-#include "CNetYeltConfig.h"
-#include "CNetPPOEConfig.h"
-#include "CNetRTSPConfig.h"
-#include "CNetTCPIPConfig.h"
-#include "CNetUPNPConfig.h"
 #include "config/frame/CConfigPageBase.h"
 #include "config/frame/CurrentConfigTarget.h"
 #include "config/frame/FormParts.h"
@@ -71,12 +77,34 @@ CConfigPageBase *CNetworkConfig::createPage(Row row)
         return new CNetTCPIPConfig(this);
     case Ipv6:
         return new CNetIpv6Config(this);
+    case Email: {
+        auto *page = new CNetEmailConfig(this);
+        connect(this, &CNetworkConfig::updateNetEmailTestResult, page, &CNetEmailConfig::onUpdateNetEmailTestResult);
+        return page;
+    }
+    case Ftp:
+        return new CNetFTPConfig(this);
+    case Ddns: {
+        auto *page = new CNetDDNSConfig(this);
+        connect(this, &CNetworkConfig::updateDDNSStatus, page, &CNetDDNSConfig::onUpdateConfigByType);
+        return page;
+    }
     case Pppoe:
         return new CNetPPOEConfig(this);
     case Rtsp:
         return new CNetRTSPConfig(this);
+    case IpFilter:
+        return new CNetIPFiliter(this);
+    case Ntp:
+        return new CNetNTPConfig(this);
     case Upnp:
         return new CNetUPNPConfig(this);
+    case Wifi: {
+        auto *page = new CNetWifiConfig(this);
+        connect(page, &CNetWifiConfig::emitSearchWifiDevices, this, &CNetworkConfig::emitSearchWifiDevices);
+        connect(this, &CNetworkConfig::getSeviceWifiDevices, page, &CNetWifiConfig::ongetSeviceWifiDevices);
+        return page;
+    }
     case NetworkTabs::Das: return new CNetDASConfig(this);
     case NetworkTabs::Cloud: return new CNetTernCloudConfig(this);
     case NetworkTabs::Mobile3G: return new CNet3GConfig(this);

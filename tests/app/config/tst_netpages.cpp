@@ -5,6 +5,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTableView>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QToolButton>
@@ -16,7 +19,16 @@
 #include "config/network/CNetRTSPConfig.h"
 #include "config/network/CNetTCPIPConfig.h"
 #include "config/network/CNetworkConfig.h"
+#include "ObrinRecords.h"
+#include "config/network/CNetDDNSConfig.h"
+#include "config/network/CNetEmailConfig.h"
 #include "config/network/NetConfigRecord.h"
+#include "config/network/NetDdnsRecord.h"
+#include "config/network/NetEmailRecord.h"
+#include "config/network/NetFtpRecord.h"
+#include "config/network/NetIpFilterRecord.h"
+#include "config/network/NetNtpRecord.h"
+#include "config/network/NetWifiRecord.h"
 #include "config/network/NetIpv6Record.h"
 #include "config/network/NetPppoeRecord.h"
 #include "shell/CMyIpAddrEdit.h"
@@ -26,7 +38,8 @@
 namespace {
 constexpr int kNetwork = 17;
 constexpr int kTcpIp = 2, kPppoe = 11, kRtsp = 12, kUpnp = 20, kIpv6 = 34;
-const std::initializer_list<int> kOffered = {54, 80, 41, 46};
+const std::initializer_list<int> kOffered = {54, 80, 41, 46, 37, 38, 47, 35, 40, 48};
+constexpr int kEmail = 5, kFtp = 7, kDdns = 8, kIpFilter = 13, kNtp = 16, kWifi = 21;
 
 template <class T> QByteArray bytesOf(const T &record)
 {
@@ -93,6 +106,12 @@ private slots:
     void ipv6SavesItsTexts();
     void pppoeSaves();
     void upnpSavesOnlyItsSwitch();
+    void emailTestsAndSaves();
+    void ftpAnonymous();
+    void ntpSavesItsFields();
+    void ipFilterEditsBothLists();
+    void wifiTakesOverAnAccessPoint();
+    void ddnsEditsOneEntry();
 
 private:
     ConfigPageHarness h;
@@ -174,7 +193,8 @@ void TestNetPages::tabsFollowCapability()
     h.frame->onReturnMainPanel();
     h.frame->onFunctionSelected(kNetwork);
     QCOMPARE(m_container->tabs()->currentIndex(), 0);
-    QCOMPARE(tabTitles(m_container->tabs()), (QStringList{"TCP/IP", "IPV6", "PPPoE", "RTSP", "UPNP"}));
+    QCOMPARE(tabTitles(m_container->tabs()), (QStringList{"TCP/IP", "IPV6", "Email", "FTP", "DDNS", "PPPoE", "RTSP", "IPFiliter", "NTP", "UPNP",
+                          "Wifi"}));
     QCOMPARE(m_container->page(NetworkTabs::Rtsp), rtsp);
 }
 
@@ -387,6 +407,279 @@ void TestNetPages::upnpSavesOnlyItsSwitch()
     m_container->okButton()->click();
     QVERIFY(h.settled());
     QCOMPARE(ConfigPageHarness::changedOffsets(bytesOf(seed), h.read(kUpnp, int(sizeof seed))), std::set<int>{0});
+}
+
+void TestNetPages::emailTestsAndSaves()
+{
+    NET_EMAIL_CONFIG_INFO seed;
+    std::memset(&seed, 0x5A, sizeof seed);
+    seed.enable = 1;
+    seed.secureConnection = 0;
+    seed.port = 25;
+    std::memset(seed.server, 0, sizeof seed.server);
+    std::strcpy(seed.server, "smtp.example.net");
+    std::memset(seed.recipient, 0, sizeof seed.recipient);
+    std::strcpy(seed.recipient, "none");
+    QVERIFY(h.seed(kEmail, bytesOf(seed)));
+    CConfigPageBase *page = openTab(NetworkTabs::Email);
+    QVERIFY(page);
+    auto *recipient = part<QLineEdit>(page, "lineEditRecipient");
+    auto *user = part<QLineEdit>(page, "lineEditUserName");
+    auto *server = part<QLineEdit>(page, "lineEditSMTPServerAddr");
+    auto *status = part<QLabel>(page, "labelStatus");
+    QCOMPARE(recipient->text(), QString());
+    QVERIFY(user->isEnabled()); // a read enables every editor by the enable byte alone
+    QCOMPARE(part<QLineEdit>(page, "lineEditPassword")->echoMode(), QLineEdit::Password);
+    auto *secure = part<QCheckBox>(page, "checkBoxSafeConnection");
+    secure->setChecked(true);
+    secure->setChecked(false);
+    QVERIFY(!user->isEnabled() && !recipient->isEnabled());
+    QVERIFY(server->isEnabled());
+
+    // Test sends the edited values as command 6 and leaves command 5 alone.
+    server->setText(QStringLiteral("mail.example.net"));
+    auto *test = part<QPushButton>(page, "pushButtonTest");
+    test->click();
+    QCOMPARE(status->text(), QStringLiteral("Checking..."));
+    QVERIFY(!test->isEnabled());
+    QVERIFY(QTest::qWaitFor([&] { return test->isEnabled(); }, 30000));
+    QCOMPARE(status->text(), QStringLiteral("Test Success!"));
+    QCOMPARE(h.read(kEmail, int(sizeof seed)), bytesOf(seed));
+    QVERIFY(h.settled());
+    m_container->applyButton()->click();
+    QVERIFY(h.settled());
+    QVERIFY(ConfigPageHarness::changedOnlyIn(bytesOf(seed), h.read(kEmail, int(sizeof seed)),
+                                             {field(offsetof(NET_EMAIL_CONFIG_INFO, server), 64),
+                                              field(offsetof(NET_EMAIL_CONFIG_INFO, recipient), 32)}));
+}
+
+void TestNetPages::ftpAnonymous()
+{
+    NET_FTP_CONFIG_INFO seed;
+    std::memset(&seed, 0x5A, sizeof seed);
+    seed.enable = 1;
+    seed.anonymous = 1;
+    seed.port = 21;
+    seed.maxFileMegabytes = 100;
+    std::memset(seed.userName, 0, sizeof seed.userName);
+    std::memset(seed.password, 0, sizeof seed.password);
+    std::memset(seed.server, 0, sizeof seed.server);
+    std::memset(seed.remotePath, 0, sizeof seed.remotePath);
+    std::strcpy(seed.userName, "uploader");
+    QVERIFY(h.seed(kFtp, bytesOf(seed)));
+    CConfigPageBase *page = openTab(NetworkTabs::Ftp);
+    QVERIFY(page);
+    auto *user = part<QLineEdit>(page, "lineEditUserName");
+    auto *port = part<QLineEdit>(page, "lineEditServerPort");
+    QCOMPARE(user->text(), QStringLiteral("uploader"));
+    QVERIFY(!user->isEnabled() && !part<QLineEdit>(page, "lineEditPassword")->isEnabled());
+    QVERIFY(port->isEnabled());
+    part<QCheckBox>(page, "checkBoxAnonymous")->setChecked(false);
+    QVERIFY(user->isEnabled());
+    port->clear();
+    port->setCursorPosition(0);
+    QCOMPARE(port->text(), QStringLiteral("1"));
+    port->setText(QStringLiteral("21"));
+    part<QCheckBox>(page, "checkBoxEnable")->setChecked(false);
+    QVERIFY(!user->isEnabled() && !port->isEnabled());
+    m_container->applyButton()->click();
+    QVERIFY(h.settled());
+    QCOMPARE(ConfigPageHarness::changedOffsets(bytesOf(seed), h.read(kFtp, int(sizeof seed))),
+             (std::set<int>{0, int(offsetof(NET_FTP_CONFIG_INFO, anonymous))}));
+}
+
+void TestNetPages::ntpSavesItsFields()
+{
+    NET_NTP_CONFIG_INFO seed;
+    std::memset(&seed, 0x5A, sizeof seed);
+    seed.enable = 0;
+    std::memset(seed.server, 0, sizeof seed.server);
+    std::strcpy(seed.server, "10.0.0.1");
+    seed.port = 123;
+    seed.timeZone = 20;
+    seed.intervalMinutes = 60;
+    QVERIFY(h.seed(kNtp, bytesOf(seed)));
+    CConfigPageBase *page = openTab(NetworkTabs::Ntp);
+    QVERIFY(page);
+    auto *zone = part<QComboBox>(page, "comboBoxTimeZone");
+    auto *port = part<QLineEdit>(page, "lineEditHostPort");
+    QCOMPARE(zone->currentText(), QStringLiteral("GMT-01:00"));
+    QVERIFY(!port->isEnabled());
+    part<QCheckBox>(page, "checkBoxEnableNtp")->setChecked(true);
+    QVERIFY(port->isEnabled() && zone->isEnabled());
+    port->clear();
+    m_container->applyButton()->click();
+    QVERIFY(h.settled());
+    QVERIFY(ConfigPageHarness::changedOnlyIn(bytesOf(seed), h.read(kNtp, int(sizeof seed)),
+                                             {field(0, 1), field(offsetof(NET_NTP_CONFIG_INFO, port), 1)}));
+}
+
+void TestNetPages::ipFilterEditsBothLists()
+{
+    NET_IP_FILTER_CONFIG_INFO seed{};
+    seed.enable = 1;
+    NetConfig::parseAddress("10.0.0.1", seed.banned[0]);
+    NetConfig::parseAddress("10.0.0.6", seed.banned[5]);
+    NetConfig::parseAddress("10.0.0.10", seed.banned[9]);
+    NetConfig::parseAddress("10.0.1.1", seed.trusted[0]);
+    QVERIFY(h.seed(kIpFilter, bytesOf(seed)));
+    CConfigPageBase *page = openTab(NetworkTabs::IpFilter);
+    QVERIFY(page);
+    auto *table = part<QTableView>(page, "tableViewIPAddressList");
+    auto *model = qobject_cast<QStandardItemModel *>(table->model());
+    auto *address = part<CMyIpAddrEdit>(page, "lineEditIPAddress");
+    auto *add = part<QToolButton>(page, "toolButtonAddIPAddress");
+    auto *remove = part<QToolButton>(page, "toolButtonDeleteIPaddress");
+    auto *type = part<QComboBox>(page, "comboBoxRestrictType");
+    QCOMPARE(model->rowCount(), 3);
+    address->setText(QStringLiteral("10.0.1.1"));
+    add->click();
+    QCOMPARE(FancyMessageBox::instance()->text(), QStringLiteral("IP is existed in TrustList !"));
+    address->setText(QStringLiteral("10.0.0.50"));
+    add->click();
+    QCOMPARE(model->rowCount(), 4);
+    remove->click();
+    QCOMPARE(FancyMessageBox::instance()->text(), QStringLiteral("Please select one item!"));
+    model->item(0, 0)->setCheckState(Qt::Checked);
+    model->item(2, 0)->setCheckState(Qt::Checked);
+    remove->click();
+    QCOMPARE(model->rowCount(), 2);
+    type->setCurrentIndex(1);
+    QCOMPARE(model->rowCount(), 1);
+    QCOMPARE(model->item(0, 1)->text(), QStringLiteral("10.0.1.1"));
+    type->setCurrentIndex(0);
+    QCOMPARE(model->item(1, 1)->text(), QStringLiteral("10.0.0.50"));
+    m_container->applyButton()->click();
+    QVERIFY(h.settled());
+    const QByteArray saved = h.read(kIpFilter, int(sizeof seed));
+    NET_IP_FILTER_CONFIG_INFO back;
+    std::memcpy(&back, saved.constData(), sizeof back);
+    QCOMPARE(NetConfig::addressText(back.banned[0]), QStringLiteral("10.0.0.6"));
+    QCOMPARE(NetConfig::addressText(back.banned[1]), QStringLiteral("10.0.0.50"));
+    QCOMPARE(NetIpFilter::usedEntries(back.banned).size(), 2);
+    QCOMPARE(back.trusted[0], seed.trusted[0]);
+}
+
+void TestNetPages::wifiTakesOverAnAccessPoint()
+{
+    NET_WIFI_CONFIG_INFO seed;
+    std::memset(&seed, 0x5A, sizeof seed);
+    seed.enable = 1;
+    seed.dhcpOffered = 0;
+    std::memset(seed.ssid, 0, sizeof seed.ssid);
+    std::strcpy(seed.ssid, "home");
+    std::memset(seed.encryption, 0, sizeof seed.encryption);
+    std::strcpy(seed.encryption, "WEP");
+    seed.keyType = 0;
+    std::memset(seed.key, 0, sizeof seed.key);
+    std::strcpy(seed.key, "0123456789");
+    seed.ip = address(192, 168, 1, 10);
+    seed.mask = address(255, 255, 255, 0);
+    seed.gateway = address(192, 168, 1, 1);
+    QVERIFY(h.seed(kWifi, bytesOf(seed)));
+    WIFI_SEARCH_RESULT found{};
+    found.count = 2;
+    std::strcpy(found.entries[0].ssid, "cafe");
+    found.entries[0].level = 4;
+    std::strcpy(found.entries[0].encryption, "WPA2");
+    std::strcpy(found.entries[0].authMode, "PSK");
+    std::strcpy(found.entries[0].text44, "t44");
+    std::strcpy(found.entries[1].ssid, "office");
+    found.entries[1].level = 9;
+    QVERIFY(h.seedRaw(obrin::RecordBase + obrin::WifiSearch, -1, bytesOf(found)));
+    CConfigPageBase *page = openTab(NetworkTabs::Wifi);
+    QVERIFY(page);
+    auto *keyType = part<QComboBox>(page, "comboBoxKeyType");
+    auto *key = part<QLineEdit>(page, "lineEditPPPoEPassWord");
+    QVERIFY(!keyType->isHidden());
+    QCOMPARE(keyType->currentText(), QStringLiteral("Hex"));
+    QCOMPARE(key->text(), QStringLiteral("0123456789"));
+    QCOMPARE(key->echoMode(), QLineEdit::Password);
+    QVERIFY(part<QCheckBox>(page, "checkBoxEnableNetDHCP")->isHidden());
+    keyType->setCurrentIndex(1);
+    QCOMPARE(key->text(), QString()); // another key type drops the typed key
+
+    auto *list = part<QTableView>(page, "tableViewAPList");
+    part<QToolButton>(page, "toolButtonSearch")->click();
+    QVERIFY(QTest::qWaitFor([&] { return list->model()->rowCount() == 2; }, 30000));
+    QCOMPARE(list->model()->index(0, 2).data().toString(), QStringLiteral("VeryGood"));
+    QCOMPARE(list->model()->index(1, 2).data().toString(), QStringLiteral("NoSignal"));
+    emit list->clicked(list->model()->index(0, 0));
+    QCOMPARE(part<QLineEdit>(page, "lineEditSSID")->text(), QStringLiteral("cafe"));
+    QVERIFY(keyType->isHidden());
+    key->setText(QStringLiteral("secret"));
+
+    // A gateway outside the subnet is refused; inside, the access point's texts are saved.
+    auto *gateway = part<CMyIpAddrEdit>(page, "lineEditDefaultGateWay");
+    gateway->setText(QStringLiteral("192.168.2.1"));
+    QSignalSpy sent(page, &CConfigPageBase::saveConfig);
+    m_container->applyButton()->click();
+    QCOMPARE(sent.count(), 0);
+    QCOMPARE(FancyMessageBox::instance()->text(), QStringLiteral("SetGatewayFailed!"));
+    gateway->setText(QStringLiteral("192.168.1.1"));
+    m_container->applyButton()->click();
+    QCOMPARE(sent.count(), 1);
+    QVERIFY(h.settled());
+    const QByteArray saved = h.read(kWifi, int(sizeof seed));
+    NET_WIFI_CONFIG_INFO back;
+    std::memcpy(&back, saved.constData(), sizeof back);
+    QCOMPARE(QString::fromLatin1(back.ssid), QStringLiteral("cafe"));
+    QCOMPARE(QString::fromLatin1(back.encryption), QStringLiteral("WPA2"));
+    QCOMPARE(QString::fromLatin1(back.authMode), QStringLiteral("PSK"));
+    QCOMPARE(QString::fromLatin1(back.key), QStringLiteral("secret"));
+    QCOMPARE(back.keyType, 1);
+    QCOMPARE(back.value208, 0);
+    QCOMPARE(back.dhcpOn, seed.dhcpOn);
+    QCOMPARE(back.reserved68[99], uint8_t(0x5A));
+}
+
+void TestNetPages::ddnsEditsOneEntry()
+{
+    NET_DDNS_CONFIG_INFO seed;
+    std::memset(&seed, 0, sizeof seed);
+    seed.typeCount = 3;
+    std::strcpy(seed.typeNames[0], "Zeta");
+    std::strcpy(seed.typeNames[2], "Omega");
+    seed.servers[0].enable = 1;
+    std::strcpy(seed.servers[0].domain, "first");
+    seed.servers[2].enable = 0;
+    std::strcpy(seed.servers[2].domain, "third");
+    std::strcpy(seed.servers[2].password, "pw");
+    std::memset(seed.servers[2].reserved130, 0x5A, sizeof seed.servers[2].reserved130);
+    // The type names are a record of their own on the device, read before the entries.
+    QVERIFY(h.seedRaw(obrin::NetServiceBase + 1001, -1, bytesOf(seed).left(int(offsetof(NET_DDNS_CONFIG_INFO, servers)))));
+    QVERIFY(h.seed(kDdns, bytesOf(seed)));
+    CConfigPageBase *page = openTab(NetworkTabs::Ddns);
+    QVERIFY(page);
+    auto *type = part<QComboBox>(page, "comboBoxDDNSType");
+    auto *domain = part<QLineEdit>(page, "lineEditDomain");
+    QCOMPARE(type->count(), 2);
+    QCOMPARE(domain->text(), QStringLiteral("first"));
+    QVERIFY(part<QLabel>(page, "labelDDNSNotes")->isHidden());
+    type->setCurrentIndex(1);
+    QCOMPARE(domain->text(), QStringLiteral("third"));
+    QVERIFY(!domain->isEnabled());
+    QCOMPARE(part<QLineEdit>(page, "lineEditPassword")->echoMode(), QLineEdit::Password);
+    part<QCheckBox>(page, "checkBoxEnable")->setChecked(true);
+    QVERIFY(domain->isEnabled());
+    domain->setText(QStringLiteral("cam"));
+    m_container->applyButton()->click();
+    QVERIFY(h.settled());
+    const int entry2 = int(offsetof(NET_DDNS_CONFIG_INFO, servers)) + 2 * int(sizeof(DDNS_SERVER_ENTRY));
+    QVERIFY(ConfigPageHarness::changedOnlyIn(bytesOf(seed), h.read(kDdns, int(sizeof seed)),
+                                             {field(size_t(entry2), 1),
+                                              field(size_t(entry2) + offsetof(DDNS_SERVER_ENTRY, domain), 64)}));
+
+    // The register result and the status come back to the page through the frame's relay.
+    auto *ddns = qobject_cast<CNetDDNSConfig *>(page);
+    const CurrentConfigTarget &target = CurrentConfigTarget::instance();
+    emit h.frame->updateDDNSStatus(target.device, target.channel, 10, nullptr, -907);
+    QCOMPARE(FancyMessageBox::instance()->text(),
+             QStringLiteral("The Domain name is already in use, please choose a different Domain name (907)"));
+    QCOMPARE(domain->text(), QString()); // no earlier register result: the domain goes back to empty
+    QVERIFY(h.settled());
+    emit h.frame->updateDDNSStatus(target.device, target.channel, 9, nullptr, 1);
+    QCOMPARE(part<QLabel>(ddns, "labelDDNSStatusText")->text(), QStringLiteral("DisConnected"));
 }
 
 QTEST_MAIN(TestNetPages)

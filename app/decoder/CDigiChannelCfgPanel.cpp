@@ -1,0 +1,127 @@
+#include "CDigiChannelCfgPanel.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDropEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QSpinBox>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include "CTreeGridDelegate.h"
+#include "shell/CDialogTitle.h"
+#include "shell/CSkin.h"
+
+CDigiChannelCfgPanel::CDigiChannelCfgPanel(QWidget *parent) : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("CDigiChannelCfgPanel"));
+    resize(361, 401);
+    m_titlebar = new CDialogTitle(this);
+    m_titlebar->setGeometry(1, 1, 362, 20);
+    m_titlebar->setMinimumHeight(20);
+    m_titlebar->setSkinPath(CSkin::skinPath());
+    m_titlebar->setColor(CSkin::color(TitleTextColor));
+    m_titlebar->hideMaxButton();
+    m_titlebar->setTitle(QString());
+    auto *body = new QWidget(this);
+    body->setGeometry(10, 30, 341, 361);
+    auto *grid = new QGridLayout(body);
+    grid->setSpacing(6);
+    grid->setContentsMargins(0, 0, 0, 0);
+    auto label = [&](const QString &text, int row, int column, int span = 1) {
+        auto *l = new QLabel(text, body);
+        grid->addWidget(l, row, column, 1, span);
+        return l;
+    };
+    label(tr("Channel"), 0, 0, 2)->setMinimumWidth(85);
+    m_cmbChannel = new QComboBox(body);
+    m_cmbChannel->setMinimumWidth(100);
+    grid->addWidget(m_cmbChannel, 0, 2, 1, 2);
+    m_ckbEnable = new QCheckBox(tr("Enable"), body);
+    grid->addWidget(m_ckbEnable, 0, 4);
+    m_ckbTimeSyn = new QCheckBox(tr("TimeSyn"), body);
+    grid->addWidget(m_ckbTimeSyn, 1, 2);
+    label(tr("LinkMode"), 2, 0);
+    m_cmbLinkMode = new QComboBox(body);
+    m_cmbLinkMode->setFixedWidth(140);
+    grid->addWidget(m_cmbLinkMode, 2, 2, 1, 2);
+    label(tr("StayTime"), 3, 0);
+    m_sbTourTime = new QSpinBox(body);
+    m_sbTourTime->setRange(10, 600);
+    m_sbTourTime->setButtonSymbols(QAbstractSpinBox::NoButtons);
+    m_sbTourTime->setFixedWidth(80);
+    grid->addWidget(m_sbTourTime, 3, 2);
+    label(tr("Second"), 3, 3);
+    label(tr("ConfigureList"), 4, 0);
+    auto *line = new QFrame(body);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    grid->addWidget(line, 4, 1, 1, 4);
+    m_channelList = new QTreeWidget(body);
+    m_channelList->setColumnCount(3);
+    m_channelList->setHeaderLabels({tr("No"), tr("ConfigureName"), tr("RemoteChannel")});
+    m_channelList->header()->setDefaultSectionSize(40);
+    m_channelList->header()->setDefaultAlignment(Qt::AlignCenter);
+    m_channelList->setColumnWidth(0, 40);
+    m_channelList->setColumnWidth(1, 140);
+    m_channelList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_channelList->setDragDropMode(QAbstractItemView::DropOnly);
+    m_channelList->setIndentation(0);
+    m_channelList->setItemDelegate(new CTreeGridDelegate(m_channelList));
+    m_channelList->viewport()->installEventFilter(this);
+    grid->addWidget(m_channelList, 5, 0, 1, 5);
+    auto *buttons = new QHBoxLayout;
+    buttons->setSpacing(6);
+    buttons->addStretch();
+    QToolButton *del = nullptr, *insert = nullptr, *update = nullptr, *save = nullptr, *close = nullptr;
+    for (auto [button, text] : {std::pair{&del, tr("Delete")}, std::pair{&insert, tr("Insert")},
+                                std::pair{&update, tr("Update")}, std::pair{&save, tr("save")},
+                                std::pair{&close, tr("Close")}}) {
+        *button = new QToolButton(body);
+        (*button)->setText(text);
+        (*button)->setMinimumSize(60, 21);
+        (*button)->setObjectName(QStringLiteral("CommonToolButton"));
+        buttons->addWidget(*button);
+    }
+    grid->addLayout(buttons, 6, 0, 1, 5);
+
+    m_cmbLinkMode->addItems({tr("Single"), tr("Multiple")});
+    onLinkModeChanged(0);
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    setStyleSheet(QStringLiteral("CDigiChannelCfgPanel{border:1px solid black;}"));
+    m_ckbTimeSyn->hide();
+
+    connect(update, &QToolButton::clicked, this, &CDigiChannelCfgPanel::onBtnUpdate);
+    connect(save, &QToolButton::clicked, this, &CDigiChannelCfgPanel::onBtnSave);
+    connect(del, &QToolButton::clicked, this, &CDigiChannelCfgPanel::onBtnDelete);
+    connect(insert, &QToolButton::clicked, this, &CDigiChannelCfgPanel::onBtnInsert);
+    connect(close, &QToolButton::clicked, this, &CDigiChannelCfgPanel::onBtnCancel);
+    connect(m_ckbEnable, &QCheckBox::clicked, this, &CDigiChannelCfgPanel::onEnableChanged);
+    connect(m_ckbTimeSyn, &QCheckBox::clicked, this, &CDigiChannelCfgPanel::onTimeCheckChanged);
+    connect(m_sbTourTime, &QSpinBox::textChanged, this, qOverload<QString>(&CDigiChannelCfgPanel::onStayTimeChanged));
+    connect(m_cmbChannel, &QComboBox::currentIndexChanged, this, &CDigiChannelCfgPanel::onCurrentChannelChanged);
+    connect(m_cmbLinkMode, &QComboBox::currentIndexChanged, this, &CDigiChannelCfgPanel::onLinkModeChanged);
+    connect(m_channelList, &QTreeWidget::itemClicked, this, &CDigiChannelCfgPanel::onTreeItemClicked);
+    connect(m_channelList, &QTreeWidget::itemDoubleClicked, this, &CDigiChannelCfgPanel::onTreeItemDoubleClicked);
+}
+
+CDigiChannelCfgPanel::~CDigiChannelCfgPanel() = default;
+
+void CDigiChannelCfgPanel::setDecoder(long) {}
+
+void CDigiChannelCfgPanel::onDropEvent(QDropEvent *event)
+{
+    event->accept();
+}
+
+bool CDigiChannelCfgPanel::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_channelList->viewport() && event->type() == QEvent::Drop) {
+        onDropEvent(static_cast<QDropEvent *>(event));
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
