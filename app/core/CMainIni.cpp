@@ -71,6 +71,7 @@ struct Held
     QString defaultPort = QStringLiteral("34567");
     QString defaultUser = QStringLiteral("admin");
     QString defaultPassword;
+    QString tcpOnlySeries = QStringLiteral("N16,N32,R04,R08");
     int maxAlarmInfoNum = 30000;
     int oneWndTourTime = 5;
     // Re-read keys keep their last value here.
@@ -248,6 +249,7 @@ void CMainIni::loadData()
     h.defaultPort = s("DefaultDeviceInfo/DefaultPort", QStringLiteral("34567"));
     h.defaultUser = s("DefaultDeviceInfo/DefaultUser", QStringLiteral("admin"));
     h.defaultPassword = s("DefaultDeviceInfo/DefaultPwd", QString());
+    h.tcpOnlySeries = s("DefaultDeviceInfo/TcpOnlySeries", QStringLiteral("N16,N32,R04,R08"));
     h.maxAlarmInfoNum = i("System/MaxAlarmInfoNum", 30000);
     h.oneWndTourTime = i("Local/OneWndTourTime", 5);
     if (g_recordPlan) {
@@ -383,6 +385,7 @@ KV_CACHED(QString, getDefaultPort, defaultPort)
 KV_CACHED(QString, getDefaultUser, defaultUser)
 KV_CACHED(QString, getDefaultPassword, defaultPassword)
 KV_CACHED(int, getOneWndTourTime, oneWndTourTime)
+KV_CACHED(QString, getTcpOnlySeries, tcpOnlySeries)
 #undef KV_CACHED
 
 QSize CMainIni::getWindowSize()

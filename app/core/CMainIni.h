@@ -93,6 +93,9 @@ public:
     static QString getDefaultPort();
     static QString getDefaultUser();
     static QString getDefaultPassword();
+    // The series codes (comma-separated) of recorders whose remote channels speak only their
+    // own protocol, found in the recorder's identification text.
+    static QString getTcpOnlySeries();
     static int getOneWndTourTime();
 
     // Setters that write the application file at once.

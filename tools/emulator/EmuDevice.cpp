@@ -320,6 +320,11 @@ int32_t EmuDevice::getConfig(int32_t command, int32_t channel, uint32_t maxLengt
         out.resize(std::min<size_t>(out.size(), maxLength));
         return CARROW_OK;
     }
+    if (command == kNetworkSearch) {
+        out = networkSearchList(channel);
+        out.resize(std::min<size_t>(out.size(), maxLength));
+        return CARROW_OK;
+    }
     // A record never written reads as zeros, at its own size or the size the client asked for.
     const int32_t size = obrin::rawRecordSize(command);
     out.assign(size > 0 ? std::min<uint32_t>(maxLength, uint32_t(size)) : maxLength, 0);
@@ -478,6 +483,34 @@ void EmuDevice::findFiles(const CarrowFindCondition &c, uint32_t maxCount, std::
     std::memcpy(out.data(), &head, sizeof head);
     if (!files.empty())
         std::memcpy(out.data() + sizeof head, files.data(), files.size() * sizeof(CarrowFileRecord));
+}
+
+std::vector<uint8_t> EmuDevice::networkSearchList(int32_t protocol) const
+{
+    // SDK_NetDevList: a count, then 256 entries of 400 bytes (name, address, mask and gateway
+    // words, the TCP port at 240, the protocol kind at 256, the MAC text at 269).
+    constexpr size_t kEntry = 400, kEntries = 256;
+    std::vector<uint8_t> out(4 + kEntry * kEntries, 0);
+    int32_t count = 0;
+    const bool ownProtocol = protocol == 129 || protocol == 65536;
+    for (size_t i = 0; ownProtocol && i < m_server.deviceCount() && size_t(count) < kEntries; ++i) {
+        const EmuDevice &d = m_server.deviceAt(i);
+        if (&d == this)
+            continue;
+        uint8_t *e = out.data() + 4 + kEntry * size_t(count);
+        char name[64];
+        std::snprintf(name, sizeof name, "ZV-Device-%d", d.index());
+        copyText(reinterpret_cast<char *>(e), 64, name);
+        inet_pton(AF_INET, d.address().c_str(), e + 64);
+        e[68] = 255;
+        e[72] = 127, e[75] = 1;
+        const int32_t port = d.port();
+        std::memcpy(e + 240, &port, 4);
+        copyText(reinterpret_cast<char *>(e + 269), 131, d.mac().c_str());
+        ++count;
+    }
+    std::memcpy(out.data(), &count, 4);
+    return out;
 }
 
 CarrowSearchEntry EmuDevice::searchEntry() const

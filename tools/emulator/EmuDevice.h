@@ -86,6 +86,9 @@ public:
     static CarrowTime toTime(int64_t seconds);
     static int64_t toSeconds(const CarrowTime &t);
     CarrowSearchEntry searchEntry() const;
+    // What a recorder's search of its own network finds (the camera list of command 65): the
+    // server's other devices, for the recorders' own search protocol and for all protocols.
+    std::vector<uint8_t> networkSearchList(int32_t protocol) const;
     // Address change from the datagram side; the proof was checked by the caller.
     int32_t moveTo(const std::string &address, int port);
     std::string password(const std::string &user) const;
@@ -104,6 +107,7 @@ public:
 private:
     static constexpr int32_t kDiskRecord = 1004;
     static constexpr int32_t kTransferRecord = 1032;
+    static constexpr int32_t kNetworkSearch = obrin::RecordBase + obrin::NetDevList;
     static constexpr int32_t kLightingSettings = obrin::RecordBase + obrin::Lighting;
     static constexpr int32_t kLightingSensors = obrin::RecordBase + obrin::LightingSensors;
 

@@ -179,6 +179,11 @@ void EmuServer::onControlData(int fd)
     }
 }
 
+const EmuDevice &EmuServer::deviceAt(size_t i) const
+{
+    return *m_devices.at(i);
+}
+
 EmuDevice *EmuServer::device(const std::string &indexText)
 {
     char *end = nullptr;

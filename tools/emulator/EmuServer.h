@@ -32,6 +32,8 @@ public:
     const EmuClip &clip(int streamType) const { return streamType == 0 ? m_main : m_sub; }
     // The fish-eye test picture of a stream type (a position-coded circle).
     const EmuClip &fisheyeClip(int streamType) const { return streamType == 0 ? m_fishMain : m_fishSub; }
+    size_t deviceCount() const { return m_devices.size(); }
+    const EmuDevice &deviceAt(size_t i) const;
     // Executes one control line; the answer line without its line end.
     std::string command(const std::string &line);
     // Bytes that break the framing in the named way; empty for an unknown kind.

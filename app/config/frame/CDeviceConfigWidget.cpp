@@ -18,6 +18,10 @@
 #include "config/alarm/CAlarmInputConfig.h"
 #include "config/alarm/CAlarmOutputConfig.h"
 #include "config/alarm/CVideoDetectConfig.h"
+#include "config/media/CChannelModeConfig.h"
+#include "config/media/CDigitalChannelConfig.h"
+#include "config/media/CDigitalChannelStatusConfig.h"
+#include "devices/CModelManager.h"
 #include "config/network/CNetworkConfig.h"
 #include "config/users/CRecordConfig.h"
 #include "config/users/CSnapConfig.h"
@@ -66,6 +70,7 @@ CDeviceConfigWidget::CDeviceConfigWidget(QWidget *parent) : CDropWidget(parent)
     connect(defaults, &CResumeDefaultConfig::returnToMainPanel, this, &CDeviceConfigWidget::onReturnMainPanel);
     addSystemPages();
     addAlarmPages();
+    addChannelPages();
     addNetworkPages();
     addUserPages();
 
@@ -143,6 +148,28 @@ void CDeviceConfigWidget::addAlarmPages()
     connect(this, &CDeviceConfigWidget::updateCapturePic, detect, &CVideoDetectConfig::updateCapturePic);
     connect(CGlobalLogic::Instance(), &CGlobalLogic::capturePictureByDeviceConfig, this,
             &CDeviceConfigWidget::onCapturePictureByDeviceConfig);
+}
+
+// The digital channel, channel mode and digital channel status pages.
+void CDeviceConfigWidget::addChannelPages()
+{
+    auto *digital = new CDigitalChannelConfig(this);
+    addPage(37, digital);
+    connect(digital, &CDigitalChannelConfig::returnToMainPanel, this, &CDeviceConfigWidget::onReturnMainPanel);
+    connect(this, &CDeviceConfigWidget::updateDigRemoteChannelConfig, digital,
+            &CDigitalChannelConfig::updateDigRemoteChannelConfig);
+    connect(this, &CDeviceConfigWidget::updateDigRemoteChannelSearchDevice, digital,
+            &CDigitalChannelConfig::updateDigRemoteChannelSearchDevice);
+    connect(this, &CDeviceConfigWidget::updateDigitalChannelModifyDeviceIP, digital,
+            &CDigitalChannelConfig::updateDigitalChannelModifyDeviceIP);
+    connect(digital, &CDigitalChannelConfig::getRemoteConfig, this, &CDeviceConfigWidget::onGetRemoteConfig);
+    connect(digital, &CDigitalChannelConfig::saveRemoteConfig, this, &CDeviceConfigWidget::onSaveRemoteConfig);
+    auto *mode = new CChannelModeConfig(this);
+    addPage(38, mode);
+    connect(mode, &CChannelModeConfig::returnToMainPanel, this, &CDeviceConfigWidget::onReturnMainPanel);
+    auto *status = new CDigitalChannelStatusConfig(this);
+    addPage(39, status);
+    connect(status, &CDigitalChannelStatusConfig::returnToMainPanel, this, &CDeviceConfigWidget::onReturnMainPanel);
 }
 
 // The network services as tabs; the container relays the answers of the pages' own requests.
@@ -279,6 +306,45 @@ void CDeviceConfigWidget::onGetDeviceConfig(int command, char *record, int lengt
     CGlobalLogic::Instance()->getDeviceConfig(m_device, m_channel, command, newGet(command, record, length), length, flag);
 }
 
+void CDeviceConfigWidget::onGetRemoteConfig(int command, int channel, char *buffer, int length, int flag)
+{
+    if (m_device <= 0 || !buffer || length <= 0)
+        return;
+    char *read = newGet(command, buffer, length);
+    Request &r = m_gets.back();
+    r.channel = channel;
+    r.flag = flag;
+    r.relayed = true;
+    CGlobalLogic::Instance()->getDeviceConfig(m_device, channel, command, read, length, flag);
+}
+
+void CDeviceConfigWidget::onSaveRemoteConfig(int command, int channel, char *record, int length)
+{
+    if (m_device <= 0 || !record || length <= 0)
+        return;
+    onSendDeviceConfig(m_device, channel, command, record, length);
+    m_saves.back().relayed = true;
+}
+
+// A dialog's answer reaches it only for the bound device and with a good result; a capability
+// record only at its size. A search answer carries the request's search value in place of
+// its length and fills the request's buffer.
+void CDeviceConfigWidget::relayAnswer(const Request &request, int length, int result)
+{
+    if (result < 1)
+        return;
+    if (request.command == ConfigCommand::RemoteChannel) {
+        if (length != configReplySize(ConfigCommand::RemoteChannel))
+            return;
+        std::memcpy(request.target, request.buffer.get(), size_t(length));
+        emit updateDigRemoteChannelConfig(request.device, request.channel, request.command, request.target, result);
+    } else if (request.command == ConfigCommand::RemoteSearch) {
+        std::memcpy(request.target, request.buffer.get(), size_t(request.length));
+        emit updateDigRemoteChannelSearchDevice(request.device, request.channel, request.command, request.target,
+                                                result, request.flag);
+    }
+}
+
 void CDeviceConfigWidget::onSaveDeviceConfig(int command, char *record, int length)
 {
     onSendDeviceConfig(m_device, m_channel, command, record, length);
@@ -317,6 +383,11 @@ void CDeviceConfigWidget::onDeviceConfigUpdate(long device, int channel, int com
         return; // not an answer to a request of this page
     Request request = std::move(*it);
     m_gets.erase(it);
+    if (request.relayed) {
+        if (!request.stale && request.device == device && device == m_device && request.command == command)
+            relayAnswer(request, length, result);
+        return;
+    }
     if (request.stale || request.device != device || request.channel != channel || request.command != command
         || device != m_device || channel != m_channel)
         return;
@@ -355,9 +426,18 @@ void CDeviceConfigWidget::onDeviceConfigSaved(long device, int channel, int comm
     });
     if (it == m_saves.end())
         return; // a save that this page did not send
+    const bool relayed = it->relayed;
     // A sent copy may hold a password; it does not outlive its answer.
     std::memset(it->buffer.get(), 0, size_t(it->length));
     m_saves.erase(it);
+    if (relayed) {
+        if (command == ConfigCommand::CameraAddress)
+            emit updateDigitalChannelModifyDeviceIP(device, channel, command, result);
+        return;
+    }
+    // A saved digital channel list changes what the channels show: their states are read again.
+    if (command == ConfigCommand::DigitalChannels && result > 0 && CModelManager::exists())
+        CModelManager::Instance()->requestDecoderStatus(device);
     // Requests of single network pages answer only those pages.
     switch (command) {
     case ConfigCommand::EmailTest:

@@ -51,6 +51,10 @@ signals:
     void updateDeviceImportConfigResult(long device, int channel, int command, int result);
     void updateSaveOpertionStorageInfoResult(long device, int channel, int command, int result);
     void bindDeviceChannel(long device, int channel);
+    // Answers for the remote channel dialog, relayed through the digital channel page.
+    void updateDigRemoteChannelConfig(long device, int channel, int command, char *buffer, int result);
+    void updateDigRemoteChannelSearchDevice(long device, int channel, int command, char *buffer, int result, int value);
+    void updateDigitalChannelModifyDeviceIP(long device, int channel, int command, int result);
     // Answers of the network pages' own requests (e-mail test, DDNS status and registration,
     // access-point search, push-message clear).
     void updateNetEmailTestResult(long device, int channel, int result);
@@ -63,6 +67,10 @@ signals:
 public slots:
     void onGetDeviceConfig(int command, char *record, int length);
     void onSaveDeviceConfig(int command, char *record, int length);
+    // The remote channel dialog's reads and saves: a channel of their own, a flag (the search
+    // value) for reads, and answers relayed by the signals above instead of updateConfig.
+    void onGetRemoteConfig(int command, int channel, char *buffer, int length, int flag);
+    void onSaveRemoteConfig(int command, int channel, char *record, int length);
     // A save for a named device and channel (the device users' operations).
     void onSendDeviceConfig(long device, int channel, int command, char *record, int length);
     void onFunctionSelected(int id);
@@ -92,6 +100,8 @@ private:
         int length;
         std::unique_ptr<char[]> buffer;
         bool stale = false; // a newer request for the same target was sent, or the binding moved
+        int flag = -1;
+        bool relayed = false; // the remote channel dialog's: answered by the relay signals
     };
 
     void addPage(int functionId, CConfigPageBase *page);
@@ -99,6 +109,8 @@ private:
     char *newGet(int command, char *target, int length);
     void addSystemPages();
     void addAlarmPages();
+    void addChannelPages();
+    void relayAnswer(const Request &request, int length, int result);
     void addNetworkPages();
     void addUserPages();
     void askRestart(long device, int result);

@@ -22,9 +22,10 @@ struct ConfigPageHarness
     CDeviceConfigWidget *frame = nullptr;
     long device = 0;
 
-    bool start()
+    // emulated: devices the emulator serves (the first one is bound; the others can be found).
+    bool start(int emulated = 1)
     {
-        if (!kit.start(1, 2))
+        if (!kit.start(1, 2, {}, emulated))
             return false;
         device = kit.addEmulated(0, QStringLiteral("cfg"));
         if (device <= 0)
