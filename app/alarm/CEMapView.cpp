@@ -71,6 +71,17 @@ CEMapView::CEMapView(bool editMode, QWidget *parent)
     connect(m_thumbnail, &CThumbnail::translateto, this, &CEMapView::translateto);
 }
 
+CEMapView::CEMapView(QWidget *parent)
+    : CEMapView(true, parent)
+{
+}
+
+CEMapView::CEMapView(const QString &picturePath, QWidget *parent)
+    : CEMapView(true, parent)
+{
+    loadMap(QString(), picturePath);
+}
+
 void CEMapView::buildPanel()
 {
     m_panel = new QWidget(this);
@@ -117,6 +128,7 @@ void CEMapView::clearMaps(bool purge)
     setScene(nullptr);
     m_current = nullptr;
     m_picture = nullptr;
+    m_mapsRoot = nullptr;
     for (CMapScene *scene : scenes) {
         if (purge)
             scene->deleteMapData();
@@ -146,19 +158,65 @@ int CEMapView::setMapScene(XMLElement *nodeInfo, bool bNew, bool bset)
         showScene(scene, QPoint());
     if (bNew && m_mapsRoot)
         m_mapsRoot->InsertEndChild(nodeInfo);
-    if (created) {
-        connect(scene, &CMapScene::itemClicked, this, &CEMapView::itemClicked);
-        connect(scene, &CMapScene::itemDoubleClicked, this, &CEMapView::itemDoubleClicked);
-        connect(scene, &CMapScene::itemRClicked, this, &CEMapView::itemRClicked);
-        // Only the shown scene's items are the thumbnail's dots.
+    if (created)
+        connectScene(scene, true);
+    return 0;
+}
+
+void CEMapView::connectScene(CMapScene *scene, bool withThumbnail)
+{
+    connect(scene, &CMapScene::itemClicked, this, &CEMapView::itemClicked);
+    connect(scene, &CMapScene::itemDoubleClicked, this, &CEMapView::itemDoubleClicked);
+    connect(scene, &CMapScene::itemRClicked, this, &CEMapView::itemRClicked);
+    // Only the shown scene's items are the thumbnail's dots.
+    if (withThumbnail) {
         connect(scene, &CMapScene::updateItems, this, [this, scene](QMap<QString, QGraphicsWidget *> &items) {
             if (scene == m_current)
                 m_thumbnail->updateItems(items);
         });
-        connect(scene, &CMapScene::itemChanged, this, &CEMapView::mapChanged);
-        connect(scene, &CMapScene::itemRemove, this, &CEMapView::onSceneItemRemoved);
     }
+    connect(scene, &CMapScene::itemChanged, this, &CEMapView::mapChanged);
+    connect(scene, &CMapScene::itemRemove, this, &CEMapView::onSceneItemRemoved);
+}
+
+int CEMapView::loadMap(const QString &id, const QString &picturePath)
+{
+    auto *scene = new CMapScene(this, m_editMode, false);
+    if (!scene->loadPicture(picturePath)) {
+        delete scene;
+        return -1;
+    }
+    if (CMapScene *old = m_scenes.value(id)) {
+        forget(old);
+        delete old;
+    }
+    m_scenes.insert(id, scene);
+    scene->setId(id);
+    showScene(scene, QPoint());
+    connectScene(scene, false);
     return 0;
+}
+
+void CEMapView::addLabel(const QString &text, QPoint pos)
+{
+    if (!m_current)
+        return;
+    m_current->addLabel(text, pos);
+    emit mapChanged();
+}
+
+bool CEMapView::switchMapScene(XMLElement *mapSource)
+{
+    if (!mapSource)
+        return false;
+    if (CMapScene *scene = m_scenes.value(CMapDocument::text(mapSource, "id")); scene && mapSource->Attribute("id")) {
+        showScene(scene, QPoint());
+        if (!mapSource->Parent())
+            mapSource->GetDocument()->DeleteNode(mapSource);
+        return true;
+    }
+    setMapScene(mapSource, true, true);
+    return true;
 }
 
 void CEMapView::onSceneItemRemoved(const QString &id)

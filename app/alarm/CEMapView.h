@@ -26,6 +26,10 @@ class CEMapView : public QGraphicsView
 
 public:
     CEMapView(bool editMode, QWidget *parent = nullptr);
+    // In edit mode.
+    explicit CEMapView(QWidget *parent = nullptr);
+    // In edit mode, showing one picture as a map without id (loadMap).
+    CEMapView(const QString &picturePath, QWidget *parent);
 
     // Drops every scene and builds one for each Map element of maps (null: none).
     void loadMaps(tinyxml2::XMLElement *maps);
@@ -42,6 +46,11 @@ public:
     CMapScene *mapScene(const QString &id) const { return m_scenes.value(id); }
     CMapScene *currentScene() const { return m_current; }
     bool addMapElement(tinyxml2::XMLElement *element, QPoint pos);
+    // On the shown map, a marker that carries only a text.
+    void addLabel(const QString &text, QPoint pos);
+    // Shows a picture as the map id (a scene of its own, without element). 0, or -1 when the
+    // picture does not load.
+    int loadMap(const QString &id, const QString &picturePath);
 
     double zoomLevel() const { return m_zoom; }
     QPoint storedCentre() const { return m_centre; }
@@ -72,6 +81,9 @@ public slots:
     // Registers (or reloads) the scene of a map element; with bNew links the element under
     // the maps root, with bset shows it. 0, or -1 when the element has no id.
     int setMapScene(tinyxml2::XMLElement *nodeInfo, bool bNew = true, bool bset = true);
+    // Takes over an element without parent: shows the scene of its id when there is one (and
+    // destroys the element), else registers it under the maps root and shows it.
+    bool switchMapScene(tinyxml2::XMLElement *mapSource);
     bool switchMapScene(CMapScene *scene, QPointF center);
     bool switchMapScene(const QString &id, QPointF center);
     void onEdit(bool on);
@@ -98,6 +110,7 @@ protected:
 
 private:
     void buildPanel();
+    void connectScene(CMapScene *scene, bool withThumbnail);
     void showScene(CMapScene *scene, QPoint centre);
     void updateThumbnailRatio();
     void forget(CMapScene *scene);

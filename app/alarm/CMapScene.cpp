@@ -21,6 +21,19 @@ CMapScene::CMapScene(CEMapView *view, bool editable, bool isSubMap)
     setObjectName(QStringLiteral("CMapScene"));
 }
 
+CMapScene::CMapScene(const QString &picturePath, CEMapView *view, bool editable, bool isSubMap)
+    : CMapScene(view, editable, isSubMap)
+{
+    loadPicture(picturePath);
+}
+
+void CMapScene::addLabel(const QString &id, QPointF pos)
+{
+    auto *label = new CMapLabelItem(id, m_editable);
+    label->setPos(pos);
+    addItem(label);
+}
+
 bool CMapScene::loadPicture(const QString &path)
 {
     m_picture = QPixmap(path);

@@ -25,6 +25,8 @@ class CMapScene : public QGraphicsScene
 public:
     // view: the map view that registers the scenes of sub-maps (may be null).
     CMapScene(CEMapView *view, bool editable, bool isSubMap);
+    // The same, with its picture loaded.
+    CMapScene(const QString &picturePath, CEMapView *view, bool editable, bool isSubMap);
 
     bool loadPicture(const QString &path);
     // Builds the items of the element's children and keeps the element (not owned).
@@ -35,6 +37,8 @@ public:
     bool addElement(tinyxml2::XMLElement *element, QPoint pos);
     // Deletes the map's picture and destroys its element with everything below it.
     void deleteMapData();
+    // A marker that carries only a text: no element, not in the item table.
+    void addLabel(const QString &id, QPointF pos);
 
     QMap<QString, QGraphicsWidget *> itemMap() const { return m_items; }
     QGraphicsWidget *itemById(const QString &id) const { return m_items.value(id); }
@@ -53,6 +57,8 @@ public:
     void setAlarmCount(int count) { m_alarmCount = count; }
 
 public slots:
+    // Loads the picture (as loadPicture, without the result).
+    void done(const QString &path) { loadPicture(path); }
     void removeItem(const QString &id);
     void removeItem(QGraphicsItem *item);
     void updateItem(const QString &id, const QString &text);

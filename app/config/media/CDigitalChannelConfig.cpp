@@ -452,18 +452,25 @@ void CDigitalChannelConfig::onClickedRow(const QModelIndex &index)
     }
 }
 
+// Runs the remote channel dialog on an entry (null: a new one at row index) of channel t; true
+// when it was accepted with an address, the edited entry in out.
+bool CDigitalChannelConfig::editInDialog(RemoteChannelEntry *entry, int index, int t, RemoteChannelEntry &out)
+{
+    m_dialog->setRemoteChannel(entry, index, 0, m_replyDevice, t);
+    if (m_dialog->exec() != QDialog::Accepted)
+        return false;
+    m_dialog->remoteChannel(&out);
+    return out.address[0] != '\0';
+}
+
 void CDigitalChannelConfig::onBtnAdd()
 {
     const int n = m_model->rowCount();
     if (n >= kSlots)
         return; // every slot of the channel is in use
     const int t = chosenChannel();
-    m_dialog->setRemoteChannel(nullptr, n, 0, m_replyDevice, t);
-    if (m_dialog->exec() != QDialog::Accepted)
-        return;
     RemoteChannelEntry entry;
-    m_dialog->remoteChannel(&entry);
-    if (entry.address[0] == '\0')
+    if (!editInDialog(nullptr, n, t, entry))
         return;
     setRow(n, entry);
     m_record->channels[t].remotes[n] = entry;
@@ -476,12 +483,8 @@ void CDigitalChannelConfig::onDoubleClickedRow(const QModelIndex &index)
     const int r = index.row();
     const int t = chosenChannel();
     RemoteChannelEntry &slot = m_record->channels[t].remotes[r];
-    m_dialog->setRemoteChannel(&slot, 0, 0, m_replyDevice, t);
-    if (m_dialog->exec() != QDialog::Accepted)
-        return;
     RemoteChannelEntry entry;
-    m_dialog->remoteChannel(&entry);
-    if (entry.address[0] == '\0')
+    if (!editInDialog(&slot, 0, t, entry))
         return;
     setRow(r, entry);
     slot = entry;

@@ -80,6 +80,7 @@ private:
     void setRow(int row, const RemoteChannelEntry &e);
     void lockTimeList(bool locked);
     void rememberCheck(int channel);
+    bool editInDialog(RemoteChannelEntry *entry, int index, int t, RemoteChannelEntry &out);
     // The digital channel the list and its actions work on ("All" works on channel 0).
     int chosenChannel() const;
     int shownCount() const;

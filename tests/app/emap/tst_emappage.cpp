@@ -64,6 +64,7 @@ private slots:
     void addRefusalsAreToasts();
     void placedCameraJoinsTreeAndGoesWithRemove();
     void removingATopLevelMap();
+    void renamedDeviceRenamesItsTreeItems();
     void alarmsOfTheFacadeBlinkMarkers();
     void removedOfflineDeviceTakesAllItsMarkers();
     void factoryGivesThePage();
@@ -239,6 +240,21 @@ void TestEmapPage::removingATopLevelMap()
     QVERIFY(!QFileInfo::exists(CEMapWidget::picturesFolder() + QStringLiteral("/Gate.jpg")));
     QVERIFY(QFileInfo::exists(CEMapWidget::picturesFolder() + QStringLiteral("/Yard.jpg")));
     QVERIFY(!m_page->view()->mapScene(QStringLiteral("1")) && !m_page->view()->mapScene(QStringLiteral("2")));
+}
+
+void TestEmapPage::renamedDeviceRenamesItsTreeItems()
+{
+    addSiteAndGate();
+    placeCamera(QStringLiteral("7_2"), QPoint(100, 100));
+    placeCamera(QStringLiteral("8_0"), QPoint(200, 100));
+    Zabrel_DeviceInfo device;
+    Zabrel_DeviceInfo::init(&device);
+    device.ID = 7;
+    device.AnalogChan = 4;
+    qstrcpy(device.Name, "NVR");
+    m_page->onUpdateDeviceInfo(device);
+    QCOMPARE(top(0)->child(1)->text(), QStringLiteral("NVR:3"));
+    QCOMPARE(top(0)->child(2)->text(), QStringLiteral(":1"));
 }
 
 void TestEmapPage::alarmsOfTheFacadeBlinkMarkers()

@@ -15,6 +15,7 @@
 
 #include "EmapTestKit.h"
 #include "alarm/CEMapView.h"
+#include "alarm/CEditMapSources.h"
 #include "alarm/CMapDocument.h"
 #include "alarm/CMapImageItem.h"
 #include "alarm/CMapScene.h"
@@ -74,6 +75,8 @@ private slots:
     void alarmsBlinkAndBringTheirMap();
     void alarmRefusals();
     void markerGeometry();
+    void addMapFromTheContextMenu();
+    void pictureMapsLabelsAndNewElements();
     void thumbnailFrame_data();
     void thumbnailFrame();
     void thumbnailClicksAndDots();
@@ -419,6 +422,51 @@ void TestEmapView::markerGeometry()
     QCOMPARE(item.closeRect(), QRectF(0, 0, 0, 0));
     item.setEditable(true);
     QCOMPARE(item.closeRect(), QRectF(w + 10, -20, 16, 16));
+}
+
+void TestEmapView::addMapFromTheContextMenu()
+{
+    QVERIFY(m_view->offersAddMap());
+    // A file dialog answered with nothing opens no dialog.
+    CEditMapSources::setPictureHook([] { return QString(); });
+    m_view->onAddMap();
+    CEditMapSources::setPictureHook(nullptr);
+    QSignalSpy added(m_view.get(), &CEMapView::addMap);
+    m_view->onMapAdded(QStringLiteral("/p/gate.png"), QStringLiteral("Gate 2"));
+    QCOMPARE(added.count(), 1);
+    QCOMPARE(added.at(0).at(0).toString(), QStringLiteral("1"));
+    QCOMPARE(added.at(0).at(3).toPoint(), m_view->mapToScene(QPoint(0, 0)).toPoint());
+    // Sub-maps take no sub-maps; without a shown map nothing is offered.
+    m_view->showMap(QStringLiteral("2"));
+    QVERIFY(!m_view->offersAddMap());
+    m_view->removeMap(QStringLiteral("1"));
+    QVERIFY(!m_view->offersAddMap());
+}
+
+void TestEmapView::pictureMapsLabelsAndNewElements()
+{
+    CEMapView only(folder() + QStringLiteral("/yard.png"), nullptr);
+    QVERIFY(only.editMode());
+    QVERIFY(only.currentScene());
+    QCOMPARE(only.storedCentre(), QPoint(200, 150));
+    QSignalSpy changed(&only, &CEMapView::mapChanged);
+    only.addLabel(QStringLiteral("Door"), QPoint(5, 5));
+    QCOMPARE(changed.count(), 1);
+    QVERIFY(only.currentScene()->itemMap().isEmpty());
+    QCOMPARE(only.loadMap(QStringLiteral("4"), folder() + QStringLiteral("/none.png")), -1);
+    QVERIFY(!only.mapScene(QStringLiteral("4")));
+
+    // An element of a known map shows that map; a new one is linked under the maps root.
+    XMLElement *known = m_doc->NewElement("Map");
+    known->SetAttribute("id", "3");
+    QVERIFY(m_view->switchMapScene(known));
+    QCOMPARE(m_view->currentScene()->id(), QStringLiteral("3"));
+    XMLElement *fresh = m_doc->NewElement("Map");
+    fresh->SetAttribute("id", "9");
+    CMapDocument::setText(fresh, "image", folder() + QStringLiteral("/gate.png"));
+    QVERIFY(m_view->switchMapScene(fresh));
+    QCOMPARE(m_view->currentScene()->id(), QStringLiteral("9"));
+    QCOMPARE(m_doc->mapsElement()->LastChildElement("Map"), fresh);
 }
 
 void TestEmapView::thumbnailFrame_data()

@@ -50,4 +50,21 @@ inline bool start(EmulatorProcess &emulator, int devices, int channels, const QS
     return true;
 }
 
+// Adds the emulator's first device under a name and waits until it is online; its id, with a
+// warning when it did not come online.
+inline int addOnlineDevice(EmulatorProcess &emulator, const QString &name)
+{
+    CGlobalLogic *logic = CGlobalLogic::Instance();
+    const int device = logic->addDevice(0, 0, emulator.address(0), emulator.port(0), QString(), QStringLiteral("admin"),
+                                        QString(), name, 0, 0, 2);
+    auto online = [&] {
+        Zabrel_DeviceInfo info;
+        Zabrel_DeviceInfo::init(&info);
+        return logic->getDeviceInfo(device, &info) > 0 && info.LoginStatus >= 1;
+    };
+    if (!waitFor(online, 30000))
+        qWarning("the emulated device did not come online");
+    return device;
+}
+
 } // namespace ShotSession

@@ -84,15 +84,7 @@ int main(int argc, char *argv[])
         return 1;
     CModelManager *models = CModelManager::Instance();
     CGlobalLogic *logic = CGlobalLogic::Instance();
-    const int device = logic->addDevice(0, 0, emulator.address(0), emulator.port(0), QString(), QStringLiteral("admin"),
-                                        QString(), QStringLiteral("Warehouse NVR"), 0, 0, 2);
-    auto online = [&] {
-        Zabrel_DeviceInfo info;
-        Zabrel_DeviceInfo::init(&info);
-        return logic->getDeviceInfo(device, &info) > 0 && info.LoginStatus >= 1;
-    };
-    if (!ShotSession::waitFor(online, 30000))
-        qWarning("the emulated device did not come online");
+    const int device = ShotSession::addOnlineDevice(emulator, QStringLiteral("Warehouse NVR"));
 
     QTemporaryDir dir;
     const QString floor = dir.filePath(QStringLiteral("warehouse.png"));
