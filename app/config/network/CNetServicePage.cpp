@@ -1,6 +1,8 @@
 #include "CNetServicePage.h"
 
 #include <QDebug>
+#include <QGridLayout>
+#include <QLabel>
 #include <QLineEdit>
 
 #include "config/frame/ConfigFieldRules.h"
@@ -49,4 +51,14 @@ void CNetServicePage::correctPort(QLineEdit *editor)
     const QString corrected = ConfigField::correctedPort(editor->text());
     if (corrected != editor->text())
         editor->setText(corrected);
+}
+
+QLineEdit *CNetServicePage::addEditor(QGridLayout *grid, int row, const QString &label, const char *name, int span)
+{
+    grid->addWidget(new QLabel(label, this), row, 0);
+    auto *editor = new QLineEdit(this);
+    editor->setObjectName(QLatin1String(name));
+    editor->setMinimumWidth(150);
+    grid->addWidget(editor, row, 1, 1, span);
+    return editor;
 }

@@ -6,6 +6,7 @@
 
 #include "config/frame/CConfigPageBase.h"
 
+class QGridLayout;
 class QLineEdit;
 
 class CNetServicePage : public CConfigPageBase
@@ -30,6 +31,9 @@ protected:
     // The end of a save: sends the record when no check failed (error empty), else toasts
     // the error and sends nothing.
     void sendUnless(const QString &error);
+    // A label in column 0 of a form's row and a line edit beside it, span columns wide and at
+    // least 150 pixels.
+    QLineEdit *addEditor(QGridLayout *grid, int row, const QString &label, const char *name, int span = 1);
     // A port editor's text corrected as it is edited: never empty, 1 to 65535.
     static void correctPort(QLineEdit *editor);
 

@@ -1,4 +1,9 @@
+#include "CNetworkConfig.h"
 
+#include <QCoreApplication>
+#include <QShowEvent>
+#include <QTabWidget>
+#include <QToolButton>
 
 #include "CNet3GConfig.h"
 #include "CNetAlarmCenterConfig.h"
@@ -26,48 +31,14 @@
 #include "CNetVossekConfig.h"
 #include "CNetWifiConfig.h"
 #include "CNetYeltConfig.h"
-#include "CNetworkConfig.h"
-#include <QCoreApplication>
-#include <QFrame>
-#include <QGridLayout>
-#include <QShowEvent>
-#include <QTabWidget>
-#include <QToolButton>
 #include "config/frame/CConfigPageBase.h"
 #include "config/frame/CurrentConfigTarget.h"
-#include "config/frame/FormParts.h"
 
 using namespace NetworkTabs;
 
-CNetworkConfig::CNetworkConfig(QWidget *parent) : QWidget(parent)
+CNetworkConfig::CNetworkConfig(QWidget *parent) : CConfigTabContainer(parent, "DeviceConfigWidget_CNetworkConfig")
 {
-    setObjectName(QStringLiteral("DeviceConfigWidget_CNetworkConfig"));
-    auto *grid = new QGridLayout(this);
-    m_tabs = new QTabWidget(this);
-    m_tabs->setStyleSheet(QStringLiteral("QTabWidget{background:transparent;}"));
-    m_tabs->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    grid->addWidget(m_tabs, 0, 0, 1, 4);
-    auto *filler = new QFrame(this);
-    filler->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    grid->addWidget(filler, 1, 0);
-    auto button = [this](const char *formName, const QString &text) {
-        auto *b = new QToolButton(this);
-        b->setObjectName(QLatin1String(formName));
-        b->setText(text);
-        b->setFixedSize(80, 35);
-        FormParts::setStyleName(b, QStringLiteral("NormalControlButton"));
-        return b;
-    };
-    m_apply = button("toolButtonApply", tr("Apply"));
-    m_ok = button("toolButtonOK", tr("OK"));
-    m_cancel = button("toolButtonCancel", tr("Cancel"));
-    grid->addWidget(m_apply, 1, 1);
-    grid->addWidget(m_ok, 1, 2);
-    grid->addWidget(m_cancel, 1, 3);
-    connect(m_apply, &QToolButton::clicked, this, &CNetworkConfig::onApply);
-    connect(m_ok, &QToolButton::clicked, this, &CNetworkConfig::onOk);
-    connect(m_cancel, &QToolButton::clicked, this, &CNetworkConfig::onCancel);
-    connect(m_cancel, &QToolButton::clicked, this, &CNetworkConfig::returnToMainPanel);
+    connect(cancelButton(), &QToolButton::clicked, this, &CNetworkConfig::onCancel);
 }
 
 CConfigPageBase *CNetworkConfig::createPage(Row row)
@@ -137,27 +108,15 @@ void CNetworkConfig::showEvent(QShowEvent *event)
         return;
     // Removing a tab hides its page, and adding it back shows the one in front, which asks for
     // its record; the pages of other tabs ask when they are chosen.
-    m_tabs->clear();
+    tabs()->clear();
     for (Row row : offered(CurrentConfigTarget::instance().capability)) {
         if (!m_pages[row])
             m_pages[row] = createPage(row);
         if (m_pages[row])
-            m_tabs->addTab(m_pages[row], QCoreApplication::translate("CNetworkConfig", tab(row).title));
+            tabs()->addTab(m_pages[row], QCoreApplication::translate("CNetworkConfig", tab(row).title));
     }
-    if (m_tabs->count() > 0)
-        m_tabs->setCurrentIndex(0);
-}
-
-void CNetworkConfig::onApply()
-{
-    if (auto *page = qobject_cast<CConfigPageBase *>(m_tabs->currentWidget()))
-        page->onSaveConfig();
-}
-
-void CNetworkConfig::onOk()
-{
-    onApply();
-    emit returnToMainPanel();
+    if (tabs()->count() > 0)
+        tabs()->setCurrentIndex(0);
 }
 
 void CNetworkConfig::onCancel()

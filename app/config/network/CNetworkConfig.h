@@ -5,30 +5,24 @@
 // offered and kept while the container lives, so a read into its record is never answered
 // into a page that is gone. Apply and OK save the page in front only.
 
-#include <QWidget>
 #include <array>
+
+#include "config/frame/CConfigTabContainer.h"
 
 #include "NetworkTabs.h"
 
 class CConfigPageBase;
-class QTabWidget;
-class QToolButton;
 
-class CNetworkConfig : public QWidget
+class CNetworkConfig : public CConfigTabContainer
 {
     Q_OBJECT
 public:
     explicit CNetworkConfig(QWidget *parent = nullptr);
 
-    QTabWidget *tabs() const { return m_tabs; }
     // The page of a row, or null before it was first offered.
     CConfigPageBase *page(NetworkTabs::Row row) const { return m_pages[row]; }
-    QToolButton *applyButton() const { return m_apply; }
-    QToolButton *okButton() const { return m_ok; }
-    QToolButton *cancelButton() const { return m_cancel; }
 
 signals:
-    void returnToMainPanel();
     // Relays between the frame and single pages.
     void updateNetEmailTestResult(long device, int channel, int result);
     void updateDDNSStatus(long device, int channel, int command, char *data, int result);
@@ -38,8 +32,6 @@ signals:
     void emitclearPhoneInfoNum(int command, char *buffer, int length);
 
 public slots:
-    void onOk();
-    void onApply();
     void onCancel();
 
 protected:
@@ -49,9 +41,5 @@ private:
     // Creates a row's page with its relays; null for a service without a page.
     CConfigPageBase *createPage(NetworkTabs::Row row);
 
-    QTabWidget *m_tabs = nullptr;
     std::array<CConfigPageBase *, NetworkTabs::RowCount> m_pages{};
-    QToolButton *m_apply = nullptr;
-    QToolButton *m_ok = nullptr;
-    QToolButton *m_cancel = nullptr;
 };
