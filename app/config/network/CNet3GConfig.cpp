@@ -2,20 +2,17 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDebug>
 #include <QLabel>
 #include <QLineEdit>
 
 #include "NetPageForm.h"
 #include "shell/CMyIpAddrEdit.h"
 
-CNet3GConfig::CNet3GConfig(QWidget *parent) : CConfigPageBase(parent)
+CNet3GConfig::CNet3GConfig(QWidget *parent)
+    : CNetServicePage(parent, "CNet3GConfig", 18, int(sizeof(NET_3G_CONFIG_INFO)))
 {
-    setObjectName(QStringLiteral("DeviceConfigWidget_CNet3GConfig"));
     setWindowTitle(QStringLiteral("CNet3GConfig"));
-    void *record = nullptr;
-    initConfigBuffer(18, &record, int(sizeof(NET_3G_CONFIG_INFO)));
-    m_record = static_cast<NET_3G_CONFIG_INFO *>(record);
+    m_record = recordAs<NET_3G_CONFIG_INFO>();
     NetPageForm form(this);
     m_enable = form.checkBox("checkBoxEnableWireless", tr("Enable"), 0, 0);
     form.label("labelType", tr("Type"), 1, 0);
@@ -50,26 +47,23 @@ void CNet3GConfig::onstateChanged(int state)
 
 void CNet3GConfig::onUpdateConfig(int command, long device, int channel, char *record, int valid)
 {
-    if (!isCurrentAnswer(command, device, channel))
+    if (!takeAnswer(command, device, channel, valid))
         return;
-    qDebug() << "update3GConfig";
-    m_valid = valid != 0;
-    setChildrenEnabled(m_valid);
     const MobileNet::Form f = MobileNet::read(*m_record);
     m_enable->setChecked(f.enabled);
-    enableEditors(f.enabled && m_valid);
+    enableEditors(f.enabled && hasRecord());
     m_type->setCurrentIndex(f.type);
     m_accessPoint->setText(f.accessPoint);
     m_dialNumber->setText(f.dialNumber);
     m_userName->setText(f.userName);
     m_password->setText(f.password);
     m_address->setText(f.address);
-    CConfigPageBase::onUpdateConfig(command, device, channel, record, valid);
+    CNetServicePage::onUpdateConfig(command, device, channel, record, valid);
 }
 
 void CNet3GConfig::onSaveConfig()
 {
-    if (!m_valid || !isEnabled()) // no record delivered, or a read still on its way
+    if (!hasRecord() || !isEnabled()) // no record delivered, or a read still on its way
         return;
     MobileNet::Form f;
     f.enabled = m_enable->isChecked();
@@ -80,5 +74,5 @@ void CNet3GConfig::onSaveConfig()
     f.password = m_password->text();
     f.address = m_address->text();
     MobileNet::write(*m_record, f);
-    CConfigPageBase::onSaveConfig();
+    CNetServicePage::onSaveConfig();
 }

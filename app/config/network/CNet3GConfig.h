@@ -1,7 +1,7 @@
 #pragma once
 // The "3G" tab: the device's dial-up link over a mobile network (command 18).
 
-#include "config/frame/CConfigPageBase.h"
+#include "CNetServicePage.h"
 #include "MobileNetRecords.h"
 
 class CMyIpAddrEdit;
@@ -9,12 +9,11 @@ class QCheckBox;
 class QComboBox;
 class QLineEdit;
 
-class CNet3GConfig : public CConfigPageBase
+class CNet3GConfig : public CNetServicePage
 {
     Q_OBJECT
 public:
     explicit CNet3GConfig(QWidget *parent = nullptr);
-    void setChildrenEnabled(bool enabled) { enableChildWidgets(enabled, nullptr); }
 
 public slots:
     void onUpdateConfig(int command, long device, int channel, char *record, int valid) override;
@@ -25,7 +24,6 @@ private:
     void enableEditors(bool enabled);
 
     NET_3G_CONFIG_INFO *m_record = nullptr;
-    bool m_valid = false; // the last read delivered the record
     QCheckBox *m_enable = nullptr;
     QComboBox *m_type = nullptr;
     QLineEdit *m_accessPoint = nullptr;

@@ -2,19 +2,16 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDebug>
 #include <QIntValidator>
 #include <QLineEdit>
 
 #include "NetPageForm.h"
 
-CNetAlarmCenterConfig::CNetAlarmCenterConfig(QWidget *parent) : CConfigPageBase(parent)
+CNetAlarmCenterConfig::CNetAlarmCenterConfig(QWidget *parent)
+    : CNetServicePage(parent, "CNetAlarmCenterConfig", 23, int(sizeof(NET_ALARM_CENTER_CONFIG_INFO)))
 {
-    setObjectName(QStringLiteral("DeviceConfigWidget_CNetAlarmCenterConfig"));
     setWindowTitle(QStringLiteral("CNetAlarmCenterConfig"));
-    void *record = nullptr;
-    initConfigBuffer(23, &record, int(sizeof(NET_ALARM_CENTER_CONFIG_INFO)));
-    m_record = static_cast<NET_ALARM_CENTER_CONFIG_INFO *>(record);
+    m_record = recordAs<NET_ALARM_CENTER_CONFIG_INFO>();
     NetPageForm form(this);
     form.label("labelProtoType", tr("Type"), 0, 0);
     m_type = form.comboBox("comboBoxProtoType", 0, 1);
@@ -46,7 +43,7 @@ void CNetAlarmCenterConfig::showEntry(const NET_ALARM_CENTER_ENTRY &entry)
 {
     const AlarmCenter::Form f = AlarmCenter::read(entry);
     m_enable->setChecked(f.enabled);
-    onstateChanged(f.enabled && m_valid ? Qt::Checked : Qt::Unchecked);
+    onstateChanged(f.enabled && hasRecord() ? Qt::Checked : Qt::Unchecked);
     m_address->setText(f.address);
     m_port->setText(f.port);
     m_alarmReport->setChecked(f.alarmReport);
@@ -61,11 +58,8 @@ void CNetAlarmCenterConfig::writeEntry(NET_ALARM_CENTER_ENTRY &entry) const
 
 void CNetAlarmCenterConfig::onUpdateConfig(int command, long device, int channel, char *record, int valid)
 {
-    if (!isCurrentAnswer(command, device, channel))
+    if (!takeAnswer(command, device, channel, valid))
         return;
-    qDebug() << "updateAlarmCenterConfig";
-    m_valid = valid != 0;
-    setChildrenEnabled(m_valid);
     // Rebuilt without the change slot, so the new record never takes the old record's edits.
     disconnect(m_type, &QComboBox::currentIndexChanged, this, &CNetAlarmCenterConfig::updateChangedType);
     m_type->clear();
@@ -75,7 +69,7 @@ void CNetAlarmCenterConfig::onUpdateConfig(int command, long device, int channel
     showEntry(entryOf(0));
     m_shown = 0;
     connect(m_type, &QComboBox::currentIndexChanged, this, &CNetAlarmCenterConfig::updateChangedType);
-    CConfigPageBase::onUpdateConfig(command, device, channel, record, valid);
+    CNetServicePage::onUpdateConfig(command, device, channel, record, valid);
 }
 
 void CNetAlarmCenterConfig::updateChangedType(int index)
@@ -89,8 +83,8 @@ void CNetAlarmCenterConfig::updateChangedType(int index)
 
 void CNetAlarmCenterConfig::onSaveConfig()
 {
-    if (!m_valid || !isEnabled()) // no record delivered, or a read still on its way
+    if (!hasRecord() || !isEnabled()) // no record delivered, or a read still on its way
         return;
     writeEntry(entryOf(m_type->currentIndex()));
-    CConfigPageBase::onSaveConfig();
+    CNetServicePage::onSaveConfig();
 }

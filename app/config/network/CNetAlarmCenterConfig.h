@@ -4,19 +4,18 @@
 // show one entry at a time, and a change of type keeps the edits of the entry left, so a save
 // sends every entry as last edited.
 
+#include "CNetServicePage.h"
 #include "ServerEntryRecords.h"
-#include "config/frame/CConfigPageBase.h"
 
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
 
-class CNetAlarmCenterConfig : public CConfigPageBase
+class CNetAlarmCenterConfig : public CNetServicePage
 {
     Q_OBJECT
 public:
     explicit CNetAlarmCenterConfig(QWidget *parent = nullptr);
-    void setChildrenEnabled(bool enabled) { enableChildWidgets(enabled, nullptr); }
 
 public slots:
     void onUpdateConfig(int command, long device, int channel, char *record, int valid) override;
@@ -31,7 +30,6 @@ private:
     void writeEntry(NET_ALARM_CENTER_ENTRY &entry) const;
 
     NET_ALARM_CENTER_CONFIG_INFO *m_record = nullptr;
-    bool m_valid = false; // the last read delivered the record
     int m_shown = 0;      // the type-list item whose entry the editors show
     QComboBox *m_type = nullptr;
     QCheckBox *m_enable = nullptr;

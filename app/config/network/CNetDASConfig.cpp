@@ -1,19 +1,16 @@
 #include "CNetDASConfig.h"
 
 #include <QCheckBox>
-#include <QDebug>
 #include <QIntValidator>
 #include <QLineEdit>
 
 #include "NetPageForm.h"
 
-CNetDASConfig::CNetDASConfig(QWidget *parent) : CConfigPageBase(parent)
+CNetDASConfig::CNetDASConfig(QWidget *parent)
+    : CNetServicePage(parent, "CNetDASConfig", 3, int(sizeof(NET_DAS_CONFIG_INFO)))
 {
-    setObjectName(QStringLiteral("DeviceConfigWidget_CNetDASConfig"));
     setWindowTitle(QStringLiteral("CNetDASConfig"));
-    void *record = nullptr;
-    initConfigBuffer(3, &record, int(sizeof(NET_DAS_CONFIG_INFO)));
-    m_record = static_cast<NET_DAS_CONFIG_INFO *>(record);
+    m_record = recordAs<NET_DAS_CONFIG_INFO>();
     NetPageForm form(this);
     m_enable = form.checkBox("checkBoxEnable", tr("Enable"), 0, 0, 4);
     auto edit = [&form](const char *labelName, const QString &text, const char *editName, int row, int maxLength) {
@@ -40,11 +37,8 @@ void CNetDASConfig::onCheckEnabledChanged(int state)
 
 void CNetDASConfig::onUpdateConfig(int command, long device, int channel, char *record, int valid)
 {
-    if (!isCurrentAnswer(command, device, channel))
+    if (!takeAnswer(command, device, channel, valid))
         return;
-    qDebug() << "Update DAS Config";
-    m_valid = valid != 0;
-    setChildrenEnabled(m_valid);
     const Das::Form f = Das::read(*m_record);
     m_enable->setChecked(f.enabled);
     m_serial->setText(f.serialNumber);
@@ -52,15 +46,15 @@ void CNetDASConfig::onUpdateConfig(int command, long device, int channel, char *
     m_address->setText(f.address);
     m_port->setText(f.port);
     m_password->setText(f.password);
-    onCheckEnabledChanged(f.enabled && m_valid ? Qt::Checked : Qt::Unchecked);
-    CConfigPageBase::onUpdateConfig(command, device, channel, record, valid);
+    onCheckEnabledChanged(f.enabled && hasRecord() ? Qt::Checked : Qt::Unchecked);
+    CNetServicePage::onUpdateConfig(command, device, channel, record, valid);
 }
 
 void CNetDASConfig::onSaveConfig()
 {
-    if (!m_valid || !isEnabled()) // no record delivered, or a read still on its way
+    if (!hasRecord() || !isEnabled()) // no record delivered, or a read still on its way
         return;
     Das::write(*m_record, {m_enable->isChecked(), m_serial->text(), m_address->text(), m_port->text(),
                            m_userName->text(), m_password->text()});
-    CConfigPageBase::onSaveConfig();
+    CNetServicePage::onSaveConfig();
 }

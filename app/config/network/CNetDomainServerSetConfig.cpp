@@ -1,18 +1,15 @@
 #include "CNetDomainServerSetConfig.h"
 
 #include <QCheckBox>
-#include <QDebug>
 #include <QLineEdit>
 
 #include "NetPageForm.h"
 
-CNetDomainServerSetConfig::CNetDomainServerSetConfig(QWidget *parent) : CConfigPageBase(parent)
+CNetDomainServerSetConfig::CNetDomainServerSetConfig(QWidget *parent)
+    : CNetServicePage(parent, "CNetDomainServerSetConfig", 28, int(sizeof(NET_DOMAIN_SERVER_CONFIG_INFO)))
 {
-    setObjectName(QStringLiteral("DeviceConfigWidget_CNetDomainServerSetConfig"));
     setWindowTitle(QStringLiteral("CNetDomainServerSetConfig"));
-    void *record = nullptr;
-    initConfigBuffer(28, &record, int(sizeof(NET_DOMAIN_SERVER_CONFIG_INFO)));
-    m_record = static_cast<NET_DOMAIN_SERVER_CONFIG_INFO *>(record);
+    m_record = recordAs<NET_DOMAIN_SERVER_CONFIG_INFO>();
     NetPageForm form(this);
     m_enable = form.checkBox("checkBoxEnable", tr("Enable"), 0, 0);
     m_serverName = form.row("labelServerName", tr("Server Name"), "lineEditServerName", 1);
@@ -32,27 +29,24 @@ void CNetDomainServerSetConfig::onStateChanged(int state)
 
 void CNetDomainServerSetConfig::onUpdateConfig(int command, long device, int channel, char *record, int valid)
 {
-    if (!isCurrentAnswer(command, device, channel))
+    if (!takeAnswer(command, device, channel, valid))
         return;
-    qDebug() << "Update NetDomainServerSetConfig";
-    m_valid = valid != 0;
-    setChildrenEnabled(m_valid);
     const DomainServer::Form f = DomainServer::read(*m_record);
     m_enable->setChecked(f.enabled);
-    onStateChanged(f.enabled && m_valid ? Qt::Checked : Qt::Unchecked);
+    onStateChanged(f.enabled && hasRecord() ? Qt::Checked : Qt::Unchecked);
     m_serverName->setText(f.serverName);
     m_port->setText(f.port);
     m_userName->setText(f.userName);
     m_password->setText(f.password);
-    CConfigPageBase::onUpdateConfig(command, device, channel, record, valid);
+    CNetServicePage::onUpdateConfig(command, device, channel, record, valid);
 }
 
 void CNetDomainServerSetConfig::onSaveConfig()
 {
-    if (!m_valid || !isEnabled()) // no record delivered, or a read still on its way
+    if (!hasRecord() || !isEnabled()) // no record delivered, or a read still on its way
         return;
     DomainServer::write(*m_record,
                         {m_enable->isChecked(), m_serverName->text(), m_port->text(), m_userName->text(),
                          m_password->text()});
-    CConfigPageBase::onSaveConfig();
+    CNetServicePage::onSaveConfig();
 }

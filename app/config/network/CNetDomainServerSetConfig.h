@@ -2,18 +2,17 @@
 // The "Domain Server" tab (command 28): the domain server the device uses and its
 // credentials there. The "Heart" editor is bound to no field.
 
+#include "CNetServicePage.h"
 #include "PlatformRecords.h"
-#include "config/frame/CConfigPageBase.h"
 
 class QCheckBox;
 class QLineEdit;
 
-class CNetDomainServerSetConfig : public CConfigPageBase
+class CNetDomainServerSetConfig : public CNetServicePage
 {
     Q_OBJECT
 public:
     explicit CNetDomainServerSetConfig(QWidget *parent = nullptr);
-    void setChildrenEnabled(bool enabled) { enableChildWidgets(enabled, nullptr); }
 
 public slots:
     void onUpdateConfig(int command, long device, int channel, char *record, int valid) override;
@@ -22,7 +21,6 @@ public slots:
 
 private:
     NET_DOMAIN_SERVER_CONFIG_INFO *m_record = nullptr;
-    bool m_valid = false; // the last read delivered the record
     QCheckBox *m_enable = nullptr;
     QLineEdit *m_serverName = nullptr;
     QLineEdit *m_port = nullptr;

@@ -2,18 +2,15 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDebug>
 #include <QLineEdit>
 
 #include "NetPageForm.h"
 
-CNetKeyBoardConfig::CNetKeyBoardConfig(QWidget *parent) : CConfigPageBase(parent)
+CNetKeyBoardConfig::CNetKeyBoardConfig(QWidget *parent)
+    : CNetServicePage(parent, "CNetKeyBoardConfig", 30, int(sizeof(NET_KEYBOARD_CONFIG_INFO)))
 {
-    setObjectName(QStringLiteral("DeviceConfigWidget_CNetKeyBoardConfig"));
     setWindowTitle(QStringLiteral("CNetKeyBoardConfig"));
-    void *record = nullptr;
-    initConfigBuffer(30, &record, int(sizeof(NET_KEYBOARD_CONFIG_INFO)));
-    m_record = static_cast<NET_KEYBOARD_CONFIG_INFO *>(record);
+    m_record = recordAs<NET_KEYBOARD_CONFIG_INFO>();
     NetPageForm form(this);
     m_enable = form.checkBox("checkBox", tr("Enable"), 0, 0);
     form.label("labelTransferPro", tr("TransferPro"), 1, 0);
@@ -33,14 +30,11 @@ void CNetKeyBoardConfig::onStateChanged(int state)
 
 void CNetKeyBoardConfig::onUpdateConfig(int command, long device, int channel, char *record, int valid)
 {
-    if (!isCurrentAnswer(command, device, channel))
+    if (!takeAnswer(command, device, channel, valid))
         return;
-    qDebug() << "update NetKeyBoardConfig";
-    m_valid = valid != 0;
-    setChildrenEnabled(m_valid);
     m_shown = Keyboard::read(*m_record);
     m_enable->setChecked(m_shown.enabled);
-    onStateChanged(m_shown.enabled && m_valid ? Qt::Checked : Qt::Unchecked);
+    onStateChanged(m_shown.enabled && hasRecord() ? Qt::Checked : Qt::Unchecked);
     m_port->setText(m_shown.port);
     m_address->setText(m_shown.address);
     m_transfer->clear();
@@ -49,12 +43,12 @@ void CNetKeyBoardConfig::onUpdateConfig(int command, long device, int channel, c
     m_protocol->clear();
     m_protocol->addItems(m_shown.keyboardNames);
     m_protocol->setCurrentIndex(m_shown.keyboard);
-    CConfigPageBase::onUpdateConfig(command, device, channel, record, valid);
+    CNetServicePage::onUpdateConfig(command, device, channel, record, valid);
 }
 
 void CNetKeyBoardConfig::onSaveConfig()
 {
-    if (!m_valid || !isEnabled()) // no record delivered, or a read still on its way
+    if (!hasRecord() || !isEnabled()) // no record delivered, or a read still on its way
         return;
     Keyboard::Form f = m_shown;
     f.enabled = m_enable->isChecked();
@@ -63,5 +57,5 @@ void CNetKeyBoardConfig::onSaveConfig()
     f.transfer = m_transfer->currentIndex();
     f.keyboard = m_protocol->currentIndex();
     Keyboard::write(*m_record, f);
-    CConfigPageBase::onSaveConfig();
+    CNetServicePage::onSaveConfig();
 }

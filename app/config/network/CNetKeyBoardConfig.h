@@ -2,19 +2,18 @@
 // The "Key Board" tab (command 30): the device's network keyboard service, its protocols
 // chosen from the lists the device sends in the record.
 
+#include "CNetServicePage.h"
 #include "KeyboardPhoneRecords.h"
-#include "config/frame/CConfigPageBase.h"
 
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
 
-class CNetKeyBoardConfig : public CConfigPageBase
+class CNetKeyBoardConfig : public CNetServicePage
 {
     Q_OBJECT
 public:
     explicit CNetKeyBoardConfig(QWidget *parent = nullptr);
-    void setChildrenEnabled(bool enabled) { enableChildWidgets(enabled, nullptr); }
 
 public slots:
     void onUpdateConfig(int command, long device, int channel, char *record, int valid) override;
@@ -23,7 +22,6 @@ public slots:
 
 private:
     NET_KEYBOARD_CONFIG_INFO *m_record = nullptr;
-    bool m_valid = false; // the last read delivered the record
     Keyboard::Form m_shown; // the lists the combo boxes hold
     QCheckBox *m_enable = nullptr;
     QComboBox *m_transfer = nullptr;

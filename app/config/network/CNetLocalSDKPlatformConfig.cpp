@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDebug>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -11,13 +10,11 @@
 
 #include "NetPageForm.h"
 
-CNetLocalSDKPlatformConfig::CNetLocalSDKPlatformConfig(QWidget *parent) : CConfigPageBase(parent)
+CNetLocalSDKPlatformConfig::CNetLocalSDKPlatformConfig(QWidget *parent)
+    : CNetServicePage(parent, "CNetLocalSDKPlatformConfig", 31, int(sizeof(NET_LOCAL_SDK_PLATFORM_CONFIG_INFO)))
 {
-    setObjectName(QStringLiteral("DeviceConfigWidget_CNetLocalSDKPlatformConfig"));
     setWindowTitle(QStringLiteral("CNetLocalSDKPlatformConfig"));
-    void *record = nullptr;
-    initConfigBuffer(31, &record, int(sizeof(NET_LOCAL_SDK_PLATFORM_CONFIG_INFO)));
-    m_record = static_cast<NET_LOCAL_SDK_PLATFORM_CONFIG_INFO *>(record);
+    m_record = recordAs<NET_LOCAL_SDK_PLATFORM_CONFIG_INFO>();
     NetPageForm form(this);
     m_enable = form.checkBox("checkBoxEnable", tr("Enable"), 0, 0);
     form.label("labelNetISP", tr("NetISP"), 1, 0);
@@ -66,11 +63,8 @@ void CNetLocalSDKPlatformConfig::onStateChanged(int state)
 
 void CNetLocalSDKPlatformConfig::onUpdateConfig(int command, long device, int channel, char *record, int valid)
 {
-    if (!isCurrentAnswer(command, device, channel))
+    if (!takeAnswer(command, device, channel, valid))
         return;
-    qDebug() << "update NetLocalSDKPlatformConfig";
-    m_valid = valid != 0;
-    setChildrenEnabled(m_valid);
     const LocalPlatform::Form f = LocalPlatform::read(*m_record);
     m_enable->setChecked(f.enabled);
     m_isp->setCurrentIndex(f.isp);
@@ -80,13 +74,13 @@ void CNetLocalSDKPlatformConfig::onUpdateConfig(int command, long device, int ch
     m_userName->setText(f.userName);
     m_address->setText(f.address);
     m_port->setText(f.port);
-    onStateChanged(f.enabled && m_valid ? Qt::Checked : Qt::Unchecked);
-    CConfigPageBase::onUpdateConfig(command, device, channel, record, valid);
+    onStateChanged(f.enabled && hasRecord() ? Qt::Checked : Qt::Unchecked);
+    CNetServicePage::onUpdateConfig(command, device, channel, record, valid);
 }
 
 void CNetLocalSDKPlatformConfig::onSaveConfig()
 {
-    if (!m_valid || !isEnabled()) // no record delivered, or a read still on its way
+    if (!hasRecord() || !isEnabled()) // no record delivered, or a read still on its way
         return;
     LocalPlatform::Form f;
     f.enabled = m_enable->isChecked();
@@ -98,5 +92,5 @@ void CNetLocalSDKPlatformConfig::onSaveConfig()
     f.address = m_address->text();
     f.port = m_port->text();
     LocalPlatform::write(*m_record, f);
-    CConfigPageBase::onSaveConfig();
+    CNetServicePage::onSaveConfig();
 }

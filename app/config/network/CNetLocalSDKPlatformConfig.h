@@ -2,19 +2,18 @@
 // The "LocalSDKPlatForm" tab (command 31): the management platform the device reports to,
 // with the network operator, the platform's address and port and the device's credentials.
 
+#include "CNetServicePage.h"
 #include "PlatformRecords.h"
-#include "config/frame/CConfigPageBase.h"
 
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
 
-class CNetLocalSDKPlatformConfig : public CConfigPageBase
+class CNetLocalSDKPlatformConfig : public CNetServicePage
 {
     Q_OBJECT
 public:
     explicit CNetLocalSDKPlatformConfig(QWidget *parent = nullptr);
-    void setChildrenEnabled(bool enabled) { enableChildWidgets(enabled, nullptr); }
 
 public slots:
     void onUpdateConfig(int command, long device, int channel, char *record, int valid) override;
@@ -23,7 +22,6 @@ public slots:
 
 private:
     NET_LOCAL_SDK_PLATFORM_CONFIG_INFO *m_record = nullptr;
-    bool m_valid = false; // the last read delivered the record
     QCheckBox *m_enable = nullptr;
     QComboBox *m_isp = nullptr;
     QLineEdit *m_port = nullptr;

@@ -1,19 +1,16 @@
 #include "CNetMobileConfig.h"
 
 #include <QCheckBox>
-#include <QDebug>
 #include <QIntValidator>
 #include <QLineEdit>
 
 #include "NetPageForm.h"
 
-CNetMobileConfig::CNetMobileConfig(QWidget *parent) : CConfigPageBase(parent)
+CNetMobileConfig::CNetMobileConfig(QWidget *parent)
+    : CNetServicePage(parent, "CNetMobileConfig", 19, int(sizeof(NET_MOBILE_CONFIG_INFO)))
 {
-    setObjectName(QStringLiteral("DeviceConfigWidget_CNetMobileConfig"));
     setWindowTitle(QStringLiteral("CNetMobileConfig"));
-    void *record = nullptr;
-    initConfigBuffer(19, &record, int(sizeof(NET_MOBILE_CONFIG_INFO)));
-    m_record = static_cast<NET_MOBILE_CONFIG_INFO *>(record);
+    m_record = recordAs<NET_MOBILE_CONFIG_INFO>();
     NetPageForm form(this);
     m_enable = form.checkBox("checkBoxEnableMobile", tr("Enable"), 0, 0);
     m_port = form.row("labelHostPort", tr("Port"), "lineEditHostPort", 1);
@@ -29,22 +26,19 @@ void CNetMobileConfig::onstateChanged(int)
 
 void CNetMobileConfig::onUpdateConfig(int command, long device, int channel, char *record, int valid)
 {
-    if (!isCurrentAnswer(command, device, channel))
+    if (!takeAnswer(command, device, channel, valid))
         return;
-    qDebug() << "updateMobileConfig";
-    m_valid = valid != 0;
-    setChildrenEnabled(m_valid);
     const MobileMonitor::Form f = MobileMonitor::read(*m_record);
     m_enable->setChecked(f.enabled);
-    m_port->setEnabled(f.enabled && m_valid);
+    m_port->setEnabled(f.enabled && hasRecord());
     m_port->setText(f.port);
-    CConfigPageBase::onUpdateConfig(command, device, channel, record, valid);
+    CNetServicePage::onUpdateConfig(command, device, channel, record, valid);
 }
 
 void CNetMobileConfig::onSaveConfig()
 {
-    if (!m_valid || !isEnabled()) // no record delivered, or a read still on its way
+    if (!hasRecord() || !isEnabled()) // no record delivered, or a read still on its way
         return;
     MobileMonitor::write(*m_record, {m_enable->isChecked(), m_port->text()});
-    CConfigPageBase::onSaveConfig();
+    CNetServicePage::onSaveConfig();
 }

@@ -1,7 +1,6 @@
 #include "CNetPMSConfig.h"
 
 #include <QCheckBox>
-#include <QDebug>
 #include <QGridLayout>
 #include <QIntValidator>
 #include <QLabel>
@@ -14,13 +13,11 @@ namespace {
 constexpr int kClearCommand = 25;
 }
 
-CNetPMSConfig::CNetPMSConfig(QWidget *parent) : CConfigPageBase(parent)
+CNetPMSConfig::CNetPMSConfig(QWidget *parent)
+    : CNetServicePage(parent, "CNetPMSConfig", 24, int(sizeof(NET_PMS_CONFIG_INFO)))
 {
-    setObjectName(QStringLiteral("DeviceConfigWidget_CNetPMSConfig"));
     setWindowTitle(QStringLiteral("CNetPMSConfig"));
-    void *record = nullptr;
-    initConfigBuffer(24, &record, int(sizeof(NET_PMS_CONFIG_INFO)));
-    m_record = static_cast<NET_PMS_CONFIG_INFO *>(record);
+    m_record = recordAs<NET_PMS_CONFIG_INFO>();
     NetPageForm form(this);
     m_enable = form.checkBox("checkBoxEnable", tr("Enable"), 0, 0);
     QList<QWidget *> hidden;
@@ -45,21 +42,18 @@ CNetPMSConfig::CNetPMSConfig(QWidget *parent) : CConfigPageBase(parent)
 
 void CNetPMSConfig::onUpdateConfig(int command, long device, int channel, char *record, int valid)
 {
-    if (!isCurrentAnswer(command, device, channel))
+    if (!takeAnswer(command, device, channel, valid))
         return;
-    qDebug() << "update NetPMSConfig";
-    m_valid = valid != 0;
-    setChildrenEnabled(m_valid);
     m_enable->setChecked(m_record->enable != 0);
-    CConfigPageBase::onUpdateConfig(command, device, channel, record, valid);
+    CNetServicePage::onUpdateConfig(command, device, channel, record, valid);
 }
 
 void CNetPMSConfig::onSaveConfig()
 {
-    if (!m_valid || !isEnabled()) // no record delivered, or a read still on its way
+    if (!hasRecord() || !isEnabled()) // no record delivered, or a read still on its way
         return;
     m_record->enable = m_enable->isChecked() ? 1 : 0;
-    CConfigPageBase::onSaveConfig();
+    CNetServicePage::onSaveConfig();
 }
 
 void CNetPMSConfig::onbtnClear()

@@ -1,18 +1,15 @@
 #include "CNetPhoneConfig.h"
 
 #include <QCheckBox>
-#include <QDebug>
 #include <QLineEdit>
 
 #include "NetPageForm.h"
 
-CNetPhoneConfig::CNetPhoneConfig(QWidget *parent) : CConfigPageBase(parent)
+CNetPhoneConfig::CNetPhoneConfig(QWidget *parent)
+    : CNetServicePage(parent, "CNetPhoneConfig", 26, int(sizeof(NET_PHONE_CONFIG_INFO)))
 {
-    setObjectName(QStringLiteral("DeviceConfigWidget_CNetPhoneConfig"));
     setWindowTitle(QStringLiteral("CNetPhoneConfig"));
-    void *record = nullptr;
-    initConfigBuffer(26, &record, int(sizeof(NET_PHONE_CONFIG_INFO)));
-    m_record = static_cast<NET_PHONE_CONFIG_INFO *>(record);
+    m_record = recordAs<NET_PHONE_CONFIG_INFO>();
     NetPageForm form(this);
     m_enable = form.checkBox("checkBoxEnable", tr("Enable"), 0, 0);
     m_numbers[0] = form.row("labelPhoneNum1", tr("PhoneNum1"), "lineEditPhoneNum1", 1, 16);
@@ -30,23 +27,20 @@ void CNetPhoneConfig::onStateChanged(int state)
 
 void CNetPhoneConfig::onUpdateConfig(int command, long device, int channel, char *record, int valid)
 {
-    if (!isCurrentAnswer(command, device, channel))
+    if (!takeAnswer(command, device, channel, valid))
         return;
-    qDebug() << "update NetPhoneConfig";
-    m_valid = valid != 0;
-    setChildrenEnabled(m_valid);
     const Phone::Form f = Phone::read(*m_record);
     m_enable->setChecked(f.enabled);
     for (int i = 0; i < 3; ++i)
         m_numbers[i]->setText(f.numbers[i]);
     m_sendTimes->setText(f.sendTimes);
-    onStateChanged(f.enabled && m_valid ? Qt::Checked : Qt::Unchecked);
-    CConfigPageBase::onUpdateConfig(command, device, channel, record, valid);
+    onStateChanged(f.enabled && hasRecord() ? Qt::Checked : Qt::Unchecked);
+    CNetServicePage::onUpdateConfig(command, device, channel, record, valid);
 }
 
 void CNetPhoneConfig::onSaveConfig()
 {
-    if (!m_valid || !isEnabled()) // no record delivered, or a read still on its way
+    if (!hasRecord() || !isEnabled()) // no record delivered, or a read still on its way
         return;
     Phone::Form f;
     f.enabled = m_enable->isChecked();
@@ -54,5 +48,5 @@ void CNetPhoneConfig::onSaveConfig()
         f.numbers[i] = m_numbers[i]->text();
     f.sendTimes = m_sendTimes->text();
     Phone::write(*m_record, f);
-    CConfigPageBase::onSaveConfig();
+    CNetServicePage::onSaveConfig();
 }

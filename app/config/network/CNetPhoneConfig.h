@@ -2,18 +2,17 @@
 // The "Phone" tab (command 26): the device's alarm phone service, three numbers and a send
 // count.
 
+#include "CNetServicePage.h"
 #include "KeyboardPhoneRecords.h"
-#include "config/frame/CConfigPageBase.h"
 
 class QCheckBox;
 class QLineEdit;
 
-class CNetPhoneConfig : public CConfigPageBase
+class CNetPhoneConfig : public CNetServicePage
 {
     Q_OBJECT
 public:
     explicit CNetPhoneConfig(QWidget *parent = nullptr);
-    void setChildrenEnabled(bool enabled) { enableChildWidgets(enabled, nullptr); }
 
 public slots:
     void onUpdateConfig(int command, long device, int channel, char *record, int valid) override;
@@ -22,7 +21,6 @@ public slots:
 
 private:
     NET_PHONE_CONFIG_INFO *m_record = nullptr;
-    bool m_valid = false; // the last read delivered the record
     QCheckBox *m_enable = nullptr;
     QLineEdit *m_numbers[3] = {};
     QLineEdit *m_sendTimes = nullptr;

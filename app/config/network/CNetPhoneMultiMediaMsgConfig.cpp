@@ -1,18 +1,15 @@
 #include "CNetPhoneMultiMediaMsgConfig.h"
 
 #include <QCheckBox>
-#include <QDebug>
 #include <QLineEdit>
 
 #include "NetPageForm.h"
 
-CNetPhoneMultiMediaMsgConfig::CNetPhoneMultiMediaMsgConfig(QWidget *parent) : CConfigPageBase(parent)
+CNetPhoneMultiMediaMsgConfig::CNetPhoneMultiMediaMsgConfig(QWidget *parent)
+    : CNetServicePage(parent, "CNetPhoneMultiMediaMsgConfig", 27, int(sizeof(NET_PHONE_MMS_CONFIG_INFO)))
 {
-    setObjectName(QStringLiteral("DeviceConfigWidget_CNetPhoneMultiMediaMsgConfig"));
     setWindowTitle(QStringLiteral("CNetPhoneMultiMediaMsgConfig"));
-    void *record = nullptr;
-    initConfigBuffer(27, &record, int(sizeof(NET_PHONE_MMS_CONFIG_INFO)));
-    m_record = static_cast<NET_PHONE_MMS_CONFIG_INFO *>(record);
+    m_record = recordAs<NET_PHONE_MMS_CONFIG_INFO>();
     NetPageForm form(this);
     m_enable = form.checkBox("checkBoxEnable", tr("Enable"), 0, 0);
     m_numbers[0] = form.row("labelPhoneNum1", tr("PhoneNum1"), "lineEditPhoneNum1", 1);
@@ -35,11 +32,8 @@ void CNetPhoneMultiMediaMsgConfig::onStateChanged(int state)
 
 void CNetPhoneMultiMediaMsgConfig::onUpdateConfig(int command, long device, int channel, char *record, int valid)
 {
-    if (!isCurrentAnswer(command, device, channel))
+    if (!takeAnswer(command, device, channel, valid))
         return;
-    qDebug() << "update NetPhoneMultiMediaMsgConfig";
-    m_valid = valid != 0;
-    setChildrenEnabled(m_valid);
     const Phone::Form f = Phone::read(*m_record);
     m_enable->setChecked(f.enabled);
     for (int i = 0; i < 3; ++i)
@@ -48,13 +42,13 @@ void CNetPhoneMultiMediaMsgConfig::onUpdateConfig(int command, long device, int 
     m_gatewayPort->setText(f.gatewayPort);
     m_mmscDomain->setText(f.mmscDomain);
     m_mmscPort->setText(f.mmscPort);
-    onStateChanged(f.enabled && m_valid ? Qt::Checked : Qt::Unchecked);
-    CConfigPageBase::onUpdateConfig(command, device, channel, record, valid);
+    onStateChanged(f.enabled && hasRecord() ? Qt::Checked : Qt::Unchecked);
+    CNetServicePage::onUpdateConfig(command, device, channel, record, valid);
 }
 
 void CNetPhoneMultiMediaMsgConfig::onSaveConfig()
 {
-    if (!m_valid || !isEnabled()) // no record delivered, or a read still on its way
+    if (!hasRecord() || !isEnabled()) // no record delivered, or a read still on its way
         return;
     Phone::Form f;
     f.enabled = m_enable->isChecked();
@@ -65,5 +59,5 @@ void CNetPhoneMultiMediaMsgConfig::onSaveConfig()
     f.mmscDomain = m_mmscDomain->text();
     f.mmscPort = m_mmscPort->text();
     Phone::write(*m_record, f);
-    CConfigPageBase::onSaveConfig();
+    CNetServicePage::onSaveConfig();
 }

@@ -2,18 +2,17 @@
 // The "PhoneMultiMsg" tab (command 27): the device's MMS service, three numbers, the gateway
 // and the MMS centre.
 
+#include "CNetServicePage.h"
 #include "KeyboardPhoneRecords.h"
-#include "config/frame/CConfigPageBase.h"
 
 class QCheckBox;
 class QLineEdit;
 
-class CNetPhoneMultiMediaMsgConfig : public CConfigPageBase
+class CNetPhoneMultiMediaMsgConfig : public CNetServicePage
 {
     Q_OBJECT
 public:
     explicit CNetPhoneMultiMediaMsgConfig(QWidget *parent = nullptr);
-    void setChildrenEnabled(bool enabled) { enableChildWidgets(enabled, nullptr); }
 
 public slots:
     void onUpdateConfig(int command, long device, int channel, char *record, int valid) override;
@@ -22,7 +21,6 @@ public slots:
 
 private:
     NET_PHONE_MMS_CONFIG_INFO *m_record = nullptr;
-    bool m_valid = false; // the last read delivered the record
     QCheckBox *m_enable = nullptr;
     QLineEdit *m_numbers[3] = {};
     QLineEdit *m_gatewayDomain = nullptr;

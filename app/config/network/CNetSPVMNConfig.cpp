@@ -7,12 +7,10 @@
 
 #include "NetPageForm.h"
 
-CNetSPVMNConfig::CNetSPVMNConfig(QWidget *parent) : CConfigPageBase(parent)
+CNetSPVMNConfig::CNetSPVMNConfig(QWidget *parent)
+    : CNetServicePage(parent, "CNetSPVMNConfig", 32, int(sizeof(NET_SPVMN_CONFIG_INFO)))
 {
-    setObjectName(QStringLiteral("DeviceConfigWidget_CNetSPVMNConfig"));
     setWindowTitle(QStringLiteral("CNetSPVMNConfig"));
-    void *record = nullptr;
-    initConfigBuffer(32, &record, int(sizeof(NET_SPVMN_CONFIG_INFO)));
     // The outer form holds the server grid, a separator and the channel and alarm grid.
     NetPageForm outer(this, 16);
     auto *serverHolder = new QWidget(this);
@@ -65,16 +63,14 @@ CNetSPVMNConfig::CNetSPVMNConfig(QWidget *parent) : CConfigPageBase(parent)
 
 void CNetSPVMNConfig::onUpdateConfig(int command, long device, int channel, char *record, int valid)
 {
-    if (!isCurrentAnswer(command, device, channel))
+    if (!takeAnswer(command, device, channel, valid))
         return;
-    m_valid = valid != 0;
-    setChildrenEnabled(m_valid);
-    CConfigPageBase::onUpdateConfig(command, device, channel, record, valid);
+    CNetServicePage::onUpdateConfig(command, device, channel, record, valid);
 }
 
 void CNetSPVMNConfig::onSaveConfig()
 {
-    if (!m_valid || !isEnabled()) // no record delivered, or a read still on its way
+    if (!hasRecord() || !isEnabled()) // no record delivered, or a read still on its way
         return;
-    CConfigPageBase::onSaveConfig(); // the record goes back as the device sent it
+    CNetServicePage::onSaveConfig(); // the record goes back as the device sent it
 }

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "config/frame/CConfigPageBase.h"
+#include "CNetServicePage.h"
 
 struct NET_SPVMN_CONFIG_INFO
 {
@@ -13,17 +13,13 @@ struct NET_SPVMN_CONFIG_INFO
 };
 static_assert(sizeof(NET_SPVMN_CONFIG_INFO) == 9064, "NET_SPVMN_CONFIG_INFO is 9064 bytes");
 
-class CNetSPVMNConfig : public CConfigPageBase
+class CNetSPVMNConfig : public CNetServicePage
 {
     Q_OBJECT
 public:
     explicit CNetSPVMNConfig(QWidget *parent = nullptr);
-    void setChildrenEnabled(bool enabled) { enableChildWidgets(enabled, nullptr); }
 
 public slots:
     void onUpdateConfig(int command, long device, int channel, char *record, int valid) override;
     void onSaveConfig() override;
-
-private:
-    bool m_valid = false; // the last read delivered the record
 };

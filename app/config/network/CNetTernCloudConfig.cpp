@@ -1,7 +1,6 @@
 #include "CNetTernCloudConfig.h"
 
 #include <QCheckBox>
-#include <QDebug>
 #include <QGridLayout>
 #include <QIntValidator>
 #include <QLabel>
@@ -9,9 +8,9 @@
 
 #include "NetPageForm.h"
 
-CNetTernCloudConfig::CNetTernCloudConfig(QWidget *parent) : CConfigPageBase(parent)
+CNetTernCloudConfig::CNetTernCloudConfig(QWidget *parent)
+    : CNetServicePage(parent, "CNetTernCloudConfig", 4, int(sizeof(NET_TERNCLOUD_CONFIG_INFO)))
 {
-    setObjectName(QStringLiteral("DeviceConfigWidget_CNetTernCloudConfig"));
     setWindowTitle(QStringLiteral("CTernCloudConfig"));
     NetPageForm form(this);
     m_enable = form.checkBox("checkBoxEnabe", tr("Enable"), 0, 0, 2);
@@ -32,9 +31,7 @@ CNetTernCloudConfig::CNetTernCloudConfig(QWidget *parent) : CConfigPageBase(pare
     for (QLabel *l : hidden)
         l->hide();
     form.spacers(0, 3, 5, 0);
-    void *record = nullptr;
-    initConfigBuffer(4, &record, int(sizeof(NET_TERNCLOUD_CONFIG_INFO)));
-    m_record = static_cast<NET_TERNCLOUD_CONFIG_INFO *>(record);
+    m_record = recordAs<NET_TERNCLOUD_CONFIG_INFO>();
     connect(m_enable, &QCheckBox::stateChanged, this, &CNetTernCloudConfig::onCheckEnabledChanged);
 }
 
@@ -45,22 +42,19 @@ void CNetTernCloudConfig::onCheckEnabledChanged(int state)
 
 void CNetTernCloudConfig::onUpdateConfig(int command, long device, int channel, char *record, int valid)
 {
-    if (!isCurrentAnswer(command, device, channel))
+    if (!takeAnswer(command, device, channel, valid))
         return;
-    qDebug() << "Update Tern Cloud Config";
-    m_valid = valid != 0;
-    setChildrenEnabled(m_valid);
     const TernCloud::Form f = TernCloud::read(*m_record);
     m_enable->setChecked(f.enabled);
-    m_mtu->setEnabled(f.enabled && m_valid);
+    m_mtu->setEnabled(f.enabled && hasRecord());
     m_mtu->setText(f.mtu);
-    CConfigPageBase::onUpdateConfig(command, device, channel, record, valid);
+    CNetServicePage::onUpdateConfig(command, device, channel, record, valid);
 }
 
 void CNetTernCloudConfig::onSaveConfig()
 {
-    if (!m_valid || !isEnabled()) // no record delivered, or a read still on its way
+    if (!hasRecord() || !isEnabled()) // no record delivered, or a read still on its way
         return;
     TernCloud::write(*m_record, {m_enable->isChecked(), m_mtu->text()});
-    CConfigPageBase::onSaveConfig();
+    CNetServicePage::onSaveConfig();
 }

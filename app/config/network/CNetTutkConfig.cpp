@@ -6,13 +6,11 @@
 
 #include "NetPageForm.h"
 
-CNetTutkConfig::CNetTutkConfig(QWidget *parent) : CConfigPageBase(parent)
+CNetTutkConfig::CNetTutkConfig(QWidget *parent)
+    : CNetServicePage(parent, "CNetTutkConfig", 35, int(sizeof(NET_TUTK_CONFIG_INFO)))
 {
-    setObjectName(QStringLiteral("DeviceConfigWidget_CNetTutkConfig"));
     setWindowTitle(QStringLiteral("CNetTutkConfig"));
-    void *record = nullptr;
-    initConfigBuffer(35, &record, int(sizeof(NET_TUTK_CONFIG_INFO)));
-    m_record = static_cast<NET_TUTK_CONFIG_INFO *>(record);
+    m_record = recordAs<NET_TUTK_CONFIG_INFO>();
     NetPageForm form(this);
     QLabel *enableLabel = form.label("labelEnable", tr("Enable"), 0, 0);
     m_enable = form.checkBox("checkBoxEnable", QString(), 0, 1);
@@ -32,21 +30,19 @@ void CNetTutkConfig::onStateChanged(int state)
 
 void CNetTutkConfig::onUpdateConfig(int command, long device, int channel, char *record, int valid)
 {
-    if (!isCurrentAnswer(command, device, channel))
+    if (!takeAnswer(command, device, channel, valid))
         return;
-    m_valid = valid != 0;
-    setChildrenEnabled(m_valid);
     const Tutk::Form f = Tutk::read(*m_record);
     m_enable->setChecked(f.enabled);
     m_uid->setText(f.uid);
     m_uid->setEnabled(false); // shown, never edited
-    CConfigPageBase::onUpdateConfig(command, device, channel, record, valid);
+    CNetServicePage::onUpdateConfig(command, device, channel, record, valid);
 }
 
 void CNetTutkConfig::onSaveConfig()
 {
-    if (!m_valid || !isEnabled()) // no record delivered, or a read still on its way
+    if (!hasRecord() || !isEnabled()) // no record delivered, or a read still on its way
         return;
     Tutk::write(*m_record, {m_enable->isChecked(), m_uid->text()});
-    CConfigPageBase::onSaveConfig();
+    CNetServicePage::onSaveConfig();
 }

@@ -1,19 +1,16 @@
 #include "CNetVPNConfig.h"
 
 #include <QCheckBox>
-#include <QDebug>
 #include <QLabel>
 #include <QLineEdit>
 
 #include "NetPageForm.h"
 
-CNetVPNConfig::CNetVPNConfig(QWidget *parent) : CConfigPageBase(parent)
+CNetVPNConfig::CNetVPNConfig(QWidget *parent)
+    : CNetServicePage(parent, "CNetVPNConfig", 33, int(sizeof(NET_VPN_CONFIG_INFO)))
 {
-    setObjectName(QStringLiteral("DeviceConfigWidget_CNetVPNConfig"));
     setWindowTitle(QStringLiteral("CNetVPNConfig"));
-    void *record = nullptr;
-    initConfigBuffer(33, &record, int(sizeof(NET_VPN_CONFIG_INFO)));
-    m_record = static_cast<NET_VPN_CONFIG_INFO *>(record);
+    m_record = recordAs<NET_VPN_CONFIG_INFO>();
     NetPageForm form(this);
     m_enable = form.checkBox("checkBoxEnable", tr("Enable"), 0, 0);
     m_userName = form.row("labelUserName", tr("UserName"), "lineEditUserName", 1, 64);
@@ -37,11 +34,8 @@ void CNetVPNConfig::onStateChanged(int state)
 
 void CNetVPNConfig::onUpdateConfig(int command, long device, int channel, char *record, int valid)
 {
-    if (!isCurrentAnswer(command, device, channel))
+    if (!takeAnswer(command, device, channel, valid))
         return;
-    qDebug() << "update NetVPNConfig";
-    m_valid = valid != 0;
-    setChildrenEnabled(m_valid);
     const Vpn::Form f = Vpn::read(*m_record);
     const bool byName = f.serverNameMode;
     m_serverAddressLabel->setVisible(!byName);
@@ -57,13 +51,13 @@ void CNetVPNConfig::onUpdateConfig(int command, long device, int channel, char *
     m_userName->setText(f.userName);
     m_address->setText(f.address);
     m_serverAddress->setText(f.serverAddress);
-    onStateChanged(f.enabled && m_valid ? Qt::Checked : Qt::Unchecked);
-    CConfigPageBase::onUpdateConfig(command, device, channel, record, valid);
+    onStateChanged(f.enabled && hasRecord() ? Qt::Checked : Qt::Unchecked);
+    CNetServicePage::onUpdateConfig(command, device, channel, record, valid);
 }
 
 void CNetVPNConfig::onSaveConfig()
 {
-    if (!m_valid || !isEnabled()) // no record delivered, or a read still on its way
+    if (!hasRecord() || !isEnabled()) // no record delivered, or a read still on its way
         return;
     Vpn::Form f;
     f.enabled = m_enable->isChecked();
@@ -73,5 +67,5 @@ void CNetVPNConfig::onSaveConfig()
     f.port = m_port->text();
     f.serverAddress = m_serverAddress->text();
     Vpn::write(*m_record, f);
-    CConfigPageBase::onSaveConfig();
+    CNetServicePage::onSaveConfig();
 }

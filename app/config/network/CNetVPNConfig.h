@@ -3,19 +3,18 @@
 // device, switches the form at every fill between the server by name and port and the server
 // by address.
 
+#include "CNetServicePage.h"
 #include "VpnRecord.h"
-#include "config/frame/CConfigPageBase.h"
 
 class QCheckBox;
 class QLabel;
 class QLineEdit;
 
-class CNetVPNConfig : public CConfigPageBase
+class CNetVPNConfig : public CNetServicePage
 {
     Q_OBJECT
 public:
     explicit CNetVPNConfig(QWidget *parent = nullptr);
-    void setChildrenEnabled(bool enabled) { enableChildWidgets(enabled, nullptr); }
 
 public slots:
     void onUpdateConfig(int command, long device, int channel, char *record, int valid) override;
@@ -24,7 +23,6 @@ public slots:
 
 private:
     NET_VPN_CONFIG_INFO *m_record = nullptr;
-    bool m_valid = false; // the last read delivered the record
     QCheckBox *m_enable = nullptr;
     QLineEdit *m_userName = nullptr;
     QLineEdit *m_password = nullptr;

@@ -1,18 +1,15 @@
 #include "CNetVossekConfig.h"
 
 #include <QCheckBox>
-#include <QDebug>
 #include <QLineEdit>
 
 #include "NetPageForm.h"
 
-CNetVossekConfig::CNetVossekConfig(QWidget *parent) : CConfigPageBase(parent)
+CNetVossekConfig::CNetVossekConfig(QWidget *parent)
+    : CNetServicePage(parent, "CNetVossekConfig", 29, int(sizeof(NET_VOSSEK_CONFIG_INFO)))
 {
-    setObjectName(QStringLiteral("DeviceConfigWidget_CNetVossekConfig"));
     setWindowTitle(QStringLiteral("CNetVossekConfig"));
-    void *record = nullptr;
-    initConfigBuffer(29, &record, int(sizeof(NET_VOSSEK_CONFIG_INFO)));
-    m_record = static_cast<NET_VOSSEK_CONFIG_INFO *>(record);
+    m_record = recordAs<NET_VOSSEK_CONFIG_INFO>();
     NetPageForm form(this);
     m_enable = form.checkBox("checkBoxEnable", tr("Enable"), 0, 0);
     m_mainAddress = form.row("labelMainAddress", tr("MainAddress"), "lineEditMainAddress", 1, 64);
@@ -34,26 +31,23 @@ void CNetVossekConfig::onStateChanged(int state)
 
 void CNetVossekConfig::onUpdateConfig(int command, long device, int channel, char *record, int valid)
 {
-    if (!isCurrentAnswer(command, device, channel))
+    if (!takeAnswer(command, device, channel, valid))
         return;
-    qDebug() << "update NetVossekConfig";
-    m_valid = valid != 0;
-    setChildrenEnabled(m_valid);
     const Vossek::Form f = Vossek::read(*m_record);
     m_enable->setChecked(f.enabled);
-    onStateChanged(f.enabled && m_valid ? Qt::Checked : Qt::Unchecked);
+    onStateChanged(f.enabled && hasRecord() ? Qt::Checked : Qt::Unchecked);
     m_mainAddress->setText(f.mainAddress);
     m_mainPort->setText(f.mainPort);
     m_extraAddress->setText(f.extraAddress);
     m_extraPort->setText(f.extraPort);
-    CConfigPageBase::onUpdateConfig(command, device, channel, record, valid);
+    CNetServicePage::onUpdateConfig(command, device, channel, record, valid);
 }
 
 void CNetVossekConfig::onSaveConfig()
 {
-    if (!m_valid || !isEnabled()) // no record delivered, or a read still on its way
+    if (!hasRecord() || !isEnabled()) // no record delivered, or a read still on its way
         return;
     Vossek::write(*m_record, {m_enable->isChecked(), m_mainAddress->text(), m_mainPort->text(),
                               m_extraAddress->text(), m_extraPort->text()});
-    CConfigPageBase::onSaveConfig();
+    CNetServicePage::onSaveConfig();
 }

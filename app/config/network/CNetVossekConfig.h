@@ -2,18 +2,17 @@
 // The "Vossek" tab (command 29): the main and the extra address and port of the surveillance
 // platform the device uses.
 
+#include "CNetServicePage.h"
 #include "PlatformRecords.h"
-#include "config/frame/CConfigPageBase.h"
 
 class QCheckBox;
 class QLineEdit;
 
-class CNetVossekConfig : public CConfigPageBase
+class CNetVossekConfig : public CNetServicePage
 {
     Q_OBJECT
 public:
     explicit CNetVossekConfig(QWidget *parent = nullptr);
-    void setChildrenEnabled(bool enabled) { enableChildWidgets(enabled, nullptr); }
 
 public slots:
     void onUpdateConfig(int command, long device, int channel, char *record, int valid) override;
@@ -22,7 +21,6 @@ public slots:
 
 private:
     NET_VOSSEK_CONFIG_INFO *m_record = nullptr;
-    bool m_valid = false; // the last read delivered the record
     QCheckBox *m_enable = nullptr;
     QLineEdit *m_mainAddress = nullptr;
     QLineEdit *m_mainPort = nullptr;

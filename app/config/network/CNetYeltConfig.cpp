@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDebug>
 #include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,13 +9,11 @@
 #include "NetPageForm.h"
 #include "shell/CMyIpAddrEdit.h"
 
-CNetYeltConfig::CNetYeltConfig(QWidget *parent) : CConfigPageBase(parent)
+CNetYeltConfig::CNetYeltConfig(QWidget *parent)
+    : CNetServicePage(parent, "CNetYeltConfig", 17, int(sizeof(NET_YELT_CONFIG_INFO)))
 {
-    setObjectName(QStringLiteral("DeviceConfigWidget_CNetYeltConfig"));
     setWindowTitle(QStringLiteral("CNetYeltConfig"));
-    void *record = nullptr;
-    initConfigBuffer(17, &record, int(sizeof(NET_YELT_CONFIG_INFO)));
-    m_record = static_cast<NET_YELT_CONFIG_INFO *>(record);
+    m_record = recordAs<NET_YELT_CONFIG_INFO>();
     NetPageForm form(this);
     form.label("labelDDNSType", tr("DDNS Type"), 0, 0);
     m_kind = form.comboBox("comboBoxDDNSType", 0, 1);
@@ -59,7 +56,7 @@ void CNetYeltConfig::showEntry(const NET_YELT_ENTRY &entry)
 {
     const Yelt::Form f = Yelt::read(entry);
     m_enable->setChecked(f.enabled);
-    enableEditors(f.enabled && m_valid);
+    enableEditors(f.enabled && hasRecord());
     m_address->setText(f.address);
     m_port->setText(f.port);
     m_interval->setText(f.updateInterval);
@@ -75,11 +72,8 @@ void CNetYeltConfig::writeEntry(NET_YELT_ENTRY &entry) const
 
 void CNetYeltConfig::onUpdateConfig(int command, long device, int channel, char *record, int valid)
 {
-    if (!isCurrentAnswer(command, device, channel))
+    if (!takeAnswer(command, device, channel, valid))
         return;
-    qDebug() << "updateYeltConfig";
-    m_valid = valid != 0;
-    setChildrenEnabled(m_valid);
     // Rebuilt without the change slot, so the new record never takes the old record's edits.
     disconnect(m_kind, &QComboBox::currentIndexChanged, this, &CNetYeltConfig::onchangedDDNSType);
     m_kind->clear();
@@ -89,7 +83,7 @@ void CNetYeltConfig::onUpdateConfig(int command, long device, int channel, char 
     showEntry(entryOf(0));
     m_shown = 0;
     connect(m_kind, &QComboBox::currentIndexChanged, this, &CNetYeltConfig::onchangedDDNSType);
-    CConfigPageBase::onUpdateConfig(command, device, channel, record, valid);
+    CNetServicePage::onUpdateConfig(command, device, channel, record, valid);
 }
 
 void CNetYeltConfig::onchangedDDNSType(int index)
@@ -103,8 +97,8 @@ void CNetYeltConfig::onchangedDDNSType(int index)
 
 void CNetYeltConfig::onSaveConfig()
 {
-    if (!m_valid || !isEnabled()) // no record delivered, or a read still on its way
+    if (!hasRecord() || !isEnabled()) // no record delivered, or a read still on its way
         return;
     writeEntry(entryOf(m_kind->currentIndex()));
-    CConfigPageBase::onSaveConfig();
+    CNetServicePage::onSaveConfig();
 }

@@ -3,20 +3,19 @@
 // one per server kind it offers. Like the alarm centre page it edits one entry at a time and
 // keeps the edits of an entry when another kind is chosen.
 
+#include "CNetServicePage.h"
 #include "ServerEntryRecords.h"
-#include "config/frame/CConfigPageBase.h"
 
 class CMyIpAddrEdit;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
 
-class CNetYeltConfig : public CConfigPageBase
+class CNetYeltConfig : public CNetServicePage
 {
     Q_OBJECT
 public:
     explicit CNetYeltConfig(QWidget *parent = nullptr);
-    void setChildrenEnabled(bool enabled) { enableChildWidgets(enabled, nullptr); }
 
 public slots:
     void onUpdateConfig(int command, long device, int channel, char *record, int valid) override;
@@ -31,7 +30,6 @@ private:
     void enableEditors(bool enabled);
 
     NET_YELT_CONFIG_INFO *m_record = nullptr;
-    bool m_valid = false; // the last read delivered the record
     int m_shown = 0;      // the kind-list item whose entry the editors show
     QComboBox *m_kind = nullptr;
     QCheckBox *m_enable = nullptr;

@@ -1,6 +1,6 @@
 #include "MobileNetRecords.h"
 
-#include <QCoreApplication>
+#include <QtGlobal>
 
 #include "NetRecordText.h"
 #include "config/frame/ConfigFieldRules.h"
@@ -17,10 +17,7 @@ QStringList typeTexts()
                                          QT_TRANSLATE_NOOP("CNet3GConfig", "CDMA1X"),
                                          QT_TRANSLATE_NOOP("CNet3GConfig", "GPRS"),
                                          QT_TRANSLATE_NOOP("CNet3GConfig", "EVDO")};
-    QStringList texts;
-    for (const char *t : kTypes)
-        texts << QCoreApplication::translate("CNet3GConfig", t);
-    return texts;
+    return translated("CNet3GConfig", kTypes);
 }
 
 Form read(const NET_3G_CONFIG_INFO &r)

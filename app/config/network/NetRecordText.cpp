@@ -1,6 +1,6 @@
 #include "NetRecordText.h"
 
-#include <QHostAddress>
+#include <QCoreApplication>
 #include <cstring>
 
 #include "devices/DeviceInputRules.h"
@@ -54,6 +54,14 @@ bool setIpv4(uint8_t (&bytes)[4], const QString &text)
     bytes[2] = uint8_t(address >> 8);
     bytes[3] = uint8_t(address);
     return ok;
+}
+
+QStringList translated(const char *context, const char *const *texts, int count)
+{
+    QStringList list;
+    for (int i = 0; i < count; ++i)
+        list << QCoreApplication::translate(context, texts[i]);
+    return list;
 }
 
 } // namespace NetRecordText

@@ -4,6 +4,7 @@
 // typed as text, and IPv4 addresses kept as four bytes in network order.
 
 #include <QString>
+#include <QStringList>
 #include <cstddef>
 #include <cstdint>
 
@@ -32,5 +33,12 @@ QString ipv4(const uint8_t (&bytes)[4]);
 // Stores a dotted IPv4 address in network order; a text that is no IPv4 address stores
 // 0.0.0.0. Returns whether the text was an address.
 bool setIpv4(uint8_t (&bytes)[4], const QString &text);
+
+// The translations of a list's item texts in a page's context.
+QStringList translated(const char *context, const char *const *texts, int count);
+template <size_t N> QStringList translated(const char *context, const char *const (&texts)[N])
+{
+    return translated(context, texts, int(N));
+}
 
 } // namespace NetRecordText

@@ -1,6 +1,6 @@
 #include "PlatformRecords.h"
 
-#include <QCoreApplication>
+#include <QtGlobal>
 
 #include "NetRecordText.h"
 #include "config/frame/ConfigFieldRules.h"
@@ -75,10 +75,7 @@ QStringList operatorTexts()
         QT_TRANSLATE_NOOP("CNetLocalSDKPlatformConfig", "ISP_CNC"),
         QT_TRANSLATE_NOOP("CNetLocalSDKPlatformConfig", "ISP_MOBILE"),
         QT_TRANSLATE_NOOP("CNetLocalSDKPlatformConfig", "ISP_USER")};
-    QStringList texts;
-    for (const char *t : kOperators)
-        texts << QCoreApplication::translate("CNetLocalSDKPlatformConfig", t);
-    return texts;
+    return translated("CNetLocalSDKPlatformConfig", kOperators);
 }
 
 Form read(const NET_LOCAL_SDK_PLATFORM_CONFIG_INFO &r)

@@ -5,6 +5,7 @@
 #include <QtTest>
 #include <cstring>
 
+#include "NetServiceSeeds.h"
 #include "config/network/CloudRecords.h"
 #include "config/network/KeyboardPhoneRecords.h"
 #include "config/network/MobileNetRecords.h"
@@ -14,15 +15,8 @@
 #include "config/network/VpnRecord.h"
 
 namespace {
-// A record filled with a pattern, so that every byte a save should leave is visible.
-template <class R> R patterned()
-{
-    R r;
-    auto *bytes = reinterpret_cast<uint8_t *>(&r);
-    for (size_t i = 0; i < sizeof(R); ++i)
-        bytes[i] = uint8_t(0x40 + i % 23);
-    return r;
-}
+using NetServiceSeeds::patterned;
+using NetServiceSeeds::setName;
 
 // The offsets at which two records differ.
 template <class R> QList<int> changed(const R &a, const R &b)
@@ -42,11 +36,6 @@ bool within(const QList<int> &offsets, int from, int to)
     return std::all_of(offsets.begin(), offsets.end(), [&](int o) { return o >= from && o < to; });
 }
 
-template <size_t N> void setName(char (&field)[N], const char *name)
-{
-    std::memset(field, 0, N);
-    std::strncpy(field, name, N - 1);
-}
 } // namespace
 
 class TestNetServiceRules : public QObject

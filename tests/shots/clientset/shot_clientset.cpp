@@ -62,15 +62,7 @@ int main(int argc, char *argv[])
     if (!ShotSession::start(emulator, 1, 4, {QStringLiteral("--address"), QStringLiteral("127.0.0.2")}))
         return 1;
     CGlobalLogic *logic = CGlobalLogic::Instance();
-    const int device = logic->addDevice(0, 0, emulator.address(0), emulator.port(0), QString(), QStringLiteral("admin"),
-                                        QString(), QStringLiteral("Front door"), 0, 0, 2);
-    ShotSession::waitFor(
-        [&] {
-            Zabrel_DeviceInfo info;
-            Zabrel_DeviceInfo::init(&info);
-            return logic->getDeviceInfo(device, &info) > 0 && info.LoginStatus >= 1;
-        },
-        30000);
+    const int device = ShotSession::addOnlineDevice(emulator, QStringLiteral("Front door"));
 
     // The operator's day in the client's log.
     const QDateTime morning(QDate::currentDate(), QTime(8, 30, 0));

@@ -47,7 +47,7 @@ std::optional<Zabrel_UserInfo> stored(const QString &name)
 }
 } // namespace
 
-class TestUserPages : public QObject
+class TestClientUserPages : public QObject
 {
     Q_OBJECT
 
@@ -286,5 +286,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestUserPages)
-#include "tst_userpages.moc"
+QTEST_MAIN(TestClientUserPages)
+#include "tst_clientuserpages.moc"
