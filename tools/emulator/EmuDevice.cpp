@@ -15,6 +15,7 @@
 #include "EmuServer.h"
 #include "EmuSession.h"
 #include "EmuDisks.h"
+#include "EmuUsers.h"
 #include "EmuLighting.h"
 #include "ObrinRecords.h"
 #include "ObrinTransferRecord.h"
@@ -355,6 +356,10 @@ int32_t EmuDevice::setConfig(int32_t command, int32_t channel, const uint8_t *da
     }
     if (command == kTransferRecord)
         return importConfigFile(data, length);
+    if (command >= kFirstUserOperation && command <= kLastUserOperation) {
+        log("SaveConfig", "cmd:" + std::to_string(command));
+        return applyUserOperation(m_config[{kUserListRecord, -1}], command, data, length);
+    }
     if (command == kLightingSensors)
         return CARROW_ERR_INVALID_PARAM; // read only
     return storeConfig(command, channel, data, length);

@@ -251,4 +251,4 @@ void TestUserRules::timeCheck()
 }
 
 QTEST_GUILESS_MAIN(TestUserRules)
-#include "tst_userrules.moc"
+#include "tst_devuserrules.moc"

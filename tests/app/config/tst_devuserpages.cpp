@@ -122,7 +122,7 @@ struct Sent
 };
 } // namespace
 
-class TestUserPages : public QObject
+class TestDeviceUserPages : public QObject
 {
     Q_OBJECT
 private slots:
@@ -178,24 +178,24 @@ private:
     }
 };
 
-void TestUserPages::initTestCase()
+void TestDeviceUserPages::initTestCase()
 {
     QVERIFY(h.start());
 }
 
-void TestUserPages::cleanupTestCase()
+void TestDeviceUserPages::cleanupTestCase()
 {
     CMessageBox::setPromptHook(nullptr);
     CFuncWidgetManager::UnInstance();
     DeviceTestKit::stop();
 }
 
-void TestUserPages::init()
+void TestDeviceUserPages::init()
 {
     FancyMessageBox::instance()->setText(QString());
 }
 
-void TestUserPages::userTable_data()
+void TestDeviceUserPages::userTable_data()
 {
     QTest::addColumn<int>("channel");
     QTest::addColumn<QStringList>("names");
@@ -203,7 +203,7 @@ void TestUserPages::userTable_data()
     QTest::newRow("channel hides default") << 0 << QStringList{"admin", "guest", "Default"};
 }
 
-void TestUserPages::userTable()
+void TestDeviceUserPages::userTable()
 {
     QFETCH(int, channel);
     QFETCH(QStringList, names);
@@ -221,7 +221,7 @@ void TestUserPages::userTable()
     QCOMPARE(page->model()->item(0, 2)->text(), QStringLiteral("admin"));
 }
 
-void TestUserPages::failedReadKeepsCancel()
+void TestDeviceUserPages::failedReadKeepsCancel()
 {
     CUserManagerConfig *page = open(*seedRecord(), -1);
     QVERIFY(page);
@@ -234,7 +234,7 @@ void TestUserPages::failedReadKeepsCancel()
     QCOMPARE(page->model()->rowCount(), 4);
 }
 
-void TestUserPages::limits_data()
+void TestDeviceUserPages::limits_data()
 {
     QTest::addColumn<int>("users");
     QTest::addColumn<int>("groups");
@@ -246,7 +246,7 @@ void TestUserPages::limits_data()
     QTest::newRow("48 groups") << 4 << 48 << "toolButtonAddGroup" << "";
 }
 
-void TestUserPages::limits()
+void TestDeviceUserPages::limits()
 {
     QFETCH(int, users);
     QFETCH(int, groups);
@@ -267,7 +267,7 @@ void TestUserPages::limits()
     }
 }
 
-void TestUserPages::deleteUser()
+void TestDeviceUserPages::deleteUser()
 {
     CUserManagerConfig *page = open(*seedRecord(), -1);
     QVERIFY(page);
@@ -291,10 +291,11 @@ void TestUserPages::deleteUser()
     QVERIFY(QTest::qWaitFor([&] { return toast() == QStringLiteral("Delete User Success!"); }, 30000));
     // A success reads the list again.
     QVERIFY(QTest::qWaitFor([&] { return !refreshed.isEmpty(); }, 30000));
+    QCOMPARE(column(page->model(), 1), (QStringList{"admin", "default", "Default"}));
     QVERIFY(h.settled());
 }
 
-void TestUserPages::resultsReachTheirDialogs_data()
+void TestDeviceUserPages::resultsReachTheirDialogs_data()
 {
     QTest::addColumn<int>("command");
     QTest::addColumn<int>("result");
@@ -311,7 +312,7 @@ void TestUserPages::resultsReachTheirDialogs_data()
     QTest::newRow("delete group") << 61 << 2 << "Delete Group Success!";
 }
 
-void TestUserPages::resultsReachTheirDialogs()
+void TestDeviceUserPages::resultsReachTheirDialogs()
 {
     QFETCH(int, command);
     QFETCH(int, result);
@@ -326,7 +327,7 @@ void TestUserPages::resultsReachTheirDialogs()
     QVERIFY(h.settled());
 }
 
-void TestUserPages::addUser()
+void TestDeviceUserPages::addUser()
 {
     CUserManagerConfig *page = open(*seedRecord(), -1);
     QVERIFY(page);
@@ -390,7 +391,7 @@ void TestUserPages::addUser()
     QVERIFY(h.settled());
 }
 
-void TestUserPages::addUserThroughTheDevice()
+void TestDeviceUserPages::addUserThroughTheDevice()
 {
     CUserManagerConfig *page = open(*seedRecord(), -1);
     QVERIFY(page);
@@ -399,6 +400,11 @@ void TestUserPages::addUserThroughTheDevice()
                   const_cast<AuthorityNameLists *>(&page->authorityNames()));
     d->setWindowTitle(QStringLiteral("Add User Dlg"));
     d->show();
+    // The device refuses a name it holds; the dialog stays open for another.
+    d->nameEdit()->setText(QStringLiteral("admin"));
+    d->okButton()->click();
+    QVERIFY(QTest::qWaitFor([&] { return toast() == QStringLiteral("Unknown Error!"); }, 30000));
+    QVERIFY(d->isVisible());
     d->nameEdit()->setText(QStringLiteral("night"));
     QSignalSpy refreshed(h.frame, &CDeviceConfigWidget::updateUserManagerInfo);
     d->okButton()->click();
@@ -406,10 +412,11 @@ void TestUserPages::addUserThroughTheDevice()
     QVERIFY(!d->isVisible());
     QCOMPARE(d->result(), int(QDialog::Accepted));
     QVERIFY(QTest::qWaitFor([&] { return !refreshed.isEmpty(); }, 30000));
+    QCOMPARE(column(page->model(), 1), (QStringList{"admin", "default", "guest", "Default", "night"}));
     QVERIFY(h.settled());
 }
 
-void TestUserPages::modifyPassword()
+void TestDeviceUserPages::modifyPassword()
 {
     CUserManagerConfig *page = open(*seedRecord(), 0);
     QVERIFY(page);
@@ -445,7 +452,7 @@ void TestUserPages::modifyPassword()
     QVERIFY(h.settled());
 }
 
-void TestUserPages::groupDialogAddMode()
+void TestDeviceUserPages::groupDialogAddMode()
 {
     CUserManagerConfig *page = open(*seedRecord(), -1);
     QVERIFY(page);
@@ -491,7 +498,7 @@ void TestUserPages::groupDialogAddMode()
     QVERIFY(h.settled());
 }
 
-void TestUserPages::groupDialogModifyMode()
+void TestDeviceUserPages::groupDialogModifyMode()
 {
     CUserManagerConfig *page = open(*seedRecord(), -1);
     QVERIFY(page);
@@ -525,7 +532,7 @@ void TestUserPages::groupDialogModifyMode()
     QVERIFY(h.settled());
 }
 
-void TestUserPages::deleteGroups()
+void TestDeviceUserPages::deleteGroups()
 {
     auto r = seedRecord();
     put(r->groups[2].name, "third");
@@ -564,7 +571,7 @@ void TestUserPages::deleteGroups()
     QVERIFY(h.settled());
 }
 
-void TestUserPages::modifyUser()
+void TestDeviceUserPages::modifyUser()
 {
     auto r = seedRecord();
     put(r->users[3].groupName, "nowhere");
@@ -611,5 +618,5 @@ void TestUserPages::modifyUser()
     QVERIFY(h.settled());
 }
 
-QTEST_MAIN(TestUserPages)
-#include "tst_userpages.moc"
+QTEST_MAIN(TestDeviceUserPages)
+#include "tst_devuserpages.moc"
