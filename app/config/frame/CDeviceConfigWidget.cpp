@@ -18,6 +18,10 @@
 #include "config/alarm/CAlarmInputConfig.h"
 #include "config/alarm/CAlarmOutputConfig.h"
 #include "config/alarm/CVideoDetectConfig.h"
+#include "config/media/CCameraParamConfig.h"
+#include "config/media/CEncodeConfig.h"
+#include "config/media/COutputModeConfig.h"
+#include "config/media/EncodeConfigRecord.h"
 #include "config/media/CChannelModeConfig.h"
 #include "config/media/CDigitalChannelConfig.h"
 #include "config/media/CDigitalChannelStatusConfig.h"
@@ -30,8 +34,12 @@
 #include "devices/CDeviceTreeWidget.h"
 #include "devices/DeviceTreeUsage.h"
 #include "shell/CMessageBox.h"
+#include "shell/FancyMessageBox.h"
 
 namespace {
+// A save of the overlay record refused for its channel title.
+constexpr int kOverlayTitleTooLong = -40;
+
 bool ownProtocol(uint32_t vendor) { return vendor == 0 || vendor == 8 || vendor == 9; }
 } // namespace
 
@@ -70,6 +78,7 @@ CDeviceConfigWidget::CDeviceConfigWidget(QWidget *parent) : CDropWidget(parent)
     connect(defaults, &CResumeDefaultConfig::returnToMainPanel, this, &CDeviceConfigWidget::onReturnMainPanel);
     addSystemPages();
     addAlarmPages();
+    addEncodePages();
     addChannelPages();
     addNetworkPages();
     addUserPages();
@@ -97,6 +106,8 @@ CDeviceConfigWidget::~CDeviceConfigWidget()
     static std::list<Request> orphans;
     orphans.splice(orphans.end(), m_gets);
     orphans.splice(orphans.end(), m_saves);
+    static std::list<std::pair<long, std::unique_ptr<char[]>>> encodeOrphans;
+    encodeOrphans.splice(encodeOrphans.end(), m_encodeQueries);
 }
 
 void CDeviceConfigWidget::addPage(int functionId, CConfigPageBase *page)
@@ -148,6 +159,92 @@ void CDeviceConfigWidget::addAlarmPages()
     connect(this, &CDeviceConfigWidget::updateCapturePic, detect, &CVideoDetectConfig::updateCapturePic);
     connect(CGlobalLogic::Instance(), &CGlobalLogic::capturePictureByDeviceConfig, this,
             &CDeviceConfigWidget::onCapturePictureByDeviceConfig);
+}
+
+// The encode tabs, the camera image and the video overlay pages.
+void CDeviceConfigWidget::addEncodePages()
+{
+    auto *encode = new CEncodeConfig(this);
+    m_containers.insert(18, encode);
+    m_stack->addWidget(encode);
+    connect(encode, &CEncodeConfig::returnToMainPanel, this, &CDeviceConfigWidget::onReturnMainPanel);
+    connect(this, &CDeviceConfigWidget::updateEncodeBitRateValue, encode, &CEncodeConfig::updateEncodeBitRateValue);
+    connect(this, &CDeviceConfigWidget::updateQualifiedRate, encode, &CEncodeConfig::updateQualifiedRate);
+    connect(encode, &CEncodeConfig::getCodeStearmValue, this, &CDeviceConfigWidget::ongetCodeStearmValue);
+    connect(encode, &CEncodeConfig::getCodeStreamValueByFrameChanged, this,
+            &CDeviceConfigWidget::ongetCodeStearmValueByFrameChanged);
+    auto *camera = new CCameraParamConfig(this);
+    addPage(20, camera);
+    connect(camera, &CCameraParamConfig::returnToMainPanel, this, &CDeviceConfigWidget::onReturnMainPanel);
+    auto *overlay = new COutputModeConfig(this);
+    addPage(40, overlay);
+    connect(overlay, &COutputModeConfig::returnToMainPanel, this, &CDeviceConfigWidget::onReturnMainPanel);
+    connect(overlay, &COutputModeConfig::capture, this, &CDeviceConfigWidget::onCatchPicture);
+    connect(this, &CDeviceConfigWidget::updateCapturePic, overlay, &COutputModeConfig::onUpdateCapturePic);
+
+    // The library's rate lists are valid only while its event is delivered: they are copied
+    // on its thread and handed to the pages on this one.
+    CGlobalLogic *logic = CGlobalLogic::Instance();
+    const auto copyRates = [](const char *rates) {
+        return rates ? QByteArray(rates, EncodeRules::kQueryWords * int(sizeof(int32_t))) : QByteArray();
+    };
+    connect(logic, &CGlobalLogic::deviceConfigGetEncodeBitRateValue, this,
+            [this, copyRates](long device, int channel, int stream, char *rates, int reference) {
+                QByteArray copy = copyRates(rates);
+                QMetaObject::invokeMethod(this, [=]() mutable {
+                    onDeviceConfigGetEncodeBitRateValue(device, channel, stream, copy.isNull() ? nullptr : copy.data(),
+                                                        reference);
+                }, Qt::QueuedConnection);
+            }, Qt::DirectConnection);
+    connect(logic, &CGlobalLogic::getQualifiedRate, this,
+            [this, copyRates](long device, int channel, int stream, char *rates) {
+                QByteArray copy = copyRates(rates);
+                QMetaObject::invokeMethod(this, [=]() mutable {
+                    onUpdateQualifiedRate(device, channel, stream, copy.isNull() ? nullptr : copy.data());
+                }, Qt::QueuedConnection);
+            }, Qt::DirectConnection);
+}
+
+char *CDeviceConfigWidget::encodeQueryCopy(const char *record)
+{
+    // The library reads the record on its own thread after the call has returned: it gets a
+    // copy that lives until the query's answer.
+    auto copy = std::make_unique<char[]>(sizeof(ENCODE_CONFIG_INFO));
+    std::memcpy(copy.get(), record, sizeof(ENCODE_CONFIG_INFO));
+    m_encodeQueries.emplace_back(m_device, std::move(copy));
+    return m_encodeQueries.back().second.get();
+}
+
+void CDeviceConfigWidget::ongetCodeStearmValue(char *record, int recordChannel, int stream, int *buffer)
+{
+    if (m_device <= 0 || !record)
+        return;
+    CGlobalLogic::Instance()->getDeviceEncodeConfigBitRateValue(m_device, m_channel, encodeQueryCopy(record),
+                                                                recordChannel, stream, buffer);
+}
+
+void CDeviceConfigWidget::ongetCodeStearmValueByFrameChanged(char *record, int recordChannel, char *block, int stream,
+                                                             int *buffer)
+{
+    if (m_device <= 0 || !record)
+        return;
+    CGlobalLogic::Instance()->getDeviceEncodeConfigBitRateValueByFrameChanged(
+        m_device, m_channel, encodeQueryCopy(record), recordChannel, block, stream, buffer);
+}
+
+void CDeviceConfigWidget::onDeviceConfigGetEncodeBitRateValue(long device, int, int stream, char *rates, int reference)
+{
+    // Each query has one answer, in the order sent: the oldest copy of the device is done.
+    auto it = std::find_if(m_encodeQueries.begin(), m_encodeQueries.end(),
+                           [device](const auto &q) { return q.first == device; });
+    if (it != m_encodeQueries.end())
+        m_encodeQueries.erase(it);
+    emit updateEncodeBitRateValue(stream, rates, reference);
+}
+
+void CDeviceConfigWidget::onUpdateQualifiedRate(long, int, int stream, char *rates)
+{
+    emit updateQualifiedRate(stream, rates);
 }
 
 // The digital channel, channel mode and digital channel status pages.
@@ -456,7 +553,9 @@ void CDeviceConfigWidget::onDeviceConfigSaved(long device, int channel, int comm
         emit updateUserManagerResult(device, channel, command, result);
     // The disk and import pages report their own results; a restart the device asks for is
     // always this page's question.
-    if (command == ConfigCommand::Disk)
+    if (command == ConfigCommand::OutputMode && result == kOverlayTitleTooLong)
+        FancyMessageBox::showToast(tr("channel name is too long"));
+    else if (command == ConfigCommand::Disk)
         emit updateSaveOpertionStorageInfoResult(device, channel, command, result);
     else if (command == ConfigCommand::ImportExport)
         emit updateDeviceImportConfigResult(device, channel, command, result);

@@ -37,7 +37,7 @@ public:
     long device() const { return m_device; }
     int channel() const { return m_channel; }
     // Requests whose answer has not arrived yet (tests).
-    int pendingRequests() const { return int(m_gets.size() + m_saves.size()); }
+    int pendingRequests() const { return int(m_gets.size() + m_saves.size() + m_encodeQueries.size()); }
 
     void selectDevice(long id);
 
@@ -51,6 +51,8 @@ signals:
     void updateDeviceImportConfigResult(long device, int channel, int command, int result);
     void updateSaveOpertionStorageInfoResult(long device, int channel, int command, int result);
     void bindDeviceChannel(long device, int channel);
+    void updateEncodeBitRateValue(int stream, char *rates, int reference);
+    void updateQualifiedRate(int stream, char *rates);
     // Answers for the remote channel dialog, relayed through the digital channel page.
     void updateDigRemoteChannelConfig(long device, int channel, int command, char *buffer, int result);
     void updateDigRemoteChannelSearchDevice(long device, int channel, int command, char *buffer, int result, int value);
@@ -79,6 +81,10 @@ public slots:
     void onStartUpgrade(char *data, int length, int type);
     void onCatchPicture();
     void onCapturePictureByDeviceConfig(long device, int channel, int window, const QString &path);
+    void ongetCodeStearmValue(char *record, int recordChannel, int stream, int *buffer);
+    void ongetCodeStearmValueByFrameChanged(char *record, int recordChannel, char *block, int stream, int *buffer);
+    void onDeviceConfigGetEncodeBitRateValue(long device, int channel, int stream, char *rates, int reference);
+    void onUpdateQualifiedRate(long device, int channel, int stream, char *rates);
     void onSearchWifiDevices(char *buffer);
     void onClearPboneInfoNum(int command, char *buffer, int length);
 
@@ -109,6 +115,8 @@ private:
     char *newGet(int command, char *target, int length);
     void addSystemPages();
     void addAlarmPages();
+    void addEncodePages();
+    char *encodeQueryCopy(const char *record);
     void addChannelPages();
     void relayAnswer(const Request &request, int length, int result);
     void addNetworkPages();
@@ -123,6 +131,8 @@ private:
     QHash<int, QWidget *> m_containers;
     std::list<Request> m_gets;
     std::list<Request> m_saves;
+    // Copies of the encode record that bit-rate queries on their way point at, oldest first.
+    std::list<std::pair<long, std::unique_ptr<char[]>>> m_encodeQueries;
     long m_device = 0;
     int m_channel = 0;
 };

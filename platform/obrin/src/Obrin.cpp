@@ -80,14 +80,14 @@ int32_t netService(void *record, int32_t subType, long device, bool save)
     return save ? writeRaw(device, command, -1, record, size) : readInto(device, command, -1, record, size);
 }
 
-// Bit-rates (kbit/s) a stream offers: words 0 to 5 from the highest down, word 6 the default
-// choice. The frame rate scales them; a sub-stream flagged in word 7 gets the main stream's.
+// Bit-rates (kbit/s) a stream offers: words 0 to 5 from the lowest up (a page picks the first
+// that reaches the rate it keeps), word 6 the default choice. The frame rate scales them; a sub-stream flagged in word 7 gets the main stream's.
 void fillBitRates(int32_t stream, int32_t frameRate, int32_t *table)
 {
     const bool mainRates = stream == 0 || table[7] == 1;
     const int32_t top = (mainRates ? 8192 : 1024) * (frameRate > 0 ? frameRate : 25) / 25;
     for (int i = 0; i < 6; ++i)
-        table[i] = top >> i;
+        table[i] = top >> (5 - i);
     table[6] = 2;
 }
 
