@@ -77,6 +77,8 @@ CGlobalLogic::CGlobalLogic(int clientType)
     qRegisterMetaType<Zabrel_UserInfo>("Zabrel_UserInfo");
     qRegisterMetaType<Zabrel_DeviceGroupInfo>("Zabrel_DeviceGroupInfo");
     qRegisterMetaType<Zabrel_ProjectInfo>("Zabrel_ProjectInfo");
+    qRegisterMetaType<Zabrel_AIFaceInfo_CV_Face *>("Zabrel_AIFaceInfo_CV_Face*");
+    qRegisterMetaType<unsigned char *>("unsigned char*");
     qRegisterMetaType<intptr_t>("intptr_t");
 
     connect(this, &CGlobalLogic::updateDeviceStatus, this, &CGlobalLogic::onUpdateDeviceStatus);

@@ -22,6 +22,7 @@
 #include <QThreadPool>
 
 #include "zabrel_client.h"
+#include "zabrel_face_records.h"
 
 class CDeviceListFill;
 
@@ -133,6 +134,10 @@ public:
     int captureByChannel(long device, int channel, int unused, int origin);
     int setCapturePath(const QString &folder);
     QString getCapturePath();
+    // Hands a batch of face-detection results on to the face lists (emitSetAiFaceInfo); any
+    // thread may call it. The pointers are passed, not the data: the caller keeps both alive
+    // until the receivers in the GUI thread have run.
+    int emitAiFaceInfo(int count, Zabrel_AIFaceInfo_CV_Face *faces, unsigned char *picture, int width, int height);
 
     // ---- Recording and record plans ----
     int startRecord(int window);
@@ -350,6 +355,9 @@ signals:
 
     // Class 8, alarm.
     void alarmInfo(Zabrel_LogInfo record);
+
+    // A batch of face-detection results (emitAiFaceInfo).
+    void emitSetAiFaceInfo(int count, Zabrel_AIFaceInfo_CV_Face *faces, unsigned char *picture, int width, int height);
 
 private:
     explicit CGlobalLogic(int clientType);

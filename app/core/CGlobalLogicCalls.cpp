@@ -219,6 +219,12 @@ QString CGlobalLogic::getCapturePath()
     return fromBuffer(buffer, sizeof(buffer));
 }
 
+int CGlobalLogic::emitAiFaceInfo(int count, Zabrel_AIFaceInfo_CV_Face *faces, unsigned char *picture, int width, int height)
+{
+    emit emitSetAiFaceInfo(count, faces, picture, width, height);
+    return 0;
+}
+
 // ---- Recording and record plans ----
 
 void CGlobalLogic::applyThessorPlan(int window, uint8_t enable)

@@ -169,3 +169,8 @@ bool CVideoWidget::eventFilter(QObject *watched, QEvent *event)
 {
     return QFrame::eventFilter(watched, event);
 }
+
+void CVideoWidget::setTitleLabelHidden(bool hidden)
+{
+    m_label->setVisible(!hidden);
+}

@@ -55,6 +55,8 @@ public:
     virtual void installSurfaceEventFilter(QObject *filter);
     virtual void showFishEyeTools(bool enabled, int kind);
     virtual void setTitleText(const QString &text);
+    // Hides the title text; the bar keeps the cell's buttons.
+    void setTitleLabelHidden(bool hidden);
 
 public slots:
     virtual void slot_setBtnCheck(Btn_Type_EX button, bool checked);

@@ -39,6 +39,13 @@ void CVideoWnd::initWindows(int kind, int maximum, int translucency)
     createPanels();
 }
 
+void CVideoWnd::setTitleHidden(bool hidden)
+{
+    m_titleHidden = hidden;
+    for (CVideoWidget *cell : std::as_const(m_cells))
+        cell->setTitleLabelHidden(hidden);
+}
+
 void CVideoWnd::setKeepProportion(bool keep)
 {
     if (m_keep == keep)
@@ -142,6 +149,7 @@ CVideoWidget *CVideoWnd::createCell()
     connect(cell, &CVideoWidget::sig_ChangeProtortion, this, &CVideoWnd::slot_OnChangeProtortion);
     connect(cell, &CVideoWidget::sig_ChangeFishMode, this, &CVideoWnd::slot_OnChangeFishMode);
     cell->setKeepProportion(m_keep);
+    cell->setTitleLabelHidden(m_titleHidden);
     if (m_cellFilter) {
         cell->setSurfaceAcceptDrops(true);
         cell->installSurfaceEventFilter(m_cellFilter);

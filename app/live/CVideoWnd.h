@@ -26,6 +26,9 @@ public:
     void initWindows(int kind, int maximum, int translucency);
     void setCellEventFilter(QObject *filter) { m_cellFilter = filter; }
     void setKeepProportion(bool keep);
+    // Hides or shows the title text of every cell, those made later included; the cells keep
+    // their title buttons.
+    void setTitleHidden(bool hidden);
 
     void *getActiveWnd() const { return m_active; }
     int activeIndex() const { return getWndIndex(m_active); }
@@ -122,6 +125,7 @@ private:
     int m_shown = 0;
     void *m_active = nullptr;
     bool m_keep = false;
+    bool m_titleHidden = false;
     QObject *m_cellFilter = nullptr;
     QStackedWidget *m_stack = nullptr;
     CVideoWindow *m_page = nullptr;

@@ -9,7 +9,8 @@
 #include "CDesktopInfoTipWidget.h"
 #include "alarm/CEMapWidget.h"
 #include "CLunvikMainWidget.h"
-#include "CPlaceholderPage.h"
+#include "alarm/CAlarmConfigWidget.h"
+#include "alarm/CAlarmInfoWidget.h"
 #include "decoder/CDecCofingPanel.h"
 #include "config/frame/CDeviceConfigWidget.h"
 #include "FancyMessageBox.h"
@@ -230,6 +231,12 @@ QWidget *CFuncWidgetManager::createWidget(int id)
     case FunctionPage::RecordSettings:
         page = new CRecordSettings();
         break;
+    case FunctionPage::AlarmInfo:
+        page = new CAlarmInfoWidget();
+        break;
+    case FunctionPage::AlarmConfig:
+        page = new CAlarmConfigWidget();
+        break;
     case FunctionPage::Log:
         page = new CLogInfoWidget();
         break;
@@ -241,10 +248,6 @@ QWidget *CFuncWidgetManager::createWidget(int id)
         break;
     case FunctionPage::Backup:
         page = new CBackupWidget();
-        break;
-    case FunctionPage::AlarmInfo: case FunctionPage::AlarmConfig:
-        // The pages of the other subsystems take these places as they are built.
-        page = new CPlaceholderPage(id, pageTitle(id));
         break;
     case FunctionPage::Thessor:
         page = new CThessorWidget();
