@@ -20,12 +20,12 @@
 #include "shell/FancyMessageBox.h"
 
 namespace {
-struct ButtonSpec
+struct ButtonRow
 {
     const char *name;
     const char *text;
 };
-const ButtonSpec kButtons[] = {
+const ButtonRow kButtons[] = {
     {"toolButtonModifyUser", QT_TRANSLATE_NOOP("CUserManagerConfig", "Modify User")},
     {"toolButtonModifyGroup", QT_TRANSLATE_NOOP("CUserManagerConfig", "Modify Group")},
     {"toolButtonModifyPassword", QT_TRANSLATE_NOOP("CUserManagerConfig", "Modify Password")},
@@ -52,10 +52,10 @@ CUserManagerConfig::CUserManagerConfig(QWidget *parent) : CConfigPageBase(parent
     m_table->horizontalScrollBar()->setObjectName(QStringLiteral("HorizontalScrollBar"));
     layout->addWidget(m_table, 0, Qt::AlignTop);
     auto *column = new QVBoxLayout;
-    for (const ButtonSpec &spec : kButtons) {
+    for (const ButtonRow &row : kButtons) {
         auto *b = new QToolButton(this);
-        b->setObjectName(QLatin1String(spec.name));
-        b->setText(tr(spec.text));
+        b->setObjectName(QLatin1String(row.name));
+        b->setText(tr(row.text));
         b->setFixedSize(150, 30);
         FormParts::setStyleName(b, QStringLiteral("NormalControlButton"));
         column->addWidget(b);

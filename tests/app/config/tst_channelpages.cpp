@@ -51,6 +51,8 @@ std::unique_ptr<DIGIT_CHANNEL_CONFIG_INFO> digitalSeed()
     }
     r->channels[0].enable = 1;
     r->channels[0].currentConfig = 2;
+    // The remote sources are record contents only: the page stores and shows them, and nothing
+    // connects to them (the only peer is the emulated recorder on loopback).
     for (int k = 0; k < 2; ++k) {
         RemoteChannelEntry &s = r->channels[0].remotes[k];
         put(s.address, k == 0 ? "10.0.0.11" : "10.0.0.12");
@@ -277,6 +279,7 @@ void TestChannelPages::addThroughTheDialog()
     }
     QVERIFY(h.seedRaw(kRawList, 129, bytesOf(*list))); // the "VELDO" search
     SDK_CONFIG_NET_COMMON local{};
+    // Search results are records the emulated recorder answers with; no one connects to them.
     put(local.name, "cam-l");
     local.address = ip(192, 168, 1, 30);
     local.tcpPort = 34567;
