@@ -61,7 +61,7 @@ private slots:
         QVERIFY(display->isChannelShown(m_device, 1));
         QTRY_VERIFY_WITH_TIMEOUT(cell->videoFrame()->presentedFrames() >= 3, 30000);
         // The frame arrives at the frame's size, converted on the decoder's thread, at an even
-        // width (odd widths take the scaler's slow path): the page is sized so cells are odd.
+        // width whatever the cell's width (odd widths take the scaler's slow path).
         CVideoFrame *frame = cell->videoFrame();
         const QSize wanted(CVideoFrame::scaledWidth(frame->width()), frame->height());
         QTRY_COMPARE_WITH_TIMEOUT(frame->picture().size(), wanted, 10000);
