@@ -4,6 +4,7 @@
 #include <QToolButton>
 
 #include "CDetectAreaEditor.h"
+#include "config/frame/FormParts.h"
 
 namespace {
 constexpr int kPictureWidth = 711;
@@ -26,6 +27,7 @@ CFaceDetectSelectAreaConfig::CFaceDetectSelectAreaConfig(QWidget *parent) : CBox
         auto *b = new QToolButton(this);
         b->setObjectName(QLatin1String(name));
         b->setText(text);
+        FormParts::setStyleName(b, QStringLiteral("NormalControlButton"));
         b->setMinimumSize(80, 30);
         return b;
     };

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "CDetectAreaEditor.h"
+#include "config/frame/FormParts.h"
 #include "PlatePrefixTable.h"
 #include "shell/FancyMessageBox.h"
 
@@ -41,6 +42,7 @@ CLPRConfig::CLPRConfig(QWidget *parent) : CBoxDialog(parent), m_table(std::make_
         auto *b = new QToolButton(this);
         b->setObjectName(QLatin1String(name));
         b->setText(text);
+        FormParts::setStyleName(b, QStringLiteral("NormalControlButton"));
         b->setFixedSize(80, 35);
         return b;
     };
