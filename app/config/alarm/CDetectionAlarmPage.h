@@ -1,11 +1,12 @@
 #pragma once
-// The form and the cycle shared by the camera masking and video loss pages: the alarm's own
-// switch, the period button and the alarm linkage rows, laid out in one grid; rows the device
-// does not support are hidden. The pages add their own head fields (the masking sensitivity)
-// through readHead and writeHead.
+// The form and the cycle shared by the detection pages (motion, camera masking, video loss,
+// blur, plate and face): the alarm's own switch, the period button and the alarm linkage rows,
+// laid out in one grid; rows the device does not support are hidden. The pages add their own
+// head fields (the masking sensitivity, a detection area) through readHead and writeHead.
 //
 // A save sends nothing until a read of the bound channel has delivered its record, so a page
-// whose read failed never sends a zeroed record, or another channel's, to the device.
+// whose read failed never sends a zeroed record, or another channel's, to the device. A save
+// refused by a check leaves the record as it was.
 
 #include <QList>
 

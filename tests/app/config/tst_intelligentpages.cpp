@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "ConfigPageHarness.h"
+#include "DetectionSeeds.h"
 #include "recognition/CBlurCheckAlarmConfig.h"
 #include "recognition/CDetectAreaEditor.h"
 #include "recognition/CFaceDetectConfig.h"
@@ -20,51 +21,28 @@
 #include "shell/FancyMessageBox.h"
 
 namespace {
-QByteArray bytesOf(const BLUR_CHECK_ALARM_CONFIG_INFO &r)
+// The face and plate seeds also tick the snapshot and PTZ rows and link a preset.
+template <class R> R pictureSeed()
 {
-    return QByteArray(reinterpret_cast<const char *>(&r), int(sizeof r));
-}
-
-template <class R> QByteArray recordBytes(const R &r)
-{
-    return QByteArray(reinterpret_cast<const char *>(&r), int(sizeof r));
-}
-
-// A head and linkage the face and plate pages accept (four channels, one output, valid delays);
-// the bytes no page writes are marked, so a save shows whether they went back unchanged.
-template <class R> R detectionSeed()
-{
-    R r;
-    std::memset(&r, 0, sizeof r);
-    r.head.recordSupported = 1;
+    auto r = detectionSeed<R>();
     r.head.snapshotSupported = 1;
     r.head.ptzSupported = 1;
-    r.head.channelCountA = 3;
-    r.head.channelCountB = 1;
-    r.head.alarmOutCount = 1;
     r.enable = 1;
-    std::memset(r.reserved21, 0xA5, sizeof r.reserved21);
-    r.linkage.recordDelay = 30;
-    r.linkage.alarmOutDelay = 20;
     r.linkage.interval = 120;
-    r.linkage.recordChannels[1] = 1;
-    r.linkage.flag(AlarmLinkageBlock::FlagRecord) = 1;
-    r.linkage.flag(AlarmLinkageBlock::FlagPtz) = 1;
     r.linkage.ptz[2] = {1, 7};
-    std::memset(r.linkage.reserved516, 0x3C, sizeof r.linkage.reserved516);
     return r;
 }
 
 FACE_CHECK_ALARM_CONFIG_INFO faceSeed()
 {
-    auto r = detectionSeed<FACE_CHECK_ALARM_CONFIG_INFO>();
+    auto r = pictureSeed<FACE_CHECK_ALARM_CONFIG_INFO>();
     r.area = {1024, 2048, 4096, 2048};
     return r;
 }
 
 PLATE_CHECK_ALARM_CONFIG_INFO plateSeed()
 {
-    auto r = detectionSeed<PLATE_CHECK_ALARM_CONFIG_INFO>();
+    auto r = pictureSeed<PLATE_CHECK_ALARM_CONFIG_INFO>();
     std::memset(&r.recognition, 0x5A, sizeof r.recognition);
     r.recognition.province = 5;   // 皖
     r.recognition.cityLetter = 3; // D
@@ -246,8 +224,8 @@ private slots:
         QFETCH(bool, face);
         QFETCH(QStringList, titles);
         QVERIFY(h.seed(BlurCheck::kCommand, bytesOf(blurSeed())));
-        QVERIFY(h.seed(PlateCheck::kCommand, recordBytes(plateSeed())));
-        QVERIFY(h.seed(FaceCheck::kCommand, recordBytes(faceSeed())));
+        QVERIFY(h.seed(PlateCheck::kCommand, bytesOf(plateSeed())));
+        QVERIFY(h.seed(FaceCheck::kCommand, bytesOf(faceSeed())));
         QVERIFY(setCapability(blur, plate, face));
         auto *page = openPage<CDetectionAlarmPage>();
         QVERIFY(page);
@@ -265,7 +243,7 @@ private slots:
     void faceSavesOnlyEditedFields()
     {
         const FACE_CHECK_ALARM_CONFIG_INFO seed = faceSeed();
-        QVERIFY(h.seed(FaceCheck::kCommand, recordBytes(seed)));
+        QVERIFY(h.seed(FaceCheck::kCommand, bytesOf(seed)));
         QVERIFY(setCapability(false, false, true));
         auto *page = openPage<CFaceDetectConfig>();
         QVERIFY(page);
@@ -295,8 +273,8 @@ private slots:
                                              editor->size());
         QVERIFY(expected.area.y + expected.area.height >= 8191); // to the bottom edge, truncated
         const QByteArray saved = h.read(FaceCheck::kCommand, int(sizeof seed));
-        QVERIFY(ConfigPageHarness::changedOnlyIn(recordBytes(seed), saved, {{24, 16}, {40 + 644, 4}}));
-        QCOMPARE(saved, recordBytes(expected));
+        QVERIFY(ConfigPageHarness::changedOnlyIn(bytesOf(seed), saved, {{24, 16}, {40 + 644, 4}}));
+        QCOMPARE(saved, bytesOf(expected));
     }
 
     // The plate dialog opens filled from the camera's block; a changed width is all a save
@@ -304,7 +282,7 @@ private slots:
     void plateSavesOnlyEditedFields()
     {
         const PLATE_CHECK_ALARM_CONFIG_INFO seed = plateSeed();
-        QVERIFY(h.seed(PlateCheck::kCommand, recordBytes(seed)));
+        QVERIFY(h.seed(PlateCheck::kCommand, bytesOf(seed)));
         QVERIFY(setCapability(false, true, false));
         auto *page = openPage<CLPRDetectConfig>();
         QVERIFY(page);
@@ -324,8 +302,8 @@ private slots:
         PLATE_CHECK_ALARM_CONFIG_INFO expected = seed;
         expected.recognition.minPlateWidth = 100;
         const QByteArray saved = h.read(PlateCheck::kCommand, int(sizeof seed));
-        QCOMPARE(ConfigPageHarness::changedOffsets(recordBytes(seed), saved), std::set<int>{24 + 148});
-        QCOMPARE(saved, recordBytes(expected));
+        QCOMPARE(ConfigPageHarness::changedOffsets(bytesOf(seed), saved), std::set<int>{24 + 148});
+        QCOMPARE(saved, bytesOf(expected));
     }
 
     // Values the dialog cannot show (a province it does not offer, widths out of range) are
@@ -336,13 +314,13 @@ private slots:
         seed.recognition.province = 35;
         seed.recognition.maxPlateWidth = 0;
         seed.recognition.minPlateWidth = 0;
-        QVERIFY(h.seed(PlateCheck::kCommand, recordBytes(seed)));
+        QVERIFY(h.seed(PlateCheck::kCommand, bytesOf(seed)));
         QVERIFY(setCapability(false, true, false));
         auto *page = openPage<CLPRDetectConfig>();
         QVERIFY(page);
         m_container->applyButton()->click();
         QVERIFY(h.settled());
-        QCOMPARE(h.read(PlateCheck::kCommand, int(sizeof seed)), recordBytes(seed));
+        QCOMPARE(h.read(PlateCheck::kCommand, int(sizeof seed)), bytesOf(seed));
 
         CLPRConfig *dialog = page->lprDialog();
         QVERIFY(openDialog(page, dialog));
@@ -353,7 +331,7 @@ private slots:
         QTest::mouseClick(dialog->cancelButton(), Qt::LeftButton);
         m_container->applyButton()->click();
         QVERIFY(h.settled());
-        QCOMPARE(h.read(PlateCheck::kCommand, int(sizeof seed)), recordBytes(seed));
+        QCOMPARE(h.read(PlateCheck::kCommand, int(sizeof seed)), bytesOf(seed));
     }
 
     // A camera without alarm outputs hides their row; its bytes and its delay (out of range
@@ -375,7 +353,7 @@ private slots:
             r.linkage.flag(AlarmLinkageBlock::FlagAlarmOut) = 1;
             return r;
         };
-        const QByteArray seed = face ? recordBytes(hide(faceSeed())) : recordBytes(hide(plateSeed()));
+        const QByteArray seed = face ? bytesOf(hide(faceSeed())) : bytesOf(hide(plateSeed()));
         const int command = face ? FaceCheck::kCommand : PlateCheck::kCommand;
         QVERIFY(h.seed(command, seed));
         QVERIFY(setCapability(false, !face, face));
@@ -400,8 +378,8 @@ private slots:
     void failedReadSendsNothing()
     {
         QFETCH(bool, face);
-        QVERIFY(h.seed(FaceCheck::kCommand, recordBytes(faceSeed())));
-        QVERIFY(h.seed(PlateCheck::kCommand, recordBytes(plateSeed())));
+        QVERIFY(h.seed(FaceCheck::kCommand, bytesOf(faceSeed())));
+        QVERIFY(h.seed(PlateCheck::kCommand, bytesOf(plateSeed())));
         QVERIFY(setCapability(false, !face, face));
         auto *page = openPage<CPictureDetectionPage>();
         QVERIFY(page);
@@ -421,7 +399,7 @@ private slots:
     void refusedSaveKeepsThePage()
     {
         const FACE_CHECK_ALARM_CONFIG_INFO seed = faceSeed();
-        QVERIFY(h.seed(FaceCheck::kCommand, recordBytes(seed)));
+        QVERIFY(h.seed(FaceCheck::kCommand, bytesOf(seed)));
         QVERIFY(setCapability(false, false, true));
         auto *page = openPage<CFaceDetectConfig>();
         QVERIFY(page);
@@ -431,7 +409,7 @@ private slots:
         m_container->applyButton()->click();
         QCOMPARE(sent.count(), 0);
         QCOMPARE(FancyMessageBox::instance()->text(), QStringLiteral("The time of record delay must be more than the 10!"));
-        QCOMPARE(QByteArray(page->record(), page->length()), recordBytes(seed));
+        QCOMPARE(QByteArray(page->record(), page->length()), bytesOf(seed));
         QVERIFY(!page->enableBox()->isChecked());
         QCOMPARE(page->linkageWidgets().recordDelay->text(), QStringLiteral("5"));
         page->linkageWidgets().recordDelay->setText(QStringLiteral("10"));
@@ -441,15 +419,15 @@ private slots:
         FACE_CHECK_ALARM_CONFIG_INFO expected = seed;
         expected.enable = 0;
         expected.linkage.recordDelay = 10;
-        QCOMPARE(h.read(FaceCheck::kCommand, int(sizeof seed)), recordBytes(expected));
+        QCOMPARE(h.read(FaceCheck::kCommand, int(sizeof seed)), bytesOf(expected));
     }
 
     // A snapshot reaches only the page that asked for it: one that another function page asked
     // for, or a second one, opens nothing.
     void pictureGoesToTheAskingPage()
     {
-        QVERIFY(h.seed(PlateCheck::kCommand, recordBytes(plateSeed())));
-        QVERIFY(h.seed(FaceCheck::kCommand, recordBytes(faceSeed())));
+        QVERIFY(h.seed(PlateCheck::kCommand, bytesOf(plateSeed())));
+        QVERIFY(h.seed(FaceCheck::kCommand, bytesOf(faceSeed())));
         QVERIFY(setCapability(false, true, true));
         auto *plate = openPage<CLPRDetectConfig>();
         QVERIFY(plate);

@@ -3,17 +3,14 @@
 // pages' Setting buttons on a snapshot of the emulated camera's channel.
 
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QToolButton>
 #include <cstring>
-#include <functional>
 
-#include "EmulatorProcess.h"
-#include "LiveSessionKit.h"
-#include "ShellTestKit.h"
 #include "ShotKit.h"
+#include "ShotSession.h"
 #include "config/frame/CDeviceConfigPanel.h"
 #include "config/frame/CDeviceConfigWidget.h"
 #include "core/CGlobalLogic.h"
@@ -25,13 +22,7 @@
 #include "shell/CFuncWidgetManager.h"
 
 namespace {
-bool waitFor(const std::function<bool()> &done, int ms)
-{
-    QDeadlineTimer t(ms);
-    while (!done() && !t.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return done();
-}
+using ShotSession::waitFor;
 
 template <class R> R detectionRecord()
 {
@@ -79,33 +70,13 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Lunvik"));
     ShotKit::out = qEnvironmentVariable("KV_SHOT_DIR");
-    if (!LiveSessionKit::loadSkin()) {
-        qWarning("no built skins");
-        return 1;
-    }
     EmulatorProcess emulator;
-    if (!emulator.start(1, 4, {QStringLiteral("--address"), QStringLiteral("127.0.0.2")})) {
-        qWarning("%s", qPrintable(emulator.errorString()));
+    if (!ShotSession::start(emulator, 1, 4, {QStringLiteral("--address"), QStringLiteral("127.0.0.2")}))
         return 1;
-    }
-    ShellTestKit::pointSearchAtLoopback(emulator.searchPort());
-    if (!LiveSessionKit::loginAdmin()) {
-        qWarning("log-in failed");
-        return 1;
-    }
     CGlobalLogic *logic = CGlobalLogic::Instance();
-    Zabrel_DeviceGroupInfo group{};
-    waitFor([&] { return logic->getGroupInfo(0, &group) == 1; }, 20000);
-    logic->loadLocalDevices();
-    logic->waitForLocalDevices(30000);
-    const long device = LiveSessionKit::addEmulatorDevice(emulator, QStringLiteral("Gate"), 0);
-    auto online = [&] {
-        Zabrel_DeviceInfo info;
-        Zabrel_DeviceInfo::init(&info);
-        return logic->getDeviceInfo(device, &info) > 0 && info.LoginStatus >= 1;
-    };
-    if (!waitFor(online, 30000))
-        qWarning("the emulated device did not come online");
+    const long device = ShotSession::addOnlineDevice(emulator, QStringLiteral("Gate"));
+    QTemporaryDir pictures;
+    logic->setCapturePath(pictures.path());
 
     QByteArray capability(185, '\0');
     capability[168] = 1;
@@ -135,10 +106,8 @@ int main(int argc, char *argv[])
     if (!tabs || tabs->tabs()->count() != 2) {
         qWarning("the plate and face tabs are missing");
         CFuncWidgetManager::UnInstance();
-        LiveSessionKit::shutDown();
         return 1;
     }
-    waitFor([&] { return tabs->platePage() && tabs->facePage(); }, 1000);
     shootTab(host, tabs, 0, QStringLiteral("recognition-plate.png"), tabs->platePage()->lprDialog(),
              QStringLiteral("recognition-plate-dialog.png"));
     if (tabs->platePage()->lprDialog()->isVisible())
@@ -150,6 +119,5 @@ int main(int argc, char *argv[])
     host.removeWidget(frame);
 
     CFuncWidgetManager::UnInstance();
-    LiveSessionKit::shutDown();
     return ShotKit::ok ? 0 : 1;
 }
