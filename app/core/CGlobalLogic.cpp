@@ -346,6 +346,22 @@ int CGlobalLogic::removeDevice(long id)
     return result;
 }
 
+void CGlobalLogic::removeDeviceLater(long id)
+{
+    Zabrel_DeviceInfo device;
+    const int read = readDevice(id, &device);
+    if (read < 1) {
+        QMetaObject::invokeMethod(this, [this, id, read] { emit removeDeviceFinished(id, read); }, Qt::QueuedConnection);
+        return;
+    }
+    callAsync([id] { return Zabrel_Client_RemoveDevice(int32_t(id)); },
+              [this, id, device](int result) {
+                  if (result >= 0)
+                      emit deviceRemoved(device);
+                  emit removeDeviceFinished(id, result);
+              });
+}
+
 void CGlobalLogic::searchDevice(int timeoutMs, bool includeAdded, int ipv6)
 {
     std::vector<Zabrel_LanDeviceInfo> found(kMaxSearchResults);

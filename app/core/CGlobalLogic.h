@@ -89,6 +89,10 @@ public:
                   int deviceKind);
     int editDevice(long id, Zabrel_DeviceInfo *device);
     int removeDevice(long id);
+    // The removal on a worker thread: logging a device out waits for it (seconds when it does
+    // not answer), a cloud account also asks the cloud. The answer comes back on the GUI thread:
+    // deviceRemoved first when the library removed it, then removeDeviceFinished in every case.
+    void removeDeviceLater(long id);
     // Blocks for the search time: call it on a worker thread (the search thread of the device
     // manager); its signals are emitted on that thread.
     void searchDevice(int timeoutMs, bool includeAdded, int ipv6);
@@ -257,6 +261,8 @@ signals:
     void localDevicesLoaded();
     void deviceAdded(Zabrel_DeviceInfo device);
     void deviceRemoved(Zabrel_DeviceInfo device);
+    // The answer of removeDeviceLater: the removal's result (negative: the device stays).
+    void removeDeviceFinished(long id, int result);
     void groupAdded(Zabrel_DeviceGroupInfo group);
     void groupRemoved(long group);
     void userAdded(Zabrel_UserInfo user);

@@ -204,6 +204,7 @@ CDeviceManagerWidget::CDeviceManagerWidget(QWidget *parent, CSearchDeviceThread 
     connect(m_addedTable, &QAbstractItemView::clicked, this, &CDeviceManagerWidget::onClickedExistingDevicesTable);
     connect(m_searchTable, &QAbstractItemView::clicked, this, &CDeviceManagerWidget::onClickedsearchedDevicesTable);
     connect(models, &CModelManager::removeDevice, this, &CDeviceManagerWidget::onRemoveDeviceGroupBtn);
+    connect(CGlobalLogic::Instance(), &CGlobalLogic::removeDeviceFinished, this, &CDeviceManagerWidget::onDeviceRemoveFinished);
     connect(models, &CModelManager::updateOemDeviceStatusInfo, this, &CDeviceManagerWidget::onUpdateOemDeviceStatusInfo);
     m_buttonTimer.setSingleShot(true);
     m_buttonTimer.setInterval(1);
@@ -553,24 +554,43 @@ void CDeviceManagerWidget::onRemoveDevice()
     if (CMessageBox::question(QApplication::activeWindow(), tr("Prompt"), tr("Are you sure to remove the devices?"),
                               tr("Yes"), tr("No")) != 0)
         return;
-    for (int row = 0; row < m->rowCount();) {
+    // Each removal runs off the GUI thread (a device that does not answer is waited for); its
+    // row goes when the library has removed the device.
+    for (int row = 0; row < m->rowCount(); ++row) {
         QStandardItem *first = m->item(row, 0);
-        if (first->checkState() != Qt::Checked) {
-            ++row;
-            continue;
-        }
         const long id = long(first->data(IdRole).toLongLong());
-        const int result = CGlobalLogic::Instance()->removeDevice(id);
-        if (result < 0) {
-            FancyMessageBox::showToast(tr("remove device failed, please try again"));
-            ++row;
+        if (first->checkState() != Qt::Checked || m_removing.contains(id))
             continue;
-        }
-        if (QAbstractButton *edit = m_editGroup->button(int(id)))
-            m_editGroup->removeButton(edit);
-        if (m->item(row, 0) == first)
-            ++row; // still there: passed over
+        m_removing.insert(id);
+        setRowRemoving(id, true);
+        CGlobalLogic::Instance()->removeDeviceLater(id);
     }
+    m_remove->setEnabled(m_removing.isEmpty());
+}
+
+void CDeviceManagerWidget::setRowRemoving(long id, bool removing)
+{
+    QStandardItemModel *m = CModelManager::Instance()->model(AddedDevices);
+    for (int row = 0; row < m->rowCount(); ++row) {
+        QStandardItem *first = m->item(row, 0);
+        if (long(first->data(IdRole).toLongLong()) != id)
+            continue;
+        first->setEnabled(!removing);
+        first->setToolTip(removing ? tr("Removing the device...") : QString());
+    }
+}
+
+void CDeviceManagerWidget::onDeviceRemoveFinished(long id, int result)
+{
+    if (!m_removing.remove(id))
+        return; // another page's removal
+    if (result < 0) {
+        FancyMessageBox::showToast(tr("remove device failed, please try again"));
+        setRowRemoving(id, false);
+    } else if (QAbstractButton *edit = m_editGroup->button(int(id))) {
+        m_editGroup->removeButton(edit);
+    }
+    m_remove->setEnabled(m_removing.isEmpty());
 }
 
 void CDeviceManagerWidget::onAddGroup()
