@@ -25,6 +25,7 @@
 #include "zabrel_face_records.h"
 
 class CDeviceListFill;
+class QWidget;
 
 class CGlobalLogic : public QObject
 {
@@ -232,6 +233,14 @@ public:
     // e.g. callAsync([=] { return logic->getDeviceConfigV2(...); }, [=](int r) { ... }).
     // done is dropped if the facade is gone by then.
     void callAsync(std::function<int()> call, std::function<void(int)> done);
+    // For a caller that needs the answer before it goes on (the log-in dialog, the device
+    // dialog): call runs on a worker thread while the GUI goes on in a local event loop with
+    // busy disabled (the caller shows that it waits); returns call's result.
+    int callWaiting(std::function<int()> call, QWidget *busy);
+    // editDevice with the library's part (for a cloud account also the cloud's) on a worker
+    // thread: waiting as callWaiting does, or answering done later.
+    int editDeviceWaiting(long id, const Zabrel_DeviceInfo &device, QWidget *busy);
+    void editDeviceLater(long id, const Zabrel_DeviceInfo &device, std::function<void(int)> done);
     // The local-network search on a worker thread; its signals reach GUI receivers queued.
     void startSearchDevice(int timeoutMs, bool includeAdded, int ipv6);
 

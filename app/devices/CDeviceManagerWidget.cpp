@@ -1,6 +1,7 @@
 #include "CDeviceManagerWidget.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QGridLayout>
@@ -532,12 +533,16 @@ void CDeviceManagerWidget::onCloseEditDeviceName(QWidget *editor, QAbstractItemD
         return;
     }
     copyToField(d.Name, name);
-    const int result = CGlobalLogic::Instance()->editDevice(id, &d);
-    if (result >= 0)
-        return;
-    // The library's own text for the refusal.
-    FancyMessageBox::showToast(CGlobalLogic::errorText(result == -1 ? -12 : result));
-    restoreName(id, stored);
+    // For a cloud account the cloud is asked too: the answer comes back later, and a refusal
+    // puts the old name back then.
+    QPointer<CDeviceManagerWidget> self(this);
+    CGlobalLogic::Instance()->editDeviceLater(id, d, [self, id, stored](int result) {
+        if (result >= 0 || !self)
+            return;
+        // The library's own text for the refusal.
+        FancyMessageBox::showToast(CGlobalLogic::errorText(result == -1 ? -12 : result));
+        self->restoreName(id, stored);
+    });
 }
 
 void CDeviceManagerWidget::onRemoveDevice()
