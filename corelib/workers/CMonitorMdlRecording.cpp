@@ -363,13 +363,10 @@ void CMonitorMdl::HandleSetFluencyLevel(const RoutedMessage &msg)
     }
 }
 
-void CMonitorMdl::HandleOpenGLTest(const RoutedMessage &msg)
+void CMonitorMdl::HandleOpenGLTest(const RoutedMessage &)
 {
-    CDataCenter *data = CDataCenter::instance();
-    if (data->openGLSupport() != -1)
-        return;
-    COpenGLThread probe(msg.msg.w[word(1)], msg.msg.windowHandle);
-    data->setOpenGLSupport(probe.isSupportOpenGL() ? 1 : 0);
+    // Only while the flag is not set; an answer that the GUI thread gives late still counts.
+    COpenGLThread::testIntoFlag();
 }
 
 // ---- schedule thread ---------------------------------------------------------------------------
