@@ -94,6 +94,7 @@ CGlobalLogic::CGlobalLogic(int clientType)
 CGlobalLogic::~CGlobalLogic()
 {
     m_workers.waitForDone();   // each waits at most for its own exchange's time-out
+    m_planWriter.waitForDone();
     Zabrel_Client_UnInit();
     CSqlLogManager::UnInstance();
 }

@@ -396,11 +396,14 @@ private:
     void logPlayback(long device, int channel, int kind, int textIndex);
 
     void applyThessorPlan(int window, uint8_t enable);
+    static void storeThessorPlan(int window, uint8_t enable);
     int readDevice(long id, Zabrel_DeviceInfo *device);
 
     const int m_clientType;
     // Workers of callAsync; the destructor waits for them before the library goes.
     QThreadPool m_workers;
+    // One thread: the record switch's plan writes, in the order asked.
+    QThreadPool m_planWriter;
     CDeviceListFill *m_fill;
     std::atomic<QObject *> m_tourPage{nullptr};
     // Shared between the event callback and the progress callback (two library threads).

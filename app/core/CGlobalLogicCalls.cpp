@@ -233,6 +233,14 @@ int CGlobalLogic::emitAiFaceInfo(int count, Zabrel_AIFaceInfo_CV_Face *faces, un
 
 void CGlobalLogic::applyThessorPlan(int window, uint8_t enable)
 {
+    // Storing the plan writes the storage database, which waits while recordings are indexed:
+    // done on one writer thread, in the order asked, never on the GUI thread.
+    m_planWriter.setMaxThreadCount(1);
+    m_planWriter.start([window, enable] { storeThessorPlan(window, enable); });
+}
+
+void CGlobalLogic::storeThessorPlan(int window, uint8_t enable)
+{
     Zabrel_ThessorInfo plan;
     Zabrel_ThessorInfo::init(&plan);
     Zabrel_Client_GetThessor(uint32_t(window), &plan);   // a window without a plan keeps the defaults
