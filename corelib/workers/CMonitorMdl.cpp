@@ -100,17 +100,24 @@ void CMonitorMdl::publishState(const QString &key, SessionSlot &slot, bool forge
         m_kept[key] = state;
 }
 
+CMonitorMdl::SlotPtr CMonitorMdl::findSlot(const QString &key, bool takeOut)
+{
+    std::lock_guard<std::mutex> lock(m_sessionMutex);
+    const auto it = m_sessions.find(key);
+    if (it == m_sessions.end())
+        return nullptr;
+    SlotPtr slot = it->second;
+    if (takeOut)
+        m_sessions.erase(it);
+    return slot;
+}
+
 CMonitorMdl::SessionUse CMonitorMdl::useSession(uint32_t deviceId, int32_t channel)
 {
     const QString key = sessionKey(deviceId, channel);
-    SlotPtr slot;
-    {
-        std::lock_guard<std::mutex> lock(m_sessionMutex);
-        const auto it = m_sessions.find(key);
-        if (it == m_sessions.end())
-            return SessionUse();
-        slot = it->second;
-    }
+    const SlotPtr slot = findSlot(key, false);
+    if (!slot)
+        return SessionUse();
     SessionUse use(this, key, slot);
     if (slot->retired)
         return SessionUse();
@@ -140,15 +147,9 @@ CMonitorMdl::SessionUse CMonitorMdl::useOrMakeSession(uint32_t deviceId, int32_t
 
 CMonitorMdl::SessionUse CMonitorMdl::retireSession(const QString &key)
 {
-    SlotPtr slot;
-    {
-        std::lock_guard<std::mutex> lock(m_sessionMutex);
-        const auto it = m_sessions.find(key);
-        if (it == m_sessions.end())
-            return SessionUse();
-        slot = it->second;
-        m_sessions.erase(it);
-    }
+    const SlotPtr slot = findSlot(key, true);
+    if (!slot)
+        return SessionUse();
     SessionUse use(this, key, slot);
     slot->retired = true;
     use.markRetiring();

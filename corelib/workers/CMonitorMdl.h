@@ -105,6 +105,8 @@ private:
         bool open = false;
     };
 
+    // The table's entry of the key (taken out of the table when asked); null when none.
+    SlotPtr findSlot(const QString &key, bool takeOut);
     // The channel's session, locked; empty when there is none.
     SessionUse useSession(uint32_t deviceId, int32_t channel);
     SessionUse useSession(const RoutedMessage &msg);
