@@ -8,6 +8,7 @@
 
 #include "CDataCenter.h"
 #include "CDeviceConfigSession.h"
+#include "ConfigRecordCopies.h"
 #include "CDeviceInfoManager.h"
 #include "CDeviceLogParser.h"
 #include "CDeviceRuntimeState.h"
@@ -408,6 +409,8 @@ int32_t CConfigureMdl::HandleBitRate(const RoutedMessage &msg, CDeviceConfigSess
 
 int32_t CConfigureMdl::HandleSetConfig(const RoutedMessage &msg)
 {
+    // The record the export copied at its call; freed when the save is done.
+    const std::unique_ptr<uint8_t[]> copy = ConfigRecordCopies::take(msg.msg.bufferAddress);
     const uint8_t *buffer = bufferOf(msg);
     if (!buffer)
         return -1;
