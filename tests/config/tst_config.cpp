@@ -197,6 +197,9 @@ private slots:
         QFETCH(int, channel);
         QFETCH(int, size);
         const std::vector<uint8_t> record = pattern(size_t(size), uint8_t(command));
+        std::vector<uint8_t> before(size_t(size), 0);
+        if (channel >= 0)
+            QCOMPARE(get(dev, 0, command, before.data(), size), 1);
         QCOMPARE(save(dev, channel, command, record.data(), size), 1);
         std::vector<uint8_t> back(size_t(size), 0);
         QCOMPARE(get(dev, channel, command, back.data(), size), 1);
@@ -204,7 +207,7 @@ private slots:
         if (channel >= 0) {
             std::vector<uint8_t> other(size_t(size), 0xCD);
             QCOMPARE(get(dev, 0, command, other.data(), size), 1);
-            QVERIFY(other == std::vector<uint8_t>(size_t(size), 0)); // channel 0 was never saved
+            QVERIFY(other == before); // channel 0 keeps its own record
         }
     }
 
@@ -318,7 +321,7 @@ private slots:
         QCOMPARE(get(dev, 0, 50, buffer.data(), 166432, -1), 0);
         QVERIFY(buffer == std::vector<uint8_t>(166432, 0xCD));
         QCOMPARE(get(dev, 0, 50, buffer.data(), 166432, 1), 1);
-        QCOMPARE(int(buffer[0]), 0);
+        QCOMPARE(int(buffer[12]), 2); // the device's record: its two local inputs
     }
 
     // An encode read is followed by the bit-rate tables of both streams; the table queries

@@ -22,7 +22,7 @@ private slots:
     void getResult();
     void buttons_data();
     void buttons();
-    void resumeDefaultKeepsHiddenGroups();
+    void resumeDefaultWritesEveryGroup();
     void channelBytes();
     void bigEndian();
     void packedVersion_data();
@@ -132,7 +132,7 @@ void TestConfigFrame::buttons()
     QCOMPARE(std::vector<int>(result.begin(), result.end()), shown);
 }
 
-void TestConfigFrame::resumeDefaultKeepsHiddenGroups()
+void TestConfigFrame::resumeDefaultWritesEveryGroup()
 {
     RESUME_DEFAULT_INFO r{};
     r.resume[ResumeDefault::Encode] = 7; // the device's own byte of a group it does not offer
@@ -140,13 +140,13 @@ void TestConfigFrame::resumeDefaultKeepsHiddenGroups()
     bool all[ResumeDefault::Count];
     std::fill(all, all + ResumeDefault::Count, true);
     ResumeDefault::write(r, all);
-    QCOMPARE(int(r.resume[ResumeDefault::General]), 1);
-    QCOMPARE(int(r.resume[ResumeDefault::Encode]), 7);
-    QCOMPARE(int(r.resume[ResumeDefault::Comm]), 0);
+    for (int g = 0; g < ResumeDefault::Count; ++g)
+        QCOMPARE(int(r.resume[g]), 1);
+    QCOMPARE(int(r.hasEncodeConfig), 0);
     QCOMPARE(int(r.reserved), 0x5a);
-    r.hasEncodeConfig = 1;
-    ResumeDefault::write(r, all);
-    QCOMPARE(int(r.resume[ResumeDefault::Encode]), 1);
+    bool none[ResumeDefault::Count] = {};
+    ResumeDefault::write(r, none);
+    QCOMPARE(int(r.resume[ResumeDefault::Encode]), 0); // a clear hidden box writes 0
 }
 
 void TestConfigFrame::channelBytes()
