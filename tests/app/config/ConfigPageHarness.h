@@ -148,15 +148,15 @@ struct ConfigPageHarness
         int emulator;
     };
 
-    // A second logged-in device, in an emulator of its own on 127.0.0.3 (the library keeps one
-    // device per address); its id, or 0.
-    long addSecondDevice()
+    // Another logged-in device, in an emulator of its own on 127.0.0.host (the library keeps one
+    // device per address) started with the extra options; its id, or 0.
+    long addDevice(int host, const QString &name, const QStringList &extra = {})
     {
         EmulatorProcess &e = *kit.emus.emplace_back(std::make_unique<EmulatorProcess>());
-        if (!e.start(1, 2, {QStringLiteral("--keepalive"), QStringLiteral("1000"), QStringLiteral("--address"),
-                            QStringLiteral("127.0.0.3")}))
+        if (!e.start(1, 2, QStringList{QStringLiteral("--keepalive"), QStringLiteral("1000"), QStringLiteral("--address"),
+                                       QStringLiteral("127.0.0.%1").arg(host)} + extra))
             return 0;
-        const long id = kit.addEmulated(int(kit.emus.size()) - 1, QStringLiteral("cfgB"));
+        const long id = kit.addEmulated(int(kit.emus.size()) - 1, name);
         const auto up = [&] {
             Zabrel_DeviceInfo info;
             Zabrel_DeviceInfo::init(&info);
