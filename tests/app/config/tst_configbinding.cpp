@@ -67,6 +67,10 @@ private slots:
         row("camera masking", 23, "CVDBlindDetect", true, true);
         row("video loss", 23, "CVDVideoLoss", true, true);
         row("blur detection", 26, "CBlurCheckAlarmConfig", true, true);
+        // The emulator reads these two records as zeros, which the pages refuse to save (their
+        // linkage delays are below 10 s): only the first half of the rule is shown for them.
+        row("plate detection", 26, "CLPRDetectConfig", true, false);
+        row("face detection", 26, "CFaceDetectConfig", true, false);
         // Pages of a channel.
         row("PTZ serial", 19, nullptr, true, true);
         row("camera image", 20, nullptr, true, true);
