@@ -200,6 +200,8 @@ public:
     void setTourPage(QObject *page) { m_tourPage.store(page); }
 
     // ---- Device configuration and control ----
+    // A read fills buffer on the library's thread until deviceConfigUpdated names it: the buffer
+    // must live until then. A save copies the record before it returns.
     int getDeviceConfig(long device, int channel, int command, void *buffer, int length, int flag);
     int setDeviceConfig(long device, int channel, int command, const void *buffer, int length);
     // Synchronous exchanges with the device: call them on a worker thread.

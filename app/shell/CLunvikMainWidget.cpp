@@ -19,6 +19,7 @@
 #include "FancyMessageBox.h"
 #include "FunctionPageId.h"
 #include "WindowShape.h"
+#include "config/frame/CDeviceConfigWidget.h"
 #include "core/CGlobalLogic.h"
 #include "core/CMainIni.h"
 #include "core/CSqlLogManager.h"
@@ -254,8 +255,10 @@ void CLunvikMainWidget::onConfig(long device)
     if (QApplication::activeWindow() != this)
         return;
     onSelectedFuction(FunctionPage::DeviceConfig);
-    // The device configuration page selects the device in its own tree once it is built.
-    Q_UNUSED(device);
+    // The device configuration page selects the device in its own tree, which binds it.
+    if (auto *frame = qobject_cast<CDeviceConfigWidget *>(
+            CFuncWidgetManager::Instance()->existingWidget(FunctionPage::DeviceConfig)))
+        frame->selectDevice(device);
 }
 
 void CLunvikMainWidget::onCommand(int command)

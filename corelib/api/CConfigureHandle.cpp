@@ -6,6 +6,7 @@
 #include "CAppThread.h"
 #include "CClientCenter.h"
 #include "CConfigureMdl.h"
+#include "ConfigRecordCopies.h"
 #include "DeviceConfigCommands.h"
 #include "Obrin.h"
 #include "ObrinRecords.h"
@@ -68,7 +69,8 @@ void CConfigureHandle::SetDeviceConfig(int32_t deviceId, int32_t channel, int32_
     msg.w[4] = channel;
     msg.w[5] = command;
     msg.w[6] = length;
-    msg.bufferAddress = addressOf(record);
+    // The model sends a copy taken now, so the caller's buffer is free once this returns.
+    msg.bufferAddress = ConfigRecordCopies::keep(record, length);
     CAppThread::post(msg);
 }
 

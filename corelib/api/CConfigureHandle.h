@@ -2,7 +2,8 @@
 // The configuration request handle: turns the configuration, PTZ and upgrade exports into
 // requests for the configuration model, and the model's notifications into client events of
 // class 4 (on the pump thread). A settings read fills the caller's buffer on the model's thread
-// before its event, so the buffer must stay valid until then. It also runs a firmware-upgrade
+// before its event, so the buffer must stay valid until then; a settings save carries a copy of
+// the caller's record taken at the call (ConfigRecordCopies). It also runs a firmware-upgrade
 // batch, one device after the other.
 
 #include <QMutex>

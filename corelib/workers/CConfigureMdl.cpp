@@ -8,6 +8,7 @@
 
 #include "CDataCenter.h"
 #include "CDeviceConfigSession.h"
+#include "ConfigRecordCopies.h"
 #include "CDeviceInfoManager.h"
 #include "CDeviceLogParser.h"
 #include "CDeviceRuntimeState.h"
@@ -317,6 +318,9 @@ int32_t CConfigureMdl::HandleGetConfig(const RoutedMessage &msg)
     const int32_t extra = msg.msg.w[word(4)];
     int32_t result = 0;
     bool copied = false;
+    // The device's record as read; kept past the answer, which frees the caller to release its
+    // buffer, for the rate tables an encode read is followed by.
+    std::vector<uint8_t> record;
     const DeviceConfigGroup *group = deviceConfigGroup(command);
     if (command == DeviceConfig_DdnsStatus) {
         result = session->getDdnsStatus(buffer, length);
@@ -325,7 +329,7 @@ int32_t CConfigureMdl::HandleGetConfig(const RoutedMessage &msg)
             // The whole record does not fit the caller's buffer: refused, nothing written.
             result = -1;
         } else {
-            std::vector<uint8_t> record(size_t(group->size), 0);
+            record.assign(size_t(group->size), 0);
             result = session->getConfig(command, record.data(), channel, extra);
             if (result == kConfigGetSkipped) {
                 result = 0;
@@ -352,7 +356,7 @@ int32_t CConfigureMdl::HandleGetConfig(const RoutedMessage &msg)
             int32_t *table = m_streamTables[stream];
             std::memset(table, 0, sizeof m_streamTables[stream]);
             table[7] = 1;
-            session->GetCodeStreamValue(buffer, channel, stream, table);
+            session->GetCodeStreamValue(record.data(), channel, stream, table);
             RoutedMessage rates = note(LOT_Notify_EncodeValueTable, deviceId);
             rates.msg.w[word(1)] = channel;
             rates.msg.w[word(2)] = command;
@@ -408,6 +412,8 @@ int32_t CConfigureMdl::HandleBitRate(const RoutedMessage &msg, CDeviceConfigSess
 
 int32_t CConfigureMdl::HandleSetConfig(const RoutedMessage &msg)
 {
+    // The record the export copied at its call; freed when the save is done.
+    const std::unique_ptr<uint8_t[]> copy = ConfigRecordCopies::take(msg.msg.bufferAddress);
     const uint8_t *buffer = bufferOf(msg);
     if (!buffer)
         return -1;

@@ -2,7 +2,9 @@
 
 #include <QMutex>
 #include <QRegularExpression>
+#include <QSemaphore>
 #include <QTemporaryFile>
+#include <QThread>
 
 #include <cstring>
 #include <ctime>
@@ -10,8 +12,10 @@
 
 #include "CAppThread.h"
 #include "CConfigureHandle.h"
+#include "CConfigureMdl.h"
 #include "CDataCenter.h"
 #include "CDeviceRuntimeState.h"
+#include "ConfigRecordCopies.h"
 #include "EmulatorProcess.h"
 #include "Obrin.h"
 #include "ObrinRecords.h"
@@ -193,6 +197,9 @@ private slots:
         QFETCH(int, channel);
         QFETCH(int, size);
         const std::vector<uint8_t> record = pattern(size_t(size), uint8_t(command));
+        std::vector<uint8_t> before(size_t(size), 0);
+        if (channel >= 0)
+            QCOMPARE(get(dev, 0, command, before.data(), size), 1);
         QCOMPARE(save(dev, channel, command, record.data(), size), 1);
         std::vector<uint8_t> back(size_t(size), 0);
         QCOMPARE(get(dev, channel, command, back.data(), size), 1);
@@ -200,8 +207,54 @@ private slots:
         if (channel >= 0) {
             std::vector<uint8_t> other(size_t(size), 0xCD);
             QCOMPARE(get(dev, 0, command, other.data(), size), 1);
-            QVERIFY(other == std::vector<uint8_t>(size_t(size), 0)); // channel 0 was never saved
+            QVERIFY(other == before); // channel 0 keeps its own record
         }
+    }
+
+    // A save sends the record as it was at the call: the caller may change and free its buffer
+    // at once, even while the configuration model is still busy with an earlier request.
+    void saveSendsTheRecordAsItWasAtTheCall_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<int>("channel");
+        QTest::addColumn<int>("size");
+        QTest::newRow("digital channels, 1.2 MB") << 63 << -1 << 1239336;
+        QTest::newRow("motion detection of channel 1") << 47 << 1 << 2720;
+    }
+
+    void saveSendsTheRecordAsItWasAtTheCall()
+    {
+        QFETCH(int, command);
+        QFETCH(int, channel);
+        QFETCH(int, size);
+        // The model is held inside the pause of a DDNS apply until the buffer is gone.
+        QSemaphore held, release;
+        CConfigureMdl::setPauseFunction([&](int) {
+            held.release();
+            release.tryAcquire(1, 30000);
+        });
+        const std::vector<uint8_t> ddns(2048, 0);
+        Zabrel_Client_SetDeviceConfig(dev, -1, 10, ddns.data(), int32_t(ddns.size()));
+        QVERIFY(held.tryAcquire(1, 30000));
+
+        const std::vector<uint8_t> sent = pattern(size_t(size), uint8_t(command + 7));
+        const int before = rec.count(4, 1, dev);
+        auto buffer = std::make_unique<uint8_t[]>(size_t(size));
+        std::memcpy(buffer.get(), sent.data(), size_t(size));
+        Zabrel_Client_SetDeviceConfig(dev, channel, command, buffer.get(), size);
+        std::memset(buffer.get(), 0xEE, size_t(size));
+        buffer.reset();
+        release.release();
+        QTRY_VERIFY_WITH_TIMEOUT(rec.count(4, 1, dev) >= before + 2, 30000);
+        CConfigureMdl::setPauseFunction([](int ms) { QThread::msleep(ulong(ms)); });
+        const auto saves = rec.of(4, 1, dev);
+        QCOMPARE(saves.last().v3, command);
+        QCOMPARE(int32_t(saves.last().data), 1);
+
+        std::vector<uint8_t> back(size_t(size), 0);
+        QCOMPARE(get(dev, channel, command, back.data(), size), 1);
+        QVERIFY(back == sent);
+        QCOMPARE(ConfigRecordCopies::count(), 0); // every copy freed once its save was done
     }
 
     // The RTSP page saves only its part of the network record.
@@ -268,7 +321,7 @@ private slots:
         QCOMPARE(get(dev, 0, 50, buffer.data(), 166432, -1), 0);
         QVERIFY(buffer == std::vector<uint8_t>(166432, 0xCD));
         QCOMPARE(get(dev, 0, 50, buffer.data(), 166432, 1), 1);
-        QCOMPARE(int(buffer[0]), 0);
+        QCOMPARE(int(buffer[12]), 2); // the device's record: its two local inputs
     }
 
     // An encode read is followed by the bit-rate tables of both streams; the table queries

@@ -1,4 +1,5 @@
 #include "EmuDevice.h"
+#include "EmuDefaultRecords.h"
 
 #include <algorithm>
 #include <arpa/inet.h>
@@ -291,6 +292,7 @@ CarrowTime EmuDevice::clock() const { return brokenDown(static_cast<int64_t>(std
 int32_t EmuDevice::getConfig(int32_t command, int32_t channel, uint32_t maxLength, std::vector<uint8_t> &out)
 {
     maxLength = std::min<uint32_t>(maxLength, kLargestRecord);
+    m_counts.countRead(command);
     if (command == CARROW_CMD_DEVICE_TIME) {
         CarrowTime t = clock();
         out.assign(reinterpret_cast<uint8_t *>(&t), reinterpret_cast<uint8_t *>(&t) + sizeof t);
@@ -326,14 +328,20 @@ int32_t EmuDevice::getConfig(int32_t command, int32_t channel, uint32_t maxLengt
         out.resize(std::min<size_t>(out.size(), maxLength));
         return CARROW_OK;
     }
-    // A record never written reads as zeros, at its own size or the size the client asked for.
+    // A record never written reads as a real device's defaults where there are any, else as
+    // zeros, at its own size or the size the client asked for.
     const int32_t size = obrin::rawRecordSize(command);
-    out.assign(size > 0 ? std::min<uint32_t>(maxLength, uint32_t(size)) : maxLength, 0);
+    const size_t length = size > 0 ? std::min<uint32_t>(maxLength, uint32_t(size)) : maxLength;
+    out = defaultRecord({m_index, channels(), m_mac, m_port, clock()}, command, channel, size > 0 ? size_t(size) : length);
+    if (out.empty())
+        out.assign(length, 0);
+    out.resize(length);
     return CARROW_OK;
 }
 
 int32_t EmuDevice::setConfig(int32_t command, int32_t channel, const uint8_t *data, size_t length)
 {
+    m_counts.countWrite(command);
     if (command == CARROW_CMD_DEVICE_TIME) {
         // Year to second must be there (28 bytes); a shorter record would set a wrong clock.
         if (length < 28)

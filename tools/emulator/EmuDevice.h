@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Carrow.h"
+#include "EmuConfigCounts.h"
 #include "ObrinRecords.h"
 
 namespace carrow {
@@ -103,6 +104,7 @@ public:
     uint64_t framesSkipped() const { return m_framesSkipped; }
     void countSkipped(uint64_t n) { m_framesSkipped += n; }
     size_t links() const;
+    const EmuConfigCounts &configCounts() const { return m_counts; }
 
 private:
     static constexpr int32_t kDiskRecord = 1004;
@@ -137,6 +139,7 @@ private:
     uint32_t m_failedLogins = 0;
     uint64_t m_framesSent = 0;
     uint64_t m_framesSkipped = 0;
+    EmuConfigCounts m_counts;
 };
 
 } // namespace zvemu

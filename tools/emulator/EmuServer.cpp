@@ -291,6 +291,11 @@ std::string EmuServer::command(const std::string &line)
     }
     if (verb == "device")
         return "ok " + d->describe();
+    if (verb == "counts") {
+        int command = -1;
+        in >> command;
+        return "ok " + d->configCounts().describe(command);
+    }
     if (verb == "talkframe") {
         unsigned long long number = 0;
         in >> number;

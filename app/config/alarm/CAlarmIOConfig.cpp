@@ -9,6 +9,7 @@
 #include "CAlarmInputConfig.h"
 #include "CAlarmOutputConfig.h"
 #include "config/frame/ConfigPageButtons.h"
+#include "config/frame/CSaveButtonGate.h"
 
 CAlarmIOConfig::CAlarmIOConfig(QWidget *parent) : QWidget(parent)
 {
@@ -31,6 +32,7 @@ CAlarmIOConfig::CAlarmIOConfig(QWidget *parent) : QWidget(parent)
     connect(m_apply, &QToolButton::clicked, this, &CAlarmIOConfig::onApply);
     connect(m_ok, &QToolButton::clicked, this, &CAlarmIOConfig::onOk);
     connect(m_cancel, &QToolButton::clicked, this, &CAlarmIOConfig::returnToMainPanel);
+    new CSaveButtonGate(m_tabs, {m_apply, m_ok});
 }
 
 void CAlarmIOConfig::showEvent(QShowEvent *event)

@@ -31,33 +31,78 @@ void CConfigPageBase::initConfigBuffer(int command, void **out, int length)
     *out = m_record;
 }
 
+// The configuration frame the page lives in, else the program's.
+static QWidget *frameOf(QWidget *page)
+{
+    for (QWidget *w = page->parentWidget(); w; w = w->parentWidget())
+        if (w->metaObject()->indexOfSlot("onGetDeviceConfig(int,char*,int)") >= 0)
+            return w;
+    if (CFuncWidgetManager::exists())
+        return CFuncWidgetManager::Instance()->existingWidget(FunctionPage::DeviceConfig);
+    return nullptr;
+}
+
+void CConfigPageBase::attachTo(QWidget *frame)
+{
+    if (!frame)
+        return;
+    disconnect(this, SIGNAL(getConfig(int,char*,int)), frame, SLOT(onGetDeviceConfig(int,char*,int)));
+    disconnect(this, SIGNAL(saveConfig(int,char*,int)), frame, SLOT(onSaveDeviceConfig(int,char*,int)));
+    disconnect(frame, SIGNAL(updateConfig(int,long,int,char*,int)), this, SLOT(onUpdateConfig(int,long,int,char*,int)));
+    disconnect(frame, SIGNAL(updateConfig(int,long,int,char*,int)), this, SLOT(noteAnswer(int,long,int,char*,int)));
+    disconnect(frame, SIGNAL(notifySaveConfigResult(int,int)), this, SLOT(onNotifySavedResult(int,int)));
+    disconnect(frame, SIGNAL(notifyUpdateConfigResult(int,int)), this, SLOT(onNotifyUpdateResult(int,int)));
+    connect(this, SIGNAL(getConfig(int,char*,int)), frame, SLOT(onGetDeviceConfig(int,char*,int)));
+    connect(this, SIGNAL(saveConfig(int,char*,int)), frame, SLOT(onSaveDeviceConfig(int,char*,int)));
+    connect(frame, SIGNAL(updateConfig(int,long,int,char*,int)), this, SLOT(noteAnswer(int,long,int,char*,int)));
+    connect(frame, SIGNAL(updateConfig(int,long,int,char*,int)), this, SLOT(onUpdateConfig(int,long,int,char*,int)));
+    connect(frame, SIGNAL(notifySaveConfigResult(int,int)), this, SLOT(onNotifySavedResult(int,int)));
+    connect(frame, SIGNAL(notifyUpdateConfigResult(int,int)), this, SLOT(onNotifyUpdateResult(int,int)));
+}
+
 void CConfigPageBase::showEvent(QShowEvent *event)
 {
     CLoadingWidget::showEvent(event);
     setEnabled(false);
     if (m_command == 0)
         emit hideLoading();
-    if (CFuncWidgetManager::exists()) {
-        if (QWidget *frame = CFuncWidgetManager::Instance()->existingWidget(FunctionPage::DeviceConfig)) {
-            disconnect(this, SIGNAL(getConfig(int,char*,int)), frame, SLOT(onGetDeviceConfig(int,char*,int)));
-            disconnect(this, SIGNAL(saveConfig(int,char*,int)), frame, SLOT(onSaveDeviceConfig(int,char*,int)));
-            disconnect(frame, SIGNAL(updateConfig(int,long,int,char*,int)), this, SLOT(onUpdateConfig(int,long,int,char*,int)));
-            disconnect(frame, SIGNAL(notifySaveConfigResult(int,int)), this, SLOT(onNotifySavedResult(int,int)));
-            disconnect(frame, SIGNAL(notifyUpdateConfigResult(int,int)), this, SLOT(onNotifyUpdateResult(int,int)));
-            connect(this, SIGNAL(getConfig(int,char*,int)), frame, SLOT(onGetDeviceConfig(int,char*,int)));
-            connect(this, SIGNAL(saveConfig(int,char*,int)), frame, SLOT(onSaveDeviceConfig(int,char*,int)));
-            connect(frame, SIGNAL(updateConfig(int,long,int,char*,int)), this, SLOT(onUpdateConfig(int,long,int,char*,int)));
-            connect(frame, SIGNAL(notifySaveConfigResult(int,int)), this, SLOT(onNotifySavedResult(int,int)));
-            connect(frame, SIGNAL(notifyUpdateConfigResult(int,int)), this, SLOT(onNotifyUpdateResult(int,int)));
-        }
-    }
+    attachTo(frameOf(this));
+    expectAnswer();
     emit getConfig(m_command, m_record, m_length);
 }
 
-void CConfigPageBase::onUpdateConfig(int command, long, int, char *, int)
+void CConfigPageBase::expectAnswer()
 {
-    if (command == m_command)
-        setEnabled(true);
+    m_readPending = true;
+    emit recordCurrentChanged(false);
+}
+
+void CConfigPageBase::noteAnswer(int command, long device, int channel, char *record, int valid)
+{
+    const CurrentConfigTarget &target = CurrentConfigTarget::instance();
+    if (command != m_command || device != target.device || channel != target.channel)
+        return;
+    if (valid && record != m_record)
+        return; // another page's record of the same command
+    m_readPending = false;
+    m_answered = valid != 0;
+    m_answerDevice = device;
+    m_answerChannel = channel;
+    emit recordCurrentChanged(recordIsCurrent());
+}
+
+bool CConfigPageBase::recordIsCurrent() const
+{
+    const CurrentConfigTarget &target = CurrentConfigTarget::instance();
+    return !m_readPending && m_answered && m_answerDevice == target.device && m_answerChannel == target.channel;
+}
+
+void CConfigPageBase::onUpdateConfig(int command, long device, int channel, char *record, int valid)
+{
+    if (command != m_command)
+        return;
+    noteAnswer(command, device, channel, record, valid);
+    setEnabled(true);
 }
 
 bool CConfigPageBase::isCurrentAnswer(int command, long device, int channel) const
@@ -75,7 +120,8 @@ void CConfigPageBase::enableChildWidgets(bool enabled, const QWidget *keep)
 
 void CConfigPageBase::onSaveConfig()
 {
-    emit saveConfig(m_command, m_record, m_length);
+    if (recordIsCurrent())
+        emit saveConfig(m_command, m_record, m_length);
 }
 
 void CConfigPageBase::onNotifyUpdateResult(int command, int result)

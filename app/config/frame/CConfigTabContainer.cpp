@@ -6,6 +6,7 @@
 #include <QToolButton>
 
 #include "CConfigPageBase.h"
+#include "CSaveButtonGate.h"
 #include "FormParts.h"
 
 CConfigTabContainer::CConfigTabContainer(QWidget *parent, const char *objectName) : QWidget(parent)
@@ -36,6 +37,7 @@ CConfigTabContainer::CConfigTabContainer(QWidget *parent, const char *objectName
     connect(m_apply, &QToolButton::clicked, this, &CConfigTabContainer::onApply);
     connect(m_ok, &QToolButton::clicked, this, &CConfigTabContainer::onOk);
     connect(m_cancel, &QToolButton::clicked, this, &CConfigTabContainer::returnToMainPanel);
+    new CSaveButtonGate(m_tabs, {m_apply, m_ok});
 }
 
 void CConfigTabContainer::onApply()

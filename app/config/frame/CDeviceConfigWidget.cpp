@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QStackedLayout>
+#include <algorithm>
 #include <cstring>
 
 #include "CDeviceConfigPanel.h"
@@ -91,8 +92,7 @@ CDeviceConfigWidget::CDeviceConfigWidget(QWidget *parent) : CDropWidget(parent)
     connect(this, &CDeviceConfigWidget::bindDeviceChannel, m_panel, &CDeviceConfigPanel::onBindDeviceChannel);
     connect(m_panel, &CDeviceConfigPanel::functionSelected, this, &CDeviceConfigWidget::onFunctionSelected);
     // The panel's requests and answers go through here like every page's.
-    connect(m_panel, &CConfigPageBase::getConfig, this, &CDeviceConfigWidget::onGetDeviceConfig);
-    connect(this, &CDeviceConfigWidget::updateConfig, m_panel, &CDeviceConfigPanel::onUpdateConfig);
+    m_panel->attachTo(this);
 
     CGlobalLogic *logic = CGlobalLogic::Instance();
     connect(logic, &CGlobalLogic::updateDeviceUpgradeProgress, m_panel, &CDeviceConfigPanel::onUpdateDeviceUpgradeProgress);
@@ -375,17 +375,40 @@ void CDeviceConfigWidget::onBindDeviceChannel(long device, int channel)
         // Answers still on their way belong to the old target.
         for (Request &r : m_gets)
             r.stale = true;
+        Zabrel_DeviceInfo previous;
+        Zabrel_DeviceInfo::init(&previous);
+        const int previousKind = CGlobalLogic::Instance()->getDeviceInfo(m_device, &previous) > 0
+                                     ? int(previous.DeviceType) : 0;
         m_device = device;
         m_channel = channel;
         Zabrel_DeviceInfo info;
         Zabrel_DeviceInfo::init(&info);
         if (device <= 0 || channel == -1 || CGlobalLogic::Instance()->getDeviceInfo(device, &info) < 1
-            || !ownProtocol(info.Vendor))
+            || !ownProtocol(info.Vendor) || (int(info.DeviceType) != previousKind && showsChannelPage()))
             m_stack->setCurrentWidget(m_panel);
         else
             refreshCurrentPage();
     }
     emit deviceChanged(device, channel);
+}
+
+// The digital channel, channel status or channel mode page is in front: pages of a recorder
+// that a change of device kind leaves without meaning.
+bool CDeviceConfigWidget::showsChannelPage() const
+{
+    QWidget *current = m_stack->currentWidget();
+    for (int id : {37, 38, 39})
+        if (current && current == m_pages.value(id))
+            return true;
+    return false;
+}
+
+bool CDeviceConfigWidget::alreadyAsked(int command, const char *target) const
+{
+    return std::any_of(m_gets.begin(), m_gets.end(), [&](const Request &r) {
+        return !r.stale && !r.relayed && r.device == m_device && r.channel == m_channel && r.command == command
+               && r.target == target;
+    });
 }
 
 char *CDeviceConfigWidget::newGet(int command, char *target, int length)
@@ -402,6 +425,11 @@ char *CDeviceConfigWidget::newGet(int command, char *target, int length)
 void CDeviceConfigWidget::onGetDeviceConfig(int command, char *record, int length)
 {
     if (m_device <= 0 || !record || length <= 0)
+        return;
+    // Showing the panel and binding it both ask for the capability record: while a read of it
+    // for the bound target is on its way, that answer serves both. (Other pages always read
+    // afresh: a read sent before a save would answer with the record before it.)
+    if (command == ConfigCommand::SystemFunction && alreadyAsked(command, record))
         return;
     int flag = -1;
     if (command == ConfigCommand::AlarmIn) {

@@ -124,6 +124,9 @@ private:
     void addRecognitionPages();
     void askRestart(long device, int result);
     void refreshCurrentPage();
+    bool showsChannelPage() const;
+    // A read into target for the bound device, channel and command is on its way.
+    bool alreadyAsked(int command, const char *target) const;
 
     QStackedLayout *m_stack = nullptr;
     CDeviceTreeWidget *m_tree = nullptr;

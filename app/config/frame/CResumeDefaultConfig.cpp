@@ -101,19 +101,19 @@ void CResumeDefaultConfig::onUpdateConfig(int command, long device, int channel,
 
 void CResumeDefaultConfig::onGroupChanged()
 {
+    // "All Default" reads checked exactly when all ten groups are, the hidden ones counted.
     bool all = true;
     for (int g = 0; g < ResumeDefault::Count; ++g)
-        if (!m_boxes[g]->isHidden() && !m_boxes[g]->isChecked())
+        if (!m_boxes[g]->isChecked())
             all = false;
     m_all->setChecked(all);
 }
 
 void CResumeDefaultConfig::onAllClicked(bool checked)
 {
-    // Only the groups the device offers are ticked.
+    // Every group, also those the device does not offer: a device ignores a group it lacks.
     for (int g = 0; g < ResumeDefault::Count; ++g)
-        if (!m_boxes[g]->isHidden())
-            m_boxes[g]->setChecked(checked);
+        m_boxes[g]->setChecked(checked);
 }
 
 void CResumeDefaultConfig::onSaveConfig()

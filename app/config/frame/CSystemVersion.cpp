@@ -131,25 +131,19 @@ void CSystemVersion::onUpdateConfig(int command, long device, int channel, char 
         m_values.value(QStringLiteral("labelCloudID"))->setText(cloud);
         m_qr->hide();
     } else {
-        const QString model = text(r.model);
-        if (r.modelValid > 0) {
-            const QString name = QStringLiteral("%1B-%2").arg(model).arg(qint64(info.AnalogChan) + info.DigitalChan);
-            m_values.value(QStringLiteral("labelFirmwareVersion_2"))
-                ->setText(QStringLiteral("%1_%2").arg(model, date.toString(QStringLiteral("yyyyMMdd"))));
-            m_values.value(QStringLiteral("labelDeviceName_2"))->setText(name);
-            m_values.value(QStringLiteral("labelModel_2"))->setText(name);
-            m_values.value(QStringLiteral("labelTUTKVersion_2"))->setText(SystemVersion::packedVersionText(r.packedVersion));
-        } else {
-            for (const char *n : {"labelFirmwareVersion_2", "labelDeviceName_2", "labelModel_2", "labelTUTKVersion_2"})
-                m_values.value(QLatin1String(n))->clear();
-        }
-        if (r.uuidValid > 0) {
-            m_values.value(QStringLiteral("labelUUID_2"))->setText(text(r.uuid));
-            showQr(text(r.uuid));
-        } else {
-            m_values.value(QStringLiteral("labelUUID_2"))->clear();
+        const SystemVersion::UuidRows rows = SystemVersion::uuidRows(
+            r, QString::fromUtf8(info.Name, int(qstrnlen(info.Name, sizeof info.Name))),
+            qint64(info.AnalogChan) + info.DigitalChan,
+            QString::fromLocal8Bit(info.CloudID, int(qstrnlen(info.CloudID, sizeof info.CloudID))));
+        m_values.value(QStringLiteral("labelFirmwareVersion_2"))->setText(rows.firmware);
+        m_values.value(QStringLiteral("labelDeviceName_2"))->setText(rows.name);
+        m_values.value(QStringLiteral("labelModel_2"))->setText(rows.model);
+        m_values.value(QStringLiteral("labelTUTKVersion_2"))->setText(rows.version);
+        m_values.value(QStringLiteral("labelUUID_2"))->setText(rows.uuid);
+        if (rows.uuid.isEmpty())
             m_qr->hide();
-        }
+        else
+            showQr(rows.uuid);
     }
     CConfigPageBase::onUpdateConfig(command, device, channel, record, valid);
 }

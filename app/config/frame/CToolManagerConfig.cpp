@@ -7,6 +7,7 @@
 
 #include "COtherToolFunctionConfig.h"
 #include "CResumeDefaultConfig.h"
+#include "CSaveButtonGate.h"
 #include "ConfigPageButtons.h"
 #include "config/users/CUserManagerConfig.h"
 
@@ -55,6 +56,7 @@ CToolManagerConfig::CToolManagerConfig(QWidget *parent) : QWidget(parent)
     connect(m_cancel, &QToolButton::clicked, this, &CToolManagerConfig::onCancel);
     connect(m_cancel, &QToolButton::clicked, this, &CToolManagerConfig::returnToMainPanel);
     connect(m_tabs, &QTabWidget::currentChanged, this, &CToolManagerConfig::onTabChanged);
+    new CSaveButtonGate(m_tabs, {m_apply, m_ok});
 }
 
 void CToolManagerConfig::showEvent(QShowEvent *event)

@@ -28,11 +28,11 @@ inline bool offered(const RESUME_DEFAULT_INFO &r, int group)
     }
 }
 
-// Writes the choice of the offered groups; a group the device does not offer keeps its byte.
+// Writes the choice of every group, those the device does not offer included (their boxes are
+// hidden but "All Default" ticks them too); the offer bytes and byte 13 stay as read.
 inline void write(RESUME_DEFAULT_INFO &r, const bool checked[Count])
 {
     for (int g = 0; g < Count; ++g)
-        if (offered(r, g))
-            r.resume[g] = checked[g] ? 1 : 0;
+        r.resume[g] = checked[g] ? 1 : 0;
 }
 } // namespace ResumeDefault

@@ -47,4 +47,16 @@ template <size_t N> QString text(const char (&field)[N])
 QString packedVersionText(int32_t packed);
 // The run-time counter in the unit the page shows.
 inline int runTimeShown(int32_t counter) { return counter / 60; }
+
+// The rows of a device added by its UUID (cloud identifier).
+struct UuidRows
+{
+    QString firmware, name, model, version, uuid; // uuid empty: no UUID row text and no QR code
+};
+// The device's own answer is the first 636 bytes of the record; a device that sends no more
+// leaves the model, packed version and UUID fields zero. Those rows are then filled from what
+// the answer carries (version text, build date, cloud identifier, and the product text beside
+// it) and from the client's record of the device (its name, channel count and the identifier
+// it was added by), so the page never shows them empty.
+UuidRows uuidRows(const SYSTEM_VIRSION_INFO &r, const QString &deviceName, qint64 channels, const QString &keptUuid);
 } // namespace SystemVersion

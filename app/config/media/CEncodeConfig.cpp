@@ -8,6 +8,7 @@
 
 #include "CEncodeMediaConfig.h"
 #include "config/frame/FormParts.h"
+#include "config/frame/CSaveButtonGate.h"
 
 CEncodeConfig::CEncodeConfig(QWidget *parent) : QWidget(parent)
 {
@@ -39,6 +40,7 @@ CEncodeConfig::CEncodeConfig(QWidget *parent) : QWidget(parent)
     connect(m_apply, &QToolButton::clicked, this, &CEncodeConfig::onApply);
     connect(m_ok, &QToolButton::clicked, this, &CEncodeConfig::onOk);
     connect(m_cancel, &QToolButton::clicked, this, &CEncodeConfig::onConcel);
+    new CSaveButtonGate(m_tabs, {m_apply, m_ok});
 
     connect(this, &CEncodeConfig::updateEncodeBitRateValue, m_media, &CEncodeMediaConfig::onUpdateEncodeBitRateValue);
     connect(this, &CEncodeConfig::updateQualifiedRate, m_media, &CEncodeMediaConfig::onUpdateQualifiedRate);

@@ -16,7 +16,7 @@ public:
     // Every direct child widget of the page follows enabled.
     void setChildrenEnabled(bool enabled);
     // The last read of the bound device and channel delivered the record.
-    bool hasRecord() const { return m_valid; }
+    bool hasRecord() const { return m_valid && recordIsCurrent(); }
 
 protected:
     // Sets the object name "DeviceConfigWidget_" + className and registers the zeroed record.

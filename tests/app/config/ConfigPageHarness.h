@@ -4,7 +4,10 @@
 // the frame, checks what it shows, edits, applies, and compares the emulator's record with the
 // seed: only the offsets of the edited fields may differ.
 
+#include <QAbstractButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTabWidget>
 #include <QtTest>
 #include <set>
 
@@ -132,6 +135,138 @@ struct ConfigPageHarness
             }
         }
         return true;
+    }
+
+    // ---- The binding rule, as the operator meets it -------------------------------------------
+
+    // A device or channel bound in the frame; emulator: its emulator in kit.emus (stalled to
+    // hold its answers).
+    struct Target
+    {
+        long device;
+        int channel;
+        int emulator;
+    };
+
+    // Another logged-in device, in an emulator of its own on 127.0.0.host (the library keeps one
+    // device per address) started with the extra options; its id, or 0.
+    long addDevice(int host, const QString &name, const QStringList &extra = {})
+    {
+        EmulatorProcess &e = *kit.emus.emplace_back(std::make_unique<EmulatorProcess>());
+        if (!e.start(1, 2, QStringList{QStringLiteral("--keepalive"), QStringLiteral("1000"), QStringLiteral("--address"),
+                                       QStringLiteral("127.0.0.%1").arg(host)} + extra))
+            return 0;
+        const long id = kit.addEmulated(int(kit.emus.size()) - 1, name);
+        const auto up = [&] {
+            Zabrel_DeviceInfo info;
+            Zabrel_DeviceInfo::init(&info);
+            return kit.logic()->getDeviceInfo(id, &info) > 0 && info.LoginStatus >= 1;
+        };
+        return id > 0 && QTest::qWaitFor(up, 60000) ? id : 0;
+    }
+
+    // Client writes an emulator has carried out, all records together.
+    int writes(int emulator)
+    {
+        const QString answer = kit.emus[size_t(emulator)]->command(QStringLiteral("counts 0"));
+        return QRegularExpression(QStringLiteral("writes=(\\d+)")).match(answer).captured(1).toInt();
+    }
+
+    bool bind(const Target &t)
+    {
+        emit frame->bindDeviceChannel(t.device, t.channel);
+        const CurrentConfigTarget &target = CurrentConfigTarget::instance();
+        return target.device == t.device && target.channel == t.channel
+               && QTest::qWaitFor([&] { return frame->panel()->isEnabled(); }, 30000);
+    }
+
+    // Shows a function and, in a tab container, the tab whose page has the object name tab;
+    // the page in front, or null.
+    CConfigPageBase *show(int functionId, const QString &tab)
+    {
+        frame->onFunctionSelected(functionId);
+        if (CConfigPageBase *page = frame->page(functionId))
+            return frame->currentPage() == page ? page : nullptr;
+        QWidget *container = frame->container(functionId);
+        auto *tabs = container ? container->findChild<QTabWidget *>() : nullptr;
+        if (!tabs || frame->currentPage() != container)
+            return nullptr;
+        for (int i = 0; i < tabs->count(); ++i)
+            if (tab.isEmpty() || tabs->widget(i)->objectName() == tab) {
+                tabs->setCurrentIndex(i);
+                return qobject_cast<CConfigPageBase *>(tabs->widget(i));
+            }
+        return nullptr;
+    }
+
+    bool visibleButton(const QString &text) const
+    {
+        const QList<QAbstractButton *> buttons = frame->currentPage()->findChildren<QAbstractButton *>();
+        return std::any_of(buttons.begin(), buttons.end(),
+                           [&](QAbstractButton *b) { return b->isVisible() && b->text() == text; });
+    }
+
+    // Clicks every visible button with that text on the page or container in front (buttons
+    // take their style sheet's object name once built, so the text names them); first only:
+    // the container's own (or the page's) only.
+    void press(const QString &text, bool firstOnly = false)
+    {
+        QWidget *front = frame->currentPage();
+        QList<QAbstractButton *> buttons;
+        for (QAbstractButton *b : front->findChildren<QAbstractButton *>())
+            if (b->isVisible() && b->text() == text)
+                (b->parentWidget() == front ? buttons.prepend(b) : buttons.append(b));
+        for (QAbstractButton *b : buttons) {
+            if (frame->currentPage() != front)
+                break; // an OK went back to the panel
+            QTest::mouseClick(b, Qt::LeftButton);
+            if (firstOnly)
+                break;
+        }
+    }
+
+    // A shows its record on the page (or tab) of a function; the operator binds B and presses
+    // Apply and OK before B's record has arrived: nothing reaches either device. Once B's answer
+    // is in, Apply writes to B only (when the page saves at all: saves). Empty when the rule
+    // held, else what went wrong.
+    QString bindingRule(int functionId, const QString &tab, const Target &a, const Target &b, bool saves)
+    {
+        if (!bind(a))
+            return QStringLiteral("A not bound");
+        CConfigPageBase *page = show(functionId, tab);
+        if (!page || !QTest::qWaitFor([&] { return page->recordIsCurrent(); }, 30000) || !settled())
+            return QStringLiteral("A's record not shown");
+        const int writesA = writes(a.emulator), writesB = writes(b.emulator);
+        QSignalSpy saved(kit.logic(), &CGlobalLogic::deviceConfigSaved);
+
+        kit.control(b.emulator, QStringLiteral("stall 0"));
+        emit frame->bindDeviceChannel(b.device, b.channel);
+        if (frame->currentPage() == frame->panel())
+            page = show(functionId, tab); // a device binding goes back to the panel first
+        if (page) {
+            press(QStringLiteral("Apply"));
+            press(QStringLiteral("OK"));
+        }
+        kit.control(b.emulator, QStringLiteral("resume 0"));
+        if (frame->currentPage() != page)
+            page = show(functionId, tab);
+        if (!page || !QTest::qWaitFor([&] { return page->recordIsCurrent(); }, 30000) || !settled())
+            return QStringLiteral("B's record not shown");
+        if (writes(a.emulator) != writesA || writes(b.emulator) != writesB || !saved.isEmpty())
+            return QStringLiteral("a save was sent before B's answer");
+
+        // Pages with OK only (channel mode) save with it.
+        press(visibleButton(QStringLiteral("Apply")) ? QStringLiteral("Apply") : QStringLiteral("OK"), true);
+        if (!settled())
+            return QStringLiteral("no result");
+        for (const QList<QVariant> &s : saved)
+            if (s.at(0).toLongLong() != b.device || s.at(1).toInt() != b.channel)
+                return QStringLiteral("a save went to device %1 channel %2").arg(s.at(0).toLongLong()).arg(s.at(1).toInt());
+        const int expected = saves ? 1 : 0;
+        if (writes(b.emulator) - writesB != expected || (a.emulator != b.emulator && writes(a.emulator) != writesA))
+            return QStringLiteral("writes at A %1, at B %2 after Apply").arg(writes(a.emulator) - writesA)
+                .arg(writes(b.emulator) - writesB);
+        return QString();
     }
 
     // Makes every prompt press its first button (or leave with the last when first is false).

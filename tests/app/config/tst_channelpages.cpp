@@ -121,6 +121,7 @@ private slots:
     void searchFindsTheOtherDevices();
     void dialogAnswersThatAreNotRelayed_data();
     void dialogAnswersThatAreNotRelayed();
+    void saveThenCloseAtOnce();
 
 private:
     ConfigPageHarness h;
@@ -550,6 +551,36 @@ void TestChannelPages::dialogAnswersThatAreNotRelayed()
     }
     if (relayed && command == 65)
         QCOMPARE(search.at(0).at(5).toInt(), 129); // the search value in place of the length
+}
+
+// Apply of the 1.2 MB digital channel record with the page and its frame destroyed at once,
+// over and over: the device ends with what the last page sent, and nothing reads memory the
+// frame has freed (the library sends a copy taken at the call).
+void TestChannelPages::saveThenCloseAtOnce()
+{
+    QVERIFY(h.seed(kDigital, bytesOf(*digitalSeed())) && h.settled());
+    QByteArray sent;
+    for (int round = 0; round < 6; ++round) {
+        auto *frame = new CDeviceConfigWidget;
+        frame->resize(1000, 700);
+        frame->show();
+        emit frame->bindDeviceChannel(h.device, -1);
+        QVERIFY(QTest::qWaitFor([&] { return frame->panel()->isEnabled(); }, 30000));
+        frame->onFunctionSelected(37);
+        auto *page = qobject_cast<CDigitalChannelConfig *>(frame->page(37));
+        QVERIFY(page);
+        QVERIFY(QTest::qWaitFor([&] { return page->isEnabled() && page->recordIsCurrent(); }, 30000));
+        page->record()[page->length() - 1] = char(0x40 + round); // a byte the page does not show
+        QToolButton *apply = nullptr;
+        for (QToolButton *b : page->findChildren<QToolButton *>())
+            if (b->text() == QLatin1String("Apply"))
+                apply = b;
+        QVERIFY(apply && apply->isEnabled());
+        QTest::mouseClick(apply, Qt::LeftButton);
+        sent = QByteArray(page->record(), page->length());
+        delete frame;
+    }
+    QVERIFY(QTest::qWaitFor([&] { return h.read(kDigital, int(sizeof(DIGIT_CHANNEL_CONFIG_INFO))) == sent; }, 30000));
 }
 
 QTEST_MAIN(TestChannelPages)

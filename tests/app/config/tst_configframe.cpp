@@ -2,6 +2,7 @@
 // binding shows, and how the small record helpers write their bytes.
 
 #include <QComboBox>
+#include <cstring>
 #include <QtTest>
 #include <set>
 
@@ -22,11 +23,13 @@ private slots:
     void getResult();
     void buttons_data();
     void buttons();
-    void resumeDefaultKeepsHiddenGroups();
+    void resumeDefaultWritesEveryGroup();
     void channelBytes();
     void bigEndian();
     void packedVersion_data();
     void packedVersion();
+    void uuidRows_data();
+    void uuidRows();
     void boundedText();
 };
 
@@ -132,7 +135,7 @@ void TestConfigFrame::buttons()
     QCOMPARE(std::vector<int>(result.begin(), result.end()), shown);
 }
 
-void TestConfigFrame::resumeDefaultKeepsHiddenGroups()
+void TestConfigFrame::resumeDefaultWritesEveryGroup()
 {
     RESUME_DEFAULT_INFO r{};
     r.resume[ResumeDefault::Encode] = 7; // the device's own byte of a group it does not offer
@@ -140,13 +143,13 @@ void TestConfigFrame::resumeDefaultKeepsHiddenGroups()
     bool all[ResumeDefault::Count];
     std::fill(all, all + ResumeDefault::Count, true);
     ResumeDefault::write(r, all);
-    QCOMPARE(int(r.resume[ResumeDefault::General]), 1);
-    QCOMPARE(int(r.resume[ResumeDefault::Encode]), 7);
-    QCOMPARE(int(r.resume[ResumeDefault::Comm]), 0);
+    for (int g = 0; g < ResumeDefault::Count; ++g)
+        QCOMPARE(int(r.resume[g]), 1);
+    QCOMPARE(int(r.hasEncodeConfig), 0);
     QCOMPARE(int(r.reserved), 0x5a);
-    r.hasEncodeConfig = 1;
-    ResumeDefault::write(r, all);
-    QCOMPARE(int(r.resume[ResumeDefault::Encode]), 1);
+    bool none[ResumeDefault::Count] = {};
+    ResumeDefault::write(r, none);
+    QCOMPARE(int(r.resume[ResumeDefault::Encode]), 0); // a clear hidden box writes 0
 }
 
 void TestConfigFrame::channelBytes()
@@ -201,6 +204,47 @@ void TestConfigFrame::boundedText()
     std::memset(&r, 'A', sizeof r); // no terminating zero anywhere
     QCOMPARE(SystemVersion::text(r.version).size(), 64);
     QCOMPARE(SystemVersion::text(r.uuid).size(), 320);
+}
+
+// The rows of a device added by its UUID: from the record's own fields when the device sent
+// them, else from what its 636-byte answer carries and the client's record of it.
+void TestConfigFrame::uuidRows_data()
+{
+    QTest::addColumn<int>("tail");     // 0 none sent, 1 model and UUID valid, 2 UUID valid only
+    QTest::addColumn<bool>("cloudId"); // the answer's cloud identifier is valid
+    QTest::addColumn<QStringList>("rows"); // firmware, name, model, version, UUID
+    QTest::newRow("answer without its tail") << 0 << true
+        << QStringList{"V4.03.R11_20251102", "Front door", "ZV-NVRB-6", "V4.03.R11", "zv5a5600000001"};
+    QTest::newRow("no valid cloud identifier: the one it was added by") << 0 << false
+        << QStringList{"V4.03.R11_20251102", "Front door", "ZV-NVRB-6", "V4.03.R11", "kept-uuid"};
+    QTest::newRow("tail sent by the device") << 1 << true
+        << QStringList{"N41_20251102", "N41B-6", "N41B-6", "V1.2.3.4", "uuid-from-tail"};
+    QTest::newRow("tail without a model") << 2 << true
+        << QStringList{"", "", "", "", "uuid-from-tail"};
+}
+
+void TestConfigFrame::uuidRows()
+{
+    QFETCH(int, tail);
+    QFETCH(bool, cloudId);
+    QFETCH(QStringList, rows);
+    SYSTEM_VIRSION_INFO r{};
+    std::strcpy(r.version, "V4.03.R11");
+    r.buildYear = 2025, r.buildMonth = 11, r.buildDay = 2;
+    r.cloudIdValid = cloudId ? 1 : 0;
+    std::strcpy(r.cloudId, "zv5a5600000001");
+    std::strcpy(r.cloudText, "ZV-NVR");
+    if (tail == 1) {
+        r.modelValid = 1;
+        std::strcpy(r.model, "N41");
+        r.packedVersion = 0x01020304;
+    }
+    if (tail >= 1) {
+        r.uuidValid = 1;
+        std::strcpy(r.uuid, "uuid-from-tail");
+    }
+    const SystemVersion::UuidRows shown = SystemVersion::uuidRows(r, QStringLiteral("Front door"), 6, QStringLiteral("kept-uuid"));
+    QCOMPARE((QStringList{shown.firmware, shown.name, shown.model, shown.version, shown.uuid}), rows);
 }
 
 QTEST_MAIN(TestConfigFrame)

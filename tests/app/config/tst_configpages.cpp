@@ -63,25 +63,34 @@ void TestConfigPages::panelOffersDevicePages()
     h.frame->onReturnMainPanel();
 }
 
-// Edits of the defaults page: the boxes to tick (by group) or "All Default", and the record
-// offsets that may change.
+// Edits of the defaults page: the boxes to tick (by group) or "All Default", and the group
+// bytes (3 to 12) the save must send. Every group byte is written, those of the groups the
+// device does not offer (hidden boxes) included.
 void TestConfigPages::resumeDefaults_data()
 {
     QTest::addColumn<std::vector<int>>("groups");
     QTest::addColumn<bool>("all");
-    QTest::addColumn<std::vector<int>>("offsets");
-    QTest::newRow("general only") << std::vector<int>{ResumeDefault::General} << false << std::vector<int>{3};
-    QTest::newRow("record and users")
-        << std::vector<int>{ResumeDefault::Record, ResumeDefault::UserManager} << false << std::vector<int>{5, 10};
-    // Comm (offset 9) and camera (12) are not offered and keep the device's bytes.
-    QTest::newRow("all default") << std::vector<int>{} << true << std::vector<int>{3, 4, 5, 6, 7, 8, 10, 11};
+    QTest::addColumn<std::vector<int>>("sent");
+    using R = ResumeDefault::Group;
+    QTest::newRow("general only") << std::vector<int>{int(R::General)} << false
+                                  << std::vector<int>{1, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    QTest::newRow("record and users") << std::vector<int>{int(R::Record), int(R::UserManager)} << false
+                                      << std::vector<int>{0, 0, 1, 0, 0, 0, 0, 1, 0, 0};
+    // "All Default" ticks the hidden common and camera groups as well.
+    QTest::newRow("all default") << std::vector<int>{} << true << std::vector<int>(10, 1);
+    // Every shown box ticked by hand leaves "All Default" clear: two groups are still clear.
+    QTest::newRow("every shown box")
+        << std::vector<int>{int(R::General), int(R::Encode), int(R::Record), int(R::NetService), int(R::NetCommon),
+                            int(R::Alarm), int(R::UserManager), int(R::Display)}
+        << false
+        << std::vector<int>{1, 1, 1, 1, 1, 1, 0, 1, 1, 0};
 }
 
 void TestConfigPages::resumeDefaults()
 {
     QFETCH(std::vector<int>, groups);
     QFETCH(bool, all);
-    QFETCH(std::vector<int>, offsets);
+    QFETCH(std::vector<int>, sent);
     QByteArray seed(14, '\0');
     seed[2] = 1;          // encode offered; common and camera not
     seed[3 + ResumeDefault::Comm] = 5; // the device's own byte of a group it does not offer
@@ -106,10 +115,12 @@ void TestConfigPages::resumeDefaults()
     QVERIFY(h.settled());
     const QByteArray after = h.read(40, 14);
     QCOMPARE(after.size(), 14);
-    const std::set<int> changed = ConfigPageHarness::changedOffsets(seed, after);
-    QCOMPARE(std::vector<int>(changed.begin(), changed.end()), offsets);
-    for (int o : offsets)
-        QCOMPARE(int(after[o]), 1);
+    QCOMPARE(after.left(3), seed.left(3));
+    QCOMPARE(after[13], seed[13]);
+    std::vector<int> written;
+    for (int o = 3; o < 13; ++o)
+        written.push_back(int(after[o]));
+    QCOMPARE(written, sent);
 }
 
 void TestConfigPages::resumeDefaultsCancelSendsNothing()

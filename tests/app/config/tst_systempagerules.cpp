@@ -321,9 +321,21 @@ void TestSystemPageRules::toolContainerAppliesTheTabInFront()
     QSignalSpy usersSaves(tools.usersPage(), &CConfigPageBase::saveConfig);
     QSignalSpy toolsSaves(tools.toolsPage(), &CConfigPageBase::saveConfig);
     QSignalSpy back(&tools, &CToolManagerConfig::returnToMainPanel);
+    CurrentConfigTarget::reset();
+    CurrentConfigTarget::instance().device = 1;
+    CurrentConfigTarget::instance().channel = -1;
+    // Each showing of a tab asks for its record; the frame's answer is given here by hand.
+    const auto answer = [&](int tab) {
+        tools.tabs()->setCurrentIndex(tab);
+        auto *page = qobject_cast<CConfigPageBase *>(tools.tabs()->currentWidget());
+        page->onUpdateConfig(page->command(), 1, -1, page->record(), 1);
+    };
     tools.show();
     QCOMPARE(tools.tabs()->currentIndex(), 0);
     tools.tabs()->setCurrentIndex(2);
+    tools.applyButton()->click(); // before the tab's record has arrived: nothing is sent
+    QCOMPARE(toolsSaves.count(), 0);
+    answer(2);
     tools.applyButton()->click();
     QCOMPARE(toolsSaves.count(), 1);
     QCOMPARE(defaultsSaves.count() + usersSaves.count(), 0);
@@ -335,7 +347,7 @@ void TestSystemPageRules::toolContainerAppliesTheTabInFront()
         ++s_questions;
         box->buttons().last()->click(); // "Cancel"
     });
-    tools.tabs()->setCurrentIndex(0);
+    answer(0);
     tools.okButton()->click();
     CMessageBox::setPromptHook(nullptr);
     QCOMPARE(s_questions, 1);

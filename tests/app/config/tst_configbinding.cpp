@@ -1,0 +1,198 @@
+// The binding rule of every configuration page and tab container: between binding a new
+// device or channel and that target's answer nothing is sent, and afterwards a save goes to
+// the new target only.
+
+#include "ConfigPageHarness.h"
+
+#include <QRegularExpression>
+
+#include "config/frame/CurrentConfigTarget.h"
+#include "devices/CDeviceTree.h"
+#include "devices/CDeviceTreeWidget.h"
+#include "devices/DeviceTreeUsage.h"
+#include "shell/CLunvikMainWidget.h"
+
+class TestConfigBinding : public QObject
+{
+    Q_OBJECT
+
+    ConfigPageHarness h;
+    long m_second = 0;
+    long m_decoder = 0;
+
+    // Reads of the capability record (device command 1000) an emulator has answered.
+    int capabilityReads(int emulator)
+    {
+        const QString answer = h.kit.emus[size_t(emulator)]->command(QStringLiteral("counts 0 1000"));
+        return QRegularExpression(QStringLiteral("reads=(\\d+)")).match(answer).captured(1).toInt();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(h.start());
+        m_second = h.addDevice(3, QStringLiteral("cfgB"));
+        QVERIFY(m_second > 0);
+        // Both devices offer every function and every network service.
+        const QByteArray capability(185, '\1');
+        for (int e = 0; e < 2; ++e)
+            QVERIFY(h.kit.control(e, QStringLiteral("record 0 1000 -1 %1").arg(QString::fromLatin1(capability.toHex()))));
+        ConfigPageHarness::answerPrompts(true);
+    }
+
+    void cleanupTestCase()
+    {
+        CMessageBox::setPromptHook(nullptr);
+        CFuncWidgetManager::UnInstance();
+        DeviceTestKit::stop();
+    }
+
+    void savesWaitForTheNewTarget_data()
+    {
+        QTest::addColumn<int>("function");
+        QTest::addColumn<QString>("tab");     // the page's object name in a tab container
+        QTest::addColumn<bool>("channels");   // channel 0 then channel 1, else device A then device B
+        QTest::addColumn<bool>("saves");      // an unchanged Apply of the new target's record writes it
+        const auto row = [](const char *name, int function, const char *tab, bool channels, bool saves) {
+            QTest::newRow(name) << function << (tab ? QLatin1String("DeviceConfigWidget_") + QLatin1String(tab) : QString())
+                                << channels << saves;
+        };
+        // Tab containers.
+        for (const char *tab : {"CNetTCPIPConfig", "CNetIpv6Config", "CNetEmailConfig", "CNetFTPConfig", "CNetDDNSConfig",
+                                "CNetPPOEConfig", "CNetRTSPConfig", "CNetIPFiliter", "CNetNTPConfig", "CNetUPNPConfig",
+                                "CNetWifiConfig"})
+            row(tab, 17, tab, false, true);
+        row("encode media", 18, "CEncodeMediaConfig", true, true);
+        row("motion detection", 23, "CVDMotionDetect", true, true);
+        row("camera masking", 23, "CVDBlindDetect", true, true);
+        row("video loss", 23, "CVDVideoLoss", true, true);
+        row("blur detection", 26, "CBlurCheckAlarmConfig", true, true);
+        // The emulator reads these two records as zeros, which the pages refuse to save (their
+        // linkage delays are below 10 s): only the first half of the rule is shown for them.
+        row("plate detection", 26, "CLPRDetectConfig", true, false);
+        row("face detection", 26, "CFaceDetectConfig", true, false);
+        // Pages of a channel.
+        row("PTZ serial", 19, nullptr, true, true);
+        row("camera image", 20, nullptr, true, true);
+        row("alarm input", 24, nullptr, true, true);
+        row("record schedule", 28, nullptr, true, true);
+        row("snapshot schedule", 29, nullptr, true, true);
+        row("video overlay", 40, nullptr, true, true);
+        // Pages of a device.
+        row("exception events", 22, nullptr, false, true);
+        row("alarm output", 25, nullptr, false, true);
+        row("system", 30, nullptr, false, true);
+        row("UART", 21, nullptr, false, true);
+        row("restore defaults", 34, nullptr, false, true);
+        row("maintenance", 35, nullptr, false, true);
+        row("digital channels", 37, nullptr, false, true);
+        row("channel mode", 38, nullptr, false, true);
+        row("version (shows only)", 31, nullptr, false, false);
+        row("channel status (shows only)", 39, nullptr, false, false);
+    }
+
+    void savesWaitForTheNewTarget()
+    {
+        QFETCH(int, function);
+        QFETCH(QString, tab);
+        QFETCH(bool, channels);
+        QFETCH(bool, saves);
+        const ConfigPageHarness::Target a = channels ? ConfigPageHarness::Target{h.device, 0, 0}
+                                                     : ConfigPageHarness::Target{h.device, -1, 0};
+        const ConfigPageHarness::Target b = channels ? ConfigPageHarness::Target{h.device, 1, 0}
+                                                     : ConfigPageHarness::Target{m_second, -1, 1};
+        const QString failure = h.bindingRule(function, tab, a, b, saves);
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    }
+
+    // Binding a device reads its capability record once, whether the panel or a page was in
+    // front (the panel then comes back and shows itself as well).
+    void oneCapabilityReadPerBinding_data()
+    {
+        QTest::addColumn<int>("function"); // shown before the binding; 0: the panel
+        QTest::newRow("from the panel") << 0;
+        QTest::newRow("from the system page") << 30;
+        QTest::newRow("from the network tabs") << 17;
+    }
+
+    void oneCapabilityReadPerBinding()
+    {
+        QFETCH(int, function);
+        QVERIFY(h.bind({h.device, -1, 0}));
+        h.frame->onReturnMainPanel();
+        if (function)
+            h.frame->onFunctionSelected(function);
+        QVERIFY(h.settled());
+        const int before = capabilityReads(1);
+        QVERIFY(h.bind({m_second, -1, 1}));
+        QVERIFY(h.settled());
+        QCOMPARE(h.frame->currentPage(), h.frame->panel());
+        QCOMPARE(capabilityReads(1) - before, 1);
+    }
+
+    // A channel binding keeps the page in front and reads its record for the new target, but
+    // the digital channel, channel mode and channel status pages go back to the panel when
+    // the device kind changes with it.
+    void kindChangeLeavesTheChannelPages_data()
+    {
+        QTest::addColumn<int>("function");
+        QTest::addColumn<bool>("otherKind");
+        QTest::addColumn<bool>("panel");
+        QTest::newRow("digital channels, other kind") << 37 << true << true;
+        QTest::newRow("channel mode, other kind") << 38 << true << true;
+        QTest::newRow("channel status, other kind") << 39 << true << true;
+        QTest::newRow("digital channels, same kind") << 37 << false << false;
+        QTest::newRow("system page, other kind") << 30 << true << false;
+    }
+
+    void kindChangeLeavesTheChannelPages()
+    {
+        QFETCH(int, function);
+        QFETCH(bool, otherKind);
+        QFETCH(bool, panel);
+        if (!m_decoder) {
+            m_decoder = h.addDevice(4, QStringLiteral("cfgDecoder"), {QStringLiteral("--decoder"), QStringLiteral("0:4")});
+            QVERIFY(m_decoder > 0);
+        }
+        QVERIFY(h.bind({h.device, 0, 0}));
+        h.frame->onFunctionSelected(function);
+        QWidget *page = h.frame->currentPage();
+        QCOMPARE(page, h.frame->page(function));
+        QVERIFY(h.settled());
+        QVERIFY(h.bind({otherKind ? m_decoder : m_second, 0, 2}));
+        QCOMPARE(h.frame->currentPage(), panel ? static_cast<QWidget *>(h.frame->panel()) : page);
+        QVERIFY(h.settled());
+        h.frame->onReturnMainPanel();
+    }
+
+    // "Config" in the main window's device tree opens the configuration page bound to the
+    // chosen device.
+    void treeConfigBindsTheDevice()
+    {
+        QVERIFY(h.bind({h.device, -1, 0}));
+        QVERIFY(h.settled());
+        CLunvikMainWidget window(nullptr, Qt::FramelessWindowHint, 0);
+        // The window takes the frame into its stack: it gives it back before it goes.
+        struct GiveBack
+        {
+            QWidget *frame;
+            ~GiveBack() { frame->setParent(nullptr), frame->show(); }
+        } giveBack{h.frame};
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        CDeviceTreeWidget tree(&window, DeviceTreeUsage::LiveView);
+        auto *menuTree = tree.findChild<CDeviceTree *>();
+        QVERIFY(menuTree);
+        menuTree->onDeviceOperation(OpConfig, m_second, 0, 0);
+        QCOMPARE(h.frame->device(), m_second);
+        QCOMPARE(h.frame->channel(), -1);
+        QCOMPARE(CurrentConfigTarget::instance().device, int32_t(m_second));
+        QCOMPARE(h.frame->currentPage(), h.frame->panel());
+        QVERIFY(h.settled());
+        QVERIFY(QTest::qWaitFor([&] { return h.frame->panel()->isEnabled(); }, 30000));
+    }
+};
+
+QTEST_MAIN(TestConfigBinding)
+#include "tst_configbinding.moc"
