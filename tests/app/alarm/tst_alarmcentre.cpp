@@ -14,6 +14,7 @@
 #include "alarm/CAlarmInfoWidget.h"
 #include "config/frame/ConfigFileDialogs.h"
 #include "core/CGlobalData.h"
+#include "core/CMainIni.h"
 #include "core/IAlarmSound.h"
 #include "shell/CDesktopInfoTipWidget.h"
 #include "shell/CFuncWidgetManager.h"
@@ -59,11 +60,11 @@ class tst_alarmcentre : public QObject
     }
 
     // Raises an alarm on the emulated device and waits for its row.
-    void raiseAlarm(int channel, int code)
+    void raiseAlarm(int channel, int code, int state = 1)
     {
         const int before = alarms()->rowCount();
         // Sent once, as soon as the device's link listens for alarms.
-        const QString command = QStringLiteral("alarm 0 %1 %2").arg(channel).arg(code);
+        const QString command = QStringLiteral("alarm 0 %1 %2 %3").arg(channel).arg(code).arg(state);
         QVERIFY(QTest::qWaitFor([&] { return kit.emu.command(command) == QLatin1String("ok sent=1"); }, 30000));
         QTRY_COMPARE_WITH_TIMEOUT(alarms()->rowCount(), before + 1, 30000);
     }
@@ -248,6 +249,34 @@ private slots:
         raiseAlarm(3, 4);
         QCOMPARE(alarms()->item(0, 0)->text(), QStringLiteral("1"));
         QCOMPARE(m_list->countButton()->text(), QStringLiteral("1/1"));
+    }
+
+    // A device's alarm that starts and then ends is listed as started, then stopped, whatever
+    // its type; only the start sounds.
+    void listShowsStartThenStop_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("started");
+        QTest::addColumn<QString>("stopped");
+        QTest::addColumn<QString>("sound");
+        QTest::newRow("motion") << 4 << "Motion Detect Happen " << "Motion Detect Stop" << "motion.wav";
+        QTest::newRow("input") << 1 << "Exteranl Happen" << "Exteranl Stop" << "outAlarm.wav";
+    }
+    void listShowsStartThenStop()
+    {
+        QFETCH(int, code);
+        QFETCH(QString, started);
+        QFETCH(QString, stopped);
+        QFETCH(QString, sound);
+        CMainIni::setSoundMD(true);
+        CMainIni::setSoundIOAlarm(true);
+        m_list->clearButton()->click();
+        this->sound.played.clear();
+        raiseAlarm(2, code, 1);
+        raiseAlarm(2, code, 0);
+        QCOMPARE(alarms()->item(0, 2)->text(), started);
+        QCOMPARE(alarms()->item(1, 2)->text(), stopped);
+        QCOMPARE(this->sound.played, QStringList{CGlobalData::Instance()->soundDir() + sound});
     }
 
     // The desktop tip counts the same rows as the list.
