@@ -333,6 +333,27 @@ private slots:
         QVERIFY2(fields.value(1).toInt() > 10, qPrintable(fields.join(QLatin1Char(','))));
     }
 
+    // The main program records an alarm of a shown channel without a record plan: the file's
+    // begin is the pre-alarm time it asked for, and the file ends once the alarm has ended.
+    void mainProgramAlarmRecordsFromItsBegin()
+    {
+        const int64_t t = now().toSecsSinceEpoch();
+        const QString folder = m_disk.filePath("Records/Alarm/1");
+        Zabrel_Client_StartAlarmRecord(m_device, 0, 1, t - 5, t + 15);
+        QTRY_COMPARE_WITH_TIMEOUT(filesIn(folder).size(), 1, 20000);
+        const QString path = folder + QLatin1Char('/') + filesIn(folder).first();
+        QTRY_VERIFY_WITH_TIMEOUT(sizeOf(path) > 64 * 1024, 30000);
+        setNow(now().addSecs(16));
+        Zabrel_Client_StopAlarmRecord(m_device, 0, 1, 0, 0);
+        RecordFileRow row;
+        QTRY_VERIFY_WITH_TIMEOUT(indexed(m_device, 0, path, &row), 20000);
+        QCOMPARE(int64_t(row.startTime), t - 5);
+        QVERIFY(int64_t(row.endTime) >= t + 16);
+        const QStringList fields = probeVideo(path);
+        QCOMPARE(fields.value(0), QStringLiteral("h264"));
+        QVERIFY2(fields.value(1).toInt() > 10, qPrintable(fields.join(QLatin1Char(','))));
+    }
+
     void noDiskRoomRefusesRecording()
     {
         CRecordSettingCache::instance().setMainSettings(settings());
