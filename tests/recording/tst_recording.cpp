@@ -19,6 +19,7 @@
 #include "CWndInfo.h"
 #include "EmulatorProcess.h"
 #include "PreviewWindow.h"
+#include "ProbeVideo.h"
 #include "RecordClock.h"
 #include "Trevel.h"
 #include "zabrel_client.h"
@@ -116,17 +117,6 @@ int parsedVideoFrames(const QString &path)
             ++frames;
     Trevel_Destroy(parser);
     return frames;
-}
-
-// The codec and the number of frames that ffprobe reads from a file ("h264,123").
-QStringList probeVideo(const QString &path)
-{
-    QProcess probe;
-    probe.start("ffprobe", {"-v", "error", "-count_frames", "-show_entries", "stream=codec_name,nb_read_frames",
-                            "-of", "csv=p=0", path});
-    if (!probe.waitForFinished(60000))
-        return {};
-    return QString::fromUtf8(probe.readAllStandardOutput()).trimmed().split(QLatin1Char(','));
 }
 
 bool manualFlag(int32_t window)
