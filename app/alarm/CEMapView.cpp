@@ -548,8 +548,10 @@ int CEMapView::on_emapAlarm(const QString &sId, int nType, int Status)
     const bool begins = Status == 1;
     CMapScene *holder = m_current;
     auto *marker = m_current ? static_cast<CMapLabelItem *>(m_current->itemById(sId)) : nullptr;
-    // A map on which an alarm runs is never left for another map's alarm.
-    if (!marker && (!m_current || m_current->alarmCount() < 1)) {
+    // A map on which an alarm runs is never left for another map's alarm; an alarm that ends
+    // on a map not shown stops its marker there, whatever the shown map is doing.
+    const bool mayLeave = !m_current || m_current->alarmCount() < 1;
+    if (!marker && (mayLeave || !begins)) {
         for (CMapScene *s : std::as_const(m_scenes)) {
             auto *found = static_cast<CMapLabelItem *>(s->itemById(sId));
             if (!found)
@@ -560,7 +562,6 @@ int CEMapView::on_emapAlarm(const QString &sId, int nType, int Status)
                 holder = s;
                 break;
             }
-            // An alarm that ends on a map not shown: its marker stops there.
             if (found->blinkTimerId() != 0) {
                 found->stop();
                 s->setAlarmCount(qMax(0, s->alarmCount() - 1));

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "shell/CDropWidget.h"
+#include "core/AlarmState.h"
 #include "core/CGlobalLogic.h"
 
 namespace tinyxml2 {
@@ -47,7 +48,7 @@ public:
     // and "<device>_0" for an IP camera; empty for anything else.
     static QString channelDragKey(const QModelIndex &index);
     // Whether an alarm record begins an alarm (else it ends one).
-    static bool alarmBegins(const Zabrel_LogInfo &record) { return record.Status == 1; }
+    static bool alarmBegins(const Zabrel_LogInfo &record) { return AlarmState::begins(record); }
 
 public slots:
     void onViewItemLClicked(const QModelIndex &index);

@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <QTranslator>
 
+#include "CAlarmRecordHandle.h"
 #include "CAutoCapture.h"
 #include "CAppVersionInfo.h"
 #include "CGlobalData.h"
@@ -98,6 +99,8 @@ int CAppStartup::run(int argc, char *argv[])
         std::memset(user.Password, 0, sizeof(user.Password));
         CAppVersionInfo::Instance();
         CAutoCapture::Instance()->onAutoCapture(CMainIni::getAutoCapture(), CMainIni::getAutoCaptureTime());
+        CAlarmRecordHandle alarmRecord;
+        QObject::connect(CGlobalLogic::Instance(), &CGlobalLogic::alarmInfo, &alarmRecord, &CAlarmRecordHandle::onAlarmInfo);
         exitCode = app.exec();
     }
 

@@ -11,6 +11,7 @@
 
 #include "CDeviceListFill.h"
 #include "CGlobalData.h"
+#include "CMainIni.h"
 #include "CSqlLogManager.h"
 #include "ClientUserName.h"
 #include "TextCodec.h"
@@ -107,6 +108,8 @@ int CGlobalLogic::userLogin(const QString &name, const QString &password, int lo
     const int result = Zabrel_Client_UserLogin(local8(name).constData(), secret.constData(), loginType,
                                                server != nullptr ? server : "");
     secret.fill('\0');
+    if (result >= 1)
+        CMainIni::setLoginedUserFolder(loginedUserFolder());
     return result;
 }
 

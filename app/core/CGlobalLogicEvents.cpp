@@ -9,9 +9,11 @@
 #include <QDebug>
 #include <QMetaObject>
 
+#include "AlarmState.h"
 #include "CGlobalData.h"
 #include "CMainIni.h"
 #include "CSqlLogManager.h"
+#include "IAlarmRecorder.h"
 #include "IAlarmSound.h"
 #include "IStartupWindows.h"
 #include "TextCodec.h"
@@ -349,14 +351,18 @@ void CGlobalLogic::onAlarmInfo(Zabrel_LogInfo record)
         qDebug().noquote() << "CGlobalLogic::onAlarmInfo device" << record.DeviceID << "channel" << record.ChannelID
                            << "type" << type << "status" << record.Status;
         const int64_t now = QDateTime::currentSecsSinceEpoch();
-        if (record.Status == 0)
-            startAlarmRecord(record.DeviceID, int(record.ChannelID), type, now - CMainIni::getPreRecordTime(), now + 15);
+        IAlarmRecorder &recorder = IAlarmRecorder::instance();
+        if (AlarmState::begins(record))
+            recorder.start(record.DeviceID, int(record.ChannelID), type, now - CMainIni::getPreRecordTime(), now + 15);
         else
-            stopAlarmRecord(record.DeviceID, int(record.ChannelID), type);
+            recorder.stop(record.DeviceID, int(record.ChannelID), type);
         return;
     }
     if (type != 2 && CSqlLogManager::exists())
         CSqlLogManager::Instance()->addLog(record);
+    // An alarm sounds when it starts; its end is listed and logged but stays silent.
+    if (!AlarmState::begins(record))
+        return;
     const QString file = alarmSoundFile(type);
     if (!file.isEmpty())
         IAlarmSound::instance().play(CGlobalData::Instance()->soundDir() + file);

@@ -142,8 +142,25 @@ QString CMainIni::appIniPath()
     return programFolder() + QStringLiteral("/config.ini");
 }
 
+namespace {
+QString &loginedFolder()
+{
+    static QString folder;
+    return folder;
+}
+} // namespace
+
+void CMainIni::setLoginedUserFolder(const QString &folder)
+{
+    loginedFolder() = folder;
+}
+
 QString CMainIni::userIniPath()
 {
+    // Read and written where the library keeps the user's data, so that a cloud user's keys
+    // are found again at the next start.
+    if (!loginedFolder().isEmpty())
+        return loginedFolder() + QStringLiteral("/config.ini");
     // The name comes from the settings file: it is reduced to one folder name below data/users.
     const QString users = programFolder() + QStringLiteral("/data/users");
     return users + QLatin1Char('/') + safePathComponent(held().login.userName) + QStringLiteral("/config.ini");

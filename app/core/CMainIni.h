@@ -36,7 +36,11 @@ public:
 
     // Files.
     static QString appIniPath();
+    // The logged-in user's config.ini: in the folder the library keeps for him (a cloud user's
+    // lies under data/cloudusers); before a log-in, the stored log-in name's below data/users.
     static QString userIniPath();
+    // Set by the library facade at each log-in (empty: nobody logged in).
+    static void setLoginedUserFolder(const QString &folder);
 
     // Cached keys of the application file.
     static bool getShowTheme();

@@ -238,11 +238,13 @@ void CDecoderDisplayBox::setWndChannel(void *hWnd, long sourceId, int sourceChan
         R::setSingleSource(self->m_config.data(), block, R::sourceFor(source, sourceChannel));
         auto copy = std::make_shared<std::vector<uint8_t>>(self->m_config);
         const long dec = self->m_decId;
+        const uint64_t generation = self->m_generation;
         const QString label = R::sourceText(QString::fromUtf8(source.Address), sourceChannel);
         logic->callAsync(
             [logic, dec, block, copy] { return logic->setDeviceConfigV2(dec, block, R::kCommand, copy->data(), R::kRecordSize); },
-            [self, hWnd, label](int result) {
-                if (!self)
+            [self, hWnd, label, generation](int result) {
+                // Another decoder chosen meanwhile owns the windows now.
+                if (!self || self->m_generation != generation)
                     return;
                 if (result >= 0)
                     self->m_grid->setWndMessage(hWnd, label);
@@ -250,5 +252,6 @@ void CDecoderDisplayBox::setWndChannel(void *hWnd, long sourceId, int sourceChan
                     FancyMessageBox::showToast(tr("set channel failed"));
                 emit self->recordExchanged(result >= 0);
             });
+        emit self->recordSending(dec);
     });
 }

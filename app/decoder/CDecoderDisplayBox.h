@@ -38,8 +38,11 @@ public:
     void setWndChannel(void *hWnd, long sourceId, int sourceChannel);
 
 signals:
-    // A read or a save of the decoder's record has ended (tests and the page wait on it).
+    // A read or a save of the decoder's record has ended (tests and the page wait on it). The
+    // answer of a decoder the box no longer shows is dropped and ends nothing.
     void recordExchanged(bool ok);
+    // A save of decoder decId's record is on its way.
+    void recordSending(long decId);
 
 public slots:
     void changePageNo(int nCount);

@@ -72,12 +72,23 @@ bool QTVWallScene::removeScreen(long deviceId)
     CDecoderItem *item = m_screens.take(deviceId);
     if (!item)
         return false;
+    const DecoderWnd *window = item->window();
     removeItem(item);
     delete item;
+    // Only the screen's own entry goes: a scheme may hold one decoder twice, and the other
+    // screen still shows (and writes) its entry.
     if (m_scheme) {
         auto &w = m_scheme->windows;
-        w.erase(std::remove_if(w.begin(), w.end(), [&](const auto &wnd) { return wnd && wnd->devID == deviceId; }),
-                w.end());
+        w.erase(std::remove_if(w.begin(), w.end(), [&](const auto &wnd) { return wnd.get() == window; }), w.end());
+    }
+    for (QGraphicsItem *other : items()) {
+        if (other->type() != CDecoderItem::Type || other->parentItem())
+            continue;
+        auto *screen = static_cast<CDecoderItem *>(other);
+        if (screen->window() && screen->window()->devID == deviceId) {
+            m_screens.insert(deviceId, screen);
+            break;
+        }
     }
     return true;
 }

@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QMetaObject>
 
+#include "core/AlarmState.h"
 #include "core/CGlobalLogic.h"
 #include "core/CMainIni.h"
 #include "devices/DeviceInputRules.h"
@@ -156,9 +157,11 @@ QString alarmStateText(int kind, int state)
 {
     if (state != 0 && state != 1)
         return QString();
-    if (kind == 1)
-        return state == 0 ? CModelManager::tr("Stop") : CModelManager::tr("Happen");
-    return state == 0 ? CModelManager::tr("Happen ") : CModelManager::tr("Stop");
+    // Every alarm type starts with 1 and ends with 0. The input alarm's start text has no
+    // trailing blank; the texts stay as the translations know them.
+    if (!AlarmState::begins(uint32_t(state)))
+        return CModelManager::tr("Stop");
+    return kind == 1 ? CModelManager::tr("Happen") : CModelManager::tr("Happen ");
 }
 
 void paintStatus(QStandardItem *cell, bool processed)

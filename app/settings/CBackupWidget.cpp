@@ -16,6 +16,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <cstdio>
+
 #include "ProgramFolder.h"
 #include "UserDataBackup.h"
 #include "config/frame/ConfigFileDialogs.h"
@@ -129,6 +131,22 @@ bool CBackupWidget::pathAccepted(const QString &path)
     return false;
 }
 
+bool CBackupWidget::aviComplete(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray head = file.read(12);
+    if (head.size() < 12 || !head.startsWith("RIFF") || head.mid(8, 4) != "AVI ")
+        return false;
+    const quint32 length = quint32(uchar(head[4])) | quint32(uchar(head[5])) << 8 | quint32(uchar(head[6])) << 16 |
+                           quint32(uchar(head[7])) << 24;
+    if (qint64(length) + 8 != file.size())
+        return false;
+    // The "movi" list follows the headers; it is looked for in the first megabyte.
+    return file.read(1 << 20).contains("movi");
+}
+
 QString CBackupWidget::aviTarget(const QString &source, const QString &folder)
 {
     const QString file = source.mid(source.lastIndexOf(QLatin1Char('/')));
@@ -185,6 +203,12 @@ void CBackupWidget::onDevicesExportClicked()
     const QString source = CGlobalLogic::Instance()->loginedUserFolder();
     if (source.isEmpty() || !QFileInfo(source).isDir())
         return;
+    // Backing up into the user's own data would replace each file by itself.
+    if (UserDataBackup::targetInsideSource(source, target)) {
+        FancyMessageBox::showToast(tr("The backup folder must not be the user's data folder or lie inside it"));
+        emit backupFinished(0, 0);
+        return;
+    }
 
     setBusy(true);
     m_backupProgress->setRange(0, 1);
@@ -268,19 +292,26 @@ void CBackupWidget::onbtnConvertClicked()
 
     // The library converts on the calling thread and says nothing of the outcome: the page
     // waits on a worker thread and looks at the file it was to write.
+    // The conversion writes under a name of its own; an AVI already at the target is replaced
+    // only by a new one that checks out, so a failed conversion keeps the earlier file.
     setBusy(true);
     m_convertProgress->setRange(0, 0);
     m_convertProgress->show();
-    QFile::remove(target);
+    const QString temporary = target + QStringLiteral(".part");
+    QFile::remove(temporary);
     CGlobalLogic *logic = CGlobalLogic::Instance();
     QPointer<CBackupWidget> self(this);
-    logic->callAsync([logic, source, target] { return logic->changedRecordFormatFromH264ToAVI(source, target); },
-                     [self, target](int) {
+    logic->callAsync([logic, source, temporary] { return logic->changedRecordFormatFromH264ToAVI(source, temporary); },
+                     [self, target, temporary](int) {
+                         const bool ok = aviComplete(temporary) &&
+                                         std::rename(QFile::encodeName(temporary).constData(),
+                                                     QFile::encodeName(target).constData()) == 0;
+                         if (!ok)
+                             QFile::remove(temporary);
                          if (!self)
                              return;
                          self->setBusy(false);
                          self->m_convertProgress->hide();
-                         const bool ok = QFileInfo(target).size() > 0;
                          FancyMessageBox::showToast(ok ? tr("Convert succeed") : tr("Convert failed"));
                          emit self->conversionFinished(ok);
                      });

@@ -35,6 +35,9 @@ public:
     static bool pathAccepted(const QString &path);
     // The AVI file of a conversion: the folder and the record's file name with ".avi".
     static QString aviTarget(const QString &source, const QString &folder);
+    // Whether a finished conversion left a whole AVI file (RIFF "AVI " whose declared length
+    // is the file's, with its "movi" list).
+    static bool aviComplete(const QString &path);
 
 signals:
     void backupFinished(int copied, int failed);

@@ -284,11 +284,17 @@ void CUserInfoWidget::onEditUserAuthority()
 
 void CUserInfoWidget::onSetUserInfo(Zabrel_UserInfo user)
 {
+    const Zabrel_UserInfo before = m_user;
     m_user = user;
     std::memset(user.Password, 0, sizeof user.Password);
     const QString name = fieldText(m_user.Name, sizeof m_user.Name);
-    CGlobalLogic::Instance()->editUser(name, name, fieldText(m_user.Password, sizeof m_user.Password),
-                                       int(m_user.Right));
+    const int result = CGlobalLogic::Instance()->editUser(name, name, fieldText(m_user.Password, sizeof m_user.Password),
+                                                          int(m_user.Right));
+    if (result > 0)
+        return;
+    // The store kept the old rights: so does the card, and the operator is told.
+    m_user = before;
+    FancyMessageBox::showToast(UserCardRules::editErrorText(result));
 }
 
 void CUserInfoWidget::onRemove()

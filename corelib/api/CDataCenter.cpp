@@ -8,6 +8,7 @@
 
 #include <QDebug>
 #include <QDir>
+#include <QFileInfo>
 #include <QMutexLocker>
 #include <QSemaphore>
 
@@ -309,7 +310,35 @@ int32_t CDataCenter::editUser(const QByteArray &name, const Zabrel_UserInfo *cha
         return -8;
     if (!changed || !isAcceptableUserName(text(changed->Name)))
         return -1;
-    return CUserInfoManager::instance()->updateUser(stored->ID, *changed);
+    const QByteArray newName = text(changed->Name);
+    if (newName == name)
+        return CUserInfoManager::instance()->updateUser(stored->ID, *changed);
+    // A renamed user keeps his devices, views, schemes, maps and logs: his folder moves with
+    // the name. The rename is refused, with the store unchanged, when the folder cannot move.
+    if (const std::optional<Zabrel_UserInfo> other = findUser(newName); other && other->ID != stored->ID)
+        return -2;
+    Zabrel_UserInfo logined;
+    getLoginedUser(&logined);
+    if (logined.AccountType == 0 && text(logined.Name) == name)
+        return -1; // his stores are open on the folder
+    const QString from = userFolderFor(name, 0);
+    const QString to = userFolderFor(newName, 0);
+    if (from.isEmpty() || to.isEmpty())
+        return -1;
+    const bool moves = QFileInfo::exists(from);
+    if (QFileInfo::exists(to)) {
+        // A folder left under the new name (a removed user's, say) is never taken over.
+        qWarning() << "CDataCenter::editUser: a folder already holds the new name" << to;
+        return -1;
+    }
+    if (moves && !QDir().rename(from, to)) {
+        qWarning() << "CDataCenter::editUser: the user folder could not be moved" << from << to;
+        return -1;
+    }
+    const int32_t result = CUserInfoManager::instance()->updateUser(stored->ID, *changed);
+    if (result != 1 && moves && !QDir().rename(to, from))
+        qWarning() << "CDataCenter::editUser: the user folder could not be moved back" << to << from;
+    return result;
 }
 
 int32_t CDataCenter::getUserPower(int32_t bit) const

@@ -64,13 +64,19 @@ void appendToFile(QFile &file, const QByteArray &bytes)
 }
 } // namespace
 
-CWriteLogThread::CWriteLogThread(const QString &folder, const QDateTime &created, FileWriter writer)
-    : m_writer(writer ? std::move(writer) : FileWriter(appendToFile))
+CWriteLogThread::CWriteLogThread(const QString &folder, const QDateTime &created, FileWriter writer,
+                                 CBoundedLogFile::Limits limits)
+    : m_writer(writer ? std::move(writer) : FileWriter(appendToFile)),
+      m_log(QString(), limits, [this](const QString &, const QByteArray &bytes) {
+          m_writer(m_file, bytes);
+          return true;
+      })
 {
     makeOwnerOnlyFolder(folder);
     const QString name = QStringLiteral("Lunvik_Error_Log_") + created.toString(QStringLiteral("yyyy_MM_dd_hh_mm_ss"))
                          + QStringLiteral(".txt");
     m_file.setFileName(QDir(folder).filePath(name));
+    m_log.setPath(m_file.fileName());
     m_queue.enqueue(banner());
     start(QThread::InheritPriority);
 }
@@ -105,13 +111,16 @@ void CWriteLogThread::run()
         {
             QMutexLocker lock(&m_mutex);
             if (m_queue.isEmpty()) {
-                if (m_stop)
+                if (m_stop) {
+                    lock.unlock();
+                    m_log.flush();
                     return;
+                }
                 m_wake.wait(&m_mutex, kIdleWaitMs);
                 continue;
             }
             line = m_queue.dequeue();
         }
-        m_writer(m_file, line.toUtf8() + "\r\n");
+        m_log.append(line.toUtf8() + "\r\n");
     }
 }

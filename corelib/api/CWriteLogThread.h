@@ -3,6 +3,8 @@
 // below the program folder. Callers only queue complete lines; the log's own thread appends
 // them to the file, each followed by "\r\n", opening and closing the file for every line so
 // that it stays complete while the program runs. A line that cannot be written is lost.
+// The file is a bounded log (CBoundedLogFile): a line repeated by a retrying device is counted
+// rather than written again, and the file is rotated at its size limit with a few old files.
 
 #include <functional>
 
@@ -12,6 +14,8 @@
 #include <QQueue>
 #include <QThread>
 #include <QWaitCondition>
+
+#include "CBoundedLogFile.h"
 
 
 class CWriteLogThread : public QThread
@@ -38,7 +42,7 @@ public:
     // Makes a log in folder (created when missing) named after the given local time, with the
     // banner as its first line, and starts the writer thread.
     explicit CWriteLogThread(const QString &folder, const QDateTime &created = QDateTime::currentDateTime(),
-                             FileWriter writer = FileWriter());
+                             FileWriter writer = FileWriter(), CBoundedLogFile::Limits limits = CBoundedLogFile::Limits());
     // Stops the thread after it has written the lines already queued. Waits at most kStopWaitMs,
     // then once more as long; an owner that cannot wait for a stuck disk calls stopAndWait and
     // keeps the object when it returns false, as UnInstance does.
@@ -67,6 +71,7 @@ private:
     QQueue<QString> m_queue;
     QFile m_file;
     FileWriter m_writer;
+    CBoundedLogFile m_log; // touched by the writer thread only
     QMutex m_mutex;
     QWaitCondition m_wake;
 };

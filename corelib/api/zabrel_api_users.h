@@ -22,7 +22,9 @@ KOVALIN_API int32_t Zabrel_Client_AddUser(const char *name, const char *password
 // 1 removed; 0 storing failed; -8 no such user; -1 a null name.
 KOVALIN_API int32_t Zabrel_Client_RemoveUser(const char *name);
 // 1 done; -8 no such user; -2 the new name is taken; -1 a null text, an unacceptable new name
-// or another storing failure.
+// or another storing failure. A new name moves the user's folder with it; the rename is refused
+// (-1, nothing changed) for the logged-in user, when a folder of the new name exists or when
+// the folder cannot be moved.
 KOVALIN_API int32_t Zabrel_Client_EditUser(const char *name, const char *newName, const char *newPassword,
                                            uint32_t rights);
 // 1 when right `bit` of the logged-in user is set, else 0.

@@ -2,21 +2,19 @@
 
 #include <mutex>
 
-#include <QFile>
 
+#include "CBoundedLogFile.h"
 #include "ProgramFolder.h"
-#include "OwnerOnly.h"
 
 namespace CTernLoginLog {
 
 void append(const QByteArray &message)
 {
     static std::mutex mutex; // log-ins run on several threads; keep messages whole
+    static CBoundedLogFile log;
     std::lock_guard<std::mutex> lock(mutex);
-    QFile file(programFolder() + QStringLiteral("/TernConnectDeviceLog.txt"));
-    if (!openOwnerOnlyForAppend(file))
-        return;
-    file.write(message);
+    log.setPath(programFolder() + QStringLiteral("/TernConnectDeviceLog.txt"));
+    log.append(message);
 }
 
 } // namespace CTernLoginLog

@@ -270,11 +270,14 @@ void CMonitorMdl::HandleAlarmStart(const RoutedMessage &msg)
     SessionUse session = useSession(msg);
     if (!session)
         return;
+    // The record-plan program records inside the channel's plan periods of the kind; the main
+    // program records whenever it asks (its own switch decides), for the time it asks.
+    const bool planProgram = recordPlanProgram();
     ThessorTimeInfo plan{};
-    if (!CDataCenter::instance()->GetThessorTimeByIDandChannel(&plan, deviceOf(msg), channelOf(msg),
-                                                               CDataCenter::ThessorFromMemory))
+    if (planProgram && !CDataCenter::instance()->GetThessorTimeByIDandChannel(&plan, deviceOf(msg), channelOf(msg),
+                                                                              CDataCenter::ThessorFromMemory))
         return;
-    if (isOutsidePlan(plan, RecordClock::now(), kind))
+    if (planProgram && isOutsidePlan(plan, RecordClock::now(), kind))
         return;
     const bool motion = kind == 2;
     SessionRecordBlock &b = session->block(motion ? SessionRecord_Motion : SessionRecord_Alarm);
@@ -293,6 +296,8 @@ void CMonitorMdl::HandleAlarmStart(const RoutedMessage &msg)
     const uint32_t begin = uint32_t(msg.msg.w[word(8)]);
     if (started && begin > 0 && begin < b.start)
         b.start = begin;
+    if (started && !planProgram)
+        startScheduleThread(); // it ends the recording once the alarm has ended
 }
 
 void CMonitorMdl::HandleAlarmEnd(const RoutedMessage &msg)
@@ -435,8 +440,18 @@ void CMonitorMdl::checkSessionFiles(CRealSession &session, const QDateTime &now)
     if (manual.flag && ageOf(manual, second) >= packetSeconds(manualMinutes) && session.StopRecord())
         notifyRecordFile(session, SessionRecord_Manual, 1, planProgram ? RecordFile_Timed : RecordFile_Other);
 
-    if (!planProgram)
+    if (!planProgram) {
+        // The main program's event recordings end as soon as their alarms have ended.
+        for (const SessionRecordKind kind : {SessionRecord_Motion, SessionRecord_Alarm}) {
+            SessionRecordBlock &b = session.block(kind);
+            if (!b.flag || b.activeAlarms > 0 || second < b.stop)
+                continue;
+            const bool motion = kind == SessionRecord_Motion;
+            if (motion ? session.StopMotionRecord() : session.StopAlarmRecord())
+                notifyRecordFile(session, kind, 0, motion ? RecordFile_Motion : RecordFile_Alarm);
+        }
         return;
+    }
     ThessorTimeInfo week{};
     const bool hasWeek = CDataCenter::instance()->GetThessorTimeByIDandChannel(
         &week, int32_t(session.deviceId()), session.channel(), CDataCenter::ThessorFromMemory);

@@ -202,8 +202,13 @@ int CRecordMdl::diskGuardPass()
         cache.setRecordFolder(QString(), false);
         return 1000;
     }
-    // Joined without a separator, as the disk text is kept ("D:/" gives "D:/Records").
-    const QString folder = chosen + (planProgram ? QStringLiteral("Records/RecordFiles") : QStringLiteral("Records"));
+    // Joined with one separator whether or not the disk was stored with its trailing "/"
+    // ("/d/" and "/d" both give "/d/Records"; "/" gives "/Records").
+    QString disk = chosen;
+    while (disk.endsWith(QLatin1Char('/')))
+        disk.chop(1);
+    const QString folder =
+        disk + (planProgram ? QStringLiteral("/Records/RecordFiles") : QStringLiteral("/Records"));
     const bool changed = cache.recordFolder() != folder;
     cache.setRecordFolder(folder, true);
     if (changed)

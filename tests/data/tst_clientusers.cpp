@@ -303,6 +303,55 @@ private slots:
         QCOMPARE(Zabrel_Client_GetNextDevice(&device, 0), 0);
     }
 
+    // A renamed user finds his devices and tours at his next log-in, under the new name; a
+    // user made later with the old name starts empty. A rename that cannot move the folder
+    // changes nothing.
+    void renameMovesTheUserFolder_data()
+    {
+        QTest::addColumn<QByteArray>("blocker"); // what stands at the new name's folder
+        QTest::addColumn<int>("result");
+        QTest::newRow("free name") << QByteArray() << 1;
+        QTest::newRow("a folder left under the new name") << QByteArray("folder") << -1;
+        QTest::newRow("the logged-in user") << QByteArray("logged-in") << -1;
+    }
+    void renameMovesTheUserFolder()
+    {
+        QFETCH(QByteArray, blocker);
+        QFETCH(int, result);
+        Zabrel_Client_AddUser("carol", "pw", 65535);
+        QCOMPARE(loginAndWait(events, "carol", "pw"), 1);
+        QVERIFY(Zabrel_Client_AddDeviceByIP("127.0.0.2", 34567, "admin", "", 0, "carol-cam", 0, 0, 0) > 0);
+        Zabrel_ProjectInfo tour{};
+        std::strcpy(tour.Tour.Name, "carol-tour");
+        tour.Tour.StayTime = 5;
+        tour.Tour.WndMode = 4;
+        QCOMPARE(Zabrel_Client_AppendTourProject(&tour), 1);
+        if (blocker != "logged-in")
+            QCOMPARE(loginAndWait(events, "admin", kAdminPassword), 1);
+        const QString users = programFolder() + QStringLiteral("/data/users/");
+        if (blocker == "folder")
+            QVERIFY(QDir().mkpath(users + "dave"));
+        QCOMPARE(Zabrel_Client_EditUser("carol", "dave", "pw", 65535), result);
+        const char *kept = result == 1 ? "dave" : "carol";
+        QCOMPARE(Zabrel_Client_CheckUserExist(kept), 1);
+        if (blocker == "logged-in")
+            QCOMPARE(loginAndWait(events, "admin", kAdminPassword), 1);
+        QCOMPARE(loginAndWait(events, kept, "pw"), 1);
+        Zabrel_DeviceInfo device{};
+        QCOMPARE(Zabrel_Client_GetFirstDevice(&device, 0), 1);
+        QCOMPARE(QByteArray(device.Name), QByteArray("carol-cam"));
+        Zabrel_ProjectInfo first{};
+        QCOMPARE(Zabrel_Client_GetFirstTourProject(&first), 1);
+        QCOMPARE(QByteArray(first.Tour.Name), QByteArray("carol-tour"));
+        if (result != 1)
+            return;
+        QVERIFY(!QFileInfo::exists(users + "carol"));
+        QCOMPARE(loginAndWait(events, "admin", kAdminPassword), 1);
+        QVERIFY(Zabrel_Client_AddUser("carol", "pw", 65535) > 0);
+        QCOMPARE(loginAndWait(events, "carol", "pw"), 1);
+        QCOMPARE(Zabrel_Client_GetFirstDevice(&device, 0), 0);
+    }
+
     void failedCloudLoginLeavesNoUser_data()
     {
         QTest::addColumn<QByteArray>("account");

@@ -8,6 +8,14 @@
 
 #include <atomic>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "CBoundedLogFile.h"
+#include "CWriteLogThread.h"
+
 #include "CLoginDeviceMdl.h"
 #include "CTernConnect.h"
 #include "DeviceConfigBridge.h"
@@ -145,6 +153,51 @@ private slots:
         QVERIFY(text.contains(where + ", login succeed,device type = "));
         QVERIFY(text.contains(where + ",error=-11301, login failed"));
         QVERIFY(!text.contains("pw12"));
+    }
+
+    // A device that refuses connections, retried for ten minutes of log time: the error log
+    // and the log-in log count the repeated messages and stay small and under their limits.
+    void refusingDeviceKeepsTheLogsBounded()
+    {
+        // A port bound but not listening: every connection to it is refused.
+        const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in at{};
+        at.sin_family = AF_INET;
+        at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        QCOMPARE(::bind(fd, reinterpret_cast<sockaddr *>(&at), sizeof at), 0);
+        socklen_t length = sizeof at;
+        QCOMPARE(::getsockname(fd, reinterpret_cast<sockaddr *>(&at), &length), 0);
+
+        const QString loginLog = programFolder() + QStringLiteral("/TernConnectDeviceLog.txt");
+        const qint64 loginLogBefore = QFileInfo(loginLog).size();
+        static std::atomic<qint64> clock{0};
+        CBoundedLogFile::setClock([] { return clock.load(); });
+        const QString errorLog = CWriteLogThread::instance()->fileName();
+        Zabrel_DeviceInfo d = makeDevice(1, "127.0.0.1");
+        d.Port = ntohs(at.sin_port);
+        int attempts = 0;
+        for (; clock < 10 * 60 * 1000; clock += 1000, ++attempts) {
+            Zabrel_DeviceInfo copy = d;
+            QVERIFY(maker->ConnectDevice(d, &copy) <= 0);
+        }
+        CWriteLogThread::UnInstance(); // writes what is queued and the counts
+        CBoundedLogFile::setClock({});
+        ::close(fd);
+
+        const CBoundedLogFile::Limits limits;
+        for (const QString &file : {errorLog, loginLog}) {
+            QVERIFY(QFileInfo(file).size() <= limits.maxBytes);
+            QVERIFY(!QFileInfo::exists(CBoundedLogFile::oldFile(file, limits.keptFiles + 1)));
+        }
+        // Each retried message was written once, not for each of the attempts.
+        QVERIFY2(QFileInfo(loginLog).size() - loginLogBefore < 4096,
+                 qPrintable(QString::number(QFileInfo(loginLog).size() - loginLogBefore)));
+        const QByteArray errors = [&] {
+            QFile f(errorLog);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        }();
+        QVERIFY2(errors.size() < 4096, qPrintable(QString::number(errors.size())));
+        QVERIFY(errors.contains(QByteArray::number(attempts - 1) + " more of: ----->>> 127.0.0.1"));
     }
 
     void configurationRoundTripAndClock()

@@ -19,6 +19,7 @@
 #include "CWndInfo.h"
 #include "EmulatorProcess.h"
 #include "PreviewWindow.h"
+#include "ProbeVideo.h"
 #include "RecordClock.h"
 #include "Trevel.h"
 #include "zabrel_client.h"
@@ -116,17 +117,6 @@ int parsedVideoFrames(const QString &path)
             ++frames;
     Trevel_Destroy(parser);
     return frames;
-}
-
-// The codec and the number of frames that ffprobe reads from a file ("h264,123").
-QStringList probeVideo(const QString &path)
-{
-    QProcess probe;
-    probe.start("ffprobe", {"-v", "error", "-count_frames", "-show_entries", "stream=codec_name,nb_read_frames",
-                            "-of", "csv=p=0", path});
-    if (!probe.waitForFinished(60000))
-        return {};
-    return QString::fromUtf8(probe.readAllStandardOutput()).trimmed().split(QLatin1Char(','));
 }
 
 bool manualFlag(int32_t window)
@@ -328,6 +318,27 @@ private slots:
         QCOMPARE(count(3, 4), stopped + 1);
         QTRY_COMPARE_WITH_TIMEOUT(count(1, 14), 1, 20000);
 
+        const QStringList fields = probeVideo(path);
+        QCOMPARE(fields.value(0), QStringLiteral("h264"));
+        QVERIFY2(fields.value(1).toInt() > 10, qPrintable(fields.join(QLatin1Char(','))));
+    }
+
+    // The main program records an alarm of a shown channel without a record plan: the file's
+    // begin is the pre-alarm time it asked for, and the file ends once the alarm has ended.
+    void mainProgramAlarmRecordsFromItsBegin()
+    {
+        const int64_t t = now().toSecsSinceEpoch();
+        const QString folder = m_disk.filePath("Records/Alarm/1");
+        Zabrel_Client_StartAlarmRecord(m_device, 0, 1, t - 5, t + 15);
+        QTRY_COMPARE_WITH_TIMEOUT(filesIn(folder).size(), 1, 20000);
+        const QString path = folder + QLatin1Char('/') + filesIn(folder).first();
+        QTRY_VERIFY_WITH_TIMEOUT(sizeOf(path) > 64 * 1024, 30000);
+        setNow(now().addSecs(16));
+        Zabrel_Client_StopAlarmRecord(m_device, 0, 1, 0, 0);
+        RecordFileRow row;
+        QTRY_VERIFY_WITH_TIMEOUT(indexed(m_device, 0, path, &row), 20000);
+        QCOMPARE(int64_t(row.startTime), t - 5);
+        QVERIFY(int64_t(row.endTime) >= t + 16);
         const QStringList fields = probeVideo(path);
         QCOMPARE(fields.value(0), QStringLiteral("h264"));
         QVERIFY2(fields.value(1).toInt() > 10, qPrintable(fields.join(QLatin1Char(','))));

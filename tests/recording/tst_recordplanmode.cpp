@@ -13,6 +13,7 @@
 #include "CWndInfo.h"
 #include "EmulatorProcess.h"
 #include "PreviewWindow.h"
+#include "ProbeVideo.h"
 #include "RecordClock.h"
 #include "zabrel_client.h"
 
@@ -240,6 +241,10 @@ private slots:
         const RecordFileRow row = indexedFiles(m_device, 1, RecordFile_Alarm).first();
         QCOMPARE(int64_t(row.startTime), t - 5);
         QVERIFY(row.endTime >= row.startTime + 15);
+        // The closed file is whole video.
+        const QStringList fields = probeVideo(QString::fromUtf8(row.path));
+        QCOMPARE(fields.value(0), QStringLiteral("h264"));
+        QVERIFY2(fields.value(1).toInt() > 10, qPrintable(fields.join(QLatin1Char(','))));
         QVERIFY(filesIn(records() + QStringLiteral("/Motion/2")).isEmpty());
     }
 };

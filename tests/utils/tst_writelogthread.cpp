@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "CBoundedLogFile.h"
 #include "CWriteLogThread.h"
 #include "ProgramFolder.h"
 
@@ -95,6 +96,71 @@ private slots:
         QVERIFY(log->isRunning());               // still allocated: the object is usable
         unblock.release(1000);
         QVERIFY(CWriteLogThread::release(log, 30000));
+    }
+
+    // A log rotates before a write would take it past its limit and keeps only its newest old
+    // files; a line repeated within the window is counted, and the count is written when the
+    // line comes again after it or when the log ends.
+    void rotatesAndCountsRepeats_data()
+    {
+        QTest::addColumn<int>("distinctLines");
+        QTest::addColumn<int>("repeatsEach");
+        QTest::addColumn<int>("oldFiles");
+        QTest::newRow("few lines, no rotation") << 3 << 0 << 0;
+        QTest::newRow("many lines rotate into two old files") << 200 << 0 << 2;
+        QTest::newRow("repeats are counted, not written") << 3 << 5000 << 0;
+    }
+    void rotatesAndCountsRepeats()
+    {
+        QFETCH(int, distinctLines);
+        QFETCH(int, repeatsEach);
+        QFETCH(int, oldFiles);
+        QTemporaryDir dir;
+        qint64 clock = 0;
+        CBoundedLogFile::setClock([&clock] { return clock; });
+        CBoundedLogFile::Limits limits;
+        limits.maxBytes = 2000;
+        limits.keptFiles = 2;
+        const QString path = dir.filePath("log.txt");
+        {
+            CBoundedLogFile log(path, limits);
+            for (int r = 0; r <= repeatsEach; ++r) {
+                for (int i = 0; i < distinctLines; ++i) {
+                    log.append(QByteArray("2026-12-29 10:00:00.123 line ") + QByteArray::number(i) + "\r\n");
+                    clock += 10;
+                }
+            }
+        }
+        CBoundedLogFile::setClock({});
+        QVERIFY(QFileInfo(path).size() <= limits.maxBytes);
+        for (int n = 1; n <= 3; ++n)
+            QCOMPARE(QFileInfo::exists(CBoundedLogFile::oldFile(path, n)), n <= oldFiles);
+        for (int n = 1; n <= oldFiles; ++n)
+            QVERIFY(QFileInfo(CBoundedLogFile::oldFile(path, n)).size() <= limits.maxBytes);
+        const QByteArray text = readAll(path);
+        if (repeatsEach > 0) {
+            QCOMPARE(text.count("line 1\r\n"), 2); // once written, once in its count line
+            QVERIFY(text.contains(QByteArray::number(repeatsEach) + " more of: line 1\r\n"));
+        } else {
+            QVERIFY(text.endsWith("line " + QByteArray::number(distinctLines - 1) + "\r\n"));
+        }
+    }
+
+    // After the repeat window the line is written again, after the count of those left out.
+    void repeatsAfterTheWindowAreWrittenAgain()
+    {
+        QTemporaryDir dir;
+        qint64 clock = 0;
+        CBoundedLogFile::setClock([&clock] { return clock; });
+        CBoundedLogFile log(dir.filePath("log.txt"));
+        for (int i = 0; i < 4; ++i)
+            log.append("----->>> 127.0.0.1 -11301 refused\r\n");
+        clock += log.limits().repeatWindowMs;
+        log.append("----->>> 127.0.0.1 -11301 refused\r\n");
+        CBoundedLogFile::setClock({});
+        QCOMPARE(readAll(dir.filePath("log.txt")), QByteArray("----->>> 127.0.0.1 -11301 refused\r\n"
+                                                              "3 more of: ----->>> 127.0.0.1 -11301 refused\r\n"
+                                                              "----->>> 127.0.0.1 -11301 refused\r\n"));
     }
 
     void instanceWritesBelowTheProgramFolder()

@@ -236,12 +236,12 @@ bool EmuDevice::garbage(const std::string &kind)
     return true;
 }
 
-int EmuDevice::raiseAlarm(int32_t channel, int32_t code)
+int EmuDevice::raiseAlarm(int32_t channel, int32_t code, int32_t state)
 {
     CarrowAlarmRecord r{};
     r.channel = channel;
     r.eventCode = code;
-    r.status = 1;
+    r.status = state;
     r.time = clock();
     copyText(r.text, sizeof r.text, "alarm raised by control");
     std::vector<uint8_t> bytes(sizeof r);
@@ -253,7 +253,7 @@ int EmuDevice::raiseAlarm(int32_t channel, int32_t code)
             ++n;
         }
     }
-    log("EventStart", "MotionDetect," + std::to_string(channel));
+    log(state != 0 ? "EventStart" : "EventStop", "MotionDetect," + std::to_string(channel));
     return n;
 }
 

@@ -56,7 +56,7 @@ public:
     void reboot(int delayMs);
     bool garbage(const std::string &kind);
     void setBadHello(const std::string &kind) { m_badHello = kind; }
-    int raiseAlarm(int32_t channel, int32_t code);
+    int raiseAlarm(int32_t channel, int32_t code, int32_t state = 1);
     void setSerial(const std::string &serial) { m_serial = serial; }
     void tick(int64_t now);
 

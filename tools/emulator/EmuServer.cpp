@@ -260,9 +260,13 @@ std::string EmuServer::command(const std::string &line)
         return "ok";
     }
     if (verb == "alarm") {
-        int channel = 0, code = 4;
+        int channel = 0, code = 4, state = 1;
         in >> channel >> code;
-        return "ok sent=" + std::to_string(d->raiseAlarm(channel, code));
+        if (!(in >> state))
+            state = 1; // without a state the alarm starts
+        if (state != 0 && state != 1)
+            return "error state is 0 (end) or 1 (start)";
+        return "ok sent=" + std::to_string(d->raiseAlarm(channel, code, state));
     }
     if (verb == "serial") {
         std::string serial;

@@ -1,19 +1,26 @@
 #include <QtTest>
 
+#include <atomic>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QToolButton>
 
 #include "DeviceTestKit.h"
+#include "PreviewWindow.h"
+#include "ProbeVideo.h"
 #include "alarm/AlarmTypeRows.h"
 #include "alarm/CAlarmConfigWidget.h"
 #include "alarm/CAlarmGlobalConfigWidget.h"
 #include "alarm/CAlarmInfoWidget.h"
 #include "config/frame/ConfigFileDialogs.h"
+#include "core/CAlarmRecordHandle.h"
 #include "core/CGlobalData.h"
+#include "core/CMainIni.h"
 #include "core/IAlarmSound.h"
 #include "shell/CDesktopInfoTipWidget.h"
 #include "shell/CFuncWidgetManager.h"
@@ -34,6 +41,15 @@ QSettings appIni()
 }
 
 QString s_chosen;
+
+// The library says which record disk it chose ("record disk <folder> <free MB>").
+QString s_disk;
+std::atomic<bool> s_diskChosen{false};
+void noteChosenDisk(QtMsgType, const QMessageLogContext &, const QString &text)
+{
+    if (text.startsWith(QLatin1String("record disk")) && !s_disk.isEmpty() && text.contains(s_disk))
+        s_diskChosen = true;
+}
 } // namespace
 
 // The alarm settings page over config.ini, and the alarm list page over alarms the emulated
@@ -59,11 +75,11 @@ class tst_alarmcentre : public QObject
     }
 
     // Raises an alarm on the emulated device and waits for its row.
-    void raiseAlarm(int channel, int code)
+    void raiseAlarm(int channel, int code, int state = 1)
     {
         const int before = alarms()->rowCount();
         // Sent once, as soon as the device's link listens for alarms.
-        const QString command = QStringLiteral("alarm 0 %1 %2").arg(channel).arg(code);
+        const QString command = QStringLiteral("alarm 0 %1 %2 %3").arg(channel).arg(code).arg(state);
         QVERIFY(QTest::qWaitFor([&] { return kit.emu.command(command) == QLatin1String("ok sent=1"); }, 30000));
         QTRY_COMPARE_WITH_TIMEOUT(alarms()->rowCount(), before + 1, 30000);
     }
@@ -248,6 +264,89 @@ private slots:
         raiseAlarm(3, 4);
         QCOMPARE(alarms()->item(0, 0)->text(), QStringLiteral("1"));
         QCOMPARE(m_list->countButton()->text(), QStringLiteral("1/1"));
+    }
+
+    // A device's alarm that starts and then ends is listed as started, then stopped, whatever
+    // its type; only the start sounds.
+    void listShowsStartThenStop_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("started");
+        QTest::addColumn<QString>("stopped");
+        QTest::addColumn<QString>("sound");
+        QTest::newRow("motion") << 4 << "Motion Detect Happen " << "Motion Detect Stop" << "motion.wav";
+        QTest::newRow("input") << 1 << "Exteranl Happen" << "Exteranl Stop" << "outAlarm.wav";
+    }
+    void listShowsStartThenStop()
+    {
+        QFETCH(int, code);
+        QFETCH(QString, started);
+        QFETCH(QString, stopped);
+        QFETCH(QString, sound);
+        CMainIni::setSoundMD(true);
+        CMainIni::setSoundIOAlarm(true);
+        m_list->clearButton()->click();
+        this->sound.played.clear();
+        raiseAlarm(2, code, 1);
+        raiseAlarm(2, code, 0);
+        QCOMPARE(alarms()->item(0, 2)->text(), started);
+        QCOMPARE(alarms()->item(1, 2)->text(), stopped);
+        QCOMPARE(this->sound.played, QStringList{CGlobalData::Instance()->soundDir() + sound});
+    }
+
+    // The main program's alarm recording: with "AlarmGlobal/AlarmRecord" on, an input alarm of
+    // a shown channel, raised and ended on the device, records a file that begins the
+    // pre-record time before the alarm, ends after it, and that ffprobe reads.
+    void alarmRecordingOfTheMainProgram()
+    {
+        QTemporaryDir disk;
+        RecordSettings settings;
+        settings.LeaveSpace = 0; // the disk needs a gigabyte free only
+        settings.PackageTime = 30;
+        settings.Disks = {disk.path().toStdString() + "/"};
+        s_diskChosen = false;
+        s_disk = disk.path();
+        const QtMessageHandler previous = qInstallMessageHandler(noteChosenDisk);
+        QCOMPARE(Zabrel_Client_SetRecordSettings(&settings), 1);
+        // The library's disk guard takes the disk at its next pass.
+        QTRY_VERIFY_WITH_TIMEOUT(s_diskChosen, 30000);
+        qInstallMessageHandler(previous);
+        PreviewWindow window(40, 0x7100);
+        Zabrel_Client_StartPreview(int32_t(m_device), 40, 2, 1, 0);
+        QTRY_VERIFY_WITH_TIMEOUT(window.sink->delivered() >= 5, 30000);
+        CMainIni::setAlarmRecord(true);
+        CMainIni::setPreRecordTime(5);
+        CAlarmRecordHandle handle;
+        handle.setTimerEnabled(false); // the test ticks
+        connect(DeviceTestKit::logic(), &CGlobalLogic::alarmInfo, &handle, &CAlarmRecordHandle::onAlarmInfo);
+        const int64_t raised = QDateTime::currentSecsSinceEpoch();
+        raiseAlarm(2, 1, 1);
+        raiseAlarm(2, 1, 0);
+        QVERIFY(handle.isRecording(m_device, 2));
+        const QString folder = disk.filePath(QStringLiteral("Records/Alarm/41"));
+        QTRY_COMPARE_WITH_TIMEOUT(QDir(folder).entryList(QDir::Files).size(), 1, 30000);
+        const QString path = folder + QLatin1Char('/') + QDir(folder).entryList(QDir::Files).first();
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(path).size() > 64 * 1024, 30000);
+        for (int tick = 0; tick < CAlarmRecordHandle::kTicks; ++tick)
+            handle.onTick();
+        QVERIFY(!handle.isRecording(m_device, 2));
+        Zabrel_RecordInfo found[4] = {};
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                int32_t n = 4;
+                return Zabrel_Client_QureyLocalRecordByChannel(int32_t(m_device), 2, raised - 3600, raised + 3600, 1,
+                                                               found, &n) == 1;
+            }(),
+            30000);
+        QCOMPARE(QString::fromUtf8(found[0].FileName), QDir::cleanPath(path));
+        QVERIFY2(found[0].StartTime <= raised - 5 && found[0].StartTime >= raised - 7,
+                 qPrintable(QStringLiteral("%1 %2").arg(found[0].StartTime).arg(raised)));
+        QVERIFY(found[0].EndTime > raised);
+        const QStringList fields = probeVideo(path);
+        QCOMPARE(fields.value(0), QStringLiteral("h264"));
+        QVERIFY2(fields.value(1).toInt() > 10, qPrintable(fields.join(QLatin1Char(','))));
+        Zabrel_Client_StopPreviewByWnd(40);
+        CMainIni::setAlarmRecord(false);
     }
 
     // The desktop tip counts the same rows as the list.

@@ -332,11 +332,15 @@ private slots:
         QCOMPARE(receiver.names, (QList<QByteArray>{"outputModeConfigChanged", "deviceConfigSaved"}));
     }
 
+    // The start of a motion alarm sounds; its end (status 0) does not.
     void motionAlarmPlaysItsSound()
     {
         sound.played.clear();
-        raise(RaisedEvent{8, 2, 7, 1, 1700000000, 0, 0, 0}, nullptr, 0);
-        QTRY_COMPARE_WITH_TIMEOUT(sound.played.size(), 1, 10000);
+        QSignalSpy alarms(logic, &CGlobalLogic::alarmInfo);
+        raise(RaisedEvent{8, 2, 7, 1, 1700000000, 0, 0, 1}, nullptr, 0);
+        raise(RaisedEvent{8, 2, 7, 1, 1700000001, 0, 0, 0}, nullptr, 0);
+        QTRY_COMPARE_WITH_TIMEOUT(alarms.size(), 2, 10000);
+        QCOMPARE(sound.played.size(), 1);
         QVERIFY(sound.played.first().endsWith(QLatin1String("motion.wav")));
     }
 

@@ -181,6 +181,33 @@ private slots:
         QCOMPARE(QByteArray(reinterpret_cast<const char *>(back.data() + src + R::SourceAddress)), QByteArray("10.0.0.9"));
     }
 
+    // The answer of a save that was sent before another decoder was chosen labels nothing.
+    void outputBoxDropsAnswersOfAnEarlierDecoder()
+    {
+        CDecoderDisplayBox box;
+        QSignalSpy exchanged(&box, &CDecoderDisplayBox::recordExchanged);
+        QVERIFY(box.showDecoder(decoder));
+        QTRY_COMPARE_WITH_TIMEOUT(exchanged.count(), 1, 20000);
+        exchanged.clear();
+        box.show();
+        // The operator picks another decoder as soon as the save is sent.
+        connect(&box, &CDecoderDisplayBox::recordSending, &box, [&] { box.showDecoder(offline); });
+        box.setWndChannel(box.grid()->getWndByIndex(6), camera, 2);
+        const QString label = QStringLiteral("%1:3").arg(kit.emu.address(0));
+        // The save reaches the decoder ...
+        std::vector<uint8_t> back(size_t(R::kRecordSize), 0);
+        const int s = R::blockOffset(2) + R::BlockSources;
+        QTRY_VERIFY_WITH_TIMEOUT(CGlobalLogic::Instance()->getDeviceConfigV2(decoder, -1, R::kCommand, back.data(),
+                                                                             R::kRecordSize, -1) == 0 &&
+                                     get32(back, s + R::SourceChannel) == 2,
+                                 20000);
+        // ... and its answer labels no window of the box, which shows the other decoder now.
+        QTRY_COMPARE_WITH_TIMEOUT(exchanged.count(), 1, 20000); // the other decoder's read
+        QVERIFY(!exchanged.first().first().toBool());
+        QVERIFY(!QTest::qWaitFor([&] { return box.windowText(6) == label || exchanged.count() > 1; }, 2000));
+        QCOMPARE(box.decoderId(), long(offline));
+    }
+
     void schemesLiveInTheUsersFile()
     {
         QFile::remove(userFile());

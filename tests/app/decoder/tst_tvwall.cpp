@@ -205,8 +205,49 @@ private slots:
         QCOMPARE(wall.scene.screenOf(5)->color(), CDecoderItem::kOnline);
         wall.scene.onDeviceDisconnect(77); // nothing to recolour
         QVERIFY(wall.scene.removeScreen(5));
-        QVERIFY(wall.scheme.windows.empty()); // every entry of the decoder is gone
+        // Only the removed screen's entry goes; the copy added after the load has no screen.
+        QCOMPARE(int(wall.scheme.windows.size()), 1);
+        QVERIFY(wall.scheme.windows.front().get() != wall.wnd);
         QVERIFY(!wall.scene.screenOf(5));
+    }
+
+    // One decoder shown twice: deleting one screen leaves the other with its own entry, which
+    // a move and a double-click still write and read.
+    void duplicatedScreenDeletedThenMoved()
+    {
+        DecoderProgram scheme;
+        for (QRect rect : {QRect(100, 100, 100, 80), QRect(400, 300, 100, 80)}) {
+            auto w = std::make_unique<DecoderWnd>();
+            w->devID = 5;
+            w->rect = rect;
+            w->name = QStringLiteral("Hall");
+            scheme.windows.push_back(std::move(w));
+        }
+        QTVWallScene scene;
+        scene.setSceneRect(0, 0, kTVWallWidth, kTVWallHeight);
+        scene.loadScheme(&scheme);
+        scene.setEditStatus(true);
+        QVERIFY(scene.removeScreen(5));
+        QCOMPARE(int(scheme.windows.size()), 1);
+        DecoderWnd *left = scheme.windows.front().get();
+        CDecoderItem *other = scene.screenOf(5);
+        QVERIFY(other);
+        QCOMPARE(other->window(), left);
+        other->setSelected(true);
+        for (EResizeFocus *h : other->handles()) {
+            h->updatePos();
+            h->show();
+        }
+        const QRect before = left->rect;
+        const QPointF grab = QPointF(before.center());
+        mouse(scene, QEvent::GraphicsSceneMousePress, grab);
+        mouse(scene, QEvent::GraphicsSceneMouseMove, grab + QPointF(20, 10));
+        mouse(scene, QEvent::GraphicsSceneMouseRelease, grab + QPointF(20, 10));
+        QCOMPARE(left->rect, before.translated(20, 10));
+        QSignalSpy clicks(&scene, &QTVWallScene::doubleClicked);
+        mouse(scene, QEvent::GraphicsSceneMouseDoubleClick, QPointF(left->rect.center()));
+        QCOMPARE(clicks.count(), 1);
+        QCOMPARE(clicks.first().first().toLongLong(), 5LL);
     }
 
     void categoryBars()

@@ -291,7 +291,7 @@ private slots:
         mm()->onAlarmInfo(a);
         QCOMPARE(model(AlarmList)->item(0, 2)->text(), QStringLiteral("Exteranl Happen"));
         a.SubLogType = 2;
-        a.Status = 0;
+        a.Status = 1;
         mm()->onAlarmInfo(a);
         QCOMPARE(model(AlarmList)->item(1, 2)->text(), QStringLiteral("Motion Detect Happen "));
         mm()->onAlarmInfo(a);

@@ -73,6 +73,7 @@ private slots:
     void closingASubMapIconTakesItsMap();
     void removeMapTakesSubMapsAndPictures();
     void alarmsBlinkAndBringTheirMap();
+    void alarmEndsOnAMapNotShown();
     void alarmRefusals();
     void markerGeometry();
     void addMapFromTheContextMenu();
@@ -400,6 +401,31 @@ void TestEmapView::alarmsBlinkAndBringTheirMap()
     // A stop without a start only resets the colour.
     yard->stop();
     QCOMPARE(yard->textColor(), Qt::white);
+    QCOMPARE(m_view->on_emapAlarm(QStringLiteral("7_0"), 2, 0), 0);
+}
+
+// An alarm that ends on a map not shown stops its marker there, also while the shown map has
+// an alarm of its own running.
+void TestEmapView::alarmEndsOnAMapNotShown()
+{
+    CMapLabelItem *yard = marker(QStringLiteral("3"), QStringLiteral("8_2"));
+    CMapLabelItem *site = marker(QStringLiteral("1"), QStringLiteral("7_0"));
+    QCOMPARE(m_view->on_emapAlarm(QStringLiteral("8_2"), 2, 1), 0);
+    QCOMPARE(m_view->currentScene(), m_view->mapScene(QStringLiteral("3")));
+    m_view->showMap(QStringLiteral("1")); // the operator turns to another map
+    QCOMPARE(m_view->on_emapAlarm(QStringLiteral("7_0"), 2, 1), 0);
+    QVERIFY(site->blinkTimerId() != 0);
+
+    QCOMPARE(m_view->on_emapAlarm(QStringLiteral("8_2"), 2, 0), 0);
+    QCOMPARE(yard->blinkTimerId(), 0);
+    QCOMPARE(yard->textColor(), Qt::white);
+    QCOMPARE(m_view->mapScene(QStringLiteral("3"))->alarmCount(), 0);
+    // The shown map and its alarm are left as they were.
+    QCOMPARE(m_view->currentScene(), m_view->mapScene(QStringLiteral("1")));
+    QVERIFY(site->blinkTimerId() != 0);
+    QCOMPARE(m_view->currentScene()->alarmCount(), 1);
+    QCOMPARE(m_view->on_emapAlarm(QStringLiteral("7_0"), 2, 0), 0);
+    QCOMPARE(m_view->currentScene()->alarmCount(), 0);
 }
 
 void TestEmapView::alarmRefusals()

@@ -248,6 +248,26 @@ private slots:
         QCOMPARE(uint(op->userInfo().Right), after);
     }
 
+    // A rights save the store refuses (the user was renamed meanwhile) leaves the card with
+    // the rights it had, and says so.
+    void refusedRightsSaveRestoresTheCard()
+    {
+        QVERIFY(CGlobalLogic::Instance()->editUser(QStringLiteral("operator"), QStringLiteral("operator"), QString(), 3) > 0);
+        CUserInfoWidget *op = card(QStringLiteral("operator"));
+        op->initUserInfo(*stored(QStringLiteral("operator")));
+        QVERIFY(CGlobalLogic::Instance()->editUser(QStringLiteral("operator"), QStringLiteral("elsewhere"), QString(), 3) > 0);
+        CUserAuthorityWidget *dialog = op->authorityDialog();
+        emit op->showUserAuthority(op->userInfo());
+        dialog->model()->item(9, 0)->setCheckState(Qt::Checked);
+        dialog->okButton()->click();
+        QCOMPARE(uint(op->userInfo().Right), 3u);
+        QCOMPARE(toast(), QStringLiteral("User edit error!-8"));
+        QCOMPARE(stored(QStringLiteral("elsewhere"))->Right, 3u);
+        emit op->showUserAuthority(op->userInfo());
+        QCOMPARE(dialog->model()->item(9, 0)->checkState(), Qt::Unchecked);
+        QVERIFY(CGlobalLogic::Instance()->editUser(QStringLiteral("elsewhere"), QStringLiteral("operator"), QString(), 3) > 0);
+    }
+
     void selectAll()
     {
         CUserInfoWidget *op = card(QStringLiteral("operator"));

@@ -27,6 +27,7 @@
 #include "devices/CModelManager.h"
 #include "settings/CAlarmPromptConfig.h"
 #include "settings/CBackupWidget.h"
+#include "settings/UserDataBackup.h"
 #include "settings/CSysBaseConfig.h"
 #include "settings/CSystemConfigWidget.h"
 #include "shell/CFuncWidgetManager.h"
@@ -376,6 +377,47 @@ private slots:
         QVERIFY(backup->exportPathEdit()->text().isEmpty());
     }
 
+    // A backup into the user's own folder, or a folder inside it, is refused and loses nothing.
+    void backupIntoItselfLosesNothing_data()
+    {
+        QTest::addColumn<QString>("relative"); // the target, relative to the user folder
+        QTest::addColumn<bool>("viaLink");
+        QTest::newRow("the user folder") << "" << false;
+        QTest::newRow("with a trailing slash") << "/" << false;
+        QTest::newRow("its maps folder") << "/maps" << false;
+        QTest::newRow("a link to it") << "" << true;
+    }
+    void backupIntoItselfLosesNothing()
+    {
+        QFETCH(QString, relative);
+        QFETCH(bool, viaLink);
+        auto *backup = qobject_cast<CBackupWidget *>(CFuncWidgetManager::Instance()->createWidget(FunctionPage::Backup));
+        const QString user = CGlobalLogic::Instance()->loginedUserFolder();
+        writeFile(user + "/DecoderXml.xml", "<wall/>");
+        writeFile(user + "/maps/floor.png", "picture");
+        QHash<QString, QByteArray> before;
+        for (const QString &name : UserDataBackup::filesToCopy(user))
+            before.insert(name, readFile(user + '/' + name));
+        QVERIFY(before.contains("config.ini") && before.contains("maps/floor.png"));
+        QString target = user + relative;
+        if (viaLink) {
+            target = dir.filePath("link-to-user");
+            QFile::remove(target);
+            QVERIFY(QFile::link(user, target));
+        }
+        g_folder = target;
+        backup->onDevicesExportPathBtnClicked();
+        QSignalSpy done(backup, &CBackupWidget::backupFinished);
+        backup->onDevicesExportClicked();
+        QCOMPARE(done.size(), 1);
+        QCOMPARE(toast(), QStringLiteral("The backup folder must not be the user's data folder or lie inside it"));
+        for (auto it = before.cbegin(); it != before.cend(); ++it)
+            QCOMPARE(readFile(user + '/' + it.key()), it.value());
+        QCOMPARE(UserDataBackup::copy(user, target).refused, true);
+        for (auto it = before.cbegin(); it != before.cend(); ++it)
+            QCOMPARE(readFile(user + '/' + it.key()), it.value());
+    }
+
     void recovery_data()
     {
         QTest::addColumn<int>("button");
@@ -431,6 +473,7 @@ private slots:
         writeFile(source, clip.privateStream());
         auto *backup = qobject_cast<CBackupWidget *>(CFuncWidgetManager::Instance()->createWidget(FunctionPage::Backup));
         QDir().mkpath(dir.filePath("avi"));
+        writeFile(dir.filePath("avi/front.avi"), "an earlier conversion");
         backup->h264FileEdit()->setText(source);
         backup->aviFolderEdit()->setText(dir.filePath("avi"));
         QCOMPARE(CBackupWidget::aviTarget(source, dir.filePath("avi")), dir.filePath("avi/front.avi"));
@@ -442,14 +485,21 @@ private slots:
         QCOMPARE(toast(), QStringLiteral("Convert succeed"));
         QVERIFY(readFile(dir.filePath("avi/front.avi")).startsWith("RIFF"));
 
-        // A file that holds no record converts to nothing, and the page says so.
+        QVERIFY(CBackupWidget::aviComplete(dir.filePath("avi/front.avi")));
+        QVERIFY(!QFile::exists(dir.filePath("avi/front.avi.part")));
+
+        // A file that holds no record converts to nothing, and the page says so; the AVI
+        // already at the target is kept.
         writeFile(dir.filePath("broken.h264"), QByteArray(64, 'x'));
+        writeFile(dir.filePath("avi/broken.avi"), "kept");
         backup->h264FileEdit()->setText(dir.filePath("broken.h264"));
         done.clear();
         backup->onbtnConvertClicked();
         QVERIFY(done.wait(60000) || done.size() == 1);
         QCOMPARE(done.first().at(0).toBool(), false);
         QCOMPARE(toast(), QStringLiteral("Convert failed"));
+        QCOMPARE(readFile(dir.filePath("avi/broken.avi")), QByteArray("kept"));
+        QVERIFY(!QFile::exists(dir.filePath("avi/broken.avi.part")));
     }
 };
 
