@@ -1,0 +1,47 @@
+#pragma once
+// The scenarios of the operator's day, each one Qt Test function that kvdayrun runs inside the
+// started program once the administrator is logged in and the main window is up. Rows of
+// tst_dayrun name one or more of them; a row with several runs the program once for each, in
+// the same program folder (so a later run sees what an earlier one saved).
+
+#include <QList>
+#include <QObject>
+
+class CLunvikMainWidget;
+class CRealPlayWidget;
+class QAbstractItemView;
+
+class DayRunScenarios : public QObject
+{
+    Q_OBJECT
+
+public:
+    bool endsByItself() const { return m_endsByItself; }
+
+private slots:
+    void seededDevicesShowConnected();
+    void trayQuitEndsProgram();
+    void addTourProject();
+    void automaticTourRuns();
+    void openNineWindows();
+    void nineWindowsRestored();
+    void firstApplyKeepsLanguage();
+    void pauseAfterDoubleClick();
+    void wholeDeviceDrop();
+    void toastAboveDialog();
+    void fullScreenFillsScreen();
+
+private:
+    static CLunvikMainWidget *mainWindow();
+    // Presses the home page's tile of a page (the home tab first).
+    static void pressHomeTile(const QString &name);
+    static CRealPlayWidget *livePage(int index);
+    // Double-clicks the row of `channel` of `device` in a device tree.
+    static bool doubleClickChannel(QAbstractItemView *tree, long device, int channel);
+
+    // The program's top-level X windows from the bottom of the stack to the top: the window
+    // manager's stacking list where one runs, else the root window's children.
+    static QList<quint64> stackingOrder();
+
+    bool m_endsByItself = false;
+};
