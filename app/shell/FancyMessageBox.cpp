@@ -1,5 +1,7 @@
 #include "FancyMessageBox.h"
 
+#include <QWindow>
+
 #include <QApplication>
 #include <QGraphicsOpacityEffect>
 #include <QPainter>
@@ -82,6 +84,8 @@ void FancyMessageBox::startFade()
     if (!isVisible())
         placeOverActiveWindow();
     show();
+    // Without a window manager nothing else puts a new window in front.
+    raise();
     setOpacity(0.0);
     m_fade->start();
 }
@@ -101,6 +105,11 @@ void FancyMessageBox::placeOverActiveWindow()
                 over = w;
         }
     }
+    // The toast belongs to the window it is shown over, so that a stacking window manager keeps
+    // it above that window (a modal dialog included) rather than under it.
+    create();
+    if (QWindow *handle = windowHandle())
+        handle->setTransientParent(over ? over->window()->windowHandle() : nullptr);
     if (over)
         area = over->frameGeometry();
     else if (QScreen *s = QGuiApplication::primaryScreen())

@@ -4,6 +4,10 @@
 #include <QMenu>
 #include <cstring>
 #include <QComboBox>
+#include <QTcpServer>
+#include <QDeadlineTimer>
+#include <QPixmap>
+#include <QDateTimeEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -20,12 +24,14 @@
 #include "core/CMainIni.h"
 #include "core/CGlobalData.h"
 #include "devices/CDeviceTree.h"
+#include "devices/CDeviceTreeView.h"
 #include "devices/DeviceTreeRoles.h"
 #include "live/CRealPlayWidget.h"
 #include "live/CVToolBtnPanel.h"
 #include "live/CDisplayWidget.h"
 #include "live/CVideoWidget.h"
 #include "live/CVideoWnd.h"
+#include "live/CVideoFrame.h"
 #include "devices/CModelManager.h"
 #include "playback/CPlaybackRecordList.h"
 #include "playback/CPlaybackSearchDevice.h"
@@ -136,6 +142,7 @@ void DayRunScenarios::seededDevicesShowConnected()
         QTRY_COMPARE_WITH_TIMEOUT(cell.data().toString(), QCoreApplication::translate("CModelManager", "Connected"),
                                   5000);
     }
+    saveShot(QStringLiteral("dayrun_device_manager"));
 }
 
 // The tray's Quit closes the main window through its close question and ends the program.
@@ -214,6 +221,19 @@ void DayRunScenarios::nineWindowsRestored()
     QTRY_VERIFY(page->isVisible());
     QCOMPARE(page->windowMode(), 9);
     QTRY_COMPARE_WITH_TIMEOUT(playingWindows(0, 9), 9, kOnlineMs);
+    if (!qEnvironmentVariableIsEmpty("KV_SHOT_DIR")) {
+        // Pictures in every cell before the picture of the page.
+        CVideoWnd *grid = page->displayWidget()->grid();
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [grid] {
+                int shown = 0;
+                for (CVideoWidget *cell : grid->findChildren<CVideoWidget *>())
+                    shown += cell->isVisible() && cell->videoFrame() && cell->videoFrame()->hasPicture();
+                return shown >= 9;
+            }(),
+            30000);
+        saveShot(QStringLiteral("dayrun_restored_layout"));
+    }
 }
 
 // On a fresh install the language box shows the language in use, and Apply keeps it.
@@ -320,6 +340,44 @@ void DayRunScenarios::wholeDeviceDrop()
     QCOMPARE(channels, (QSet<int>{0, 1, 2, 3}));
 }
 
+void DayRunScenarios::saveShot(const QString &name)
+{
+    const QString folder = qEnvironmentVariable("KV_SHOT_DIR");
+    if (folder.isEmpty())
+        return;
+    QTest::qWait(300); // let the last paints reach the screen
+    const QPixmap screen = QGuiApplication::primaryScreen()->grabWindow(0);
+    if (!screen.save(folder + QLatin1Char('/') + name + QStringLiteral(".png")))
+        qWarning("kvdayrun: cannot write the picture %s", qPrintable(name));
+}
+
+// A device added where nothing answers: its row in the device manager says that the
+// connection failed, not "Unknow Error".
+void DayRunScenarios::unreachableDeviceSaysWhy()
+{
+    quint16 closedPort = 0;
+    {
+        QTcpServer probe;
+        QVERIFY(probe.listen(QHostAddress(QStringLiteral("127.0.0.9"))));
+        closedPort = probe.serverPort();
+    }
+    const int id = CGlobalLogic::Instance()->addDevice(0, 0, QStringLiteral("127.0.0.9"), closedPort, QString(),
+                                                       QStringLiteral("admin"), QString(), QStringLiteral("Nowhere"),
+                                                       0, 1, 2);
+    QVERIFY2(id > 0, qPrintable(QString::number(id)));
+    pressHomeTile(QStringLiteral("DeviceManager"));
+    auto *table = mainWindow()->findChild<QTableView *>(QStringLiteral("AddedDeviceTable"));
+    QVERIFY(table);
+    QAbstractItemModel *model = table->model();
+    const auto statusOf = [model, id] {
+        for (int row = 0; row < model->rowCount(); ++row)
+            if (model->index(row, 0).data(IdRole).toLongLong() == id)
+                return model->index(row, 6).data().toString();
+        return QString();
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(statusOf(), QCoreApplication::translate("CGlobalLogic", "Connect Device Failed"), kOnlineMs);
+}
+
 QList<quint64> DayRunScenarios::stackingOrder()
 {
     auto run = [](const QString &program, const QStringList &args) {
@@ -378,6 +436,13 @@ void DayRunScenarios::toastAboveDialog()
         if ((!order.contains(toast) || !order.contains(dialogId)) && ++waits < 50)
             return;
         watcher.stop();
+        if (!qEnvironmentVariableIsEmpty("KV_SHOT_DIR")) {
+            // The toast fades in: its picture once it is fully shown.
+            QDeadlineTimer shown(3000);
+            while (FancyMessageBox::instance()->opacity() < 0.9 && !shown.hasExpired())
+                QTest::qWait(50);
+            saveShot(QStringLiteral("dayrun_toast_over_dialog"));
+        }
         dialog->reject();
     });
     watcher.start();

@@ -28,6 +28,7 @@ private slots:
     void firstApplyKeepsLanguage();
     void pauseAfterDoubleClick();
     void wholeDeviceDrop();
+    void unreachableDeviceSaysWhy();
     void toastAboveDialog();
     void fullScreenFillsScreen();
 
@@ -42,6 +43,8 @@ private:
     // The program's top-level X windows from the bottom of the stack to the top: the window
     // manager's stacking list where one runs, else the root window's children.
     static QList<quint64> stackingOrder();
+    // With KV_SHOT_DIR set (the screenshot command): the whole screen as <name>.png there.
+    static void saveShot(const QString &name);
 
     bool m_endsByItself = false;
 };
