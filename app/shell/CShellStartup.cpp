@@ -1,6 +1,7 @@
 #include "CShellStartup.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QScreen>
@@ -11,6 +12,7 @@
 #include "CDesktopInfoTipWidget.h"
 #include "CFuncWidgetManager.h"
 #include "CWizardDlg.h"
+#include "devices/CSearchDeviceThread.h"
 #include "CLoginDlg.h"
 #include "CLunvikMainWidget.h"
 #include "CMainTabBar.h"
@@ -167,6 +169,10 @@ void CShellStartup::closeMainWindow(QWidget *mainWindow)
     delete mainWindow;
     if (CModelManager::exists())
         CModelManager::Instance()->stopThread();
+    // The main window's LAN search runs on its own thread for seconds after start-up and
+    // calls the facade: it ends before the facade and the library go.
+    if (CFuncWidgetManager::exists())
+        CFuncWidgetManager::Instance()->searchDeviceThread()->wait(QDeadlineTimer(30000));
 }
 
 void CShellStartup::releaseWindows()

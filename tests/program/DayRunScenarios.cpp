@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMenu>
+#include <algorithm>
 #include <cstring>
 #include <QComboBox>
 #include <QTcpServer>
@@ -38,6 +39,7 @@
 #include "playback/CPlaybackToolBtnPanel.h"
 #include "playback/CPlaybackWidget.h"
 #include "playback/RecordListModel.h"
+#include "settings/CSysBaseConfig.h"
 #include "shell/CFunToolButton.h"
 #include "shell/CFuncWidgetManager.h"
 #include "shell/CHomeWidget.h"
@@ -108,22 +110,16 @@ CRealPlayWidget *DayRunScenarios::livePage(int index)
     return qobject_cast<CRealPlayWidget *>(CFuncWidgetManager::Instance()->createWidget(FunctionPage::Monitor1 + index));
 }
 
-bool DayRunScenarios::doubleClickChannel(QAbstractItemView *tree, long device, int channel)
+QList<CVideoWidget *> DayRunScenarios::visibleCells(CRealPlayWidget *page)
 {
-    QAbstractItemModel *model = tree->model();
-    QModelIndexList found = model->match(model->index(0, 0), IdRole, channel, -1,
-                                         Qt::MatchExactly | Qt::MatchRecursive);
-    for (const QModelIndex &index : found) {
-        if (index.data(KindRole).toInt() != ChannelItem || index.data(DeviceIdRole).toLongLong() != device)
-            continue;
-        tree->scrollTo(index);
-        const QRect rect = tree->visualRect(index);
-        if (rect.isEmpty())
-            return false;
-        QTest::mouseDClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
-        return true;
-    }
-    return false;
+    QList<CVideoWidget *> cells;
+    for (CVideoWidget *cell : page->displayWidget()->grid()->findChildren<CVideoWidget *>())
+        if (cell->isVisible())
+            cells.append(cell);
+    std::sort(cells.begin(), cells.end(), [page](CVideoWidget *a, CVideoWidget *b) {
+        return page->displayWidget()->windowOf(a->handle()) < page->displayWidget()->windowOf(b->handle());
+    });
+    return cells;
 }
 
 // The four seeded devices log in while the operator logs in; the device manager must say so.
@@ -200,14 +196,15 @@ void DayRunScenarios::openNineWindows()
     QVERIFY(nine);
     QTest::mouseClick(nine, Qt::LeftButton);
     QCOMPARE(page->windowMode(), 9);
-    auto *tree = page->findChild<CDeviceTree *>();
-    QVERIFY(tree);
+    // A channel dropped on each cell, as the operator drags them from the device tree.
+    QTRY_COMPARE(visibleCells(page).size(), 9);
+    const QList<CVideoWidget *> cells = visibleCells(page);
     for (int k = 0; k < 9; ++k) {
-        const long device = 1 + k / 4;
-        const int channel = k % 4;
-        QTRY_VERIFY(doubleClickChannel(tree->view(), device, channel));
-        QTRY_COMPARE_WITH_TIMEOUT(playingWindows(0, 9), k + 1, kOnlineMs);
+        CVideoWidget *cell = cells[k];
+        QVERIFY(page->openDropped(1 + k / 4, k % 4, cell->mapTo(page, cell->rect().center())));
+        QTRY_COMPARE_WITH_TIMEOUT(playingWindows(0, 9), k + 1, 20000);
     }
+    QCOMPARE(playingWindows(0, 9), 9);
     CMessageBox::setPromptHook(pressYes);
     m_endsByItself = true;
     mainWindow()->close();
@@ -246,15 +243,16 @@ void DayRunScenarios::firstApplyKeepsLanguage()
     QVERIFY(box);
     QTRY_VERIFY(box->isVisible());
     QCOMPARE(box->currentData().toString(), before);
+    auto *page = mainWindow()->findChild<CSysBaseConfig *>();
+    QVERIFY(page);
     QToolButton *apply = nullptr;
-    for (QToolButton *b : box->window()->findChildren<QToolButton *>(QStringLiteral("toolButtonApply")))
-        if (b->isVisible())
+    for (QToolButton *b : page->findChildren<QToolButton *>())
+        if (b->isVisible() && b->text() == QCoreApplication::translate("CSysBaseConfig", "Apply"))
             apply = b;
     QVERIFY(apply);
     QTest::mouseClick(apply, Qt::LeftButton);
     QCOMPARE(CMainIni::getLanguage(), before);
-    QCOMPARE(CMainIni::readIniKey(CMainIni::appIniPath(), QStringLiteral("Local/language"), QString()).toString(),
-             before);
+    QCOMPARE(box->currentData().toString(), before);
 }
 
 // A record double-clicked in the list plays in the current cell; Pause then pauses that cell

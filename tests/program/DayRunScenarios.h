@@ -9,7 +9,7 @@
 
 class CLunvikMainWidget;
 class CRealPlayWidget;
-class QAbstractItemView;
+class CVideoWidget;
 
 class DayRunScenarios : public QObject
 {
@@ -37,8 +37,8 @@ private:
     // Presses the home page's tile of a page (the home tab first).
     static void pressHomeTile(const QString &name);
     static CRealPlayWidget *livePage(int index);
-    // Double-clicks the row of `channel` of `device` in a device tree.
-    static bool doubleClickChannel(QAbstractItemView *tree, long device, int channel);
+    // The shown cells of a live page, in window order.
+    static QList<CVideoWidget *> visibleCells(CRealPlayWidget *page);
 
     // The program's top-level X windows from the bottom of the stack to the top: the window
     // manager's stacking list where one runs, else the root window's children.

@@ -131,5 +131,9 @@ bool DayRunner::run(const QString &scenario, Display display, const QString &sho
     m_output = filtered(output);
     if (!ended)
         m_output += QStringLiteral("\n(did not end; killed)");
+    else if (program.exitStatus() != QProcess::NormalExit)
+        m_output += QStringLiteral("\n(crashed)");
+    else if (program.exitCode() != 0)
+        m_output += QStringLiteral("\n(exit code %1)").arg(program.exitCode());
     return ended && program.exitStatus() == QProcess::NormalExit && program.exitCode() == 0;
 }
