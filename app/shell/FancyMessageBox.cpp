@@ -29,6 +29,10 @@ FancyMessageBox::FancyMessageBox()
     // The painted rectangle covers the whole window, so no translucent background (and so no
     // compositor) is needed; the fade blends over the window's own background.
     setFixedHeight(50);
+    // A toast takes no focus: shown over a modal dialog it must not ask for activation, which
+    // the dialog's modality answers by raising the dialog over it.
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setWindowFlag(Qt::WindowDoesNotAcceptFocus);
     m_effect = new QGraphicsOpacityEffect(this);
     setGraphicsEffect(m_effect);
     m_fade = new QPropertyAnimation(this, "opacity", this);

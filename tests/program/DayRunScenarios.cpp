@@ -385,13 +385,22 @@ QList<quint64> DayRunScenarios::stackingOrder()
             return QString();
         return QString::fromLocal8Bit(p.readAllStandardOutput());
     };
-    QString text = run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING")});
-    const int list = text.indexOf(QLatin1Char('#'));
-    text = list >= 0 ? text.mid(list) : run(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-children")});
-    QList<quint64> order;
     static const QRegularExpression id(QStringLiteral("0x[0-9a-fA-F]+"));
-    for (auto it = id.globalMatch(text); it.hasNext();)
-        order.append(it.next().captured(0).mid(2).toULongLong(nullptr, 16));
+    const auto ids = [](const QString &text) {
+        QList<quint64> found;
+        for (auto it = id.globalMatch(text); it.hasNext();)
+            found.append(it.next().captured(0).mid(2).toULongLong(nullptr, 16));
+        return found;
+    };
+    const QString managed = run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING")});
+    const int list = managed.indexOf(QLatin1Char('#'));
+    if (list >= 0)
+        return ids(managed.mid(list)); // bottom to top
+    // xwininfo lists the root window's children from the top of the stack down.
+    const QString tree = run(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-children")});
+    const int children = tree.indexOf(QStringLiteral("children"));
+    QList<quint64> order = ids(children >= 0 ? tree.mid(children) : QString());
+    std::reverse(order.begin(), order.end());
     return order;
 }
 
@@ -430,8 +439,10 @@ void DayRunScenarios::toastAboveDialog()
         const quint64 toast = FancyMessageBox::instance()->winId();
         order = stackingOrder();
         dialogId = dialog->winId();
-        // The window manager maps the toast in its own time: read the stack until it is there.
-        if ((!order.contains(toast) || !order.contains(dialogId)) && ++waits < 50)
+        // The window manager maps and stacks the toast in its own time: read the stack until
+        // the toast is above the dialog, for at most five seconds.
+        if (!(order.contains(toast) && order.contains(dialogId) && order.indexOf(toast) > order.indexOf(dialogId)) &&
+            ++waits < 50)
             return;
         watcher.stop();
         if (!qEnvironmentVariableIsEmpty("KV_SHOT_DIR")) {
