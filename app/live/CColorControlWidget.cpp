@@ -1,4 +1,5 @@
 #include "CColorControlWidget.h"
+#include "PanelCloseButton.h"
 
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -24,6 +25,7 @@ CColorControlWidget::CColorControlWidget(QWidget *parent)
     : QFrame(parent, Qt::Window | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("ColorControlWidget"));
+    PanelCloseButton::attach(this, QStringLiteral("ColorPanelClose"));
     resize(200, 100);
     auto *main = new QVBoxLayout(this);
     main->setContentsMargins(0, 0, 0, 0);

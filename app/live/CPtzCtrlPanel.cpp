@@ -1,4 +1,5 @@
 #include "CPtzCtrlPanel.h"
+#include "PanelCloseButton.h"
 
 #include <cmath>
 
@@ -109,6 +110,7 @@ CPtzCtrlPanel::CPtzCtrlPanel(QWidget *parent)
     : QDialog(parent, Qt::Window | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("PtzCtrlPanel"));
+    PanelCloseButton::attach(this, QStringLiteral("PtzPanelClose"));
     setWindowTitle(tr("PTZ"));
     resize(220, 100);
     const QString skin = CSkin::skinPath();

@@ -430,6 +430,18 @@ bool CRealPlayWidget::openDropped(long device, int channel, QPoint at)
     const int window = cell ? m_display->windowOf(cell->handle()) : -1;
     if (window < 0)
         return false;
+    if (channel < 0) {
+        // A whole device: its channels from the cell on, or nothing when it has none to show.
+        Zabrel_DeviceInfo record;
+        Zabrel_DeviceInfo::init(&record);
+        if (logic()->getDeviceInfo(device, &record) < 1 || record.LoginID <= 0 ||
+            record.AnalogChan + record.DigitalChan == 0)
+            return false;
+        grid->slot_setActiveWnd(cell->handle());
+        setCurrentWindow(window);
+        onPlayDevice(device, 1);
+        return true;
+    }
     grid->slot_setActiveWnd(cell->handle());
     setCurrentWindow(window);
     onRealPlay(device, channel, 1, 1);

@@ -1,6 +1,7 @@
 #include "playback/CThessorPeriodWidget.h"
 
 #include <QCheckBox>
+#include <QMouseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -17,6 +18,7 @@ using namespace ThessorWeekRules;
 
 CThessorPeriodWidget::CThessorPeriodWidget(const ThessorTimeInfo &week, int day, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+    , m_mover(this)
     , m_day(day)
     , m_week(week)
 {
@@ -154,4 +156,23 @@ void CThessorPeriodWidget::paintEvent(QPaintEvent *event)
     painter.setFont(font);
     painter.setPen(Qt::black);
     painter.drawText(title, Qt::AlignCenter, windowTitle());
+}
+
+void CThessorPeriodWidget::mousePressEvent(QMouseEvent *event)
+{
+    if (!childAt(event->position().toPoint()))
+        m_mover.press(event);
+    QDialog::mousePressEvent(event);
+}
+
+void CThessorPeriodWidget::mouseMoveEvent(QMouseEvent *event)
+{
+    m_mover.move(event);
+    QDialog::mouseMoveEvent(event);
+}
+
+void CThessorPeriodWidget::mouseReleaseEvent(QMouseEvent *event)
+{
+    m_mover.release(event);
+    QDialog::mouseReleaseEvent(event);
 }

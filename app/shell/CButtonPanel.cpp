@@ -62,6 +62,7 @@ int CButtonPanel::addButton(const QString &caption, const QString &tip, const QI
                             const QString &imageName)
 {
     auto *tile = new CFunToolButton(m_box, size.width(), size.height());
+    tile->setObjectName(QStringLiteral("HomeTile_") + imageName);
     tile->setToolButtonStyle(Qt::ToolButtonIconOnly);
     const QString base = CSkin::skinPath() + QStringLiteral("/buttons/") + imageName;
     if (!imageName.isEmpty())

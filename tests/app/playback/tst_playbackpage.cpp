@@ -253,8 +253,9 @@ private slots:
         QVERIFY(regular >= 0);
         m_page->recordList()->table()->selectRow(regular);
         m_page->controlPanel()->button(CPlaybackToolBtnPanel::PlayPause)->click();
-        // The next cell becomes current; the played file shows on the row of its window.
-        QCOMPARE(m_page->currentWindow(), 257);
+        // The cell that plays stays current (Pause acts on it); the played file shows on the
+        // row of its window.
+        QCOMPARE(m_page->currentWindow(), 256);
         QTRY_VERIFY_WITH_TIMEOUT(cell(0)->isPlaying(), 30000);
         QCOMPARE(panel()->item(0)->segments().size(), 1);
 
