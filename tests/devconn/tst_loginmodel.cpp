@@ -24,7 +24,7 @@ class tst_loginmodel : public QObject
     HostInterface host;
     bool hostUp = true;
 
-    std::unique_ptr<CLoginDeviceMdl> makeModel(bool start = true)
+    std::unique_ptr<CLoginDeviceMdl> makeModel(bool start = true, std::function<int64_t()> clockMs = {})
     {
         CLoginDeviceMdl::Environment env;
         env.store = store;
@@ -36,6 +36,7 @@ class tst_loginmodel : public QObject
         };
         env.pauseMs = 1;
         env.sweepGapMs = 0;
+        env.clockMs = std::move(clockMs);
         auto model = std::make_unique<CLoginDeviceMdl>(router, env);
         if (start)
             model->startThread();
@@ -163,19 +164,7 @@ private slots:
         store->put(makeDevice(1, "127.0.1.1"));
         connection->setOutcome(1, -10);
         std::atomic<int64_t> now{1000000};
-        CLoginDeviceMdl::Environment env;
-        env.store = store;
-        env.probe = probe;
-        env.connection = [this](int32_t vendor) -> ISocketInterFace * { return vendor == 0 ? connection : nullptr; };
-        env.hostInterface = [this](HostInterface *out) {
-            *out = host;
-            return hostUp;
-        };
-        env.pauseMs = 1;
-        env.sweepGapMs = 0;
-        env.clockMs = [&now] { return now.load(); };
-        auto model = std::make_unique<CLoginDeviceMdl>(router, env);
-        model->startThread();
+        auto model = makeModel(true, [&now] { return now.load(); });
         model->enqueueReachable(1);
         QTRY_COMPARE_WITH_TIMEOUT(connection->attemptsOf(1), 2, 10000); // the quick first retry
         QTRY_COMPARE_WITH_TIMEOUT(model->backoff().failures(1), 2, 10000);
