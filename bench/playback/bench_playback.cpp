@@ -232,7 +232,8 @@ int main(int argc, char **argv)
         bench::figure(name + QStringLiteral(": recording seconds played per wall second"), playRate.text("%.2f", "s/s"),
                       QStringLiteral("%1 s/s").arg(1 << c.speedSteps));
         bench::figure(name + QStringLiteral(": position updates per second per window"),
-                      positionRate.text("%.2f", "/s"), QStringLiteral("<= 10 /s"));
+                      positionRate.text("%.2f", "/s"), QStringLiteral("<= 10 /s"),
+                      bench::verdict(positionRate.median() <= 10));
     }
     delete page;
     LiveSessionKit::shutDown();
