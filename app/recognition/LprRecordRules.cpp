@@ -82,7 +82,7 @@ LedContentForm ledRead(const LprLedSetConfig &record, int role)
                 continue;
             const int group = state * 2 + (item.line <= 1 ? 0 : 1);
             form.checked[group][item.contentType] = true;
-            if (item.contentType == Custom)
+            if (item.contentType == LprLedContentType::Custom)
                 form.custom[group] = DeviceInputRules::fieldText(item.text);
         }
     }
@@ -101,7 +101,7 @@ void ledWrite(LprLedSetConfig &record, int role, const LedContentForm &form)
             item.used = 1;
             item.line = uint8_t(group % 2 + 1);
             item.contentType = int8_t(type);
-            if (type == Custom)
+            if (type == LprLedContentType::Custom)
                 DeviceInputRules::copyToField(item.text, form.custom[group]);
             record.items[role][state][count[state]++] = item;
         }
@@ -118,25 +118,25 @@ void ledClick(LedContentForm &form, int id, bool checked)
     const int type = id % 8;
     const int group = id / 8;
     form.checked[group][type] = checked;
-    if (checked && type != Custom)
+    if (checked && type != LprLedContentType::Custom)
         form.checked[group ^ 1][type] = false;
 }
 
 QString ledSample(int contentType, const QString &custom, const QDateTime &now)
 {
     switch (contentType) {
-    case Time:
+    case LprLedContentType::Time:
         return QStringLiteral("%1%2%3%4%5%6%7%8%9%10")
             .arg(now.date().year()).arg(tr("Year")).arg(now.date().month()).arg(tr("Month"))
             .arg(now.date().day()).arg(tr("Day")).arg(now.time().hour()).arg(tr("Hour"))
             .arg(now.time().minute()).arg(tr("Minute"));
-    case VehLeft: return QStringLiteral("%1:%2").arg(tr("Free parking "), QStringLiteral("999"));
-    case PlateCode: return tr("Show Plate Code");
-    case Welcome: return tr("Welcome to Corvane");
-    case VehPay: return QStringLiteral("%1%2%3").arg(tr("Please Pay "), QStringLiteral("10"), tr(" yuan"));
-    case VehTime: return QStringLiteral("%1%2%3").arg(tr("Stop Car for"), QStringLiteral("2"), tr(" hours"));
-    case VehPeriod: return QStringLiteral("%1%2%3").arg(tr("Valid for "), QStringLiteral("30"), tr(" days"));
-    case Custom: return custom;
+    case LprLedContentType::VehLeft: return QStringLiteral("%1:%2").arg(tr("Free parking "), QStringLiteral("999"));
+    case LprLedContentType::PlateCode: return tr("Show Plate Code");
+    case LprLedContentType::Welcome: return tr("Welcome to Corvane");
+    case LprLedContentType::VehPay: return QStringLiteral("%1%2%3").arg(tr("Please Pay "), QStringLiteral("10"), tr(" yuan"));
+    case LprLedContentType::VehTime: return QStringLiteral("%1%2%3").arg(tr("Stop Car for"), QStringLiteral("2"), tr(" hours"));
+    case LprLedContentType::VehPeriod: return QStringLiteral("%1%2%3").arg(tr("Valid for "), QStringLiteral("30"), tr(" days"));
+    case LprLedContentType::Custom: return custom;
     default: return QString();
     }
 }

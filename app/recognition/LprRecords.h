@@ -67,7 +67,9 @@ struct LprEntryExitConfig
 };
 static_assert(sizeof(LprEntryExitConfig) == 25, "LprEntryExitConfig layout");
 
-enum LprLedContentType : int8_t {
+// The contents of an LED line; their member names are the keys the device knows them by.
+namespace LprLedContentType {
+enum : int8_t {
     Time = 0,
     VehLeft,
     PlateCode,
@@ -77,6 +79,7 @@ enum LprLedContentType : int8_t {
     VehPeriod,
     Custom,
 };
+} // namespace LprLedContentType
 
 struct LprLedItem
 {

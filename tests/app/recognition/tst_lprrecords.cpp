@@ -114,7 +114,7 @@ private slots:
             for (int t = 0; t < 8; ++t)
                 offered.checked[g][t] = offered.checked[g][t] && ledOffered(role, g / 2, t);
         for (int g = 0; g < 4; ++g)
-            if (!offered.checked[g][Custom])
+            if (!offered.checked[g][LprLedContentType::Custom])
                 offered.custom[g].clear();
         QVERIFY(ledRead(record, role) == offered);
     }
@@ -122,14 +122,14 @@ private slots:
     void ledReadSkipsUnusedAndUnknownItems()
     {
         LprLedSetConfig record{};
-        record.items[0][0][0] = {1, 0, 0, VehLeft, {}};  // line 0 counts as the first
-        record.items[0][0][1] = {0, 0, 2, Time, {}};     // not used
+        record.items[0][0][0] = {1, 0, 0, LprLedContentType::VehLeft, {}};  // line 0 counts as the first
+        record.items[0][0][1] = {0, 0, 2, LprLedContentType::Time, {}};     // not used
         record.items[0][0][2] = {1, 0, 2, 9, {}};        // no such content
-        record.items[0][1][0] = {1, 0, 2, VehPay, {}};   // not offered at the entry: read, shown
+        record.items[0][1][0] = {1, 0, 2, LprLedContentType::VehPay, {}};   // not offered at the entry: read, shown
         LedContentForm form = ledRead(record, 0);
-        QVERIFY(form.checked[0][VehLeft]);
-        QVERIFY(!form.checked[1][Time]);
-        QVERIFY(form.checked[3][VehPay]);
+        QVERIFY(form.checked[0][LprLedContentType::VehLeft]);
+        QVERIFY(!form.checked[1][LprLedContentType::Time]);
+        QVERIFY(form.checked[3][LprLedContentType::VehPay]);
         int count = 0;
         for (auto &g : form.checked)
             for (bool c : g)
@@ -157,7 +157,7 @@ private slots:
     void ledPreviewJoinsSamples()
     {
         LedContentForm form;
-        form.checked[0][Time] = form.checked[0][Custom] = form.checked[1][VehLeft] = true;
+        form.checked[0][LprLedContentType::Time] = form.checked[0][LprLedContentType::Custom] = form.checked[1][LprLedContentType::VehLeft] = true;
         form.custom[0] = QStringLiteral("hello");
         const QDateTime now(QDate(2026, 3, 4), QTime(5, 6));
         const auto lines = ledPreview(form, Idle, now);
