@@ -34,6 +34,7 @@ public:
     int openRequests() const { return int(m_open.size()); }
     // The buffer of an open request (tests fill it as the device would before they answer).
     char *buffer(quint64 ticket) const;
+    quint64 lastTicket() const { return m_next - 1; }
 
 signals:
     void answered(quint64 ticket, int result, const QByteArray &record);
