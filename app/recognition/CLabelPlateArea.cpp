@@ -9,7 +9,7 @@ CLabelPlateArea::CLabelPlateArea(QWidget *parent)
 {
     setObjectName(QStringLiteral("labelPicture"));
     setMouseTracking(true);
-    m_geometry.setSize(size(), 0);
+    m_geometry.setSize(size());
 }
 
 void CLabelPlateArea::setPlateArea(const PlateRecognitionBlock *block, const QString &picturePath)
@@ -19,12 +19,22 @@ void CLabelPlateArea::setPlateArea(const PlateRecognitionBlock *block, const QSt
     m_block = *block;
     m_path = picturePath;
     m_picture = QPixmap(picturePath);
-    // A picture that does not load keeps the label's height and is drawn black.
-    if (!m_picture.isNull() && m_picture.width() > 0) {
-        const int w = width();
-        setFixedSize(w, int(double(m_picture.height()) / m_picture.width() * w));
+    // The label takes the picture's aspect ratio within the room it was given, so a picture
+    // taller than the room does not push it over the dialog's buttons. A picture that does not
+    // load keeps the label's size and is drawn black.
+    if (!m_room.isValid())
+        m_room = size();
+    if (!m_picture.isNull() && m_picture.width() > 0 && m_picture.height() > 0) {
+        const double aspect = double(m_picture.height()) / m_picture.width();
+        int w = m_room.width();
+        int h = int(aspect * w);
+        if (h > m_room.height()) {
+            h = m_room.height();
+            w = int(h / aspect);
+        }
+        setFixedSize(w, h);
     }
-    m_geometry.setSize(size(), m_picture.isNull() ? 0 : m_picture.width());
+    m_geometry.setSize(size());
     m_geometry.placeFrom(m_block);
     m_geometry.setPlateWidths(m_block.maxWidth, m_block.minWidth);
     update();
@@ -98,7 +108,7 @@ void CLabelPlateArea::resizeEvent(QResizeEvent *event)
 {
     QLabel::resizeEvent(event);
     const QSize boxes[2] = {m_geometry.maxBox, m_geometry.minBox};
-    m_geometry.setSize(size(), m_picture.isNull() ? 0 : m_picture.width());
+    m_geometry.setSize(size());
     m_geometry.placeFrom(m_block);
     m_geometry.maxBox = boxes[0];
     m_geometry.minBox = boxes[1];

@@ -15,8 +15,8 @@ class CLabelPlateArea : public QLabel
 public:
     explicit CLabelPlateArea(QWidget *parent = nullptr);
 
-    // Keeps a copy of the block and the picture, takes the picture's aspect ratio at the
-    // current width, and places area, line and boxes; a null block does nothing.
+    // Keeps a copy of the block and the picture, takes the picture's aspect ratio within its
+    // first size, and places area, line and boxes; a null block does nothing.
     void setPlateArea(const PlateRecognitionBlock *block, const QString &picturePath);
     // Writes the current area and line into the block's units; its other fields stay.
     void getPlateArea(PlateRecognitionBlock *block);
@@ -40,5 +40,6 @@ private:
     bool m_dragging = false;
     PlateAreaGeometry::Hit m_hit = PlateAreaGeometry::None;
     QString m_path;
+    QSize m_room; // the size before the first picture
     QPixmap m_picture;
 };

@@ -12,12 +12,6 @@ bool near(QPoint p, QPoint q)
 bool within(int v, int low, int high) { return v >= low && v <= high; }
 } // namespace
 
-void PlateAreaGeometry::setSize(QSize label, int pictureWidth)
-{
-    m_size = label;
-    m_pictureWidth = pictureWidth > 0 ? pictureWidth : 1280;
-}
-
 int PlateAreaGeometry::toPixelsX(int units) const { return int(m_size.width() * double(units) / kUnits); }
 int PlateAreaGeometry::toPixelsY(int units) const { return int(m_size.height() * double(units) / kUnits); }
 int PlateAreaGeometry::toUnitsX(int pixels) const
@@ -41,7 +35,7 @@ void PlateAreaGeometry::placeFrom(const PlateRecognitionBlock &b)
 void PlateAreaGeometry::setPlateWidths(int maxWidth, int minWidth)
 {
     const auto box = [this](int plate) {
-        const double w = double(m_size.width()) * plate / m_pictureWidth;
+        const double w = double(m_size.width()) * plate / kReferenceWidth;
         return QSize(int(w), int(w / 3));
     };
     maxBox = box(maxWidth);

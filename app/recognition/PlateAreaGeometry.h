@@ -13,9 +13,10 @@ class PlateAreaGeometry
 public:
     enum Hit { None = 0, LeftEdge = 2, RightEdge, TopEdge, BottomEdge, TopLeft, BottomLeft, TopRight, BottomRight, InLine };
 
-    // label: the label's size; pictureWidth: the snapshot's width in pixels (a plate width is
-    // given in those pixels; 0 when no picture is loaded counts as 1280).
-    void setSize(QSize label, int pictureWidth);
+    // Plate widths are pixels of a picture this wide, whatever the snapshot's resolution.
+    static constexpr int kReferenceWidth = 1280;
+
+    void setSize(QSize label) { m_size = label; }
     QSize size() const { return m_size; }
 
     // Area and line from the block's units; the boxes keep their sizes and stand on the line.
@@ -42,5 +43,4 @@ private:
     int toUnitsY(int pixels) const;
 
     QSize m_size;
-    int m_pictureWidth = 1280;
 };

@@ -264,21 +264,21 @@ private slots:
         QCOMPARE(name.plate, plate);
     }
 
-    // The label's shapes on a 640 × 360 label of a 1920 × 1080 snapshot.
+    // The label's shapes on a 640 × 360 label.
     void geometryConversions()
     {
         PlateAreaGeometry g;
-        g.setSize(QSize(640, 360), 1920);
+        g.setSize(QSize(640, 360));
         PlateRecognitionBlock block{};
         const int32_t area[4] = {2048, 2048, 4096, 4096};
         std::copy(area, area + 4, block.area);
         const int32_t line[4] = {2048, 5000, 6144, 5000};
         std::copy(line, line + 4, block.line);
         g.placeFrom(block);
-        g.setPlateWidths(240, 120);
+        g.setPlateWidths(160, 80);
         QCOMPARE(g.areaTopLeft, QPoint(160, 90));
         QCOMPARE(g.areaBottomRight, QPoint(480, 270));
-        QCOMPARE(g.maxBox, QSize(80, 26)); // a third of 240 of 1920 picture pixels at 640
+        QCOMPARE(g.maxBox, QSize(80, 26)); // 160 of 1280 reference pixels at 640, a third as high
         QCOMPARE(g.maxTopLeft, QPoint(280, 193));
         QCOMPARE(g.maxBottomRight, QPoint(360, 219));
         QCOMPARE(g.minTopLeft, QPoint(300, 206));
@@ -356,14 +356,14 @@ private:
     static PlateAreaGeometry areaGeometry()
     {
         PlateAreaGeometry g;
-        g.setSize(QSize(640, 360), 1920);
+        g.setSize(QSize(640, 360));
         PlateRecognitionBlock block{};
         const int32_t area[4] = {2048, 2048, 4096, 4096};
         std::copy(area, area + 4, block.area);
         const int32_t line[4] = {2048, 5000, 6144, 5000};
         std::copy(line, line + 4, block.line);
         g.placeFrom(block);
-        g.setPlateWidths(240, 120); // boxes 80 × 26 and 40 × 13 on the line at y 219
+        g.setPlateWidths(160, 80); // boxes 80 × 26 and 40 × 13 on the line at y 219
         return g;
     }
 };

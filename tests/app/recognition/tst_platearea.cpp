@@ -191,6 +191,38 @@ private slots:
         QVERIFY(dialog.isVisible());
     }
 
+    // The label keeps the picture's aspect ratio inside the room the dialog gives it.
+    void labelFitsThePicture_data()
+    {
+        QTest::addColumn<QSize>("picture");
+        QTest::addColumn<QSize>("label");
+        QTest::newRow("16:9") << QSize(1920, 1080) << QSize(640, 360);
+        QTest::newRow("sub stream") << QSize(352, 288) << QSize(440, 360);
+        QTest::newRow("wide") << QSize(1280, 360) << QSize(640, 180);
+        QTest::newRow("no picture") << QSize() << QSize(640, 360);
+    }
+    void labelFitsThePicture()
+    {
+        QFETCH(QSize, picture);
+        QFETCH(QSize, label);
+        QString path = m_dir.filePath(QStringLiteral("missing.png"));
+        if (picture.isValid()) {
+            QImage image(picture, QImage::Format_RGB32);
+            image.fill(Qt::gray);
+            path = m_dir.filePath(QStringLiteral("fit.png"));
+            QVERIFY(image.save(path));
+        }
+        CLabelPlateArea area;
+        area.setFixedSize(640, 360);
+        PlateRecognitionBlock block{};
+        block.area[2] = block.area[3] = 8192;
+        area.setPlateArea(&block, path);
+        QCOMPARE(area.size(), label);
+        QCOMPARE(area.geometry().areaBottomRight, QPoint(label.width(), label.height()));
+        area.setPlateArea(&block, path); // a second snapshot keeps the room
+        QCOMPARE(area.size(), label);
+    }
+
 private:
     bool seed(const QByteArray &record)
     {

@@ -169,7 +169,7 @@ private slots:
         QTest::mouseClick(in<QToolButton>(panel(), "toolButtonSetArea"), Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(panel()->areaDialog() && panel()->areaDialog()->isVisible(), 30000);
         QTRY_COMPARE_WITH_TIMEOUT(toast(), QStringLiteral("Get Area Set Config Success"), 30000);
-        QCOMPARE(panel()->areaDialog()->picture()->width(), 640);
+        QCOMPARE(panel()->areaDialog()->picture()->height(), 360); // the snapshot drawn in its own proportions
         QTest::mouseClick(in<QToolButton>(panel()->areaDialog(), "toolButtonCancel"), Qt::LeftButton);
         QVERIFY(!panel()->areaDialog()->isVisible());
     }
