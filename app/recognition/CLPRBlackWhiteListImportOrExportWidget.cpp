@@ -18,6 +18,9 @@
 namespace {
 const char *const kFileNames[2] = {"/WhiteList.csv", "/BlackList.csv"};
 const char *const kSuffix[2] = {"White", "Black"};
+// The library carries at most this many bytes of a request's text; a longer path would be cut
+// and name another file, so it is refused.
+constexpr int kPathRoom = 515;
 } // namespace
 
 CLPRBlackWhiteListImportOrExportWidget::CLPRBlackWhiteListImportOrExportWidget(QWidget *parent)
@@ -112,6 +115,10 @@ void CLPRBlackWhiteListImportOrExportWidget::transfer(int list, bool import)
         return;
     }
     const QString path = import ? chosen : chosen + QLatin1String(kFileNames[list]);
+    if (path.toUtf8().size() > kPathRoom) {
+        FancyMessageBox::showToast(tr("The path is too long."));
+        return;
+    }
     const int subCode = LprRecord::listSubCode(LprRecord::ListKind(list), import ? LprRecord::Import : LprRecord::Export);
     const quint64 ticket = CLprFunctionClient::instance()->get(m_device, m_channel, LPRBlackWhiteImportExportConfig, 0,
                                                                subCode, 0, path.toUtf8(), true);

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QLabel>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QStandardItemModel>
@@ -31,6 +32,7 @@
 #include "recognition/CLPRBlackWhiteListImportOrExportWidget.h"
 #include "recognition/CLPREntryExitSetWidget.h"
 #include "recognition/CLPRLedShowConfigWidget.h"
+#include "recognition/CLPRLedShowWidget.h"
 #include "recognition/CLPRPlateAreaSetDialog.h"
 #include "recognition/CLPRRealPlayConfigWidget.h"
 #include "recognition/CLabelPlateArea.h"
@@ -348,6 +350,32 @@ private slots:
                  QByteArray("0100"));
         emit CGlobalLogic::Instance()->updateSetDeviceConfigByFunction_LPRAutoControlGateConfig(kNoDevice, 0, 6, 0);
         QTRY_COMPARE(toast(), QStringLiteral("Set Auto Control Gate Config Failed"));
+    }
+
+    // The LED show page: what a read shows, what Apply sends from what the operator typed.
+    void ledShowPage()
+    {
+        CLPRLedShowWidget page;
+        page.setDeviceChannel(kNoDevice, 0);
+        page.show();
+        QTest::mouseClick(in<QToolButton>(&page, "toolButtonApply"), Qt::LeftButton); // nothing chosen yet
+        QCOMPARE(QByteArray(CLprFunctionClient::instance()->buffer(CLprFunctionClient::instance()->lastTicket()), 8).toHex(),
+                 QByteArray("ff00000000000000"));
+        page.hide();
+        page.show();
+        const LprLedShowConfig read{1, 2, 200, 0, 1234};
+        answerNewest(&read, int(sizeof read));
+        // The answers come in the order of the reads: the first showing's, then this one's.
+        emit CGlobalLogic::Instance()->updateGetDeviceConfigByFunction_LPRLedShowConfig(kNoDevice, 0, 8, 0);
+        emit CGlobalLogic::Instance()->updateGetDeviceConfigByFunction_LPRLedShowConfig(kNoDevice, 0, 8, 1);
+        QTRY_COMPARE(in<QLineEdit>(&page, "lineEditData")->text(), QStringLiteral("1234"));
+        QCOMPARE(in<QLabel>(&page, "labelData")->text(), QStringLiteral("Amount"));
+        QCOMPARE(in<QComboBox>(&page, "comboBoxLineNo")->currentIndex(), 1);
+        QCOMPARE(in<QLineEdit>(&page, "lineEditInterval")->text(), QStringLiteral("200"));
+        in<QLineEdit>(&page, "lineEditInterval")->setText(QStringLiteral("300"));
+        QTest::mouseClick(in<QToolButton>(&page, "toolButtonApply"), Qt::LeftButton);
+        QCOMPARE(QByteArray(CLprFunctionClient::instance()->buffer(CLprFunctionClient::instance()->lastTicket()), 8).toHex(),
+                 QByteArray("01022c00d2040000"));
     }
 
     // The panel goes with its window.
