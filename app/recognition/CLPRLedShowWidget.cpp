@@ -67,12 +67,10 @@ CLPRLedShowWidget::CLPRLedShowWidget(QWidget *parent)
 
 void CLPRLedShowWidget::onShowTypeChanged(int index)
 {
-    if (index == 0) {
-        m_dataCaption->setText(tr("Free parking"));
-        m_dataUnit->setText(tr("ge"));
-    } else if (index == 1) {
-        m_dataCaption->setText(tr("Amount"));
-        m_dataUnit->setText(tr("yuan"));
+    QString caption, unit;
+    if (LprRecordRules::ledShowCaptions("CLPRLedShowWidget", index, caption, unit)) {
+        m_dataCaption->setText(caption);
+        m_dataUnit->setText(unit);
     }
 }
 

@@ -317,12 +317,10 @@ void CLPRRealPlayConfigWidget::onBtnOpenGate()
 
 void CLPRRealPlayConfigWidget::onShowTypeChanged(int index)
 {
-    if (index == 0) {
-        m_dataCaption->setText(tr("Free parking"));
-        m_dataUnit->setText(tr("ge"));
-    } else if (index == 1) {
-        m_dataCaption->setText(tr("Amount"));
-        m_dataUnit->setText(tr("yuan"));
+    QString caption, unit;
+    if (LprRecordRules::ledShowCaptions("CLPRRealPlayConfigWidget", index, caption, unit)) {
+        m_dataCaption->setText(caption);
+        m_dataUnit->setText(unit);
     }
 }
 

@@ -44,6 +44,15 @@ LprLedShowConfig ledShow(int showTypeIndex, int lineIndex, const QString &interv
     return r;
 }
 
+bool ledShowCaptions(const char *context, int showTypeIndex, QString &caption, QString &unit)
+{
+    if (showTypeIndex < 0 || showTypeIndex > 1)
+        return false;
+    caption = QCoreApplication::translate(context, showTypeIndex == 0 ? "Free parking" : "Amount");
+    unit = QCoreApplication::translate(context, showTypeIndex == 0 ? "ge" : "yuan");
+    return true;
+}
+
 LprEntryExitConfig entryExit(int modeIndex, const QString &name)
 {
     LprEntryExitConfig r{};

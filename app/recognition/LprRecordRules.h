@@ -17,6 +17,9 @@ LprLightControl light(int modeIndex, int levelIndex);
 // The LED show: a list without a current item (-1) gives 255 for the show type and 0 for the
 // line; the interval keeps its low 8 bits (300 is sent as 44).
 LprLedShowConfig ledShow(int showTypeIndex, int lineIndex, const QString &interval, const QString &data);
+// The caption and unit of the data field for a show type, translated in a page's context;
+// false (and nothing changed) for an index without a show type.
+bool ledShowCaptions(const char *context, int showTypeIndex, QString &caption, QString &unit);
 // Entry or exit: a list without a current item gives 255; the name is cut to 23 bytes on a
 // character boundary and zero-terminated.
 LprEntryExitConfig entryExit(int modeIndex, const QString &name);

@@ -267,15 +267,7 @@ private slots:
     // The label's shapes on a 640 × 360 label.
     void geometryConversions()
     {
-        PlateAreaGeometry g;
-        g.setSize(QSize(640, 360));
-        PlateRecognitionBlock block{};
-        const int32_t area[4] = {2048, 2048, 4096, 4096};
-        std::copy(area, area + 4, block.area);
-        const int32_t line[4] = {2048, 5000, 6144, 5000};
-        std::copy(line, line + 4, block.line);
-        g.placeFrom(block);
-        g.setPlateWidths(160, 80);
+        const PlateAreaGeometry g = areaGeometry();
         QCOMPARE(g.areaTopLeft, QPoint(160, 90));
         QCOMPARE(g.areaBottomRight, QPoint(480, 270));
         QCOMPARE(g.maxBox, QSize(80, 26)); // 160 of 1280 reference pixels at 640, a third as high
