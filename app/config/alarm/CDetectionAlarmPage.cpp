@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QToolButton>
 #include <cstring>
+#include <utility>
 
 #include "CAlarmPeriod.h"
 #include "config/frame/CurrentConfigTarget.h"
@@ -148,7 +149,7 @@ void CDetectionAlarmPage::buildLinkageRows(int row)
                      nullptr};
     const Pair log{WriteLog, "labelWriteLog", QT_TRANSLATE_NOOP("CVDBlindDetect", "Write Log"), "comboBoxWriteLog",
                    &m_logPair};
-    const Pair lines[2][3] = {
+    Pair lines[2][3] = {
         {m_form.messageFirst ? message : log, m_form.messageFirst ? email : message, m_form.messageFirst ? log : email},
         {{Buzzer, "labelBuzzer", QT_TRANSLATE_NOOP("CVDBlindDetect", "Buzzer"), "comboBoxBuzzer", nullptr},
          {Ftp, "labelFTP", QT_TRANSLATE_NOOP("CVDBlindDetect", "FTP"), "comboBoxFTP", &m_ftpPair},
@@ -156,6 +157,8 @@ void CDetectionAlarmPage::buildLinkageRows(int row)
           &m_phonePair}},
     };
     const char *layoutNames[2] = {"horizontalLayout", "horizontalLayout_2"};
+    if (m_form.buzzerRowFirst)
+        std::swap(lines[0], lines[1]);
     for (int l = 0; l < 2; ++l) {
         auto *line = new QHBoxLayout;
         line->setObjectName(QLatin1String(layoutNames[l]));
@@ -216,7 +219,8 @@ void CDetectionAlarmPage::onUpdateConfig(int command, long device, int channel, 
 {
     if (!isCurrentAnswer(command, device, channel))
         return;
-    qDebug() << m_form.debugText;
+    if (m_form.debugText)
+        qDebug() << m_form.debugText;
     m_valid = valid != 0;
     setChildWidgetsEnabled(m_valid);
     const bool enabled = enableByte() != 0;
@@ -244,10 +248,15 @@ void CDetectionAlarmPage::onSaveConfig()
 {
     if (!m_valid)
         return;
+    // A refused save leaves the whole record as the device sent it.
+    const QByteArray before(record(), length());
     enableByte() = m_enable->isChecked() ? 1 : 0;
     writeHead();
-    if (!m_editor->save(linkage()))
+    const bool alarmOut = !m_form.keepHiddenAlarmOut || !m_alarmOutRow.first()->isHidden();
+    if (!m_editor->save(linkage(), alarmOut)) {
+        std::memcpy(record(), before.constData(), size_t(length()));
         return;
+    }
     CConfigPageBase::onSaveConfig();
 }
 
