@@ -18,6 +18,7 @@
 #include "live/CVToolBtnPanel.h"
 #include "live/CVideoWidget.h"
 #include "live/CVideoWnd.h"
+#include "recognition/CLprPanelHost.h"
 #include "shell/CMessageBox.h"
 #include "shell/CSkin.h"
 #include "shell/CSystemState.h"
@@ -79,6 +80,8 @@ CRealPlayWidget::CRealPlayWidget(QWidget *parent, int windowBase)
     right->addWidget(m_toggle);
     right->addWidget(m_tree);
     page->addLayout(left);
+    m_plateHost = new CLprPanelHost(m_display, this);
+    page->addWidget(m_plateHost->container());
     page->addLayout(right);
 
     connect(m_toggle, &QToolButton::clicked, this, &CRealPlayWidget::onToggleDeviceTree);
