@@ -111,7 +111,6 @@ CPtzCtrlPanel::CPtzCtrlPanel(QWidget *parent)
     setObjectName(QStringLiteral("PtzCtrlPanel"));
     setWindowTitle(tr("PTZ"));
     resize(220, 100);
-    const QString skin = CSkin::skinPath();
     auto *main = new QVBoxLayout(this);
     main->setContentsMargins(0, 0, 0, 0);
     main->setSpacing(0);
@@ -135,7 +134,7 @@ CPtzCtrlPanel::CPtzCtrlPanel(QWidget *parent)
         auto *b = new CCommandButton(this);
         b->setCommand(l.code);
         b->setToolTip(tr(l.tip));
-        b->setIcon(QIcon(skin + QLatin1String(l.icon)));
+        b->setIcon(QIcon(CSkin::picture(QLatin1String(l.icon))));
         b->setIconSize(QSize(16, 16));
         b->setFocusPolicy(Qt::NoFocus);
         b->setFixedSize(l.column == 0 && l.row == 0 ? QSize(24, 24) : QSize(26, 24));
@@ -187,7 +186,7 @@ CPtzCtrlPanel::CPtzCtrlPanel(QWidget *parent)
         for (const auto &a : actions) {
             auto *b = new QToolButton(this);
             b->setObjectName(QStringLiteral("CommonToolButton"));
-            b->setIcon(QIcon(skin + a.first));
+            b->setIcon(QIcon(CSkin::picture(a.first)));
             b->setToolButtonStyle(Qt::ToolButtonIconOnly);
             row->addWidget(b);
             connect(b, &QToolButton::clicked, this, a.second);

@@ -31,7 +31,7 @@ const QStringList &typeTexts()
 // A plain colour swatch the size of the skin's swatch picture.
 QIcon swatch(const QColor &colour)
 {
-    QPixmap picture(CSkin::skinPath() + QStringLiteral("/buttons/skin.png"));
+    QPixmap picture(CSkin::picture(QStringLiteral("/buttons/skin.png")));
     if (picture.isNull())
         picture = QPixmap(20, 20);
     picture.fill(colour);

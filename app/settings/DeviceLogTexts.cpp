@@ -8,10 +8,9 @@ constexpr int SystemManager = int(DeviceLogCategory::SystemManager), ConfigOpera
               RecordOperation = int(DeviceLogCategory::RecordOperation), UserManager = int(DeviceLogCategory::UserManager),
               FileAccess = int(DeviceLogCategory::FileAccess);
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("CLogInfoDevice", text);
-}
+struct TrContext {
+    Q_DECLARE_TR_FUNCTIONS(CLogInfoDevice)
+};
 
 struct Operation
 {
@@ -117,7 +116,7 @@ QString configWordText(const QString &data)
 {
     for (const ConfigWord &w : kConfigWords) {
         if (data == QLatin1String(w.word))
-            return w.text ? tr(w.text) : data;
+            return w.text ? TrContext::tr(w.text) : data;
     }
     return data;
 }
@@ -154,9 +153,9 @@ QString bracketed(const QString &text)
 QString systemData(int code, const QString &data)
 {
     if (code == 1 && data == QLatin1String("TimeChanged"))
-        return tr("Check Time");
+        return TrContext::tr("Check Time");
     if (code == 4 && data == QLatin1String("ServerError"))
-        return tr("Server Error");
+        return TrContext::tr("Server Error");
     return data;
 }
 } // namespace
@@ -165,7 +164,7 @@ QString deviceLogCategoryText(int category)
 {
     if (category < SystemManager || category > FileAccess)
         return QString();
-    return tr(kCategories[category - 1]);
+    return TrContext::tr(kCategories[category - 1]);
 }
 
 DeviceLogTexts makeDeviceLogTexts(int category, int code, const QString &data)
@@ -178,7 +177,7 @@ DeviceLogTexts makeDeviceLogTexts(int category, int code, const QString &data)
 
     if (category == ConfigOperation) {
         if (code == 0) {
-            out.operation = tr("Save Config");
+            out.operation = TrContext::tr("Save Config");
             out.remark = bracketed(out.operation) + configWordText(data);
         }
         return out;
@@ -189,22 +188,22 @@ DeviceLogTexts makeDeviceLogTexts(int category, int code, const QString &data)
         const int alarm = code % 12;
         if (alarm < 0)
             return out;
-        const QString kindText = kind >= 0 && kind < 3 ? tr(kAlarmKinds[kind]) : QString();
+        const QString kindText = kind >= 0 && kind < 3 ? TrContext::tr(kAlarmKinds[kind]) : QString();
         const Operation &row = kAlarms[alarm];
-        out.operation = tr(row.text);
+        out.operation = TrContext::tr(row.text);
         out.remark = bracketed(kindText) + out.operation + data;
         if (row.form == 'C')
-            out.remark += QLatin1Char(' ') + tr("Channel");
+            out.remark += QLatin1Char(' ') + TrContext::tr("Channel");
         return out;
     }
 
     const Operation *row = rowOf(tableOf(category), code);
     if (!row)
         return out;
-    out.operation = tr(row->text);
+    out.operation = TrContext::tr(row->text);
     switch (row->form) {
     case 'B': out.remark = out.operation; break;
-    case 'E': out.remark = bracketed(tr("Record")) + out.operation; break;
+    case 'E': out.remark = bracketed(TrContext::tr("Record")) + out.operation; break;
     default:
         out.remark = bracketed(out.operation) + (category == SystemManager ? systemData(code, data) : data);
         break;
