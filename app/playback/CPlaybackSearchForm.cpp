@@ -141,3 +141,17 @@ void CPlaybackSearchForm::toast(const QString &sourceText)
 {
     FancyMessageBox::showToast(QCoreApplication::translate(metaObject()->className(), sourceText.toUtf8().constData()));
 }
+
+namespace {
+// The form is looked up in the context of its object name.
+[[maybe_unused]] const char *const kLookedUpTexts[] = {
+    QT_TRANSLATE_NOOP("PlaybackSearchLocal", "Search"),
+    QT_TRANSLATE_NOOP("PlaybackSearchLocal", "Type"),
+    QT_TRANSLATE_NOOP("PlaybackSearchLocal", "Begin"),
+    QT_TRANSLATE_NOOP("PlaybackSearchLocal", "End"),
+    QT_TRANSLATE_NOOP("PlaybackSearchDevice", "Search"),
+    QT_TRANSLATE_NOOP("PlaybackSearchDevice", "Type"),
+    QT_TRANSLATE_NOOP("PlaybackSearchDevice", "Begin"),
+    QT_TRANSLATE_NOOP("PlaybackSearchDevice", "End"),
+};
+} // namespace

@@ -18,8 +18,11 @@ struct Operation
     char form;   // 'A' [operation]data, 'B' operation alone, 'E' [Record]operation
 };
 
-const char *const kCategories[] = {"SystemManager", "ConfigOperation", "StorageManager", "AlarmEvent",
-                                   "RecordOperation", "UserManager", "FileAccess"};
+const char *const kCategories[] = {
+    QT_TRANSLATE_NOOP("CLogInfoDevice", "SystemManager"),   QT_TRANSLATE_NOOP("CLogInfoDevice", "ConfigOperation"),
+    QT_TRANSLATE_NOOP("CLogInfoDevice", "StorageManager"),  QT_TRANSLATE_NOOP("CLogInfoDevice", "AlarmEvent"),
+    QT_TRANSLATE_NOOP("CLogInfoDevice", "RecordOperation"), QT_TRANSLATE_NOOP("CLogInfoDevice", "UserManager"),
+    QT_TRANSLATE_NOOP("CLogInfoDevice", "FileAccess")};
 
 // Rows of each category's table, by operation code. A null text ends a table.
 const Operation kSystem[] = {{QT_TRANSLATE_NOOP("CLogInfoDevice", "Shut Down"), 'A'},

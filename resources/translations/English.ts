@@ -302,6 +302,18 @@
         <source>Alarm Output</source>
         <translation>Alarm Output</translation>
     </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
 </context>
 <context>
     <name>CAlarmInfoWidget</name>
@@ -428,6 +440,30 @@
         <source>IPC Alarm</source>
         <translation>IPC Alarm</translation>
     </message>
+    <message>
+        <source>Channel</source>
+        <translation>Channel</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>OFF</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>ON</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
 </context>
 <context>
     <name>CAlarmLinkChannelSetWidget</name>
@@ -543,6 +579,18 @@
     <message>
         <source>All</source>
         <translation>All</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -1103,6 +1151,86 @@
         <source>Level</source>
         <translation>Level</translation>
     </message>
+    <message>
+        <source>Channel</source>
+        <translation>Channel</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Enable</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>OFF</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>ON</translation>
+    </message>
+    <message>
+        <source>AlarmOut</source>
+        <translation>AlarmOut</translation>
+    </message>
+    <message>
+        <source>Buzzer</source>
+        <translation>Buzzer</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>Delay</translation>
+    </message>
+    <message>
+        <source>FTP</source>
+        <translation>FTP</translation>
+    </message>
+    <message>
+        <source>Interval</source>
+        <translation>Interval</translation>
+    </message>
+    <message>
+        <source>PTZ Activation</source>
+        <translation>PTZ Activation</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Period</translation>
+    </message>
+    <message>
+        <source>Phone Report</source>
+        <translation>Phone Report</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Seconds</translation>
+    </message>
+    <message>
+        <source>Send Email</source>
+        <translation>Send Email</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Setting</translation>
+    </message>
+    <message>
+        <source>Show Message</source>
+        <translation>Show Message</translation>
+    </message>
+    <message>
+        <source>Snapshot</source>
+        <translation>Snapshot</translation>
+    </message>
+    <message>
+        <source>Tour</source>
+        <translation>Tour</translation>
+    </message>
+    <message>
+        <source>Write Log</source>
+        <translation>Write Log</translation>
+    </message>
 </context>
 <context>
     <name>CBottomWidget</name>
@@ -1333,6 +1461,18 @@
         <source>The exposure time must be more than 0.1 ms and less than 80 ms</source>
         <translation>The exposure time must be more than 0.1 ms and less than 80 ms</translation>
     </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
 </context>
 <context>
     <name>CCaptureDialog</name>
@@ -1471,6 +1611,18 @@
         <source>4K_N</source>
         <translation>4K_N</translation>
     </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
 </context>
 <context>
     <name>CColorControlWidget</name>
@@ -1481,6 +1633,22 @@
     <message>
         <source>VideoColor</source>
         <translation>VideoColor</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Brightness</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>Hue</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Contrast</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Saturation</translation>
     </message>
 </context>
 <context>
@@ -2527,6 +2695,18 @@
         <source>NVR</source>
         <translation>NVR</translation>
     </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
 </context>
 <context>
     <name>CDigitalChannelStatusConfig</name>
@@ -2589,6 +2769,18 @@
     <message>
         <source>LoginFailed</source>
         <translation>LoginFailed</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -4064,6 +4256,34 @@
     <message>
         <source>Record</source>
         <translation>Record</translation>
+    </message>
+    <message>
+        <source>SystemManager</source>
+        <translation>SystemManager</translation>
+    </message>
+    <message>
+        <source>ConfigOperation</source>
+        <translation>ConfigOperation</translation>
+    </message>
+    <message>
+        <source>StorageManager</source>
+        <translation>StorageManager</translation>
+    </message>
+    <message>
+        <source>AlarmEvent</source>
+        <translation>AlarmEvent</translation>
+    </message>
+    <message>
+        <source>RecordOperation</source>
+        <translation>RecordOperation</translation>
+    </message>
+    <message>
+        <source>UserManager</source>
+        <translation>UserManager</translation>
+    </message>
+    <message>
+        <source>FileAccess</source>
+        <translation>FileAccess</translation>
     </message>
 </context>
 <context>
@@ -6243,6 +6463,18 @@
         <source>Unsupport character</source>
         <translation>Unsupport character</translation>
     </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
 </context>
 <context>
     <name>CPTZConfig</name>
@@ -6289,6 +6521,18 @@
     <message>
         <source>Parity</source>
         <translation>Parity</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -6582,6 +6826,42 @@
         <source>Cruise:</source>
         <translation>Cruise:</translation>
     </message>
+    <message>
+        <source>ZoomReduce</source>
+        <translation>ZoomReduce</translation>
+    </message>
+    <message>
+        <source>ZoomAdd</source>
+        <translation>ZoomAdd</translation>
+    </message>
+    <message>
+        <source>IrisReduce</source>
+        <translation>IrisReduce</translation>
+    </message>
+    <message>
+        <source>IrisAdd</source>
+        <translation>IrisAdd</translation>
+    </message>
+    <message>
+        <source>FocusReduce</source>
+        <translation>FocusReduce</translation>
+    </message>
+    <message>
+        <source>FocusAdd</source>
+        <translation>FocusAdd</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Iris</source>
+        <translation>Iris</translation>
+    </message>
+    <message>
+        <source>Focus</source>
+        <translation>Focus</translation>
+    </message>
 </context>
 <context>
     <name>CRealPlayWidget</name>
@@ -6690,6 +6970,86 @@
     <message>
         <source>begin time bigger than or equal to the end time</source>
         <translation>begin time bigger than or equal to the end time</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation>Week</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Alarm</translation>
+    </message>
+    <message>
+        <source>All days</source>
+        <translation>All days</translation>
+    </message>
+    <message>
+        <source>Detect</source>
+        <translation>Detect</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Friday</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>Monday</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Saturday</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Sunday</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Thursday</translation>
+    </message>
+    <message>
+        <source>TimeSection%1</source>
+        <translation>TimeSection%1</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Tuesday</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Wednesday</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -7163,6 +7523,86 @@
     <message>
         <source>begin time bigger than or equal to the end time</source>
         <translation>begin time bigger than or equal to the end time</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation>Week</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Alarm</translation>
+    </message>
+    <message>
+        <source>All days</source>
+        <translation>All days</translation>
+    </message>
+    <message>
+        <source>Detect</source>
+        <translation>Detect</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Friday</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>Monday</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Saturday</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Sunday</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Thursday</translation>
+    </message>
+    <message>
+        <source>TimeSection%1</source>
+        <translation>TimeSection%1</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Tuesday</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Wednesday</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -7682,6 +8122,18 @@
         <source>Dutch</source>
         <translation>Dutch</translation>
     </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
 </context>
 <context>
     <name>CSystemConfigWidget</name>
@@ -7912,6 +8364,34 @@
         <source>Cancel</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Sunday</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>Monday</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Tuesday</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Wednesday</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Thursday</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Friday</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Saturday</translation>
+    </message>
 </context>
 <context>
     <name>CThessorTimeSetWidget</name>
@@ -7966,6 +8446,46 @@
     <message>
         <source>Default Success</source>
         <translation>Default Success</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Motion</source>
+        <translation>Motion</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Alarm</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Sunday</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>Monday</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Tuesday</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Wednesday</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Thursday</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Friday</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Saturday</translation>
     </message>
 </context>
 <context>
@@ -8109,6 +8629,18 @@
     <message>
         <source>Other Function</source>
         <translation>Other Function</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -8398,6 +8930,22 @@
         <source>Modify Group Failed!</source>
         <translation>Modify Group Failed!</translation>
     </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Authority</source>
+        <translation>Authority</translation>
+    </message>
 </context>
 <context>
     <name>CUserManagerAddUser</name>
@@ -8448,6 +8996,22 @@
     <message>
         <source>Add User Failed!</source>
         <translation>Add User Failed!</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Authority</source>
+        <translation>Authority</translation>
     </message>
 </context>
 <context>
@@ -8584,6 +9148,406 @@
         <source>The User is Reserved!</source>
         <translation>The User is Reserved!</translation>
     </message>
+    <message>
+        <source>Account</source>
+        <translation>Account</translation>
+    </message>
+    <message>
+        <source>AlarmConfig</source>
+        <translation>AlarmConfig</translation>
+    </message>
+    <message>
+        <source>AlarmIO</source>
+        <translation>AlarmIO</translation>
+    </message>
+    <message>
+        <source>AutoMaintain</source>
+        <translation>AutoMaintain</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>Backup</translation>
+    </message>
+    <message>
+        <source>ChannelTitle</source>
+        <translation>ChannelTitle</translation>
+    </message>
+    <message>
+        <source>CommConfig</source>
+        <translation>CommConfig</translation>
+    </message>
+    <message>
+        <source>CtrlPanel</source>
+        <translation>CtrlPanel</translation>
+    </message>
+    <message>
+        <source>DefaultConfig</source>
+        <translation>DefaultConfig</translation>
+    </message>
+    <message>
+        <source>DelLog</source>
+        <translation>DelLog</translation>
+    </message>
+    <message>
+        <source>EncodeConfig</source>
+        <translation>EncodeConfig</translation>
+    </message>
+    <message>
+        <source>GeneralConfig</source>
+        <translation>GeneralConfig</translation>
+    </message>
+    <message>
+        <source>ModifyLanguage</source>
+        <translation>ModifyLanguage</translation>
+    </message>
+    <message>
+        <source>ModifyVideoMode</source>
+        <translation>ModifyVideoMode</translation>
+    </message>
+    <message>
+        <source>Monitor_01</source>
+        <translation>Monitor_01</translation>
+    </message>
+    <message>
+        <source>Monitor_02</source>
+        <translation>Monitor_02</translation>
+    </message>
+    <message>
+        <source>Monitor_03</source>
+        <translation>Monitor_03</translation>
+    </message>
+    <message>
+        <source>Monitor_04</source>
+        <translation>Monitor_04</translation>
+    </message>
+    <message>
+        <source>Monitor_05</source>
+        <translation>Monitor_05</translation>
+    </message>
+    <message>
+        <source>Monitor_06</source>
+        <translation>Monitor_06</translation>
+    </message>
+    <message>
+        <source>Monitor_07</source>
+        <translation>Monitor_07</translation>
+    </message>
+    <message>
+        <source>Monitor_08</source>
+        <translation>Monitor_08</translation>
+    </message>
+    <message>
+        <source>Monitor_09</source>
+        <translation>Monitor_09</translation>
+    </message>
+    <message>
+        <source>Monitor_10</source>
+        <translation>Monitor_10</translation>
+    </message>
+    <message>
+        <source>Monitor_11</source>
+        <translation>Monitor_11</translation>
+    </message>
+    <message>
+        <source>Monitor_12</source>
+        <translation>Monitor_12</translation>
+    </message>
+    <message>
+        <source>Monitor_13</source>
+        <translation>Monitor_13</translation>
+    </message>
+    <message>
+        <source>Monitor_14</source>
+        <translation>Monitor_14</translation>
+    </message>
+    <message>
+        <source>Monitor_15</source>
+        <translation>Monitor_15</translation>
+    </message>
+    <message>
+        <source>Monitor_16</source>
+        <translation>Monitor_16</translation>
+    </message>
+    <message>
+        <source>Monitor_17</source>
+        <translation>Monitor_17</translation>
+    </message>
+    <message>
+        <source>Monitor_18</source>
+        <translation>Monitor_18</translation>
+    </message>
+    <message>
+        <source>Monitor_19</source>
+        <translation>Monitor_19</translation>
+    </message>
+    <message>
+        <source>Monitor_20</source>
+        <translation>Monitor_20</translation>
+    </message>
+    <message>
+        <source>Monitor_21</source>
+        <translation>Monitor_21</translation>
+    </message>
+    <message>
+        <source>Monitor_22</source>
+        <translation>Monitor_22</translation>
+    </message>
+    <message>
+        <source>Monitor_23</source>
+        <translation>Monitor_23</translation>
+    </message>
+    <message>
+        <source>Monitor_24</source>
+        <translation>Monitor_24</translation>
+    </message>
+    <message>
+        <source>Monitor_25</source>
+        <translation>Monitor_25</translation>
+    </message>
+    <message>
+        <source>Monitor_26</source>
+        <translation>Monitor_26</translation>
+    </message>
+    <message>
+        <source>Monitor_27</source>
+        <translation>Monitor_27</translation>
+    </message>
+    <message>
+        <source>Monitor_28</source>
+        <translation>Monitor_28</translation>
+    </message>
+    <message>
+        <source>Monitor_29</source>
+        <translation>Monitor_29</translation>
+    </message>
+    <message>
+        <source>Monitor_30</source>
+        <translation>Monitor_30</translation>
+    </message>
+    <message>
+        <source>Monitor_31</source>
+        <translation>Monitor_31</translation>
+    </message>
+    <message>
+        <source>Monitor_32</source>
+        <translation>Monitor_32</translation>
+    </message>
+    <message>
+        <source>NetConfig</source>
+        <translation>NetConfig</translation>
+    </message>
+    <message>
+        <source>OutputConfig</source>
+        <translation>OutputConfig</translation>
+    </message>
+    <message>
+        <source>PTZControl</source>
+        <translation>PTZControl</translation>
+    </message>
+    <message>
+        <source>PtzConfig</source>
+        <translation>PtzConfig</translation>
+    </message>
+    <message>
+        <source>QueryLog</source>
+        <translation>QueryLog</translation>
+    </message>
+    <message>
+        <source>TourConfig</source>
+        <translation>TourConfig</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>RecordConfig</source>
+        <translation>RecordConfig</translation>
+    </message>
+    <message>
+        <source>Replay_01</source>
+        <translation>Replay_01</translation>
+    </message>
+    <message>
+        <source>Replay_02</source>
+        <translation>Replay_02</translation>
+    </message>
+    <message>
+        <source>Replay_03</source>
+        <translation>Replay_03</translation>
+    </message>
+    <message>
+        <source>Replay_04</source>
+        <translation>Replay_04</translation>
+    </message>
+    <message>
+        <source>Replay_05</source>
+        <translation>Replay_05</translation>
+    </message>
+    <message>
+        <source>Replay_06</source>
+        <translation>Replay_06</translation>
+    </message>
+    <message>
+        <source>Replay_07</source>
+        <translation>Replay_07</translation>
+    </message>
+    <message>
+        <source>Replay_08</source>
+        <translation>Replay_08</translation>
+    </message>
+    <message>
+        <source>Replay_09</source>
+        <translation>Replay_09</translation>
+    </message>
+    <message>
+        <source>Replay_10</source>
+        <translation>Replay_10</translation>
+    </message>
+    <message>
+        <source>Replay_11</source>
+        <translation>Replay_11</translation>
+    </message>
+    <message>
+        <source>Replay_12</source>
+        <translation>Replay_12</translation>
+    </message>
+    <message>
+        <source>Replay_13</source>
+        <translation>Replay_13</translation>
+    </message>
+    <message>
+        <source>Replay_14</source>
+        <translation>Replay_14</translation>
+    </message>
+    <message>
+        <source>Replay_15</source>
+        <translation>Replay_15</translation>
+    </message>
+    <message>
+        <source>Replay_16</source>
+        <translation>Replay_16</translation>
+    </message>
+    <message>
+        <source>Replay_17</source>
+        <translation>Replay_17</translation>
+    </message>
+    <message>
+        <source>Replay_18</source>
+        <translation>Replay_18</translation>
+    </message>
+    <message>
+        <source>Replay_19</source>
+        <translation>Replay_19</translation>
+    </message>
+    <message>
+        <source>Replay_20</source>
+        <translation>Replay_20</translation>
+    </message>
+    <message>
+        <source>Replay_21</source>
+        <translation>Replay_21</translation>
+    </message>
+    <message>
+        <source>Replay_22</source>
+        <translation>Replay_22</translation>
+    </message>
+    <message>
+        <source>Replay_23</source>
+        <translation>Replay_23</translation>
+    </message>
+    <message>
+        <source>Replay_24</source>
+        <translation>Replay_24</translation>
+    </message>
+    <message>
+        <source>Replay_25</source>
+        <translation>Replay_25</translation>
+    </message>
+    <message>
+        <source>Replay_26</source>
+        <translation>Replay_26</translation>
+    </message>
+    <message>
+        <source>Replay_27</source>
+        <translation>Replay_27</translation>
+    </message>
+    <message>
+        <source>Replay_28</source>
+        <translation>Replay_28</translation>
+    </message>
+    <message>
+        <source>Replay_29</source>
+        <translation>Replay_29</translation>
+    </message>
+    <message>
+        <source>Replay_30</source>
+        <translation>Replay_30</translation>
+    </message>
+    <message>
+        <source>Replay_31</source>
+        <translation>Replay_31</translation>
+    </message>
+    <message>
+        <source>Replay_32</source>
+        <translation>Replay_32</translation>
+    </message>
+    <message>
+        <source>ShutDown</source>
+        <translation>ShutDown</translation>
+    </message>
+    <message>
+        <source>StorageManager</source>
+        <translation>StorageManager</translation>
+    </message>
+    <message>
+        <source>SysInfo</source>
+        <translation>SysInfo</translation>
+    </message>
+    <message>
+        <source>SysUpgrade</source>
+        <translation>SysUpgrade</translation>
+    </message>
+    <message>
+        <source>Talk_01</source>
+        <translation>Talk_01</translation>
+    </message>
+    <message>
+        <source>VideoConfig</source>
+        <translation>VideoConfig</translation>
+    </message>
+    <message>
+        <source>IPCCamera</source>
+        <translation>IPCCamera</translation>
+    </message>
+    <message>
+        <source>DigitalManager</source>
+        <translation>DigitalManager</translation>
+    </message>
+    <message>
+        <source>ColorConfig</source>
+        <translation>ColorConfig</translation>
+    </message>
+    <message>
+        <source>TVadjustConfig</source>
+        <translation>TVadjustConfig</translation>
+    </message>
+    <message>
+        <source>AlarmOutConfig</source>
+        <translation>AlarmOutConfig</translation>
+    </message>
+    <message>
+        <source>Monitor</source>
+        <translation>Monitor</translation>
+    </message>
+    <message>
+        <source>Replay</source>
+        <translation>Replay</translation>
+    </message>
+    <message>
+        <source>ImExport</source>
+        <translation>ImExport</translation>
+    </message>
 </context>
 <context>
     <name>CUserManagerDeleteGroup</name>
@@ -8615,6 +9579,25 @@
         <source>Delete Group Failed!</source>
         <translation>Delete Group Failed!</translation>
     </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>CUserManagerModifyGroup</name>
+    <message>
+        <source>No.</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Authority</source>
+        <translation>Authority</translation>
+    </message>
 </context>
 <context>
     <name>CUserManagerModifyPassword</name>
@@ -8645,6 +9628,14 @@
     <message>
         <source>Modify Password Failed!</source>
         <translation>Modify Password Failed!</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -8688,6 +9679,26 @@
     <message>
         <source>Modify User Failed!</source>
         <translation>Modify User Failed!</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Modify</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Authority</source>
+        <translation>Authority</translation>
     </message>
 </context>
 <context>
@@ -8784,6 +9795,22 @@
         <source>Sensitivity</source>
         <translation>Sensitivity</translation>
     </message>
+    <message>
+        <source>Channel</source>
+        <translation>Channel</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Enable</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>OFF</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>ON</translation>
+    </message>
 </context>
 <context>
     <name>CVDMotionDetect</name>
@@ -8826,6 +9853,165 @@
     <message>
         <source>Setting</source>
         <translation>Setting</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Channel</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Enable</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>OFF</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>ON</translation>
+    </message>
+    <message>
+        <source>AlarmOut</source>
+        <translation>AlarmOut</translation>
+    </message>
+    <message>
+        <source>Buzzer</source>
+        <translation>Buzzer</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>Delay</translation>
+    </message>
+    <message>
+        <source>FTP</source>
+        <translation>FTP</translation>
+    </message>
+    <message>
+        <source>Interval</source>
+        <translation>Interval</translation>
+    </message>
+    <message>
+        <source>PTZ Activation</source>
+        <translation>PTZ Activation</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Period</translation>
+    </message>
+    <message>
+        <source>Phone Report</source>
+        <translation>Phone Report</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Seconds</translation>
+    </message>
+    <message>
+        <source>Send Email</source>
+        <translation>Send Email</translation>
+    </message>
+    <message>
+        <source>Show Message</source>
+        <translation>Show Message</translation>
+    </message>
+    <message>
+        <source>Snapshot</source>
+        <translation>Snapshot</translation>
+    </message>
+    <message>
+        <source>Tour</source>
+        <translation>Tour</translation>
+    </message>
+    <message>
+        <source>Write Log</source>
+        <translation>Write Log</translation>
+    </message>
+</context>
+<context>
+    <name>CVDVideoLoss</name>
+    <message>
+        <source>Channel</source>
+        <translation>Channel</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Enable</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>OFF</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>ON</translation>
+    </message>
+    <message>
+        <source>AlarmOut</source>
+        <translation>AlarmOut</translation>
+    </message>
+    <message>
+        <source>Buzzer</source>
+        <translation>Buzzer</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>Delay</translation>
+    </message>
+    <message>
+        <source>FTP</source>
+        <translation>FTP</translation>
+    </message>
+    <message>
+        <source>Interval</source>
+        <translation>Interval</translation>
+    </message>
+    <message>
+        <source>PTZ Activation</source>
+        <translation>PTZ Activation</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Period</translation>
+    </message>
+    <message>
+        <source>Phone Report</source>
+        <translation>Phone Report</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Seconds</translation>
+    </message>
+    <message>
+        <source>Send Email</source>
+        <translation>Send Email</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Setting</translation>
+    </message>
+    <message>
+        <source>Show Message</source>
+        <translation>Show Message</translation>
+    </message>
+    <message>
+        <source>Snapshot</source>
+        <translation>Snapshot</translation>
+    </message>
+    <message>
+        <source>Tour</source>
+        <translation>Tour</translation>
+    </message>
+    <message>
+        <source>Write Log</source>
+        <translation>Write Log</translation>
     </message>
 </context>
 <context>
@@ -9026,6 +10212,44 @@
     </message>
 </context>
 <context>
+    <name>PlaybackSearchDevice</name>
+    <message>
+        <source>Search</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Begin</source>
+        <translation>Begin</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>End</translation>
+    </message>
+</context>
+<context>
+    <name>PlaybackSearchLocal</name>
+    <message>
+        <source>Search</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Begin</source>
+        <translation>Begin</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>End</translation>
+    </message>
+</context>
+<context>
     <name>QDialogButtonBox</name>
     <message>
         <source>OK</source>
@@ -9144,6 +10368,18 @@
     <message>
         <source>Transparent</source>
         <translation>Transparent</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 </TS>

@@ -302,6 +302,18 @@
         <source>Alarm Output</source>
         <translation>Saída de alarme</translation>
     </message>
+    <message>
+        <source>Apply</source>
+        <translation>Aplicar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
 </context>
 <context>
     <name>CAlarmInfoWidget</name>
@@ -428,6 +440,30 @@
         <source>IPC Alarm</source>
         <translation>Alarme IPC</translation>
     </message>
+    <message>
+        <source>Channel</source>
+        <translation>Canal</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>DESLIGADO</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>LIGADO</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Aplicar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
 </context>
 <context>
     <name>CAlarmLinkChannelSetWidget</name>
@@ -543,6 +579,18 @@
     <message>
         <source>All</source>
         <translation>Todos</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Aplicar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -1103,6 +1151,86 @@
         <source>Level</source>
         <translation>Nível</translation>
     </message>
+    <message>
+        <source>Channel</source>
+        <translation>Canal</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Habilitar</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>DESLIGADO</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>LIGADO</translation>
+    </message>
+    <message>
+        <source>AlarmOut</source>
+        <translation>Saída de alarme</translation>
+    </message>
+    <message>
+        <source>Buzzer</source>
+        <translation>Campainha</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>Atraso</translation>
+    </message>
+    <message>
+        <source>FTP</source>
+        <translation>FTP</translation>
+    </message>
+    <message>
+        <source>Interval</source>
+        <translation>Intervalo</translation>
+    </message>
+    <message>
+        <source>PTZ Activation</source>
+        <translation>Ativação PTZ</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Período</translation>
+    </message>
+    <message>
+        <source>Phone Report</source>
+        <translation>Relatório por telefone</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Gravação</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Segundos</translation>
+    </message>
+    <message>
+        <source>Send Email</source>
+        <translation>Enviar e-mail</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Configurar</translation>
+    </message>
+    <message>
+        <source>Show Message</source>
+        <translation>Mostrar mensagem</translation>
+    </message>
+    <message>
+        <source>Snapshot</source>
+        <translation>Captura</translation>
+    </message>
+    <message>
+        <source>Tour</source>
+        <translation>Ronda</translation>
+    </message>
+    <message>
+        <source>Write Log</source>
+        <translation>Gravar registro</translation>
+    </message>
 </context>
 <context>
     <name>CBottomWidget</name>
@@ -1333,6 +1461,18 @@
         <source>The exposure time must be more than 0.1 ms and less than 80 ms</source>
         <translation>O tempo de exposição deve ser maior que 0,1 ms e menor que 80 ms</translation>
     </message>
+    <message>
+        <source>Apply</source>
+        <translation>Aplicar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
 </context>
 <context>
     <name>CCaptureDialog</name>
@@ -1471,6 +1611,18 @@
         <source>4K_N</source>
         <translation>4K_N</translation>
     </message>
+    <message>
+        <source>Apply</source>
+        <translation>Aplicar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
 </context>
 <context>
     <name>CColorControlWidget</name>
@@ -1481,6 +1633,22 @@
     <message>
         <source>VideoColor</source>
         <translation>Cor do vídeo</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Brilho</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>Matiz</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Contraste</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Saturação</translation>
     </message>
 </context>
 <context>
@@ -2527,6 +2695,18 @@
         <source>NVR</source>
         <translation>NVR</translation>
     </message>
+    <message>
+        <source>Apply</source>
+        <translation>Aplicar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
 </context>
 <context>
     <name>CDigitalChannelStatusConfig</name>
@@ -2589,6 +2769,18 @@
     <message>
         <source>LoginFailed</source>
         <translation>Falha no login</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Aplicar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -4064,6 +4256,34 @@
     <message>
         <source>Record</source>
         <translation>Gravação</translation>
+    </message>
+    <message>
+        <source>SystemManager</source>
+        <translation>Gerenciamento do sistema</translation>
+    </message>
+    <message>
+        <source>ConfigOperation</source>
+        <translation>Operação de configuração</translation>
+    </message>
+    <message>
+        <source>StorageManager</source>
+        <translation>Gerenciamento de armazenamento</translation>
+    </message>
+    <message>
+        <source>AlarmEvent</source>
+        <translation>Evento de alarme</translation>
+    </message>
+    <message>
+        <source>RecordOperation</source>
+        <translation>Operação de gravação</translation>
+    </message>
+    <message>
+        <source>UserManager</source>
+        <translation>Gerenciamento de usuários</translation>
+    </message>
+    <message>
+        <source>FileAccess</source>
+        <translation>Acesso a arquivos</translation>
     </message>
 </context>
 <context>
@@ -6243,6 +6463,18 @@
         <source>Unsupport character</source>
         <translation>Caractere não suportado</translation>
     </message>
+    <message>
+        <source>Apply</source>
+        <translation>Aplicar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
 </context>
 <context>
     <name>CPTZConfig</name>
@@ -6289,6 +6521,18 @@
     <message>
         <source>Parity</source>
         <translation>Paridade</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Aplicar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -6582,6 +6826,42 @@
         <source>Cruise:</source>
         <translation>Cruzeiro:</translation>
     </message>
+    <message>
+        <source>ZoomReduce</source>
+        <translation>Zoom -</translation>
+    </message>
+    <message>
+        <source>ZoomAdd</source>
+        <translation>Zoom +</translation>
+    </message>
+    <message>
+        <source>IrisReduce</source>
+        <translation>Íris -</translation>
+    </message>
+    <message>
+        <source>IrisAdd</source>
+        <translation>Íris +</translation>
+    </message>
+    <message>
+        <source>FocusReduce</source>
+        <translation>Foco -</translation>
+    </message>
+    <message>
+        <source>FocusAdd</source>
+        <translation>Foco +</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Iris</source>
+        <translation>Íris</translation>
+    </message>
+    <message>
+        <source>Focus</source>
+        <translation>Foco</translation>
+    </message>
 </context>
 <context>
     <name>CRealPlayWidget</name>
@@ -6690,6 +6970,86 @@
     <message>
         <source>begin time bigger than or equal to the end time</source>
         <translation>A hora de início é maior ou igual à hora de término</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Modo</translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation>Semana</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Alarme</translation>
+    </message>
+    <message>
+        <source>All days</source>
+        <translation>Todos os dias</translation>
+    </message>
+    <message>
+        <source>Detect</source>
+        <translation>Detecção</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Sexta-feira</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Regular</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>Segunda-feira</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Sábado</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Domingo</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Quinta-feira</translation>
+    </message>
+    <message>
+        <source>TimeSection%1</source>
+        <translation>Período %1</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Terça-feira</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Quarta-feira</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Aplicar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -7163,6 +7523,86 @@
     <message>
         <source>begin time bigger than or equal to the end time</source>
         <translation>A hora de início é maior ou igual à hora de término</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Modo</translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation>Semana</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Alarme</translation>
+    </message>
+    <message>
+        <source>All days</source>
+        <translation>Todos os dias</translation>
+    </message>
+    <message>
+        <source>Detect</source>
+        <translation>Detecção</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Sexta-feira</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Regular</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>Segunda-feira</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Sábado</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Domingo</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Quinta-feira</translation>
+    </message>
+    <message>
+        <source>TimeSection%1</source>
+        <translation>Período %1</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Terça-feira</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Quarta-feira</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Aplicar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -7682,6 +8122,18 @@
         <source>Dutch</source>
         <translation>Holandês</translation>
     </message>
+    <message>
+        <source>Apply</source>
+        <translation>Aplicar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
 </context>
 <context>
     <name>CSystemConfigWidget</name>
@@ -7912,6 +8364,34 @@
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Domingo</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>Segunda-feira</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Terça-feira</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Quarta-feira</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Quinta-feira</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Sexta-feira</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Sábado</translation>
+    </message>
 </context>
 <context>
     <name>CThessorTimeSetWidget</name>
@@ -7966,6 +8446,46 @@
     <message>
         <source>Default Success</source>
         <translation>Padrão restaurado com sucesso</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Motion</source>
+        <translation>Movimento</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Alarme</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Domingo</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>Segunda-feira</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Terça-feira</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Quarta-feira</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Quinta-feira</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Sexta-feira</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Sábado</translation>
     </message>
 </context>
 <context>
@@ -8109,6 +8629,18 @@
     <message>
         <source>Other Function</source>
         <translation>Outras funções</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Aplicar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -8398,6 +8930,22 @@
         <source>Modify Group Failed!</source>
         <translation>Falha ao modificar o grupo!</translation>
     </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Nº</translation>
+    </message>
+    <message>
+        <source>Authority</source>
+        <translation>Autoridade</translation>
+    </message>
 </context>
 <context>
     <name>CUserManagerAddUser</name>
@@ -8448,6 +8996,22 @@
     <message>
         <source>Add User Failed!</source>
         <translation>Falha ao adicionar o usuário!</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Nº</translation>
+    </message>
+    <message>
+        <source>Authority</source>
+        <translation>Autoridade</translation>
     </message>
 </context>
 <context>
@@ -8584,6 +9148,406 @@
         <source>The User is Reserved!</source>
         <translation>O usuário é reservado!</translation>
     </message>
+    <message>
+        <source>Account</source>
+        <translation>Contas</translation>
+    </message>
+    <message>
+        <source>AlarmConfig</source>
+        <translation>Configuração de alarme</translation>
+    </message>
+    <message>
+        <source>AlarmIO</source>
+        <translation>E/S de alarme</translation>
+    </message>
+    <message>
+        <source>AutoMaintain</source>
+        <translation>Manutenção automática</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>Backup</translation>
+    </message>
+    <message>
+        <source>ChannelTitle</source>
+        <translation>Títulos de canal</translation>
+    </message>
+    <message>
+        <source>CommConfig</source>
+        <translation>Configuração serial</translation>
+    </message>
+    <message>
+        <source>CtrlPanel</source>
+        <translation>Painel de controle</translation>
+    </message>
+    <message>
+        <source>DefaultConfig</source>
+        <translation>Configuração padrão</translation>
+    </message>
+    <message>
+        <source>DelLog</source>
+        <translation>Excluir registro</translation>
+    </message>
+    <message>
+        <source>EncodeConfig</source>
+        <translation>Configuração de codificação</translation>
+    </message>
+    <message>
+        <source>GeneralConfig</source>
+        <translation>Configuração geral</translation>
+    </message>
+    <message>
+        <source>ModifyLanguage</source>
+        <translation>Alterar idioma</translation>
+    </message>
+    <message>
+        <source>ModifyVideoMode</source>
+        <translation>Alterar padrão de vídeo</translation>
+    </message>
+    <message>
+        <source>Monitor_01</source>
+        <translation>Monitor_01</translation>
+    </message>
+    <message>
+        <source>Monitor_02</source>
+        <translation>Monitor_02</translation>
+    </message>
+    <message>
+        <source>Monitor_03</source>
+        <translation>Monitor_03</translation>
+    </message>
+    <message>
+        <source>Monitor_04</source>
+        <translation>Monitor_04</translation>
+    </message>
+    <message>
+        <source>Monitor_05</source>
+        <translation>Monitor_05</translation>
+    </message>
+    <message>
+        <source>Monitor_06</source>
+        <translation>Monitor_06</translation>
+    </message>
+    <message>
+        <source>Monitor_07</source>
+        <translation>Monitor_07</translation>
+    </message>
+    <message>
+        <source>Monitor_08</source>
+        <translation>Monitor_08</translation>
+    </message>
+    <message>
+        <source>Monitor_09</source>
+        <translation>Monitor_09</translation>
+    </message>
+    <message>
+        <source>Monitor_10</source>
+        <translation>Monitor_10</translation>
+    </message>
+    <message>
+        <source>Monitor_11</source>
+        <translation>Monitor_11</translation>
+    </message>
+    <message>
+        <source>Monitor_12</source>
+        <translation>Monitor_12</translation>
+    </message>
+    <message>
+        <source>Monitor_13</source>
+        <translation>Monitor_13</translation>
+    </message>
+    <message>
+        <source>Monitor_14</source>
+        <translation>Monitor_14</translation>
+    </message>
+    <message>
+        <source>Monitor_15</source>
+        <translation>Monitor_15</translation>
+    </message>
+    <message>
+        <source>Monitor_16</source>
+        <translation>Monitor_16</translation>
+    </message>
+    <message>
+        <source>Monitor_17</source>
+        <translation>Monitor_17</translation>
+    </message>
+    <message>
+        <source>Monitor_18</source>
+        <translation>Monitor_18</translation>
+    </message>
+    <message>
+        <source>Monitor_19</source>
+        <translation>Monitor_19</translation>
+    </message>
+    <message>
+        <source>Monitor_20</source>
+        <translation>Monitor_20</translation>
+    </message>
+    <message>
+        <source>Monitor_21</source>
+        <translation>Monitor_21</translation>
+    </message>
+    <message>
+        <source>Monitor_22</source>
+        <translation>Monitor_22</translation>
+    </message>
+    <message>
+        <source>Monitor_23</source>
+        <translation>Monitor_23</translation>
+    </message>
+    <message>
+        <source>Monitor_24</source>
+        <translation>Monitor_24</translation>
+    </message>
+    <message>
+        <source>Monitor_25</source>
+        <translation>Monitor_25</translation>
+    </message>
+    <message>
+        <source>Monitor_26</source>
+        <translation>Monitor_26</translation>
+    </message>
+    <message>
+        <source>Monitor_27</source>
+        <translation>Monitor_27</translation>
+    </message>
+    <message>
+        <source>Monitor_28</source>
+        <translation>Monitor_28</translation>
+    </message>
+    <message>
+        <source>Monitor_29</source>
+        <translation>Monitor_29</translation>
+    </message>
+    <message>
+        <source>Monitor_30</source>
+        <translation>Monitor_30</translation>
+    </message>
+    <message>
+        <source>Monitor_31</source>
+        <translation>Monitor_31</translation>
+    </message>
+    <message>
+        <source>Monitor_32</source>
+        <translation>Monitor_32</translation>
+    </message>
+    <message>
+        <source>NetConfig</source>
+        <translation>Configuração de rede</translation>
+    </message>
+    <message>
+        <source>OutputConfig</source>
+        <translation>Configuração de saída</translation>
+    </message>
+    <message>
+        <source>PTZControl</source>
+        <translation>Controle PTZ</translation>
+    </message>
+    <message>
+        <source>PtzConfig</source>
+        <translation>Configuração PTZ</translation>
+    </message>
+    <message>
+        <source>QueryLog</source>
+        <translation>Consultar registro</translation>
+    </message>
+    <message>
+        <source>TourConfig</source>
+        <translation>Configuração de ronda</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Gravação</translation>
+    </message>
+    <message>
+        <source>RecordConfig</source>
+        <translation>Configuração de gravação</translation>
+    </message>
+    <message>
+        <source>Replay_01</source>
+        <translation>Reprodução_01</translation>
+    </message>
+    <message>
+        <source>Replay_02</source>
+        <translation>Reprodução_02</translation>
+    </message>
+    <message>
+        <source>Replay_03</source>
+        <translation>Reprodução_03</translation>
+    </message>
+    <message>
+        <source>Replay_04</source>
+        <translation>Reprodução_04</translation>
+    </message>
+    <message>
+        <source>Replay_05</source>
+        <translation>Reprodução_05</translation>
+    </message>
+    <message>
+        <source>Replay_06</source>
+        <translation>Reprodução_06</translation>
+    </message>
+    <message>
+        <source>Replay_07</source>
+        <translation>Reprodução_07</translation>
+    </message>
+    <message>
+        <source>Replay_08</source>
+        <translation>Reprodução_08</translation>
+    </message>
+    <message>
+        <source>Replay_09</source>
+        <translation>Reprodução_09</translation>
+    </message>
+    <message>
+        <source>Replay_10</source>
+        <translation>Reprodução_10</translation>
+    </message>
+    <message>
+        <source>Replay_11</source>
+        <translation>Reprodução_11</translation>
+    </message>
+    <message>
+        <source>Replay_12</source>
+        <translation>Reprodução_12</translation>
+    </message>
+    <message>
+        <source>Replay_13</source>
+        <translation>Reprodução_13</translation>
+    </message>
+    <message>
+        <source>Replay_14</source>
+        <translation>Reprodução_14</translation>
+    </message>
+    <message>
+        <source>Replay_15</source>
+        <translation>Reprodução_15</translation>
+    </message>
+    <message>
+        <source>Replay_16</source>
+        <translation>Reprodução_16</translation>
+    </message>
+    <message>
+        <source>Replay_17</source>
+        <translation>Reprodução_17</translation>
+    </message>
+    <message>
+        <source>Replay_18</source>
+        <translation>Reprodução_18</translation>
+    </message>
+    <message>
+        <source>Replay_19</source>
+        <translation>Reprodução_19</translation>
+    </message>
+    <message>
+        <source>Replay_20</source>
+        <translation>Reprodução_20</translation>
+    </message>
+    <message>
+        <source>Replay_21</source>
+        <translation>Reprodução_21</translation>
+    </message>
+    <message>
+        <source>Replay_22</source>
+        <translation>Reprodução_22</translation>
+    </message>
+    <message>
+        <source>Replay_23</source>
+        <translation>Reprodução_23</translation>
+    </message>
+    <message>
+        <source>Replay_24</source>
+        <translation>Reprodução_24</translation>
+    </message>
+    <message>
+        <source>Replay_25</source>
+        <translation>Reprodução_25</translation>
+    </message>
+    <message>
+        <source>Replay_26</source>
+        <translation>Reprodução_26</translation>
+    </message>
+    <message>
+        <source>Replay_27</source>
+        <translation>Reprodução_27</translation>
+    </message>
+    <message>
+        <source>Replay_28</source>
+        <translation>Reprodução_28</translation>
+    </message>
+    <message>
+        <source>Replay_29</source>
+        <translation>Reprodução_29</translation>
+    </message>
+    <message>
+        <source>Replay_30</source>
+        <translation>Reprodução_30</translation>
+    </message>
+    <message>
+        <source>Replay_31</source>
+        <translation>Reprodução_31</translation>
+    </message>
+    <message>
+        <source>Replay_32</source>
+        <translation>Reprodução_32</translation>
+    </message>
+    <message>
+        <source>ShutDown</source>
+        <translation>Desligar</translation>
+    </message>
+    <message>
+        <source>StorageManager</source>
+        <translation>Gerenciamento de armazenamento</translation>
+    </message>
+    <message>
+        <source>SysInfo</source>
+        <translation>Informações do sistema</translation>
+    </message>
+    <message>
+        <source>SysUpgrade</source>
+        <translation>Atualização do sistema</translation>
+    </message>
+    <message>
+        <source>Talk_01</source>
+        <translation>Conversa_01</translation>
+    </message>
+    <message>
+        <source>VideoConfig</source>
+        <translation>Configuração de vídeo</translation>
+    </message>
+    <message>
+        <source>IPCCamera</source>
+        <translation>Câmera IPC</translation>
+    </message>
+    <message>
+        <source>DigitalManager</source>
+        <translation>Gerenciamento digital</translation>
+    </message>
+    <message>
+        <source>ColorConfig</source>
+        <translation>Configuração de cor</translation>
+    </message>
+    <message>
+        <source>TVadjustConfig</source>
+        <translation>Ajuste de TV</translation>
+    </message>
+    <message>
+        <source>AlarmOutConfig</source>
+        <translation>Configuração de saída de alarme</translation>
+    </message>
+    <message>
+        <source>Monitor</source>
+        <translation>Monitor</translation>
+    </message>
+    <message>
+        <source>Replay</source>
+        <translation>Reprodução</translation>
+    </message>
+    <message>
+        <source>ImExport</source>
+        <translation>Importar e exportar</translation>
+    </message>
 </context>
 <context>
     <name>CUserManagerDeleteGroup</name>
@@ -8615,6 +9579,25 @@
         <source>Delete Group Failed!</source>
         <translation>Falha ao excluir o grupo!</translation>
     </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>CUserManagerModifyGroup</name>
+    <message>
+        <source>No.</source>
+        <translation>Nº</translation>
+    </message>
+    <message>
+        <source>Authority</source>
+        <translation>Autoridade</translation>
+    </message>
 </context>
 <context>
     <name>CUserManagerModifyPassword</name>
@@ -8645,6 +9628,14 @@
     <message>
         <source>Modify Password Failed!</source>
         <translation>Falha ao alterar a senha!</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -8688,6 +9679,26 @@
     <message>
         <source>Modify User Failed!</source>
         <translation>Falha ao modificar o usuário!</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Modificar</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Nº</translation>
+    </message>
+    <message>
+        <source>Authority</source>
+        <translation>Autoridade</translation>
     </message>
 </context>
 <context>
@@ -8784,6 +9795,22 @@
         <source>Sensitivity</source>
         <translation>Sensibilidade</translation>
     </message>
+    <message>
+        <source>Channel</source>
+        <translation>Canal</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Habilitar</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>DESLIGADO</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>LIGADO</translation>
+    </message>
 </context>
 <context>
     <name>CVDMotionDetect</name>
@@ -8826,6 +9853,165 @@
     <message>
         <source>Setting</source>
         <translation>Configurar</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Canal</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Habilitar</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>DESLIGADO</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>LIGADO</translation>
+    </message>
+    <message>
+        <source>AlarmOut</source>
+        <translation>Saída de alarme</translation>
+    </message>
+    <message>
+        <source>Buzzer</source>
+        <translation>Campainha</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>Atraso</translation>
+    </message>
+    <message>
+        <source>FTP</source>
+        <translation>FTP</translation>
+    </message>
+    <message>
+        <source>Interval</source>
+        <translation>Intervalo</translation>
+    </message>
+    <message>
+        <source>PTZ Activation</source>
+        <translation>Ativação PTZ</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Período</translation>
+    </message>
+    <message>
+        <source>Phone Report</source>
+        <translation>Relatório por telefone</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Gravação</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Segundos</translation>
+    </message>
+    <message>
+        <source>Send Email</source>
+        <translation>Enviar e-mail</translation>
+    </message>
+    <message>
+        <source>Show Message</source>
+        <translation>Mostrar mensagem</translation>
+    </message>
+    <message>
+        <source>Snapshot</source>
+        <translation>Captura</translation>
+    </message>
+    <message>
+        <source>Tour</source>
+        <translation>Ronda</translation>
+    </message>
+    <message>
+        <source>Write Log</source>
+        <translation>Gravar registro</translation>
+    </message>
+</context>
+<context>
+    <name>CVDVideoLoss</name>
+    <message>
+        <source>Channel</source>
+        <translation>Canal</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Habilitar</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>DESLIGADO</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>LIGADO</translation>
+    </message>
+    <message>
+        <source>AlarmOut</source>
+        <translation>Saída de alarme</translation>
+    </message>
+    <message>
+        <source>Buzzer</source>
+        <translation>Campainha</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>Atraso</translation>
+    </message>
+    <message>
+        <source>FTP</source>
+        <translation>FTP</translation>
+    </message>
+    <message>
+        <source>Interval</source>
+        <translation>Intervalo</translation>
+    </message>
+    <message>
+        <source>PTZ Activation</source>
+        <translation>Ativação PTZ</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Período</translation>
+    </message>
+    <message>
+        <source>Phone Report</source>
+        <translation>Relatório por telefone</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Gravação</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Segundos</translation>
+    </message>
+    <message>
+        <source>Send Email</source>
+        <translation>Enviar e-mail</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Configurar</translation>
+    </message>
+    <message>
+        <source>Show Message</source>
+        <translation>Mostrar mensagem</translation>
+    </message>
+    <message>
+        <source>Snapshot</source>
+        <translation>Captura</translation>
+    </message>
+    <message>
+        <source>Tour</source>
+        <translation>Ronda</translation>
+    </message>
+    <message>
+        <source>Write Log</source>
+        <translation>Gravar registro</translation>
     </message>
 </context>
 <context>
@@ -9026,6 +10212,44 @@
     </message>
 </context>
 <context>
+    <name>PlaybackSearchDevice</name>
+    <message>
+        <source>Search</source>
+        <translation>Pesquisar</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Begin</source>
+        <translation>Início</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Fim</translation>
+    </message>
+</context>
+<context>
+    <name>PlaybackSearchLocal</name>
+    <message>
+        <source>Search</source>
+        <translation>Pesquisar</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Begin</source>
+        <translation>Início</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Fim</translation>
+    </message>
+</context>
+<context>
     <name>QDialogButtonBox</name>
     <message>
         <source>OK</source>
@@ -9144,6 +10368,18 @@
     <message>
         <source>Transparent</source>
         <translation>Transparente</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Aplicar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 </TS>

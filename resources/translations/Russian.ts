@@ -302,6 +302,18 @@
         <source>Alarm Output</source>
         <translation>Тревожный выход</translation>
     </message>
+    <message>
+        <source>Apply</source>
+        <translation>Применить</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
 </context>
 <context>
     <name>CAlarmInfoWidget</name>
@@ -428,6 +440,30 @@
         <source>IPC Alarm</source>
         <translation>Тревога IPC</translation>
     </message>
+    <message>
+        <source>Channel</source>
+        <translation>Канал</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>ВЫКЛ</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>ВКЛ</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Применить</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
 </context>
 <context>
     <name>CAlarmLinkChannelSetWidget</name>
@@ -543,6 +579,18 @@
     <message>
         <source>All</source>
         <translation>Все</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Применить</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
@@ -1103,6 +1151,86 @@
         <source>Level</source>
         <translation>Уровень</translation>
     </message>
+    <message>
+        <source>Channel</source>
+        <translation>Канал</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Включить</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>ВЫКЛ</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>ВКЛ</translation>
+    </message>
+    <message>
+        <source>AlarmOut</source>
+        <translation>Тревожный выход</translation>
+    </message>
+    <message>
+        <source>Buzzer</source>
+        <translation>Зуммер</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>Задержка</translation>
+    </message>
+    <message>
+        <source>FTP</source>
+        <translation>FTP</translation>
+    </message>
+    <message>
+        <source>Interval</source>
+        <translation>Интервал</translation>
+    </message>
+    <message>
+        <source>PTZ Activation</source>
+        <translation>Активация PTZ</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Период</translation>
+    </message>
+    <message>
+        <source>Phone Report</source>
+        <translation>Звонок</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Запись</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Секунд</translation>
+    </message>
+    <message>
+        <source>Send Email</source>
+        <translation>Отправить e-mail</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Настройка</translation>
+    </message>
+    <message>
+        <source>Show Message</source>
+        <translation>Показать сообщение</translation>
+    </message>
+    <message>
+        <source>Snapshot</source>
+        <translation>Снимок</translation>
+    </message>
+    <message>
+        <source>Tour</source>
+        <translation>Тур</translation>
+    </message>
+    <message>
+        <source>Write Log</source>
+        <translation>Запись в журнал</translation>
+    </message>
 </context>
 <context>
     <name>CBottomWidget</name>
@@ -1333,6 +1461,18 @@
         <source>The exposure time must be more than 0.1 ms and less than 80 ms</source>
         <translation>Время экспозиции должно быть больше 0,1 мс и меньше 80 мс</translation>
     </message>
+    <message>
+        <source>Apply</source>
+        <translation>Применить</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
 </context>
 <context>
     <name>CCaptureDialog</name>
@@ -1471,6 +1611,18 @@
         <source>4K_N</source>
         <translation>4K_N</translation>
     </message>
+    <message>
+        <source>Apply</source>
+        <translation>Применить</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
 </context>
 <context>
     <name>CColorControlWidget</name>
@@ -1481,6 +1633,22 @@
     <message>
         <source>VideoColor</source>
         <translation>Цвет видео</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Яркость</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>Оттенок</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Контраст</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Насыщенность</translation>
     </message>
 </context>
 <context>
@@ -2527,6 +2695,18 @@
         <source>NVR</source>
         <translation>NVR</translation>
     </message>
+    <message>
+        <source>Apply</source>
+        <translation>Применить</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
 </context>
 <context>
     <name>CDigitalChannelStatusConfig</name>
@@ -2589,6 +2769,18 @@
     <message>
         <source>LoginFailed</source>
         <translation>Ошибка входа</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Применить</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
@@ -4064,6 +4256,34 @@
     <message>
         <source>Record</source>
         <translation>Запись</translation>
+    </message>
+    <message>
+        <source>SystemManager</source>
+        <translation>Управление системой</translation>
+    </message>
+    <message>
+        <source>ConfigOperation</source>
+        <translation>Операции с настройками</translation>
+    </message>
+    <message>
+        <source>StorageManager</source>
+        <translation>Управление хранением</translation>
+    </message>
+    <message>
+        <source>AlarmEvent</source>
+        <translation>Тревожные события</translation>
+    </message>
+    <message>
+        <source>RecordOperation</source>
+        <translation>Операции записи</translation>
+    </message>
+    <message>
+        <source>UserManager</source>
+        <translation>Управление пользователями</translation>
+    </message>
+    <message>
+        <source>FileAccess</source>
+        <translation>Доступ к файлам</translation>
     </message>
 </context>
 <context>
@@ -6243,6 +6463,18 @@
         <source>Unsupport character</source>
         <translation>Недопустимый символ</translation>
     </message>
+    <message>
+        <source>Apply</source>
+        <translation>Применить</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
 </context>
 <context>
     <name>CPTZConfig</name>
@@ -6289,6 +6521,18 @@
     <message>
         <source>Parity</source>
         <translation>Чётность</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Применить</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
@@ -6582,6 +6826,42 @@
         <source>Cruise:</source>
         <translation>Патруль:</translation>
     </message>
+    <message>
+        <source>ZoomReduce</source>
+        <translation>Зум -</translation>
+    </message>
+    <message>
+        <source>ZoomAdd</source>
+        <translation>Зум +</translation>
+    </message>
+    <message>
+        <source>IrisReduce</source>
+        <translation>Диафрагма -</translation>
+    </message>
+    <message>
+        <source>IrisAdd</source>
+        <translation>Диафрагма +</translation>
+    </message>
+    <message>
+        <source>FocusReduce</source>
+        <translation>Фокус -</translation>
+    </message>
+    <message>
+        <source>FocusAdd</source>
+        <translation>Фокус +</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Зум</translation>
+    </message>
+    <message>
+        <source>Iris</source>
+        <translation>Диафрагма</translation>
+    </message>
+    <message>
+        <source>Focus</source>
+        <translation>Фокус</translation>
+    </message>
 </context>
 <context>
     <name>CRealPlayWidget</name>
@@ -6690,6 +6970,86 @@
     <message>
         <source>begin time bigger than or equal to the end time</source>
         <translation>Время начала больше или равно времени окончания</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Авто</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Вручную</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Режим</translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation>Неделя</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Тревога</translation>
+    </message>
+    <message>
+        <source>All days</source>
+        <translation>Все дни</translation>
+    </message>
+    <message>
+        <source>Detect</source>
+        <translation>Детекция</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Пятница</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Среднее</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>Понедельник</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Суббота</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Воскресенье</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Четверг</translation>
+    </message>
+    <message>
+        <source>TimeSection%1</source>
+        <translation>Период %1</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Вторник</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Среда</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Применить</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
@@ -7163,6 +7523,86 @@
     <message>
         <source>begin time bigger than or equal to the end time</source>
         <translation>Время начала больше или равно времени окончания</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Авто</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Вручную</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Режим</translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation>Неделя</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Тревога</translation>
+    </message>
+    <message>
+        <source>All days</source>
+        <translation>Все дни</translation>
+    </message>
+    <message>
+        <source>Detect</source>
+        <translation>Детекция</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Пятница</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Среднее</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>Понедельник</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Суббота</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Воскресенье</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Четверг</translation>
+    </message>
+    <message>
+        <source>TimeSection%1</source>
+        <translation>Период %1</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Вторник</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Среда</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Применить</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
@@ -7682,6 +8122,18 @@
         <source>Dutch</source>
         <translation>Нидерландский</translation>
     </message>
+    <message>
+        <source>Apply</source>
+        <translation>Применить</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
 </context>
 <context>
     <name>CSystemConfigWidget</name>
@@ -7912,6 +8364,34 @@
         <source>Cancel</source>
         <translation>Отмена</translation>
     </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Воскресенье</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>Понедельник</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Вторник</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Среда</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Четверг</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Пятница</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Суббота</translation>
+    </message>
 </context>
 <context>
     <name>CThessorTimeSetWidget</name>
@@ -7966,6 +8446,46 @@
     <message>
         <source>Default Success</source>
         <translation>Настройки по умолчанию восстановлены</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Норма</translation>
+    </message>
+    <message>
+        <source>Motion</source>
+        <translation>Движение</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Тревога</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Воскресенье</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>Понедельник</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Вторник</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Среда</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Четверг</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Пятница</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Суббота</translation>
     </message>
 </context>
 <context>
@@ -8109,6 +8629,18 @@
     <message>
         <source>Other Function</source>
         <translation>Прочие функции</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Применить</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
@@ -8398,6 +8930,22 @@
         <source>Modify Group Failed!</source>
         <translation>Не удалось изменить группу!</translation>
     </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>№</translation>
+    </message>
+    <message>
+        <source>Authority</source>
+        <translation>Права</translation>
+    </message>
 </context>
 <context>
     <name>CUserManagerAddUser</name>
@@ -8448,6 +8996,22 @@
     <message>
         <source>Add User Failed!</source>
         <translation>Не удалось добавить пользователя!</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>№</translation>
+    </message>
+    <message>
+        <source>Authority</source>
+        <translation>Права</translation>
     </message>
 </context>
 <context>
@@ -8584,6 +9148,406 @@
         <source>The User is Reserved!</source>
         <translation>Это зарезервированный пользователь!</translation>
     </message>
+    <message>
+        <source>Account</source>
+        <translation>Учётные записи</translation>
+    </message>
+    <message>
+        <source>AlarmConfig</source>
+        <translation>Настройка тревог</translation>
+    </message>
+    <message>
+        <source>AlarmIO</source>
+        <translation>Тревожные входы/выходы</translation>
+    </message>
+    <message>
+        <source>AutoMaintain</source>
+        <translation>Автообслуживание</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>Резервная копия</translation>
+    </message>
+    <message>
+        <source>ChannelTitle</source>
+        <translation>Названия каналов</translation>
+    </message>
+    <message>
+        <source>CommConfig</source>
+        <translation>Настройка портов</translation>
+    </message>
+    <message>
+        <source>CtrlPanel</source>
+        <translation>Панель управления</translation>
+    </message>
+    <message>
+        <source>DefaultConfig</source>
+        <translation>Настройки по умолчанию</translation>
+    </message>
+    <message>
+        <source>DelLog</source>
+        <translation>Удаление журнала</translation>
+    </message>
+    <message>
+        <source>EncodeConfig</source>
+        <translation>Настройка кодирования</translation>
+    </message>
+    <message>
+        <source>GeneralConfig</source>
+        <translation>Общие настройки</translation>
+    </message>
+    <message>
+        <source>ModifyLanguage</source>
+        <translation>Смена языка</translation>
+    </message>
+    <message>
+        <source>ModifyVideoMode</source>
+        <translation>Смена видеостандарта</translation>
+    </message>
+    <message>
+        <source>Monitor_01</source>
+        <translation>Просмотр_01</translation>
+    </message>
+    <message>
+        <source>Monitor_02</source>
+        <translation>Просмотр_02</translation>
+    </message>
+    <message>
+        <source>Monitor_03</source>
+        <translation>Просмотр_03</translation>
+    </message>
+    <message>
+        <source>Monitor_04</source>
+        <translation>Просмотр_04</translation>
+    </message>
+    <message>
+        <source>Monitor_05</source>
+        <translation>Просмотр_05</translation>
+    </message>
+    <message>
+        <source>Monitor_06</source>
+        <translation>Просмотр_06</translation>
+    </message>
+    <message>
+        <source>Monitor_07</source>
+        <translation>Просмотр_07</translation>
+    </message>
+    <message>
+        <source>Monitor_08</source>
+        <translation>Просмотр_08</translation>
+    </message>
+    <message>
+        <source>Monitor_09</source>
+        <translation>Просмотр_09</translation>
+    </message>
+    <message>
+        <source>Monitor_10</source>
+        <translation>Просмотр_10</translation>
+    </message>
+    <message>
+        <source>Monitor_11</source>
+        <translation>Просмотр_11</translation>
+    </message>
+    <message>
+        <source>Monitor_12</source>
+        <translation>Просмотр_12</translation>
+    </message>
+    <message>
+        <source>Monitor_13</source>
+        <translation>Просмотр_13</translation>
+    </message>
+    <message>
+        <source>Monitor_14</source>
+        <translation>Просмотр_14</translation>
+    </message>
+    <message>
+        <source>Monitor_15</source>
+        <translation>Просмотр_15</translation>
+    </message>
+    <message>
+        <source>Monitor_16</source>
+        <translation>Просмотр_16</translation>
+    </message>
+    <message>
+        <source>Monitor_17</source>
+        <translation>Просмотр_17</translation>
+    </message>
+    <message>
+        <source>Monitor_18</source>
+        <translation>Просмотр_18</translation>
+    </message>
+    <message>
+        <source>Monitor_19</source>
+        <translation>Просмотр_19</translation>
+    </message>
+    <message>
+        <source>Monitor_20</source>
+        <translation>Просмотр_20</translation>
+    </message>
+    <message>
+        <source>Monitor_21</source>
+        <translation>Просмотр_21</translation>
+    </message>
+    <message>
+        <source>Monitor_22</source>
+        <translation>Просмотр_22</translation>
+    </message>
+    <message>
+        <source>Monitor_23</source>
+        <translation>Просмотр_23</translation>
+    </message>
+    <message>
+        <source>Monitor_24</source>
+        <translation>Просмотр_24</translation>
+    </message>
+    <message>
+        <source>Monitor_25</source>
+        <translation>Просмотр_25</translation>
+    </message>
+    <message>
+        <source>Monitor_26</source>
+        <translation>Просмотр_26</translation>
+    </message>
+    <message>
+        <source>Monitor_27</source>
+        <translation>Просмотр_27</translation>
+    </message>
+    <message>
+        <source>Monitor_28</source>
+        <translation>Просмотр_28</translation>
+    </message>
+    <message>
+        <source>Monitor_29</source>
+        <translation>Просмотр_29</translation>
+    </message>
+    <message>
+        <source>Monitor_30</source>
+        <translation>Просмотр_30</translation>
+    </message>
+    <message>
+        <source>Monitor_31</source>
+        <translation>Просмотр_31</translation>
+    </message>
+    <message>
+        <source>Monitor_32</source>
+        <translation>Просмотр_32</translation>
+    </message>
+    <message>
+        <source>NetConfig</source>
+        <translation>Сетевая конфигурация</translation>
+    </message>
+    <message>
+        <source>OutputConfig</source>
+        <translation>Настройка вывода</translation>
+    </message>
+    <message>
+        <source>PTZControl</source>
+        <translation>Управление PTZ</translation>
+    </message>
+    <message>
+        <source>PtzConfig</source>
+        <translation>Настройка PTZ</translation>
+    </message>
+    <message>
+        <source>QueryLog</source>
+        <translation>Просмотр журнала</translation>
+    </message>
+    <message>
+        <source>TourConfig</source>
+        <translation>Настройка туров</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Запись</translation>
+    </message>
+    <message>
+        <source>RecordConfig</source>
+        <translation>Настройка записи</translation>
+    </message>
+    <message>
+        <source>Replay_01</source>
+        <translation>Воспроизведение_01</translation>
+    </message>
+    <message>
+        <source>Replay_02</source>
+        <translation>Воспроизведение_02</translation>
+    </message>
+    <message>
+        <source>Replay_03</source>
+        <translation>Воспроизведение_03</translation>
+    </message>
+    <message>
+        <source>Replay_04</source>
+        <translation>Воспроизведение_04</translation>
+    </message>
+    <message>
+        <source>Replay_05</source>
+        <translation>Воспроизведение_05</translation>
+    </message>
+    <message>
+        <source>Replay_06</source>
+        <translation>Воспроизведение_06</translation>
+    </message>
+    <message>
+        <source>Replay_07</source>
+        <translation>Воспроизведение_07</translation>
+    </message>
+    <message>
+        <source>Replay_08</source>
+        <translation>Воспроизведение_08</translation>
+    </message>
+    <message>
+        <source>Replay_09</source>
+        <translation>Воспроизведение_09</translation>
+    </message>
+    <message>
+        <source>Replay_10</source>
+        <translation>Воспроизведение_10</translation>
+    </message>
+    <message>
+        <source>Replay_11</source>
+        <translation>Воспроизведение_11</translation>
+    </message>
+    <message>
+        <source>Replay_12</source>
+        <translation>Воспроизведение_12</translation>
+    </message>
+    <message>
+        <source>Replay_13</source>
+        <translation>Воспроизведение_13</translation>
+    </message>
+    <message>
+        <source>Replay_14</source>
+        <translation>Воспроизведение_14</translation>
+    </message>
+    <message>
+        <source>Replay_15</source>
+        <translation>Воспроизведение_15</translation>
+    </message>
+    <message>
+        <source>Replay_16</source>
+        <translation>Воспроизведение_16</translation>
+    </message>
+    <message>
+        <source>Replay_17</source>
+        <translation>Воспроизведение_17</translation>
+    </message>
+    <message>
+        <source>Replay_18</source>
+        <translation>Воспроизведение_18</translation>
+    </message>
+    <message>
+        <source>Replay_19</source>
+        <translation>Воспроизведение_19</translation>
+    </message>
+    <message>
+        <source>Replay_20</source>
+        <translation>Воспроизведение_20</translation>
+    </message>
+    <message>
+        <source>Replay_21</source>
+        <translation>Воспроизведение_21</translation>
+    </message>
+    <message>
+        <source>Replay_22</source>
+        <translation>Воспроизведение_22</translation>
+    </message>
+    <message>
+        <source>Replay_23</source>
+        <translation>Воспроизведение_23</translation>
+    </message>
+    <message>
+        <source>Replay_24</source>
+        <translation>Воспроизведение_24</translation>
+    </message>
+    <message>
+        <source>Replay_25</source>
+        <translation>Воспроизведение_25</translation>
+    </message>
+    <message>
+        <source>Replay_26</source>
+        <translation>Воспроизведение_26</translation>
+    </message>
+    <message>
+        <source>Replay_27</source>
+        <translation>Воспроизведение_27</translation>
+    </message>
+    <message>
+        <source>Replay_28</source>
+        <translation>Воспроизведение_28</translation>
+    </message>
+    <message>
+        <source>Replay_29</source>
+        <translation>Воспроизведение_29</translation>
+    </message>
+    <message>
+        <source>Replay_30</source>
+        <translation>Воспроизведение_30</translation>
+    </message>
+    <message>
+        <source>Replay_31</source>
+        <translation>Воспроизведение_31</translation>
+    </message>
+    <message>
+        <source>Replay_32</source>
+        <translation>Воспроизведение_32</translation>
+    </message>
+    <message>
+        <source>ShutDown</source>
+        <translation>Выключение</translation>
+    </message>
+    <message>
+        <source>StorageManager</source>
+        <translation>Управление хранением</translation>
+    </message>
+    <message>
+        <source>SysInfo</source>
+        <translation>Сведения о системе</translation>
+    </message>
+    <message>
+        <source>SysUpgrade</source>
+        <translation>Обновление системы</translation>
+    </message>
+    <message>
+        <source>Talk_01</source>
+        <translation>Разговор_01</translation>
+    </message>
+    <message>
+        <source>VideoConfig</source>
+        <translation>Настройка видео</translation>
+    </message>
+    <message>
+        <source>IPCCamera</source>
+        <translation>IP-камеры</translation>
+    </message>
+    <message>
+        <source>DigitalManager</source>
+        <translation>Цифровые каналы</translation>
+    </message>
+    <message>
+        <source>ColorConfig</source>
+        <translation>Настройка цвета</translation>
+    </message>
+    <message>
+        <source>TVadjustConfig</source>
+        <translation>Настройка ТВ</translation>
+    </message>
+    <message>
+        <source>AlarmOutConfig</source>
+        <translation>Настройка тревожных выходов</translation>
+    </message>
+    <message>
+        <source>Monitor</source>
+        <translation>Просмотр</translation>
+    </message>
+    <message>
+        <source>Replay</source>
+        <translation>Воспроизведение</translation>
+    </message>
+    <message>
+        <source>ImExport</source>
+        <translation>Импорт и экспорт</translation>
+    </message>
 </context>
 <context>
     <name>CUserManagerDeleteGroup</name>
@@ -8615,6 +9579,25 @@
         <source>Delete Group Failed!</source>
         <translation>Не удалось удалить группу!</translation>
     </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>CUserManagerModifyGroup</name>
+    <message>
+        <source>No.</source>
+        <translation>№</translation>
+    </message>
+    <message>
+        <source>Authority</source>
+        <translation>Права</translation>
+    </message>
 </context>
 <context>
     <name>CUserManagerModifyPassword</name>
@@ -8645,6 +9628,14 @@
     <message>
         <source>Modify Password Failed!</source>
         <translation>Не удалось изменить пароль!</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
@@ -8688,6 +9679,26 @@
     <message>
         <source>Modify User Failed!</source>
         <translation>Не удалось изменить пользователя!</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>№</translation>
+    </message>
+    <message>
+        <source>Authority</source>
+        <translation>Права</translation>
     </message>
 </context>
 <context>
@@ -8784,6 +9795,22 @@
         <source>Sensitivity</source>
         <translation>Чувствительность</translation>
     </message>
+    <message>
+        <source>Channel</source>
+        <translation>Канал</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Включить</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>ВЫКЛ</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>ВКЛ</translation>
+    </message>
 </context>
 <context>
     <name>CVDMotionDetect</name>
@@ -8826,6 +9853,165 @@
     <message>
         <source>Setting</source>
         <translation>Настройка</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Канал</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Включить</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>ВЫКЛ</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>ВКЛ</translation>
+    </message>
+    <message>
+        <source>AlarmOut</source>
+        <translation>Тревожный выход</translation>
+    </message>
+    <message>
+        <source>Buzzer</source>
+        <translation>Зуммер</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>Задержка</translation>
+    </message>
+    <message>
+        <source>FTP</source>
+        <translation>FTP</translation>
+    </message>
+    <message>
+        <source>Interval</source>
+        <translation>Интервал</translation>
+    </message>
+    <message>
+        <source>PTZ Activation</source>
+        <translation>Активация PTZ</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Период</translation>
+    </message>
+    <message>
+        <source>Phone Report</source>
+        <translation>Звонок</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Запись</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Секунд</translation>
+    </message>
+    <message>
+        <source>Send Email</source>
+        <translation>Отправить e-mail</translation>
+    </message>
+    <message>
+        <source>Show Message</source>
+        <translation>Показать сообщение</translation>
+    </message>
+    <message>
+        <source>Snapshot</source>
+        <translation>Снимок</translation>
+    </message>
+    <message>
+        <source>Tour</source>
+        <translation>Тур</translation>
+    </message>
+    <message>
+        <source>Write Log</source>
+        <translation>Запись в журнал</translation>
+    </message>
+</context>
+<context>
+    <name>CVDVideoLoss</name>
+    <message>
+        <source>Channel</source>
+        <translation>Канал</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Включить</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>ВЫКЛ</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>ВКЛ</translation>
+    </message>
+    <message>
+        <source>AlarmOut</source>
+        <translation>Тревожный выход</translation>
+    </message>
+    <message>
+        <source>Buzzer</source>
+        <translation>Зуммер</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>Задержка</translation>
+    </message>
+    <message>
+        <source>FTP</source>
+        <translation>FTP</translation>
+    </message>
+    <message>
+        <source>Interval</source>
+        <translation>Интервал</translation>
+    </message>
+    <message>
+        <source>PTZ Activation</source>
+        <translation>Активация PTZ</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Период</translation>
+    </message>
+    <message>
+        <source>Phone Report</source>
+        <translation>Звонок</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Запись</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Секунд</translation>
+    </message>
+    <message>
+        <source>Send Email</source>
+        <translation>Отправить e-mail</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Настройка</translation>
+    </message>
+    <message>
+        <source>Show Message</source>
+        <translation>Показать сообщение</translation>
+    </message>
+    <message>
+        <source>Snapshot</source>
+        <translation>Снимок</translation>
+    </message>
+    <message>
+        <source>Tour</source>
+        <translation>Тур</translation>
+    </message>
+    <message>
+        <source>Write Log</source>
+        <translation>Запись в журнал</translation>
     </message>
 </context>
 <context>
@@ -9026,6 +10212,44 @@
     </message>
 </context>
 <context>
+    <name>PlaybackSearchDevice</name>
+    <message>
+        <source>Search</source>
+        <translation>Поиск</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Тип</translation>
+    </message>
+    <message>
+        <source>Begin</source>
+        <translation>Начало</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Конец</translation>
+    </message>
+</context>
+<context>
+    <name>PlaybackSearchLocal</name>
+    <message>
+        <source>Search</source>
+        <translation>Поиск</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Тип</translation>
+    </message>
+    <message>
+        <source>Begin</source>
+        <translation>Начало</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Конец</translation>
+    </message>
+</context>
+<context>
     <name>QDialogButtonBox</name>
     <message>
         <source>OK</source>
@@ -9144,6 +10368,18 @@
     <message>
         <source>Transparent</source>
         <translation>Прозрачный канал</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Применить</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
     </message>
 </context>
 </TS>

@@ -302,6 +302,18 @@
         <source>Alarm Output</source>
         <translation>報警輸出</translation>
     </message>
+    <message>
+        <source>Apply</source>
+        <translation>應用</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
 </context>
 <context>
     <name>CAlarmInfoWidget</name>
@@ -428,6 +440,30 @@
         <source>IPC Alarm</source>
         <translation>IPC報警</translation>
     </message>
+    <message>
+        <source>Channel</source>
+        <translation>通道</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>關</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>開</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>應用</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
 </context>
 <context>
     <name>CAlarmLinkChannelSetWidget</name>
@@ -543,6 +579,18 @@
     <message>
         <source>All</source>
         <translation>全部</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>應用</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
@@ -1103,6 +1151,86 @@
         <source>Level</source>
         <translation>等級</translation>
     </message>
+    <message>
+        <source>Channel</source>
+        <translation>通道</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>啟用</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>關</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>開</translation>
+    </message>
+    <message>
+        <source>AlarmOut</source>
+        <translation>報警輸出</translation>
+    </message>
+    <message>
+        <source>Buzzer</source>
+        <translation>蜂鳴器</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>延時</translation>
+    </message>
+    <message>
+        <source>FTP</source>
+        <translation>FTP</translation>
+    </message>
+    <message>
+        <source>Interval</source>
+        <translation>間隔</translation>
+    </message>
+    <message>
+        <source>PTZ Activation</source>
+        <translation>雲臺聯動</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>時間段</translation>
+    </message>
+    <message>
+        <source>Phone Report</source>
+        <translation>電話報告</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>錄影</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>Send Email</source>
+        <translation>傳送郵件</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Show Message</source>
+        <translation>顯示資訊</translation>
+    </message>
+    <message>
+        <source>Snapshot</source>
+        <translation>抓圖</translation>
+    </message>
+    <message>
+        <source>Tour</source>
+        <translation>輪巡</translation>
+    </message>
+    <message>
+        <source>Write Log</source>
+        <translation>寫日誌</translation>
+    </message>
 </context>
 <context>
     <name>CBottomWidget</name>
@@ -1333,6 +1461,18 @@
         <source>The exposure time must be more than 0.1 ms and less than 80 ms</source>
         <translation>曝光時間必須大於0.1毫秒且小於80毫秒</translation>
     </message>
+    <message>
+        <source>Apply</source>
+        <translation>應用</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
 </context>
 <context>
     <name>CCaptureDialog</name>
@@ -1471,6 +1611,18 @@
         <source>4K_N</source>
         <translation>4K_N</translation>
     </message>
+    <message>
+        <source>Apply</source>
+        <translation>應用</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
 </context>
 <context>
     <name>CColorControlWidget</name>
@@ -1481,6 +1633,22 @@
     <message>
         <source>VideoColor</source>
         <translation>視訊顏色</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>亮度</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>色調</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>對比度</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>飽和度</translation>
     </message>
 </context>
 <context>
@@ -2527,6 +2695,18 @@
         <source>NVR</source>
         <translation>NVR</translation>
     </message>
+    <message>
+        <source>Apply</source>
+        <translation>應用</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
 </context>
 <context>
     <name>CDigitalChannelStatusConfig</name>
@@ -2589,6 +2769,18 @@
     <message>
         <source>LoginFailed</source>
         <translation>登入失敗</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>應用</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
@@ -4064,6 +4256,34 @@
     <message>
         <source>Record</source>
         <translation>錄影</translation>
+    </message>
+    <message>
+        <source>SystemManager</source>
+        <translation>系統管理</translation>
+    </message>
+    <message>
+        <source>ConfigOperation</source>
+        <translation>配置操作</translation>
+    </message>
+    <message>
+        <source>StorageManager</source>
+        <translation>儲存管理</translation>
+    </message>
+    <message>
+        <source>AlarmEvent</source>
+        <translation>報警事件</translation>
+    </message>
+    <message>
+        <source>RecordOperation</source>
+        <translation>錄影操作</translation>
+    </message>
+    <message>
+        <source>UserManager</source>
+        <translation>使用者管理</translation>
+    </message>
+    <message>
+        <source>FileAccess</source>
+        <translation>檔案訪問</translation>
     </message>
 </context>
 <context>
@@ -6243,6 +6463,18 @@
         <source>Unsupport character</source>
         <translation>不支援的字元</translation>
     </message>
+    <message>
+        <source>Apply</source>
+        <translation>應用</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
 </context>
 <context>
     <name>CPTZConfig</name>
@@ -6289,6 +6521,18 @@
     <message>
         <source>Parity</source>
         <translation>校驗</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>應用</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
@@ -6582,6 +6826,42 @@
         <source>Cruise:</source>
         <translation>巡航：</translation>
     </message>
+    <message>
+        <source>ZoomReduce</source>
+        <translation>變倍-</translation>
+    </message>
+    <message>
+        <source>ZoomAdd</source>
+        <translation>變倍+</translation>
+    </message>
+    <message>
+        <source>IrisReduce</source>
+        <translation>光圈-</translation>
+    </message>
+    <message>
+        <source>IrisAdd</source>
+        <translation>光圈+</translation>
+    </message>
+    <message>
+        <source>FocusReduce</source>
+        <translation>聚焦-</translation>
+    </message>
+    <message>
+        <source>FocusAdd</source>
+        <translation>聚焦+</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>變倍</translation>
+    </message>
+    <message>
+        <source>Iris</source>
+        <translation>光圈</translation>
+    </message>
+    <message>
+        <source>Focus</source>
+        <translation>聚焦</translation>
+    </message>
 </context>
 <context>
     <name>CRealPlayWidget</name>
@@ -6690,6 +6970,86 @@
     <message>
         <source>begin time bigger than or equal to the end time</source>
         <translation>開始時間大於或等於結束時間</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>自動</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>手動</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>模式</translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation>星期</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>報警</translation>
+    </message>
+    <message>
+        <source>All days</source>
+        <translation>每天</translation>
+    </message>
+    <message>
+        <source>Detect</source>
+        <translation>偵測</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>星期五</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>一般</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>星期一</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>星期六</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>星期日</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>星期四</translation>
+    </message>
+    <message>
+        <source>TimeSection%1</source>
+        <translation>時間段%1</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>星期二</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>星期三</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>應用</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
@@ -7163,6 +7523,86 @@
     <message>
         <source>begin time bigger than or equal to the end time</source>
         <translation>開始時間大於或等於結束時間</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>自動</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>手動</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>模式</translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation>星期</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>報警</translation>
+    </message>
+    <message>
+        <source>All days</source>
+        <translation>每天</translation>
+    </message>
+    <message>
+        <source>Detect</source>
+        <translation>偵測</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>星期五</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>一般</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>星期一</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>星期六</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>星期日</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>星期四</translation>
+    </message>
+    <message>
+        <source>TimeSection%1</source>
+        <translation>時間段%1</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>星期二</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>星期三</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>應用</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
@@ -7682,6 +8122,18 @@
         <source>Dutch</source>
         <translation>荷蘭語</translation>
     </message>
+    <message>
+        <source>Apply</source>
+        <translation>應用</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
 </context>
 <context>
     <name>CSystemConfigWidget</name>
@@ -7912,6 +8364,34 @@
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
+    <message>
+        <source>Sunday</source>
+        <translation>星期日</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>星期一</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>星期二</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>星期三</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>星期四</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>星期五</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>星期六</translation>
+    </message>
 </context>
 <context>
     <name>CThessorTimeSetWidget</name>
@@ -7966,6 +8446,46 @@
     <message>
         <source>Default Success</source>
         <translation>恢復預設成功</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>還原</translation>
+    </message>
+    <message>
+        <source>Motion</source>
+        <translation>移動偵測</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>報警</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>星期日</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>星期一</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>星期二</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>星期三</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>星期四</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>星期五</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>星期六</translation>
     </message>
 </context>
 <context>
@@ -8109,6 +8629,18 @@
     <message>
         <source>Other Function</source>
         <translation>其他功能</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>應用</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
@@ -8398,6 +8930,22 @@
         <source>Modify Group Failed!</source>
         <translation>修改分組失敗！</translation>
     </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>序號</translation>
+    </message>
+    <message>
+        <source>Authority</source>
+        <translation>許可權</translation>
+    </message>
 </context>
 <context>
     <name>CUserManagerAddUser</name>
@@ -8448,6 +8996,22 @@
     <message>
         <source>Add User Failed!</source>
         <translation>新增使用者失敗！</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>序號</translation>
+    </message>
+    <message>
+        <source>Authority</source>
+        <translation>許可權</translation>
     </message>
 </context>
 <context>
@@ -8584,6 +9148,406 @@
         <source>The User is Reserved!</source>
         <translation>該使用者為保留使用者！</translation>
     </message>
+    <message>
+        <source>Account</source>
+        <translation>賬戶</translation>
+    </message>
+    <message>
+        <source>AlarmConfig</source>
+        <translation>報警配置</translation>
+    </message>
+    <message>
+        <source>AlarmIO</source>
+        <translation>報警輸入輸出</translation>
+    </message>
+    <message>
+        <source>AutoMaintain</source>
+        <translation>自動維護</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>備份</translation>
+    </message>
+    <message>
+        <source>ChannelTitle</source>
+        <translation>通道名稱</translation>
+    </message>
+    <message>
+        <source>CommConfig</source>
+        <translation>串列埠配置</translation>
+    </message>
+    <message>
+        <source>CtrlPanel</source>
+        <translation>控制面板</translation>
+    </message>
+    <message>
+        <source>DefaultConfig</source>
+        <translation>預設配置</translation>
+    </message>
+    <message>
+        <source>DelLog</source>
+        <translation>刪除日誌</translation>
+    </message>
+    <message>
+        <source>EncodeConfig</source>
+        <translation>編碼配置</translation>
+    </message>
+    <message>
+        <source>GeneralConfig</source>
+        <translation>常規配置</translation>
+    </message>
+    <message>
+        <source>ModifyLanguage</source>
+        <translation>修改語言</translation>
+    </message>
+    <message>
+        <source>ModifyVideoMode</source>
+        <translation>修改視訊制式</translation>
+    </message>
+    <message>
+        <source>Monitor_01</source>
+        <translation>預覽_01</translation>
+    </message>
+    <message>
+        <source>Monitor_02</source>
+        <translation>預覽_02</translation>
+    </message>
+    <message>
+        <source>Monitor_03</source>
+        <translation>預覽_03</translation>
+    </message>
+    <message>
+        <source>Monitor_04</source>
+        <translation>預覽_04</translation>
+    </message>
+    <message>
+        <source>Monitor_05</source>
+        <translation>預覽_05</translation>
+    </message>
+    <message>
+        <source>Monitor_06</source>
+        <translation>預覽_06</translation>
+    </message>
+    <message>
+        <source>Monitor_07</source>
+        <translation>預覽_07</translation>
+    </message>
+    <message>
+        <source>Monitor_08</source>
+        <translation>預覽_08</translation>
+    </message>
+    <message>
+        <source>Monitor_09</source>
+        <translation>預覽_09</translation>
+    </message>
+    <message>
+        <source>Monitor_10</source>
+        <translation>預覽_10</translation>
+    </message>
+    <message>
+        <source>Monitor_11</source>
+        <translation>預覽_11</translation>
+    </message>
+    <message>
+        <source>Monitor_12</source>
+        <translation>預覽_12</translation>
+    </message>
+    <message>
+        <source>Monitor_13</source>
+        <translation>預覽_13</translation>
+    </message>
+    <message>
+        <source>Monitor_14</source>
+        <translation>預覽_14</translation>
+    </message>
+    <message>
+        <source>Monitor_15</source>
+        <translation>預覽_15</translation>
+    </message>
+    <message>
+        <source>Monitor_16</source>
+        <translation>預覽_16</translation>
+    </message>
+    <message>
+        <source>Monitor_17</source>
+        <translation>預覽_17</translation>
+    </message>
+    <message>
+        <source>Monitor_18</source>
+        <translation>預覽_18</translation>
+    </message>
+    <message>
+        <source>Monitor_19</source>
+        <translation>預覽_19</translation>
+    </message>
+    <message>
+        <source>Monitor_20</source>
+        <translation>預覽_20</translation>
+    </message>
+    <message>
+        <source>Monitor_21</source>
+        <translation>預覽_21</translation>
+    </message>
+    <message>
+        <source>Monitor_22</source>
+        <translation>預覽_22</translation>
+    </message>
+    <message>
+        <source>Monitor_23</source>
+        <translation>預覽_23</translation>
+    </message>
+    <message>
+        <source>Monitor_24</source>
+        <translation>預覽_24</translation>
+    </message>
+    <message>
+        <source>Monitor_25</source>
+        <translation>預覽_25</translation>
+    </message>
+    <message>
+        <source>Monitor_26</source>
+        <translation>預覽_26</translation>
+    </message>
+    <message>
+        <source>Monitor_27</source>
+        <translation>預覽_27</translation>
+    </message>
+    <message>
+        <source>Monitor_28</source>
+        <translation>預覽_28</translation>
+    </message>
+    <message>
+        <source>Monitor_29</source>
+        <translation>預覽_29</translation>
+    </message>
+    <message>
+        <source>Monitor_30</source>
+        <translation>預覽_30</translation>
+    </message>
+    <message>
+        <source>Monitor_31</source>
+        <translation>預覽_31</translation>
+    </message>
+    <message>
+        <source>Monitor_32</source>
+        <translation>預覽_32</translation>
+    </message>
+    <message>
+        <source>NetConfig</source>
+        <translation>網路配置</translation>
+    </message>
+    <message>
+        <source>OutputConfig</source>
+        <translation>輸出配置</translation>
+    </message>
+    <message>
+        <source>PTZControl</source>
+        <translation>雲臺控制</translation>
+    </message>
+    <message>
+        <source>PtzConfig</source>
+        <translation>雲臺配置</translation>
+    </message>
+    <message>
+        <source>QueryLog</source>
+        <translation>查詢日誌</translation>
+    </message>
+    <message>
+        <source>TourConfig</source>
+        <translation>輪巡配置</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>錄影</translation>
+    </message>
+    <message>
+        <source>RecordConfig</source>
+        <translation>錄影配置</translation>
+    </message>
+    <message>
+        <source>Replay_01</source>
+        <translation>回放_01</translation>
+    </message>
+    <message>
+        <source>Replay_02</source>
+        <translation>回放_02</translation>
+    </message>
+    <message>
+        <source>Replay_03</source>
+        <translation>回放_03</translation>
+    </message>
+    <message>
+        <source>Replay_04</source>
+        <translation>回放_04</translation>
+    </message>
+    <message>
+        <source>Replay_05</source>
+        <translation>回放_05</translation>
+    </message>
+    <message>
+        <source>Replay_06</source>
+        <translation>回放_06</translation>
+    </message>
+    <message>
+        <source>Replay_07</source>
+        <translation>回放_07</translation>
+    </message>
+    <message>
+        <source>Replay_08</source>
+        <translation>回放_08</translation>
+    </message>
+    <message>
+        <source>Replay_09</source>
+        <translation>回放_09</translation>
+    </message>
+    <message>
+        <source>Replay_10</source>
+        <translation>回放_10</translation>
+    </message>
+    <message>
+        <source>Replay_11</source>
+        <translation>回放_11</translation>
+    </message>
+    <message>
+        <source>Replay_12</source>
+        <translation>回放_12</translation>
+    </message>
+    <message>
+        <source>Replay_13</source>
+        <translation>回放_13</translation>
+    </message>
+    <message>
+        <source>Replay_14</source>
+        <translation>回放_14</translation>
+    </message>
+    <message>
+        <source>Replay_15</source>
+        <translation>回放_15</translation>
+    </message>
+    <message>
+        <source>Replay_16</source>
+        <translation>回放_16</translation>
+    </message>
+    <message>
+        <source>Replay_17</source>
+        <translation>回放_17</translation>
+    </message>
+    <message>
+        <source>Replay_18</source>
+        <translation>回放_18</translation>
+    </message>
+    <message>
+        <source>Replay_19</source>
+        <translation>回放_19</translation>
+    </message>
+    <message>
+        <source>Replay_20</source>
+        <translation>回放_20</translation>
+    </message>
+    <message>
+        <source>Replay_21</source>
+        <translation>回放_21</translation>
+    </message>
+    <message>
+        <source>Replay_22</source>
+        <translation>回放_22</translation>
+    </message>
+    <message>
+        <source>Replay_23</source>
+        <translation>回放_23</translation>
+    </message>
+    <message>
+        <source>Replay_24</source>
+        <translation>回放_24</translation>
+    </message>
+    <message>
+        <source>Replay_25</source>
+        <translation>回放_25</translation>
+    </message>
+    <message>
+        <source>Replay_26</source>
+        <translation>回放_26</translation>
+    </message>
+    <message>
+        <source>Replay_27</source>
+        <translation>回放_27</translation>
+    </message>
+    <message>
+        <source>Replay_28</source>
+        <translation>回放_28</translation>
+    </message>
+    <message>
+        <source>Replay_29</source>
+        <translation>回放_29</translation>
+    </message>
+    <message>
+        <source>Replay_30</source>
+        <translation>回放_30</translation>
+    </message>
+    <message>
+        <source>Replay_31</source>
+        <translation>回放_31</translation>
+    </message>
+    <message>
+        <source>Replay_32</source>
+        <translation>回放_32</translation>
+    </message>
+    <message>
+        <source>ShutDown</source>
+        <translation>關機</translation>
+    </message>
+    <message>
+        <source>StorageManager</source>
+        <translation>儲存管理</translation>
+    </message>
+    <message>
+        <source>SysInfo</source>
+        <translation>系統資訊</translation>
+    </message>
+    <message>
+        <source>SysUpgrade</source>
+        <translation>系統升級</translation>
+    </message>
+    <message>
+        <source>Talk_01</source>
+        <translation>對講_01</translation>
+    </message>
+    <message>
+        <source>VideoConfig</source>
+        <translation>視訊配置</translation>
+    </message>
+    <message>
+        <source>IPCCamera</source>
+        <translation>IPC攝像機</translation>
+    </message>
+    <message>
+        <source>DigitalManager</source>
+        <translation>數字通道管理</translation>
+    </message>
+    <message>
+        <source>ColorConfig</source>
+        <translation>顏色配置</translation>
+    </message>
+    <message>
+        <source>TVadjustConfig</source>
+        <translation>TV調節</translation>
+    </message>
+    <message>
+        <source>AlarmOutConfig</source>
+        <translation>報警輸出配置</translation>
+    </message>
+    <message>
+        <source>Monitor</source>
+        <translation>預覽</translation>
+    </message>
+    <message>
+        <source>Replay</source>
+        <translation>回放</translation>
+    </message>
+    <message>
+        <source>ImExport</source>
+        <translation>匯入匯出</translation>
+    </message>
 </context>
 <context>
     <name>CUserManagerDeleteGroup</name>
@@ -8615,6 +9579,25 @@
         <source>Delete Group Failed!</source>
         <translation>刪除分組失敗！</translation>
     </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>CUserManagerModifyGroup</name>
+    <message>
+        <source>No.</source>
+        <translation>序號</translation>
+    </message>
+    <message>
+        <source>Authority</source>
+        <translation>許可權</translation>
+    </message>
 </context>
 <context>
     <name>CUserManagerModifyPassword</name>
@@ -8645,6 +9628,14 @@
     <message>
         <source>Modify Password Failed!</source>
         <translation>修改密碼失敗！</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
@@ -8688,6 +9679,26 @@
     <message>
         <source>Modify User Failed!</source>
         <translation>修改使用者失敗！</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>修改</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>序號</translation>
+    </message>
+    <message>
+        <source>Authority</source>
+        <translation>許可權</translation>
     </message>
 </context>
 <context>
@@ -8784,6 +9795,22 @@
         <source>Sensitivity</source>
         <translation>靈敏度</translation>
     </message>
+    <message>
+        <source>Channel</source>
+        <translation>通道</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>啟用</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>關</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>開</translation>
+    </message>
 </context>
 <context>
     <name>CVDMotionDetect</name>
@@ -8826,6 +9853,165 @@
     <message>
         <source>Setting</source>
         <translation>設定</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>通道</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>啟用</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>關</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>開</translation>
+    </message>
+    <message>
+        <source>AlarmOut</source>
+        <translation>報警輸出</translation>
+    </message>
+    <message>
+        <source>Buzzer</source>
+        <translation>蜂鳴器</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>延時</translation>
+    </message>
+    <message>
+        <source>FTP</source>
+        <translation>FTP</translation>
+    </message>
+    <message>
+        <source>Interval</source>
+        <translation>間隔</translation>
+    </message>
+    <message>
+        <source>PTZ Activation</source>
+        <translation>雲臺聯動</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>時間段</translation>
+    </message>
+    <message>
+        <source>Phone Report</source>
+        <translation>電話報告</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>錄影</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>Send Email</source>
+        <translation>傳送郵件</translation>
+    </message>
+    <message>
+        <source>Show Message</source>
+        <translation>顯示資訊</translation>
+    </message>
+    <message>
+        <source>Snapshot</source>
+        <translation>抓圖</translation>
+    </message>
+    <message>
+        <source>Tour</source>
+        <translation>輪巡</translation>
+    </message>
+    <message>
+        <source>Write Log</source>
+        <translation>寫日誌</translation>
+    </message>
+</context>
+<context>
+    <name>CVDVideoLoss</name>
+    <message>
+        <source>Channel</source>
+        <translation>通道</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>啟用</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>關</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>開</translation>
+    </message>
+    <message>
+        <source>AlarmOut</source>
+        <translation>報警輸出</translation>
+    </message>
+    <message>
+        <source>Buzzer</source>
+        <translation>蜂鳴器</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>延時</translation>
+    </message>
+    <message>
+        <source>FTP</source>
+        <translation>FTP</translation>
+    </message>
+    <message>
+        <source>Interval</source>
+        <translation>間隔</translation>
+    </message>
+    <message>
+        <source>PTZ Activation</source>
+        <translation>雲臺聯動</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>時間段</translation>
+    </message>
+    <message>
+        <source>Phone Report</source>
+        <translation>電話報告</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>錄影</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>Send Email</source>
+        <translation>傳送郵件</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Show Message</source>
+        <translation>顯示資訊</translation>
+    </message>
+    <message>
+        <source>Snapshot</source>
+        <translation>抓圖</translation>
+    </message>
+    <message>
+        <source>Tour</source>
+        <translation>輪巡</translation>
+    </message>
+    <message>
+        <source>Write Log</source>
+        <translation>寫日誌</translation>
     </message>
 </context>
 <context>
@@ -9026,6 +10212,44 @@
     </message>
 </context>
 <context>
+    <name>PlaybackSearchDevice</name>
+    <message>
+        <source>Search</source>
+        <translation>搜尋</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>型別</translation>
+    </message>
+    <message>
+        <source>Begin</source>
+        <translation>開始</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>結束</translation>
+    </message>
+</context>
+<context>
+    <name>PlaybackSearchLocal</name>
+    <message>
+        <source>Search</source>
+        <translation>搜尋</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>型別</translation>
+    </message>
+    <message>
+        <source>Begin</source>
+        <translation>開始</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>結束</translation>
+    </message>
+</context>
+<context>
     <name>QDialogButtonBox</name>
     <message>
         <source>OK</source>
@@ -9144,6 +10368,18 @@
     <message>
         <source>Transparent</source>
         <translation>透明傳輸</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>應用</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
 </context>
 </TS>

@@ -63,7 +63,7 @@ int main(int argc, char *argv[])
         return 1;
     }
 
-    for (const QString language : {QStringLiteral("English"), QStringLiteral("SimpChinese"), QStringLiteral("TradChinese"),
+    for (const QString &language : {QStringLiteral("English"), QStringLiteral("SimpChinese"), QStringLiteral("TradChinese"),
                                    QStringLiteral("Russian"), QStringLiteral("Portugues(Br)")}) {
         QTranslator translator;
         if (!translator.load(qEnvironmentVariable("KV_TOOLS_DIR") + QStringLiteral("/translations/") + language + QStringLiteral(".qm"))) {
@@ -89,7 +89,7 @@ int main(int argc, char *argv[])
     CMainIni::setLanguage(QStringLiteral("English"));
 
     // Every button of the device configuration panel, enabled and disabled, in both skins.
-    for (const QString theme : {QStringLiteral("default"), QStringLiteral("light")}) {
+    for (const QString &theme : {QStringLiteral("default"), QStringLiteral("light")}) {
         applySkin(theme);
         for (bool enabled : {true, false}) {
             CDeviceConfigPanel panel;
