@@ -231,7 +231,7 @@
     </message>
     <message>
         <source>Extensions</source>
-        <translation>擴充套件功能</translation>
+        <translation>擴展功能</translation>
     </message>
 </context>
 <context>

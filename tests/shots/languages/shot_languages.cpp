@@ -94,6 +94,7 @@ int main(int argc, char *argv[])
         for (bool enabled : {true, false}) {
             CDeviceConfigPanel panel;
             panel.addFunctionButtons();
+            panel.setEnabled(true);   // a page stays disabled until its first answer
             for (int i = 0; i < 22; ++i)
                 panel.setButtonHidden(configButtonGroup(i), kConfigButtonIds[i], false);
             for (int g = 3; g <= 6; ++g)
