@@ -62,11 +62,25 @@ void CVideoFrame::setPlaying(bool playing)
 {
     m_playing = playing;
     if (!playing) {
-        m_picture = QImage();
+        setPicture(QImage());
         ZabrelVideoFrame stale;
         m_sink->takeFrame(&stale);
     }
     update();
+}
+
+void CVideoFrame::setPicture(const QImage &picture)
+{
+    m_picture = picture;
+    // A frame that shows a picture paints every pixel itself, so Qt need not draw what lies
+    // beneath it first; without one the idle look (the parent's background) shows through.
+    setAttribute(Qt::WA_OpaquePaintEvent, !m_picture.isNull());
+}
+
+int CVideoFrame::scaledWidth(int width)
+{
+    // The scaler's fast paths take even widths only; an odd one costs about twice as much.
+    return qMax(2, width & ~1);
 }
 
 void CVideoFrame::setOverlayText(const QString &text)
@@ -100,7 +114,7 @@ void CVideoFrame::takePending()
         return;
     if (!m_playing)
         return;
-    m_picture = frame.image;
+    setPicture(frame.image);
     ++m_presented;
 }
 
@@ -109,10 +123,17 @@ void CVideoFrame::paintEvent(QPaintEvent *)
     takePending();
     QPainter painter(this);
     if (!m_picture.isNull()) {
-        if (m_picture.size() == size())
+        const qreal ratio = devicePixelRatioF();
+        const QSize wanted(scaledWidth(int(width() * ratio)), qMax(1, int(height() * ratio)));
+        if (m_picture.size() == wanted) {
             painter.drawImage(0, 0, m_picture);
-        else
+            // The column an even scale width leaves over at the right edge.
+            const int drawn = int(m_picture.width() / ratio);
+            if (drawn < width())
+                painter.fillRect(QRect(drawn, 0, width() - drawn, height()), Qt::black);
+        } else {
             painter.drawImage(rect(), m_picture); // until the decoder catches up with a resize
+        }
     }
     if (!m_text.isEmpty() && m_playing) {
         QFont font = painter.font();
@@ -136,7 +157,7 @@ void CVideoFrame::resizeEvent(QResizeEvent *event)
     const qreal ratio = devicePixelRatioF();
     ZabrelSinkFormat format;
     format.layout = ZabrelPixelLayout::Rgb32;
-    format.width = qMax(1, int(width() * ratio));
+    format.width = scaledWidth(int(width() * ratio));
     format.height = qMax(1, int(height() * ratio));
     m_sink->setSinkFormat(format);
 }

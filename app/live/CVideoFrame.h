@@ -39,6 +39,9 @@ public:
     void setBand(const QRect &band);
     QRect band() const { return m_band; }
 
+    // The picture width the frame asks the player for, for a frame of the given width.
+    static int scaledWidth(int width);
+
 signals:
     void sig_setVRFishType(int type, int mount, int shape);
     void sig_setVRMountAndShapeType(int mount, int shape);
@@ -52,6 +55,7 @@ protected:
 private:
     struct Notifier;
     void takePending();
+    void setPicture(const QImage &picture);
 
     int m_flag;
     bool m_playing = false;

@@ -68,6 +68,16 @@ VispelPictureProcessor::~VispelPictureProcessor()
     sws_freeContext(m_yuv);
 }
 
+void VispelPictureProcessor::release()
+{
+    sws_freeContext(m_rgb);
+    m_rgb = nullptr;
+    sws_freeContext(m_yuv);
+    m_yuv = nullptr;
+    m_images.clear();
+    m_images.shrink_to_fit();
+}
+
 AVFrame *VispelPictureProcessor::withColour(const AVFrame *in, const VispelColour &colour)
 {
     if (colour.isNeutral() || !isPlanarYuv(in->format))

@@ -34,6 +34,9 @@ public:
     // Converts (the region of) in to what format asks; fills the picture fields of out.
     bool convert(const AVFrame *in, const VispelRect *region, const ZabrelSinkFormat &format, ZabrelVideoFrame *out);
 
+    // Gives back the scalers and the recycled pictures (a closed port keeps nothing).
+    void release();
+
     // Whole picture as bottom-up-ready BGR24 rows (top row first).
     static bool toBgr24(const AVFrame *in, std::vector<uint8_t> *bgr, int32_t *stride);
 

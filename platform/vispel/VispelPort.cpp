@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 #include "TrevelParser.h"
 #include "VispelAudioHub.h"
@@ -12,6 +13,7 @@
 #include "VispelClock.h"
 #include "VispelFileSource.h"
 #include "VispelG711.h"
+#include "VispelMemoryTrim.h"
 #include "VispelPrivateHeader.h"
 #include "VispelSinkRegistry.h"
 #include "VispelSourceStamp.h"
@@ -23,6 +25,8 @@ extern "C" {
 
 namespace {
 constexpr uint32_t kParserBuffer = 4 * 1024 * 1024;
+constexpr size_t kSpareChunks = 8;                // recycled input buffers per port
+constexpr size_t kPacketPoolStep = 64 * 1024;     // packet buffers grow in these steps
 // How far a real-time picture may lag behind the newest input and still be shown, by fluency
 // level: 1 (most fluent) shows pictures up to a second late, 7 (most real time) drops a picture
 // as soon as a newer one waits.
@@ -68,6 +72,8 @@ bool VispelPort::startThread(Source source, uint32_t bufferBytes, std::unique_pt
     m_stop = false;
     ++m_generation;
     m_thread = std::thread(&VispelPort::run, this);
+    m_counted = true;
+    VispelMemoryTrim::instance().portStarted();
     m_lastError = VispelOk;
     return true;
 }
@@ -84,17 +90,23 @@ void VispelPort::stopThread()
     }
     if (thread.joinable())
         thread.join();
-    std::lock_guard<std::mutex> lock(m_mutex);
-    if (m_thread.joinable() && m_thread.get_id() != std::this_thread::get_id()) {
-        // Closed from one of its own callbacks earlier: that thread has ended by now or is ending.
-        m_thread.join();
+    bool counted = false;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_thread.joinable() && m_thread.get_id() != std::this_thread::get_id()) {
+            // Closed from one of its own callbacks earlier: that thread has ended by now or is ending.
+            m_thread.join();
+        }
+        m_source = Source::None;
+        m_file.reset();
+        m_chunks.clear();
+        m_queuedBytes = 0;
+        m_playing = false;
+        av_frame_free(&m_lastPicture);
+        counted = std::exchange(m_counted, false);
     }
-    m_source = Source::None;
-    m_file.reset();
-    m_chunks.clear();
-    m_queuedBytes = 0;
-    m_playing = false;
-    av_frame_free(&m_lastPicture);
+    if (counted)
+        VispelMemoryTrim::instance().portClosed();
 }
 
 bool VispelPort::openStream(uint32_t bufferBytes)
@@ -142,6 +154,10 @@ bool VispelPort::input(const uint8_t *data, uint32_t length)
         return false;
     }
     Chunk chunk;
+    if (!m_spareChunks.empty()) { // a buffer of an earlier chunk, so the copy allocates nothing
+        chunk.bytes = std::move(m_spareChunks.back());
+        m_spareChunks.pop_back();
+    }
     chunk.bytes.assign(data, data + length);
     chunk.timeUs = VispelClock::nowUs();
     m_newestInputUs = chunk.timeUs;
@@ -582,6 +598,9 @@ void VispelPort::run()
     }
     m_parser.reset();
     releaseDecoder();
+    m_processor.release();
+    m_spareChunks.clear();
+    m_spareChunks.shrink_to_fit();
 }
 
 bool VispelPort::feed(std::unique_lock<std::mutex> &lock)
@@ -597,6 +616,10 @@ bool VispelPort::feed(std::unique_lock<std::mutex> &lock)
         lock.unlock();
         m_parser->input(chunk.bytes.data(), uint32_t(chunk.bytes.size()));
         lock.lock();
+        if (m_spareChunks.size() < kSpareChunks) {
+            chunk.bytes.clear();
+            m_spareChunks.push_back(std::move(chunk.bytes));
+        }
         return generation == m_generation;
     }
     if (m_source != Source::File || m_fileEnded || !m_playing || (m_paused && m_steps == 0))
@@ -665,7 +688,34 @@ void VispelPort::releaseDecoder()
     avcodec_free_context(&m_decoder);
     av_packet_free(&m_packet);
     av_frame_free(&m_picture);
+    av_buffer_pool_uninit(&m_packetPool); // freed once the decoder let go of its last buffer
+    m_packetPoolSize = 0;
     m_decoderCodec = 0;
+}
+
+bool VispelPort::fillPacket(const uint8_t *payload, uint32_t length)
+{
+    // Packets of a port come from one pool of buffers sized for the largest frame seen, so a
+    // frame costs one copy and no allocation; a larger frame starts a larger pool.
+    const size_t needed = size_t(length) + AV_INPUT_BUFFER_PADDING_SIZE;
+    if (needed > m_packetPoolSize) {
+        av_buffer_pool_uninit(&m_packetPool);
+        m_packetPoolSize = (needed + kPacketPoolStep - 1) / kPacketPoolStep * kPacketPoolStep;
+        m_packetPool = av_buffer_pool_init(m_packetPoolSize, nullptr);
+        if (!m_packetPool) {
+            m_packetPoolSize = 0;
+            return false;
+        }
+    }
+    av_packet_unref(m_packet);
+    m_packet->buf = av_buffer_pool_get(m_packetPool);
+    if (!m_packet->buf)
+        return false;
+    m_packet->data = m_packet->buf->data;
+    m_packet->size = int(length);
+    std::memcpy(m_packet->data, payload, length);
+    std::memset(m_packet->data + length, 0, AV_INPUT_BUFFER_PADDING_SIZE);
+    return true;
 }
 
 void VispelPort::decodeVideo(std::unique_lock<std::mutex> &lock, const TrevelFrameInfo &frame, int64_t inputTimeUs)
@@ -687,9 +737,8 @@ void VispelPort::decodeVideo(std::unique_lock<std::mutex> &lock, const TrevelFra
     }
     const uint64_t generation = m_generation;
     lock.unlock();
-    bool ok = av_new_packet(m_packet, int(frame.payloadLength)) == 0;
+    bool ok = fillPacket(frame.frame + frame.headerLength, frame.payloadLength);
     if (ok) {
-        std::memcpy(m_packet->data, frame.frame + frame.headerLength, frame.payloadLength);
         if (frame.videoFrameType == 0)
             m_packet->flags |= AV_PKT_FLAG_KEY;
         ok = avcodec_send_packet(m_decoder, m_packet) == 0;
@@ -798,9 +847,9 @@ void VispelPort::present(AVFrame *picture, int64_t inputTimeUs)
     std::shared_ptr<ZabrelFrameSink> sink = VispelSinkRegistry::instance().find(window);
     if (!sink && !draw)
         return;
-    AVFrame *coloured = VispelPictureProcessor::withColour(picture, colour);
-    if (!coloured)
-        return;
+    // Colour changes need a copy of the picture; a neutral colour shows the decoded one.
+    AVFrame *coloured = colour.isNeutral() ? nullptr : VispelPictureProcessor::withColour(picture, colour);
+    const AVFrame *shown = coloured ? coloured : picture;
     ZabrelSinkFormat format = sink ? sink->sinkFormat() : ZabrelSinkFormat {};
     ZabrelVideoFrame out;
     out.port = m_number;
@@ -808,7 +857,7 @@ void VispelPort::present(AVFrame *picture, int64_t inputTimeUs)
     for (int i = 0; i < picture->nb_side_data && !out.sourceTimeUs; ++i) // the encoder may write one too
         if (picture->side_data[i]->type == AV_FRAME_DATA_SEI_UNREGISTERED)
             out.sourceTimeUs = VispelSourceStamp::parse(picture->side_data[i]->data, picture->side_data[i]->size);
-    const bool converted = m_processor.convert(coloured, regionOn ? &region : nullptr, format, &out);
+    const bool converted = m_processor.convert(shown, regionOn ? &region : nullptr, format, &out);
     av_frame_free(&coloured);
     if (!converted)
         return;

@@ -18,6 +18,7 @@
 struct AVCodecContext;
 struct AVFrame;
 struct AVPacket;
+struct AVBufferPool;
 struct TrevelFrameInfo;
 class TrevelParser;
 class VispelFileSource;
@@ -98,6 +99,7 @@ private:
     void playAudio(std::unique_lock<std::mutex> &lock, const TrevelFrameInfo &frame);
     bool ensureDecoder(uint32_t codec);
     void releaseDecoder();
+    bool fillPacket(const uint8_t *payload, uint32_t length);
     bool paced() const { return m_source == Source::File || m_streamMode == 1; }
 
     const int32_t m_number;
@@ -105,11 +107,13 @@ private:
     std::condition_variable m_wake;
     std::thread m_thread;
     bool m_stop = false;
+    bool m_counted = false; // counted as running by the memory trim
     Source m_source = Source::None;
     uint64_t m_generation = 0; // bumped by every reset of the source position
 
     // Source.
     std::deque<Chunk> m_chunks;
+    std::vector<std::vector<uint8_t>> m_spareChunks; // buffers of fed chunks, for the next inputs
     size_t m_queuedBytes = 0;
     uint32_t m_bufferBytes = 0;
     int32_t m_streamMode = 0;
@@ -123,6 +127,8 @@ private:
     AVCodecContext *m_decoder = nullptr;
     uint32_t m_decoderCodec = 0;
     AVPacket *m_packet = nullptr;
+    AVBufferPool *m_packetPool = nullptr;
+    size_t m_packetPoolSize = 0;
     AVFrame *m_picture = nullptr;
     bool m_waitKey = true;
     VispelPictureProcessor m_processor;

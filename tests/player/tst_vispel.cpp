@@ -12,6 +12,7 @@
 #include "VispelClock.h"
 #include "VispelAudio.h"
 #include "VispelG711.h"
+#include "VispelMemoryTrim.h"
 #include "VispelSourceStamp.h"
 #include "zabrel_framesink.h"
 
@@ -497,6 +498,35 @@ private slots:
         QVERIFY(!feed(19, QByteArray(101, 'x'))); // more than the source buffer holds
         QCOMPARE(Vispel_GetLastError(19), int32_t(VispelErrorBuffer));
         QVERIFY(Vispel_CloseStream(19));
+    }
+
+    // Closing windows gives their memory back: one trim for a page of closes within a second,
+    // and always one when the last port closes.
+    void trimsMemoryAfterCloses()
+    {
+        VispelMemoryTrim &trim = VispelMemoryTrim::instance();
+        int64_t now = VispelClock::nowUs() + 10 * VispelMemoryTrim::kMinIntervalUs;
+        int trims = 0;
+        trim.setClock([&now] { return now; });
+        trim.setTrim([&trims] { ++trims; });
+        const int open = trim.running();
+        for (int port = 40; port < 44; ++port)
+            QVERIFY(Vispel_OpenStream(port, nullptr, 0, 1000));
+        QCOMPARE(trim.running(), open + 4);
+        QVERIFY(Vispel_CloseStream(40));
+        QCOMPARE(trims, 1);
+        now += 100000;
+        QVERIFY(Vispel_CloseStream(41)); // within the second: skipped
+        QCOMPARE(trims, 1);
+        now += VispelMemoryTrim::kMinIntervalUs;
+        QVERIFY(Vispel_CloseStream(42));
+        QCOMPARE(trims, 2);
+        now += 1000;
+        QVERIFY(Vispel_CloseStream(43)); // the last running port
+        QCOMPARE(trim.running(), open);
+        QCOMPARE(trims, open == 0 ? 3 : 2);
+        trim.setClock([] { return VispelClock::nowUs(); });
+        trim.setTrim([] {});
     }
 };
 

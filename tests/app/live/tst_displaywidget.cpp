@@ -60,8 +60,12 @@ private slots:
         QCOMPARE(display->windowKey(2), makeWndChannelKey(m_device, 1));
         QVERIFY(display->isChannelShown(m_device, 1));
         QTRY_VERIFY_WITH_TIMEOUT(cell->videoFrame()->presentedFrames() >= 3, 30000);
-        // The frame arrives at the frame's size, converted on the decoder's thread.
-        QTRY_COMPARE_WITH_TIMEOUT(cell->videoFrame()->picture().size(), cell->videoFrame()->size(), 10000);
+        // The frame arrives at the frame's size, converted on the decoder's thread, at an even
+        // width whatever the cell's width (odd widths take the scaler's slow path).
+        CVideoFrame *frame = cell->videoFrame();
+        const QSize wanted(CVideoFrame::scaledWidth(frame->width()), frame->height());
+        QTRY_COMPARE_WITH_TIMEOUT(frame->picture().size(), wanted, 10000);
+        QCOMPARE(frame->picture().width() % 2, 0);
         QVERIFY(cell->grab().toImage() != idle);
         // Another area's report changes nothing here.
         display->onOpenVideo(70, 1);
