@@ -9,41 +9,14 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTranslator>
-#include <QXmlStreamReader>
 #include <QtTest>
+
+#include "TsEntries.h"
 
 namespace {
 const QString kSources = QStringLiteral(KV_SOURCE_DIR);
 const QString kTs = kSources + QStringLiteral("/resources/translations");
 const QStringList kLanguages = {"SimpChinese", "TradChinese", "Russian", "Portugues(Br)", "English"};
-
-struct Entry {
-    QString context, source, translation;
-    bool unfinished = false;
-};
-
-QList<Entry> readTs(const QString &path)
-{
-    QList<Entry> entries;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return entries;
-    QXmlStreamReader xml(&file);
-    QString context;
-    while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement)
-            continue;
-        if (xml.name() == QLatin1String("name")) {
-            context = xml.readElementText();
-        } else if (xml.name() == QLatin1String("source")) {
-            entries.append({context, xml.readElementText(), QString()});
-        } else if (xml.name() == QLatin1String("translation") && !entries.isEmpty()) {
-            entries.last().unfinished = xml.attributes().value(QStringLiteral("type")) == QLatin1String("unfinished");
-            entries.last().translation = xml.readElementText();
-        }
-    }
-    return entries;
-}
 
 // The %1 ... %99 of a text, sorted, so that a translation keeps every argument of its source.
 QStringList placeholders(const QString &text)
@@ -82,10 +55,10 @@ private slots:
     void everyEntryFinished()
     {
         QFETCH(QString, file);
-        const QList<Entry> entries = readTs(file);
+        const QList<TsEntries::Entry> entries = TsEntries::read(file);
         QVERIFY2(!entries.isEmpty(), qPrintable(file));
         QStringList faults;
-        for (const Entry &e : entries) {
+        for (const TsEntries::Entry &e : entries) {
             if (e.unfinished || e.translation.isEmpty())
                 faults << QStringLiteral("unfinished: %1: %2").arg(e.context, e.source);
             else if (placeholders(e.source) != placeholders(e.translation))

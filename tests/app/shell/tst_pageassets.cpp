@@ -14,10 +14,10 @@
 #include <QToolButton>
 #include <QTextDocument>
 #include <QTranslator>
-#include <QXmlStreamReader>
 #include <QtTest>
 
 #include "ProgramFolder.h"
+#include "TsEntries.h"
 #include "ShellTestKit.h"
 #include "alarm/AiFaceImages.h"
 #include "core/CGlobalLogic.h"
@@ -70,19 +70,8 @@ public:
 QSet<QPair<QString, QString>> readTs(const QString &path)
 {
     QSet<QPair<QString, QString>> entries;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return entries;
-    QXmlStreamReader xml(&file);
-    QString context;
-    while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement)
-            continue;
-        if (xml.name() == QLatin1String("name"))
-            context = xml.readElementText();
-        else if (xml.name() == QLatin1String("source"))
-            entries.insert({context, xml.readElementText()});
-    }
+    for (const TsEntries::Entry &e : TsEntries::read(path))
+        entries.insert({e.context, e.source});
     return entries;
 }
 
