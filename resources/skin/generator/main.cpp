@@ -134,13 +134,14 @@ public:
         tiles(QStringLiteral("IntelligentAlarm"), Glyph::Qr);
     }
 
-    // The three states of a panel tile, the same size as the home page's tiles so that every
-    // tile of the device configuration panel (which shares two names with the home page) matches.
+    // The three states of a device configuration panel tile, 100 x 100 (the panel's size for a
+    // tile without picture), so that its widest group still fits a small screen beside the
+    // device tree. The two names it shares with the home page keep the home tiles.
     void tiles(const QString &name, Glyph glyph)
     {
-        save(QStringLiteral("buttons/%1_normal.png").arg(name), SkinArt::tileImage(glyph, 150, 120, 0, m_c));
-        save(QStringLiteral("buttons/%1_press.png").arg(name), SkinArt::tileImage(glyph, 150, 120, 1, m_c));
-        save(QStringLiteral("buttons/%1_dis.png").arg(name), SkinArt::tileImage(glyph, 150, 120, 2, m_c));
+        save(QStringLiteral("buttons/%1_normal.png").arg(name), SkinArt::tileImage(glyph, 100, 100, 0, m_c));
+        save(QStringLiteral("buttons/%1_press.png").arg(name), SkinArt::tileImage(glyph, 100, 100, 1, m_c));
+        save(QStringLiteral("buttons/%1_dis.png").arg(name), SkinArt::tileImage(glyph, 100, 100, 2, m_c));
     }
 
     void toolButtons()
