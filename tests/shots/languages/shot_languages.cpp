@@ -94,7 +94,11 @@ int main(int argc, char *argv[])
         for (bool enabled : {true, false}) {
             CDeviceConfigPanel panel;
             panel.addFunctionButtons();
-            panel.setEnabled(true);   // a page stays disabled until its first answer
+            // A page shown without a device waits disabled for its first answer.
+            panel.resize(1280, 900);
+            panel.show();
+            settle();
+            panel.setEnabled(true);
             for (int i = 0; i < 22; ++i)
                 panel.setButtonHidden(configButtonGroup(i), kConfigButtonIds[i], false);
             for (int g = 3; g <= 6; ++g)
