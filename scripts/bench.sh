@@ -24,7 +24,7 @@ run() {
   [ "$status" -eq 0 ] || echo "(benchmark $(basename "$bench") $* exited $status)" >&2
   # A benchmark that prints no figure lines still gets a row that points at its output.
   grep -a '^FIGURE' "$log" >> "$figures" ||
-    printf 'FIGURE\t%s %s\t(no figure lines: see %s)\t-\t%s\n' "$(basename "$bench")" "$*" "${log#"$root"/}" \
+    printf 'FIGURE\t%s %s\t(no figure lines: see %s)\t-\t%s\tMISSED\n' "$(basename "$bench")" "$*" "${log#"$root"/}" \
       "$(cut -d' ' -f1 /proc/loadavg)" >> "$figures"
   rm -rf "$home"
 }
@@ -42,13 +42,17 @@ if [ -x build/bench/bench_livepage ] && [ "$(nproc)" -gt 8 ]; then
 fi
 
 echo
+# The verdict column says whether each figure meets its target ("MISSED" stands out); a closing
+# line counts the misses.
 awk -F'\t' '
-  { name[NR] = $2; value[NR] = $3; target[NR] = $4; load[NR] = $5
+  { name[NR] = $2; value[NR] = $3; target[NR] = $4; load[NR] = $5; verdict[NR] = ($6 == "" ? "-" : $6)
+    if (verdict[NR] == "MISSED") missed++
     if (length($2) > w1) w1 = length($2); if (length($3) > w2) w2 = length($3); if (length($4) > w3) w3 = length($4) }
   END {
     if (w1 < 6) w1 = 6; if (w2 < 5) w2 = 5; if (w3 < 6) w3 = 6
-    fmt = "%-" w1 "s | %-" w2 "s | %-" w3 "s | %s\n"
-    printf fmt, "figure", "value", "target", "load"
-    line = sprintf("%" (w1 + w2 + w3 + 16) "s", ""); gsub(/ /, "-", line); print line
-    for (i = 1; i <= NR; ++i) printf fmt, name[i], value[i], target[i], load[i]
+    fmt = "%-" w1 "s | %-" w2 "s | %-" w3 "s | %-6s | %s\n"
+    printf fmt, "figure", "value", "target", "met", "load"
+    line = sprintf("%" (w1 + w2 + w3 + 25) "s", ""); gsub(/ /, "-", line); print line
+    for (i = 1; i <= NR; ++i) printf fmt, name[i], value[i], target[i], verdict[i], load[i]
+    printf "%d figures, %d missed their target\n", NR, missed
   }' "$figures"

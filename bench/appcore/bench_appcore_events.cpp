@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include "BenchFigures.h"
 #include "core/CGlobalLogic.h"
 #include "core/CMainIni.h"
 #include "core/IAlarmSound.h"
@@ -138,6 +139,7 @@ int main(int argc, char *argv[])
 
     constexpr int kEvents = 10000;
     const Result flat = run(app, logic, counter, kEvents, 0);
+    const double flatRate = counter.delivered.load() / std::max(flat.seconds, 1e-6);
     std::printf("flat out:  %d events from 4 threads, %d delivered on the GUI thread in %.3f s: %.0f events/s, "
                 "longest event-loop stall %lld ms\n",
                 kEvents, counter.delivered.load(), flat.seconds, counter.delivered.load() / std::max(flat.seconds, 1e-6),
@@ -146,6 +148,14 @@ int main(int argc, char *argv[])
     std::printf("paced:     1,000 events/s for %d events, %d delivered in %.3f s, longest event-loop stall %lld ms "
                 "(goal: under 20 ms)\n",
                 kEvents, counter.delivered.load(), paced.seconds, static_cast<long long>(paced.longestStallMs));
+    bench::figure(QStringLiteral("library events to the GUI, flat out from 4 threads"),
+                  QStringLiteral("%1 events/s, stall max %2 ms")
+                      .arg(flatRate, 0, 'f', 0)
+                      .arg(flat.longestStallMs),
+                  QStringLiteral("-"));
+    bench::figure(QStringLiteral("library events to the GUI, paced 1,000/s"),
+                  QStringLiteral("stall max %1 ms").arg(paced.longestStallMs), QStringLiteral("stall < 20 ms"),
+                  bench::verdict(paced.longestStallMs < 20));
     CGlobalLogic::UnInstance();
     IAlarmSound::setInstance(nullptr);
     return 0;

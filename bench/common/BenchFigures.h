@@ -2,8 +2,10 @@
 // Shared by the benchmarks: repeated runs summed up as median and range, the figure lines that
 // scripts/bench.sh gathers into one table, and readings of the process from /proc.
 //
-// A figure line is "FIGURE<TAB>name<TAB>value<TAB>target<TAB>load", where load is the machine's
-// one-minute load average when the figure was taken (other work on the machine skews figures).
+// A figure line is "FIGURE<TAB>name<TAB>value<TAB>target<TAB>load<TAB>verdict", where load is the
+// machine's one-minute load average when the figure was taken (other work on the machine skews
+// figures) and verdict says whether the figure meets its target: "met", "MISSED", or "-" for a
+// figure without a target.
 
 #include <QDir>
 #include <QFile>
@@ -59,9 +61,15 @@ inline double loadAverage()
     return f.readAll().split(' ').value(0).toDouble();
 }
 
-inline void figure(const QString &name, const QString &value, const QString &target)
+enum class Verdict { None, Met, Missed };
+
+inline Verdict verdict(bool met) { return met ? Verdict::Met : Verdict::Missed; }
+
+inline void figure(const QString &name, const QString &value, const QString &target, Verdict verdict = Verdict::None)
 {
-    std::printf("FIGURE\t%s\t%s\t%s\t%.1f\n", qPrintable(name), qPrintable(value), qPrintable(target), loadAverage());
+    const char *word = verdict == Verdict::Met ? "met" : verdict == Verdict::Missed ? "MISSED" : "-";
+    std::printf("FIGURE\t%s\t%s\t%s\t%.1f\t%s\n", qPrintable(name), qPrintable(value), qPrintable(target), loadAverage(),
+                word);
     std::fflush(stdout);
 }
 
@@ -72,17 +80,24 @@ inline double cpuSeconds(int who = RUSAGE_SELF)
     return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
 }
 
-// Resident memory of this process in KiB.
-inline long residentKiB()
+inline long statusKiB(const char *key)
 {
     QFile f(QStringLiteral("/proc/self/status"));
     if (!f.open(QIODevice::ReadOnly))
         return 0;
+    const QByteArray prefix = QByteArray(key) + ':';
     for (const QByteArray &line : f.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
+        if (line.startsWith(prefix))
+            return line.mid(prefix.size()).trimmed().split(' ').value(0).toLong();
     return 0;
 }
+
+// Resident memory of this process in KiB.
+inline long residentKiB() { return statusKiB("VmRSS"); }
+
+// Resident private (anonymous) memory in KiB: the heap, stacks and mappings of the process's
+// own data, without the code pages of the libraries it loaded.
+inline long anonResidentKiB() { return statusKiB("RssAnon"); }
 
 // Voluntary context switches of every thread of the process but the calling one: each is a
 // sleep of a thread that something had to wake.

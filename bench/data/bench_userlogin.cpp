@@ -116,6 +116,6 @@ int main(int argc, char **argv)
     for (double t : times)
         runs.add(t);
     bench::figure(QStringLiteral("UserLogin -> event (3, 21), %1 devices in %2 groups").arg(kDevices).arg(kGroups),
-                  runs.text("%.1f", "ms"), QStringLiteral("< 100 ms"));
+                  runs.text("%.1f", "ms"), QStringLiteral("< 100 ms"), bench::verdict(runs.median() < 100));
     return 0;
 }

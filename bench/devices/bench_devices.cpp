@@ -65,7 +65,7 @@ void report(const char *phase, qint64 wallMs, qint64 stallMs)
     bench::figure(QStringLiteral("devices %1 wall").arg(QLatin1String(phase)), QStringLiteral("%1 ms").arg(wallMs),
                   QString());
     bench::figure(QStringLiteral("devices %1 longest stall").arg(QLatin1String(phase)),
-                  QStringLiteral("%1 ms").arg(stallMs), QStringLiteral("<= 100 ms"));
+                  QStringLiteral("%1 ms").arg(stallMs), QStringLiteral("<= 100 ms"), bench::verdict(stallMs <= 100));
 }
 
 } // namespace

@@ -43,9 +43,11 @@ int main(int argc, char **argv)
         bench::shutDown();
         const QString n = QString::number(devices);
         bench::figure(QStringLiteral("idle CPU, %1 devices online").arg(n), cpu.text("%.3f", "CPU-s/min"),
-                      devices == 1000 ? QStringLiteral("< 1 CPU-s/min") : QStringLiteral("-"));
+                      devices == 1000 ? QStringLiteral("< 1 CPU-s/min") : QStringLiteral("-"),
+                      devices == 1000 ? bench::verdict(cpu.median() < 1) : bench::Verdict::None);
         bench::figure(QStringLiteral("idle wake-ups, %1 devices online").arg(n), wakeUps.text("%.1f", "/s"),
-                      devices == 0 ? QStringLiteral("< 50 /s") : QStringLiteral("-"));
+                      devices == 0 ? QStringLiteral("< 50 /s") : QStringLiteral("-"),
+                      devices == 0 ? bench::verdict(wakeUps.median() < 50) : bench::Verdict::None);
     }
     return 0;
 }

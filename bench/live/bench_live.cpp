@@ -238,16 +238,17 @@ int main(int argc, char **argv)
         const QString name = QStringLiteral("live %1 x%2 (%3x%4)%5").arg(QString::fromUtf8(c.name)).arg(c.windows).arg(c.width).arg(c.height).arg(where);
         const bool fullRateGoal = pinned > 0 || (c.stream == 1 && c.windows == 64);
         bench::figure(name + QStringLiteral(": fps per window"), fps.text("%.1f", "fps"),
-                      fullRateGoal ? QStringLiteral(">= 25 fps (full rate)") : QStringLiteral("25 fps"));
+                      fullRateGoal ? QStringLiteral(">= 25 fps (full rate)") : QStringLiteral("25 fps"),
+                      bench::verdict(fps.median() >= kFps * 0.99));
         bench::figure(name + QStringLiteral(": lost frames (emulator skips + late drops)"),
                       lost.text("%.0f", QStringLiteral("of %1").arg(int(c.windows * kFps * kSeconds)).toUtf8().constData()),
-                      QStringLiteral("0"));
+                      QStringLiteral("0"), bench::verdict(lost.median() == 0));
         bench::figure(name + QStringLiteral(": CPU per shown frame"), cpuPerFrame.text("%.3f", "ms"), QStringLiteral("-"));
         bench::figure(name + QStringLiteral(": FFmpeg-only reference per frame"), reference.text("%.3f", "ms"), QStringLiteral("-"));
         bench::figure(name + QStringLiteral(": CPU ratio to the FFmpeg-only reference (medians)"),
-                      QString::number(ratio, 'f', 2), QStringLiteral("<= 1.2"));
+                      QString::number(ratio, 'f', 2), QStringLiteral("<= 1.2"), bench::verdict(ratio > 0 && ratio <= 1.2));
         bench::figure(name + QStringLiteral(": latency from emulator send, median"), latMedian.text("%.1f", "ms"),
-                      QStringLiteral("< 50 ms"));
+                      QStringLiteral("< 50 ms"), bench::verdict(latMedian.median() < 50));
         bench::figure(name + QStringLiteral(": latency from emulator send, p95"), latP95.text("%.1f", "ms"), QStringLiteral("-"));
         bench::figure(name + QStringLiteral(": StartPreview -> first frame, median of windows"),
                       QStringLiteral("%1 ms (max %2 ms)").arg(bench::percentile(firstFrame, 0.5), 0, 'f', 1).arg(bench::percentile(firstFrame, 1.0), 0, 'f', 1),

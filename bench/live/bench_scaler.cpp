@@ -66,7 +66,7 @@ int main(int argc, char **argv)
                           .arg(c.sourceHeight).arg(c.cellWidth).arg(c.cellHeight),
                       QStringLiteral("%1 ms at the cell's width, %2 ms at %3 (x%4)")
                           .arg(odd, 0, 'f', 3).arg(even, 0, 'f', 3).arg(asked).arg(even > 0 ? odd / even : 0, 0, 'f', 2),
-                      QStringLiteral("asked width no slower than the cell's"));
+                      QStringLiteral("asked width no slower than the cell's"), bench::verdict(even <= odd));
         av_frame_free(&picture);
     }
     return 0;

@@ -2,10 +2,11 @@
 // the page's grid, 1920x1080. Cases: 1, 16 and 64 cells on sub streams and 16 on main streams.
 // Per case one figure line each: frames presented per second per cell (painted by the cells'
 // frames), drops (pictures replaced in a sink before a paint took them, plus frames the
-// emulator skipped because the client fell behind), process CPU per presented frame against
-// `ffmpeg -threads 1` decoding the same clip and scaling it to the same cell size as BGRA in
-// the same run, the longest stall of the GUI event loop, resident memory per cell; and the time
-// of a 4 to 64 layout switch with 64 sub streams playing.
+// emulator skipped because the client fell behind), process CPU per presented frame against a
+// paced reference that does each cell's work with FFmpeg's libraries alone (bench/live's
+// DecodeReference, scaled to the cell's size as the grid gives it), the longest stall of the GUI
+// event loop, resident memory per cell, and how many cells change on screen; the time of a 4 to
+// 64 layout switch with 64 sub streams playing; resident memory after every window closed.
 //
 // "--pin K" pins the page (and the ffmpeg reference it starts) to CPUs 0..K-1 and the emulator to
 // the others; "stream:cells" (for example "1:64") runs that case alone. Started without a
@@ -19,6 +20,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QThread>
 #include <QTimer>
 
@@ -29,6 +31,7 @@
 #include <unistd.h>
 
 #include "BenchFigures.h"
+#include "DecodeReference.h"
 #include "EmulatorProcess.h"
 #include "LiveSessionKit.h"
 #include "core/CGlobalLogic.h"
@@ -107,42 +110,23 @@ uint64_t emulatorSkipped(EmulatorProcess &emu)
     return m.hasMatch() ? m.captured(1).toULongLong() : 0;
 }
 
-double childCpuSeconds()
+// How many of the cells show a different picture on screen 200 ms apart (what the operator
+// sees, read back from the X server rather than from the cells' own counters).
+int cellsChangingOnScreen(QWidget &page, const std::vector<CVideoFrame *> &frames)
 {
-    return bench::cpuSeconds(RUSAGE_CHILDREN);
-}
-
-// CPU milliseconds per frame of `ffmpeg -threads 1` decoding the clip `repeats` times over
-// (a concat list: a raw stream cannot loop by seeking) and scaling every picture to w x h BGRA;
-// the frames are counted from ffmpeg's progress report. 0 when ffmpeg fails.
-double ffmpegCpuPerFrameMs(const QString &clip, int w, int h, int repeats)
-{
-    QTemporaryDir dir;
-    QFile list(dir.filePath(QStringLiteral("clips.txt")));
-    if (!dir.isValid() || !list.open(QIODevice::WriteOnly))
+    QScreen *screen = page.screen();
+    if (!screen)
         return 0;
-    for (int i = 0; i < repeats; ++i)
-        list.write(QStringLiteral("file '%1'\n").arg(clip).toUtf8());
-    list.close();
-    const double before = childCpuSeconds();
-    QProcess ffmpeg;
-    ffmpeg.start(QStringLiteral("ffmpeg"),
-                 {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-nostdin"), QStringLiteral("-threads"),
-                  QStringLiteral("1"), QStringLiteral("-f"), QStringLiteral("concat"), QStringLiteral("-safe"), QStringLiteral("0"),
-                  QStringLiteral("-i"), list.fileName(), QStringLiteral("-filter_threads"), QStringLiteral("1"),
-                  QStringLiteral("-vf"), QStringLiteral("scale=%1:%2:flags=bilinear,format=bgra").arg(w).arg(h),
-                  QStringLiteral("-progress"), QStringLiteral("pipe:1"), QStringLiteral("-f"), QStringLiteral("null"),
-                  QStringLiteral("-")});
-    if (!ffmpeg.waitForFinished(300000) || ffmpeg.exitCode() != 0)
-        return 0;
-    const double cpu = childCpuSeconds() - before;
-    const QRegularExpressionMatchIterator frames =
-        QRegularExpression(QStringLiteral("^frame=(\\d+)"), QRegularExpression::MultilineOption)
-            .globalMatch(QString::fromLatin1(ffmpeg.readAllStandardOutput()));
-    int count = 0;
-    for (QRegularExpressionMatchIterator it = frames; it.hasNext();)
-        count = it.next().captured(1).toInt();
-    return count > 0 ? cpu * 1000.0 / count : 0;
+    const QImage first = screen->grabWindow(0).toImage();
+    settle(200);
+    const QImage second = screen->grabWindow(0).toImage();
+    int changing = 0;
+    for (CVideoFrame *f : frames) {
+        const QRect r(f->mapToGlobal(QPoint(0, 0)), f->size());
+        if (first.copy(r) != second.copy(r))
+            ++changing;
+    }
+    return changing;
 }
 
 bool pin(qint64 pid, int first, int count)
@@ -247,6 +231,7 @@ int main(int argc, char **argv)
                       QStringLiteral("%1 ms/s").arg(idleCpuPerSecond * 1000, 0, 'f', 1), QStringLiteral("-"));
     }
 
+    const long rssBefore = bench::anonResidentKiB();
     const Case cases[] = {
         {"sub CIF", 1, 1, "sub_352x288.h264"},
         {"sub CIF", 1, 16, "sub_352x288.h264"},
@@ -304,22 +289,24 @@ int main(int argc, char **argv)
         const double stall = stalls.stopMs();
         uint64_t presented, dropped;
         sums(&presented, &dropped);
+        const int changing = cellsChangingOnScreen(page, frames);
         presented -= presented0;
         dropped = dropped - dropped0 + (emulatorSkipped(emulator) - skipped0);
         const double sent = double(presented + dropped);
 
-        // The reference is short: the median of three runs evens out the machine's other load.
+        // The reference does each cell's work with FFmpeg's libraries alone, paced at the stream's
+        // rate, scaled to the cell's size as the grid gives it, counting only its threads' CPU.
         bench::Runs references;
         for (int run = 0; run < 3; ++run)
-            references.add(ffmpegCpuPerFrameMs(QDir(clips).filePath(QLatin1String(c.clip)), cellSize.width(),
-                                               cellSize.height(), 10));
+            references.add(bench::referenceCpuPerFrameMs(QDir(clips).filePath(QLatin1String(c.clip)), cellSize.width(),
+                                                         cellSize.height(), c.cells, 4, kFps));
         const double reference = references.median();
         const double perFrame = presented ? cpu * 1000.0 / double(presented) : 0;
         const double netPerFrame = presented ? std::max(0.0, cpu - idleCpuPerSecond * elapsed) * 1000.0 / double(presented) : 0;
         const QString name = QStringLiteral("live page %1 x%2 (cell %3x%4)%5")
                                  .arg(QLatin1String(c.name)).arg(c.cells).arg(cellSize.width()).arg(cellSize.height()).arg(where);
         const QString line =
-            QStringLiteral("%1 fps/cell, drops %2 (%3 %), CPU %4 ms/frame (%9 above idle) vs ffmpeg -threads 1 %5 ms (x%6, x%10 above idle), "
+            QStringLiteral("%1 fps/cell, drops %2 (%3 %), CPU %4 ms/frame (%9 above idle) vs paced reference %5 ms (x%6, x%10 above idle), "
                            "stall max %7 ms, %8 MiB/cell")
                 .arg(double(presented) / elapsed / c.cells, 0, 'f', 1)
                 .arg(dropped)
@@ -331,10 +318,16 @@ int main(int argc, char **argv)
                 .arg(double(rss1 - rss0) / 1024.0 / c.cells, 0, 'f', 2)
                 .arg(netPerFrame, 0, 'f', 3)
                 .arg(reference > 0 ? netPerFrame / reference : 0, 0, 'f', 2);
-        bench::figure(name, line,
-                      c.stream == 1 && c.cells == 64
-                          ? QStringLiteral("25 fps, < 1 % drops (8 cores), CPU <= 1.2 x ffmpeg, stall <= 50 ms, < 15 MiB/cell")
-                          : QStringLiteral("CPU <= 1.2 x ffmpeg, stall <= 50 ms"));
+        const double fpsPerCell = double(presented) / elapsed / c.cells;
+        const double dropShare = sent > 0 ? double(dropped) / sent : 0;
+        const double ratio = reference > 0 ? perFrame / reference : 0;
+        const double ratioGoal = c.stream == 1 && c.cells == 64 ? 0.85 : c.stream == 0 && c.cells == 16 ? 0.9 : 1.2;
+        const bool met = fpsPerCell >= kFps * 0.99 && dropShare < 0.01 && ratio > 0 && ratio <= ratioGoal && stall <= 50
+                         && changing == c.cells;
+        bench::figure(name, line + QStringLiteral(", %1 of %2 cells change on screen").arg(changing).arg(c.cells),
+                      QStringLiteral("25 fps, < 1 % drops, CPU <= %1 x paced reference, stall <= 50 ms, every cell changes")
+                          .arg(ratioGoal, 0, 'f', 2),
+                      bench::verdict(met));
 
         if (c.stream == 1 && c.cells == 64) {
             // The layout switch with 64 sub streams playing.
@@ -352,7 +345,14 @@ int main(int argc, char **argv)
         }
     }
     logic->stopDevicePreview(device);
-    settle(1000);
+    settle(2000);
+    // Private memory only: the first window to play loads the OpenGL libraries (the fish-eye
+    // check), whose code pages count in the resident size but are not the page's memory.
+    const long rssClosed = bench::anonResidentKiB();
+    bench::figure(QStringLiteral("live page private memory after closing every window") + where,
+                  QStringLiteral("%1 MiB (%2 MiB before the first window opened)")
+                      .arg(rssClosed / 1024.0, 0, 'f', 0).arg(rssBefore / 1024.0, 0, 'f', 0),
+                  QStringLiteral("within 15 % of before"), bench::verdict(rssClosed <= rssBefore * 1.15));
     LiveSessionKit::shutDown();
     return 0;
 }

@@ -45,10 +45,12 @@ int main(int argc, char **argv)
     const double devicesRatio = double(sizes[1]) / sizes[0];
     bench::figure(QStringLiteral("log-in growth 1,000 -> 5,000 devices: time"),
                   QStringLiteral("x%1").arg(seconds[0] > 0 ? seconds[1] / seconds[0] : 0, 0, 'f', 2),
-                  QStringLiteral("<= x%1 (linear)").arg(devicesRatio, 0, 'f', 0));
+                  QStringLiteral("<= x%1 (linear)").arg(devicesRatio, 0, 'f', 0),
+                  bench::verdict(seconds[0] > 0 && seconds[1] / seconds[0] <= devicesRatio));
     bench::figure(QStringLiteral("log-in growth 1,000 -> 5,000 devices: CPU"),
                   QStringLiteral("x%1").arg(cpu[0] > 0 ? cpu[1] / cpu[0] : 0, 0, 'f', 2),
-                  QStringLiteral("<= x%1 (linear)").arg(devicesRatio, 0, 'f', 0));
+                  QStringLiteral("<= x%1 (linear)").arg(devicesRatio, 0, 'f', 0),
+                  bench::verdict(cpu[0] > 0 && cpu[1] / cpu[0] <= devicesRatio));
 
     // Log-in attempts per second through the maker's connection, log-in and log-out each.
     FakeStore store;

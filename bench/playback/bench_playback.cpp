@@ -217,7 +217,8 @@ int main(int argc, char **argv)
         bench::figure(name + QStringLiteral(": GUI stall p99"), stallP99.text("%.1f", "ms"), QStringLiteral("-"));
         bench::figure(name + QStringLiteral(": GUI stall worst"), stallMax.text("%.1f", "ms"), QStringLiteral("-"));
         bench::figure(name + QStringLiteral(": position updates per second per window"),
-                      positionRate.text("%.2f", "/s"), QStringLiteral("<= 10 /s"));
+                      positionRate.text("%.2f", "/s"), QStringLiteral("<= 10 /s"),
+                      bench::verdict(positionRate.median() <= 10));
     }
     delete page;
     LiveSessionKit::shutDown();

@@ -68,7 +68,7 @@ void roundTrip()
                       .arg(bench::percentile(micros, 0.5), 0, 'f', 1)
                       .arg(bench::percentile(micros, 0.99), 0, 'f', 1)
                       .arg(micros.size()),
-                  QStringLiteral("median < 200 us"));
+                  QStringLiteral("median < 200 us"), bench::verdict(bench::percentile(micros, 0.5) < 200));
 }
 
 // Voluntary context switches of every thread of the process, by thread id.

@@ -7,10 +7,12 @@
 #include "CClientCenter.h"
 #include "CDataCenter.h"
 #include "CPendrelCloudClient.h"
+#include "VispelMemoryTrim.h"
 
 extern "C" KOVALIN_API int32_t Zabrel_Client_Init(int32_t, ZabrelClientCallback callback, void *user,
                                                   int32_t clientType)
 {
+    VispelMemoryTrim::boundArenas(); // before the library's threads make their arenas
     CClientCenter::instance()->setCallback(callback, user);
     CAppThread::startInstance();
     CDataCenter::instance()->setClientType(clientType);

@@ -3,6 +3,8 @@
 #include <malloc.h>
 #include <mutex>
 
+#include <QtGlobal>
+
 #include "VispelClock.h"
 
 struct VispelMemoryTrim::State
@@ -20,6 +22,20 @@ VispelMemoryTrim &VispelMemoryTrim::instance()
 {
     static VispelMemoryTrim trim;
     return trim;
+}
+
+void VispelMemoryTrim::boundArenas()
+{
+    // Without a bound glibc gives each new thread its own arena, up to eight per core, and a
+    // closed port's freed pictures stay scattered over dozens of them, beyond a trim's reach (16
+    // windows opened and closed kept 70 MiB of private memory; with 8 arenas 26 MiB). The decode
+    // path allocates nothing per frame, so the threads do not contend for the arenas. The bound
+    // holds for arenas made after it, so it is set before the library starts its threads.
+    static std::once_flag bounded;
+    std::call_once(bounded, [] {
+        if (qEnvironmentVariableIsEmpty("MALLOC_ARENA_MAX"))
+            mallopt(M_ARENA_MAX, kArenas);
+    });
 }
 
 void VispelMemoryTrim::portStarted()

@@ -3397,6 +3397,108 @@
     </message>
 </context>
 <context>
+    <name>CFaceDetectConfig</name>
+    <message>
+        <source>Channel</source>
+        <translation>Channel</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Enable</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>OFF</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>ON</translation>
+    </message>
+    <message>
+        <source>AlarmOut</source>
+        <translation>AlarmOut</translation>
+    </message>
+    <message>
+        <source>Buzzer</source>
+        <translation>Buzzer</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>Delay</translation>
+    </message>
+    <message>
+        <source>FTP</source>
+        <translation>FTP</translation>
+    </message>
+    <message>
+        <source>Interval</source>
+        <translation>Interval</translation>
+    </message>
+    <message>
+        <source>PTZ Activation</source>
+        <translation>PTZ Activation</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Period</translation>
+    </message>
+    <message>
+        <source>Phone Report</source>
+        <translation>Phone Report</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Seconds</translation>
+    </message>
+    <message>
+        <source>Send Email</source>
+        <translation>Send Email</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Setting</translation>
+    </message>
+    <message>
+        <source>Show Message</source>
+        <translation>Show Message</translation>
+    </message>
+    <message>
+        <source>Snapshot</source>
+        <translation>Snapshot</translation>
+    </message>
+    <message>
+        <source>Tour</source>
+        <translation>Tour</translation>
+    </message>
+    <message>
+        <source>Write Log</source>
+        <translation>Write Log</translation>
+    </message>
+    <message>
+        <source>Detect Area</source>
+        <translation>Detect Area</translation>
+    </message>
+</context>
+<context>
+    <name>CFaceDetectSelectAreaConfig</name>
+    <message>
+        <source>CFaceDetectSelectAreaConfig</source>
+        <translation>CFaceDetectSelectAreaConfig</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>CFuncWidgetManager</name>
     <message>
         <source>Hide alarm tip</source>
@@ -3585,6 +3687,140 @@
     <message>
         <source>Blur Detect</source>
         <translation>Blur Detect</translation>
+    </message>
+    <message>
+        <source>Plate Detect</source>
+        <translation>Plate Detect</translation>
+    </message>
+    <message>
+        <source>Face Detect</source>
+        <translation>Face Detect</translation>
+    </message>
+</context>
+<context>
+    <name>CLPRConfig</name>
+    <message>
+        <source>Plate Area and Config</source>
+        <translation>Plate Area and Config</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Province Name</source>
+        <translation>Province Name</translation>
+    </message>
+    <message>
+        <source>City Name</source>
+        <translation>City Name</translation>
+    </message>
+    <message>
+        <source>License plate prefix</source>
+        <translation>License plate prefix</translation>
+    </message>
+    <message>
+        <source>Max Width</source>
+        <translation>Max Width</translation>
+    </message>
+    <message>
+        <source>Min Width</source>
+        <translation>Min Width</translation>
+    </message>
+    <message>
+        <source>MaxWidth or MinWidth error.</source>
+        <translation>MaxWidth or MinWidth error.</translation>
+    </message>
+</context>
+<context>
+    <name>CLPRDetectConfig</name>
+    <message>
+        <source>Channel</source>
+        <translation>Channel</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Enable</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>OFF</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>ON</translation>
+    </message>
+    <message>
+        <source>AlarmOut</source>
+        <translation>AlarmOut</translation>
+    </message>
+    <message>
+        <source>Buzzer</source>
+        <translation>Buzzer</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>Delay</translation>
+    </message>
+    <message>
+        <source>FTP</source>
+        <translation>FTP</translation>
+    </message>
+    <message>
+        <source>Interval</source>
+        <translation>Interval</translation>
+    </message>
+    <message>
+        <source>PTZ Activation</source>
+        <translation>PTZ Activation</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Period</translation>
+    </message>
+    <message>
+        <source>Phone Report</source>
+        <translation>Phone Report</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Seconds</translation>
+    </message>
+    <message>
+        <source>Send Email</source>
+        <translation>Send Email</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Setting</translation>
+    </message>
+    <message>
+        <source>Show Message</source>
+        <translation>Show Message</translation>
+    </message>
+    <message>
+        <source>Snapshot</source>
+        <translation>Snapshot</translation>
+    </message>
+    <message>
+        <source>Tour</source>
+        <translation>Tour</translation>
+    </message>
+    <message>
+        <source>Write Log</source>
+        <translation>Write Log</translation>
+    </message>
+    <message>
+        <source>Lpr Info</source>
+        <translation>Lpr Info</translation>
     </message>
 </context>
 <context>

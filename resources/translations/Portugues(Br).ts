@@ -3397,6 +3397,108 @@
     </message>
 </context>
 <context>
+    <name>CFaceDetectConfig</name>
+    <message>
+        <source>Channel</source>
+        <translation>Canal</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Habilitar</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>DESLIGADO</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>LIGADO</translation>
+    </message>
+    <message>
+        <source>AlarmOut</source>
+        <translation>Saída de alarme</translation>
+    </message>
+    <message>
+        <source>Buzzer</source>
+        <translation>Campainha</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>Atraso</translation>
+    </message>
+    <message>
+        <source>FTP</source>
+        <translation>FTP</translation>
+    </message>
+    <message>
+        <source>Interval</source>
+        <translation>Intervalo</translation>
+    </message>
+    <message>
+        <source>PTZ Activation</source>
+        <translation>Ativação PTZ</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Período</translation>
+    </message>
+    <message>
+        <source>Phone Report</source>
+        <translation>Relatório por telefone</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Gravação</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Segundos</translation>
+    </message>
+    <message>
+        <source>Send Email</source>
+        <translation>Enviar e-mail</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Configurar</translation>
+    </message>
+    <message>
+        <source>Show Message</source>
+        <translation>Mostrar mensagem</translation>
+    </message>
+    <message>
+        <source>Snapshot</source>
+        <translation>Captura</translation>
+    </message>
+    <message>
+        <source>Tour</source>
+        <translation>Ronda</translation>
+    </message>
+    <message>
+        <source>Write Log</source>
+        <translation>Gravar registro</translation>
+    </message>
+    <message>
+        <source>Detect Area</source>
+        <translation>Área de detecção</translation>
+    </message>
+</context>
+<context>
+    <name>CFaceDetectSelectAreaConfig</name>
+    <message>
+        <source>CFaceDetectSelectAreaConfig</source>
+        <translation>Área de detecção de face</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>CFuncWidgetManager</name>
     <message>
         <source>Hide alarm tip</source>
@@ -3585,6 +3687,140 @@
     <message>
         <source>Blur Detect</source>
         <translation>Detecção de desfoque</translation>
+    </message>
+    <message>
+        <source>Plate Detect</source>
+        <translation>Detecção de placas</translation>
+    </message>
+    <message>
+        <source>Face Detect</source>
+        <translation>Detecção de face</translation>
+    </message>
+</context>
+<context>
+    <name>CLPRConfig</name>
+    <message>
+        <source>Plate Area and Config</source>
+        <translation>Área e configuração de placas</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Province Name</source>
+        <translation>Nome do estado</translation>
+    </message>
+    <message>
+        <source>City Name</source>
+        <translation>Nome da cidade</translation>
+    </message>
+    <message>
+        <source>License plate prefix</source>
+        <translation>Prefixo da placa</translation>
+    </message>
+    <message>
+        <source>Max Width</source>
+        <translation>Largura máxima</translation>
+    </message>
+    <message>
+        <source>Min Width</source>
+        <translation>Largura mínima</translation>
+    </message>
+    <message>
+        <source>MaxWidth or MinWidth error.</source>
+        <translation>Erro na largura máxima ou mínima.</translation>
+    </message>
+</context>
+<context>
+    <name>CLPRDetectConfig</name>
+    <message>
+        <source>Channel</source>
+        <translation>Canal</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Habilitar</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>DESLIGADO</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>LIGADO</translation>
+    </message>
+    <message>
+        <source>AlarmOut</source>
+        <translation>Saída de alarme</translation>
+    </message>
+    <message>
+        <source>Buzzer</source>
+        <translation>Campainha</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>Atraso</translation>
+    </message>
+    <message>
+        <source>FTP</source>
+        <translation>FTP</translation>
+    </message>
+    <message>
+        <source>Interval</source>
+        <translation>Intervalo</translation>
+    </message>
+    <message>
+        <source>PTZ Activation</source>
+        <translation>Ativação PTZ</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Período</translation>
+    </message>
+    <message>
+        <source>Phone Report</source>
+        <translation>Relatório por telefone</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Gravação</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Segundos</translation>
+    </message>
+    <message>
+        <source>Send Email</source>
+        <translation>Enviar e-mail</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Configurar</translation>
+    </message>
+    <message>
+        <source>Show Message</source>
+        <translation>Mostrar mensagem</translation>
+    </message>
+    <message>
+        <source>Snapshot</source>
+        <translation>Captura</translation>
+    </message>
+    <message>
+        <source>Tour</source>
+        <translation>Ronda</translation>
+    </message>
+    <message>
+        <source>Write Log</source>
+        <translation>Gravar registro</translation>
+    </message>
+    <message>
+        <source>Lpr Info</source>
+        <translation>Informações de LPR</translation>
     </message>
 </context>
 <context>

@@ -3397,6 +3397,108 @@
     </message>
 </context>
 <context>
+    <name>CFaceDetectConfig</name>
+    <message>
+        <source>Channel</source>
+        <translation>Канал</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Включить</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>ВЫКЛ</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>ВКЛ</translation>
+    </message>
+    <message>
+        <source>AlarmOut</source>
+        <translation>Тревожный выход</translation>
+    </message>
+    <message>
+        <source>Buzzer</source>
+        <translation>Зуммер</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>Задержка</translation>
+    </message>
+    <message>
+        <source>FTP</source>
+        <translation>FTP</translation>
+    </message>
+    <message>
+        <source>Interval</source>
+        <translation>Интервал</translation>
+    </message>
+    <message>
+        <source>PTZ Activation</source>
+        <translation>Активация PTZ</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Период</translation>
+    </message>
+    <message>
+        <source>Phone Report</source>
+        <translation>Звонок</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Запись</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Секунд</translation>
+    </message>
+    <message>
+        <source>Send Email</source>
+        <translation>Отправить e-mail</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Настройка</translation>
+    </message>
+    <message>
+        <source>Show Message</source>
+        <translation>Показать сообщение</translation>
+    </message>
+    <message>
+        <source>Snapshot</source>
+        <translation>Снимок</translation>
+    </message>
+    <message>
+        <source>Tour</source>
+        <translation>Тур</translation>
+    </message>
+    <message>
+        <source>Write Log</source>
+        <translation>Запись в журнал</translation>
+    </message>
+    <message>
+        <source>Detect Area</source>
+        <translation>Область детекции</translation>
+    </message>
+</context>
+<context>
+    <name>CFaceDetectSelectAreaConfig</name>
+    <message>
+        <source>CFaceDetectSelectAreaConfig</source>
+        <translation>Область детекции лиц</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
     <name>CFuncWidgetManager</name>
     <message>
         <source>Hide alarm tip</source>
@@ -3585,6 +3687,140 @@
     <message>
         <source>Blur Detect</source>
         <translation>Детекция размытия</translation>
+    </message>
+    <message>
+        <source>Plate Detect</source>
+        <translation>Детекция номеров</translation>
+    </message>
+    <message>
+        <source>Face Detect</source>
+        <translation>Детекция лиц</translation>
+    </message>
+</context>
+<context>
+    <name>CLPRConfig</name>
+    <message>
+        <source>Plate Area and Config</source>
+        <translation>Область номеров и настройки</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Province Name</source>
+        <translation>Название региона</translation>
+    </message>
+    <message>
+        <source>City Name</source>
+        <translation>Название города</translation>
+    </message>
+    <message>
+        <source>License plate prefix</source>
+        <translation>Префикс номера</translation>
+    </message>
+    <message>
+        <source>Max Width</source>
+        <translation>Макс. ширина</translation>
+    </message>
+    <message>
+        <source>Min Width</source>
+        <translation>Мин. ширина</translation>
+    </message>
+    <message>
+        <source>MaxWidth or MinWidth error.</source>
+        <translation>Ошибка макс. или мин. ширины.</translation>
+    </message>
+</context>
+<context>
+    <name>CLPRDetectConfig</name>
+    <message>
+        <source>Channel</source>
+        <translation>Канал</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Включить</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>ВЫКЛ</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>ВКЛ</translation>
+    </message>
+    <message>
+        <source>AlarmOut</source>
+        <translation>Тревожный выход</translation>
+    </message>
+    <message>
+        <source>Buzzer</source>
+        <translation>Зуммер</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>Задержка</translation>
+    </message>
+    <message>
+        <source>FTP</source>
+        <translation>FTP</translation>
+    </message>
+    <message>
+        <source>Interval</source>
+        <translation>Интервал</translation>
+    </message>
+    <message>
+        <source>PTZ Activation</source>
+        <translation>Активация PTZ</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Период</translation>
+    </message>
+    <message>
+        <source>Phone Report</source>
+        <translation>Звонок</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Запись</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Секунд</translation>
+    </message>
+    <message>
+        <source>Send Email</source>
+        <translation>Отправить e-mail</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Настройка</translation>
+    </message>
+    <message>
+        <source>Show Message</source>
+        <translation>Показать сообщение</translation>
+    </message>
+    <message>
+        <source>Snapshot</source>
+        <translation>Снимок</translation>
+    </message>
+    <message>
+        <source>Tour</source>
+        <translation>Тур</translation>
+    </message>
+    <message>
+        <source>Write Log</source>
+        <translation>Запись в журнал</translation>
+    </message>
+    <message>
+        <source>Lpr Info</source>
+        <translation>Сведения о распознавании номеров</translation>
     </message>
 </context>
 <context>

@@ -3397,6 +3397,108 @@
     </message>
 </context>
 <context>
+    <name>CFaceDetectConfig</name>
+    <message>
+        <source>Channel</source>
+        <translation>通道</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>启用</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>关</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>开</translation>
+    </message>
+    <message>
+        <source>AlarmOut</source>
+        <translation>报警输出</translation>
+    </message>
+    <message>
+        <source>Buzzer</source>
+        <translation>蜂鸣器</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>延时</translation>
+    </message>
+    <message>
+        <source>FTP</source>
+        <translation>FTP</translation>
+    </message>
+    <message>
+        <source>Interval</source>
+        <translation>间隔</translation>
+    </message>
+    <message>
+        <source>PTZ Activation</source>
+        <translation>云台联动</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>时间段</translation>
+    </message>
+    <message>
+        <source>Phone Report</source>
+        <translation>电话报告</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>录像</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>Send Email</source>
+        <translation>发送邮件</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Show Message</source>
+        <translation>显示信息</translation>
+    </message>
+    <message>
+        <source>Snapshot</source>
+        <translation>抓图</translation>
+    </message>
+    <message>
+        <source>Tour</source>
+        <translation>轮巡</translation>
+    </message>
+    <message>
+        <source>Write Log</source>
+        <translation>写日志</translation>
+    </message>
+    <message>
+        <source>Detect Area</source>
+        <translation>检测区域</translation>
+    </message>
+</context>
+<context>
+    <name>CFaceDetectSelectAreaConfig</name>
+    <message>
+        <source>CFaceDetectSelectAreaConfig</source>
+        <translation>人脸检测区域</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
     <name>CFuncWidgetManager</name>
     <message>
         <source>Hide alarm tip</source>
@@ -3585,6 +3687,140 @@
     <message>
         <source>Blur Detect</source>
         <translation>模糊检测</translation>
+    </message>
+    <message>
+        <source>Plate Detect</source>
+        <translation>车牌检测</translation>
+    </message>
+    <message>
+        <source>Face Detect</source>
+        <translation>人脸检测</translation>
+    </message>
+</context>
+<context>
+    <name>CLPRConfig</name>
+    <message>
+        <source>Plate Area and Config</source>
+        <translation>车牌区域与配置</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Province Name</source>
+        <translation>省份名称</translation>
+    </message>
+    <message>
+        <source>City Name</source>
+        <translation>城市名称</translation>
+    </message>
+    <message>
+        <source>License plate prefix</source>
+        <translation>车牌前缀</translation>
+    </message>
+    <message>
+        <source>Max Width</source>
+        <translation>最大宽度</translation>
+    </message>
+    <message>
+        <source>Min Width</source>
+        <translation>最小宽度</translation>
+    </message>
+    <message>
+        <source>MaxWidth or MinWidth error.</source>
+        <translation>最大宽度或最小宽度错误。</translation>
+    </message>
+</context>
+<context>
+    <name>CLPRDetectConfig</name>
+    <message>
+        <source>Channel</source>
+        <translation>通道</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>启用</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>关</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>开</translation>
+    </message>
+    <message>
+        <source>AlarmOut</source>
+        <translation>报警输出</translation>
+    </message>
+    <message>
+        <source>Buzzer</source>
+        <translation>蜂鸣器</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>延时</translation>
+    </message>
+    <message>
+        <source>FTP</source>
+        <translation>FTP</translation>
+    </message>
+    <message>
+        <source>Interval</source>
+        <translation>间隔</translation>
+    </message>
+    <message>
+        <source>PTZ Activation</source>
+        <translation>云台联动</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>时间段</translation>
+    </message>
+    <message>
+        <source>Phone Report</source>
+        <translation>电话报告</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>录像</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>Send Email</source>
+        <translation>发送邮件</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Show Message</source>
+        <translation>显示信息</translation>
+    </message>
+    <message>
+        <source>Snapshot</source>
+        <translation>抓图</translation>
+    </message>
+    <message>
+        <source>Tour</source>
+        <translation>轮巡</translation>
+    </message>
+    <message>
+        <source>Write Log</source>
+        <translation>写日志</translation>
+    </message>
+    <message>
+        <source>Lpr Info</source>
+        <translation>车牌识别信息</translation>
     </message>
 </context>
 <context>

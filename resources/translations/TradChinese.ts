@@ -3397,6 +3397,108 @@
     </message>
 </context>
 <context>
+    <name>CFaceDetectConfig</name>
+    <message>
+        <source>Channel</source>
+        <translation>通道</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>啟用</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>關</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>開</translation>
+    </message>
+    <message>
+        <source>AlarmOut</source>
+        <translation>報警輸出</translation>
+    </message>
+    <message>
+        <source>Buzzer</source>
+        <translation>蜂鳴器</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>延時</translation>
+    </message>
+    <message>
+        <source>FTP</source>
+        <translation>FTP</translation>
+    </message>
+    <message>
+        <source>Interval</source>
+        <translation>間隔</translation>
+    </message>
+    <message>
+        <source>PTZ Activation</source>
+        <translation>雲臺聯動</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>時間段</translation>
+    </message>
+    <message>
+        <source>Phone Report</source>
+        <translation>電話報告</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>錄影</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>Send Email</source>
+        <translation>傳送郵件</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Show Message</source>
+        <translation>顯示資訊</translation>
+    </message>
+    <message>
+        <source>Snapshot</source>
+        <translation>抓圖</translation>
+    </message>
+    <message>
+        <source>Tour</source>
+        <translation>輪巡</translation>
+    </message>
+    <message>
+        <source>Write Log</source>
+        <translation>寫日誌</translation>
+    </message>
+    <message>
+        <source>Detect Area</source>
+        <translation>檢測區域</translation>
+    </message>
+</context>
+<context>
+    <name>CFaceDetectSelectAreaConfig</name>
+    <message>
+        <source>CFaceDetectSelectAreaConfig</source>
+        <translation>人臉檢測區域</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
     <name>CFuncWidgetManager</name>
     <message>
         <source>Hide alarm tip</source>
@@ -3585,6 +3687,140 @@
     <message>
         <source>Blur Detect</source>
         <translation>模糊檢測</translation>
+    </message>
+    <message>
+        <source>Plate Detect</source>
+        <translation>車牌檢測</translation>
+    </message>
+    <message>
+        <source>Face Detect</source>
+        <translation>人臉檢測</translation>
+    </message>
+</context>
+<context>
+    <name>CLPRConfig</name>
+    <message>
+        <source>Plate Area and Config</source>
+        <translation>車牌區域與配置</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Province Name</source>
+        <translation>省份名稱</translation>
+    </message>
+    <message>
+        <source>City Name</source>
+        <translation>城市名稱</translation>
+    </message>
+    <message>
+        <source>License plate prefix</source>
+        <translation>車牌字首</translation>
+    </message>
+    <message>
+        <source>Max Width</source>
+        <translation>最大寬度</translation>
+    </message>
+    <message>
+        <source>Min Width</source>
+        <translation>最小寬度</translation>
+    </message>
+    <message>
+        <source>MaxWidth or MinWidth error.</source>
+        <translation>最大寬度或最小寬度錯誤。</translation>
+    </message>
+</context>
+<context>
+    <name>CLPRDetectConfig</name>
+    <message>
+        <source>Channel</source>
+        <translation>通道</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>啟用</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>關</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>開</translation>
+    </message>
+    <message>
+        <source>AlarmOut</source>
+        <translation>報警輸出</translation>
+    </message>
+    <message>
+        <source>Buzzer</source>
+        <translation>蜂鳴器</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>延時</translation>
+    </message>
+    <message>
+        <source>FTP</source>
+        <translation>FTP</translation>
+    </message>
+    <message>
+        <source>Interval</source>
+        <translation>間隔</translation>
+    </message>
+    <message>
+        <source>PTZ Activation</source>
+        <translation>雲臺聯動</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>時間段</translation>
+    </message>
+    <message>
+        <source>Phone Report</source>
+        <translation>電話報告</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>錄影</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>Send Email</source>
+        <translation>傳送郵件</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Show Message</source>
+        <translation>顯示資訊</translation>
+    </message>
+    <message>
+        <source>Snapshot</source>
+        <translation>抓圖</translation>
+    </message>
+    <message>
+        <source>Tour</source>
+        <translation>輪巡</translation>
+    </message>
+    <message>
+        <source>Write Log</source>
+        <translation>寫日誌</translation>
+    </message>
+    <message>
+        <source>Lpr Info</source>
+        <translation>車牌識別資訊</translation>
     </message>
 </context>
 <context>

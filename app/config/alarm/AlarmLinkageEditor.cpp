@@ -119,16 +119,18 @@ void AlarmLinkageEditor::load(const AlarmLinkageBlock &block, int channels, int 
             m_w.switches[sw]->setCurrentIndex(switchIndex(block.flag(switchFlag(sw))));
 }
 
-bool AlarmLinkageEditor::save(AlarmLinkageBlock &block)
+bool AlarmLinkageEditor::save(AlarmLinkageBlock &block, bool withAlarmOut)
 {
-    if (const char *error = delayError(fieldValue(m_w.alarmOutDelay), fieldValue(m_w.recordDelay))) {
+    if (const char *error = delayError(fieldValue(m_w.alarmOutDelay), fieldValue(m_w.recordDelay), withAlarmOut)) {
         FancyMessageBox::showToast(text(error));
         return false;
     }
     auto *bytes = reinterpret_cast<char *>(&block);
     for (int l : {AlarmOut, Record, Snapshot, Tour})
-        block.flag(kListFlags[l]) = m_page->comboToChannelBytes(bytes + kListBytes[l], m_w.lists[l]) ? 1 : 0;
-    block.alarmOutDelay = fieldValue(m_w.alarmOutDelay);
+        if (l != AlarmOut || withAlarmOut)
+            block.flag(kListFlags[l]) = m_page->comboToChannelBytes(bytes + kListBytes[l], m_w.lists[l]) ? 1 : 0;
+    if (withAlarmOut)
+        block.alarmOutDelay = fieldValue(m_w.alarmOutDelay);
     block.recordDelay = fieldValue(m_w.recordDelay);
     if (m_w.interval)
         block.interval = fieldValue(m_w.interval);
@@ -202,6 +204,14 @@ void AlarmLinkageEditor::onPtzValueEdited(const QString &typed)
 namespace {
 // The editor looks its texts up in the context of the page it serves.
 [[maybe_unused]] const char *const kLookedUpTexts[] = {
+    QT_TRANSLATE_NOOP("CFaceDetectConfig", "Channel"),
+    QT_TRANSLATE_NOOP("CFaceDetectConfig", "Enable"),
+    QT_TRANSLATE_NOOP("CFaceDetectConfig", "OFF"),
+    QT_TRANSLATE_NOOP("CFaceDetectConfig", "ON"),
+    QT_TRANSLATE_NOOP("CLPRDetectConfig", "Channel"),
+    QT_TRANSLATE_NOOP("CLPRDetectConfig", "Enable"),
+    QT_TRANSLATE_NOOP("CLPRDetectConfig", "OFF"),
+    QT_TRANSLATE_NOOP("CLPRDetectConfig", "ON"),
     QT_TRANSLATE_NOOP("CAlarmInputConfig", "Channel"),
     QT_TRANSLATE_NOOP("CAlarmInputConfig", "Enable"),
     QT_TRANSLATE_NOOP("CAlarmInputConfig", "OFF"),

@@ -43,7 +43,9 @@ public:
     void load(const AlarmLinkageBlock &block, int channels, int alarmOutputs, bool ptzShown);
     // Writes the widgets into the block. A delay out of range is toasted and refused before
     // anything is written; the block then stays as it was. The schedule is not touched.
-    bool save(AlarmLinkageBlock &block);
+    // withAlarmOut false: the alarm outputs, their flag and delay are neither checked nor
+    // written (they stay as the device sent them).
+    bool save(AlarmLinkageBlock &block, bool withAlarmOut = true);
 
     QString channelText(int index, bool chosen) const;
     QString ptzText(int index, int data) const;

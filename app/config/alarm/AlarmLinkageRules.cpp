@@ -23,11 +23,11 @@ AlarmLinkageBlock::Flag switchFlag(int sw)
     return flags[sw];
 }
 
-const char *delayError(int alarmOutDelay, int recordDelay)
+const char *delayError(int alarmOutDelay, int recordDelay, bool checkAlarmOut)
 {
-    if (alarmOutDelay < 10)
+    if (checkAlarmOut && alarmOutDelay < 10)
         return QT_TRANSLATE_NOOP("AlarmLinkage", "The time of alarmout delay must be more than the 10!");
-    if (alarmOutDelay > 3000)
+    if (checkAlarmOut && alarmOutDelay > 3000)
         return QT_TRANSLATE_NOOP("AlarmLinkage", "The time of alarmout delay must be less than the 3000!");
     if (recordDelay < 10)
         return QT_TRANSLATE_NOOP("AlarmLinkage", "The time of record delay must be more than the 10!");

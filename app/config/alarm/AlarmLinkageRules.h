@@ -32,7 +32,7 @@ inline int switchIndex(uint8_t flag) { return flag <= 1 ? int(flag) : -1; }
 inline uint8_t switchFlagValue(int index) { return index != 0 ? 1 : 0; }
 
 // The untranslated message of the first delay a save refuses (the alarm-out delay is checked
-// first), or null when both lie in range.
-const char *delayError(int alarmOutDelay, int recordDelay);
+// first, unless checkAlarmOut is false), or null when the delays checked lie in range.
+const char *delayError(int alarmOutDelay, int recordDelay, bool checkAlarmOut = true);
 
 } // namespace AlarmLinkage

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QToolButton>
 #include <cstring>
+#include <utility>
 
 #include "CAlarmPeriod.h"
 #include "config/frame/CurrentConfigTarget.h"
@@ -148,7 +149,7 @@ void CDetectionAlarmPage::buildLinkageRows(int row)
                      nullptr};
     const Pair log{WriteLog, "labelWriteLog", QT_TRANSLATE_NOOP("CVDBlindDetect", "Write Log"), "comboBoxWriteLog",
                    &m_logPair};
-    const Pair lines[2][3] = {
+    Pair lines[2][3] = {
         {m_form.messageFirst ? message : log, m_form.messageFirst ? email : message, m_form.messageFirst ? log : email},
         {{Buzzer, "labelBuzzer", QT_TRANSLATE_NOOP("CVDBlindDetect", "Buzzer"), "comboBoxBuzzer", nullptr},
          {Ftp, "labelFTP", QT_TRANSLATE_NOOP("CVDBlindDetect", "FTP"), "comboBoxFTP", &m_ftpPair},
@@ -156,6 +157,8 @@ void CDetectionAlarmPage::buildLinkageRows(int row)
           &m_phonePair}},
     };
     const char *layoutNames[2] = {"horizontalLayout", "horizontalLayout_2"};
+    if (m_form.buzzerRowFirst)
+        std::swap(lines[0], lines[1]);
     for (int l = 0; l < 2; ++l) {
         auto *line = new QHBoxLayout;
         line->setObjectName(QLatin1String(layoutNames[l]));
@@ -216,7 +219,8 @@ void CDetectionAlarmPage::onUpdateConfig(int command, long device, int channel, 
 {
     if (!isCurrentAnswer(command, device, channel))
         return;
-    qDebug() << m_form.debugText;
+    if (m_form.debugText)
+        qDebug() << m_form.debugText;
     m_valid = valid != 0;
     setChildWidgetsEnabled(m_valid);
     const bool enabled = enableByte() != 0;
@@ -244,10 +248,15 @@ void CDetectionAlarmPage::onSaveConfig()
 {
     if (!m_valid)
         return;
+    // A refused save leaves the whole record as the device sent it.
+    const QByteArray before(record(), length());
     enableByte() = m_enable->isChecked() ? 1 : 0;
     writeHead();
-    if (!m_editor->save(linkage()))
+    const bool alarmOut = !m_form.keepHiddenAlarmOut || !m_alarmOutRow.first()->isHidden();
+    if (!m_editor->save(linkage(), alarmOut)) {
+        std::memcpy(record(), before.constData(), size_t(length()));
         return;
+    }
     CConfigPageBase::onSaveConfig();
 }
 
@@ -272,6 +281,40 @@ void CDetectionAlarmPage::onGetAlarmPeriod()
 namespace {
 // Every detection page looks the shared texts up in its own context.
 [[maybe_unused]] const char *const kLookedUpTexts[] = {
+    QT_TRANSLATE_NOOP("CFaceDetectConfig", "AlarmOut"),
+    QT_TRANSLATE_NOOP("CFaceDetectConfig", "Buzzer"),
+    QT_TRANSLATE_NOOP("CFaceDetectConfig", "Delay"),
+    QT_TRANSLATE_NOOP("CFaceDetectConfig", "FTP"),
+    QT_TRANSLATE_NOOP("CFaceDetectConfig", "Interval"),
+    QT_TRANSLATE_NOOP("CFaceDetectConfig", "PTZ Activation"),
+    QT_TRANSLATE_NOOP("CFaceDetectConfig", "Period"),
+    QT_TRANSLATE_NOOP("CFaceDetectConfig", "Phone Report"),
+    QT_TRANSLATE_NOOP("CFaceDetectConfig", "Record"),
+    QT_TRANSLATE_NOOP("CFaceDetectConfig", "Seconds"),
+    QT_TRANSLATE_NOOP("CFaceDetectConfig", "Send Email"),
+    QT_TRANSLATE_NOOP("CFaceDetectConfig", "Setting"),
+    QT_TRANSLATE_NOOP("CFaceDetectConfig", "Show Message"),
+    QT_TRANSLATE_NOOP("CFaceDetectConfig", "Snapshot"),
+    QT_TRANSLATE_NOOP("CFaceDetectConfig", "Tour"),
+    QT_TRANSLATE_NOOP("CFaceDetectConfig", "Write Log"),
+    QT_TRANSLATE_NOOP("CFaceDetectConfig", "Enable"),
+    QT_TRANSLATE_NOOP("CLPRDetectConfig", "AlarmOut"),
+    QT_TRANSLATE_NOOP("CLPRDetectConfig", "Buzzer"),
+    QT_TRANSLATE_NOOP("CLPRDetectConfig", "Delay"),
+    QT_TRANSLATE_NOOP("CLPRDetectConfig", "FTP"),
+    QT_TRANSLATE_NOOP("CLPRDetectConfig", "Interval"),
+    QT_TRANSLATE_NOOP("CLPRDetectConfig", "PTZ Activation"),
+    QT_TRANSLATE_NOOP("CLPRDetectConfig", "Period"),
+    QT_TRANSLATE_NOOP("CLPRDetectConfig", "Phone Report"),
+    QT_TRANSLATE_NOOP("CLPRDetectConfig", "Record"),
+    QT_TRANSLATE_NOOP("CLPRDetectConfig", "Seconds"),
+    QT_TRANSLATE_NOOP("CLPRDetectConfig", "Send Email"),
+    QT_TRANSLATE_NOOP("CLPRDetectConfig", "Setting"),
+    QT_TRANSLATE_NOOP("CLPRDetectConfig", "Show Message"),
+    QT_TRANSLATE_NOOP("CLPRDetectConfig", "Snapshot"),
+    QT_TRANSLATE_NOOP("CLPRDetectConfig", "Tour"),
+    QT_TRANSLATE_NOOP("CLPRDetectConfig", "Write Log"),
+    QT_TRANSLATE_NOOP("CLPRDetectConfig", "Enable"),
     QT_TRANSLATE_NOOP("CVDMotionDetect", "AlarmOut"),
     QT_TRANSLATE_NOOP("CVDMotionDetect", "Buzzer"),
     QT_TRANSLATE_NOOP("CVDMotionDetect", "Delay"),

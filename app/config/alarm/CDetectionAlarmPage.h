@@ -1,11 +1,12 @@
 #pragma once
-// The form and the cycle shared by the camera masking and video loss pages: the alarm's own
-// switch, the period button and the alarm linkage rows, laid out in one grid; rows the device
-// does not support are hidden. The pages add their own head fields (the masking sensitivity)
-// through readHead and writeHead.
+// The form and the cycle shared by the detection pages (motion, camera masking, video loss,
+// blur, plate and face): the alarm's own switch, the period button and the alarm linkage rows,
+// laid out in one grid; rows the device does not support are hidden. The pages add their own
+// head fields (the masking sensitivity, a detection area) through readHead and writeHead.
 //
 // A save sends nothing until a read of the bound channel has delivered its record, so a page
-// whose read failed never sends a zeroed record, or another channel's, to the device.
+// whose read failed never sends a zeroed record, or another channel's, to the device. A save
+// refused by a check leaves the record as it was.
 
 #include <QList>
 
@@ -29,10 +30,12 @@ public:
         const char *context;       // class name: translation context and object name
         const char *periodLabel;   // object names of the period row
         const char *periodButton;
-        const char *debugText;
+        const char *debugText;     // written at every read; null: none
         bool messageFirst;         // first option row: Show Message, Send Email, Write Log (else Write Log first)
         bool interval = false;     // an interval row after the period row
         int enableOffset = int(sizeof(DetectionRecordHead)); // the alarm's enable byte in the record
+        bool buzzerRowFirst = false;     // the Buzzer, FTP, Phone Report row above the other options
+        bool keepHiddenAlarmOut = false; // a hidden alarm-output row is neither checked nor saved
     };
 
     QCheckBox *enableBox() const { return m_enable; }

@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "ConfigPageHarness.h"
+#include "DetectionSeeds.h"
 #include "config/alarm/CAreaSelect.h"
 #include "config/alarm/CMotionDetectArea.h"
 #include "config/alarm/CVDBlindDetect.h"
@@ -21,33 +22,6 @@
 
 namespace {
 constexpr int kBlind = 48, kVideoLoss = 49;
-
-template <class T> QByteArray bytesOf(const T &record)
-{
-    return QByteArray(reinterpret_cast<const char *>(&record), int(sizeof record));
-}
-
-// A record head and linkage the pages accept: four channels, one output, valid delays; the
-// bytes no page writes are marked so that a save shows whether they went back unchanged.
-template <class R> R detectionSeed()
-{
-    R r;
-    std::memset(&r, 0, sizeof r);
-    r.head.recordSupported = 1;
-    r.head.channelCountA = 3;
-    r.head.channelCountB = 1;
-    r.head.alarmOutCount = 1;
-    r.enable = 2;
-    std::memset(&r.enable + 1, 0xA5, 3); // the bytes after the enable byte
-    r.linkage.recordDelay = 30;
-    r.linkage.alarmOutDelay = 20;
-    r.linkage.interval = 0x1234;
-    r.linkage.recordChannels[1] = 1;
-    r.linkage.flag(AlarmLinkageBlock::FlagRecord) = 1;
-    r.linkage.flag(AlarmLinkageBlock::FlagPtz) = 1;
-    std::memset(r.linkage.reserved516, 0x3C, sizeof r.linkage.reserved516);
-    return r;
-}
 
 QStringList tabTitles(const QTabWidget *tabs)
 {
