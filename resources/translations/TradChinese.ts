@@ -3721,7 +3721,7 @@
     </message>
     <message>
         <source>License plate prefix</source>
-        <translation>車牌字首</translation>
+        <translation>車牌前綴</translation>
     </message>
     <message>
         <source>Max Width</source>
@@ -5518,7 +5518,7 @@
     </message>
     <message>
         <source>Set prefix error</source>
-        <translation>設定字首錯誤</translation>
+        <translation>設定前綴錯誤</translation>
     </message>
 </context>
 <context>
