@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QLabel>
+#include <QLayout>
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
@@ -216,7 +217,8 @@ private slots:
         useTheme(QStringLiteral("default"));
         CAboutDialog about;
         about.show();
-        QCoreApplication::processEvents();
+        QVERIFY(QTest::qWaitForWindowExposed(&about));
+        about.layout()->activate();
         const QList<QLabel *> labels = about.findChildren<QLabel *>();
         QVERIFY(labels.size() >= 11);
         for (QLabel *label : labels) {
