@@ -94,6 +94,7 @@ CGlobalLogic::CGlobalLogic(int clientType)
 CGlobalLogic::~CGlobalLogic()
 {
     m_workers.waitForDone();   // each waits at most for its own exchange's time-out
+    m_planWriter.waitForDone();
     Zabrel_Client_UnInit();
     CSqlLogManager::UnInstance();
 }
@@ -344,6 +345,22 @@ int CGlobalLogic::removeDevice(long id)
     if (result >= 0)
         emit deviceRemoved(device);
     return result;
+}
+
+void CGlobalLogic::removeDeviceLater(long id)
+{
+    Zabrel_DeviceInfo device;
+    const int read = readDevice(id, &device);
+    if (read < 1) {
+        QMetaObject::invokeMethod(this, [this, id, read] { emit removeDeviceFinished(id, read); }, Qt::QueuedConnection);
+        return;
+    }
+    callAsync([id] { return Zabrel_Client_RemoveDevice(int32_t(id)); },
+              [this, id, device](int result) {
+                  if (result >= 0)
+                      emit deviceRemoved(device);
+                  emit removeDeviceFinished(id, result);
+              });
 }
 
 void CGlobalLogic::searchDevice(int timeoutMs, bool includeAdded, int ipv6)

@@ -25,6 +25,7 @@
 #include "zabrel_face_records.h"
 
 class CDeviceListFill;
+class QWidget;
 
 class CGlobalLogic : public QObject
 {
@@ -89,6 +90,10 @@ public:
                   int deviceKind);
     int editDevice(long id, Zabrel_DeviceInfo *device);
     int removeDevice(long id);
+    // The removal on a worker thread: logging a device out waits for it (seconds when it does
+    // not answer), a cloud account also asks the cloud. The answer comes back on the GUI thread:
+    // deviceRemoved first when the library removed it, then removeDeviceFinished in every case.
+    void removeDeviceLater(long id);
     // Blocks for the search time: call it on a worker thread (the search thread of the device
     // manager); its signals are emitted on that thread.
     void searchDevice(int timeoutMs, bool includeAdded, int ipv6);
@@ -228,6 +233,14 @@ public:
     // e.g. callAsync([=] { return logic->getDeviceConfigV2(...); }, [=](int r) { ... }).
     // done is dropped if the facade is gone by then.
     void callAsync(std::function<int()> call, std::function<void(int)> done);
+    // For a caller that needs the answer before it goes on (the log-in dialog, the device
+    // dialog): call runs on a worker thread while the GUI goes on in a local event loop with
+    // busy disabled (the caller shows that it waits); returns call's result.
+    int callWaiting(std::function<int()> call, QWidget *busy);
+    // editDevice with the library's part (for a cloud account also the cloud's) on a worker
+    // thread: waiting as callWaiting does, or answering done later.
+    int editDeviceWaiting(long id, const Zabrel_DeviceInfo &device, QWidget *busy);
+    void editDeviceLater(long id, const Zabrel_DeviceInfo &device, std::function<void(int)> done);
     // The local-network search on a worker thread; its signals reach GUI receivers queued.
     void startSearchDevice(int timeoutMs, bool includeAdded, int ipv6);
 
@@ -257,6 +270,8 @@ signals:
     void localDevicesLoaded();
     void deviceAdded(Zabrel_DeviceInfo device);
     void deviceRemoved(Zabrel_DeviceInfo device);
+    // The answer of removeDeviceLater: the removal's result (negative: the device stays).
+    void removeDeviceFinished(long id, int result);
     void groupAdded(Zabrel_DeviceGroupInfo group);
     void groupRemoved(long group);
     void userAdded(Zabrel_UserInfo user);
@@ -381,11 +396,14 @@ private:
     void logPlayback(long device, int channel, int kind, int textIndex);
 
     void applyThessorPlan(int window, uint8_t enable);
+    static void storeThessorPlan(int window, uint8_t enable);
     int readDevice(long id, Zabrel_DeviceInfo *device);
 
     const int m_clientType;
     // Workers of callAsync; the destructor waits for them before the library goes.
     QThreadPool m_workers;
+    // One thread: the record switch's plan writes, in the order asked.
+    QThreadPool m_planWriter;
     CDeviceListFill *m_fill;
     std::atomic<QObject *> m_tourPage{nullptr};
     // Shared between the event callback and the progress callback (two library threads).

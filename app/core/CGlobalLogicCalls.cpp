@@ -2,6 +2,10 @@
 // control, and the IPv6 texts of the network pages.
 #include "CGlobalLogic.h"
 
+#include <QEventLoop>
+#include <QPointer>
+#include <QWidget>
+
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
@@ -228,6 +232,14 @@ int CGlobalLogic::emitAiFaceInfo(int count, Zabrel_AIFaceInfo_CV_Face *faces, un
 // ---- Recording and record plans ----
 
 void CGlobalLogic::applyThessorPlan(int window, uint8_t enable)
+{
+    // Storing the plan writes the storage database, which waits while recordings are indexed:
+    // done on one writer thread, in the order asked, never on the GUI thread.
+    m_planWriter.setMaxThreadCount(1);
+    m_planWriter.start([window, enable] { storeThessorPlan(window, enable); });
+}
+
+void CGlobalLogic::storeThessorPlan(int window, uint8_t enable)
 {
     Zabrel_ThessorInfo plan;
     Zabrel_ThessorInfo::init(&plan);
@@ -679,6 +691,37 @@ void CGlobalLogic::callAsync(std::function<int()> call, std::function<void(int)>
             return;
         QMetaObject::invokeMethod(self.data(), [done, result] { done(result); }, Qt::QueuedConnection);
     });
+}
+
+int CGlobalLogic::callWaiting(std::function<int()> call, QWidget *busy)
+{
+    QPointer<QWidget> widget(busy);
+    const bool wasEnabled = busy && busy->isEnabled();
+    if (busy)
+        busy->setEnabled(false);
+    QEventLoop loop;
+    auto answer = std::make_shared<std::pair<bool, int>>(false, 0);
+    callAsync(std::move(call), [answer, &loop](int result) {
+        *answer = {true, result};
+        loop.quit();
+    });
+    if (!answer->first)
+        loop.exec();
+    if (widget && wasEnabled)
+        widget->setEnabled(true);
+    return answer->second;
+}
+
+int CGlobalLogic::editDeviceWaiting(long id, const Zabrel_DeviceInfo &device, QWidget *busy)
+{
+    stopDevicePreview(id);
+    return callWaiting([id, device]() mutable { return Zabrel_Client_EditDevice(int32_t(id), &device); }, busy);
+}
+
+void CGlobalLogic::editDeviceLater(long id, const Zabrel_DeviceInfo &device, std::function<void(int)> done)
+{
+    stopDevicePreview(id);
+    callAsync([id, device]() mutable { return Zabrel_Client_EditDevice(int32_t(id), &device); }, std::move(done));
 }
 
 void CGlobalLogic::startSearchDevice(int timeoutMs, bool includeAdded, int ipv6)

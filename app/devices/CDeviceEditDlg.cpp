@@ -418,7 +418,8 @@ bool CDeviceEditDlg::onSaveDeviceInfo()
         }
         d.Port = uint32_t(req.port);
         d.GroupID = uint32_t(groupId);
-        result = logic->editDevice(m_deviceId, &d);
+        // For a cloud account the cloud is asked too: off the GUI thread, the dialog disabled.
+        result = logic->editDeviceWaiting(m_deviceId, d, this);
         if (result < 0) {
             FancyMessageBox::showToast(result == -1 || result == -12 || result == -13 ? tr("Device is exist!")
                                                                                        : CGlobalLogic::errorText(result));

@@ -1,6 +1,7 @@
 #include "CDeviceManagerWidget.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QGridLayout>
@@ -204,6 +205,7 @@ CDeviceManagerWidget::CDeviceManagerWidget(QWidget *parent, CSearchDeviceThread 
     connect(m_addedTable, &QAbstractItemView::clicked, this, &CDeviceManagerWidget::onClickedExistingDevicesTable);
     connect(m_searchTable, &QAbstractItemView::clicked, this, &CDeviceManagerWidget::onClickedsearchedDevicesTable);
     connect(models, &CModelManager::removeDevice, this, &CDeviceManagerWidget::onRemoveDeviceGroupBtn);
+    connect(CGlobalLogic::Instance(), &CGlobalLogic::removeDeviceFinished, this, &CDeviceManagerWidget::onDeviceRemoveFinished);
     connect(models, &CModelManager::updateOemDeviceStatusInfo, this, &CDeviceManagerWidget::onUpdateOemDeviceStatusInfo);
     m_buttonTimer.setSingleShot(true);
     m_buttonTimer.setInterval(1);
@@ -531,12 +533,16 @@ void CDeviceManagerWidget::onCloseEditDeviceName(QWidget *editor, QAbstractItemD
         return;
     }
     copyToField(d.Name, name);
-    const int result = CGlobalLogic::Instance()->editDevice(id, &d);
-    if (result >= 0)
-        return;
-    // The library's own text for the refusal.
-    FancyMessageBox::showToast(CGlobalLogic::errorText(result == -1 ? -12 : result));
-    restoreName(id, stored);
+    // For a cloud account the cloud is asked too: the answer comes back later, and a refusal
+    // puts the old name back then.
+    QPointer<CDeviceManagerWidget> self(this);
+    CGlobalLogic::Instance()->editDeviceLater(id, d, [self, id, stored](int result) {
+        if (result >= 0 || !self)
+            return;
+        // The library's own text for the refusal.
+        FancyMessageBox::showToast(CGlobalLogic::errorText(result == -1 ? -12 : result));
+        self->restoreName(id, stored);
+    });
 }
 
 void CDeviceManagerWidget::onRemoveDevice()
@@ -553,24 +559,43 @@ void CDeviceManagerWidget::onRemoveDevice()
     if (CMessageBox::question(QApplication::activeWindow(), tr("Prompt"), tr("Are you sure to remove the devices?"),
                               tr("Yes"), tr("No")) != 0)
         return;
-    for (int row = 0; row < m->rowCount();) {
+    // Each removal runs off the GUI thread (a device that does not answer is waited for); its
+    // row goes when the library has removed the device.
+    for (int row = 0; row < m->rowCount(); ++row) {
         QStandardItem *first = m->item(row, 0);
-        if (first->checkState() != Qt::Checked) {
-            ++row;
-            continue;
-        }
         const long id = long(first->data(IdRole).toLongLong());
-        const int result = CGlobalLogic::Instance()->removeDevice(id);
-        if (result < 0) {
-            FancyMessageBox::showToast(tr("remove device failed, please try again"));
-            ++row;
+        if (first->checkState() != Qt::Checked || m_removing.contains(id))
             continue;
-        }
-        if (QAbstractButton *edit = m_editGroup->button(int(id)))
-            m_editGroup->removeButton(edit);
-        if (m->item(row, 0) == first)
-            ++row; // still there: passed over
+        m_removing.insert(id);
+        setRowRemoving(id, true);
+        CGlobalLogic::Instance()->removeDeviceLater(id);
     }
+    m_remove->setEnabled(m_removing.isEmpty());
+}
+
+void CDeviceManagerWidget::setRowRemoving(long id, bool removing)
+{
+    QStandardItemModel *m = CModelManager::Instance()->model(AddedDevices);
+    for (int row = 0; row < m->rowCount(); ++row) {
+        QStandardItem *first = m->item(row, 0);
+        if (long(first->data(IdRole).toLongLong()) != id)
+            continue;
+        first->setEnabled(!removing);
+        first->setToolTip(removing ? tr("Removing the device...") : QString());
+    }
+}
+
+void CDeviceManagerWidget::onDeviceRemoveFinished(long id, int result)
+{
+    if (!m_removing.remove(id))
+        return; // another page's removal
+    if (result < 0) {
+        FancyMessageBox::showToast(tr("remove device failed, please try again"));
+        setRowRemoving(id, false);
+    } else if (QAbstractButton *edit = m_editGroup->button(int(id))) {
+        m_editGroup->removeButton(edit);
+    }
+    m_remove->setEnabled(m_removing.isEmpty());
 }
 
 void CDeviceManagerWidget::onAddGroup()

@@ -8,6 +8,7 @@
 #include <QAbstractItemDelegate>
 #include <QList>
 #include <QModelIndex>
+#include <QSet>
 #include <QTimer>
 
 #include "shell/CDropWidget.h"
@@ -47,6 +48,7 @@ public:
     QButtonGroup *modifyGroup() const { return m_modifyGroup; }
     QCheckBox *autoModifyBox() const { return m_autoModIP; }
     QPushButton *ipv4SearchButton() const { return m_ipv4Search; }
+    QPushButton *removeButton() const { return m_remove; }
     void clearRowFocus(long deviceId);
 
     // Tests answer the modal dialogs through this hook instead of running them.
@@ -76,6 +78,8 @@ public slots:
     void onSearchDeviceEnded() {}
     void onRemoveDeviceGroupBtn(long id);
     void onUpdateOemDeviceStatusInfo(long id);
+    // The library's answer to a removal the page asked for.
+    void onDeviceRemoveFinished(long id, int result);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -109,6 +113,9 @@ private:
     static constexpr int kImmediateRows = 20;
     static constexpr int kButtonSliceMs = 10;
     QList<int> m_pendingButtons;
+    // Devices whose removal runs: their rows cannot be checked, Remove waits until none is left.
+    QSet<long> m_removing;
+    void setRowRemoving(long id, bool removing);
     QTimer m_buttonTimer;
     int m_burst = 0;
     bool m_burstReset = false;

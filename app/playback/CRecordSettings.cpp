@@ -48,6 +48,8 @@ uint8_t *dayFlags(Zabrel_ThessorInfo &plan)
 CRecordSettings::CRecordSettings(QWidget *parent)
     : CDropWidget(parent)
     , m_space(RecordDiskRules::statvfsSpace)
+    , m_diskProbe(new CRecordDiskProbe(this))
+    , m_spaceProbe(new CRecordDiskProbe(this))
 {
     setObjectName(QStringLiteral("MainWidget_CRecordSettingsWidget"));
     Zabrel_ThessorInfo::init(&m_clipboard);
@@ -60,7 +62,11 @@ CRecordSettings::CRecordSettings(QWidget *parent)
     m_labelPacket->setText(QStringLiteral("%1-%2(%3)").arg(bounds.minPackage).arg(bounds.maxPackage).arg(tr("minute")));
     m_comboBoxWindow->view()->horizontalScrollBar()->setObjectName(QStringLiteral("HorizontalScrollBar"));
     m_comboBoxWindow->view()->verticalScrollBar()->setObjectName(QStringLiteral("VerticalScrollBar"));
-    fillDisks();
+    connect(m_diskProbe, &CRecordDiskProbe::finished, this, &CRecordSettings::fillDisks);
+    connect(m_diskProbe, &CRecordDiskProbe::timedOut, this, [this] {
+        m_diskState->setText(tr("The disks did not answer; the stored record disks are kept"));
+    });
+    startDiskProbe();
 
     connect(m_comboBoxWindow, qOverload<int>(&QComboBox::currentIndexChanged), this, &CRecordSettings::onCurrentWindow);
     connect(m_btnApply, &QToolButton::clicked, this, &CRecordSettings::onApply);
@@ -94,6 +100,9 @@ void CRecordSettings::buildForm()
     m_diskGrid->setSpacing(6);
     m_diskGrid->setContentsMargins(9, 15, 9, 9);
     storage->addWidget(disks, 0, 0, 1, 4);
+    m_diskState = new QLabel(disks);
+    m_diskState->setObjectName(QStringLiteral("labelDiskState"));
+    m_diskGrid->addWidget(m_diskState, 99, 0, 1, 3);
     m_pathRow = new QWidget(m_storage);
     auto *path = new QHBoxLayout(m_pathRow);
     path->setContentsMargins(0, 0, 0, 0);
@@ -179,7 +188,7 @@ void CRecordSettings::buildForm()
 void CRecordSettings::setDiskSource(std::function<QStringList()> source)
 {
     m_diskSource = std::move(source);
-    fillDisks();
+    startDiskProbe();
 }
 
 QString CRecordSettings::leaveSpaceHint() const { return m_labelReserve->text(); }
@@ -193,25 +202,51 @@ void CRecordSettings::clearDisks()
     m_disks.clear();
 }
 
-void CRecordSettings::fillDisks()
+void CRecordSettings::startDiskProbe()
 {
     clearDisks();
-    const QStringList folders = m_diskSource ? m_diskSource() : RecordDiskRules::mountedVolumeFolders();
+    m_disksKnown = false;
+    m_diskState->setText(tr("Looking for the record disks..."));
+    m_diskState->show();
+    const auto source = m_diskSource;
+    // A test's folders are what they are; the machine's volumes fall back to the user's own
+    // data folder where the user may not write at the mount point.
+    m_diskProbe->start([source, space = m_space] {
+        const QStringList candidates = source ? source() : RecordDiskRules::mountedVolumeFolders();
+        const QString userData = source ? QString() : RecordDiskRules::userDataFolder();
+        return RecordDiskRules::scanDisks(candidates, QString(), space, RecordDiskRules::isWritableFolder, userData);
+    }, m_probeTimeoutMs);
+}
+
+void CRecordSettings::fillDisks(const QList<ThessorDiskEntry> &entries)
+{
+    clearDisks();
+    m_disksKnown = true;
+    m_diskState->setVisible(entries.isEmpty());
+    m_diskState->setText(tr("No disk can be recorded on"));
     int row = 0, column = 0;
-    for (const QString &folder : folders) {
-        const QString text = RecordDiskRules::diskText(folder);
-        // A "," would split the stored list; the probe folder must come and go.
-        if (m_disks.contains(text) || !RecordDiskRules::isStorableDiskText(text)
-            || !RecordDiskRules::isWritableFolder(text))
-            continue;
-        auto *box = new QCheckBox(text, m_diskGrid->parentWidget());
+    for (const ThessorDiskEntry &disk : entries) {
+        // The box names the volume and the folder its recordings go into.
+        auto *box = new QCheckBox(tr("%1 (records into %2)").arg(disk.volume, disk.root + QStringLiteral("Records")),
+                                  m_diskGrid->parentWidget());
+        box->setToolTip(disk.root + QStringLiteral("Records"));
         m_diskGrid->addWidget(box, row, column);
-        m_disks.insert(text, box);
-        if (++column > 8) {
+        m_disks.insert(disk.root, box);
+        if (++column > 1) {
             column = 0;
             ++row;
         }
     }
+    checkStoredDisks();
+}
+
+void CRecordSettings::checkStoredDisks()
+{
+    QStringList stored;
+    for (const std::string &disk : m_storedDisks)
+        stored << RecordDiskRules::diskText(QString::fromLocal8Bit(disk.data(), qsizetype(disk.size())));
+    for (auto it = m_disks.begin(); it != m_disks.end(); ++it)
+        it.value()->setChecked(stored.contains(it.key()));
 }
 
 void CRecordSettings::loadStorageSettings()
@@ -221,17 +256,8 @@ void CRecordSettings::loadStorageSettings()
     m_sbLeaveSpace->setValue(int(qMin<uint32_t>(settings.LeaveSpace, INT_MAX)));
     m_sbPackageTime->setValue(int(qMin<uint32_t>(settings.PackageTime, INT_MAX)));
     (settings.IsCover ? m_rbRecover : m_rbStopRec)->setChecked(true);
-    QStringList stored;
-    for (const std::string &disk : settings.Disks)
-        stored << RecordDiskRules::diskText(QString::fromLocal8Bit(disk.data(), qsizetype(disk.size())));
-    for (auto it = m_disks.begin(); it != m_disks.end(); ++it)
-        it.value()->setChecked(stored.contains(it.key()));
-}
-
-qint64 CRecordSettings::freeSpaceGB(const QString &disk) const
-{
-    const RecordDiskRules::DiskSpace space = m_space(disk);
-    return space.ok ? qint64(space.freeBytes / (1ull << 30)) : -1;
+    m_storedDisks = settings.Disks;
+    checkStoredDisks();
 }
 
 // ---- windows and plans ----------------------------------------------------------------------
@@ -327,15 +353,54 @@ void CRecordSettings::onApply()
     settings.IsCover = m_rbRecover->isChecked();
     settings.LeaveSpace = uint32_t(m_sbLeaveSpace->value());
     settings.PackageTime = uint32_t(m_sbPackageTime->value());
-    for (auto it = m_disks.cbegin(); it != m_disks.cend(); ++it) {
-        if (!it.value()->isChecked())
-            continue;
-        if (!RecordSettingsRules::hasRoom(freeSpaceGB(it.key()), settings.LeaveSpace)) {
+    QStringList checked;
+    for (auto it = m_disks.cbegin(); it != m_disks.cend(); ++it)
+        if (it.value()->isChecked())
+            checked << it.key();
+    if (!m_disksKnown) {
+        // The disks have not answered yet: the stored ones stay as they are.
+        for (const std::string &disk : m_storedDisks)
+            settings.Disks.push_back(disk);
+    }
+    if (checked.isEmpty()) {
+        storeApplied(edited, settings, {});
+        return;
+    }
+    // The free space of the chosen disks is read off the GUI thread; Apply waits for it.
+    m_btnApply->setEnabled(false);
+    disconnect(m_spaceProbe, nullptr, this, nullptr);
+    connect(m_spaceProbe, &CRecordDiskProbe::finished, this, [this, edited, settings](const QList<ThessorDiskEntry> &space) {
+        m_btnApply->setEnabled(true);
+        storeApplied(edited, settings, space);
+    });
+    connect(m_spaceProbe, &CRecordDiskProbe::timedOut, this, [this] {
+        m_btnApply->setEnabled(true);
+        FancyMessageBox::showToast(tr("The record disks did not answer, nothing was stored"));
+    });
+    m_spaceProbe->start([checked, space = m_space] {
+        QList<ThessorDiskEntry> found;
+        for (const QString &disk : checked) {
+            ThessorDiskEntry entry;
+            entry.root = disk;
+            const RecordDiskRules::DiskSpace s = space(disk);
+            entry.freeGB = s.ok ? quint32(qMin<quint64>(s.freeBytes >> 30, UINT32_MAX)) : 0;
+            entry.system = !s.ok; // unreadable: never enough room
+            found.append(entry);
+        }
+        return found;
+    }, m_probeTimeoutMs);
+}
+
+void CRecordSettings::storeApplied(Zabrel_ThessorInfo edited, RecordSettings settings, const QList<ThessorDiskEntry> &space)
+{
+    for (const ThessorDiskEntry &disk : space) {
+        const qint64 freeGB = disk.system ? -1 : qint64(disk.freeGB);
+        if (!RecordSettingsRules::hasRoom(freeGB, settings.LeaveSpace)) {
             FancyMessageBox::showToast(
-                tr("disk %1 was not enough free space, the free space must be more than 5GB").arg(it.key()));
+                tr("disk %1 was not enough free space, the free space must be more than 5GB").arg(disk.root));
             return;
         }
-        settings.Disks.push_back(it.key().toLocal8Bit().toStdString());
+        settings.Disks.push_back(disk.root.toLocal8Bit().toStdString());
     }
 
     entry(m_current) = edited;

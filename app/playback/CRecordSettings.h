@@ -2,12 +2,17 @@
 // The record settings page: the storage settings of the main program's own recording (record
 // disks, space kept free, file length, overwrite) and the record plan of each live window
 // (switch, daily time span, days). The library records a window while its plan is on, today is
-// one of its days and the time lies in its span. Apply stores only what it changed.
+// one of its days and the time lies in its span. Apply stores only what it changed. The disks
+// are found, and their space read, off the GUI thread (CRecordDiskProbe).
 
 #include <functional>
 
 #include <QMap>
 
+#include <list>
+#include <string>
+
+#include "playback/CRecordDiskProbe.h"
 #include "playback/RecordDiskRules.h"
 #include "shell/CDropWidget.h"
 #include "zabrel_client.h"
@@ -33,6 +38,8 @@ public:
     // The folders offered as record disks (tests give their own; the mounted volumes otherwise)
     // and where their free space comes from.
     void setDiskSource(std::function<QStringList()> source);
+    // How long the page waits for the disks to answer (5 s; tests shorten it).
+    void setDiskProbeTimeout(int ms) { m_probeTimeoutMs = ms; }
     void setSpaceSource(RecordDiskRules::SpaceSource source) { m_space = std::move(source); }
 
     QComboBox *windowCombo() const { return m_comboBoxWindow; }
@@ -44,7 +51,11 @@ public:
     QRadioButton *overwriteButton() const { return m_rbRecover; }
     QToolButton *applyButton() const { return m_btnApply; }
     QToolButton *defaultButton() const { return m_btnDefault; }
+    // The offered disks by the folder they record in (the stored disk text).
     QMap<QString, QCheckBox *> diskBoxes() const { return m_disks; }
+    // True until the disks have answered (or failed to in time).
+    bool probingDisks() const { return m_diskProbe->running(); }
+    QLabel *diskStateLabel() const { return m_diskState; }
     QString leaveSpaceHint() const;
     QString packageTimeHint() const;
     int currentKey() const { return m_current; }
@@ -65,11 +76,14 @@ protected:
 
 private:
     void buildForm();
-    void fillDisks();
+    void startDiskProbe();
+    void fillDisks(const QList<ThessorDiskEntry> &entries);
     void clearDisks();
+    void checkStoredDisks();
     void loadStorageSettings();
     void fillWindows();
-    qint64 freeSpaceGB(const QString &disk) const;
+    // Apply's second half, once the chosen disks' free space is known.
+    void storeApplied(Zabrel_ThessorInfo edited, RecordSettings settings, const QList<ThessorDiskEntry> &space);
     Zabrel_ThessorInfo &entry(int key);
     void showEntry(const Zabrel_ThessorInfo &plan);
     // The form's switch, span and days into plan.
@@ -106,4 +120,10 @@ private:
     bool m_copied = false;
     std::function<QStringList()> m_diskSource;
     RecordDiskRules::SpaceSource m_space;
+    CRecordDiskProbe *m_diskProbe;
+    CRecordDiskProbe *m_spaceProbe;
+    QLabel *m_diskState = nullptr;
+    bool m_disksKnown = false;
+    int m_probeTimeoutMs = 5000;
+    std::list<std::string> m_storedDisks;
 };

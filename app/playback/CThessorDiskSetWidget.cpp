@@ -13,6 +13,7 @@
 #include <QToolButton>
 
 #include "core/CMainIni.h"
+#include "playback/CRecordDiskProbe.h"
 #include "playback/RecordDiskRules.h"
 #include "shell/CMessageBox.h"
 #include "shell/FancyMessageBox.h"
@@ -62,19 +63,29 @@ CThessorDiskSetWidget::CThessorDiskSetWidget(QWidget *parent)
     fields->addWidget(new QLabel(tr("s"), this));
     grid->addLayout(fields, 0, 0);
 
-    m_model = new QStandardItemModel(0, 6, this);
+    m_model = new QStandardItemModel(0, 7, this);
     m_model->setHorizontalHeaderLabels({QString(), tr("Disk No."), tr("Total Capacity(GB)"), tr("Used Capacity(GB)"),
-                                        tr("Remaining Capacity(GB)"), tr("Remaining Percentage(%)")});
+                                        tr("Remaining Capacity(GB)"), tr("Remaining Percentage(%)"),
+                                        tr("Record Folder")});
     m_table = new QTableView(this);
     m_table->setModel(m_model);
     m_table->verticalHeader()->hide();
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
     m_table->horizontalHeader()->setStretchLastSection(true);
-    const int widths[] = {30, 70, 180, 180, 180, 180};
-    for (int c = 0; c < 6; ++c)
+    const int widths[] = {30, 70, 130, 130, 150, 150, 200};
+    for (int c = 0; c < 7; ++c)
         m_table->setColumnWidth(c, widths[c]);
     grid->addWidget(m_table, 1, 0);
+    m_state = new QLabel(this);
+    m_state->setObjectName(QStringLiteral("labelDiskState"));
+    m_state->hide();
+    grid->addWidget(m_state, 3, 0);
+    m_probe = new CRecordDiskProbe(this);
+    connect(m_probe, &CRecordDiskProbe::finished, this, &CThessorDiskSetWidget::onDisksFound);
+    connect(m_probe, &CRecordDiskProbe::timedOut, this, [this] {
+        m_state->setText(tr("The disks did not answer; the stored record disks are kept"));
+    });
 
     auto *buttons = new QHBoxLayout;
     m_ok = new QToolButton(this);
@@ -97,7 +108,29 @@ void CThessorDiskSetWidget::showEvent(QShowEvent *event)
 
 void CThessorDiskSetWidget::scanDisks()
 {
-    m_entries = RecordDiskRules::scanDisks(m_candidates(), QStringLiteral("/"));
+    m_state->setText(tr("Looking for the record disks..."));
+    m_state->show();
+    // The candidates are listed on the probe's thread too: listing the volumes reads every mount.
+    const bool machine = !m_candidatesSet;
+    m_probe->start([candidates = m_candidates, machine] {
+        return RecordDiskRules::scanDisks(candidates(), QStringLiteral("/"), RecordDiskRules::statvfsSpace,
+                                          RecordDiskRules::isWritableFolder,
+                                          machine ? RecordDiskRules::userDataFolder() : QString());
+    });
+}
+
+bool CThessorDiskSetWidget::scanning() const
+{
+    return m_probe->running();
+}
+
+void CThessorDiskSetWidget::onDisksFound(const QList<ThessorDiskEntry> &entries)
+{
+    m_entries = entries;
+    m_disksKnown = true;
+    m_state->setVisible(entries.isEmpty());
+    m_state->setText(tr("No disk can be recorded on"));
+    loadSettings();
 }
 
 void CThessorDiskSetWidget::loadSettings()
@@ -113,9 +146,10 @@ void CThessorDiskSetWidget::loadSettings()
         check->setCheckable(true);
         check->setCheckState(RecordDiskRules::isDiskChecked(entry, stored) ? Qt::Checked : Qt::Unchecked);
         check->setEnabled(!entry.system);
-        m_model->appendRow({check, centred(entry.root), centred(QString::number(entry.totalGB)),
+        m_model->appendRow({check, centred(entry.volume), centred(QString::number(entry.totalGB)),
                             centred(QString::number(entry.usedGB)), centred(QString::number(entry.freeGB)),
-                            centred(QString::number(entry.freePercent()))});
+                            centred(QString::number(entry.freePercent())),
+                            centred(entry.root + QStringLiteral("Records/RecordFiles"))});
     }
 }
 
@@ -136,6 +170,8 @@ void CThessorDiskSetWidget::onBtnSave()
     CMainIni::setFilePacketTime(m_packet->text().trimmed().toInt());
     CMainIni::setOverWrite(m_overwrite->isChecked());
     CMainIni::setAlarmRecordDelayTime(m_alarm->text().trimmed().toInt());
+    if (!m_disksKnown)
+        return; // the disks have not answered: the stored ones stay as they are
     QStringList checked;
     for (int row = 0; row < m_model->rowCount() && row < m_entries.size(); ++row) {
         const QStandardItem *item = m_model->item(row, 0);

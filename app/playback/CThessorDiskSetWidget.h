@@ -10,7 +10,9 @@
 
 #include "playback/ThessorDiskEntry.h"
 
+class CRecordDiskProbe;
 class QCheckBox;
+class QLabel;
 class QLineEdit;
 class QStandardItemModel;
 class QTableView;
@@ -24,18 +26,27 @@ public:
     explicit CThessorDiskSetWidget(QWidget *parent = nullptr);
 
     // The folders offered (tests and screenshots give their own; mounted volumes otherwise).
-    void setCandidateSource(std::function<QStringList()> source) { m_candidates = std::move(source); }
+    void setCandidateSource(std::function<QStringList()> source)
+    {
+        m_candidates = std::move(source);
+        m_candidatesSet = true;
+    }
     const QList<ThessorDiskEntry> &entries() const { return m_entries; }
     QStandardItemModel *model() const { return m_model; }
     QLineEdit *packetEdit() const { return m_packet; }
     QLineEdit *alarmEdit() const { return m_alarm; }
     QLineEdit *reserveEdit() const { return m_reserve; }
 
+    // Finds the disks off the GUI thread; the table is filled when they have answered.
     void scanDisks();
+    bool scanning() const;
     void loadSettings();
 
 public slots:
     void onBtnSave();
+
+private slots:
+    void onDisksFound(const QList<ThessorDiskEntry> &entries);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -50,4 +61,8 @@ private:
     QToolButton *m_ok = nullptr;
     QList<ThessorDiskEntry> m_entries;
     std::function<QStringList()> m_candidates;
+    bool m_candidatesSet = false;
+    bool m_disksKnown = false;
+    CRecordDiskProbe *m_probe = nullptr;
+    QLabel *m_state = nullptr;
 };

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSet>
+#include <QStandardPaths>
 #include <QStorageInfo>
 #include <QTemporaryDir>
 
@@ -60,8 +61,39 @@ QStringList mountedVolumeFolders()
     return folders;
 }
 
+QString userDataFolder()
+{
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+    if (folder.isEmpty())
+        folder = QDir::homePath() + QStringLiteral("/.local/share/Lunvik");
+    QDir().mkpath(folder);
+    return diskText(folder);
+}
+
+QString volumeOf(const QString &folder)
+{
+    QFileInfo at(folder);
+    while (!at.exists() && !at.isRoot() && at.absoluteFilePath() != at.absolutePath())
+        at = QFileInfo(at.absolutePath());
+    const QStorageInfo volume(at.absoluteFilePath());
+    return volume.isValid() ? diskText(volume.rootPath()) : QString();
+}
+
+QString recordBase(const QString &candidate, const QString &userData, const WritableProbe &writable, const VolumeOf &volume)
+{
+    const QString text = diskText(candidate);
+    if (writable(text))
+        return text;
+    if (userData.isEmpty())
+        return QString();
+    const QString data = diskText(userData);
+    if (data == text || volume(data) != text || !writable(data))
+        return QString();
+    return data;
+}
+
 QList<ThessorDiskEntry> scanDisks(const QStringList &candidates, const QString &systemRoot, const SpaceSource &space,
-                                  const std::function<bool(const QString &)> &writable)
+                                  const WritableProbe &writable, const QString &userData, const VolumeOf &volume)
 {
     QList<ThessorDiskEntry> entries;
     QSet<QString> seen;
@@ -70,13 +102,18 @@ QList<ThessorDiskEntry> scanDisks(const QStringList &candidates, const QString &
         if (candidate.isEmpty())
             continue;
         const QString text = diskText(candidate);
-        if (seen.contains(text) || !isStorableDiskText(text) || !writable(text))
+        if (seen.contains(text) || !isStorableDiskText(text))
+            continue;
+        const QString base = recordBase(text, userData, writable, volume);
+        if (base.isEmpty() || !isStorableDiskText(base) || seen.contains(base))
             continue;
         seen.insert(text);
+        seen.insert(base);
         ThessorDiskEntry entry;
-        entry.root = text;
+        entry.root = base;
+        entry.volume = text;
         entry.system = text == system;
-        const DiskSpace s = space(text);
+        const DiskSpace s = space(base);
         if (s.ok && s.totalBytes >= s.freeBytes) {
             entry.totalGB = quint32(s.totalBytes / kGB);
             entry.freeGB = quint32(s.freeBytes / kGB);

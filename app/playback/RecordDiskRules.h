@@ -30,15 +30,32 @@ QString diskText(const QString &folder);
 // A disk text can be stored only when it holds no "," (the list separator) and no line break.
 bool isStorableDiskText(const QString &text);
 
-// The writable, ready mounted volumes of the machine.
+// The ready mounted volumes of the machine that are not mounted read-only (whether this user
+// may write there is asked per volume by recordBase). Reads every mount: may hang on a dead
+// network mount, so it runs off the GUI thread.
 QStringList mountedVolumeFolders();
 
+// This user's own data folder (created when missing): where a volume whose mount point the
+// user may not write records, when the folder lies on that volume.
+QString userDataFolder();
+// The mount point (a disk text) of the volume that holds the folder or its nearest existing
+// parent.
+QString volumeOf(const QString &folder);
+
+using WritableProbe = std::function<bool(const QString &)>;
+using VolumeOf = std::function<QString(const QString &)>;
+// The folder a candidate records into, as a disk text: the candidate itself when the user may
+// write there, otherwise userData when it lies on the candidate's volume and may be written;
+// empty when neither.
+QString recordBase(const QString &candidate, const QString &userData, const WritableProbe &writable = isWritableFolder,
+                   const VolumeOf &volume = volumeOf);
+
 // The entries for the candidate folders in their order, duplicates dropped: folders that are
-// not storable or not writable (probe) are left out. The entry whose text equals systemRoot is
+// not storable or have no record base are left out. The entry whose text equals systemRoot is
 // flagged system, unless it is the only entry (then it must stay usable).
 QList<ThessorDiskEntry> scanDisks(const QStringList &candidates, const QString &systemRoot,
-                                  const SpaceSource &space = statvfsSpace,
-                                  const std::function<bool(const QString &)> &writable = isWritableFolder);
+                                  const SpaceSource &space = statvfsSpace, const WritableProbe &writable = isWritableFolder,
+                                  const QString &userData = QString(), const VolumeOf &volume = volumeOf);
 
 // The stored list split at "," (empty parts kept, as stored), and the checked texts joined.
 QStringList splitDiskList(const QString &stored);

@@ -1,6 +1,7 @@
 #pragma once
-// One record disk offered on the "Disk Set" tab: a writable mounted volume or the configured
-// record folder, with its space in whole GB (bytes / 2^30, rounded down; 0 when unreadable).
+// One record disk offered: a mounted volume or a configured record folder, the folder on it
+// where this user's recordings go, and its space in whole GB (bytes / 2^30, rounded down; 0
+// when unreadable).
 
 #include <QString>
 #include <QtGlobal>
@@ -8,7 +9,8 @@
 struct ThessorDiskEntry
 {
     bool system = false;   // the volume holding the system; never offered while others are
-    QString root;          // folder path ending in "/"
+    QString root;          // the folder the record folder is made in (the stored disk text), ending in "/"
+    QString volume;        // the volume or folder offered, ending in "/" (root when it is writable)
     quint32 totalGB = 0;
     quint32 usedGB = 0;
     quint32 freeGB = 0;

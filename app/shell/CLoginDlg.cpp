@@ -224,7 +224,20 @@ bool CLoginDlg::onAccept()
     }
     const int type = m_accountType->currentIndex() < 0 ? 0 : m_accountType->currentData().toInt();
     const QByteArray server = type == LoginAccount_Cloud ? CMainIni::getCloudUrl().toLocal8Bit() : QByteArray();
-    const int result = CGlobalLogic::Instance()->userLogin(user, password, type, server.constData());
+    CGlobalLogic *logic = CGlobalLogic::Instance();
+    int result = 0;
+    if (type == LoginAccount_Cloud) {
+        // The cloud answers over the network (up to its time-out): asked off the GUI thread while
+        // the dialog, disabled, says that it waits.
+        const QString caption = m_accept->text();
+        m_accept->setText(tr("Logging in..."));
+        result = logic->callWaiting([logic, user, password, type, server] {
+            return logic->userLogin(user, password, type, server.constData());
+        }, this);
+        m_accept->setText(caption);
+    } else {
+        result = logic->userLogin(user, password, type, server.constData());
+    }
     if (result != 1) {
         FancyMessageBox::showToast(CGlobalLogic::errorText(result));
         return false;

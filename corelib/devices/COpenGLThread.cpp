@@ -82,6 +82,27 @@ bool COpenGLThread::versionSupported(const char *version)
     return std::memcmp(head, "1.50", 4) >= 0;
 }
 
+int32_t COpenGLThread::testIntoFlag()
+{
+    CDataCenter *data = CDataCenter::instance();
+    if (data->openGLSupport() >= 0)
+        return data->openGLSupport();
+    bool known = true;
+    const std::string version = FennowGl::probeShadingLanguage(&known, [](const std::string &late) {
+        // The GUI thread has answered at last: the answer counts from now on.
+        CWriteLogThread::note(QStringLiteral("COpenGLThread: shading language %1 (answered late)")
+                                  .arg(QString::fromStdString(late)));
+        CDataCenter *facade = CDataCenter::instance();
+        if (facade && facade->openGLSupport() < 0)
+            facade->setOpenGLSupport(versionSupported(late.c_str()) ? 1 : 0);
+    });
+    if (known) {
+        CWriteLogThread::note(QStringLiteral("COpenGLThread: shading language %1").arg(QString::fromStdString(version)));
+        data->setOpenGLSupport(versionSupported(version.c_str()) ? 1 : 0);
+    }
+    return data->openGLSupport();
+}
+
 bool COpenGLThread::isSupportOpenGL()
 {
     const std::string version = FennowGl::shadingLanguageVersion();
@@ -317,10 +338,12 @@ void COpenGLThread::createView()
     if (m_view)
         return;
     CDataCenter *data = CDataCenter::instance();
-    if (data->openGLSupport() < 0)
-        data->setOpenGLSupport(isSupportOpenGL() ? 1 : 0);
+    // Not known yet (the GUI thread was busy): the view starts on the CPU and turns to OpenGL
+    // when the answer comes (useKnownRenderer).
+    testIntoFlag();
     FennowHandle view = nullptr;
     Fennow_Create(&view);
+    m_rendererKnown = data->openGLSupport() >= 0;
     Fennow_UseOpenGL(view, data->openGLSupport() == 1 ? 1 : 0);
     Fennow_Prepare(view);
     CWriteLogThread::note(QStringLiteral("COpenGLThread: fish-eye view of port %1 %2")
@@ -404,8 +427,20 @@ void COpenGLThread::checkWindowSize()
     Fennow_Init(m_view, size.width(), size.height());
 }
 
+void COpenGLThread::useKnownRenderer()
+{
+    if (m_rendererKnown || !m_view)
+        return;
+    const int32_t support = CDataCenter::instance()->openGLSupport();
+    if (support < 0)
+        return;
+    m_rendererKnown = true;
+    Fennow_UseOpenGL(m_view, support == 1 ? 1 : 0);
+}
+
 void COpenGLThread::drawFrame()
 {
+    useKnownRenderer();
     // Drawing runs on this thread without the view lock: only this thread releases the view.
     if (Fennow_Drawself(m_view) != 1)
         return;

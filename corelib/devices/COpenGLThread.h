@@ -52,6 +52,10 @@ public:
     bool isSupportOpenGL();
     // Whether the test may run on the calling thread without waiting for another thread.
     static bool canTestHere();
+    // Runs the test unless the data facade's flag already holds its answer, and stores the
+    // answer there (1 supported, 0 not) as soon as it is known: at once, or, when the GUI thread
+    // was too busy to answer within its wait, when it has answered. Returns the flag.
+    static int32_t testIntoFlag();
     // The test's rule on a shading-language version text: its first four characters compared
     // as bytes with "1.50".
     static bool versionSupported(const char *version);
@@ -79,6 +83,8 @@ protected:
     void run() override;
 
 private:
+    // A view made before the OpenGL test had answered takes the answer once it is known.
+    void useKnownRenderer();
     void startThread();
     void stopThread();
     void Reset();
@@ -110,6 +116,7 @@ private:
     QSize m_pictureSize;   // the last picture's size, under the view lock
     QSize m_windowSize;    // render thread: the size the view was set up for
     uint64_t m_sequence = 0; // render thread
+    bool m_rendererKnown = false; // render thread: the view uses the OpenGL test's answer
 
     std::mutex m_deliverMutex;
     bool m_detached = false;

@@ -32,9 +32,13 @@ CMonitorMdl::~CMonitorMdl()
 {
     stopScheduleThread();
     stopAllRecord();
-    // Sessions close their video as they are destroyed.
-    std::lock_guard<std::mutex> lock(m_sessionMutex);
-    m_sessions.clear();
+    // Sessions close their video as they are destroyed; the table is left first.
+    std::map<QString, SlotPtr> sessions;
+    {
+        std::lock_guard<std::mutex> lock(m_sessionMutex);
+        sessions.swap(m_sessions);
+    }
+    sessions.clear();
 }
 
 void CMonitorMdl::setSnapshotWaitMs(int ms)
@@ -55,9 +59,107 @@ int CMonitorMdl::sessionCount() const
 
 bool CMonitorMdl::sessionOpen(uint32_t deviceId, int32_t channel) const
 {
+    std::lock_guard<std::mutex> lock(m_keptMutex);
+    const auto it = m_kept.find(sessionKey(deviceId, channel));
+    return it != m_kept.end() && it->second.open;
+}
+
+// ---- the session table ----------------------------------------------------------------------
+
+CMonitorMdl::SessionUse::SessionUse(CMonitorMdl *owner, QString key, SlotPtr slot)
+    : m_owner(owner), m_key(std::move(key)), m_slot(std::move(slot)), m_lock(m_slot->lock)
+{
+}
+
+CMonitorMdl::SessionUse::SessionUse(CMonitorMdl *owner, QString key, SlotPtr slot, std::try_to_lock_t)
+    : m_owner(owner), m_key(std::move(key)), m_slot(std::move(slot)), m_lock(m_slot->lock, std::try_to_lock)
+{
+    if (!m_lock.owns_lock())
+        m_slot.reset();
+}
+
+CMonitorMdl::SessionUse::~SessionUse()
+{
+    if (m_owner && m_slot)
+        m_owner->publishState(m_key, *m_slot, m_retiring);
+}
+
+void CMonitorMdl::publishState(const QString &key, SessionSlot &slot, bool forget)
+{
+    if (slot.retired && !forget)
+        return; // a newer session of the key may own the kept state by now
+    KeptState state;
+    if (!forget && slot.session) {
+        state.recording = slot.session->isRecording();
+        state.open = slot.session->streamHandle() != 0;
+    }
+    std::lock_guard<std::mutex> lock(m_keptMutex);
+    if (forget || !slot.session)
+        m_kept.erase(key);
+    else
+        m_kept[key] = state;
+}
+
+CMonitorMdl::SlotPtr CMonitorMdl::findSlot(const QString &key, bool takeOut)
+{
     std::lock_guard<std::mutex> lock(m_sessionMutex);
-    const auto it = m_sessions.find(sessionKey(deviceId, channel));
-    return it != m_sessions.end() && it->second->streamHandle() != 0;
+    const auto it = m_sessions.find(key);
+    if (it == m_sessions.end())
+        return nullptr;
+    SlotPtr slot = it->second;
+    if (takeOut)
+        m_sessions.erase(it);
+    return slot;
+}
+
+CMonitorMdl::SessionUse CMonitorMdl::useSession(uint32_t deviceId, int32_t channel)
+{
+    const QString key = sessionKey(deviceId, channel);
+    const SlotPtr slot = findSlot(key, false);
+    if (!slot)
+        return SessionUse();
+    SessionUse use(this, key, slot);
+    if (slot->retired)
+        return SessionUse();
+    return use;
+}
+
+CMonitorMdl::SessionUse CMonitorMdl::useSession(const RoutedMessage &msg)
+{
+    return useSession(uint32_t(deviceOf(msg)), channelOf(msg));
+}
+
+CMonitorMdl::SessionUse CMonitorMdl::useOrMakeSession(uint32_t deviceId, int32_t channel, int32_t window)
+{
+    const QString key = sessionKey(deviceId, channel);
+    SlotPtr slot;
+    {
+        std::lock_guard<std::mutex> lock(m_sessionMutex);
+        SlotPtr &entry = m_sessions[key];
+        if (!entry) {
+            entry = std::make_shared<SessionSlot>();
+            entry->session = std::make_unique<CRealSession>(deviceId, channel, window);
+        }
+        slot = entry;
+    }
+    return SessionUse(this, key, slot);
+}
+
+CMonitorMdl::SessionUse CMonitorMdl::retireSession(const QString &key)
+{
+    const SlotPtr slot = findSlot(key, true);
+    if (!slot)
+        return SessionUse();
+    SessionUse use(this, key, slot);
+    slot->retired = true;
+    use.markRetiring();
+    return use;
+}
+
+std::vector<std::pair<QString, CMonitorMdl::SlotPtr>> CMonitorMdl::allSlots() const
+{
+    std::lock_guard<std::mutex> lock(m_sessionMutex);
+    return {m_sessions.begin(), m_sessions.end()};
 }
 
 // ---- dispatch -----------------------------------------------------------------------------
@@ -173,12 +275,9 @@ void CMonitorMdl::HandleOpenVideo(const RoutedMessage &msg)
         return;
     }
 
-    const QString key = sessionKey(deviceId, channel);
-    std::unique_lock<std::mutex> lock(m_sessionMutex);
-    auto it = m_sessions.find(key);
-    if (it == m_sessions.end())
-        it = m_sessions.emplace(key, std::make_unique<CRealSession>(deviceId, channel, window)).first;
-    CRealSession *session = it->second.get();
+    // Only this session's mutex is held while the device is asked: the table, the schedule
+    // pass over other sessions and every question from other threads go on meanwhile.
+    SessionUse session = useOrMakeSession(deviceId, channel, window);
     if (session->streamHandle() != 0 && session->streamType() == stream && session->windowNumber() == window) {
         session->setDisplayWnd(msg.msg.windowHandle);
         postVideoState(msg, 0);
@@ -188,9 +287,8 @@ void CMonitorMdl::HandleOpenVideo(const RoutedMessage &msg)
     if (session->windowNumber() != window) {
         // The session reports its own window number; a channel moved to another window gets a
         // session of that window, once the old one's files are finished.
-        finishSessionFiles(*it->second);
-        it->second = std::make_unique<CRealSession>(deviceId, channel, window);
-        session = it->second.get();
+        finishSessionFiles(*session);
+        session.slot().session = std::make_unique<CRealSession>(deviceId, channel, window);
     }
     session->setStreamType(stream);
     session->setDecodeOption(msg.msg.w[word(4)] != 0);
@@ -199,7 +297,6 @@ void CMonitorMdl::HandleOpenVideo(const RoutedMessage &msg)
     if (opened)
         CDeviceRuntimeState::instance()->setChannelVideoState(deviceId, channel, 1, stream);
     postVideoState(msg, opened ? 0 : -1);
-    lock.unlock();
     qDebug() << "CMonitorMdl::HandleOpenVideo() after";
 }
 
@@ -213,19 +310,14 @@ int32_t CMonitorMdl::HandleCloseVideoByWndNo(const RoutedMessage &msg)
     const int32_t channel = channelOf(msg);
     CDataCenter *data = CDataCenter::instance();
     if (data && data->getDeviceById(deviceId)) {
-        std::unique_ptr<CRealSession> closed;
-        {
-            std::lock_guard<std::mutex> lock(m_sessionMutex);
-            const auto it = m_sessions.find(sessionKey(deviceId, channel));
-            if (it != m_sessions.end()) {
-                finishSessionFiles(*it->second);
-                it->second->CloseVideo();
-                closed = std::move(it->second);
-                m_sessions.erase(it);
-            }
+        bool closed = false;
+        if (SessionUse session = retireSession(sessionKey(deviceId, channel))) {
+            finishSessionFiles(*session);
+            session->CloseVideo();
+            session.slot().session.reset();
+            closed = true;
         }
         if (closed) {
-            closed.reset();
             CDeviceRuntimeState::instance()->setChannelVideoState(deviceId, channel, 0, 0);
             result = 0;
             reply(msg, 0);
@@ -243,23 +335,18 @@ int32_t CMonitorMdl::HandleCloseVideoByCamera(const RoutedMessage &msg)
     const int32_t channel = channelOf(msg);
     CDataCenter *data = CDataCenter::instance();
     if (data && data->getDeviceById(deviceId)) {
-        std::unique_ptr<CRealSession> removed;
+        bool removed = false;
         bool wasOpen = false;
-        {
-            std::lock_guard<std::mutex> lock(m_sessionMutex);
-            const auto it = m_sessions.find(sessionKey(deviceId, channel));
-            if (it != m_sessions.end()) {
-                if (it->second->displayWindow() != -1) {
-                    finishSessionFiles(*it->second);
-                    it->second->CloseVideo();
-                    wasOpen = true;
-                }
-                removed = std::move(it->second);
-                m_sessions.erase(it);
+        if (SessionUse session = retireSession(sessionKey(deviceId, channel))) {
+            if (session->displayWindow() != -1) {
+                finishSessionFiles(*session);
+                session->CloseVideo();
+                wasOpen = true;
             }
+            session.slot().session.reset();
+            removed = true;
         }
         if (removed) {
-            removed.reset();
             if (wasOpen)
                 CDeviceRuntimeState::instance()->setChannelVideoState(deviceId, channel, 0, 0);
             result = 0;
@@ -270,18 +357,24 @@ int32_t CMonitorMdl::HandleCloseVideoByCamera(const RoutedMessage &msg)
     return result;
 }
 
-std::vector<std::unique_ptr<CRealSession>> CMonitorMdl::takeOpenSessions(uint32_t deviceId)
+std::vector<CMonitorMdl::SessionUse> CMonitorMdl::takeOpenSessions(uint32_t deviceId)
 {
-    std::vector<std::unique_ptr<CRealSession>> taken;
-    for (auto it = m_sessions.begin(); it != m_sessions.end();) {
-        if (it->second->deviceId() == deviceId && it->second->streamHandle() != 0) {
-            finishSessionFiles(*it->second);
-            it->second->CloseVideo();
-            taken.push_back(std::move(it->second));
-            it = m_sessions.erase(it);
-        } else {
-            ++it;
+    std::vector<SessionUse> taken;
+    for (const auto &entry : allSlots()) {
+        bool ofDevice = false;
+        {
+            std::lock_guard<std::mutex> lock(entry.second->lock);
+            const CRealSession *s = entry.second->session.get();
+            ofDevice = !entry.second->retired && s && s->deviceId() == deviceId && s->streamHandle() != 0;
         }
+        if (!ofDevice)
+            continue;
+        SessionUse session = retireSession(entry.first);
+        if (!session)
+            continue;
+        finishSessionFiles(*session);
+        session->CloseVideo();
+        taken.push_back(std::move(session));
     }
     return taken;
 }
@@ -290,8 +383,7 @@ int32_t CMonitorMdl::HandleCloseVideoByDevID(const RoutedMessage &msg)
 {
     qDebug() << "CMonitorMdl::HandleCloseVideoByDevID() before";
     const uint32_t deviceId = uint32_t(deviceOf(msg));
-    std::lock_guard<std::mutex> lock(m_sessionMutex);
-    for (const auto &session : takeOpenSessions(deviceId)) {
+    for (const SessionUse &session : takeOpenSessions(deviceId)) {
         qDebug() << "close channel " << ++g_closedChannels;
         CDeviceRuntimeState::instance()->setChannelVideoState(deviceId, session->channel(), 0, 0);
         CClientCenter *center = CClientCenter::instance();
@@ -305,7 +397,6 @@ int32_t CMonitorMdl::HandleCloseVideoByDevID(const RoutedMessage &msg)
 
 void CMonitorMdl::HandleDeviceRemoved(const RoutedMessage &msg)
 {
-    std::lock_guard<std::mutex> lock(m_sessionMutex);
     takeOpenSessions(uint32_t(msg.msg.deviceId()));
 }
 
@@ -322,13 +413,10 @@ int32_t CMonitorMdl::HandleCapture(const RoutedMessage &msg)
     const QString key = sessionKey(deviceId, channel);
     const std::string path = msg.msg.text(56, LogicMessage::ByteSize - 56);
     int32_t result = -1;
+    bool wasOpen = false;
     {
-        std::unique_lock<std::mutex> lock(m_sessionMutex);
-        auto it = m_sessions.find(key);
-        if (it == m_sessions.end())
-            it = m_sessions.emplace(key, std::make_unique<CRealSession>(deviceId, channel, CDecodeChannelManager::SparePort)).first;
-        CRealSession *session = it->second.get();
-        const bool wasOpen = session->streamHandle() != 0;
+        SessionUse session = useOrMakeSession(deviceId, channel, CDecodeChannelManager::SparePort);
+        wasOpen = session->streamHandle() != 0;
         if (!wasOpen) {
             session->OpenVideo(0, CDecodeChannelManager::SparePort);
             // Wait (bounded) for the first picture instead of a fixed pause.
@@ -338,12 +426,12 @@ int32_t CMonitorMdl::HandleCapture(const RoutedMessage &msg)
                 QThread::msleep(20);
         }
         result = session->Capture(path.c_str()) ? 0 : -1;
-        if (!wasOpen) {
+    }
+    if (!wasOpen) {
+        // The session was opened for the snapshot alone: it goes again.
+        if (SessionUse session = retireSession(key)) {
             session->CloseVideo();
-            std::unique_ptr<CRealSession> done = std::move(it->second);
-            m_sessions.erase(it);
-            lock.unlock();
-            done.reset();
+            session.slot().session.reset();
         }
     }
     if (result == 0 && msg.msg.w[word(4)] == 0)
@@ -353,11 +441,10 @@ int32_t CMonitorMdl::HandleCapture(const RoutedMessage &msg)
 
 void CMonitorMdl::HandleSound(const RoutedMessage &msg, bool on)
 {
-    std::lock_guard<std::mutex> lock(m_sessionMutex);
-    const auto it = m_sessions.find(sessionKey(uint32_t(deviceOf(msg)), channelOf(msg)));
-    if (it == m_sessions.end())
+    SessionUse session = useSession(msg);
+    if (!session)
         return;
-    on ? it->second->OpenSound() : it->second->CloseSound();
+    on ? session->OpenSound() : session->CloseSound();
     postChannelNote(LOT_Notify_SoundSwitched, deviceOf(msg), channelOf(msg), on ? 1 : 0, -1);
 }
 

@@ -2,6 +2,11 @@
 // The live-view model: live video, local recording, snapshots, sound and colour (route 1).
 // Its requests arrive on its own thread through the CProcessBase loop. It keeps one real-time
 // session per device channel under the key "device:channel".
+//
+// Locks (docs/threads-and-messages.md): the table mutex is held only to find, insert or take
+// out an entry; each session has its own mutex, held across calls into the session (opening a
+// stream may wait seconds for a device). Questions from other threads (is this channel
+// recording, is it open) are answered from state kept for them, never by asking a session.
 
 #include <QString>
 
@@ -25,7 +30,8 @@ public:
     explicit CMonitorMdl(CProcessBase *owner);
     ~CMonitorMdl() override;
 
-    // True while a local recording of the device channel runs.
+    // True while a local recording of the device channel runs: the kept state, without waiting
+    // on a session.
     bool isRecording(int32_t deviceId, int32_t channel) const;
 
     // How long a snapshot of a channel that is not open waits for its first picture.
@@ -56,6 +62,62 @@ protected:
     int32_t handleReply(const RoutedMessage &reply, const RoutedMessage &request) override;
 
 private:
+    // One table entry: the session and the mutex that serialises calls into it. A slot taken
+    // out of the table is retired under its mutex, so a schedule pass that still holds it
+    // leaves the session alone.
+    struct SessionSlot
+    {
+        std::mutex lock;
+        std::unique_ptr<CRealSession> session;
+        bool retired = false;
+    };
+    using SlotPtr = std::shared_ptr<SessionSlot>;
+
+    // A session in use: its slot locked for the holder's scope. When the use ends, the state
+    // that other threads read is refreshed from the session.
+    class SessionUse
+    {
+    public:
+        SessionUse() = default;
+        SessionUse(CMonitorMdl *owner, QString key, SlotPtr slot);
+        // Takes the slot only when nobody holds it; empty otherwise.
+        SessionUse(CMonitorMdl *owner, QString key, SlotPtr slot, std::try_to_lock_t);
+        SessionUse(SessionUse &&other) noexcept = default;
+        ~SessionUse();
+        explicit operator bool() const { return m_slot && m_slot->session; }
+        CRealSession *operator->() const { return m_slot->session.get(); }
+        CRealSession &operator*() const { return *m_slot->session; }
+        SessionSlot &slot() const { return *m_slot; }
+        // The use that retired the slot forgets the kept state when it ends.
+        void markRetiring() { m_retiring = true; }
+
+    private:
+        CMonitorMdl *m_owner = nullptr;
+        QString m_key;
+        SlotPtr m_slot;
+        std::unique_lock<std::mutex> m_lock;
+        bool m_retiring = false;
+    };
+
+    struct KeptState
+    {
+        bool recording = false;
+        bool open = false;
+    };
+
+    // The table's entry of the key (taken out of the table when asked); null when none.
+    SlotPtr findSlot(const QString &key, bool takeOut);
+    // The channel's session, locked; empty when there is none.
+    SessionUse useSession(uint32_t deviceId, int32_t channel);
+    SessionUse useSession(const RoutedMessage &msg);
+    // The channel's session, made for the window when there is none.
+    SessionUse useOrMakeSession(uint32_t deviceId, int32_t channel, int32_t window);
+    // Takes the entry out of the table and retires it, locked; the caller finishes the session.
+    SessionUse retireSession(const QString &key);
+    // Every entry, for passes over all sessions (each locked in turn by the caller).
+    std::vector<std::pair<QString, SlotPtr>> allSlots() const;
+    void publishState(const QString &key, SessionSlot &slot, bool forget);
+
     void HandleOpenVideo(const RoutedMessage &msg);
     int32_t HandleCloseVideoByWndNo(const RoutedMessage &msg);
     int32_t HandleCloseVideoByCamera(const RoutedMessage &msg);
@@ -90,9 +152,8 @@ private:
     // Before a session's video closes: stops its raw saving and its recordings, each closed file
     // announced with notification 10, so that no file is left open and unindexed.
     void finishSessionFiles(CRealSession &session);
-    // One session's part of the file check; the session-table mutex is held.
+    // One session's part of the file check; the session's mutex is held.
     void checkSessionFiles(CRealSession &session, const QDateTime &now);
-    CRealSession *findSession(const RoutedMessage &msg);
     void startScheduleThread();
     void stopScheduleThread();
 
@@ -100,11 +161,14 @@ private:
     // Notification 3 for an open request: result 0 opened, -1 failed.
     void postVideoState(const RoutedMessage &request, int32_t result);
     void reply(const RoutedMessage &request, int32_t result);
-    // Closes and removes every session of the device that has a stream; returns them.
-    std::vector<std::unique_ptr<CRealSession>> takeOpenSessions(uint32_t deviceId);
+    // Takes every session of the device that has a stream out of the table, finishes its files
+    // and closes its video; returns them (closed, still locked).
+    std::vector<SessionUse> takeOpenSessions(uint32_t deviceId);
 
-    std::map<QString, std::unique_ptr<CRealSession>> m_sessions;
+    std::map<QString, SlotPtr> m_sessions;
     mutable std::mutex m_sessionMutex;
+    std::map<QString, KeptState> m_kept;
+    mutable std::mutex m_keptMutex;
 
     std::thread m_scheduleThread;
     std::mutex m_scheduleMutex;

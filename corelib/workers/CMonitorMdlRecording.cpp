@@ -82,19 +82,14 @@ bool CMonitorMdl::handleRecordingNotify(const RoutedMessage &msg)
     }
 }
 
-CRealSession *CMonitorMdl::findSession(const RoutedMessage &msg)
-{
-    const auto it = m_sessions.find(sessionKey(uint32_t(deviceOf(msg)), channelOf(msg)));
-    return it == m_sessions.end() ? nullptr : it->second.get();
-}
-
 bool CMonitorMdl::isRecording(int32_t deviceId, int32_t channel) const
 {
-    // The session is asked with the table locked: a close on the worker thread cannot free it
-    // meanwhile.
-    std::lock_guard<std::mutex> lock(m_sessionMutex);
-    const auto it = m_sessions.find(sessionKey(uint32_t(deviceId), channel));
-    return it != m_sessions.end() && it->second->isRecording();
+    // Asked on the caller's thread (the GUI's record button): answered from the kept state,
+    // which every use of the session refreshes, so a session busy with its device is not
+    // waited for.
+    std::lock_guard<std::mutex> lock(m_keptMutex);
+    const auto it = m_kept.find(sessionKey(uint32_t(deviceId), channel));
+    return it != m_kept.end() && it->second.recording;
 }
 
 // ---- record file closed --------------------------------------------------------------------
@@ -138,8 +133,7 @@ void CMonitorMdl::postChannelNote(int32_t code, int32_t deviceId, int32_t channe
 
 int32_t CMonitorMdl::HandleStartSaveData(const RoutedMessage &msg)
 {
-    std::lock_guard<std::mutex> lock(m_sessionMutex);
-    CRealSession *session = findSession(msg);
+    SessionUse session = useSession(msg);
     if (!session || session->block(SessionRecord_RawSave).flag)
         return -1;
     if (!session->StartSaveData(0, firstText(msg)))
@@ -151,8 +145,7 @@ int32_t CMonitorMdl::HandleStartSaveData(const RoutedMessage &msg)
 
 int32_t CMonitorMdl::HandleStopSaveData(const RoutedMessage &msg)
 {
-    std::lock_guard<std::mutex> lock(m_sessionMutex);
-    CRealSession *session = findSession(msg);
+    SessionUse session = useSession(msg);
     if (!session || !session->block(SessionRecord_RawSave).flag)
         return -1;
     session->StopSaveData();
@@ -187,8 +180,7 @@ int32_t CMonitorMdl::HandleStartRecord(const RoutedMessage &msg)
     if (!recordDiskHasRoom())
         return -1;
     const int32_t window = msg.msg.w[word(2)];
-    std::lock_guard<std::mutex> lock(m_sessionMutex);
-    CRealSession *session = findSession(msg);
+    SessionUse session = useSession(msg);
     if (!session)
         return -1;
     if (session->isRecording()) {
@@ -210,8 +202,7 @@ int32_t CMonitorMdl::HandleStartRecord(const RoutedMessage &msg)
 
 int32_t CMonitorMdl::HandleStopRecord(const RoutedMessage &msg)
 {
-    std::lock_guard<std::mutex> lock(m_sessionMutex);
-    CRealSession *session = findSession(msg);
+    SessionUse session = useSession(msg);
     if (!session || !session->isRecording())
         return -1;
     session->StopRecord();
@@ -230,9 +221,11 @@ int32_t CMonitorMdl::HandleStopAllRecord(const RoutedMessage &)
 void CMonitorMdl::stopAllRecord()
 {
     const bool planProgram = recordPlanProgram();
-    std::lock_guard<std::mutex> lock(m_sessionMutex);
-    for (auto &entry : m_sessions) {
-        CRealSession &session = *entry.second;
+    for (const auto &entry : allSlots()) {
+        SessionUse use(this, entry.first, entry.second);
+        if (entry.second->retired || !use)
+            continue;
+        CRealSession &session = *use;
         if (session.isRecording() && session.StopRecord())
             notifyRecordFile(session, SessionRecord_Manual, 0, planProgram ? RecordFile_Timed : RecordFile_Other);
         if (!planProgram)
@@ -274,8 +267,7 @@ void CMonitorMdl::HandleAlarmStart(const RoutedMessage &msg)
     const int32_t kind = msg.msg.w[word(2)];
     if (kind != 1 && kind != 2)
         return;
-    std::lock_guard<std::mutex> lock(m_sessionMutex);
-    CRealSession *session = findSession(msg);
+    SessionUse session = useSession(msg);
     if (!session)
         return;
     ThessorTimeInfo plan{};
@@ -308,8 +300,7 @@ void CMonitorMdl::HandleAlarmEnd(const RoutedMessage &msg)
     const int32_t kind = msg.msg.w[word(2)];
     if (kind != 1 && kind != 2)
         return;
-    std::lock_guard<std::mutex> lock(m_sessionMutex);
-    CRealSession *session = findSession(msg);
+    SessionUse session = useSession(msg);
     if (!session)
         return;
     const bool motion = kind == 2;
@@ -327,8 +318,7 @@ void CMonitorMdl::HandleAlarmEnd(const RoutedMessage &msg)
 
 void CMonitorMdl::HandleSetColor(const RoutedMessage &msg)
 {
-    std::lock_guard<std::mutex> lock(m_sessionMutex);
-    CRealSession *session = findSession(msg);
+    SessionUse session = useSession(msg);
     if (!session)
         return;
     session->SetColor(msg.msg.w[word(2)], msg.msg.w[word(3)], msg.msg.w[LogicMessage::W_Session], msg.msg.requestId());
@@ -337,8 +327,7 @@ void CMonitorMdl::HandleSetColor(const RoutedMessage &msg)
 
 void CMonitorMdl::HandleDisplayRegion(const RoutedMessage &msg)
 {
-    std::lock_guard<std::mutex> lock(m_sessionMutex);
-    CRealSession *session = findSession(msg);
+    SessionUse session = useSession(msg);
     if (!session)
         return;
     const int32_t *w = msg.msg.w;
@@ -353,11 +342,13 @@ void CMonitorMdl::HandleSetRenderStatus(const RoutedMessage &msg)
     const int32_t end = msg.msg.w[word(2)];
     const bool render = msg.msg.w[word(3)] != 0;
     const int32_t last = end == -1 ? first + 1 : end;
+    const auto entries = allSlots();
     for (int32_t window = first; window < last; ++window) {
-        std::lock_guard<std::mutex> lock(m_sessionMutex);
-        for (auto &entry : m_sessions)
-            if (entry.second->displayWindow() == window)
-                entry.second->SetRenderStatus(render);
+        for (const auto &entry : entries) {
+            SessionUse use(this, entry.first, entry.second);
+            if (!entry.second->retired && use && use->displayWindow() == window)
+                use->SetRenderStatus(render);
+        }
     }
 }
 
@@ -365,18 +356,17 @@ void CMonitorMdl::HandleSetFluencyLevel(const RoutedMessage &msg)
 {
     const int32_t level = std::clamp(msg.msg.w[word(1)], 1, 7);
     CDataCenter::instance()->setFluencyLevel(level);
-    std::lock_guard<std::mutex> lock(m_sessionMutex);
-    for (auto &entry : m_sessions)
-        entry.second->SetFluencyLevel(level);
+    for (const auto &entry : allSlots()) {
+        SessionUse use(this, entry.first, entry.second);
+        if (!entry.second->retired && use)
+            use->SetFluencyLevel(level);
+    }
 }
 
-void CMonitorMdl::HandleOpenGLTest(const RoutedMessage &msg)
+void CMonitorMdl::HandleOpenGLTest(const RoutedMessage &)
 {
-    CDataCenter *data = CDataCenter::instance();
-    if (data->openGLSupport() != -1)
-        return;
-    COpenGLThread probe(msg.msg.w[word(1)], msg.msg.windowHandle);
-    data->setOpenGLSupport(probe.isSupportOpenGL() ? 1 : 0);
+    // Only while the flag is not set; an answer that the GUI thread gives late still counts.
+    COpenGLThread::testIntoFlag();
 }
 
 // ---- schedule thread ---------------------------------------------------------------------------
@@ -416,9 +406,13 @@ bool CMonitorMdl::scheduleThreadRunning() const
 
 void CMonitorMdl::scheduleCheck(const QDateTime &now)
 {
-    std::lock_guard<std::mutex> lock(m_sessionMutex);
-    for (auto &entry : m_sessions)
-        checkSessionFiles(*entry.second, now);
+    for (const auto &entry : allSlots()) {
+        // A session busy with its device (an open waiting for an answer) is checked on the next
+        // pass rather than waited for.
+        SessionUse use(this, entry.first, entry.second, std::try_to_lock);
+        if (use && !entry.second->retired)
+            checkSessionFiles(*use, now);
+    }
 }
 
 void CMonitorMdl::checkSessionFiles(CRealSession &session, const QDateTime &now)

@@ -3,6 +3,7 @@
 // the GUI thread (some platforms back it with a hidden window); contexts are made and used on
 // the thread that draws.
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -19,5 +20,10 @@ std::shared_ptr<QOffscreenSurface> makeSurface();
 // The shading-language version text of a context made on such a surface; empty when no
 // context can be made current.
 std::string shadingLanguageVersion();
+// The same from any thread, never given up because the GUI thread is busy: off the GUI thread
+// the question is queued to it and waited for two seconds; when it has not been answered by
+// then, known is false, the result is empty, and `late` receives the version on the GUI thread
+// once the GUI has answered.
+std::string probeShadingLanguage(bool *known, std::function<void(const std::string &)> late);
 
 } // namespace FennowGl

@@ -331,7 +331,8 @@ private slots:
         QVERIFY(rows >= 2);
         model(AddedDevices)->item(rows - 1, 0)->setCheckState(Qt::Checked);
         page->onRemoveDevice();
-        QCOMPARE(model(AddedDevices)->rowCount(), rows - 1);
+        // The removal runs off the GUI thread; the row goes when the library has removed it.
+        QTRY_COMPARE_WITH_TIMEOUT(model(AddedDevices)->rowCount(), rows - 1, 30000);
     }
 };
 

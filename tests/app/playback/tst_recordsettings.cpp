@@ -9,6 +9,10 @@
 #include <QTimeEdit>
 #include <QToolButton>
 
+#include <QLabel>
+#include <QSemaphore>
+
+#include "GuiStallMeter.h"
 #include "core/CGlobalLogic.h"
 #include "core/CMainIni.h"
 #include "playback/CRecordSettings.h"
@@ -160,6 +164,7 @@ private slots:
             return s;
         });
         page.show();
+        QTRY_VERIFY(!page.probingDisks());
         const QStringList offered = page.diskBoxes().keys();
         QCOMPARE(offered, (QStringList{good + QLatin1Char('/'), probed + QLatin1Char('/')}));
         QVERIFY(QFileInfo::exists(probed + QStringLiteral("/snvrtest")));
@@ -170,12 +175,15 @@ private slots:
         page.diskBoxes().value(good + QLatin1Char('/'))->setChecked(true);
         setForm(page, 2, false, QTime(0, 0), QTime(23, 59, 59));
         page.applyButton()->click();
-        QCOMPARE(toast(), QStringLiteral("disk %1/ was not enough free space, the free space must be more than 5GB").arg(good));
+        // The free space is read off the GUI thread; Apply waits for it.
+        QVERIFY(!page.applyButton()->isEnabled());
+        QTRY_COMPARE(toast(), QStringLiteral("disk %1/ was not enough free space, the free space must be more than 5GB").arg(good));
+        QVERIFY(page.applyButton()->isEnabled());
         QVERIFY(settings().Disks.empty() || QString::fromStdString(settings().Disks.front()) != good + QLatin1Char('/'));
 
         freeGiB = 5;
         page.applyButton()->click();
-        QCOMPARE(toast(), QStringLiteral("Success!"));
+        QTRY_COMPARE(toast(), QStringLiteral("Success!"));
         const RecordSettings s = settings();
         QCOMPARE(s.Disks.size(), size_t(1));
         QCOMPARE(QString::fromStdString(s.Disks.front()), good + QLatin1Char('/'));
@@ -187,9 +195,60 @@ private slots:
         CRecordSettings again;
         again.setDiskSource([=] { return QStringList{good, probed}; });
         again.show();
+        QTRY_VERIFY(!again.probingDisks());
         QVERIFY(again.diskBoxes().value(good + QLatin1Char('/'))->isChecked());
+        // Each box says which folder the disk records into.
+        QCOMPARE(again.diskBoxes().value(good + QLatin1Char('/'))->toolTip(), good + QStringLiteral("/Records"));
         QVERIFY(!again.diskBoxes().value(probed + QLatin1Char('/'))->isChecked());
         QVERIFY(again.overwriteButton()->isChecked());
+    }
+
+    // A disk that hangs (a dead network mount) holds neither the page nor its Apply: the page
+    // says it is looking, Apply keeps the stored disks, and the disks appear when they answer;
+    // a probe that does not answer in time is reported and its late answer dropped.
+    void hangingDisksNeverHoldThePage_data()
+    {
+        QTest::addColumn<bool>("answers");
+        QTest::newRow("answers late") << true;
+        QTest::newRow("never answers in time") << false;
+    }
+    void hangingDisksNeverHoldThePage()
+    {
+        QFETCH(bool, answers);
+        const QString disk = m_dir.filePath(QStringLiteral("slow"));
+        QVERIFY(QDir().mkpath(disk));
+        RecordSettings before = settings();
+        before.Disks = {(disk + QLatin1Char('/')).toStdString()};
+        QCOMPARE(Zabrel_Client_SetRecordSettings(&before), 1);
+        auto gate = std::make_shared<QSemaphore>();
+        GuiStallMeter meter;
+        meter.start();
+        CRecordSettings page;
+        page.setDiskProbeTimeout(answers ? 60000 : 300);
+        page.setDiskSource([gate, disk] {
+            gate->acquire();
+            return QStringList{disk};
+        });
+        page.show();
+        QTest::qWait(answers ? 200 : 600);
+        QVERIFY(page.diskBoxes().isEmpty());
+        QCOMPARE(page.diskStateLabel()->text(), answers ? QStringLiteral("Looking for the record disks...")
+                                                        : QStringLiteral("The disks did not answer; the stored record disks are kept"));
+        setForm(page, 4, false, QTime(1, 0), QTime(2, 0));
+        page.applyButton()->click();
+        QCOMPARE(toast(), QStringLiteral("Success!"));
+        QCOMPARE(settings().Disks.size(), size_t(1));
+        QCOMPARE(QString::fromStdString(settings().Disks.front()), disk + QLatin1Char('/'));
+        QVERIFY2(meter.worstMs() < 1000, qPrintable(QString::number(meter.worstMs())));
+        gate->release();
+        if (answers) {
+            QTRY_VERIFY(!page.diskBoxes().isEmpty());
+            QVERIFY(page.diskBoxes().value(disk + QLatin1Char('/'))->isChecked());
+            QVERIFY(page.diskStateLabel()->isHidden());
+        } else {
+            QTest::qWait(200);
+            QVERIFY(page.diskBoxes().isEmpty()); // the late answer is dropped
+        }
     }
 
     void restoreDefault()

@@ -88,6 +88,49 @@ private slots:
         QCOMPARE(entries[0].freePercent(), 0u);
     }
 
+    // Where a volume records: its mount point when the user may write there, else the user's
+    // own data folder when it lies on that volume, else nowhere (the volume is not offered).
+    void recordBaseOfAVolume_data()
+    {
+        QTest::addColumn<bool>("rootWritable");
+        QTest::addColumn<QString>("dataVolume");
+        QTest::addColumn<bool>("dataWritable");
+        QTest::addColumn<QString>("base");
+        QTest::newRow("writable mount point") << true << "/" << true << "/mnt/disk/";
+        QTest::newRow("data folder on the volume") << false << "/mnt/disk/" << true << "/mnt/disk/home/u/data/";
+        QTest::newRow("data folder elsewhere") << false << "/" << true << "";
+        QTest::newRow("data folder not writable") << false << "/mnt/disk/" << false << "";
+    }
+    void recordBaseOfAVolume()
+    {
+        QFETCH(bool, rootWritable);
+        QFETCH(QString, dataVolume);
+        QFETCH(bool, dataWritable);
+        const QString root = QStringLiteral("/mnt/disk/");
+        const QString data = QStringLiteral("/mnt/disk/home/u/data");
+        const auto writable = [&](const QString &folder) { return folder == root ? rootWritable : dataWritable; };
+        const auto volume = [&](const QString &) { return dataVolume; };
+        QTEST(recordBase(root, data, writable, volume), "base");
+
+        // A volume offered through the data folder keeps its name and records in the folder.
+        const QList<ThessorDiskEntry> entries = scanDisks({root}, QString(), fixedSpace, writable, data, volume);
+        QFETCH(QString, base);
+        QCOMPARE(entries.size(), base.isEmpty() ? 0 : 1);
+        if (!entries.isEmpty()) {
+            QCOMPARE(entries[0].volume, root);
+            QCOMPARE(entries[0].root, base);
+        }
+    }
+
+    void realVolumeOfAFolder()
+    {
+        QTemporaryDir dir;
+        const QString volume = volumeOf(dir.filePath(QStringLiteral("not/made/yet")));
+        QVERIFY(!volume.isEmpty());
+        QVERIFY(diskText(dir.path()).startsWith(volume));
+        QCOMPARE(volumeOf(QStringLiteral("/")), QStringLiteral("/"));
+    }
+
     void diskListJoin()
     {
         QCOMPARE(joinDiskList({"/a/", "/b/"}), QStringLiteral("/a/,/b/"));

@@ -96,8 +96,9 @@ private slots:
         tab.setCandidateSource([&] { return QStringList{a.path(), b.path()}; });
         CMainIni::setDiskNo(QString());
         tab.scanDisks();
-        tab.loadSettings();
+        QTRY_VERIFY(!tab.scanning());
         QCOMPARE(tab.model()->rowCount(), 2);
+        QCOMPARE(tab.model()->item(1, 6)->text(), tab.entries().at(1).root + QStringLiteral("Records/RecordFiles"));
         tab.model()->item(1, 0)->setCheckState(Qt::Checked);
         tab.reserveEdit()->setText(QStringLiteral("0"));
         tab.packetEdit()->setText(QStringLiteral("9"));

@@ -5,7 +5,11 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTcpServer>
+#include <QToolButton>
 #include <QtTest>
+
+#include "GuiStallMeter.h"
 
 #include "ShellTestKit.h"
 #include "core/CGlobalLogic.h"
@@ -78,6 +82,45 @@ private slots:
         QVERIFY(dialog.isVisible());
         QCOMPARE(FancyMessageBox::instance()->text(), toast);
         QCOMPARE(dialog.result(), 0);
+    }
+
+    // A cloud log-in against a cloud server that takes the connection and never answers: the
+    // dialog is disabled and says it logs in while the GUI goes on; the time-out comes back as
+    // the cloud's error and the dialog is usable again.
+    void cloudLoginWaitsOffTheGuiThread()
+    {
+        QTcpServer silent;
+        QVERIFY(silent.listen(QHostAddress(QStringLiteral("127.0.0.93")), 15010));
+        CMainIni::writeIniKeys(CMainIni::appIniPath(), {{QStringLiteral("Cloud/Url"), QStringLiteral("127.0.0.93")}});
+        CMainIni::resetForTest();
+        CLoginDlg dialog;
+        dialog.show();
+        dialog.accountTypeBox()->setCurrentIndex(1);
+        dialog.userNameEdit()->setText(QStringLiteral("someone"));
+        dialog.passwordEdit()->setText(QStringLiteral("secret"));
+        bool disabledMeanwhile = false;
+        QString captionMeanwhile;
+        QTimer::singleShot(300, &dialog, [&] {
+            disabledMeanwhile = !dialog.isEnabled();
+            captionMeanwhile = dialog.acceptButton()->text();
+        });
+        GuiStallMeter meter;
+        meter.start();
+        QElapsedTimer waited;
+        waited.start();
+        QTest::mouseClick(dialog.acceptButton(), Qt::LeftButton);
+        meter.stop();
+        QVERIFY2(waited.elapsed() > 1000, "the cloud server answered"); // it waited for the time-out
+        QVERIFY2(meter.worstMs() < 1000, qPrintable(QStringLiteral("GUI late by %1 ms").arg(meter.worstMs())));
+        QVERIFY(disabledMeanwhile);
+        QCOMPARE(captionMeanwhile, QStringLiteral("Logging in..."));
+        QVERIFY(dialog.isEnabled());
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(dialog.result(), 0);
+        QVERIFY(!FancyMessageBox::instance()->text().isEmpty());
+        QCOMPARE(dialog.acceptButton()->text(), QStringLiteral("Login"));
+        CMainIni::writeIniKeys(CMainIni::appIniPath(), {{QStringLiteral("Login/type"), 0}});
+        CMainIni::resetForTest();
     }
 
     // A good log-in from the shown dialog is stored, the password enciphered; the next dialog

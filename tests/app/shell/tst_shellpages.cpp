@@ -75,8 +75,10 @@ private slots:
 
     void cleanupTestCase()
     {
-        CGlobalLogic::UnInstance();
+        // The page manager first: its search thread (a LAN search the device manager started)
+        // still calls the facade until it has ended.
         CFuncWidgetManager::UnInstance();
+        CGlobalLogic::UnInstance();
         CModelManager::UnInstance();
     }
 

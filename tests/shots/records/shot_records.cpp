@@ -169,6 +169,8 @@ int main(int argc, char *argv[])
     settings.setDiskSource([disks] { return QStringList{disks + QStringLiteral("/disk1"), disks + QStringLiteral("/disk2")}; });
     QStackedWidget *settingsHost = host(settingsPage, QSize(909, 595));
     settle(300);
+    for (int i = 0; i < 250 && settings.probingDisks(); ++i)
+        settle(20); // the disks are found off the GUI thread
     settings.enableBox()->setChecked(true);
     settings.startEdit()->setTime(QTime(8, 0));
     settings.endEdit()->setTime(QTime(18, 30));

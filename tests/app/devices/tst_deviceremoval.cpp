@@ -1,0 +1,105 @@
+// Removing devices from the device manager while they answer and while they do not: the
+// button returns at once, the page shows that it waits (the rows cannot be ticked, Remove is
+// disabled), and each row goes when the library has removed its device. A 1 ms timer on the
+// GUI thread shows that the GUI never waits for the device.
+
+#include <QtTest>
+
+#include <signal.h>
+
+#include <QButtonGroup>
+#include <QPushButton>
+
+#include "DeviceTestKit.h"
+#include "GuiStallMeter.h"
+#include "devices/CDeviceManagerWidget.h"
+#include "shell/CMessageBox.h"
+
+namespace {
+// Far above a healthy hand-over (a few ms), well below the second and more that the log-out of
+// a device that stopped answering waits on the calling thread.
+constexpr double kStallBoundMs = 500;
+enum Silence { Answers, Stalled, Stopped };
+}
+
+class tst_deviceremoval : public QObject
+{
+    Q_OBJECT
+
+    DeviceTestKit kit;
+    CDeviceManagerWidget *page = nullptr;
+
+    static QStandardItemModel *added() { return DeviceTestKit::model(AddedDevices); }
+    static QStandardItem *rowOf(long id) { return DeviceTestKit::treeDevice(AddedDevices, id); }
+    static void pressYes(CMessageBox *box)
+    {
+        if (!box->buttons().isEmpty())
+            box->buttons().first()->click();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        // One emulator per device; the keep-alive of a real device, so a silent one is not
+        // dropped before the removal.
+        QVERIFY2(kit.start(3, 2, {QStringLiteral("--keepalive"), QStringLiteral("10000")}), qPrintable(kit.emu.errorString()));
+        CMessageBox::setPromptHook(&pressYes);
+        page = new CDeviceManagerWidget;
+        page->resize(1200, 700);
+        page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(page));
+    }
+
+    void cleanupTestCase()
+    {
+        delete page;
+        DeviceTestKit::stop();
+    }
+
+    void removal_data()
+    {
+        QTest::addColumn<int>("silence");
+        QTest::newRow("answering device") << int(Answers);
+        QTest::newRow("stalled device") << int(Stalled);
+        QTest::newRow("device process stopped") << int(Stopped);
+    }
+
+    void removal()
+    {
+        QFETCH(int, silence);
+        const int index = silence;
+        const long id = kit.addEmulated(index, QStringLiteral("Removed%1").arg(index));
+        QVERIFY2(id > 0, qPrintable(QString::number(id)));
+        QTRY_VERIFY_WITH_TIMEOUT(rowOf(id) && DeviceTestKit::treeDevice(DeviceTree, id)
+                                     && DeviceTestKit::treeDevice(DeviceTree, id)->data(DeviceIdRole).toInt() > 0,
+                                 30000);
+        if (silence == Stalled)
+            QVERIFY(kit.control(index, QStringLiteral("stall 0")));
+        const qint64 pid = kit.emus[size_t(index)]->processId();
+        if (silence == Stopped)
+            QCOMPARE(::kill(pid_t(pid), SIGSTOP), 0);
+        rowOf(id)->setCheckState(Qt::Checked);
+
+        GuiStallMeter meter;
+        meter.start();
+        QTest::mouseClick(page->removeButton(), Qt::LeftButton);
+        // The page waits: the row is still there but cannot be ticked, Remove is disabled.
+        QVERIFY(rowOf(id));
+        QVERIFY(!rowOf(id)->isEnabled());
+        QVERIFY(!page->removeButton()->isEnabled());
+        // The library answers within its own bounds (the log-out of a silent device gives up).
+        QTRY_VERIFY_WITH_TIMEOUT(!rowOf(id) || rowOf(id)->isEnabled(), 60000);
+        meter.stop();
+        QVERIFY2(!rowOf(id), "the library refused the removal");
+        if (silence == Stopped)
+            ::kill(pid_t(pid), SIGCONT);
+        QVERIFY2(meter.worstMs() < kStallBoundMs, qPrintable(QStringLiteral("GUI late by %1 ms").arg(meter.worstMs())));
+        QVERIFY(page->removeButton()->isEnabled());
+        QVERIFY(!page->editGroup()->button(int(id)));
+        if (silence == Stalled)
+            QVERIFY(kit.control(index, QStringLiteral("resume 0")));
+    }
+};
+
+QTEST_MAIN(tst_deviceremoval)
+#include "tst_deviceremoval.moc"
