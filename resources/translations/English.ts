@@ -2420,6 +2420,10 @@
         <source>unRecord</source>
         <translation>unRecord</translation>
     </message>
+    <message>
+        <source>Removing the device...</source>
+        <translation>Removing the device...</translation>
+    </message>
 </context>
 <context>
     <name>CDeviceTree</name>
@@ -4586,6 +4590,10 @@
     <message>
         <source>Identification failed: user is empty!</source>
         <translation>Identification failed: user is empty!</translation>
+    </message>
+    <message>
+        <source>Logging in...</source>
+        <translation>Logging in...</translation>
     </message>
 </context>
 <context>
@@ -7446,6 +7454,26 @@
         <source>No</source>
         <translation>No</translation>
     </message>
+    <message>
+        <source>The disks did not answer; the stored record disks are kept</source>
+        <translation>The disks did not answer; the stored record disks are kept</translation>
+    </message>
+    <message>
+        <source>Looking for the record disks...</source>
+        <translation>Looking for the record disks...</translation>
+    </message>
+    <message>
+        <source>No disk can be recorded on</source>
+        <translation>No disk can be recorded on</translation>
+    </message>
+    <message>
+        <source>%1 (records into %2)</source>
+        <translation>%1 (records into %2)</translation>
+    </message>
+    <message>
+        <source>The record disks did not answer, nothing was stored</source>
+        <translation>The record disks did not answer, nothing was stored</translation>
+    </message>
 </context>
 <context>
     <name>CRemoteChannelCfgPanel</name>
@@ -8560,6 +8588,22 @@
     <message>
         <source>No</source>
         <translation>No</translation>
+    </message>
+    <message>
+        <source>Record Folder</source>
+        <translation>Record Folder</translation>
+    </message>
+    <message>
+        <source>The disks did not answer; the stored record disks are kept</source>
+        <translation>The disks did not answer; the stored record disks are kept</translation>
+    </message>
+    <message>
+        <source>Looking for the record disks...</source>
+        <translation>Looking for the record disks...</translation>
+    </message>
+    <message>
+        <source>No disk can be recorded on</source>
+        <translation>No disk can be recorded on</translation>
     </message>
 </context>
 <context>

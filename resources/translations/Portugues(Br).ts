@@ -2420,6 +2420,10 @@
         <source>unRecord</source>
         <translation>Sem gravação</translation>
     </message>
+    <message>
+        <source>Removing the device...</source>
+        <translation>Removendo o dispositivo...</translation>
+    </message>
 </context>
 <context>
     <name>CDeviceTree</name>
@@ -4586,6 +4590,10 @@
     <message>
         <source>Identification failed: user is empty!</source>
         <translation>Falha na identificação: usuário vazio!</translation>
+    </message>
+    <message>
+        <source>Logging in...</source>
+        <translation>Fazendo login...</translation>
     </message>
 </context>
 <context>
@@ -7446,6 +7454,26 @@
         <source>No</source>
         <translation>Não</translation>
     </message>
+    <message>
+        <source>The disks did not answer; the stored record disks are kept</source>
+        <translation>Os discos não responderam; os discos de gravação salvos foram mantidos</translation>
+    </message>
+    <message>
+        <source>Looking for the record disks...</source>
+        <translation>Procurando os discos de gravação...</translation>
+    </message>
+    <message>
+        <source>No disk can be recorded on</source>
+        <translation>Nenhum disco pode receber gravações</translation>
+    </message>
+    <message>
+        <source>%1 (records into %2)</source>
+        <translation>%1 (grava em %2)</translation>
+    </message>
+    <message>
+        <source>The record disks did not answer, nothing was stored</source>
+        <translation>Os discos de gravação não responderam, nada foi salvo</translation>
+    </message>
 </context>
 <context>
     <name>CRemoteChannelCfgPanel</name>
@@ -8560,6 +8588,22 @@
     <message>
         <source>No</source>
         <translation>Não</translation>
+    </message>
+    <message>
+        <source>Record Folder</source>
+        <translation>Pasta de gravação</translation>
+    </message>
+    <message>
+        <source>The disks did not answer; the stored record disks are kept</source>
+        <translation>Os discos não responderam; os discos de gravação salvos foram mantidos</translation>
+    </message>
+    <message>
+        <source>Looking for the record disks...</source>
+        <translation>Procurando os discos de gravação...</translation>
+    </message>
+    <message>
+        <source>No disk can be recorded on</source>
+        <translation>Nenhum disco pode receber gravações</translation>
     </message>
 </context>
 <context>

@@ -2420,6 +2420,10 @@
         <source>unRecord</source>
         <translation>Нет записи</translation>
     </message>
+    <message>
+        <source>Removing the device...</source>
+        <translation>Удаление устройства...</translation>
+    </message>
 </context>
 <context>
     <name>CDeviceTree</name>
@@ -4586,6 +4590,10 @@
     <message>
         <source>Identification failed: user is empty!</source>
         <translation>Ошибка проверки: пользователь не указан!</translation>
+    </message>
+    <message>
+        <source>Logging in...</source>
+        <translation>Вход...</translation>
     </message>
 </context>
 <context>
@@ -7446,6 +7454,26 @@
         <source>No</source>
         <translation>Нет</translation>
     </message>
+    <message>
+        <source>The disks did not answer; the stored record disks are kept</source>
+        <translation>Диски не ответили; сохранённые диски записи оставлены</translation>
+    </message>
+    <message>
+        <source>Looking for the record disks...</source>
+        <translation>Поиск дисков записи...</translation>
+    </message>
+    <message>
+        <source>No disk can be recorded on</source>
+        <translation>Нет диска, на который можно записывать</translation>
+    </message>
+    <message>
+        <source>%1 (records into %2)</source>
+        <translation>%1 (запись в %2)</translation>
+    </message>
+    <message>
+        <source>The record disks did not answer, nothing was stored</source>
+        <translation>Диски записи не ответили, ничего не сохранено</translation>
+    </message>
 </context>
 <context>
     <name>CRemoteChannelCfgPanel</name>
@@ -8560,6 +8588,22 @@
     <message>
         <source>No</source>
         <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Record Folder</source>
+        <translation>Папка записей</translation>
+    </message>
+    <message>
+        <source>The disks did not answer; the stored record disks are kept</source>
+        <translation>Диски не ответили; сохранённые диски записи оставлены</translation>
+    </message>
+    <message>
+        <source>Looking for the record disks...</source>
+        <translation>Поиск дисков записи...</translation>
+    </message>
+    <message>
+        <source>No disk can be recorded on</source>
+        <translation>Нет диска, на который можно записывать</translation>
     </message>
 </context>
 <context>

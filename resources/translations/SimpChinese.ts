@@ -2420,6 +2420,10 @@
         <source>unRecord</source>
         <translation>未录像</translation>
     </message>
+    <message>
+        <source>Removing the device...</source>
+        <translation>正在删除设备...</translation>
+    </message>
 </context>
 <context>
     <name>CDeviceTree</name>
@@ -4586,6 +4590,10 @@
     <message>
         <source>Identification failed: user is empty!</source>
         <translation>验证失败：用户名为空！</translation>
+    </message>
+    <message>
+        <source>Logging in...</source>
+        <translation>正在登录...</translation>
     </message>
 </context>
 <context>
@@ -7446,6 +7454,26 @@
         <source>No</source>
         <translation>否</translation>
     </message>
+    <message>
+        <source>The disks did not answer; the stored record disks are kept</source>
+        <translation>磁盘未响应，保留已保存的录像磁盘</translation>
+    </message>
+    <message>
+        <source>Looking for the record disks...</source>
+        <translation>正在查找录像磁盘...</translation>
+    </message>
+    <message>
+        <source>No disk can be recorded on</source>
+        <translation>没有可用于录像的磁盘</translation>
+    </message>
+    <message>
+        <source>%1 (records into %2)</source>
+        <translation>%1（录像保存到%2）</translation>
+    </message>
+    <message>
+        <source>The record disks did not answer, nothing was stored</source>
+        <translation>录像磁盘未响应，未保存任何内容</translation>
+    </message>
 </context>
 <context>
     <name>CRemoteChannelCfgPanel</name>
@@ -8560,6 +8588,22 @@
     <message>
         <source>No</source>
         <translation>否</translation>
+    </message>
+    <message>
+        <source>Record Folder</source>
+        <translation>录像文件夹</translation>
+    </message>
+    <message>
+        <source>The disks did not answer; the stored record disks are kept</source>
+        <translation>磁盘未响应，保留已保存的录像磁盘</translation>
+    </message>
+    <message>
+        <source>Looking for the record disks...</source>
+        <translation>正在查找录像磁盘...</translation>
+    </message>
+    <message>
+        <source>No disk can be recorded on</source>
+        <translation>没有可用于录像的磁盘</translation>
     </message>
 </context>
 <context>

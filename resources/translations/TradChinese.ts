@@ -2420,6 +2420,10 @@
         <source>unRecord</source>
         <translation>未錄影</translation>
     </message>
+    <message>
+        <source>Removing the device...</source>
+        <translation>正在刪除裝置...</translation>
+    </message>
 </context>
 <context>
     <name>CDeviceTree</name>
@@ -4586,6 +4590,10 @@
     <message>
         <source>Identification failed: user is empty!</source>
         <translation>驗證失敗：使用者名稱為空！</translation>
+    </message>
+    <message>
+        <source>Logging in...</source>
+        <translation>正在登入...</translation>
     </message>
 </context>
 <context>
@@ -7446,6 +7454,26 @@
         <source>No</source>
         <translation>否</translation>
     </message>
+    <message>
+        <source>The disks did not answer; the stored record disks are kept</source>
+        <translation>磁碟未響應，保留已儲存的錄影磁碟</translation>
+    </message>
+    <message>
+        <source>Looking for the record disks...</source>
+        <translation>正在查詢錄影磁碟...</translation>
+    </message>
+    <message>
+        <source>No disk can be recorded on</source>
+        <translation>沒有可用於錄影的磁碟</translation>
+    </message>
+    <message>
+        <source>%1 (records into %2)</source>
+        <translation>%1（錄影儲存到%2）</translation>
+    </message>
+    <message>
+        <source>The record disks did not answer, nothing was stored</source>
+        <translation>錄影磁碟未響應，未儲存任何內容</translation>
+    </message>
 </context>
 <context>
     <name>CRemoteChannelCfgPanel</name>
@@ -8560,6 +8588,22 @@
     <message>
         <source>No</source>
         <translation>否</translation>
+    </message>
+    <message>
+        <source>Record Folder</source>
+        <translation>錄影資料夾</translation>
+    </message>
+    <message>
+        <source>The disks did not answer; the stored record disks are kept</source>
+        <translation>磁碟未響應，保留已儲存的錄影磁碟</translation>
+    </message>
+    <message>
+        <source>Looking for the record disks...</source>
+        <translation>正在查詢錄影磁碟...</translation>
+    </message>
+    <message>
+        <source>No disk can be recorded on</source>
+        <translation>沒有可用於錄影的磁碟</translation>
     </message>
 </context>
 <context>

@@ -319,6 +319,10 @@
         <source>Identification failed: user is empty!</source>
         <translation>Identification failed: user is empty!</translation>
     </message>
+    <message>
+        <source>Logging in...</source>
+        <translation>Logging in...</translation>
+    </message>
 </context>
 <context>
     <name>CLunvikMainWidget</name>

@@ -319,6 +319,10 @@
         <source>Identification failed: user is empty!</source>
         <translation>Falha na identificação: usuário vazio!</translation>
     </message>
+    <message>
+        <source>Logging in...</source>
+        <translation>Fazendo login...</translation>
+    </message>
 </context>
 <context>
     <name>CLunvikMainWidget</name>

@@ -319,6 +319,10 @@
         <source>Identification failed: user is empty!</source>
         <translation>Ошибка проверки: пользователь не указан!</translation>
     </message>
+    <message>
+        <source>Logging in...</source>
+        <translation>Вход...</translation>
+    </message>
 </context>
 <context>
     <name>CLunvikMainWidget</name>

@@ -319,6 +319,10 @@
         <source>Identification failed: user is empty!</source>
         <translation>验证失败：用户名为空！</translation>
     </message>
+    <message>
+        <source>Logging in...</source>
+        <translation>正在登录...</translation>
+    </message>
 </context>
 <context>
     <name>CLunvikMainWidget</name>

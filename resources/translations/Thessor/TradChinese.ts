@@ -319,6 +319,10 @@
         <source>Identification failed: user is empty!</source>
         <translation>驗證失敗：使用者名稱為空！</translation>
     </message>
+    <message>
+        <source>Logging in...</source>
+        <translation>正在登入...</translation>
+    </message>
 </context>
 <context>
     <name>CLunvikMainWidget</name>
