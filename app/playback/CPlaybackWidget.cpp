@@ -32,8 +32,8 @@ QToolButton *toggleButton(QWidget *parent, const QString &off, const QString &on
     button->setToolTip(CPlaybackWidget::tr("Toggle"));
     button->setCheckable(true);
     QIcon icon;
-    icon.addFile(CSkin::skinPath() + off, {}, QIcon::Normal, QIcon::Off);
-    icon.addFile(CSkin::skinPath() + on, {}, QIcon::Normal, QIcon::On);
+    icon.addFile(CSkin::picture(off), {}, QIcon::Normal, QIcon::Off);
+    icon.addFile(CSkin::picture(on), {}, QIcon::Normal, QIcon::On);
     button->setIcon(icon);
     button->setIconSize(iconSize);
     return button;

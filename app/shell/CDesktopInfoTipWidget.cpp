@@ -37,7 +37,7 @@ CDesktopInfoTipWidget::CDesktopInfoTipWidget(QWidget *parent)
     font.setWeight(QFont::Bold);
     m_count->setFont(font);
     grid->addWidget(m_count, 0, 3);
-    m_movie = new QMovie(CSkin::skinPath() + QStringLiteral("/image/alarmtip.gif"), QByteArray(), this);
+    m_movie = new QMovie(CSkin::picture(QStringLiteral("/image/alarmtip.gif")), QByteArray(), this);
     m_movie->start();
     const QSize frame = m_movie->currentImage().size();
     m_movie->stop();

@@ -141,7 +141,7 @@ void CFuncWidgetManager::createTray()
     if (!QSystemTrayIcon::isSystemTrayAvailable())
         return;
     m_tray = new QSystemTrayIcon(this);
-    m_tray->setIcon(QIcon(CSkin::skinPath() + QStringLiteral("/icons/lunvik.png")));
+    m_tray->setIcon(QIcon(CSkin::picture(QStringLiteral("/icons/lunvik.png"))));
     m_tray->setToolTip(CAppVersionInfo::readBlock(QStringLiteral("info")).appName);
     m_tray->setContextMenu(m_trayMenu);
     m_tray->show();

@@ -45,7 +45,7 @@ void setStartupWindows(IStartupWindows *windows)
 void CShellStartup::loadSkin(QApplication &app)
 {
     CSkin::load();
-    app.setWindowIcon(QIcon(CSkin::skinPath() + QStringLiteral("/icons/lunvik.png")));
+    app.setWindowIcon(QIcon(CSkin::picture(QStringLiteral("/icons/lunvik.png"))));
     // One style sheet for the whole application, set once.
     app.setStyleSheet(CSkin::styleSheet());
 }
@@ -95,7 +95,7 @@ QWidget *CShellStartup::createMainWindow(const QString &title)
 
 QWidget *CShellStartup::openMainWindow(const QString &title)
 {
-    QSplashScreen splash(QPixmap(CSkin::skinPath() + QStringLiteral("/logos/logo.png")));
+    QSplashScreen splash(QPixmap(CSkin::picture(QStringLiteral("/logos/logo.png"))));
     splash.show();
     QCoreApplication::processEvents();
     auto *window = static_cast<CLunvikMainWidget *>(createMainWindow(title));
