@@ -868,6 +868,10 @@
         <source>Convert failed</source>
         <translation>Convert failed</translation>
     </message>
+    <message>
+        <source>The backup folder must not be the user&apos;s data folder or lie inside it</source>
+        <translation>The backup folder must not be the user&apos;s data folder or lie inside it</translation>
+    </message>
 </context>
 <context>
     <name>CBallastChannelSet</name>
@@ -3702,6 +3706,116 @@
     </message>
 </context>
 <context>
+    <name>CLPRAutoConrolGateWidget</name>
+    <message>
+        <source>Get Auto Control Gate Config Success</source>
+        <translation>Get Auto Control Gate Config Success</translation>
+    </message>
+    <message>
+        <source>Get Auto Control Gate Config Failed</source>
+        <translation>Get Auto Control Gate Config Failed</translation>
+    </message>
+    <message>
+        <source>Set Auto Control Gate Config Success</source>
+        <translation>Set Auto Control Gate Config Success</translation>
+    </message>
+    <message>
+        <source>Set Auto Control Gate Config Failed</source>
+        <translation>Set Auto Control Gate Config Failed</translation>
+    </message>
+    <message>
+        <source>Entry Enable</source>
+        <translation>Entry Enable</translation>
+    </message>
+    <message>
+        <source>Exit Enable</source>
+        <translation>Exit Enable</translation>
+    </message>
+</context>
+<context>
+    <name>CLPRBlackWhiteListImportOrExportWidget</name>
+    <message>
+        <source>White List</source>
+        <translation>White List</translation>
+    </message>
+    <message>
+        <source>Black List</source>
+        <translation>Black List</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Browse</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Export White Model</source>
+        <translation>Export White Model</translation>
+    </message>
+    <message>
+        <source>Export Black Model</source>
+        <translation>Export Black Model</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Open File</translation>
+    </message>
+    <message>
+        <source>Open Directory</source>
+        <translation>Open Directory</translation>
+    </message>
+    <message>
+        <source>Please select a file.</source>
+        <translation>Please select a file.</translation>
+    </message>
+    <message>
+        <source>Please select a path.</source>
+        <translation>Please select a path.</translation>
+    </message>
+    <message>
+        <source>The path is too long.</source>
+        <translation>The path is too long.</translation>
+    </message>
+    <message>
+        <source>Export model success.</source>
+        <translation>Export model success.</translation>
+    </message>
+    <message>
+        <source>Export model failed.</source>
+        <translation>Export model failed.</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>Seek</source>
+        <translation>Seek</translation>
+    </message>
+    <message>
+        <source>Import </source>
+        <translation>Import </translation>
+    </message>
+    <message>
+        <source>Export </source>
+        <translation>Export </translation>
+    </message>
+</context>
+<context>
     <name>CLPRConfig</name>
     <message>
         <source>Plate Area and Config</source>
@@ -3825,6 +3939,553 @@
     <message>
         <source>Lpr Info</source>
         <translation>Lpr Info</translation>
+    </message>
+</context>
+<context>
+    <name>CLPREntryExitSetWidget</name>
+    <message>
+        <source>Get Entry Exit Set Config Success</source>
+        <translation>Get Entry Exit Set Config Success</translation>
+    </message>
+    <message>
+        <source>Get Entry Exit Set Config Failed</source>
+        <translation>Get Entry Exit Set Config Failed</translation>
+    </message>
+    <message>
+        <source>Set Entry Exit Set Config Success</source>
+        <translation>Set Entry Exit Set Config Success</translation>
+    </message>
+    <message>
+        <source>Set Entry Exit Set Config Failed</source>
+        <translation>Set Entry Exit Set Config Failed</translation>
+    </message>
+    <message>
+        <source>Camera Mode</source>
+        <translation>Camera Mode</translation>
+    </message>
+    <message>
+        <source>Entry</source>
+        <translation>Entry</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Camera Name</source>
+        <translation>Camera Name</translation>
+    </message>
+</context>
+<context>
+    <name>CLPRLedShowConfigWidget</name>
+    <message>
+        <source>Get Led Set Config Success</source>
+        <translation>Get Led Set Config Success</translation>
+    </message>
+    <message>
+        <source>Get Led Set Config Failed</source>
+        <translation>Get Led Set Config Failed</translation>
+    </message>
+    <message>
+        <source>Set Led Set Config Success</source>
+        <translation>Set Led Set Config Success</translation>
+    </message>
+    <message>
+        <source>Set Led Set Config Failed</source>
+        <translation>Set Led Set Config Failed</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Veh Left</source>
+        <translation>Veh Left</translation>
+    </message>
+    <message>
+        <source>Plate Code</source>
+        <translation>Plate Code</translation>
+    </message>
+    <message>
+        <source>Welcome</source>
+        <translation>Welcome</translation>
+    </message>
+    <message>
+        <source>Veh Pay</source>
+        <translation>Veh Pay</translation>
+    </message>
+    <message>
+        <source>Veh Time</source>
+        <translation>Veh Time</translation>
+    </message>
+    <message>
+        <source>Veh Period</source>
+        <translation>Veh Period</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Custom</translation>
+    </message>
+    <message>
+        <source>Audio Enable</source>
+        <translation>Audio Enable</translation>
+    </message>
+    <message>
+        <source>Led Show</source>
+        <translation>Led Show</translation>
+    </message>
+    <message>
+        <source>In</source>
+        <translation>In</translation>
+    </message>
+    <message>
+        <source>Out</source>
+        <translation>Out</translation>
+    </message>
+    <message>
+        <source>Idle</source>
+        <translation>Idle</translation>
+    </message>
+    <message>
+        <source>Busy</source>
+        <translation>Busy</translation>
+    </message>
+    <message>
+        <source>First Line</source>
+        <translation>First Line</translation>
+    </message>
+    <message>
+        <source>Second Line</source>
+        <translation>Second Line</translation>
+    </message>
+</context>
+<context>
+    <name>CLPRLedShowWidget</name>
+    <message>
+        <source>Get Led Show Config Success</source>
+        <translation>Get Led Show Config Success</translation>
+    </message>
+    <message>
+        <source>Get Led Show Config Failed</source>
+        <translation>Get Led Show Config Failed</translation>
+    </message>
+    <message>
+        <source>Set Led Show Config Success</source>
+        <translation>Set Led Show Config Success</translation>
+    </message>
+    <message>
+        <source>Set Led Show Config Failed</source>
+        <translation>Set Led Show Config Failed</translation>
+    </message>
+    <message>
+        <source>Show Type</source>
+        <translation>Show Type</translation>
+    </message>
+    <message>
+        <source>Free parking</source>
+        <translation>Free parking</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <source>Line No</source>
+        <translation>Line No</translation>
+    </message>
+    <message>
+        <source>Interval</source>
+        <translation>Interval</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>ge</source>
+        <translation>ge</translation>
+    </message>
+</context>
+<context>
+    <name>CLPRPlateAreaSetDialog</name>
+    <message>
+        <source>Plate Unknown</source>
+        <translation>Plate Unknown</translation>
+    </message>
+    <message>
+        <source>Plate Blue</source>
+        <translation>Plate Blue</translation>
+    </message>
+    <message>
+        <source>Plate Black</source>
+        <translation>Plate Black</translation>
+    </message>
+    <message>
+        <source>Plate Yellow</source>
+        <translation>Plate Yellow</translation>
+    </message>
+    <message>
+        <source>Plate Yellow2</source>
+        <translation>Plate Yellow2</translation>
+    </message>
+    <message>
+        <source>Plate Police</source>
+        <translation>Plate Police</translation>
+    </message>
+    <message>
+        <source>Plate Army Police</source>
+        <translation>Plate Army Police</translation>
+    </message>
+    <message>
+        <source>Plate Individuality</source>
+        <translation>Plate Individuality</translation>
+    </message>
+    <message>
+        <source>Plate Army</source>
+        <translation>Plate Army</translation>
+    </message>
+    <message>
+        <source>Plate Army2</source>
+        <translation>Plate Army2</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Unknown</translation>
+    </message>
+    <message>
+        <source>Toyota</source>
+        <translation>Toyota</translation>
+    </message>
+    <message>
+        <source>Volkswagen</source>
+        <translation>Volkswagen</translation>
+    </message>
+    <message>
+        <source>Honda</source>
+        <translation>Honda</translation>
+    </message>
+    <message>
+        <source>Peugeot</source>
+        <translation>Peugeot</translation>
+    </message>
+    <message>
+        <source>Hyundai</source>
+        <translation>Hyundai</translation>
+    </message>
+    <message>
+        <source>Buick</source>
+        <translation>Buick</translation>
+    </message>
+    <message>
+        <source>Audi</source>
+        <translation>Audi</translation>
+    </message>
+    <message>
+        <source>Kia</source>
+        <translation>Kia</translation>
+    </message>
+    <message>
+        <source>Jeep</source>
+        <translation>Jeep</translation>
+    </message>
+    <message>
+        <source>Tord</source>
+        <translation>Tord</translation>
+    </message>
+    <message>
+        <source>Benz</source>
+        <translation>Benz</translation>
+    </message>
+    <message>
+        <source>BMW</source>
+        <translation>BMW</translation>
+    </message>
+    <message>
+        <source>Mazda</source>
+        <translation>Mazda</translation>
+    </message>
+    <message>
+        <source>Suzuki</source>
+        <translation>Suzuki</translation>
+    </message>
+    <message>
+        <source>Citroen</source>
+        <translation>Citroen</translation>
+    </message>
+    <message>
+        <source>Nissan</source>
+        <translation>Nissan</translation>
+    </message>
+    <message>
+        <source>Mitsubishi</source>
+        <translation>Mitsubishi</translation>
+    </message>
+    <message>
+        <source>Lexus</source>
+        <translation>Lexus</translation>
+    </message>
+    <message>
+        <source>Chevrolet</source>
+        <translation>Chevrolet</translation>
+    </message>
+    <message>
+        <source>Volvo</source>
+        <translation>Volvo</translation>
+    </message>
+    <message>
+        <source>Fiat</source>
+        <translation>Fiat</translation>
+    </message>
+    <message>
+        <source>BYD</source>
+        <translation>BYD</translation>
+    </message>
+    <message>
+        <source>Chery</source>
+        <translation>Chery</translation>
+    </message>
+    <message>
+        <source>Car</source>
+        <translation>Car</translation>
+    </message>
+    <message>
+        <source>Minibus</source>
+        <translation>Minibus</translation>
+    </message>
+    <message>
+        <source>Bule</source>
+        <translation>Bule</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Yellow</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>White</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Black</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Other</translation>
+    </message>
+    <message>
+        <source>Plate Area and Config</source>
+        <translation>Plate Area and Config</translation>
+    </message>
+    <message>
+        <source>Province Name</source>
+        <translation>Province Name</translation>
+    </message>
+    <message>
+        <source>City Name</source>
+        <translation>City Name</translation>
+    </message>
+    <message>
+        <source>License plate prefix</source>
+        <translation>License plate prefix</translation>
+    </message>
+    <message>
+        <source>Plate Type</source>
+        <translation>Plate Type</translation>
+    </message>
+    <message>
+        <source>Vehicle Brond Type</source>
+        <translation>Vehicle Brond Type</translation>
+    </message>
+    <message>
+        <source>Vehicle Size Type</source>
+        <translation>Vehicle Size Type</translation>
+    </message>
+    <message>
+        <source>Vehicle Color Type</source>
+        <translation>Vehicle Color Type</translation>
+    </message>
+    <message>
+        <source>Max Width</source>
+        <translation>Max Width</translation>
+    </message>
+    <message>
+        <source>Min Width</source>
+        <translation>Min Width</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Get Area Set Config Failed</source>
+        <translation>Get Area Set Config Failed</translation>
+    </message>
+    <message>
+        <source>Get Area Set Config Success</source>
+        <translation>Get Area Set Config Success</translation>
+    </message>
+    <message>
+        <source>Set Area Set Config Failed</source>
+        <translation>Set Area Set Config Failed</translation>
+    </message>
+    <message>
+        <source>Set Area Set Config Success</source>
+        <translation>Set Area Set Config Success</translation>
+    </message>
+    <message>
+        <source>MaxWidth or MinWidth error.</source>
+        <translation>MaxWidth or MinWidth error.</translation>
+    </message>
+</context>
+<context>
+    <name>CLPRRealPlayConfigWidget</name>
+    <message>
+        <source>Unkown</source>
+        <translation>Unkown</translation>
+    </message>
+    <message>
+        <source>Device Name</source>
+        <translation>Device Name</translation>
+    </message>
+    <message>
+        <source>Light Mode</source>
+        <translation>Light Mode</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Auto Adjust</source>
+        <translation>Auto Adjust</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>RC Mode</source>
+        <translation>RC Mode</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>Group Coil</source>
+        <translation>Group Coil</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Recognize</source>
+        <translation>Recognize</translation>
+    </message>
+    <message>
+        <source>Open Gate</source>
+        <translation>Open Gate</translation>
+    </message>
+    <message>
+        <source>Set Area</source>
+        <translation>Set Area</translation>
+    </message>
+    <message>
+        <source>LPR Config</source>
+        <translation>LPR Config</translation>
+    </message>
+    <message>
+        <source>Led Show</source>
+        <translation>Led Show</translation>
+    </message>
+    <message>
+        <source>Free parking</source>
+        <translation>Free parking</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <source>First Line</source>
+        <translation>First Line</translation>
+    </message>
+    <message>
+        <source>Second Line</source>
+        <translation>Second Line</translation>
+    </message>
+    <message>
+        <source>Interval</source>
+        <translation>Interval</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>ge</source>
+        <translation>ge</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Plate</source>
+        <translation>Plate</translation>
+    </message>
+    <message>
+        <source>Set Light Control Config Failed</source>
+        <translation>Set Light Control Config Failed</translation>
+    </message>
+    <message>
+        <source>Get Light Control Config Failed</source>
+        <translation>Get Light Control Config Failed</translation>
+    </message>
+    <message>
+        <source>Set Recognize Mode Config Failed</source>
+        <translation>Set Recognize Mode Config Failed</translation>
+    </message>
+    <message>
+        <source>Get Recognize Mode Config Failed</source>
+        <translation>Get Recognize Mode Config Failed</translation>
+    </message>
+    <message>
+        <source>Set Led Show Config Success</source>
+        <translation>Set Led Show Config Success</translation>
+    </message>
+    <message>
+        <source>Set Led Show Config Failed</source>
+        <translation>Set Led Show Config Failed</translation>
+    </message>
+    <message>
+        <source>Open Gate Config Success</source>
+        <translation>Open Gate Config Success</translation>
+    </message>
+    <message>
+        <source>Open Gate Config Failed</source>
+        <translation>Open Gate Config Failed</translation>
     </message>
 </context>
 <context>
@@ -4597,6 +5258,100 @@
     </message>
 </context>
 <context>
+    <name>CLprBlackWhiteListConfigWidget</name>
+    <message>
+        <source>Get Black White List Mode Config Success</source>
+        <translation>Get Black White List Mode Config Success</translation>
+    </message>
+    <message>
+        <source>Get Black White List Mode Config Failed</source>
+        <translation>Get Black White List Mode Config Failed</translation>
+    </message>
+    <message>
+        <source>Set Black White List Mode Config Success</source>
+        <translation>Set Black White List Mode Config Success</translation>
+    </message>
+    <message>
+        <source>Set Black White List Mode Config Failed</source>
+        <translation>Set Black White List Mode Config Failed</translation>
+    </message>
+    <message>
+        <source>White List</source>
+        <translation>White List</translation>
+    </message>
+    <message>
+        <source>Black List</source>
+        <translation>Black List</translation>
+    </message>
+    <message>
+        <source>Work Mode</source>
+        <translation>Work Mode</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>OffLine Work</source>
+        <translation>OffLine Work</translation>
+    </message>
+    <message>
+        <source>Always Work</source>
+        <translation>Always Work</translation>
+    </message>
+    <message>
+        <source>Exact</source>
+        <translation>Exact</translation>
+    </message>
+    <message>
+        <source>Iganre Chinese</source>
+        <translation>Iganre Chinese</translation>
+    </message>
+    <message>
+        <source>Similar Char</source>
+        <translation>Similar Char</translation>
+    </message>
+    <message>
+        <source>Plain Char</source>
+        <translation>Plain Char</translation>
+    </message>
+    <message>
+        <source>Misunderstanding length</source>
+        <translation>Misunderstanding length</translation>
+    </message>
+</context>
+<context>
+    <name>CLprConfigDialog</name>
+    <message>
+        <source>Plate Config</source>
+        <translation>Plate Config</translation>
+    </message>
+    <message>
+        <source>Entry Exit Set</source>
+        <translation>Entry Exit Set</translation>
+    </message>
+    <message>
+        <source>Auto Control Gate</source>
+        <translation>Auto Control Gate</translation>
+    </message>
+    <message>
+        <source>Led Config</source>
+        <translation>Led Config</translation>
+    </message>
+    <message>
+        <source>Black and White List Mode</source>
+        <translation>Black and White List Mode</translation>
+    </message>
+    <message>
+        <source>Import and Export</source>
+        <translation>Import and Export</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
     <name>CLunvikMainWidget</name>
     <message>
         <source>No Power!</source>
@@ -5076,6 +5831,10 @@
     <message>
         <source>Wall</source>
         <translation>Wall</translation>
+    </message>
+    <message>
+        <source>Plate Camera</source>
+        <translation>Plate Camera</translation>
     </message>
 </context>
 <context>
@@ -10492,6 +11251,65 @@
     </message>
 </context>
 <context>
+    <name>LprRecordRules</name>
+    <message>
+        <source>Year</source>
+        <translation>Year</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Month</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Day</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Hour</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>Minute</translation>
+    </message>
+    <message>
+        <source>Free parking </source>
+        <translation>Free parking </translation>
+    </message>
+    <message>
+        <source>Show Plate Code</source>
+        <translation>Show Plate Code</translation>
+    </message>
+    <message>
+        <source>Welcome to Corvane</source>
+        <translation>Welcome to Corvane</translation>
+    </message>
+    <message>
+        <source>Please Pay </source>
+        <translation>Please Pay </translation>
+    </message>
+    <message>
+        <source> yuan</source>
+        <translation> yuan</translation>
+    </message>
+    <message>
+        <source>Stop Car for</source>
+        <translation>Stop Car for</translation>
+    </message>
+    <message>
+        <source> hours</source>
+        <translation> hours</translation>
+    </message>
+    <message>
+        <source>Valid for </source>
+        <translation>Valid for </translation>
+    </message>
+    <message>
+        <source> days</source>
+        <translation> days</translation>
+    </message>
+</context>
+<context>
     <name>PlaybackSearchDevice</name>
     <message>
         <source>Search</source>
@@ -10541,6 +11359,10 @@
     <message>
         <source>is running</source>
         <translation>is running</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
     </message>
 </context>
 <context>

@@ -868,6 +868,10 @@
         <source>Convert failed</source>
         <translation>Falha na conversão</translation>
     </message>
+    <message>
+        <source>The backup folder must not be the user&apos;s data folder or lie inside it</source>
+        <translation>A pasta de backup não pode ser a pasta de dados do usuário nem ficar dentro dela</translation>
+    </message>
 </context>
 <context>
     <name>CBallastChannelSet</name>
@@ -3702,6 +3706,116 @@
     </message>
 </context>
 <context>
+    <name>CLPRAutoConrolGateWidget</name>
+    <message>
+        <source>Get Auto Control Gate Config Success</source>
+        <translation>Configuração de controle automático da cancela obtida com sucesso</translation>
+    </message>
+    <message>
+        <source>Get Auto Control Gate Config Failed</source>
+        <translation>Falha ao obter a configuração de controle automático da cancela</translation>
+    </message>
+    <message>
+        <source>Set Auto Control Gate Config Success</source>
+        <translation>Configuração de controle automático da cancela definida com sucesso</translation>
+    </message>
+    <message>
+        <source>Set Auto Control Gate Config Failed</source>
+        <translation>Falha ao definir a configuração de controle automático da cancela</translation>
+    </message>
+    <message>
+        <source>Entry Enable</source>
+        <translation>Habilitar entrada</translation>
+    </message>
+    <message>
+        <source>Exit Enable</source>
+        <translation>Habilitar saída</translation>
+    </message>
+</context>
+<context>
+    <name>CLPRBlackWhiteListImportOrExportWidget</name>
+    <message>
+        <source>White List</source>
+        <translation>Lista branca</translation>
+    </message>
+    <message>
+        <source>Black List</source>
+        <translation>Lista negra</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importar</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Procurar</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>Export White Model</source>
+        <translation>Exportar modelo da lista branca</translation>
+    </message>
+    <message>
+        <source>Export Black Model</source>
+        <translation>Exportar modelo da lista negra</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Abrir arquivo</translation>
+    </message>
+    <message>
+        <source>Open Directory</source>
+        <translation>Abrir diretório</translation>
+    </message>
+    <message>
+        <source>Please select a file.</source>
+        <translation>Selecione um arquivo.</translation>
+    </message>
+    <message>
+        <source>Please select a path.</source>
+        <translation>Selecione um caminho.</translation>
+    </message>
+    <message>
+        <source>The path is too long.</source>
+        <translation>O caminho é muito longo.</translation>
+    </message>
+    <message>
+        <source>Export model success.</source>
+        <translation>Modelo exportado com sucesso.</translation>
+    </message>
+    <message>
+        <source>Export model failed.</source>
+        <translation>Falha ao exportar o modelo.</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Adicionar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Atualizar</translation>
+    </message>
+    <message>
+        <source>Seek</source>
+        <translation>Pesquisar</translation>
+    </message>
+    <message>
+        <source>Import </source>
+        <translation>Importar </translation>
+    </message>
+    <message>
+        <source>Export </source>
+        <translation>Exportar </translation>
+    </message>
+</context>
+<context>
     <name>CLPRConfig</name>
     <message>
         <source>Plate Area and Config</source>
@@ -3825,6 +3939,553 @@
     <message>
         <source>Lpr Info</source>
         <translation>Informações de LPR</translation>
+    </message>
+</context>
+<context>
+    <name>CLPREntryExitSetWidget</name>
+    <message>
+        <source>Get Entry Exit Set Config Success</source>
+        <translation>Configuração de entrada e saída obtida com sucesso</translation>
+    </message>
+    <message>
+        <source>Get Entry Exit Set Config Failed</source>
+        <translation>Falha ao obter a configuração de entrada e saída</translation>
+    </message>
+    <message>
+        <source>Set Entry Exit Set Config Success</source>
+        <translation>Configuração de entrada e saída definida com sucesso</translation>
+    </message>
+    <message>
+        <source>Set Entry Exit Set Config Failed</source>
+        <translation>Falha ao definir a configuração de entrada e saída</translation>
+    </message>
+    <message>
+        <source>Camera Mode</source>
+        <translation>Modo da câmera</translation>
+    </message>
+    <message>
+        <source>Entry</source>
+        <translation>Entrada</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>Camera Name</source>
+        <translation>Nome da câmera</translation>
+    </message>
+</context>
+<context>
+    <name>CLPRLedShowConfigWidget</name>
+    <message>
+        <source>Get Led Set Config Success</source>
+        <translation>Configuração do painel de LED obtida com sucesso</translation>
+    </message>
+    <message>
+        <source>Get Led Set Config Failed</source>
+        <translation>Falha ao obter a configuração do painel de LED</translation>
+    </message>
+    <message>
+        <source>Set Led Set Config Success</source>
+        <translation>Configuração do painel de LED definida com sucesso</translation>
+    </message>
+    <message>
+        <source>Set Led Set Config Failed</source>
+        <translation>Falha ao definir a configuração do painel de LED</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Veh Left</source>
+        <translation>Vagas livres</translation>
+    </message>
+    <message>
+        <source>Plate Code</source>
+        <translation>Placa</translation>
+    </message>
+    <message>
+        <source>Welcome</source>
+        <translation>Boas-vindas</translation>
+    </message>
+    <message>
+        <source>Veh Pay</source>
+        <translation>Pagamento</translation>
+    </message>
+    <message>
+        <source>Veh Time</source>
+        <translation>Tempo de permanência</translation>
+    </message>
+    <message>
+        <source>Veh Period</source>
+        <translation>Validade</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personalizado</translation>
+    </message>
+    <message>
+        <source>Audio Enable</source>
+        <translation>Habilitar áudio</translation>
+    </message>
+    <message>
+        <source>Led Show</source>
+        <translation>Exibição no LED</translation>
+    </message>
+    <message>
+        <source>In</source>
+        <translation>Entrada</translation>
+    </message>
+    <message>
+        <source>Out</source>
+        <translation>Saída</translation>
+    </message>
+    <message>
+        <source>Idle</source>
+        <translation>Ocioso</translation>
+    </message>
+    <message>
+        <source>Busy</source>
+        <translation>Ocupado</translation>
+    </message>
+    <message>
+        <source>First Line</source>
+        <translation>Primeira linha</translation>
+    </message>
+    <message>
+        <source>Second Line</source>
+        <translation>Segunda linha</translation>
+    </message>
+</context>
+<context>
+    <name>CLPRLedShowWidget</name>
+    <message>
+        <source>Get Led Show Config Success</source>
+        <translation>Configuração de exibição no LED obtida com sucesso</translation>
+    </message>
+    <message>
+        <source>Get Led Show Config Failed</source>
+        <translation>Falha ao obter a configuração de exibição no LED</translation>
+    </message>
+    <message>
+        <source>Set Led Show Config Success</source>
+        <translation>Configuração de exibição no LED definida com sucesso</translation>
+    </message>
+    <message>
+        <source>Set Led Show Config Failed</source>
+        <translation>Falha ao definir a configuração de exibição no LED</translation>
+    </message>
+    <message>
+        <source>Show Type</source>
+        <translation>Tipo de exibição</translation>
+    </message>
+    <message>
+        <source>Free parking</source>
+        <translation>Vagas livres</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Line No</source>
+        <translation>Nº da linha</translation>
+    </message>
+    <message>
+        <source>Interval</source>
+        <translation>Intervalo</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Dados</translation>
+    </message>
+    <message>
+        <source>ge</source>
+        <translation>vagas</translation>
+    </message>
+</context>
+<context>
+    <name>CLPRPlateAreaSetDialog</name>
+    <message>
+        <source>Plate Unknown</source>
+        <translation>Placa desconhecida</translation>
+    </message>
+    <message>
+        <source>Plate Blue</source>
+        <translation>Placa azul</translation>
+    </message>
+    <message>
+        <source>Plate Black</source>
+        <translation>Placa preta</translation>
+    </message>
+    <message>
+        <source>Plate Yellow</source>
+        <translation>Placa amarela</translation>
+    </message>
+    <message>
+        <source>Plate Yellow2</source>
+        <translation>Placa amarela de duas linhas</translation>
+    </message>
+    <message>
+        <source>Plate Police</source>
+        <translation>Placa de polícia</translation>
+    </message>
+    <message>
+        <source>Plate Army Police</source>
+        <translation>Placa da polícia armada</translation>
+    </message>
+    <message>
+        <source>Plate Individuality</source>
+        <translation>Placa personalizada</translation>
+    </message>
+    <message>
+        <source>Plate Army</source>
+        <translation>Placa militar</translation>
+    </message>
+    <message>
+        <source>Plate Army2</source>
+        <translation>Placa militar de duas linhas</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Desconhecido</translation>
+    </message>
+    <message>
+        <source>Toyota</source>
+        <translation>Toyota</translation>
+    </message>
+    <message>
+        <source>Volkswagen</source>
+        <translation>Volkswagen</translation>
+    </message>
+    <message>
+        <source>Honda</source>
+        <translation>Honda</translation>
+    </message>
+    <message>
+        <source>Peugeot</source>
+        <translation>Peugeot</translation>
+    </message>
+    <message>
+        <source>Hyundai</source>
+        <translation>Hyundai</translation>
+    </message>
+    <message>
+        <source>Buick</source>
+        <translation>Buick</translation>
+    </message>
+    <message>
+        <source>Audi</source>
+        <translation>Audi</translation>
+    </message>
+    <message>
+        <source>Kia</source>
+        <translation>Kia</translation>
+    </message>
+    <message>
+        <source>Jeep</source>
+        <translation>Jeep</translation>
+    </message>
+    <message>
+        <source>Tord</source>
+        <translation>Ford</translation>
+    </message>
+    <message>
+        <source>Benz</source>
+        <translation>Mercedes-Benz</translation>
+    </message>
+    <message>
+        <source>BMW</source>
+        <translation>BMW</translation>
+    </message>
+    <message>
+        <source>Mazda</source>
+        <translation>Mazda</translation>
+    </message>
+    <message>
+        <source>Suzuki</source>
+        <translation>Suzuki</translation>
+    </message>
+    <message>
+        <source>Citroen</source>
+        <translation>Citroën</translation>
+    </message>
+    <message>
+        <source>Nissan</source>
+        <translation>Nissan</translation>
+    </message>
+    <message>
+        <source>Mitsubishi</source>
+        <translation>Mitsubishi</translation>
+    </message>
+    <message>
+        <source>Lexus</source>
+        <translation>Lexus</translation>
+    </message>
+    <message>
+        <source>Chevrolet</source>
+        <translation>Chevrolet</translation>
+    </message>
+    <message>
+        <source>Volvo</source>
+        <translation>Volvo</translation>
+    </message>
+    <message>
+        <source>Fiat</source>
+        <translation>Fiat</translation>
+    </message>
+    <message>
+        <source>BYD</source>
+        <translation>BYD</translation>
+    </message>
+    <message>
+        <source>Chery</source>
+        <translation>Chery</translation>
+    </message>
+    <message>
+        <source>Car</source>
+        <translation>Carro</translation>
+    </message>
+    <message>
+        <source>Minibus</source>
+        <translation>Micro-ônibus</translation>
+    </message>
+    <message>
+        <source>Bule</source>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Amarelo</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Branco</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Preto</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Outro</translation>
+    </message>
+    <message>
+        <source>Plate Area and Config</source>
+        <translation>Área e configuração de placas</translation>
+    </message>
+    <message>
+        <source>Province Name</source>
+        <translation>Nome do estado</translation>
+    </message>
+    <message>
+        <source>City Name</source>
+        <translation>Nome da cidade</translation>
+    </message>
+    <message>
+        <source>License plate prefix</source>
+        <translation>Prefixo da placa</translation>
+    </message>
+    <message>
+        <source>Plate Type</source>
+        <translation>Tipo de placa</translation>
+    </message>
+    <message>
+        <source>Vehicle Brond Type</source>
+        <translation>Marca do veículo</translation>
+    </message>
+    <message>
+        <source>Vehicle Size Type</source>
+        <translation>Porte do veículo</translation>
+    </message>
+    <message>
+        <source>Vehicle Color Type</source>
+        <translation>Cor do veículo</translation>
+    </message>
+    <message>
+        <source>Max Width</source>
+        <translation>Largura máxima</translation>
+    </message>
+    <message>
+        <source>Min Width</source>
+        <translation>Largura mínima</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Get Area Set Config Failed</source>
+        <translation>Falha ao obter a configuração da área</translation>
+    </message>
+    <message>
+        <source>Get Area Set Config Success</source>
+        <translation>Configuração da área obtida com sucesso</translation>
+    </message>
+    <message>
+        <source>Set Area Set Config Failed</source>
+        <translation>Falha ao definir a configuração da área</translation>
+    </message>
+    <message>
+        <source>Set Area Set Config Success</source>
+        <translation>Configuração da área definida com sucesso</translation>
+    </message>
+    <message>
+        <source>MaxWidth or MinWidth error.</source>
+        <translation>Erro na largura máxima ou mínima.</translation>
+    </message>
+</context>
+<context>
+    <name>CLPRRealPlayConfigWidget</name>
+    <message>
+        <source>Unkown</source>
+        <translation>Desconhecido</translation>
+    </message>
+    <message>
+        <source>Device Name</source>
+        <translation>Nome do dispositivo</translation>
+    </message>
+    <message>
+        <source>Light Mode</source>
+        <translation>Modo de iluminação</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Auto Adjust</source>
+        <translation>Ajuste automático</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Nível</translation>
+    </message>
+    <message>
+        <source>RC Mode</source>
+        <translation>Modo de reconhecimento</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Vídeo</translation>
+    </message>
+    <message>
+        <source>Group Coil</source>
+        <translation>Laço indutivo</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>Recognize</source>
+        <translation>Reconhecer</translation>
+    </message>
+    <message>
+        <source>Open Gate</source>
+        <translation>Abrir cancela</translation>
+    </message>
+    <message>
+        <source>Set Area</source>
+        <translation>Definir área</translation>
+    </message>
+    <message>
+        <source>LPR Config</source>
+        <translation>Configuração de LPR</translation>
+    </message>
+    <message>
+        <source>Led Show</source>
+        <translation>Exibição no LED</translation>
+    </message>
+    <message>
+        <source>Free parking</source>
+        <translation>Vagas livres</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>First Line</source>
+        <translation>Primeira linha</translation>
+    </message>
+    <message>
+        <source>Second Line</source>
+        <translation>Segunda linha</translation>
+    </message>
+    <message>
+        <source>Interval</source>
+        <translation>Intervalo</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Dados</translation>
+    </message>
+    <message>
+        <source>ge</source>
+        <translation>vagas</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Plate</source>
+        <translation>Placa</translation>
+    </message>
+    <message>
+        <source>Set Light Control Config Failed</source>
+        <translation>Falha ao definir a configuração de controle de iluminação</translation>
+    </message>
+    <message>
+        <source>Get Light Control Config Failed</source>
+        <translation>Falha ao obter a configuração de controle de iluminação</translation>
+    </message>
+    <message>
+        <source>Set Recognize Mode Config Failed</source>
+        <translation>Falha ao definir o modo de reconhecimento</translation>
+    </message>
+    <message>
+        <source>Get Recognize Mode Config Failed</source>
+        <translation>Falha ao obter o modo de reconhecimento</translation>
+    </message>
+    <message>
+        <source>Set Led Show Config Success</source>
+        <translation>Configuração de exibição no LED definida com sucesso</translation>
+    </message>
+    <message>
+        <source>Set Led Show Config Failed</source>
+        <translation>Falha ao definir a configuração de exibição no LED</translation>
+    </message>
+    <message>
+        <source>Open Gate Config Success</source>
+        <translation>Cancela aberta com sucesso</translation>
+    </message>
+    <message>
+        <source>Open Gate Config Failed</source>
+        <translation>Falha ao abrir a cancela</translation>
     </message>
 </context>
 <context>
@@ -4597,6 +5258,100 @@
     </message>
 </context>
 <context>
+    <name>CLprBlackWhiteListConfigWidget</name>
+    <message>
+        <source>Get Black White List Mode Config Success</source>
+        <translation>Modo de lista negra e branca obtido com sucesso</translation>
+    </message>
+    <message>
+        <source>Get Black White List Mode Config Failed</source>
+        <translation>Falha ao obter o modo de lista negra e branca</translation>
+    </message>
+    <message>
+        <source>Set Black White List Mode Config Success</source>
+        <translation>Modo de lista negra e branca definido com sucesso</translation>
+    </message>
+    <message>
+        <source>Set Black White List Mode Config Failed</source>
+        <translation>Falha ao definir o modo de lista negra e branca</translation>
+    </message>
+    <message>
+        <source>White List</source>
+        <translation>Lista branca</translation>
+    </message>
+    <message>
+        <source>Black List</source>
+        <translation>Lista negra</translation>
+    </message>
+    <message>
+        <source>Work Mode</source>
+        <translation>Modo de operação</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>OffLine Work</source>
+        <translation>Operação off-line</translation>
+    </message>
+    <message>
+        <source>Always Work</source>
+        <translation>Operação contínua</translation>
+    </message>
+    <message>
+        <source>Exact</source>
+        <translation>Correspondência exata</translation>
+    </message>
+    <message>
+        <source>Iganre Chinese</source>
+        <translation>Ignorar caracteres chineses</translation>
+    </message>
+    <message>
+        <source>Similar Char</source>
+        <translation>Caracteres semelhantes</translation>
+    </message>
+    <message>
+        <source>Plain Char</source>
+        <translation>Caracteres comuns</translation>
+    </message>
+    <message>
+        <source>Misunderstanding length</source>
+        <translation>Tolerância de erro</translation>
+    </message>
+</context>
+<context>
+    <name>CLprConfigDialog</name>
+    <message>
+        <source>Plate Config</source>
+        <translation>Configuração de placas</translation>
+    </message>
+    <message>
+        <source>Entry Exit Set</source>
+        <translation>Entrada e saída</translation>
+    </message>
+    <message>
+        <source>Auto Control Gate</source>
+        <translation>Controle automático da cancela</translation>
+    </message>
+    <message>
+        <source>Led Config</source>
+        <translation>Configuração do LED</translation>
+    </message>
+    <message>
+        <source>Black and White List Mode</source>
+        <translation>Modo de lista negra e branca</translation>
+    </message>
+    <message>
+        <source>Import and Export</source>
+        <translation>Importar e exportar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+</context>
+<context>
     <name>CLunvikMainWidget</name>
     <message>
         <source>No Power!</source>
@@ -5076,6 +5831,10 @@
     <message>
         <source>Wall</source>
         <translation>Parede</translation>
+    </message>
+    <message>
+        <source>Plate Camera</source>
+        <translation>Câmera de placas</translation>
     </message>
 </context>
 <context>
@@ -10492,6 +11251,65 @@
     </message>
 </context>
 <context>
+    <name>LprRecordRules</name>
+    <message>
+        <source>Year</source>
+        <translation>Ano</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Mês</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Dia</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>Minuto</translation>
+    </message>
+    <message>
+        <source>Free parking </source>
+        <translation>Vagas livres </translation>
+    </message>
+    <message>
+        <source>Show Plate Code</source>
+        <translation>Exibir placa</translation>
+    </message>
+    <message>
+        <source>Welcome to Corvane</source>
+        <translation>Bem-vindo ao Corvane</translation>
+    </message>
+    <message>
+        <source>Please Pay </source>
+        <translation>Pague </translation>
+    </message>
+    <message>
+        <source> yuan</source>
+        <translation> yuans</translation>
+    </message>
+    <message>
+        <source>Stop Car for</source>
+        <translation>Estacionado por</translation>
+    </message>
+    <message>
+        <source> hours</source>
+        <translation> horas</translation>
+    </message>
+    <message>
+        <source>Valid for </source>
+        <translation>Válido por </translation>
+    </message>
+    <message>
+        <source> days</source>
+        <translation> dias</translation>
+    </message>
+</context>
+<context>
     <name>PlaybackSearchDevice</name>
     <message>
         <source>Search</source>
@@ -10541,6 +11359,10 @@
     <message>
         <source>is running</source>
         <translation>está em execução</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
     </message>
 </context>
 <context>

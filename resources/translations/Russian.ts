@@ -868,6 +868,10 @@
         <source>Convert failed</source>
         <translation>Ошибка преобразования</translation>
     </message>
+    <message>
+        <source>The backup folder must not be the user&apos;s data folder or lie inside it</source>
+        <translation>Папка резервной копии не может быть папкой данных пользователя или находиться внутри неё</translation>
+    </message>
 </context>
 <context>
     <name>CBallastChannelSet</name>
@@ -3702,6 +3706,116 @@
     </message>
 </context>
 <context>
+    <name>CLPRAutoConrolGateWidget</name>
+    <message>
+        <source>Get Auto Control Gate Config Success</source>
+        <translation>Настройки автоуправления шлагбаумом получены</translation>
+    </message>
+    <message>
+        <source>Get Auto Control Gate Config Failed</source>
+        <translation>Не удалось получить настройки автоуправления шлагбаумом</translation>
+    </message>
+    <message>
+        <source>Set Auto Control Gate Config Success</source>
+        <translation>Настройки автоуправления шлагбаумом сохранены</translation>
+    </message>
+    <message>
+        <source>Set Auto Control Gate Config Failed</source>
+        <translation>Не удалось сохранить настройки автоуправления шлагбаумом</translation>
+    </message>
+    <message>
+        <source>Entry Enable</source>
+        <translation>Включить въезд</translation>
+    </message>
+    <message>
+        <source>Exit Enable</source>
+        <translation>Включить выезд</translation>
+    </message>
+</context>
+<context>
+    <name>CLPRBlackWhiteListImportOrExportWidget</name>
+    <message>
+        <source>White List</source>
+        <translation>Белый список</translation>
+    </message>
+    <message>
+        <source>Black List</source>
+        <translation>Чёрный список</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Импорт</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Обзор</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Экспорт</translation>
+    </message>
+    <message>
+        <source>Export White Model</source>
+        <translation>Экспорт шаблона белого списка</translation>
+    </message>
+    <message>
+        <source>Export Black Model</source>
+        <translation>Экспорт шаблона чёрного списка</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Открыть файл</translation>
+    </message>
+    <message>
+        <source>Open Directory</source>
+        <translation>Открыть папку</translation>
+    </message>
+    <message>
+        <source>Please select a file.</source>
+        <translation>Выберите файл.</translation>
+    </message>
+    <message>
+        <source>Please select a path.</source>
+        <translation>Выберите путь.</translation>
+    </message>
+    <message>
+        <source>The path is too long.</source>
+        <translation>Слишком длинный путь.</translation>
+    </message>
+    <message>
+        <source>Export model success.</source>
+        <translation>Шаблон экспортирован.</translation>
+    </message>
+    <message>
+        <source>Export model failed.</source>
+        <translation>Не удалось экспортировать шаблон.</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Обновить</translation>
+    </message>
+    <message>
+        <source>Seek</source>
+        <translation>Поиск</translation>
+    </message>
+    <message>
+        <source>Import </source>
+        <translation>Импорт </translation>
+    </message>
+    <message>
+        <source>Export </source>
+        <translation>Экспорт </translation>
+    </message>
+</context>
+<context>
     <name>CLPRConfig</name>
     <message>
         <source>Plate Area and Config</source>
@@ -3825,6 +3939,553 @@
     <message>
         <source>Lpr Info</source>
         <translation>Сведения о распознавании номеров</translation>
+    </message>
+</context>
+<context>
+    <name>CLPREntryExitSetWidget</name>
+    <message>
+        <source>Get Entry Exit Set Config Success</source>
+        <translation>Настройки въезда и выезда получены</translation>
+    </message>
+    <message>
+        <source>Get Entry Exit Set Config Failed</source>
+        <translation>Не удалось получить настройки въезда и выезда</translation>
+    </message>
+    <message>
+        <source>Set Entry Exit Set Config Success</source>
+        <translation>Настройки въезда и выезда сохранены</translation>
+    </message>
+    <message>
+        <source>Set Entry Exit Set Config Failed</source>
+        <translation>Не удалось сохранить настройки въезда и выезда</translation>
+    </message>
+    <message>
+        <source>Camera Mode</source>
+        <translation>Режим камеры</translation>
+    </message>
+    <message>
+        <source>Entry</source>
+        <translation>Вход</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <source>Camera Name</source>
+        <translation>Имя камеры</translation>
+    </message>
+</context>
+<context>
+    <name>CLPRLedShowConfigWidget</name>
+    <message>
+        <source>Get Led Set Config Success</source>
+        <translation>Настройки LED-табло получены</translation>
+    </message>
+    <message>
+        <source>Get Led Set Config Failed</source>
+        <translation>Не удалось получить настройки LED-табло</translation>
+    </message>
+    <message>
+        <source>Set Led Set Config Success</source>
+        <translation>Настройки LED-табло сохранены</translation>
+    </message>
+    <message>
+        <source>Set Led Set Config Failed</source>
+        <translation>Не удалось сохранить настройки LED-табло</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Время</translation>
+    </message>
+    <message>
+        <source>Veh Left</source>
+        <translation>Свободные места</translation>
+    </message>
+    <message>
+        <source>Plate Code</source>
+        <translation>Номер</translation>
+    </message>
+    <message>
+        <source>Welcome</source>
+        <translation>Приветствие</translation>
+    </message>
+    <message>
+        <source>Veh Pay</source>
+        <translation>Оплата</translation>
+    </message>
+    <message>
+        <source>Veh Time</source>
+        <translation>Время стоянки</translation>
+    </message>
+    <message>
+        <source>Veh Period</source>
+        <translation>Срок действия</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Пользовательский</translation>
+    </message>
+    <message>
+        <source>Audio Enable</source>
+        <translation>Включить звук</translation>
+    </message>
+    <message>
+        <source>Led Show</source>
+        <translation>Показ на LED-табло</translation>
+    </message>
+    <message>
+        <source>In</source>
+        <translation>Въезд</translation>
+    </message>
+    <message>
+        <source>Out</source>
+        <translation>Выезд</translation>
+    </message>
+    <message>
+        <source>Idle</source>
+        <translation>Ожидание</translation>
+    </message>
+    <message>
+        <source>Busy</source>
+        <translation>Занято</translation>
+    </message>
+    <message>
+        <source>First Line</source>
+        <translation>Первая строка</translation>
+    </message>
+    <message>
+        <source>Second Line</source>
+        <translation>Вторая строка</translation>
+    </message>
+</context>
+<context>
+    <name>CLPRLedShowWidget</name>
+    <message>
+        <source>Get Led Show Config Success</source>
+        <translation>Настройки показа на LED-табло получены</translation>
+    </message>
+    <message>
+        <source>Get Led Show Config Failed</source>
+        <translation>Не удалось получить настройки показа на LED-табло</translation>
+    </message>
+    <message>
+        <source>Set Led Show Config Success</source>
+        <translation>Настройки показа на LED-табло сохранены</translation>
+    </message>
+    <message>
+        <source>Set Led Show Config Failed</source>
+        <translation>Не удалось сохранить настройки показа на LED-табло</translation>
+    </message>
+    <message>
+        <source>Show Type</source>
+        <translation>Тип показа</translation>
+    </message>
+    <message>
+        <source>Free parking</source>
+        <translation>Свободные места</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Сумма</translation>
+    </message>
+    <message>
+        <source>Line No</source>
+        <translation>Номер строки</translation>
+    </message>
+    <message>
+        <source>Interval</source>
+        <translation>Интервал</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>с</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Данные</translation>
+    </message>
+    <message>
+        <source>ge</source>
+        <translation>мест</translation>
+    </message>
+</context>
+<context>
+    <name>CLPRPlateAreaSetDialog</name>
+    <message>
+        <source>Plate Unknown</source>
+        <translation>Неизвестный номер</translation>
+    </message>
+    <message>
+        <source>Plate Blue</source>
+        <translation>Синий номер</translation>
+    </message>
+    <message>
+        <source>Plate Black</source>
+        <translation>Чёрный номер</translation>
+    </message>
+    <message>
+        <source>Plate Yellow</source>
+        <translation>Жёлтый номер</translation>
+    </message>
+    <message>
+        <source>Plate Yellow2</source>
+        <translation>Жёлтый двухрядный номер</translation>
+    </message>
+    <message>
+        <source>Plate Police</source>
+        <translation>Полицейский номер</translation>
+    </message>
+    <message>
+        <source>Plate Army Police</source>
+        <translation>Номер вооружённой полиции</translation>
+    </message>
+    <message>
+        <source>Plate Individuality</source>
+        <translation>Индивидуальный номер</translation>
+    </message>
+    <message>
+        <source>Plate Army</source>
+        <translation>Военный номер</translation>
+    </message>
+    <message>
+        <source>Plate Army2</source>
+        <translation>Военный двухрядный номер</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Неизвестно</translation>
+    </message>
+    <message>
+        <source>Toyota</source>
+        <translation>Toyota</translation>
+    </message>
+    <message>
+        <source>Volkswagen</source>
+        <translation>Volkswagen</translation>
+    </message>
+    <message>
+        <source>Honda</source>
+        <translation>Honda</translation>
+    </message>
+    <message>
+        <source>Peugeot</source>
+        <translation>Peugeot</translation>
+    </message>
+    <message>
+        <source>Hyundai</source>
+        <translation>Hyundai</translation>
+    </message>
+    <message>
+        <source>Buick</source>
+        <translation>Buick</translation>
+    </message>
+    <message>
+        <source>Audi</source>
+        <translation>Audi</translation>
+    </message>
+    <message>
+        <source>Kia</source>
+        <translation>Kia</translation>
+    </message>
+    <message>
+        <source>Jeep</source>
+        <translation>Jeep</translation>
+    </message>
+    <message>
+        <source>Tord</source>
+        <translation>Ford</translation>
+    </message>
+    <message>
+        <source>Benz</source>
+        <translation>Mercedes-Benz</translation>
+    </message>
+    <message>
+        <source>BMW</source>
+        <translation>BMW</translation>
+    </message>
+    <message>
+        <source>Mazda</source>
+        <translation>Mazda</translation>
+    </message>
+    <message>
+        <source>Suzuki</source>
+        <translation>Suzuki</translation>
+    </message>
+    <message>
+        <source>Citroen</source>
+        <translation>Citroën</translation>
+    </message>
+    <message>
+        <source>Nissan</source>
+        <translation>Nissan</translation>
+    </message>
+    <message>
+        <source>Mitsubishi</source>
+        <translation>Mitsubishi</translation>
+    </message>
+    <message>
+        <source>Lexus</source>
+        <translation>Lexus</translation>
+    </message>
+    <message>
+        <source>Chevrolet</source>
+        <translation>Chevrolet</translation>
+    </message>
+    <message>
+        <source>Volvo</source>
+        <translation>Volvo</translation>
+    </message>
+    <message>
+        <source>Fiat</source>
+        <translation>Fiat</translation>
+    </message>
+    <message>
+        <source>BYD</source>
+        <translation>BYD</translation>
+    </message>
+    <message>
+        <source>Chery</source>
+        <translation>Chery</translation>
+    </message>
+    <message>
+        <source>Car</source>
+        <translation>Легковой</translation>
+    </message>
+    <message>
+        <source>Minibus</source>
+        <translation>Микроавтобус</translation>
+    </message>
+    <message>
+        <source>Bule</source>
+        <translation>Синий</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Жёлтый</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Белый</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Чёрный</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Другой</translation>
+    </message>
+    <message>
+        <source>Plate Area and Config</source>
+        <translation>Область номеров и настройки</translation>
+    </message>
+    <message>
+        <source>Province Name</source>
+        <translation>Название региона</translation>
+    </message>
+    <message>
+        <source>City Name</source>
+        <translation>Название города</translation>
+    </message>
+    <message>
+        <source>License plate prefix</source>
+        <translation>Префикс номера</translation>
+    </message>
+    <message>
+        <source>Plate Type</source>
+        <translation>Тип номера</translation>
+    </message>
+    <message>
+        <source>Vehicle Brond Type</source>
+        <translation>Марка автомобиля</translation>
+    </message>
+    <message>
+        <source>Vehicle Size Type</source>
+        <translation>Размер автомобиля</translation>
+    </message>
+    <message>
+        <source>Vehicle Color Type</source>
+        <translation>Цвет автомобиля</translation>
+    </message>
+    <message>
+        <source>Max Width</source>
+        <translation>Макс. ширина</translation>
+    </message>
+    <message>
+        <source>Min Width</source>
+        <translation>Мин. ширина</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Get Area Set Config Failed</source>
+        <translation>Не удалось получить настройки области</translation>
+    </message>
+    <message>
+        <source>Get Area Set Config Success</source>
+        <translation>Настройки области получены</translation>
+    </message>
+    <message>
+        <source>Set Area Set Config Failed</source>
+        <translation>Не удалось сохранить настройки области</translation>
+    </message>
+    <message>
+        <source>Set Area Set Config Success</source>
+        <translation>Настройки области сохранены</translation>
+    </message>
+    <message>
+        <source>MaxWidth or MinWidth error.</source>
+        <translation>Ошибка макс. или мин. ширины.</translation>
+    </message>
+</context>
+<context>
+    <name>CLPRRealPlayConfigWidget</name>
+    <message>
+        <source>Unkown</source>
+        <translation>Неизвестно</translation>
+    </message>
+    <message>
+        <source>Device Name</source>
+        <translation>Имя устройства</translation>
+    </message>
+    <message>
+        <source>Light Mode</source>
+        <translation>Режим подсветки</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Открыть</translation>
+    </message>
+    <message>
+        <source>Auto Adjust</source>
+        <translation>Автонастройка</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Уровень</translation>
+    </message>
+    <message>
+        <source>RC Mode</source>
+        <translation>Режим распознавания</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Видео</translation>
+    </message>
+    <message>
+        <source>Group Coil</source>
+        <translation>Индукционная петля</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Авто</translation>
+    </message>
+    <message>
+        <source>Recognize</source>
+        <translation>Распознать</translation>
+    </message>
+    <message>
+        <source>Open Gate</source>
+        <translation>Открыть шлагбаум</translation>
+    </message>
+    <message>
+        <source>Set Area</source>
+        <translation>Задать область</translation>
+    </message>
+    <message>
+        <source>LPR Config</source>
+        <translation>Настройки распознавания номеров</translation>
+    </message>
+    <message>
+        <source>Led Show</source>
+        <translation>Показ на LED-табло</translation>
+    </message>
+    <message>
+        <source>Free parking</source>
+        <translation>Свободные места</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Сумма</translation>
+    </message>
+    <message>
+        <source>First Line</source>
+        <translation>Первая строка</translation>
+    </message>
+    <message>
+        <source>Second Line</source>
+        <translation>Вторая строка</translation>
+    </message>
+    <message>
+        <source>Interval</source>
+        <translation>Интервал</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>с</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Данные</translation>
+    </message>
+    <message>
+        <source>ge</source>
+        <translation>мест</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Время</translation>
+    </message>
+    <message>
+        <source>Plate</source>
+        <translation>Номер</translation>
+    </message>
+    <message>
+        <source>Set Light Control Config Failed</source>
+        <translation>Не удалось сохранить настройки подсветки</translation>
+    </message>
+    <message>
+        <source>Get Light Control Config Failed</source>
+        <translation>Не удалось получить настройки подсветки</translation>
+    </message>
+    <message>
+        <source>Set Recognize Mode Config Failed</source>
+        <translation>Не удалось сохранить режим распознавания</translation>
+    </message>
+    <message>
+        <source>Get Recognize Mode Config Failed</source>
+        <translation>Не удалось получить режим распознавания</translation>
+    </message>
+    <message>
+        <source>Set Led Show Config Success</source>
+        <translation>Настройки показа на LED-табло сохранены</translation>
+    </message>
+    <message>
+        <source>Set Led Show Config Failed</source>
+        <translation>Не удалось сохранить настройки показа на LED-табло</translation>
+    </message>
+    <message>
+        <source>Open Gate Config Success</source>
+        <translation>Шлагбаум открыт</translation>
+    </message>
+    <message>
+        <source>Open Gate Config Failed</source>
+        <translation>Не удалось открыть шлагбаум</translation>
     </message>
 </context>
 <context>
@@ -4597,6 +5258,100 @@
     </message>
 </context>
 <context>
+    <name>CLprBlackWhiteListConfigWidget</name>
+    <message>
+        <source>Get Black White List Mode Config Success</source>
+        <translation>Режим чёрного и белого списков получен</translation>
+    </message>
+    <message>
+        <source>Get Black White List Mode Config Failed</source>
+        <translation>Не удалось получить режим чёрного и белого списков</translation>
+    </message>
+    <message>
+        <source>Set Black White List Mode Config Success</source>
+        <translation>Режим чёрного и белого списков сохранён</translation>
+    </message>
+    <message>
+        <source>Set Black White List Mode Config Failed</source>
+        <translation>Не удалось сохранить режим чёрного и белого списков</translation>
+    </message>
+    <message>
+        <source>White List</source>
+        <translation>Белый список</translation>
+    </message>
+    <message>
+        <source>Black List</source>
+        <translation>Чёрный список</translation>
+    </message>
+    <message>
+        <source>Work Mode</source>
+        <translation>Режим работы</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>OffLine Work</source>
+        <translation>Работа без связи</translation>
+    </message>
+    <message>
+        <source>Always Work</source>
+        <translation>Работать всегда</translation>
+    </message>
+    <message>
+        <source>Exact</source>
+        <translation>Точное совпадение</translation>
+    </message>
+    <message>
+        <source>Iganre Chinese</source>
+        <translation>Без китайских символов</translation>
+    </message>
+    <message>
+        <source>Similar Char</source>
+        <translation>Похожие символы</translation>
+    </message>
+    <message>
+        <source>Plain Char</source>
+        <translation>Обычные символы</translation>
+    </message>
+    <message>
+        <source>Misunderstanding length</source>
+        <translation>Допуск ошибок</translation>
+    </message>
+</context>
+<context>
+    <name>CLprConfigDialog</name>
+    <message>
+        <source>Plate Config</source>
+        <translation>Настройки номеров</translation>
+    </message>
+    <message>
+        <source>Entry Exit Set</source>
+        <translation>Въезд и выезд</translation>
+    </message>
+    <message>
+        <source>Auto Control Gate</source>
+        <translation>Автоуправление шлагбаумом</translation>
+    </message>
+    <message>
+        <source>Led Config</source>
+        <translation>Настройки LED-табло</translation>
+    </message>
+    <message>
+        <source>Black and White List Mode</source>
+        <translation>Режим чёрного и белого списков</translation>
+    </message>
+    <message>
+        <source>Import and Export</source>
+        <translation>Импорт и экспорт</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+</context>
+<context>
     <name>CLunvikMainWidget</name>
     <message>
         <source>No Power!</source>
@@ -5076,6 +5831,10 @@
     <message>
         <source>Wall</source>
         <translation>Стена</translation>
+    </message>
+    <message>
+        <source>Plate Camera</source>
+        <translation>Камера распознавания номеров</translation>
     </message>
 </context>
 <context>
@@ -10492,6 +11251,65 @@
     </message>
 </context>
 <context>
+    <name>LprRecordRules</name>
+    <message>
+        <source>Year</source>
+        <translation>Год</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Месяц</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>День</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Час</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>Минута</translation>
+    </message>
+    <message>
+        <source>Free parking </source>
+        <translation>Свободно мест </translation>
+    </message>
+    <message>
+        <source>Show Plate Code</source>
+        <translation>Показ номера</translation>
+    </message>
+    <message>
+        <source>Welcome to Corvane</source>
+        <translation>Добро пожаловать в Corvane</translation>
+    </message>
+    <message>
+        <source>Please Pay </source>
+        <translation>Оплатите </translation>
+    </message>
+    <message>
+        <source> yuan</source>
+        <translation> юаней</translation>
+    </message>
+    <message>
+        <source>Stop Car for</source>
+        <translation>Стоянка</translation>
+    </message>
+    <message>
+        <source> hours</source>
+        <translation> ч</translation>
+    </message>
+    <message>
+        <source>Valid for </source>
+        <translation>Действует </translation>
+    </message>
+    <message>
+        <source> days</source>
+        <translation> дн.</translation>
+    </message>
+</context>
+<context>
     <name>PlaybackSearchDevice</name>
     <message>
         <source>Search</source>
@@ -10541,6 +11359,10 @@
     <message>
         <source>is running</source>
         <translation>работает</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
     </message>
 </context>
 <context>

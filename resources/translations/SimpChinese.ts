@@ -868,6 +868,10 @@
         <source>Convert failed</source>
         <translation>转换失败</translation>
     </message>
+    <message>
+        <source>The backup folder must not be the user&apos;s data folder or lie inside it</source>
+        <translation>备份文件夹不能是用户数据文件夹或位于其中</translation>
+    </message>
 </context>
 <context>
     <name>CBallastChannelSet</name>
@@ -3702,6 +3706,116 @@
     </message>
 </context>
 <context>
+    <name>CLPRAutoConrolGateWidget</name>
+    <message>
+        <source>Get Auto Control Gate Config Success</source>
+        <translation>获取自动控制道闸配置成功</translation>
+    </message>
+    <message>
+        <source>Get Auto Control Gate Config Failed</source>
+        <translation>获取自动控制道闸配置失败</translation>
+    </message>
+    <message>
+        <source>Set Auto Control Gate Config Success</source>
+        <translation>设置自动控制道闸配置成功</translation>
+    </message>
+    <message>
+        <source>Set Auto Control Gate Config Failed</source>
+        <translation>设置自动控制道闸配置失败</translation>
+    </message>
+    <message>
+        <source>Entry Enable</source>
+        <translation>启用入口</translation>
+    </message>
+    <message>
+        <source>Exit Enable</source>
+        <translation>启用出口</translation>
+    </message>
+</context>
+<context>
+    <name>CLPRBlackWhiteListImportOrExportWidget</name>
+    <message>
+        <source>White List</source>
+        <translation>白名单</translation>
+    </message>
+    <message>
+        <source>Black List</source>
+        <translation>黑名单</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>导入</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>浏览</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <source>Export White Model</source>
+        <translation>导出白名单模板</translation>
+    </message>
+    <message>
+        <source>Export Black Model</source>
+        <translation>导出黑名单模板</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>打开文件</translation>
+    </message>
+    <message>
+        <source>Open Directory</source>
+        <translation>打开目录</translation>
+    </message>
+    <message>
+        <source>Please select a file.</source>
+        <translation>请选择文件。</translation>
+    </message>
+    <message>
+        <source>Please select a path.</source>
+        <translation>请选择路径。</translation>
+    </message>
+    <message>
+        <source>The path is too long.</source>
+        <translation>路径太长。</translation>
+    </message>
+    <message>
+        <source>Export model success.</source>
+        <translation>导出模板成功。</translation>
+    </message>
+    <message>
+        <source>Export model failed.</source>
+        <translation>导出模板失败。</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>Seek</source>
+        <translation>查询</translation>
+    </message>
+    <message>
+        <source>Import </source>
+        <translation>导入 </translation>
+    </message>
+    <message>
+        <source>Export </source>
+        <translation>导出 </translation>
+    </message>
+</context>
+<context>
     <name>CLPRConfig</name>
     <message>
         <source>Plate Area and Config</source>
@@ -3825,6 +3939,553 @@
     <message>
         <source>Lpr Info</source>
         <translation>车牌识别信息</translation>
+    </message>
+</context>
+<context>
+    <name>CLPREntryExitSetWidget</name>
+    <message>
+        <source>Get Entry Exit Set Config Success</source>
+        <translation>获取出入口配置成功</translation>
+    </message>
+    <message>
+        <source>Get Entry Exit Set Config Failed</source>
+        <translation>获取出入口配置失败</translation>
+    </message>
+    <message>
+        <source>Set Entry Exit Set Config Success</source>
+        <translation>设置出入口配置成功</translation>
+    </message>
+    <message>
+        <source>Set Entry Exit Set Config Failed</source>
+        <translation>设置出入口配置失败</translation>
+    </message>
+    <message>
+        <source>Camera Mode</source>
+        <translation>相机模式</translation>
+    </message>
+    <message>
+        <source>Entry</source>
+        <translation>入口</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>Camera Name</source>
+        <translation>相机名称</translation>
+    </message>
+</context>
+<context>
+    <name>CLPRLedShowConfigWidget</name>
+    <message>
+        <source>Get Led Set Config Success</source>
+        <translation>获取LED屏配置成功</translation>
+    </message>
+    <message>
+        <source>Get Led Set Config Failed</source>
+        <translation>获取LED屏配置失败</translation>
+    </message>
+    <message>
+        <source>Set Led Set Config Success</source>
+        <translation>设置LED屏配置成功</translation>
+    </message>
+    <message>
+        <source>Set Led Set Config Failed</source>
+        <translation>设置LED屏配置失败</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>Veh Left</source>
+        <translation>余位</translation>
+    </message>
+    <message>
+        <source>Plate Code</source>
+        <translation>车牌号码</translation>
+    </message>
+    <message>
+        <source>Welcome</source>
+        <translation>欢迎语</translation>
+    </message>
+    <message>
+        <source>Veh Pay</source>
+        <translation>缴费</translation>
+    </message>
+    <message>
+        <source>Veh Time</source>
+        <translation>停车时长</translation>
+    </message>
+    <message>
+        <source>Veh Period</source>
+        <translation>有效期</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>自定义</translation>
+    </message>
+    <message>
+        <source>Audio Enable</source>
+        <translation>启用语音</translation>
+    </message>
+    <message>
+        <source>Led Show</source>
+        <translation>LED显示</translation>
+    </message>
+    <message>
+        <source>In</source>
+        <translation>入场</translation>
+    </message>
+    <message>
+        <source>Out</source>
+        <translation>出场</translation>
+    </message>
+    <message>
+        <source>Idle</source>
+        <translation>空闲</translation>
+    </message>
+    <message>
+        <source>Busy</source>
+        <translation>忙碌</translation>
+    </message>
+    <message>
+        <source>First Line</source>
+        <translation>第一行</translation>
+    </message>
+    <message>
+        <source>Second Line</source>
+        <translation>第二行</translation>
+    </message>
+</context>
+<context>
+    <name>CLPRLedShowWidget</name>
+    <message>
+        <source>Get Led Show Config Success</source>
+        <translation>获取LED显示配置成功</translation>
+    </message>
+    <message>
+        <source>Get Led Show Config Failed</source>
+        <translation>获取LED显示配置失败</translation>
+    </message>
+    <message>
+        <source>Set Led Show Config Success</source>
+        <translation>设置LED显示配置成功</translation>
+    </message>
+    <message>
+        <source>Set Led Show Config Failed</source>
+        <translation>设置LED显示配置失败</translation>
+    </message>
+    <message>
+        <source>Show Type</source>
+        <translation>显示类型</translation>
+    </message>
+    <message>
+        <source>Free parking</source>
+        <translation>空余车位</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>金额</translation>
+    </message>
+    <message>
+        <source>Line No</source>
+        <translation>行号</translation>
+    </message>
+    <message>
+        <source>Interval</source>
+        <translation>间隔</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>数据</translation>
+    </message>
+    <message>
+        <source>ge</source>
+        <translation>个</translation>
+    </message>
+</context>
+<context>
+    <name>CLPRPlateAreaSetDialog</name>
+    <message>
+        <source>Plate Unknown</source>
+        <translation>未知车牌</translation>
+    </message>
+    <message>
+        <source>Plate Blue</source>
+        <translation>蓝牌</translation>
+    </message>
+    <message>
+        <source>Plate Black</source>
+        <translation>黑牌</translation>
+    </message>
+    <message>
+        <source>Plate Yellow</source>
+        <translation>黄牌</translation>
+    </message>
+    <message>
+        <source>Plate Yellow2</source>
+        <translation>双层黄牌</translation>
+    </message>
+    <message>
+        <source>Plate Police</source>
+        <translation>警牌</translation>
+    </message>
+    <message>
+        <source>Plate Army Police</source>
+        <translation>武警车牌</translation>
+    </message>
+    <message>
+        <source>Plate Individuality</source>
+        <translation>个性化车牌</translation>
+    </message>
+    <message>
+        <source>Plate Army</source>
+        <translation>军牌</translation>
+    </message>
+    <message>
+        <source>Plate Army2</source>
+        <translation>双层军牌</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>未知</translation>
+    </message>
+    <message>
+        <source>Toyota</source>
+        <translation>丰田</translation>
+    </message>
+    <message>
+        <source>Volkswagen</source>
+        <translation>大众</translation>
+    </message>
+    <message>
+        <source>Honda</source>
+        <translation>本田</translation>
+    </message>
+    <message>
+        <source>Peugeot</source>
+        <translation>标致</translation>
+    </message>
+    <message>
+        <source>Hyundai</source>
+        <translation>现代</translation>
+    </message>
+    <message>
+        <source>Buick</source>
+        <translation>别克</translation>
+    </message>
+    <message>
+        <source>Audi</source>
+        <translation>奥迪</translation>
+    </message>
+    <message>
+        <source>Kia</source>
+        <translation>起亚</translation>
+    </message>
+    <message>
+        <source>Jeep</source>
+        <translation>吉普</translation>
+    </message>
+    <message>
+        <source>Tord</source>
+        <translation>福特</translation>
+    </message>
+    <message>
+        <source>Benz</source>
+        <translation>奔驰</translation>
+    </message>
+    <message>
+        <source>BMW</source>
+        <translation>宝马</translation>
+    </message>
+    <message>
+        <source>Mazda</source>
+        <translation>马自达</translation>
+    </message>
+    <message>
+        <source>Suzuki</source>
+        <translation>铃木</translation>
+    </message>
+    <message>
+        <source>Citroen</source>
+        <translation>雪铁龙</translation>
+    </message>
+    <message>
+        <source>Nissan</source>
+        <translation>日产</translation>
+    </message>
+    <message>
+        <source>Mitsubishi</source>
+        <translation>三菱</translation>
+    </message>
+    <message>
+        <source>Lexus</source>
+        <translation>雷克萨斯</translation>
+    </message>
+    <message>
+        <source>Chevrolet</source>
+        <translation>雪佛兰</translation>
+    </message>
+    <message>
+        <source>Volvo</source>
+        <translation>沃尔沃</translation>
+    </message>
+    <message>
+        <source>Fiat</source>
+        <translation>菲亚特</translation>
+    </message>
+    <message>
+        <source>BYD</source>
+        <translation>比亚迪</translation>
+    </message>
+    <message>
+        <source>Chery</source>
+        <translation>奇瑞</translation>
+    </message>
+    <message>
+        <source>Car</source>
+        <translation>小型车</translation>
+    </message>
+    <message>
+        <source>Minibus</source>
+        <translation>面包车</translation>
+    </message>
+    <message>
+        <source>Bule</source>
+        <translation>蓝色</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>黄色</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>白色</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>黑色</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>其他</translation>
+    </message>
+    <message>
+        <source>Plate Area and Config</source>
+        <translation>车牌区域与配置</translation>
+    </message>
+    <message>
+        <source>Province Name</source>
+        <translation>省份名称</translation>
+    </message>
+    <message>
+        <source>City Name</source>
+        <translation>城市名称</translation>
+    </message>
+    <message>
+        <source>License plate prefix</source>
+        <translation>车牌前缀</translation>
+    </message>
+    <message>
+        <source>Plate Type</source>
+        <translation>车牌类型</translation>
+    </message>
+    <message>
+        <source>Vehicle Brond Type</source>
+        <translation>车辆品牌</translation>
+    </message>
+    <message>
+        <source>Vehicle Size Type</source>
+        <translation>车辆大小</translation>
+    </message>
+    <message>
+        <source>Vehicle Color Type</source>
+        <translation>车辆颜色</translation>
+    </message>
+    <message>
+        <source>Max Width</source>
+        <translation>最大宽度</translation>
+    </message>
+    <message>
+        <source>Min Width</source>
+        <translation>最小宽度</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Get Area Set Config Failed</source>
+        <translation>获取区域配置失败</translation>
+    </message>
+    <message>
+        <source>Get Area Set Config Success</source>
+        <translation>获取区域配置成功</translation>
+    </message>
+    <message>
+        <source>Set Area Set Config Failed</source>
+        <translation>设置区域配置失败</translation>
+    </message>
+    <message>
+        <source>Set Area Set Config Success</source>
+        <translation>设置区域配置成功</translation>
+    </message>
+    <message>
+        <source>MaxWidth or MinWidth error.</source>
+        <translation>最大宽度或最小宽度错误。</translation>
+    </message>
+</context>
+<context>
+    <name>CLPRRealPlayConfigWidget</name>
+    <message>
+        <source>Unkown</source>
+        <translation>未知</translation>
+    </message>
+    <message>
+        <source>Device Name</source>
+        <translation>设备名称</translation>
+    </message>
+    <message>
+        <source>Light Mode</source>
+        <translation>补光模式</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>Auto Adjust</source>
+        <translation>自动调节</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>等级</translation>
+    </message>
+    <message>
+        <source>RC Mode</source>
+        <translation>识别模式</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>视频</translation>
+    </message>
+    <message>
+        <source>Group Coil</source>
+        <translation>地感线圈</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <source>Recognize</source>
+        <translation>识别</translation>
+    </message>
+    <message>
+        <source>Open Gate</source>
+        <translation>开闸</translation>
+    </message>
+    <message>
+        <source>Set Area</source>
+        <translation>设置区域</translation>
+    </message>
+    <message>
+        <source>LPR Config</source>
+        <translation>车牌识别配置</translation>
+    </message>
+    <message>
+        <source>Led Show</source>
+        <translation>LED显示</translation>
+    </message>
+    <message>
+        <source>Free parking</source>
+        <translation>空余车位</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>金额</translation>
+    </message>
+    <message>
+        <source>First Line</source>
+        <translation>第一行</translation>
+    </message>
+    <message>
+        <source>Second Line</source>
+        <translation>第二行</translation>
+    </message>
+    <message>
+        <source>Interval</source>
+        <translation>间隔</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>数据</translation>
+    </message>
+    <message>
+        <source>ge</source>
+        <translation>个</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>Plate</source>
+        <translation>车牌</translation>
+    </message>
+    <message>
+        <source>Set Light Control Config Failed</source>
+        <translation>设置补光控制配置失败</translation>
+    </message>
+    <message>
+        <source>Get Light Control Config Failed</source>
+        <translation>获取补光控制配置失败</translation>
+    </message>
+    <message>
+        <source>Set Recognize Mode Config Failed</source>
+        <translation>设置识别模式配置失败</translation>
+    </message>
+    <message>
+        <source>Get Recognize Mode Config Failed</source>
+        <translation>获取识别模式配置失败</translation>
+    </message>
+    <message>
+        <source>Set Led Show Config Success</source>
+        <translation>设置LED显示配置成功</translation>
+    </message>
+    <message>
+        <source>Set Led Show Config Failed</source>
+        <translation>设置LED显示配置失败</translation>
+    </message>
+    <message>
+        <source>Open Gate Config Success</source>
+        <translation>开闸成功</translation>
+    </message>
+    <message>
+        <source>Open Gate Config Failed</source>
+        <translation>开闸失败</translation>
     </message>
 </context>
 <context>
@@ -4597,6 +5258,100 @@
     </message>
 </context>
 <context>
+    <name>CLprBlackWhiteListConfigWidget</name>
+    <message>
+        <source>Get Black White List Mode Config Success</source>
+        <translation>获取黑白名单模式配置成功</translation>
+    </message>
+    <message>
+        <source>Get Black White List Mode Config Failed</source>
+        <translation>获取黑白名单模式配置失败</translation>
+    </message>
+    <message>
+        <source>Set Black White List Mode Config Success</source>
+        <translation>设置黑白名单模式配置成功</translation>
+    </message>
+    <message>
+        <source>Set Black White List Mode Config Failed</source>
+        <translation>设置黑白名单模式配置失败</translation>
+    </message>
+    <message>
+        <source>White List</source>
+        <translation>白名单</translation>
+    </message>
+    <message>
+        <source>Black List</source>
+        <translation>黑名单</translation>
+    </message>
+    <message>
+        <source>Work Mode</source>
+        <translation>工作模式</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>OffLine Work</source>
+        <translation>脱机工作</translation>
+    </message>
+    <message>
+        <source>Always Work</source>
+        <translation>始终工作</translation>
+    </message>
+    <message>
+        <source>Exact</source>
+        <translation>精确匹配</translation>
+    </message>
+    <message>
+        <source>Iganre Chinese</source>
+        <translation>忽略汉字</translation>
+    </message>
+    <message>
+        <source>Similar Char</source>
+        <translation>相似字符</translation>
+    </message>
+    <message>
+        <source>Plain Char</source>
+        <translation>普通字符</translation>
+    </message>
+    <message>
+        <source>Misunderstanding length</source>
+        <translation>容错长度</translation>
+    </message>
+</context>
+<context>
+    <name>CLprConfigDialog</name>
+    <message>
+        <source>Plate Config</source>
+        <translation>车牌配置</translation>
+    </message>
+    <message>
+        <source>Entry Exit Set</source>
+        <translation>出入口设置</translation>
+    </message>
+    <message>
+        <source>Auto Control Gate</source>
+        <translation>自动控制道闸</translation>
+    </message>
+    <message>
+        <source>Led Config</source>
+        <translation>LED屏配置</translation>
+    </message>
+    <message>
+        <source>Black and White List Mode</source>
+        <translation>黑白名单模式</translation>
+    </message>
+    <message>
+        <source>Import and Export</source>
+        <translation>导入导出</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
     <name>CLunvikMainWidget</name>
     <message>
         <source>No Power!</source>
@@ -5076,6 +5831,10 @@
     <message>
         <source>Wall</source>
         <translation>壁挂</translation>
+    </message>
+    <message>
+        <source>Plate Camera</source>
+        <translation>车牌相机</translation>
     </message>
 </context>
 <context>
@@ -10492,6 +11251,65 @@
     </message>
 </context>
 <context>
+    <name>LprRecordRules</name>
+    <message>
+        <source>Year</source>
+        <translation>年</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>月</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>日</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>时</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>分钟</translation>
+    </message>
+    <message>
+        <source>Free parking </source>
+        <translation>空余车位 </translation>
+    </message>
+    <message>
+        <source>Show Plate Code</source>
+        <translation>显示车牌号码</translation>
+    </message>
+    <message>
+        <source>Welcome to Corvane</source>
+        <translation>欢迎光临 Corvane</translation>
+    </message>
+    <message>
+        <source>Please Pay </source>
+        <translation>请缴费 </translation>
+    </message>
+    <message>
+        <source> yuan</source>
+        <translation>元</translation>
+    </message>
+    <message>
+        <source>Stop Car for</source>
+        <translation>停车</translation>
+    </message>
+    <message>
+        <source> hours</source>
+        <translation> 小时</translation>
+    </message>
+    <message>
+        <source>Valid for </source>
+        <translation>有效期 </translation>
+    </message>
+    <message>
+        <source> days</source>
+        <translation> 天</translation>
+    </message>
+</context>
+<context>
     <name>PlaybackSearchDevice</name>
     <message>
         <source>Search</source>
@@ -10541,6 +11359,10 @@
     <message>
         <source>is running</source>
         <translation>正在运行</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
     </message>
 </context>
 <context>

@@ -868,6 +868,10 @@
         <source>Convert failed</source>
         <translation>轉換失敗</translation>
     </message>
+    <message>
+        <source>The backup folder must not be the user&apos;s data folder or lie inside it</source>
+        <translation>備份資料夾不能是使用者資料資料夾或位於其中</translation>
+    </message>
 </context>
 <context>
     <name>CBallastChannelSet</name>
@@ -3702,6 +3706,116 @@
     </message>
 </context>
 <context>
+    <name>CLPRAutoConrolGateWidget</name>
+    <message>
+        <source>Get Auto Control Gate Config Success</source>
+        <translation>獲取自動控制道閘配置成功</translation>
+    </message>
+    <message>
+        <source>Get Auto Control Gate Config Failed</source>
+        <translation>獲取自動控制道閘配置失敗</translation>
+    </message>
+    <message>
+        <source>Set Auto Control Gate Config Success</source>
+        <translation>設定自動控制道閘配置成功</translation>
+    </message>
+    <message>
+        <source>Set Auto Control Gate Config Failed</source>
+        <translation>設定自動控制道閘配置失敗</translation>
+    </message>
+    <message>
+        <source>Entry Enable</source>
+        <translation>啟用入口</translation>
+    </message>
+    <message>
+        <source>Exit Enable</source>
+        <translation>啟用出口</translation>
+    </message>
+</context>
+<context>
+    <name>CLPRBlackWhiteListImportOrExportWidget</name>
+    <message>
+        <source>White List</source>
+        <translation>白名單</translation>
+    </message>
+    <message>
+        <source>Black List</source>
+        <translation>黑名單</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>匯入</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>瀏覽</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>匯出</translation>
+    </message>
+    <message>
+        <source>Export White Model</source>
+        <translation>匯出白名單範本</translation>
+    </message>
+    <message>
+        <source>Export Black Model</source>
+        <translation>匯出黑名單範本</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>開啟檔案</translation>
+    </message>
+    <message>
+        <source>Open Directory</source>
+        <translation>開啟目錄</translation>
+    </message>
+    <message>
+        <source>Please select a file.</source>
+        <translation>請選擇檔案。</translation>
+    </message>
+    <message>
+        <source>Please select a path.</source>
+        <translation>請選擇路徑。</translation>
+    </message>
+    <message>
+        <source>The path is too long.</source>
+        <translation>路徑太長。</translation>
+    </message>
+    <message>
+        <source>Export model success.</source>
+        <translation>匯出範本成功。</translation>
+    </message>
+    <message>
+        <source>Export model failed.</source>
+        <translation>匯出範本失敗。</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>新增</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>刪除</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>Seek</source>
+        <translation>查詢</translation>
+    </message>
+    <message>
+        <source>Import </source>
+        <translation>匯入 </translation>
+    </message>
+    <message>
+        <source>Export </source>
+        <translation>匯出 </translation>
+    </message>
+</context>
+<context>
     <name>CLPRConfig</name>
     <message>
         <source>Plate Area and Config</source>
@@ -3825,6 +3939,553 @@
     <message>
         <source>Lpr Info</source>
         <translation>車牌識別資訊</translation>
+    </message>
+</context>
+<context>
+    <name>CLPREntryExitSetWidget</name>
+    <message>
+        <source>Get Entry Exit Set Config Success</source>
+        <translation>獲取出入口配置成功</translation>
+    </message>
+    <message>
+        <source>Get Entry Exit Set Config Failed</source>
+        <translation>獲取出入口配置失敗</translation>
+    </message>
+    <message>
+        <source>Set Entry Exit Set Config Success</source>
+        <translation>設定出入口配置成功</translation>
+    </message>
+    <message>
+        <source>Set Entry Exit Set Config Failed</source>
+        <translation>設定出入口配置失敗</translation>
+    </message>
+    <message>
+        <source>Camera Mode</source>
+        <translation>攝像機模式</translation>
+    </message>
+    <message>
+        <source>Entry</source>
+        <translation>入口</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>Camera Name</source>
+        <translation>攝像機名稱</translation>
+    </message>
+</context>
+<context>
+    <name>CLPRLedShowConfigWidget</name>
+    <message>
+        <source>Get Led Set Config Success</source>
+        <translation>獲取LED螢幕配置成功</translation>
+    </message>
+    <message>
+        <source>Get Led Set Config Failed</source>
+        <translation>獲取LED螢幕配置失敗</translation>
+    </message>
+    <message>
+        <source>Set Led Set Config Success</source>
+        <translation>設定LED螢幕配置成功</translation>
+    </message>
+    <message>
+        <source>Set Led Set Config Failed</source>
+        <translation>設定LED螢幕配置失敗</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>時間</translation>
+    </message>
+    <message>
+        <source>Veh Left</source>
+        <translation>剩餘車位</translation>
+    </message>
+    <message>
+        <source>Plate Code</source>
+        <translation>車牌號碼</translation>
+    </message>
+    <message>
+        <source>Welcome</source>
+        <translation>歡迎詞</translation>
+    </message>
+    <message>
+        <source>Veh Pay</source>
+        <translation>繳費</translation>
+    </message>
+    <message>
+        <source>Veh Time</source>
+        <translation>停車時長</translation>
+    </message>
+    <message>
+        <source>Veh Period</source>
+        <translation>有效期限</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>自訂</translation>
+    </message>
+    <message>
+        <source>Audio Enable</source>
+        <translation>啟用語音</translation>
+    </message>
+    <message>
+        <source>Led Show</source>
+        <translation>LED顯示</translation>
+    </message>
+    <message>
+        <source>In</source>
+        <translation>入場</translation>
+    </message>
+    <message>
+        <source>Out</source>
+        <translation>出場</translation>
+    </message>
+    <message>
+        <source>Idle</source>
+        <translation>閒置</translation>
+    </message>
+    <message>
+        <source>Busy</source>
+        <translation>忙碌</translation>
+    </message>
+    <message>
+        <source>First Line</source>
+        <translation>第一行</translation>
+    </message>
+    <message>
+        <source>Second Line</source>
+        <translation>第二行</translation>
+    </message>
+</context>
+<context>
+    <name>CLPRLedShowWidget</name>
+    <message>
+        <source>Get Led Show Config Success</source>
+        <translation>獲取LED顯示配置成功</translation>
+    </message>
+    <message>
+        <source>Get Led Show Config Failed</source>
+        <translation>獲取LED顯示配置失敗</translation>
+    </message>
+    <message>
+        <source>Set Led Show Config Success</source>
+        <translation>設定LED顯示配置成功</translation>
+    </message>
+    <message>
+        <source>Set Led Show Config Failed</source>
+        <translation>設定LED顯示配置失敗</translation>
+    </message>
+    <message>
+        <source>Show Type</source>
+        <translation>顯示類型</translation>
+    </message>
+    <message>
+        <source>Free parking</source>
+        <translation>剩餘車位</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>金額</translation>
+    </message>
+    <message>
+        <source>Line No</source>
+        <translation>行號</translation>
+    </message>
+    <message>
+        <source>Interval</source>
+        <translation>間隔</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>資料</translation>
+    </message>
+    <message>
+        <source>ge</source>
+        <translation>個</translation>
+    </message>
+</context>
+<context>
+    <name>CLPRPlateAreaSetDialog</name>
+    <message>
+        <source>Plate Unknown</source>
+        <translation>未知車牌</translation>
+    </message>
+    <message>
+        <source>Plate Blue</source>
+        <translation>藍牌</translation>
+    </message>
+    <message>
+        <source>Plate Black</source>
+        <translation>黑牌</translation>
+    </message>
+    <message>
+        <source>Plate Yellow</source>
+        <translation>黃牌</translation>
+    </message>
+    <message>
+        <source>Plate Yellow2</source>
+        <translation>雙層黃牌</translation>
+    </message>
+    <message>
+        <source>Plate Police</source>
+        <translation>警牌</translation>
+    </message>
+    <message>
+        <source>Plate Army Police</source>
+        <translation>武警車牌</translation>
+    </message>
+    <message>
+        <source>Plate Individuality</source>
+        <translation>個性化車牌</translation>
+    </message>
+    <message>
+        <source>Plate Army</source>
+        <translation>軍牌</translation>
+    </message>
+    <message>
+        <source>Plate Army2</source>
+        <translation>雙層軍牌</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>未知</translation>
+    </message>
+    <message>
+        <source>Toyota</source>
+        <translation>豐田</translation>
+    </message>
+    <message>
+        <source>Volkswagen</source>
+        <translation>福斯</translation>
+    </message>
+    <message>
+        <source>Honda</source>
+        <translation>本田</translation>
+    </message>
+    <message>
+        <source>Peugeot</source>
+        <translation>標緻</translation>
+    </message>
+    <message>
+        <source>Hyundai</source>
+        <translation>現代</translation>
+    </message>
+    <message>
+        <source>Buick</source>
+        <translation>別克</translation>
+    </message>
+    <message>
+        <source>Audi</source>
+        <translation>奧迪</translation>
+    </message>
+    <message>
+        <source>Kia</source>
+        <translation>起亞</translation>
+    </message>
+    <message>
+        <source>Jeep</source>
+        <translation>吉普</translation>
+    </message>
+    <message>
+        <source>Tord</source>
+        <translation>福特</translation>
+    </message>
+    <message>
+        <source>Benz</source>
+        <translation>賓士</translation>
+    </message>
+    <message>
+        <source>BMW</source>
+        <translation>BMW</translation>
+    </message>
+    <message>
+        <source>Mazda</source>
+        <translation>馬自達</translation>
+    </message>
+    <message>
+        <source>Suzuki</source>
+        <translation>鈴木</translation>
+    </message>
+    <message>
+        <source>Citroen</source>
+        <translation>雪鐵龍</translation>
+    </message>
+    <message>
+        <source>Nissan</source>
+        <translation>日產</translation>
+    </message>
+    <message>
+        <source>Mitsubishi</source>
+        <translation>三菱</translation>
+    </message>
+    <message>
+        <source>Lexus</source>
+        <translation>凌志</translation>
+    </message>
+    <message>
+        <source>Chevrolet</source>
+        <translation>雪佛蘭</translation>
+    </message>
+    <message>
+        <source>Volvo</source>
+        <translation>富豪</translation>
+    </message>
+    <message>
+        <source>Fiat</source>
+        <translation>飛雅特</translation>
+    </message>
+    <message>
+        <source>BYD</source>
+        <translation>比亞迪</translation>
+    </message>
+    <message>
+        <source>Chery</source>
+        <translation>奇瑞</translation>
+    </message>
+    <message>
+        <source>Car</source>
+        <translation>小型車</translation>
+    </message>
+    <message>
+        <source>Minibus</source>
+        <translation>廂型車</translation>
+    </message>
+    <message>
+        <source>Bule</source>
+        <translation>藍色</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>黃色</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>白色</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>黑色</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>其他</translation>
+    </message>
+    <message>
+        <source>Plate Area and Config</source>
+        <translation>車牌區域與配置</translation>
+    </message>
+    <message>
+        <source>Province Name</source>
+        <translation>省份名稱</translation>
+    </message>
+    <message>
+        <source>City Name</source>
+        <translation>城市名稱</translation>
+    </message>
+    <message>
+        <source>License plate prefix</source>
+        <translation>車牌前綴</translation>
+    </message>
+    <message>
+        <source>Plate Type</source>
+        <translation>車牌類型</translation>
+    </message>
+    <message>
+        <source>Vehicle Brond Type</source>
+        <translation>車輛品牌</translation>
+    </message>
+    <message>
+        <source>Vehicle Size Type</source>
+        <translation>車輛大小</translation>
+    </message>
+    <message>
+        <source>Vehicle Color Type</source>
+        <translation>車輛顏色</translation>
+    </message>
+    <message>
+        <source>Max Width</source>
+        <translation>最大寬度</translation>
+    </message>
+    <message>
+        <source>Min Width</source>
+        <translation>最小寬度</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Get Area Set Config Failed</source>
+        <translation>獲取區域配置失敗</translation>
+    </message>
+    <message>
+        <source>Get Area Set Config Success</source>
+        <translation>獲取區域配置成功</translation>
+    </message>
+    <message>
+        <source>Set Area Set Config Failed</source>
+        <translation>設定區域配置失敗</translation>
+    </message>
+    <message>
+        <source>Set Area Set Config Success</source>
+        <translation>設定區域配置成功</translation>
+    </message>
+    <message>
+        <source>MaxWidth or MinWidth error.</source>
+        <translation>最大寬度或最小寬度錯誤。</translation>
+    </message>
+</context>
+<context>
+    <name>CLPRRealPlayConfigWidget</name>
+    <message>
+        <source>Unkown</source>
+        <translation>未知</translation>
+    </message>
+    <message>
+        <source>Device Name</source>
+        <translation>裝置名稱</translation>
+    </message>
+    <message>
+        <source>Light Mode</source>
+        <translation>補光模式</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>開啟</translation>
+    </message>
+    <message>
+        <source>Auto Adjust</source>
+        <translation>自動調節</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>等級</translation>
+    </message>
+    <message>
+        <source>RC Mode</source>
+        <translation>識別模式</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>視訊</translation>
+    </message>
+    <message>
+        <source>Group Coil</source>
+        <translation>地感線圈</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>自動</translation>
+    </message>
+    <message>
+        <source>Recognize</source>
+        <translation>識別</translation>
+    </message>
+    <message>
+        <source>Open Gate</source>
+        <translation>開閘</translation>
+    </message>
+    <message>
+        <source>Set Area</source>
+        <translation>設定區域</translation>
+    </message>
+    <message>
+        <source>LPR Config</source>
+        <translation>車牌識別設定</translation>
+    </message>
+    <message>
+        <source>Led Show</source>
+        <translation>LED顯示</translation>
+    </message>
+    <message>
+        <source>Free parking</source>
+        <translation>剩餘車位</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>金額</translation>
+    </message>
+    <message>
+        <source>First Line</source>
+        <translation>第一行</translation>
+    </message>
+    <message>
+        <source>Second Line</source>
+        <translation>第二行</translation>
+    </message>
+    <message>
+        <source>Interval</source>
+        <translation>間隔</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>資料</translation>
+    </message>
+    <message>
+        <source>ge</source>
+        <translation>個</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>儲存</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>時間</translation>
+    </message>
+    <message>
+        <source>Plate</source>
+        <translation>車牌</translation>
+    </message>
+    <message>
+        <source>Set Light Control Config Failed</source>
+        <translation>設定補光控制配置失敗</translation>
+    </message>
+    <message>
+        <source>Get Light Control Config Failed</source>
+        <translation>獲取補光控制配置失敗</translation>
+    </message>
+    <message>
+        <source>Set Recognize Mode Config Failed</source>
+        <translation>設定識別模式配置失敗</translation>
+    </message>
+    <message>
+        <source>Get Recognize Mode Config Failed</source>
+        <translation>獲取識別模式配置失敗</translation>
+    </message>
+    <message>
+        <source>Set Led Show Config Success</source>
+        <translation>設定LED顯示配置成功</translation>
+    </message>
+    <message>
+        <source>Set Led Show Config Failed</source>
+        <translation>設定LED顯示配置失敗</translation>
+    </message>
+    <message>
+        <source>Open Gate Config Success</source>
+        <translation>開閘成功</translation>
+    </message>
+    <message>
+        <source>Open Gate Config Failed</source>
+        <translation>開閘失敗</translation>
     </message>
 </context>
 <context>
@@ -4597,6 +5258,100 @@
     </message>
 </context>
 <context>
+    <name>CLprBlackWhiteListConfigWidget</name>
+    <message>
+        <source>Get Black White List Mode Config Success</source>
+        <translation>獲取黑白名單模式配置成功</translation>
+    </message>
+    <message>
+        <source>Get Black White List Mode Config Failed</source>
+        <translation>獲取黑白名單模式配置失敗</translation>
+    </message>
+    <message>
+        <source>Set Black White List Mode Config Success</source>
+        <translation>設定黑白名單模式配置成功</translation>
+    </message>
+    <message>
+        <source>Set Black White List Mode Config Failed</source>
+        <translation>設定黑白名單模式配置失敗</translation>
+    </message>
+    <message>
+        <source>White List</source>
+        <translation>白名單</translation>
+    </message>
+    <message>
+        <source>Black List</source>
+        <translation>黑名單</translation>
+    </message>
+    <message>
+        <source>Work Mode</source>
+        <translation>工作模式</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>OffLine Work</source>
+        <translation>離線工作</translation>
+    </message>
+    <message>
+        <source>Always Work</source>
+        <translation>始終工作</translation>
+    </message>
+    <message>
+        <source>Exact</source>
+        <translation>精確比對</translation>
+    </message>
+    <message>
+        <source>Iganre Chinese</source>
+        <translation>忽略中文字</translation>
+    </message>
+    <message>
+        <source>Similar Char</source>
+        <translation>相似字元</translation>
+    </message>
+    <message>
+        <source>Plain Char</source>
+        <translation>一般字元</translation>
+    </message>
+    <message>
+        <source>Misunderstanding length</source>
+        <translation>容錯長度</translation>
+    </message>
+</context>
+<context>
+    <name>CLprConfigDialog</name>
+    <message>
+        <source>Plate Config</source>
+        <translation>車牌設定</translation>
+    </message>
+    <message>
+        <source>Entry Exit Set</source>
+        <translation>出入口設定</translation>
+    </message>
+    <message>
+        <source>Auto Control Gate</source>
+        <translation>自動控制道閘</translation>
+    </message>
+    <message>
+        <source>Led Config</source>
+        <translation>LED螢幕設定</translation>
+    </message>
+    <message>
+        <source>Black and White List Mode</source>
+        <translation>黑白名單模式</translation>
+    </message>
+    <message>
+        <source>Import and Export</source>
+        <translation>匯入匯出</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
+</context>
+<context>
     <name>CLunvikMainWidget</name>
     <message>
         <source>No Power!</source>
@@ -5076,6 +5831,10 @@
     <message>
         <source>Wall</source>
         <translation>壁掛</translation>
+    </message>
+    <message>
+        <source>Plate Camera</source>
+        <translation>車牌攝像機</translation>
     </message>
 </context>
 <context>
@@ -10492,6 +11251,65 @@
     </message>
 </context>
 <context>
+    <name>LprRecordRules</name>
+    <message>
+        <source>Year</source>
+        <translation>年</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>月</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>日</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>時</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>分鐘</translation>
+    </message>
+    <message>
+        <source>Free parking </source>
+        <translation>剩餘車位 </translation>
+    </message>
+    <message>
+        <source>Show Plate Code</source>
+        <translation>顯示車牌號碼</translation>
+    </message>
+    <message>
+        <source>Welcome to Corvane</source>
+        <translation>歡迎光臨 Corvane</translation>
+    </message>
+    <message>
+        <source>Please Pay </source>
+        <translation>請繳費 </translation>
+    </message>
+    <message>
+        <source> yuan</source>
+        <translation>元</translation>
+    </message>
+    <message>
+        <source>Stop Car for</source>
+        <translation>停車</translation>
+    </message>
+    <message>
+        <source> hours</source>
+        <translation> 小時</translation>
+    </message>
+    <message>
+        <source>Valid for </source>
+        <translation>有效期限 </translation>
+    </message>
+    <message>
+        <source> days</source>
+        <translation> 天</translation>
+    </message>
+</context>
+<context>
     <name>PlaybackSearchDevice</name>
     <message>
         <source>Search</source>
@@ -10541,6 +11359,10 @@
     <message>
         <source>is running</source>
         <translation>正在執行</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
     </message>
 </context>
 <context>
