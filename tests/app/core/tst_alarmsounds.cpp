@@ -11,6 +11,7 @@
 
 #include "ProgramFolder.h"
 #include "core/CGlobalData.h"
+#include "core/AlarmState.h"
 #include "core/CGlobalLogic.h"
 #include "core/CMainIni.h"
 #include "core/IAlarmSound.h"
@@ -113,6 +114,7 @@ private slots:
             alarm.LogType = 1;
             alarm.SubLogType = uint32_t(type);
             alarm.DeviceID = 1;
+            alarm.Status = AlarmState::Started; // an alarm sounds when it starts
             set(false);
             sound.played.clear();
             emit CGlobalLogic::Instance()->alarmInfo(alarm);
