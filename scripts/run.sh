@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # Sets up, builds and starts the client. Unless --alone is given, it first starts the device
 # emulator with four devices of four channels on fixed loopback ports (devices on
-# 127.0.0.1:35670 to 127.0.0.4:35673, control port 35690, search port 35691), points the client's LAN search at it, adds the four
-# devices to the administrator's device list on the first run (tools/seeddevices), and stops
-# the emulator again when the client ends. Other arguments go to the client.
+# 127.0.0.1:24670 to 127.0.0.4:24673, control port 24690, search port 24691), points the
+# client's LAN search at it, adds the four devices to the administrator's device list on the
+# first run (tools/seeddevices), and stops the emulator again when the client ends. Other
+# arguments go to the client. The ports lie below the kernel's ephemeral range (the local ports
+# of outgoing connections), so a connection of another program cannot hold one of them when
+# the emulator starts; a port that another program listens on is named before anything starts.
 # The program folder is LUNVIK_HOME when set, else build/out.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -23,9 +26,31 @@ if [ "$alone" = 1 ]; then
 fi
 
 addresses=127.0.0.1,127.0.0.2,127.0.0.3,127.0.0.4
-ports=35670,35671,35672,35673
-control_port=35690
-search_port=35691
+ports=24670,24671,24672,24673
+control_port=24690
+search_port=24691
+
+# The ports must lie outside the ephemeral range and be free.
+read -r ephemeral_low ephemeral_high </proc/sys/net/ipv4/ip_local_port_range 2>/dev/null || {
+  ephemeral_low=32768
+  ephemeral_high=60999
+}
+IFS=, read -r -a address_array <<<"$addresses"
+IFS=, read -r -a port_array <<<"$ports"
+checks=()
+for i in "${!port_array[@]}"; do checks+=("${address_array[$i]}:${port_array[$i]}"); done
+checks+=("127.0.0.1:$control_port" "127.0.0.1:$search_port")
+for check in "${checks[@]}"; do
+  port=${check##*:}
+  if [ "$port" -ge "$ephemeral_low" ] && [ "$port" -le "$ephemeral_high" ]; then
+    echo "run: port $port lies in the ephemeral port range $ephemeral_low-$ephemeral_high; choose another" >&2
+    exit 1
+  fi
+  if (exec 3<>"/dev/tcp/${check%%:*}/$port") 2>/dev/null; then
+    echo "run: port $port on ${check%%:*} is taken: another program listens there (see: ss -ltnp 'sport = :$port')" >&2
+    exit 1
+  fi
+done
 log=$(mktemp "${TMPDIR:-/tmp}/lunvik-emulator.XXXXXX")
 "$out/zvemu" --devices 4 --channels 4 --address-list "$addresses" --port-list "$ports" \
   --control-port "$control_port" \
@@ -42,7 +67,12 @@ trap 'exit 130' INT TERM
 for _ in $(seq 1 300); do
   grep -q '^ready' "$log" && break
   if ! kill -0 "$emulator" 2>/dev/null; then
-    echo "run: the device emulator did not start:" >&2
+    if grep -q 'cannot listen for device\|cannot open the control port\|cannot open the search port' "$log"; then
+      echo "run: a port of the device emulator is taken (devices ${ports//,/ }, control $control_port," \
+        "search $search_port); another program holds it:" >&2
+    else
+      echo "run: the device emulator did not start:" >&2
+    fi
     cat "$log" >&2
     exit 1
   fi
@@ -52,6 +82,6 @@ if ! grep -q '^ready' "$log"; then
   echo "run: the device emulator is not ready after 30 s" >&2
   exit 1
 fi
-echo "run: device emulator ready (4 devices, 127.0.0.1:35670 to 127.0.0.4:35673)"
+echo "run: device emulator ready (4 devices, 127.0.0.1:24670 to 127.0.0.4:24673)"
 "$out/kvseed" --address-list "$addresses" --port-list "$ports" --search-port "$search_port"
 "$out/Lunvik" "${args[@]}"

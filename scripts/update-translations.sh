@@ -1,13 +1,29 @@
 #!/usr/bin/env bash
-# Refreshes the translation sources (resources/translations/*.ts) from the texts of the main
-# program; lrelease turns them into .qm files at build time. Run after changing texts.
+# Refreshes the translation sources from the program texts and fills them from the translation
+# tables; lrelease turns them into .qm files at build time. Run after changing texts:
+#   bash scripts/update-translations.sh            refresh resources/translations in place
+#   bash scripts/update-translations.sh OUT        write the refreshed files below OUT instead
+#                                                  (the translations test compares them)
+# Main program: resources/translations/<Language>.ts from app/. Record-plan program:
+# resources/translations/Thessor/<Language>.ts from programs/thessor and the shared shell and
+# core widgets it shows. Texts no table translates stay unfinished; fill-translations.py
+# --missing lists them.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
-lupdate=/usr/lib/qt6/bin/lupdate
+src=resources/translations
+out="${1:-$src}"
+lupdate=${LUPDATE:-/usr/lib/qt6/bin/lupdate}
+mkdir -p "$out/Thessor"
+if [ "$out" != "$src" ]; then
+  cp "$src"/*.ts "$out"/
+  cp "$src"/Thessor/*.ts "$out"/Thessor/ 2>/dev/null || true
+fi
 while read -r lang code; do
   "$lupdate" -silent -no-obsolete -locations none -target-language "$code" app \
-    -ts "resources/translations/$lang.ts"
+    -ts "$out/$lang.ts"
+  "$lupdate" -silent -no-obsolete -locations none -target-language "$code" programs/thessor app/shell app/core \
+    -ts "$out/Thessor/$lang.ts"
 done <<'LANGUAGES'
 SimpChinese zh_CN
 TradChinese zh_TW
@@ -15,3 +31,4 @@ Russian ru
 Portugues(Br) pt_BR
 English en
 LANGUAGES
+python3 scripts/fill-translations.py --tables "$src/tables" "$out"/*.ts "$out"/Thessor/*.ts

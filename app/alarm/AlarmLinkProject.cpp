@@ -12,10 +12,9 @@ QString iniPath()
     return programFolder() + QStringLiteral("/config.ini");
 }
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("CLinkProjectConfig", text);
-}
+struct TrContext {
+    Q_DECLARE_TR_FUNCTIONS(CLinkProjectConfig)
+};
 } // namespace
 
 AlarmLinkSetInfo load()
@@ -60,15 +59,15 @@ QString joinBindings(const QStringList &videoNums, int count, bool *anyBound)
 QString windowMessage(int index, const QString &videoNum)
 {
     if (videoNum.isEmpty())
-        return tr("Unbinding Channel");
-    return QStringLiteral("%1:%2 - %3:%4").arg(tr("WndNum")).arg(index + 1).arg(tr("VideoNum"), videoNum);
+        return TrContext::tr("Unbinding Channel");
+    return QStringLiteral("%1:%2 - %3:%4").arg(TrContext::tr("WndNum")).arg(index + 1).arg(TrContext::tr("VideoNum"), videoNum);
 }
 
 QString channelLabel(const QString &deviceName, bool ipCamera, int channel, int stream)
 {
     const QString head = ipCamera ? deviceName + QStringLiteral(" - ")
                                   : QStringLiteral("%1 - %2 - ").arg(deviceName).arg(channel + 1);
-    return head + (stream == 0 ? tr("Main Stream") : tr("Sub Stream"));
+    return head + (stream == 0 ? TrContext::tr("Main Stream") : TrContext::tr("Sub Stream"));
 }
 
 } // namespace AlarmLinkProject

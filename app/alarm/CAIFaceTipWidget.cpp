@@ -28,7 +28,7 @@ CAIFaceTipWidget::CAIFaceTipWidget(int mode, int, QWidget *parent)
     setWindowTitle(tr("Face Tip"));
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_TranslucentBackground);
-    setBackground(CSkin::skinPath() + QStringLiteral("/image/Loading.png"));
+    setBackground(CSkin::picture(QStringLiteral("/image/Loading.png")));
 
     auto *grid = new QGridLayout(this);
     grid->setContentsMargins(10, 10, 0, 10);
@@ -45,7 +45,7 @@ CAIFaceTipWidget::CAIFaceTipWidget(int mode, int, QWidget *parent)
     auto *close = new QToolButton(this);
     close->setObjectName(QStringLiteral("SysClose"));
     close->setFixedSize(15, 15);
-    close->setIcon(QIcon(CSkin::skinPath() + QStringLiteral("/buttons/sys_cls.png")));
+    close->setIcon(QIcon(CSkin::picture(QStringLiteral("/buttons/sys_cls.png"))));
     close->setToolTip(tr("Close"));
     closeRow->addWidget(strip);
     closeRow->addWidget(close);

@@ -42,7 +42,7 @@ CLinkProjectConfig::CLinkProjectConfig(QWidget *parent) : CBoxDialog(parent)
 {
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     setWindowTitle(tr("Alarm Link Config"));
-    setWindowIcon(QIcon(CSkin::skinPath() + QStringLiteral("/icons/lunvik.png")));
+    setWindowIcon(QIcon(CSkin::picture(QStringLiteral("/icons/lunvik.png"))));
     setFixedSize(800, 480);
     for (int i = 0; i < kMaxWindows; ++i)
         m_videoNums << QString();

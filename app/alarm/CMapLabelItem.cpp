@@ -109,7 +109,7 @@ void CMapLabelItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, Q
     painter->setPen(QColor(m_textColor));
     painter->drawText(textRect(), Qt::AlignLeft | Qt::AlignVCenter, m_text);
     if (m_editable && m_hovered)
-        painter->drawPixmap(closeRect().topLeft(), QPixmap(CSkin::skinPath() + QStringLiteral("/buttons/tab_close.png")));
+        painter->drawPixmap(closeRect().topLeft(), QPixmap(CSkin::picture(QStringLiteral("/buttons/tab_close.png"))));
 }
 
 void CMapLabelItem::drawIcon(QPainter *painter)

@@ -87,7 +87,8 @@ int CAppStartup::run(int argc, char *argv[])
         if (!userFolder.isEmpty() &&
             CMainIni::readIniKey(userIni, QStringLiteral("Monitor/ResumePreview"), false).toBool()) {
             CGlobalData::Instance()->setResumePreview(true);
-            CGlobalData::Instance()->loadPreview(userFolder, mainWindow);
+            if (CGlobalData::Instance()->loadPreview(userFolder, mainWindow))
+                CGlobalLogic::Instance()->resumeOnlineDevices();
         }
         if (CMainIni::readIniKey(CMainIni::appIniPath(), QStringLiteral("Gui/AutoStartTour"), false).toBool())
             windows.startTour(mainWindow);

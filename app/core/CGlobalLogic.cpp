@@ -291,13 +291,15 @@ int CGlobalLogic::addGroup(const QString &name)
 int CGlobalLogic::removeGroup(long id)
 {
     // The group's devices keep their group id in the library, so they can be read afterwards.
+    // Each goes off the GUI thread (its log-out may wait on a device that no longer answers):
+    // deviceRemoved follows for each as the library confirms it.
     const int result = Zabrel_Client_RemoveGroup(int32_t(id));
     if (result > 0) {
         std::vector<Zabrel_DeviceInfo> devices(kMaxGroupDevices);
         int count = kMaxGroupDevices;
         if (Zabrel_Client_GetLocalDeviceList(int32_t(id), devices.data(), &count) > 0) {
             for (int i = 0; i < count; ++i)
-                removeDevice(long(devices[size_t(i)].ID));
+                removeDeviceLater(long(devices[size_t(i)].ID));
         }
         emit groupRemoved(id);
     }

@@ -253,6 +253,9 @@ public:
 
     // ---- The reconnection: reopens the live windows of a device that came online ----
     void startRealPlay(long device);
+    // The saved layout read at start-up: reopens at once the windows of devices that came
+    // online before it was read (the others open when their device comes online).
+    void resumeOnlineDevices();
 
 public slots:
     void onGetChannelName(long device, char *buffer);

@@ -461,6 +461,19 @@ void CGlobalLogic::startRealPlay(long device)
     }
 }
 
+void CGlobalLogic::resumeOnlineDevices()
+{
+    QList<long> devices;
+    for (const WindowEntry &e : CGlobalData::Instance()->reconnectEntries())
+        if (!devices.contains(long(e.device)))
+            devices.append(long(e.device));
+    for (long device : devices) {
+        Zabrel_DeviceInfo record;
+        if (readDevice(device, &record) >= 1 && record.LoginID > 0)
+            startRealPlay(device);
+    }
+}
+
 void CGlobalLogic::onCloseVideoByDeviceDisConnect(long, int, int window, int)
 {
     // The window's entry stays in the open-window list: it is what startRealPlay reopens when
@@ -489,6 +502,8 @@ QString CGlobalLogic::errorText(int code, ResultSource source)
     case -6: text = "Group Not Exist"; break;
     case -7: text = "Invalid Password"; break;
     case -8: text = "User Not Exist"; break;
+    // The device connections' transport failure (refused, unreachable, link lost).
+    case -10: text = "Connect Device Failed"; break;
     case -12: text = "Device Name Is Exist"; break;
     case -13: text = "Device IP Is Exist"; break;
     case -14: text = "Group Is Exist"; break;

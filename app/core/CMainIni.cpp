@@ -12,6 +12,7 @@
 
 #include "CIniFile.h"
 #include "CInstallSettings.h"
+#include "LocaleLanguage.h"
 #include "ProgramFolder.h"
 
 namespace {
@@ -232,7 +233,7 @@ void CMainIni::loadData()
     h.login.type = i("Login/type", 0);
     h.autoLogin = b("Login/autologin", false);
     h.savePassword = b("Login/savepassword", false);
-    h.language = s("Local/language", QLocale::system().name());
+    h.language = s("Local/language", LocaleLanguage::systemDefault());
     h.logsNumType = i("AlarmGlobal/LogsNumType", 0);
     h.motionDetect = b("AlarmGlobal/MotionDetect", false);
     h.soundMD = b("AlarmGlobal/SoundMD", false);

@@ -15,7 +15,7 @@ CDecoderFuncBar::CDecoderFuncBar(QWidget *parent) : QFrame(parent)
         m_buttons[i] = new QToolButton(this);
         m_buttons[i]->setFixedSize(42, 42);
         m_buttons[i]->setIconSize(QSize(42, 42));
-        m_buttons[i]->setIcon(QIcon(CSkin::skinPath() + QString::fromLatin1(icons[i])));
+        m_buttons[i]->setIcon(QIcon(CSkin::picture(QString::fromLatin1(icons[i]))));
         m_buttons[i]->setObjectName(QStringLiteral("NormalFunctionToolButton"));
     }
     connect(m_buttons[0], &QToolButton::clicked, this, &CDecoderFuncBar::savePreProgram);

@@ -34,10 +34,9 @@ void writeText(uint8_t *p, int size, const char *text)
     p[n] = 0;
 }
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("CDecoderDisplayBox", text);
-}
+struct TrContext {
+    Q_DECLARE_TR_FUNCTIONS(CDecoderDisplayBox)
+};
 } // namespace
 
 int windowCountFor(int d)
@@ -72,10 +71,10 @@ QString sourceText(const QString &address, int channel)
 QString windowLabel(const uint8_t *record, int window, int analogCount)
 {
     if (window < analogCount)
-        return tr("Analog Channel");
+        return TrContext::tr("Analog Channel");
     const int block = window - analogCount;
     if (block < 0 || block >= kBlocks)
-        return tr("UnEnable");
+        return TrContext::tr("UnEnable");
     const uint8_t *b = record + blockOffset(block);
     const bool enabled = b[BlockEnabled] != 0;
     const int32_t mode = readInt(b + BlockLinkMode);
@@ -83,16 +82,16 @@ QString windowLabel(const uint8_t *record, int window, int analogCount)
     if (enabled && mode == 0) {
         // A number outside 1-32 points at no configuration.
         if (number < 1 || number > kSources)
-            return tr("Not Configured");
+            return TrContext::tr("Not Configured");
         const uint8_t *s = b + BlockSources + kSourceSize * (number - 1);
         const QString address = readText(s + SourceAddress, kAddressSize);
         if (address.isEmpty())
-            return tr("Not Configured");
+            return TrContext::tr("Not Configured");
         return sourceText(address, readInt(s + SourceChannel));
     }
     if (enabled && number != 0)
-        return tr("Tour Configured");
-    return tr("UnEnable");
+        return TrContext::tr("Tour Configured");
+    return TrContext::tr("UnEnable");
 }
 
 std::vector<uint8_t> sourceFor(const Zabrel_DeviceInfo &device, int channel)

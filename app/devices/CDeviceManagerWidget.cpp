@@ -60,7 +60,7 @@ QIcon skinIcon(const char *name)
     const QString key = QLatin1String(name);
     auto it = icons.find(key);
     if (it == icons.end())
-        it = icons.insert(key, QIcon(CSkin::skinPath() + key));
+        it = icons.insert(key, QIcon(CSkin::picture(key)));
     return *it;
 }
 

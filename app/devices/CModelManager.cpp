@@ -216,7 +216,7 @@ QIcon CModelManager::icon(const QString &name) const
 {
     auto it = m_icons.find(name);
     if (it == m_icons.end())
-        it = m_icons.insert(name, QIcon(CSkin::skinPath() + name));
+        it = m_icons.insert(name, QIcon(CSkin::picture(name)));
     return *it;
 }
 

@@ -139,9 +139,11 @@ void CModelManager::onDeviceAdded(Zabrel_DeviceInfo d)
     CGlobalData::Instance()->addDeviceEntry(entry);
 
     // A reload runs in slices while the library logs devices in: a device that came online
-    // before its row existed shows so at once (its connect event found no row).
-    if (stored.LoginID > 0)
+    // before its row existed shows so at once (its connect and status events found no row).
+    if (stored.LoginID > 0) {
         onDeviceConnected(d.ID);
+        onDeviceStatusChanged(d.ID, 1);
+    }
 }
 
 // One row of the added-device table: its column-0 roles and its texts.

@@ -57,7 +57,7 @@ CShowDimenCode::CShowDimenCode(QWidget *parent)
     m_close = new QToolButton(this);
     m_close->setObjectName(QStringLiteral("SysClose"));
     m_close->setFixedSize(20, 20);
-    m_close->setIcon(QIcon(CSkin::skinPath() + QStringLiteral("/buttons/sys_cls.png")));
+    m_close->setIcon(QIcon(CSkin::picture(QStringLiteral("/buttons/sys_cls.png"))));
     m_close->setToolTip(tr("Close"));
     m_close->move(width() - 25, (titleHeight() - 20) / 2);
     connect(m_close, &QToolButton::clicked, this, &CShowDimenCode::onBtnClose);

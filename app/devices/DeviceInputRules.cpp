@@ -11,6 +11,13 @@ namespace {
 
 QString tr(const char *context, const char *text) { return QCoreApplication::translate(context, text); }
 
+// Texts that the shared messages below look up in their caller's context.
+[[maybe_unused]] const char *const kSharedTexts[] = {
+    QT_TRANSLATE_NOOP("CDeviceEditDlg", "Maximum character limit is"),
+    QT_TRANSLATE_NOOP("CAddGroupDlg", "Maximum character limit is"),
+    QT_TRANSLATE_NOOP("CDeviceEditDlg", "Device name can't contains ?\\/*\"<>|'"),
+};
+
 // "Device name Maximum character limit is 64" and its group twin.
 QString limitMessage(const char *context, const char *what)
 {
@@ -116,11 +123,11 @@ QString checkAddressChange(const QString &addressText, const QString &maskText, 
     const char *ctx = "CModifyDeviceIP";
     uint32_t address = 0, mask = 0, gateway = 0;
     if (!parseIPv4(addressText, &address))
-        return tr(ctx, "Invalid IP address!");
+        return QCoreApplication::translate("CModifyDeviceIP", "Invalid IP address!");
     if (!parseIPv4(maskText, &mask) || !isContiguousMask(mask))
-        return tr(ctx, "SetSubMarkFailed");
+        return QCoreApplication::translate("CModifyDeviceIP", "SetSubMarkFailed");
     if (!parseIPv4(gatewayText, &gateway) || !sameSubnet(address, mask, gateway))
-        return tr(ctx, "SetGatewayFailed");
+        return QCoreApplication::translate("CModifyDeviceIP", "SetGatewayFailed");
     return QString();
 }
 
@@ -128,7 +135,7 @@ QString checkLanSettings(const QString &address, const QString &portText, const 
 {
     int port = 0;
     if (!parsePort(portText.trimmed(), &port))
-        return tr("CModifyIPWidget", "Port must be a number from 1 to 65535!");
+        return QCoreApplication::translate("CModifyIPWidget", "Port must be a number from 1 to 65535!");
     return checkAddressChange(address, mask, gateway);
 }
 
@@ -138,54 +145,54 @@ QString checkDeviceInput(const DeviceInput &in, DeviceRequest *out)
     DeviceRequest r;
     r.address = in.address;
     if (in.name.isEmpty())
-        return tr(ctx, "Device name is Empty!");
+        return QCoreApplication::translate("CDeviceEditDlg", "Device name is Empty!");
     if (in.name.toUtf8().size() > kFieldBytes)
-        return limitMessage(ctx, "Device name");
+        return limitMessage(ctx, QT_TRANSLATE_NOOP("CDeviceEditDlg", "Device name"));
     if (hasForbiddenNameCharacter(in.name))
         return forbiddenNameMessage(ctx);
     switch (in.loginType) {
     case 2: {
         const int n = int(in.cloudId.size());
         if (n != 10 && n != 12 && n != 16)
-            return tr(ctx, "Wrong serial format!");
+            return QCoreApplication::translate("CDeviceEditDlg", "Wrong serial format!");
         r.serial = QStringLiteral("%1_000000000000").arg(in.cloudId);
         break;
     }
     case 4:
         if (in.uid.isEmpty())
-            return tr(ctx, "Input UUID!");
+            return QCoreApplication::translate("CDeviceEditDlg", "Input UUID!");
         if (in.uid.toUtf8().size() > kFieldBytes)
-            return tr(ctx, "UID is too long!");
+            return QCoreApplication::translate("CDeviceEditDlg", "UID is too long!");
         r.serial = in.uid;
         break;
     case 5:
         if (in.ipv6.isEmpty())
-            return tr(ctx, "Input ipv6 address!");
+            return QCoreApplication::translate("CDeviceEditDlg", "Input ipv6 address!");
         if (in.ipv6.toUtf8().size() > kFieldBytes)
-            return tr(ctx, "IPV6 address is too long!");
+            return QCoreApplication::translate("CDeviceEditDlg", "IPV6 address is too long!");
         r.address = in.ipv6;
         break;
     default:
         if (in.address.isEmpty())
-            return tr(ctx, "Input IP or Domain!");
+            return QCoreApplication::translate("CDeviceEditDlg", "Input IP or Domain!");
         if (in.address.toUtf8().size() > kFieldBytes)
-            return tr(ctx, "IP or Domain is too long!");
+            return QCoreApplication::translate("CDeviceEditDlg", "IP or Domain is too long!");
         break;
     }
     // Devices reached by address (IPv4, host name or IPv6) need a valid port; the other login
     // types keep the stored one.
     if (in.loginType == 0 || in.loginType == 5) {
         if (!parsePort(in.port.trimmed(), &r.port))
-            return tr(ctx, "Port must be a number from 1 to 65535!");
+            return QCoreApplication::translate("CDeviceEditDlg", "Port must be a number from 1 to 65535!");
     } else {
         r.port = in.port.trimmed().toInt();
     }
     if (in.userName.isEmpty())
-        return tr(ctx, "User name is Empty!");
+        return QCoreApplication::translate("CDeviceEditDlg", "User name is Empty!");
     if (in.userName.toUtf8().size() > kFieldBytes)
-        return tr(ctx, "User name is too long!");
+        return QCoreApplication::translate("CDeviceEditDlg", "User name is too long!");
     if (in.password.toUtf8().size() > kFieldBytes)
-        return tr(ctx, "Password is too long!");
+        return QCoreApplication::translate("CDeviceEditDlg", "Password is too long!");
     if (out)
         *out = r;
     return QString();
@@ -196,11 +203,11 @@ QString checkGroupName(const QString &name)
     const char *ctx = "CAddGroupDlg";
     const QByteArray bytes = name.toUtf8();
     if (bytes.isEmpty())
-        return tr(ctx, "Input group name!");
+        return QCoreApplication::translate("CAddGroupDlg", "Input group name!");
     if (bytes.size() > kFieldBytes)
-        return limitMessage(ctx, "Group name");
+        return limitMessage(ctx, QT_TRANSLATE_NOOP("CAddGroupDlg", "Group name"));
     if (name.contains(QLatin1Char('\'')))
-        return tr(ctx, "Group name can't contains American single quotes!");
+        return QCoreApplication::translate("CAddGroupDlg", "Group name can't contains American single quotes!");
     return QString();
 }
 

@@ -9,7 +9,9 @@
 namespace DeviceManagerRules {
 
 namespace {
-QString tr(const char *text) { return QCoreApplication::translate("CDeviceManagerWidget", text); }
+struct TrContext {
+    Q_DECLARE_TR_FUNCTIONS(CDeviceManagerWidget)
+};
 uint32_t word(const QByteArray &b, int offset)
 {
     uint32_t v = 0;
@@ -50,8 +52,8 @@ StatusTips statusTips(const QByteArray &block, int channelCount)
 {
     StatusTips tips;
     if (block.size() < 232 || DeviceInputRules::fieldText(block.constData() + 168, 64).isEmpty()) {
-        tips.disk = tr("Disk status unkown");
-        tips.record = tr("Record status unkown");
+        tips.disk = TrContext::tr("Disk status unkown");
+        tips.record = TrContext::tr("Record status unkown");
         return tips;
     }
     tips.known = true;
@@ -63,13 +65,13 @@ StatusTips statusTips(const QByteArray &block, int channelCount)
             free += word(block, entry + 8);
         }
     }
-    tips.disk = QStringLiteral("%1:%2MB\n%3:%4MB").arg(tr("Total Space")).arg(total).arg(tr("Remain Space")).arg(free);
+    tips.disk = QStringLiteral("%1:%2MB\n%3:%4MB").arg(TrContext::tr("Total Space")).arg(total).arg(TrContext::tr("Remain Space")).arg(free);
     for (int j = 0; j < 64 && j < channelCount; ++j) {
         const bool recording = static_cast<signed char>(block[104 + j]) > 0;
         tips.record += QStringLiteral("%1%2:%3%4")
-                           .arg(tr("Channel"))
+                           .arg(TrContext::tr("Channel"))
                            .arg(j + 1)
-                           .arg(recording ? tr("Recording") : tr("unRecord"))
+                           .arg(recording ? TrContext::tr("Recording") : TrContext::tr("unRecord"))
                            .arg(j + 1 == channelCount ? QString() : QStringLiteral("\n"));
     }
     return tips;

@@ -1,4 +1,5 @@
 #include "CColorControlWidget.h"
+#include "PanelCloseButton.h"
 
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -24,6 +25,7 @@ CColorControlWidget::CColorControlWidget(QWidget *parent)
     : QFrame(parent, Qt::Window | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("ColorControlWidget"));
+    PanelCloseButton::attach(this, QStringLiteral("ColorPanelClose"));
     resize(200, 100);
     auto *main = new QVBoxLayout(this);
     main->setContentsMargins(0, 0, 0, 0);
@@ -49,10 +51,10 @@ CColorControlWidget::CColorControlWidget(QWidget *parent)
         connect(slider, &QSlider::valueChanged, value, qOverload<int>(&QLabel::setNum));
         connect(slider, &QSlider::valueChanged, this, slot);
     };
-    addRow(0, "Brightness", m_brightness, &CColorControlWidget::onBrightnessChanged);
-    addRow(1, "Hue", m_hue, &CColorControlWidget::onHueChanged);
-    addRow(2, "Contrast", m_contrast, &CColorControlWidget::onContrastChanged);
-    addRow(3, "Saturation", m_saturation, &CColorControlWidget::onSaturationChanged);
+    addRow(0, QT_TR_NOOP("Brightness"), m_brightness, &CColorControlWidget::onBrightnessChanged);
+    addRow(1, QT_TR_NOOP("Hue"), m_hue, &CColorControlWidget::onHueChanged);
+    addRow(2, QT_TR_NOOP("Contrast"), m_contrast, &CColorControlWidget::onContrastChanged);
+    addRow(3, QT_TR_NOOP("Saturation"), m_saturation, &CColorControlWidget::onSaturationChanged);
     auto *buttons = new QHBoxLayout;
     auto *reset = new QToolButton(content);
     reset->setObjectName(QStringLiteral("ColorToolButton"));

@@ -107,9 +107,12 @@ void CDisplayWidget::onShowFullScreen(bool on)
         m_grid->setParent(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowStaysOnTopHint);
         const QRect geometry = screen ? screen->geometry() : QRect(0, 0, 1920, 1080);
         m_grid->setMaximumSize(geometry.size());
-        m_grid->move(geometry.topLeft());
-        m_grid->showMaximized();
+        // The geometry is set here, not left to a window manager: without one a maximised or
+        // full-screen request changes nothing and the grid would keep its old size.
+        m_grid->setGeometry(geometry);
+        m_grid->showFullScreen();
         m_grid->raise();
+        m_grid->activateWindow();
         FancyMessageBox::showToast(tr("Press the key 'ESC' to exit the full screen"));
     } else {
         m_grid->setParent(this, Qt::Widget);
@@ -125,6 +128,14 @@ bool CDisplayWidget::eventFilter(QObject *watched, QEvent *event)
         && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
         onShowFullScreen(false);
         emit setWndModeNum();
+    }
+    // A window manager's close of the full-screen grid leaves full screen: the grid goes back
+    // into the page instead of closing (which would leave the video area empty).
+    if (watched == m_grid && event->type() == QEvent::Close && m_fullScreen) {
+        event->ignore();
+        onShowFullScreen(false);
+        emit setWndModeNum();
+        return true;
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -251,6 +262,7 @@ void CDisplayWidget::onMenuTriggered(QAction *action)
     case 1:
         for (int i = 0; i < m_grid->cellsMade(); ++i)
             logic()->stopPreviewByWnd(m_base + i);
+        m_grid->hidePanels();
         break;
     case 0: emit stop(); break;
     case 2:

@@ -48,12 +48,15 @@ CMonitorWidget::CMonitorWidget(QWidget *grid, int index, int translucency)
     m_ptz = makeButton(tr("PTZ"), LiveIcons::icon(QStringLiteral("ptz")), false, true);
     m_color = makeButton(tr("Video Color"), LiveIcons::icon(QStringLiteral("color")), false, true);
     m_close = makeButton(tr("Close"), LiveIcons::icon(QStringLiteral("close")), false, false);
+    m_plate = makeButton(tr("Plate Camera"), LiveIcons::icon(QStringLiteral("plate")), false, true);
+    m_plate->setObjectName(QStringLiteral("PlateCameraButton"));
+    m_plate->hide();
     QHBoxLayout *layout = titleLayout();
     layout->addWidget(spacer);
     layout->addStretch(1);
     for (QWidget *w : {static_cast<QWidget *>(m_fishMode), static_cast<QWidget *>(m_aspect), static_cast<QWidget *>(m_record),
                        static_cast<QWidget *>(m_snapshot), static_cast<QWidget *>(m_audio), static_cast<QWidget *>(m_ptz),
-                       static_cast<QWidget *>(m_color), static_cast<QWidget *>(m_close)})
+                       static_cast<QWidget *>(m_color), static_cast<QWidget *>(m_plate), static_cast<QWidget *>(m_close)})
         layout->addWidget(w);
     surface()->setSizePolicy(QSizePolicy::Expanding, surface()->sizePolicy().verticalPolicy());
     bar->raise();
@@ -66,6 +69,7 @@ CMonitorWidget::CMonitorWidget(QWidget *grid, int index, int translucency)
     connect(m_snapshot, &QToolButton::clicked, this, &CMonitorWidget::slot_onCaptureClick);
     connect(m_ptz, &QToolButton::clicked, this, &CMonitorWidget::onPtzClick);
     connect(m_color, &QToolButton::clicked, this, &CMonitorWidget::onColorClick);
+    connect(m_plate, &QToolButton::clicked, this, [this] { emit sig_activWnd(handle()); });
 }
 
 QToolButton *CMonitorWidget::makeButton(const QString &tip, const QIcon &icon, bool checkable, bool painted)

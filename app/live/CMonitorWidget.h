@@ -24,6 +24,8 @@ public:
     QToolButton *ptzButton() const { return m_ptz; }
     QToolButton *colorButton() const { return m_color; }
     QToolButton *closeButton() const { return m_close; }
+    // Shown by the plate camera panel's host while the window plays a plate camera.
+    QToolButton *plateButton() const { return m_plate; }
     QComboBox *fishModeList() const { return m_fishMode; }
     QComboBox *aspectList() const { return m_aspect; }
 
@@ -60,4 +62,5 @@ private:
     QToolButton *m_ptz = nullptr;
     QToolButton *m_color = nullptr;
     QToolButton *m_close = nullptr;
+    QToolButton *m_plate = nullptr;
 };

@@ -71,7 +71,7 @@ CPointTourDialog::CPointTourDialog(QWidget *parent)
     m_close = new QToolButton(this);
     m_close->setObjectName(QStringLiteral("SysClose"));
     m_close->setFixedSize(20, 20);
-    m_close->setIcon(QIcon(CSkin::skinPath() + QStringLiteral("/buttons/sys_cls.png")));
+    m_close->setIcon(QIcon(CSkin::picture(QStringLiteral("/buttons/sys_cls.png"))));
     m_close->setToolTip(tr("Close"));
     m_close->move(width() - 25, (titleHeight() - 20) / 2);
     m_close->raise();

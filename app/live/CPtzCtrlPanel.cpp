@@ -1,4 +1,5 @@
 #include "CPtzCtrlPanel.h"
+#include "PanelCloseButton.h"
 
 #include <cmath>
 
@@ -109,9 +110,9 @@ CPtzCtrlPanel::CPtzCtrlPanel(QWidget *parent)
     : QDialog(parent, Qt::Window | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("PtzCtrlPanel"));
+    PanelCloseButton::attach(this, QStringLiteral("PtzPanelClose"));
     setWindowTitle(tr("PTZ"));
     resize(220, 100);
-    const QString skin = CSkin::skinPath();
     auto *main = new QVBoxLayout(this);
     main->setContentsMargins(0, 0, 0, 0);
     main->setSpacing(0);
@@ -128,14 +129,14 @@ CPtzCtrlPanel::CPtzCtrlPanel(QWidget *parent)
     lens->setHorizontalSpacing(2);
     lens->setVerticalSpacing(5);
     struct Lens { int code; const char *tip; const char *icon; int row; int column; };
-    const Lens buttons[] = {{8, "ZoomReduce", "/icons/image_narrow.png", 0, 0}, {9, "ZoomAdd", "/icons/image_enlarg.png", 0, 2},
-                            {13, "IrisReduce", "/icons/iris_narrow.png", 1, 0}, {12, "IrisAdd", "/icons/iris_enlarg.png", 1, 2},
-                            {10, "FocusReduce", "/icons/focus_narrow.png", 2, 0}, {11, "FocusAdd", "/icons/focus_enlarg.png", 2, 2}};
+    const Lens buttons[] = {{8, QT_TR_NOOP("ZoomReduce"), "/icons/image_narrow.png", 0, 0}, {9, QT_TR_NOOP("ZoomAdd"), "/icons/image_enlarg.png", 0, 2},
+                            {13, QT_TR_NOOP("IrisReduce"), "/icons/iris_narrow.png", 1, 0}, {12, QT_TR_NOOP("IrisAdd"), "/icons/iris_enlarg.png", 1, 2},
+                            {10, QT_TR_NOOP("FocusReduce"), "/icons/focus_narrow.png", 2, 0}, {11, QT_TR_NOOP("FocusAdd"), "/icons/focus_enlarg.png", 2, 2}};
     for (const Lens &l : buttons) {
         auto *b = new CCommandButton(this);
         b->setCommand(l.code);
         b->setToolTip(tr(l.tip));
-        b->setIcon(QIcon(skin + QLatin1String(l.icon)));
+        b->setIcon(QIcon(CSkin::picture(QLatin1String(l.icon))));
         b->setIconSize(QSize(16, 16));
         b->setFocusPolicy(Qt::NoFocus);
         b->setFixedSize(l.column == 0 && l.row == 0 ? QSize(24, 24) : QSize(26, 24));
@@ -146,7 +147,7 @@ CPtzCtrlPanel::CPtzCtrlPanel(QWidget *parent)
         connect(b, qOverload<int, int>(&CCommandButton::clicked), this, &CPtzCtrlPanel::ptzContral);
         m_lens.append(b);
     }
-    const char *captions[] = {"Zoom", "Iris", "Focus"};
+    const char *captions[] = {QT_TR_NOOP("Zoom"), QT_TR_NOOP("Iris"), QT_TR_NOOP("Focus")};
     for (int row = 0; row < 3; ++row) {
         auto *caption = new QLabel(tr(captions[row]), this);
         caption->setAlignment(Qt::AlignCenter);
@@ -187,7 +188,7 @@ CPtzCtrlPanel::CPtzCtrlPanel(QWidget *parent)
         for (const auto &a : actions) {
             auto *b = new QToolButton(this);
             b->setObjectName(QStringLiteral("CommonToolButton"));
-            b->setIcon(QIcon(skin + a.first));
+            b->setIcon(QIcon(CSkin::picture(a.first)));
             b->setToolButtonStyle(Qt::ToolButtonIconOnly);
             row->addWidget(b);
             connect(b, &QToolButton::clicked, this, a.second);

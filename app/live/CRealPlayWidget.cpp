@@ -18,6 +18,7 @@
 #include "live/CVToolBtnPanel.h"
 #include "live/CVideoWidget.h"
 #include "live/CVideoWnd.h"
+#include "recognition/CLprPanelHost.h"
 #include "shell/CMessageBox.h"
 #include "shell/CSkin.h"
 #include "shell/CSystemState.h"
@@ -54,8 +55,8 @@ CRealPlayWidget::CRealPlayWidget(QWidget *parent, int windowBase)
     m_toggle->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
     m_toggle->setIconSize(QSize(9, 192));
     QIcon toggleIcon;
-    toggleIcon.addFile(CSkin::skinPath() + QStringLiteral("/icons/PanelRightArrow.png"), {}, QIcon::Normal, QIcon::Off);
-    toggleIcon.addFile(CSkin::skinPath() + QStringLiteral("/icons/PanelLeftArrow.png"), {}, QIcon::Normal, QIcon::On);
+    toggleIcon.addFile(CSkin::picture(QStringLiteral("/icons/PanelRightArrow.png")), {}, QIcon::Normal, QIcon::Off);
+    toggleIcon.addFile(CSkin::picture(QStringLiteral("/icons/PanelLeftArrow.png")), {}, QIcon::Normal, QIcon::On);
     m_toggle->setIcon(toggleIcon);
     m_tree = new CDeviceTreeWidget(this, 0);
     m_tree->setMinimumSize(200, 200);
@@ -79,6 +80,8 @@ CRealPlayWidget::CRealPlayWidget(QWidget *parent, int windowBase)
     right->addWidget(m_toggle);
     right->addWidget(m_tree);
     page->addLayout(left);
+    m_plateHost = new CLprPanelHost(m_display, this);
+    page->addWidget(m_plateHost->container());
     page->addLayout(right);
 
     connect(m_toggle, &QToolButton::clicked, this, &CRealPlayWidget::onToggleDeviceTree);
@@ -430,6 +433,18 @@ bool CRealPlayWidget::openDropped(long device, int channel, QPoint at)
     const int window = cell ? m_display->windowOf(cell->handle()) : -1;
     if (window < 0)
         return false;
+    if (channel < 0) {
+        // A whole device: its channels from the cell on, or nothing when it has none to show.
+        Zabrel_DeviceInfo record;
+        Zabrel_DeviceInfo::init(&record);
+        if (logic()->getDeviceInfo(device, &record) < 1 || record.LoginID <= 0 ||
+            record.AnalogChan + record.DigitalChan == 0)
+            return false;
+        grid->slot_setActiveWnd(cell->handle());
+        setCurrentWindow(window);
+        onPlayDevice(device, 1);
+        return true;
+    }
     grid->slot_setActiveWnd(cell->handle());
     setCurrentWindow(window);
     onRealPlay(device, channel, 1, 1);

@@ -10,6 +10,7 @@
 
 class CDeviceTreeWidget;
 class CDisplayWidget;
+class CLprPanelHost;
 class CVToolBtnPanel;
 class QToolButton;
 
@@ -33,6 +34,7 @@ public:
     CDisplayWidget *displayWidget() const { return m_display; }
     CDeviceTreeWidget *deviceTree() const { return m_tree; }
     CVToolBtnPanel *toolPanel() const { return m_panel; }
+    CLprPanelHost *plateHost() const { return m_plateHost; }
 
     int streamForWindow(int stream, int source) const;
     // The library's PTZ command and value for a panel code; false when the code sends nothing.
@@ -97,4 +99,5 @@ private:
     CVToolBtnPanel *m_panel = nullptr;
     CDeviceTreeWidget *m_tree = nullptr;
     QToolButton *m_toggle = nullptr;
+    CLprPanelHost *m_plateHost = nullptr;
 };

@@ -38,7 +38,7 @@ CTourProjectConfig::CTourProjectConfig(QWidget *parent)
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     setObjectName(QStringLiteral("BoxDialog_CTourProjectConfig"));
     setWindowTitle(tr("Tour Config"));
-    setWindowIcon(QIcon(CSkin::skinPath() + QStringLiteral("/icons/lunvik.png")));
+    setWindowIcon(QIcon(CSkin::picture(QStringLiteral("/icons/lunvik.png"))));
     setFixedSize(800, 480);
 
     m_name = new QLineEdit(this);

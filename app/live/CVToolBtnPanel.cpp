@@ -1,6 +1,7 @@
 #include "CVToolBtnPanel.h"
 
 #include <QButtonGroup>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QToolButton>
@@ -21,9 +22,12 @@ QToolButton *toolButton(QWidget *parent, const QSize &size, const QString &icon,
     button->setObjectName(QStringLiteral("VToolBtn"));
     button->setFixedSize(size);
     button->setIconSize(size);
-    button->setIcon(QIcon(CSkin::skinPath() + icon));
     button->setToolTip(tip);
-    if (button->icon().isNull())
+    // An icon of a missing file is not null, so the fallback looks at the file itself.
+    const QString file = CSkin::picture(icon);
+    if (QFileInfo::exists(file))
+        button->setIcon(QIcon(file));
+    else
         button->setText(tip.section(QLatin1Char(' '), 0, 0));
     return button;
 }
@@ -89,6 +93,6 @@ QToolButton *CVToolBtnPanel::countButton(int count) const
 void CVToolBtnPanel::onUpdateTourStatus(bool touring)
 {
     if (m_tour)
-        m_tour->setIcon(QIcon(CSkin::skinPath() + (touring ? QStringLiteral("/buttons/StopTour.png")
+        m_tour->setIcon(QIcon(CSkin::picture(touring ? QStringLiteral("/buttons/StopTour.png")
                                                             : QStringLiteral("/buttons/StartTour.png"))));
 }

@@ -315,14 +315,40 @@ void CVideoWnd::setColors(int brightness, int contrast, int saturation, int hue)
         m_color->setColors(brightness, contrast, saturation, hue);
 }
 
+// The panels' buttons show a hidden panel and hide a shown one; a shown panel comes to the front.
 void CVideoWnd::slot_ColorBtnClicked()
 {
-    if (m_color)
-        m_color->show();
+    togglePanel(m_color);
 }
 
 void CVideoWnd::slot_PtzBtnClicked()
 {
-    if (m_ptz)
-        m_ptz->show();
+    togglePanel(m_ptz);
+}
+
+void CVideoWnd::togglePanel(QWidget *panel)
+{
+    if (!panel)
+        return;
+    if (panel->isVisible()) {
+        panel->hide();
+        return;
+    }
+    panel->show();
+    panel->raise();
+}
+
+void CVideoWnd::hidePanels()
+{
+    for (QWidget *panel : {static_cast<QWidget *>(m_ptz), static_cast<QWidget *>(m_color)})
+        if (panel)
+            panel->hide();
+}
+
+void CVideoWnd::hideEvent(QHideEvent *event)
+{
+    // The panels are windows of their own: they go with the grid they control, not over
+    // every other page.
+    hidePanels();
+    QWidget::hideEvent(event);
 }

@@ -109,7 +109,15 @@ signals:
     void wndClosed(void *);
     void hideFunction(bool);
 
+public:
+    // Hides the PTZ and colour panels (the grid is hidden, or its videos were all closed).
+    void hidePanels();
+
+protected:
+    void hideEvent(QHideEvent *event) override;
+
 private:
+    static void togglePanel(QWidget *panel);
     CVideoWidget *createCell();
     void createPanels();
     bool autoStreamOn() const;

@@ -36,6 +36,9 @@ QPixmap glyph(const QString &name)
     } else if (name == QLatin1String("color")) {
         p.setBrush(QColor(90, 160, 240));
         p.drawEllipse(QRectF(4, 4, 12, 12));
+    } else if (name == QLatin1String("plate")) {
+        p.drawRect(QRectF(2.5, 6.5, 15, 7));
+        p.drawLine(QPointF(5, 10), QPointF(15, 10));
     } else if (name == QLatin1String("close")) {
         p.drawLine(QPointF(5, 5), QPointF(15, 15));
         p.drawLine(QPointF(15, 5), QPointF(5, 15));

@@ -5,7 +5,7 @@
 #include <QIcon>
 
 namespace LiveIcons {
-// name: "record", "unrecord", "snapshot", "audio", "unaudio", "ptz", "color", "close".
+// name: "record", "unrecord", "snapshot", "audio", "unaudio", "ptz", "color", "plate", "close".
 QIcon icon(const QString &name);
 // A checkable button's icon: off image while unchecked, on image while checked.
 QIcon toggleIcon(const QString &offName, const QString &onName);

@@ -260,7 +260,7 @@ void QSubWidget::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     if (!m_playing && m_kind != 3 && m_kind != 5) {
-        const QPixmap idle(CSkin::skinPath() + QStringLiteral("/icons/wnd_backgroud.png"));
+        const QPixmap idle(CSkin::picture(QStringLiteral("/icons/wnd_backgroud.png")));
         if (!idle.isNull())
             painter.drawPixmap(rect().adjusted(2, 2, -2, -2), idle);
     }

@@ -6,7 +6,9 @@
 
 namespace TourProjectRules {
 namespace {
-QString tr(const char *text) { return QCoreApplication::translate("CTourProjectConfig", text); }
+struct TrContext {
+    Q_DECLARE_TR_FUNCTIONS(CTourProjectConfig)
+};
 } // namespace
 
 QString storedName(const QString &typed)
@@ -16,12 +18,12 @@ QString storedName(const QString &typed)
 
 QString newProjectName(int number)
 {
-    return QStringLiteral("%1 %2").arg(tr("Project")).arg(number);
+    return QStringLiteral("%1 %2").arg(TrContext::tr("Project")).arg(number);
 }
 
 QString windowLabel(const QString &deviceName, uint32_t deviceType, int channel, int stream)
 {
-    const QString streamText = stream != 0 ? tr("Sub Stream") : tr("Main Stream");
+    const QString streamText = stream != 0 ? TrContext::tr("Sub Stream") : TrContext::tr("Main Stream");
     if (deviceType == 2)
         return QStringLiteral("%1 - %2").arg(deviceName, streamText);
     return QStringLiteral("%1 - %2 - %3").arg(deviceName).arg(channel + 1).arg(streamText);
@@ -38,14 +40,14 @@ QString checkSave(bool anyBound, int shownWindows, int stay, int perWindowSecond
                   bool nameTaken)
 {
     if (!anyBound)
-        return tr("Bind at least one camera !");
+        return TrContext::tr("Bind at least one camera !");
     const int minimum = shownWindows * perWindowSeconds;
     if (stay < minimum)
-        return QStringLiteral("%1 %2 %3").arg(tr("stay time max more than")).arg(minimum).arg(tr("seconds"));
+        return QStringLiteral("%1 %2 %3").arg(TrContext::tr("stay time max more than")).arg(minimum).arg(TrContext::tr("seconds"));
     if (nameTaken)
-        return tr("Tour name already exist !");
+        return TrContext::tr("Tour name already exist !");
     if (name.contains(QLatin1Char('\'')))
-        return tr("name can't contains American single quotes!");
+        return TrContext::tr("name can't contains American single quotes!");
     return {};
 }
 

@@ -9,7 +9,7 @@
 namespace {
 QIcon stateIcon(bool checked)
 {
-    return QIcon(CSkin::skinPath() + (checked ? QStringLiteral("/icons/check.png") : QStringLiteral("/icons/uncheck.png")));
+    return QIcon(CSkin::picture(checked ? QStringLiteral("/icons/check.png") : QStringLiteral("/icons/uncheck.png")));
 }
 } // namespace
 

@@ -182,7 +182,7 @@ void CPlaybackRecordList::setButton(QToolButton *button, const QString &icon, co
 {
     if (button == nullptr)
         return;
-    button->setIcon(QIcon(CSkin::skinPath() + icon));
+    button->setIcon(QIcon(CSkin::picture(icon)));
     button->setToolTip(tip);
 }
 

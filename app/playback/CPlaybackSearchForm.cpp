@@ -31,7 +31,7 @@ const QStringList &typeTexts()
 // A plain colour swatch the size of the skin's swatch picture.
 QIcon swatch(const QColor &colour)
 {
-    QPixmap picture(CSkin::skinPath() + QStringLiteral("/buttons/skin.png"));
+    QPixmap picture(CSkin::picture(QStringLiteral("/buttons/skin.png")));
     if (picture.isNull())
         picture = QPixmap(20, 20);
     picture.fill(colour);
@@ -141,3 +141,17 @@ void CPlaybackSearchForm::toast(const QString &sourceText)
 {
     FancyMessageBox::showToast(QCoreApplication::translate(metaObject()->className(), sourceText.toUtf8().constData()));
 }
+
+namespace {
+// The form is looked up in the context of its object name.
+[[maybe_unused]] const char *const kLookedUpTexts[] = {
+    QT_TRANSLATE_NOOP("PlaybackSearchLocal", "Search"),
+    QT_TRANSLATE_NOOP("PlaybackSearchLocal", "Type"),
+    QT_TRANSLATE_NOOP("PlaybackSearchLocal", "Begin"),
+    QT_TRANSLATE_NOOP("PlaybackSearchLocal", "End"),
+    QT_TRANSLATE_NOOP("PlaybackSearchDevice", "Search"),
+    QT_TRANSLATE_NOOP("PlaybackSearchDevice", "Type"),
+    QT_TRANSLATE_NOOP("PlaybackSearchDevice", "Begin"),
+    QT_TRANSLATE_NOOP("PlaybackSearchDevice", "End"),
+};
+} // namespace

@@ -17,7 +17,7 @@ namespace {
 
 QString skinFile(const char *path)
 {
-    return CSkin::skinPath() + QLatin1String(path);
+    return CSkin::picture(QLatin1String(path));
 }
 
 // Normal picture, and a second one for the disabled (or, checkable, the checked) state.

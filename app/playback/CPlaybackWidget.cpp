@@ -32,8 +32,8 @@ QToolButton *toggleButton(QWidget *parent, const QString &off, const QString &on
     button->setToolTip(CPlaybackWidget::tr("Toggle"));
     button->setCheckable(true);
     QIcon icon;
-    icon.addFile(CSkin::skinPath() + off, {}, QIcon::Normal, QIcon::Off);
-    icon.addFile(CSkin::skinPath() + on, {}, QIcon::Normal, QIcon::On);
+    icon.addFile(CSkin::picture(off), {}, QIcon::Normal, QIcon::Off);
+    icon.addFile(CSkin::picture(on), {}, QIcon::Normal, QIcon::On);
     button->setIcon(icon);
     button->setIconSize(iconSize);
     return button;
@@ -289,10 +289,16 @@ void CPlaybackWidget::onPlaybackRecordsByFile(QList<Zabrel_RecordInfo> records)
         FancyMessageBox::showToast(refused);
         return;
     }
+    // Successive plays fill successive cells, but the cell that plays stays the current one
+    // until the next play, so that Pause, Stop and the speed buttons act on the video the
+    // operator has just started.
+    if (m_display->isActiveWndPlaying())
+        m_display->activeNext(true);
     const int window = m_current;
     if (logic()->playbackByFile(window, records, QDateTime()) <= 0)
         return;
-    m_display->activeNext(true);
+    // A new playback starts at the beginning of the slider, not where the last one left it.
+    m_slider->setValue(0);
     m_recordTime->onPlayRecordsDirect(window - kWindowBase, records);
 }
 

@@ -1,6 +1,7 @@
 #include "playback/CThessorPeriodWidget.h"
 
 #include <QCheckBox>
+#include <QMouseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -17,6 +18,7 @@ using namespace ThessorWeekRules;
 
 CThessorPeriodWidget::CThessorPeriodWidget(const ThessorTimeInfo &week, int day, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+    , m_mover(this)
     , m_day(day)
     , m_week(week)
 {
@@ -49,7 +51,8 @@ CThessorPeriodWidget::CThessorPeriodWidget(const ThessorTimeInfo &week, int day,
 
     auto *weekGroup = new QGroupBox(tr("Week Day"), this);
     auto *weekGrid = new QGridLayout(weekGroup);
-    const char *names[] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
+    const char *names[] = {QT_TR_NOOP("Sunday"), QT_TR_NOOP("Monday"), QT_TR_NOOP("Tuesday"), QT_TR_NOOP("Wednesday"),
+                           QT_TR_NOOP("Thursday"), QT_TR_NOOP("Friday"), QT_TR_NOOP("Saturday")};
     for (int d = 0; d < kDays; ++d) {
         auto *box = new QCheckBox(tr(names[d]), weekGroup);
         dayBoxes.append(box);
@@ -154,4 +157,23 @@ void CThessorPeriodWidget::paintEvent(QPaintEvent *event)
     painter.setFont(font);
     painter.setPen(Qt::black);
     painter.drawText(title, Qt::AlignCenter, windowTitle());
+}
+
+void CThessorPeriodWidget::mousePressEvent(QMouseEvent *event)
+{
+    if (!childAt(event->position().toPoint()))
+        m_mover.press(event);
+    QDialog::mousePressEvent(event);
+}
+
+void CThessorPeriodWidget::mouseMoveEvent(QMouseEvent *event)
+{
+    m_mover.move(event);
+    QDialog::mouseMoveEvent(event);
+}
+
+void CThessorPeriodWidget::mouseReleaseEvent(QMouseEvent *event)
+{
+    m_mover.release(event);
+    QDialog::mouseReleaseEvent(event);
 }

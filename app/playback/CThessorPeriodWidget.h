@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QList>
 
+#include "shell/CWindowMover.h"
 #include "zabrel_api_recording.h"
 
 class QCheckBox;
@@ -34,8 +35,13 @@ public slots:
 protected:
     void showEvent(QShowEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    // A drag on a free spot (the title band) moves the frameless editor.
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    CWindowMover m_mover;
     const int m_day;
     ThessorTimeInfo m_week;
 };

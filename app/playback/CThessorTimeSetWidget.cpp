@@ -48,7 +48,7 @@ CThessorTimeSetWidget::CThessorTimeSetWidget(QWidget *parent)
     m_channels->setMinimumSize(150, 25);
     top->addWidget(m_channels, 0, 1);
     top->setColumnStretch(2, 1);
-    const char *legend[] = {"Normal", "Motion", "Alarm"};
+    const char *legend[] = {QT_TR_NOOP("Normal"), QT_TR_NOOP("Motion"), QT_TR_NOOP("Alarm")};
     const char *icons[] = {"normal.png", "motion.png", "alarm.png"};
     for (int i = 0; i < 3; ++i) {
         auto *box = new QLabel(this);
@@ -73,7 +73,8 @@ CThessorTimeSetWidget::CThessorTimeSetWidget(QWidget *parent)
     weekLabel->setFixedSize(80, 20);
     weekGrid->addWidget(weekLabel, 0, 0);
     weekGrid->addWidget(ruler, 0, 1);
-    const char *days[] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
+    const char *days[] = {QT_TR_NOOP("Sunday"), QT_TR_NOOP("Monday"), QT_TR_NOOP("Tuesday"), QT_TR_NOOP("Wednesday"),
+                          QT_TR_NOOP("Thursday"), QT_TR_NOOP("Friday"), QT_TR_NOOP("Saturday")};
     const QString buttonStyle =
         QStringLiteral("QToolButton{border:0px;border-image:url(%1/icons/periodset_normal.png)}"
                        "QToolButton:hover{border:0px;border-image:url(%1/icons/periodset_over.png)}")

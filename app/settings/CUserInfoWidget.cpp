@@ -69,7 +69,6 @@ CUserInfoWidget::CUserInfoWidget(QWidget *parent) : QWidget(parent)
     auto *grid = new QGridLayout(this);
     grid->setSpacing(6);
     grid->setContentsMargins(11, 11, 11, 11);
-    const QString skin = CSkin::skinPath();
 
     m_userButton = new QToolButton(this);
     m_userButton->setObjectName(QStringLiteral("UserButton"));
@@ -90,7 +89,7 @@ CUserInfoWidget::CUserInfoWidget(QWidget *parent) : QWidget(parent)
     grid->addWidget(m_password, 4, 1);
     m_edit = new QToolButton(this);
     m_edit->setObjectName(QStringLiteral("EditDeviceButton"));
-    m_edit->setIcon(QIcon(skin + QStringLiteral("/icons/edit.png")));
+    m_edit->setIcon(QIcon(CSkin::picture(QStringLiteral("/icons/edit.png"))));
     m_edit->setToolTip(tr("Edit"));
     grid->addWidget(m_edit, 4, 2);
 
@@ -119,7 +118,7 @@ CUserInfoWidget::CUserInfoWidget(QWidget *parent) : QWidget(parent)
     m_tag = new QToolButton(this);
     m_tag->setObjectName(QStringLiteral("ButtonUserTag"));
     m_tag->setFixedSize(30, 25);
-    m_tag->setIcon(QIcon(skin + QStringLiteral("/buttons/checked.png")));
+    m_tag->setIcon(QIcon(CSkin::picture(QStringLiteral("/buttons/checked.png"))));
     m_tag->setIconSize(QSize(30, 25));
 
     m_authority = new CUserAuthorityWidget(this);
@@ -151,12 +150,11 @@ void CUserInfoWidget::initUserInfo(const Zabrel_UserInfo &user)
     m_acceptedName = fieldText(user.Name, sizeof user.Name);
     m_name->setText(m_acceptedName);
     m_password->setText(fieldText(user.Password, sizeof user.Password));
-    const QString skin = CSkin::skinPath();
     if (user.Type == kAdministratorType) {
-        m_userButton->setIcon(QIcon(skin + QStringLiteral("/buttons/user_admin.png")));
+        m_userButton->setIcon(QIcon(CSkin::picture(QStringLiteral("/buttons/user_admin.png"))));
         m_remove->hide();
     } else {
-        m_userButton->setIcon(QIcon(skin + QStringLiteral("/buttons/user_operator.png")));
+        m_userButton->setIcon(QIcon(CSkin::picture(QStringLiteral("/buttons/user_operator.png"))));
     }
     const Zabrel_UserInfo current = loggedInUser();
     m_tag->setVisible(current.ID == user.ID);

@@ -8,10 +8,9 @@ constexpr int SystemManager = int(DeviceLogCategory::SystemManager), ConfigOpera
               RecordOperation = int(DeviceLogCategory::RecordOperation), UserManager = int(DeviceLogCategory::UserManager),
               FileAccess = int(DeviceLogCategory::FileAccess);
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("CLogInfoDevice", text);
-}
+struct TrContext {
+    Q_DECLARE_TR_FUNCTIONS(CLogInfoDevice)
+};
 
 struct Operation
 {
@@ -19,8 +18,11 @@ struct Operation
     char form;   // 'A' [operation]data, 'B' operation alone, 'E' [Record]operation
 };
 
-const char *const kCategories[] = {"SystemManager", "ConfigOperation", "StorageManager", "AlarmEvent",
-                                   "RecordOperation", "UserManager", "FileAccess"};
+const char *const kCategories[] = {
+    QT_TRANSLATE_NOOP("CLogInfoDevice", "SystemManager"),   QT_TRANSLATE_NOOP("CLogInfoDevice", "ConfigOperation"),
+    QT_TRANSLATE_NOOP("CLogInfoDevice", "StorageManager"),  QT_TRANSLATE_NOOP("CLogInfoDevice", "AlarmEvent"),
+    QT_TRANSLATE_NOOP("CLogInfoDevice", "RecordOperation"), QT_TRANSLATE_NOOP("CLogInfoDevice", "UserManager"),
+    QT_TRANSLATE_NOOP("CLogInfoDevice", "FileAccess")};
 
 // Rows of each category's table, by operation code. A null text ends a table.
 const Operation kSystem[] = {{QT_TRANSLATE_NOOP("CLogInfoDevice", "Shut Down"), 'A'},
@@ -117,7 +119,7 @@ QString configWordText(const QString &data)
 {
     for (const ConfigWord &w : kConfigWords) {
         if (data == QLatin1String(w.word))
-            return w.text ? tr(w.text) : data;
+            return w.text ? TrContext::tr(w.text) : data;
     }
     return data;
 }
@@ -154,9 +156,9 @@ QString bracketed(const QString &text)
 QString systemData(int code, const QString &data)
 {
     if (code == 1 && data == QLatin1String("TimeChanged"))
-        return tr("Check Time");
+        return TrContext::tr("Check Time");
     if (code == 4 && data == QLatin1String("ServerError"))
-        return tr("Server Error");
+        return TrContext::tr("Server Error");
     return data;
 }
 } // namespace
@@ -165,7 +167,7 @@ QString deviceLogCategoryText(int category)
 {
     if (category < SystemManager || category > FileAccess)
         return QString();
-    return tr(kCategories[category - 1]);
+    return TrContext::tr(kCategories[category - 1]);
 }
 
 DeviceLogTexts makeDeviceLogTexts(int category, int code, const QString &data)
@@ -178,7 +180,7 @@ DeviceLogTexts makeDeviceLogTexts(int category, int code, const QString &data)
 
     if (category == ConfigOperation) {
         if (code == 0) {
-            out.operation = tr("Save Config");
+            out.operation = TrContext::tr("Save Config");
             out.remark = bracketed(out.operation) + configWordText(data);
         }
         return out;
@@ -189,22 +191,22 @@ DeviceLogTexts makeDeviceLogTexts(int category, int code, const QString &data)
         const int alarm = code % 12;
         if (alarm < 0)
             return out;
-        const QString kindText = kind >= 0 && kind < 3 ? tr(kAlarmKinds[kind]) : QString();
+        const QString kindText = kind >= 0 && kind < 3 ? TrContext::tr(kAlarmKinds[kind]) : QString();
         const Operation &row = kAlarms[alarm];
-        out.operation = tr(row.text);
+        out.operation = TrContext::tr(row.text);
         out.remark = bracketed(kindText) + out.operation + data;
         if (row.form == 'C')
-            out.remark += QLatin1Char(' ') + tr("Channel");
+            out.remark += QLatin1Char(' ') + TrContext::tr("Channel");
         return out;
     }
 
     const Operation *row = rowOf(tableOf(category), code);
     if (!row)
         return out;
-    out.operation = tr(row->text);
+    out.operation = TrContext::tr(row->text);
     switch (row->form) {
     case 'B': out.remark = out.operation; break;
-    case 'E': out.remark = bracketed(tr("Record")) + out.operation; break;
+    case 'E': out.remark = bracketed(TrContext::tr("Record")) + out.operation; break;
     default:
         out.remark = bracketed(out.operation) + (category == SystemManager ? systemData(code, data) : data);
         break;

@@ -20,7 +20,9 @@ CAboutDialog::CAboutDialog(QWidget *parent)
     auto *grid = new QGridLayout(this);
     grid->setObjectName(QStringLiteral("gridLayout"));
     grid->setSpacing(10);
-    grid->setContentsMargins(40, 40, 40, 20);
+    // Narrower side margins than the band's 40 and tags that wrap, so that the e-mail and
+    // home page addresses fit whole in the fixed width in every language.
+    grid->setContentsMargins(20, 40, 20, 20);
     auto *logoRow = new QHBoxLayout();
     logoRow->setObjectName(QStringLiteral("horizontalLayout"));
     logoRow->setSpacing(6);
@@ -29,7 +31,7 @@ CAboutDialog::CAboutDialog(QWidget *parent)
     logo->setObjectName(QStringLiteral("labelLogo"));
     logo->setMinimumHeight(80);
     logo->setAlignment(Qt::AlignCenter);
-    logo->setPixmap(QPixmap(CSkin::skinPath() + QStringLiteral("/icons/lunvik.png")));
+    logo->setPixmap(QPixmap(CSkin::picture(QStringLiteral("/icons/lunvik.png"))));
     logoRow->addWidget(logo);
     logoRow->addStretch();
     grid->addLayout(logoRow, 0, 0, 1, 2);
@@ -56,6 +58,8 @@ CAboutDialog::CAboutDialog(QWidget *parent)
         // Only the home page link is rich text (its address escaped); the rest is plain.
         value->setTextFormat(qstrcmp(r.valueName, "labelHomePage") == 0 ? Qt::RichText : Qt::PlainText);
         value->setText(r.value);
+        value->setMinimumWidth(value->sizeHint().width());
+        tag->setWordWrap(true);
         grid->addWidget(tag, row, 0);
         grid->addWidget(value, row, 1);
         const bool shown = r.always || !r.value.isEmpty();
@@ -70,7 +74,7 @@ CAboutDialog::CAboutDialog(QWidget *parent)
     m_close = new QToolButton(this);
     m_close->setObjectName(QStringLiteral("SysClose"));
     m_close->setFixedSize(20, 20);
-    m_close->setIcon(QIcon(CSkin::skinPath() + QStringLiteral("/buttons/sys_cls.png")));
+    m_close->setIcon(QIcon(CSkin::picture(QStringLiteral("/buttons/sys_cls.png"))));
     m_close->setToolTip(tr("Close"));
     m_close->move(width() - 25, (titleHeight() - 20) / 2);
     connect(m_close, &QToolButton::clicked, this, &CAboutDialog::onBtnClose);

@@ -62,13 +62,15 @@ int CButtonPanel::addButton(const QString &caption, const QString &tip, const QI
                             const QString &imageName)
 {
     auto *tile = new CFunToolButton(m_box, size.width(), size.height());
+    tile->setObjectName(QStringLiteral("HomeTile_") + imageName);
     tile->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    const QString base = CSkin::skinPath() + QStringLiteral("/buttons/") + imageName;
+    const QString base = QStringLiteral("/buttons/") + imageName;
     if (!imageName.isEmpty())
-        tile->setImages(base + QStringLiteral("_normal.png"), base + QStringLiteral("_press.png"),
-                        base + QStringLiteral("_dis.png"));
+        tile->setImages(CSkin::picture(base + QStringLiteral("_normal.png")), CSkin::picture(base + QStringLiteral("_press.png")),
+                        CSkin::picture(base + QStringLiteral("_dis.png")));
     else
-        tile->setImages(base + QStringLiteral(".png"), base + QStringLiteral(".png"), base + QStringLiteral(".png"));
+        tile->setImages(CSkin::picture(base + QStringLiteral(".png")), CSkin::picture(base + QStringLiteral(".png")),
+                        CSkin::picture(base + QStringLiteral(".png")));
     tile->setIconSize(size);
     tile->setFixedSize(size);
     tile->installEventFilter(this);

@@ -37,13 +37,14 @@ CDesktopInfoTipWidget::CDesktopInfoTipWidget(QWidget *parent)
     font.setWeight(QFont::Bold);
     m_count->setFont(font);
     grid->addWidget(m_count, 0, 3);
-    m_movie = new QMovie(CSkin::skinPath() + QStringLiteral("/image/alarmtip.gif"), QByteArray(), this);
+    m_movie = new QMovie(CSkin::picture(QStringLiteral("/image/alarmtip.gif")), QByteArray(), this);
     m_movie->start();
     const QSize frame = m_movie->currentImage().size();
     m_movie->stop();
     if (frame.height() > 0)
         setFixedHeight(frame.height());
     m_movieLabel->setMovie(m_movie);
+    onUpdateUnprocessedInfoNum(0, 0);
 }
 
 void CDesktopInfoTipWidget::onUpdateUnprocessedInfoNum(int, int unprocessed)
@@ -51,6 +52,11 @@ void CDesktopInfoTipWidget::onUpdateUnprocessedInfoNum(int, int unprocessed)
     QPalette palette = m_count->palette();
     palette.setColor(QPalette::WindowText, unprocessed > 0 ? Qt::red : Qt::black);
     m_count->setPalette(palette);
+    // The application's style sheet sets every widget's colour and font; the label's own
+    // sheet wins over it, so the count shows large, in red while alarms wait.
+    m_count->setStyleSheet(QStringLiteral("QLabel#DesktopInfoLabel { color: %1; font-family: Arial; font-size: 28pt;"
+                                          " font-weight: bold; }")
+                               .arg(unprocessed > 0 ? QStringLiteral("rgb(255, 0, 0)") : QStringLiteral("rgb(0, 0, 0)")));
     if (unprocessed > 0) {
         m_count->setText(QString::number(unprocessed));
         m_movie->start();

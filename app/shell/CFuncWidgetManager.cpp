@@ -128,17 +128,21 @@ CFuncWidgetManager::~CFuncWidgetManager()
 
 void CFuncWidgetManager::createTray()
 {
-    // Without a tray the program works without one: the main window is never hidden into it.
+    // The menu is there on every desktop (the program's own Quit path); the icon that shows it
+    // only where the desktop has a tray: without one the main window is never hidden into it.
+    m_trayMenu = new QMenu();
+    m_trayMenu->setObjectName(QStringLiteral("TrayMenu"));
+    m_hideTipAction = m_trayMenu->addAction(tr("Hide alarm tip"));
+    m_hideTipAction->setObjectName(QStringLiteral("TrayHideAlarmTip"));
+    connect(m_hideTipAction, &QAction::triggered, this, &CFuncWidgetManager::setAlarmTipWidget);
+    QAction *quit = m_trayMenu->addAction(tr("Quit"));
+    quit->setObjectName(QStringLiteral("TrayQuit"));
+    connect(quit, &QAction::triggered, this, &CFuncWidgetManager::closeAllWidget);
     if (!QSystemTrayIcon::isSystemTrayAvailable())
         return;
     m_tray = new QSystemTrayIcon(this);
-    m_tray->setIcon(QIcon(CSkin::skinPath() + QStringLiteral("/icons/lunvik.png")));
+    m_tray->setIcon(QIcon(CSkin::picture(QStringLiteral("/icons/lunvik.png"))));
     m_tray->setToolTip(CAppVersionInfo::readBlock(QStringLiteral("info")).appName);
-    m_trayMenu = new QMenu();
-    m_hideTipAction = m_trayMenu->addAction(tr("Hide alarm tip"));
-    connect(m_hideTipAction, &QAction::triggered, this, &CFuncWidgetManager::setAlarmTipWidget);
-    QAction *quit = m_trayMenu->addAction(tr("Quit"));
-    connect(quit, &QAction::triggered, this, &CFuncWidgetManager::closeAllWidget);
     m_tray->setContextMenu(m_trayMenu);
     m_tray->show();
     connect(m_tray, &QSystemTrayIcon::activated, this, &CFuncWidgetManager::activated);

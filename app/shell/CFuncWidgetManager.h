@@ -40,6 +40,8 @@ public:
     int closeSecondWindows();
     QList<QWidget *> secondWindows() const;
     QSystemTrayIcon *trayIcon() const { return m_tray; }
+    // The tray's menu ("Hide alarm tip", "Quit"); made whether or not the desktop has a tray.
+    QMenu *trayMenu() const { return m_trayMenu; }
     // The one LAN-search thread of the program, made on first use.
     CSearchDeviceThread *searchDeviceThread();
     // A search of timeoutMs over IPv4 or IPv6; a search that runs already goes on as it is.

@@ -44,7 +44,7 @@ int CHomeWidget::addFunction(int group, const QString &caption, const QString &t
     if (!target)
         return -1;
     QSize size(140, 100);
-    const QIcon image(CSkin::skinPath() + QStringLiteral("/buttons/") + imageName + QStringLiteral("_normal.png"));
+    const QIcon image(CSkin::picture(QStringLiteral("/buttons/") + imageName + QStringLiteral("_normal.png")));
     if (!image.availableSizes().isEmpty())
         size = image.availableSizes().first();
     return target->addButton(caption, tip, icon, id, size, imageName);

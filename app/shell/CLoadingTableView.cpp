@@ -24,7 +24,7 @@ CLoadingTableView::CLoadingTableView(QWidget *parent, int unused, bool unusedFla
     animation->setFixedSize(124, 124);
     animation->setBaseSize(124, 124);
     animation->setAlignment(Qt::AlignCenter);
-    m_movie = new QMovie(CSkin::skinPath() + QStringLiteral("/image/loading_64_64.gif"), QByteArray(), this);
+    m_movie = new QMovie(CSkin::picture(QStringLiteral("/image/loading_64_64.gif")), QByteArray(), this);
     if (m_movie->isValid()) {
         animation->setMovie(m_movie);
         m_movie->start();

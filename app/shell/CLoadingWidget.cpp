@@ -24,7 +24,7 @@ CLoadingWidget::CLoadingWidget(QWidget *parent)
     m_animation->setFixedSize(124, 124);
     m_animation->setBaseSize(124, 124);
     m_animation->setAlignment(Qt::AlignCenter);
-    m_movie = new QMovie(CSkin::skinPath() + QStringLiteral("/image/loading_124_124.gif"), QByteArray(), this);
+    m_movie = new QMovie(CSkin::picture(QStringLiteral("/image/loading_124_124.gif")), QByteArray(), this);
     if (m_movie->isValid()) {
         m_animation->setMovie(m_movie);
         m_movie->start();

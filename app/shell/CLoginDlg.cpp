@@ -53,7 +53,7 @@ CLoginDlg::CLoginDlg(QWidget *parent)
     m_register->setOpenExternalLinks(true);
     m_register->setText(registerLinkText(CMainIni::getCloudRegisterUrl()));
 
-    const QPixmap logo(CSkin::skinPath() + QStringLiteral("/logos/logo_top_login.png"));
+    const QPixmap logo(CSkin::picture(QStringLiteral("/logos/logo_top_login.png")));
     auto *logoFrame = new QFrame(this);
     logoFrame->setGeometry(QRect(QPoint(0, 0), logo.size()));
     if (!logo.isNull()) {

@@ -105,7 +105,7 @@ void CLunvikMainWidget::fillPages()
     const bool known = CGlobalLogic::Instance()->getLoginedUser(&user) == 1;
     const bool administrator = known && user.Type == 0;
     const bool cloudLogin = known && user.AccountType == 1;
-    auto iconOf = [](int id) { return QIcon(CSkin::skinPath() + CFuncWidgetManager::pageIconFile(id)); };
+    auto iconOf = [](int id) { return QIcon(CSkin::picture(CFuncWidgetManager::pageIconFile(id))); };
     auto tile = [&](int id) {
         for (const Tile &t : kTiles) {
             if (t.id == id) {

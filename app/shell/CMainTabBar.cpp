@@ -38,7 +38,7 @@ QToolButton *smallButton(QWidget *parent, const char *name, const QSize &size, c
     auto *b = new QToolButton(parent);
     b->setObjectName(QLatin1String(name));
     b->setFixedSize(size);
-    b->setIcon(QIcon(CSkin::skinPath() + icon));
+    b->setIcon(QIcon(CSkin::picture(icon)));
     b->setIconSize(iconSize);
     b->setToolTip(tip);
     b->setFocusPolicy(Qt::NoFocus);
@@ -61,7 +61,7 @@ CMainTabBar::CMainTabBar(QWidget *window)
     m_layout->setContentsMargins(0, 5, 90, 0);
     m_layout->setSpacing(0);
 
-    const QPixmap logo(CSkin::skinPath() + QStringLiteral("/logos/logo_top_main.png"));
+    const QPixmap logo(CSkin::picture(QStringLiteral("/logos/logo_top_main.png")));
     m_logo = new QFrame(this);
     m_logo->setFixedSize(logo.isNull() ? QSize(0, 0) : logo.size());
     if (!logo.isNull()) {
@@ -388,14 +388,14 @@ void CMainTabBar::doMaxNormal(bool)
         return;
     if (m_maximized) {
         m_window->setGeometry(m_normalGeometry);
-        m_maxButton->setIcon(QIcon(CSkin::skinPath() + QStringLiteral("/buttons/sys_max.png")));
+        m_maxButton->setIcon(QIcon(CSkin::picture(QStringLiteral("/buttons/sys_max.png"))));
         m_maxButton->setToolTip(tr("Max"));
     } else {
         m_normalGeometry = m_window->geometry();
         QScreen *screen = m_window->screen() ? m_window->screen() : QGuiApplication::primaryScreen();
         if (screen)
             m_window->setGeometry(screen->availableGeometry());
-        m_maxButton->setIcon(QIcon(CSkin::skinPath() + QStringLiteral("/buttons/sys_normal.png")));
+        m_maxButton->setIcon(QIcon(CSkin::picture(QStringLiteral("/buttons/sys_normal.png"))));
         m_maxButton->setToolTip(tr("Normal"));
     }
     m_maximized = !m_maximized;

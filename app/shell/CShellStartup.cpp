@@ -1,6 +1,7 @@
 #include "CShellStartup.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QScreen>
@@ -11,6 +12,7 @@
 #include "CDesktopInfoTipWidget.h"
 #include "CFuncWidgetManager.h"
 #include "CWizardDlg.h"
+#include "devices/CSearchDeviceThread.h"
 #include "CLoginDlg.h"
 #include "CLunvikMainWidget.h"
 #include "CMainTabBar.h"
@@ -22,6 +24,7 @@
 #include "core/CGlobalLogic.h"
 #include "core/CMainIni.h"
 #include "devices/CModelManager.h"
+#include "live/CRealPlayWidget.h"
 
 namespace {
 IStartupWindows *g_windows = nullptr;
@@ -42,7 +45,7 @@ void setStartupWindows(IStartupWindows *windows)
 void CShellStartup::loadSkin(QApplication &app)
 {
     CSkin::load();
-    app.setWindowIcon(QIcon(CSkin::skinPath() + QStringLiteral("/icons/lunvik.png")));
+    app.setWindowIcon(QIcon(CSkin::picture(QStringLiteral("/icons/lunvik.png"))));
     // One style sheet for the whole application, set once.
     app.setStyleSheet(CSkin::styleSheet());
 }
@@ -69,8 +72,8 @@ bool CShellStartup::logIn(bool autoLogin)
 QWidget *CShellStartup::createMainWindow(const QString &title)
 {
     CFuncWidgetManager *pages = CFuncWidgetManager::Instance();
-    QObject::connect(pages, &CFuncWidgetManager::closeAllWidget, qApp, &QApplication::closeAllWindows,
-                     Qt::UniqueConnection);
+    // The tray's Quit closes every window through its own close path (the main window asks its
+    // close question). The window is the context, so each main window connects once.
     const Qt::WindowFlags flags = CMainIni::getHasFrame() ? Qt::WindowFlags() : Qt::FramelessWindowHint;
     auto *window = new CLunvikMainWidget(nullptr, flags, 0);
     window->setWindowTitle(title);
@@ -85,13 +88,14 @@ QWidget *CShellStartup::createMainWindow(const QString &title)
         window->resize(size);
     }
     window->showByMode(CMainIni::getWindowStatus());
+    QObject::connect(pages, &CFuncWidgetManager::closeAllWidget, window, [] { QApplication::closeAllWindows(); });
     QObject::connect(pages, &CFuncWidgetManager::activated, window, &CLunvikMainWidget::OnSystemTrayClicked);
     return window;
 }
 
 QWidget *CShellStartup::openMainWindow(const QString &title)
 {
-    QSplashScreen splash(QPixmap(CSkin::skinPath() + QStringLiteral("/logos/logo.png")));
+    QSplashScreen splash(QPixmap(CSkin::picture(QStringLiteral("/logos/logo.png"))));
     splash.show();
     QCoreApplication::processEvents();
     auto *window = static_cast<CLunvikMainWidget *>(createMainWindow(title));
@@ -117,9 +121,14 @@ void CShellStartup::openAlarmTip(CLunvikMainWidget *window)
                      &CDesktopInfoTipWidget::onUpdateUnprocessedInfoNum);
     QObject::connect(pages, &CFuncWidgetManager::setAlarmTipWidget, tip, &CDesktopInfoTipWidget::onSetAlarmTipWidget);
     QObject::connect(tip, &CDesktopInfoTipWidget::setActionText, pages, &CFuncWidgetManager::onSetActionText);
-    if (QScreen *screen = QGuiApplication::primaryScreen())
-        tip->move(screen->virtualGeometry().width() - tip->width() - 40, 70);
+    // At the right of the desktop, low down: at the top it would cover the pages' own tabs
+    // (the playback page's "Local" tab) of a main window that fills the screen.
+    if (QScreen *screen = QGuiApplication::primaryScreen()) {
+        const QRect desk = screen->availableVirtualGeometry();
+        tip->move(desk.right() - tip->width() - 40, desk.bottom() - tip->height() - 70);
+    }
     tip->show();
+    tip->raise();
 }
 
 void CShellStartup::showWizard(QWidget *mainWindow)
@@ -131,14 +140,27 @@ void CShellStartup::showWizard(QWidget *mainWindow)
     wizard->show();
 }
 
-void CShellStartup::showLivePage(QWidget *mainWindow, int page, int)
+void CShellStartup::showLivePage(QWidget *mainWindow, int page, int windowCount)
 {
-    if (auto *window = qobject_cast<CLunvikMainWidget *>(mainWindow))
-        window->onSelectedFuction(FunctionPage::Monitor1 + page);
+    auto *window = qobject_cast<CLunvikMainWidget *>(mainWindow);
+    if (!window || page < 0 || page > FunctionPage::Monitor4 - FunctionPage::Monitor1)
+        return;
+    window->onSelectedFuction(FunctionPage::Monitor1 + page);
+    auto *live = qobject_cast<CRealPlayWidget *>(
+        CFuncWidgetManager::Instance()->createWidget(FunctionPage::Monitor1 + page));
+    // A count the grid does not offer keeps the page's own layout.
+    if (live && windowCount > 0)
+        live->setWindowMode(windowCount);
 }
 
-void CShellStartup::startTour(QWidget *)
+void CShellStartup::startTour(QWidget *mainWindow)
 {
+    auto *window = qobject_cast<CLunvikMainWidget *>(mainWindow);
+    if (!window)
+        return;
+    window->onSelectedFuction(FunctionPage::Monitor1);
+    if (auto *live = qobject_cast<CRealPlayWidget *>(CFuncWidgetManager::Instance()->createWidget(FunctionPage::Monitor1)))
+        live->onTriggerFunction(2);
 }
 
 void CShellStartup::closeMainWindow(QWidget *mainWindow)
@@ -147,6 +169,10 @@ void CShellStartup::closeMainWindow(QWidget *mainWindow)
     delete mainWindow;
     if (CModelManager::exists())
         CModelManager::Instance()->stopThread();
+    // The main window's LAN search runs on its own thread for seconds after start-up and
+    // calls the facade: it ends before the facade and the library go.
+    if (CFuncWidgetManager::exists())
+        CFuncWidgetManager::Instance()->searchDeviceThread()->wait(QDeadlineTimer(30000));
 }
 
 void CShellStartup::releaseWindows()

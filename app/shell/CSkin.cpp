@@ -2,6 +2,9 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSet>
 #include <QMap>
 #include <tinyxml2.h>
 
@@ -14,6 +17,7 @@ struct SkinTables {
     QString folder;
     QMap<QString, QString> names;
     QMap<int, QColor> colors;
+    QSet<QString> missing;
 };
 
 SkinTables &tables()
@@ -106,6 +110,43 @@ void CSkin::expandStyleSheet(QString &styleSheet)
     for (auto it = t.names.constBegin(); it != t.names.constEnd(); ++it)
         styleSheet.replace(it.key(), it.value(), Qt::CaseSensitive);
     styleSheet.replace(QStringLiteral("@skinpath"), t.folder, Qt::CaseSensitive);
+    notePictures(styleSheet);
+}
+
+QString CSkin::picture(const QString &relative)
+{
+    SkinTables &t = tables();
+    const QString path = t.folder + relative;
+    if (!QFileInfo::exists(path))
+        t.missing.insert(relative);
+    return path;
+}
+
+void CSkin::notePictures(const QString &styleSheet)
+{
+    SkinTables &t = tables();
+    if (t.folder.isEmpty())
+        return;
+    static const QRegularExpression url(QStringLiteral("url\\(\\s*([^)\\s]+)\\s*\\)"));
+    for (auto it = url.globalMatch(styleSheet); it.hasNext();) {
+        QString path = it.next().captured(1);
+        if (path.startsWith(QLatin1Char('"')) || path.startsWith(QLatin1Char('\'')))
+            path = path.mid(1, path.size() - 2);
+        if (path.startsWith(t.folder + QLatin1Char('/')) && !QFileInfo::exists(path))
+            t.missing.insert(path.mid(t.folder.size()));
+    }
+}
+
+QStringList CSkin::missingPictures()
+{
+    QStringList list(tables().missing.cbegin(), tables().missing.cend());
+    list.sort();
+    return list;
+}
+
+void CSkin::clearMissingPictures()
+{
+    tables().missing.clear();
 }
 
 void CSkin::parseColor(const QString &input, QColor &color)

@@ -8,6 +8,7 @@
 #include <QIcon>
 #include <QMap>
 #include <QString>
+#include <QStringList>
 
 #include "SkinColorIndex.h"
 
@@ -30,6 +31,15 @@ public:
     static QString styleSheet();
     // The colour items as read (name -> value text), for tests and the style sheet.
     static QMap<QString, QString> names();
+
+    // The skin folder followed by relative (a path such as "/buttons/Home.png"). A picture that
+    // is not in the skin is noted in the list of missing pictures.
+    static QString picture(const QString &relative);
+    // Notes every url() of a style sheet that names a file of the skin folder that is missing.
+    static void notePictures(const QString &styleSheet);
+    // The missing pictures noted since the last clear, relative to the skin folder, sorted.
+    static QStringList missingPictures();
+    static void clearMissingPictures();
 
     // Forgets the folder and every table (tests only).
     static void resetForTest();

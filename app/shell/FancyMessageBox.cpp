@@ -1,5 +1,7 @@
 #include "FancyMessageBox.h"
 
+#include <QWindow>
+
 #include <QApplication>
 #include <QGraphicsOpacityEffect>
 #include <QPainter>
@@ -27,6 +29,10 @@ FancyMessageBox::FancyMessageBox()
     // The painted rectangle covers the whole window, so no translucent background (and so no
     // compositor) is needed; the fade blends over the window's own background.
     setFixedHeight(50);
+    // A toast takes no focus: shown over a modal dialog it must not ask for activation, which
+    // the dialog's modality answers by raising the dialog over it.
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setWindowFlag(Qt::WindowDoesNotAcceptFocus);
     m_effect = new QGraphicsOpacityEffect(this);
     setGraphicsEffect(m_effect);
     m_fade = new QPropertyAnimation(this, "opacity", this);
@@ -82,6 +88,8 @@ void FancyMessageBox::startFade()
     if (!isVisible())
         placeOverActiveWindow();
     show();
+    // Without a window manager nothing else puts a new window in front.
+    raise();
     setOpacity(0.0);
     m_fade->start();
 }
@@ -101,6 +109,11 @@ void FancyMessageBox::placeOverActiveWindow()
                 over = w;
         }
     }
+    // The toast belongs to the window it is shown over, so that a stacking window manager keeps
+    // it above that window (a modal dialog included) rather than under it.
+    create();
+    if (QWindow *handle = windowHandle())
+        handle->setTransientParent(over ? over->window()->windowHandle() : nullptr);
     if (over)
         area = over->frameGeometry();
     else if (QScreen *s = QGuiApplication::primaryScreen())

@@ -65,6 +65,7 @@ struct Case
 struct Sample
 {
     double presentedFps = 0, receivedFps = 0, cpuPerFrameMs = 0, stallP99 = 0, stallMax = 0, positionsPerSecond = 0;
+    double recordSecondsPerSecond = 0; // of the first window, from its position reports
 };
 
 Sample runCase(CPlaybackWidget &page, long device, const Case &c, const QDate &day)
@@ -111,13 +112,22 @@ Sample runCase(CPlaybackWidget &page, long device, const Case &c, const QDate &d
         return std::make_pair(presented, dropped);
     };
     int positions = 0;
+    QElapsedTimer clock;
+    qint64 firstTime = -1, firstWall = 0, lastTime = 0, lastWall = 0;
     const QMetaObject::Connection counting = QObject::connect(
-        CGlobalLogic::Instance(), &CGlobalLogic::playbackTimePos, [&](long window, long position, long) {
+        CGlobalLogic::Instance(), &CGlobalLogic::playbackTimePos, [&](long window, long position, long time) {
             if (window >= 256 && window < 256 + c.windows && position >= 0)
                 ++positions;
+            if (window != 256 || position < 0 || !clock.isValid())
+                return;
+            if (firstTime < 0) {
+                firstTime = time;
+                firstWall = clock.elapsed();
+            }
+            lastTime = time;
+            lastWall = clock.elapsed();
         });
     std::vector<double> lateness;
-    QElapsedTimer clock;
     QTimer tick;
     tick.setTimerType(Qt::PreciseTimer);
     qint64 expected = 0;
@@ -147,6 +157,8 @@ Sample runCase(CPlaybackWidget &page, long device, const Case &c, const QDate &d
     out.stallP99 = bench::percentile(lateness, 0.99);
     out.stallMax = bench::percentile(lateness, 1.0);
     out.positionsPerSecond = double(positions) / wall / c.windows;
+    if (firstTime >= 0 && lastWall - firstWall >= 1000)
+        out.recordSecondsPerSecond = double(lastTime - firstTime) * 1000.0 / double(lastWall - firstWall);
 
     page.onSearchRecord_CloseAllPlayBack();
     settle(1000);
@@ -187,7 +199,7 @@ int main(int argc, char **argv)
 
     const Case cases[] = {{16, 0}, {4, 3}};
     for (const Case &c : cases) {
-        bench::Runs presented, received, cpuPerFrame, stallP99, stallMax, positionRate;
+        bench::Runs presented, received, cpuPerFrame, stallP99, stallMax, positionRate, playRate;
         for (int run = 0; run < kRuns; ++run) {
             const Sample s = runCase(*page, device, c, day);
             presented.add(s.presentedFps);
@@ -196,6 +208,7 @@ int main(int argc, char **argv)
             stallP99.add(s.stallP99);
             stallMax.add(s.stallMax);
             positionRate.add(s.positionsPerSecond);
+            playRate.add(s.recordSecondsPerSecond);
         }
         const QSize cellSize = page->displayWidget()->grid()->cellAt(0)->videoFrame()->size();
         const int rate = kFps << c.speedSteps;
@@ -216,6 +229,8 @@ int main(int argc, char **argv)
                       QStringLiteral("-"));
         bench::figure(name + QStringLiteral(": GUI stall p99"), stallP99.text("%.1f", "ms"), QStringLiteral("-"));
         bench::figure(name + QStringLiteral(": GUI stall worst"), stallMax.text("%.1f", "ms"), QStringLiteral("-"));
+        bench::figure(name + QStringLiteral(": recording seconds played per wall second"), playRate.text("%.2f", "s/s"),
+                      QStringLiteral("%1 s/s").arg(1 << c.speedSteps));
         bench::figure(name + QStringLiteral(": position updates per second per window"),
                       positionRate.text("%.2f", "/s"), QStringLiteral("<= 10 /s"),
                       bench::verdict(positionRate.median() <= 10));

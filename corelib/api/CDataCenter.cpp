@@ -434,6 +434,11 @@ Zabrel_DeviceInfo *CDataCenter::getDeviceById(uint32_t id) const
     return CDeviceInfoManager::instance()->getDevice(id);
 }
 
+bool CDataCenter::copyDeviceById(uint32_t id, Zabrel_DeviceInfo *out) const
+{
+    return CDeviceInfoManager::instance()->copyDevice(id, out);
+}
+
 Zabrel_DeviceInfo *CDataCenter::findDeviceByName(const QByteArray &name) const
 {
     return CDeviceInfoManager::instance()->findDeviceByName(name);

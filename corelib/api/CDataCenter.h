@@ -91,6 +91,8 @@ public:
 
     // ---- devices and groups ----
     Zabrel_DeviceInfo *getDeviceById(uint32_t id) const;
+    // The record copied under the device lock: what sessions read (false: no such device).
+    bool copyDeviceById(uint32_t id, Zabrel_DeviceInfo *out) const;
     Zabrel_DeviceInfo *findDeviceByName(const QByteArray &name) const;
     Zabrel_DeviceInfo *findDeviceByCloudSerial(const QByteArray &text) const;
     Zabrel_DeviceInfo *findDeviceByCloudId(const QByteArray &cloudId) const;

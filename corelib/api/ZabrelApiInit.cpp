@@ -2,6 +2,9 @@
 
 #include "zabrel_api_init.h"
 
+#include <QtGlobal>
+
+#include "CApiGate.h"
 #include "CAppThread.h"
 #include "CClientCallbacks.h"
 #include "CClientCenter.h"
@@ -17,11 +20,16 @@ extern "C" KOVALIN_API int32_t Zabrel_Client_Init(int32_t, ZabrelClientCallback 
     CAppThread::startInstance();
     CDataCenter::instance()->setClientType(clientType);
     CDataCenter::instance()->setCloudClient(CPendrelCloudClient::instance());
+    CApiGate::open();
     return 0;
 }
 
 extern "C" KOVALIN_API int32_t Zabrel_Client_UnInit()
 {
+    // No call may still be inside when the spine goes: later calls are refused, and those
+    // inside (a LAN search, a device's answer on the wire) are bounded by their own time-outs.
+    if (!CApiGate::closeAndDrain(60000))
+        qWarning("Zabrel_Client_UnInit: calls still inside the library after 60 s; shutting down anyway");
     CAppThread::stopInstance();
     CClientCallbacks::clear();
     // The registry was deleted with the pump; this leaves a fresh one without callback.

@@ -1,5 +1,7 @@
 #include "zabrel_api_alarmsettings.h"
 
+#include "CApiGate.h"
+
 #include <QMutexLocker>
 
 #include "CClientCenter.h"
@@ -24,6 +26,7 @@ bool takeWindowChannel(int32_t window, AlarmSettingRecord *record)
 
 extern "C" KOVALIN_API int32_t Zabrel_Client_SetAlarmSettings(int32_t window, AlarmSettingRecord *record)
 {
+    KV_API_ENTER(-1);
     if (!record)
         return -2;
     if (!takeWindowChannel(window, record))
@@ -34,6 +37,7 @@ extern "C" KOVALIN_API int32_t Zabrel_Client_SetAlarmSettings(int32_t window, Al
 
 extern "C" KOVALIN_API int32_t Zabrel_Client_GetAlarmSettings(int32_t window, AlarmSettingRecord *record)
 {
+    KV_API_ENTER(-1);
     if (!record || !takeWindowChannel(window, record))
         return -2;
     return CDataCenter::instance()->copyAlarmSettings(record) ? 1 : -1;

@@ -1,5 +1,7 @@
 #include "zabrel_api_config.h"
 
+#include "CApiGate.h"
+
 #include <cstring>
 
 #include "CAppThread.h"
@@ -19,6 +21,7 @@ constexpr int32_t kWifiSearchSize = 4484;
 int32_t Zabrel_Client_GetDeviceConfig(int32_t deviceId, int32_t channel, int32_t command, void *buffer,
                                       int32_t length, int32_t flag)
 {
+    KV_API_ENTER(-1);
     handle()->GetDeviceConfig(deviceId, channel, command, buffer, length, flag);
     return 1;
 }
@@ -26,23 +29,27 @@ int32_t Zabrel_Client_GetDeviceConfig(int32_t deviceId, int32_t channel, int32_t
 int32_t Zabrel_Client_SetDeviceConfig(int32_t deviceId, int32_t channel, int32_t command, const void *buffer,
                                       int32_t length)
 {
+    KV_API_ENTER(-1);
     handle()->SetDeviceConfig(deviceId, channel, command, buffer, length);
     return 1;
 }
 
 int32_t Zabrel_Client_GetDeviceConfig_V2(int32_t deviceId, int32_t, int32_t command, void *buffer, int32_t, int32_t)
 {
+    KV_API_ENTER(-1);
     return handle()->GetDeviceConfigV2(deviceId, command, buffer);
 }
 
 int32_t Zabrel_Client_SetDeviceConfig_V2(int32_t deviceId, int32_t, int32_t command, void *buffer, int32_t)
 {
+    KV_API_ENTER(-1);
     return handle()->SetDeviceConfigV2(deviceId, command, buffer);
 }
 
 int32_t Zabrel_Client_GetDeviceEncodeConfigBitRateValue(int32_t deviceId, int32_t, void *encode, int32_t channel,
                                                         int32_t stream, const int32_t *table)
 {
+    KV_API_ENTER(-1);
     handle()->GetEncodeBitRate(deviceId, encode, channel, stream, table);
     return 1;
 }
@@ -51,36 +58,42 @@ int32_t Zabrel_Client_GetDeviceEncodeConfigBitRateValueByFrameChanged(int32_t de
                                                                       int32_t channel, const void *videoFormat,
                                                                       int32_t stream, int32_t)
 {
+    KV_API_ENTER(-1);
     handle()->GetEncodeBitRateByFrame(deviceId, encode, channel, videoFormat, stream);
     return 1;
 }
 
 int32_t Zabrel_Client_SearchWifiDevices(int32_t deviceId, int32_t channel, void *buffer)
 {
+    KV_API_ENTER(-1);
     handle()->GetDeviceConfig(deviceId, channel, DeviceConfig_WifiSearch, buffer, kWifiSearchSize, 0);
     return 1;
 }
 
 int32_t Zabrel_Client_GetChannelName(int32_t deviceId, void *buffer)
 {
+    KV_API_ENTER(-1);
     handle()->GetChannelName(deviceId, buffer);
     return 1;
 }
 
 int32_t Zabrel_Client_GetDecoderStatus(int32_t deviceId, void *buffer)
 {
+    KV_API_ENTER(-1);
     handle()->GetDecoderStatus(deviceId, buffer);
     return 1;
 }
 
 int32_t Zabrel_Client_GetOemDeviceStatusInfo(int32_t deviceId)
 {
+    KV_API_ENTER(-1);
     handle()->GetOemDeviceStatusInfo(deviceId);
     return 1;
 }
 
 int32_t Zabrel_Client_GetOemDeviceStatusBlock(int32_t deviceId, void *buffer, int32_t length)
 {
+    KV_API_ENTER(-1);
     if (!buffer || length < 1)
         return -1;
     const QByteArray block = CDeviceConfigSession::oemStatus(uint32_t(deviceId));
@@ -92,6 +105,7 @@ int32_t Zabrel_Client_GetOemDeviceStatusBlock(int32_t deviceId, void *buffer, in
 int32_t Zabrel_Client_GetDeviceConfigByFunction(int32_t deviceId, int32_t channel, int32_t function, void *buffer,
                                                 int32_t subCode, int32_t size, const char *text)
 {
+    KV_API_ENTER(-1);
     handle()->ConfigByFunction(false, deviceId, {channel, function, subCode, size}, buffer, text);
     return 1;
 }
@@ -99,12 +113,14 @@ int32_t Zabrel_Client_GetDeviceConfigByFunction(int32_t deviceId, int32_t channe
 int32_t Zabrel_Client_SetDeviceConfigByFunction(int32_t deviceId, int32_t channel, int32_t function, void *buffer,
                                                 int32_t subCode, int32_t size, const char *text)
 {
+    KV_API_ENTER(-1);
     handle()->ConfigByFunction(true, deviceId, {channel, function, subCode, size}, buffer, text);
     return 1;
 }
 
 int32_t Zabrel_Client_SetFishEyeMode(int32_t deviceId, int32_t channel, int32_t mode)
 {
+    KV_API_ENTER(-1);
     if (mode < 0 || mode > 4)
         return -1; // the device's fish-eye record knows modes 0 to 4 only
     handle()->SetFishEyeMode(deviceId, channel, mode);
@@ -113,6 +129,7 @@ int32_t Zabrel_Client_SetFishEyeMode(int32_t deviceId, int32_t channel, int32_t 
 
 int32_t Zabrel_Client_SendPTZCommand(int32_t window, int32_t command, int32_t speed, int32_t value)
 {
+    KV_API_ENTER(-1);
     if (window < 0)
         return 1;
     const CWndInfo *wnd = CClientCenter::instance()->wndByIndex(window);
@@ -125,28 +142,33 @@ int32_t Zabrel_Client_SendPTZCommand(int32_t window, int32_t command, int32_t sp
 
 int32_t Zabrel_Client_StartDeviceUpgrade(int32_t deviceId, const char *path, int32_t option, int32_t mode)
 {
+    KV_API_ENTER(-1);
     return handle()->StartDeviceUpgrade(deviceId, path, option, mode) ? 1 : 0;
 }
 
 int32_t Zabrel_Client_StartDeviceBatchUpgrade(const char *path, int32_t option, const int32_t *deviceIds,
                                               int32_t count)
 {
+    KV_API_ENTER(-1);
     return handle()->StartDeviceBatchUpgrade(path, option, deviceIds, count) ? 1 : 0;
 }
 
 int32_t Zabrel_Client_GetAlarmArmConfig(int32_t, int32_t, int32_t, int32_t)
 {
+    KV_API_ENTER(-1);
     return 0;
 }
 
 int32_t Zabrel_Client_SetAlarmArmConfig(int32_t, int32_t, int32_t, int32_t)
 {
+    KV_API_ENTER(-1);
     return 0;
 }
 
 int32_t Zabrel_Client_QueryDeviceLogInfo(QString deviceName, int32_t logType, int32_t subCode, int32_t,
                                          int64_t begin, int64_t end)
 {
+    KV_API_ENTER(-1);
     const Zabrel_DeviceInfo *device = CDataCenter::instance()->findDeviceByName(deviceName.toUtf8());
     if (device)
         handle()->QueryDeviceLogInfo(int32_t(device->ID), logType, subCode, begin, end);

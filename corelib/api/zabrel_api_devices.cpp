@@ -1,5 +1,7 @@
 #include "zabrel_api_devices.h"
 
+#include "CApiGate.h"
+
 #include <cstdio>
 #include <cstring>
 
@@ -78,11 +80,13 @@ int32_t copyDevice(const Zabrel_DeviceInfo *found, Zabrel_DeviceInfo *out, int32
 
 extern "C" KOVALIN_API int32_t Zabrel_Client_GetGroupList(Zabrel_DeviceGroupInfo *groups, int32_t *count)
 {
+    KV_API_ENTER(-1);
     return CDataCenter::instance()->copyGroupList(groups, count);
 }
 
 extern "C" KOVALIN_API int32_t Zabrel_Client_GetGroupInfo(int32_t id, Zabrel_DeviceGroupInfo *group)
 {
+    KV_API_ENTER(-1);
     const Zabrel_DeviceGroupInfo *found = CDataCenter::instance()->getGroup(static_cast<uint32_t>(id));
     if (!found || !group)
         return 0;
@@ -92,6 +96,7 @@ extern "C" KOVALIN_API int32_t Zabrel_Client_GetGroupInfo(int32_t id, Zabrel_Dev
 
 extern "C" KOVALIN_API int32_t Zabrel_Client_AddGroup(const char *name)
 {
+    KV_API_ENTER(-1);
     if (!name)
         return -1;
     Zabrel_DeviceGroupInfo group{};
@@ -101,37 +106,44 @@ extern "C" KOVALIN_API int32_t Zabrel_Client_AddGroup(const char *name)
 
 extern "C" KOVALIN_API int32_t Zabrel_Client_RemoveGroup(int32_t id)
 {
+    KV_API_ENTER(-1);
     return CDataCenter::instance()->removeGroup(static_cast<uint32_t>(id)) ? 1 : 0;
 }
 
 extern "C" KOVALIN_API int32_t Zabrel_Client_EditGroup(int32_t, const char *)
 {
+    KV_API_ENTER(-1);
     return 0;
 }
 
 extern "C" KOVALIN_API int32_t Zabrel_Client_RemoveGroupByName(const char *)
 {
+    KV_API_ENTER(-1);
     return 0;
 }
 
 extern "C" KOVALIN_API int32_t Zabrel_Client_GetLocalDeviceList(int32_t groupId, Zabrel_DeviceInfo *devices,
                                                                int32_t *count)
 {
+    KV_API_ENTER(-1);
     return CDataCenter::instance()->copyDeviceList(static_cast<uint32_t>(groupId), devices, count);
 }
 
 extern "C" KOVALIN_API int32_t Zabrel_Client_GetCloudDeviceList(void *, int32_t *)
 {
+    KV_API_ENTER(-1);
     return -25;
 }
 
 extern "C" KOVALIN_API int32_t Zabrel_Client_GetDeviceInfo(int32_t id, Zabrel_DeviceInfo *device)
 {
+    KV_API_ENTER(-1);
     return copyDevice(CDataCenter::instance()->getDeviceById(static_cast<uint32_t>(id)), device, -2);
 }
 
 extern "C" KOVALIN_API int32_t Zabrel_Client_GetDeviceByID(const char *serialKey, Zabrel_DeviceInfo *device)
 {
+    KV_API_ENTER(-1);
     if (!serialKey)
         return 0;
     return copyDevice(CDataCenter::instance()->findDeviceByCloudSerial(QByteArray(serialKey)), device, 0);
@@ -139,6 +151,7 @@ extern "C" KOVALIN_API int32_t Zabrel_Client_GetDeviceByID(const char *serialKey
 
 extern "C" KOVALIN_API int32_t Zabrel_Client_GetDeviceByCloudID(const char *serial, Zabrel_DeviceInfo *device)
 {
+    KV_API_ENTER(-1);
     if (!serial)
         return 0;
     return copyDevice(CDataCenter::instance()->findDeviceByCloudId(QByteArray(serial)), device, 0);
@@ -146,11 +159,13 @@ extern "C" KOVALIN_API int32_t Zabrel_Client_GetDeviceByCloudID(const char *seri
 
 extern "C" KOVALIN_API int32_t Zabrel_Client_GetFirstDevice(Zabrel_DeviceInfo *device, int32_t)
 {
+    KV_API_ENTER(-1);
     return copyDevice(CDataCenter::instance()->firstDevice(), device, 0);
 }
 
 extern "C" KOVALIN_API int32_t Zabrel_Client_GetNextDevice(Zabrel_DeviceInfo *device, int32_t)
 {
+    KV_API_ENTER(-1);
     return copyDevice(CDataCenter::instance()->nextDevice(), device, 0);
 }
 
@@ -158,6 +173,7 @@ extern "C" KOVALIN_API int32_t Zabrel_Client_AddDeviceByIP(const char *address, 
                                                           const char *password, int32_t vendor, const char *name,
                                                           int32_t groupId, int32_t analogChannels, int32_t deviceType)
 {
+    KV_API_ENTER(-1);
     const int32_t refused = refuseAdd(password);
     if (refused < 1)
         return refused;
@@ -187,6 +203,7 @@ extern "C" KOVALIN_API int32_t Zabrel_Client_AddDeviceByID(const char *serialKey
                                                           const char *password, int32_t vendor, const char *name,
                                                           int32_t groupId)
 {
+    KV_API_ENTER(-1);
     const int32_t refused = refuseAdd(password);
     if (refused < 1)
         return refused;
@@ -231,6 +248,7 @@ extern "C" KOVALIN_API int32_t Zabrel_Client_AddDeviceByUUID(const char *serial,
                                                             const char *password, int32_t, const char *name,
                                                             int32_t groupId)
 {
+    KV_API_ENTER(-1);
     const int32_t refused = refuseAdd(password);
     if (refused < 1)
         return refused;
@@ -246,6 +264,7 @@ extern "C" KOVALIN_API int32_t Zabrel_Client_AddDeviceByUUID(const char *serial,
 
 extern "C" KOVALIN_API int32_t Zabrel_Client_EditDevice(int32_t id, const Zabrel_DeviceInfo *device)
 {
+    KV_API_ENTER(-1);
     if (!device)
         return -1;
     CDataCenter *facade = CDataCenter::instance();
@@ -284,6 +303,7 @@ extern "C" KOVALIN_API int32_t Zabrel_Client_EditDevice(int32_t id, const Zabrel
 extern "C" KOVALIN_API int32_t Zabrel_Client_EditDeviceByID(const char *serialKey, const char *user,
                                                            const char *password, const char *name, int32_t)
 {
+    KV_API_ENTER(-1);
     if (!serialKey || !user || !password || !name)
         return 0;
     CDataCenter *facade = CDataCenter::instance();
@@ -300,6 +320,7 @@ extern "C" KOVALIN_API int32_t Zabrel_Client_EditDeviceByID(const char *serialKe
 
 extern "C" KOVALIN_API int32_t Zabrel_Client_RemoveDevice(int32_t id)
 {
+    KV_API_ENTER(-1);
     CDataCenter *facade = CDataCenter::instance();
     if (isCloudAccount()) {
         const Zabrel_DeviceInfo *device = facade->getDeviceById(static_cast<uint32_t>(id));
@@ -318,6 +339,7 @@ extern "C" KOVALIN_API int32_t Zabrel_Client_RemoveDevice(int32_t id)
 
 extern "C" KOVALIN_API int32_t Zabrel_Client_RemoveDeviceByID(const char *serialKey)
 {
+    KV_API_ENTER(-1);
     if (!serialKey)
         return 0;
     return CDataCenter::instance()->removeDeviceBySerial(QByteArray(serialKey)) ? 1 : 0;
@@ -325,15 +347,18 @@ extern "C" KOVALIN_API int32_t Zabrel_Client_RemoveDeviceByID(const char *serial
 
 extern "C" KOVALIN_API int32_t Zabrel_Client_RemoveAllDevice()
 {
+    KV_API_ENTER(-1);
     return CDataCenter::instance()->removeAllDevices() ? 1 : 0;
 }
 
 extern "C" KOVALIN_API int32_t Zabrel_Client_ExportDevicesDB(QString folder)
 {
+    KV_API_ENTER(-1);
     return CDataCenter::instance()->exportDevices(folder);
 }
 
 extern "C" KOVALIN_API int32_t Zabrel_Client_ImportDevicesDB(QString folder)
 {
+    KV_API_ENTER(-1);
     return CDataCenter::instance()->importDevices(folder);
 }

@@ -1,5 +1,7 @@
 #include "zabrel_api_live.h"
 
+#include "CApiGate.h"
+
 #include <QMutexLocker>
 #include <cstring>
 
@@ -44,6 +46,7 @@ bool zoomRectInRange(int32_t window, int32_t left, int32_t top, int32_t right, i
 
 int32_t Zabrel_Client_CreatePlayWindow(int32_t window, uintptr_t handle, int32_t kind)
 {
+    KV_API_ENTER(-1);
     if (kind == 0)
         CClientCenter::instance()->registerPreviewWnd(window, handle);
     else if (kind == 1)
@@ -53,12 +56,14 @@ int32_t Zabrel_Client_CreatePlayWindow(int32_t window, uintptr_t handle, int32_t
 
 int32_t Zabrel_Client_StartPreview(int32_t deviceId, int32_t window, int32_t channel, int32_t stream, uint8_t keepOld)
 {
+    KV_API_ENTER(-1);
     CMonitorHandle::instance()->StartPreview(deviceId, channel, window, stream, 1, 0, false, keepOld == 0);
     return ZabrelClient_Success;
 }
 
 int32_t Zabrel_Client_StartPreviewAll(int32_t stream)
 {
+    KV_API_ENTER(-1);
     CDataCenter *data = CDataCenter::instance();
     const int count = data->deviceCount();
     for (int i = 0; i < count && i < CClientCenter::PreviewWindowCount; ++i) {
@@ -70,18 +75,21 @@ int32_t Zabrel_Client_StartPreviewAll(int32_t stream)
 
 int32_t Zabrel_Client_StopPreviewByWnd(int32_t window)
 {
+    KV_API_ENTER(-1);
     CMonitorHandle::instance()->StopPreviewByWnd(window, 0);
     return ZabrelClient_Success;
 }
 
 int32_t Zabrel_Client_StopPreview(int32_t deviceId, int32_t channel)
 {
+    KV_API_ENTER(-1);
     CMonitorHandle::instance()->StopPreview(deviceId, channel);
     return ZabrelClient_Success;
 }
 
 int32_t Zabrel_Client_IsWindowPlaying(int32_t window)
 {
+    KV_API_ENTER(-1);
     CClientCenter *center = CClientCenter::instance();
     QMutexLocker lock(&center->windowLock());
     CWndInfo *wnd = center->wndByIndex(window);
@@ -90,6 +98,7 @@ int32_t Zabrel_Client_IsWindowPlaying(int32_t window)
 
 int32_t Zabrel_Client_GetWndChannelInfo(int32_t window, int32_t *deviceId, int32_t *channel)
 {
+    KV_API_ENTER(-1);
     if (!deviceId || !channel)
         return ZabrelClient_InvalidParam;
     CClientCenter *center = CClientCenter::instance();
@@ -104,6 +113,7 @@ int32_t Zabrel_Client_GetWndChannelInfo(int32_t window, int32_t *deviceId, int32
 
 int32_t Zabrel_Client_GetVideoSize(int32_t window, int32_t *width, int32_t *height)
 {
+    KV_API_ENTER(-1);
     if (!width || !height)
         return 0;
     if (window >= CClientCenter::PreviewWindowCount)
@@ -113,12 +123,14 @@ int32_t Zabrel_Client_GetVideoSize(int32_t window, int32_t *width, int32_t *heig
 
 int32_t Zabrel_Client_AlarmDraw(int32_t window)
 {
+    KV_API_ENTER(-1);
     CDecodeChannelManager::instance()->channelOfWindow(window);
     return ZabrelClient_SuccessZero;
 }
 
 int32_t Zabrel_Client_OpenSound(int32_t window)
 {
+    KV_API_ENTER(-1);
     CClientCenter *center = CClientCenter::instance();
     if (window >= CClientCenter::PreviewWindowCount) {
         const bool on = CPlaybackHandle::instance()->OpenSound(window);
@@ -138,6 +150,7 @@ int32_t Zabrel_Client_OpenSound(int32_t window)
 
 int32_t Zabrel_Client_CloseSound(int32_t window)
 {
+    KV_API_ENTER(-1);
     CClientCenter *center = CClientCenter::instance();
     if (window >= CClientCenter::PreviewWindowCount) {
         const bool off = CPlaybackHandle::instance()->CloseSound(window);
@@ -157,22 +170,26 @@ int32_t Zabrel_Client_CloseSound(int32_t window)
 
 int32_t Zabrel_Client_isSounding(int32_t window)
 {
+    KV_API_ENTER(-1);
     CWndInfo *wnd = CClientCenter::instance()->wndByIndex(window);
     return wnd && wnd->SoundOn() ? 1 : 0;
 }
 
 uint8_t Zabrel_Client_CaptureByWnd(int32_t window, int32_t, const char *fileName)
 {
+    KV_API_ENTER(0);
     return CMonitorHandle::instance()->CaptureByWnd(window, fileName) ? 1 : 0;
 }
 
 uint8_t Zabrel_Client_CaptureByChannel(int32_t deviceId, int32_t channel, int32_t, const char *fileName, int32_t tag)
 {
+    KV_API_ENTER(0);
     return CMonitorHandle::instance()->CaptureByChannel(deviceId, channel, fileName, tag) ? 1 : 0;
 }
 
 int32_t Zabrel_Client_SetCapturePath(const char *folder)
 {
+    KV_API_ENTER(-1);
     if (!folder)
         return ZabrelClient_InvalidParam;
     CMonitorHandle::instance()->setCaptureFolder(QString::fromUtf8(folder));
@@ -182,6 +199,7 @@ int32_t Zabrel_Client_SetCapturePath(const char *folder)
 
 int32_t Zabrel_Client_GetCapturePath(char *buffer, int32_t length)
 {
+    KV_API_ENTER(-1);
     if (!buffer || length < 1)
         return ZabrelClient_InvalidParam;
     const QByteArray folder = CMonitorHandle::instance()->captureFolder().toUtf8();
@@ -193,17 +211,20 @@ int32_t Zabrel_Client_GetCapturePath(char *buffer, int32_t length)
 
 int32_t Zabrel_Client_SaveCaptureInfo(int32_t)
 {
+    KV_API_ENTER(-1);
     return ZabrelClient_NotSupported;
 }
 
 int32_t Zabrel_Client_QueryCaptureInfo(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t)
 {
+    KV_API_ENTER(-1);
     return ZabrelClient_NotSupported;
 }
 
 int32_t Zabrel_Client_DisplayRegion(int32_t window, int32_t left, int32_t top, int32_t right, int32_t bottom,
                                     int32_t ref1, int32_t ref2, uint8_t enable)
 {
+    KV_API_ENTER(-1);
     if (enable && !zoomRectInRange(window, left, top, right, bottom))
         return ZabrelClient_InvalidParam;
     bool asked;
@@ -216,11 +237,13 @@ int32_t Zabrel_Client_DisplayRegion(int32_t window, int32_t left, int32_t top, i
 
 int32_t Zabrel_Client_SetPlayRenderStatus(int32_t first, int32_t end, uint8_t enable)
 {
+    KV_API_ENTER(-1);
     return CMonitorHandle::instance()->SetPlayRenderStatus(first, end, enable != 0);
 }
 
 int32_t Zabrel_Client_SetFluencylevel(int32_t level)
 {
+    KV_API_ENTER(-1);
     if (level < 1 || level > 7)
         return ZabrelClient_InvalidParam;
     return CMonitorHandle::instance()->SetFluencyLevel(level);
@@ -228,6 +251,7 @@ int32_t Zabrel_Client_SetFluencylevel(int32_t level)
 
 int32_t Zabrel_Client_IsSupportOpenGL()
 {
+    KV_API_ENTER(-1);
     CDataCenter *data = CDataCenter::instance();
     if (data->openGLSupport() < 0) {
         if (COpenGLThread::canTestHere())
@@ -240,6 +264,7 @@ int32_t Zabrel_Client_IsSupportOpenGL()
 
 int32_t Zabrel_Client_GetColorInfo(int32_t window, ColorInfo *colour)
 {
+    KV_API_ENTER(-1);
     if (!colour)
         return ZabrelClient_SuccessZero;
     int32_t values[4] = {int32_t(colour->Brightness), int32_t(colour->Contrast), int32_t(colour->Saturation),
@@ -254,6 +279,7 @@ int32_t Zabrel_Client_GetColorInfo(int32_t window, ColorInfo *colour)
 
 int32_t Zabrel_Client_SetColorInfo(int32_t window, const ColorInfo *colour)
 {
+    KV_API_ENTER(-1);
     if (!colour)
         return ZabrelClient_SuccessZero;
     CMonitorHandle::instance()->SetColorInfo(window, int32_t(colour->Brightness), int32_t(colour->Contrast),

@@ -1,5 +1,7 @@
 #include "zabrel_api_localrecord.h"
 
+#include "CApiGate.h"
+
 #include <QMutexLocker>
 
 #include "CClientCenter.h"
@@ -35,6 +37,7 @@ QString manualFolder(const char *folder)
 
 int32_t Zabrel_Client_StartManualRecord(int32_t window, int32_t, const char *folder)
 {
+    KV_API_ENTER(-1);
     const QString base = manualFolder(folder);
     if (window >= 0) {
         if (stateOf(window) == WindowState::Recording)
@@ -54,6 +57,7 @@ int32_t Zabrel_Client_StartManualRecord(int32_t window, int32_t, const char *fol
 
 int32_t Zabrel_Client_StopManualRecord(int32_t window)
 {
+    KV_API_ENTER(-1);
     if (window >= 0) {
         CMonitorHandle::instance()->StopSaveData(window);
         return 1;
@@ -66,6 +70,7 @@ int32_t Zabrel_Client_StopManualRecord(int32_t window)
 
 int32_t Zabrel_Client_isRecording(int32_t window)
 {
+    KV_API_ENTER(-1);
     CClientCenter *center = CClientCenter::instance();
     int32_t deviceId = 0, channel = 0;
     {
@@ -82,18 +87,21 @@ int32_t Zabrel_Client_isRecording(int32_t window)
 
 int32_t Zabrel_Client_StopAllRecord()
 {
+    KV_API_ENTER(-1);
     CMonitorHandle::instance()->StopAllRecord();
     return 1;
 }
 
 int32_t Zabrel_Client_StartAlarmRecord(int32_t deviceId, int32_t channel, int32_t recordType, int64_t begin, int64_t end)
 {
+    KV_API_ENTER(-1);
     CMonitorHandle::instance()->AlarmStart(deviceId, channel, recordType, begin, end);
     return 1;
 }
 
 int32_t Zabrel_Client_StopAlarmRecord(int32_t deviceId, int32_t channel, int32_t recordType, int64_t begin, int64_t end)
 {
+    KV_API_ENTER(-1);
     CMonitorHandle::instance()->AlarmEnd(deviceId, channel, recordType, begin, end);
     return 1;
 }

@@ -1,5 +1,7 @@
 #include "zabrel_api_recording.h"
 
+#include "CApiGate.h"
+
 #include <cstring>
 
 #include <QList>
@@ -50,6 +52,7 @@ void fillRecordInfo(Zabrel_RecordInfo &info, const RecordFileRow &row)
 
 extern "C" KOVALIN_API int32_t Zabrel_Client_SetRecordSettings(const RecordSettings *settings)
 {
+    KV_API_ENTER(-1);
     if (!settings)
         return 0;
     MainRecordSettings record;
@@ -71,6 +74,7 @@ extern "C" KOVALIN_API int32_t Zabrel_Client_SetRecordSettings(const RecordSetti
 
 extern "C" KOVALIN_API int32_t Zabrel_Client_GetRecordSettings(RecordSettings *settings)
 {
+    KV_API_ENTER(-1);
     if (!settings)
         return 0;
     const MainRecordSettings record = CRecordSettingCache::instance().mainSettings();
@@ -85,12 +89,14 @@ extern "C" KOVALIN_API int32_t Zabrel_Client_GetRecordSettings(RecordSettings *s
 
 extern "C" KOVALIN_API int32_t Zabrel_Client_SetThessor(Zabrel_ThessorInfo plan)
 {
+    KV_API_ENTER(-1);
     CRecordSettingCache::instance().storePlan(plan);
     return 1;
 }
 
 extern "C" KOVALIN_API int32_t Zabrel_Client_GetThessor(uint32_t window, Zabrel_ThessorInfo *plan)
 {
+    KV_API_ENTER(-1);
     if (!plan)
         return -1;
     const std::shared_ptr<WindowPlanRecord> entry = CRecordSettingCache::instance().findPlan(window);
@@ -103,11 +109,13 @@ extern "C" KOVALIN_API int32_t Zabrel_Client_GetThessor(uint32_t window, Zabrel_
 
 extern "C" KOVALIN_API int32_t Zabrel_Client_AddThessorDevice(ThessorDeviceInfo device)
 {
+    KV_API_ENTER(-1);
     return CThessorManager::instance()->saveDevice(device) ? 1 : 0;
 }
 
 extern "C" KOVALIN_API int32_t Zabrel_Client_GetAllThessorDevices(ThessorDeviceInfo *devices, int32_t)
 {
+    KV_API_ENTER(-1);
     if (!devices)
         return -1;
     return CThessorManager::instance()->getAllDevices(devices);
@@ -115,6 +123,7 @@ extern "C" KOVALIN_API int32_t Zabrel_Client_GetAllThessorDevices(ThessorDeviceI
 
 extern "C" KOVALIN_API int32_t Zabrel_Client_AddThessorTime(const ThessorTimeInfo *times)
 {
+    KV_API_ENTER(-1);
     if (!times)
         return -1;
     return CThessorManager::instance()->saveTime(times) ? 1 : 0;
@@ -122,6 +131,7 @@ extern "C" KOVALIN_API int32_t Zabrel_Client_AddThessorTime(const ThessorTimeInf
 
 extern "C" KOVALIN_API int32_t Zabrel_Client_RemoveThessorTime(int32_t deviceId, int32_t channel)
 {
+    KV_API_ENTER(-1);
     ThessorTimeInfo times;
     std::memset(&times, 0, sizeof times);
     times.DeviceID = deviceId;
@@ -132,6 +142,7 @@ extern "C" KOVALIN_API int32_t Zabrel_Client_RemoveThessorTime(int32_t deviceId,
 extern "C" KOVALIN_API int32_t Zabrel_Client_GetThessorTimeByIDandChannel(ThessorTimeInfo *times, int32_t deviceId,
                                                                           int32_t channel)
 {
+    KV_API_ENTER(-1);
     if (!times)
         return 0;
     return CDataCenter::instance()->GetThessorTimeByIDandChannel(times, deviceId, channel,
@@ -144,6 +155,7 @@ extern "C" KOVALIN_API int32_t Zabrel_Client_QureyLocalRecordByChannel(int32_t d
                                                                        int64_t end, int32_t type,
                                                                        Zabrel_RecordInfo *records, int32_t *count)
 {
+    KV_API_ENTER(-1);
     if (!records || !count)
         return -1;
     QList<RecordFileRow> rows;
@@ -162,16 +174,19 @@ extern "C" KOVALIN_API int32_t Zabrel_Client_QureyLocalRecordByChannel(int32_t d
 
 extern "C" KOVALIN_API int32_t Zabrel_Client_SetDownloadPath(const char *folder)
 {
+    KV_API_ENTER(-1);
     return setSavedFolder(CDataCenter::DownloadFolder, folder);
 }
 
 extern "C" KOVALIN_API int32_t Zabrel_Client_GetDownloadPath(char *buffer, int32_t length)
 {
+    KV_API_ENTER(-1);
     return copyFolder(CDataCenter::instance()->localFolder(CDataCenter::DownloadFolder), buffer, length);
 }
 
 extern "C" KOVALIN_API int32_t Zabrel_Client_RecordPath(char *buffer, uint8_t set)
 {
+    KV_API_ENTER(-1);
     if (!buffer)
         return 0;
     CDataCenter *facade = CDataCenter::instance();

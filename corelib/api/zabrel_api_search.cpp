@@ -2,6 +2,8 @@
 
 #include "zabrel_api_search.h"
 
+#include "CApiGate.h"
+
 #include "CAppThread.h"
 #include "CClientCenter.h"
 #include "CDataCenter.h"
@@ -41,6 +43,7 @@ int32_t loggedInDeviceAt(int32_t position, Zabrel_DeviceInfo *device, ISocketInt
 extern "C" KOVALIN_API int32_t Zabrel_Client_SearchDevice(Zabrel_LanDeviceInfo *devices, int32_t *count,
                                                           uint8_t includeAdded, int32_t timeoutMs, int32_t mode)
 {
+    KV_API_ENTER(-1);
     CLanSearch::search(devices, count, includeAdded != 0, true, timeoutMs, mode);
     return 0;
 }
@@ -49,6 +52,7 @@ extern "C" KOVALIN_API int32_t Zabrel_Client_ModifyIPWithoutLogin(const char *ke
                                                                   const char *mask, const char *gateway,
                                                                   const char *user, const char *password)
 {
+    KV_API_ENTER(-1);
     if (!key)
         return -1;
     return CLanSearch::modifyIpWithoutLogin(QByteArray(key), address, port, mask, gateway, user, password);
@@ -56,16 +60,19 @@ extern "C" KOVALIN_API int32_t Zabrel_Client_ModifyIPWithoutLogin(const char *ke
 
 extern "C" KOVALIN_API int32_t Zabrel_Client_GetAutoGetAddress(int32_t deviceId, Zabrel_LanDeviceInfo *record)
 {
+    KV_API_ENTER(-1);
     return postToLoginModel(LOT_Request_GetAutoAddress, deviceId, record);
 }
 
 extern "C" KOVALIN_API int32_t Zabrel_Client_ModifyDeviceIP(int32_t deviceId, IpChangeRequest *request)
 {
+    KV_API_ENTER(-1);
     return postToLoginModel(LOT_Request_ModifyDeviceIP, deviceId, request);
 }
 
 extern "C" KOVALIN_API int32_t Zabrel_Client_EnableAutoModDeviceIP(uint8_t enable)
 {
+    KV_API_ENTER(-1);
     if (!CAppThread::exists())
         return 0;
     if (CLogicMdl *router = CClientCenter::instance()->existingLogicMdl())
@@ -75,6 +82,7 @@ extern "C" KOVALIN_API int32_t Zabrel_Client_EnableAutoModDeviceIP(uint8_t enabl
 
 extern "C" KOVALIN_API int32_t Zabrel_Client_SetAutoModifyIP(uint8_t enable)
 {
+    KV_API_ENTER(-1);
     CDataCenter::instance()->setAutoModifyIp(enable);
     return 1;
 }
@@ -82,6 +90,7 @@ extern "C" KOVALIN_API int32_t Zabrel_Client_SetAutoModifyIP(uint8_t enable)
 extern "C" KOVALIN_API int32_t Zabrel_Client_DevGetConfig(int32_t position, int32_t command, void *buffer,
                                                           int32_t length)
 {
+    KV_API_ENTER(-1);
     if (!buffer)
         return -1;
     Zabrel_DeviceInfo device;
@@ -96,6 +105,7 @@ extern "C" KOVALIN_API int32_t Zabrel_Client_DevGetConfig(int32_t position, int3
 extern "C" KOVALIN_API int32_t Zabrel_Client_DevSetConfig(int32_t position, int32_t command, void *buffer,
                                                           int32_t length)
 {
+    KV_API_ENTER(-1);
     // A null buffer is refused here too, rather than read by the connection.
     if (!buffer)
         return -1;
@@ -109,5 +119,6 @@ extern "C" KOVALIN_API int32_t Zabrel_Client_DevSetConfig(int32_t position, int3
 
 KOVALIN_API int32_t Zabrel_Client_GetLanDeviceInfo(QString key, Zabrel_LanDeviceInfo *record)
 {
+    KV_API_ENTER(-1);
     return CLanSearchCache::instance()->get(key.toUtf8(), record) == 1 ? 1 : 0;
 }

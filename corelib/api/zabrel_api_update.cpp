@@ -2,6 +2,8 @@
 
 #include "zabrel_api_update.h"
 
+#include "CApiGate.h"
+
 #include <cstring>
 
 #include "CDataCenter.h"
@@ -19,6 +21,7 @@ const char kPictureTime[] = "2015-06-23-15";
 
 extern "C" KOVALIN_API int32_t Zabrel_Client_CheckBrimvale(UpdateQuery *query)
 {
+    KV_API_ENTER(-1);
     if (!query)
         return -1;
     // The query needs no initialised library: without a facade (or before Init has registered

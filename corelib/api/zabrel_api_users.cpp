@@ -1,5 +1,7 @@
 #include "zabrel_api_users.h"
 
+#include "CApiGate.h"
+
 #include <cstring>
 #include <optional>
 
@@ -57,11 +59,13 @@ bool mayAdd()
 extern "C" KOVALIN_API int32_t Zabrel_Client_UserLogin(const char *name, const char *password, int32_t kind,
                                                       const char *server)
 {
+    KV_API_ENTER(-1);
     return CDataCenter::instance()->userLogin(name, password, kind, server);
 }
 
 extern "C" KOVALIN_API int32_t Zabrel_Client_GetLoginedUser(Zabrel_UserInfo *user)
 {
+    KV_API_ENTER(-1);
     if (!user)
         return -1;
     CDataCenter::instance()->getLoginedUser(user);
@@ -70,6 +74,7 @@ extern "C" KOVALIN_API int32_t Zabrel_Client_GetLoginedUser(Zabrel_UserInfo *use
 
 extern "C" KOVALIN_API int32_t Zabrel_Client_GetFirstUser(Zabrel_UserInfo *user)
 {
+    KV_API_ENTER(-1);
     if (!user)
         return 0;
     const std::optional<Zabrel_UserInfo> found = CDataCenter::instance()->firstUser();
@@ -81,6 +86,7 @@ extern "C" KOVALIN_API int32_t Zabrel_Client_GetFirstUser(Zabrel_UserInfo *user)
 
 extern "C" KOVALIN_API int32_t Zabrel_Client_GetNextUser(Zabrel_UserInfo *user)
 {
+    KV_API_ENTER(-1);
     if (!user)
         return 0;
     const std::optional<Zabrel_UserInfo> found = CDataCenter::instance()->nextUser();
@@ -92,6 +98,7 @@ extern "C" KOVALIN_API int32_t Zabrel_Client_GetNextUser(Zabrel_UserInfo *user)
 
 extern "C" KOVALIN_API int32_t Zabrel_Client_AddUser(const char *name, const char *password, uint32_t rights)
 {
+    KV_API_ENTER(-1);
     if (!name || !password || std::strlen(password) > kMaxPasswordBytes)
         return -1;
     if (!mayAdd())
@@ -104,6 +111,7 @@ extern "C" KOVALIN_API int32_t Zabrel_Client_AddUser(const char *name, const cha
 
 extern "C" KOVALIN_API int32_t Zabrel_Client_RemoveUser(const char *name)
 {
+    KV_API_ENTER(-1);
     if (!name)
         return -1;
     CDataCenter *facade = CDataCenter::instance();
@@ -119,6 +127,7 @@ extern "C" KOVALIN_API int32_t Zabrel_Client_RemoveUser(const char *name)
 extern "C" KOVALIN_API int32_t Zabrel_Client_EditUser(const char *name, const char *newName, const char *newPassword,
                                                      uint32_t rights)
 {
+    KV_API_ENTER(-1);
     if (!name || !newName || !newPassword)
         return -1;
     CDataCenter *facade = CDataCenter::instance();
@@ -138,30 +147,36 @@ extern "C" KOVALIN_API int32_t Zabrel_Client_EditUser(const char *name, const ch
 
 extern "C" KOVALIN_API int32_t Zabrel_Client_GetUserPower(int32_t bit)
 {
+    KV_API_ENTER(-1);
     return CDataCenter::instance()->getUserPower(bit);
 }
 
 extern "C" KOVALIN_API int32_t Zabrel_Client_CheckUserExist(const char *name)
 {
+    KV_API_ENTER(-1);
     return name && CDataCenter::instance()->findUser(QByteArray(name)) ? 1 : 0;
 }
 
 extern "C" KOVALIN_API int32_t Zabrel_Client_AddDeviceToUser(int32_t, int32_t)
 {
+    KV_API_ENTER(-1);
     return -25;
 }
 
 extern "C" KOVALIN_API int32_t Zabrel_Client_RemoveDeviceFromUser(int32_t, int32_t)
 {
+    KV_API_ENTER(-1);
     return -25;
 }
 
 extern "C" KOVALIN_API int32_t Zabrel_Client_WriteLocalLogInfo(Zabrel_LogInfo)
 {
+    KV_API_ENTER(-1);
     return 0;
 }
 
 extern "C" KOVALIN_API int32_t Zabrel_Client_TestIP(int32_t)
 {
+    KV_API_ENTER(-1);
     return 0;
 }

@@ -69,10 +69,9 @@ void CDevCtrlSession::clearRecord()
 bool CDevCtrlSession::loggedInConnection(int32_t *login, ISocketInterFace **connection) const
 {
     CDataCenter *data = CDataCenter::instance();
-    const Zabrel_DeviceInfo *stored = data ? data->getDeviceById(deviceId()) : nullptr;
-    if (!stored)
+    Zabrel_DeviceInfo device;
+    if (!data || !data->copyDeviceById(deviceId(), &device))
         return false;
-    const Zabrel_DeviceInfo device = *stored;
     if (device.LoginID < 1)
         return false;
     *login = device.LoginID;
@@ -85,10 +84,8 @@ bool CDevCtrlSession::loggedInConnection(int32_t *login, ISocketInterFace **conn
 bool CDevCtrlSession::StartTalk()
 {
     CDataCenter *data = CDataCenter::instance();
-    const Zabrel_DeviceInfo *stored = data ? data->getDeviceById(deviceId()) : nullptr;
-    if (!stored)
+    if (!data || !data->copyDeviceById(deviceId(), &m_device))
         return false;
-    m_device = *stored;
     ISocketInterFace *connection = connectionOf(m_device);
     if (CDeviceRuntimeState::instance()->deviceStatus(deviceId()) != Online || !connection)
         return false;

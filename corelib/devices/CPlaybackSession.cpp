@@ -44,9 +44,17 @@ std::string cut(const std::string &text)
     return text.substr(0, n);
 }
 
-ISocketInterFace *connectionOf(const Zabrel_DeviceInfo *device)
+ISocketInterFace *connectionOf(const std::optional<Zabrel_DeviceInfo> &device)
 {
     return device ? ISocketInterFace::getConnection(int32_t(device->DeviceType), int32_t(device->Vendor)) : nullptr;
+}
+
+std::optional<Zabrel_DeviceInfo> copyOfDevice(int32_t id)
+{
+    Zabrel_DeviceInfo device;
+    if (!CDataCenter::instance()->copyDeviceById(uint32_t(id), &device))
+        return std::nullopt;
+    return device;
 }
 
 std::shared_ptr<CDecodeChannel> channelOf(int32_t window)
@@ -113,9 +121,9 @@ void CPlaybackSession::setTexts(const std::string &fileName, const std::string &
     m_savePath = cut(savePath);
 }
 
-const Zabrel_DeviceInfo *CPlaybackSession::device() const
+std::optional<Zabrel_DeviceInfo> CPlaybackSession::device() const
 {
-    return CDataCenter::instance()->getDeviceById(uint32_t(m_deviceId.load()));
+    return copyOfDevice(m_deviceId.load());
 }
 
 void CPlaybackSession::reset()
@@ -138,7 +146,7 @@ void CPlaybackSession::reset()
 
 int32_t CPlaybackSession::DownLoadByRecordFile(bool download, const PlaybackSession &request, const std::string &folder)
 {
-    const Zabrel_DeviceInfo *dev = CDataCenter::instance()->getDeviceById(uint32_t(request.deviceId));
+    const std::optional<Zabrel_DeviceInfo> dev = copyOfDevice(request.deviceId);
     if (!download) {
         m_download = false;
         m_mode = PlaybackMode_File;
@@ -223,7 +231,7 @@ int32_t CPlaybackSession::DownLoadByTime(const TimeDownloadRecord &request, cons
                                          const std::string &name)
 {
     m_download = true;
-    const Zabrel_DeviceInfo *dev = CDataCenter::instance()->getDeviceById(uint32_t(request.deviceId));
+    const std::optional<Zabrel_DeviceInfo> dev = copyOfDevice(request.deviceId);
     if (!dev)
         return -1;
     m_deviceId = request.deviceId;
@@ -300,7 +308,7 @@ bool CPlaybackSession::Pause()
 bool CPlaybackSession::Stop()
 {
     bool ok = true;
-    const Zabrel_DeviceInfo *dev = device();
+    const std::optional<Zabrel_DeviceInfo> dev = device();
     ISocketInterFace *socket = connectionOf(dev);
     if (dev && socket && running()) {
         if (!m_download) {

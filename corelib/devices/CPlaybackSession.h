@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <ctime>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -96,7 +97,8 @@ private:
     int32_t handleData(int32_t dataType, const uint8_t *data, uint32_t length);
     void watchdogLoop();
     void setTexts(const std::string &fileName, const std::string &savePath);
-    const Zabrel_DeviceInfo *device() const;
+    // The session's device record, copied under the device lock; empty when it is gone.
+    std::optional<Zabrel_DeviceInfo> device() const;
 
     std::atomic<int32_t> m_mode{0};
     IPlaybackListener *const m_listener;

@@ -48,13 +48,13 @@ bool CRealSession::OpenVideo(uintptr_t windowHandle, int32_t window)
 {
     m_displayWindow = window;
     CDataCenter *data = CDataCenter::instance();
-    const Zabrel_DeviceInfo *device = data ? data->getDeviceById(m_deviceId) : nullptr;
-    if (!device)
+    Zabrel_DeviceInfo device;
+    if (!data || !data->copyDeviceById(m_deviceId, &device))
         return false;
-    ISocketInterFace *socket = ISocketInterFace::getConnection(int32_t(device->DeviceType), int32_t(device->Vendor));
+    ISocketInterFace *socket = ISocketInterFace::getConnection(int32_t(device.DeviceType), int32_t(device.Vendor));
     if (!socket || !CDecodeChannelManager::instance()->channelOfWindow(window))
         return false;
-    return startStream(socket, device->LoginID, m_channel, int32_t(device->Vendor), windowHandle);
+    return startStream(socket, device.LoginID, m_channel, int32_t(device.Vendor), windowHandle);
 }
 
 bool CRealSession::OpenAlarmVideo(int32_t window, int32_t channel, int32_t login, int32_t streamType)
@@ -150,11 +150,12 @@ int32_t CRealSession::CloseVideo()
 {
     int32_t result = 0;
     CDataCenter *data = CDataCenter::instance();
-    const Zabrel_DeviceInfo *device = data ? data->getDeviceById(m_deviceId) : nullptr;
+    Zabrel_DeviceInfo device;
+    const bool known = data && data->copyDeviceById(m_deviceId, &device);
     const int32_t stream = m_stream.exchange(0);
-    if (device) {
-        if (ISocketInterFace *socket = ISocketInterFace::getConnection(int32_t(device->DeviceType), int32_t(device->Vendor))) {
-            if (stream && !socket->DisconnectChanel(stream, device->LoginID, m_channel))
+    if (known) {
+        if (ISocketInterFace *socket = ISocketInterFace::getConnection(int32_t(device.DeviceType), int32_t(device.Vendor))) {
+            if (stream && !socket->DisconnectChanel(stream, device.LoginID, m_channel))
                 result = -100;
         }
     }

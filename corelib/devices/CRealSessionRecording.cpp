@@ -94,11 +94,11 @@ bool CRealSession::startRecording(SessionRecordKind kind, const QString &base)
     const QString folder = recordFileFolder(kind, base, m_window);
     makePath(folder);
     CDataCenter *data = CDataCenter::instance();
-    const Zabrel_DeviceInfo *device = data ? data->getDeviceById(m_deviceId) : nullptr;
-    if (!device)
+    Zabrel_DeviceInfo device;
+    if (!data || !data->copyDeviceById(m_deviceId, &device))
         return false;
     const QDateTime now = RecordClock::now();
-    const QString name = recordFileName(kind, int32_t(device->Vendor), now);
+    const QString name = recordFileName(kind, int32_t(device.Vendor), now);
     const auto channel = CDecodeChannelManager::instance()->channelOfWindow(m_displayWindow.load());
     if (!channel)
         return false;

@@ -353,6 +353,16 @@ Zabrel_DeviceInfo *CDeviceInfoManager::getDevice(uint32_t id) const
     return it == m_devices.end() ? nullptr : it->second;
 }
 
+bool CDeviceInfoManager::copyDevice(uint32_t id, Zabrel_DeviceInfo *out) const
+{
+    QMutexLocker lock(&m_deviceLock);
+    auto it = m_devices.find(id);
+    if (it == m_devices.end())
+        return false;
+    std::memcpy(static_cast<void *>(out), it->second, sizeof *out);
+    return true;
+}
+
 Zabrel_DeviceInfo *CDeviceInfoManager::findDeviceByName(const QByteArray &name) const
 {
     return findDevice([&](const Zabrel_DeviceInfo &d) { return text(d.Name) == name; });

@@ -45,6 +45,9 @@ public:
     bool deleteGroup(uint32_t id);
 
     Zabrel_DeviceInfo *getDevice(uint32_t id) const;
+    // A copy of the stored record taken under the device lock (the log-in model changes the
+    // log-in handle and status under it at any time); false when there is no such device.
+    bool copyDevice(uint32_t id, Zabrel_DeviceInfo *out) const;
     // Runs `use` on the stored record under the device lock (reads and small merges that must
     // not interleave with an edit); false when there is no such device or `use` says so.
     bool withDeviceLocked(uint32_t id, const std::function<bool(Zabrel_DeviceInfo &)> &use);

@@ -1,5 +1,6 @@
 #include "CLoginDeviceMdl.h"
 
+#include <algorithm>
 #include <QDateTime>
 #include <QDebug>
 #include <QReadWriteLock>
@@ -103,6 +104,7 @@ CLoginDeviceMdl::CLoginDeviceMdl(CProcessBase *owner, const Environment &environ
     , m_env(environment)
     , m_state(CDeviceRuntimeState::instance())
     , m_cache(CLanSearchCache::instance())
+    , m_backoff(m_env.clockMs)
 {
     if (!m_env.store)
         m_env.store = defaultStore();
@@ -206,8 +208,10 @@ void CLoginDeviceMdl::pause(int ms, bool wakeOnWork)
     std::unique_lock<std::mutex> lock(m_wakeMutex);
     // An enqueue takes m_wakeMutex after it has queued the id, so the queue check here cannot
     // miss one that came after the caller found both queues empty.
-    m_wake.wait_for(lock, std::chrono::milliseconds(ms),
-                    [&] { return m_stopRelogin.load() || (wakeOnWork && !m_queues.empty()); });
+    // Work is a queued device that is not waiting out its pause after failures.
+    m_wake.wait_for(lock, std::chrono::milliseconds(ms), [&] {
+        return m_stopRelogin.load() || (wakeOnWork && m_backoff.untilFirstReady(m_queues.ids()) == 0);
+    });
 }
 
 void CLoginDeviceMdl::enqueueReachable(int32_t deviceId)
@@ -230,6 +234,7 @@ void CLoginDeviceMdl::enqueueUnreachable(int32_t deviceId)
 
 void CLoginDeviceMdl::relogin(uint32_t deviceId)
 {
+    m_backoff.forget(deviceId); // asked for anew: tried at once
     LogoutDevice(deviceId, 0);
     enqueueReachable(int32_t(deviceId));
 }
@@ -437,8 +442,11 @@ void CLoginDeviceMdl::reloginLoop()
         // Read before the take: a log-out that removes the device from its queue after this
         // point is seen by the attempt.
         const uint64_t logoutsSeen = m_logouts.load();
-        if (!m_queues.take(&id)) {
-            pause(kIdleWaitBoundMs, true); // both queues empty: until a device is queued
+        if (!m_queues.take(&id, [this](uint32_t d) { return m_backoff.ready(d); })) {
+            // Both queues empty, or every queued device waits out its pause: until a device may
+            // be tried or one is queued.
+            const int64_t first = m_backoff.untilFirstReady(m_queues.ids());
+            pause(first < 0 ? kIdleWaitBoundMs : int(std::clamp<int64_t>(first, 1, kIdleWaitBoundMs)), true);
             continue;
         }
         reloginOne(id, logoutsSeen);
@@ -493,10 +501,13 @@ void CLoginDeviceMdl::reloginOne(uint32_t id, uint64_t logoutsSeen)
         if (result == kResultLoggedIn)
             notify(LOT_Notify_DeviceLink, id, 0);
         m_queues.remove(id);
+        m_backoff.forget(id);
         return;
     }
-    if (result != kWrongPassword && result != kUnknownUser)
-        m_queues.enqueueNotAnswering(id); // tried again on a later pass
+    if (result != kWrongPassword && result != kUnknownUser) {
+        m_backoff.failed(id);
+        m_queues.enqueueNotAnswering(id); // tried again on a later pass, after its pause
+    }
     pause(m_env.pauseMs, false);
 }
 

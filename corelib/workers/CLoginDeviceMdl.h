@@ -15,6 +15,7 @@
 #include <set>
 #include <thread>
 
+#include "CLoginBackoff.h"
 #include "CLoginQueues.h"
 #include "CPingProbe.h"
 #include "CProcessBase.h"
@@ -41,6 +42,8 @@ public:
         std::function<bool(HostInterface *)> hostInterface;
         int pauseMs = 100;   // relogin pause after a failed attempt
         int sweepGapMs = 10; // gap between two devices of the sweep
+        // Monotonic milliseconds for the pauses of devices that keep failing; empty: steady clock.
+        std::function<int64_t()> clockMs;
     };
 
     // The store the library's models use (the data facade's); a test seam, process-wide.
@@ -74,6 +77,7 @@ public:
     uint32_t storeLanDeviceInfo(const QByteArray &key, const Zabrel_LanDeviceInfo &record, int *edited = nullptr);
 
     const CLoginQueues &queues() const { return m_queues; }
+    const CLoginBackoff &backoff() const { return m_backoff; }
     // True from the start of a sweep pass until it has queued its last device.
     bool sweeping() const { return m_sweeping.load(); }
 
@@ -134,6 +138,7 @@ private:
     CDeviceRuntimeState *m_state;
     CLanSearchCache *m_cache;
     CLoginQueues m_queues;
+    CLoginBackoff m_backoff;
     std::atomic<bool> m_autoModifyIP{false};
 
     std::mutex m_wakeMutex;

@@ -39,6 +39,28 @@ bool CLoginQueues::take(uint32_t *deviceId)
     return true;
 }
 
+bool CLoginQueues::take(uint32_t *deviceId, const std::function<bool(uint32_t)> &ready)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    for (std::deque<uint32_t> *q : {&m_answering, &m_notAnswering}) {
+        auto it = std::find_if(q->begin(), q->end(), ready);
+        if (it != q->end()) {
+            *deviceId = *it;
+            q->erase(it);
+            return true;
+        }
+    }
+    return false;
+}
+
+std::vector<uint32_t> CLoginQueues::ids() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    std::vector<uint32_t> all(m_answering.begin(), m_answering.end());
+    all.insert(all.end(), m_notAnswering.begin(), m_notAnswering.end());
+    return all;
+}
+
 bool CLoginQueues::empty() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);

@@ -4,7 +4,9 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <mutex>
+#include <vector>
 
 class CLoginQueues
 {
@@ -15,6 +17,10 @@ public:
     void remove(uint32_t deviceId);
     // The first id of the answering queue, else of the other one; false when both are empty.
     bool take(uint32_t *deviceId);
+    // The same, passing over the ids `ready` says must wait (they keep their places).
+    bool take(uint32_t *deviceId, const std::function<bool(uint32_t)> &ready);
+    // Every queued id, the answering queue first.
+    std::vector<uint32_t> ids() const;
     bool empty() const;
     std::size_t answeringSize() const;
     std::size_t notAnsweringSize() const;

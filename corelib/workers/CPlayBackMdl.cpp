@@ -199,14 +199,14 @@ int32_t CPlayBackMdl::HandleSearch(const RoutedMessage &msg)
         }
         m_queryId = queryId;
     }
-    const Zabrel_DeviceInfo *device = deviceById(w[word(7)]);
-    if (!device || device->LoginID < 1)
+    Zabrel_DeviceInfo device; // a copy under the device lock: the log-in model may change it now
+    if (w[word(7)] < 1 || !CDataCenter::instance()->copyDeviceById(uint32_t(w[word(7)]), &device) || device.LoginID < 1)
         return -1;
-    ISocketInterFace *socket = ISocketInterFace::getConnection(int32_t(device->DeviceType), int32_t(device->Vendor));
+    ISocketInterFace *socket = ISocketInterFace::getConnection(int32_t(device.DeviceType), int32_t(device.Vendor));
     if (!socket)
         return -1;
     RecordSearchQuery query;
-    query.login = device->LoginID;
+    query.login = device.LoginID;
     query.channel = w[word(1)];
     query.begin = uint32_t(w[word(9)]);
     query.end = uint32_t(w[word(10)]);

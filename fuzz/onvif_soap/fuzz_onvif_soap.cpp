@@ -8,7 +8,7 @@
 
 #include "AmbreyDevice.h"
 #include "AmbreySoap.h"
-#include "GivenAnswerSocket.h"
+#include "ScriptedHttpPeer.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
@@ -20,12 +20,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         (void)ambrey::readSoapAnswer(http);
     }
 
-    GivenAnswerSocket device("HTTP/1.1 200 OK\r\nContent-Type: application/soap+xml\r\nContent-Length: " +
-                             std::to_string(body.size()) + "\r\n\r\n" + body);
+    // Every request of the log-in and after it gets the same answer.
+    const ScriptedHttpPeer device({"HTTP/1.1 200 OK\r\nContent-Type: application/soap+xml\r\nContent-Length: " +
+                                   std::to_string(body.size()) + "\r\n\r\n" + body},
+                                  true);
     ambrey::HttpLimits limits;
     limits.connectMs = 200;
     limits.answerMs = 200;
-    limits.connectedSocket = [&device] { return device.socket(); };
+    limits.loopbackPort = uint16_t(device.port());
     ambrey::AmbreyDevice camera("127.0.0.1", 80, "admin", "secret", limits);
     if (camera.login() == 0) {
         std::string uri;

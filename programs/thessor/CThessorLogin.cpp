@@ -14,7 +14,9 @@ namespace {
 constexpr int kRecordRightState = 1;
 constexpr int kNoRecordRightState = -15;
 
-QString tr(const char *text) { return QCoreApplication::translate("Thessor", text); }
+struct TrContext {
+    Q_DECLARE_TR_FUNCTIONS(Thessor)
+};
 
 QString encipher(const QString &password)
 {
@@ -45,19 +47,19 @@ CThessorLogin::CThessorLogin(IThessorSession *session, const QString &configPath
 {
 }
 
-QString CThessorLogin::trayTitle() { return tr("Lunvik-Thessor"); }
+QString CThessorLogin::trayTitle() { return TrContext::tr("Lunvik-Thessor"); }
 
 int CThessorLogin::login(const QString &user, const QString &password, bool storePassword)
 {
-    QString text = tr("Login Failed");
+    QString text = TrContext::tr("Login Failed");
     const int result = m_session->login(user, password);
     if (result == 1) {
-        text = tr("Login Success");
+        text = TrContext::tr("Login Success");
         if (m_session->hasRecordRight()) {
             m_loginState = kRecordRightState;
             CRunStatus::write(RunStatus_Running, m_configPath);
         } else {
-            text += QStringLiteral("(%1)").arg(tr("No Power"));
+            text += QStringLiteral("(%1)").arg(TrContext::tr("No Power"));
             m_loginState = kNoRecordRightState;
             CRunStatus::write(RunStatus_NoRecordRight, m_configPath);
         }

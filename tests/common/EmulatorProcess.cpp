@@ -1,4 +1,5 @@
 #include "EmulatorProcess.h"
+#include "EndsWithTest.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -44,6 +45,7 @@ bool EmulatorProcess::launch(const QStringList &args, int timeoutMs)
     m_error.clear();
     m_process = std::make_unique<QProcess>();
     m_process->setProcessChannelMode(QProcess::SeparateChannels);
+    endWithTest(*m_process);
     m_process->start(executable(), args);
     if (!m_process->waitForStarted(timeoutMs)) {
         m_error = QStringLiteral("cannot start %1: %2").arg(executable(), m_process->errorString());

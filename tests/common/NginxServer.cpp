@@ -1,4 +1,5 @@
 #include "NginxServer.h"
+#include "EndsWithTest.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -116,6 +117,7 @@ bool NginxServer::launch(int timeoutMs)
     }
     m_process = std::make_unique<QProcess>();
     m_process->setProcessChannelMode(QProcess::MergedChannels);
+    endWithTest(*m_process);
     m_process->start(nginxExecutable(), {QStringLiteral("-p"), m_dir.path(), QStringLiteral("-e"),
                                          m_dir.path() + QStringLiteral("/error.log"), QStringLiteral("-c"),
                                          m_dir.path() + QStringLiteral("/nginx.conf")});

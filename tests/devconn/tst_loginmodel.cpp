@@ -4,7 +4,10 @@
 #include <QSemaphore>
 #include <QThread>
 
+#include <atomic>
+
 #include "CDeviceRuntimeState.h"
+#include "CLoginBackoff.h"
 #include "CLanSearchCache.h"
 #include "CLoginDeviceMdl.h"
 #include "LoginTestKit.h"
@@ -21,7 +24,7 @@ class tst_loginmodel : public QObject
     HostInterface host;
     bool hostUp = true;
 
-    std::unique_ptr<CLoginDeviceMdl> makeModel(bool start = true)
+    std::unique_ptr<CLoginDeviceMdl> makeModel(bool start = true, std::function<int64_t()> clockMs = {})
     {
         CLoginDeviceMdl::Environment env;
         env.store = store;
@@ -33,6 +36,7 @@ class tst_loginmodel : public QObject
         };
         env.pauseMs = 1;
         env.sweepGapMs = 0;
+        env.clockMs = std::move(clockMs);
         auto model = std::make_unique<CLoginDeviceMdl>(router, env);
         if (start)
             model->startThread();
@@ -132,6 +136,54 @@ private slots:
         QCOMPARE(events->of(1, 3).first().v3, refusal);
         QCOMPARE(store->get(1).LoginStatus, refusal);
         QCOMPARE(state()->deviceStatus(1), Connecting);
+    }
+
+    void pausesGrowUpToTheirBound_data()
+    {
+        QTest::addColumn<int>("failures");
+        QTest::addColumn<int>("pauseMs");
+        QTest::newRow("first failure: retried at once") << 1 << 0;
+        QTest::newRow("second") << 2 << 500;
+        QTest::newRow("third") << 3 << 1000;
+        QTest::newRow("seventh") << 7 << 16000;
+        QTest::newRow("eighth reaches the bound") << 8 << 30000;
+        QTest::newRow("many") << 1000 << 30000;
+    }
+
+    void pausesGrowUpToTheirBound()
+    {
+        QFETCH(int, failures);
+        QFETCH(int, pauseMs);
+        QCOMPARE(CLoginBackoff::pauseAfter(failures), pauseMs);
+    }
+
+    // A device that keeps failing (an answer that is always a fault) is retried at once, then
+    // only after growing pauses on the model's clock; a log-in asked for anew goes at once.
+    void aDeviceThatKeepsFailingIsRetriedAfterGrowingPauses()
+    {
+        store->put(makeDevice(1, "127.0.1.1"));
+        connection->setOutcome(1, -10);
+        std::atomic<int64_t> now{1000000};
+        auto model = makeModel(true, [&now] { return now.load(); });
+        model->enqueueReachable(1);
+        QTRY_COMPARE_WITH_TIMEOUT(connection->attemptsOf(1), 2, 10000); // the quick first retry
+        QTRY_COMPARE_WITH_TIMEOUT(model->backoff().failures(1), 2, 10000);
+        QVERIFY(model->queues().contains(1));
+        now += 499;
+        QVERIFY(!model->backoff().ready(1));
+        QCOMPARE(connection->attemptsOf(1), 2);
+        now += 1;
+        QTRY_COMPARE_WITH_TIMEOUT(connection->attemptsOf(1), 3, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(model->backoff().failures(1), 3, 10000);
+        now += 999;
+        QVERIFY(!model->backoff().ready(1));
+        QCOMPARE(connection->attemptsOf(1), 3);
+        model->relogin(1);
+        QTRY_VERIFY_WITH_TIMEOUT(connection->attemptsOf(1) >= 4, 10000);
+        connection->setOutcome(1, 11);
+        now += 1000;
+        QTRY_COMPARE_WITH_TIMEOUT(state()->deviceStatus(1), Online, 10000);
+        QCOMPARE(model->backoff().failures(1), 0);
     }
 
     // A log-out asked for is not undone by a log-in that was queued before it.

@@ -306,6 +306,10 @@ int32_t EmuDevice::getConfig(int32_t command, int32_t channel, uint32_t maxLengt
         if (!m_config.count({command, channel}))
             m_config[{command, channel}] = defaultUserList(m_server.options().users);
     }
+    if (command == kCapabilityRecord && !m_config.count({command, channel}) && m_server.options().plateCameras.count(m_index)) {
+        m_config[{command, channel}].assign(size_t(obrin::rawRecordSize(command)), 0);
+        m_config[{command, channel}][kPlateDetectionByte] = 1;
+    }
     auto it = m_config.find({command, channel});
     if (it != m_config.end()) {
         out = it->second;

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,8 @@ struct EmuOptions {
     bool recordMain = false;
     // Devices (by index from 0) that log in as network decoders with this many digital outputs.
     std::map<int, int> decoders;
+    // Devices (by index from 0) whose capability record marks plate detection (byte 168).
+    std::set<int> plateCameras;
     std::map<std::string, std::string> users; // default: admin with an empty password
 };
 

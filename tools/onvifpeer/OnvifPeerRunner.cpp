@@ -1,4 +1,5 @@
 #include "OnvifPeerRunner.h"
+#include "EndsWithTest.h"
 
 #include <QFileInfo>
 #include <QMetaObject>
@@ -52,6 +53,7 @@ bool RtspSource::start(QString *reason)
     }
     m_process = new QProcess;
     m_process->setProcessChannelMode(QProcess::SeparateChannels);
+    endWithTest(*m_process);
     m_process->start(python, {QStringLiteral(KV_RTSP_SOURCE_SCRIPT)});
     if (!m_process->waitForStarted(10000)) {
         *reason = QStringLiteral("cannot start the RTSP source");

@@ -200,3 +200,37 @@ void AlarmLinkageEditor::onPtzValueEdited(const QString &typed)
     m_w.ptzList->setItemText(index, QStringLiteral("%1%2-%3-%4").arg(text("Channel")).arg(index + 1).arg(text(ptzTypeKey(type))).arg(typed));
     m_w.ptzList->setItemData(index, ptzData(type, typed.toInt()));
 }
+
+namespace {
+// The editor looks its texts up in the context of the page it serves.
+[[maybe_unused]] const char *const kLookedUpTexts[] = {
+    QT_TRANSLATE_NOOP("CFaceDetectConfig", "Channel"),
+    QT_TRANSLATE_NOOP("CFaceDetectConfig", "Enable"),
+    QT_TRANSLATE_NOOP("CFaceDetectConfig", "OFF"),
+    QT_TRANSLATE_NOOP("CFaceDetectConfig", "ON"),
+    QT_TRANSLATE_NOOP("CLPRDetectConfig", "Channel"),
+    QT_TRANSLATE_NOOP("CLPRDetectConfig", "Enable"),
+    QT_TRANSLATE_NOOP("CLPRDetectConfig", "OFF"),
+    QT_TRANSLATE_NOOP("CLPRDetectConfig", "ON"),
+    QT_TRANSLATE_NOOP("CAlarmInputConfig", "Channel"),
+    QT_TRANSLATE_NOOP("CAlarmInputConfig", "Enable"),
+    QT_TRANSLATE_NOOP("CAlarmInputConfig", "OFF"),
+    QT_TRANSLATE_NOOP("CAlarmInputConfig", "ON"),
+    QT_TRANSLATE_NOOP("CVDBlindDetect", "Channel"),
+    QT_TRANSLATE_NOOP("CVDBlindDetect", "Enable"),
+    QT_TRANSLATE_NOOP("CVDBlindDetect", "OFF"),
+    QT_TRANSLATE_NOOP("CVDBlindDetect", "ON"),
+    QT_TRANSLATE_NOOP("CVDMotionDetect", "Channel"),
+    QT_TRANSLATE_NOOP("CVDMotionDetect", "Enable"),
+    QT_TRANSLATE_NOOP("CVDMotionDetect", "OFF"),
+    QT_TRANSLATE_NOOP("CVDMotionDetect", "ON"),
+    QT_TRANSLATE_NOOP("CVDVideoLoss", "Channel"),
+    QT_TRANSLATE_NOOP("CVDVideoLoss", "Enable"),
+    QT_TRANSLATE_NOOP("CVDVideoLoss", "OFF"),
+    QT_TRANSLATE_NOOP("CVDVideoLoss", "ON"),
+    QT_TRANSLATE_NOOP("CBlurCheckAlarmConfig", "Channel"),
+    QT_TRANSLATE_NOOP("CBlurCheckAlarmConfig", "Enable"),
+    QT_TRANSLATE_NOOP("CBlurCheckAlarmConfig", "OFF"),
+    QT_TRANSLATE_NOOP("CBlurCheckAlarmConfig", "ON"),
+};
+} // namespace

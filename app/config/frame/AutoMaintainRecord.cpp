@@ -12,10 +12,9 @@ template <size_t N> QByteArray field(const char (&f)[N])
     return QByteArray(f, int(qstrnlen(f, N)));
 }
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("COtherToolFunctionConfig", text);
-}
+struct TrContext {
+    Q_DECLARE_TR_FUNCTIONS(COtherToolFunctionConfig)
+};
 } // namespace
 
 bool localUpgradeOffered(const AUTOMAINTAIN_CONFIG &r)
@@ -37,16 +36,16 @@ bool autoUpgradeOffered(const AUTOMAINTAIN_CONFIG &r)
 OnlineRow onlineRow(const AUTOMAINTAIN_CONFIG &r)
 {
     if (r.onlineCheckResult < 1)
-        return {tr("Online Failed"), false};
+        return {TrContext::tr("Online Failed"), false};
     if (r.onlineVersionAvailable <= 0)
-        return {tr("Online Version New"), false};
+        return {TrContext::tr("Online Version New"), false};
     const QByteArray built = QStringLiteral("%1-%2-%3")
                                  .arg(r.buildYear, 4, 10, QLatin1Char('0'))
                                  .arg(r.buildMonth, 2, 10, QLatin1Char('0'))
                                  .arg(r.buildDay, 2, 10, QLatin1Char('0'))
                                  .toLatin1();
     if (field(r.onlineVersionDate) <= built)
-        return {tr("Online Version New"), false};
+        return {TrContext::tr("Online Version New"), false};
     const QByteArray name = field(r.onlineVersionName);
     const int at = name.indexOf("_V");
     // A name without "_V" is shown whole.

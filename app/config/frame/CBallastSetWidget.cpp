@@ -108,7 +108,7 @@ CBallastSetWidget::CBallastSetWidget(QWidget *parent) : QWidget(parent)
     animation->setObjectName(QStringLiteral("PageDisabledForwordPic"));
     animation->setFixedSize(124, 124);
     animation->setAlignment(Qt::AlignCenter);
-    auto *movie = new QMovie(CSkin::skinPath() + QStringLiteral("/image/loading_124_124.gif"), QByteArray(), animation);
+    auto *movie = new QMovie(CSkin::picture(QStringLiteral("/image/loading_124_124.gif")), QByteArray(), animation);
     if (movie->isValid())
         animation->setMovie(movie);
     overlayLayout->addWidget(animation, 0, Qt::AlignCenter);

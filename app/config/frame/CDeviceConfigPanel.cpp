@@ -80,7 +80,7 @@ int CDeviceConfigPanel::addButton(int group, const QString &caption, const QStri
     CButtonPanel *g = this->group(group);
     if (!g)
         return -1;
-    QSize size = QImageReader(CSkin::skinPath() + QStringLiteral("/buttons/") + name + QStringLiteral("_normal.png")).size();
+    QSize size = QImageReader(CSkin::picture(QStringLiteral("/buttons/") + name + QStringLiteral("_normal.png"))).size();
     if (!size.isValid() || size.isEmpty())
         size = QSize(100, 100);
     return g->addButton(caption, whatsThis, icon, id, size, name);
@@ -90,7 +90,7 @@ void CDeviceConfigPanel::addFunctionButtons()
 {
     for (int i = 0; i < 22; ++i) {
         const ButtonInfo &b = kButtons[i];
-        const QIcon icon(CSkin::skinPath() + QStringLiteral("/buttons/") + QLatin1String(b.icon) + QStringLiteral(".png"));
+        const QIcon icon(CSkin::picture(QStringLiteral("/buttons/") + QLatin1String(b.icon) + QStringLiteral(".png")));
         addButton(configButtonGroup(i), tr(b.caption), tr(b.whatsThis), icon, kConfigButtonIds[i], QLatin1String(b.name));
     }
 }

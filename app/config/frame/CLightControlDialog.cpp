@@ -27,7 +27,7 @@ CLightControlDialog::CLightControlDialog(int channelIndex, QWidget *parent) : CB
 {
     setObjectName(QStringLiteral("cLightControlDialog"));
     setWindowTitle(tr("Light Control Config"));
-    setWindowIcon(QIcon(CSkin::skinPath() + QStringLiteral("/icons/lunvik.png")));
+    setWindowIcon(QIcon(CSkin::picture(QStringLiteral("/icons/lunvik.png"))));
     resize(629, 429);
     setMaximumWidth(683);
     setStyleSheet(QStringLiteral("#cLightControlDialog{border:1px solid rgb(255,255,255);color:rgb(255,255,255);"

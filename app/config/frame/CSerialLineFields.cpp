@@ -11,6 +11,13 @@ const char *const kParities[] = {
     QT_TRANSLATE_NOOP("cuartconfig", "Even"), QT_TRANSLATE_NOOP("cuartconfig", "Mark"),
     QT_TRANSLATE_NOOP("cuartconfig", "Space"),
 };
+// The PTZ page shows the same fields in its own context.
+[[maybe_unused]] const char *const kPtzTexts[] = {
+    QT_TRANSLATE_NOOP("CPTZConfig", "None"), QT_TRANSLATE_NOOP("CPTZConfig", "Odd"),
+    QT_TRANSLATE_NOOP("CPTZConfig", "Even"), QT_TRANSLATE_NOOP("CPTZConfig", "Mark"),
+    QT_TRANSLATE_NOOP("CPTZConfig", "Space"), QT_TRANSLATE_NOOP("CPTZConfig", "Data Bits"),
+    QT_TRANSLATE_NOOP("CPTZConfig", "Stop Bits"), QT_TRANSLATE_NOOP("CPTZConfig", "Parity"),
+};
 } // namespace
 
 CSerialLineFields::CSerialLineFields(QWidget *page, QGridLayout *grid, int firstRow, const char *context,

@@ -7,10 +7,9 @@
 
 namespace Lighting {
 namespace {
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("CBallastChannelSet", text);
-}
+struct TrContext {
+    Q_DECLARE_TR_FUNCTIONS(CBallastChannelSet)
+};
 } // namespace
 
 Mode decodeMode(int32_t value)
@@ -33,11 +32,11 @@ QString modeText(int32_t value)
     const Mode m = decodeMode(value);
     if (m.abnormal)
         return QString();
-    QString text = m.remote ? tr("RemoteC") : tr("TimeC");
+    QString text = m.remote ? TrContext::tr("RemoteC") : TrContext::tr("TimeC");
     if (m.temperature)
-        text += tr("+ TempC");
+        text += TrContext::tr("+ TempC");
     else if (m.illumination)
-        text += tr("+ illC");
+        text += TrContext::tr("+ illC");
     return text;
 }
 

@@ -8,10 +8,9 @@
 
 namespace StorageRules {
 namespace {
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("CDiskConfig", text);
-}
+struct TrContext {
+    Q_DECLARE_TR_FUNCTIONS(CDiskConfig)
+};
 } // namespace
 
 QString sizeText(int32_t mb)
@@ -33,11 +32,11 @@ QString timeText(const StorageTime &t)
 QString typeText(int32_t type)
 {
     switch (type) {
-    case obrin::ReadWrite: return tr("Read/Wirte");
-    case obrin::ReadOnly: return tr("Read Only");
-    case obrin::Redundant: return tr("Redundant");
-    case obrin::Snapshot: return tr("Snapshot");
-    default: return tr("Unknow");
+    case obrin::ReadWrite: return TrContext::tr("Read/Wirte");
+    case obrin::ReadOnly: return TrContext::tr("Read Only");
+    case obrin::Redundant: return TrContext::tr("Redundant");
+    case obrin::Snapshot: return TrContext::tr("Snapshot");
+    default: return TrContext::tr("Unknow");
     }
 }
 
@@ -55,7 +54,7 @@ QList<Row> rows(const STORAGEDEVICEINFO_CONFIG &r)
 {
     QList<Row> out;
     Row all;
-    all.cells[0] = tr("All");
+    all.cells[0] = TrContext::tr("All");
     all.cells[1] = QStringLiteral("--");
     out.append(all);
     int64_t total = 0, free = 0;
@@ -70,7 +69,7 @@ QList<Row> rows(const STORAGEDEVICEINFO_CONFIG &r)
             row.partitionIndex = p;
             row.cells[0] = QStringLiteral("%1-%2").arg(int64_t(disk.number) + 1).arg(p + 1);
             row.cells[1] = typeText(part.type);
-            row.cells[2] = part.state == 0 ? tr("Normal") : tr("Error");
+            row.cells[2] = part.state == 0 ? TrContext::tr("Normal") : TrContext::tr("Error");
             row.cells[3] = sizeText(part.totalMB);
             row.cells[4] = sizeText(part.freeMB);
             row.cells[5] = timeText(part.start);
@@ -145,17 +144,17 @@ void setOperation(STORAGEDEVICEINFO_CONFIG &r, int32_t action, int32_t diskIndex
 Outcome outcome(int result, int32_t action)
 {
     if (result > 0)
-        return {tr("Save success"), true, false};
+        return {TrContext::tr("Save success"), true, false};
     switch (result) {
     case -100:
         if (action == obrin::Partition)
-            return {tr("Partition success,Need to reboot!"), false, true};
+            return {TrContext::tr("Partition success,Need to reboot!"), false, true};
         if (action == obrin::Format)
-            return {tr("Format has finished!"), false, true};
-        return {tr("Save success!"), false, true};
-    case -15: return {tr("No power"), false, false};
-    case -4: return {tr("Timeout"), false, false};
-    default: return {tr("Save config failed!"), false, false};
+            return {TrContext::tr("Format has finished!"), false, true};
+        return {TrContext::tr("Save success!"), false, true};
+    case -15: return {TrContext::tr("No power"), false, false};
+    case -4: return {TrContext::tr("Timeout"), false, false};
+    default: return {TrContext::tr("Save config failed!"), false, false};
     }
 }
 

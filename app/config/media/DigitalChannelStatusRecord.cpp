@@ -21,24 +21,23 @@ const char *const kStates[] = {
     QT_TRANSLATE_NOOP("CDigitalChannelStatusConfig", "LoginFailed"),
 };
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("CDigitalChannelStatusConfig", text);
-}
+struct TrContext {
+    Q_DECLARE_TR_FUNCTIONS(CDigitalChannelStatusConfig)
+};
 } // namespace
 
 QString stateText(const QString &state)
 {
     for (const char *word : kStates)
         if (state == QLatin1String(word))
-            return tr(word);
+            return TrContext::tr(word);
     return state;
 }
 
 QList<Row> rows(const SDK_NetDecorderChnStatusAll &r)
 {
     QList<Row> out;
-    const QString unknown = tr("UnKnown");
+    const QString unknown = TrContext::tr("UnKnown");
     for (const DigitalChannelStatusEntry &e : r.entries) {
         if (e.name[0] == '\0')
             break;

@@ -8,10 +8,9 @@
 
 namespace NetConfig {
 namespace {
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("CNetTCPIPConfig", text);
-}
+struct TrContext {
+    Q_DECLARE_TR_FUNCTIONS(CNetTCPIPConfig)
+};
 
 int portValue(const QString &text)
 {
@@ -67,7 +66,7 @@ QString writeTcpIp(const TcpIpForm &form, NET_CONFIG_INFO &r)
     };
     for (const auto &a : addresses)
         if (!parseAddress(a.text, a.field))
-            return tr(a.message);
+            return TrContext::tr(a.message);
     next.dhcpEnabled = form.dhcp ? 1 : 0;
     next.tcpPort = portValue(form.tcpPort);
     next.httpPort = portValue(form.httpPort);
@@ -110,12 +109,12 @@ QString portConflict(const NET_CONFIG_INFO &r)
     };
     for (const auto &p : ports)
         if (p.port == 34568 || p.port == 34569 || p.port == 34570)
-            return tr("Port Conflict");
+            return TrContext::tr("Port Conflict");
     const int count = onvif ? 4 : 3;
     for (int a = 0; a < count; ++a)
         for (int b = a + 1; b < count; ++b)
             if (ports[a].port == ports[b].port)
-                return tr(ports[a].name) + tr(" and ") + tr(ports[b].name) + tr(" Conflict");
+                return TrContext::tr(ports[a].name) + TrContext::tr(" and ") + TrContext::tr(ports[b].name) + TrContext::tr(" Conflict");
     return QString();
 }
 

@@ -28,14 +28,13 @@ QString addRefusal(const QString &text, const NET_IP_FILTER_CONFIG_INFO &lists, 
         return QStringLiteral("Please input IpAdress");
     word = 0;
     NetConfig::parseAddress(text, word);
-    auto tr = [](const char *t) { return QCoreApplication::translate("CNetIPFiliter", t); };
     if (ownAddresses.contains(word))
-        return tr("IP is HostIP!");
+        return QCoreApplication::translate("CNetIPFiliter", "IP is HostIP!");
     for (int n = 0; n < kEntries; ++n) {
         if (lists.banned[n] == word)
-            return tr("IP is existed in BannedList !");
+            return QCoreApplication::translate("CNetIPFiliter", "IP is existed in BannedList !");
         if (lists.trusted[n] == word)
-            return tr("IP is existed in TrustList !");
+            return QCoreApplication::translate("CNetIPFiliter", "IP is existed in TrustList !");
     }
     return QString();
 }

@@ -8,10 +8,9 @@
 
 namespace NetIpv6 {
 namespace {
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("CNetIpv6Config", text);
-}
+struct TrContext {
+    Q_DECLARE_TR_FUNCTIONS(CNetIpv6Config)
+};
 constexpr size_t kTextRoom = 64; // 63 bytes and the terminator, in both fields
 } // namespace
 
@@ -29,11 +28,11 @@ QString write(const Form &form, NET_IPV6_CONFIG_INFO &r)
     char address[33] = {};
     char gateway[33] = {};
     if (!CGlobalLogic::ipv6ToHex(address, next.address))
-        return tr("IPv6 invalid");
+        return TrContext::tr("IPv6 invalid");
     if (!CGlobalLogic::ipv6ToHex(gateway, next.gateway))
-        return tr("Gateway invalid");
+        return TrContext::tr("Gateway invalid");
     if (CGlobalLogic::commonPrefixLength(address, gateway) < next.prefixLength)
-        return tr("Set prefix error");
+        return TrContext::tr("Set prefix error");
     r = next;
     return QString();
 }

@@ -188,3 +188,43 @@ void CWeekScheduleGrid::setAlarmColumnVisible(bool visible)
     for (int s = 0; s < 4; ++s)
         m_types[s][Alarm]->setVisible(visible);
 }
+
+namespace {
+// The grid is looked up in the context of its page.
+[[maybe_unused]] const char *const kLookedUpTexts[] = {
+    QT_TRANSLATE_NOOP("CRecordConfig", "Auto"),
+    QT_TRANSLATE_NOOP("CRecordConfig", "Close"),
+    QT_TRANSLATE_NOOP("CRecordConfig", "Manual"),
+    QT_TRANSLATE_NOOP("CRecordConfig", "Mode"),
+    QT_TRANSLATE_NOOP("CRecordConfig", "Week"),
+    QT_TRANSLATE_NOOP("CSnapConfig", "Auto"),
+    QT_TRANSLATE_NOOP("CSnapConfig", "Close"),
+    QT_TRANSLATE_NOOP("CSnapConfig", "Manual"),
+    QT_TRANSLATE_NOOP("CSnapConfig", "Mode"),
+    QT_TRANSLATE_NOOP("CSnapConfig", "Week"),
+    QT_TRANSLATE_NOOP("CRecordConfig", "Alarm"),
+    QT_TRANSLATE_NOOP("CRecordConfig", "All days"),
+    QT_TRANSLATE_NOOP("CRecordConfig", "Detect"),
+    QT_TRANSLATE_NOOP("CRecordConfig", "Friday"),
+    QT_TRANSLATE_NOOP("CRecordConfig", "General"),
+    QT_TRANSLATE_NOOP("CRecordConfig", "Monday"),
+    QT_TRANSLATE_NOOP("CRecordConfig", "Saturday"),
+    QT_TRANSLATE_NOOP("CRecordConfig", "Sunday"),
+    QT_TRANSLATE_NOOP("CRecordConfig", "Thursday"),
+    QT_TRANSLATE_NOOP("CRecordConfig", "TimeSection%1"),
+    QT_TRANSLATE_NOOP("CRecordConfig", "Tuesday"),
+    QT_TRANSLATE_NOOP("CRecordConfig", "Wednesday"),
+    QT_TRANSLATE_NOOP("CSnapConfig", "Alarm"),
+    QT_TRANSLATE_NOOP("CSnapConfig", "All days"),
+    QT_TRANSLATE_NOOP("CSnapConfig", "Detect"),
+    QT_TRANSLATE_NOOP("CSnapConfig", "Friday"),
+    QT_TRANSLATE_NOOP("CSnapConfig", "General"),
+    QT_TRANSLATE_NOOP("CSnapConfig", "Monday"),
+    QT_TRANSLATE_NOOP("CSnapConfig", "Saturday"),
+    QT_TRANSLATE_NOOP("CSnapConfig", "Sunday"),
+    QT_TRANSLATE_NOOP("CSnapConfig", "Thursday"),
+    QT_TRANSLATE_NOOP("CSnapConfig", "TimeSection%1"),
+    QT_TRANSLATE_NOOP("CSnapConfig", "Tuesday"),
+    QT_TRANSLATE_NOOP("CSnapConfig", "Wednesday"),
+};
+} // namespace

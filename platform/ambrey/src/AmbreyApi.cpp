@@ -483,7 +483,8 @@ int32_t Ambrey_SearchDevice(void *buffer, int32_t capacity, int32_t *found, int3
         port = l.searchPort;
     }
     const std::vector<AmbreySearchEntry> entries = probeDevices(address, port, timeoutMs, capacity);
-    std::memcpy(buffer, entries.data(), entries.size() * sizeof(AmbreySearchEntry));
+    if (!entries.empty()) // an empty vector's data() may be null, and memcpy must not see it
+        std::memcpy(buffer, entries.data(), entries.size() * sizeof(AmbreySearchEntry));
     if (found)
         *found = int32_t(entries.size());
     return 1;

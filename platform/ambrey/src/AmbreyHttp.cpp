@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <cstring>
+#include <string_view>
 #include <mutex>
-#include <unistd.h>
 
 #include <curl/curl.h>
 
@@ -14,24 +15,50 @@ namespace ambrey {
 
 namespace {
 
-// One easy handle per calling thread: its connection cache keeps devices' connections alive
-// between the calls a thread makes, and no handle is ever shared between threads.
-class ThreadHandle
+// The connections a calling thread keeps alive between its exchanges. Each exchange takes a
+// fresh easy handle on this share, so nothing of one answer's parsing state (its header list,
+// a half-read header block) can meet the next answer; only the connection cache, which curl
+// empties of a connection whose answer was not clean, lives on. Never shared between threads.
+class ThreadConnections
 {
 public:
-    ThreadHandle()
+    ThreadConnections()
     {
         static std::once_flag once;
         std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-        m_handle = curl_easy_init();
+        m_share = curl_share_init();
+        if (m_share)
+            curl_share_setopt(m_share, CURLSHOPT_SHARE, CURL_LOCK_DATA_CONNECT);
     }
-    ~ThreadHandle()
+    ~ThreadConnections()
+    {
+        if (m_share)
+            curl_share_cleanup(m_share); // every easy handle on it is gone by now
+    }
+    ThreadConnections(const ThreadConnections &) = delete;
+    ThreadConnections &operator=(const ThreadConnections &) = delete;
+    CURLSH *get() const { return m_share; }
+
+private:
+    CURLSH *m_share = nullptr;
+};
+
+// The easy handle of one exchange.
+class EasyHandle
+{
+public:
+    explicit EasyHandle(CURLSH *share) : m_handle(curl_easy_init())
+    {
+        if (m_handle && share)
+            curl_easy_setopt(m_handle, CURLOPT_SHARE, share);
+    }
+    ~EasyHandle()
     {
         if (m_handle)
             curl_easy_cleanup(m_handle);
     }
-    ThreadHandle(const ThreadHandle &) = delete;
-    ThreadHandle &operator=(const ThreadHandle &) = delete;
+    EasyHandle(const EasyHandle &) = delete;
+    EasyHandle &operator=(const EasyHandle &) = delete;
     CURL *get() const { return m_handle; }
 
 private:
@@ -53,6 +80,7 @@ struct Receiver
 {
     std::string *body;
     std::size_t maxBody;
+    bool bodySeen = false;
 };
 
 // Takes the answer's body, refusing it (and so ending the transfer) once it passes the bound.
@@ -62,25 +90,67 @@ std::size_t receive(char *data, std::size_t size, std::size_t count, void *user)
     const std::size_t n = size * count;
     if (n > r->maxBody - std::min(r->maxBody, r->body->size()))
         return 0;
+    r->bodySeen = true;
     r->body->append(data, n);
     return n;
 }
 
-curl_socket_t openGivenSocket(void *user, curlsocktype, curl_sockaddr *)
+// Checks each line of the answer's header blocks as curl hands it over and ends the transfer at
+// the first line that is not plainly well formed: a folded line (one that begins with a space
+// or a tab), a field without a name and a colon, a control character. Every block (a 401
+// challenge, an interim 1xx, the answer) begins with a status line and ends with an empty one;
+// fields after a chunked body are its trailer.
+struct HeaderCheck
 {
-    const int fd = (*static_cast<const std::function<int()> *>(user))();
-    return fd >= 0 ? fd : CURL_SOCKET_BAD;
-}
+    const Receiver *receiver;
+    bool expectStatus = true;
+    bool refused = false;
 
-int givenSocketIsConnected(void *, curl_socket_t, curlsocktype)
-{
-    return CURL_SOCKOPT_ALREADY_CONNECTED;
-}
+    static bool tokenCharacter(unsigned char c)
+    {
+        return std::isalnum(c) || (c > 0x20 && c < 0x7f && std::strchr("!#$%&'*+-.^_`|~", c));
+    }
 
-int closeGivenSocket(void *, curl_socket_t fd)
-{
-    return close(fd);
-}
+    bool wellFormed(std::string_view line)
+    {
+        if (line.empty() || line.back() != '\n')
+            return false;
+        line.remove_suffix(1);
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        if (line.empty()) {
+            const bool blockHadStatus = !expectStatus;
+            expectStatus = true;
+            return blockHadStatus || receiver->bodySeen; // the end of a header block or of a trailer
+        }
+        if (expectStatus && (line.substr(0, 5) == "HTTP/" || !receiver->bodySeen)) {
+            expectStatus = false;
+            return line.substr(0, 5) == "HTTP/" &&
+                   std::none_of(line.begin(), line.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; });
+        }
+        const std::size_t colon = line.find(':');
+        if (colon == 0 || colon == std::string_view::npos)
+            return false; // a folded line begins with a blank, which is no token character
+        const std::string_view name = line.substr(0, colon);
+        const std::string_view value = line.substr(colon + 1);
+        return std::all_of(name.begin(), name.end(), [](char c) { return tokenCharacter(static_cast<unsigned char>(c)); }) &&
+               std::none_of(value.begin(), value.end(), [](char c) {
+                   const auto u = static_cast<unsigned char>(c);
+                   return (u < 0x20 && c != '\t') || u == 0x7f;
+               });
+    }
+
+    static std::size_t take(char *data, std::size_t size, std::size_t count, void *user)
+    {
+        auto *self = static_cast<HeaderCheck *>(user);
+        const std::size_t n = size * count;
+        if (self->refused || !self->wellFormed(std::string_view(data, n))) {
+            self->refused = true;
+            return 0; // ends the transfer
+        }
+        return n;
+    }
+};
 
 bool hostCharacter(char c)
 {
@@ -147,11 +217,11 @@ Url parseUrl(const std::string &text)
 
 namespace {
 
-// One request and its answer on the thread's handle. `digest`: answer a Digest challenge with
-// the login (curl then first sends the request without its body to fetch the challenge).
+// One request and its answer on an easy handle of its own. `digest`: answer a Digest challenge
+// with the login (curl then first sends the request without its body to fetch the challenge).
 struct Exchange
 {
-    CURL *curl;
+    CURLSH *connections;
     const std::string &address;
     const std::string &body;
     curl_slist *headers;
@@ -161,10 +231,14 @@ struct Exchange
     HttpAnswer run(bool digest, bool *digestOffered) const
     {
         HttpAnswer answer;
+        const EasyHandle handle(connections);
+        CURL *const curl = handle.get();
+        if (!curl)
+            return HttpAnswer{AMBREY_ERR_CONNECT, 0, {}};
         Receiver receiver{&answer.body, limits.maxBody};
+        HeaderCheck headerCheck{&receiver};
         HeaderList connectToLoopback;
-        connectToLoopback.add("::127.0.0.1:80");
-        curl_easy_reset(curl);
+        connectToLoopback.add("::127.0.0.1:" + std::to_string(limits.loopbackPort));
         curl_easy_setopt(curl, CURLOPT_URL, address.c_str());
         curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http");
         curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
@@ -178,26 +252,21 @@ struct Exchange
         curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(limits.maxBody));
         curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, receive);
         curl_easy_setopt(curl, CURLOPT_WRITEDATA, &receiver);
+        curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, HeaderCheck::take);
+        curl_easy_setopt(curl, CURLOPT_HEADERDATA, &headerCheck);
         if (digest) {
             curl_easy_setopt(curl, CURLOPT_HTTPAUTH, long(CURLAUTH_DIGEST));
             curl_easy_setopt(curl, CURLOPT_USERNAME, login->user.c_str());
             curl_easy_setopt(curl, CURLOPT_PASSWORD, login->password.c_str());
         }
-        if (limits.connectedSocket) {
-            curl_easy_setopt(curl, CURLOPT_OPENSOCKETFUNCTION, openGivenSocket);
-            curl_easy_setopt(curl, CURLOPT_OPENSOCKETDATA, &limits.connectedSocket);
-            curl_easy_setopt(curl, CURLOPT_SOCKOPTFUNCTION, givenSocketIsConnected);
-            curl_easy_setopt(curl, CURLOPT_CLOSESOCKETFUNCTION, closeGivenSocket);
-            curl_easy_setopt(curl, CURLOPT_CONNECT_TO, connectToLoopback.get()); // never a name lookup
-            curl_easy_setopt(curl, CURLOPT_FRESH_CONNECT, 1L);
-            curl_easy_setopt(curl, CURLOPT_FORBID_REUSE, 1L);
-        }
+        if (limits.loopbackPort)
+            curl_easy_setopt(curl, CURLOPT_CONNECT_TO, connectToLoopback.get());
         const CURLcode code = curl_easy_perform(curl);
         curl_off_t connectTime = 0;
         curl_off_t requestTime = 0;
         curl_easy_getinfo(curl, CURLINFO_CONNECT_TIME_T, &connectTime);
         curl_easy_getinfo(curl, CURLINFO_PRETRANSFER_TIME_T, &requestTime);
-        answer.error = errorOf(code, connectTime > 0 || requestTime > 0);
+        answer.error = headerCheck.refused ? AMBREY_ERR_PROTOCOL : errorOf(code, connectTime > 0 || requestTime > 0);
         if (answer.error == 0) {
             long status = 0;
             long offered = 0;
@@ -208,8 +277,6 @@ struct Exchange
         } else {
             answer.body.clear();
         }
-        // The handle keeps its connections, never the request's options or credentials.
-        curl_easy_reset(curl);
         return answer;
     }
 };
@@ -221,14 +288,12 @@ HttpAnswer httpPost(const Url &url, const std::string &body, const std::string &
 {
     if (!url.valid)
         return HttpAnswer{AMBREY_ERR_INVALID_PARAM, 0, {}};
-    thread_local ThreadHandle handle;
-    if (!handle.get())
-        return HttpAnswer{AMBREY_ERR_CONNECT, 0, {}};
+    thread_local ThreadConnections connections;
     const std::string address = "http://" + url.host + ":" + std::to_string(url.port) + url.path;
     HeaderList headers;
     headers.add("Content-Type: " + contentType);
     headers.add("Expect:"); // the whole request goes at once, no 100-continue round
-    const Exchange exchange{handle.get(), address, body, headers.get(), limits, login};
+    const Exchange exchange{connections.get(), address, body, headers.get(), limits, login};
 
     HttpAnswer answer;
     bool digestOffered = false;

@@ -4,7 +4,6 @@
 // authentication when a device asks for it.
 
 #include <cstdint>
-#include <functional>
 #include <string>
 
 namespace ambrey {
@@ -33,9 +32,9 @@ struct HttpLimits
     int tries = 1;
     int answerMs = 8000;
     std::size_t maxBody = 4 * 1024 * 1024;
-    // A connected stream socket to talk over instead of a TCP connection to the address's host
-    // (tests and fuzzing); the transport closes it. Unset: connections go to the host.
-    std::function<int()> connectedSocket;
+    // Nonzero: every connection goes to 127.0.0.1 at this port, whatever host and port the
+    // address names (tests and fuzzing: no name is looked up, nothing leaves the machine).
+    uint16_t loopbackPort = 0;
 };
 
 // User name and password for HTTP Digest, offered only when the device answers 401 with a

@@ -535,3 +535,38 @@ QImage spinnerFrame(int size, int frame, int count, const QColor &color)
 }
 
 } // namespace SkinArt
+
+namespace SkinArt {
+
+QImage progressImage(int step, int count, int size, const QColor &color, const QColor &accent)
+{
+    QImage img(size, size, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    const Grid g(QRectF(0, 0, size, size));
+    const QRectF dial(g.pt(3, 3), g.pt(21, 21));
+    p.setPen(Qt::NoPen);
+    p.setBrush(accent);
+    // Clockwise from twelve o'clock, step parts of count.
+    p.drawPie(dial, 90 * 16, -5760 * step / count);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(color, qMax<qreal>(1.0, g.u(1.6)), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawEllipse(dial);
+    p.drawPolyline(QPolygonF() << g.pt(12, 7) << g.pt(12, 12) << g.pt(15.5, 14));
+    return img;
+}
+
+QImage swatchImage(int size, const QColor &color)
+{
+    QImage img(size, size, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(color.darker(140), 1));
+    p.setBrush(color);
+    p.drawRoundedRect(QRectF(1.5, 1.5, size - 3, size - 3), 2.5, 2.5);
+    return img;
+}
+
+} // namespace SkinArt

@@ -24,7 +24,9 @@ struct SkinColors {
     QColor panelEnd;
     QColor text;       // text on panels
     QColor bright;     // text on the accent
-    QColor alarm;
+    QColor alarm;      // alarm-input recordings
+    QColor regular;    // scheduled recordings
+    QColor motion;     // motion-detection recordings
 };
 
 namespace SkinArt {
@@ -42,4 +44,11 @@ QImage logoImage(int w, int h, const SkinColors &c, const QString &text, qreal f
 QImage splitImage(int n, int size, const QColor &color);
 // One frame of the loading spinner (frame of count).
 QImage spinnerFrame(int size, int frame, int count, const QColor &color);
+} // namespace SkinArt
+
+namespace SkinArt {
+// Step of count of a progress clock: the dial in color with the part done filled in accent.
+QImage progressImage(int step, int count, int size, const QColor &color, const QColor &accent);
+// A legend swatch: a small rounded square filled with color and edged a little darker.
+QImage swatchImage(int size, const QColor &color);
 } // namespace SkinArt

@@ -1,6 +1,7 @@
 // kvskingen: draws every picture of one skin from the colours of its skin.xml.
 // Usage: kvskingen <skin.xml> <skin folder to fill>
 //        kvskingen --program-images <folder>   (the main program's own resource pictures)
+//        kvskingen --faces <folder>            (the stock face avatars beside the program)
 
 #include <QDir>
 #include <QFile>
@@ -10,6 +11,7 @@
 #include <QXmlStreamReader>
 #include <cstdio>
 
+#include "FaceArt.h"
 #include "FishEyeArt.h"
 #include "GifWriter.h"
 #include "ProgramImages.h"
@@ -122,9 +124,24 @@ public:
             {"DigitalChannel", Glyph::Link}, {"DeviceUserManager", Glyph::Group}, {"Default", Glyph::Dot},
             {"MoreFunction", Glyph::Plus},
         };
-        for (const auto &cp : configPages)
+        for (const auto &cp : configPages) {
             save(QStringLiteral("buttons/%1.png").arg(QLatin1String(cp.name)),
                  SkinArt::badgeImage(cp.glyph, 40, m_c.accent, m_c.bright));
+            tiles(QLatin1String(cp.name), cp.glyph);
+        }
+        // The intelligent-alarm button of the device configuration panel takes its tiles by its
+        // own name and its icon from the plate recognition picture.
+        tiles(QStringLiteral("IntelligentAlarm"), Glyph::Qr);
+    }
+
+    // The three states of a device configuration panel tile, 100 x 100 (the panel's size for a
+    // tile without picture), so that its widest group still fits a small screen beside the
+    // device tree. The two names it shares with the home page keep the home tiles.
+    void tiles(const QString &name, Glyph glyph)
+    {
+        save(QStringLiteral("buttons/%1_normal.png").arg(name), SkinArt::tileImage(glyph, 100, 100, 0, m_c));
+        save(QStringLiteral("buttons/%1_press.png").arg(name), SkinArt::tileImage(glyph, 100, 100, 1, m_c));
+        save(QStringLiteral("buttons/%1_dis.png").arg(name), SkinArt::tileImage(glyph, 100, 100, 2, m_c));
     }
 
     void toolButtons()
@@ -144,6 +161,9 @@ public:
                  SkinArt::glyphImage(b.glyph, 24, 24, b.disabled ? QColor(128, 128, 128) : m_c.text, 0.1));
         for (int n : {1, 4, 6, 8, 9, 13, 16, 25, 36, 64})
             save(QStringLiteral("buttons/split%1.png").arg(n), SkinArt::splitImage(n, 24, m_c.text));
+        // The live page's full-screen and save-view buttons (30 x 30 buttons).
+        save(QStringLiteral("buttons/MaximazeWindow.png"), SkinArt::glyphImage(Glyph::Extend, 30, 30, m_c.text, 0.15));
+        save(QStringLiteral("buttons/SaveView.png"), SkinArt::glyphImage(Glyph::Save, 30, 30, m_c.text, 0.15));
     }
 
     void icons()
@@ -181,9 +201,13 @@ public:
                 name += QLatin1String(".png");
             save(QStringLiteral("icons/") + name, SkinArt::glyphImage(i.glyph, 20, 20, i.color, 0.05));
         }
-        for (int n = 1; n <= 4; ++n)
-            save(QStringLiteral("icons/TimeDownload%1.png").arg(n),
-                 SkinArt::glyphImage(Glyph::Clock, 20, 20, m_c.accent.lighter(100 + n * 15), 0.05));
+        // The sixteen steps of a time download, each a sixteenth more of the dial filled.
+        for (int n = 1; n <= 16; ++n)
+            save(QStringLiteral("icons/TimeDownload%1.png").arg(n), SkinArt::progressImage(n, 16, 20, m_c.text, m_c.accent));
+        // The record-plan week legend (15 x 15 check box indicators) in the record colours.
+        save(QStringLiteral("icons/normal.png"), SkinArt::swatchImage(15, m_c.regular));
+        save(QStringLiteral("icons/motion.png"), SkinArt::swatchImage(15, m_c.motion));
+        save(QStringLiteral("icons/alarm.png"), SkinArt::swatchImage(15, m_c.alarm));
         save(QStringLiteral("icons/wnd_backgroud.png"), windowBackground());
         save(QStringLiteral("icon/PreProgramSave.png"), SkinArt::glyphImage(Glyph::Save, 24, 24, m_c.text, 0.1));
         save(QStringLiteral("icon/PreProgramResave.png"), SkinArt::glyphImage(Glyph::Refresh, 24, 24, m_c.text, 0.1));
@@ -268,6 +292,17 @@ int main(int argc, char **argv)
         }
         return 0;
     }
+    if (argc == 3 && qstrcmp(argv[1], "--faces") == 0) {
+        const QDir folder(QString::fromLocal8Bit(argv[2]));
+        QDir().mkpath(folder.path());
+        for (int bits = 0; bits < 16; ++bits) {
+            if (!FaceArt::avatar(bits, 75).save(folder.filePath(FaceArt::fileName(bits)), "PNG")) {
+                std::fprintf(stderr, "kvskingen: cannot write %s\n", qPrintable(folder.filePath(FaceArt::fileName(bits))));
+                return 1;
+            }
+        }
+        return 0;
+    }
     if (argc != 3) {
         std::fprintf(stderr, "usage: kvskingen <skin.xml> <skin folder>\n");
         return 2;
@@ -286,6 +321,8 @@ int main(int argc, char **argv)
     c.text = pick("#StaticText");
     c.bright = pick("#FancyMessageBoxTitleTextColor");
     c.alarm = pick("#RecordIOAlarm");
+    c.regular = pick("#RecordRegular");
+    c.motion = pick("#RecordMotion");
 
     SkinPainter painter(QString::fromLocal8Bit(argv[2]), c);
     painter.logos();

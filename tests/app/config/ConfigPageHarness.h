@@ -12,6 +12,7 @@
 #include <set>
 
 #include "DeviceTestKit.h"
+#include "QueuedSignalSpy.h"
 #include "config/frame/CConfigPageBase.h"
 #include "config/frame/CDeviceConfigPanel.h"
 #include "config/frame/CDeviceConfigWidget.h"
@@ -56,7 +57,7 @@ struct ConfigPageHarness
     QByteArray read(int command, int length, int flag = -1)
     {
         QByteArray buffer(length, '\0');
-        QSignalSpy spy(kit.logic(), &CGlobalLogic::deviceConfigUpdated);
+        QueuedSignalSpy spy(kit.logic(), &CGlobalLogic::deviceConfigUpdated); // emitted on a library thread
         kit.logic()->getDeviceConfig(device, frame->channel(), command, buffer.data(), length, flag);
         const bool answered = QTest::qWaitFor([&] {
             for (const QList<QVariant> &a : spy)
@@ -70,7 +71,7 @@ struct ConfigPageHarness
     // Stores a record in the emulator as the device's own.
     bool seed(int command, const QByteArray &record)
     {
-        QSignalSpy spy(kit.logic(), &CGlobalLogic::deviceConfigSaved);
+        QueuedSignalSpy spy(kit.logic(), &CGlobalLogic::deviceConfigSaved);
         kit.logic()->setDeviceConfig(device, frame->channel(), command, record.constData(), int(record.size()));
         return QTest::qWaitFor([&] {
             for (const QList<QVariant> &a : spy)

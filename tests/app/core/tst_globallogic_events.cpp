@@ -381,7 +381,8 @@ private slots:
         const struct { int code; const char *text; } rows[] = {
             {1, "Success"}, {0, "Unknow Error"}, {-1, "Invalid Param"}, {-2, "Device Not Exist"}, {-3, "Offline"},
             {-4, "Timeout"}, {-5, "Connect Server Error!"}, {-6, "Group Not Exist"}, {-7, "Invalid Password"},
-            {-8, "User Not Exist"}, {-12, "Device Name Is Exist"}, {-13, "Device IP Is Exist"},
+            {-8, "User Not Exist"}, {-10, "Connect Device Failed"}, {-12, "Device Name Is Exist"},
+            {-13, "Device IP Is Exist"},
             {-14, "Group Is Exist"}, {-15, "No power"}, {-25, "Function is not supported"},
             {-27, "User is Locked"}, {-28, "In BlackList"}, {-9, "Unknow Error"}, {2, "Unknow Error"},
             {-100, "Success,Take effect affter reboot device"}};

@@ -11,6 +11,7 @@
 
 #include "ProgramFolder.h"
 #include "core/CMainIni.h"
+#include "core/LocaleLanguage.h"
 
 class TestMainIni : public QObject
 {
@@ -66,6 +67,34 @@ private slots:
         QCOMPARE(CMainIni::getAutoSyncSystemTime(), true);
         QCOMPARE(CMainIni::getOverWrite(), true);
         QVERIFY(!QFile::exists(appIni()));   // nothing is written by reading
+    }
+
+    // A fresh install's language: the offered translation of the system locale, else English
+    // (never a locale name that no translation has, which the language box cannot show).
+    void defaultLanguageOfLocale_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QStringList>("offered");
+        QTest::addColumn<QString>("language");
+        const QStringList all{QStringLiteral("English"), QStringLiteral("SimpChinese"), QStringLiteral("TradChinese"),
+                              QStringLiteral("Russian"), QStringLiteral("Portugues(Br)")};
+        QTest::newRow("C") << "C" << all << "English";
+        QTest::newRow("en_GB") << "en_GB" << all << "English";
+        QTest::newRow("de_DE, not offered") << "de_DE" << all << "English";
+        QTest::newRow("zh_CN") << "zh_CN" << all << "SimpChinese";
+        QTest::newRow("zh_TW") << "zh_TW" << all << "TradChinese";
+        QTest::newRow("zh_HK") << "zh_HK" << all << "TradChinese";
+        QTest::newRow("ru_RU") << "ru_RU" << all << "Russian";
+        QTest::newRow("pt_BR") << "pt_BR" << all << "Portugues(Br)";
+        QTest::newRow("ru_RU without its file") << "ru_RU" << QStringList{QStringLiteral("English")} << "English";
+    }
+
+    void defaultLanguageOfLocale()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QStringList, offered);
+        QFETCH(QString, language);
+        QCOMPARE(LocaleLanguage::forLocale(QLocale(locale), offered), language);
     }
 
     void keysInOtherCase()

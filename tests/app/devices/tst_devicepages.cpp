@@ -185,6 +185,22 @@ private slots:
         tip.onUpdateUnprocessedInfoNum(5, 3);
         QCOMPARE(tip.countLabel()->text(), QStringLiteral("3"));
         QCOMPARE(tip.countLabel()->palette().color(QPalette::WindowText), QColor(Qt::red));
+        // Under an application style sheet that colours and sizes every widget (as the skin's
+        // does), the count still paints large and red.
+        qApp->setStyleSheet(QStringLiteral("QWidget { color: rgb(200, 200, 200); font-size: 9pt; }"));
+        tip.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tip));
+        QCOMPARE(tip.countLabel()->font().pointSize(), 28);
+        const QImage shown = tip.countLabel()->grab().toImage();
+        int red = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x) {
+                const QColor c = shown.pixelColor(x, y);
+                red += c.red() > 200 && c.green() < 80 && c.blue() < 80;
+            }
+        QVERIFY2(red > 20, qPrintable(QString::number(red)));
+        tip.hide();
+        qApp->setStyleSheet(QString());
         tip.onUpdateUnprocessedInfoNum(0, -1);
         QCOMPARE(tip.countLabel()->text(), QStringLiteral("0"));
         QCOMPARE(tip.countLabel()->palette().color(QPalette::WindowText), QColor(Qt::black));

@@ -42,7 +42,7 @@ private slots:
     {
         // One emulator per device; the keep-alive of a real device, so a silent one is not
         // dropped before the removal.
-        QVERIFY2(kit.start(3, 2, {QStringLiteral("--keepalive"), QStringLiteral("10000")}), qPrintable(kit.emu.errorString()));
+        QVERIFY2(kit.start(4, 2, {QStringLiteral("--keepalive"), QStringLiteral("10000")}), qPrintable(kit.emu.errorString()));
         CMessageBox::setPromptHook(&pressYes);
         page = new CDeviceManagerWidget;
         page->resize(1200, 700);
@@ -98,6 +98,31 @@ private slots:
         QVERIFY(!page->editGroup()->button(int(id)));
         if (silence == Stalled)
             QVERIFY(kit.control(index, QStringLiteral("resume 0")));
+    }
+
+    // Removing a group removes its devices the same way: the call returns at once though one of
+    // them no longer answers, and the device goes when the library has logged it out.
+    void groupRemoval()
+    {
+        const int group = CGlobalLogic::Instance()->addGroup(QStringLiteral("Removed group"));
+        QVERIFY2(group > 0, qPrintable(QString::number(group)));
+        const long id = kit.addEmulated(3, QStringLiteral("InGroup"), QString(), group);
+        QVERIFY2(id > 0, qPrintable(QString::number(id)));
+        QTRY_VERIFY_WITH_TIMEOUT(rowOf(id) && DeviceTestKit::treeDevice(DeviceTree, id)
+                                     && DeviceTestKit::treeDevice(DeviceTree, id)->data(DeviceIdRole).toInt() > 0,
+                                 30000);
+        const qint64 pid = kit.emus[3]->processId();
+        QCOMPARE(::kill(pid_t(pid), SIGSTOP), 0);
+        QSignalSpy removed(CGlobalLogic::Instance(), &CGlobalLogic::deviceRemoved);
+
+        GuiStallMeter meter;
+        meter.start();
+        QVERIFY(CGlobalLogic::Instance()->removeGroup(group) > 0);
+        QTRY_VERIFY_WITH_TIMEOUT(!rowOf(id), 60000);
+        meter.stop();
+        ::kill(pid_t(pid), SIGCONT);
+        QCOMPARE(removed.count(), 1);
+        QVERIFY2(meter.worstMs() < kStallBoundMs, qPrintable(QStringLiteral("GUI late by %1 ms").arg(meter.worstMs())));
     }
 };
 

@@ -8,8 +8,10 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "live/CColorControlWidget.h"
 #include "live/CDisplayWidget.h"
 #include "live/CMonitorWidget.h"
+#include "live/CPtzCtrlPanel.h"
 #include "live/CToolButtonPainter.h"
 #include "live/CTourViewWidget.h"
 #include "live/CVideoWidget.h"
@@ -101,6 +103,40 @@ private slots:
         grid.SetShowWndNum(0);
         for (CVideoWidget *cell : grid.cellMap())
             QVERIFY(!cell->isVisible());
+    }
+
+    // The PTZ and colour panels: their buttons show and hide them, their own close control
+    // hides them, and they go when the grid is hidden (another page) instead of floating on.
+    void panelsCloseAndFollowTheGrid()
+    {
+        CVideoWnd grid;
+        grid.initWindows(0, 64, 6);
+        grid.resize(640, 480);
+        grid.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grid));
+        QWidget *ptz = grid.ptzPanel();
+        QWidget *colour = grid.colorControl();
+        QVERIFY(ptz && colour);
+        const struct { QWidget *panel; const char *slot; const char *close; } panels[] = {
+            {ptz, "slot_PtzBtnClicked", "PtzPanelClose"}, {colour, "slot_ColorBtnClicked", "ColorPanelClose"}};
+        for (const auto &p : panels) {
+            QVERIFY(QMetaObject::invokeMethod(&grid, p.slot));
+            QVERIFY(p.panel->isVisible());
+            QVERIFY(QMetaObject::invokeMethod(&grid, p.slot));
+            QVERIFY2(!p.panel->isVisible(), p.slot);
+            QVERIFY(QMetaObject::invokeMethod(&grid, p.slot));
+            auto *close = p.panel->findChild<QToolButton *>(QLatin1String(p.close));
+            QVERIFY(close);
+            QVERIFY(close->isVisible());
+            QVERIFY(close->geometry().right() < p.panel->width() && close->geometry().top() >= 0);
+            QTest::mouseClick(close, Qt::LeftButton);
+            QVERIFY2(!p.panel->isVisible(), p.close);
+        }
+        QVERIFY(QMetaObject::invokeMethod(&grid, "slot_PtzBtnClicked"));
+        QVERIFY(QMetaObject::invokeMethod(&grid, "slot_ColorBtnClicked"));
+        grid.hide();
+        QVERIFY(!ptz->isVisible());
+        QVERIFY(!colour->isVisible());
     }
 
     void activeAndNext()

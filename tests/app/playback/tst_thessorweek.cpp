@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QMouseEvent>
 #include <QTimeEdit>
 
 #include <cstring>
@@ -42,6 +43,26 @@ private slots:
         QCOMPARE(CGlobalLogic::Instance()->addThessorDevice(slot(2, 12, 1, "Yard", "CAM2")), 1);
         // Same "%1:%2" text as the first: the copy list still drops the shown channel by id.
         QCOMPARE(CGlobalLogic::Instance()->addThessorDevice(slot(3, 13, 0, "Gate", "CAM1")), 1);
+    }
+
+    // The frameless editor moves by a drag on its title band (no window manager offscreen: the
+    // window follows the mouse).
+    void periodEditorMovesByItsTitle()
+    {
+        ThessorTimeInfo week;
+        std::memset(&week, 0, sizeof week);
+        CThessorPeriodWidget editor(week, 0);
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        const QPoint before = editor.pos();
+        const QPoint grip(editor.width() / 2, 10);
+        QVERIFY(!editor.childAt(grip));
+        QTest::mousePress(&editor, Qt::LeftButton, {}, grip);
+        QMouseEvent move(QEvent::MouseMove, QPointF(grip + QPoint(40, 30)), QPointF(editor.mapToGlobal(grip + QPoint(40, 30))),
+                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&editor, &move);
+        QTest::mouseRelease(&editor, Qt::LeftButton, {}, grip + QPoint(40, 30));
+        QCOMPARE(editor.pos(), before + QPoint(40, 30));
     }
 
     void periodEditorCopiesDay()

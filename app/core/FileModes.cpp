@@ -1,0 +1,8 @@
+#include "FileModes.h"
+
+#include <sys/stat.h>
+
+void restrictNewFileModes()
+{
+    ::umask(077);
+}

@@ -1,0 +1,25 @@
+#pragma once
+// "Auto Control Gate": automatic control of the entry and of the exit gate (function 6).
+
+#include "recognition/CLprConfigPage.h"
+#include "recognition/LprRecords.h"
+
+class QCheckBox;
+
+class CLPRAutoConrolGateWidget : public CLprConfigPage
+{
+    Q_OBJECT
+
+public:
+    explicit CLPRAutoConrolGateWidget(QWidget *parent = nullptr);
+    const LprAutoGateInfo &record() const { return m_record; }
+
+protected:
+    void showRecord() override;
+    void storeForm() override;
+
+private:
+    LprAutoGateInfo m_record{};
+    QCheckBox *m_entry = nullptr;
+    QCheckBox *m_exit = nullptr;
+};

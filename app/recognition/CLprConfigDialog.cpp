@@ -1,0 +1,56 @@
+#include "CLprConfigDialog.h"
+
+#include <QGridLayout>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include "recognition/CLPRAutoConrolGateWidget.h"
+#include "recognition/CLPRBlackWhiteListImportOrExportWidget.h"
+#include "recognition/CLPREntryExitSetWidget.h"
+#include "recognition/CLPRLedShowConfigWidget.h"
+#include "recognition/CLprBlackWhiteListConfigWidget.h"
+#include "shell/CSkin.h"
+
+CLprConfigDialog::CLprConfigDialog(QWidget *parent)
+    : CBoxDialog(parent)
+{
+    resize(919, 568);
+    auto *grid = new QGridLayout(this);
+    grid->setSpacing(6);
+    grid->setContentsMargins(10, 50, 10, 10);
+    m_tabs = new QTabWidget(this);
+    m_tabs->setObjectName(QStringLiteral("tabWidgetLPRConfig"));
+    grid->addWidget(m_tabs, 0, 0);
+    setWindowTitle(tr("Plate Config"));
+    setMaximumSize(750, 520);
+
+    m_entryExit = new CLPREntryExitSetWidget(this);
+    m_gate = new CLPRAutoConrolGateWidget(this);
+    m_led = new CLPRLedShowConfigWidget(this);
+    m_listMode = new CLprBlackWhiteListConfigWidget(this);
+    m_importExport = new CLPRBlackWhiteListImportOrExportWidget(this);
+    m_tabs->addTab(m_entryExit, tr("Entry Exit Set"));
+    m_tabs->addTab(m_gate, tr("Auto Control Gate"));
+    m_tabs->addTab(m_led, tr("Led Config"));
+    m_tabs->addTab(m_listMode, tr("Black and White List Mode"));
+    m_tabs->addTab(m_importExport, tr("Import and Export"));
+
+    auto *close = new QToolButton(this);
+    close->setObjectName(QStringLiteral("SysClose"));
+    close->setFixedSize(25, 25);
+    close->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    close->setToolTip(tr("Close"));
+    close->setIcon(QIcon(CSkin::skinPath() + QStringLiteral("/buttons/sys_cls.png")));
+    close->move(725, 0);
+    connect(close, &QToolButton::clicked, this, &CLprConfigDialog::close);
+    finishForm(QStringLiteral("CLprConfigDialog"));
+}
+
+void CLprConfigDialog::setDeviceChannel(long deviceId, int channel)
+{
+    m_entryExit->setDeviceChannel(deviceId, channel);
+    m_gate->setDeviceChannel(deviceId, channel);
+    m_led->setDeviceChannel(deviceId, channel);
+    m_listMode->setDeviceChannel(deviceId, channel);
+    m_importExport->setDeviceChannel(deviceId, channel);
+}

@@ -1,0 +1,603 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en">
+<context>
+    <name>CAboutDialog</name>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>Version:</translation>
+    </message>
+    <message>
+        <source>Release Date:</source>
+        <translation>Release Date:</translation>
+    </message>
+    <message>
+        <source>Email:</source>
+        <translation>Email:</translation>
+    </message>
+    <message>
+        <source>HomePage:</source>
+        <translation>HomePage:</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>CBottomWidget</name>
+    <message>
+        <source>CBottomWidget</source>
+        <translation>CBottomWidget</translation>
+    </message>
+    <message>
+        <source>User:</source>
+        <translation>User:</translation>
+    </message>
+    <message>
+        <source>admin</source>
+        <translation>admin</translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <translation>Time:</translation>
+    </message>
+    <message>
+        <source>2014/12/20  12:00:00</source>
+        <translation>2014/12/20  12:00:00</translation>
+    </message>
+</context>
+<context>
+    <name>CDesktopInfoTipWidget</name>
+    <message>
+        <source>Double click to see the messages</source>
+        <translation>Double click to see the messages</translation>
+    </message>
+    <message>
+        <source>Show alarm tip</source>
+        <translation>Show alarm tip</translation>
+    </message>
+    <message>
+        <source>Hide alarm tip</source>
+        <translation>Hide alarm tip</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Hide</translation>
+    </message>
+</context>
+<context>
+    <name>CDialogTitle</name>
+    <message>
+        <source>Max</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+</context>
+<context>
+    <name>CFuncWidgetManager</name>
+    <message>
+        <source>load picture failed</source>
+        <translation>load picture failed</translation>
+    </message>
+    <message>
+        <source>Hide alarm tip</source>
+        <translation>Hide alarm tip</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>Monitor</source>
+        <translation>Monitor</translation>
+    </message>
+    <message>
+        <source>Device Manager</source>
+        <translation>Device Manager</translation>
+    </message>
+    <message>
+        <source>Playback</source>
+        <translation>Playback</translation>
+    </message>
+    <message>
+        <source>Record Settings</source>
+        <translation>Record Settings</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>Log</translation>
+    </message>
+    <message>
+        <source>Tour Config</source>
+        <translation>Tour Config</translation>
+    </message>
+    <message>
+        <source>System Config</source>
+        <translation>System Config</translation>
+    </message>
+    <message>
+        <source>Alarm Info</source>
+        <translation>Alarm Info</translation>
+    </message>
+    <message>
+        <source>Device Config</source>
+        <translation>Device Config</translation>
+    </message>
+    <message>
+        <source>Alarm Config</source>
+        <translation>Alarm Config</translation>
+    </message>
+    <message>
+        <source>User Manager</source>
+        <translation>User Manager</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>Backup</translation>
+    </message>
+    <message>
+        <source>Decoder</source>
+        <translation>Decoder</translation>
+    </message>
+    <message>
+        <source>Batch Upgrade</source>
+        <translation>Batch Upgrade</translation>
+    </message>
+    <message>
+        <source>Record Plan</source>
+        <translation>Record Plan</translation>
+    </message>
+    <message>
+        <source>Map</source>
+        <translation>Map</translation>
+    </message>
+</context>
+<context>
+    <name>CGlobalLogic</name>
+    <message>
+        <source>Local Playback</source>
+        <translation>Local Playback</translation>
+    </message>
+    <message>
+        <source>Device Playback</source>
+        <translation>Device Playback</translation>
+    </message>
+    <message>
+        <source>Unknow</source>
+        <translation>Unknow</translation>
+    </message>
+    <message>
+        <source>View Name</source>
+        <translation>View Name</translation>
+    </message>
+    <message>
+        <source>Capture Failed!</source>
+        <translation>Capture Failed!</translation>
+    </message>
+    <message>
+        <source>Stream Type:</source>
+        <translation>Stream Type:</translation>
+    </message>
+    <message>
+        <source>Main Stream</source>
+        <translation>Main Stream</translation>
+    </message>
+    <message>
+        <source>Sub Stream</source>
+        <translation>Sub Stream</translation>
+    </message>
+    <message>
+        <source>Reboot device success</source>
+        <translation>Reboot device success</translation>
+    </message>
+    <message>
+        <source>Reboot error</source>
+        <translation>Reboot error</translation>
+    </message>
+    <message>
+        <source>Device limit of 1,000 reached</source>
+        <translation>Device limit of 1,000 reached</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Success</translation>
+    </message>
+    <message>
+        <source>Take effect affter reboot device</source>
+        <translation>Take effect affter reboot device</translation>
+    </message>
+</context>
+<context>
+    <name>CHomeWidget</name>
+    <message>
+        <source>General Functions</source>
+        <translation>General Functions</translation>
+    </message>
+    <message>
+        <source>Config Manager</source>
+        <translation>Config Manager</translation>
+    </message>
+    <message>
+        <source>Extensions</source>
+        <translation>Extensions</translation>
+    </message>
+</context>
+<context>
+    <name>CLoadingWidget</name>
+    <message>
+        <source>Upgrade</source>
+        <translation>Upgrade</translation>
+    </message>
+    <message>
+        <source>Device:</source>
+        <translation>Device:</translation>
+    </message>
+    <message>
+        <source>Upgrade Failed</source>
+        <translation>Upgrade Failed</translation>
+    </message>
+    <message>
+        <source>Upgrade Success</source>
+        <translation>Upgrade Success</translation>
+    </message>
+    <message>
+        <source>Downloading</source>
+        <translation>Downloading</translation>
+    </message>
+    <message>
+        <source>SendData</source>
+        <translation>SendData</translation>
+    </message>
+    <message>
+        <source>Upgrading</source>
+        <translation>Upgrading</translation>
+    </message>
+</context>
+<context>
+    <name>CLoginDlg</name>
+    <message>
+        <source>Local</source>
+        <translation>Local</translation>
+    </message>
+    <message>
+        <source>Cloud</source>
+        <translation>Cloud</translation>
+    </message>
+    <message>
+        <source>Platform</source>
+        <translation>Platform</translation>
+    </message>
+    <message>
+        <source>Yelt</source>
+        <translation>Yelt</translation>
+    </message>
+    <message>
+        <source>Register</source>
+        <translation>Register</translation>
+    </message>
+    <message>
+        <source>Account Type:</source>
+        <translation>Account Type:</translation>
+    </message>
+    <message>
+        <source>UserName:</source>
+        <translation>UserName:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Password:</translation>
+    </message>
+    <message>
+        <source>Remember Password</source>
+        <translation>Remember Password</translation>
+    </message>
+    <message>
+        <source>Don&apos;t have an account?</source>
+        <translation>Don&apos;t have an account?</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Login</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Identification failed: user is empty!</source>
+        <translation>Identification failed: user is empty!</translation>
+    </message>
+    <message>
+        <source>Logging in...</source>
+        <translation>Logging in...</translation>
+    </message>
+</context>
+<context>
+    <name>CLunvikMainWidget</name>
+    <message>
+        <source>No Power!</source>
+        <translation>No Power!</translation>
+    </message>
+    <message>
+        <source>Prompt</source>
+        <translation>Prompt</translation>
+    </message>
+    <message>
+        <source>Do you want to close</source>
+        <translation>Do you want to close</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>CMainIni</name>
+    <message>
+        <source>CloudID</source>
+        <translation>CloudID</translation>
+    </message>
+</context>
+<context>
+    <name>CMainTabBar</name>
+    <message>
+        <source>default</source>
+        <translation>default</translation>
+    </message>
+    <message>
+        <source>light</source>
+        <translation>light</translation>
+    </message>
+    <message>
+        <source>Application of a new version is released, click to download</source>
+        <translation>Application of a new version is released, click to download</translation>
+    </message>
+    <message>
+        <source>Change skin</source>
+        <translation>Change skin</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Drag Out of the window</source>
+        <translation>Drag Out of the window</translation>
+    </message>
+    <message>
+        <source>Prompt</source>
+        <translation>Prompt</translation>
+    </message>
+    <message>
+        <source>Do you want to restart this application immediately?</source>
+        <translation>Do you want to restart this application immediately?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Lunvik help document</source>
+        <translation>Lunvik help document</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+</context>
+<context>
+    <name>CPlaceholderPage</name>
+    <message>
+        <source>This page is not available in this version yet.</source>
+        <translation>This page is not available in this version yet.</translation>
+    </message>
+</context>
+<context>
+    <name>CSystemState</name>
+    <message>
+        <source>CPU State: </source>
+        <translation>CPU State: </translation>
+    </message>
+    <message>
+        <source>ALL CPU State: </source>
+        <translation>ALL CPU State: </translation>
+    </message>
+    <message>
+        <source>Memory State: </source>
+        <translation>Memory State: </translation>
+    </message>
+</context>
+<context>
+    <name>CTitleBar</name>
+    <message>
+        <source>Min</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>CTrayMenu</name>
+    <message>
+        <source>Set</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Exit</translation>
+    </message>
+</context>
+<context>
+    <name>CWaitingWidget</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Seconds</translation>
+    </message>
+</context>
+<context>
+    <name>CWizardDlg</name>
+    <message>
+        <source>Wizard</source>
+        <translation>Wizard</translation>
+    </message>
+    <message>
+        <source>Select a way to add some devices.</source>
+        <translation>Select a way to add some devices.</translation>
+    </message>
+    <message>
+        <source>Add devices automatically</source>
+        <translation>Add devices automatically</translation>
+    </message>
+    <message>
+        <source>Add devices manually</source>
+        <translation>Add devices manually</translation>
+    </message>
+    <message>
+        <source>Do not show next time</source>
+        <translation>Do not show next time</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Please wait for the program to automatically add nearby devices</source>
+        <translation>Please wait for the program to automatically add nearby devices</translation>
+    </message>
+    <message>
+        <source>Prompt</source>
+        <translation>Prompt</translation>
+    </message>
+    <message>
+        <source>This operation may modify the device&apos;s IP address,whether to continue?</source>
+        <translation>This operation may modify the device&apos;s IP address,whether to continue?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>QDialogButtonBox</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>is running</source>
+        <translation>is running</translation>
+    </message>
+</context>
+<context>
+    <name>Thessor</name>
+    <message>
+        <source>is running</source>
+        <translation>is running</translation>
+    </message>
+    <message>
+        <source>Lunvik-Thessor</source>
+        <translation>Lunvik-Thessor</translation>
+    </message>
+    <message>
+        <source>Login Failed</source>
+        <translation>Login Failed</translation>
+    </message>
+    <message>
+        <source>Login Success</source>
+        <translation>Login Success</translation>
+    </message>
+    <message>
+        <source>No Power</source>
+        <translation>No Power</translation>
+    </message>
+    <message>
+        <source>Auto Run with Window Start</source>
+        <translation>Auto Run with Window Start</translation>
+    </message>
+    <message>
+        <source>User Name</source>
+        <translation>User Name</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Prompt</source>
+        <translation>Prompt</translation>
+    </message>
+    <message>
+        <source>Switch account need to restart the software, do you want to restart?</source>
+        <translation>Switch account need to restart the software, do you want to restart?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,603 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru">
+<context>
+    <name>CAboutDialog</name>
+    <message>
+        <source>Name:</source>
+        <translation>Имя:</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>Версия:</translation>
+    </message>
+    <message>
+        <source>Release Date:</source>
+        <translation>Дата выпуска:</translation>
+    </message>
+    <message>
+        <source>Email:</source>
+        <translation>Эл. почта:</translation>
+    </message>
+    <message>
+        <source>HomePage:</source>
+        <translation>Сайт:</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+</context>
+<context>
+    <name>CBottomWidget</name>
+    <message>
+        <source>CBottomWidget</source>
+        <translation>Нижняя панель</translation>
+    </message>
+    <message>
+        <source>User:</source>
+        <translation>Пользователь:</translation>
+    </message>
+    <message>
+        <source>admin</source>
+        <translation>admin</translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <translation>Время:</translation>
+    </message>
+    <message>
+        <source>2014/12/20  12:00:00</source>
+        <translation>2014/12/20  12:00:00</translation>
+    </message>
+</context>
+<context>
+    <name>CDesktopInfoTipWidget</name>
+    <message>
+        <source>Double click to see the messages</source>
+        <translation>Дважды щёлкните, чтобы посмотреть сообщения</translation>
+    </message>
+    <message>
+        <source>Show alarm tip</source>
+        <translation>Показать подсказку тревог</translation>
+    </message>
+    <message>
+        <source>Hide alarm tip</source>
+        <translation>Скрыть подсказку тревог</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Скрыть</translation>
+    </message>
+</context>
+<context>
+    <name>CDialogTitle</name>
+    <message>
+        <source>Max</source>
+        <translation>Макс.</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Норма</translation>
+    </message>
+</context>
+<context>
+    <name>CFuncWidgetManager</name>
+    <message>
+        <source>load picture failed</source>
+        <translation>Не удалось загрузить изображение</translation>
+    </message>
+    <message>
+        <source>Hide alarm tip</source>
+        <translation>Скрыть подсказку тревог</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Главная</translation>
+    </message>
+    <message>
+        <source>Monitor</source>
+        <translation>Просмотр</translation>
+    </message>
+    <message>
+        <source>Device Manager</source>
+        <translation>Устройства</translation>
+    </message>
+    <message>
+        <source>Playback</source>
+        <translation>Воспроизведение</translation>
+    </message>
+    <message>
+        <source>Record Settings</source>
+        <translation>Настройки записи</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>Журнал</translation>
+    </message>
+    <message>
+        <source>Tour Config</source>
+        <translation>Туры</translation>
+    </message>
+    <message>
+        <source>System Config</source>
+        <translation>Система</translation>
+    </message>
+    <message>
+        <source>Alarm Info</source>
+        <translation>Тревоги</translation>
+    </message>
+    <message>
+        <source>Device Config</source>
+        <translation>Настройка устройств</translation>
+    </message>
+    <message>
+        <source>Alarm Config</source>
+        <translation>Настройки тревог</translation>
+    </message>
+    <message>
+        <source>User Manager</source>
+        <translation>Пользователи</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>Резервная копия</translation>
+    </message>
+    <message>
+        <source>Decoder</source>
+        <translation>Декодер</translation>
+    </message>
+    <message>
+        <source>Batch Upgrade</source>
+        <translation>Пакетное обновление</translation>
+    </message>
+    <message>
+        <source>Record Plan</source>
+        <translation>План записи</translation>
+    </message>
+    <message>
+        <source>Map</source>
+        <translation>Карта</translation>
+    </message>
+</context>
+<context>
+    <name>CGlobalLogic</name>
+    <message>
+        <source>Local Playback</source>
+        <translation>Локальное воспроизведение</translation>
+    </message>
+    <message>
+        <source>Device Playback</source>
+        <translation>Воспроизведение с устройства</translation>
+    </message>
+    <message>
+        <source>Unknow</source>
+        <translation>Неизвестно</translation>
+    </message>
+    <message>
+        <source>View Name</source>
+        <translation>Имя вида</translation>
+    </message>
+    <message>
+        <source>Capture Failed!</source>
+        <translation>Не удалось сделать снимок!</translation>
+    </message>
+    <message>
+        <source>Stream Type:</source>
+        <translation>Тип потока:</translation>
+    </message>
+    <message>
+        <source>Main Stream</source>
+        <translation>Основной поток</translation>
+    </message>
+    <message>
+        <source>Sub Stream</source>
+        <translation>Дополнительный поток</translation>
+    </message>
+    <message>
+        <source>Reboot device success</source>
+        <translation>Устройство перезапущено</translation>
+    </message>
+    <message>
+        <source>Reboot error</source>
+        <translation>Ошибка перезапуска</translation>
+    </message>
+    <message>
+        <source>Device limit of 1,000 reached</source>
+        <translation>Достигнут предел в 1000 устройств</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Успешно</translation>
+    </message>
+    <message>
+        <source>Take effect affter reboot device</source>
+        <translation>Вступит в силу после перезапуска устройства</translation>
+    </message>
+</context>
+<context>
+    <name>CHomeWidget</name>
+    <message>
+        <source>General Functions</source>
+        <translation>Основные функции</translation>
+    </message>
+    <message>
+        <source>Config Manager</source>
+        <translation>Управление настройками</translation>
+    </message>
+    <message>
+        <source>Extensions</source>
+        <translation>Расширения</translation>
+    </message>
+</context>
+<context>
+    <name>CLoadingWidget</name>
+    <message>
+        <source>Upgrade</source>
+        <translation>Обновить</translation>
+    </message>
+    <message>
+        <source>Device:</source>
+        <translation>Устройство:</translation>
+    </message>
+    <message>
+        <source>Upgrade Failed</source>
+        <translation>Ошибка обновления</translation>
+    </message>
+    <message>
+        <source>Upgrade Success</source>
+        <translation>Обновление выполнено</translation>
+    </message>
+    <message>
+        <source>Downloading</source>
+        <translation>Загрузка</translation>
+    </message>
+    <message>
+        <source>SendData</source>
+        <translation>Отправка данных</translation>
+    </message>
+    <message>
+        <source>Upgrading</source>
+        <translation>Обновление</translation>
+    </message>
+</context>
+<context>
+    <name>CLoginDlg</name>
+    <message>
+        <source>Local</source>
+        <translation>Локальный</translation>
+    </message>
+    <message>
+        <source>Cloud</source>
+        <translation>Облако</translation>
+    </message>
+    <message>
+        <source>Platform</source>
+        <translation>Платформа</translation>
+    </message>
+    <message>
+        <source>Yelt</source>
+        <translation>Yelt</translation>
+    </message>
+    <message>
+        <source>Register</source>
+        <translation>Регистрация</translation>
+    </message>
+    <message>
+        <source>Account Type:</source>
+        <translation>Тип учётной записи:</translation>
+    </message>
+    <message>
+        <source>UserName:</source>
+        <translation>Имя пользователя:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Пароль:</translation>
+    </message>
+    <message>
+        <source>Remember Password</source>
+        <translation>Запомнить пароль</translation>
+    </message>
+    <message>
+        <source>Don&apos;t have an account?</source>
+        <translation>Нет учётной записи?</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Вход</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <source>Identification failed: user is empty!</source>
+        <translation>Ошибка проверки: пользователь не указан!</translation>
+    </message>
+    <message>
+        <source>Logging in...</source>
+        <translation>Вход...</translation>
+    </message>
+</context>
+<context>
+    <name>CLunvikMainWidget</name>
+    <message>
+        <source>No Power!</source>
+        <translation>Нет прав!</translation>
+    </message>
+    <message>
+        <source>Prompt</source>
+        <translation>Подсказка</translation>
+    </message>
+    <message>
+        <source>Do you want to close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Нет</translation>
+    </message>
+</context>
+<context>
+    <name>CMainIni</name>
+    <message>
+        <source>CloudID</source>
+        <translation>Облачный ID</translation>
+    </message>
+</context>
+<context>
+    <name>CMainTabBar</name>
+    <message>
+        <source>default</source>
+        <translation>По умолчанию</translation>
+    </message>
+    <message>
+        <source>light</source>
+        <translation>Светлая</translation>
+    </message>
+    <message>
+        <source>Application of a new version is released, click to download</source>
+        <translation>Вышла новая версия программы, нажмите, чтобы загрузить</translation>
+    </message>
+    <message>
+        <source>Change skin</source>
+        <translation>Сменить оформление</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>О программе</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Справка</translation>
+    </message>
+    <message>
+        <source>Drag Out of the window</source>
+        <translation>Перетащите за пределы окна</translation>
+    </message>
+    <message>
+        <source>Prompt</source>
+        <translation>Подсказка</translation>
+    </message>
+    <message>
+        <source>Do you want to restart this application immediately?</source>
+        <translation>Перезапустить программу сейчас?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Lunvik help document</source>
+        <translation>Справка Lunvik</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Макс.</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Норма</translation>
+    </message>
+</context>
+<context>
+    <name>CPlaceholderPage</name>
+    <message>
+        <source>This page is not available in this version yet.</source>
+        <translation>Эта страница пока недоступна в этой версии.</translation>
+    </message>
+</context>
+<context>
+    <name>CSystemState</name>
+    <message>
+        <source>CPU State: </source>
+        <translation>Загрузка ЦП: </translation>
+    </message>
+    <message>
+        <source>ALL CPU State: </source>
+        <translation>Общая загрузка ЦП: </translation>
+    </message>
+    <message>
+        <source>Memory State: </source>
+        <translation>Память: </translation>
+    </message>
+</context>
+<context>
+    <name>CTitleBar</name>
+    <message>
+        <source>Min</source>
+        <translation>мин</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Макс.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+</context>
+<context>
+    <name>CTrayMenu</name>
+    <message>
+        <source>Set</source>
+        <translation>Задать</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Выход</translation>
+    </message>
+</context>
+<context>
+    <name>CWaitingWidget</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Секунд</translation>
+    </message>
+</context>
+<context>
+    <name>CWizardDlg</name>
+    <message>
+        <source>Wizard</source>
+        <translation>Мастер</translation>
+    </message>
+    <message>
+        <source>Select a way to add some devices.</source>
+        <translation>Выберите способ добавления устройств.</translation>
+    </message>
+    <message>
+        <source>Add devices automatically</source>
+        <translation>Добавить устройства автоматически</translation>
+    </message>
+    <message>
+        <source>Add devices manually</source>
+        <translation>Добавить устройства вручную</translation>
+    </message>
+    <message>
+        <source>Do not show next time</source>
+        <translation>Больше не показывать</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Please wait for the program to automatically add nearby devices</source>
+        <translation>Подождите, программа добавляет устройства поблизости</translation>
+    </message>
+    <message>
+        <source>Prompt</source>
+        <translation>Подсказка</translation>
+    </message>
+    <message>
+        <source>This operation may modify the device&apos;s IP address,whether to continue?</source>
+        <translation>Эта операция может изменить IP-адрес устройства. Продолжить?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Нет</translation>
+    </message>
+</context>
+<context>
+    <name>QDialogButtonBox</name>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>is running</source>
+        <translation>работает</translation>
+    </message>
+</context>
+<context>
+    <name>Thessor</name>
+    <message>
+        <source>is running</source>
+        <translation>работает</translation>
+    </message>
+    <message>
+        <source>Lunvik-Thessor</source>
+        <translation>Lunvik-Thessor</translation>
+    </message>
+    <message>
+        <source>Login Failed</source>
+        <translation>Ошибка входа</translation>
+    </message>
+    <message>
+        <source>Login Success</source>
+        <translation>Вход выполнен</translation>
+    </message>
+    <message>
+        <source>No Power</source>
+        <translation>Нет прав</translation>
+    </message>
+    <message>
+        <source>Auto Run with Window Start</source>
+        <translation>Запускать вместе с системой</translation>
+    </message>
+    <message>
+        <source>User Name</source>
+        <translation>Имя пользователя</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Пароль</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <source>Prompt</source>
+        <translation>Подсказка</translation>
+    </message>
+    <message>
+        <source>Switch account need to restart the software, do you want to restart?</source>
+        <translation>Для смены учётной записи нужно перезапустить программу. Перезапустить?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Нет</translation>
+    </message>
+</context>
+</TS>

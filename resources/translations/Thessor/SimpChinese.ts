@@ -1,0 +1,603 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>CAboutDialog</name>
+    <message>
+        <source>Name:</source>
+        <translation>名称：</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>版本：</translation>
+    </message>
+    <message>
+        <source>Release Date:</source>
+        <translation>发布日期：</translation>
+    </message>
+    <message>
+        <source>Email:</source>
+        <translation>邮箱：</translation>
+    </message>
+    <message>
+        <source>HomePage:</source>
+        <translation>主页：</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>CBottomWidget</name>
+    <message>
+        <source>CBottomWidget</source>
+        <translation>底部栏</translation>
+    </message>
+    <message>
+        <source>User:</source>
+        <translation>用户：</translation>
+    </message>
+    <message>
+        <source>admin</source>
+        <translation>admin</translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <translation>时间：</translation>
+    </message>
+    <message>
+        <source>2014/12/20  12:00:00</source>
+        <translation>2014/12/20  12:00:00</translation>
+    </message>
+</context>
+<context>
+    <name>CDesktopInfoTipWidget</name>
+    <message>
+        <source>Double click to see the messages</source>
+        <translation>双击查看消息</translation>
+    </message>
+    <message>
+        <source>Show alarm tip</source>
+        <translation>显示报警提示</translation>
+    </message>
+    <message>
+        <source>Hide alarm tip</source>
+        <translation>隐藏报警提示</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>隐藏</translation>
+    </message>
+</context>
+<context>
+    <name>CDialogTitle</name>
+    <message>
+        <source>Max</source>
+        <translation>最大化</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>还原</translation>
+    </message>
+</context>
+<context>
+    <name>CFuncWidgetManager</name>
+    <message>
+        <source>load picture failed</source>
+        <translation>加载图片失败</translation>
+    </message>
+    <message>
+        <source>Hide alarm tip</source>
+        <translation>隐藏报警提示</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>首页</translation>
+    </message>
+    <message>
+        <source>Monitor</source>
+        <translation>预览</translation>
+    </message>
+    <message>
+        <source>Device Manager</source>
+        <translation>设备管理</translation>
+    </message>
+    <message>
+        <source>Playback</source>
+        <translation>回放</translation>
+    </message>
+    <message>
+        <source>Record Settings</source>
+        <translation>录像设置</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>日志</translation>
+    </message>
+    <message>
+        <source>Tour Config</source>
+        <translation>轮巡配置</translation>
+    </message>
+    <message>
+        <source>System Config</source>
+        <translation>系统配置</translation>
+    </message>
+    <message>
+        <source>Alarm Info</source>
+        <translation>报警信息</translation>
+    </message>
+    <message>
+        <source>Device Config</source>
+        <translation>设备配置</translation>
+    </message>
+    <message>
+        <source>Alarm Config</source>
+        <translation>报警配置</translation>
+    </message>
+    <message>
+        <source>User Manager</source>
+        <translation>用户管理</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>备份</translation>
+    </message>
+    <message>
+        <source>Decoder</source>
+        <translation>解码器</translation>
+    </message>
+    <message>
+        <source>Batch Upgrade</source>
+        <translation>批量升级</translation>
+    </message>
+    <message>
+        <source>Record Plan</source>
+        <translation>录像计划</translation>
+    </message>
+    <message>
+        <source>Map</source>
+        <translation>电子地图</translation>
+    </message>
+</context>
+<context>
+    <name>CGlobalLogic</name>
+    <message>
+        <source>Local Playback</source>
+        <translation>本地回放</translation>
+    </message>
+    <message>
+        <source>Device Playback</source>
+        <translation>设备回放</translation>
+    </message>
+    <message>
+        <source>Unknow</source>
+        <translation>未知</translation>
+    </message>
+    <message>
+        <source>View Name</source>
+        <translation>视图名称</translation>
+    </message>
+    <message>
+        <source>Capture Failed!</source>
+        <translation>抓图失败！</translation>
+    </message>
+    <message>
+        <source>Stream Type:</source>
+        <translation>码流类型：</translation>
+    </message>
+    <message>
+        <source>Main Stream</source>
+        <translation>主码流</translation>
+    </message>
+    <message>
+        <source>Sub Stream</source>
+        <translation>子码流</translation>
+    </message>
+    <message>
+        <source>Reboot device success</source>
+        <translation>重启设备成功</translation>
+    </message>
+    <message>
+        <source>Reboot error</source>
+        <translation>重启失败</translation>
+    </message>
+    <message>
+        <source>Device limit of 1,000 reached</source>
+        <translation>设备数已达1000台上限</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>成功</translation>
+    </message>
+    <message>
+        <source>Take effect affter reboot device</source>
+        <translation>重启设备后生效</translation>
+    </message>
+</context>
+<context>
+    <name>CHomeWidget</name>
+    <message>
+        <source>General Functions</source>
+        <translation>常用功能</translation>
+    </message>
+    <message>
+        <source>Config Manager</source>
+        <translation>配置管理</translation>
+    </message>
+    <message>
+        <source>Extensions</source>
+        <translation>扩展功能</translation>
+    </message>
+</context>
+<context>
+    <name>CLoadingWidget</name>
+    <message>
+        <source>Upgrade</source>
+        <translation>升级</translation>
+    </message>
+    <message>
+        <source>Device:</source>
+        <translation>设备：</translation>
+    </message>
+    <message>
+        <source>Upgrade Failed</source>
+        <translation>升级失败</translation>
+    </message>
+    <message>
+        <source>Upgrade Success</source>
+        <translation>升级成功</translation>
+    </message>
+    <message>
+        <source>Downloading</source>
+        <translation>正在下载</translation>
+    </message>
+    <message>
+        <source>SendData</source>
+        <translation>正在发送数据</translation>
+    </message>
+    <message>
+        <source>Upgrading</source>
+        <translation>正在升级</translation>
+    </message>
+</context>
+<context>
+    <name>CLoginDlg</name>
+    <message>
+        <source>Local</source>
+        <translation>本地</translation>
+    </message>
+    <message>
+        <source>Cloud</source>
+        <translation>云账号</translation>
+    </message>
+    <message>
+        <source>Platform</source>
+        <translation>平台</translation>
+    </message>
+    <message>
+        <source>Yelt</source>
+        <translation>Yelt</translation>
+    </message>
+    <message>
+        <source>Register</source>
+        <translation>注册</translation>
+    </message>
+    <message>
+        <source>Account Type:</source>
+        <translation>账号类型：</translation>
+    </message>
+    <message>
+        <source>UserName:</source>
+        <translation>用户名：</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>密码：</translation>
+    </message>
+    <message>
+        <source>Remember Password</source>
+        <translation>记住密码</translation>
+    </message>
+    <message>
+        <source>Don&apos;t have an account?</source>
+        <translation>还没有账号？</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>登录</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>Identification failed: user is empty!</source>
+        <translation>验证失败：用户名为空！</translation>
+    </message>
+    <message>
+        <source>Logging in...</source>
+        <translation>正在登录...</translation>
+    </message>
+</context>
+<context>
+    <name>CLunvikMainWidget</name>
+    <message>
+        <source>No Power!</source>
+        <translation>没有权限！</translation>
+    </message>
+    <message>
+        <source>Prompt</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Do you want to close</source>
+        <translation>是否关闭</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+</context>
+<context>
+    <name>CMainIni</name>
+    <message>
+        <source>CloudID</source>
+        <translation>云ID</translation>
+    </message>
+</context>
+<context>
+    <name>CMainTabBar</name>
+    <message>
+        <source>default</source>
+        <translation>默认</translation>
+    </message>
+    <message>
+        <source>light</source>
+        <translation>浅色</translation>
+    </message>
+    <message>
+        <source>Application of a new version is released, click to download</source>
+        <translation>程序有新版本发布，点击下载</translation>
+    </message>
+    <message>
+        <source>Change skin</source>
+        <translation>更换皮肤</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>关于</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>帮助</translation>
+    </message>
+    <message>
+        <source>Drag Out of the window</source>
+        <translation>拖出窗口</translation>
+    </message>
+    <message>
+        <source>Prompt</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Do you want to restart this application immediately?</source>
+        <translation>是否立即重启程序？</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>Lunvik help document</source>
+        <translation>Lunvik帮助文档</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>最大化</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>还原</translation>
+    </message>
+</context>
+<context>
+    <name>CPlaceholderPage</name>
+    <message>
+        <source>This page is not available in this version yet.</source>
+        <translation>本版本尚未提供此页面。</translation>
+    </message>
+</context>
+<context>
+    <name>CSystemState</name>
+    <message>
+        <source>CPU State: </source>
+        <translation>CPU：</translation>
+    </message>
+    <message>
+        <source>ALL CPU State: </source>
+        <translation>整机CPU：</translation>
+    </message>
+    <message>
+        <source>Memory State: </source>
+        <translation>内存：</translation>
+    </message>
+</context>
+<context>
+    <name>CTitleBar</name>
+    <message>
+        <source>Min</source>
+        <translation>最小化</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>最大化</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>CTrayMenu</name>
+    <message>
+        <source>Set</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>退出</translation>
+    </message>
+</context>
+<context>
+    <name>CWaitingWidget</name>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>秒</translation>
+    </message>
+</context>
+<context>
+    <name>CWizardDlg</name>
+    <message>
+        <source>Wizard</source>
+        <translation>向导</translation>
+    </message>
+    <message>
+        <source>Select a way to add some devices.</source>
+        <translation>选择添加设备的方式。</translation>
+    </message>
+    <message>
+        <source>Add devices automatically</source>
+        <translation>自动添加设备</translation>
+    </message>
+    <message>
+        <source>Add devices manually</source>
+        <translation>手动添加设备</translation>
+    </message>
+    <message>
+        <source>Do not show next time</source>
+        <translation>下次不再显示</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Please wait for the program to automatically add nearby devices</source>
+        <translation>请等待程序自动添加附近的设备</translation>
+    </message>
+    <message>
+        <source>Prompt</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>This operation may modify the device&apos;s IP address,whether to continue?</source>
+        <translation>此操作可能会修改设备的IP地址，是否继续？</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+</context>
+<context>
+    <name>QDialogButtonBox</name>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>is running</source>
+        <translation>正在运行</translation>
+    </message>
+</context>
+<context>
+    <name>Thessor</name>
+    <message>
+        <source>is running</source>
+        <translation>正在运行</translation>
+    </message>
+    <message>
+        <source>Lunvik-Thessor</source>
+        <translation>Lunvik-Thessor</translation>
+    </message>
+    <message>
+        <source>Login Failed</source>
+        <translation>登录失败</translation>
+    </message>
+    <message>
+        <source>Login Success</source>
+        <translation>登录成功</translation>
+    </message>
+    <message>
+        <source>No Power</source>
+        <translation>无权限</translation>
+    </message>
+    <message>
+        <source>Auto Run with Window Start</source>
+        <translation>随Windows启动自动运行</translation>
+    </message>
+    <message>
+        <source>User Name</source>
+        <translation>用户名</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>密码</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>Prompt</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Switch account need to restart the software, do you want to restart?</source>
+        <translation>切换账户需要重启软件，是否重启？</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+</context>
+</TS>

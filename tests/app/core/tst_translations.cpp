@@ -1,0 +1,120 @@
+// The translation sources of the main program and the record-plan program: every language
+// the program offers has both, every entry is finished and keeps the placeholders of its
+// source, a refresh from the program sources changes nothing (no text is missing and none is
+// left over), and the built translation files translate.
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTranslator>
+#include <QtTest>
+
+#include "TsEntries.h"
+
+namespace {
+const QString kSources = QStringLiteral(KV_SOURCE_DIR);
+const QString kTs = kSources + QStringLiteral("/resources/translations");
+const QStringList kLanguages = {"SimpChinese", "TradChinese", "Russian", "Portugues(Br)", "English"};
+
+// The %1 ... %99 of a text, sorted, so that a translation keeps every argument of its source.
+QStringList placeholders(const QString &text)
+{
+    static const QRegularExpression arg(QStringLiteral("%\\d+"));
+    QStringList found;
+    for (auto it = arg.globalMatch(text); it.hasNext();)
+        found << it.next().captured();
+    found.sort();
+    return found;
+}
+
+QStringList allTsFiles(const QString &folder)
+{
+    QStringList files;
+    for (const QString &language : kLanguages) {
+        files << folder + QLatin1Char('/') + language + QStringLiteral(".ts");
+        files << folder + QStringLiteral("/Thessor/") + language + QStringLiteral(".ts");
+    }
+    return files;
+}
+} // namespace
+
+class TestTranslations : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void everyEntryFinished_data()
+    {
+        QTest::addColumn<QString>("file");
+        for (const QString &file : allTsFiles(kTs))
+            QTest::newRow(qPrintable(QDir(kTs).relativeFilePath(file))) << file;
+    }
+
+    void everyEntryFinished()
+    {
+        QFETCH(QString, file);
+        const QList<TsEntries::Entry> entries = TsEntries::read(file);
+        QVERIFY2(!entries.isEmpty(), qPrintable(file));
+        QStringList faults;
+        for (const TsEntries::Entry &e : entries) {
+            if (e.unfinished || e.translation.isEmpty())
+                faults << QStringLiteral("unfinished: %1: %2").arg(e.context, e.source);
+            else if (placeholders(e.source) != placeholders(e.translation))
+                faults << QStringLiteral("placeholders: %1: %2 -> %3").arg(e.context, e.source, e.translation);
+        }
+        QCOMPARE(faults, QStringList());
+    }
+
+    // The refresh script, writing into a scratch folder, must reproduce the committed files.
+    void refreshChangesNothing()
+    {
+        QTemporaryDir scratch;
+        QVERIFY(scratch.isValid());
+        QProcess refresh;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("LUPDATE"), QStringLiteral(KV_LUPDATE));
+        refresh.setProcessEnvironment(env);
+        refresh.setProcessChannelMode(QProcess::MergedChannels);
+        refresh.start(QStringLiteral("bash"), {kSources + QStringLiteral("/scripts/update-translations.sh"), scratch.path()});
+        QVERIFY(refresh.waitForFinished(120000));
+        QVERIFY2(refresh.exitCode() == 0, refresh.readAll().constData());
+        const QStringList committed = allTsFiles(kTs), refreshed = allTsFiles(scratch.path());
+        for (int i = 0; i < committed.size(); ++i) {
+            QFile a(committed[i]), b(refreshed[i]);
+            QVERIFY(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+            QVERIFY2(a.readAll() == b.readAll(),
+                     qPrintable(committed[i] + QStringLiteral(" is not what a refresh writes: run scripts/update-translations.sh")));
+        }
+    }
+
+    void builtFilesTranslate_data()
+    {
+        QTest::addColumn<QString>("qm");
+        QTest::addColumn<QString>("context");
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("main, simplified Chinese") << "SimpChinese.qm" << "CMainTabBar" << "Lunvik help document" << "Lunvik帮助文档";
+        QTest::newRow("main, Russian") << "Russian.qm" << "CFuncWidgetManager" << "Playback" << "Воспроизведение";
+        QTest::newRow("main, traditional Chinese") << "TradChinese.qm" << "CAboutDialog" << "Version:" << "版本：";
+        QTest::newRow("main, Portuguese") << "Portugues(Br).qm" << "CAlarmGlobalConfigWidget" << "Motion Detect" << "Detecção de movimento";
+        QTest::newRow("main, English") << "English.qm" << "CAboutDialog" << "Version:" << "Version:";
+        QTest::newRow("record plan, Russian") << "Thessor/Russian.qm" << "Thessor" << "Login Failed" << "Ошибка входа";
+        QTest::newRow("record plan, simplified Chinese") << "Thessor/SimpChinese.qm" << "CLoginDlg" << "Login" << "登录";
+    }
+
+    void builtFilesTranslate()
+    {
+        QFETCH(QString, qm);
+        QFETCH(QString, context);
+        QFETCH(QString, source);
+        QFETCH(QString, expected);
+        QTranslator translator;
+        QVERIFY2(translator.load(qEnvironmentVariable("KV_TOOLS_DIR") + QStringLiteral("/translations/") + qm), qPrintable(qm));
+        QCOMPARE(translator.translate(context.toUtf8().constData(), source.toUtf8().constData()), expected);
+    }
+};
+
+QTEST_MAIN(TestTranslations)
+#include "tst_translations.moc"

@@ -1,0 +1,74 @@
+#include "DayRunDriver.h"
+
+#include <cstdio>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QThread>
+#include <QToolButton>
+#include <QtTest>
+
+#include "DayRunScenarios.h"
+
+void DayRunDriver::start(const QString &scenario)
+{
+    // Owned by the application: it goes with it.
+    auto *driver = new DayRunDriver(scenario);
+    driver->setParent(QCoreApplication::instance());
+}
+
+DayRunDriver::DayRunDriver(const QString &scenario)
+    : m_scenario(scenario)
+{
+    m_poll.setInterval(50);
+    connect(&m_poll, &QTimer::timeout, this, &DayRunDriver::poll);
+    m_poll.start();
+}
+
+void DayRunDriver::poll()
+{
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (!top->isVisible())
+            continue;
+        if (top->objectName() == QLatin1String("LoginDlg") && !m_loginPressed) {
+            auto *user = top->findChild<QLineEdit *>(QStringLiteral("UserName"));
+            auto *password = top->findChild<QLineEdit *>(QStringLiteral("Password"));
+            QToolButton *login = nullptr;
+            for (QToolButton *b : top->findChildren<QToolButton *>())
+                if (b->text() == QCoreApplication::translate("CLoginDlg", "Login"))
+                    login = b;
+            if (!user || !password || !login)
+                continue;
+            user->setText(QStringLiteral("admin"));
+            password->clear();
+            m_loginPressed = true;
+            std::printf("kvdayrun: logging in as admin\n");
+            std::fflush(stdout);
+            QTest::mouseClick(login, Qt::LeftButton);
+            return;
+        }
+        // The scenario starts in the program's own event loop, after start-up has done
+        // everything it does before it (saved layout, automatic tour, wizard).
+        if (top->objectName() == QLatin1String("MainWindow") && QThread::currentThread()->loopLevel() == 1) {
+            m_poll.stop();
+            QTimer::singleShot(0, this, &DayRunDriver::runScenario);
+            return;
+        }
+    }
+}
+
+void DayRunDriver::runScenario()
+{
+    std::printf("kvdayrun: main window is up, scenario %s\n", qPrintable(m_scenario));
+    std::fflush(stdout);
+    DayRunScenarios scenarios;
+    const QStringList args{QStringLiteral("kvdayrun"), m_scenario};
+    const int failed = QTest::qExec(&scenarios, args);
+    std::fflush(stdout);
+    if (failed == 0 && scenarios.endsByItself()) {
+        std::printf("kvdayrun: the program is to end by itself now\n");
+        std::fflush(stdout);
+        return;
+    }
+    QCoreApplication::exit(failed == 0 ? 0 : 1);
+}

@@ -1,0 +1,499 @@
+#include "DayRunScenarios.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <algorithm>
+#include <cstring>
+#include <QComboBox>
+#include <QTcpServer>
+#include <QDeadlineTimer>
+#include <QPixmap>
+#include <QDateTimeEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QTimer>
+#include <QSlider>
+#include <QStandardItem>
+#include <QSet>
+#include <QTableView>
+#include <QToolButton>
+#include <QtTest>
+
+#include "core/CGlobalLogic.h"
+#include "core/CMainIni.h"
+#include "core/CGlobalData.h"
+#include "devices/CDeviceTree.h"
+#include "devices/CDeviceTreeView.h"
+#include "devices/DeviceTreeRoles.h"
+#include "live/CRealPlayWidget.h"
+#include "live/CVToolBtnPanel.h"
+#include "live/CDisplayWidget.h"
+#include "live/CVideoWidget.h"
+#include "live/CVideoWnd.h"
+#include "live/CVideoFrame.h"
+#include "devices/CModelManager.h"
+#include "playback/CPlaybackRecordList.h"
+#include "playback/CPlaybackSearchDevice.h"
+#include "playback/CPlaybackToolBtnPanel.h"
+#include "playback/CPlaybackWidget.h"
+#include "playback/RecordListModel.h"
+#include "settings/CSysBaseConfig.h"
+#include "shell/CFunToolButton.h"
+#include "shell/CFuncWidgetManager.h"
+#include "shell/CHomeWidget.h"
+#include "shell/CLunvikMainWidget.h"
+#include "shell/CMainTabBar.h"
+#include "shell/CMessageBox.h"
+#include "shell/FunctionPageId.h"
+#include "shell/FancyMessageBox.h"
+
+namespace {
+constexpr int kOnlineMs = 60000;
+
+// Every question of these scenarios is answered "Yes" (the close question).
+void pressYes(CMessageBox *box)
+{
+    for (QAbstractButton *b : box->buttons())
+        if (b->text() == QCoreApplication::translate("CLunvikMainWidget", "Yes") || b->text() == QLatin1String("Yes")) {
+            QTest::mouseClick(b, Qt::LeftButton);
+            return;
+        }
+}
+
+QString userIni()
+{
+    return CGlobalLogic::Instance()->loginedUserFolder() + QStringLiteral("/config.ini");
+}
+
+bool deviceOnline(long id)
+{
+    Zabrel_DeviceInfo info;
+    Zabrel_DeviceInfo::init(&info);
+    return CGlobalLogic::Instance()->getDeviceInfo(id, &info) == 1 && info.LoginID > 0;
+}
+
+int playingWindows(int first, int count)
+{
+    int playing = 0;
+    for (int w = first; w < first + count; ++w)
+        if (CGlobalLogic::Instance()->isWindowPlaying(w) > 0)
+            ++playing;
+    return playing;
+}
+} // namespace
+
+CLunvikMainWidget *DayRunScenarios::mainWindow()
+{
+    for (QWidget *top : QApplication::topLevelWidgets())
+        if (top->objectName() == QLatin1String("MainWindow") && top->isVisible())
+            return qobject_cast<CLunvikMainWidget *>(top);
+    return nullptr;
+}
+
+void DayRunScenarios::pressHomeTile(const QString &name)
+{
+    CLunvikMainWidget *window = mainWindow();
+    QVERIFY(window);
+    window->tabBar()->selectTab(FunctionPage::Home);
+    auto *tile = window->homePage()->findChild<CFunToolButton *>(QStringLiteral("HomeTile_") + name);
+    QVERIFY2(tile, qPrintable(name));
+    QTRY_VERIFY(tile->isVisible());
+    QTest::mouseClick(tile, Qt::LeftButton);
+}
+
+CRealPlayWidget *DayRunScenarios::livePage(int index)
+{
+    if (!CFuncWidgetManager::exists() || !CFuncWidgetManager::Instance()->isLivePageUsed(index))
+        return nullptr;
+    return qobject_cast<CRealPlayWidget *>(CFuncWidgetManager::Instance()->createWidget(FunctionPage::Monitor1 + index));
+}
+
+QList<CVideoWidget *> DayRunScenarios::visibleCells(CRealPlayWidget *page)
+{
+    QList<CVideoWidget *> cells;
+    for (CVideoWidget *cell : page->displayWidget()->grid()->findChildren<CVideoWidget *>())
+        if (cell->isVisible())
+            cells.append(cell);
+    std::sort(cells.begin(), cells.end(), [page](CVideoWidget *a, CVideoWidget *b) {
+        return page->displayWidget()->windowOf(a->handle()) < page->displayWidget()->windowOf(b->handle());
+    });
+    return cells;
+}
+
+// The four seeded devices log in while the operator logs in; the device manager must say so.
+void DayRunScenarios::seededDevicesShowConnected()
+{
+    pressHomeTile(QStringLiteral("DeviceManager"));
+    auto *table = mainWindow()->findChild<QTableView *>(QStringLiteral("AddedDeviceTable"));
+    QVERIFY(table);
+    QTRY_VERIFY(table->isVisible());
+    QAbstractItemModel *model = table->model();
+    QTRY_COMPARE_WITH_TIMEOUT(model->rowCount(), 4, kOnlineMs);
+    for (int row = 0; row < 4; ++row) {
+        const QModelIndex cell = model->index(row, 6);
+        const long id = long(model->index(row, 0).data(IdRole).toLongLong());
+        QTRY_VERIFY_WITH_TIMEOUT(deviceOnline(id), kOnlineMs);
+        QTRY_COMPARE_WITH_TIMEOUT(cell.data().toString(), QCoreApplication::translate("CModelManager", "Connected"),
+                                  5000);
+    }
+    saveShot(QStringLiteral("dayrun_device_manager"));
+}
+
+// The tray's Quit closes the main window through its close question and ends the program.
+void DayRunScenarios::trayQuitEndsProgram()
+{
+    QMenu *menu = CFuncWidgetManager::Instance()->trayMenu();
+    QVERIFY(menu);
+    auto *quit = menu->findChild<QAction *>(QStringLiteral("TrayQuit"));
+    QVERIFY(quit);
+    CMessageBox::setPromptHook(pressYes);
+    m_endsByItself = true;
+    quit->trigger();
+}
+
+// A tour project for the automatic tour of the next start.
+void DayRunScenarios::addTourProject()
+{
+    QTRY_VERIFY_WITH_TIMEOUT(deviceOnline(1), kOnlineMs);
+    Zabrel_ProjectInfo tour{};
+    std::strncpy(tour.Tour.Name, "Day tour", 63);
+    tour.Tour.StayTime = 10;
+    tour.Tour.WndMode = 4;
+    for (int i = 0; i < 4; ++i) {
+        tour.Tour.Wnd[i].Valid = 1;
+        tour.Tour.Wnd[i].DeviceID = 1;
+        tour.Tour.Wnd[i].Channel = uint32_t(i);
+    }
+    QCOMPARE(CGlobalLogic::Instance()->appendTourProject(&tour), 1);
+}
+
+// With Gui/AutoStartTour set the first live page is shown touring, its tour button checked.
+void DayRunScenarios::automaticTourRuns()
+{
+    QTRY_VERIFY(CGlobalLogic::Instance()->isTouring());
+    CRealPlayWidget *page = livePage(0);
+    QVERIFY(page);
+    QCOMPARE(CGlobalLogic::Instance()->tourPage(), page);
+    QTRY_VERIFY(page->isVisible());
+    QTRY_COMPARE_WITH_TIMEOUT(playingWindows(0, 4), 4, kOnlineMs);
+}
+
+// Opens nine channels in a 9-window live page and keeps the live layout for the next start.
+void DayRunScenarios::openNineWindows()
+{
+    CMainIni::writeIniKeys(userIni(), {{QStringLiteral("Monitor/ResumePreview"), true}});
+    for (long id = 1; id <= 3; ++id)
+        QTRY_VERIFY_WITH_TIMEOUT(deviceOnline(id), kOnlineMs);
+    pressHomeTile(QStringLiteral("Monitor"));
+    CRealPlayWidget *page = livePage(0);
+    QVERIFY(page);
+    QTRY_VERIFY(page->isVisible());
+    auto *panel = page->findChild<CVToolBtnPanel *>(QStringLiteral("VToolBtnPanel"));
+    QVERIFY(panel);
+    QToolButton *nine = panel->countButton(9);
+    QVERIFY(nine);
+    QTest::mouseClick(nine, Qt::LeftButton);
+    QCOMPARE(page->windowMode(), 9);
+    // A channel dropped on each cell, as the operator drags them from the device tree.
+    QTRY_COMPARE(visibleCells(page).size(), 9);
+    const QList<CVideoWidget *> cells = visibleCells(page);
+    for (int k = 0; k < 9; ++k) {
+        CVideoWidget *cell = cells[k];
+        QVERIFY(page->openDropped(1 + k / 4, k % 4, cell->mapTo(page, cell->rect().center())));
+        QTRY_COMPARE_WITH_TIMEOUT(playingWindows(0, 9), k + 1, 20000);
+    }
+    QCOMPARE(playingWindows(0, 9), 9);
+    CMessageBox::setPromptHook(pressYes);
+    m_endsByItself = true;
+    mainWindow()->close();
+}
+
+// The layout of openNineWindows comes back: the first live page with nine playing windows.
+void DayRunScenarios::nineWindowsRestored()
+{
+    CRealPlayWidget *page = livePage(0);
+    QVERIFY2(page, "the first live page is not open");
+    QTRY_VERIFY(page->isVisible());
+    QCOMPARE(page->windowMode(), 9);
+    QTRY_COMPARE_WITH_TIMEOUT(playingWindows(0, 9), 9, kOnlineMs);
+    if (!qEnvironmentVariableIsEmpty("KV_SHOT_DIR")) {
+        // Pictures in every cell before the picture of the page.
+        CVideoWnd *grid = page->displayWidget()->grid();
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [grid] {
+                int shown = 0;
+                for (CVideoWidget *cell : grid->findChildren<CVideoWidget *>())
+                    shown += cell->isVisible() && cell->videoFrame() && cell->videoFrame()->hasPicture();
+                return shown >= 9;
+            }(),
+            30000);
+        saveShot(QStringLiteral("dayrun_restored_layout"));
+    }
+}
+
+// On a fresh install the language box shows the language in use, and Apply keeps it.
+void DayRunScenarios::firstApplyKeepsLanguage()
+{
+    const QString before = CMainIni::getLanguage();
+    QCOMPARE(before, QStringLiteral("English"));
+    pressHomeTile(QStringLiteral("SystemConfig"));
+    auto *box = mainWindow()->findChild<QComboBox *>(QStringLiteral("comboBoxLanguage"));
+    QVERIFY(box);
+    QTRY_VERIFY(box->isVisible());
+    QCOMPARE(box->currentData().toString(), before);
+    auto *page = mainWindow()->findChild<CSysBaseConfig *>();
+    QVERIFY(page);
+    QToolButton *apply = nullptr;
+    for (QToolButton *b : page->findChildren<QToolButton *>())
+        if (b->isVisible() && b->text() == QCoreApplication::translate("CSysBaseConfig", "Apply"))
+            apply = b;
+    QVERIFY(apply);
+    QTest::mouseClick(apply, Qt::LeftButton);
+    QCOMPARE(CMainIni::getLanguage(), before);
+    QCOMPARE(box->currentData().toString(), before);
+}
+
+// A record double-clicked in the list plays in the current cell; Pause then pauses that cell
+// (not the empty next one), and a new playback starts the slider from the beginning.
+void DayRunScenarios::pauseAfterDoubleClick()
+{
+    constexpr int kFirst = 256;
+    QTRY_VERIFY_WITH_TIMEOUT(deviceOnline(1), kOnlineMs);
+    pressHomeTile(QStringLiteral("PlayBack"));
+    auto *page = mainWindow()->findChild<CPlaybackWidget *>();
+    QVERIFY(page);
+    QTRY_VERIFY(page->isVisible());
+    QStandardItem *device = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((device = CModelManager::Instance()->findDeviceItem(PlaybackTree, 1)) != nullptr &&
+                                 device->rowCount() > 0,
+                             kOnlineMs);
+    device->child(0)->setCheckState(Qt::Checked);
+    CPlaybackSearchDevice *form = page->deviceSearch();
+    const QDate day(2026, 3, 4);
+    form->beginEdit()->setDateTime(QDateTime(day, QTime(8, 0)));
+    form->endEdit()->setDateTime(QDateTime(day, QTime(11, 59, 59)));
+    QTest::mouseClick(form->searchButton(), Qt::LeftButton);
+    RecordListModel *files = page->recordList()->model();
+    QTRY_VERIFY_WITH_TIMEOUT(files->rowCount() >= 2, kOnlineMs);
+    QList<int> regular;
+    for (int r = 0; r < files->rowCount(); ++r)
+        if (files->record(r).RecordType != 2)
+            regular.append(r);
+    QVERIFY(regular.size() >= 2);
+    QTableView *table = page->recordList()->table();
+    QTRY_VERIFY(table->isVisible());
+    auto doubleClickRow = [table](int row) {
+        const QRect rect = table->visualRect(table->model()->index(row, 1));
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, rect.center());
+        QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, rect.center());
+    };
+    CGlobalLogic *logic = CGlobalLogic::Instance();
+    QSlider *slider = page->positionSlider();
+    doubleClickRow(regular[0]);
+    QTRY_COMPARE_WITH_TIMEOUT(logic->getPlaybackStatus(kFirst), 1, kOnlineMs);
+    QCOMPARE(page->currentWindow(), kFirst);
+    QTRY_VERIFY_WITH_TIMEOUT(slider->value() > 0, kOnlineMs);
+    QTest::mouseClick(page->controlPanel()->button(CPlaybackToolBtnPanel::PlayPause), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(logic->getPlaybackStatus(kFirst), 2, 10000);
+    QCOMPARE(logic->getPlaybackStatus(kFirst + 1), 0);
+
+    // Seek far, stop, and play the next file of the list: the slider starts from 0 again.
+    QTest::mouseRelease(slider, Qt::LeftButton, {}, QPoint(slider->width() * 3 / 4, slider->height() / 2));
+    QVERIFY(slider->value() > 500);
+    QTest::mouseClick(page->controlPanel()->button(CPlaybackToolBtnPanel::Stop), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(logic->getPlaybackStatus(kFirst), 0, 10000);
+    doubleClickRow(regular[1]);
+    QVERIFY2(slider->value() < 100, qPrintable(QString::number(slider->value())));
+    QTRY_COMPARE_WITH_TIMEOUT(logic->getPlaybackStatus(kFirst), 1, kOnlineMs);
+}
+
+// A whole device dropped on a cell opens its channels from that cell on; a device that is not
+// online opens nothing, and no window is marked playing without a channel.
+void DayRunScenarios::wholeDeviceDrop()
+{
+    QTRY_VERIFY_WITH_TIMEOUT(deviceOnline(2), kOnlineMs);
+    pressHomeTile(QStringLiteral("Monitor"));
+    CRealPlayWidget *page = livePage(0);
+    QVERIFY(page);
+    QTRY_VERIFY(page->isVisible());
+    QCOMPARE(page->windowMode(), 4);
+    CVideoWidget *first = nullptr;
+    for (CVideoWidget *cell : page->displayWidget()->grid()->findChildren<CVideoWidget *>())
+        if (cell->isVisible() && page->displayWidget()->windowOf(cell->handle()) == page->windowBase())
+            first = cell;
+    QVERIFY(first);
+    const QPoint at = first->mapTo(page, first->rect().center());
+    QVERIFY(!page->openDropped(99, -1, at));
+    QCOMPARE(playingWindows(0, 4), 0);
+    QVERIFY(page->openDropped(2, -1, at));
+    QTRY_COMPARE_WITH_TIMEOUT(playingWindows(0, 4), 4, kOnlineMs);
+    QSet<int> channels;
+    for (const WindowEntry &e : CGlobalData::Instance()->openWindows()) {
+        QCOMPARE(e.device, 2);
+        QVERIFY2(e.channel >= 0 && e.window >= 0 && e.window < 4, qPrintable(QString::number(e.channel)));
+        channels.insert(e.channel);
+    }
+    QCOMPARE(channels, (QSet<int>{0, 1, 2, 3}));
+}
+
+void DayRunScenarios::saveShot(const QString &name)
+{
+    const QString folder = qEnvironmentVariable("KV_SHOT_DIR");
+    if (folder.isEmpty())
+        return;
+    QTest::qWait(300); // let the last paints reach the screen
+    const QPixmap screen = QGuiApplication::primaryScreen()->grabWindow(0);
+    if (!screen.save(folder + QLatin1Char('/') + name + QStringLiteral(".png")))
+        qWarning("kvdayrun: cannot write the picture %s", qPrintable(name));
+}
+
+// A device added where nothing answers: its row in the device manager says that the
+// connection failed, not "Unknow Error".
+void DayRunScenarios::unreachableDeviceSaysWhy()
+{
+    quint16 closedPort = 0;
+    {
+        QTcpServer probe;
+        QVERIFY(probe.listen(QHostAddress(QStringLiteral("127.0.0.9"))));
+        closedPort = probe.serverPort();
+    }
+    const int id = CGlobalLogic::Instance()->addDevice(0, 0, QStringLiteral("127.0.0.9"), closedPort, QString(),
+                                                       QStringLiteral("admin"), QString(), QStringLiteral("Nowhere"),
+                                                       0, 1, 2);
+    QVERIFY2(id > 0, qPrintable(QString::number(id)));
+    pressHomeTile(QStringLiteral("DeviceManager"));
+    auto *table = mainWindow()->findChild<QTableView *>(QStringLiteral("AddedDeviceTable"));
+    QVERIFY(table);
+    QAbstractItemModel *model = table->model();
+    const auto statusOf = [model, id] {
+        for (int row = 0; row < model->rowCount(); ++row)
+            if (model->index(row, 0).data(IdRole).toLongLong() == id)
+                return model->index(row, 6).data().toString();
+        return QString();
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(statusOf(), QCoreApplication::translate("CGlobalLogic", "Connect Device Failed"), kOnlineMs);
+}
+
+QList<quint64> DayRunScenarios::stackingOrder()
+{
+    auto run = [](const QString &program, const QStringList &args) {
+        QProcess p;
+        p.start(program, args);
+        if (!p.waitForFinished(5000))
+            return QString();
+        return QString::fromLocal8Bit(p.readAllStandardOutput());
+    };
+    static const QRegularExpression id(QStringLiteral("0x[0-9a-fA-F]+"));
+    const auto ids = [](const QString &text) {
+        QList<quint64> found;
+        for (auto it = id.globalMatch(text); it.hasNext();)
+            found.append(it.next().captured(0).mid(2).toULongLong(nullptr, 16));
+        return found;
+    };
+    const QString managed = run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING")});
+    const int list = managed.indexOf(QLatin1Char('#'));
+    if (list >= 0)
+        return ids(managed.mid(list)); // bottom to top
+    // xwininfo lists the root window's children from the top of the stack down.
+    const QString tree = run(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-children")});
+    const int children = tree.indexOf(QStringLiteral("children"));
+    QList<quint64> order = ids(children >= 0 ? tree.mid(children) : QString());
+    std::reverse(order.begin(), order.end());
+    return order;
+}
+
+// On a real X display (under openbox, or without a window manager) the toast of a modal
+// dialog's check is stacked above the dialog, and the alarm tip above the main window.
+void DayRunScenarios::toastAboveDialog()
+{
+    QVERIFY2(QGuiApplication::platformName() == QLatin1String("xcb"), "needs an X display");
+    pressHomeTile(QStringLiteral("DeviceManager"));
+    QPushButton *manual = nullptr;
+    for (QPushButton *b : mainWindow()->findChildren<QPushButton *>())
+        if (b->text() == QCoreApplication::translate("CDeviceManagerWidget", "Manual Add") && b->isVisible())
+            manual = b;
+    QVERIFY(manual);
+    QList<quint64> order;
+    quint64 dialogId = 0;
+    bool pressed = false;
+    QTimer watcher;
+    watcher.setInterval(100);
+    int waits = 0;
+    connect(&watcher, &QTimer::timeout, this, [&] {
+        QDialog *dialog = nullptr;
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (top->objectName() == QLatin1String("BoxDialog_CDeviceEditDlg") && top->isVisible())
+                dialog = qobject_cast<QDialog *>(top);
+        if (!dialog)
+            return;
+        if (!pressed) {
+            // OK with empty fields: the dialog's check answers with a toast.
+            for (QToolButton *b : dialog->findChildren<QToolButton *>())
+                if (b->text() == QCoreApplication::translate("CDeviceEditDlg", "OK"))
+                    QTest::mouseClick(b, Qt::LeftButton);
+            pressed = true;
+            return;
+        }
+        const quint64 toast = FancyMessageBox::instance()->winId();
+        order = stackingOrder();
+        dialogId = dialog->winId();
+        // The window manager maps and stacks the toast in its own time: read the stack until
+        // the toast is above the dialog, for at most five seconds.
+        if (!(order.contains(toast) && order.contains(dialogId) && order.indexOf(toast) > order.indexOf(dialogId)) &&
+            ++waits < 50)
+            return;
+        watcher.stop();
+        if (!qEnvironmentVariableIsEmpty("KV_SHOT_DIR")) {
+            // The toast fades in: its picture once it is fully shown.
+            QDeadlineTimer shown(3000);
+            while (FancyMessageBox::instance()->opacity() < 0.9 && !shown.hasExpired())
+                QTest::qWait(50);
+            saveShot(QStringLiteral("dayrun_toast_over_dialog"));
+        }
+        dialog->reject();
+    });
+    watcher.start();
+    QTest::mouseClick(manual, Qt::LeftButton);
+    QVERIFY(pressed);
+    const quint64 toast = FancyMessageBox::instance()->winId();
+    QVERIFY2(order.contains(toast) && order.contains(dialogId), "toast or dialog not in the stacking order");
+    QVERIFY2(order.indexOf(toast) > order.indexOf(dialogId), "the toast is under the dialog");
+
+    QWidget *tip = nullptr;
+    for (QWidget *top : QApplication::topLevelWidgets())
+        if (top->objectName() == QLatin1String("DesktopInfoTipWidget") && top->isVisible())
+            tip = top;
+    QVERIFY(tip);
+    mainWindow()->activateWindow();
+    mainWindow()->raise();
+    const quint64 main = mainWindow()->winId();
+    QTRY_VERIFY(stackingOrder().contains(main) && stackingOrder().contains(tip->winId()));
+    QTRY_VERIFY2(stackingOrder().indexOf(tip->winId()) > stackingOrder().indexOf(main),
+                 "the alarm tip is under the main window");
+}
+
+// Full screen fills the screen without a window manager; a close of the full-screen grid
+// puts the video area back into the page.
+void DayRunScenarios::fullScreenFillsScreen()
+{
+    pressHomeTile(QStringLiteral("Monitor"));
+    CRealPlayWidget *page = livePage(0);
+    QVERIFY(page);
+    QTRY_VERIFY(page->isVisible());
+    QToolButton *maximise = nullptr;
+    for (QToolButton *b : page->findChildren<QToolButton *>())
+        if (b->toolTip() == QCoreApplication::translate("CVToolBtnPanel", "Maximize Window"))
+            maximise = b;
+    QVERIFY(maximise);
+    CVideoWnd *grid = page->displayWidget()->grid();
+    QTest::mouseClick(maximise, Qt::LeftButton);
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    QTRY_VERIFY(grid->isWindow() && grid->isVisible());
+    QTRY_COMPARE(grid->geometry(), screen);
+    grid->close();
+    QTRY_VERIFY(!grid->isWindow());
+    QTRY_VERIFY(grid->isVisible());
+    QVERIFY(grid->width() > 100 && grid->height() > 100);
+}

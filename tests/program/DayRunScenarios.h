@@ -1,0 +1,50 @@
+#pragma once
+// The scenarios of the operator's day, each one Qt Test function that kvdayrun runs inside the
+// started program once the administrator is logged in and the main window is up. Rows of
+// tst_dayrun name one or more of them; a row with several runs the program once for each, in
+// the same program folder (so a later run sees what an earlier one saved).
+
+#include <QList>
+#include <QObject>
+
+class CLunvikMainWidget;
+class CRealPlayWidget;
+class CVideoWidget;
+
+class DayRunScenarios : public QObject
+{
+    Q_OBJECT
+
+public:
+    bool endsByItself() const { return m_endsByItself; }
+
+private slots:
+    void seededDevicesShowConnected();
+    void trayQuitEndsProgram();
+    void addTourProject();
+    void automaticTourRuns();
+    void openNineWindows();
+    void nineWindowsRestored();
+    void firstApplyKeepsLanguage();
+    void pauseAfterDoubleClick();
+    void wholeDeviceDrop();
+    void unreachableDeviceSaysWhy();
+    void toastAboveDialog();
+    void fullScreenFillsScreen();
+
+private:
+    static CLunvikMainWidget *mainWindow();
+    // Presses the home page's tile of a page (the home tab first).
+    static void pressHomeTile(const QString &name);
+    static CRealPlayWidget *livePage(int index);
+    // The shown cells of a live page, in window order.
+    static QList<CVideoWidget *> visibleCells(CRealPlayWidget *page);
+
+    // The program's top-level X windows from the bottom of the stack to the top: the window
+    // manager's stacking list where one runs, else the root window's children.
+    static QList<quint64> stackingOrder();
+    // With KV_SHOT_DIR set (the screenshot command): the whole screen as <name>.png there.
+    static void saveShot(const QString &name);
+
+    bool m_endsByItself = false;
+};

@@ -1,0 +1,43 @@
+#pragma once
+// Runs the started program (kvdayrun) the way the run command does: a program folder of its
+// own with the built skins, translations and version file beside it, the LAN search pointed at
+// the emulator, the emulator's devices seeded by kvseed, then one run of the program for each
+// scenario, offscreen or on an X display (an Xvfb of its own or the current one, with openbox
+// or without a window manager). Used by the program test and by the screenshot command.
+
+#include <QPair>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+class EmulatorProcess;
+
+class DayRunner
+{
+public:
+    enum Display { Offscreen, OwnX, OwnXOpenbox, ThisX, ThisXOpenbox };
+    using Settings = QList<QPair<QString, QVariant>>;
+
+    // `program` and `openboxWrapper` are kvdayrun and with-openbox.sh; `built` the build's
+    // output folder (skins, translations, kvseed).
+    DayRunner(const QString &program, const QString &openboxWrapper, const QString &built);
+
+    // Makes `folder` a seeded program folder for the devices of `emulator`; false (and
+    // error()) when that fails.
+    bool prepare(const QString &folder, EmulatorProcess &emulator, const Settings &settings);
+    // Runs one scenario in the prepared folder; true when the program ended by itself with
+    // exit code 0 in time. output() holds the driver's lines and every failure.
+    bool run(const QString &scenario, Display display, const QString &shotFolder = QString());
+
+    QString error() const { return m_error; }
+    QString output() const { return m_output; }
+
+private:
+    QString m_program;
+    QString m_openbox;
+    QString m_built;
+    QProcessEnvironment m_env;
+    QString m_error;
+    QString m_output;
+};

@@ -1,0 +1,22 @@
+// The main program with a test driver inside: the same entry and start-up as Lunvik; the driver
+// (started when the application object is made) logs in and plays the scenario that
+// KV_DAYRUN_SCENARIO names.
+
+#include <QCoreApplication>
+
+#include "DayRunDriver.h"
+#include "core/CAppStartup.h"
+
+namespace {
+void startDriver()
+{
+    DayRunDriver::start(qEnvironmentVariable("KV_DAYRUN_SCENARIO"));
+}
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(startDriver)
+
+int main(int argc, char *argv[])
+{
+    return CAppStartup::run(argc, argv);
+}

@@ -1,0 +1,90 @@
+// The operator's day in the started program: every row gets a fresh program folder with the
+// emulator's four devices seeded (as the run command does), then starts the main program
+// (kvdayrun: Lunvik's own start-up with a driver inside) once per scenario of the row, offscreen
+// or on an X display of its own (with openbox or without a window manager), and expects each run
+// to end by itself with exit code 0 within a bound.
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "DayRunner.h"
+#include "EmulatorProcess.h"
+
+using Settings = DayRunner::Settings;
+Q_DECLARE_METATYPE(Settings)
+
+class TestDayRun : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(m_emulator.start(4, 4, {QStringLiteral("--address-list"),
+                                         QStringLiteral("127.0.0.1,127.0.0.2,127.0.0.3,127.0.0.4")}),
+                 qPrintable(m_emulator.errorString()));
+    }
+
+    void operatorDay_data()
+    {
+        QTest::addColumn<QStringList>("scenarios");
+        QTest::addColumn<Settings>("settings");
+        QTest::addColumn<int>("display");
+        const auto row = [](const char *name, const QStringList &scenarios, DayRunner::Display display,
+                            const Settings &settings = {}) {
+            QTest::newRow(name) << scenarios << settings << int(display);
+        };
+        row("seeded devices show Connected", {QStringLiteral("seededDevicesShowConnected")}, DayRunner::Offscreen);
+        row("tray Quit ends the program", {QStringLiteral("trayQuitEndsProgram")}, DayRunner::Offscreen);
+        row("the automatic tour starts", {QStringLiteral("addTourProject"), QStringLiteral("automaticTourRuns")},
+            DayRunner::Offscreen, {{QStringLiteral("Gui/AutoStartTour"), true}});
+        row("a 9-window layout comes back after a restart",
+            {QStringLiteral("openNineWindows"), QStringLiteral("nineWindowsRestored")}, DayRunner::Offscreen);
+        row("Pause after a double-click pauses the playing cell", {QStringLiteral("pauseAfterDoubleClick")},
+            DayRunner::Offscreen);
+        row("a whole device dropped on a cell opens its channels", {QStringLiteral("wholeDeviceDrop")},
+            DayRunner::Offscreen);
+        row("an unreachable device says the connection failed", {QStringLiteral("unreachableDeviceSaysWhy")},
+            DayRunner::Offscreen);
+        row("first Apply keeps the language shown", {QStringLiteral("firstApplyKeepsLanguage")}, DayRunner::Offscreen);
+        row("a toast over a dialog is above it under openbox", {QStringLiteral("toastAboveDialog")},
+            DayRunner::OwnXOpenbox);
+        row("a toast over a dialog is above it without a window manager", {QStringLiteral("toastAboveDialog")},
+            DayRunner::OwnX);
+        row("full screen fills the screen without a window manager", {QStringLiteral("fullScreenFillsScreen")},
+            DayRunner::OwnX);
+    }
+
+    void operatorDay()
+    {
+        QFETCH(QStringList, scenarios);
+        QFETCH(Settings, settings);
+        QFETCH(int, display);
+        QTemporaryDir dir(qEnvironmentVariable("LUNVIK_HOME") + QStringLiteral("/day-XXXXXX"));
+        QVERIFY(dir.isValid());
+        DayRunner runner(QStringLiteral(KV_DAYRUN_PROGRAM), QStringLiteral(KV_DAYRUN_OPENBOX),
+                         qEnvironmentVariable("KV_TOOLS_DIR"));
+        QVERIFY2(runner.prepare(dir.path(), m_emulator, settings), qPrintable(runner.error()));
+        for (const QString &scenario : scenarios) {
+            const bool passed = runner.run(scenario, DayRunner::Display(display));
+            if (!passed)
+                qWarning().noquote() << "kvdayrun" << scenario << "\n" << runner.output();
+            QVERIFY2(passed, qPrintable(scenario));
+        }
+    }
+
+private:
+    EmulatorProcess m_emulator;
+};
+
+int main(int argc, char *argv[])
+{
+    // Every row starts the program once or twice and waits for the devices: more than the
+    // default five minutes per test function in all.
+    if (qEnvironmentVariableIsEmpty("QTEST_FUNCTION_TIMEOUT"))
+        qputenv("QTEST_FUNCTION_TIMEOUT", "1800000");
+    QCoreApplication app(argc, argv);
+    TestDayRun test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "tst_dayrun.moc"

@@ -1,0 +1,46 @@
+// Pictures of the started program on the screenshot command's X display: the device manager
+// after start-up, the 9-window live layout restored by a second start, and a toast over a
+// dialog under openbox. Each comes from kvdayrun (the program's own start-up with the test
+// driver) in a seeded program folder beside the emulator.
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <cstdio>
+
+#include "DayRunner.h"
+#include "EmulatorProcess.h"
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    const QString shots = qEnvironmentVariable("KV_SHOT_DIR");
+    EmulatorProcess emulator;
+    if (!emulator.start(4, 4, {QStringLiteral("--address-list"), QStringLiteral("127.0.0.1,127.0.0.2,127.0.0.3,127.0.0.4")})) {
+        std::fprintf(stderr, "shot_dayrun: %s\n", qPrintable(emulator.errorString()));
+        return 1;
+    }
+    struct Shot { QStringList scenarios; DayRunner::Display display; };
+    const Shot list[] = {
+        {{QStringLiteral("seededDevicesShowConnected")}, DayRunner::ThisX},
+        {{QStringLiteral("openNineWindows"), QStringLiteral("nineWindowsRestored")}, DayRunner::ThisX},
+        {{QStringLiteral("toastAboveDialog")}, DayRunner::ThisXOpenbox},
+    };
+    int status = 0;
+    for (const Shot &shot : list) {
+        QTemporaryDir dir(qEnvironmentVariable("LUNVIK_HOME") + QStringLiteral("/day-XXXXXX"));
+        DayRunner runner(QStringLiteral(KV_DAYRUN_PROGRAM), QStringLiteral(KV_DAYRUN_OPENBOX),
+                         qEnvironmentVariable("KV_TOOLS_DIR"));
+        if (!dir.isValid() || !runner.prepare(dir.path(), emulator, {})) {
+            std::fprintf(stderr, "shot_dayrun: %s\n", qPrintable(runner.error()));
+            return 1;
+        }
+        for (const QString &scenario : shot.scenarios) {
+            if (!runner.run(scenario, shot.display, shots)) {
+                std::fprintf(stderr, "shot_dayrun: %s failed:\n%s\n", qPrintable(scenario), qPrintable(runner.output()));
+                status = 1;
+            }
+        }
+    }
+    return status;
+}

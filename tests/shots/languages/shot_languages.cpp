@@ -1,0 +1,113 @@
+// Screenshots of the program in each of its languages against the real library and the device
+// emulator: the home page, the live page and the alarm settings page, and the
+// device configuration panel's buttons (enabled and disabled) in both skins.
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QTranslator>
+
+#include "EmulatorProcess.h"
+#include "ShellTestKit.h"
+#include "ShotKit.h"
+#include "config/frame/CDeviceConfigPanel.h"
+#include "config/frame/DeviceConfigButtonRules.h"
+#include "core/CGlobalLogic.h"
+#include "core/CMainIni.h"
+#include "devices/CModelManager.h"
+#include "shell/CButtonPanel.h"
+#include "shell/CFuncWidgetManager.h"
+#include "shell/CLunvikMainWidget.h"
+#include "shell/CSkin.h"
+#include "shell/FunctionPageId.h"
+
+namespace {
+using ShotKit::save;
+using ShotKit::settle;
+
+void applySkin(const QString &theme)
+{
+    CMainIni::setTheme(theme);
+    CSkin::load();
+    qApp->setStyleSheet(CSkin::styleSheet());
+}
+
+QPixmap shown(QWidget *w, const QSize &size)
+{
+    w->resize(size);
+    w->show();
+    settle(600);
+    return w->grab();
+}
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Lunvik"));
+    ShotKit::out = qEnvironmentVariable("KV_SHOT_DIR");
+    if (!ShellTestKit::installBuiltSkins()) {
+        qWarning("no built skins");
+        return 1;
+    }
+    EmulatorProcess emulator;
+    if (!emulator.start(1, 4)) {
+        qWarning("%s", qPrintable(emulator.errorString()));
+        return 1;
+    }
+    ShellTestKit::pointSearchAtLoopback(emulator.searchPort());
+    applySkin(QStringLiteral("default"));
+    CModelManager::Instance();
+    CGlobalLogic *logic = CGlobalLogic::Instance();
+    if (logic->userLogin(QStringLiteral("admin"), QString(), 0, "") != 1) {
+        qWarning("log-in failed");
+        return 1;
+    }
+
+    for (const QString &language : {QStringLiteral("English"), QStringLiteral("SimpChinese"), QStringLiteral("TradChinese"),
+                                   QStringLiteral("Russian"), QStringLiteral("Portugues(Br)")}) {
+        QTranslator translator;
+        if (!translator.load(qEnvironmentVariable("KV_TOOLS_DIR") + QStringLiteral("/translations/") + language + QStringLiteral(".qm"))) {
+            qWarning("no translation %s", qPrintable(language));
+            ShotKit::ok = false;
+            continue;
+        }
+        QCoreApplication::installTranslator(&translator);
+        CMainIni::setLanguage(language);
+        {
+            CLunvikMainWidget window(nullptr, Qt::FramelessWindowHint, 0);
+            save(shown(&window, QSize(1280, 800)), QStringLiteral("languages-%1-home.png").arg(language));
+            CFuncWidgetManager *pages = CFuncWidgetManager::Instance();
+            save(shown(pages->createWidget(FunctionPage::Monitor1), QSize(1280, 760)),
+                 QStringLiteral("languages-%1-live.png").arg(language));
+            save(shown(pages->createWidget(FunctionPage::AlarmConfig), QSize(1280, 760)),
+                 QStringLiteral("languages-%1-alarmconfig.png").arg(language));
+            pages->releaseLivePage(FunctionPage::Monitor1);
+        }
+        CFuncWidgetManager::UnInstance();
+        QCoreApplication::removeTranslator(&translator);
+    }
+    CMainIni::setLanguage(QStringLiteral("English"));
+
+    // Every button of the device configuration panel, enabled and disabled, in both skins.
+    for (const QString &theme : {QStringLiteral("default"), QStringLiteral("light")}) {
+        applySkin(theme);
+        for (bool enabled : {true, false}) {
+            CDeviceConfigPanel panel;
+            panel.addFunctionButtons();
+            // A page shown without a device waits disabled for its first answer.
+            panel.resize(1280, 900);
+            panel.show();
+            settle();
+            panel.setEnabled(true);
+            for (int i = 0; i < 22; ++i)
+                panel.setButtonHidden(configButtonGroup(i), kConfigButtonIds[i], false);
+            for (int g = 3; g <= 6; ++g)
+                panel.group(g)->setEnabled(enabled);
+            save(shown(&panel, QSize(1280, 900)),
+                 QStringLiteral("languages-panel-%1-%2.png").arg(theme, enabled ? QStringLiteral("enabled") : QStringLiteral("disabled")));
+        }
+    }
+    CGlobalLogic::UnInstance();
+    CModelManager::UnInstance();
+    return ShotKit::ok ? 0 : 1;
+}

@@ -1,0 +1,148 @@
+// Screenshots of the plate camera functions against the real library and the device emulator:
+// the panel beside a live window of an emulated plate camera, the configuration dialog's tabs
+// and the plate area dialog on a snapshot.
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QImage>
+#include <QPainter>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QStackedWidget>
+#include <QDateTime>
+
+#include "EmulatorProcess.h"
+#include "LiveSessionKit.h"
+#include "ShotKit.h"
+#include "core/CGlobalLogic.h"
+#include "live/CDisplayWidget.h"
+#include "live/CMonitorWidget.h"
+#include "live/CRealPlayWidget.h"
+#include "live/CVideoFrame.h"
+#include "live/CVideoWnd.h"
+#include "recognition/CLPRPlateAreaSetDialog.h"
+#include "recognition/CLPRRealPlayConfigWidget.h"
+#include "recognition/CLprConfigDialog.h"
+#include "recognition/CLprPanelHost.h"
+#include "recognition/LprRecords.h"
+
+namespace {
+using ShotKit::save;
+using ShotKit::settle;
+
+bool waitUntil(const std::function<bool()> &done, int ms = 30000)
+{
+    for (QDeadlineTimer t(ms); !t.hasExpired();) {
+        if (done())
+            return true;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    return false;
+}
+
+// Stores a plate detection record with an area and plate widths on the camera.
+bool seedArea(long device, int channel)
+{
+    QByteArray record(LprRecord::kPlateCheckSize, '\0');
+    PlateRecognitionBlock block{};
+    block.province = 5;
+    block.city = 2;
+    block.plateTypes = 0x03;
+    const int32_t area[4] = {1600, 2400, 5000, 4400};
+    std::copy(area, area + 4, block.area);
+    block.line[1] = block.line[3] = 5600;
+    block.maxWidth = 200;
+    block.minWidth = 90;
+    std::memcpy(record.data() + LprRecord::kRecognitionOffset, &block, sizeof block);
+    bool saved = false;
+    QObject::connect(CGlobalLogic::Instance(), &CGlobalLogic::deviceConfigSaved,
+                     [&](long, int, int command, int result) { saved = saved || (command == 72 && result > 0); });
+    CGlobalLogic::Instance()->setDeviceConfig(device, channel, 72, record.constData(), int(record.size()));
+    return waitUntil([&] { return saved; });
+}
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Lunvik"));
+    ShotKit::out = qEnvironmentVariable("KV_SHOT_DIR");
+    if (!LiveSessionKit::loadSkin()) {
+        qWarning("no built skins");
+        return 1;
+    }
+    EmulatorProcess emulator;
+    if (!emulator.start(1, 4, {QStringLiteral("--plate-camera"), QStringLiteral("0")})) {
+        qWarning("%s", qPrintable(emulator.errorString()));
+        return 1;
+    }
+    if (!LiveSessionKit::loginAdmin()) {
+        qWarning("log-in failed");
+        return 1;
+    }
+    CGlobalLogic *logic = CGlobalLogic::Instance();
+    const long device = LiveSessionKit::addEmulatorDevice(emulator, QStringLiteral("Car Park Gate"), 4);
+    if (device <= 0) {
+        qWarning("cannot add the device: %ld", device);
+        return 1;
+    }
+    if (!waitUntil([&] {
+            Zabrel_DeviceInfo info;
+            Zabrel_DeviceInfo::init(&info);
+            return logic->getDeviceInfo(device, &info) > 0 && info.LoginStatus >= 1;
+        }))
+        qWarning("the camera did not log in");
+    seedArea(device, 0);
+
+    // In the program the page lies in the main window's stack, which gives it its background.
+    QStackedWidget stack;
+    auto &page = *new CRealPlayWidget(&stack, 0);
+    stack.addWidget(&page);
+    stack.setGeometry(40, 40, 1500, 820);
+    stack.show();
+    settle();
+    page.setWindowMode(4);
+    page.setCurrentWindow(0);
+    page.onRealPlay(device, 0, 1, 0);
+    auto *cell = qobject_cast<CMonitorWidget *>(page.displayWidget()->grid()->cellAt(0));
+    if (!waitUntil([&] { return cell->plateButton()->isVisible() && cell->videoFrame()->hasPicture(); }))
+        qWarning("the plate camera button did not appear");
+    cell->plateButton()->click();
+    CLPRRealPlayConfigWidget *panel = page.plateHost()->panel();
+    if (!panel) {
+        qWarning("no panel");
+        return 1;
+    }
+    for (int i = 0; i < 6; ++i) {
+        const QString time = QDateTime(QDate(2026, 12, 29), QTime(8, 10 + i * 7, 10 + i * 5, 123))
+                                 .toString(QStringLiteral("yyyyMMddhhmmsszzz"));
+        const QString plate = QStringLiteral("粤B%1").arg(12345 + i * 1111);
+        emit logic->showPlatePicture(device, 0, 0, QStringLiteral("/snap/gate_0_") + time + QLatin1Char('_') + plate + QStringLiteral(".bmp"), 0, QString());
+    }
+    settle(1500);
+    save(stack.grab(), QStringLiteral("platecam-panel-beside-window.png"));
+    save(panel->grab(), QStringLiteral("platecam-panel.png"));
+
+    panel->findChild<QToolButton *>(QStringLiteral("toolButtonLedConfig"))->click();
+    CLprConfigDialog *dialog = panel->configDialog();
+    const char *names[5] = {"entryexit", "gate", "led", "listmode", "importexport"};
+    for (int i = 0; i < 5; ++i) {
+        dialog->tabs()->setCurrentIndex(i);
+        settle(600);
+        save(dialog->grab(), QStringLiteral("platecam-config-%1.png").arg(QLatin1String(names[i])));
+    }
+    dialog->close();
+
+    panel->findChild<QToolButton *>(QStringLiteral("toolButtonSetArea"))->click();
+    if (!waitUntil([&] { return panel->areaDialog() && panel->areaDialog()->isVisible(); }))
+        qWarning("no snapshot for the plate area");
+    settle(1500);
+    if (panel->areaDialog())
+        save(panel->areaDialog()->grab(), QStringLiteral("platecam-plate-area.png"));
+
+    page.onStopVideo(0);
+    settle(300);
+    LiveSessionKit::shutDown();
+    return ShotKit::ok ? 0 : 1;
+}
