@@ -96,7 +96,54 @@ void linkage(std::vector<uint8_t> &r, size_t at, int channel)
         put32(r, section + 16, 24); // 00:00:00 to 24:00:00
     }
     put8(r, at + 2340, 1);   // record
+    put8(r, at + 2344, 1);   // PTZ links (none) are in force
     put8(r, at + 2352, 1);   // log
+}
+
+// One stream of an encode entry (132 bytes at at): H.264 at a capture size code, variable
+// bit rate, quality "Good", I-frame every 2 s, video on, audio off.
+void stream(std::vector<uint8_t> &r, size_t at, int32_t size, int32_t fps, int32_t bitRate)
+{
+    put32(r, at, 7);        // H.264
+    put32(r, at + 4, size);
+    put32(r, at + 8, 1);    // VBR
+    put32(r, at + 12, 4);
+    put32(r, at + 16, fps);
+    put32(r, at + 20, bitRate);
+    put32(r, at + 24, 2);
+    put8(r, at + 40, 1);
+}
+
+// The encode record (3,917,088 bytes): an analog entry per channel with a 1080P main stream at
+// 25 fps, 4,096 kbit/s and a D1 extra stream at 25 fps, 512 kbit/s (both in the device's bit-rate lists) (PAL); the device offers
+// 1080P, 720P and D1 for the main stream, D1 and CIF for the extra one, H.264 for both, and
+// an encode power just enough for every channel's two streams.
+void encode(std::vector<uint8_t> &r, const DefaultRecordSource &d)
+{
+    constexpr int32_t k1080P = 14, k720P = 11, kD1 = 0, kCif = 3;
+    constexpr uint32_t k1080PPixels = 2073600, kD1Pixels = 405504;
+    const int channels = d.channels < 0 ? 0 : d.channels > 64 ? 64 : d.channels;
+    put32(r, 16, channels); // analog channels
+    put32(r, 20, 0);        // digital channels
+    put32(r, 28, 25);       // main stream frame-rate ceiling
+    put32(r, 32, 25);       // extra stream
+    put32(r, 1252644, int32_t(uint32_t(channels) * (k1080PPixels + kD1Pixels) * 25u));
+    for (int ch = 0; ch < channels; ++ch) {
+        const size_t masks = 1254352 + size_t(ch) * 32 * 4;
+        put32(r, masks + 4 * k1080P, 0x81B); // D1, HD1, CIF, QCIF, 720P under 1080P
+        put32(r, masks + 4 * k720P, 0x1B);
+        put32(r, masks + 4 * kD1, 0x1B);
+        const size_t entry = 3880656 + size_t(ch) * 396;
+        stream(r, entry, k1080P, 25, 4096);
+        stream(r, entry + 132, kD1, 25, 512);
+    }
+    put32(r, 3906116, 0); // PAL
+    for (int32_t size : {k1080P, k720P, kD1})
+        put32(r, 3916760 + 4 * size_t(size), 1);
+    for (int32_t size : {kD1, kCif})
+        put32(r, 3916888 + 4 * size_t(size), 1);
+    put32(r, 3917016 + 4 * 7, 1);
+    put32(r, 3917052 + 4 * 7, 1);
 }
 
 // The head of a detection record: what the device supports, its channels and alarm outputs.
@@ -124,6 +171,9 @@ std::vector<uint8_t> defaultRecord(const DefaultRecordSource &d, int32_t command
         return r;
     case General:
         general(r, d);
+        return r;
+    case Encode:
+        encode(r, d);
         return r;
     case MotionAlarm: // 2,720 bytes: an 18 x 22 grid, all of it watched
         detectionHead(r, d);
@@ -154,6 +204,51 @@ std::vector<uint8_t> defaultRecord(const DefaultRecordSource &d, int32_t command
         put32(r, 28, 5);
         linkage(r, 32, ch);
         return r;
+    case PlateCheck: // 2,732 bytes: off; a plate line across the lower third, the middle of the
+                     // picture as the area, plates 80 to 200 pixels wide
+        detectionHead(r, d);
+        put32(r, 40, 0);
+        put32(r, 44, 5461);
+        put32(r, 48, 8192);
+        put32(r, 52, 5461);
+        put32(r, 56, 1024);
+        put32(r, 60, 2048);
+        put32(r, 64, 6144);
+        put32(r, 68, 4096);
+        put32(r, 168, 200);
+        put32(r, 172, 80);
+        linkage(r, 180, ch);
+        return r;
+    case FaceCheck: // 2,592 bytes: off, the whole picture watched
+        detectionHead(r, d);
+        put32(r, 32, 8192);
+        put32(r, 36, 8192);
+        linkage(r, 40, ch);
+        return r;
+    case AutoMaintain: // 96 bytes: reboot every Tuesday at 02:00, keep files, no automatic upgrade
+        put8(r, 0, 1);
+        put32(r, 4, 3);
+        put32(r, 8, 2);
+        put32(r, 12, 0);
+        put8(r, 16, 1);
+        return r;
+    case Upgrade: // 2,988 bytes: the hardware the search answer names, built on 2026-06-01,
+                  // no upgrade service reached
+        putText(r, 0, 64, "ZV-EMU");
+        put32(r, 64, 2026);
+        put32(r, 68, 6);
+        put32(r, 72, 1);
+        return r;
+    case ChannelMode: { // 2,188 bytes: a hybrid recorder's modes, the all-analog 1080P one in use
+        const int n = d.channels < 0 ? 0 : d.channels > 255 ? 255 : d.channels;
+        put32(r, 132, 3);
+        put8(r, 136 + 32 + 3, uint8_t(n));         // n analog 1080P ("AHDH")
+        put8(r, 136 + 64 + 32 + 2, uint8_t(n));    // n analog 720P ("AHDM") and n/2 IP 1080P
+        put8(r, 136 + 64 + 3, uint8_t(n / 2));
+        put8(r, 136 + 128 + 3, uint8_t(n));        // n IP 1080P
+        put32(r, 2184, 0);
+        return r;
+    }
     case AlarmOut: // 528 bytes: one output, automatic
         put32(r, 12, 1);
         return r;

@@ -301,6 +301,11 @@ int32_t EmuDevice::getConfig(int32_t command, int32_t channel, uint32_t maxLengt
     }
     if (command == kDiskRecord && !m_config.count({command, channel}))
         m_config[{command, channel}] = defaultDiskRecord();
+    if (command == kUserListRecord) {
+        channel = -1; // one list per device, whatever channel is asked
+        if (!m_config.count({command, channel}))
+            m_config[{command, channel}] = defaultUserList(m_server.options().users);
+    }
     if (command == kCapabilityRecord && !m_config.count({command, channel}) && m_server.options().plateCameras.count(m_index)) {
         m_config[{command, channel}].assign(size_t(obrin::rawRecordSize(command)), 0);
         m_config[{command, channel}][kPlateDetectionByte] = 1;
@@ -370,7 +375,10 @@ int32_t EmuDevice::setConfig(int32_t command, int32_t channel, const uint8_t *da
         return importConfigFile(data, length);
     if (command >= kFirstUserOperation && command <= kLastUserOperation) {
         log("SaveConfig", "cmd:" + std::to_string(command));
-        return applyUserOperation(m_config[{kUserListRecord, -1}], command, data, length);
+        std::vector<uint8_t> &list = m_config[{kUserListRecord, -1}];
+        if (list.empty())
+            list = defaultUserList(m_server.options().users);
+        return applyUserOperation(list, command, data, length);
     }
     if (command == kLightingSensors)
         return CARROW_ERR_INVALID_PARAM; // read only

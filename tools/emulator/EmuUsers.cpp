@@ -1,5 +1,6 @@
 #include "EmuUsers.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -61,7 +62,80 @@ struct Table
         return true;
     }
 };
+void putText(uint8_t *field, const std::string &value)
+{
+    std::memset(field, 0, kText);
+    std::memcpy(field, value.data(), std::min(value.size(), kText - 1));
+}
+
+void putCount(uint8_t *at, int32_t n) { std::memcpy(at, &n, sizeof n); }
+
+// The rights a recorder offers, in the order it lists them.
+std::vector<std::string> deviceRights()
+{
+    std::vector<std::string> rights = {"Account", "AlarmConfig", "AlarmIO", "AutoMaintain", "Backup", "ChannelTitle",
+                                       "CommConfig", "CtrlPanel", "DefaultConfig", "DelLog", "EncodeConfig",
+                                       "GeneralConfig", "ModifyLanguage", "ModifyVideoMode", "NetConfig",
+                                       "OutputConfig", "PTZControl", "PtzConfig", "QueryLog", "TourConfig", "Record",
+                                       "RecordConfig", "ShutDown", "StorageManager", "SysInfo", "SysUpgrade",
+                                       "Talk_01", "VideoConfig"};
+    for (int c = 1; c <= 4; ++c)
+        rights.push_back("Monitor_0" + std::to_string(c));
+    for (int c = 1; c <= 4; ++c)
+        rights.push_back("Replay_0" + std::to_string(c));
+    return rights;
+}
+
+// A count and up to 200 rights of 32 bytes at at.
+void putRights(uint8_t *at, const std::vector<std::string> &rights)
+{
+    putCount(at, int32_t(rights.size()));
+    for (size_t i = 0; i < rights.size(); ++i)
+        putText(at + 4 + i * kText, rights[i]);
+}
 } // namespace
+
+std::vector<uint8_t> defaultUserList(const std::map<std::string, std::string> &accounts)
+{
+    std::vector<uint8_t> list(size_t(obrin::rawRecordSize(kUserListRecord)), 0);
+    const std::vector<std::string> all = deviceRights();
+    std::vector<std::string> viewing;
+    for (const std::string &r : all)
+        if (r.rfind("Monitor", 0) == 0 || r.rfind("Replay", 0) == 0 || r == "QueryLog" || r == "SysInfo")
+            viewing.push_back(r);
+    putRights(list.data(), all);
+
+    putCount(list.data() + kGroupCountAt, 2);
+    uint8_t *admin = list.data() + kGroupsAt;
+    // A group keeps its count of rights first, then memo and name, then the rights.
+    putText(admin + 4, "administrator group");
+    putText(admin + kGroupNameAt, "admin");
+    putCount(admin, int32_t(all.size()));
+    for (size_t i = 0; i < all.size(); ++i)
+        putText(admin + 68 + i * kText, all[i]);
+    uint8_t *user = admin + kGroupSize;
+    putCount(user, int32_t(viewing.size()));
+    putText(user + 4, "user group");
+    putText(user + kGroupNameAt, "user");
+    for (size_t i = 0; i < viewing.size(); ++i)
+        putText(user + 68 + i * kText, viewing[i]);
+
+    int32_t n = 0;
+    for (const auto &[name, password] : accounts) {
+        if (size_t(n) >= kMaxUsers)
+            break;
+        uint8_t *u = list.data() + kUsersAt + size_t(n++) * kUserSize;
+        putRights(u, all);
+        putText(u + kUserGroupAt, "admin");
+        putText(u + kUserGroupAt + kText, name == "admin" ? "admin's account" : "");
+        putText(u + kUserNameAt, name);
+        putText(u + kUserPasswordAt, password);
+        u[6532] = name == "admin" ? 1 : 0; // the device's own account
+        u[6533] = 1;                       // may be logged in from several places at once
+    }
+    putCount(list.data() + kUserCountAt, n);
+    return list;
+}
 
 int32_t applyUserOperation(std::vector<uint8_t> &list, int32_t record, const uint8_t *data, size_t length)
 {

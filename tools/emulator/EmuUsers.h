@@ -5,6 +5,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <map>
+#include <string>
 #include <vector>
 
 namespace zvemu {
@@ -12,6 +14,11 @@ namespace zvemu {
 constexpr int32_t kUserListRecord = 1018;
 constexpr int32_t kFirstUserOperation = 1019;
 constexpr int32_t kLastUserOperation = 1025;
+
+// The list of a fresh device: every right it has, a group "admin" holding all of them and a
+// group "user" with the viewing ones, and the log-in accounts (name and password) in "admin",
+// the account "admin" marked reserved as a real device keeps its owner.
+std::vector<uint8_t> defaultUserList(const std::map<std::string, std::string> &accounts);
 
 // Carries out the operation of a record (add user 1019, add group 1020, modify user 1021,
 // modify group 1022, password 1023, delete user 1024, delete group 1025) on the stored list

@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 
 #include "config/frame/CurrentConfigTarget.h"
+#include "config/users/UserManageRecords.h"
 #include "devices/CDeviceTree.h"
 #include "devices/CDeviceTreeWidget.h"
 #include "devices/DeviceTreeUsage.h"
@@ -47,6 +48,83 @@ private slots:
         DeviceTestKit::stop();
     }
 
+    // A fresh device's own records (the emulator's defaults of a real recorder): the page shows
+    // one, the operator presses Apply without a change, and the device gets the same bytes back.
+    void defaultsSaveUnchanged_data()
+    {
+        QTest::addColumn<int>("function");
+        QTest::addColumn<QString>("tab");
+        QTest::addColumn<int>("channel");
+        QTest::addColumn<int>("command"); // the record the page saves
+        QTest::addColumn<int>("length");
+        const auto row = [](const char *name, int function, const char *tab, int channel, int command, int length) {
+            QTest::newRow(name) << function << (tab ? QLatin1String("DeviceConfigWidget_") + QLatin1String(tab) : QString())
+                                << channel << command << length;
+        };
+        row("network", 17, "CNetTCPIPConfig", -1, 2, 3016);
+        row("IPv6", 17, "CNetIpv6Config", -1, 34, 168);
+        row("encode", 18, "CEncodeMediaConfig", 0, 41, 3917088);
+        row("motion detection", 23, "CVDMotionDetect", 0, 47, 2720);
+        row("camera masking", 23, "CVDBlindDetect", 0, 48, 2580);
+        row("video loss", 23, "CVDVideoLoss", 0, 49, 2576);
+        row("blur detection", 26, "CBlurCheckAlarmConfig", 0, 73, 2584);
+        row("plate detection", 26, "CLPRDetectConfig", 0, 72, 2732);
+        row("face detection", 26, "CFaceDetectConfig", 0, 74, 2592);
+        row("camera exposure", 20, nullptr, 0, 45, 23288);
+        row("record schedule", 28, nullptr, 0, 37, 1372);
+        row("alarm output", 25, nullptr, -1, 51, 528);
+        row("system", 30, nullptr, -1, 39, 8812);
+        row("maintenance", 35, nullptr, -1, 68, 3084);
+        row("channel mode", 38, nullptr, -1, 71, 2188);
+    }
+
+    void defaultsSaveUnchanged()
+    {
+        QFETCH(int, function);
+        QFETCH(QString, tab);
+        QFETCH(int, channel);
+        QFETCH(int, command);
+        QFETCH(int, length);
+        QVERIFY(h.bind({h.device, channel, 0}));
+        const QByteArray before = h.read(command, length);
+        QCOMPARE(before.size(), length);
+        QVERIFY2(before.count('\0') < length, "the device reads as zeros");
+        h.frame->onReturnMainPanel();
+        CConfigPageBase *page = h.show(function, tab);
+        QVERIFY(page);
+        QVERIFY(QTest::qWaitFor([&] { return page->recordIsCurrent(); }, 30000) && h.settled());
+        QSignalSpy saved(h.kit.logic(), &CGlobalLogic::deviceConfigSaved);
+        h.press(h.visibleButton(QStringLiteral("Apply")) ? QStringLiteral("Apply") : QStringLiteral("OK"), true);
+        QVERIFY(h.settled());
+        QVERIFY(QTest::qWaitFor([&] {
+            for (const QList<QVariant> &s : saved)
+                if (s.at(2).toInt() == command)
+                    return true;
+            return false;
+        }, 30000));
+        if (h.frame->currentPage() == h.frame->panel())
+            QVERIFY(h.bind({h.device, channel, 0}));
+        const QByteArray after = h.read(command, length);
+        const std::set<int> changed = ConfigPageHarness::changedOffsets(before, after);
+        QVERIFY2(changed.empty(), qPrintable(QStringLiteral("byte %1 changed").arg(changed.empty() ? -1 : *changed.begin())));
+        h.frame->onReturnMainPanel();
+    }
+
+    // A fresh device lists its administrator group and the account the client logged in with.
+    void defaultUserList()
+    {
+        QVERIFY(h.bind({h.device, -1, 0}));
+        const QByteArray list = h.read(54, 721972);
+        QCOMPARE(list.size(), 721972);
+        const auto *r = reinterpret_cast<const _USER_MANAGE_INFO *>(list.constData());
+        QVERIFY(r->authorityCount > 0 && r->groupCount > 0 && r->userCount > 0);
+        QCOMPARE(QByteArray(r->groups[0].name), QByteArray("admin"));
+        QCOMPARE(r->groups[0].authorityCount, r->authorityCount);
+        QCOMPARE(QByteArray(r->users[0].name), QByteArray("admin"));
+        QCOMPARE(QByteArray(r->users[0].groupName), QByteArray("admin"));
+        QCOMPARE(QByteArray(r->users[0].authorities[0]), QByteArray(r->authorities[0]));
+    }
+
     void savesWaitForTheNewTarget_data()
     {
         QTest::addColumn<int>("function");
@@ -67,10 +145,8 @@ private slots:
         row("camera masking", 23, "CVDBlindDetect", true, true);
         row("video loss", 23, "CVDVideoLoss", true, true);
         row("blur detection", 26, "CBlurCheckAlarmConfig", true, true);
-        // The emulator reads these two records as zeros, which the pages refuse to save (their
-        // linkage delays are below 10 s): only the first half of the rule is shown for them.
-        row("plate detection", 26, "CLPRDetectConfig", true, false);
-        row("face detection", 26, "CFaceDetectConfig", true, false);
+        row("plate detection", 26, "CLPRDetectConfig", true, true);
+        row("face detection", 26, "CFaceDetectConfig", true, true);
         // Pages of a channel.
         row("PTZ serial", 19, nullptr, true, true);
         row("camera image", 20, nullptr, true, true);
