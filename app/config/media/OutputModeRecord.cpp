@@ -61,7 +61,10 @@ int toPixels(int length, int32_t value)
 
 int32_t toSpace(int length, int pixels)
 {
-    return length > 0 ? int32_t(int64_t(pixels) * kSpace / length) : 0;
+    if (length <= 0)
+        return 0;
+    const int64_t scaled = int64_t(pixels) * kSpace;
+    return int32_t(scaled >= 0 ? (scaled + length - 1) / length : scaled / length);
 }
 
 QPoint labelOffset(const QSize &picture, int32_t left, int32_t top, int textWidth)

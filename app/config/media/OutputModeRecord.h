@@ -94,7 +94,9 @@ Rows rows(const OUTPUT_MODE_CONFIG_INFO &r, int channel);
 // The date and time the time label shows, from the device clock and formats.
 QString dateTimeText(const OUTPUT_MODE_CONFIG_INFO &r);
 
-// A record value on an axis of length pixels, and back (both truncate toward zero).
+// A record value on an axis of length pixels (truncated toward zero), and back: a pixel becomes
+// the smallest value that lands on it again, so a label or mask saved where it stands keeps its
+// place (a truncated value would creep one pixel up and left with every save).
 int toPixels(int length, int32_t value);
 int32_t toSpace(int length, int pixels);
 // Where a label of textWidth x 24 lands on the picture (offset from its corner): the item's

@@ -181,7 +181,24 @@ private slots:
         OverlayItem fresh{};
         Overlay::storeMask(fresh, kPicture, QRect(0, 0, 100, 100));
         QCOMPARE((QList<int>{fresh.left, fresh.top, fresh.right, fresh.bottom, fresh.shown}),
-                 (QList<int>{0, 0, 1260, 1638, 1}));
+                 (QList<int>{0, 0, 1261, 1639, 1}));
+    }
+
+    // A label or mask saved where it stands comes back on the same pixel, so unchanged saves
+    // never move it.
+    void positionsSurviveSaving()
+    {
+        for (const int length : {650, 500, 704, 576}) {
+            for (int pixel = 0; pixel <= length; ++pixel) {
+                const int32_t value = Overlay::toSpace(length, pixel);
+                QVERIFY2(Overlay::toPixels(length, value) == pixel && value <= Overlay::kSpace,
+                         qPrintable(QStringLiteral("pixel %1 of %2 came back as %3").arg(pixel).arg(length).arg(Overlay::toPixels(length, value))));
+            }
+        }
+        OverlayItem mask{};
+        const QRect placed(13, 27, 101, 77);
+        Overlay::storeMask(mask, kPicture, placed);
+        QCOMPARE(Overlay::maskRect(kPicture, mask), placed);
     }
 
     void titleChecks_data()
