@@ -202,6 +202,7 @@ void CDigitalChannelConfig::onUpdateConfig(int command, long device, int channel
     setChildrenEnabled(valid != 0);
     m_displayed = -1;
     m_loaded = false;
+    m_firstAsSent = std::make_unique<FirstChannel>(firstChannel(*m_record));
     m_syncLock = m_record->syncLock != 0;
     m_timeModeSupported = m_record->timeModeSupported != 0;
     m_replyDevice = device;
@@ -536,7 +537,8 @@ void CDigitalChannelConfig::onSaveConfig()
     const int c = m_channelList->currentIndex() < 0 ? 0 : m_channelList->currentData().toInt();
     if (n != 1 && c == n) {
         storeChannel(0);
-        copyFirstToAll(*m_record);
+        if (!m_firstAsSent || firstChanged(*m_record, *m_firstAsSent))
+            copyFirstToAll(*m_record);
     } else {
         storeChannel(c);
     }

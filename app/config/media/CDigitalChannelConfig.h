@@ -3,11 +3,13 @@
 // switched on or off, its link mode ("SingleLink" one remote configuration, "MulLink" several in
 // turn with a tour time), time synchronisation, decode priority and its remote configurations,
 // added, edited and deleted through the remote channel dialog. "All" edits channel 0 and a save
-// copies it over every channel.
+// copies it over every channel when the operator changed it.
 //
 // List actions (Add, Edit, Delete, a SingleLink check mark) change the record at once; the
 // widget values of a channel are written when another channel is chosen, when the link mode
 // changes (check marks and tour time) and on saving.
+
+#include <memory>
 
 #include "DigitalChannelRecord.h"
 #include "config/frame/CConfigPageBase.h"
@@ -87,6 +89,7 @@ private:
     bool allChosen() const;
 
     DIGIT_CHANNEL_CONFIG_INFO *m_record = nullptr;
+    std::unique_ptr<DigitalChannels::FirstChannel> m_firstAsSent; // channel 0 as the device sent it
     CRemoteChannelDlg *m_dialog = nullptr;
     QStandardItemModel *m_model = nullptr;
     bool m_loaded = false;

@@ -78,4 +78,19 @@ void copyFirstToAll(DIGIT_CHANNEL_CONFIG_INFO &r)
     }
 }
 
+FirstChannel firstChannel(const DIGIT_CHANNEL_CONFIG_INFO &r)
+{
+    FirstChannel f;
+    std::memcpy(&f.entry, &r.channels[0], sizeof f.entry);
+    f.decodeValue = r.decodeValues[0];
+    f.timeMode = r.timeModes[0];
+    return f;
+}
+
+bool firstChanged(const DIGIT_CHANNEL_CONFIG_INFO &r, const FirstChannel &asSent)
+{
+    return std::memcmp(&r.channels[0], &asSent.entry, sizeof asSent.entry) != 0 || r.decodeValues[0] != asSent.decodeValue
+           || r.timeModes[0] != asSent.timeMode;
+}
+
 } // namespace DigitalChannels

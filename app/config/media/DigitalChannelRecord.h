@@ -70,4 +70,17 @@ void removeSlot(DigitalChannelEntry &e, int r, int n);
 // Copies channel 0's entry, decode value and time mode over channels 1 to N-1 ("All").
 void copyFirstToAll(DIGIT_CHANNEL_CONFIG_INFO &r);
 
+// Channel 0's part of the record that "All" copies over the others.
+struct FirstChannel
+{
+    DigitalChannelEntry entry;
+    uint32_t decodeValue;
+    int32_t timeMode;
+};
+FirstChannel firstChannel(const DIGIT_CHANNEL_CONFIG_INFO &r);
+// "All" copies channel 0 over the other channels only when the operator changed channel 0 (its
+// widgets or its remote configurations) since the record came: an unchanged save must not
+// replace every channel's cameras with channel 0's.
+bool firstChanged(const DIGIT_CHANNEL_CONFIG_INFO &r, const FirstChannel &asSent);
+
 } // namespace DigitalChannels
