@@ -156,6 +156,257 @@ void detectionHead(std::vector<uint8_t> &r, const DefaultRecordSource &d)
     put32(r, 16, 1);
 }
 
+// A time section of a week (7 days of six 28-byte sections from at): section 0 of every day
+// all day, the others off.
+void allWeek(std::vector<uint8_t> &r, size_t at)
+{
+    for (int day = 0; day < 7; ++day) {
+        const size_t section = at + size_t(day) * 6 * 28;
+        put32(r, section, 1);
+        put32(r, section + 16, 24); // 00:00:00 to 24:00:00
+    }
+}
+
+// The network service records (device command NetServiceBase + sub-type) of a recorder as it
+// leaves the factory: the outside services off, their usual servers and ports filled in,
+// accounts and passwords empty; UPnP and the mobile service on. Empty for a sub-type with no
+// plain default.
+std::vector<uint8_t> netService(const DefaultRecordSource &d, int32_t subType, std::vector<uint8_t> r)
+{
+    constexpr int32_t kMobilePort = 9000;
+    switch (subType) {
+    case 1001: // the dynamic DNS service types (324 bytes): three by name
+        put32(r, 0, 3);
+        putText(r, 4, 64, "Oray");
+        putText(r, 68, 64, "DynDNS");
+        putText(r, 132, 64, "NO-IP");
+        return r;
+    case 2: // their server entries (five of 336 bytes): no host name registered yet
+        return {};
+    case 3: // e-mail (716 bytes): off; an SMTP server on port 25, no account or recipient
+        putText(r, 4, 64, "smtp.example.com");
+        put32(r, 72, 25);
+        putText(r, 209, 64, "recorder@example.com");
+        putText(r, 593, 64, "Alarm Message");
+        return r;
+    case 12: // FTP (472 bytes): off; port 21, anonymous, files of up to 128 MB into the root
+        putText(r, 4, 64, "ftp.example.com");
+        put32(r, 72, 21);
+        put8(r, 204, 1);
+        putText(r, 208, 260, "/");
+        put32(r, 468, 128);
+        return r;
+    case 6: // PPPoE (212 bytes): off, no account, no address on the link
+        return {};
+    case 5: // NTP (216 bytes): off; pool.ntp.org on 123 every hour, the device's zone GMT+08:00
+        putText(r, 4, 64, "pool.ntp.org");
+        put32(r, 72, 123);
+        put32(r, 208, 60);
+        put32(r, 212, 13);
+        return r;
+    case 8: // active registration (five entries of 344 bytes): one server kind offered, off
+        putText(r, 1, 67, "NanRui");
+        put32(r, 68, 10);
+        putText(r, 136, 68, "0.0.0.0");
+        put32(r, 204, 6000);
+        for (size_t e = 1; e < 5; ++e)
+            putText(r, e * 344 + 1, 67, "None");
+        return r;
+    case 9: // the mobile network link (464 bytes): off, any network type, the usual dial number
+        put32(r, 4, 0);
+        putText(r, 72, 64, "*99#");
+        return r;
+    case 10: // the mobile monitoring service (208 bytes): on its port
+        put8(r, 0, 1);
+        put32(r, 72, kMobilePort);
+        return r;
+    case 11: // UPnP (16 bytes): on, mapping the HTTP, TCP and mobile ports
+        put8(r, 0, 1);
+        put8(r, 1, 1);
+        put32(r, 4, 80);
+        put32(r, 8, d.port);
+        put32(r, 12, kMobilePort);
+        return r;
+    case 13: // Wi-Fi (452 bytes): off, no access point joined, DHCP offered and on, a text key
+        put8(r, 0, 1);
+        put8(r, 67, 1);
+        put32(r, 308, 1);
+        putAddress(r, 444, 255, 255, 255, 0);
+        return r;
+    case 14: // the alarm centre (five entries of 276 bytes): the general protocol offered, off,
+             // alarms reported
+        putText(r, 1, 67, "GENERAL");
+        putText(r, 68, 68, "0.0.0.0");
+        put32(r, 136, 15002);
+        put8(r, 272, 1);
+        for (size_t e = 1; e < 5; ++e)
+            putText(r, e * 276 + 1, 67, "NONE");
+        return r;
+    case 20: // alarm messages to phones (56 bytes): off, sent three times
+        put32(r, 52, 3);
+        return r;
+    case 21: // MMS (140 bytes): off, the usual gateway and MMS centre ports
+        put32(r, 92, 80);
+        put32(r, 136, 80);
+        return r;
+    case 22: // DAS (264 bytes): off, the server's usual port, the device's serial number
+        putText(r, 1, 64, "0.0.0.0");
+        put32(r, 68, 7000);
+        putText(r, 200, 64, "ZV" + std::to_string(100000 + d.index));
+        return r;
+    case 23: // platform access (144 bytes): off, any operator, the platform's usual port
+        put32(r, 140, 8000);
+        return r;
+    case 24: // the Vossek platform (140 bytes): off, main and extra server on the usual port
+        putText(r, 1, 67, "0.0.0.0");
+        put32(r, 68, 9000);
+        putText(r, 72, 64, "0.0.0.0");
+        put32(r, 136, 9000);
+        return r;
+    case 25: // the cloud connection (84 bytes): on, an MTU of 1,280 bytes
+        put8(r, 0, 1);
+        put32(r, 4, 1280);
+        return r;
+    case 26: // the VPN client (212 bytes): off, the server given by name, on the PPTP port
+        put8(r, 0, 1);
+        put32(r, 208, 1723);
+        return r;
+    case 29: // push messages (232 bytes): on, the push server on its port, no phone subscribed
+        put8(r, 4, 1);
+        putText(r, 5, 67, "push.example.com");
+        put32(r, 72, 80);
+        return r;
+    case 32: // the domain server (228 bytes): off, on its usual port
+        putText(r, 8, 64, "0.0.0.0");
+        put32(r, 72, 15000);
+        return r;
+    case 35: // peer-to-peer (392 bytes): on, the device's identifier
+        put32(r, 0, 1);
+        putText(r, 72, 320, "ZVEMU" + std::to_string(100000 + d.index) + "AAAA");
+        return r;
+    case -1004: { // the network keyboard (2,104 bytes): off, TCP on 8099, PELCO-D at address 1
+        static const char *const transfers[] = {"TCP", "UDP"};
+        static const char *const keyboards[] = {"PELCOD", "PELCOP"};
+        putText(r, 1, 7, "TCP");
+        put32(r, 8, 8099);
+        putText(r, 12, 32, "PELCOD");
+        put32(r, 44, 1);
+        put32(r, 48, 2);
+        for (size_t i = 0; i < 2; ++i)
+            putText(r, 52 + 32 * i, 32, transfers[i]);
+        put32(r, 1076, 2);
+        for (size_t i = 0; i < 2; ++i)
+            putText(r, 1080 + 32 * i, 32, keyboards[i]);
+        return r;
+    }
+    default:
+        return {};
+    }
+}
+
+// The PTZ record (17,172 bytes): every channel's PTZ on its own address, PELCO-D at 9,600 bit/s,
+// 8 data bits, 1 stop bit, no parity; the device offers three protocols.
+void ptz(std::vector<uint8_t> &r, const DefaultRecordSource &d)
+{
+    static const char *const protocols[] = {"NONE", "PELCOD", "PELCOP"};
+    const int channels = d.channels < 0 ? 0 : d.channels > 64 ? 64 : d.channels;
+    for (int ch = 0; ch < channels; ++ch) {
+        const size_t entry = 3084 + size_t(ch) * 60;
+        putText(r, entry, 32, "PELCOD");
+        put32(r, entry + 32, ch + 1);
+        put32(r, entry + 44, 8);
+        put32(r, entry + 48, 1);
+        put32(r, entry + 52, 0);
+        put32(r, entry + 56, 9600);
+    }
+    put32(r, 6924, 3);
+    for (size_t i = 0; i < 3; ++i)
+        putText(r, 6928 + 32 * i, 32, protocols[i]);
+}
+
+// The exception events (12,828 bytes): all five conditions offered with e-mail and buzzer
+// actions (no phone report); no disk, disk error and IP conflict on with a screen tip and the buzzer,
+// network abort on with a screen tip, low space (below 10 % free) off.
+void exceptions(std::vector<uint8_t> &r)
+{
+    constexpr size_t kMessage = 2345, kEmail = 2346, kBuzzer = 2348, kLog = 2352;
+    for (size_t i : {1, 2, 5, 6, 7, 8, 9})
+        put8(r, i, 1);
+    const struct { size_t enable, block; bool on, buzzer; } conditions[] = {
+        {16, 20, true, true},        // no storage device
+        {2572, 2576, true, true},    // storage failure
+        {5140, 5148, false, false},  // low space
+        {7716, 7720, true, false},   // network abort
+        {10272, 10276, true, true},  // IP conflict
+    };
+    for (const auto &c : conditions) {
+        put8(r, c.enable, c.on ? 1 : 0);
+        put8(r, c.block + kMessage, 1);
+        put8(r, c.block + kBuzzer, c.buzzer ? 1 : 0);
+        put8(r, c.block + kLog, 1);
+    }
+    put8(r, 2576 + kEmail, 1);
+    put32(r, 5144, 10);
+}
+
+// The overlay record (1,367,824 bytes): every channel titled "CH n" low in the middle and the
+// date and time in the upper left corner, no region mask; the overlays at a transparency of 192 with
+// the record and alarm status shown. The title picture is left for a client to draw.
+void display(std::vector<uint8_t> &r, const DefaultRecordSource &d)
+{
+    const int channels = d.channels < 0 ? 0 : d.channels > 64 ? 64 : d.channels;
+    put32(r, 8, channels);
+    put32(r, 12, 0);
+    for (int ch = 0; ch < channels; ++ch) {
+        const size_t entry = 16 + size_t(ch) * 360;
+        const std::string title = "CH" + std::to_string(ch + 1);
+        put32(r, entry + 224 + 8, 4096); // the title, from the middle of the lower quarter
+        put32(r, entry + 224 + 12, 6144);
+        put8(r, entry + 224 + 25, 1);
+        put32(r, entry + 252 + 8, 0);    // the date and time
+        put32(r, entry + 252 + 12, 0);
+        put8(r, entry + 252 + 25, 1);
+        putText(r, entry + 280, 80, title);
+        putText(r, 23056 + size_t(ch) * 64, 64, title);
+    }
+    put32(r, 27152, 192);
+    put8(r, 27158, 1);
+    put8(r, 27159, 1);
+}
+
+// The digital channel record (1,239,336 bytes): the device's digital channels after its analog
+// ones, each linked to one camera of its network (192.168.1.201 on) by the device's own protocol,
+// the main stream, the clock synchronised, decode priority "Middle".
+void digitalChannels(std::vector<uint8_t> &r, const DefaultRecordSource &d)
+{
+    static const uint32_t decodeOptions[7] = {1, 2, 3, 4, 5, 6, 7};
+    const int n = d.digital < 0 ? 0 : d.digital > 64 ? 64 : d.digital;
+    put8(r, 3, 1);
+    put32(r, 4, n);
+    put32(r, 8, d.channels);
+    for (size_t j = 0; j < 7; ++j)
+        put32(r, 12 + 4 * j, int32_t(decodeOptions[j]));
+    for (int i = 0; i < n; ++i) {
+        put32(r, 40 + 4 * size_t(i), int32_t(decodeOptions[2]));
+        const size_t entry = 296 + size_t(i) * 19356;
+        put8(r, entry, 1);
+        put32(r, entry + 4, 0);  // one camera ("SingleLink")
+        put32(r, entry + 8, 10);
+        put32(r, entry + 12, 1);
+        put8(r, entry + 16, 1);
+        const size_t remote = entry + 20;
+        put8(r, remote, 1);
+        putText(r, remote + 1, 64, "admin");
+        putText(r, remote + 129, 131, "192.168.1." + std::to_string(201 + i));
+        put32(r, remote + 260, 0);
+        put32(r, remote + 264, d.port);
+        put32(r, remote + 268, 0);
+        putText(r, remote + 276, 64, "IPC" + std::to_string(i + 1));
+        put32(r, remote + 340, 0);
+        put32(r, remote + 344, 0);
+    }
+}
+
 } // namespace
 
 std::vector<uint8_t> defaultRecord(const DefaultRecordSource &d, int32_t command, int32_t channel, size_t size)
@@ -287,9 +538,37 @@ std::vector<uint8_t> defaultRecord(const DefaultRecordSource &d, int32_t command
         put32(r, 22288, 20000);
         put32(r, 22292, 10000);
         return r;
+    case Ptz:
+        ptz(r, d);
+        return r;
+    case Display:
+        display(r, d);
+        return r;
+    case AbnormalAlarm:
+        exceptions(r);
+        return r;
+    case Snapshot: // 1,356 bytes: one picture before an event, closed, the week all day
+        put32(r, 0, 1);
+        put32(r, 8, 0);
+        allWeek(r, 12);
+        for (int day = 0; day < 7; ++day)
+            put32(r, 1188 + size_t(day) * 24, 1);
+        return r;
+    case Uart: // 3,256 bytes: the general function at 115,200 bit/s, 8 data bits, 1 stop bit
+        putText(r, 0, 32, "General");
+        put32(r, 36, 8);
+        put32(r, 40, 1);
+        put32(r, 44, 0);
+        put32(r, 48, 115200);
+        return r;
+    case DigitalChannels:
+        digitalChannels(r, d);
+        return r;
     default:
         break;
     }
+    if (command > NetServiceBase - 2000 && command < NetServiceBase + 2000 && command != NetServiceBase + 45)
+        return netService(d, command - NetServiceBase, std::move(r));
     if (command == NetServiceBase + 45) { // IPv6, 168 bytes: a link-local address
         putText(r, 33, 64, "fe80::5a:56ff:fe00:" + std::to_string(d.index + 1));
         putText(r, 97, 67, "fe80::1");

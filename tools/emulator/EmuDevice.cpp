@@ -341,7 +341,7 @@ int32_t EmuDevice::getConfig(int32_t command, int32_t channel, uint32_t maxLengt
     // zeros, at its own size or the size the client asked for.
     const int32_t size = obrin::rawRecordSize(command);
     const size_t length = size > 0 ? std::min<uint32_t>(maxLength, uint32_t(size)) : maxLength;
-    out = defaultRecord({m_index, channels(), m_mac, m_port, clock()}, command, channel, size > 0 ? size_t(size) : length);
+    out = defaultRecord({m_index, channels(), digitalChannels(), m_mac, m_port, clock()}, command, channel, size > 0 ? size_t(size) : length);
     if (out.empty())
         out.assign(length, 0);
     out.resize(length);

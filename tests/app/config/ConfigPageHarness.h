@@ -54,11 +54,13 @@ struct ConfigPageHarness
 
     // The emulator's record of a command for the bound channel, read through the library;
     // flag: the get's selector (the alarm inputs are read only with one of 0 or above).
-    QByteArray read(int command, int length, int flag = -1)
+    QByteArray read(int command, int length, int flag = -1) { return readOf(device, command, length, flag); }
+    // The same of another device (for its channel the frame has bound).
+    QByteArray readOf(long of, int command, int length, int flag = -1)
     {
         QByteArray buffer(length, '\0');
         QueuedSignalSpy spy(kit.logic(), &CGlobalLogic::deviceConfigUpdated); // emitted on a library thread
-        kit.logic()->getDeviceConfig(device, frame->channel(), command, buffer.data(), length, flag);
+        kit.logic()->getDeviceConfig(of, frame->channel(), command, buffer.data(), length, flag);
         const bool answered = QTest::qWaitFor([&] {
             for (const QList<QVariant> &a : spy)
                 if (a.at(3).value<const char *>() == buffer.constData())

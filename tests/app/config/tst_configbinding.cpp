@@ -17,6 +17,8 @@ class TestConfigBinding : public QObject
 {
     Q_OBJECT
 
+    using Span = QPair<int, int>; // offset, length
+
     ConfigPageHarness h;
     long m_second = 0;
     long m_decoder = 0;
@@ -48,6 +50,14 @@ private slots:
         DeviceTestKit::stop();
     }
 
+    // The network decoder (digital channels of its own), started once.
+    long decoder()
+    {
+        if (!m_decoder)
+            m_decoder = h.addDevice(4, QStringLiteral("cfgDecoder"), {QStringLiteral("--decoder"), QStringLiteral("0:4")});
+        return m_decoder;
+    }
+
     // A fresh device's own records (the emulator's defaults of a real recorder): the page shows
     // one, the operator presses Apply without a change, and the device gets the same bytes back.
     void defaultsSaveUnchanged_data()
@@ -57,12 +67,36 @@ private slots:
         QTest::addColumn<int>("channel");
         QTest::addColumn<int>("command"); // the record the page saves
         QTest::addColumn<int>("length");
-        const auto row = [](const char *name, int function, const char *tab, int channel, int command, int length) {
+        QTest::addColumn<bool>("onDecoder");       // the network decoder's record, not the recorder's
+        QTest::addColumn<Span>("redrawn"); // bytes the page draws anew on every save
+        const auto row = [](const char *name, int function, const char *tab, int channel, int command, int length,
+                            bool onDecoder = false, Span redrawn = {0, 0}) {
             QTest::newRow(name) << function << (tab ? QLatin1String("DeviceConfigWidget_") + QLatin1String(tab) : QString())
-                                << channel << command << length;
+                                << channel << command << length << onDecoder << redrawn;
         };
         row("network", 17, "CNetTCPIPConfig", -1, 2, 3016);
         row("IPv6", 17, "CNetIpv6Config", -1, 34, 168);
+        row("DAS", 17, "CNetDASConfig", -1, 3, 264);
+        row("cloud", 17, "CNetTernCloudConfig", -1, 4, 84);
+        row("e-mail", 17, "CNetEmailConfig", -1, 5, 716);
+        row("FTP", 17, "CNetFTPConfig", -1, 7, 472);
+        row("DDNS", 17, "CNetDDNSConfig", -1, 8, 2048);
+        row("RTSP", 17, "CNetRTSPConfig", -1, 12, 3016);
+        row("NTP", 17, "CNetNTPConfig", -1, 16, 216);
+        row("active registration", 17, "CNetYeltConfig", -1, 17, 1720);
+        row("3G", 17, "CNet3GConfig", -1, 18, 464);
+        row("mobile monitoring", 17, "CNetMobileConfig", -1, 19, 208);
+        row("UPnP", 17, "CNetUPNPConfig", -1, 20, 16);
+        row("Wi-Fi", 17, "CNetWifiConfig", -1, 21, 452);
+        row("alarm centre", 17, "CNetAlarmCenterConfig", -1, 23, 1380);
+        row("push messages", 17, "CNetPMSConfig", -1, 24, 232);
+        row("alarm phone", 17, "CNetPhoneConfig", -1, 26, 56);
+        row("MMS", 17, "CNetPhoneMultiMediaMsgConfig", -1, 27, 140);
+        row("domain server", 17, "CNetDomainServerSetConfig", -1, 28, 228);
+        row("Vossek", 17, "CNetVossekConfig", -1, 29, 140);
+        row("network keyboard", 17, "CNetKeyBoardConfig", -1, 30, 2104);
+        row("platform access", 17, "CNetLocalSDKPlatformConfig", -1, 31, 144);
+        row("VPN", 17, "CNetVPNConfig", -1, 33, 212);
         row("encode", 18, "CEncodeMediaConfig", 0, 41, 3917088);
         row("motion detection", 23, "CVDMotionDetect", 0, 47, 2720);
         row("camera masking", 23, "CVDBlindDetect", 0, 48, 2580);
@@ -70,12 +104,20 @@ private slots:
         row("blur detection", 26, "CBlurCheckAlarmConfig", 0, 73, 2584);
         row("plate detection", 26, "CLPRDetectConfig", 0, 72, 2732);
         row("face detection", 26, "CFaceDetectConfig", 0, 74, 2592);
+        row("PTZ", 19, nullptr, 0, 44, 17172);
         row("camera exposure", 20, nullptr, 0, 45, 23288);
+        row("UART", 21, nullptr, -1, 67, 3256);
+        row("exception events", 22, nullptr, -1, 46, 12828);
         row("record schedule", 28, nullptr, 0, 37, 1372);
+        row("snapshot schedule", 29, nullptr, 0, 38, 1356);
         row("alarm output", 25, nullptr, -1, 51, 528);
         row("system", 30, nullptr, -1, 39, 8812);
         row("maintenance", 35, nullptr, -1, 68, 3084);
         row("channel mode", 38, nullptr, -1, 71, 2188);
+        // The title picture (its width, height and bits) is the client's drawing of the title,
+        // sent with every save.
+        row("video overlay", 40, nullptr, 0, 42, 1376640, false, {78472, 8 + 36864});
+        row("digital channels", 37, nullptr, -1, 63, 1239336, true);
     }
 
     void defaultsSaveUnchanged()
@@ -85,8 +127,13 @@ private slots:
         QFETCH(int, channel);
         QFETCH(int, command);
         QFETCH(int, length);
-        QVERIFY(h.bind({h.device, channel, 0}));
-        const QByteArray before = h.read(command, length);
+        QFETCH(bool, onDecoder);
+        QFETCH(Span, redrawn);
+        const long device = onDecoder ? decoder() : h.device;
+        QVERIFY(device > 0);
+        const ConfigPageHarness::Target target{device, channel, onDecoder ? 2 : 0};
+        QVERIFY(h.bind(target));
+        const QByteArray before = h.readOf(device, command, length);
         QCOMPARE(before.size(), length);
         QVERIFY2(before.count('\0') < length, "the device reads as zeros");
         h.frame->onReturnMainPanel();
@@ -103,9 +150,10 @@ private slots:
             return false;
         }, 30000));
         if (h.frame->currentPage() == h.frame->panel())
-            QVERIFY(h.bind({h.device, channel, 0}));
-        const QByteArray after = h.read(command, length);
-        const std::set<int> changed = ConfigPageHarness::changedOffsets(before, after);
+            QVERIFY(h.bind(target));
+        const QByteArray after = h.readOf(device, command, length);
+        std::set<int> changed = ConfigPageHarness::changedOffsets(before, after);
+        changed.erase(changed.lower_bound(redrawn.first), changed.lower_bound(redrawn.first + redrawn.second));
         QVERIFY2(changed.empty(), qPrintable(QStringLiteral("byte %1 changed").arg(changed.empty() ? -1 : *changed.begin())));
         h.frame->onReturnMainPanel();
     }
@@ -226,10 +274,7 @@ private slots:
         QFETCH(int, function);
         QFETCH(bool, otherKind);
         QFETCH(bool, panel);
-        if (!m_decoder) {
-            m_decoder = h.addDevice(4, QStringLiteral("cfgDecoder"), {QStringLiteral("--decoder"), QStringLiteral("0:4")});
-            QVERIFY(m_decoder > 0);
-        }
+        QVERIFY(decoder() > 0);
         QVERIFY(h.bind({h.device, 0, 0}));
         h.frame->onFunctionSelected(function);
         QWidget *page = h.frame->currentPage();
