@@ -164,6 +164,7 @@ void CEncodeMediaConfig::onUpdateConfig(int command, long device, int channel, c
         return;
     qDebug() << "Update Encode Media Config";
     m_ready = false;
+    m_ratesShown[0] = m_ratesShown[1] = false;
     // The device itself bound (an IP camera) edits its one channel.
     m_channel = channel < 0 ? 0 : channel;
     m_place = entryPlace(*m_record, m_channel);
@@ -350,6 +351,7 @@ void CEncodeMediaConfig::fillBitRateList(int stream, const int32_t *rates, int32
     c->clear();
     c->addItems(list.texts);
     c->setCurrentIndex(list.current);
+    m_ratesShown[stream == 0 ? 0 : 1] = true;
 }
 
 void CEncodeMediaConfig::onUpdateQualifiedRate(int stream, char *rates)
@@ -541,7 +543,9 @@ void CEncodeMediaConfig::onSaveConfig()
         EncodeStreamBlock &b = m_entry->streams[s];
         ConfigField::setFromPosition(b.control, m_lists[s][StreamCtrl]->currentIndex(), 0);
         QComboBox *rates = m_lists[s][BitRate];
-        if (rates->count() == 0)
+        if (!m_ratesShown[s])
+            ; // the record's rate stays: its rate list has not come yet
+        else if (rates->count() == 0)
             b.bitRate = 0; // the answer offered no rate
         else if (rates->currentIndex() >= 0)
             b.bitRate = rates->currentText().toInt();

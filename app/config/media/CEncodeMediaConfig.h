@@ -84,6 +84,9 @@ private:
     bool m_ready = false;
     bool m_valid = false;          // the shown record was delivered by the device
     bool m_budgetPending = false;  // a resolution changed: the next answer runs the encode-power step
+    // A rate answer has filled the stream's bit-rate list since the record shown arrived; until
+    // then the list holds another record's rates (or none) and a save keeps the record's rate.
+    bool m_ratesShown[2] = {false, false};
     bool m_reselecting = false;    // the encode-power step selects the extra resolution
     bool m_profileShown = false;
     bool m_perChannelProfile = false; // the three profiles of an IP camera's channel

@@ -77,6 +77,7 @@ private slots:
     void cancelLeavesWithoutSaving();
     void failedReadSendsNothing();
     void foreignAnswersChangeNothing();
+    void saveBeforeTheRatesKeepsTheRate();
 
 private:
     ConfigPageHarness h;
@@ -272,6 +273,28 @@ void TestEncodePages::foreignAnswersChangeNothing()
     emit h.frame->updateEncodeBitRateValue(0, nullptr, 0);
     QCOMPARE(m_page->list(0, L::BitRate)->count(), rates);
     m_tabs->cancelButton()->click();
+}
+
+// The operator presses Apply once a record has arrived but before its bit-rate lists have: the
+// lists still hold the record shown before, and the device's own rate goes back, not theirs.
+void TestEncodePages::saveBeforeTheRatesKeepsTheRate()
+{
+    QVERIFY(h.seed(kEncode, seedRecord()));
+    QVERIFY(open());
+    auto *answer = reinterpret_cast<ENCODE_CONFIG_INFO *>(m_page->record());
+    EncodeStreamBlock *streams = answer->analog[0].streams;
+    const int32_t shown[2] = {m_page->list(0, L::BitRate)->currentText().toInt(), m_page->list(1, L::BitRate)->currentText().toInt()};
+    const int32_t device[2] = {shown[0] == 1024 ? 2048 : 1024, shown[1] == 256 ? 512 : 256};
+    for (int s = 0; s < 2; ++s)
+        streams[s].bitRate = device[s];
+    emit h.frame->updateConfig(kEncode, h.device, 0, m_page->record(), 1); // its rate lists still on their way
+    m_tabs->applyButton()->click();
+    QVERIFY(h.settled());
+    const QByteArray saved = h.read(kEncode, kSize);
+    QCOMPARE(saved.size(), kSize);
+    const auto *r = reinterpret_cast<const ENCODE_CONFIG_INFO *>(saved.constData());
+    for (int s = 0; s < 2; ++s)
+        QCOMPARE(r->analog[0].streams[s].bitRate, device[s]);
 }
 
 QTEST_MAIN(TestEncodePages)
