@@ -68,11 +68,11 @@ private slots:
         QTest::addColumn<int>("command"); // the record the page saves
         QTest::addColumn<int>("length");
         QTest::addColumn<bool>("onDecoder");       // the network decoder's record, not the recorder's
-        QTest::addColumn<Span>("redrawn"); // bytes the page draws anew on every save
+        QTest::addColumn<Span>("moving"); // bytes that differ for a reason of their own (see the rows)
         const auto row = [](const char *name, int function, const char *tab, int channel, int command, int length,
-                            bool onDecoder = false, Span redrawn = {0, 0}) {
+                            bool onDecoder = false, Span moving = {0, 0}) {
             QTest::newRow(name) << function << (tab ? QLatin1String("DeviceConfigWidget_") + QLatin1String(tab) : QString())
-                                << channel << command << length << onDecoder << redrawn;
+                                << channel << command << length << onDecoder << moving;
         };
         row("network", 17, "CNetTCPIPConfig", -1, 2, 3016);
         row("IPv6", 17, "CNetIpv6Config", -1, 34, 168);
@@ -111,7 +111,8 @@ private slots:
         row("record schedule", 28, nullptr, 0, 37, 1372);
         row("snapshot schedule", 29, nullptr, 0, 38, 1356);
         row("alarm output", 25, nullptr, -1, 51, 528);
-        row("system", 30, nullptr, -1, 39, 8812);
+        // The device clock (year to second) runs on between the test's read and the page's.
+        row("system", 30, nullptr, -1, 39, 8812, false, {8620, 28});
         row("maintenance", 35, nullptr, -1, 68, 3084);
         row("channel mode", 38, nullptr, -1, 71, 2188);
         // The title picture (its width, height and bits) is the client's drawing of the title,
@@ -128,7 +129,7 @@ private slots:
         QFETCH(int, command);
         QFETCH(int, length);
         QFETCH(bool, onDecoder);
-        QFETCH(Span, redrawn);
+        QFETCH(Span, moving);
         const long device = onDecoder ? decoder() : h.device;
         QVERIFY(device > 0);
         const ConfigPageHarness::Target target{device, channel, onDecoder ? 2 : 0};
@@ -153,7 +154,7 @@ private slots:
             QVERIFY(h.bind(target));
         const QByteArray after = h.readOf(device, command, length);
         std::set<int> changed = ConfigPageHarness::changedOffsets(before, after);
-        changed.erase(changed.lower_bound(redrawn.first), changed.lower_bound(redrawn.first + redrawn.second));
+        changed.erase(changed.lower_bound(moving.first), changed.lower_bound(moving.first + moving.second));
         QVERIFY2(changed.empty(), qPrintable(QStringLiteral("byte %1 changed").arg(changed.empty() ? -1 : *changed.begin())));
         h.frame->onReturnMainPanel();
     }
