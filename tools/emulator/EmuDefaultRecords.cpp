@@ -198,8 +198,9 @@ std::vector<uint8_t> netService(const DefaultRecordSource &d, int32_t subType, s
         return r;
     case 6: // PPPoE (212 bytes): off, no account, no address on the link
         return {};
-    case 5: // NTP (216 bytes): off; pool.ntp.org on 123 every hour, the device's zone GMT+08:00
-        putText(r, 4, 64, "pool.ntp.org");
+    case 5: // NTP (216 bytes): off; the gateway's time service on 123 every hour, the device's
+            // zone GMT+08:00
+        putText(r, 4, 64, "192.168.1.1");
         put32(r, 72, 123);
         put32(r, 208, 60);
         put32(r, 212, 13);
