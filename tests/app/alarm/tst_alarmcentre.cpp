@@ -329,7 +329,8 @@ private slots:
         const QString folder = disk.filePath(QStringLiteral("Records/Alarm/41"));
         QTRY_COMPARE_WITH_TIMEOUT(QDir(folder).entryList(QDir::Files).size(), 1, 30000);
         const QString path = folder + QLatin1Char('/') + QDir(folder).entryList(QDir::Files).first();
-        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(path).size() > 64 * 1024, 30000);
+        // Pictures after the alarm in the file before the recording ends.
+        QTRY_VERIFY_WITH_TIMEOUT(!aviKeyTimes(path).isEmpty() && aviKeyTimes(path).last() > raised, 30000);
         for (int tick = 0; tick < CAlarmRecordHandle::kTicks; ++tick)
             handle.onTick();
         QVERIFY(!handle.isRecording(m_device, 2));
@@ -350,8 +351,10 @@ private slots:
         const QStringList fields = probeVideo(path);
         QCOMPARE(fields.value(0), QStringLiteral("h264"));
         QVERIFY2(fields.value(1).toInt() >= 5 * 25, qPrintable(fields.join(QLatin1Char(','))));
-        const qint64 first = aviFirstKeyTime(path);
-        QVERIFY2(first <= raised - 4 && first >= raised - 8, qPrintable(QStringLiteral("%1 %2").arg(first).arg(raised)));
+        const QList<qint64> keys = aviKeyTimes(path);
+        QVERIFY(!keys.isEmpty());
+        QVERIFY2(keys.first() <= raised - 4 && keys.first() >= raised - 8,
+                 qPrintable(QStringLiteral("%1 %2").arg(keys.first()).arg(raised)));
         Zabrel_Client_StopPreviewByWnd(40);
         CMainIni::setAlarmRecord(false);
     }
