@@ -274,11 +274,14 @@ void CDecodeSoftChannel::recordingTap(const uint8_t *data, uint32_t length)
                 continue;
             if ((f->frameType >= 1 && f->frameType <= 3) && m_streamCodec == 2) {
                 std::lock_guard<std::mutex> lock(m_recordMutex);
+                ++m_frameSerial;
                 for (Slot s : {Manual, Motion, Alarm})
-                    if (m_slots[s].avi)
+                    if (m_slots[s].avi) {
                         CAviFileWriter::addFrame(m_slots[s].avi, f->frame, f->length, f);
+                        m_slots[s].lastSerial = m_frameSerial;
+                    }
                 recorded = true;
-                m_preRecord.add(*f);
+                m_preRecord.add(*f, m_frameSerial);
             }
         }
     }
@@ -358,11 +361,29 @@ bool CDecodeSoftChannel::startSlot(Slot slot, const char *path)
 
 void CDecodeSoftChannel::writePreRecord(Slot slot)
 {
-    CAviFileWriter *avi = m_slots[slot].avi;
+    SlotState &state = m_slots[slot];
+    CAviFileWriter *avi = state.avi;
     if (!avi || m_streamCodec != 2)
         return;
-    m_preRecord.forEach([avi](const TrevelFrameInfo &f) { CAviFileWriter::addFrame(avi, f.frame, f.length, &f); });
-    m_slots[slot].preRecordedMs = m_preRecord.heldMs();
+    // Frames an earlier file of the slot already has are not written again: a file that
+    // continues a recording (the packet time cut it) goes on where the last one ended.
+    uint32_t rate = 0;
+    bool keyWritten = false;
+    double ms = 0;
+    m_preRecord.forEach([&](const TrevelFrameInfo &f, uint64_t serial) {
+        if (f.frameType == TrevelVideo && f.videoFrameType == 0)
+            rate = f.frameRate;
+        if (serial <= state.lastSerial)
+            return;
+        CAviFileWriter::addFrame(avi, f.frame, f.length, &f);
+        state.lastSerial = serial;
+        if (f.frameType != TrevelVideo)
+            return;
+        keyWritten = keyWritten || f.videoFrameType == 0;
+        if (keyWritten && rate > 0)
+            ms += 1000.0 / rate;
+    });
+    state.preRecordedMs = uint32_t(ms + 0.5);
 }
 
 uint32_t CDecodeSoftChannel::preRecordedMs(bool motion)

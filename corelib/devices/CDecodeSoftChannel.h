@@ -106,6 +106,7 @@ private:
         char path[RecordPathLength] = {};
         CAviFileWriter *avi = nullptr;
         uint32_t preRecordedMs = 0; // the held video the file began with
+        uint64_t lastSerial = 0;    // the last frame given to the slot's files (record lock)
     };
 
     static bool servesVispel(int32_t kind); // 0, 1, 8, 9
@@ -140,6 +141,7 @@ private:
     void *m_parser = nullptr;
     int32_t m_keyFrameSeen = 0;
     CPreRecordBuffer m_preRecord; // parser lock
+    uint64_t m_frameSerial = 0;   // running number of the tap's frames (parser lock)
     std::atomic<int32_t> m_streamCodec{-1};
     bool m_manualAvi = false;
     SlotState m_slots[3];

@@ -17,7 +17,7 @@ void CPreRecordBuffer::clear()
     m_waitForKey = true;
 }
 
-void CPreRecordBuffer::add(const TrevelFrameInfo &frame)
+void CPreRecordBuffer::add(const TrevelFrameInfo &frame, uint64_t serial)
 {
     if (m_seconds == 0 || !frame.frame || frame.length == 0)
         return;
@@ -35,6 +35,7 @@ void CPreRecordBuffer::add(const TrevelFrameInfo &frame)
     kept.frame = reinterpret_cast<const uint8_t *>(uintptr_t(g.bytes.size()));
     g.bytes.insert(g.bytes.end(), frame.frame, frame.frame + frame.length);
     g.frames.push_back(kept);
+    g.serials.push_back(serial);
     if (video)
         ++g.videoFrames;
     m_bytes += frame.length;
@@ -65,12 +66,13 @@ void CPreRecordBuffer::trim()
     }
 }
 
-void CPreRecordBuffer::forEach(const std::function<void(const TrevelFrameInfo &)> &write) const
+void CPreRecordBuffer::forEach(const std::function<void(const TrevelFrameInfo &, uint64_t serial)> &write) const
 {
     for (const Group &g : m_groups)
-        for (TrevelFrameInfo f : g.frames) {
+        for (size_t i = 0; i < g.frames.size(); ++i) {
+            TrevelFrameInfo f = g.frames[i];
             f.frame = g.bytes.data() + uintptr_t(f.frame);
-            write(f);
+            write(f, g.serials[i]);
         }
 }
 

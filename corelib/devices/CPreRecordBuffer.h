@@ -22,12 +22,13 @@ public:
     void setSeconds(int32_t seconds);
     int32_t seconds() const { return m_seconds; }
 
-    // A parsed, usable frame of the stream. Frames before the first key frame are not kept.
-    void add(const TrevelFrameInfo &frame);
+    // A parsed, usable frame of the stream with the channel's running number of it. Frames
+    // before the first key frame are not kept.
+    void add(const TrevelFrameInfo &frame, uint64_t serial);
     void clear();
 
-    // Every held frame, oldest first; the frame record points into the buffer.
-    void forEach(const std::function<void(const TrevelFrameInfo &)> &write) const;
+    // Every held frame with its number, oldest first; the frame record points into the buffer.
+    void forEach(const std::function<void(const TrevelFrameInfo &, uint64_t serial)> &write) const;
     // Play time of the held video in milliseconds.
     uint32_t heldMs() const;
     size_t heldBytes() const { return m_bytes; }
@@ -38,6 +39,7 @@ private:
     {
         std::vector<uint8_t> bytes;
         std::vector<TrevelFrameInfo> frames; // `frame` holds the offset into bytes
+        std::vector<uint64_t> serials;
         uint32_t videoFrames = 0;
         uint32_t frameRate = 0;
         uint32_t ms() const { return frameRate ? uint32_t(uint64_t(videoFrames) * 1000 / frameRate) : 0; }

@@ -276,6 +276,34 @@ private slots:
         QVERIFY(channel.close(0));
     }
 
+    // A recording cut at its packet time goes on in a new file that starts where the last one
+    // ended: the held video it already has is not written again.
+    void continuedRecordingRepeatsNothing()
+    {
+        CDecodeSoftChannel::setPreRecordSeconds(3);
+        CDecodeSoftChannel channel(55);
+        QVERIFY(channel.open(0, 0, true));
+        const auto frame = [this](int i) { return m_h264.privateFrame(i % 25); };
+        for (int i = 0; i < 250; ++i)
+            input(channel, frame(i));
+        const QString first = m_dir.filePath(QStringLiteral("cut/first.avi"));
+        const QString next = m_dir.filePath(QStringLiteral("cut/next.avi"));
+        QVERIFY(channel.StartMotionRecord(0, first.toUtf8()));
+        QCOMPARE(channel.preRecordedMs(true), 3000u);
+        for (int i = 0; i < 25; ++i)
+            input(channel, frame(i));
+        QVERIFY(channel.StopMotionRecord(0, nullptr));
+        QVERIFY(channel.StartMotionRecord(0, next.toUtf8()));
+        QCOMPARE(channel.preRecordedMs(true), 0u);
+        for (int i = 0; i < 25; ++i)
+            input(channel, frame(i));
+        QVERIFY(channel.StopMotionRecord(0, nullptr));
+        QCOMPARE(aviFrames(first), 75 + 25);
+        QCOMPARE(aviFrames(next), 25);
+        CDecodeSoftChannel::setPreRecordSeconds(0);
+        QVERIFY(channel.close(0));
+    }
+
     // The buffer's bounds: the pre-record time in whole groups, and the byte bound, past which
     // the oldest groups go, and a group larger than the bound alone is not kept at all.
     void preRecordBufferBounds_data()
@@ -307,15 +335,17 @@ private slots:
             f.videoFrameType = i % 25 == 0 ? 0 : 1;
             f.codec = TrevelH264;
             f.frameRate = 25;
-            buffer.add(f);
+            buffer.add(f, uint64_t(i + 1));
             QVERIFY(buffer.heldBytes() <= CPreRecordBuffer::kMaxBytes);
         }
         QCOMPARE(int(buffer.groups()), keptGroups);
         QCOMPARE(buffer.heldMs(), uint32_t(keptGroups * 1000));
         int frames = 0;
-        buffer.forEach([&](const TrevelFrameInfo &f) {
+        uint64_t last = uint64_t(groups - keptGroups) * 25;
+        buffer.forEach([&](const TrevelFrameInfo &f, uint64_t serial) {
             QCOMPARE(f.length, uint32_t(frameBytes));
             QCOMPARE(f.frame[0], uint8_t(0x55));
+            QCOMPARE(serial, ++last); // oldest first, none left out
             ++frames;
         });
         QCOMPARE(frames, keptGroups * 25);
