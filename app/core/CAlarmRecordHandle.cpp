@@ -9,6 +9,9 @@
 CAlarmRecordHandle::CAlarmRecordHandle(IAlarmRecorder &recorder, QObject *parent)
     : QObject(parent), m_recorder(recorder), m_clock([] { return int64_t(QDateTime::currentSecsSinceEpoch()); })
 {
+    // With alarm recording on, the live channels keep the pre-record time of video, which a
+    // recording then begins with.
+    m_recorder.keepPreRecord(CMainIni::getAlarmRecord() ? qMax(0, CMainIni::getPreRecordTime()) : 0);
 }
 
 CAlarmRecordHandle::~CAlarmRecordHandle()
@@ -16,6 +19,7 @@ CAlarmRecordHandle::~CAlarmRecordHandle()
     // Recordings still running end with the program's alarm handling.
     for (const Running &r : std::as_const(m_running))
         m_recorder.stop(r.device, r.channel, r.type);
+    m_recorder.keepPreRecord(0);
 }
 
 void CAlarmRecordHandle::setTimerEnabled(bool on)

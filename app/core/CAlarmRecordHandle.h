@@ -4,6 +4,8 @@
 // channel through the library, from now minus `AlarmGlobal/PreRecordTime` seconds to now plus
 // 15 seconds, and the sixteenth one-second tick after that start stops it. While a recording of
 // a channel runs, further alarms of that channel change nothing; ends of alarms change nothing.
+// While it lives with the switch on, the library keeps the pre-record time of video of every
+// live channel, so that a recording's file begins that long before the alarm.
 // A GUI-thread object; its tick timer runs only while a recording does.
 
 #include <QBasicTimer>

@@ -1,6 +1,7 @@
 #include "IAlarmRecorder.h"
 
 #include "CGlobalLogic.h"
+#include "zabrel_api_prerecord.h"
 
 namespace {
 
@@ -12,6 +13,7 @@ public:
         CGlobalLogic::Instance()->startAlarmRecord(device, channel, type, begin, end);
     }
     void stop(long device, int channel, int type) override { CGlobalLogic::Instance()->stopAlarmRecord(device, channel, type); }
+    void keepPreRecord(int seconds) override { Zabrel_Client_SetPreRecordTime(seconds); }
 };
 
 IAlarmRecorder *g_override = nullptr;

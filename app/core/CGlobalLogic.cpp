@@ -13,6 +13,7 @@
 #include "CGlobalData.h"
 #include "CMainIni.h"
 #include "CSqlLogManager.h"
+#include "zabrel_api_prerecord.h"
 #include "ClientUserName.h"
 #include "TextCodec.h"
 
@@ -90,6 +91,10 @@ CGlobalLogic::CGlobalLogic(int clientType)
 
     // The record-plan program's build is client type 1.
     Zabrel_Client_Init(0, &CGlobalLogic::onClientEvent, this, clientType);
+    // The record-plan program records every planned alarm: its channels keep the pre-alarm
+    // video from the start.
+    if (clientType != 0)
+        Zabrel_Client_SetPreRecordTime(qMax(0, CMainIni::getPreRecordTime()));
 }
 
 CGlobalLogic::~CGlobalLogic()

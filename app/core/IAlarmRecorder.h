@@ -11,6 +11,8 @@ public:
     // begin and end are seconds since 1970; begin lies before the alarm by the pre-record time.
     virtual void start(long device, int channel, int type, int64_t begin, int64_t end) = 0;
     virtual void stop(long device, int channel, int type) = 0;
+    // How many seconds of recent video every live channel keeps for these recordings.
+    virtual void keepPreRecord(int seconds) {}
 
     // The library's recorder (through the client-library facade).
     static IAlarmRecorder &instance();

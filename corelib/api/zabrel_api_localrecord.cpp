@@ -1,4 +1,5 @@
 #include "zabrel_api_localrecord.h"
+#include "zabrel_api_prerecord.h"
 
 #include "CApiGate.h"
 
@@ -6,6 +7,7 @@
 
 #include "CClientCenter.h"
 #include "CDataCenter.h"
+#include "CDecodeSoftChannel.h"
 #include "CLogicMdl.h"
 #include "CMonitorHandle.h"
 #include "CWndInfo.h"
@@ -103,5 +105,11 @@ int32_t Zabrel_Client_StopAlarmRecord(int32_t deviceId, int32_t channel, int32_t
 {
     KV_API_ENTER(-1);
     CMonitorHandle::instance()->AlarmEnd(deviceId, channel, recordType, begin, end);
+    return 1;
+}
+
+int32_t Zabrel_Client_SetPreRecordTime(int32_t seconds)
+{
+    CDecodeSoftChannel::setPreRecordSeconds(seconds);
     return 1;
 }

@@ -65,6 +65,9 @@ public:
     virtual bool StartAlarmRecord(int32_t, const char *path) = 0;
     virtual bool StopAlarmRecord(int32_t, int32_t *h265) = 0;
     virtual bool isAlarmRecording() = 0;
+    // Play time of the pre-alarm video the motion (true) or alarm recording began with at its
+    // last start, in milliseconds.
+    virtual uint32_t preRecordedMs(bool motion) { return 0; }
     virtual bool SetVolume(int32_t, uint16_t volume) = 0;
     virtual uint16_t GetVolume(int32_t) = 0;
     virtual bool GetPictureSize(int32_t, int32_t *width, int32_t *height) = 0;

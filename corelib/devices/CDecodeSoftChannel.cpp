@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QPainter>
+#include <algorithm>
 #include <cstring>
 #include <ctime>
 
@@ -29,6 +30,7 @@ uint32_t steadyTick()
     return uint32_t(timer.elapsed());
 }
 uint32_t (*g_tick)() = steadyTick;
+std::atomic<int32_t> g_preRecordSeconds{0};
 
 // Creates the folder of a path (the text before its last slash), one level.
 bool makeFolderOf(const char *path)
@@ -100,6 +102,7 @@ void CDecodeSoftChannel::closeParser()
         Trevel_Destroy(m_parser);
     m_parser = nullptr;
     m_streamCodec = -1;
+    m_preRecord.clear(); // a stream opened later does not begin with this one's pictures
 }
 
 // ---- stream ------------------------------------------------------------------------------
@@ -250,6 +253,9 @@ void CDecodeSoftChannel::recordingTap(const uint8_t *data, uint32_t length)
 {
     bool recorded = false;
     std::unique_lock<std::mutex> parsing(m_parserMutex);
+    const int32_t preRecord = g_preRecordSeconds.load(std::memory_order_relaxed);
+    if (preRecord != m_preRecord.seconds())
+        m_preRecord.setSeconds(preRecord);
     if (m_parser && (m_streamCodec == -1 || m_streamCodec == 2)) {
         Trevel_InputData(m_parser, data, length);
         while (const TrevelFrameInfo *f = Trevel_GetFrame(m_parser)) {
@@ -268,10 +274,14 @@ void CDecodeSoftChannel::recordingTap(const uint8_t *data, uint32_t length)
                 continue;
             if ((f->frameType >= 1 && f->frameType <= 3) && m_streamCodec == 2) {
                 std::lock_guard<std::mutex> lock(m_recordMutex);
+                ++m_frameSerial;
                 for (Slot s : {Manual, Motion, Alarm})
-                    if (m_slots[s].avi)
+                    if (m_slots[s].avi) {
                         CAviFileWriter::addFrame(m_slots[s].avi, f->frame, f->length, f);
+                        m_slots[s].lastSerial = m_frameSerial;
+                    }
                 recorded = true;
+                m_preRecord.add(*f, m_frameSerial);
             }
         }
     }
@@ -320,7 +330,13 @@ bool CDecodeSoftChannel::startSlot(Slot slot, const char *path)
         return false;
     if (!makeFolderOf(path))
         return false;
+    // An event recording begins with the held video: no frame comes in between (the parser
+    // lock is taken before the record lock, as the tap takes them).
+    std::unique_lock<std::mutex> parsing(m_parserMutex, std::defer_lock);
+    if (slot != Manual)
+        parsing.lock();
     std::lock_guard<std::mutex> lock(m_recordMutex);
+    m_slots[slot].preRecordedMs = 0;
     FILE *&raw = rawOf(slot);
     if (raw) {
         std::fflush(raw);
@@ -337,8 +353,59 @@ bool CDecodeSoftChannel::startSlot(Slot slot, const char *path)
             m_slots[slot].avi = CAviFileWriter::open(path);
         if (slot == Manual)
             m_manualAvi = avi;
+        else
+            writePreRecord(slot);
     }
     return raw != nullptr;
+}
+
+void CDecodeSoftChannel::writePreRecord(Slot slot)
+{
+    SlotState &state = m_slots[slot];
+    CAviFileWriter *avi = state.avi;
+    if (!avi || m_streamCodec != 2)
+        return;
+    // Frames an earlier file of the slot already has are not written again: a file that
+    // continues a recording (the packet time cut it) goes on where the last one ended.
+    uint32_t rate = 0;
+    bool keyWritten = false;
+    double ms = 0;
+    m_preRecord.forEach([&](const TrevelFrameInfo &f, uint64_t serial) {
+        if (f.frameType == TrevelVideo && f.videoFrameType == 0)
+            rate = f.frameRate;
+        if (serial <= state.lastSerial)
+            return;
+        CAviFileWriter::addFrame(avi, f.frame, f.length, &f);
+        state.lastSerial = serial;
+        if (f.frameType != TrevelVideo)
+            return;
+        keyWritten = keyWritten || f.videoFrameType == 0;
+        if (keyWritten && rate > 0)
+            ms += 1000.0 / rate;
+    });
+    state.preRecordedMs = uint32_t(ms + 0.5);
+}
+
+uint32_t CDecodeSoftChannel::preRecordedMs(bool motion)
+{
+    std::lock_guard<std::mutex> lock(m_recordMutex);
+    return m_slots[motion ? Motion : Alarm].preRecordedMs;
+}
+
+void CDecodeSoftChannel::setPreRecordSeconds(int32_t seconds)
+{
+    g_preRecordSeconds = std::clamp(seconds, 0, CPreRecordBuffer::kMaxSeconds);
+}
+
+int32_t CDecodeSoftChannel::preRecordSeconds()
+{
+    return g_preRecordSeconds.load();
+}
+
+uint32_t CDecodeSoftChannel::heldPreRecordMs()
+{
+    std::lock_guard<std::mutex> lock(m_parserMutex);
+    return m_preRecord.heldMs();
 }
 
 bool CDecodeSoftChannel::stopSlot(Slot slot, int32_t *h265)
@@ -547,6 +614,7 @@ bool CDecodeSoftChannel::OpenFrameParser(int32_t)
     m_parser = parser;
     m_streamCodec = -1;
     m_keyFrameSeen = 0;
+    m_preRecord.clear();
     return true;
 }
 

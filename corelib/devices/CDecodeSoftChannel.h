@@ -11,6 +11,7 @@
 #include <mutex>
 
 #include "CDecodeChannel.h"
+#include "CPreRecordBuffer.h"
 #include "zabrel_api_init.h"
 
 class CAviFileWriter;
@@ -62,6 +63,7 @@ public:
     bool StartAlarmRecord(int32_t, const char *path) override;
     bool StopAlarmRecord(int32_t, int32_t *h265) override;
     bool isAlarmRecording() override;
+    uint32_t preRecordedMs(bool motion) override;
     bool SetVolume(int32_t, uint16_t volume) override;
     uint16_t GetVolume(int32_t) override;
     bool GetPictureSize(int32_t, int32_t *width, int32_t *height) override;
@@ -89,6 +91,12 @@ public:
     static void setTickSource(uint32_t (*tick)());
     // The window's fish-eye render thread, while the window shows a fish-eye stream.
     bool showsFishEye();
+    // Seconds of recent video every live channel keeps for its motion and alarm recordings
+    // (0: none, the default); read by each channel at its next frame.
+    static void setPreRecordSeconds(int32_t seconds);
+    static int32_t preRecordSeconds();
+    // What the channel holds now (parser lock taken).
+    uint32_t heldPreRecordMs();
 
 private:
     enum Slot { Manual = 0, Motion = 1, Alarm = 2 };
@@ -97,12 +105,16 @@ private:
         FILE *raw = nullptr;
         char path[RecordPathLength] = {};
         CAviFileWriter *avi = nullptr;
+        uint32_t preRecordedMs = 0; // the held video the file began with
+        uint64_t lastSerial = 0;    // the last frame given to the slot's files (record lock)
     };
 
     static bool servesVispel(int32_t kind); // 0, 1, 8, 9
     static bool servesBareH264(int32_t kind); // 2, 3: the other vendors' bare H.264 streams
     static bool servesFullPlayer(int32_t kind); // the kinds with sound, colour and play control: 0, 1, 8, 9, 3
     bool startSlot(Slot slot, const char *path);
+    // Writes the held video into a just opened event recording (both locks held).
+    void writePreRecord(Slot slot);
     bool stopSlot(Slot slot, int32_t *h265);
     bool slotRecording(Slot slot);
     FILE *&rawOf(Slot slot);
@@ -128,6 +140,8 @@ private:
     std::mutex m_parserMutex;
     void *m_parser = nullptr;
     int32_t m_keyFrameSeen = 0;
+    CPreRecordBuffer m_preRecord; // parser lock
+    uint64_t m_frameSerial = 0;   // running number of the tap's frames (parser lock)
     std::atomic<int32_t> m_streamCodec{-1};
     bool m_manualAvi = false;
     SlotState m_slots[3];

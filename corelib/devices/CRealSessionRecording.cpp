@@ -4,6 +4,8 @@
 
 #include "CRealSession.h"
 
+#include <algorithm>
+
 #include "CClientCenter.h"
 #include "CDataCenter.h"
 #include "CDecodeChannelManager.h"
@@ -119,6 +121,12 @@ bool CRealSession::startRecording(SessionRecordKind kind, const QString &base)
         if (result) {
             b.fileName = name;
             b.start = uint32_t(now.toSecsSinceEpoch());
+            // An event recording begins with the channel's held video: its record begins
+            // where that video does.
+            if (kind != SessionRecord_Manual) {
+                const uint32_t held = (channel->preRecordedMs(kind == SessionRecord_Motion) + 500) / 1000;
+                b.start -= std::min(held, b.start);
+            }
         }
     }
     if (result != b.flag)

@@ -290,12 +290,9 @@ void CMonitorMdl::HandleAlarmStart(const RoutedMessage &msg)
     const QString folder = CRecordSettingCache::instance().recordFolder();
     if (folder.isEmpty())
         return; // counted; no disk is chosen yet
+    // The file begins with the pre-alarm video the channel holds (Zabrel_Client_SetPreRecordTime),
+    // and its record with that video: a begin asked for before it is not claimed.
     const bool started = motion ? session->StartMotionRecord(2, folder) : session->StartAlarmRecord(1, folder);
-    // The first file of the event carries the alarm's begin time, which the caller may set
-    // before the alarm itself (its pre-alarm seconds).
-    const uint32_t begin = uint32_t(msg.msg.w[word(8)]);
-    if (started && begin > 0 && begin < b.start)
-        b.start = begin;
     if (started && !planProgram)
         startScheduleThread(); // it ends the recording once the alarm has ended
 }

@@ -8,6 +8,7 @@
 #include "CClientCenter.h"
 #include "CDecodeChannelManager.h"
 #include "CDecodeSoftChannel.h"
+#include "CPreRecordBuffer.h"
 #include "PrivateClip.h"
 #include "Vispel.h"
 #include "zabrel_framesink.h"
@@ -219,6 +220,135 @@ private slots:
         QVERIFY(channel.StopRecord(0, nullptr));
         QCOMPARE(aviFrames(avi), 25);
         QVERIFY(channel.close(0));
+    }
+
+    // Event recordings begin with the channel's held video: whole groups of pictures, as few as
+    // cover the pre-record time (the clip has a key frame every 25 frames, 25 a second).
+    void eventRecordingBeginsWithHeldVideo_data()
+    {
+        QTest::addColumn<int>("seconds");
+        QTest::addColumn<int>("shown");  // frames received before the alarm
+        QTest::addColumn<bool>("reopen"); // the video closed and opened again just before it
+        QTest::addColumn<int>("slot");    // 0 manual, 1 motion, 2 alarm
+        QTest::addColumn<int>("held");    // frames the file begins with
+        QTest::newRow("3 s of 10 s shown") << 3 << 250 << false << 2 << 75;
+        QTest::newRow("motion, 3 s of 10 s shown") << 3 << 250 << false << 1 << 75;
+        QTest::newRow("mid-group: whole groups back") << 2 << 260 << false << 2 << 60;
+        QTest::newRow("shown for less than the time") << 5 << 50 << false << 2 << 50;
+        QTest::newRow("off") << 0 << 250 << false << 2 << 0;
+        QTest::newRow("manual recordings hold none") << 3 << 250 << false << 0 << 0;
+        QTest::newRow("a reopened video begins anew") << 3 << 250 << true << 2 << 10;
+    }
+    void eventRecordingBeginsWithHeldVideo()
+    {
+        QFETCH(int, seconds);
+        QFETCH(int, shown);
+        QFETCH(bool, reopen);
+        QFETCH(int, slot);
+        QFETCH(int, held);
+        CDecodeSoftChannel::setPreRecordSeconds(seconds);
+        CDecodeSoftChannel channel(54);
+        QVERIFY(channel.open(0, 0, true));
+        const auto frame = [this](int i) { return m_h264.privateFrame(i % 25); };
+        for (int i = 0; i < shown; ++i)
+            input(channel, frame(i));
+        if (reopen) {
+            channel.close(0);
+            QVERIFY(channel.open(0, 0, true));
+            for (int i = 0; i < 10; ++i)
+                input(channel, frame(i));
+        }
+        const QString avi = m_dir.filePath(QStringLiteral("held/%1.avi").arg(QTest::currentDataTag()));
+        const QByteArray path = avi.toUtf8();
+        QVERIFY(slot == 0 ? channel.StartRecord(0, path) : slot == 1 ? channel.StartMotionRecord(0, path)
+                                                                  : channel.StartAlarmRecord(0, path));
+        if (slot != 0)
+            QCOMPARE(channel.preRecordedMs(slot == 1), uint32_t(held * 40));
+        for (int i = 0; i < 25; ++i)
+            input(channel, frame(i));
+        QVERIFY(slot == 0 ? channel.StopRecord(0, nullptr) : slot == 1 ? channel.StopMotionRecord(0, nullptr)
+                                                                     : channel.StopAlarmRecord(0, nullptr));
+        QCOMPARE(aviFrames(avi), held + 25);
+        // Turned off, the channel lets its video go at its next frame.
+        CDecodeSoftChannel::setPreRecordSeconds(0);
+        input(channel, frame(0));
+        QCOMPARE(channel.heldPreRecordMs(), 0u);
+        QVERIFY(channel.close(0));
+    }
+
+    // A recording cut at its packet time goes on in a new file that starts where the last one
+    // ended: the held video it already has is not written again.
+    void continuedRecordingRepeatsNothing()
+    {
+        CDecodeSoftChannel::setPreRecordSeconds(3);
+        CDecodeSoftChannel channel(55);
+        QVERIFY(channel.open(0, 0, true));
+        const auto frame = [this](int i) { return m_h264.privateFrame(i % 25); };
+        for (int i = 0; i < 250; ++i)
+            input(channel, frame(i));
+        const QString first = m_dir.filePath(QStringLiteral("cut/first.avi"));
+        const QString next = m_dir.filePath(QStringLiteral("cut/next.avi"));
+        QVERIFY(channel.StartMotionRecord(0, first.toUtf8()));
+        QCOMPARE(channel.preRecordedMs(true), 3000u);
+        for (int i = 0; i < 25; ++i)
+            input(channel, frame(i));
+        QVERIFY(channel.StopMotionRecord(0, nullptr));
+        QVERIFY(channel.StartMotionRecord(0, next.toUtf8()));
+        QCOMPARE(channel.preRecordedMs(true), 0u);
+        for (int i = 0; i < 25; ++i)
+            input(channel, frame(i));
+        QVERIFY(channel.StopMotionRecord(0, nullptr));
+        QCOMPARE(aviFrames(first), 75 + 25);
+        QCOMPARE(aviFrames(next), 25);
+        CDecodeSoftChannel::setPreRecordSeconds(0);
+        QVERIFY(channel.close(0));
+    }
+
+    // The buffer's bounds: the pre-record time in whole groups, and the byte bound, past which
+    // the oldest groups go, and a group larger than the bound alone is not kept at all.
+    void preRecordBufferBounds_data()
+    {
+        QTest::addColumn<int>("seconds");
+        QTest::addColumn<int>("groups");     // groups received
+        QTest::addColumn<int>("frameBytes"); // bytes of each of the 25 frames of a group
+        QTest::addColumn<int>("keptGroups");
+        QTest::newRow("time bound") << 4 << 10 << 1000 << 4;
+        QTest::newRow("byte bound") << 30 << 10 << 100 * 1024 << 3; // 2.5 MB a group
+        QTest::newRow("a group over the bound") << 30 << 2 << 400 * 1024 << 0;
+        QTest::newRow("over the longest time") << 99 << 40 << 1000 << 30;
+    }
+    void preRecordBufferBounds()
+    {
+        QFETCH(int, seconds);
+        QFETCH(int, groups);
+        QFETCH(int, frameBytes);
+        QFETCH(int, keptGroups);
+        CPreRecordBuffer buffer;
+        buffer.setSeconds(seconds);
+        std::vector<uint8_t> bytes(size_t(frameBytes), 0x55);
+        for (int i = 0; i < groups * 25; ++i) {
+            TrevelFrameInfo f{};
+            f.frame = bytes.data();
+            f.length = uint32_t(bytes.size());
+            f.usable = 1;
+            f.frameType = TrevelVideo;
+            f.videoFrameType = i % 25 == 0 ? 0 : 1;
+            f.codec = TrevelH264;
+            f.frameRate = 25;
+            buffer.add(f, uint64_t(i + 1));
+            QVERIFY(buffer.heldBytes() <= CPreRecordBuffer::kMaxBytes);
+        }
+        QCOMPARE(int(buffer.groups()), keptGroups);
+        QCOMPARE(buffer.heldMs(), uint32_t(keptGroups * 1000));
+        int frames = 0;
+        uint64_t last = uint64_t(groups - keptGroups) * 25;
+        buffer.forEach([&](const TrevelFrameInfo &f, uint64_t serial) {
+            QCOMPARE(f.length, uint32_t(frameBytes));
+            QCOMPARE(f.frame[0], uint8_t(0x55));
+            QCOMPARE(serial, ++last); // oldest first, none left out
+            ++frames;
+        });
+        QCOMPARE(frames, keptGroups * 25);
     }
 
     void switchesH265RecordingsToRawFiles()

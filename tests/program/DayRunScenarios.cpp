@@ -6,6 +6,9 @@
 #include <cstring>
 #include <QComboBox>
 #include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QImage>
 #include <QDeadlineTimer>
 #include <QPixmap>
 #include <QDateTimeEdit>
@@ -21,6 +24,11 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include "alarm/CEMapView.h"
+#include "alarm/CEMapWidget.h"
+#include "alarm/CMapLabelItem.h"
+#include "alarm/CMapScene.h"
+#include "alarm/MyMimeData.h"
 #include "core/CGlobalLogic.h"
 #include "core/CMainIni.h"
 #include "core/CGlobalData.h"
@@ -496,4 +504,53 @@ void DayRunScenarios::fullScreenFillsScreen()
     QTRY_VERIFY(!grid->isWindow());
     QTRY_VERIFY(grid->isVisible());
     QVERIFY(grid->width() > 100 && grid->height() > 100);
+}
+
+QString DayRunScenarios::emulatorCommand(const QString &line)
+{
+    QTcpSocket socket;
+    socket.connectToHost(QStringLiteral("127.0.0.1"), quint16(qEnvironmentVariableIntValue("KV_EMU_CONTROL_PORT")));
+    if (!socket.waitForConnected(5000))
+        return QString();
+    socket.write(line.toUtf8() + '\n');
+    QDeadlineTimer deadline(5000);
+    while (!socket.canReadLine() && !deadline.hasExpired() && socket.state() == QAbstractSocket::ConnectedState)
+        socket.waitForReadyRead(200);
+    return socket.canReadLine() ? QString::fromUtf8(socket.readLine()).trimmed() : QString();
+}
+
+// An input alarm raised at the device makes the marker of its camera on the shown map blink;
+// the alarm's end, raised at the device too, stops it.
+void DayRunScenarios::mapMarkerBlinksOnDeviceAlarm()
+{
+    QTRY_VERIFY_WITH_TIMEOUT(deviceOnline(1), kOnlineMs);
+    pressHomeTile(QStringLiteral("Map"));
+    auto *page = mainWindow()->findChild<CEMapWidget *>();
+    QVERIFY(page);
+    QTRY_VERIFY(page->isVisible());
+    QTemporaryDir dir;
+    QImage picture(800, 600, QImage::Format_RGB32);
+    picture.fill(QColor(120, 160, 200));
+    const QString path = dir.filePath(QStringLiteral("site.png"));
+    QVERIFY(picture.save(path));
+    page->onMapAdded(path, QStringLiteral("Site"));
+    CEMapView *view = page->view();
+    QVERIFY(view->currentScene());
+    // Channel 1 of the first device dragged onto the map in edit mode.
+    view->setEditMode(true);
+    MyMimeData data;
+    data.setData(QStringLiteral("id"), QByteArrayLiteral("1_0"));
+    QDropEvent drop(QPointF(view->mapFromScene(QPointF(200, 100))), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    view->dropEvent(&drop);
+    view->setEditMode(false);
+    auto *marker = qobject_cast<CMapLabelItem *>(view->currentScene()->itemById(QStringLiteral("1_0")));
+    QVERIFY(marker);
+    QCOMPARE(marker->blinkTimerId(), 0);
+    // Sent as soon as the device's link listens for alarms.
+    QVERIFY(QTest::qWaitFor([] { return emulatorCommand(QStringLiteral("alarm 0 0 1 1")) == QLatin1String("ok sent=1"); },
+                            30000));
+    QTRY_VERIFY_WITH_TIMEOUT(marker->blinkTimerId() != 0, 30000);
+    QCOMPARE(emulatorCommand(QStringLiteral("alarm 0 0 1 0")), QStringLiteral("ok sent=1"));
+    QTRY_COMPARE_WITH_TIMEOUT(marker->blinkTimerId(), 0, 30000);
+    QCOMPARE(marker->textColor(), Qt::white);
 }

@@ -31,6 +31,7 @@ private slots:
     void unreachableDeviceSaysWhy();
     void toastAboveDialog();
     void fullScreenFillsScreen();
+    void mapMarkerBlinksOnDeviceAlarm();
 
 private:
     static CLunvikMainWidget *mainWindow();
@@ -45,6 +46,8 @@ private:
     static QList<quint64> stackingOrder();
     // With KV_SHOT_DIR set (the screenshot command): the whole screen as <name>.png there.
     static void saveShot(const QString &name);
+    // One line to the emulator's control port (KV_EMU_CONTROL_PORT); its answer line.
+    static QString emulatorCommand(const QString &line);
 
     bool m_endsByItself = false;
 };

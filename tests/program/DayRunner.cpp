@@ -57,6 +57,8 @@ bool DayRunner::prepare(const QString &folder, EmulatorProcess &emulator, const 
         ini.sync();
     }
     m_env.insert(QStringLiteral("LUNVIK_HOME"), folder);
+    // Scenarios raise device alarms through the emulator's control line.
+    m_env.insert(QStringLiteral("KV_EMU_CONTROL_PORT"), QString::number(emulator.controlPort()));
 
     QStringList addresses, ports;
     for (const EmulatorProcess::Device &d : emulator.devices()) {

@@ -53,6 +53,9 @@ private slots:
             DayRunner::OwnX);
         row("full screen fills the screen without a window manager", {QStringLiteral("fullScreenFillsScreen")},
             DayRunner::OwnX);
+        row("a device's alarm makes its map marker blink, its end stops it",
+            {QStringLiteral("mapMarkerBlinksOnDeviceAlarm")}, DayRunner::Offscreen,
+            {{QStringLiteral("AlarmGlobal/IOAlarm"), true}});
     }
 
     void operatorDay()

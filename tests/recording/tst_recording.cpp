@@ -18,10 +18,12 @@
 #include "CStorageManager.h"
 #include "CWndInfo.h"
 #include "EmulatorProcess.h"
+#include "HeldVideo.h"
 #include "PreviewWindow.h"
 #include "ProbeVideo.h"
 #include "RecordClock.h"
 #include "Trevel.h"
+#include "zabrel_api_prerecord.h"
 #include "zabrel_client.h"
 
 // Local recording end to end against the device emulator: exports and plan checks, live-view
@@ -323,10 +325,13 @@ private slots:
         QVERIFY2(fields.value(1).toInt() > 10, qPrintable(fields.join(QLatin1Char(','))));
     }
 
-    // The main program records an alarm of a shown channel without a record plan: the file's
-    // begin is the pre-alarm time it asked for, and the file ends once the alarm has ended.
+    // The main program records an alarm of a shown channel without a record plan: the file
+    // begins with the pre-alarm video the channel holds (its record with it), and ends once the
+    // alarm has ended.
     void mainProgramAlarmRecordsFromItsBegin()
     {
+        Zabrel_Client_SetPreRecordTime(5);
+        QTRY_VERIFY_WITH_TIMEOUT(heldVideoMs(0) >= 5000, 30000);
         const int64_t t = now().toSecsSinceEpoch();
         const QString folder = m_disk.filePath("Records/Alarm/1");
         Zabrel_Client_StartAlarmRecord(m_device, 0, 1, t - 5, t + 15);
@@ -337,11 +342,13 @@ private slots:
         Zabrel_Client_StopAlarmRecord(m_device, 0, 1, 0, 0);
         RecordFileRow row;
         QTRY_VERIFY_WITH_TIMEOUT(indexed(m_device, 0, path, &row), 20000);
-        QCOMPARE(int64_t(row.startTime), t - 5);
+        // Whole groups of pictures (a second each) back to at least five seconds.
+        QVERIFY2(int64_t(row.startTime) <= t - 5 && int64_t(row.startTime) >= t - 7, qPrintable(QString::number(t - row.startTime)));
         QVERIFY(int64_t(row.endTime) >= t + 16);
         const QStringList fields = probeVideo(path);
         QCOMPARE(fields.value(0), QStringLiteral("h264"));
-        QVERIFY2(fields.value(1).toInt() > 10, qPrintable(fields.join(QLatin1Char(','))));
+        QVERIFY2(fields.value(1).toInt() >= 5 * 25, qPrintable(fields.join(QLatin1Char(','))));
+        Zabrel_Client_SetPreRecordTime(0);
     }
 
     void noDiskRoomRefusesRecording()

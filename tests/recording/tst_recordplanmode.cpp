@@ -12,9 +12,11 @@
 #include "CStorageManager.h"
 #include "CWndInfo.h"
 #include "EmulatorProcess.h"
+#include "HeldVideo.h"
 #include "PreviewWindow.h"
 #include "ProbeVideo.h"
 #include "RecordClock.h"
+#include "zabrel_api_prerecord.h"
 #include "zabrel_client.h"
 
 // The library in record-plan mode (client type 1) against the device emulator: the planned
@@ -221,6 +223,8 @@ private slots:
 
     void alarmsRecordWithTheirBeginTime()
     {
+        Zabrel_Client_SetPreRecordTime(5);
+        QTRY_VERIFY_WITH_TIMEOUT(heldVideoMs(1) >= 5000, 30000);
         const int64_t t = now().toSecsSinceEpoch();
         Zabrel_Client_StartAlarmRecord(m_device, 1, 1, t - 5, t + 15);
         const QString folder = records() + QStringLiteral("/Alarm/2");
@@ -239,12 +243,14 @@ private slots:
         setNow(now().addSecs(10));
         QTRY_COMPARE_WITH_TIMEOUT(indexedFiles(m_device, 1, RecordFile_Alarm).size(), 1, 20000);
         const RecordFileRow row = indexedFiles(m_device, 1, RecordFile_Alarm).first();
-        QCOMPARE(int64_t(row.startTime), t - 5);
+        // The file begins with the held video: whole one-second groups back to five seconds.
+        QVERIFY2(int64_t(row.startTime) <= t - 5 && int64_t(row.startTime) >= t - 7, qPrintable(QString::number(t - row.startTime)));
         QVERIFY(row.endTime >= row.startTime + 15);
         // The closed file is whole video.
         const QStringList fields = probeVideo(QString::fromUtf8(row.path));
         QCOMPARE(fields.value(0), QStringLiteral("h264"));
-        QVERIFY2(fields.value(1).toInt() > 10, qPrintable(fields.join(QLatin1Char(','))));
+        QVERIFY2(fields.value(1).toInt() >= 5 * 25, qPrintable(fields.join(QLatin1Char(','))));
+        Zabrel_Client_SetPreRecordTime(0);
         QVERIFY(filesIn(records() + QStringLiteral("/Motion/2")).isEmpty());
     }
 };

@@ -12,8 +12,10 @@
 
 #include "CIniFile.h"
 #include "DataTestKit.h"
+#include "AviKeyTime.h"
 #include "EmulatorProcess.h"
 #include "PasswordCipher.h"
+#include "ProbeVideo.h"
 #include "core/CDetachedProcess.h"
 #include "zabrel_api_recording.h"
 
@@ -77,8 +79,11 @@ private slots:
     void newStartWorksAfterSigkill();
     void storedLoginWithoutArguments();
     void recordPlanRecordsWithOnlyThessor();
+    void alarmRecordingBeginsBeforeTheAlarm_data();
+    void alarmRecordingBeginsBeforeTheAlarm();
 
 private:
+    bool enoughRoom();
     std::unique_ptr<QProcess> start(const QStringList &args, const QByteArray &input);
     void stopAndExpectZero(QProcess &p);
 
@@ -123,7 +128,7 @@ void TestThessorProcess::initTestCase()
     week.Channel = 0;
     for (ThessorDayPlan &day : week.Days) {
         day.PeriodNum = 1;
-        day.Periods[0] = {ThessorRecordType_Normal, 0, 86400};
+        day.Periods[0] = {ThessorRecordType_Normal | ThessorRecordType_Alarm | ThessorRecordType_Motion, 0, 86400};
     }
     QCOMPARE(Zabrel_Client_AddThessorTime(&week), 1);
     Zabrel_Client_UnInit();
@@ -132,6 +137,7 @@ void TestThessorProcess::initTestCase()
     CIniFile user(userFolder("recorder") + QStringLiteral("/config.ini"));
     user.setValue(QStringLiteral("Thessor/DiskNo"), m_disk.path() + QLatin1Char('/'));
     user.setValue(QStringLiteral("Thessor/DiskReserveSpace"), 0);
+    user.setValue(QStringLiteral("Thessor/AlarmRecordDelayTime"), 2);
     user.sync();
 }
 
@@ -278,12 +284,19 @@ void TestThessorProcess::storedLoginWithoutArguments()
     stopAndExpectZero(*p);
 }
 
-void TestThessorProcess::recordPlanRecordsWithOnlyThessor()
+bool TestThessorProcess::enoughRoom()
 {
     const qint64 room = QStorageInfo(m_disk.path()).bytesAvailable();
-    if (room < kRecordRoomBytes)
-        QSKIP(qPrintable(QStringLiteral("%1 has %2 MB free; the program records only above 1 GB")
-                             .arg(m_disk.path()).arg(room / 1048576)));
+    if (room >= kRecordRoomBytes)
+        return true;
+    qWarning().noquote() << m_disk.path() << "has" << room / 1048576 << "MB free; the program records only above 1 GB";
+    return false;
+}
+
+void TestThessorProcess::recordPlanRecordsWithOnlyThessor()
+{
+    if (!enoughRoom())
+        QSKIP("too little room on the record disk");
     auto p = start({QStringLiteral("recorder")}, QByteArray(kSecret) + '\n');
     QTRY_COMPARE_WITH_TIMEOUT(runStatus(), 5, 60000);
     const QString records = m_disk.path() + QStringLiteral("/Records");
@@ -298,6 +311,87 @@ void TestThessorProcess::recordPlanRecordsWithOnlyThessor()
     };
     QTRY_VERIFY_WITH_TIMEOUT(recorded() > 32 * 1024, 90000);
     stopAndExpectZero(*p);
+}
+
+// An input alarm and a motion alarm raised and ended at the emulator: the running program
+// records a file of the alarm's kind that begins with its pre-record time of video before the
+// alarm (the first picture's device time, and the pictures before the alarm counted), goes on
+// after the alarm's end for the post-alarm delay, and that ffprobe reads.
+void TestThessorProcess::alarmRecordingBeginsBeforeTheAlarm_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("input alarm") << 1 << QStringLiteral("Alarm");
+    QTest::newRow("motion") << 4 << QStringLiteral("Motion");
+}
+
+void TestThessorProcess::alarmRecordingBeginsBeforeTheAlarm()
+{
+    QFETCH(int, code);
+    QFETCH(QString, folder);
+    if (!enoughRoom())
+        QSKIP("too little room on the record disk");
+    constexpr int kPreRecord = 5;
+    {
+        CIniFile ini(configPath());
+        ini.setValue(QStringLiteral("AlarmGlobal/PreRecordTime"), kPreRecord);
+        ini.sync();
+    }
+    const QString records = m_disk.path() + QStringLiteral("/Records");
+    const auto filesIn = [](const QString &top) {
+        QStringList found;
+        QDirIterator it(top, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            found.append(it.next());
+        return found;
+    };
+    const QStringList earlier = filesIn(records);
+    auto p = start({QStringLiteral("recorder")}, QByteArray(kSecret) + '\n');
+    QTRY_COMPARE_WITH_TIMEOUT(runStatus(), 5, 60000);
+    // The plan's continuous recording of this run shows how long the channel has streamed:
+    // seven seconds of pictures (25 a second, one chunk each) before the alarm.
+    const auto pictures = [&] {
+        qsizetype most = 0;
+        for (const QString &path : filesIn(records)) {
+            if (earlier.contains(path) || path.contains(QLatin1String("/Alarm/")) || path.contains(QLatin1String("/Motion/")))
+                continue;
+            QFile file(path);
+            if (file.open(QIODevice::ReadOnly))
+                most = qMax(most, file.readAll().count("00dc"));
+        }
+        return most;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(pictures() >= 7 * 25, 90000);
+    const QString start = QStringLiteral("alarm 0 0 %1 1").arg(code);
+    QVERIFY(QTest::qWaitFor([&] { return m_emulator.command(start) == QLatin1String("ok sent=1"); }, 30000));
+    const qint64 raised = QDateTime::currentSecsSinceEpoch();
+    QVERIFY(m_emulator.ok(QStringLiteral("alarm 0 0 %1 0").arg(code)));
+    // The file is whole once the delay after the end has passed and the program closed it.
+    QString path;
+    QStringList fields;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            for (const QString &file : filesIn(records)) {
+                if (earlier.contains(file) || !file.contains(QLatin1Char('/') + folder + QLatin1Char('/')) ||
+                    !file.endsWith(QLatin1String(".avi")))
+                    continue;
+                path = file;
+                fields = probeVideo(path);
+                if (fields.value(0) == QLatin1String("h264"))
+                    return true;
+            }
+            return false;
+        }(),
+        60000);
+    stopAndExpectZero(*p);
+    // Device time in whole seconds, and the alarm taken within a second of its sending: the
+    // first picture lies the pre-record time before the alarm, the last one after it.
+    const QList<qint64> keys = aviKeyTimes(path);
+    QVERIFY(!keys.isEmpty());
+    QVERIFY2(keys.first() <= raised - kPreRecord + 1 && keys.first() >= raised - kPreRecord - 3,
+             qPrintable(QStringLiteral("%1 %2").arg(keys.first()).arg(raised)));
+    QVERIFY2(keys.last() > raised, qPrintable(QStringLiteral("%1 %2").arg(keys.last()).arg(raised)));
+    QVERIFY2(fields.value(1).toInt() >= (kPreRecord + 1) * 25, qPrintable(fields.join(QLatin1Char(','))));
 }
 
 QTEST_GUILESS_MAIN(TestThessorProcess)

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 
+#include "AviKeyTime.h"
 #include "DeviceTestKit.h"
 #include "PreviewWindow.h"
 #include "ProbeVideo.h"
@@ -295,8 +296,9 @@ private slots:
     }
 
     // The main program's alarm recording: with "AlarmGlobal/AlarmRecord" on, an input alarm of
-    // a shown channel, raised and ended on the device, records a file that begins the
-    // pre-record time before the alarm, ends after it, and that ffprobe reads.
+    // a shown channel, raised and ended on the device, records a file that begins with the
+    // pre-record time of video before the alarm (its first picture's device time and its
+    // length), ends after it, and that ffprobe reads.
     void alarmRecordingOfTheMainProgram()
     {
         QTemporaryDir disk;
@@ -311,13 +313,14 @@ private slots:
         // The library's disk guard takes the disk at its next pass.
         QTRY_VERIFY_WITH_TIMEOUT(s_diskChosen, 30000);
         qInstallMessageHandler(previous);
-        PreviewWindow window(40, 0x7100);
-        Zabrel_Client_StartPreview(int32_t(m_device), 40, 2, 1, 0);
-        QTRY_VERIFY_WITH_TIMEOUT(window.sink->delivered() >= 5, 30000);
         CMainIni::setAlarmRecord(true);
         CMainIni::setPreRecordTime(5);
-        CAlarmRecordHandle handle;
+        CAlarmRecordHandle handle; // the channels keep five seconds from here on
         handle.setTimerEnabled(false); // the test ticks
+        PreviewWindow window(40, 0x7100);
+        Zabrel_Client_StartPreview(int32_t(m_device), 40, 2, 1, 0);
+        // Six seconds of pictures (25 a second) shown: more than five held.
+        QTRY_VERIFY_WITH_TIMEOUT(window.sink->delivered() >= 6 * 25, 30000);
         connect(DeviceTestKit::logic(), &CGlobalLogic::alarmInfo, &handle, &CAlarmRecordHandle::onAlarmInfo);
         const int64_t raised = QDateTime::currentSecsSinceEpoch();
         raiseAlarm(2, 1, 1);
@@ -326,7 +329,8 @@ private slots:
         const QString folder = disk.filePath(QStringLiteral("Records/Alarm/41"));
         QTRY_COMPARE_WITH_TIMEOUT(QDir(folder).entryList(QDir::Files).size(), 1, 30000);
         const QString path = folder + QLatin1Char('/') + QDir(folder).entryList(QDir::Files).first();
-        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(path).size() > 64 * 1024, 30000);
+        // Pictures after the alarm in the file before the recording ends.
+        QTRY_VERIFY_WITH_TIMEOUT(!aviKeyTimes(path).isEmpty() && aviKeyTimes(path).last() > raised, 30000);
         for (int tick = 0; tick < CAlarmRecordHandle::kTicks; ++tick)
             handle.onTick();
         QVERIFY(!handle.isRecording(m_device, 2));
@@ -339,12 +343,18 @@ private slots:
             }(),
             30000);
         QCOMPARE(QString::fromUtf8(found[0].FileName), QDir::cleanPath(path));
-        QVERIFY2(found[0].StartTime <= raised - 5 && found[0].StartTime >= raised - 7,
+        // Clocks of a second's resolution on both sides: the alarm may be taken in the second
+        // after it was raised.
+        QVERIFY2(found[0].StartTime <= raised - 4 && found[0].StartTime >= raised - 7,
                  qPrintable(QStringLiteral("%1 %2").arg(found[0].StartTime).arg(raised)));
         QVERIFY(found[0].EndTime > raised);
         const QStringList fields = probeVideo(path);
         QCOMPARE(fields.value(0), QStringLiteral("h264"));
-        QVERIFY2(fields.value(1).toInt() > 10, qPrintable(fields.join(QLatin1Char(','))));
+        QVERIFY2(fields.value(1).toInt() >= 5 * 25, qPrintable(fields.join(QLatin1Char(','))));
+        const QList<qint64> keys = aviKeyTimes(path);
+        QVERIFY(!keys.isEmpty());
+        QVERIFY2(keys.first() <= raised - 4 && keys.first() >= raised - 8,
+                 qPrintable(QStringLiteral("%1 %2").arg(keys.first()).arg(raised)));
         Zabrel_Client_StopPreviewByWnd(40);
         CMainIni::setAlarmRecord(false);
     }

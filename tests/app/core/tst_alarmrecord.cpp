@@ -26,6 +26,8 @@ public:
     {
         calls << QStringLiteral("stop %1/%2 type %3").arg(device).arg(channel).arg(type);
     }
+    QList<int> kept;
+    void keepPreRecord(int seconds) override { kept << seconds; }
 };
 
 class SilentSound : public IAlarmSound
@@ -92,6 +94,32 @@ private slots:
         QVERIFY(begin >= before - 9 && begin <= QDateTime::currentSecsSinceEpoch() - 9);
         QCOMPARE(m.captured(2).toLongLong() - begin, 9 + 15);
         QCOMPARE(recorder.calls.at(1), QStringLiteral("stop 7/2 type %1").arg(type));
+    }
+
+    // While the main program's handle lives with alarm recording on, the live channels keep
+    // the pre-record time of video; when it goes, they keep none.
+    void mainProgramKeepsThePreRecordTime_data()
+    {
+        QTest::addColumn<bool>("switchOn");
+        QTest::addColumn<int>("seconds");
+        QTest::addColumn<int>("kept");
+        QTest::newRow("on") << true << 7 << 7;
+        QTest::newRow("switch off") << false << 7 << 0;
+        QTest::newRow("negative time") << true << -3 << 0;
+    }
+    void mainProgramKeepsThePreRecordTime()
+    {
+        QFETCH(bool, switchOn);
+        QFETCH(int, seconds);
+        QFETCH(int, kept);
+        CMainIni::setAlarmRecord(switchOn);
+        CMainIni::setPreRecordTime(seconds);
+        RecorderLog own;
+        {
+            CAlarmRecordHandle handle(own);
+            QCOMPARE(own.kept, QList<int>{kept});
+        }
+        QCOMPARE(own.kept, (QList<int>{kept, 0}));
     }
 
     // The main program's handle, with a fixed clock and ticks by hand.
