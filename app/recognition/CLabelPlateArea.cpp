@@ -45,8 +45,11 @@ void CLabelPlateArea::getPlateArea(PlateRecognitionBlock *block)
     if (!block)
         return;
     m_geometry.storeInto(m_block);
-    std::copy(std::begin(m_block.line), std::end(m_block.line), std::begin(block->line));
-    std::copy(std::begin(m_block.area), std::end(m_block.area), std::begin(block->area));
+    // The record is packed: its fields are copied one by one, never through a reference.
+    for (int i = 0; i < 4; ++i) {
+        block->line[i] = m_block.line[i];
+        block->area[i] = m_block.area[i];
+    }
 }
 
 void CLabelPlateArea::onSetMaxOrMinPlateSize(int maxWidth, int minWidth)

@@ -10,7 +10,8 @@
 //
 // Events: (4, 0) read: device, channel, command, data = the caller's buffer, length, result;
 // (4, 1) save: device, channel, command, data = the result (-100: takes effect after a restart);
-// (4, 2) bit-rate table of an encode read: device, channel, command, data = 32 words, 0, stream;
+// (4, 2) bit-rate table of an encode read that succeeded, one per stream after the read's (4, 0):
+//       device, channel, command, data = 32 words, 0, stream;
 // (4, 3) bit-rate table: device, channel, stream, data = 32 words, 0, result;
 // (4, 4) channel names and (4, 5) decoder state: device, 0, result, data = the caller's buffer;
 // (4, 6) fish-eye: device, mode, capability result, 0, 0, fish-eye flag;

@@ -351,7 +351,8 @@ int32_t CConfigureMdl::HandleGetConfig(const RoutedMessage &msg)
     got.msg.bufferAddress = msg.msg.bufferAddress;
     sendNote(got);
 
-    if (command == DeviceConfig_Encode && copied) {
+    // The rate tables follow a read that succeeded; a failed read's record has none.
+    if (command == DeviceConfig_Encode && copied && result > 0) {
         for (int32_t stream = 0; stream < 2; ++stream) {
             int32_t *table = m_streamTables[stream];
             std::memset(table, 0, sizeof m_streamTables[stream]);

@@ -12,7 +12,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     CloudAnswer answer;
     const size_t n = std::min(size, CloudAnswer::room());
-    std::memcpy(answer.area(), data, n);
+    if (n > 0)
+        std::memcpy(answer.area(), data, n);
     answer.setReceived(n);
 
     static CloudDeviceInfo devices[100];

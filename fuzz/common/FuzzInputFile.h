@@ -14,7 +14,7 @@ public:
         : m_path("/tmp/kv-fuzz-" + std::to_string(getpid()) + suffix)
     {
         if (FILE *file = std::fopen(m_path.c_str(), "wb")) {
-            m_written = std::fwrite(data, 1, size, file) == size;
+            m_written = size == 0 || std::fwrite(data, 1, size, file) == size;
             m_written = std::fclose(file) == 0 && m_written;
         }
     }

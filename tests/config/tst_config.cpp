@@ -660,6 +660,12 @@ private slots:
         std::vector<uint8_t> buffer(3016, 0xCD);
         QVERIFY(get(offline, -1, 2, buffer.data(), 3016) <= 0);
         QVERIFY(save(offline, -1, 2, buffer.data(), 3016) <= 0);
+        // A failed encode read has no rate tables; the next read's event comes after any would.
+        std::vector<uint8_t> encode(3917088, 0xCD);
+        const int tables = rec.count(4, 2, offline);
+        QVERIFY(get(offline, 0, 41, encode.data(), int32_t(encode.size())) <= 0);
+        QVERIFY(get(offline, -1, 2, buffer.data(), 3016) <= 0);
+        QCOMPARE(rec.count(4, 2, offline), tables);
         const int before = rec.count(4, 10, offline);
         Zabrel_Client_StartDeviceUpgrade(offline, "/nonexistent", 0, 0);
         const Recorder::Event e = next(4, 10, offline, before);

@@ -244,9 +244,27 @@ void CDeviceConfigWidget::onDeviceConfigGetEncodeBitRateValue(long device, int, 
     emit updateEncodeBitRateValue(stream, rates, reference);
 }
 
-void CDeviceConfigWidget::onUpdateQualifiedRate(long, int, int stream, char *rates)
+void CDeviceConfigWidget::onUpdateQualifiedRate(long device, int channel, int stream, char *rates)
 {
-    emit updateQualifiedRate(stream, rates);
+    // The library answers a device's requests in order: a table belongs to the oldest read of
+    // that device still waiting for its tables. Tables of reads made elsewhere are not ours.
+    auto it = std::find_if(m_rateTables.begin(), m_rateTables.end(),
+                           [device](const RateTables &t) { return t.device == device; });
+    if (it == m_rateTables.end())
+        return;
+    const bool shown = it->shown && it->channel == channel && device == m_device && channel == m_channel;
+    if (--it->left <= 0)
+        m_rateTables.erase(it);
+    if (shown)
+        emit updateQualifiedRate(stream, rates);
+}
+
+int CDeviceConfigWidget::pendingRequests() const
+{
+    int tables = 0;
+    for (const RateTables &t : m_rateTables)
+        tables += t.left;
+    return int(m_gets.size() + m_saves.size() + m_encodeQueries.size()) + tables;
 }
 
 // The digital channel, channel mode and digital channel status pages.
@@ -521,6 +539,10 @@ void CDeviceConfigWidget::onDeviceConfigUpdate(long device, int channel, int com
         return; // not an answer to a request of this page
     Request request = std::move(*it);
     m_gets.erase(it);
+    // A successful encode read is followed by the rate tables of its two streams.
+    RateTables *tables = nullptr;
+    if (command == ConfigCommand::Encode && request.command == command && result > 0)
+        tables = &m_rateTables.emplace_back(RateTables{device, channel, 2, false});
     if (request.relayed) {
         if (!request.stale && request.device == device && device == m_device && request.command == command)
             relayAnswer(request, length, result);
@@ -554,6 +576,8 @@ void CDeviceConfigWidget::onDeviceConfigUpdate(long device, int channel, int com
     }
     if (command == ConfigCommand::ImportExport)
         emit updateDeviceExportConfig(device, channel, command, request.target, result);
+    if (tables)
+        tables->shown = true;
     emit updateConfig(command, device, channel, request.target, 1);
 }
 

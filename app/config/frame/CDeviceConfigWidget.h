@@ -6,7 +6,9 @@
 // Requests go out from buffers of this page, never from the pages' records: a get is read into
 // a buffer of its own and copied into the page's record on the GUI thread only when its answer
 // matches the latest request for that (device, channel, command); a save sends a copy taken
-// before the call returns. Each buffer lives until the library has answered it.
+// before the call returns. Each buffer lives until the library has answered it. The two rate
+// tables the library sends after a successful encode read count as part of that read: they go
+// to the encode page only when the read's record did.
 
 #include <QHash>
 #include <QPointer>
@@ -37,7 +39,7 @@ public:
     long device() const { return m_device; }
     int channel() const { return m_channel; }
     // Requests whose answer has not arrived yet (tests).
-    int pendingRequests() const { return int(m_gets.size() + m_saves.size() + m_encodeQueries.size()); }
+    int pendingRequests() const;
 
     void selectDevice(long id);
 
@@ -137,6 +139,15 @@ private:
     std::list<Request> m_saves;
     // Copies of the encode record that bit-rate queries on their way point at, oldest first.
     std::list<std::pair<long, std::unique_ptr<char[]>>> m_encodeQueries;
+    // Rate tables still to come after encode reads of this page, in the order of the reads.
+    struct RateTables
+    {
+        long device;
+        int channel;
+        int left;
+        bool shown; // the read's record went to the page
+    };
+    std::list<RateTables> m_rateTables;
     long m_device = 0;
     int m_channel = 0;
 };

@@ -17,6 +17,7 @@ enum : int {
     Disk = 36,
     RecordSetting = 37,
     General = 39,
+    Encode = 41,
     Ptz = 44,
     ResumeDefault = 40,
     OutputMode = 42,

@@ -177,6 +177,8 @@ void CEncodeMediaConfig::onUpdateConfig(int command, long device, int channel, c
         std::memcpy(m_working, m_entry, sizeof *m_working);
         fillLists();
     }
+    for (int s = 0; s < 2; ++s)
+        showRecordRate(s);
     m_ready = true;
     CConfigPageBase::onUpdateConfig(command, device, channel, record, valid);
 }
@@ -354,11 +356,27 @@ void CEncodeMediaConfig::fillBitRateList(int stream, const int32_t *rates, int32
     m_ratesShown[stream == 0 ? 0 : 1] = true;
 }
 
+void CEncodeMediaConfig::showRecordRate(int stream)
+{
+    // Until the read's rate table arrives the list offers the record's own rate, so the page
+    // never shows (or saves) a rate left from another record.
+    QComboBox *c = m_lists[stream][BitRate];
+    c->clear();
+    if (m_entry && m_entry->streams[stream].bitRate > 0)
+        c->addItem(QString::number(m_entry->streams[stream].bitRate));
+}
+
 void CEncodeMediaConfig::onUpdateQualifiedRate(int stream, char *rates)
 {
     if (!m_entry)
         return;
-    fillBitRateList(stream, reinterpret_cast<const int32_t *>(rates), m_entry->streams[stream == 0 ? 0 : 1].bitRate);
+    // The table of the read may come after the operator has edited: it keeps the rate shown,
+    // which is the record's unless a query's answer or the operator has chosen another.
+    QComboBox *c = m_lists[stream == 0 ? 0 : 1][BitRate];
+    bool shown = false;
+    const int32_t current = c->currentText().toInt(&shown);
+    fillBitRateList(stream, reinterpret_cast<const int32_t *>(rates),
+                    shown ? current : m_entry->streams[stream == 0 ? 0 : 1].bitRate);
 }
 
 void CEncodeMediaConfig::onUpdateEncodeBitRateValue(int stream, char *rates, int reference)

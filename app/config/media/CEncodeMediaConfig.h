@@ -2,7 +2,8 @@
 // The stream encode page (command 41): compression, resolution, quality, frame rate, stream
 // control, bit rate, I-frame interval and the video and audio switches of a channel's main and
 // extra streams, its H.264 profile and its smart encoding. The bit-rate lists come from the
-// library: every stream change sends a query, and its answer refills that stream's list. After a
+// library: a read is followed by a table for each stream (until it comes the list offers the
+// record's rate), every stream change sends a query, and its answer refills that stream's list. After a
 // resolution change the next answer fits the extra stream into the encode power the device's
 // other streams leave over (EncodeRules::planExtraStream).
 
@@ -63,6 +64,7 @@ private:
     void fillSmartLists(int compression, bool keepIndex);
     void fillProfile();
     void fillBitRateList(int stream, const int32_t *rates, int32_t reference);
+    void showRecordRate(int stream);
     void applyStreamControl(int stream);
     void setExtraStreamEnabled(bool on);
     void recomputeExtraStream();

@@ -6,8 +6,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QSemaphore>
 #include <QTabWidget>
 #include <QToolButton>
+#include <atomic>
 #include <cstddef>
 #include <cstring>
 #include <memory>
@@ -78,6 +80,7 @@ private slots:
     void failedReadSendsNothing();
     void foreignAnswersChangeNothing();
     void saveBeforeTheRatesKeepsTheRate();
+    void lateRateTablesKeepTheRecord();
 
 private:
     ConfigPageHarness h;
@@ -98,10 +101,8 @@ private:
         h.frame->onFunctionSelected(18);
         if (h.frame->currentPage() != m_tabs || m_tabs->tabs()->currentWidget() != m_page)
             return false;
-        return QTest::qWaitFor([&] {
-            return m_page->isEnabled() && m_page->list(0, L::BitRate)->count() > 0
-                   && m_page->list(1, L::BitRate)->count() > 0;
-        }, 30000);
+        return QTest::qWaitFor([&] { return m_page->isEnabled(); }, 30000) && h.settled()
+               && m_page->list(0, L::BitRate)->count() > 0 && m_page->list(1, L::BitRate)->count() > 0;
     }
 };
 
@@ -295,6 +296,79 @@ void TestEncodePages::saveBeforeTheRatesKeepsTheRate()
     const auto *r = reinterpret_cast<const ENCODE_CONFIG_INFO *>(saved.constData());
     for (int s = 0; s < 2; ++s)
         QCOMPARE(r->analog[0].streams[s].bitRate, device[s]);
+}
+
+// Holds the library's event thread right after it has delivered the answer to the next encode
+// read, so the rate tables that follow that answer arrive only when the test lets them.
+class TablesHold
+{
+public:
+    explicit TablesHold(CGlobalLogic *logic) : m_state(std::make_shared<State>())
+    {
+        m_connection = QObject::connect(logic, &CGlobalLogic::deviceConfigUpdated, logic,
+                                        [state = m_state](long, int, int command, const char *, int, int) {
+                                            if (command != kEncode || state->armed.exchange(false) == false)
+                                                return;
+                                            state->holding = true;
+                                            state->release.tryAcquire(1, 30000);
+                                            state->holding = false;
+                                        }, Qt::DirectConnection);
+    }
+    ~TablesHold()
+    {
+        release();
+        QObject::disconnect(m_connection);
+    }
+    bool holding() const { return m_state->holding; }
+    void release()
+    {
+        m_state->armed = false;
+        if (m_state->release.available() == 0)
+            m_state->release.release();
+    }
+
+private:
+    struct State
+    {
+        std::atomic<bool> armed{true};
+        std::atomic<bool> holding{false};
+        QSemaphore release;
+    };
+    std::shared_ptr<State> m_state;
+    QMetaObject::Connection m_connection;
+};
+
+// The read's rate tables come after the operator has seen the record and edited it: until they
+// do, the page shows and saves the record's own rates (not those left in the lists from the
+// last visit) and the frame counts them as pending; when they come they keep those rates.
+void TestEncodePages::lateRateTablesKeepTheRecord()
+{
+    const QByteArray seed = seedRecord();
+    QVERIFY(h.seed(kEncode, seed));
+    QVERIFY(open());
+    // Another main rate picked, then left with Cancel: the list keeps it while the page is hidden.
+    QTest::keyClick(m_page->list(0, L::BitRate), Qt::Key_End);
+    QVERIFY(m_page->list(0, L::BitRate)->currentText() != QStringLiteral("2048"));
+    m_tabs->cancelButton()->click();
+    QVERIFY(h.settled());
+
+    TablesHold hold(h.kit.logic());
+    h.frame->onFunctionSelected(18);
+    QVERIFY(QTest::qWaitFor([&] { return m_page->isEnabled(); }, 30000));
+    QVERIFY(hold.holding());
+    QCOMPARE(h.frame->pendingRequests(), 2); // the two tables
+    QCOMPARE(m_page->list(0, L::BitRate)->currentText(), QStringLiteral("2048"));
+    QCOMPARE(m_page->list(1, L::BitRate)->currentText(), QStringLiteral("512"));
+    QTest::keyClick(m_page->list(0, L::IFrame), Qt::Key_End);
+    m_tabs->applyButton()->click();
+    hold.release();
+    QVERIFY(h.settled());
+    QCOMPARE(m_page->list(0, L::BitRate)->count(), 6);
+    QCOMPARE(m_page->list(0, L::BitRate)->currentText(), QStringLiteral("2048"));
+    QCOMPARE(m_page->list(1, L::BitRate)->currentText(), QStringLiteral("512"));
+    QCOMPARE(m_page->list(0, L::IFrame)->currentText(), QStringLiteral("12"));
+    QVERIFY(ConfigPageHarness::changedOnlyIn(seed, h.read(kEncode, kSize), {{STREAM(kMain, iFrame), 4}}));
+    m_tabs->cancelButton()->click();
 }
 
 QTEST_MAIN(TestEncodePages)

@@ -16,7 +16,8 @@
 
 namespace {
 
-void crashNow()
+// The fault is the point: a sanitized build lets it reach the crash handler.
+__attribute__((no_sanitize("undefined"))) void crashNow()
 {
     volatile int *nowhere = nullptr;
     *nowhere = 42;

@@ -56,6 +56,11 @@ private slots:
         const QString dump = programFolder() + QStringLiteral("/CrashDumpFile.dmp");
         QFile::remove(dump);
         QProcess crasher;
+        // In a sanitized build the sanitizer's own fault handler would take the crash.
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("ASAN_OPTIONS"),
+                   env.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":handle_segv=0"));
+        crasher.setProcessEnvironment(env);
         crasher.start(helper(), {QStringLiteral("crash")});
         QVERIFY(crasher.waitForFinished(30000));
         QCOMPARE(crasher.exitStatus(), QProcess::NormalExit);

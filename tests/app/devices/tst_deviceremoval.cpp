@@ -1,7 +1,7 @@
 // Removing devices from the device manager while they answer and while they do not: the
 // button returns at once, the page shows that it waits (the rows cannot be ticked, Remove is
-// disabled), and each row goes when the library has removed its device. A 1 ms timer on the
-// GUI thread shows that the GUI never waits for the device.
+// disabled), and each row goes when the library has removed its device. How late the GUI
+// thread runs meanwhile is a figure of bench_guistall.
 
 #include <QtTest>
 
@@ -11,14 +11,10 @@
 #include <QPushButton>
 
 #include "DeviceTestKit.h"
-#include "GuiStallMeter.h"
 #include "devices/CDeviceManagerWidget.h"
 #include "shell/CMessageBox.h"
 
 namespace {
-// Far above a healthy hand-over (a few ms), well below the second and more that the log-out of
-// a device that stopped answering waits on the calling thread.
-constexpr double kStallBoundMs = 500;
 enum Silence { Answers, Stalled, Stopped };
 }
 
@@ -80,8 +76,6 @@ private slots:
             QCOMPARE(::kill(pid_t(pid), SIGSTOP), 0);
         rowOf(id)->setCheckState(Qt::Checked);
 
-        GuiStallMeter meter;
-        meter.start();
         QTest::mouseClick(page->removeButton(), Qt::LeftButton);
         // The page waits: the row is still there but cannot be ticked, Remove is disabled.
         QVERIFY(rowOf(id));
@@ -89,11 +83,9 @@ private slots:
         QVERIFY(!page->removeButton()->isEnabled());
         // The library answers within its own bounds (the log-out of a silent device gives up).
         QTRY_VERIFY_WITH_TIMEOUT(!rowOf(id) || rowOf(id)->isEnabled(), 60000);
-        meter.stop();
         QVERIFY2(!rowOf(id), "the library refused the removal");
         if (silence == Stopped)
             ::kill(pid_t(pid), SIGCONT);
-        QVERIFY2(meter.worstMs() < kStallBoundMs, qPrintable(QStringLiteral("GUI late by %1 ms").arg(meter.worstMs())));
         QVERIFY(page->removeButton()->isEnabled());
         QVERIFY(!page->editGroup()->button(int(id)));
         if (silence == Stalled)
@@ -115,14 +107,13 @@ private slots:
         QCOMPARE(::kill(pid_t(pid), SIGSTOP), 0);
         QSignalSpy removed(CGlobalLogic::Instance(), &CGlobalLogic::deviceRemoved);
 
-        GuiStallMeter meter;
-        meter.start();
         QVERIFY(CGlobalLogic::Instance()->removeGroup(group) > 0);
+        // The call came back before the device was logged out and removed.
+        QVERIFY(rowOf(id));
+        QCOMPARE(removed.count(), 0);
         QTRY_VERIFY_WITH_TIMEOUT(!rowOf(id), 60000);
-        meter.stop();
         ::kill(pid_t(pid), SIGCONT);
         QCOMPARE(removed.count(), 1);
-        QVERIFY2(meter.worstMs() < kStallBoundMs, qPrintable(QStringLiteral("GUI late by %1 ms").arg(meter.worstMs())));
     }
 };
 
