@@ -21,6 +21,15 @@ void DeviceRowIndex::watch()
             m_dirty = true;
     };
     auto changed = [this] { m_dirty = true; };
+    // Items carry their ids from before they are inserted; one that changes its id or kind in
+    // place is looked up afresh all the same.
+    auto dataChanged = [this](const QModelIndex &topLeft, const QModelIndex &, const QList<int> &roles) {
+        if (m_shape == Shape::Tree && topLeft.parent().parent().isValid())
+            return; // a channel
+        if (roles.isEmpty() || roles.contains(IdRole) || roles.contains(KindRole))
+            m_dirty = true;
+    };
+    connect(m_model, &QAbstractItemModel::dataChanged, this, dataChanged);
     connect(m_model, &QAbstractItemModel::rowsInserted, this, rowsChanged);
     connect(m_model, &QAbstractItemModel::rowsAboutToBeRemoved, this, rowsChanged);
     connect(m_model, &QAbstractItemModel::rowsMoved, this, changed);
@@ -28,12 +37,6 @@ void DeviceRowIndex::watch()
     connect(m_model, &QAbstractItemModel::columnsAboutToBeRemoved, this, changed);
     connect(m_model, &QAbstractItemModel::modelAboutToBeReset, this, changed);
     connect(m_model, &QAbstractItemModel::layoutChanged, this, changed);
-}
-
-bool DeviceRowIndex::holds(const QStandardItem *item, long deviceId) const
-{
-    return item->data(IdRole).toLongLong() == deviceId &&
-           (m_shape == Shape::Flat || item->data(KindRole).toInt() == DeviceItem);
 }
 
 void DeviceRowIndex::rebuild()
@@ -73,10 +76,6 @@ QStandardItem *DeviceRowIndex::item(long deviceId)
     if (m_dirty)
         rebuild();
     QStandardItem *found = m_first.value(deviceId);
-    if (found && !holds(found, deviceId)) {
-        rebuild(); // an item changed its id in place: scan again
-        found = m_first.value(deviceId);
-    }
     return found;
 }
 
@@ -84,13 +83,5 @@ QList<int> DeviceRowIndex::rows(long deviceId)
 {
     if (m_dirty)
         rebuild();
-    QList<int> found = m_rows.value(deviceId);
-    for (int r : found) {
-        QStandardItem *i = m_model->item(r, 0);
-        if (!i || !holds(i, deviceId)) {
-            rebuild();
-            return m_rows.value(deviceId);
-        }
-    }
-    return found;
+    return m_rows.value(deviceId);
 }

@@ -2,8 +2,8 @@
 // The device rows of one of the model manager's models by device id. A burst of events about
 // devices (a thousand coming online, the backlog a fill finds) asks for one device after the
 // other; the index answers each from a table built by one scan of the model, rebuilt when first
-// asked after rows that hold devices were inserted, removed or moved. The items are the model's
-// own: the table is never used after such a change, and a hit is checked against the item.
+// asked after rows that hold devices were inserted, removed or moved, or an item's id or kind
+// changed. The items are the model's own: the table is never used after such a change.
 
 #include <QHash>
 #include <QList>
@@ -29,7 +29,6 @@ public:
 private:
     void watch();
     void rebuild();
-    bool holds(const QStandardItem *item, long deviceId) const;
 
     QStandardItemModel *m_model;
     Shape m_shape;
