@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <deque>
+#include <memory>
 #include <vector>
 
 #include <QCoreApplication>
@@ -329,6 +330,11 @@ int CGlobalLogic::addDevice(int group, int addressType, const QString &address, 
                                              protocol, local8(name).constData(), group);
     }
     p.fill('\0');
+    return announceAddedDevice(result);
+}
+
+int CGlobalLogic::announceAddedDevice(int result)
+{
     if (result > 0) {
         Zabrel_DeviceInfo device;
         const int read = readDevice(result, &device);
@@ -337,6 +343,46 @@ int CGlobalLogic::addDevice(int group, int addressType, const QString &address, 
         emit deviceAdded(device);
     }
     return result;
+}
+
+void CGlobalLogic::addDeviceLater(int group, int addressType, const QString &address, int port, const QString &serial,
+                                  const QString &user, const QString &password, const QString &name, int protocol,
+                                  int channelCount, int deviceKind, std::function<void(int)> done)
+{
+    const bool byKey = !(addressType == 0 || addressType == 5 || addressType == -1 || addressType == 4);
+    Zabrel_UserInfo account{};
+    getLoginedUser(&account);
+    std::memset(account.Password, 0, sizeof account.Password);
+    if (!byKey || account.AccountType != 1) {
+        const int result = addDevice(group, addressType, address, port, serial, user, password, name, protocol,
+                                     channelCount, deviceKind);
+        if (done)
+            done(result);
+        return;
+    }
+    // Only the bind waits on the cloud; the device is stored here, where deviceAdded is emitted
+    // before anything its log-in raises can reach the GUI.
+    struct Request
+    {
+        QByteArray key, user, password, name;
+        ~Request() { password.fill('\0'); }
+    };
+    auto request = std::make_shared<Request>(Request{local8(serial), local8(user), local8(password), local8(name)});
+    callAsync(
+        [request] {
+            return Zabrel_Client_BindDeviceToCloud(request->key.constData(), request->user.constData(),
+                                                   request->password.constData(), request->name.constData());
+        },
+        [this, request, protocol, group, done](int bound) {
+            int result = bound;
+            if (bound >= 1) {
+                result = announceAddedDevice(Zabrel_Client_AddBoundDeviceByID(
+                    request->key.constData(), request->user.constData(), request->password.constData(), protocol,
+                    request->name.constData(), group));
+            }
+            if (done)
+                done(result);
+        });
 }
 
 int CGlobalLogic::editDevice(long id, Zabrel_DeviceInfo *device)

@@ -88,6 +88,14 @@ public:
     int addDevice(int group, int addressType, const QString &address, int port, const QString &serial,
                   const QString &user, const QString &password, const QString &name, int protocol, int channelCount,
                   int deviceKind);
+    // addDevice without a wait on the cloud on the caller's (GUI) thread: for a cloud account a
+    // device added by its serial is bound to the account on a worker thread first, then stored
+    // on this thread and deviceAdded emitted, as addDevice does (so the device's own events never
+    // come before it). done gets addDevice's result on this thread; at once when the cloud has
+    // no part in the add.
+    void addDeviceLater(int group, int addressType, const QString &address, int port, const QString &serial,
+                        const QString &user, const QString &password, const QString &name, int protocol,
+                        int channelCount, int deviceKind, std::function<void(int)> done);
     int editDevice(long id, Zabrel_DeviceInfo *device);
     int removeDevice(long id);
     // The removal on a worker thread: logging a device out waits for it (seconds when it does
@@ -240,8 +248,7 @@ public:
     // busy disabled (the caller shows that it waits); returns call's result.
     int callWaiting(std::function<int()> call, QWidget *busy);
     // editDevice with the library's part (for a cloud account also the cloud's) on a worker
-    // thread: waiting as callWaiting does, or answering done later.
-    int editDeviceWaiting(long id, const Zabrel_DeviceInfo &device, QWidget *busy);
+    // thread, answering done later.
     void editDeviceLater(long id, const Zabrel_DeviceInfo &device, std::function<void(int)> done);
     // The local-network search on a worker thread; its signals reach GUI receivers queued.
     void startSearchDevice(int timeoutMs, bool includeAdded, int ipv6);
@@ -403,6 +410,9 @@ private:
     void applyThessorPlan(int window, uint8_t enable);
     static void storeThessorPlan(int window, uint8_t enable);
     int readDevice(long id, Zabrel_DeviceInfo *device);
+    // After an add that gave `result`: the new device's record read and deviceAdded emitted;
+    // the result, or the read's failure.
+    int announceAddedDevice(int result);
 
     const int m_clientType;
     // Workers of callAsync; the destructor waits for them before the library goes.

@@ -712,12 +712,6 @@ int CGlobalLogic::callWaiting(std::function<int()> call, QWidget *busy)
     return answer->second;
 }
 
-int CGlobalLogic::editDeviceWaiting(long id, const Zabrel_DeviceInfo &device, QWidget *busy)
-{
-    stopDevicePreview(id);
-    return callWaiting([id, device]() mutable { return Zabrel_Client_EditDevice(int32_t(id), &device); }, busy);
-}
-
 void CGlobalLogic::editDeviceLater(long id, const Zabrel_DeviceInfo &device, std::function<void(int)> done)
 {
     stopDevicePreview(id);

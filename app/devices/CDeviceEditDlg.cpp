@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QToolButton>
@@ -370,6 +371,13 @@ void CDeviceEditDlg::onDeviceTypeChanged(int index)
 
 bool CDeviceEditDlg::onSaveDeviceInfo()
 {
+    return save(false);
+}
+
+bool CDeviceEditDlg::save(bool closeAfter)
+{
+    if (m_saving)
+        return false;
     DeviceInput in;
     // A device reached by UID keeps that login type: the list does not offer it.
     in.loginType = m_deviceId > 0 && m_storedLoginType == 4 ? 4 : m_loginType->currentData().toInt();
@@ -395,8 +403,16 @@ bool CDeviceEditDlg::onSaveDeviceInfo()
         kind = m_deviceType->currentData().toInt();
     }
     CGlobalLogic *logic = CGlobalLogic::Instance();
-    int result;
-    if (m_deviceId > 0) {
+    const bool editing = m_deviceId > 0;
+    // The answer may come at once or later (the cloud of a cloud account answers over the
+    // network): meanwhile the dialog is disabled and the pressed button says that it saves.
+    m_saving = true;
+    QPointer<CDeviceEditDlg> self(this);
+    auto done = [self, editing, closeAfter](int result) {
+        if (self)
+            self->finishSave(editing, result, closeAfter);
+    };
+    if (editing) {
         Zabrel_DeviceInfo d;
         Zabrel_DeviceInfo::init(&d);
         logic->getDeviceInfo(m_deviceId, &d);
@@ -418,35 +434,61 @@ bool CDeviceEditDlg::onSaveDeviceInfo()
         }
         d.Port = uint32_t(req.port);
         d.GroupID = uint32_t(groupId);
-        // For a cloud account the cloud is asked too: off the GUI thread, the dialog disabled.
-        result = logic->editDeviceWaiting(m_deviceId, d, this);
+        logic->editDeviceLater(m_deviceId, d, done);
+    } else {
+        logic->addDeviceLater(groupId, in.loginType, req.address, req.port, req.serial, in.userName, in.password,
+                              in.name, protocol, channels, kind, done);
+    }
+    if (!m_saving)
+        return m_saved; // answered at once
+    showSaving(closeAfter ? static_cast<QAbstractButton *>(m_ok) : m_saveAndContinue);
+    return true;
+}
+
+void CDeviceEditDlg::showSaving(QAbstractButton *pressed)
+{
+    m_savingButton = pressed;
+    m_savingCaption = pressed->text();
+    pressed->setText(tr("Saving..."));
+    setEnabled(false);
+}
+
+void CDeviceEditDlg::finishSave(bool editing, int result, bool closeAfter)
+{
+    m_saving = false;
+    if (m_savingButton) {
+        m_savingButton->setText(m_savingCaption);
+        m_savingButton = nullptr;
+        setEnabled(true);
+    }
+    m_saved = false;
+    if (editing) {
         if (result < 0) {
             FancyMessageBox::showToast(result == -1 || result == -12 || result == -13 ? tr("Device is exist!")
                                                                                        : CGlobalLogic::errorText(result));
-            return false;
+            return;
         }
     } else {
-        result = logic->addDevice(groupId, in.loginType, req.address, req.port, req.serial, in.userName, in.password,
-                                  in.name, protocol, channels, kind);
         if (result == -100) {
             // The client holds the most devices it can: say so, never "Success".
             FancyMessageBox::showToast(CGlobalLogic::errorText(-100, CGlobalLogic::ResultSource::AddDevice));
-            return false;
+            return;
         }
         if (result < 1) {
             FancyMessageBox::showToast(result == 0 || result == -12 || result == -13 ? tr("Device is exist!")
                                                                                       : CGlobalLogic::errorText(result));
-            return false;
+            return;
         }
     }
+    m_saved = true;
     initData();
-    return true;
+    if (closeAfter)
+        accept();
 }
 
 void CDeviceEditDlg::onAccept()
 {
-    if (onSaveDeviceInfo())
-        accept();
+    save(true);
 }
 
 void CDeviceEditDlg::onCancel() { close(); }

@@ -8,6 +8,7 @@
 
 #include "shell/CBoxDialog.h"
 
+class QAbstractButton;
 class QComboBox;
 class QGridLayout;
 class QLabel;
@@ -41,6 +42,9 @@ public:
     QComboBox *deviceTypeBox() const { return m_deviceType; }
     QLineEdit *channelCountEdit() const { return m_channelCount; }
     QPushButton *saveAndContinueButton() const { return m_saveAndContinue; }
+    QToolButton *acceptButton() const { return m_ok; }
+    // True while a save waits for its answer.
+    bool saving() const { return m_saving; }
 
 public slots:
     void onAccept();
@@ -57,6 +61,11 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    // Saves the form: false when refused at once, true when saved or when the answer is still to
+    // come; finishSave takes the answer (closeAfter: OK, which closes on success).
+    bool save(bool closeAfter);
+    void finishSave(bool editing, int result, bool closeAfter);
+    void showSaving(QAbstractButton *pressed);
     QLineEdit *addRow(QGridLayout *grid, int row, QLabel **label, const QString &text);
     void showRow(QLabel *label, QWidget *field, bool on);
 
@@ -69,4 +78,8 @@ private:
     QComboBox *m_group, *m_loginType, *m_vendor, *m_deviceType;
     QPushButton *m_saveAndContinue;
     QToolButton *m_ok, *m_cancel;
+    bool m_saving = false;
+    bool m_saved = false;
+    QAbstractButton *m_savingButton = nullptr;
+    QString m_savingCaption;
 };

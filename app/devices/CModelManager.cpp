@@ -50,6 +50,10 @@ CModelManager::CModelManager()
     qRegisterMetaType<Zabrel_LanDeviceInfo>("Zabrel_LanDeviceInfo");
     for (int i = 0; i < ItemModelCount; ++i)
         m_models[i] = new QStandardItemModel(this);
+    for (int i = DeviceTree; i <= SpareTree; ++i)
+        m_deviceRows[i] = new DeviceRowIndex(m_models[i], DeviceRowIndex::Shape::Tree, this);
+    for (int i : {int(AddedDevices), int(UpgradeList)})
+        m_deviceRows[i] = new DeviceRowIndex(m_models[i], DeviceRowIndex::Shape::Flat, this);
     m_drainTimer.setSingleShot(true);
     m_drainTimer.setInterval(1);
     connect(&m_drainTimer, &QTimer::timeout, this, &CModelManager::drainSlice);
@@ -241,30 +245,9 @@ QStandardItem *CModelManager::findGroupItem(int modelId, long groupId) const
 
 QStandardItem *CModelManager::findDeviceItem(int modelId, long deviceId) const
 {
-    QStandardItemModel *m = model(modelId);
-    if (!m)
+    if (modelId < 0 || modelId >= ItemModelCount || !m_deviceRows[modelId])
         return nullptr;
-    if (modelId <= SpareTree) {
-        for (int r = 0; r < m->rowCount(); ++r) {
-            QStandardItem *g = m->item(r);
-            if (!g || g->data(KindRole).toInt() != GroupItem)
-                continue;
-            for (int c = 0; c < g->rowCount(); ++c) {
-                QStandardItem *d = g->child(c);
-                if (d && d->data(KindRole).toInt() == DeviceItem && d->data(IdRole).toLongLong() == deviceId)
-                    return d;
-            }
-        }
-        return nullptr;
-    }
-    if (modelId == AddedDevices || modelId == UpgradeList) {
-        for (int r = 0; r < m->rowCount(); ++r) {
-            QStandardItem *i = m->item(r, 0);
-            if (i && i->data(IdRole).toLongLong() == deviceId)
-                return i;
-        }
-    }
-    return nullptr;
+    return m_deviceRows[modelId]->item(deviceId);
 }
 
 QStandardItem *CModelManager::findChannelItem(int modelId, long deviceId, int channel, int kind) const
@@ -440,6 +423,8 @@ QString CModelManager::groupText(long groupId, bool fallbackToDefault) const
 
 QList<int> CModelManager::rowsOfDevice(int modelId, long deviceId) const
 {
+    if (DeviceRowIndex *index = m_deviceRows[modelId])
+        return index->rows(deviceId);
     QList<int> rows;
     QStandardItemModel *m = m_models[modelId];
     for (int r = 0; r < m->rowCount(); ++r)

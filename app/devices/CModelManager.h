@@ -21,6 +21,7 @@
 #include <QTimer>
 
 #include "CAnswerBuffers.h"
+#include "DeviceRowIndex.h"
 #include "DeviceTreeRoles.h"
 #include "zabrel_records.h"
 
@@ -136,6 +137,9 @@ private:
     void refreshPass();
 
     QStandardItemModel *m_models[ItemModelCount] = {};
+    // The device rows of the trees (DeviceTree to SpareTree), the added devices and the upgrade
+    // list by device id; null for the other models.
+    DeviceRowIndex *m_deviceRows[ItemModelCount] = {};
     int m_unprocessed = 0;
     int m_alarmNumber = 0;
     int m_lanGroupColumn = 4;

@@ -17,6 +17,7 @@
 #include <QTimer>
 
 #include "BenchFigures.h"
+#include "ThreadTimes.h"
 #include "core/CGlobalLogic.h"
 #include "core/CMainIni.h"
 #include "core/IAlarmSound.h"
@@ -54,6 +55,7 @@ struct Result
 {
     double seconds = 0;
     qint64 longestStallMs = 0;
+    bench::StallTrace trace; // the longest gap with what the GUI thread did in it
 };
 
 Result run(QApplication &app, CGlobalLogic *logic, Counter &counter, int total, int perSecond)
@@ -61,12 +63,17 @@ Result run(QApplication &app, CGlobalLogic *logic, Counter &counter, int total, 
     counter.delivered = 0;
     qint64 longest = 0;
     QElapsedTimer sinceTick;
+    QElapsedTimer traceClock;
+    bench::StallTrace trace;
     QTimer ticker;
     ticker.setTimerType(Qt::PreciseTimer);
     QObject::connect(&ticker, &QTimer::timeout, [&] {
         longest = std::max(longest, sinceTick.restart());
+        trace.tick(traceClock.nsecsElapsed());
     });
     sinceTick.start();
+    traceClock.start();
+    trace.start(0);
     ticker.start(1);
 
     constexpr int kThreads = 4;
@@ -110,6 +117,7 @@ Result run(QApplication &app, CGlobalLogic *logic, Counter &counter, int total, 
     r.seconds = double(clock.elapsed() - quiet.elapsed()) / 1000.0;
     ticker.stop();
     r.longestStallMs = longest;
+    r.trace = trace;
     return r;
 }
 
@@ -148,6 +156,9 @@ int main(int argc, char *argv[])
     std::printf("paced:     1,000 events/s for %d events, %d delivered in %.3f s, longest event-loop stall %lld ms "
                 "(goal: under 20 ms)\n",
                 kEvents, counter.delivered.load(), paced.seconds, static_cast<long long>(paced.longestStallMs));
+    for (const Result *r : {&flat, &paced})
+        std::printf("%s: longest gap %.1f ms, in it the GUI thread ran %.1f ms and waited %.1f ms for a CPU\n",
+                    r == &flat ? "flat out" : "paced", r->trace.longestMs(), r->trace.ranMs(), r->trace.waitedMs());
     bench::figure(QStringLiteral("library events to the GUI, flat out from 4 threads"),
                   QStringLiteral("%1 events/s, stall max %2 ms")
                       .arg(flatRate, 0, 'f', 0)

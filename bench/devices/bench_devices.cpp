@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "BenchFigures.h"
+#include "ThreadTimes.h"
 #include "core/CGlobalLogic.h"
 #include "devices/CDeviceManagerWidget.h"
 #include "devices/CDeviceTreeWidget.h"
@@ -27,6 +28,7 @@ struct StallMeter
     QElapsedTimer clock;
     qint64 last = 0;
     qint64 longest = 0;
+    bench::StallTrace trace; // what the GUI thread did in the longest gap
     StallMeter()
     {
         timer.setInterval(2);
@@ -34,6 +36,7 @@ struct StallMeter
             const qint64 now = clock.elapsed();
             longest = std::max(longest, now - last);
             last = now;
+            trace.tick(clock.nsecsElapsed());
         });
     }
     void start()
@@ -41,13 +44,17 @@ struct StallMeter
         longest = 0;
         clock.start();
         last = 0;
+        trace.start(0);
         timer.start();
     }
     qint64 stop()
     {
         const qint64 now = clock.elapsed();
         longest = std::max(longest, now - last);
+        trace.tick(clock.nsecsElapsed());
         timer.stop();
+        std::printf("  longest gap %.1f ms, in it the GUI thread ran %.1f ms and waited %.1f ms for a CPU\n",
+                    trace.longestMs(), trace.ranMs(), trace.waitedMs());
         return longest;
     }
 };

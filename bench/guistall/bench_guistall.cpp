@@ -1,7 +1,7 @@
 // The longest stall of the GUI thread while the operator works: a 1 ms timer on the GUI thread
 // and its worst lateness, per scene, against devices that stall (the emulator's stall option),
 // that are stopped (SIGSTOP), that refuse connections, a disk that hangs, and a cloud server
-// that takes the connection and never answers. Goal: under 50 ms in every scene.
+// that takes the connection and never answers (a log-in, and an add under a cloud account). Goal: under 50 ms in every scene.
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -12,6 +12,8 @@
 #include <QTcpServer>
 #include <QTest>
 #include <QThread>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QToolButton>
 
 #include <csignal>
@@ -21,8 +23,10 @@
 #include "GuiStallMeter.h"
 #include "LiveSessionKit.h"
 #include "ProgramFolder.h"
+#include "FakeCloudServer.h"
 #include "core/CGlobalLogic.h"
 #include "core/CMainIni.h"
+#include "devices/CDeviceEditDlg.h"
 #include "devices/CDeviceManagerWidget.h"
 #include "devices/CModelManager.h"
 #include "devices/DeviceTreeRoles.h"
@@ -178,6 +182,37 @@ void cloudScene()
     report(QStringLiteral("cloud log-in, server that never answers"), meter);
 }
 
+// A device added by its cloud serial under a cloud account while the cloud answers the
+// handshake and never the request: OK pressed, until the dialog has the cloud client's time-out.
+void cloudAddScene()
+{
+    FakeCloudServer server;
+    if (!server.start("127.0.0.95", 15010)) {
+        std::printf("bench_guistall: cannot listen for the cloud server\n");
+        return;
+    }
+    server.addAccount("owner", "Cl0ud-s3cret");
+    CGlobalLogic *logic = CGlobalLogic::Instance();
+    if (logic->userLogin(QStringLiteral("owner"), QStringLiteral("Cl0ud-s3cret"), 1, server.address().c_str()) != 1) {
+        std::printf("bench_guistall: no cloud log-in\n");
+        return;
+    }
+    server.setBehaviour(FakeCloudServer::Behaviour::StallRequest);
+    CDeviceEditDlg dialog;
+    dialog.setDeviceId(-1);
+    dialog.show();
+    dialog.nameEdit()->setText(QStringLiteral("cloud camera"));
+    dialog.cloudIdEdit()->setText(QStringLiteral("0123456789ab"));
+    GuiStallMeter meter;
+    meter.start();
+    QTest::mouseClick(dialog.acceptButton(), Qt::LeftButton);
+    waitFor([&] { return !dialog.saving(); }, 30000);
+    settle(100);
+    meter.stop();
+    report(QStringLiteral("adding a device under a cloud account, cloud that never answers"), meter);
+    server.stop();
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -240,6 +275,7 @@ int main(int argc, char **argv)
 
     diskScene();
     cloudScene();
+    cloudAddScene();
 
     delete s.page;
     LiveSessionKit::shutDown();

@@ -199,39 +199,51 @@ extern "C" KOVALIN_API int32_t Zabrel_Client_AddDeviceByIP(const char *address, 
     return CDataCenter::instance()->addDevice(&device, 1);
 }
 
-extern "C" KOVALIN_API int32_t Zabrel_Client_AddDeviceByID(const char *serialKey, const char *user,
-                                                          const char *password, int32_t vendor, const char *name,
-                                                          int32_t groupId)
+namespace {
+// For a cloud account, binds the device of a "serial_MAC" key to the account: the cloud's answer
+// (1 or more) or its error mapped; 1 when no cloud account is logged in (nothing to bind).
+int32_t bindToCloudAccount(const QByteArray &serial, const char *user, const char *password, const char *name)
 {
-    KV_API_ENTER(-1);
+    if (!isCloudAccount())
+        return 1;
+    ICloudClient *cloud = CDataCenter::instance()->cloudClient();
+    if (!cloud)
+        return -5;
+    Zabrel_DeviceInfo device = newDevice(user, password);
+    setText(device.Name, name ? QByteArray(name) : serial);
+    CloudAddDeviceRecord record{};
+    storeTextToField(record.serial, sizeof record.serial, serial);
+    storeTextToField(record.name, sizeof record.name, text(device.Name));
+    storeTextToField(record.address, sizeof record.address, QByteArray(kCloudPlaceholderAddress));
+    storeTextToField(record.port, sizeof record.port, QByteArray::number(device.Port));
+    storeTextToField(record.userName, sizeof record.userName, text(device.UserName));
+    storeTextToField(record.password, sizeof record.password, text(device.Password));
+    const Zabrel_UserInfo account = loginedUser();
+    const int32_t bound = cloud->addDevice(record, account.Name, account.Password);
+    return bound < 1 ? mapSdkError(bound) : bound;
+}
+
+// The checks of the add by key: the key's serial, or the refusal.
+int32_t checkAddByKey(const char *serialKey, const char *password, QByteArray *serial, QByteArray *mac)
+{
     const int32_t refused = refuseAdd(password);
     if (refused < 1)
         return refused;
-    QByteArray serial, mac;
-    if (!splitSerialKey(serialKey, &serial, &mac))
+    if (!splitSerialKey(serialKey, serial, mac))
         return -1;
+    return 1;
+}
+
+// The local part of the add by key: the record stored and its log-in queued.
+int32_t addKeyedDevice(const char *serialKey, const QByteArray &serial, const QByteArray &mac, const char *user,
+                       const char *password, int32_t vendor, const char *name, int32_t groupId)
+{
     Zabrel_DeviceInfo device = newDevice(user, password);
     setText(device.Name, name ? QByteArray(name) : serial);
     setText(device.CloudID, serial);
     device.LoginType = 2;
     device.Vendor = static_cast<uint32_t>(vendor);
     CDataCenter *facade = CDataCenter::instance();
-    if (isCloudAccount()) {
-        ICloudClient *cloud = facade->cloudClient();
-        if (!cloud)
-            return -5;
-        CloudAddDeviceRecord record{};
-        storeTextToField(record.serial, sizeof record.serial, serial);
-        storeTextToField(record.name, sizeof record.name, text(device.Name));
-        storeTextToField(record.address, sizeof record.address, QByteArray(kCloudPlaceholderAddress));
-        storeTextToField(record.port, sizeof record.port, QByteArray::number(device.Port));
-        storeTextToField(record.userName, sizeof record.userName, text(device.UserName));
-        storeTextToField(record.password, sizeof record.password, text(device.Password));
-        const Zabrel_UserInfo account = loginedUser();
-        const int32_t bound = cloud->addDevice(record, account.Name, account.Password);
-        if (bound < 1)
-            return mapSdkError(bound);
-    }
     LanDeviceFacts lan;
     IDeviceLoginService *service = facade->deviceLoginService();
     if (service && service->lanDeviceByKey(QString::fromUtf8(serialKey), &lan)) {
@@ -242,6 +254,45 @@ extern "C" KOVALIN_API int32_t Zabrel_Client_AddDeviceByID(const char *serialKey
     }
     device.GroupID = static_cast<uint32_t>(groupId);
     return facade->addDevice(&device, 1);
+}
+} // namespace
+
+extern "C" KOVALIN_API int32_t Zabrel_Client_AddDeviceByID(const char *serialKey, const char *user,
+                                                          const char *password, int32_t vendor, const char *name,
+                                                          int32_t groupId)
+{
+    KV_API_ENTER(-1);
+    QByteArray serial, mac;
+    const int32_t checked = checkAddByKey(serialKey, password, &serial, &mac);
+    if (checked < 1)
+        return checked;
+    const int32_t bound = bindToCloudAccount(serial, user, password, name);
+    if (bound < 1)
+        return bound;
+    return addKeyedDevice(serialKey, serial, mac, user, password, vendor, name, groupId);
+}
+
+extern "C" KOVALIN_API int32_t Zabrel_Client_BindDeviceToCloud(const char *serialKey, const char *user,
+                                                              const char *password, const char *name)
+{
+    KV_API_ENTER(-1);
+    QByteArray serial, mac;
+    const int32_t checked = checkAddByKey(serialKey, password, &serial, &mac);
+    if (checked < 1)
+        return checked;
+    return bindToCloudAccount(serial, user, password, name);
+}
+
+extern "C" KOVALIN_API int32_t Zabrel_Client_AddBoundDeviceByID(const char *serialKey, const char *user,
+                                                               const char *password, int32_t vendor,
+                                                               const char *name, int32_t groupId)
+{
+    KV_API_ENTER(-1);
+    QByteArray serial, mac;
+    const int32_t checked = checkAddByKey(serialKey, password, &serial, &mac);
+    if (checked < 1)
+        return checked;
+    return addKeyedDevice(serialKey, serial, mac, user, password, vendor, name, groupId);
 }
 
 extern "C" KOVALIN_API int32_t Zabrel_Client_AddDeviceByUUID(const char *serial, const char *user,

@@ -44,6 +44,15 @@ KOVALIN_API int32_t Zabrel_Client_AddDeviceByIP(const char *address, int32_t por
 // "serial_MAC" text; as above, and for a cloud account also the cloud service's errors.
 KOVALIN_API int32_t Zabrel_Client_AddDeviceByID(const char *serialKey, const char *user, const char *password,
                                                 int32_t vendor, const char *name, int32_t groupId);
+// Zabrel_Client_AddDeviceByID in its two steps, for a caller that must not wait on the cloud
+// where it stores the device (the GUI thread): the bind to the cloud account, which waits for
+// the cloud's answer and may run on any thread (1 bound, 1 with no cloud account logged in, else
+// the add's refusals and the cloud's errors), then the add without the bind, whose results are
+// the add's.
+KOVALIN_API int32_t Zabrel_Client_BindDeviceToCloud(const char *serialKey, const char *user, const char *password,
+                                                    const char *name);
+KOVALIN_API int32_t Zabrel_Client_AddBoundDeviceByID(const char *serialKey, const char *user, const char *password,
+                                                     int32_t vendor, const char *name, int32_t groupId);
 KOVALIN_API int32_t Zabrel_Client_AddDeviceByUUID(const char *serial, const char *user, const char *password,
                                                   int32_t unused, const char *name, int32_t groupId);
 // 0 done (raises (1, 1) before it returns); 0 also for an unknown id; -1 a null record or a name

@@ -30,6 +30,7 @@ CMonitorMdl::CMonitorMdl(CProcessBase *owner)
 
 CMonitorMdl::~CMonitorMdl()
 {
+    stopSnapshotThread();
     stopScheduleThread();
     stopAllRecord();
     // Sessions close their video as they are destroyed; the table is left first.
@@ -132,17 +133,23 @@ CMonitorMdl::SessionUse CMonitorMdl::useSession(const RoutedMessage &msg)
 CMonitorMdl::SessionUse CMonitorMdl::useOrMakeSession(uint32_t deviceId, int32_t channel, int32_t window)
 {
     const QString key = sessionKey(deviceId, channel);
-    SlotPtr slot;
-    {
-        std::lock_guard<std::mutex> lock(m_sessionMutex);
-        SlotPtr &entry = m_sessions[key];
-        if (!entry) {
-            entry = std::make_shared<SessionSlot>();
-            entry->session = std::make_unique<CRealSession>(deviceId, channel, window);
+    for (;;) {
+        SlotPtr slot;
+        {
+            std::lock_guard<std::mutex> lock(m_sessionMutex);
+            SlotPtr &entry = m_sessions[key];
+            if (!entry) {
+                entry = std::make_shared<SessionSlot>();
+                entry->session = std::make_unique<CRealSession>(deviceId, channel, window);
+            }
+            slot = entry;
         }
-        slot = entry;
+        SessionUse use(this, key, slot);
+        // A slot retired while this thread waited for it (a snapshot's own session) is out of
+        // the table by now: the next round makes a new one.
+        if (!slot->retired)
+            return use;
     }
-    return SessionUse(this, key, slot);
 }
 
 CMonitorMdl::SessionUse CMonitorMdl::retireSession(const QString &key)
@@ -405,38 +412,88 @@ void CMonitorMdl::HandleDeviceRemoved(const RoutedMessage &msg)
 int32_t CMonitorMdl::HandleCapture(const RoutedMessage &msg)
 {
     const uint32_t deviceId = uint32_t(deviceOf(msg));
-    const int32_t channel = channelOf(msg);
     if (CDeviceRuntimeState::instance()->deviceStatus(deviceId) != Online) {
         startLoginDetour(msg); // the snapshot is taken when the log-in answers
         return 0;
     }
+    {
+        std::lock_guard<std::mutex> lock(m_snapshotMutex);
+        if (m_snapshotStop)
+            return 0;
+        m_snapshots.push_back(msg);
+        if (!m_snapshotThread.joinable())
+            m_snapshotThread = std::thread([this] { snapshotLoop(); });
+    }
+    m_snapshotWake.notify_one();
+    return 0;
+}
+
+void CMonitorMdl::snapshotLoop()
+{
+    for (;;) {
+        RoutedMessage msg;
+        {
+            std::unique_lock<std::mutex> lock(m_snapshotMutex);
+            m_snapshotWake.wait(lock, [this] { return m_snapshotStop || !m_snapshots.empty(); });
+            if (m_snapshotStop)
+                return;
+            msg = m_snapshots.front();
+            m_snapshots.pop_front();
+        }
+        takeSnapshot(msg);
+    }
+}
+
+void CMonitorMdl::stopSnapshotThread()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_snapshotMutex);
+        m_snapshotStop = true;
+        m_snapshots.clear();
+    }
+    m_snapshotWake.notify_all();
+    if (m_snapshotThread.joinable())
+        m_snapshotThread.join();
+}
+
+void CMonitorMdl::takeSnapshot(const RoutedMessage &msg)
+{
+    const uint32_t deviceId = uint32_t(deviceOf(msg));
+    const int32_t channel = channelOf(msg);
     const QString key = sessionKey(deviceId, channel);
     const std::string path = msg.msg.text(56, LogicMessage::ByteSize - 56);
     int32_t result = -1;
-    bool wasOpen = false;
     {
         SessionUse session = useOrMakeSession(deviceId, channel, CDecodeChannelManager::SparePort);
-        wasOpen = session->streamHandle() != 0;
+        const bool wasOpen = session->streamHandle() != 0;
         if (!wasOpen) {
             session->OpenVideo(0, CDecodeChannelManager::SparePort);
             // Wait (bounded) for the first picture instead of a fixed pause.
             const auto spare = CDecodeChannelManager::instance()->channelOfWindow(CDecodeChannelManager::SparePort);
             int32_t w = 0, h = 0;
-            for (int waited = 0; waited < g_snapshotWaitMs.load() && !(spare && spare->GetPictureSize(0, &w, &h)); waited += 20)
+            for (int waited = 0; waited < g_snapshotWaitMs.load() && !(spare && spare->GetPictureSize(0, &w, &h));
+                 waited += 20)
                 QThread::msleep(20);
         }
         result = session->Capture(path.c_str()) ? 0 : -1;
-    }
-    if (!wasOpen) {
-        // The session was opened for the snapshot alone: it goes again.
-        if (SessionUse session = retireSession(key)) {
+        if (!wasOpen) {
+            // The session was opened for the snapshot alone: it goes again, out of the table
+            // before this thread lets go of it, so a request for the channel that waited
+            // meanwhile makes a session of its own.
+            {
+                std::lock_guard<std::mutex> lock(m_sessionMutex);
+                const auto it = m_sessions.find(key);
+                if (it != m_sessions.end() && it->second.get() == &session.slot())
+                    m_sessions.erase(it);
+            }
+            session.slot().retired = true;
+            session.markRetiring();
             session->CloseVideo();
             session.slot().session.reset();
         }
     }
     if (result == 0 && msg.msg.w[word(4)] == 0)
         reply(msg, 0);
-    return 0;
 }
 
 void CMonitorMdl::HandleSound(const RoutedMessage &msg, bool on)

@@ -7,10 +7,13 @@
 // out an entry; each session has its own mutex, held across calls into the session (opening a
 // stream may wait seconds for a device). Questions from other threads (is this channel
 // recording, is it open) are answered from state kept for them, never by asking a session.
+// Snapshots are taken on a thread of their own (opening a channel for one and waiting for its
+// first picture hold only that channel's session, never the model's other requests).
 
 #include <QString>
 
 #include <condition_variable>
+#include <deque>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -124,6 +127,11 @@ private:
     int32_t HandleCloseVideoByDevID(const RoutedMessage &msg);
     void HandleDeviceRemoved(const RoutedMessage &msg);
     int32_t HandleCapture(const RoutedMessage &msg);
+    // The snapshot thread: takes the queued snapshots one after the other (they share the spare
+    // decode port).
+    void snapshotLoop();
+    void takeSnapshot(const RoutedMessage &msg);
+    void stopSnapshotThread();
     void HandleLoginReply(const RoutedMessage &reply, const RoutedMessage &stored);
     void HandleSound(const RoutedMessage &msg, bool on);
 
@@ -169,6 +177,12 @@ private:
     mutable std::mutex m_sessionMutex;
     std::map<QString, KeptState> m_kept;
     mutable std::mutex m_keptMutex;
+
+    std::thread m_snapshotThread;
+    std::mutex m_snapshotMutex;
+    std::condition_variable m_snapshotWake;
+    std::deque<RoutedMessage> m_snapshots;
+    bool m_snapshotStop = false;
 
     std::thread m_scheduleThread;
     std::mutex m_scheduleMutex;

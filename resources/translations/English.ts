@@ -2277,6 +2277,10 @@
         <source>Password is too long!</source>
         <translation>Password is too long!</translation>
     </message>
+    <message>
+        <source>Saving...</source>
+        <translation>Saving...</translation>
+    </message>
 </context>
 <context>
     <name>CDeviceManagerWidget</name>

@@ -2277,6 +2277,10 @@
         <source>Password is too long!</source>
         <translation>A senha é muito longa!</translation>
     </message>
+    <message>
+        <source>Saving...</source>
+        <translation>Salvando...</translation>
+    </message>
 </context>
 <context>
     <name>CDeviceManagerWidget</name>

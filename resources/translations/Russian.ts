@@ -2277,6 +2277,10 @@
         <source>Password is too long!</source>
         <translation>Слишком длинный пароль!</translation>
     </message>
+    <message>
+        <source>Saving...</source>
+        <translation>Сохранение...</translation>
+    </message>
 </context>
 <context>
     <name>CDeviceManagerWidget</name>

@@ -2277,6 +2277,10 @@
         <source>Password is too long!</source>
         <translation>密码太长！</translation>
     </message>
+    <message>
+        <source>Saving...</source>
+        <translation>正在保存...</translation>
+    </message>
 </context>
 <context>
     <name>CDeviceManagerWidget</name>

@@ -2277,6 +2277,10 @@
         <source>Password is too long!</source>
         <translation>密碼太長！</translation>
     </message>
+    <message>
+        <source>Saving...</source>
+        <translation>正在儲存...</translation>
+    </message>
 </context>
 <context>
     <name>CDeviceManagerWidget</name>

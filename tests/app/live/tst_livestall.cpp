@@ -141,6 +141,33 @@ private slots:
         m_page->onStopVideo(1);
         QVERIFY(m_emulator.ok(QStringLiteral("resume 1")));
     }
+
+    // A snapshot of a channel that is not open opens it and waits for its first picture; for a
+    // stalled device that is the connection's time-out and then the picture's. Meanwhile the
+    // record button of a healthy window is answered as at any other time.
+    void snapshotHoldsNoOtherRequest()
+    {
+        open(0, m_healthy, 0);
+        QTRY_VERIFY_WITH_TIMEOUT(cell(0)->isPlaying(), 30000);
+        QVERIFY(m_emulator.ok(QStringLiteral("stall 1")));
+        const QByteArray path = (programFolder() + QStringLiteral("/stalled.jpg")).toLocal8Bit();
+        QCOMPARE(int(Zabrel_Client_CaptureByChannel(int32_t(m_stalled), 0, 0, path.constData(), 0)), 1);
+        QTest::qWait(200); // the snapshot has reached the library and waits for the device
+        GuiStallMeter meter;
+        meter.start();
+        QElapsedTimer answered;
+        answered.start();
+        QTest::mouseClick(cell(0)->recordButton(), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(m_logic->isRecording(0), 30000);
+        const qint64 recordingAfter = answered.elapsed();
+        meter.stop();
+        QVERIFY2(recordingAfter < 2000, qPrintable(QStringLiteral("recording after %1 ms").arg(recordingAfter)));
+        QVERIFY2(meter.worstMs() < kStallBoundMs, qPrintable(QStringLiteral("GUI late by %1 ms").arg(meter.worstMs())));
+        QTest::mouseClick(cell(0)->recordButton(), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_logic->isRecording(0), 30000);
+        m_page->onStopVideo(0);
+        QVERIFY(m_emulator.ok(QStringLiteral("resume 1")));
+    }
 };
 
 QTEST_MAIN(TestLiveStall)
