@@ -8,14 +8,15 @@
 // of its link every 5 s on an I/O thread) while the rest log in. That keep-alive work grows
 // with devices x time, about x25 from 1,000 to 5,000 devices, not x5. And the emulated devices
 // run on this machine: the kernel holds both ends of every link, 2 x N loopback sockets, and
-// its cost per connect and send rises with them (kernel CPU per log-in about 10-15 % higher at
-// 5,000). Counted instructions, 1,000 -> 5,000 devices: relogin thread x4.99, sweep x5.0, log
-// writer x5.0, I/O threads x13.5 (keep-alive), all the library's threads x5.36; system calls of
-// the relogin thread x5.0. So the linear bound is put on the user-mode CPU of the log-in work:
-// the library's user CPU less the keep-alive of the devices online meanwhile. The keep-alive
-// rate per online device comes from the steady CPU with all devices online at both sizes
-// (steady CPU per second = fixed + rate x devices). The whole CPU and the kernel's share are
-// shown beside it without a bound.
+// its time per connect and send rises with them. Counted instructions (callgrind), 1,000 ->
+// 5,000 devices: relogin thread x4.99, sweep x5.0, log writer x5.0, I/O threads x13.5
+// (keep-alive), all the library's threads x5.36; the relogin thread's system calls x5.0, their
+// kernel time x5.3. So the linear bound is put on the user-mode CPU of the log-in work: the
+// library's user CPU less the keep-alive of the devices online meanwhile. The keep-alive rate
+// per online device comes from the steady CPU with all devices online at both sizes (steady CPU
+// per second = fixed + rate x devices). The whole CPU and the kernel's share are shown beside
+// it without a bound.
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QThread>
