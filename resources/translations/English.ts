@@ -3495,7 +3495,7 @@
     <name>CFaceDetectSelectAreaConfig</name>
     <message>
         <source>CFaceDetectSelectAreaConfig</source>
-        <translation>CFaceDetectSelectAreaConfig</translation>
+        <translation>Face Detection Area</translation>
     </message>
     <message>
         <source>OK</source>
@@ -4109,6 +4109,10 @@
         <source>ge</source>
         <translation>ge</translation>
     </message>
+    <message>
+        <source>yuan</source>
+        <translation>yuan</translation>
+    </message>
 </context>
 <context>
     <name>CLPRPlateAreaSetDialog</name>
@@ -4486,6 +4490,10 @@
     <message>
         <source>Open Gate Config Failed</source>
         <translation>Open Gate Config Failed</translation>
+    </message>
+    <message>
+        <source>yuan</source>
+        <translation>yuan</translation>
     </message>
 </context>
 <context>

@@ -4109,6 +4109,10 @@
         <source>ge</source>
         <translation>vagas</translation>
     </message>
+    <message>
+        <source>yuan</source>
+        <translation>yuans</translation>
+    </message>
 </context>
 <context>
     <name>CLPRPlateAreaSetDialog</name>
@@ -4486,6 +4490,10 @@
     <message>
         <source>Open Gate Config Failed</source>
         <translation>Falha ao abrir a cancela</translation>
+    </message>
+    <message>
+        <source>yuan</source>
+        <translation>yuans</translation>
     </message>
 </context>
 <context>

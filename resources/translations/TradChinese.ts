@@ -4109,6 +4109,10 @@
         <source>ge</source>
         <translation>個</translation>
     </message>
+    <message>
+        <source>yuan</source>
+        <translation>元</translation>
+    </message>
 </context>
 <context>
     <name>CLPRPlateAreaSetDialog</name>
@@ -4486,6 +4490,10 @@
     <message>
         <source>Open Gate Config Failed</source>
         <translation>開閘失敗</translation>
+    </message>
+    <message>
+        <source>yuan</source>
+        <translation>元</translation>
     </message>
 </context>
 <context>
