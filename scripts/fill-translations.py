@@ -9,7 +9,9 @@ UTF-8, one entry a line:
 
 In both fields "\\n", "\\t" and "\\\\" stand for a line break, a tab and a backslash. Lines that
 are empty or start with "#" are ignored. The English file takes every source text as its
-translation. Entries that no table translates are marked unfinished.
+translation, except where the English table (if any) gives another: a source text that is a
+name rather than words, such as a window title that names its class. Entries that no table
+translates are marked unfinished.
 
     fill-translations.py --tables DIR FILE.ts ...     fill the files in place
     fill-translations.py --tables DIR --missing FILE.ts ...
@@ -87,7 +89,7 @@ def fill(ts_path, tables, list_missing):
         def fill_message(m):
             source = html.unescape(m.group(2))
             if language == 'English':
-                translation = source
+                translation = specific.get((context, source), generic.get(source, source))
             else:
                 translation = specific.get((context, source), generic.get(source))
             if not translation:

@@ -1,5 +1,7 @@
 #include "CGlobalData.h"
 
+#include <algorithm>
+
 #include <QDebug>
 #include <QFile>
 #include <QSaveFile>
@@ -145,9 +147,7 @@ bool CGlobalData::savePreview(const QString &userFolder) const
         pageElement->SetAttribute("WndCount", m_pageWndCount[page]);
         pageElement->SetAttribute("Detach", 0);
         pageElement->SetAttribute("Actived", 0);
-        for (const WindowEntry &e : m_open) {
-            if (e.window / kWindowsPerPage != page)
-                continue;
+        auto writeMonitor = [&](const WindowEntry &e) {
             tinyxml2::XMLElement *monitor = pageElement->InsertNewChildElement("Monitor");
             monitor->SetAttribute("WndNo", e.window);
             monitor->SetAttribute("DeviceID", unsigned(e.device));
@@ -155,6 +155,19 @@ bool CGlobalData::savePreview(const QString &userFolder) const
             monitor->SetAttribute("Stream", e.stream);
             monitor->SetAttribute("Record", 0);
             monitor->SetAttribute("Audio", 0);
+        };
+        for (const WindowEntry &e : m_open)
+            if (e.window / kWindowsPerPage == page)
+                writeMonitor(e);
+        // Windows of the restored layout whose device has not come online in this run stay in
+        // the layout, unless the window shows something else now.
+        for (const WindowEntry &e : m_reconnect) {
+            if (e.window / kWindowsPerPage != page)
+                continue;
+            const bool reused = std::any_of(m_open.begin(), m_open.end(),
+                                            [&](const WindowEntry &o) { return o.window == e.window; });
+            if (!reused)
+                writeMonitor(e);
         }
     }
     tinyxml2::XMLPrinter printer;
@@ -190,6 +203,10 @@ bool CGlobalData::loadPreview(const QString &userFolder, QWidget *mainWindow)
         const int wndCount = page->IntAttribute("WndCount", 0);
         if (pageNo < 0 || pageNo >= kLivePages)
             continue;
+        // The restored pages are the layout a later save writes, until the operator's close
+        // steps store the pages as they are then.
+        setPageOpen(pageNo, true);
+        setPageWndCount(pageNo, wndCount);
         if (mainWindow != nullptr)
             startupWindows().showLivePage(mainWindow, pageNo, wndCount);
         for (const tinyxml2::XMLElement *m = page->FirstChildElement("Monitor"); m != nullptr;

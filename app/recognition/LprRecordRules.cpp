@@ -44,6 +44,15 @@ LprLedShowConfig ledShow(int showTypeIndex, int lineIndex, const QString &interv
     return r;
 }
 
+// The captions in the contexts of the pages that show them, for lupdate, which cannot read a
+// context passed in.
+[[maybe_unused]] const char *const kLedShowCaptionTexts[] = {
+    QT_TRANSLATE_NOOP("CLPRLedShowWidget", "Free parking"),        QT_TRANSLATE_NOOP("CLPRLedShowWidget", "Amount"),
+    QT_TRANSLATE_NOOP("CLPRLedShowWidget", "ge"),                  QT_TRANSLATE_NOOP("CLPRLedShowWidget", "yuan"),
+    QT_TRANSLATE_NOOP("CLPRRealPlayConfigWidget", "Free parking"), QT_TRANSLATE_NOOP("CLPRRealPlayConfigWidget", "Amount"),
+    QT_TRANSLATE_NOOP("CLPRRealPlayConfigWidget", "ge"),           QT_TRANSLATE_NOOP("CLPRRealPlayConfigWidget", "yuan"),
+};
+
 bool ledShowCaptions(const char *context, int showTypeIndex, QString &caption, QString &unit)
 {
     if (showTypeIndex < 0 || showTypeIndex > 1)

@@ -80,6 +80,15 @@ inline double cpuSeconds(int who = RUSAGE_SELF)
     return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
 }
 
+// User-mode CPU time only: the instructions of the process's own code and libraries, without
+// the time the kernel spends on its system calls.
+inline double userCpuSeconds(int who = RUSAGE_SELF)
+{
+    rusage u {};
+    getrusage(who, &u);
+    return double(u.ru_utime.tv_sec) + double(u.ru_utime.tv_usec) / 1e6;
+}
+
 inline long statusKiB(const char *key)
 {
     QFile f(QStringLiteral("/proc/self/status"));

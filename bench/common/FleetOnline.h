@@ -26,8 +26,11 @@ inline int countOnline(int devices)
 }
 
 // Fills store with the first n devices of emu, starts the library on it and waits (at most
-// limitMs) until they are online; gives the number online and the time it took.
-inline int bringOnline(EmulatorProcess &emu, FakeStore &store, int n, int limitMs, double *seconds)
+// limitMs) until they are online; gives the number online and the time it took, and (when
+// asked) the device-seconds online until then: the sum over the devices of the time each was
+// already online while the others logged in.
+inline int bringOnline(EmulatorProcess &emu, FakeStore &store, int n, int limitMs, double *seconds,
+                       double *deviceSecondsOnline = nullptr)
 {
     for (int i = 0; i < n; ++i) {
         Zabrel_DeviceInfo d = makeDevice(uint32_t(i + 1), emu.address(i).toLatin1().constData());
@@ -39,12 +42,20 @@ inline int bringOnline(EmulatorProcess &emu, FakeStore &store, int n, int limitM
     QElapsedTimer timer;
     timer.start();
     int online = 0;
+    double deviceSeconds = 0;
     if (n > 0) {
         CClientCenter::instance()->existingLogicMdl()->loginDeviceMdl()->StartCheckAllDevLinkStatus();
-        while ((online = countOnline(n)) < n && timer.elapsed() < limitMs)
+        qint64 polled = timer.elapsed();
+        while ((online = countOnline(n)) < n && timer.elapsed() < limitMs) {
             QThread::msleep(50);
+            const qint64 now = timer.elapsed();
+            deviceSeconds += double(online) * double(now - polled) / 1000.0;
+            polled = now;
+        }
     }
     *seconds = double(timer.elapsed()) / 1000.0;
+    if (deviceSecondsOnline)
+        *deviceSecondsOnline = deviceSeconds;
     return online;
 }
 

@@ -1,7 +1,10 @@
 #include "CWriteLogThread.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QMap>
 #include <QMutexLocker>
+#include <QRegularExpression>
 
 #include "ProgramFolder.h"
 #include "OwnerOnly.h"
@@ -104,8 +107,31 @@ bool CWriteLogThread::stopAndWait(unsigned long waitMs)
     return wait(waitMs);
 }
 
+int CWriteLogThread::pruneOldRuns(const QString &folder, const QString &current, int keptRuns)
+{
+    // A run's files: "Lunvik_Error_Log_<yyyy_MM_dd_hh_mm_ss>.txt" and its rotated ".txt.<n>";
+    // the time in the name orders the runs.
+    static const QRegularExpression runFile(QStringLiteral("^(Lunvik_Error_Log_\\d{4}(?:_\\d\\d){5}\\.txt)(?:\\.\\d+)?$"));
+    const QDir dir(folder);
+    const QString currentRun = QFileInfo(current).fileName();
+    QMap<QString, QStringList> runs; // run -> its files, runs in time order
+    for (const QString &name : dir.entryList(QDir::Files)) {
+        const QRegularExpressionMatch m = runFile.match(name);
+        if (m.hasMatch() && m.captured(1) != currentRun)
+            runs[m.captured(1)].append(name);
+    }
+    int deleted = 0;
+    const int excess = int(runs.size()) - qMax(0, keptRuns);
+    int n = 0;
+    for (auto it = runs.cbegin(); it != runs.cend() && n < excess; ++it, ++n)
+        for (const QString &name : it.value())
+            deleted += QFile::remove(dir.filePath(name)) ? 1 : 0;
+    return deleted;
+}
+
 void CWriteLogThread::run()
 {
+    pruneOldRuns(QFileInfo(m_file.fileName()).absolutePath(), m_file.fileName());
     for (;;) {
         QString line;
         {

@@ -5,6 +5,8 @@
 // that it stays complete while the program runs. A line that cannot be written is lost.
 // The file is a bounded log (CBoundedLogFile): a line repeated by a retrying device is counted
 // rather than written again, and the file is rotated at its size limit with a few old files.
+// The logs of old runs are kept for the newest kKeptRuns runs only: before its first line the
+// writer thread deletes the files of older runs (with their rotated files).
 
 #include <functional>
 
@@ -24,6 +26,7 @@ class CWriteLogThread : public QThread
 public:
     static constexpr unsigned long kIdleWaitMs = 1000;
     static constexpr unsigned long kStopWaitMs = 10000;
+    static constexpr int kKeptRuns = 20; // earlier runs whose logs are kept beside this run's
 
     // The log of this run, made on first use.
     static CWriteLogThread *instance();
@@ -59,6 +62,10 @@ public:
     bool stopAndWait(unsigned long waitMs = kStopWaitMs);
 
     QString fileName() const { return m_file.fileName(); }
+
+    // Deletes the logs of all but the newest keptRuns runs in folder other than the one whose
+    // file is `current`; other files are left alone. Returns the number of files deleted.
+    static int pruneOldRuns(const QString &folder, const QString &current, int keptRuns = kKeptRuns);
 
     static QString banner() { return QStringLiteral("--------------------->Lunvik Error Info Start<----------------------"); }
     static QString folderIn(const QString &programFolder) { return programFolder + QStringLiteral("/ErrorLog/"); }

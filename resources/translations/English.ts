@@ -3499,7 +3499,7 @@
     <name>CFaceDetectSelectAreaConfig</name>
     <message>
         <source>CFaceDetectSelectAreaConfig</source>
-        <translation>CFaceDetectSelectAreaConfig</translation>
+        <translation>Face Detection Area</translation>
     </message>
     <message>
         <source>OK</source>
@@ -4113,6 +4113,10 @@
         <source>ge</source>
         <translation>ge</translation>
     </message>
+    <message>
+        <source>yuan</source>
+        <translation>yuan</translation>
+    </message>
 </context>
 <context>
     <name>CLPRPlateAreaSetDialog</name>
@@ -4490,6 +4494,10 @@
     <message>
         <source>Open Gate Config Failed</source>
         <translation>Open Gate Config Failed</translation>
+    </message>
+    <message>
+        <source>yuan</source>
+        <translation>yuan</translation>
     </message>
 </context>
 <context>

@@ -4113,6 +4113,10 @@
         <source>ge</source>
         <translation>vagas</translation>
     </message>
+    <message>
+        <source>yuan</source>
+        <translation>yuans</translation>
+    </message>
 </context>
 <context>
     <name>CLPRPlateAreaSetDialog</name>
@@ -4490,6 +4494,10 @@
     <message>
         <source>Open Gate Config Failed</source>
         <translation>Falha ao abrir a cancela</translation>
+    </message>
+    <message>
+        <source>yuan</source>
+        <translation>yuans</translation>
     </message>
 </context>
 <context>

@@ -4113,6 +4113,10 @@
         <source>ge</source>
         <translation>мест</translation>
     </message>
+    <message>
+        <source>yuan</source>
+        <translation>юаней</translation>
+    </message>
 </context>
 <context>
     <name>CLPRPlateAreaSetDialog</name>
@@ -4490,6 +4494,10 @@
     <message>
         <source>Open Gate Config Failed</source>
         <translation>Не удалось открыть шлагбаум</translation>
+    </message>
+    <message>
+        <source>yuan</source>
+        <translation>юаней</translation>
     </message>
 </context>
 <context>

@@ -4113,6 +4113,10 @@
         <source>ge</source>
         <translation>个</translation>
     </message>
+    <message>
+        <source>yuan</source>
+        <translation>元</translation>
+    </message>
 </context>
 <context>
     <name>CLPRPlateAreaSetDialog</name>
@@ -4490,6 +4494,10 @@
     <message>
         <source>Open Gate Config Failed</source>
         <translation>开闸失败</translation>
+    </message>
+    <message>
+        <source>yuan</source>
+        <translation>元</translation>
     </message>
 </context>
 <context>

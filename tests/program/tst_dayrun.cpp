@@ -40,6 +40,10 @@ private slots:
             DayRunner::Offscreen, {{QStringLiteral("Gui/AutoStartTour"), true}});
         row("a 9-window layout comes back after a restart",
             {QStringLiteral("openNineWindows"), QStringLiteral("nineWindowsRestored")}, DayRunner::Offscreen);
+        // The restored run ends through the event loop, not by the window's close steps.
+        row("a restored layout comes back again after a run that quits",
+            {QStringLiteral("openNineWindows"), QStringLiteral("nineWindowsRestored"), QStringLiteral("nineWindowsRestored")},
+            DayRunner::Offscreen);
         row("Pause after a double-click pauses the playing cell", {QStringLiteral("pauseAfterDoubleClick")},
             DayRunner::Offscreen);
         row("a whole device dropped on a cell opens its channels", {QStringLiteral("wholeDeviceDrop")},

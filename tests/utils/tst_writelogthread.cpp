@@ -16,6 +16,39 @@ class tst_writelogthread : public QObject
 {
     Q_OBJECT
 private slots:
+    // Months of runs leave one log each: a start keeps the newest kKeptRuns earlier runs' logs
+    // (with their rotated files) beside its own and deletes the older ones, nothing else.
+    void oldRunsLogsArePruned()
+    {
+        QTemporaryDir dir;
+        const QString folder = dir.filePath("ErrorLog");
+        QVERIFY(QDir().mkpath(folder));
+        auto touch = [&](const QString &name) {
+            QFile f(QDir(folder).filePath(name));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("x");
+        };
+        const int runs = CWriteLogThread::kKeptRuns + 5;
+        QStringList names;
+        for (int day = 1; day <= runs; ++day) {
+            names << QStringLiteral("Lunvik_Error_Log_2026_01_%1_08_00_00.txt").arg(day, 2, 10, QLatin1Char('0'));
+            touch(names.last());
+        }
+        touch(names.first() + ".1"); // a rotated file of the oldest run
+        touch(names.last() + ".2");  // and of the newest
+        touch("notes.txt");
+        touch("Lunvik_Error_Log_draft.txt");
+        {
+            CWriteLogThread log(folder, QDateTime(QDate(2026, 2, 1), QTime(9, 0, 0)));
+            QVERIFY(log.stopAndWait());
+        }
+        QStringList expected = names.mid(5);
+        expected << names.last() + ".2" << "Lunvik_Error_Log_2026_02_01_09_00_00.txt" << "notes.txt"
+                 << "Lunvik_Error_Log_draft.txt";
+        expected.sort();
+        QCOMPARE(QDir(folder).entryList(QDir::Files, QDir::Name), expected);
+    }
+
     void bannerThenLinesInQueueOrder()
     {
         QTemporaryDir dir;

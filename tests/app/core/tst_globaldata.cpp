@@ -82,6 +82,45 @@ private slots:
         QVERIFY(!data->takeReconnectEntry(7, 2, &window, &stream));
     }
 
+    // A run that restored the layout and ends without the close steps storing the pages saves
+    // the layout again: its pages, the windows that opened, and the windows still waiting for a
+    // device that stayed offline (unless the window shows something else now).
+    void restoredLayoutSavedAgain()
+    {
+        writePreview("<preview><page PageNo=\"0\" WndCount=\"9\">"
+                     "<Monitor WndNo=\"0\" DeviceID=\"1\" Channel=\"0\" Stream=\"1\"/>"
+                     "<Monitor WndNo=\"1\" DeviceID=\"1\" Channel=\"1\"/>"
+                     "<Monitor WndNo=\"2\" DeviceID=\"2\" Channel=\"0\"/>"
+                     "<Monitor WndNo=\"3\" DeviceID=\"2\" Channel=\"1\"/></page>"
+                     "<page PageNo=\"1\" WndCount=\"4\"/></preview>");
+        CGlobalData *data = CGlobalData::Instance();
+        QVERIFY(data->loadPreview(folder, nullptr));
+        // Device 1 comes online: its two windows open again.
+        for (int channel = 0; channel < 2; ++channel) {
+            int window = -1, stream = -1;
+            QVERIFY(data->takeReconnectEntry(1, channel, &window, &stream));
+            data->addWindowEntry(1, channel, window, stream);
+        }
+        // Device 2 stays offline; the operator opens another channel in window 3.
+        data->addWindowEntry(5, 0, 3, 0);
+        QVERIFY(data->savePreview(folder));
+
+        CGlobalData::UnInstance();
+        data = CGlobalData::Instance();
+        QVERIFY(data->loadPreview(folder, nullptr));
+        QVERIFY(data->isPageOpen(0));
+        QCOMPARE(data->pageWndCount(0), 9);
+        QVERIFY(data->isPageOpen(1));
+        QCOMPARE(data->pageWndCount(1), 4);
+        QVERIFY(!data->isPageOpen(2));
+        QList<QList<int>> saved;
+        for (const WindowEntry &e : data->reconnectEntries())
+            saved.append({e.window, e.device, e.channel, e.stream});
+        std::sort(saved.begin(), saved.end());
+        const QList<QList<int>> expected {{0, 1, 0, 1}, {1, 1, 1, 0}, {2, 2, 0, 0}, {3, 5, 0, 0}};
+        QCOMPARE(saved, expected);
+    }
+
     void nothingOpenGivesEmptyRoot()
     {
         QVERIFY(CGlobalData::Instance()->savePreview(folder));

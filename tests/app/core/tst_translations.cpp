@@ -100,6 +100,13 @@ private slots:
         QTest::newRow("main, traditional Chinese") << "TradChinese.qm" << "CAboutDialog" << "Version:" << "版本：";
         QTest::newRow("main, Portuguese") << "Portugues(Br).qm" << "CAlarmGlobalConfigWidget" << "Motion Detect" << "Detecção de movimento";
         QTest::newRow("main, English") << "English.qm" << "CAboutDialog" << "Version:" << "Version:";
+        // The LED show's unit, looked up through the context its page passes in.
+        QTest::newRow("main, Russian, LED unit") << "Russian.qm" << "CLPRLedShowWidget" << "yuan" << "юаней";
+        QTest::newRow("main, simplified Chinese, LED unit")
+            << "SimpChinese.qm" << "CLPRRealPlayConfigWidget" << "yuan" << "元";
+        // A title whose source text names its class shows words in English too.
+        QTest::newRow("main, English, face area title")
+            << "English.qm" << "CFaceDetectSelectAreaConfig" << "CFaceDetectSelectAreaConfig" << "Face Detection Area";
         QTest::newRow("record plan, Russian") << "Thessor/Russian.qm" << "Thessor" << "Login Failed" << "Ошибка входа";
         QTest::newRow("record plan, simplified Chinese") << "Thessor/SimpChinese.qm" << "CLoginDlg" << "Login" << "登录";
     }

@@ -13,6 +13,8 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QStandardItemModel>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -388,6 +390,35 @@ private slots:
         QTRY_VERIFY(shown.isNull());
         QVERIFY(!m_page->plateHost()->container()->isVisible());
         QVERIFY(!cell(0)->plateButton()->isVisible());
+    }
+
+    // With the program's skin every button and list of the 330-pixel panel shows its whole text
+    // (last: the skin stays loaded).
+    void panelTextsFitWithTheSkin()
+    {
+        QVERIFY(LiveSessionKit::loadSkin());
+        CLPRRealPlayConfigWidget panel;
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        QCOMPARE(panel.width(), 330);
+        QStringList clipped;
+        // A button's text has its width less the skin's padding (4) and border (1) each side.
+        for (QToolButton *b : in<QGroupBox>(&panel, "groupBoxIP")->findChildren<QToolButton *>()) {
+            const int needed = b->fontMetrics().horizontalAdvance(b->text());
+            if (b->width() - 2 * (4 + 1) < needed)
+                clipped << QStringLiteral("%1 %2 < %3").arg(b->text()).arg(b->width() - 10).arg(needed);
+        }
+        for (QComboBox *box : in<QGroupBox>(&panel, "groupBoxIP")->findChildren<QComboBox *>()) {
+            QStyleOptionComboBox option;
+            option.initFrom(box);
+            option.editable = box->isEditable();
+            option.currentText = box->currentText();
+            const QRect field = box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box);
+            const int needed = box->fontMetrics().horizontalAdvance(box->currentText());
+            if (field.width() < needed)
+                clipped << QStringLiteral("%1 %2 < %3").arg(box->currentText()).arg(field.width()).arg(needed);
+        }
+        QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral("; "))));
     }
 };
 
