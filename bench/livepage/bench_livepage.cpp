@@ -152,7 +152,8 @@ XScreenReader::Result readScreen(const std::vector<CVideoFrame *> &frames, int m
 }
 
 // With KV_LIVEPAGE_MEMORY_MAP set, where the private memory is: malloc's arenas and the private
-// mappings of 1 MiB and more.
+// mappings of 1 MiB and more. Set to "exit-before" or "exit-after", the process ends there at
+// once, so that a heap profiler lists everything still allocated at that point.
 void dumpMemory(const char *when)
 {
     if (!qEnvironmentVariableIsSet("KV_LIVEPAGE_MEMORY_MAP"))
@@ -163,12 +164,29 @@ void dumpMemory(const char *when)
     if (!smaps.open(QIODevice::ReadOnly))
         return;
     QByteArray head;
+    qulonglong size = 0;
+    long small = 0, stacks = 0, stackCount = 0;
     for (const QByteArray &line : smaps.readAll().split('\n')) {
         const int dash = line.indexOf('-');
-        if (dash > 0 && dash < line.indexOf(' '))
+        if (dash > 0 && dash < line.indexOf(' ')) {
             head = line; // "start-end perms offset device inode path"
-        else if (line.startsWith("Anonymous:") && line.mid(10).trimmed().split(' ').value(0).toLong() >= 1024)
-            std::fprintf(stderr, "%s  %s\n", line.constData(), head.constData());
+            size = line.mid(dash + 1, line.indexOf(' ') - dash - 1).toULongLong(nullptr, 16) - line.left(dash).toULongLong(nullptr, 16);
+        } else if (line.startsWith("Anonymous:")) {
+            const long kib = line.mid(10).trimmed().split(' ').value(0).toLong();
+            if (size == 8u << 20 && head.contains(" rw-p ")) { // a thread's stack (glibc keeps those of ended threads)
+                stacks += kib;
+                ++stackCount;
+            } else if (kib >= 1024) {
+                std::fprintf(stderr, "%s  %s\n", line.constData(), head.constData());
+            } else {
+                small += kib;
+            }
+        }
+    }
+    std::fprintf(stderr, "%ld thread stacks: %ld KiB; smaller mappings: %ld KiB\n", stackCount, stacks, small);
+    if (qgetenv("KV_LIVEPAGE_MEMORY_MAP") == QByteArray("exit-") + QByteArray(when).split(' ').value(0)) {
+        std::fflush(nullptr);
+        std::_Exit(0);
     }
 }
 
