@@ -38,7 +38,7 @@ if [ -x build/bench/bench_live ] && [ "$(nproc)" -gt 8 ]; then
   run build/bench/bench_live "$logs/bench_live-pinned.log" --pin 8
 fi
 if [ -x build/bench/bench_livepage ] && [ "$(nproc)" -gt 8 ]; then
-  run build/bench/bench_livepage "$logs/bench_livepage-pinned.log" --pin 8 1:64
+  run build/bench/bench_livepage "$logs/bench_livepage-pinned.log" --pin 8 1:64 0:64
 fi
 
 echo

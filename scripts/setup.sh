@@ -14,7 +14,7 @@ PACKAGES=(
   gstreamer1.0-rtsp gir1.2-gst-rtsp-server-1.0 python3-gi gstreamer1.0-plugins-base
   gstreamer1.0-plugins-good gstreamer1.0-plugins-ugly
   zbar-tools
-  openbox x11-utils
+  openbox x11-utils libxcb1-dev
 )
 
 missing=()

@@ -63,8 +63,7 @@ void CVideoFrame::setPlaying(bool playing)
     m_playing = playing;
     if (!playing) {
         setPicture(QImage());
-        ZabrelVideoFrame stale;
-        m_sink->takeFrame(&stale);
+        m_sink->clearFrame();
     }
     update();
 }
@@ -109,10 +108,13 @@ bool CVideoFrame::event(QEvent *event)
 
 void CVideoFrame::takePending()
 {
+    if (!m_playing) {
+        // A picture that arrives while the window stops: neither the frame nor its sink keeps it.
+        m_sink->clearFrame();
+        return;
+    }
     ZabrelVideoFrame frame;
     if (!m_sink->takeFrame(&frame) || frame.layout != ZabrelPixelLayout::Rgb32 || frame.image.isNull())
-        return;
-    if (!m_playing)
         return;
     setPicture(frame.image);
     ++m_presented;

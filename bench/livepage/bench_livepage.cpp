@@ -1,55 +1,73 @@
-// The live page under a real X server (Xvfb): one emulated device with 64 channels shown in
-// the page's grid, 1920x1080. Cases: 1, 16 and 64 cells on sub streams and 16 on main streams.
-// Per case one figure line each: frames presented per second per cell (painted by the cells'
-// frames), drops (pictures replaced in a sink before a paint took them, plus frames the
-// emulator skipped because the client fell behind), process CPU per presented frame against a
-// paced reference that does each cell's work with FFmpeg's libraries alone (bench/live's
-// DecodeReference, scaled to the cell's size as the grid gives it), the longest stall of the GUI
-// event loop, resident memory per cell, and how many cells change on screen; the time of a 4 to
-// 64 layout switch with 64 sub streams playing; resident memory after every window closed.
+// The program's own main window under a real X server (Xvfb, 1920x1080) with its first live
+// page, one emulated device with 64 channels shown in the page's grid, the cells as the grid
+// sizes them. Cases: 1, 16 and 64 cells on sub streams and 16 on main streams; 64 on main
+// streams when named ("0:64").
 //
-// "--pin K" pins the page (and the ffmpeg reference it starts) to CPUs 0..K-1 and the emulator to
+// Every case runs three rounds; a round opens every window of the case, measures it, reads the
+// screen and closes the windows again, then runs the paced reference (bench/live's
+// DecodeReference: each cell's work with FFmpeg's libraries alone, paced at the stream's rate,
+// scaled to the cell's size as the grid gives it, its threads' CPU only, so no start-up) in a
+// process of its own with nothing playing. Per case figure lines give the median and range of
+// the rounds: frames painted per second per cell; frames lost (sent by the emulator and never
+// painted, because a newer picture replaced them in a sink or the player dropped them as late,
+// plus those the emulator skipped because the client fell behind); process CPU per painted frame
+// against the reference (and, for cells of odd width, against the reference scaling to the even
+// width the frames ask for); cores busy; the longest stall of the GUI event loop; how many cells
+// change on screen at the stream's rate (read back from the X server on another thread); resident
+// memory per cell. Then the time of a 4 to 64 layout switch with 64 sub streams playing, and
+// private memory after every window closed against before the first one opened.
+//
+// "--pin K" pins the program (and the reference it starts) to CPUs 0..K-1 and the emulator to
 // the others; "stream:cells" (for example "1:64") runs that case alone. Started without a
-// display it runs itself again under xvfb-run. Never fails.
+// display it runs itself again under xvfb-run. Never fails. KV_LIVEPAGE_MEMORY_MAP=1 prints
+// malloc's arenas and the large private mappings before and after.
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QThread>
 #include <QTimer>
 
+#include <atomic>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <thread>
+#include <malloc.h>
 #include <sched.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
+#include <sys/prctl.h>
 #include <unistd.h>
 
 #include "BenchFigures.h"
 #include "DecodeReference.h"
 #include "EmulatorProcess.h"
 #include "LiveSessionKit.h"
+#include "ShellTestKit.h"
+#include "XScreenReader.h"
 #include "core/CGlobalLogic.h"
-#include "core/CMainIni.h"
-#include "devices/CModelManager.h"
+#include "core/IStartupWindows.h"
 #include "live/CDisplayWidget.h"
 #include "live/CRealPlayWidget.h"
 #include "live/CVideoFrame.h"
 #include "live/CVideoWidget.h"
 #include "live/CVideoWnd.h"
-#include "shell/CSkin.h"
+#include "shell/CFuncWidgetManager.h"
+#include "shell/FunctionPageId.h"
 
 namespace {
 
-constexpr double kSeconds = 5.0;
+constexpr double kSeconds = 5.0; // one measured round
+constexpr int kRounds = 3;
 constexpr int kFps = 25;
 
-struct Case { const char *name; int stream; int cells; const char *clip; };
+struct Case { const char *name; int stream; int cells; const char *clip; bool byDefault; };
 
 // Runs the event loop for ms without spinning (the measured CPU is the page's, not a poll's).
 void settle(int ms)
@@ -104,29 +122,72 @@ private:
     qint64 m_longest = 0;
 };
 
-uint64_t emulatorSkipped(EmulatorProcess &emu)
+// The emulator's counts of video frames sent and skipped (the client fell behind).
+struct Sent { uint64_t frames = 0, skipped = 0; };
+Sent emulatorSent(EmulatorProcess &emu)
 {
-    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("skipped=(\\d+)")).match(emu.command(QStringLiteral("stats")));
-    return m.hasMatch() ? m.captured(1).toULongLong() : 0;
+    const QString stats = emu.command(QStringLiteral("stats"));
+    const QRegularExpressionMatch f = QRegularExpression(QStringLiteral("frames=(\\d+)")).match(stats);
+    const QRegularExpressionMatch s = QRegularExpression(QStringLiteral("skipped=(\\d+)")).match(stats);
+    return {f.hasMatch() ? f.captured(1).toULongLong() : 0, s.hasMatch() ? s.captured(1).toULongLong() : 0};
 }
 
-// How many of the cells show a different picture on screen 200 ms apart (what the operator
-// sees, read back from the X server rather than from the cells' own counters).
-int cellsChangingOnScreen(QWidget &page, const std::vector<CVideoFrame *> &frames)
+// What the operator sees: the cells' rectangles of the screen read back from the X server on
+// another thread while the GUI thread goes on painting.
+XScreenReader::Result readScreen(const std::vector<CVideoFrame *> &frames, int ms)
 {
-    QScreen *screen = page.screen();
-    if (!screen)
-        return 0;
-    const QImage first = screen->grabWindow(0).toImage();
-    settle(200);
-    const QImage second = screen->grabWindow(0).toImage();
-    int changing = 0;
-    for (CVideoFrame *f : frames) {
-        const QRect r(f->mapToGlobal(QPoint(0, 0)), f->size());
-        if (first.copy(r) != second.copy(r))
-            ++changing;
+    std::vector<QRect> rects;
+    for (CVideoFrame *f : frames)
+        rects.emplace_back(f->mapToGlobal(QPoint(0, 0)), f->size());
+    XScreenReader::Result result;
+    std::atomic<bool> done {false};
+    std::thread reader([&] {
+        result = XScreenReader::read(rects, ms);
+        done = true;
+    });
+    while (!done)
+        settle(20);
+    reader.join();
+    return result;
+}
+
+// With KV_LIVEPAGE_MEMORY_MAP set, where the private memory is: malloc's arenas and the private
+// mappings of 1 MiB and more. Set to "exit-before" or "exit-after", the process ends there at
+// once, so that a heap profiler lists everything still allocated at that point.
+void dumpMemory(const char *when)
+{
+    if (!qEnvironmentVariableIsSet("KV_LIVEPAGE_MEMORY_MAP"))
+        return;
+    std::fprintf(stderr, "== memory %s: %ld KiB private\n", when, bench::anonResidentKiB());
+    malloc_info(0, stderr);
+    QFile smaps(QStringLiteral("/proc/self/smaps"));
+    if (!smaps.open(QIODevice::ReadOnly))
+        return;
+    QByteArray head;
+    qulonglong size = 0;
+    long small = 0, stacks = 0, stackCount = 0;
+    for (const QByteArray &line : smaps.readAll().split('\n')) {
+        const int dash = line.indexOf('-');
+        if (dash > 0 && dash < line.indexOf(' ')) {
+            head = line; // "start-end perms offset device inode path"
+            size = line.mid(dash + 1, line.indexOf(' ') - dash - 1).toULongLong(nullptr, 16) - line.left(dash).toULongLong(nullptr, 16);
+        } else if (line.startsWith("Anonymous:")) {
+            const long kib = line.mid(10).trimmed().split(' ').value(0).toLong();
+            if (size == 8u << 20 && head.contains(" rw-p ")) { // a thread's stack (glibc keeps those of ended threads)
+                stacks += kib;
+                ++stackCount;
+            } else if (kib >= 1024) {
+                std::fprintf(stderr, "%s  %s\n", line.constData(), head.constData());
+            } else {
+                small += kib;
+            }
+        }
     }
-    return changing;
+    std::fprintf(stderr, "%ld thread stacks: %ld KiB; smaller mappings: %ld KiB\n", stackCount, stacks, small);
+    if (qgetenv("KV_LIVEPAGE_MEMORY_MAP") == QByteArray("exit-") + QByteArray(when).split(' ').value(0)) {
+        std::fflush(nullptr);
+        std::_Exit(0);
+    }
 }
 
 bool pin(qint64 pid, int first, int count)
@@ -152,10 +213,37 @@ int reRunUnderXvfb(int argc, char **argv)
     return 0;
 }
 
+bool nothingPlays(CVideoWnd *grid)
+{
+    for (int i = 0; i < 64; ++i)
+        if (grid->cellAt(i) && grid->cellAt(i)->isPlaying())
+            return false;
+    return true;
+}
+
 } // namespace
+
+// The paced reference in a process of its own, so that its decoders and pictures never pass
+// through the program's heap (the memory figure) or its caches.
+double referenceInChild(const QString &clip, QSize cell, int windows, int seconds)
+{
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--reference"), clip, QString::number(cell.width()), QString::number(cell.height()),
+                 QString::number(windows), QString::number(seconds)});
+    if (!child.waitForFinished(120000))
+        return 0;
+    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("REFERENCE ([0-9.]+)")).match(QString::fromUtf8(child.readAllStandardOutput()));
+    return m.hasMatch() ? m.captured(1).toDouble() : 0;
+}
 
 int main(int argc, char **argv)
 {
+    if (argc == 7 && std::strcmp(argv[1], "--reference") == 0) {
+        std::printf("REFERENCE %.6f\n", bench::referenceCpuPerFrameMs(QString::fromLocal8Bit(argv[2]), std::atoi(argv[3]),
+                                                                     std::atoi(argv[4]), std::atoi(argv[5]), std::atoi(argv[6]), kFps));
+        return 0;
+    }
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("KV_LIVEPAGE_UNDER_XVFB"))
         return reRunUnderXvfb(argc, argv);
     if (qEnvironmentVariableIsEmpty("DISPLAY")) {
@@ -164,8 +252,12 @@ int main(int argc, char **argv)
     }
     qputenv("QT_QPA_PLATFORM", "xcb");
     qputenv("QT_LOGGING_RULES", "*.debug=false");
+    // Named as the program, which looks itself up by its name (the process status of the live
+    // page); every thread started later inherits the name.
+    prctl(PR_SET_NAME, "Lunvik", 0, 0, 0);
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Lunvik"));
+    app.setQuitOnLastWindowClosed(false);
     QStringList only;
     int pinned = 0;
     for (int i = 1; i < argc; ++i) {
@@ -186,6 +278,8 @@ int main(int argc, char **argv)
     const QString where = pinned > 0 ? QStringLiteral(", pinned to %1 cores").arg(pinned) : QString();
 
     LiveSessionKit::loadSkin();
+    // The main window starts a LAN search: to a loopback port, never a broadcast.
+    ShellTestKit::pointSearchAtLoopback(9);
     EmulatorProcess emulator;
     if (!emulator.start(1, 64)) {
         std::printf("bench_livepage: emulator did not start: %s\n", qPrintable(emulator.errorString()));
@@ -208,17 +302,26 @@ int main(int argc, char **argv)
         std::printf("bench_livepage: device not online (%ld)\n", device);
         return 0;
     }
-    logic->loadLocalDevices();
-    logic->waitForLocalDevices(30000);
 
-    CRealPlayWidget page(nullptr, 0);
-    page.setGeometry(0, 0, 1920, 1080);
-    page.show();
+    // The program's own main window (it loads the devices and views), filling the screen, with
+    // its first live page selected.
+    IStartupWindows &windows = startupWindows();
+    QWidget *window = windows.openMainWindow(QStringLiteral("Lunvik"));
+    logic->waitForLocalDevices(30000);
+    if (QScreen *screen = window->screen())
+        window->setGeometry(screen->geometry());
+    windows.showLivePage(window, 0, 64);
+    auto *page = qobject_cast<CRealPlayWidget *>(CFuncWidgetManager::Instance()->existingWidget(FunctionPage::Monitor1));
+    if (!page || !page->isVisible()) {
+        std::printf("bench_livepage: the main window shows no live page\n");
+        windows.closeMainWindow(window);
+        return 0;
+    }
     settle(1000);
-    CVideoWnd *grid = page.displayWidget()->grid();
+    CVideoWnd *grid = page->displayWidget()->grid();
     const QString clips = QFileInfo(EmulatorProcess::executable()).dir().filePath(QStringLiteral("zvemu-clips"));
 
-    // What the page and the library use with nothing playing, per second.
+    // What the window and the library use with nothing playing, per second.
     settle(2000);
     double idleCpuPerSecond = 0;
     {
@@ -227,132 +330,184 @@ int main(int argc, char **argv)
         t.start();
         settle(3000);
         idleCpuPerSecond = (bench::cpuSeconds() - cpu0) / (t.elapsed() / 1000.0);
-        bench::figure(QStringLiteral("live page idle (64 cells, nothing playing): CPU"),
+        bench::figure(QStringLiteral("main window, live page idle (64 cells, nothing playing): CPU") + where,
                       QStringLiteral("%1 ms/s").arg(idleCpuPerSecond * 1000, 0, 'f', 1), QStringLiteral("-"));
     }
 
-    const long rssBefore = bench::anonResidentKiB();
+    dumpMemory("before");
+    const long privateBefore = bench::anonResidentKiB();
     const Case cases[] = {
-        {"sub CIF", 1, 1, "sub_352x288.h264"},
-        {"sub CIF", 1, 16, "sub_352x288.h264"},
-        {"sub CIF", 1, 64, "sub_352x288.h264"},
-        {"main 1080p", 0, 16, "main_1920x1080.h264"},
+        {"sub CIF", 1, 1, "sub_352x288.h264", true},
+        {"sub CIF", 1, 16, "sub_352x288.h264", true},
+        {"sub CIF", 1, 64, "sub_352x288.h264", true},
+        {"main 1080p", 0, 16, "main_1920x1080.h264", true},
+        {"main 1080p", 0, 64, "main_1920x1080.h264", false},
     };
     for (const Case &c : cases) {
-        if (!only.isEmpty() && !only.contains(QStringLiteral("%1:%2").arg(c.stream).arg(c.cells)))
+        const QString key = QStringLiteral("%1:%2").arg(c.stream).arg(c.cells);
+        if (only.isEmpty() ? !c.byDefault : !only.contains(key))
             continue;
-        logic->stopDevicePreview(device);
-        waitFor([&] {
-            for (int i = 0; i < 64; ++i)
-                if (grid->cellAt(i) && grid->cellAt(i)->isPlaying())
-                    return false;
-            return true;
-        }, 30000);
-        settle(500);
-        const long rss0 = bench::residentKiB();
-        page.setWindowMode(c.cells);
-        page.setCurrentWindow(0);
-        settle(300);
-        page.onPlayDevice(device, c.stream);
         std::vector<CVideoFrame *> frames;
-        for (int i = 0; i < c.cells; ++i)
-            frames.push_back(grid->cellAt(i)->videoFrame());
-        if (!waitFor([&] {
+        QSize cellSize;
+        bench::Runs fps, lostShare, ratios, cpuPerFrame, references, busy, stalls, onScreenLow, memoryPerCell, evenRatios;
+        int fullRateRounds = 0;
+        int changingLow = c.cells;
+        double readsPerSecond = 0;
+        for (int round = 0; round < kRounds; ++round) {
+            logic->stopDevicePreview(device);
+            waitFor([&] { return nothingPlays(grid); }, 30000);
+            settle(500);
+            const long rss0 = bench::residentKiB();
+            page->setWindowMode(c.cells);
+            page->setCurrentWindow(0);
+            settle(300);
+            page->onPlayDevice(device, c.stream);
+            frames.clear();
+            for (int i = 0; i < c.cells; ++i)
+                frames.push_back(grid->cellAt(i)->videoFrame());
+            if (!waitFor([&] {
+                    for (CVideoFrame *f : frames)
+                        if (f->presentedFrames() == 0)
+                            return false;
+                    return true;
+                }, 60000))
+                std::printf("(round %d: not every cell shows video)\n", round + 1);
+            settle(1500); // warm-up
+            const long rss1 = bench::residentKiB();
+            cellSize = frames.front()->size() * frames.front()->devicePixelRatioF();
+
+            auto painted = [&] {
+                uint64_t sum = 0;
+                for (CVideoFrame *f : frames)
+                    sum += f->presentedFrames();
+                return sum;
+            };
+            const uint64_t presented0 = painted();
+            const Sent sent0 = emulatorSent(emulator);
+            StallMeter stall;
+            stall.start();
+            const double cpu0 = bench::cpuSeconds();
+            QElapsedTimer t;
+            t.start();
+            settle(int(kSeconds * 1000));
+            const double elapsed = t.elapsed() / 1000.0;
+            const double cpu = bench::cpuSeconds() - cpu0;
+            stalls.add(stall.stopMs());
+            const uint64_t presented = painted() - presented0;
+            const Sent sent1 = emulatorSent(emulator);
+            // Every frame the emulator sent and no cell painted is lost (replaced in a sink before
+            // a paint took it, or dropped by the player as late), and so is every frame it skipped.
+            // Frames in flight at either end differ by a few against thousands.
+            const double sentFrames = double(sent1.frames - sent0.frames);
+            const double lostFrames = std::max(0.0, sentFrames - double(presented)) + double(sent1.skipped - sent0.skipped);
+            const double lost = sentFrames > 0 ? lostFrames / (sentFrames + double(sent1.skipped - sent0.skipped)) : 0;
+
+            // On screen, after the CPU is measured (reading the screen costs the GUI thread).
+            const XScreenReader::Result screen = readScreen(frames, 2000);
+            if (!screen.error.isEmpty())
+                std::printf("(screen: %s)\n", qPrintable(screen.error));
+            readsPerSecond = screen.readsPerSecond;
+            int changing = 0;
+            double lowest = screen.rates.empty() ? 0 : screen.rates.front();
+            for (double r : screen.rates) {
+                lowest = std::min(lowest, r);
+                if (r >= kFps * 0.9)
+                    ++changing;
+            }
+            changingLow = std::min(changingLow, changing);
+            onScreenLow.add(lowest);
+
+            logic->stopDevicePreview(device);
+            waitFor([&] { return nothingPlays(grid); }, 30000);
+            settle(500);
+            const double reference = referenceInChild(QDir(clips).filePath(QLatin1String(c.clip)), cellSize, c.cells, 4);
+            const double perFrame = presented ? cpu * 1000.0 / double(presented) : 0;
+            const double fpsPerCell = double(presented) / elapsed / c.cells;
+            fps.add(fpsPerCell);
+            lostShare.add(100.0 * lost);
+            cpuPerFrame.add(perFrame);
+            references.add(reference);
+            ratios.add(reference > 0 ? perFrame / reference : 0);
+            if (cellSize.width() != CVideoFrame::scaledWidth(cellSize.width())) {
+                // The frames scale to an even width (the scaler's fast paths); the same work for
+                // the reference, like for like.
+                const double even = referenceInChild(QDir(clips).filePath(QLatin1String(c.clip)),
+                                                     QSize(CVideoFrame::scaledWidth(cellSize.width()), cellSize.height()), c.cells, 4);
+                evenRatios.add(even > 0 ? perFrame / even : 0);
+            }
+            busy.add(cpu / elapsed);
+            memoryPerCell.add(double(rss1 - rss0) / 1024.0 / c.cells);
+            if (fpsPerCell >= kFps * 0.99 && lost < 0.01)
+                ++fullRateRounds;
+        }
+
+        const QString name = QStringLiteral("main window, live page %1 x%2 (cell %3x%4)%5")
+                                 .arg(QLatin1String(c.name)).arg(c.cells).arg(cellSize.width()).arg(cellSize.height()).arg(where);
+        const double ratioGoal = c.stream == 1 && c.cells == 64 ? 0.85 : c.stream == 0 && c.cells == 16 ? 0.9 : 1.2;
+        bench::figure(name + QStringLiteral(": fps per cell"), fps.text("%.1f", "fps"), QStringLiteral("25 fps"),
+                      bench::verdict(fps.median() >= kFps * 0.99));
+        bench::figure(name + QStringLiteral(": lost frames"), lostShare.text("%.2f", "%"), QStringLiteral("< 1 %"),
+                      bench::verdict(lostShare.median() < 1));
+        bench::figure(name + QStringLiteral(": rounds at 25 fps with < 1 % lost"),
+                      QStringLiteral("%1 of %2").arg(fullRateRounds).arg(kRounds), QStringLiteral("%1 of %1").arg(kRounds),
+                      bench::verdict(fullRateRounds == kRounds));
+        bench::figure(name + QStringLiteral(": CPU ratio to the paced reference"),
+                      ratios.text("%.2f", "x") + QStringLiteral(" (%1 against %2 ms per frame)")
+                                                    .arg(cpuPerFrame.median(), 0, 'f', 3).arg(references.median(), 0, 'f', 3),
+                      QStringLiteral("<= %1 x").arg(ratioGoal, 0, 'f', 2),
+                      bench::verdict(ratios.median() > 0 && ratios.median() <= ratioGoal));
+        if (!evenRatios.empty())
+            bench::figure(name + QStringLiteral(": CPU ratio to the paced reference scaling to the frames' even width %1")
+                                     .arg(CVideoFrame::scaledWidth(cellSize.width())),
+                          evenRatios.text("%.2f", "x"), QStringLiteral("-"));
+        const bool eightCores = pinned == 8 && c.stream == 0 && c.cells == 64;
+        bench::figure(name + QStringLiteral(": cores busy"), busy.text("%.2f", "cores"),
+                      eightCores ? QStringLiteral("<= 6 of 8") : QStringLiteral("-"),
+                      eightCores ? bench::verdict(busy.median() <= 6) : bench::Verdict::None);
+        bench::figure(name + QStringLiteral(": GUI stall max"), stalls.text("%.1f", "ms"), QStringLiteral("<= 50 ms"),
+                      bench::verdict(stalls.median() <= 50));
+        bench::figure(name + QStringLiteral(": cells changing on screen at >= 90 % of 25 fps"),
+                      QStringLiteral("%1 of %2 in every round (slowest cell %3 changes/s; %4 screen reads/s)")
+                          .arg(changingLow).arg(c.cells).arg(onScreenLow.low(), 0, 'f', 1).arg(readsPerSecond, 0, 'f', 0),
+                      QStringLiteral("every cell"), bench::verdict(changingLow == c.cells));
+        bench::figure(name + QStringLiteral(": resident memory per cell"), memoryPerCell.text("%.2f", "MiB"), QStringLiteral("-"));
+
+        if (c.stream == 1 && c.cells == 64) {
+            // The layout switch with 64 sub streams playing.
+            page->setWindowMode(64);
+            page->onPlayDevice(device, c.stream);
+            waitFor([&] {
                 for (CVideoFrame *f : frames)
                     if (f->presentedFrames() == 0)
                         return false;
                 return true;
-            }, 60000))
-            std::printf("(not every cell shows video)\n");
-        settle(1500); // warm-up
-        const long rss1 = bench::residentKiB();
-        const QSize cellSize = frames.front()->size() * frames.front()->devicePixelRatioF();
-
-        auto sums = [&](uint64_t *presented, uint64_t *dropped) {
-            *presented = *dropped = 0;
-            for (CVideoFrame *f : frames) {
-                *presented += f->presentedFrames();
-                *dropped += f->droppedFrames();
-            }
-        };
-        uint64_t presented0, dropped0;
-        sums(&presented0, &dropped0);
-        const uint64_t skipped0 = emulatorSkipped(emulator);
-        StallMeter stalls;
-        stalls.start();
-        const double cpu0 = bench::cpuSeconds();
-        QElapsedTimer t;
-        t.start();
-        settle(int(kSeconds * 1000));
-        const double elapsed = t.elapsed() / 1000.0;
-        const double cpu = bench::cpuSeconds() - cpu0;
-        const double stall = stalls.stopMs();
-        uint64_t presented, dropped;
-        sums(&presented, &dropped);
-        const int changing = cellsChangingOnScreen(page, frames);
-        presented -= presented0;
-        dropped = dropped - dropped0 + (emulatorSkipped(emulator) - skipped0);
-        const double sent = double(presented + dropped);
-
-        // The reference does each cell's work with FFmpeg's libraries alone, paced at the stream's
-        // rate, scaled to the cell's size as the grid gives it, counting only its threads' CPU.
-        bench::Runs references;
-        for (int run = 0; run < 3; ++run)
-            references.add(bench::referenceCpuPerFrameMs(QDir(clips).filePath(QLatin1String(c.clip)), cellSize.width(),
-                                                         cellSize.height(), c.cells, 4, kFps));
-        const double reference = references.median();
-        const double perFrame = presented ? cpu * 1000.0 / double(presented) : 0;
-        const double netPerFrame = presented ? std::max(0.0, cpu - idleCpuPerSecond * elapsed) * 1000.0 / double(presented) : 0;
-        const QString name = QStringLiteral("live page %1 x%2 (cell %3x%4)%5")
-                                 .arg(QLatin1String(c.name)).arg(c.cells).arg(cellSize.width()).arg(cellSize.height()).arg(where);
-        const QString line =
-            QStringLiteral("%1 fps/cell, drops %2 (%3 %), CPU %4 ms/frame (%9 above idle) vs paced reference %5 ms (x%6, x%10 above idle), "
-                           "stall max %7 ms, %8 MiB/cell")
-                .arg(double(presented) / elapsed / c.cells, 0, 'f', 1)
-                .arg(dropped)
-                .arg(sent > 0 ? 100.0 * double(dropped) / sent : 0, 0, 'f', 2)
-                .arg(perFrame, 0, 'f', 3)
-                .arg(reference, 0, 'f', 3)
-                .arg(reference > 0 ? perFrame / reference : 0, 0, 'f', 2)
-                .arg(stall, 0, 'f', 1)
-                .arg(double(rss1 - rss0) / 1024.0 / c.cells, 0, 'f', 2)
-                .arg(netPerFrame, 0, 'f', 3)
-                .arg(reference > 0 ? netPerFrame / reference : 0, 0, 'f', 2);
-        const double fpsPerCell = double(presented) / elapsed / c.cells;
-        const double dropShare = sent > 0 ? double(dropped) / sent : 0;
-        const double ratio = reference > 0 ? perFrame / reference : 0;
-        const double ratioGoal = c.stream == 1 && c.cells == 64 ? 0.85 : c.stream == 0 && c.cells == 16 ? 0.9 : 1.2;
-        const bool met = fpsPerCell >= kFps * 0.99 && dropShare < 0.01 && ratio > 0 && ratio <= ratioGoal && stall <= 50
-                         && changing == c.cells;
-        bench::figure(name, line + QStringLiteral(", %1 of %2 cells change on screen").arg(changing).arg(c.cells),
-                      QStringLiteral("25 fps, < 1 % drops, CPU <= %1 x paced reference, stall <= 50 ms, every cell changes")
-                          .arg(ratioGoal, 0, 'f', 2),
-                      bench::verdict(met));
-
-        if (c.stream == 1 && c.cells == 64) {
-            // The layout switch with 64 sub streams playing.
-            page.setWindowMode(4);
+            }, 30000);
+            page->setWindowMode(4);
             settle(1500);
             QElapsedTimer s;
             s.start();
-            page.setWindowMode(64);
+            page->setWindowMode(64);
             QCoreApplication::sendPostedEvents();
             QCoreApplication::processEvents();
             grid->repaint();
             const double ms = s.nsecsElapsed() / 1e6;
-            bench::figure(QStringLiteral("live page layout 4 -> 64 with 64 sub streams") + where, QStringLiteral("%1 ms").arg(ms, 0, 'f', 1),
-                          QStringLiteral("-"));
+            bench::figure(QStringLiteral("main window, live page layout 4 -> 64 with 64 sub streams") + where,
+                          QStringLiteral("%1 ms").arg(ms, 0, 'f', 1), QStringLiteral("-"));
         }
     }
     logic->stopDevicePreview(device);
-    settle(2000);
+    waitFor([&] { return nothingPlays(grid); }, 30000);
+    settle(3000); // the library gives memory back a second after the last window closed
     // Private memory only: the first window to play loads the OpenGL libraries (the fish-eye
-    // check), whose code pages count in the resident size but are not the page's memory.
-    const long rssClosed = bench::anonResidentKiB();
-    bench::figure(QStringLiteral("live page private memory after closing every window") + where,
+    // check), whose code pages count in the resident size but are not the program's memory.
+    const long privateClosed = bench::anonResidentKiB();
+    bench::figure(QStringLiteral("main window, private memory after closing every window") + where,
                   QStringLiteral("%1 MiB (%2 MiB before the first window opened)")
-                      .arg(rssClosed / 1024.0, 0, 'f', 0).arg(rssBefore / 1024.0, 0, 'f', 0),
-                  QStringLiteral("within 15 % of before"), bench::verdict(rssClosed <= rssBefore * 1.15));
-    LiveSessionKit::shutDown();
+                      .arg(privateClosed / 1024.0, 0, 'f', 0).arg(privateBefore / 1024.0, 0, 'f', 0),
+                  QStringLiteral("within 15 % of before"), bench::verdict(privateClosed <= privateBefore * 1.15));
+    dumpMemory("after closing");
+    windows.closeMainWindow(window);
+    CGlobalLogic::UnInstance();
+    windows.releaseWindows();
     return 0;
 }

@@ -15,7 +15,7 @@
 extern "C" KOVALIN_API int32_t Zabrel_Client_Init(int32_t, ZabrelClientCallback callback, void *user,
                                                   int32_t clientType)
 {
-    VispelMemoryTrim::boundArenas(); // before the library's threads make their arenas
+    VispelMemoryTrim::configureAllocator(); // before the library's threads make their arenas
     CClientCenter::instance()->setCallback(callback, user);
     CAppThread::startInstance();
     CDataCenter::instance()->setClientType(clientType);

@@ -58,6 +58,13 @@ public:
         *out = m_frame;
         return true;
     }
+    // Drops the newest frame, taken or not: a window that stops keeps no picture.
+    void clearFrame()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_frame = ZabrelVideoFrame();
+        m_pending = false;
+    }
     // The newest frame, taken or not.
     ZabrelVideoFrame latestFrame() const
     {

@@ -1,22 +1,75 @@
 #include "VispelMemoryTrim.h"
 
 #include <malloc.h>
+#include <chrono>
+#include <condition_variable>
 #include <mutex>
+#include <thread>
 
+#include <QByteArray>
 #include <QtGlobal>
 
 #include "VispelClock.h"
 
+namespace {
+
+// One thread that runs the newest scheduled task when it falls due. It starts with the first
+// task and lives as long as the process (the trim's state is never destroyed).
+class DelayedRunner
+{
+public:
+    void schedule(int64_t delayUs, std::function<void()> task)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_task = std::move(task);
+        m_due = std::chrono::steady_clock::now() + std::chrono::microseconds(delayUs);
+        if (!m_started) {
+            m_started = true;
+            std::thread(&DelayedRunner::run, this).detach();
+        }
+        m_wake.notify_all();
+    }
+
+private:
+    void run()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        for (;;) {
+            m_wake.wait(lock, [this] { return bool(m_task); });
+            if (m_wake.wait_until(lock, m_due) != std::cv_status::timeout || std::chrono::steady_clock::now() < m_due)
+                continue; // re-armed: wait for the new due time
+            std::function<void()> task = std::move(m_task);
+            m_task = nullptr;
+            lock.unlock();
+            task();
+            lock.lock();
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::function<void()> m_task;
+    std::chrono::steady_clock::time_point m_due;
+    bool m_started = false;
+};
+
+} // namespace
+
 struct VispelMemoryTrim::State
 {
-    std::mutex mutex;
+    mutable std::mutex mutex;
     int running = 0;
     int64_t lastTrimUs = 0;
     std::function<int64_t()> clock = [] { return VispelClock::nowUs(); };
     std::function<void()> trim = [] { malloc_trim(0); };
+    DelayedRunner runner;
+    Scheduler scheduler;
 };
 
-VispelMemoryTrim::VispelMemoryTrim() : m_state(new State) {}
+VispelMemoryTrim::VispelMemoryTrim() : m_state(new State)
+{
+    setScheduler(nullptr);
+}
 
 VispelMemoryTrim &VispelMemoryTrim::instance()
 {
@@ -24,17 +77,28 @@ VispelMemoryTrim &VispelMemoryTrim::instance()
     return trim;
 }
 
-void VispelMemoryTrim::boundArenas()
+void VispelMemoryTrim::configureAllocator()
 {
     // Without a bound glibc gives each new thread its own arena, up to eight per core, and a
     // closed port's freed pictures stay scattered over dozens of them, beyond a trim's reach (16
     // windows opened and closed kept 70 MiB of private memory; with 8 arenas 26 MiB). The decode
     // path allocates nothing per frame, so the threads do not contend for the arenas. The bound
     // holds for arenas made after it, so it is set before the library starts its threads.
-    static std::once_flag bounded;
-    std::call_once(bounded, [] {
+    //
+    // glibc also raises its mmap threshold to the size of every large block it frees (up to
+    // 32 MiB), after which pictures and decoder buffers come from the arenas and their free
+    // space is kept back from trims. A fixed threshold keeps blocks of 128 KiB and more in
+    // mappings of their own, returned whole when freed (16 sub-stream windows opened and closed
+    // three times: 53 MiB of private memory left, 26 MiB with the threshold fixed, 6 MiB with the
+    // late trim as well). Nothing on the decode path allocates such blocks per frame.
+    static std::once_flag configured;
+    std::call_once(configured, [] {
         if (qEnvironmentVariableIsEmpty("MALLOC_ARENA_MAX"))
             mallopt(M_ARENA_MAX, kArenas);
+        if (qEnvironmentVariableIsEmpty("MALLOC_MMAP_THRESHOLD_") && !qgetenv("GLIBC_TUNABLES").contains("mmap_threshold")) {
+            mallopt(M_MMAP_THRESHOLD, kMmapThreshold);
+            mallopt(M_TRIM_THRESHOLD, kMmapThreshold);
+        }
     });
 }
 
@@ -51,6 +115,20 @@ void VispelMemoryTrim::portClosed()
         std::lock_guard<std::mutex> lock(m_state->mutex);
         if (m_state->running > 0)
             --m_state->running;
+        if (m_state->running == 0) {
+            State *state = m_state;
+            m_state->scheduler(kSettleUs, [state] {
+                std::function<void()> late;
+                {
+                    std::lock_guard<std::mutex> lock(state->mutex);
+                    if (state->running > 0)
+                        return; // windows play again: their memory is in use
+                    state->lastTrimUs = state->clock();
+                    late = state->trim;
+                }
+                late();
+            });
+        }
         const int64_t now = m_state->clock();
         if (m_state->running > 0 && m_state->lastTrimUs != 0 && now - m_state->lastTrimUs < kMinIntervalUs)
             return;
@@ -70,6 +148,19 @@ void VispelMemoryTrim::setTrim(std::function<void()> trim)
 {
     std::lock_guard<std::mutex> lock(m_state->mutex);
     m_state->trim = std::move(trim);
+}
+
+void VispelMemoryTrim::setScheduler(Scheduler scheduler)
+{
+    std::lock_guard<std::mutex> lock(m_state->mutex);
+    if (scheduler) {
+        m_state->scheduler = std::move(scheduler);
+    } else {
+        State *state = m_state;
+        m_state->scheduler = [state](int64_t delayUs, std::function<void()> task) {
+            state->runner.schedule(delayUs, std::move(task));
+        };
+    }
 }
 
 int VispelMemoryTrim::running() const

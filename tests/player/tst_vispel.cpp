@@ -509,6 +509,7 @@ private slots:
         int trims = 0;
         trim.setClock([&now] { return now; });
         trim.setTrim([&trims] { ++trims; });
+        trim.setScheduler([](int64_t, std::function<void()>) {}); // the late trim: the next test
         const int open = trim.running();
         for (int port = 40; port < 44; ++port)
             QVERIFY(Vispel_OpenStream(port, nullptr, 0, 1000));
@@ -526,6 +527,45 @@ private slots:
         QCOMPARE(trim.running(), open);
         QCOMPARE(trims, open == 0 ? 3 : 2);
         trim.setClock([] { return VispelClock::nowUs(); });
+        trim.setTrim([] {});
+        trim.setScheduler(nullptr);
+    }
+
+    // What the program lets go of after the last port closed (the windows' last pictures) is
+    // given back by one more trim once the closes have settled, unless windows play again.
+    void trimsAgainWhenTheLastCloseHasSettled()
+    {
+        VispelMemoryTrim &trim = VispelMemoryTrim::instance();
+        if (trim.running() != 0)
+            QSKIP("another port of this process is open");
+        int trims = 0;
+        std::vector<std::pair<int64_t, std::function<void()>>> scheduled;
+        trim.setTrim([&trims] { ++trims; });
+        trim.setScheduler([&scheduled](int64_t delayUs, std::function<void()> task) {
+            scheduled.emplace_back(delayUs, std::move(task));
+        });
+        QVERIFY(Vispel_OpenStream(40, nullptr, 0, 1000));
+        QVERIFY(Vispel_OpenStream(41, nullptr, 0, 1000));
+        QVERIFY(Vispel_CloseStream(40));
+        QVERIFY(scheduled.empty()); // a port still runs
+        QVERIFY(Vispel_CloseStream(41));
+        QCOMPARE(scheduled.size(), size_t(1));
+        QCOMPARE(scheduled[0].first, VispelMemoryTrim::kSettleUs);
+        const int atClose = trims;
+        scheduled[0].second();
+        QCOMPARE(trims, atClose + 1);
+
+        // Windows that play again before the closes settled keep their memory untouched.
+        scheduled.clear();
+        QVERIFY(Vispel_OpenStream(42, nullptr, 0, 1000));
+        QVERIFY(Vispel_CloseStream(42));
+        QCOMPARE(scheduled.size(), size_t(1));
+        QVERIFY(Vispel_OpenStream(43, nullptr, 0, 1000));
+        const int beforeLate = trims;
+        scheduled[0].second();
+        QCOMPARE(trims, beforeLate);
+        QVERIFY(Vispel_CloseStream(43));
+        trim.setScheduler(nullptr);
         trim.setTrim([] {});
     }
 };

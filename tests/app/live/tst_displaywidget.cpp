@@ -11,6 +11,7 @@
 #include "live/CVideoWidget.h"
 #include "live/CVideoWnd.h"
 #include "live/QSubWidget.h"
+#include "zabrel_latestframesink.h"
 
 class TestDisplayWidget : public QObject
 {
@@ -82,6 +83,10 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!cell->isPlaying(), 30000);
         QCOMPARE(cell->channelKey(), 0u);
         QVERIFY(!cell->videoFrame()->hasPicture());
+        // Nor does its sink hold the last picture (memory of a closed window).
+        auto sink = std::static_pointer_cast<ZabrelLatestFrameSink>(Zabrel_FrameSink_Find(frame->nativeHandle()));
+        QVERIFY(sink);
+        QTRY_VERIFY_WITH_TIMEOUT(sink->latestFrame().image.isNull(), 10000);
     }
 };
 
