@@ -572,9 +572,11 @@ int32_t CDataCenter::addDevice(Zabrel_DeviceInfo *device, int32_t)
     if (!store->insertDevice(device))
         return 0;
     if (IDeviceLoginService *service = deviceLoginService()) {
-        const bool answered = !address.isEmpty() && service->probeAddress(address, kAddProbeMs);
-        writeStoreLog(QStringLiteral("Add device succeed, ping result = %1").arg(answered ? "true" : "false"));
-        service->queueDevice(device->ID, answered);
+        // The probe only sorts the device into a log-in queue: it runs off the adder's thread
+        // (the GUI's, for an add by address).
+        service->probeAndQueue(device->ID, address, kAddProbeMs, [](bool answered) {
+            writeStoreLog(QStringLiteral("Add device succeed, ping result = %1").arg(answered ? "true" : "false"));
+        });
     }
     assignFreePreviewWindow(device->ID);
     return static_cast<int32_t>(device->ID);

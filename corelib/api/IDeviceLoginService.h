@@ -37,6 +37,18 @@ public:
     // not-answering queue. A device sits in at most one queue.
     virtual void queueDevice(uint32_t deviceId, bool answering) = 0;
 
+    // Probes `address` (none when empty) and queues the device as `queueDevice` does, then calls
+    // `probed` with the probe's answer. A service with threads of its own does this off the
+    // caller's thread and returns at once; this one does it in the call.
+    virtual void probeAndQueue(uint32_t deviceId, const QByteArray &address, int timeoutMs,
+                               std::function<void(bool answered)> probed)
+    {
+        const bool answered = !address.isEmpty() && probeAddress(address, timeoutMs);
+        queueDevice(deviceId, answered);
+        if (probed)
+            probed(answered);
+    }
+
     // The device's log-in data changed: log it out with its stored handle, then queue it on
     // the answering queue.
     virtual void relogin(uint32_t deviceId) = 0;

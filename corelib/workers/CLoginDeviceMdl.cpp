@@ -124,6 +124,7 @@ CLoginDeviceMdl::~CLoginDeviceMdl()
         StopThread(-1); // the router stops it first; a model made on its own stops here
     if (m_env.store == CDataCenterLoginStore::instance() && CDataCenter::instance()->deviceLoginService() == this)
         CDataCenter::instance()->setDeviceLoginService(nullptr);
+    m_addProbes.stop(); // its jobs queue devices: stopped before the queues' threads
     stepLine("RegisterAllCallback before");
     registerCallbacks(false);
     stepLine("StopReloginThread() before");
@@ -792,6 +793,17 @@ void CLoginDeviceMdl::queueDevice(uint32_t deviceId, bool answering)
         enqueueReachable(int32_t(deviceId));
     else
         enqueueUnreachable(int32_t(deviceId));
+}
+
+void CLoginDeviceMdl::probeAndQueue(uint32_t deviceId, const QByteArray &address, int timeoutMs,
+                                    std::function<void(bool answered)> probed)
+{
+    m_addProbes.post([this, deviceId, address, timeoutMs, probed = std::move(probed)] {
+        const bool answered = !address.isEmpty() && probeAddress(address, timeoutMs);
+        queueDevice(deviceId, answered);
+        if (probed)
+            probed(answered);
+    });
 }
 
 void CLoginDeviceMdl::logoutForRemoval(uint32_t deviceId, std::function<void(int result)> done)

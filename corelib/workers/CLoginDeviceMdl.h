@@ -15,6 +15,7 @@
 #include <set>
 #include <thread>
 
+#include "CAddressProbeQueue.h"
 #include "CLoginBackoff.h"
 #include "CLoginQueues.h"
 #include "CPingProbe.h"
@@ -84,6 +85,8 @@ public:
     // IDeviceLoginService
     bool probeAddress(const QByteArray &address, int timeoutMs) override;
     void queueDevice(uint32_t deviceId, bool answering) override;
+    void probeAndQueue(uint32_t deviceId, const QByteArray &address, int timeoutMs,
+                       std::function<void(bool answered)> probed) override;
     void logoutForRemoval(uint32_t deviceId, std::function<void(int result)> done) override;
     void startSweep() override;
     void dropDeviceState(uint32_t deviceId) override;
@@ -148,6 +151,7 @@ private:
     std::atomic<bool> m_stopSweep{true};
     std::atomic<bool> m_sweeping{false};
     std::thread m_reloginThread;
+    CAddressProbeQueue m_addProbes; // probes of devices just added, off the adder's thread
     std::thread m_alarmThread;
     std::thread m_sweepThread;
     std::mutex m_sweepMutex; // starting and stopping the sweep thread

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QSemaphore>
 
 #include <atomic>
 #include <cstring>
@@ -284,6 +285,8 @@ class TableProbe : public IReachabilityProbe
 public:
     ProbeResult probe(const QByteArray &address, int, uint16_t) override
     {
+        if (gate)
+            gate->acquire(); // held until the test lets the probe answer
         QMutexLocker l(&m);
         probed.append(address);
         return results.value(address, fallback);
@@ -297,4 +300,5 @@ public:
     QMap<QByteArray, ProbeResult> results;
     ProbeResult fallback = ProbeResult::NoAnswer;
     QList<QByteArray> probed;
+    QSemaphore *gate = nullptr;
 };

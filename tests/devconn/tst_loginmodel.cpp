@@ -472,6 +472,31 @@ private slots:
         QTest::newRow("on, answering") << true << int(ProbeResult::Answered) << false;
     }
 
+    void addedDeviceIsProbedOffTheAddersThread()
+    {
+        // The add's probe of a device that does not answer at once holds nobody but the probe
+        // queue: the call returns, and the device is queued and logged in when the probe answers.
+        QSemaphore gate;
+        probe->gate = &gate;
+        probe->set("127.0.4.1", ProbeResult::Answered);
+        store->put(makeDevice(41, "127.0.4.1"));
+        connection->setOutcome(41, 5);
+        auto model = makeModel();
+        QSemaphore probed;
+        std::atomic<int> answer{-1};
+        model->probeAndQueue(41, "127.0.4.1", 100, [&](bool answered) {
+            answer = answered ? 1 : 0;
+            probed.release();
+        });
+        QCOMPARE(answer.load(), -1);
+        QCOMPARE(state()->deviceStatus(41) == Online, false);
+        gate.release();
+        QVERIFY(probed.tryAcquire(1, 20000));
+        QCOMPARE(answer.load(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(state()->deviceStatus(41), Online, 20000);
+        probe->gate = nullptr;
+    }
+
     void automaticAddressChange()
     {
         QFETCH(bool, enabled);
