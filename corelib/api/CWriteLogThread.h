@@ -6,14 +6,14 @@
 // The file is a bounded log (CBoundedLogFile): a line repeated by a retrying device is counted
 // rather than written again, and the file is rotated at its size limit with a few old files.
 
+#include <condition_variable>
 #include <functional>
+#include <mutex>
 
 #include <QDateTime>
 #include <QFile>
-#include <QMutex>
 #include <QQueue>
 #include <QThread>
-#include <QWaitCondition>
 
 #include "CBoundedLogFile.h"
 
@@ -72,6 +72,7 @@ private:
     QFile m_file;
     FileWriter m_writer;
     CBoundedLogFile m_log; // touched by the writer thread only
-    QMutex m_mutex;
-    QWaitCondition m_wake;
+    // Standard rather than Qt primitives: the thread checker sees the wait give the lock up.
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
 };
