@@ -51,12 +51,21 @@ private slots:
         QVERIFY(!CSingleInstance::isRunning(QStringLiteral("Nobody")));
     }
 
+    void crashLeavesDumpWithBacktrace_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::newRow("plain crash") << QStringLiteral("crash");
+        // The handler must not allocate: a crash can leave the allocator unusable.
+        QTest::newRow("crash inside an allocation") << QStringLiteral("crash-in-new");
+    }
+
     void crashLeavesDumpWithBacktrace()
     {
+        QFETCH(QString, mode);
         const QString dump = programFolder() + QStringLiteral("/CrashDumpFile.dmp");
         QFile::remove(dump);
         QProcess crasher;
-        crasher.start(helper(), {QStringLiteral("crash")});
+        crasher.start(helper(), {mode});
         QVERIFY(crasher.waitForFinished(30000));
         QCOMPARE(crasher.exitStatus(), QProcess::NormalExit);
         QCOMPARE(crasher.exitCode(), 255);   // -1
