@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 
 #include "config/frame/CurrentConfigTarget.h"
+#include "config/frame/GeneralConfigRecord.h"
 #include "config/users/UserManageRecords.h"
 #include "devices/CDeviceTree.h"
 #include "devices/CDeviceTreeWidget.h"
@@ -105,7 +106,14 @@ private slots:
         if (h.frame->currentPage() == h.frame->panel())
             QVERIFY(h.bind({h.device, channel, 0}));
         const QByteArray after = h.read(command, length);
-        const std::set<int> changed = ConfigPageHarness::changedOffsets(before, after);
+        std::set<int> changed = ConfigPageHarness::changedOffsets(before, after);
+        if (command == 39) {
+            // The device's clock runs on between the two reads: it is no setting of the page.
+            const int from = int(offsetof(GENERAL_CONFIG_INFO, systemYear));
+            const int to = int(offsetof(GENERAL_CONFIG_INFO, reserved8648));
+            for (auto it = changed.begin(); it != changed.end();)
+                it = (*it >= from && *it < to) ? changed.erase(it) : std::next(it);
+        }
         QVERIFY2(changed.empty(), qPrintable(QStringLiteral("byte %1 changed").arg(changed.empty() ? -1 : *changed.begin())));
         h.frame->onReturnMainPanel();
     }
