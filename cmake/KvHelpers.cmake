@@ -32,6 +32,7 @@ function(kv_add_qtest)
   if(T_LABELS)
     set_tests_properties(${T_NAME} PROPERTIES LABELS "${T_LABELS}")
   endif()
+  kv_sanitizer_test_env(${T_NAME})
 endfunction()
 
 # kv_add_bench(NAME name SOURCES a.cpp ... [LIBS lib ...])
@@ -53,4 +54,27 @@ function(kv_add_shot)
   set_target_properties(${S_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/shots)
   target_link_libraries(${S_NAME} PRIVATE ${S_LIBS})
   target_include_directories(${S_NAME} PRIVATE ${PROJECT_SOURCE_DIR}/tests/common)
+endfunction()
+
+# kv_sanitizer_test_env(test ...)
+# Gives tests the sanitizer options of the tree (suppressions from tests/sanitizers/), appended to
+# what the caller's environment already sets (so a run can add log_path=... of its own).
+# Sanitized programs run several times slower, so the tests' time-outs are stretched there.
+# QProcess starts helpers with vfork, whose child shares the parent's memory, ThreadSanitizer's
+# state included: without die_after_fork=0 the checker takes the test itself for a forked child
+# and stops it at its next thread (the child only execs).
+function(kv_sanitizer_test_env)
+  if("thread" IN_LIST KV_SANITIZE)
+    set_property(TEST ${ARGN} APPEND PROPERTY ENVIRONMENT_MODIFICATION
+                 "TSAN_OPTIONS=string_append: suppressions=${PROJECT_SOURCE_DIR}/tests/sanitizers/tsan.supp die_after_fork=0")
+  endif()
+  if(KV_SANITIZE)
+    foreach(_test IN LISTS ARGN)
+      get_test_property(${_test} TIMEOUT _timeout)
+      if(_timeout)
+        math(EXPR _timeout "${_timeout} * 4")
+        set_tests_properties(${_test} PROPERTIES TIMEOUT ${_timeout})
+      endif()
+    endforeach()
+  endif()
 endfunction()

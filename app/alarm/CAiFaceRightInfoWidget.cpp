@@ -39,9 +39,9 @@ CAiFaceRightInfoWidget::CAiFaceRightInfoWidget(QWidget *parent)
 CAiFaceRightInfoWidget::~CAiFaceRightInfoWidget()
 {
     {
-        QMutexLocker lock(&m_mutex);
+        std::lock_guard<std::mutex> lock(m_mutex);
         m_thread->stop = true;
-        m_wake.wakeAll();
+        m_wake.notify_all();
     }
     // The loop only ever waits on the condition with a bound, so it ends at once.
     if (!m_thread->wait(200))
@@ -55,7 +55,7 @@ bool CAiFaceRightInfoWidget::setAiFaceData(int count, const Zabrel_AIFaceInfo_CV
     if (!faces || !picture || width <= 0 || height <= 0 || width > AiFaceImages::kMaxWidth
         || height > AiFaceImages::kMaxHeight)
         return false;
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     m_newBatch = newBatch;
     m_count = count;
     m_width = width;
@@ -63,7 +63,7 @@ bool CAiFaceRightInfoWidget::setAiFaceData(int count, const Zabrel_AIFaceInfo_CV
     std::memcpy(m_faces.data(), faces, sizeof(Zabrel_AIFaceInfo_CV_Face) * AiFaceImages::kFeedRecords);
     std::memset(m_picture.data(), 0, m_picture.size());
     std::memcpy(m_picture.data(), picture, size_t(width) * size_t(height) * 3);
-    m_wake.wakeAll();
+    m_wake.notify_all();
     return true;
 }
 
@@ -74,10 +74,10 @@ void CAiFaceRightInfoWidget::feedLoop(void *self)
 
 void CAiFaceRightInfoWidget::feed()
 {
-    QMutexLocker lock(&m_mutex);
+    std::unique_lock<std::mutex> lock(m_mutex);
     while (!m_thread->stop) {
         if (m_newBatch == 0 || m_delivering) {
-            m_wake.wait(&m_mutex, 100);
+            m_wake.wait_for(lock, std::chrono::milliseconds(100));
             continue;
         }
         m_newBatch = 0;
@@ -91,12 +91,12 @@ void CAiFaceRightInfoWidget::feed()
         QMetaObject::invokeMethod(
             this,
             [this] {
-                QMutexLocker delivered(&m_mutex);
+                std::lock_guard<std::mutex> delivered(m_mutex);
                 m_delivering = false;
-                m_wake.wakeAll();
+                m_wake.notify_all();
             },
             Qt::QueuedConnection);
-        lock.relock();
+        lock.lock();
     }
 }
 
@@ -114,7 +114,7 @@ void CAiFaceRightInfoWidget::SetAllAiFaceInfo(int nCount, Zabrel_AIFaceInfo_CV_F
     const QString folder = CGlobalLogic::Instance()->getCapturePath();
     QDir().mkpath(folder);
     {
-        QMutexLocker lock(&m_mutex);
+        std::lock_guard<std::mutex> lock(m_mutex);
         for (int k : recognised) {
             const QImage face = AiFaceImages::cutOut(aifaceInfo_CV_Face[k], pImageInfo, nWidth, nHeight);
             if (!face.isNull())

@@ -9,9 +9,9 @@
 // into a second pair of buffers, which it rewrites only after the GUI thread has delivered the
 // previous publication to every receiver, so the lists never read a batch while it is written.
 
-#include <QMutex>
-#include <QWaitCondition>
 #include <QWidget>
+#include <condition_variable>
+#include <mutex>
 #include <vector>
 
 #include "AiFaceImages.h"
@@ -48,8 +48,8 @@ private:
     QListWidget *m_list;
     QString m_female;
     QString m_male;
-    QMutex m_mutex;
-    QWaitCondition m_wake;
+    std::mutex m_mutex; // standard primitives: the thread checker sees the wait give the lock up
+    std::condition_variable m_wake;
     int m_newBatch = 0;
     std::vector<Zabrel_AIFaceInfo_CV_Face> m_faces;
     int m_count = -1;

@@ -22,6 +22,9 @@ CrashReportCallback g_callback = nullptr;
 char g_dumpPath[4096] = {};
 std::vector<std::string> g_reportArgs;   // the first six arguments of the report program
 std::string g_reportProgram;
+// The report program's argument vector, built before any crash: the handler only fills in the
+// report (the slot before the closing null) and allocates nothing.
+std::vector<char *> g_reportArgv;
 
 void writeText(int fd, const char *text)
 {
@@ -46,7 +49,8 @@ void crashFilter(int signal, siginfo_t *info, void *)
         writeText(fd, "Crash of ");
         writeText(fd, g_reportArgs.size() > 1 ? g_reportArgs[1].c_str() : "program");
         writeText(fd, "\n");
-        writeText(fd, strsignal(signal));
+        const char *name = sigdescr_np(signal); // strsignal() may translate and allocate
+        writeText(fd, name != nullptr ? name : "Unknown signal");
         writeText(fd, "\n");
         writeText(fd, text);
         writeText(fd, "\nBacktrace:\n");
@@ -100,27 +104,29 @@ void prepareCrashReport(const char *versionGroup)
                     std::to_string(block.numbers[4]),
                     block.releaseDate.toString(QStringLiteral("yyyyMMdd")).toStdString()};
     g_reportProgram = (programFolder() + QStringLiteral("/Hollick")).toStdString();
+    g_reportArgv.clear();
+    g_reportArgv.push_back(g_reportProgram.data());
+    for (std::string &a : g_reportArgs)
+        g_reportArgv.push_back(a.data());
+    g_reportArgv.push_back(nullptr); // the report
+    g_reportArgv.push_back(nullptr);
 }
 
+// Runs inside the crash signal's handler: no allocation, only calls that are safe there.
 void crashReport(const char *text)
 {
-    const std::string report = text != nullptr ? text : "";
+    const char *report = text != nullptr ? text : "";
     char line[512];
     std::snprintf(line, sizeof(line), "App %s Crashed, Report Error %s\n",
-                  g_reportArgs.size() > 1 ? g_reportArgs[1].c_str() : "", report.c_str());
+                  g_reportArgs.size() > 1 ? g_reportArgs[1].c_str() : "", report);
     writeText(2, line);
-    if (g_reportProgram.empty() || ::access(g_reportProgram.c_str(), X_OK) != 0)
+    if (g_reportArgv.size() < 3 || ::access(g_reportArgv.front(), X_OK) != 0)
         return;
     const pid_t pid = ::fork();
     if (pid != 0)
         return;
     ::setsid();
-    std::vector<char *> argv;
-    argv.push_back(const_cast<char *>(g_reportProgram.c_str()));
-    for (const std::string &a : g_reportArgs)
-        argv.push_back(const_cast<char *>(a.c_str()));
-    argv.push_back(const_cast<char *>(report.c_str()));
-    argv.push_back(nullptr);
-    ::execv(g_reportProgram.c_str(), argv.data());
+    g_reportArgv[g_reportArgv.size() - 2] = const_cast<char *>(report);
+    ::execv(g_reportArgv.front(), g_reportArgv.data());
     ::_exit(127);
 }

@@ -2,7 +2,7 @@
 
 #include <QDebug>
 #include <QMutex>
-#include <QReadWriteLock>
+#include <shared_mutex>
 
 #include "CAlarmHandle.h"
 #include "CAlarmLinkProcess.h"
@@ -24,7 +24,7 @@
 
 namespace {
 QMutex g_lifeMutex;      // serialises start and stop; held while the spine is built or torn down
-QReadWriteLock g_pumpLock; // guards the pointer only, so nothing built under it can deadlock on it
+std::shared_mutex g_pumpLock; // guards the pointer only, so nothing built under it can deadlock on it
 CAppThread *g_pump = nullptr;
 std::atomic<IPumpHandle *> g_handles[int(PumpHandleKind::Count)];
 } // namespace
@@ -35,7 +35,7 @@ void CAppThread::startInstance()
     if (exists())
         return;
     auto *pump = new CAppThread(CClientCenter::instance());
-    QWriteLocker lock(&g_pumpLock);
+    std::unique_lock<std::shared_mutex> lock(g_pumpLock);
     g_pump = pump;
 }
 
@@ -44,7 +44,7 @@ bool CAppThread::stopInstance()
     QMutexLocker life(&g_lifeMutex);
     CAppThread *pump;
     {
-        QWriteLocker lock(&g_pumpLock);
+        std::unique_lock<std::shared_mutex> lock(g_pumpLock);
         pump = g_pump;
         g_pump = nullptr;
     }
@@ -63,13 +63,13 @@ bool CAppThread::stopInstance()
 
 bool CAppThread::exists()
 {
-    QReadLocker lock(&g_pumpLock);
+    std::shared_lock<std::shared_mutex> lock(g_pumpLock);
     return g_pump != nullptr;
 }
 
 int32_t CAppThread::post(LogicMessage &msg)
 {
-    QReadLocker lock(&g_pumpLock);
+    std::shared_lock<std::shared_mutex> lock(g_pumpLock);
     if (!g_pump)
         return 0;
     return g_pump->postRequest(msg);

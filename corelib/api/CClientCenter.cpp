@@ -218,7 +218,7 @@ CWndInfo *CClientCenter::findLivePreviewWnd(int32_t deviceId, int32_t channel)
     return nullptr;
 }
 
-void CClientCenter::registerWnd(WndMap &map, int32_t number, uintptr_t handle, QRecursiveMutex *lock)
+void CClientCenter::registerWnd(WndMap &map, int32_t number, uintptr_t handle, std::recursive_mutex *lock)
 {
     QMutexLocker locker(lock);
     auto &slot = map[number];

@@ -9,7 +9,7 @@
 // in or out; no code holds both.
 
 #include <QMutex>
-#include <QRecursiveMutex>
+#include <mutex>
 
 #include <atomic>
 #include <condition_variable>
@@ -67,7 +67,7 @@ public:
     void setViewMode(int32_t mode) { m_viewMode = mode; }
 
     // Window records; see CWndInfo for the window lock.
-    QRecursiveMutex &windowLock() { return m_windowLock; }
+    std::recursive_mutex &windowLock() { return m_windowLock; }
     CWndInfo *wndByIndex(int32_t number);
     CWndInfo *playWndByIndex(int32_t number);
     CWndInfo *extraWndByIndex(int32_t number);
@@ -88,7 +88,7 @@ private:
     CClientCenter &operator=(const CClientCenter &) = delete;
 
     using WndMap = std::map<int32_t, std::unique_ptr<CWndInfo>>;
-    static void registerWnd(WndMap &map, int32_t number, uintptr_t handle, QRecursiveMutex *lock);
+    static void registerWnd(WndMap &map, int32_t number, uintptr_t handle, std::recursive_mutex *lock);
 
     std::map<int32_t, LogicMessage> m_notify;
     std::mutex m_notifyMutex;
@@ -103,7 +103,7 @@ private:
     CLogicMdl *m_router = nullptr;
     mutable QMutex m_routerMutex;
 
-    mutable QRecursiveMutex m_windowLock;
+    mutable std::recursive_mutex m_windowLock;
     WndMap::iterator m_previewPos;
     WndMap m_previewWnds;
     std::unique_ptr<CWndInfo> m_extraWnds[ExtraWindowCount];

@@ -2,7 +2,7 @@
 
 #include <QMutexLocker>
 
-CWndInfo::CWndInfo(int32_t index, QRecursiveMutex *lock)
+CWndInfo::CWndInfo(int32_t index, std::recursive_mutex *lock)
     : m_lock(lock), m_index(index)
 {
 }

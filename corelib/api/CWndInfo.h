@@ -4,7 +4,7 @@
 // every getter and setter holds it, and a read-modify by a handle holds it across (lock the
 // registry's windowLock() around the pair).
 
-#include <QRecursiveMutex>
+#include <mutex>
 
 #include <cstdint>
 
@@ -27,7 +27,7 @@ class CWndInfo
 public:
     static constexpr int32_t NormalSpeed = 1024;
 
-    CWndInfo(int32_t index, QRecursiveMutex *lock);
+    CWndInfo(int32_t index, std::recursive_mutex *lock);
 
     uintptr_t Handle() const;
     void setHandle(uintptr_t handle);
@@ -71,7 +71,7 @@ private:
     template <typename T>
     void set(T &field, T value);
 
-    QRecursiveMutex *m_lock;
+    std::recursive_mutex *m_lock;
     uintptr_t m_handle = 0; // a registered frame sink's id; 0 until registered
     int32_t m_index;
     int32_t m_playState = WndPlay_Idle;

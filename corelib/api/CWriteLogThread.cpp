@@ -92,17 +92,17 @@ CWriteLogThread::~CWriteLogThread()
 
 void CWriteLogThread::writeLine(const QString &text)
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     m_queue.enqueue(text);
-    m_wake.wakeOne();
+    m_wake.notify_one();
 }
 
 bool CWriteLogThread::stopAndWait(unsigned long waitMs)
 {
     {
-        QMutexLocker lock(&m_mutex);
+        std::lock_guard<std::mutex> lock(m_mutex);
         m_stop = true;
-        m_wake.wakeOne();
+        m_wake.notify_one();
     }
     return wait(waitMs);
 }
@@ -135,14 +135,14 @@ void CWriteLogThread::run()
     for (;;) {
         QString line;
         {
-            QMutexLocker lock(&m_mutex);
+            std::unique_lock<std::mutex> lock(m_mutex);
             if (m_queue.isEmpty()) {
                 if (m_stop) {
                     lock.unlock();
                     m_log.flush();
                     return;
                 }
-                m_wake.wait(&m_mutex, kIdleWaitMs);
+                m_wake.wait_for(lock, std::chrono::milliseconds(kIdleWaitMs));
                 continue;
             }
             line = m_queue.dequeue();

@@ -8,14 +8,14 @@
 // The logs of old runs are kept for the newest kKeptRuns runs only: before its first line the
 // writer thread deletes the files of older runs (with their rotated files).
 
+#include <condition_variable>
 #include <functional>
+#include <mutex>
 
 #include <QDateTime>
 #include <QFile>
-#include <QMutex>
 #include <QQueue>
 #include <QThread>
-#include <QWaitCondition>
 
 #include "CBoundedLogFile.h"
 
@@ -79,6 +79,7 @@ private:
     QFile m_file;
     FileWriter m_writer;
     CBoundedLogFile m_log; // touched by the writer thread only
-    QMutex m_mutex;
-    QWaitCondition m_wake;
+    // Standard rather than Qt primitives: the thread checker sees the wait give the lock up.
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
 };

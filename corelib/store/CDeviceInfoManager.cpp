@@ -457,7 +457,7 @@ int CDeviceInfoManager::groupCount() const
 
 namespace {
 template <typename Record>
-std::vector<Record *> valuesOf(const std::map<uint32_t, Record *> &map, QRecursiveMutex &lock)
+std::vector<Record *> valuesOf(const std::map<uint32_t, Record *> &map, std::recursive_mutex &lock)
 {
     QMutexLocker locker(&lock);
     std::vector<Record *> all;

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include <QByteArray>
-#include <QRecursiveMutex>
+#include <mutex>
 
 #include "CDeviceBackupFile.h"
 #include "CSqliteStore.h"
@@ -92,10 +92,10 @@ private:
     template <typename Pred> Zabrel_DeviceInfo *findDevice(Pred pred) const;
 
     uint32_t m_accountType = 0;
-    mutable QRecursiveMutex m_deviceLock;
+    mutable std::recursive_mutex m_deviceLock;
     std::map<uint32_t, Zabrel_DeviceInfo *> m_devices;
     std::map<uint32_t, Zabrel_DeviceInfo *>::iterator m_deviceCursor;
-    mutable QRecursiveMutex m_groupLock;
+    mutable std::recursive_mutex m_groupLock;
     std::map<uint32_t, Zabrel_DeviceGroupInfo *> m_groups;
     std::map<uint32_t, Zabrel_DeviceGroupInfo *>::iterator m_groupCursor;
 };

@@ -12,7 +12,7 @@
 #include <optional>
 
 #include <QMutex>
-#include <QRecursiveMutex>
+#include <mutex>
 #include <QString>
 
 #include "CSqliteStore.h"
@@ -89,7 +89,7 @@ private:
     // Serialises the changes and the load, so that a new key is chosen and kept atomically.
     // Taken before the statement lock and the map's lock.
     QMutex m_writeLock;
-    mutable QRecursiveMutex m_lock;
+    mutable std::recursive_mutex m_lock;
     std::map<uint32_t, Zabrel_ProjectInfo> m_records;
     std::optional<uint32_t> m_cursor;
 };

@@ -10,7 +10,7 @@
 
 #include <QList>
 #include <QObject>
-#include <QRecursiveMutex>
+#include <mutex>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QString>
@@ -69,5 +69,5 @@ private:
     QString m_path;
     QSqlDatabase m_db;
     bool m_open = false;
-    mutable QRecursiveMutex m_statementLock;
+    mutable std::recursive_mutex m_statementLock;
 };

@@ -9,7 +9,7 @@
 
 #include <QByteArray>
 #include <QMutex>
-#include <QRecursiveMutex>
+#include <mutex>
 
 #include "CSqliteStore.h"
 #include "zabrel_records.h"
@@ -55,7 +55,7 @@ private:
                                       uint32_t type, uint32_t right);
     static QString cipherText(const char *clearPassword);
 
-    mutable QRecursiveMutex m_lock;
+    mutable std::recursive_mutex m_lock;
     std::map<uint32_t, Zabrel_UserInfo> m_users;
     std::optional<uint32_t> m_cursor;
 

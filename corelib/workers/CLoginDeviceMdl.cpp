@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <QDateTime>
 #include <QDebug>
-#include <QReadWriteLock>
+#include <shared_mutex>
 
 #include <cstring>
 
@@ -35,7 +35,7 @@ const int32_t kCallbackVendors[] = {0, 3, 1};
 std::atomic<ILoginDeviceStore *> g_defaultStore{nullptr};
 
 // The model the connections' callbacks reach; cleared before the model goes away.
-QReadWriteLock g_callbackLock;
+std::shared_mutex g_callbackLock;
 CLoginDeviceMdl *g_callbackModel = nullptr;
 
 // Steps of the model's threads go to the run's log (never through qDebug from a thread of ours).
@@ -157,7 +157,7 @@ CLoginDeviceMdl::~CLoginDeviceMdl()
 void CLoginDeviceMdl::registerCallbacks(bool on)
 {
     {
-        QWriteLocker lock(&g_callbackLock);
+        std::unique_lock<std::shared_mutex> lock(g_callbackLock);
         if (on)
             g_callbackModel = this;
         else if (g_callbackModel == this)
@@ -174,14 +174,14 @@ void CLoginDeviceMdl::registerCallbacks(bool on)
 
 void CLoginDeviceMdl::disconnectThunk(int32_t, int32_t loginId, void *user)
 {
-    QReadLocker lock(&g_callbackLock);
+    std::shared_lock<std::shared_mutex> lock(g_callbackLock);
     if (g_callbackModel && g_callbackModel == user)
         g_callbackModel->onDeviceDisconnect(loginId);
 }
 
 void CLoginDeviceMdl::alarmThunk(int32_t loginId, int32_t kind, const uint8_t *data, int32_t length, void *user)
 {
-    QReadLocker lock(&g_callbackLock);
+    std::shared_lock<std::shared_mutex> lock(g_callbackLock);
     if (g_callbackModel && g_callbackModel == user)
         g_callbackModel->onDeviceAlarm(loginId, kind, data, length);
 }

@@ -1,6 +1,5 @@
 #include "CRunStatusWatcher.h"
 
-#include <QMutexLocker>
 #include <QThread>
 
 #include "CRunStatus.h"
@@ -26,9 +25,9 @@ void CRunStatusWatcher::start()
 void CRunStatusWatcher::stop()
 {
     {
-        QMutexLocker lock(&m_mutex);
+        std::lock_guard<std::mutex> lock(m_mutex);
         m_stop = true;
-        m_wake.wakeAll();
+        m_wake.notify_all();
     }
     if (m_thread) {
         m_thread->wait();
@@ -52,8 +51,8 @@ void CRunStatusWatcher::loop()
     while (!m_stop) {
         if (pollOnce())
             break;
-        QMutexLocker lock(&m_mutex);
+        std::unique_lock<std::mutex> lock(m_mutex);
         if (!m_stop)
-            m_wake.wait(&m_mutex, m_intervalMs);
+            m_wake.wait_for(lock, std::chrono::milliseconds(m_intervalMs));
     }
 }

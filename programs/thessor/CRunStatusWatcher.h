@@ -3,13 +3,13 @@
 // 20 ms and asks the program to end when it reads 7 (the main program's stop request). A
 // missing key reads as "running". stop() wakes the thread at once.
 
-#include <QMutex>
 #include <QObject>
 #include <QString>
-#include <QWaitCondition>
 
 #include <atomic>
+#include <condition_variable>
 #include <functional>
+#include <mutex>
 #include <memory>
 
 class QThread;
@@ -45,7 +45,7 @@ private:
     const int m_intervalMs;
     Reader m_read;
     std::atomic<bool> m_stop{false};
-    QMutex m_mutex;
-    QWaitCondition m_wake;
+    std::mutex m_mutex; // standard primitives: the thread checker sees the wait give the lock up
+    std::condition_variable m_wake;
     std::unique_ptr<QThread> m_thread;
 };

@@ -5,6 +5,8 @@
 #include <QtTest>
 
 #include <atomic>
+#include <future>
+#include <thread>
 #include <mutex>
 #include <vector>
 
@@ -16,6 +18,38 @@ class tst_reactor : public QObject
 {
     Q_OBJECT
 private slots:
+    // A synchronous call waiting while the loop is stopped returns only after its work ran: the
+    // work refers to the caller's frame, which must outlive it.
+    void syncCallDuringStopReturnsAfterItsWork()
+    {
+        Reactor reactor;
+        reactor.start();
+        std::promise<void> release;
+        std::shared_future<void> released = release.get_future().share();
+        std::atomic<bool> holding{false};
+        reactor.post([released, &holding] {
+            holding = true;
+            released.wait(); // holds the loop
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(holding.load(), 10000);
+        std::atomic<bool> ran{false}, returned{false}, ranAtReturn{false};
+        std::thread caller([&] {
+            reactor.runSync([&] { ran = true; });
+            ranAtReturn = ran.load();
+            returned = true;
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(reactor.pendingWork() == 1, 10000);
+        std::thread stopper([&] { reactor.stop(); });
+        // The stop is asked for while the call's work waits behind the held loop.
+        QTest::qWait(300);
+        const bool returnedEarly = returned.load();
+        release.set_value();
+        stopper.join();
+        caller.join();
+        QVERIFY(!returnedEarly);
+        QVERIFY(ranAtReturn);
+    }
+
     void timersRunInDueOrderAndCancelledOnesNever()
     {
         Reactor reactor;

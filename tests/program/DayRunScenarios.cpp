@@ -284,12 +284,16 @@ void DayRunScenarios::pauseAfterDoubleClick()
     form->endEdit()->setDateTime(QDateTime(day, QTime(11, 59, 59)));
     QTest::mouseClick(form->searchButton(), Qt::LeftButton);
     RecordListModel *files = page->recordList()->model();
-    QTRY_VERIFY_WITH_TIMEOUT(files->rowCount() >= 2, kOnlineMs);
+    // The found files come in rounds, alarm recordings among them: wait for two regular ones.
     QList<int> regular;
-    for (int r = 0; r < files->rowCount(); ++r)
-        if (files->record(r).RecordType != 2)
-            regular.append(r);
-    QVERIFY(regular.size() >= 2);
+    const auto regularRows = [&] {
+        regular.clear();
+        for (int r = 0; r < files->rowCount(); ++r)
+            if (files->record(r).RecordType != 2)
+                regular.append(r);
+        return regular.size() >= 2;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(regularRows(), kOnlineMs);
     QTableView *table = page->recordList()->table();
     QTRY_VERIFY(table->isVisible());
     auto doubleClickRow = [table](int row) {

@@ -1,20 +1,20 @@
 #!/usr/bin/env bash
 # Runs a command on the X display in DISPLAY under the openbox window manager: starts openbox,
-# waits (bounded) until it manages the screen, runs the command and stops openbox again.
+# waits until it manages the screen (as long as openbox runs: a loaded machine may take a while;
+# the test's own time-out bounds it), runs the command and stops openbox again.
 set -u
-openbox --sm-disable >/dev/null 2>&1 &
+log=$(mktemp "${TMPDIR:-/tmp}/with-openbox.XXXXXX")
+openbox --sm-disable >/dev/null 2>"$log" &
 wm=$!
-for _ in $(seq 1 100); do
-  if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
-    break
+until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
+  if ! kill -0 "$wm" 2>/dev/null; then
+    echo "with-openbox: openbox did not start: $(cat "$log")" >&2
+    rm -f "$log"
+    exit 1
   fi
   sleep 0.1
 done
-if ! xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
-  echo "with-openbox: openbox did not start" >&2
-  kill "$wm" 2>/dev/null
-  exit 1
-fi
+rm -f "$log"
 "$@"
 rc=$?
 kill "$wm" 2>/dev/null

@@ -78,9 +78,11 @@ private slots:
         });
         QTRY_VERIFY_WITH_TIMEOUT(CApiGate::callsInside() > 0, 5000);
         QCOMPARE(Zabrel_Client_UnInit(), 0);
-        const bool returnedBeforeUnInitEnded = searchReturned.load();
+        // The search has left the library by then (its thread may still be on its way back).
+        const int insideAfterUnInit = CApiGate::callsInside();
         searcher.join();
-        QVERIFY(returnedBeforeUnInitEnded);
+        QVERIFY(searchReturned.load());
+        QCOMPARE(insideAfterUnInit, 0);
         QVERIFY(searchResult == 0 || searchResult == -1);
 
         Zabrel_LanDeviceInfo found[2]{};

@@ -221,7 +221,7 @@ private slots:
 
     void windowResetKeepsHandleIndexStream()
     {
-        QRecursiveMutex lock;
+        std::recursive_mutex lock;
         CWndInfo wnd(7, &lock);
         wnd.setHandle(0x1234);
         wnd.setStream(1);

@@ -37,12 +37,20 @@ Reactor::~Reactor()
 void Reactor::start()
 {
     m_stop = false;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_ended = false;
+    }
     m_thread = std::thread([this] { loop(); });
 }
 
 void Reactor::run()
 {
     m_stop = false;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_ended = false;
+    }
     loop();
 }
 
@@ -113,16 +121,34 @@ void Reactor::runSync(const std::function<void()> &work)
     std::mutex m;
     std::condition_variable cv;
     bool done = false;
-    post([&] {
-        work();
-        std::lock_guard<std::mutex> lock(m);
-        done = true;
-        cv.notify_all();
-    });
+    bool accepted = false;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (!m_ended) {
+            m_posted.push_back([&] {
+                work();
+                std::lock_guard<std::mutex> lock(m);
+                done = true;
+                cv.notify_all();
+            });
+            accepted = true;
+        }
+    }
+    if (!accepted) {
+        work(); // the loop has run its last work and only ends now
+        return;
+    }
+    wakeLoop();
+    // The work refers to this frame, so the call returns only once it has run. It always runs:
+    // the loop takes posted work until none is left before it ends, stopped or not.
     std::unique_lock<std::mutex> lock(m);
-    // Bounded: the loop only stops in stop(), which drains posted work first.
-    while (!done && !m_stop)
-        cv.wait_for(lock, std::chrono::milliseconds(100));
+    cv.wait(lock, [&] { return done; });
+}
+
+size_t Reactor::pendingWork()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_posted.size();
 }
 
 void Reactor::setTick(std::function<void()> tick)
@@ -251,7 +277,21 @@ void Reactor::loop()
                 tick();
         }
     }
-    drainPosted();
+    // Work posted meanwhile runs too, until none is left; a synchronous call that comes after
+    // this runs in its caller.
+    for (;;) {
+        std::vector<std::function<void()>> work;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            if (m_posted.empty()) {
+                m_ended = true;
+                break;
+            }
+            work.swap(m_posted);
+        }
+        for (auto &w : work)
+            w();
+    }
     m_loopThread = std::thread::id();
 }
 

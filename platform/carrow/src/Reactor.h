@@ -58,6 +58,8 @@ public:
     // Forgets an armed timer; no effect once it has started to run. Any thread.
     void cancelTimer(TimerId id);
     size_t armedTimers();
+    // Posted work the loop has not taken yet. Any thread.
+    size_t pendingWork();
 
     bool inLoopThread() const { return m_loopThread.load() == std::this_thread::get_id(); }
 
@@ -79,6 +81,7 @@ private:
     std::mutex m_mutex;
     std::unordered_map<int, std::shared_ptr<Handler>> m_handlers;
     std::vector<std::function<void()>> m_posted;
+    bool m_ended = false; // the loop has run its last posted work (guarded by m_mutex)
     std::function<void()> m_tick;
     int64_t m_lastTick = 0;
     // Armed timers by (due time, id): the earliest is the first; the id keeps equal times apart.

@@ -1,9 +1,12 @@
 // Helper program of tst_appprocess: holds the single-instance lock, crashes on purpose, or
 // runs the 799 restart the way the main program's shut-down does.
 
+#include <atomic>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <new>
 
 #include <QCoreApplication>
 #include <QFile>
@@ -23,7 +26,30 @@ __attribute__((no_sanitize("undefined"))) void crashNow()
     *nowhere = 42;
 }
 
+// Armed by "crash-in-new": the next allocation crashes, as a crash inside the allocator would
+// leave it; a crash handler that allocates crashes again there and reports nothing.
+std::atomic<bool> g_crashOnAllocation{false};
+
 } // namespace
+
+void *operator new(std::size_t size)
+{
+    if (g_crashOnAllocation.load(std::memory_order_relaxed))
+        crashNow();
+    if (void *p = std::malloc(size != 0 ? size : 1))
+        return p;
+    throw std::bad_alloc();
+}
+
+void operator delete(void *p) noexcept
+{
+    std::free(p);
+}
+
+void operator delete(void *p, std::size_t) noexcept
+{
+    std::free(p);
+}
 
 int main(int argc, char *argv[])
 {
@@ -37,9 +63,14 @@ int main(int argc, char *argv[])
         for (;;)
             QThread::msleep(100);
     }
-    if (mode == QLatin1String("crash")) {
+    if (mode == QLatin1String("crash") || mode == QLatin1String("crash-in-new")) {
         installCrashHandler(crashReport);
         prepareCrashReport("info");
+        if (mode == QLatin1String("crash-in-new")) {
+            g_crashOnAllocation = true;
+            static int *volatile kept;
+            kept = new int(1);
+        }
         crashNow();
         return 0;
     }

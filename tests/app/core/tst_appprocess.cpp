@@ -51,8 +51,17 @@ private slots:
         QVERIFY(!CSingleInstance::isRunning(QStringLiteral("Nobody")));
     }
 
+    void crashLeavesDumpWithBacktrace_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::newRow("plain crash") << QStringLiteral("crash");
+        // The handler must not allocate: a crash can leave the allocator unusable.
+        QTest::newRow("crash inside an allocation") << QStringLiteral("crash-in-new");
+    }
+
     void crashLeavesDumpWithBacktrace()
     {
+        QFETCH(QString, mode);
         const QString dump = programFolder() + QStringLiteral("/CrashDumpFile.dmp");
         QFile::remove(dump);
         QProcess crasher;
@@ -61,7 +70,7 @@ private slots:
         env.insert(QStringLiteral("ASAN_OPTIONS"),
                    env.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":handle_segv=0"));
         crasher.setProcessEnvironment(env);
-        crasher.start(helper(), {QStringLiteral("crash")});
+        crasher.start(helper(), {mode});
         QVERIFY(crasher.waitForFinished(30000));
         QCOMPARE(crasher.exitStatus(), QProcess::NormalExit);
         QCOMPARE(crasher.exitCode(), 255);   // -1

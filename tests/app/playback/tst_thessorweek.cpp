@@ -45,6 +45,9 @@ private slots:
         QCOMPARE(CGlobalLogic::Instance()->addThessorDevice(slot(3, 13, 0, "Gate", "CAM1")), 1);
     }
 
+    // The library's loader and link-check threads end with it, not with the process.
+    void cleanupTestCase() { CGlobalLogic::UnInstance(); }
+
     // The frameless editor moves by a drag on its title band (no window manager offscreen: the
     // window follows the mouse).
     void periodEditorMovesByItsTitle()

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRandomGenerator>
 #include <QTcpServer>
 #include <QToolButton>
 #include <QtTest>
@@ -89,9 +90,18 @@ private slots:
     // the cloud's error and the dialog is usable again.
     void cloudLoginWaitsOffTheGuiThread()
     {
+        // The service port is fixed, so the server takes a free loopback address of its own
+        // (other suites on the machine may hold any one of them).
         QTcpServer silent;
-        QVERIFY(silent.listen(QHostAddress(QStringLiteral("127.0.0.93")), 15010));
-        CMainIni::writeIniKeys(CMainIni::appIniPath(), {{QStringLiteral("Cloud/Url"), QStringLiteral("127.0.0.93")}});
+        QString address;
+        QRandomGenerator *r = QRandomGenerator::global();
+        for (int tries = 0; tries < 20 && address.isEmpty(); ++tries) {
+            const QString candidate = QStringLiteral("127.%1.%2.%3").arg(r->bounded(1, 255)).arg(r->bounded(255)).arg(r->bounded(1, 255));
+            if (silent.listen(QHostAddress(candidate), 15010))
+                address = candidate;
+        }
+        QVERIFY(!address.isEmpty());
+        CMainIni::writeIniKeys(CMainIni::appIniPath(), {{QStringLiteral("Cloud/Url"), address}});
         CMainIni::resetForTest();
         CLoginDlg dialog;
         dialog.show();
