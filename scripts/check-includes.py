@@ -1,0 +1,162 @@
+#!/usr/bin/env python3
+"""Checks that includes run one way, down the floors of docs/architecture.md.
+
+The floors are listed in scripts/floors/*.txt, one per line: a rank and the folders (or single
+files) on that floor. A file's floor is the entry with the longest matching path. A file may
+include only files on its own floor or below it, and no include circle may span more than one
+folder. Every source file must be on a floor.
+
+    python3 scripts/check-includes.py [--root DIR]
+
+Prints one line per fault (path:line: what) and exits with 1 if there is any.
+"""
+import argparse
+import collections
+import os
+import re
+import sys
+
+SOURCE_TREES = ("app", "corelib", "cloud", "platform", "programs")
+SOURCE_ENDINGS = (".h", ".hpp", ".cpp", ".c", ".inc")
+INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
+
+
+def read_floors(root):
+    floors = {}
+    folder = os.path.join(root, "scripts", "floors")
+    for name in sorted(os.listdir(folder)):
+        if not name.endswith(".txt"):
+            continue
+        with open(os.path.join(folder, name), encoding="utf-8") as f:
+            for number, line in enumerate(f, 1):
+                line = line.split("#", 1)[0].split()
+                if not line:
+                    continue
+                rank, paths = line[0], line[1:]
+                if not rank.isdigit() or not paths:
+                    sys.exit(f"scripts/floors/{name}:{number}: expected a rank and at least one path")
+                for p in paths:
+                    if p in floors:
+                        sys.exit(f"scripts/floors/{name}:{number}: {p} is already on floor {floors[p]}")
+                    floors[p.rstrip("/")] = int(rank)
+    return floors
+
+
+def floor_of(path, floors):
+    best = None
+    for entry, rank in floors.items():
+        if path == entry or path.startswith(entry + "/"):
+            if best is None or len(entry) > len(best[0]):
+                best = (entry, rank)
+    return best
+
+
+def source_files(root):
+    found = []
+    for tree in SOURCE_TREES:
+        for folder, _, names in os.walk(os.path.join(root, tree)):
+            for name in names:
+                if name.endswith(SOURCE_ENDINGS):
+                    found.append(os.path.relpath(os.path.join(folder, name), root))
+    return sorted(found)
+
+
+def resolve(include, source, by_name, root):
+    """The project file an include names, or None for a file outside the project."""
+    local = os.path.normpath(os.path.join(os.path.dirname(source), include))
+    if os.path.isfile(os.path.join(root, local)):
+        return local
+    candidates = [p for p in by_name.get(os.path.basename(include), [])
+                  if p == include or p.endswith("/" + include)]
+    return candidates[0] if len(candidates) == 1 else (candidates or None)
+
+
+def circles(edges):
+    """Strongly connected sets of folders with more than one member (Tarjan)."""
+    index, low, stack, on, found, counter = {}, {}, [], set(), [], [0]
+    sys.setrecursionlimit(100000)
+
+    def visit(v):
+        index[v] = low[v] = counter[0]
+        counter[0] += 1
+        stack.append(v)
+        on.add(v)
+        for w in edges.get(v, ()):
+            if w not in index:
+                visit(w)
+                low[v] = min(low[v], low[w])
+            elif w in on:
+                low[v] = min(low[v], index[w])
+        if low[v] == index[v]:
+            group = []
+            while True:
+                w = stack.pop()
+                on.discard(w)
+                group.append(w)
+                if w == v:
+                    break
+            if len(group) > 1:
+                found.append(sorted(group))
+
+    for v in sorted(edges):
+        if v not in index:
+            visit(v)
+    return found
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--root", default=os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+    args = parser.parse_args()
+    root = args.root
+    floors = read_floors(root)
+    files = source_files(root)
+    by_name = collections.defaultdict(list)
+    for p in files:
+        by_name[os.path.basename(p)].append(p)
+
+    faults = []
+    folder_edges = collections.defaultdict(set)
+    edge_lines = collections.defaultdict(list)
+    for source in files:
+        here = floor_of(source, floors)
+        if here is None:
+            faults.append(f"{source}:1: on no floor (add its folder to scripts/floors/)")
+            continue
+        with open(os.path.join(root, source), encoding="utf-8", errors="replace") as f:
+            for number, line in enumerate(f, 1):
+                m = INCLUDE.match(line)
+                if not m:
+                    continue
+                target = resolve(m.group(1), source, by_name, root)
+                if target is None:
+                    continue
+                if isinstance(target, list):
+                    faults.append(f"{source}:{number}: \"{m.group(1)}\" names more than one file: {', '.join(target)}")
+                    continue
+                there = floor_of(target, floors)
+                if there is None:
+                    continue
+                if there[1] > here[1]:
+                    faults.append(f"{source}:{number}: includes {target} from a higher floor "
+                                  f"({here[0]} is on {here[1]}, {there[0]} on {there[1]})")
+                a, b = os.path.dirname(source), os.path.dirname(target)
+                if a != b:
+                    folder_edges[a].add(b)
+                    edge_lines[(a, b)].append(f"{source}:{number}")
+    for group in circles(folder_edges):
+        members = set(group)
+        inside = [f"{a} -> {b} ({edge_lines[(a, b)][0]})" for a in group for b in sorted(folder_edges[a]) if b in members]
+        faults.append(f"{group[0]}:1: include circle across {len(group)} folders: {', '.join(group)}; edges: "
+                      + "; ".join(inside))
+    for fault in faults:
+        print(fault)
+    if faults:
+        print(f"{len(faults)} include faults", file=sys.stderr)
+        return 1
+    print(f"includes run one way: {len(files)} files on {len(set(floors.values()))} floors")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
