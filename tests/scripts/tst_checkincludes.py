@@ -1,0 +1,90 @@
+#!/usr/bin/env python3
+"""The include check on small trees: what it lets through and what it reports."""
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+
+SCRIPT = sys.argv.pop(1) if len(sys.argv) > 1 else os.path.join(
+    os.path.dirname(__file__), "..", "..", "scripts", "check-includes.py")
+
+FLOORS = """\
+10 corelib/include
+100 app/core
+110 app/shell/widgets
+130 app/live app/playback
+140 app/shell
+"""
+
+
+def tree(files, floors=FLOORS):
+    root = tempfile.mkdtemp()
+    os.makedirs(os.path.join(root, "scripts", "floors"))
+    with open(os.path.join(root, "scripts", "floors", "t.txt"), "w") as f:
+        f.write(floors)
+    for path, text in files.items():
+        os.makedirs(os.path.join(root, os.path.dirname(path)), exist_ok=True)
+        with open(os.path.join(root, path), "w") as f:
+            f.write(text)
+    return root
+
+
+def check(files, floors=FLOORS):
+    run = subprocess.run([sys.executable, SCRIPT, "--root", tree(files, floors)],
+                         capture_output=True, text=True)
+    return run.returncode, run.stdout
+
+
+class CheckIncludes(unittest.TestCase):
+    def test_downward_and_sibling_includes_pass(self):
+        code, out = check({
+            "corelib/include/zabrel_client.h": "",
+            "app/core/CGlobal.h": '#include "zabrel_client.h"\n#include <QString>\n',
+            "app/shell/widgets/CSkin.h": '#include "core/CGlobal.h"\n',
+            "app/live/CLive.cpp": '#include "shell/widgets/CSkin.h"\n#include "CLive.h"\n',
+            "app/live/CLive.h": "",
+            "app/playback/CPlay.cpp": '#include "live/CLive.h"\n',
+            "app/shell/CMain.cpp": '#include "live/CLive.h"\n#include "playback/CPlay.h"\n',
+            "app/playback/CPlay.h": "",
+        })
+        self.assertEqual(code, 0, out)
+
+    def test_reports_each_upward_include_with_its_line(self):
+        code, out = check({
+            "app/core/CGlobal.cpp": '// start\n#include "shell/CMain.h"\n',
+            "app/shell/CMain.h": "",
+            "app/shell/widgets/CSkin.cpp": '#include "CMain.h"\n',
+        })
+        self.assertEqual(code, 1)
+        self.assertIn("app/core/CGlobal.cpp:2: includes app/shell/CMain.h from a higher floor", out)
+        self.assertIn("app/shell/widgets/CSkin.cpp:1: includes app/shell/CMain.h from a higher floor", out)
+
+    def test_reports_a_circle_between_sibling_folders(self):
+        code, out = check({
+            "app/live/CLive.h": '#include "playback/CPlay.h"\n',
+            "app/playback/CPlay.h": '#include "live/CLive.h"\n',
+        })
+        self.assertEqual(code, 1)
+        self.assertIn("include circle across 2 folders: app/live, app/playback", out)
+
+    def test_a_circle_inside_one_folder_is_allowed(self):
+        code, out = check({
+            "app/live/A.h": '#include "B.h"\n',
+            "app/live/B.h": '#include "A.h"\n',
+        })
+        self.assertEqual(code, 0, out)
+
+    def test_a_file_on_no_floor_is_reported(self):
+        code, out = check({"app/stray/X.cpp": ""})
+        self.assertEqual(code, 1)
+        self.assertIn("app/stray/X.cpp:1: on no floor", out)
+
+    def test_a_file_entry_lifts_one_file_above_its_folder(self):
+        floors = FLOORS + "150 app/core/main.cpp\n"
+        code, out = check({"app/core/main.cpp": '#include "shell/CMain.h"\n', "app/shell/CMain.h": ""}, floors)
+        self.assertEqual(code, 0, out)
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=2)
