@@ -20,6 +20,7 @@
 #include "CLogicMdl.h"
 #include "CPumpDispatch.h"
 #include "IdleWait.h"
+#include "KovalinLog.h"
 #include "SpinWait.h"
 
 namespace {
@@ -56,7 +57,7 @@ bool CAppThread::stopInstance()
     }
     // The pump thread is stuck (in a client callback or a handle): deleting it or its registry
     // would pull memory from under it. Stop the models and leave both behind.
-    qWarning() << "message pump did not stop in time; left alive";
+    qCWarning(lcKvApi) << "message pump did not stop in time; left alive";
     pump->m_center->abandon();
     return false;
 }
@@ -117,9 +118,9 @@ CAppThread::~CAppThread()
     if (handle(PumpHandleKind::Alarm) == CAlarmHandle::existing())
         setHandle(PumpHandleKind::Alarm, nullptr);
     CAlarmHandle::UnInstance(); // alarm notices still waiting are dropped
-    qDebug() << "CClientCenter::UnInstance" << "before";
+    qCDebug(lcKvApi) << "CClientCenter::UnInstance" << "before";
     CClientCenter::UnInstance();
-    qDebug() << "CDataCenter::UnInstance" << "before";
+    qCDebug(lcKvApi) << "CDataCenter::UnInstance" << "before";
     CDataCenter::UnInstance();
     CPlaybackCenter::instance()->clear();
     if (handle(PumpHandleKind::Monitor) == CMonitorHandle::instance())
@@ -130,7 +131,7 @@ CAppThread::~CAppThread()
         setHandle(PumpHandleKind::Configure, nullptr);
     ISocketInterFace::releaseConnection(0, 0);
     ISocketInterFace::releaseConnection(0, 5);
-    qDebug() << "~CAppThread" << "after";
+    qCDebug(lcKvApi) << "~CAppThread" << "after";
 }
 
 int32_t CAppThread::postRequest(LogicMessage &msg)
@@ -225,5 +226,5 @@ void CAppThread::raise(const LogicMessage &msg)
             h->onNotify(msg);
     }
     if (msg.deviceId() == -1)
-        qDebug() << "LOT_Notify_UpdateDeviceUpgradeProgress   lDeviceID = -1";
+        qCDebug(lcKvApi) << "LOT_Notify_UpdateDeviceUpgradeProgress   lDeviceID = -1";
 }

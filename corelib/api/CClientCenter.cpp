@@ -5,6 +5,7 @@
 
 #include "CLogicMdl.h"
 #include "CWndInfo.h"
+#include "KovalinLog.h"
 
 namespace {
 std::atomic<CClientCenter *> g_instance{nullptr};
@@ -70,7 +71,7 @@ CClientCenter::~CClientCenter()
         if (router->shutdown())
             delete router;
         else
-            qWarning() << "router thread still running at shut-down; left alive";
+            qCWarning(lcKvApi) << "router thread still running at shut-down; left alive";
     }
 }
 

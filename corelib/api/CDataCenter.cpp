@@ -19,6 +19,7 @@
 #include "ClientUserName.h"
 #include "ICloudClient.h"
 #include "IDeviceLoginService.h"
+#include "KovalinLog.h"
 #include "StoreEvents.h"
 #include "StoreText.h"
 #include "CViewProjectInfoManager.h"
@@ -328,16 +329,16 @@ int32_t CDataCenter::editUser(const QByteArray &name, const Zabrel_UserInfo *cha
     const bool moves = QFileInfo::exists(from);
     if (QFileInfo::exists(to)) {
         // A folder left under the new name (a removed user's, say) is never taken over.
-        qWarning() << "CDataCenter::editUser: a folder already holds the new name" << to;
+        qCWarning(lcKvApi) << "CDataCenter::editUser: a folder already holds the new name" << to;
         return -1;
     }
     if (moves && !QDir().rename(from, to)) {
-        qWarning() << "CDataCenter::editUser: the user folder could not be moved" << from << to;
+        qCWarning(lcKvApi) << "CDataCenter::editUser: the user folder could not be moved" << from << to;
         return -1;
     }
     const int32_t result = CUserInfoManager::instance()->updateUser(stored->ID, *changed);
     if (result != 1 && moves && !QDir().rename(to, from))
-        qWarning() << "CDataCenter::editUser: the user folder could not be moved back" << to << from;
+        qCWarning(lcKvApi) << "CDataCenter::editUser: the user folder could not be moved back" << to << from;
     return result;
 }
 

@@ -14,6 +14,7 @@
 #include "HostInterface.h"
 #include "ISocketInterFace.h"
 #include "IpChangeRequest.h"
+#include "KovalinLog.h"
 #include "TextCodec.h"
 
 namespace {
@@ -116,7 +117,7 @@ void CLanSearch::search(Zabrel_LanDeviceInfo *buffer, int32_t *count, bool inclu
     const int32_t makerRoom = mode == 1 ? max : max / 2;
     const int32_t makerFound = searchInto(0, scratch, 0, makerRoom, allVendors ? timeoutMs / 2 : timeoutMs, mode, true);
     if (makerFound > 0)
-        qDebug() << "SearchDevice_V2 succeed, device count = " << makerFound;
+        qCDebug(lcKvSearch) << "SearchDevice_V2 succeed, device count = " << makerFound;
     total += makerFound;
     if (allVendors) {
         const int32_t otherTimeout = timeoutMs / 3 / 2;
@@ -124,13 +125,13 @@ void CLanSearch::search(Zabrel_LanDeviceInfo *buffer, int32_t *count, bool inclu
         const int32_t firstOnvif = total;
         const int32_t onvifFound = searchInto(1, scratch, total, std::min(max / 6, max - total), otherTimeout, mode, false);
         if (onvifFound > 0)
-            qDebug() << "Onvif Device count = " << onvifFound;
+            qCDebug(lcKvSearch) << "Onvif Device count = " << onvifFound;
         // An ONVIF answer from an address another protocol already found is left out.
         for (int32_t i = firstOnvif; i < firstOnvif + onvifFound; ++i) {
             Zabrel_LanDeviceInfo &r = scratch[std::size_t(i)];
             for (int32_t j = 0; j < firstOnvif; ++j) {
                 if (strncmp(r.IP, scratch[std::size_t(j)].IP, sizeof r.IP) == 0) {
-                    qDebug() << "Exist device:" << fieldText(r.IP) << "i = " << i - firstOnvif;
+                    qCDebug(lcKvSearch) << "Exist device:" << fieldText(r.IP) << "i = " << i - firstOnvif;
                     std::memset(r.SerialNo, 0, sizeof r.SerialNo);
                     std::memset(r.MAC, 0, sizeof r.MAC);
                     break;

@@ -19,6 +19,7 @@
 #include "CIniFile.h"
 #include "CTcpSocket.h"
 #include "CWndInfo.h"
+#include "KovalinLog.h"
 #include "ProgramFolder.h"
 #include "zabrel_api_init.h"
 
@@ -337,7 +338,7 @@ bool CMonitorHandle::UploadAlarm(int32_t window, int32_t alarm)
         return false;
     }
     if (!QThread::currentThread()->eventDispatcher()) {
-        qWarning() << "alarm upload: the calling thread has no event loop; nothing sent";
+        qCWarning(lcKvAlarms) << "alarm upload: the calling thread has no event loop; nothing sent";
         return false;
     }
     auto *upload = new CTcpSocket(address, port, CTcpSocket::alarmMessage(cloudId, channel, alarm));
@@ -526,6 +527,6 @@ void CMonitorHandle::openPlannedChannels(int32_t deviceId)
         if (slot < 1)
             continue;
         StartPreview(deviceId, channel, slot - 1, data->thessorStreamType(deviceId, channel), 1, 1, false, true);
-        qDebug() << "Record Plan " << deviceId << channel << slot - 1;
+        qCDebug(lcKvRecording) << "Record Plan " << deviceId << channel << slot - 1;
     }
 }

@@ -10,11 +10,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <QLoggingCategory>
-
 #include "IcmpEcho.h"
-
-Q_LOGGING_CATEGORY(lcPing, "kovalin.ping", QtWarningMsg)
+#include "KovalinLog.h"
 
 namespace {
 
@@ -72,7 +69,7 @@ ProbeResult CPingProbe::probe(const QByteArray &address, int timeoutMs, uint16_t
         return ProbeResult::Unavailable;
     uint32_t target = 0;
     if (!resolve(address, &target)) {
-        qCDebug(lcPing) << "Ping request could not find host" << address;
+        qCDebug(lcKvPing) << "Ping request could not find host" << address;
         return ProbeResult::Unavailable;
     }
     bool opened = false;
@@ -106,7 +103,7 @@ ProbeResult CPingProbe::probeIcmp(uint32_t target, int timeoutMs, bool raw, bool
     SocketGuard sock;
     sock.fd = ::socket(AF_INET, (raw ? SOCK_RAW : SOCK_DGRAM) | SOCK_CLOEXEC, IPPROTO_ICMP);
     if (sock.fd < 0) {
-        qCDebug(lcPing) << "Create socket error" << (raw ? "raw" : "datagram") << errno;
+        qCDebug(lcKvPing) << "Create socket error" << (raw ? "raw" : "datagram") << errno;
         return ProbeResult::Unavailable;
     }
     *socketOpened = true;
@@ -125,7 +122,7 @@ ProbeResult CPingProbe::probeIcmp(uint32_t target, int timeoutMs, bool raw, bool
     const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
     if (::sendto(sock.fd, request.data(), request.size(), 0, reinterpret_cast<sockaddr *>(&to), sizeof to)
         != ssize_t(request.size())) {
-        qCDebug(lcPing) << "Destination host unreachable." << errno;
+        qCDebug(lcKvPing) << "Destination host unreachable." << errno;
         return ProbeResult::NoAnswer;
     }
 

@@ -10,6 +10,7 @@
 #include "CClientCenter.h"
 #include "CDataCenter.h"
 #include "CPendrelCloudClient.h"
+#include "KovalinLog.h"
 #include "VispelMemoryTrim.h"
 
 extern "C" KOVALIN_API int32_t Zabrel_Client_Init(int32_t, ZabrelClientCallback callback, void *user,
@@ -29,7 +30,7 @@ extern "C" KOVALIN_API int32_t Zabrel_Client_UnInit()
     // No call may still be inside when the spine goes: later calls are refused, and those
     // inside (a LAN search, a device's answer on the wire) are bounded by their own time-outs.
     if (!CApiGate::closeAndDrain(60000))
-        qWarning("Zabrel_Client_UnInit: calls still inside the library after 60 s; shutting down anyway");
+        qCWarning(lcKvApi, "Zabrel_Client_UnInit: calls still inside the library after 60 s; shutting down anyway");
     CAppThread::stopInstance();
     CClientCallbacks::clear();
     // The registry was deleted with the pump; this leaves a fresh one without callback.

@@ -9,6 +9,7 @@
 #include <QDebug>
 
 #include "DahuaLayer.h"
+#include "KovalinLog.h"
 #include "SdkErrorTranslation.h"
 #include "SearchTarget.h"
 #include "TextCodec.h"
@@ -111,8 +112,8 @@ int32_t CDHConnect::ConnectChanel(int32_t login, int32_t channel, int32_t stream
     const int32_t playType = streamType == 0 ? DAHUALAYER_PLAY_MAIN : streamType == 1 ? DAHUALAYER_PLAY_SUB : 0;
     const int32_t handle = DahuaLayer_RealPlayEx(login, channel, 0, playType);
     if (handle == 0) {
-        std::printf("start real play failed: login %d channel %d stream %d error %u\n", login, channel, streamType,
-                    DahuaLayer_GetLastError());
+        qCDebug(lcKvDevices, "start real play failed: login %d channel %d stream %d error %u", login, channel,
+                streamType, DahuaLayer_GetLastError());
         return 0;
     }
     // The library calls the stream callback itself; the table entry lets it be found.
@@ -173,11 +174,12 @@ bool CDHConnect::PTZControl(int32_t login, int32_t command, int32_t channel, con
     if (!v.extended) {
         ok = DahuaLayer_PTZControl(login, channel, v.command, uint8_t(v.param1), uint8_t(v.param2), 0, p.stop,
                                    nullptr) != 0;
-        qDebug() << "PTZ control result" << ok << "error " << (ok ? 0 : int64_t(DahuaLayer_GetLastError()) - 2147483648LL);
+        qCDebug(lcKvDevices) << "PTZ control result" << ok << "error "
+                             << (ok ? 0 : int64_t(DahuaLayer_GetLastError()) - 2147483648LL);
     } else {
         ok = DahuaLayer_PTZControlEx(login, channel, v.command, v.param1, v.param2, v.param3, 0) != 0;
-        qDebug() << "PTZ control extended result" << ok << "error "
-                 << (ok ? 0 : int64_t(DahuaLayer_GetLastError()) - 2147483648LL);
+        qCDebug(lcKvDevices) << "PTZ control extended result" << ok << "error "
+                             << (ok ? 0 : int64_t(DahuaLayer_GetLastError()) - 2147483648LL);
     }
     return ok;
 }
@@ -323,8 +325,8 @@ bool CDHConnect::SearchDevice(Zabrel_LanDeviceInfo *results, int32_t capacity, i
         out.TcpPort = r.tcpPort;
         out.AnswerKind = 3;
         std::memset(out.Extra, 0, 4);
-        qDebug() << "DH Search---->>>" << "IP:" << out.IP << "Mac:" << out.MAC << "CloudSn" << out.SerialNo
-                 << "Port:" << out.TcpPort << "Mask:" << out.Mask << "GateWay:" << out.Gateway;
+        qCDebug(lcKvSearch) << "DH Search---->>>" << "IP:" << out.IP << "Mac:" << out.MAC << "CloudSn" << out.SerialNo
+                            << "Port:" << out.TcpPort << "Mask:" << out.Mask << "GateWay:" << out.Gateway;
     }
     *count = filled;
     return true;

@@ -11,6 +11,7 @@
 #include "CAviFileWriter.h"
 #include "CClientCallbacks.h"
 #include "COpenGLThread.h"
+#include "KovalinLog.h"
 #include "zabrel_framesink.h"
 #include "Trevel.h"
 #include "Vispel.h"
@@ -204,7 +205,7 @@ bool CDecodeSoftChannel::StartPreview(int32_t)
     m_decoded = 0;
     m_frameRate = 0;
     if (!played)
-        qDebug("Vispel_Play:%d", Vispel_GetLastError(m_port));
+        qCDebug(lcKvLive, "Vispel_Play:%d", Vispel_GetLastError(m_port));
     return played != 0;
 }
 

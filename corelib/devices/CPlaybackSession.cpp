@@ -11,6 +11,7 @@
 #include "CDecodeChannelManager.h"
 #include "IPlaybackListener.h"
 #include "ISocketInterFace.h"
+#include "KovalinLog.h"
 #include "PathUtils.h"
 #include "ProgramFolder.h"
 
@@ -172,7 +173,7 @@ int32_t CPlaybackSession::DownLoadByRecordFile(bool download, const PlaybackSess
             setTexts(std::string(), folder);
             return 0;
         }
-        qDebug() << "pInterFace->DownLoadByRecordFile" << dev->LoginID;
+        qCDebug(lcKvPlayback) << "pInterFace->DownLoadByRecordFile" << dev->LoginID;
         makePath(folder.c_str());
         const std::string path = folder + "/" + downloadFileName(dev->Name, request.channel, g_localTime.load()());
         if (!isPathInside(QString::fromStdString(folder), QString::fromStdString(path))) {

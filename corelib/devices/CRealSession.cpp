@@ -11,6 +11,7 @@
 #include "CMonitorHandle.h"
 #include "CWndInfo.h"
 #include "ISocketInterFace.h"
+#include "KovalinLog.h"
 #include "PathUtils.h"
 #include "zabrel_records.h"
 
@@ -99,11 +100,11 @@ bool CRealSession::startStream(ISocketInterFace *socket, int32_t login, int32_t 
     channel->setWnd(windowHandle);
     channel->setDecodeMode(m_decodeOption);
     const bool opened = channel->open(0, streamKind, true);
-    qDebug() << "pChannel->open() result = " << opened;
+    qCDebug(lcKvLive) << "pChannel->open() result = " << opened;
     if (!opened)
         return false;
     const bool previewing = channel->StartPreview(0);
-    qDebug() << "pChannel->StartPreview() result = " << previewing;
+    qCDebug(lcKvLive) << "pChannel->StartPreview() result = " << previewing;
     if (!previewing)
         return false;
     if (const int32_t old = m_stream.exchange(0)) {
@@ -114,7 +115,7 @@ bool CRealSession::startStream(ISocketInterFace *socket, int32_t login, int32_t 
     channel->SetFluency(0, fluency());
     const int32_t stream = socket->ConnectChanel(login, channelNumber, m_streamType, reinterpret_cast<void *>(windowHandle),
                                                  &CRealSession::streamCallback, this);
-    qDebug() << "pSocket->ConnectChanel() result = " << stream;
+    qCDebug(lcKvLive) << "pSocket->ConnectChanel() result = " << stream;
     if (stream > 0) {
         m_stream = stream;
         return true;
@@ -135,7 +136,7 @@ bool CRealSession::openRecordPlan(ISocketInterFace *socket, int32_t login, int32
     }
     channel->OpenFrameParser(0);
     const int32_t stream = socket->ConnectChanel(login, channelNumber, m_streamType, nullptr, &CRealSession::streamCallback, this);
-    qDebug() << "pSocket->ConnectChanel() result = " << stream;
+    qCDebug(lcKvLive) << "pSocket->ConnectChanel() result = " << stream;
     if (stream > 0) {
         m_stream = stream;
         return true;

@@ -13,6 +13,7 @@
 #include "CTernLoginLog.h"
 #include "DeviceHostLookup.h"
 #include "IpChangeRequest.h"
+#include "KovalinLog.h"
 #include "ProgramFolder.h"
 #include "SdkErrorTranslation.h"
 #include "SearchTarget.h"
@@ -311,8 +312,8 @@ int32_t CTernConnect::ConnectChanel(int32_t login, int32_t channel, int32_t stre
     info.window = nullptr;
     const int32_t stream = Carrow_RealPlay(login, &info);
     if (stream <= 0) {
-        qDebug("Start RealPlay Error,loginhandle=%d, channel=%d,stream = %d, error = %d", login, channel, streamType,
-               Carrow_GetLastError());
+        qCDebug(lcKvDevices, "Start RealPlay Error,loginhandle=%d, channel=%d,stream = %d, error = %d", login, channel,
+                streamType, Carrow_GetLastError());
         return 0;
     }
     addStream(stream, callback, user);
@@ -348,7 +349,7 @@ int32_t CTernConnect::GetDevConfig(int32_t login, int32_t, int32_t command, int3
         result = Carrow_GetSpecialConfig(login, buffer, uint32_t(size), special, specialWait) != 0 ? 1 : 0;
         if (returned)
             *returned = 0;
-        qDebug() << "Get Dev Config Type = " << command << "lRet=" << result;
+        qCDebug(lcKvConfig, "Get Dev Config Type = %d lRet= %d", command, result);
         return result;
     } else {
         uint32_t length = 0;
@@ -356,7 +357,7 @@ int32_t CTernConnect::GetDevConfig(int32_t login, int32_t, int32_t command, int3
         if (returned)
             *returned = int32_t(std::min<uint32_t>(length, uint32_t(size)));
     }
-    qDebug() << "Get Dev Config Type = " << command << "lRet=" << result;
+    qCDebug(lcKvConfig, "Get Dev Config Type = %d lRet= %d", command, result);
     return raw ? result : translateSdkError(result, SdkKindMaker);
 }
 
@@ -366,7 +367,7 @@ int32_t CTernConnect::SetDevConfig(int32_t login, int32_t, int32_t command, int3
     if (!buffer || size < 0)
         return raw ? CARROW_ERR_INVALID_PARAM : translateSdkError(CARROW_ERR_INVALID_PARAM, SdkKindMaker);
     const int32_t result = Carrow_SetDevConfig(login, command, channel, buffer, uint32_t(size), configWriteTimeout(command));
-    qDebug() << "Set Dev Config Type = " << command << "lRet=" << result;
+    qCDebug(lcKvConfig, "Set Dev Config Type = %d lRet= %d", command, result);
     return raw ? result : translateSdkError(result, SdkKindMaker);
 }
 
@@ -484,7 +485,7 @@ int32_t CTernConnect::PlaybackByRecordFile(int32_t login, int32_t channel, const
         return 0;
     const CarrowFileRecord file = fileRecordOf(*entry);
     const int32_t play = Carrow_PlayBackByName(login, &file, pos, data, user);
-    qDebug() << "CTernConnect::PlaybackByRecordFile" << play << login << channel << file.fileName;
+    qCDebug(lcKvPlayback) << "CTernConnect::PlaybackByRecordFile" << play << login << channel << file.fileName;
     return play > 0 ? play : 0;
 }
 
@@ -503,7 +504,7 @@ int32_t CTernConnect::PlaybackByTime(int32_t login, int32_t channel, int64_t beg
 {
     const CarrowFindCondition condition = spanCondition(channel, begin, end);
     const int32_t play = Carrow_PlayBackByTime(login, &condition, data, user, pos, user);
-    qDebug() << "CTernConnect::PlaybackByTime" << play << login << channel;
+    qCDebug(lcKvPlayback) << "CTernConnect::PlaybackByTime" << play << login << channel;
     return play > 0 ? play : 0;
 }
 

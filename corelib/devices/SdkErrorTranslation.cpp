@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <map>
 
+#include "KovalinLog.h"
+
 namespace {
 
 const std::map<int64_t, int32_t> kMaker = {
@@ -44,7 +46,7 @@ int32_t translateSdkError(int64_t error, int32_t kind)
             return 1;
         auto it = kMaker.find(error);
         if (it == kMaker.end()) {
-            std::printf("sdk untreased error = %lld\n", static_cast<long long>(error));
+            qCDebug(lcKvDevices, "sdk untreased error = %lld", static_cast<long long>(error));
             return 0;
         }
         return it->second;
@@ -52,7 +54,7 @@ int32_t translateSdkError(int64_t error, int32_t kind)
     case SdkKindOnvif: {
         auto it = kOnvif.find(error);
         if (it == kOnvif.end()) {
-            std::printf("onvif sdk untreased error = %lld\n", static_cast<long long>(error));
+            qCDebug(lcKvDevices, "onvif sdk untreased error = %lld", static_cast<long long>(error));
             return 0;
         }
         return it->second;

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QMutexLocker>
 
+#include "KovalinLog.h"
 #include "ProgramFolder.h"
 #include "StoreEvents.h"
 #include "StorePasswords.h"
@@ -63,7 +64,7 @@ void CUserInfoManager::createTables()
         return;
     const QString stored = cipherText(CInstallSettings::instance().adminPassword().toUtf8().constData());
     if (stored.isEmpty()) {
-        qWarning() << "users: the installation has no usable password key; no administrator created";
+        qCWarning(lcKvStore) << "users: the installation has no usable password key; no administrator created";
         return;
     }
     run(QStringLiteral("INSERT INTO Users (Name, Password, Type, Right) VALUES (?, ?, ?, ?)"),

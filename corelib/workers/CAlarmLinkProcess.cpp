@@ -15,6 +15,7 @@
 #include "CMonitorHandle.h"
 #include "CRealSession.h"
 #include "ISocketInterFace.h"
+#include "KovalinLog.h"
 #include "ProgramFolder.h"
 #include "zabrel_records.h"
 
@@ -174,7 +175,7 @@ void CAlarmLinkProcess::poll()
     const LinkSettings settings = readSettings();
     m_windowCount = std::clamp(settings.windowCount, 0, int32_t(MaxWindows));
     const QString address = requestAddress(settings.address, settings.id, settings.set);
-    qDebug().noquote() << address;
+    qCDebug(lcKvAlarms).noquote() << address;
     m_http.get(QUrl(address));
     compare();
     ++m_polls;
@@ -226,7 +227,7 @@ void CAlarmLinkProcess::openWindow(int index, int32_t window, const AlarmCentreE
     // Channels count from 1; the answer's number is checked before anything is computed from
     // it, here and against the device's channels once it is logged in.
     if (e.chNo < 1) {
-        qDebug() << "alarm link: channel" << e.chNo << "of the answer refused";
+        qCDebug(lcKvAlarms) << "alarm link: channel" << e.chNo << "of the answer refused";
         return;
     }
     if (w.channel == e.chNo && current == key && w.lastOpened > 0)
@@ -256,7 +257,7 @@ void CAlarmLinkProcess::openWindow(int index, int32_t window, const AlarmCentreE
         return;
     const int64_t channels = m_channels[key];
     if (e.chNo > (channels > 0 ? channels : kMaxDeviceChannels)) {
-        qDebug() << "alarm link: channel" << e.chNo << "is not one of the device's" << channels;
+        qCDebug(lcKvAlarms) << "alarm link: channel" << e.chNo << "is not one of the device's" << channels;
         return;
     }
 
@@ -311,7 +312,7 @@ int32_t CAlarmLinkProcess::logIn(const AlarmCentreEntry &e, const QString &key, 
     std::memset(record.Password, 0, sizeof record.Password);
     std::memset(copy.Password, 0, sizeof copy.Password);
     if (!fits)
-        qDebug() << "alarm link: a device name, user or password of the answer is too long; not logged in";
+        qCDebug(lcKvAlarms) << "alarm link: a device name, user or password of the answer is too long; not logged in";
     return login > 0 ? login : 0;
 }
 

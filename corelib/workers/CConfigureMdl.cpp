@@ -16,6 +16,7 @@
 #include "DeviceConfigCommands.h"
 #include "ILoginDeviceStore.h"
 #include "ISocketInterFace.h"
+#include "KovalinLog.h"
 
 namespace {
 
@@ -738,9 +739,9 @@ int32_t CConfigureMdl::HandleGetOemStatus(const RoutedMessage &msg)
                                           kOemStatusSize, &returned, false);
         if (result > 0) {
             CDeviceConfigSession::storeOemStatus(deviceId, block, kOemStatusSize);
-            qDebug() << "CDeviceConfigSession DeviceStatusInfo --->>> Version:"
-                     << QByteArray(reinterpret_cast<const char *>(block) + 168,
-                                   int(strnlen(reinterpret_cast<const char *>(block) + 168, kOemStatusSize - 168)));
+            const char *version = reinterpret_cast<const char *>(block) + 168;
+            qCDebug(lcKvConfig) << "CDeviceConfigSession DeviceStatusInfo --->>> Version:"
+                                << QByteArray(version, int(strnlen(version, kOemStatusSize - 168)));
         }
         result = result > 0 ? 1 : 0;
     }
@@ -848,15 +849,15 @@ void CConfigureMdl::onUpgradeProgress(int32_t login, int32_t channel, int32_t to
         return;
     const uint32_t deviceId = record->ID;
     const int32_t status = Carrow_GetUpgradeState(channel);
-    qDebug().noquote() << QString::asprintf("Upgrade  nStatus:%d   lUpgradechannel:%d  nTotalSize:%d  nSendSize:%d",
-                                            status, channel, total, sent);
+    qCDebug(lcKvConfig, "Upgrade  nStatus:%d   lUpgradechannel:%d  nTotalSize:%d  nSendSize:%d", status, channel,
+            total, sent);
     auto report = [&](int32_t percent, int32_t stage, int32_t error) {
         self->reportUpgrade(deviceId, channel, percent, stage, error);
     };
     auto fail = [&](int32_t error) {
         report(0, 0, error);
         self->closeUpgradeChannel();
-        qDebug().noquote() << QString::asprintf("Upgrade Failed :%d", sent);
+        qCDebug(lcKvConfig, "Upgrade Failed :%d", sent);
     };
     switch (status) {
     case CARROW_UPGRADE_DONE:

@@ -12,6 +12,7 @@
 #include "CPlanRecordControl.h"
 #include "CRecordMdl.h"
 #include "CRecordSettingCache.h"
+#include "KovalinLog.h"
 
 namespace {
 CLogicMdl::ModelFactory &modelFactory()
@@ -22,8 +23,8 @@ CLogicMdl::ModelFactory &modelFactory()
 
 void stepLine(const char *text)
 {
-    qDebug().noquote() << QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz"))
-                       << text;
+    qCDebug(lcKvWorkers).noquote() << QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz"))
+                                   << text;
 }
 } // namespace
 
@@ -91,7 +92,8 @@ void CLogicMdl::releaseModel(CProcessBase *&model, const char *text)
         return;
     if (model->isRunning()) {
         // Still busy after two bounded waits: cut it loose and leave it alive.
-        qWarning() << "worker model still running at shut-down; left alive:" << model->metaObject()->className();
+        qCWarning(lcKvWorkers) << "worker model still running at shut-down; left alive:"
+                               << model->metaObject()->className();
         model->detachOwner();
     } else {
         delete model;

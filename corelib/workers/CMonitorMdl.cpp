@@ -9,6 +9,7 @@
 #include "CDecodeChannelManager.h"
 #include "CDeviceRuntimeState.h"
 #include "CRealSession.h"
+#include "KovalinLog.h"
 
 namespace {
 
@@ -259,7 +260,7 @@ void CMonitorMdl::startLoginDetour(const RoutedMessage &msg)
 
 void CMonitorMdl::HandleOpenVideo(const RoutedMessage &msg)
 {
-    qDebug() << "CMonitorMdl::HandleOpenVideo() before";
+    qCDebug(lcKvLive) << "CMonitorMdl::HandleOpenVideo() before";
     const uint32_t deviceId = uint32_t(deviceOf(msg));
     const int32_t channel = channelOf(msg);
     const int32_t stream = msg.msg.w[word(2)];
@@ -267,18 +268,18 @@ void CMonitorMdl::HandleOpenVideo(const RoutedMessage &msg)
     CDataCenter *data = CDataCenter::instance();
     if (!data || !data->getDeviceById(deviceId)) {
         postVideoState(msg, -1); // an open that cannot start still reports its failure
-        qDebug() << "CMonitorMdl::HandleOpenVideo() after";
+        qCDebug(lcKvLive) << "CMonitorMdl::HandleOpenVideo() after";
         return;
     }
     const DeviceLinkStatus status = CDeviceRuntimeState::instance()->deviceStatus(deviceId);
     if (status == Idle) {
         startLoginDetour(msg); // the open runs again when the log-in answers
-        qDebug() << "CMonitorMdl::HandleOpenVideo() after";
+        qCDebug(lcKvLive) << "CMonitorMdl::HandleOpenVideo() after";
         return;
     }
     if (status != Online) {
         postVideoState(msg, -1);
-        qDebug() << "CMonitorMdl::HandleOpenVideo() after";
+        qCDebug(lcKvLive) << "CMonitorMdl::HandleOpenVideo() after";
         return;
     }
 
@@ -288,7 +289,7 @@ void CMonitorMdl::HandleOpenVideo(const RoutedMessage &msg)
     if (session->streamHandle() != 0 && session->streamType() == stream && session->windowNumber() == window) {
         session->setDisplayWnd(msg.msg.windowHandle);
         postVideoState(msg, 0);
-        qDebug() << "CMonitorMdl::HandleOpenVideo() Mid after";
+        qCDebug(lcKvLive) << "CMonitorMdl::HandleOpenVideo() Mid after";
         return;
     }
     if (session->windowNumber() != window) {
@@ -299,19 +300,19 @@ void CMonitorMdl::HandleOpenVideo(const RoutedMessage &msg)
     }
     session->setStreamType(stream);
     session->setDecodeOption(msg.msg.w[word(4)] != 0);
-    qDebug() << "pRealsession->OpenVideo()";
+    qCDebug(lcKvLive) << "pRealsession->OpenVideo()";
     const bool opened = session->OpenVideo(msg.msg.windowHandle, window);
     if (opened)
         CDeviceRuntimeState::instance()->setChannelVideoState(deviceId, channel, 1, stream);
     postVideoState(msg, opened ? 0 : -1);
-    qDebug() << "CMonitorMdl::HandleOpenVideo() after";
+    qCDebug(lcKvLive) << "CMonitorMdl::HandleOpenVideo() after";
 }
 
 // ---- close --------------------------------------------------------------------------------
 
 int32_t CMonitorMdl::HandleCloseVideoByWndNo(const RoutedMessage &msg)
 {
-    qDebug() << "CMonitorMdl::HandleCloseVideoByWndNo() before";
+    qCDebug(lcKvLive) << "CMonitorMdl::HandleCloseVideoByWndNo() before";
     int32_t result = -1;
     const uint32_t deviceId = uint32_t(deviceOf(msg));
     const int32_t channel = channelOf(msg);
@@ -330,13 +331,13 @@ int32_t CMonitorMdl::HandleCloseVideoByWndNo(const RoutedMessage &msg)
             reply(msg, 0);
         }
     }
-    qDebug() << "CMonitorMdl::HandleCloseVideoByWndNo() after";
+    qCDebug(lcKvLive) << "CMonitorMdl::HandleCloseVideoByWndNo() after";
     return result;
 }
 
 int32_t CMonitorMdl::HandleCloseVideoByCamera(const RoutedMessage &msg)
 {
-    qDebug() << "CMonitorMdl::HandleCloseVideoByCamera() before";
+    qCDebug(lcKvLive) << "CMonitorMdl::HandleCloseVideoByCamera() before";
     int32_t result = -1;
     const uint32_t deviceId = uint32_t(deviceOf(msg));
     const int32_t channel = channelOf(msg);
@@ -360,7 +361,7 @@ int32_t CMonitorMdl::HandleCloseVideoByCamera(const RoutedMessage &msg)
             reply(msg, 0);
         }
     }
-    qDebug() << "CMonitorMdl::HandleCloseVideoByCamera() after";
+    qCDebug(lcKvLive) << "CMonitorMdl::HandleCloseVideoByCamera() after";
     return result;
 }
 
@@ -388,17 +389,17 @@ std::vector<CMonitorMdl::SessionUse> CMonitorMdl::takeOpenSessions(uint32_t devi
 
 int32_t CMonitorMdl::HandleCloseVideoByDevID(const RoutedMessage &msg)
 {
-    qDebug() << "CMonitorMdl::HandleCloseVideoByDevID() before";
+    qCDebug(lcKvLive) << "CMonitorMdl::HandleCloseVideoByDevID() before";
     const uint32_t deviceId = uint32_t(deviceOf(msg));
     for (const SessionUse &session : takeOpenSessions(deviceId)) {
-        qDebug() << "close channel " << ++g_closedChannels;
+        qCDebug(lcKvLive) << "close channel " << ++g_closedChannels;
         CDeviceRuntimeState::instance()->setChannelVideoState(deviceId, session->channel(), 0, 0);
         CClientCenter *center = CClientCenter::instance();
         center->notifyClient(2, 1, int32_t(deviceId), session->channel(), session->windowNumber(), 0, 0, 0);
         center->notifyClient(3, 1, int32_t(deviceId), session->channel(), session->windowNumber(), 0, 0, 0);
     }
     reply(msg, 0);
-    qDebug() << "CMonitorMdl::HandleCloseVideoByDevID() after";
+    qCDebug(lcKvLive) << "CMonitorMdl::HandleCloseVideoByDevID() after";
     return 0;
 }
 

@@ -7,6 +7,7 @@
 #include "CMonitorHandle.h"
 #include "CRecordSettingCache.h"
 #include "CStorageManager.h"
+#include "KovalinLog.h"
 #include "RecordClock.h"
 #include "zabrel_api_init.h"
 #include "zabrel_api_recording.h"
@@ -184,7 +185,7 @@ int CRecordMdl::diskGuardPass()
         room = freeAboveReserve(disk, reserveMB);
         if (room > RoomMB) {
             chosen = disk;
-            qDebug() << "record disk" << disk << room;
+            qCDebug(lcKvRecording) << "record disk" << disk << room;
             break;
         }
         if (room > 0)

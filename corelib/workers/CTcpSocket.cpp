@@ -12,6 +12,7 @@
 #include <QTextStream>
 #include <QTimer>
 
+#include "KovalinLog.h"
 #include "ProgramFolder.h"
 #include "OwnerOnly.h"
 
@@ -43,7 +44,7 @@ void CTcpSocket::prompt(const QString &text)
     if (shown)
         shown(text);
     else
-        qWarning().noquote() << tr("Prompt") << ":" << text;
+        qCWarning(lcKvAlarms).noquote() << tr("Prompt") << ":" << text;
 }
 
 QString CTcpSocket::alarmMessage(const QString &cloudId, int32_t channel, int32_t alarm)
@@ -145,7 +146,7 @@ void CTcpSocket::displayError(QAbstractSocket::SocketError error)
 {
     if (m_done)
         return;
-    qDebug() << "alarm upload: connection error" << error << m_socket->errorString();
+    qCDebug(lcKvAlarms) << "alarm upload: connection error" << error << m_socket->errorString();
     if (m_errorCount < MaxReconnects) {
         ++m_errorCount;
         // The socket may not be ready for a new attempt inside its own error signal.

@@ -12,6 +12,8 @@
 #include <limits>
 #include <memory>
 
+#include "KovalinLog.h"
+
 namespace {
 
 const QString kPasswordKey = QStringLiteral("TernPwd");
@@ -83,14 +85,14 @@ bool HttpGet::get(const QUrl &url)
         return false;
     }
     if (reply->error() != QNetworkReply::NoError) {
-        qDebug() << "handle errors here";
-        qDebug("found error ....code: %d %d\n", reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(),
-               int(reply->error()));
-        qDebug() << reply->errorString();
+        qCDebug(lcKvUpdate) << "handle errors here";
+        qCDebug(lcKvUpdate, "found error ....code: %d %d",
+                reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), int(reply->error()));
+        qCDebug(lcKvUpdate) << reply->errorString();
         return false;
     }
     const QByteArray body = reply->readAll();
-    qDebug().noquote() << QString::fromUtf8(maskedForLog(body));
+    qCDebug(lcKvUpdate).noquote() << QString::fromUtf8(maskedForLog(body));
     readAnswer(body);
     return true;
 }

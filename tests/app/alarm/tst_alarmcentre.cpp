@@ -308,11 +308,14 @@ private slots:
         settings.Disks = {disk.path().toStdString() + "/"};
         s_diskChosen = false;
         s_disk = disk.path();
+        // The disk guard tells the disk it takes in a debug line of its category.
+        QLoggingCategory::setFilterRules(QStringLiteral("kovalin.recording.debug=true"));
         const QtMessageHandler previous = qInstallMessageHandler(noteChosenDisk);
         QCOMPARE(Zabrel_Client_SetRecordSettings(&settings), 1);
         // The library's disk guard takes the disk at its next pass.
         QTRY_VERIFY_WITH_TIMEOUT(s_diskChosen, 30000);
         qInstallMessageHandler(previous);
+        QLoggingCategory::setFilterRules(QString());
         CMainIni::setAlarmRecord(true);
         CMainIni::setPreRecordTime(5);
         CAlarmRecordHandle handle; // the channels keep five seconds from here on
