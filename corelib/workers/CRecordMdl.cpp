@@ -4,9 +4,9 @@
 #include <sys/statvfs.h>
 
 #include "CDataCenter.h"
-#include "CMonitorHandle.h"
 #include "CRecordSettingCache.h"
 #include "CStorageManager.h"
+#include "LiveViewRequests.h"
 #include "RecordClock.h"
 #include "zabrel_api_init.h"
 #include "zabrel_api_recording.h"
@@ -155,7 +155,7 @@ void CRecordMdl::waitOverwrite()
 
 void CRecordMdl::stopAll()
 {
-    CMonitorHandle::instance()->StopAllRecord();
+    liveViewRequests().StopAllRecord();
 }
 
 // ---- disk guard --------------------------------------------------------------------------------

@@ -3,8 +3,8 @@
 #include <QDebug>
 #include <QMutexLocker>
 
-#include "CLogicMdl.h"
 #include "CWndInfo.h"
+#include "LogicRouter.h"
 
 namespace {
 std::atomic<CClientCenter *> g_instance{nullptr};
@@ -44,7 +44,7 @@ void CClientCenter::abandon()
     }
     QMutexLocker lock(&m_routerMutex);
     if (m_router)
-        m_router->shutdown();
+        shutDownLogicRouter(m_router);
 }
 
 CClientCenter::CClientCenter()
@@ -67,8 +67,8 @@ CClientCenter::~CClientCenter()
         m_router = nullptr;
     }
     if (router) {
-        if (router->shutdown())
-            delete router;
+        if (shutDownLogicRouter(router))
+            deleteLogicRouter(router);
         else
             qWarning() << "router thread still running at shut-down; left alive";
     }
@@ -137,7 +137,7 @@ CLogicMdl *CClientCenter::logicMdl()
 {
     QMutexLocker lock(&m_routerMutex);
     if (!m_router)
-        m_router = new CLogicMdl;
+        m_router = makeLogicRouter();
     return m_router;
 }
 
