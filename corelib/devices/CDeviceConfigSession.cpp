@@ -6,9 +6,8 @@
 #include <map>
 
 #include "CDeviceInfoManager.h"
-#include "CLoginDeviceMdl.h"
 #include "DeviceConfigCommands.h"
-#include "ILoginDeviceStore.h"
+#include "DeviceRecordSource.h"
 #include "ISocketInterFace.h"
 #include "SdkErrorTranslation.h"
 
@@ -30,7 +29,7 @@ int32_t translated(int32_t result)
 // The device's record and connection, for the raw requests.
 ISocketInterFace *connectionOf(uint32_t deviceId, Zabrel_DeviceInfo &device)
 {
-    if (!CLoginDeviceMdl::defaultStore()->device(deviceId, &device))
+    if (!deviceRecord(deviceId, &device))
         return nullptr;
     return ISocketInterFace::getConnection(int32_t(device.DeviceType), int32_t(device.Vendor));
 }

@@ -8,10 +8,10 @@
 #include "CClientCenter.h"
 #include "CDataCenter.h"
 #include "CDecodeChannelManager.h"
-#include "CMonitorHandle.h"
 #include "CWndInfo.h"
 #include "ISocketInterFace.h"
 #include "KovalinLog.h"
+#include "LiveViewRequests.h"
 #include "PathUtils.h"
 #include "zabrel_records.h"
 
@@ -75,7 +75,7 @@ bool CRealSession::OpenAlarmVideo(int32_t window, int32_t channel, int32_t login
     }
     if (!found)
         return false;
-    CMonitorHandle::instance()->StopPreviewByWnd(window, 0); // nothing unless it shows live video
+    liveViewRequests().StopPreviewByWnd(window, 0); // nothing unless it shows live video
     // Alarm video always comes over the maker's connection, whatever the device.
     ISocketInterFace *socket = ISocketInterFace::getConnection(0, 0);
     if (!socket || !CDecodeChannelManager::instance()->channelOfWindow(window))

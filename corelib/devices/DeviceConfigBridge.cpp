@@ -1,9 +1,9 @@
 #include "DeviceConfigBridge.h"
 
 #include "Carrow.h"
-#include "CLoginDeviceMdl.h"
-#include "ILoginDeviceStore.h"
+#include "DeviceRecordSource.h"
 #include "ISocketInterFace.h"
+#include "zabrel_records.h"
 
 namespace {
 
@@ -14,7 +14,7 @@ constexpr int32_t kLongWriteMs = 300000;
 bool contextDevice(void *context, Zabrel_DeviceInfo *device)
 {
     const auto *c = static_cast<const DeviceConfigContext *>(context);
-    return c && CLoginDeviceMdl::defaultStore()->device(c->deviceId, device);
+    return c && deviceRecord(c->deviceId, device);
 }
 
 } // namespace

@@ -2,8 +2,6 @@
 
 #include <QMutexLocker>
 
-#include "CAlarmSettingCache.h"
-#include "CDataCenter.h"
 #include "StoreEvents.h"
 #include "StoreOwner.h"
 
@@ -98,7 +96,7 @@ bool CAlarmManager::updateAlarm(const AlarmSettingRecord &record)
     return all;
 }
 
-bool CAlarmManager::readAllAlarms(CAlarmSettingCache &cache)
+bool CAlarmManager::readAllAlarms(IAlarmRowSink &cache)
 {
     const SqlResult r = run(QStringLiteral("SELECT * FROM Alarm"));
     if (!r.ok)

@@ -6,10 +6,9 @@
 
 #include <QMutex>
 
+#include "AlarmSettingRow.h"
 #include "CSqliteStore.h"
 #include "zabrel_api_alarmsettings.h"
-
-class CAlarmSettingCache;
 
 class CAlarmManager : public CSqliteStore
 {
@@ -30,7 +29,7 @@ public:
     // is missing. False when a statement failed.
     bool updateAlarm(const AlarmSettingRecord &record);
     // Files every row into `cache`; false (cache untouched) when the query fails.
-    bool readAllAlarms(CAlarmSettingCache &cache);
+    bool readAllAlarms(IAlarmRowSink &cache);
 
 private:
     void createTables();

@@ -8,7 +8,6 @@
 #include <QMutex>
 #include <QMutexLocker>
 
-#include "CDataCenter.h"
 #include "StoreEvents.h"
 #include "StoreOwner.h"
 #include "StorePasswords.h"

@@ -10,8 +10,7 @@
 #include <QMutex>
 #include <QMutexLocker>
 
-#include "CDataCenter.h"
-#include "CRecordSettingCache.h"
+#include "IStoreHost.h"
 #include "StoreEvents.h"
 #include "StoreSingleton.h"
 #include "zabrel_api_init.h"
@@ -89,9 +88,7 @@ CStorageManager::CStorageManager(const QString &folder, const QString &connectio
 
 QString CStorageManager::recordDiskOf(const QString &path)
 {
-    CRecordSettingCache &cache = CRecordSettingCache::instance();
-    QStringList disks = cache.mainSettings().disks;
-    disks += cache.planSettings().disks;
+    const QStringList disks = storeHost().settingDisks();
     QString best;
     for (const QString &disk : disks) {
         if (disk.size() > best.size() && isUnder(path, disk))
@@ -183,7 +180,7 @@ int CStorageManager::queryOldestFiles(QList<RecordFileRow> &out, const QStringLi
         values.append(disk);
     }
     // The main program frees only its own recordings, the record-plan program only its own.
-    const bool planProgram = CDataCenter::instance()->clientType() == ZabrelClientType_Thessor;
+    const bool planProgram = storeHost().clientType() == ZabrelClientType_Thessor;
     values.append(int(RecordFile_Other));
     values.append(kOldestFilesPerPass);
     const SqlResult r = run(QStringLiteral("SELECT %1 FROM ManualRecord WHERE FileDriver IN (%2) AND Type %3 ? "
@@ -203,7 +200,7 @@ bool CStorageManager::removeRecordByPath(const QString &path)
 
 void CStorageManager::RemoveFile()
 {
-    const QStringList disks = CRecordSettingCache::instance().recordDisks();
+    const QStringList disks = storeHost().recordDisks();
     QList<RecordFileRow> oldest;
     if (queryOldestFiles(oldest, disks) == 0)
         return;
@@ -264,6 +261,6 @@ bool CStorageManager::readAllPlans()
             *days[d] = flag(c.at(6 + d));
         plans.push_back(plan);
     }
-    CRecordSettingCache::instance().fillPlans(plans);
+    storeHost().fillPlans(plans);
     return true;
 }

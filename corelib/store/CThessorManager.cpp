@@ -5,7 +5,7 @@
 #include <QDebug>
 #include <QMutexLocker>
 
-#include "CDataCenter.h"
+#include "IStoreHost.h"
 #include "StoreEvents.h"
 #include "StorePasswords.h"
 #include "StoreSingleton.h"
@@ -214,7 +214,7 @@ bool CThessorManager::updateDevice(const ThessorDeviceInfo &device)
 
 bool CThessorManager::readAllDevices()
 {
-    const int32_t clientType = CDataCenter::instance()->clientType();
+    const int32_t clientType = storeHost().clientType();
     if (clientType != ZabrelClientType_Lunvik && clientType != ZabrelClientType_Thessor)
         return true;
     noteStoreLine(QStringLiteral("CThessorManager::readAllDevices %1 Begin")

@@ -2,7 +2,6 @@
 
 #include <cstring>
 
-#include "CDataCenter.h"
 #include "StoreInstance.h"
 #include "StoreText.h"
 

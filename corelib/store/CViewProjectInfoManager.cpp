@@ -2,8 +2,7 @@
 
 #include <cstring>
 
-#include "CClientCenter.h"
-#include "CDataCenter.h"
+#include "IStoreHost.h"
 #include "StoreInstance.h"
 #include "StoreText.h"
 
@@ -72,6 +71,6 @@ bool CViewProjectInfoManager::deleteProject(uint32_t id)
     if (!deleteRecord(id, &removed))
         return false;
     if (removed) // the record stays valid while the callback runs
-        CClientCenter::instance()->notifyClient(3, 22, -1, -1, -1, reinterpret_cast<intptr_t>(&*removed), 0, 0);
+        storeHost().notifyClient(3, 22, -1, -1, -1, reinterpret_cast<intptr_t>(&*removed), 0, 0);
     return true;
 }

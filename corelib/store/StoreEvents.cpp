@@ -3,8 +3,8 @@
 #include <QByteArray>
 #include <QList>
 
-#include "CClientCenter.h"
 #include "CWriteLogThread.h"
+#include "IStoreHost.h"
 
 namespace {
 thread_local int t_deferDepth = 0;
@@ -12,7 +12,7 @@ thread_local QList<QByteArray> t_deferred;
 
 void raiseNow(const QByteArray &text) // text stays valid while the callback runs
 {
-    CClientCenter::instance()->notifyClient(7, 1, 0, 0, 0, reinterpret_cast<intptr_t>(text.constData()), 0, 0);
+    storeHost().notifyClient(7, 1, 0, 0, 0, reinterpret_cast<intptr_t>(text.constData()), 0, 0);
 }
 } // namespace
 

@@ -1,9 +1,9 @@
 #include "StoreOwner.h"
 
-#include "CDataCenter.h"
+#include "IStoreHost.h"
 
 StoreOwner StoreOwner::current()
 {
-    CDataCenter *facade = CDataCenter::instance();
-    return StoreOwner{facade->userFolder(), facade->accountType()};
+    IStoreHost &host = storeHost();
+    return StoreOwner{host.userFolder(), host.accountType()};
 }

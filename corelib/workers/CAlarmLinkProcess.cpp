@@ -12,10 +12,10 @@
 #include "CClientCenter.h"
 #include "CDeviceInfoManager.h"
 #include "CIniFile.h"
-#include "CMonitorHandle.h"
 #include "CRealSession.h"
 #include "ISocketInterFace.h"
 #include "KovalinLog.h"
+#include "LiveViewRequests.h"
 #include "ProgramFolder.h"
 #include "zabrel_records.h"
 
@@ -209,7 +209,7 @@ void CAlarmLinkProcess::closeWindow(int index, int32_t window)
     AlarmWindow &w = m_windows[index];
     if (w.session && w.session->streamHandle())
         w.session->CloseAlarmVideo(w.login, window);
-    CMonitorHandle::instance()->StopPreviewByWnd(window, 0);
+    liveViewRequests().StopPreviewByWnd(window, 0);
     if (w.login > 0)
         announce();
     w.id.clear();

@@ -8,7 +8,7 @@
 
 #include "CClientCenter.h"
 #include "CDataCenter.h"
-#include "CMonitorHandle.h"
+#include "LiveViewRequests.h"
 
 namespace {
 constexpr int kTourWindows = 64;
@@ -49,14 +49,13 @@ CMonitorProcess *CMonitorProcess::instance()
     QMutexLocker lock(&s_instanceLock);
     if (!s_instance) {
         Screen screen;
-        screen.close = [](int32_t window) { CMonitorHandle::instance()->StopPreviewByWnd(window, 0); };
+        screen.close = [](int32_t window) { liveViewRequests().StopPreviewByWnd(window, 0); };
         screen.layout = [](uint32_t windowCount) {
             CClientCenter::instance()->notifyClient(3, 17, 0, 0, static_cast<int32_t>(windowCount), 0, 0, 0);
         };
         screen.open = [](int32_t window, const ProjectWindow &entry) {
-            CMonitorHandle::instance()->StartPreview(static_cast<int32_t>(entry.DeviceID),
-                                                     static_cast<int32_t>(entry.Channel), window,
-                                                     static_cast<int32_t>(entry.Stream), 1, 1, true, true);
+            liveViewRequests().StartPreview(static_cast<int32_t>(entry.DeviceID), static_cast<int32_t>(entry.Channel),
+                                            window, static_cast<int32_t>(entry.Stream), 1, 1, true, true);
         };
         TourSource tours = [](bool first) {
             CDataCenter *facade = CDataCenter::instance();

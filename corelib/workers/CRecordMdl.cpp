@@ -4,10 +4,10 @@
 #include <sys/statvfs.h>
 
 #include "CDataCenter.h"
-#include "CMonitorHandle.h"
 #include "CRecordSettingCache.h"
 #include "CStorageManager.h"
 #include "KovalinLog.h"
+#include "LiveViewRequests.h"
 #include "RecordClock.h"
 #include "zabrel_api_init.h"
 #include "zabrel_api_recording.h"
@@ -156,7 +156,7 @@ void CRecordMdl::waitOverwrite()
 
 void CRecordMdl::stopAll()
 {
-    CMonitorHandle::instance()->StopAllRecord();
+    liveViewRequests().StopAllRecord();
 }
 
 // ---- disk guard --------------------------------------------------------------------------------

@@ -3,9 +3,9 @@
 #include <QDebug>
 #include <QMutexLocker>
 
-#include "CLogicMdl.h"
 #include "CWndInfo.h"
 #include "KovalinLog.h"
+#include "LogicRouter.h"
 
 namespace {
 std::atomic<CClientCenter *> g_instance{nullptr};
@@ -45,7 +45,7 @@ void CClientCenter::abandon()
     }
     QMutexLocker lock(&m_routerMutex);
     if (m_router)
-        m_router->shutdown();
+        shutDownLogicRouter(m_router);
 }
 
 CClientCenter::CClientCenter()
@@ -68,8 +68,8 @@ CClientCenter::~CClientCenter()
         m_router = nullptr;
     }
     if (router) {
-        if (router->shutdown())
-            delete router;
+        if (shutDownLogicRouter(router))
+            deleteLogicRouter(router);
         else
             qCWarning(lcKvApi) << "router thread still running at shut-down; left alive";
     }
@@ -138,7 +138,7 @@ CLogicMdl *CClientCenter::logicMdl()
 {
     QMutexLocker lock(&m_routerMutex);
     if (!m_router)
-        m_router = new CLogicMdl;
+        m_router = makeLogicRouter();
     return m_router;
 }
 

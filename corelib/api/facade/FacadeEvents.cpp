@@ -3,9 +3,9 @@
 #include <QMutexLocker>
 
 #include "CClientCenter.h"
-#include "CLogicMdl.h"
-#include "CMonitorHandle.h"
 #include "CWndInfo.h"
+#include "LiveViewRequests.h"
+#include "LogicRouter.h"
 
 void raiseDataLoaded()
 {
@@ -37,10 +37,10 @@ void assignFreePreviewWindow(uint32_t deviceId)
 void startRecordModel()
 {
     if (CLogicMdl *router = CClientCenter::instance()->existingLogicMdl())
-        router->startRecordModel();
+        startRouterRecordModel(router);
 }
 
 void closeDeviceViews(uint32_t deviceId)
 {
-    CMonitorHandle::instance()->OnDeviceRemoved(static_cast<int32_t>(deviceId));
+    liveViewRequests().OnDeviceRemoved(static_cast<int32_t>(deviceId));
 }

@@ -15,21 +15,10 @@
 
 #include <QMutex>
 
+#include "AlarmSettingRow.h"
 #include "zabrel_api_alarmsettings.h"
 
-// One row of the store, as read.
-struct AlarmSettingRow
-{
-    uint32_t devId = 0;
-    int32_t channel = 0;
-    int32_t slot = 0;
-    bool enable = false;
-    bool sound = false;
-    bool maxWnd = false;
-    std::string soundFile;
-};
-
-class CAlarmSettingCache
+class CAlarmSettingCache : public IAlarmRowSink
 {
 public:
     // The process's cache, created on first use.
@@ -37,7 +26,7 @@ public:
 
     // Files rows in order: a device channel seen for the first time gets a new record; a row
     // whose slot is outside 0..7 adds only that record. Later rows of a slot win.
-    void fileRows(const std::vector<AlarmSettingRow> &rows);
+    void fileRows(const std::vector<AlarmSettingRow> &rows) override;
 
     // Keeps the five fields of each entry of `values` in the record of values' device channel.
     // Runs `persist` under the cache's lock, after the change: `created` is the new record when

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "CClientCenter.h"
-#include "CMonitorHandle.h"
 #include "CWndInfo.h"
+#include "LiveViewRequests.h"
 
 namespace {
 
@@ -46,13 +46,13 @@ void CPlanRecordControl::startWindowRecord(uint32_t window, const QByteArray &fo
     if (folder.isEmpty())
         return;
     for (const Shown &s : windowsShowing(int32_t(window), int32_t(window) + 1, -1, 0))
-        CMonitorHandle::instance()->StartRecord(s.deviceId, s.channel, s.window, folder);
+        liveViewRequests().StartRecord(s.deviceId, s.channel, s.window, folder);
 }
 
 void CPlanRecordControl::stopWindowRecord(uint32_t window)
 {
     for (const Shown &s : windowsShowing(int32_t(window), int32_t(window) + 1, -1, 0))
-        CMonitorHandle::instance()->StopRecord(s.deviceId, s.channel);
+        liveViewRequests().StopRecord(s.deviceId, s.channel);
 }
 
 // A channel records in the first of the plan windows that shows it: a second window showing
@@ -63,11 +63,11 @@ void CPlanRecordControl::startChannelRecord(int32_t deviceId, int32_t channel, c
         return;
     const std::vector<Shown> shown = windowsShowing(0, PlanWindowCount, deviceId, channel);
     if (!shown.empty())
-        CMonitorHandle::instance()->StartRecord(deviceId, channel, shown.front().window, folder);
+        liveViewRequests().StartRecord(deviceId, channel, shown.front().window, folder);
 }
 
 void CPlanRecordControl::stopChannelRecord(int32_t deviceId, int32_t channel)
 {
     if (!windowsShowing(0, PlanWindowCount, deviceId, channel).empty())
-        CMonitorHandle::instance()->StopRecord(deviceId, channel);
+        liveViewRequests().StopRecord(deviceId, channel);
 }
