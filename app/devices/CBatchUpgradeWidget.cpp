@@ -16,8 +16,8 @@
 #include "devices/CModelManager.h"
 #include "devices/DeviceInputRules.h"
 #include "playback/CItemProcessbarDelegate.h"
-#include "shell/CMessageBox.h"
-#include "shell/FancyMessageBox.h"
+#include "shell/widgets/CMessageBox.h"
+#include "shell/widgets/FancyMessageBox.h"
 
 CBatchUpgradeWidget::FilePicker CBatchUpgradeWidget::s_picker = nullptr;
 

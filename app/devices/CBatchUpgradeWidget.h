@@ -5,7 +5,7 @@
 
 #include <QList>
 
-#include "shell/CDropWidget.h"
+#include "shell/widgets/CDropWidget.h"
 
 class QCheckBox;
 class QLineEdit;

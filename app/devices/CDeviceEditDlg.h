@@ -6,7 +6,7 @@
 
 #include <QString>
 
-#include "shell/CBoxDialog.h"
+#include "shell/widgets/CBoxDialog.h"
 
 class QAbstractButton;
 class QComboBox;

@@ -31,11 +31,11 @@
 #include "devices/DeviceManagerRules.h"
 #include "devices/DeviceTreeRoles.h"
 #include "devices/FreezeTableWidget.h"
-#include "shell/CItemOperationWidget.h"
-#include "shell/CLoadingTableView.h"
-#include "shell/CMessageBox.h"
-#include "shell/CSkin.h"
-#include "shell/FancyMessageBox.h"
+#include "shell/widgets/CItemOperationWidget.h"
+#include "shell/widgets/CLoadingTableView.h"
+#include "shell/widgets/CMessageBox.h"
+#include "shell/widgets/CSkin.h"
+#include "shell/widgets/FancyMessageBox.h"
 
 using namespace DeviceInputRules;
 

@@ -11,7 +11,7 @@
 #include <QSet>
 #include <QTimer>
 
-#include "shell/CDropWidget.h"
+#include "shell/widgets/CDropWidget.h"
 
 class QButtonGroup;
 class QCheckBox;

@@ -11,8 +11,8 @@
 
 #include "core/CGlobalLogic.h"
 #include "devices/DeviceInputRules.h"
-#include "shell/CMyIpAddrEdit.h"
-#include "shell/FancyMessageBox.h"
+#include "shell/widgets/CMyIpAddrEdit.h"
+#include "shell/widgets/FancyMessageBox.h"
 
 using namespace DeviceInputRules;
 

@@ -7,7 +7,7 @@
 
 #include <QImage>
 
-#include "shell/CBoxDialog.h"
+#include "shell/widgets/CBoxDialog.h"
 
 class QLabel;
 class QLineEdit;

@@ -7,7 +7,7 @@
 
 #include "live/HintLineEdit.h"
 #include "live/IconButton.h"
-#include "shell/CSkin.h"
+#include "shell/widgets/CSkin.h"
 
 FilterWidget::FilterWidget(QWidget *parent, int layoutMode)
     : QWidget(parent)

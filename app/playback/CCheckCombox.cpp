@@ -4,7 +4,7 @@
 #include <QIcon>
 #include <QMouseEvent>
 
-#include "shell/CSkin.h"
+#include "shell/widgets/CSkin.h"
 
 namespace {
 QIcon stateIcon(bool checked)

@@ -25,10 +25,10 @@
 #include "playback/RecordListModel.h"
 #include "playback/RecordListRules.h"
 #include "playback/RecordType.h"
-#include "shell/CItemOperationWidget.h"
-#include "shell/CMessageBox.h"
-#include "shell/CSkin.h"
-#include "shell/FancyMessageBox.h"
+#include "shell/widgets/CItemOperationWidget.h"
+#include "shell/widgets/CMessageBox.h"
+#include "shell/widgets/CSkin.h"
+#include "shell/widgets/FancyMessageBox.h"
 
 namespace {
 

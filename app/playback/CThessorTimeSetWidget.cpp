@@ -14,9 +14,9 @@
 #include "playback/CThessorPeriodWidget.h"
 #include "playback/CThessorTimWeekDayWidget.h"
 #include "playback/ThessorWeekRules.h"
-#include "shell/CMessageBox.h"
-#include "shell/CSkin.h"
-#include "shell/FancyMessageBox.h"
+#include "shell/widgets/CMessageBox.h"
+#include "shell/widgets/CSkin.h"
+#include "shell/widgets/FancyMessageBox.h"
 
 using namespace ThessorWeekRules;
 

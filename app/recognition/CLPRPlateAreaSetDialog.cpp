@@ -15,7 +15,7 @@
 #include "recognition/CLprFunctionClient.h"
 #include "recognition/LprRecordRules.h"
 #include "recognition/PlatePrefixTable.h"
-#include "shell/FancyMessageBox.h"
+#include "shell/widgets/FancyMessageBox.h"
 
 namespace {
 const char kContext[] = "CLPRPlateAreaSetDialog";

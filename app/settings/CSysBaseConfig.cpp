@@ -26,8 +26,8 @@
 #include "core/CSqlLogManager.h"
 #include "live/CRealPlayWidget.h"
 #include "shell/CFuncWidgetManager.h"
-#include "shell/CMessageBox.h"
-#include "shell/FancyMessageBox.h"
+#include "shell/widgets/CMessageBox.h"
+#include "shell/widgets/FancyMessageBox.h"
 #include "shell/FunctionPageId.h"
 
 namespace {

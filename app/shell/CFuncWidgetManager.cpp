@@ -6,14 +6,14 @@
 #include <QMenu>
 #include <QSizePolicy>
 
-#include "CDesktopInfoTipWidget.h"
+#include "shell/widgets/CDesktopInfoTipWidget.h"
 #include "alarm/CEMapWidget.h"
 #include "CLunvikMainWidget.h"
 #include "alarm/CAlarmConfigWidget.h"
 #include "alarm/CAlarmInfoWidget.h"
 #include "decoder/CDecCofingPanel.h"
 #include "config/frame/CDeviceConfigWidget.h"
-#include "FancyMessageBox.h"
+#include "shell/widgets/FancyMessageBox.h"
 #include "ProgramFolder.h"
 #include "live/CCaptureDialog.h"
 #include "live/CRealPlayWidget.h"
@@ -25,7 +25,7 @@
 #include "settings/CLogInfoWidget.h"
 #include "settings/CSystemConfigWidget.h"
 #include "settings/CUserManageWidget.h"
-#include "CSkin.h"
+#include "shell/widgets/CSkin.h"
 #include "FunctionPageId.h"
 #include "core/CAppVersionInfo.h"
 #include "core/CGlobalLogic.h"

@@ -3,9 +3,9 @@
 #include <QIcon>
 #include <QVBoxLayout>
 
-#include "CButtonPanel.h"
+#include "shell/widgets/CButtonPanel.h"
 #include "CFuncWidgetManager.h"
-#include "CSkin.h"
+#include "shell/widgets/CSkin.h"
 #include "FunctionPageId.h"
 
 CHomeWidget::CHomeWidget(QWidget *parent)

@@ -37,7 +37,7 @@
 #include "live/CVideoWnd.h"
 #include "playback/CRecordSettings.h"
 #include "shell/CLoginDlg.h"
-#include "shell/CMessageBox.h"
+#include "shell/widgets/CMessageBox.h"
 
 namespace {
 

@@ -23,7 +23,7 @@
 #include "shell/CFuncWidgetManager.h"
 #include "shell/CLoginDlg.h"
 #include "shell/CLunvikMainWidget.h"
-#include "shell/CSkin.h"
+#include "shell/widgets/CSkin.h"
 #include "shell/FunctionPageId.h"
 
 namespace {

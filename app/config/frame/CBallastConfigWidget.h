@@ -3,7 +3,7 @@
 // right. It binds the page to the controller the operator clicks, and polling runs only while
 // the root is shown with a controller bound.
 
-#include "shell/CDropWidget.h"
+#include "shell/widgets/CDropWidget.h"
 
 class CBallastSetWidget;
 class CDeviceTreeWidget;

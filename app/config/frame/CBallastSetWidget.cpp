@@ -15,8 +15,8 @@
 #include "FormParts.h"
 #include "LightingRules.h"
 #include "core/CGlobalLogic.h"
-#include "shell/CSkin.h"
-#include "shell/FancyMessageBox.h"
+#include "shell/widgets/CSkin.h"
+#include "shell/widgets/FancyMessageBox.h"
 
 namespace {
 constexpr int kSettings = 308;

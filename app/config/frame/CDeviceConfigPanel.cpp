@@ -8,9 +8,9 @@
 #include "DeviceConfigButtonRules.h"
 #include "core/CGlobalLogic.h"
 #include "devices/CModelManager.h"
-#include "shell/CButtonPanel.h"
-#include "shell/CFunToolButton.h"
-#include "shell/CSkin.h"
+#include "shell/widgets/CButtonPanel.h"
+#include "shell/widgets/CFunToolButton.h"
+#include "shell/widgets/CSkin.h"
 
 namespace {
 struct ButtonInfo

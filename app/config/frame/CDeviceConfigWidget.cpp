@@ -35,8 +35,8 @@
 #include "devices/CDeviceTreeWidget.h"
 #include "devices/DeviceTreeUsage.h"
 #include "recognition/CIntelligentAlarmConfig.h"
-#include "shell/CMessageBox.h"
-#include "shell/FancyMessageBox.h"
+#include "shell/widgets/CMessageBox.h"
+#include "shell/widgets/FancyMessageBox.h"
 
 namespace {
 // A save of the overlay record refused for its channel title.

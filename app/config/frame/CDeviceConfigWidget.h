@@ -15,7 +15,7 @@
 #include <list>
 #include <memory>
 
-#include "shell/CDropWidget.h"
+#include "shell/widgets/CDropWidget.h"
 
 class CConfigPageBase;
 class CDeviceConfigPanel;

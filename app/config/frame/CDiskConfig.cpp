@@ -14,8 +14,8 @@
 #include "CurrentConfigTarget.h"
 #include "FormParts.h"
 #include "StorageDiskRules.h"
-#include "shell/CMessageBox.h"
-#include "shell/FancyMessageBox.h"
+#include "shell/widgets/CMessageBox.h"
+#include "shell/widgets/FancyMessageBox.h"
 
 namespace {
 int execPartition(CDiskPartitionWidget *dialog)

@@ -13,7 +13,7 @@
 
 #include "FormParts.h"
 #include "LightingRules.h"
-#include "shell/CSkin.h"
+#include "shell/widgets/CSkin.h"
 
 namespace {
 template <class W> W *named(W *w, const char *name)

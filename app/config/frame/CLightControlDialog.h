@@ -8,7 +8,7 @@
 
 #include "FormParts.h"
 #include "ObrinLightingRecords.h"
-#include "shell/CBoxDialog.h"
+#include "shell/widgets/CBoxDialog.h"
 
 class QCheckBox;
 class QComboBox;

@@ -22,8 +22,8 @@
 #include "ConfigFileDialogs.h"
 #include "CurrentConfigTarget.h"
 #include "core/CGlobalLogic.h"
-#include "shell/CMessageBox.h"
-#include "shell/FancyMessageBox.h"
+#include "shell/widgets/CMessageBox.h"
+#include "shell/widgets/FancyMessageBox.h"
 
 namespace {
 template <class W> W *named(W *w, const char *name)

@@ -2,7 +2,7 @@
 // The question of the reboot page: "Whether to restart immediately?" with "Yes" and "No"; only
 // "Yes" accepts it.
 
-#include "shell/CBoxDialog.h"
+#include "shell/widgets/CBoxDialog.h"
 
 class QPushButton;
 

@@ -9,7 +9,7 @@
 
 #include "CurrentConfigTarget.h"
 #include "ConfigCommandTable.h"
-#include "shell/CMessageBox.h"
+#include "shell/widgets/CMessageBox.h"
 
 namespace {
 struct BoxInfo

@@ -10,7 +10,7 @@
 #include "ConfigCommandTable.h"
 #include "CurrentConfigTarget.h"
 #include "core/CGlobalLogic.h"
-#include "shell/QrEncoder.h"
+#include "shell/widgets/QrEncoder.h"
 
 namespace {
 struct Row

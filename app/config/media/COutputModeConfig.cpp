@@ -16,7 +16,7 @@
 #include "config/frame/CurrentConfigTarget.h"
 #include "config/frame/FormParts.h"
 #include "core/CGlobalLogic.h"
-#include "shell/FancyMessageBox.h"
+#include "shell/widgets/FancyMessageBox.h"
 
 using namespace Overlay;
 

@@ -23,9 +23,9 @@
 #include "core/CGlobalData.h"
 #include "core/CMainIni.h"
 #include "core/IAlarmSound.h"
-#include "shell/CDesktopInfoTipWidget.h"
+#include "shell/widgets/CDesktopInfoTipWidget.h"
 #include "shell/CFuncWidgetManager.h"
-#include "shell/FancyMessageBox.h"
+#include "shell/widgets/FancyMessageBox.h"
 #include "shell/FunctionPageId.h"
 
 namespace {

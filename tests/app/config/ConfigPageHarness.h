@@ -18,7 +18,7 @@
 #include "config/frame/CDeviceConfigWidget.h"
 #include "config/frame/CurrentConfigTarget.h"
 #include "shell/CFuncWidgetManager.h"
-#include "shell/CMessageBox.h"
+#include "shell/widgets/CMessageBox.h"
 
 struct ConfigPageHarness
 {

@@ -23,7 +23,7 @@
 #include "config/frame/CExceptionHandling.h"
 #include "config/frame/COtherToolFunctionConfig.h"
 #include "config/frame/ConfigFileDialogs.h"
-#include "shell/FancyMessageBox.h"
+#include "shell/widgets/FancyMessageBox.h"
 
 namespace {
 QString s_chosenFile;

@@ -19,7 +19,7 @@
 #include "config/frame/CBallastSetWidget.h"
 #include "config/frame/CLightControlDialog.h"
 #include "config/frame/LightingRules.h"
-#include "shell/FancyMessageBox.h"
+#include "shell/widgets/FancyMessageBox.h"
 
 namespace {
 Zabrel_EBM_Cfg channel(int32_t mode, int32_t power)

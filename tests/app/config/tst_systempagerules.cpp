@@ -21,7 +21,7 @@
 #include "config/frame/CResumeDefaultConfig.h"
 #include "config/frame/CToolManagerConfig.h"
 #include "config/users/CUserManagerConfig.h"
-#include "shell/CMessageBox.h"
+#include "shell/widgets/CMessageBox.h"
 #include "config/frame/CRebootDevcie.h"
 #include "config/frame/CRebootDialog.h"
 #include "config/frame/CurrentConfigTarget.h"

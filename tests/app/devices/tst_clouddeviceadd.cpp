@@ -16,8 +16,8 @@
 #include "devices/CDeviceEditDlg.h"
 #include "devices/CModelManager.h"
 #include "devices/DeviceTreeRoles.h"
-#include "shell/CSkin.h"
-#include "shell/FancyMessageBox.h"
+#include "shell/widgets/CSkin.h"
+#include "shell/widgets/FancyMessageBox.h"
 
 namespace {
 constexpr uint16_t kServicePort = 15010;

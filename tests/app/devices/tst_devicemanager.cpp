@@ -15,9 +15,9 @@
 #include "devices/CModifyIPWidget.h"
 #include "devices/CSearchDeviceThread.h"
 #include "devices/FreezeTableWidget.h"
-#include "shell/CMessageBox.h"
-#include "shell/CMyIpAddrEdit.h"
-#include "shell/FancyMessageBox.h"
+#include "shell/widgets/CMessageBox.h"
+#include "shell/widgets/CMyIpAddrEdit.h"
+#include "shell/widgets/FancyMessageBox.h"
 
 // The device manager page against the real library and the emulator: a LAN search on
 // loopback, adding a found device, its state in the tree, renaming, removing, the change of

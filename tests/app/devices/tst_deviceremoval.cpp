@@ -12,7 +12,7 @@
 
 #include "DeviceTestKit.h"
 #include "devices/CDeviceManagerWidget.h"
-#include "shell/CMessageBox.h"
+#include "shell/widgets/CMessageBox.h"
 
 namespace {
 enum Silence { Answers, Stalled, Stopped };

@@ -26,8 +26,8 @@
 #include "devices/CModelManager.h"
 #include "devices/DeviceTreeRoles.h"
 #include "shell/CFuncWidgetManager.h"
-#include "shell/CSkin.h"
-#include "shell/FancyMessageBox.h"
+#include "shell/widgets/CSkin.h"
+#include "shell/widgets/FancyMessageBox.h"
 #include "shell/FunctionPageId.h"
 
 using tinyxml2::XMLElement;

@@ -38,7 +38,7 @@
 #include "live/CVideoWnd.h"
 #include "shell/CFuncWidgetManager.h"
 #include "shell/FunctionPageId.h"
-#include "shell/FancyMessageBox.h"
+#include "shell/widgets/FancyMessageBox.h"
 
 namespace {
 QString toast() { return FancyMessageBox::instance()->text(); }

@@ -13,7 +13,7 @@
 #include "recognition/CLPRPlateAreaSetDialog.h"
 #include "recognition/CLabelPlateArea.h"
 #include "recognition/CLprFunctionClient.h"
-#include "shell/FancyMessageBox.h"
+#include "shell/widgets/FancyMessageBox.h"
 
 namespace {
 constexpr int kChannel = 1;

@@ -43,7 +43,7 @@
 #include "recognition/CLprFunctionClient.h"
 #include "recognition/CLprLedScreenLabel.h"
 #include "recognition/CLprPanelHost.h"
-#include "shell/FancyMessageBox.h"
+#include "shell/widgets/FancyMessageBox.h"
 
 namespace {
 QString s_chosen;

@@ -31,8 +31,8 @@
 #include "settings/CSysBaseConfig.h"
 #include "settings/CSystemConfigWidget.h"
 #include "shell/CFuncWidgetManager.h"
-#include "shell/CMessageBox.h"
-#include "shell/FancyMessageBox.h"
+#include "shell/widgets/CMessageBox.h"
+#include "shell/widgets/FancyMessageBox.h"
 #include "shell/FunctionPageId.h"
 
 namespace {

@@ -32,8 +32,8 @@
 #include "live/CMyFilterTreeView.h"
 #include "live/FilterWidget.h"
 #include "live/HintLineEdit.h"
-#include "shell/CMessageBox.h"
-#include "shell/CSkin.h"
+#include "shell/widgets/CMessageBox.h"
+#include "shell/widgets/CSkin.h"
 
 namespace {
 QString g_out;

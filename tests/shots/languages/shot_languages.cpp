@@ -14,10 +14,10 @@
 #include "core/CGlobalLogic.h"
 #include "core/CMainIni.h"
 #include "devices/CModelManager.h"
-#include "shell/CButtonPanel.h"
+#include "shell/widgets/CButtonPanel.h"
 #include "shell/CFuncWidgetManager.h"
 #include "shell/CLunvikMainWidget.h"
-#include "shell/CSkin.h"
+#include "shell/widgets/CSkin.h"
 #include "shell/FunctionPageId.h"
 
 namespace {

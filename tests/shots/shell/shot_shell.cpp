@@ -21,10 +21,10 @@
 #include "shell/CLoginDlg.h"
 #include "shell/CLunvikMainWidget.h"
 #include "shell/CMainTabBar.h"
-#include "shell/CMessageBox.h"
+#include "shell/widgets/CMessageBox.h"
 #include "shell/CShellStartup.h"
-#include "shell/CSkin.h"
-#include "shell/FancyMessageBox.h"
+#include "shell/widgets/CSkin.h"
+#include "shell/widgets/FancyMessageBox.h"
 #include "shell/FunctionPageId.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <QMouseEvent>
 #include <QMovie>
 
-#include "shell/CSkin.h"
-#include "shell/WindowShape.h"
+#include "shell/widgets/CSkin.h"
+#include "shell/widgets/WindowShape.h"
 
 namespace {
 QPoint g_dragOffset; // one tip exists in the program
