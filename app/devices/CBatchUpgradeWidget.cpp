@@ -15,7 +15,7 @@
 #include "core/CGlobalLogic.h"
 #include "devices/CModelManager.h"
 #include "devices/DeviceInputRules.h"
-#include "playback/CItemProcessbarDelegate.h"
+#include "shell/widgets/CItemProcessbarDelegate.h"
 #include "shell/widgets/CMessageBox.h"
 #include "shell/widgets/FancyMessageBox.h"
 

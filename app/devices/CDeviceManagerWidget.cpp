@@ -30,7 +30,7 @@
 #include "devices/DeviceInputRules.h"
 #include "devices/DeviceManagerRules.h"
 #include "devices/DeviceTreeRoles.h"
-#include "devices/FreezeTableWidget.h"
+#include "shell/widgets/FreezeTableWidget.h"
 #include "shell/widgets/CItemOperationWidget.h"
 #include "shell/widgets/CLoadingTableView.h"
 #include "shell/widgets/CMessageBox.h"

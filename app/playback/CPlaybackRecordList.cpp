@@ -20,7 +20,7 @@
 #include "devices/CModelManager.h"
 #include "playback/CDownloadByTimeDialog.h"
 #include "playback/CDownloadByTimeFinishedDialog.h"
-#include "playback/CItemProcessbarDelegate.h"
+#include "shell/widgets/CItemProcessbarDelegate.h"
 #include "playback/FolderOpener.h"
 #include "playback/RecordListModel.h"
 #include "playback/RecordListRules.h"

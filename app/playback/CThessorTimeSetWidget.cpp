@@ -9,7 +9,7 @@
 #include <QToolButton>
 
 #include "core/CGlobalLogic.h"
-#include "playback/CCheckCombox.h"
+#include "shell/widgets/CCheckCombox.h"
 #include "playback/CThessorPeriodTextWidget.h"
 #include "playback/CThessorPeriodWidget.h"
 #include "playback/CThessorTimWeekDayWidget.h"

@@ -10,7 +10,7 @@
 #include <QToolButton>
 #include <cstring>
 
-#include "playback/CCheckCombox.h"
+#include "shell/widgets/CCheckCombox.h"
 #include "recognition/CLabelPlateArea.h"
 #include "recognition/CLprFunctionClient.h"
 #include "recognition/LprRecordRules.h"

@@ -14,7 +14,7 @@
 #include "devices/CModifyDeviceIP.h"
 #include "devices/CModifyIPWidget.h"
 #include "devices/CSearchDeviceThread.h"
-#include "devices/FreezeTableWidget.h"
+#include "shell/widgets/FreezeTableWidget.h"
 #include "shell/widgets/CMessageBox.h"
 #include "shell/widgets/CMyIpAddrEdit.h"
 #include "shell/widgets/FancyMessageBox.h"

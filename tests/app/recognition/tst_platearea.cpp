@@ -9,7 +9,7 @@
 #include <cstring>
 
 #include "DeviceTestKit.h"
-#include "playback/CCheckCombox.h"
+#include "shell/widgets/CCheckCombox.h"
 #include "recognition/CLPRPlateAreaSetDialog.h"
 #include "recognition/CLabelPlateArea.h"
 #include "recognition/CLprFunctionClient.h"

@@ -28,10 +28,10 @@
 #include "devices/CSearchDeviceThread.h"
 #include "devices/CShowDimenCode.h"
 #include "devices/DeviceTreeRoles.h"
-#include "devices/FreezeTableWidget.h"
+#include "shell/widgets/FreezeTableWidget.h"
 #include "live/CMyFilterTreeView.h"
-#include "live/FilterWidget.h"
-#include "live/HintLineEdit.h"
+#include "shell/widgets/FilterWidget.h"
+#include "shell/widgets/HintLineEdit.h"
 #include "shell/widgets/CMessageBox.h"
 #include "shell/widgets/CSkin.h"
 

@@ -1,4 +1,4 @@
-#include "playback/CCheckCombox.h"
+#include "shell/widgets/CCheckCombox.h"
 
 #include <QAbstractItemView>
 #include <QIcon>

@@ -5,8 +5,8 @@
 #include <QPropertyAnimation>
 #include <QStyle>
 
-#include "live/HintLineEdit.h"
-#include "live/IconButton.h"
+#include "shell/widgets/HintLineEdit.h"
+#include "shell/widgets/IconButton.h"
 #include "shell/widgets/CSkin.h"
 
 FilterWidget::FilterWidget(QWidget *parent, int layoutMode)
