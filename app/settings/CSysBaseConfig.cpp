@@ -24,11 +24,11 @@
 #include "core/CGlobalLogic.h"
 #include "core/CMainIni.h"
 #include "core/CSqlLogManager.h"
+#include "core/FunctionPageId.h"
+#include "core/IFunctionPages.h"
 #include "live/CRealPlayWidget.h"
-#include "shell/CFuncWidgetManager.h"
 #include "shell/widgets/CMessageBox.h"
 #include "shell/widgets/FancyMessageBox.h"
-#include "shell/FunctionPageId.h"
 
 namespace {
 constexpr int kRestartExitCode = 799;
@@ -393,10 +393,10 @@ void CSysBaseConfig::onApply()
 
 void CSysBaseConfig::restartForLanguage()
 {
-    CFuncWidgetManager *pages = CFuncWidgetManager::Instance();
+    IFunctionPages *pages = IFunctionPages::current();
     CGlobalData *data = CGlobalData::Instance();
     for (int i = 0; i < CGlobalData::kLivePages; ++i) {
-        const bool used = pages->isLivePageUsed(i);
+        const bool used = pages && pages->isLivePageUsed(i);
         data->setPageOpen(i, used);
         if (used) {
             if (auto *live = qobject_cast<CRealPlayWidget *>(pages->createWidget(FunctionPage::Monitor1 + i)))

@@ -6,7 +6,7 @@
 #include "shell/widgets/CButtonPanel.h"
 #include "CFuncWidgetManager.h"
 #include "shell/widgets/CSkin.h"
-#include "FunctionPageId.h"
+#include "core/FunctionPageId.h"
 
 CHomeWidget::CHomeWidget(QWidget *parent)
     : CDropWidget(parent)

@@ -17,7 +17,7 @@
 #include "shell/widgets/CMessageBox.h"
 #include "shell/widgets/CSkin.h"
 #include "shell/widgets/FancyMessageBox.h"
-#include "FunctionPageId.h"
+#include "core/FunctionPageId.h"
 #include "shell/widgets/WindowShape.h"
 #include "config/frame/CDeviceConfigWidget.h"
 #include "core/CGlobalLogic.h"

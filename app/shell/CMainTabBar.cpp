@@ -19,7 +19,7 @@
 #include "CMainTab.h"
 #include "shell/widgets/CMessageBox.h"
 #include "shell/widgets/CSkin.h"
-#include "FunctionPageId.h"
+#include "core/FunctionPageId.h"
 #include "ProgramFolder.h"
 #include "core/CAppVersionInfo.h"
 #include "core/CGlobalData.h"

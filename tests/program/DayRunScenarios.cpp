@@ -54,7 +54,7 @@
 #include "shell/CLunvikMainWidget.h"
 #include "shell/CMainTabBar.h"
 #include "shell/widgets/CMessageBox.h"
-#include "shell/FunctionPageId.h"
+#include "core/FunctionPageId.h"
 #include "shell/widgets/FancyMessageBox.h"
 
 namespace {

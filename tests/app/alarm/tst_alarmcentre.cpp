@@ -26,7 +26,7 @@
 #include "shell/widgets/CDesktopInfoTipWidget.h"
 #include "shell/CFuncWidgetManager.h"
 #include "shell/widgets/FancyMessageBox.h"
-#include "shell/FunctionPageId.h"
+#include "core/FunctionPageId.h"
 
 namespace {
 class RecordingSound : public IAlarmSound

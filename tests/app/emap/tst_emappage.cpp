@@ -28,7 +28,7 @@
 #include "shell/CFuncWidgetManager.h"
 #include "shell/widgets/CSkin.h"
 #include "shell/widgets/FancyMessageBox.h"
-#include "shell/FunctionPageId.h"
+#include "core/FunctionPageId.h"
 
 using tinyxml2::XMLElement;
 

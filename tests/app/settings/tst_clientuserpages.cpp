@@ -22,7 +22,7 @@
 #include "settings/CUserManageWidget.h"
 #include "shell/CFuncWidgetManager.h"
 #include "shell/widgets/FancyMessageBox.h"
-#include "shell/FunctionPageId.h"
+#include "core/FunctionPageId.h"
 
 namespace {
 QString toast()

@@ -17,7 +17,7 @@
 #include "settings/CLogInfoWidget.h"
 #include "shell/CFuncWidgetManager.h"
 #include "shell/widgets/FancyMessageBox.h"
-#include "shell/FunctionPageId.h"
+#include "core/FunctionPageId.h"
 
 namespace {
 QString toast()

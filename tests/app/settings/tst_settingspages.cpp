@@ -33,7 +33,7 @@
 #include "shell/CFuncWidgetManager.h"
 #include "shell/widgets/CMessageBox.h"
 #include "shell/widgets/FancyMessageBox.h"
-#include "shell/FunctionPageId.h"
+#include "core/FunctionPageId.h"
 
 namespace {
 int g_answer = 1;

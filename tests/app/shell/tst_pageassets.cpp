@@ -32,7 +32,7 @@
 #include "shell/CLunvikMainWidget.h"
 #include "shell/CMainTabBar.h"
 #include "shell/widgets/CSkin.h"
-#include "shell/FunctionPageId.h"
+#include "core/FunctionPageId.h"
 
 using namespace FunctionPage;
 

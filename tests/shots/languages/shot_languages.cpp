@@ -18,7 +18,7 @@
 #include "shell/CFuncWidgetManager.h"
 #include "shell/CLunvikMainWidget.h"
 #include "shell/widgets/CSkin.h"
-#include "shell/FunctionPageId.h"
+#include "core/FunctionPageId.h"
 
 namespace {
 using ShotKit::save;

@@ -25,7 +25,7 @@
 #include "shell/CShellStartup.h"
 #include "shell/widgets/CSkin.h"
 #include "shell/widgets/FancyMessageBox.h"
-#include "shell/FunctionPageId.h"
+#include "core/FunctionPageId.h"
 
 namespace {
 using ShotKit::save;
