@@ -12,7 +12,7 @@
 #include "alarm/CAlarmConfigWidget.h"
 #include "alarm/CAlarmInfoWidget.h"
 #include "decoder/CDecCofingPanel.h"
-#include "config/frame/CDeviceConfigWidget.h"
+#include "config/CDeviceConfigWidget.h"
 #include "shell/widgets/FancyMessageBox.h"
 #include "ProgramFolder.h"
 #include "live/CCaptureDialog.h"

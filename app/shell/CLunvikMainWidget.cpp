@@ -19,7 +19,7 @@
 #include "shell/widgets/FancyMessageBox.h"
 #include "core/FunctionPageId.h"
 #include "shell/widgets/WindowShape.h"
-#include "config/frame/CDeviceConfigWidget.h"
+#include "config/CDeviceConfigWidget.h"
 #include "core/CGlobalLogic.h"
 #include "core/CMainIni.h"
 #include "core/CSqlLogManager.h"

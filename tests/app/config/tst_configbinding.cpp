@@ -7,7 +7,7 @@
 #include <QRegularExpression>
 
 #include "config/frame/CurrentConfigTarget.h"
-#include "config/frame/GeneralConfigRecord.h"
+#include "config/GeneralConfigRecord.h"
 #include "config/users/UserManageRecords.h"
 #include "devices/CDeviceTree.h"
 #include "devices/CDeviceTreeWidget.h"

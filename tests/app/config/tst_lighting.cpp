@@ -14,11 +14,11 @@
 #include <cstring>
 
 #include "DeviceTestKit.h"
-#include "config/frame/CBallastChannelSetWidget.h"
-#include "config/frame/CBallastConfigWidget.h"
-#include "config/frame/CBallastSetWidget.h"
-#include "config/frame/CLightControlDialog.h"
-#include "config/frame/LightingRules.h"
+#include "config/CBallastChannelSetWidget.h"
+#include "config/CBallastConfigWidget.h"
+#include "config/CBallastSetWidget.h"
+#include "config/CLightControlDialog.h"
+#include "config/LightingRules.h"
 #include "shell/widgets/FancyMessageBox.h"
 
 namespace {

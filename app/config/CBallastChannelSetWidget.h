@@ -8,7 +8,7 @@
 
 #include <QDateTime>
 
-#include "FormParts.h"
+#include "config/frame/FormParts.h"
 #include "ObrinLightingRecords.h"
 
 class CLightControlDialog;

@@ -18,9 +18,9 @@
 #include <QVBoxLayout>
 #include <cstring>
 
-#include "ConfigCommandTable.h"
-#include "ConfigFileDialogs.h"
-#include "CurrentConfigTarget.h"
+#include "config/frame/ConfigCommandTable.h"
+#include "config/frame/ConfigFileDialogs.h"
+#include "config/frame/CurrentConfigTarget.h"
 #include "core/CGlobalLogic.h"
 #include "shell/widgets/CMessageBox.h"
 #include "shell/widgets/FancyMessageBox.h"

@@ -7,10 +7,10 @@
 #include <QToolButton>
 
 #include "CSerialLineFields.h"
-#include "ConfigCommandTable.h"
-#include "ConfigFieldRules.h"
-#include "ConfigPageButtons.h"
-#include "CurrentConfigTarget.h"
+#include "config/frame/ConfigCommandTable.h"
+#include "config/frame/ConfigFieldRules.h"
+#include "config/frame/ConfigPageButtons.h"
+#include "config/frame/CurrentConfigTarget.h"
 
 CPTZConfig::CPTZConfig(QWidget *parent) : CConfigPageBase(parent)
 {

@@ -4,7 +4,7 @@
 #include <QVBoxLayout>
 #include <cstring>
 
-#include "CurrentConfigTarget.h"
+#include "config/frame/CurrentConfigTarget.h"
 #include "DeviceConfigButtonRules.h"
 #include "core/CGlobalLogic.h"
 #include "devices/CModelManager.h"

@@ -7,8 +7,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "ConfigCommandTable.h"
-#include "CurrentConfigTarget.h"
+#include "config/frame/ConfigCommandTable.h"
+#include "config/frame/CurrentConfigTarget.h"
 #include "core/CGlobalLogic.h"
 #include "shell/widgets/QrEncoder.h"
 

@@ -12,7 +12,7 @@
 #include <cstring>
 
 #include "CBallastChannelSetWidget.h"
-#include "FormParts.h"
+#include "config/frame/FormParts.h"
 #include "LightingRules.h"
 #include "core/CGlobalLogic.h"
 #include "shell/widgets/CSkin.h"

@@ -7,8 +7,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "CurrentConfigTarget.h"
-#include "ConfigCommandTable.h"
+#include "config/frame/CurrentConfigTarget.h"
+#include "config/frame/ConfigCommandTable.h"
 #include "shell/widgets/CMessageBox.h"
 
 namespace {

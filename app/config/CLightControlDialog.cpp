@@ -11,7 +11,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "FormParts.h"
+#include "config/frame/FormParts.h"
 #include "LightingRules.h"
 #include "shell/widgets/CSkin.h"
 

@@ -2,7 +2,7 @@
 // Restore defaults: one check box per group of settings the device offers and "All Default";
 // Apply or OK asks first and then sends command 40.
 
-#include "CConfigPageBase.h"
+#include "config/frame/CConfigPageBase.h"
 #include "ResumeDefaultRecord.h"
 
 class QCheckBox;

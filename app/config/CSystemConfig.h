@@ -6,7 +6,7 @@
 #include <QDate>
 #include <QTime>
 
-#include "CConfigPageBase.h"
+#include "config/frame/CConfigPageBase.h"
 #include "GeneralConfigRecord.h"
 
 class QCheckBox;

@@ -1,6 +1,6 @@
 #include "DstRuleRows.h"
 
-#include "ConfigFieldRules.h"
+#include "config/frame/ConfigFieldRules.h"
 
 namespace DstRule {
 

@@ -7,8 +7,8 @@
 
 #include "COtherToolFunctionConfig.h"
 #include "CResumeDefaultConfig.h"
-#include "CSaveButtonGate.h"
-#include "ConfigPageButtons.h"
+#include "config/frame/CSaveButtonGate.h"
+#include "config/frame/ConfigPageButtons.h"
 #include "config/users/CUserManagerConfig.h"
 
 CToolManagerConfig::CToolManagerConfig(QWidget *parent) : QWidget(parent)

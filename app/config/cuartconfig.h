@@ -3,7 +3,7 @@
 // line settings. The record belongs to the whole device; an answer counts only for the bound
 // channel all the same. No panel button offers it; the frame holds it under its function.
 
-#include "CConfigPageBase.h"
+#include "config/frame/CConfigPageBase.h"
 #include "SerialPortRecords.h"
 
 class CSerialLineFields;

@@ -6,7 +6,7 @@
 
 #include <QDateTime>
 
-#include "FormParts.h"
+#include "config/frame/FormParts.h"
 #include "ObrinLightingRecords.h"
 #include "shell/widgets/CBoxDialog.h"
 

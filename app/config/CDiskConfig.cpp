@@ -10,9 +10,9 @@
 #include <QToolButton>
 
 #include "CDiskPartitionWidget.h"
-#include "ConfigCommandTable.h"
-#include "CurrentConfigTarget.h"
-#include "FormParts.h"
+#include "config/frame/ConfigCommandTable.h"
+#include "config/frame/CurrentConfigTarget.h"
+#include "config/frame/FormParts.h"
 #include "StorageDiskRules.h"
 #include "shell/widgets/CMessageBox.h"
 #include "shell/widgets/FancyMessageBox.h"

@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 
-#include "ConfigFieldRules.h"
+#include "config/frame/ConfigFieldRules.h"
 
 namespace SystemConfig {
 

@@ -9,8 +9,8 @@
 #include <QRegularExpressionValidator>
 #include <QToolButton>
 
-#include "ConfigCommandTable.h"
-#include "CurrentConfigTarget.h"
+#include "config/frame/ConfigCommandTable.h"
+#include "config/frame/CurrentConfigTarget.h"
 
 using namespace ExceptionEvents;
 

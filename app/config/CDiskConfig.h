@@ -4,7 +4,7 @@
 // of the record with its operation block filled; the operation buttons stay disabled until its
 // result, and only a success reads the record again.
 
-#include "CConfigPageBase.h"
+#include "config/frame/CConfigPageBase.h"
 #include "ObrinStorageRecord.h"
 
 class CDiskPartitionWidget;

@@ -5,7 +5,7 @@
 #include <QHash>
 #include <memory>
 
-#include "CConfigPageBase.h"
+#include "config/frame/CConfigPageBase.h"
 #include "SystemVersionRecord.h"
 
 class QLabel;

@@ -15,7 +15,7 @@
 #include "CSystemConfig.h"
 #include "CSystemVersion.h"
 #include "cuartconfig.h"
-#include "ConfigCommandTable.h"
+#include "config/frame/ConfigCommandTable.h"
 #include "config/alarm/CAlarmInputConfig.h"
 #include "config/alarm/CAlarmOutputConfig.h"
 #include "config/alarm/CVideoDetectConfig.h"
@@ -179,6 +179,7 @@ void CDeviceConfigWidget::addEncodePages()
     addPage(20, camera);
     connect(camera, &CCameraParamConfig::returnToMainPanel, this, &CDeviceConfigWidget::onReturnMainPanel);
     auto *overlay = new COutputModeConfig(this);
+    connect(this, &CDeviceConfigWidget::deviceChanged, overlay, &COutputModeConfig::onDeviceChanged);
     addPage(40, overlay);
     connect(overlay, &COutputModeConfig::returnToMainPanel, this, &CDeviceConfigWidget::onReturnMainPanel);
     connect(overlay, &COutputModeConfig::capture, this, &CDeviceConfigWidget::onCatchPicture);

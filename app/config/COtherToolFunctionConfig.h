@@ -6,8 +6,8 @@
 // every request, and the other transfer waits until its answer.
 
 #include "AutoMaintainRecord.h"
-#include "CConfigPageBase.h"
-#include "FormParts.h"
+#include "config/frame/CConfigPageBase.h"
+#include "config/frame/FormParts.h"
 #include "ObrinTransferRecord.h"
 
 #include <memory>
