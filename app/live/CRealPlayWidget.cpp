@@ -18,7 +18,7 @@
 #include "live/CVToolBtnPanel.h"
 #include "live/CVideoWidget.h"
 #include "live/CVideoWnd.h"
-#include "recognition/CLprPanelHost.h"
+#include "live/CLprPanelHost.h"
 #include "shell/widgets/CMessageBox.h"
 #include "shell/widgets/CSkin.h"
 #include "shell/widgets/CSystemState.h"

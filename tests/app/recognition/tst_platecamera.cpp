@@ -42,7 +42,7 @@
 #include "recognition/CLprConfigDialog.h"
 #include "recognition/CLprFunctionClient.h"
 #include "recognition/CLprLedScreenLabel.h"
-#include "recognition/CLprPanelHost.h"
+#include "live/CLprPanelHost.h"
 #include "shell/widgets/FancyMessageBox.h"
 
 namespace {
