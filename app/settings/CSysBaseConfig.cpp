@@ -26,6 +26,7 @@
 #include "core/CSqlLogManager.h"
 #include "core/FunctionPageId.h"
 #include "core/IFunctionPages.h"
+#include "core/LocaleLanguage.h"
 #include "live/CRealPlayWidget.h"
 #include "shell/widgets/CMessageBox.h"
 #include "shell/widgets/FancyMessageBox.h"
@@ -122,7 +123,7 @@ CSysBaseConfig::CSysBaseConfig(QWidget *parent) : QWidget(parent)
     // The languages of the translations folder, in the folder's order.
     const QStringList files = QDir(programFolder() + QStringLiteral("/translations"))
                                   .entryList(QDir::Files, QDir::Unsorted);
-    for (const QString &name : SysBaseConfigRules::languageNames(files))
+    for (const QString &name : LocaleLanguage::languageNames(files))
         m_language->addItem(tr(name.toUtf8().constData()), name);
 
     m_captureTime->setValidator(
