@@ -1,5 +1,5 @@
-#include "CAppStartup.h"
-#include "FileModes.h"
+#include "core/CAppStartup.h"
+#include "core/FileModes.h"
 
 int main(int argc, char *argv[])
 {
