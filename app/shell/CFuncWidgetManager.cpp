@@ -29,8 +29,8 @@
 #include "core/FunctionPageId.h"
 #include "core/CAppVersionInfo.h"
 #include "core/CGlobalLogic.h"
-#include "devices/CBatchUpgradeWidget.h"
-#include "devices/CDeviceManagerWidget.h"
+#include "devices/manager/CBatchUpgradeWidget.h"
+#include "devices/manager/CDeviceManagerWidget.h"
 #include "devices/CSearchDeviceThread.h"
 
 namespace {

@@ -18,7 +18,7 @@
 #include "HelpText.h"
 #include "core/CGlobalLogic.h"
 #include "core/CMainIni.h"
-#include "devices/CDeviceEditDlg.h"
+#include "devices/manager/CDeviceEditDlg.h"
 #include "devices/CModelManager.h"
 #include "shell/CFuncWidgetManager.h"
 #include "shell/CLoginDlg.h"

@@ -13,7 +13,7 @@
 #include "GuiStallMeter.h"
 #include "ShellTestKit.h"
 #include "core/CGlobalLogic.h"
-#include "devices/CDeviceEditDlg.h"
+#include "devices/manager/CDeviceEditDlg.h"
 #include "devices/CModelManager.h"
 #include "devices/DeviceTreeRoles.h"
 #include "shell/widgets/CSkin.h"

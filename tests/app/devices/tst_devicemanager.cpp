@@ -8,11 +8,11 @@
 #include <QToolButton>
 
 #include "DeviceTestKit.h"
-#include "devices/CDeviceEditDlg.h"
-#include "devices/CDeviceManagerWidget.h"
-#include "devices/CItemModifyIPDelegate.h"
-#include "devices/CModifyDeviceIP.h"
-#include "devices/CModifyIPWidget.h"
+#include "devices/manager/CDeviceEditDlg.h"
+#include "devices/manager/CDeviceManagerWidget.h"
+#include "devices/manager/CItemModifyIPDelegate.h"
+#include "devices/manager/CModifyDeviceIP.h"
+#include "devices/manager/CModifyIPWidget.h"
 #include "devices/CSearchDeviceThread.h"
 #include "shell/widgets/FreezeTableWidget.h"
 #include "shell/widgets/CMessageBox.h"

@@ -8,8 +8,8 @@
 #include <QToolButton>
 
 #include "DeviceTestKit.h"
-#include "devices/CBatchUpgradeWidget.h"
-#include "devices/CShowDimenCode.h"
+#include "devices/manager/CBatchUpgradeWidget.h"
+#include "devices/manager/CShowDimenCode.h"
 #include "shell/widgets/CDesktopInfoTipWidget.h"
 #include "shell/widgets/CMessageBox.h"
 #include "shell/CWizardDlg.h"

@@ -11,7 +11,7 @@
 #include <QPushButton>
 
 #include "DeviceTestKit.h"
-#include "devices/CDeviceManagerWidget.h"
+#include "devices/manager/CDeviceManagerWidget.h"
 #include "shell/widgets/CMessageBox.h"
 
 namespace {
