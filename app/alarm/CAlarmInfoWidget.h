@@ -6,7 +6,7 @@
 
 #include <QList>
 
-#include "shell/CDropWidget.h"
+#include "shell/widgets/CDropWidget.h"
 
 class QComboBox;
 class QModelIndex;

@@ -21,7 +21,7 @@
 #include "CMapLabelItem.h"
 #include "CMapScene.h"
 #include "CThumbnail.h"
-#include "shell/FancyMessageBox.h"
+#include "shell/widgets/FancyMessageBox.h"
 
 using tinyxml2::XMLElement;
 

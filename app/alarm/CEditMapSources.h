@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include "shell/CBoxDialog.h"
+#include "shell/widgets/CBoxDialog.h"
 
 class QLineEdit;
 class QPushButton;

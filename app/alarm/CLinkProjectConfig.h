@@ -8,7 +8,7 @@
 
 #include "AlarmLinkProject.h"
 #include "live/LiveTypes.h"
-#include "shell/CBoxDialog.h"
+#include "shell/widgets/CBoxDialog.h"
 
 class CAlarmLinkChannelSetWidget;
 class CVToolBtnPanel;

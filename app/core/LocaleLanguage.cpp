@@ -3,7 +3,6 @@
 #include <QDir>
 
 #include "ProgramFolder.h"
-#include "settings/SysBaseConfigRules.h"
 
 namespace LocaleLanguage {
 
@@ -26,10 +25,23 @@ QString forLocale(const QLocale &locale, const QStringList &offered)
     return !name.isEmpty() && offered.contains(name) ? name : QStringLiteral("English");
 }
 
+QStringList languageNames(const QStringList &fileNames)
+{
+    QStringList names;
+    for (QString name : fileNames) {
+        if (name.contains(QLatin1String("_Qt")) || !name.contains(QLatin1String(".qm")))
+            continue;
+        names.append(name.remove(QLatin1String(".qm")));
+    }
+    if (!names.contains(QLatin1String("English")))
+        names.append(QStringLiteral("English"));
+    return names;
+}
+
 QString systemDefault()
 {
     const QStringList files = QDir(programFolder() + QStringLiteral("/translations")).entryList(QDir::Files);
-    return forLocale(QLocale::system(), SysBaseConfigRules::languageNames(files));
+    return forLocale(QLocale::system(), languageNames(files));
 }
 
 } // namespace LocaleLanguage

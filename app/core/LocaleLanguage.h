@@ -1,6 +1,7 @@
 #pragma once
 // The language of a fresh install: the offered translation (by its file name, "English",
-// "SimpChinese" ...) that matches the system locale, English when none does.
+// "SimpChinese" ...) that matches the system locale, English when none does; and the languages
+// a translations folder offers.
 
 #include <QLocale>
 #include <QString>
@@ -10,6 +11,9 @@ namespace LocaleLanguage {
 
 // The offered name for `locale`, "English" when no offered language matches.
 QString forLocale(const QLocale &locale, const QStringList &offered);
+// The base names of the translations among the file names of a translations folder, in the
+// folder's order: files with ".qm" and without "_Qt"; "English" is added last when missing.
+QStringList languageNames(const QStringList &fileNames);
 // forLocale of the system locale and the languages of the program folder's translations.
 QString systemDefault();
 

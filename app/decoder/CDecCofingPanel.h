@@ -11,7 +11,7 @@
 #include <memory>
 
 #include "decoder/CDecoderDisplayBox.h"
-#include "shell/CDropWidget.h"
+#include "shell/widgets/CDropWidget.h"
 
 class CDigiChannelCfgPanel;
 class CDrawerBox;

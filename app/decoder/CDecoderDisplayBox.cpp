@@ -14,9 +14,9 @@
 #include "live/CVideoWidget.h"
 #include "live/CVideoWnd.h"
 #include "live/QSubWidget.h"
-#include "shell/CDialogTitle.h"
-#include "shell/CSkin.h"
-#include "shell/FancyMessageBox.h"
+#include "shell/widgets/CDialogTitle.h"
+#include "shell/widgets/CSkin.h"
+#include "shell/widgets/FancyMessageBox.h"
 #include "zabrel_records.h"
 
 namespace R = DecoderChannelRecord;

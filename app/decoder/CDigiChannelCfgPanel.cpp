@@ -12,8 +12,8 @@
 #include <QTreeWidget>
 
 #include "CTreeGridDelegate.h"
-#include "shell/CDialogTitle.h"
-#include "shell/CSkin.h"
+#include "shell/widgets/CDialogTitle.h"
+#include "shell/widgets/CSkin.h"
 
 CDigiChannelCfgPanel::CDigiChannelCfgPanel(QWidget *parent) : QDialog(parent)
 {

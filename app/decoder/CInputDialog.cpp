@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "shell/CMessageBox.h"
+#include "shell/widgets/CMessageBox.h"
 
 CInputDialog::CInputDialog(QWidget *parent) : CBoxDialog(parent)
 {

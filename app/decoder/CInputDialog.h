@@ -5,7 +5,7 @@
 
 #include <QLineEdit>
 
-#include "shell/CBoxDialog.h"
+#include "shell/widgets/CBoxDialog.h"
 
 class QLabel;
 class QPushButton;

@@ -10,8 +10,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "shell/CDialogTitle.h"
-#include "shell/CSkin.h"
+#include "shell/widgets/CDialogTitle.h"
+#include "shell/widgets/CSkin.h"
 
 CRemoteChannelCfgPanel::CRemoteChannelCfgPanel(QWidget *parent) : QDialog(parent)
 {

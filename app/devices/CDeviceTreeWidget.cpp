@@ -12,8 +12,8 @@
 #include "devices/CDeviceTreeView.h"
 #include "devices/CModelManager.h"
 #include "devices/DeviceTreeRoles.h"
-#include "shell/CMyListView.h"
-#include "shell/FancyMessageBox.h"
+#include "shell/widgets/CMyListView.h"
+#include "shell/widgets/FancyMessageBox.h"
 
 CDeviceTreeWidget::CDeviceTreeWidget(QWidget *parent, int usage)
     : QFrame(parent)

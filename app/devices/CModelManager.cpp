@@ -9,7 +9,7 @@
 #include "core/CGlobalLogic.h"
 #include "core/CMainIni.h"
 #include "devices/DeviceInputRules.h"
-#include "shell/CSkin.h"
+#include "shell/widgets/CSkin.h"
 
 using DeviceInputRules::fieldText;
 

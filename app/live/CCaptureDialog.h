@@ -6,7 +6,7 @@
 #include <QImage>
 #include <QSize>
 
-#include "shell/CBoxDialog.h"
+#include "shell/widgets/CBoxDialog.h"
 
 class QGridLayout;
 class QGroupBox;

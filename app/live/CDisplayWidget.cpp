@@ -13,8 +13,8 @@
 #include "live/CVideoWidget.h"
 #include "live/CVideoWindow.h"
 #include "live/CVideoWnd.h"
-#include "shell/CMessageBox.h"
-#include "shell/FancyMessageBox.h"
+#include "shell/widgets/CMessageBox.h"
+#include "shell/widgets/FancyMessageBox.h"
 
 namespace {
 CGlobalLogic *logic() { return CGlobalLogic::Instance(); }

@@ -7,8 +7,8 @@
 #include <QRegularExpressionValidator>
 #include <QToolButton>
 
-#include "shell/CSkin.h"
-#include "shell/FancyMessageBox.h"
+#include "shell/widgets/CSkin.h"
+#include "shell/widgets/FancyMessageBox.h"
 
 CPointTourDialog::CPointTourDialog(QWidget *parent)
     : CBoxDialog(parent)

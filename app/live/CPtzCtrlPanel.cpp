@@ -16,7 +16,7 @@
 #include <QVBoxLayout>
 
 #include "live/CPointTourDialog.h"
-#include "shell/CSkin.h"
+#include "shell/widgets/CSkin.h"
 
 CCommandButton::CCommandButton(QWidget *parent)
     : QToolButton(parent)

@@ -18,11 +18,11 @@
 #include "live/CVToolBtnPanel.h"
 #include "live/CVideoWidget.h"
 #include "live/CVideoWnd.h"
-#include "recognition/CLprPanelHost.h"
-#include "shell/CMessageBox.h"
-#include "shell/CSkin.h"
-#include "shell/CSystemState.h"
-#include "shell/FancyMessageBox.h"
+#include "live/CLprPanelHost.h"
+#include "shell/widgets/CMessageBox.h"
+#include "shell/widgets/CSkin.h"
+#include "shell/widgets/CSystemState.h"
+#include "shell/widgets/FancyMessageBox.h"
 
 const char *const CRealPlayWidget::ChannelMimeType = "application/x-lunvik-channel";
 

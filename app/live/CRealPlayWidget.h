@@ -6,7 +6,7 @@
 
 #include <QMap>
 
-#include "shell/CDropWidget.h"
+#include "shell/widgets/CDropWidget.h"
 
 class CDeviceTreeWidget;
 class CDisplayWidget;

@@ -16,8 +16,8 @@
 #include "live/CVideoWnd.h"
 #include "live/QSubWidget.h"
 #include "live/TourProjectRules.h"
-#include "shell/CSkin.h"
-#include "shell/FancyMessageBox.h"
+#include "shell/widgets/CSkin.h"
+#include "shell/widgets/FancyMessageBox.h"
 
 namespace {
 CGlobalLogic *logic() { return CGlobalLogic::Instance(); }

@@ -6,7 +6,7 @@
 #include <QHBoxLayout>
 #include <QToolButton>
 
-#include "shell/CSkin.h"
+#include "shell/widgets/CSkin.h"
 
 namespace {
 QFrame *spacer(QWidget *parent)

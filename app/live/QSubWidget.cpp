@@ -8,7 +8,7 @@
 
 #include "CVRToolWidget.h"
 #include "CVideoFrame.h"
-#include "shell/CSkin.h"
+#include "shell/widgets/CSkin.h"
 
 QSubWidget::QSubWidget(QWidget *cell, int index)
     : QWidget(cell)

@@ -6,7 +6,7 @@
 #include <QLabel>
 #include <QToolButton>
 
-#include "shell/FancyMessageBox.h"
+#include "shell/widgets/FancyMessageBox.h"
 
 namespace {
 

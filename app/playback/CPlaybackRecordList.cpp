@@ -20,15 +20,15 @@
 #include "devices/CModelManager.h"
 #include "playback/CDownloadByTimeDialog.h"
 #include "playback/CDownloadByTimeFinishedDialog.h"
-#include "playback/CItemProcessbarDelegate.h"
+#include "shell/widgets/CItemProcessbarDelegate.h"
 #include "playback/FolderOpener.h"
 #include "playback/RecordListModel.h"
 #include "playback/RecordListRules.h"
 #include "playback/RecordType.h"
-#include "shell/CItemOperationWidget.h"
-#include "shell/CMessageBox.h"
-#include "shell/CSkin.h"
-#include "shell/FancyMessageBox.h"
+#include "shell/widgets/CItemOperationWidget.h"
+#include "shell/widgets/CMessageBox.h"
+#include "shell/widgets/CSkin.h"
+#include "shell/widgets/FancyMessageBox.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include "core/CGlobalLogic.h"
 #include "playback/CTimePanel.h"
-#include "shell/CSkin.h"
-#include "shell/FancyMessageBox.h"
+#include "shell/widgets/CSkin.h"
+#include "shell/widgets/FancyMessageBox.h"
 
 CPlaybackRecordTime::CPlaybackRecordTime(int windowBase, QWidget *parent)
     : CPlaybackRecordBase(windowBase, parent)

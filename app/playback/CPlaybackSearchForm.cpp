@@ -11,8 +11,8 @@
 #include "devices/CDeviceTreeWidget.h"
 #include "playback/RecordSearchRules.h"
 #include "playback/RecordType.h"
-#include "shell/CSkin.h"
-#include "shell/FancyMessageBox.h"
+#include "shell/widgets/CSkin.h"
+#include "shell/widgets/FancyMessageBox.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <QToolButton>
 
 #include "playback/PlaySpeed.h"
-#include "shell/CSkin.h"
+#include "shell/widgets/CSkin.h"
 
 namespace {
 

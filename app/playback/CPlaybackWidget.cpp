@@ -18,9 +18,9 @@
 #include "playback/CPlaybackSearchLocal.h"
 #include "playback/CPlaybackToolBtnPanel.h"
 #include "playback/PlaybackPageRules.h"
-#include "shell/CSkin.h"
-#include "shell/CTabWidget.h"
-#include "shell/FancyMessageBox.h"
+#include "shell/widgets/CSkin.h"
+#include "shell/widgets/CTabWidget.h"
+#include "shell/widgets/FancyMessageBox.h"
 
 namespace {
 CGlobalLogic *logic() { return CGlobalLogic::Instance(); }

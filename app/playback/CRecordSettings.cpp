@@ -22,8 +22,8 @@
 #include "core/CGlobalLogic.h"
 #include "core/CMainIni.h"
 #include "playback/RecordSettingsRules.h"
-#include "shell/CMessageBox.h"
-#include "shell/FancyMessageBox.h"
+#include "shell/widgets/CMessageBox.h"
+#include "shell/widgets/FancyMessageBox.h"
 
 namespace {
 

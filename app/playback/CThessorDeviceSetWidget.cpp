@@ -18,8 +18,8 @@
 #include "playback/CScrollArea.h"
 #include "playback/CThessorDeviceSetItem.h"
 #include "playback/ThessorChannelRules.h"
-#include "shell/CMessageBox.h"
-#include "shell/FancyMessageBox.h"
+#include "shell/widgets/CMessageBox.h"
+#include "shell/widgets/FancyMessageBox.h"
 
 using namespace ThessorChannelRules;
 

@@ -15,8 +15,8 @@
 #include "core/CMainIni.h"
 #include "playback/CRecordDiskProbe.h"
 #include "playback/RecordDiskRules.h"
-#include "shell/CMessageBox.h"
-#include "shell/FancyMessageBox.h"
+#include "shell/widgets/CMessageBox.h"
+#include "shell/widgets/FancyMessageBox.h"
 
 namespace {
 QStringList defaultCandidates()

@@ -3,8 +3,8 @@
 #include <QPainter>
 
 #include "playback/ThessorWeekRules.h"
-#include "shell/CSkin.h"
-#include "shell/SkinColorIndex.h"
+#include "shell/widgets/CSkin.h"
+#include "shell/widgets/SkinColorIndex.h"
 
 using namespace ThessorWeekRules;
 

@@ -3,8 +3,8 @@
 #include <QPainter>
 #include <QResizeEvent>
 
-#include "shell/CSkin.h"
-#include "shell/SkinColorIndex.h"
+#include "shell/widgets/CSkin.h"
+#include "shell/widgets/SkinColorIndex.h"
 
 CTimeAxle::CTimeAxle(QWidget *parent)
     : QFrame(parent)

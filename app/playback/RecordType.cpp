@@ -2,8 +2,8 @@
 
 #include <QtGlobal>
 
-#include "shell/CSkin.h"
-#include "shell/SkinColorIndex.h"
+#include "shell/widgets/CSkin.h"
+#include "shell/widgets/SkinColorIndex.h"
 
 namespace RecordTypes {
 

@@ -10,12 +10,12 @@
 #include <QToolButton>
 #include <cstring>
 
-#include "playback/CCheckCombox.h"
+#include "shell/widgets/CCheckCombox.h"
 #include "recognition/CLabelPlateArea.h"
 #include "recognition/CLprFunctionClient.h"
 #include "recognition/LprRecordRules.h"
 #include "recognition/PlatePrefixTable.h"
-#include "shell/FancyMessageBox.h"
+#include "shell/widgets/FancyMessageBox.h"
 
 namespace {
 const char kContext[] = "CLPRPlateAreaSetDialog";

@@ -19,7 +19,7 @@
 #include "recognition/CLprConfigDialog.h"
 #include "recognition/CLprFunctionClient.h"
 #include "recognition/LprRecordRules.h"
-#include "shell/FancyMessageBox.h"
+#include "shell/widgets/FancyMessageBox.h"
 
 namespace {
 CGlobalLogic *logic() { return CGlobalLogic::Instance(); }

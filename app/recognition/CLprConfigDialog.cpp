@@ -9,7 +9,7 @@
 #include "recognition/CLPREntryExitSetWidget.h"
 #include "recognition/CLPRLedShowConfigWidget.h"
 #include "recognition/CLprBlackWhiteListConfigWidget.h"
-#include "shell/CSkin.h"
+#include "shell/widgets/CSkin.h"
 
 CLprConfigDialog::CLprConfigDialog(QWidget *parent)
     : CBoxDialog(parent)

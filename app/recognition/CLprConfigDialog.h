@@ -3,7 +3,7 @@
 // contents, list modes, list import and export). The dialog sends nothing itself; it hands
 // its device and channel to the pages, and each page reads its record when it is shown.
 
-#include "shell/CBoxDialog.h"
+#include "shell/widgets/CBoxDialog.h"
 
 class CLPRAutoConrolGateWidget;
 class CLPRBlackWhiteListImportOrExportWidget;

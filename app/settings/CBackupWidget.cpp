@@ -23,8 +23,8 @@
 #include "config/frame/ConfigFileDialogs.h"
 #include "core/CAppVersionInfo.h"
 #include "core/CGlobalLogic.h"
-#include "shell/CMessageBox.h"
-#include "shell/FancyMessageBox.h"
+#include "shell/widgets/CMessageBox.h"
+#include "shell/widgets/FancyMessageBox.h"
 
 namespace {
 void exitLoop(int code)

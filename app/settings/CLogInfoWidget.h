@@ -5,7 +5,7 @@
 
 #include <QMap>
 
-#include "shell/CDropWidget.h"
+#include "shell/widgets/CDropWidget.h"
 
 class CLogInfoClient;
 class CLogInfoDevice;

@@ -24,11 +24,12 @@
 #include "core/CGlobalLogic.h"
 #include "core/CMainIni.h"
 #include "core/CSqlLogManager.h"
+#include "core/FunctionPageId.h"
+#include "core/IFunctionPages.h"
+#include "core/LocaleLanguage.h"
 #include "live/CRealPlayWidget.h"
-#include "shell/CFuncWidgetManager.h"
-#include "shell/CMessageBox.h"
-#include "shell/FancyMessageBox.h"
-#include "shell/FunctionPageId.h"
+#include "shell/widgets/CMessageBox.h"
+#include "shell/widgets/FancyMessageBox.h"
 
 namespace {
 constexpr int kRestartExitCode = 799;
@@ -122,7 +123,7 @@ CSysBaseConfig::CSysBaseConfig(QWidget *parent) : QWidget(parent)
     // The languages of the translations folder, in the folder's order.
     const QStringList files = QDir(programFolder() + QStringLiteral("/translations"))
                                   .entryList(QDir::Files, QDir::Unsorted);
-    for (const QString &name : SysBaseConfigRules::languageNames(files))
+    for (const QString &name : LocaleLanguage::languageNames(files))
         m_language->addItem(tr(name.toUtf8().constData()), name);
 
     m_captureTime->setValidator(
@@ -393,10 +394,10 @@ void CSysBaseConfig::onApply()
 
 void CSysBaseConfig::restartForLanguage()
 {
-    CFuncWidgetManager *pages = CFuncWidgetManager::Instance();
+    IFunctionPages *pages = IFunctionPages::current();
     CGlobalData *data = CGlobalData::Instance();
     for (int i = 0; i < CGlobalData::kLivePages; ++i) {
-        const bool used = pages->isLivePageUsed(i);
+        const bool used = pages && pages->isLivePageUsed(i);
         data->setPageOpen(i, used);
         if (used) {
             if (auto *live = qobject_cast<CRealPlayWidget *>(pages->createWidget(FunctionPage::Monitor1 + i)))

@@ -43,19 +43,6 @@ int alarmRows(int index)
     return valueAt(kRows, index);
 }
 
-QStringList languageNames(const QStringList &fileNames)
-{
-    QStringList names;
-    for (QString name : fileNames) {
-        if (name.contains(QLatin1String("_Qt")) || !name.contains(QLatin1String(".qm")))
-            continue;
-        names.append(name.remove(QLatin1String(".qm")));
-    }
-    if (!names.contains(QLatin1String("English")))
-        names.append(QStringLiteral("English"));
-    return names;
-}
-
 int captureSeconds(const QString &text)
 {
     bool ok = false;

@@ -1,10 +1,9 @@
 #pragma once
 // The rules of the client's basic settings, kept apart from the form: the choices of the log
-// retention and alarm list size boxes, the languages a translations folder offers, and the
-// limits of the capture interval and the download folder.
+// retention and alarm list size boxes and the limits of the capture interval and the download
+// folder.
 
 #include <QString>
-#include <QStringList>
 
 namespace SysBaseConfigRules {
 
@@ -20,10 +19,6 @@ int retentionDays(int index);
 // Alarm list size: 30000, 60000 or 90000 rows.
 int alarmRowsIndex(int rows);
 int alarmRows(int index);
-
-// The base names of the translations among the file names of a translations folder, in the
-// folder's order: files with ".qm" and without "_Qt"; "English" is added last when missing.
-QStringList languageNames(const QStringList &fileNames);
 
 // The interval text as seconds (0 for an empty or unreadable text) and whether "Apply" takes
 // it (at least 30 seconds, whether or not automatic capture is on).

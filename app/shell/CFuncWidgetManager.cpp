@@ -6,14 +6,14 @@
 #include <QMenu>
 #include <QSizePolicy>
 
-#include "CDesktopInfoTipWidget.h"
+#include "shell/widgets/CDesktopInfoTipWidget.h"
 #include "alarm/CEMapWidget.h"
 #include "CLunvikMainWidget.h"
 #include "alarm/CAlarmConfigWidget.h"
 #include "alarm/CAlarmInfoWidget.h"
 #include "decoder/CDecCofingPanel.h"
-#include "config/frame/CDeviceConfigWidget.h"
-#include "FancyMessageBox.h"
+#include "config/CDeviceConfigWidget.h"
+#include "shell/widgets/FancyMessageBox.h"
 #include "ProgramFolder.h"
 #include "live/CCaptureDialog.h"
 #include "live/CRealPlayWidget.h"
@@ -25,46 +25,27 @@
 #include "settings/CLogInfoWidget.h"
 #include "settings/CSystemConfigWidget.h"
 #include "settings/CUserManageWidget.h"
-#include "CSkin.h"
-#include "FunctionPageId.h"
+#include "shell/widgets/CSkin.h"
+#include "core/FunctionPageId.h"
 #include "core/CAppVersionInfo.h"
 #include "core/CGlobalLogic.h"
-#include "devices/CBatchUpgradeWidget.h"
-#include "devices/CDeviceManagerWidget.h"
+#include "devices/manager/CBatchUpgradeWidget.h"
+#include "devices/manager/CDeviceManagerWidget.h"
 #include "devices/CSearchDeviceThread.h"
 
 namespace {
 CFuncWidgetManager *g_manager = nullptr;
 
-// UserRightBit values.
-constexpr int kRightMonitor = 0, kRightPlayback = 1, kRightDeviceConfig = 3, kRightDeviceManager = 4,
-              kRightClientLog = 5, kRightAlarmConfig = 6, kRightEmap = 7, kRightRecord = 9;
 // The built-in administrator's user type.
 constexpr int32_t kAdministratorType = 0;
 } // namespace
 
-int functionPageRight(int id)
-{
-    switch (id) {
-    case FunctionPage::Monitor: case FunctionPage::Monitor1: case FunctionPage::Monitor2: case FunctionPage::Monitor3: case FunctionPage::Monitor4: return kRightMonitor;
-    case FunctionPage::DeviceManager: return kRightDeviceManager;
-    case FunctionPage::PlayBack: return kRightPlayback;
-    case FunctionPage::RecordSettings: return kRightRecord;
-    case FunctionPage::Log: return kRightClientLog;
-    case FunctionPage::SystemConfig: return kRightClientLog;   // the log page's right
-    case FunctionPage::DeviceConfig: return kRightDeviceConfig;
-    case FunctionPage::AlarmConfig: return kRightAlarmConfig;
-    case FunctionPage::Map: return kRightEmap;
-    // Upgrading firmware changes the devices' configuration: it needs that right.
-    case FunctionPage::BatchUpgrade: return kRightDeviceConfig;
-    default: return -1;
-    }
-}
-
 CFuncWidgetManager *CFuncWidgetManager::Instance()
 {
-    if (!g_manager)
+    if (!g_manager) {
         g_manager = new CFuncWidgetManager();
+        IFunctionPages::setCurrent(g_manager);
+    }
     return g_manager;
 }
 
@@ -72,6 +53,7 @@ void CFuncWidgetManager::UnInstance()
 {
     delete g_manager;
     g_manager = nullptr;
+    IFunctionPages::setCurrent(nullptr);
 }
 
 bool CFuncWidgetManager::exists()

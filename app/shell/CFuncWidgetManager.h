@@ -11,13 +11,15 @@
 #include <QPointer>
 #include <QSystemTrayIcon>
 
+#include "core/IFunctionPages.h"
+
 class QAction;
 class CCaptureDialog;
 class CSearchDeviceThread;
 class QMenu;
 class QWidget;
 
-class CFuncWidgetManager : public QObject
+class CFuncWidgetManager : public QObject, public IFunctionPages
 {
     Q_OBJECT
 
@@ -26,14 +28,14 @@ public:
     static void UnInstance();
     static bool exists();
 
-    QWidget *createWidget(int id);
+    QWidget *createWidget(int id) override;
     // The page of id if it has been made, else null (makes nothing).
-    QWidget *existingWidget(int id) const;
+    QWidget *existingWidget(int id) const override;
     bool hasPower(int id);
     int allocLivePage(int kind);
     void releaseLivePage(int id);
     void setLivePageUsed(int index, bool used);
-    bool isLivePageUsed(int index) const;
+    bool isLivePageUsed(int index) const override;
     // The window count of live page index (0-3); 0 when the page does not exist.
     int livePageWindowCount(int index) const;
     int addSecondWindow(QWidget *window);

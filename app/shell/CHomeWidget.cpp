@@ -3,10 +3,10 @@
 #include <QIcon>
 #include <QVBoxLayout>
 
-#include "CButtonPanel.h"
+#include "shell/widgets/CButtonPanel.h"
 #include "CFuncWidgetManager.h"
-#include "CSkin.h"
-#include "FunctionPageId.h"
+#include "shell/widgets/CSkin.h"
+#include "core/FunctionPageId.h"
 
 CHomeWidget::CHomeWidget(QWidget *parent)
     : CDropWidget(parent)

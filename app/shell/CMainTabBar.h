@@ -8,7 +8,7 @@
 #include <QList>
 #include <QMap>
 
-#include "CTitleBar.h"
+#include "shell/widgets/CTitleBar.h"
 #include "sTabInfo.h"
 
 class QButtonGroup;

@@ -9,17 +9,17 @@
 #include <QPointer>
 #include <QToolButton>
 
-#include "CDesktopInfoTipWidget.h"
+#include "shell/widgets/CDesktopInfoTipWidget.h"
 #include "CFuncWidgetManager.h"
 #include "CWizardDlg.h"
 #include "devices/CSearchDeviceThread.h"
 #include "CLoginDlg.h"
 #include "CLunvikMainWidget.h"
 #include "CMainTabBar.h"
-#include "CMessageBox.h"
-#include "CSkin.h"
-#include "FancyMessageBox.h"
-#include "FunctionPageId.h"
+#include "shell/widgets/CMessageBox.h"
+#include "shell/widgets/CSkin.h"
+#include "shell/widgets/FancyMessageBox.h"
+#include "core/FunctionPageId.h"
 #include "core/CAppVersionInfo.h"
 #include "core/CGlobalLogic.h"
 #include "core/CMainIni.h"

@@ -11,8 +11,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "shell/CMessageBox.h"
-#include "shell/CWaitingWidget.h"
+#include "shell/widgets/CMessageBox.h"
+#include "shell/widgets/CWaitingWidget.h"
 #include "core/CGlobalLogic.h"
 #include "core/CMainIni.h"
 #include "devices/CModelManager.h"

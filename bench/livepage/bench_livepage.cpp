@@ -59,7 +59,7 @@
 #include "live/CVideoWidget.h"
 #include "live/CVideoWnd.h"
 #include "shell/CFuncWidgetManager.h"
-#include "shell/FunctionPageId.h"
+#include "core/FunctionPageId.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "CThessorLogin.h"
-#include "shell/CBoxDialog.h"
+#include "shell/widgets/CBoxDialog.h"
 
 class CAutoStart;
 class CRunStatusWatcher;

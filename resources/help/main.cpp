@@ -18,13 +18,13 @@
 #include "HelpText.h"
 #include "core/CGlobalLogic.h"
 #include "core/CMainIni.h"
-#include "devices/CDeviceEditDlg.h"
+#include "devices/manager/CDeviceEditDlg.h"
 #include "devices/CModelManager.h"
 #include "shell/CFuncWidgetManager.h"
 #include "shell/CLoginDlg.h"
 #include "shell/CLunvikMainWidget.h"
-#include "shell/CSkin.h"
-#include "shell/FunctionPageId.h"
+#include "shell/widgets/CSkin.h"
+#include "core/FunctionPageId.h"
 
 namespace {
 

@@ -48,14 +48,14 @@
 #include "playback/CPlaybackWidget.h"
 #include "playback/RecordListModel.h"
 #include "settings/CSysBaseConfig.h"
-#include "shell/CFunToolButton.h"
+#include "shell/widgets/CFunToolButton.h"
 #include "shell/CFuncWidgetManager.h"
 #include "shell/CHomeWidget.h"
 #include "shell/CLunvikMainWidget.h"
 #include "shell/CMainTabBar.h"
-#include "shell/CMessageBox.h"
-#include "shell/FunctionPageId.h"
-#include "shell/FancyMessageBox.h"
+#include "shell/widgets/CMessageBox.h"
+#include "core/FunctionPageId.h"
+#include "shell/widgets/FancyMessageBox.h"
 
 namespace {
 constexpr int kOnlineMs = 60000;

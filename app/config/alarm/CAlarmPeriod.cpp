@@ -13,7 +13,7 @@
 #include <QToolButton>
 #include <cstring>
 
-#include "shell/FancyMessageBox.h"
+#include "shell/widgets/FancyMessageBox.h"
 
 using namespace AlarmPeriods;
 

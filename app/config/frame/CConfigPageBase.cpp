@@ -6,9 +6,9 @@
 #include "ConfigCommandTable.h"
 #include "CurrentConfigTarget.h"
 #include "core/CGlobalLogic.h"
-#include "shell/CFuncWidgetManager.h"
-#include "shell/FancyMessageBox.h"
-#include "shell/FunctionPageId.h"
+#include "core/FunctionPageId.h"
+#include "core/IFunctionPages.h"
+#include "shell/widgets/FancyMessageBox.h"
 
 CConfigPageBase::CConfigPageBase(QWidget *parent) : CLoadingWidget(parent) {}
 
@@ -37,8 +37,8 @@ static QWidget *frameOf(QWidget *page)
     for (QWidget *w = page->parentWidget(); w; w = w->parentWidget())
         if (w->metaObject()->indexOfSlot("onGetDeviceConfig(int,char*,int)") >= 0)
             return w;
-    if (CFuncWidgetManager::exists())
-        return CFuncWidgetManager::Instance()->existingWidget(FunctionPage::DeviceConfig);
+    if (IFunctionPages *pages = IFunctionPages::current())
+        return pages->existingWidget(FunctionPage::DeviceConfig);
     return nullptr;
 }
 

@@ -13,7 +13,7 @@
 
 #include <QByteArray>
 
-#include "shell/CLoadingWidget.h"
+#include "shell/widgets/CLoadingWidget.h"
 
 class QComboBox;
 

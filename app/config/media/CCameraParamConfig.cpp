@@ -14,7 +14,7 @@
 #include "config/frame/ConfigFieldRules.h"
 #include "config/frame/ConfigPageButtons.h"
 #include "config/frame/CurrentConfigTarget.h"
-#include "shell/FancyMessageBox.h"
+#include "shell/widgets/FancyMessageBox.h"
 
 using namespace CameraParams;
 

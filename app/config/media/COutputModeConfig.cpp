@@ -11,12 +11,11 @@
 #include <cstring>
 
 #include "COverplayOSDWidget.h"
-#include "config/frame/CDeviceConfigWidget.h"
 #include "config/frame/ConfigPageButtons.h"
 #include "config/frame/CurrentConfigTarget.h"
 #include "config/frame/FormParts.h"
 #include "core/CGlobalLogic.h"
-#include "shell/FancyMessageBox.h"
+#include "shell/widgets/FancyMessageBox.h"
 
 using namespace Overlay;
 
@@ -54,8 +53,6 @@ COutputModeConfig::COutputModeConfig(QWidget *parent) : CConfigPageBase(parent)
     connect(m_timeBox, &QCheckBox::stateChanged, this, &COutputModeConfig::onTimeStateChanged);
     connect(m_maskBox, &QCheckBox::stateChanged, this, &COutputModeConfig::onReginMaskStateChanged);
     connect(m_addMask, &QToolButton::clicked, this, &COutputModeConfig::onAddReginMask);
-    if (auto *frame = qobject_cast<CDeviceConfigWidget *>(parent))
-        connect(frame, &CDeviceConfigWidget::deviceChanged, this, &COutputModeConfig::onDeviceChanged);
 }
 
 void COutputModeConfig::buildForm()

@@ -6,7 +6,7 @@
 
 #include "OutputModeRecord.h"
 #include "config/frame/CConfigPageBase.h"
-#include "shell/CFramelessWidget.h"
+#include "shell/widgets/CFramelessWidget.h"
 
 class COverplayOSDWidget;
 class QCheckBox;

@@ -18,8 +18,8 @@
 #include "config/frame/FormParts.h"
 #include "core/CMainIni.h"
 #include "devices/DeviceInputRules.h"
-#include "shell/CMyIpAddrEdit.h"
-#include "shell/FancyMessageBox.h"
+#include "shell/widgets/CMyIpAddrEdit.h"
+#include "shell/widgets/FancyMessageBox.h"
 
 using namespace RemoteChannels;
 

@@ -7,7 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "shell/CMyIpAddrEdit.h"
+#include "shell/widgets/CMyIpAddrEdit.h"
 
 namespace {
 constexpr int kCommand = 16;

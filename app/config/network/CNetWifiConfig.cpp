@@ -16,7 +16,7 @@
 #include "NetConfigRecord.h"
 #include "config/frame/ConfigFieldRules.h"
 #include "config/frame/FormParts.h"
-#include "shell/CMyIpAddrEdit.h"
+#include "shell/widgets/CMyIpAddrEdit.h"
 
 namespace {
 constexpr int kCommand = 21;

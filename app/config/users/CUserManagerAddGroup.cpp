@@ -10,7 +10,7 @@
 
 #include "UserAuthorityTable.h"
 #include "UserDialogParts.h"
-#include "shell/FancyMessageBox.h"
+#include "shell/widgets/FancyMessageBox.h"
 
 CUserManagerAddGroup::CUserManagerAddGroup(QWidget *parent) : CUserDialog(parent)
 {

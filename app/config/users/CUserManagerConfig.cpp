@@ -16,8 +16,8 @@
 #include "CUserManagerModifyPassword.h"
 #include "CUserManagerModifyUser.h"
 #include "config/frame/FormParts.h"
-#include "shell/CMessageBox.h"
-#include "shell/FancyMessageBox.h"
+#include "shell/widgets/CMessageBox.h"
+#include "shell/widgets/FancyMessageBox.h"
 
 namespace {
 struct ButtonRow

@@ -524,6 +524,17 @@
     </message>
 </context>
 <context>
+    <name>FilterWidget</name>
+    <message>
+        <source>Filter</source>
+        <translation>篩選</translation>
+    </message>
+    <message>
+        <source>Clear text</source>
+        <translation>清除文字</translation>
+    </message>
+</context>
+<context>
     <name>QDialogButtonBox</name>
     <message>
         <source>OK</source>

@@ -23,10 +23,10 @@
 #include "core/CGlobalData.h"
 #include "core/CMainIni.h"
 #include "core/IAlarmSound.h"
-#include "shell/CDesktopInfoTipWidget.h"
+#include "shell/widgets/CDesktopInfoTipWidget.h"
 #include "shell/CFuncWidgetManager.h"
-#include "shell/FancyMessageBox.h"
-#include "shell/FunctionPageId.h"
+#include "shell/widgets/FancyMessageBox.h"
+#include "core/FunctionPageId.h"
 
 namespace {
 class RecordingSound : public IAlarmSound

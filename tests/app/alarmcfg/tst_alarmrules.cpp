@@ -18,7 +18,7 @@
 #include "config/alarm/CAlarmInputConfig.h"
 #include "config/alarm/CAlarmPeriod.h"
 #include "config/frame/CurrentConfigTarget.h"
-#include "shell/FancyMessageBox.h"
+#include "shell/widgets/FancyMessageBox.h"
 
 using namespace AlarmPeriods;
 

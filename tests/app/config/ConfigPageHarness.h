@@ -14,11 +14,11 @@
 #include "DeviceTestKit.h"
 #include "QueuedSignalSpy.h"
 #include "config/frame/CConfigPageBase.h"
-#include "config/frame/CDeviceConfigPanel.h"
-#include "config/frame/CDeviceConfigWidget.h"
+#include "config/CDeviceConfigPanel.h"
+#include "config/CDeviceConfigWidget.h"
 #include "config/frame/CurrentConfigTarget.h"
 #include "shell/CFuncWidgetManager.h"
-#include "shell/CMessageBox.h"
+#include "shell/widgets/CMessageBox.h"
 
 struct ConfigPageHarness
 {

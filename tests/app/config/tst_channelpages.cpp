@@ -22,8 +22,8 @@
 #include "config/media/CDigitalChannelStatusConfig.h"
 #include "config/media/CRemoteChannelDlg.h"
 #include "config/media/CRemoteNetSetDlg.h"
-#include "shell/CMyIpAddrEdit.h"
-#include "shell/FancyMessageBox.h"
+#include "shell/widgets/CMyIpAddrEdit.h"
+#include "shell/widgets/FancyMessageBox.h"
 
 namespace {
 constexpr int kDigital = 63, kChannelMode = 71;

@@ -7,7 +7,8 @@
 #include <QRegularExpression>
 
 #include "config/frame/CurrentConfigTarget.h"
-#include "config/frame/GeneralConfigRecord.h"
+#include "config/CSystemVersion.h"
+#include "config/GeneralConfigRecord.h"
 #include "config/users/UserManageRecords.h"
 #include "devices/CDeviceTree.h"
 #include "devices/CDeviceTreeWidget.h"
@@ -314,6 +315,18 @@ private slots:
         QCOMPARE(h.frame->currentPage(), h.frame->panel());
         QVERIFY(h.settled());
         QVERIFY(QTest::qWaitFor([&] { return h.frame->panel()->isEnabled(); }, 30000));
+    }
+
+    // A page shown outside the configuration window finds the program's window through the
+    // page factory and reads the bound device's record through it.
+    void pageOutsideTheWindowReadsThroughTheFactory()
+    {
+        QVERIFY(h.bind({h.device, -1, 0}));
+        QVERIFY(h.settled());
+        CSystemVersion page;
+        page.show();
+        QVERIFY(QTest::qWaitFor([&] { return page.isEnabled(); }, 30000));
+        QVERIFY(h.settled());
     }
 };
 

@@ -8,9 +8,9 @@
 
 #include "config/frame/CConfigPageBase.h"
 #include "config/frame/ConfigCommandTable.h"
-#include "config/frame/DeviceConfigButtonRules.h"
-#include "config/frame/ResumeDefaultRecord.h"
-#include "config/frame/SystemVersionRecord.h"
+#include "config/DeviceConfigButtonRules.h"
+#include "config/ResumeDefaultRecord.h"
+#include "config/SystemVersionRecord.h"
 
 Q_DECLARE_METATYPE(std::vector<int>)
 

@@ -7,8 +7,8 @@
 #include <QToolButton>
 
 #include "ConfigPageHarness.h"
-#include "config/frame/CResumeDefaultConfig.h"
-#include "config/frame/CSystemVersion.h"
+#include "config/CResumeDefaultConfig.h"
+#include "config/CSystemVersion.h"
 
 class TestConfigPages : public QObject
 {

@@ -16,14 +16,14 @@
 #include <cstring>
 
 #include "ConfigPageHarness.h"
-#include "config/frame/AbnormalAlarmRecord.h"
-#include "config/frame/AutoMaintainRecord.h"
-#include "config/frame/CDiskConfig.h"
-#include "config/frame/CDiskPartitionWidget.h"
-#include "config/frame/CExceptionHandling.h"
-#include "config/frame/COtherToolFunctionConfig.h"
+#include "config/AbnormalAlarmRecord.h"
+#include "config/AutoMaintainRecord.h"
+#include "config/CDiskConfig.h"
+#include "config/CDiskPartitionWidget.h"
+#include "config/CExceptionHandling.h"
+#include "config/COtherToolFunctionConfig.h"
 #include "config/frame/ConfigFileDialogs.h"
-#include "shell/FancyMessageBox.h"
+#include "shell/widgets/FancyMessageBox.h"
 
 namespace {
 QString s_chosenFile;

@@ -14,12 +14,12 @@
 #include <cstring>
 
 #include "DeviceTestKit.h"
-#include "config/frame/CBallastChannelSetWidget.h"
-#include "config/frame/CBallastConfigWidget.h"
-#include "config/frame/CBallastSetWidget.h"
-#include "config/frame/CLightControlDialog.h"
-#include "config/frame/LightingRules.h"
-#include "shell/FancyMessageBox.h"
+#include "config/CBallastChannelSetWidget.h"
+#include "config/CBallastConfigWidget.h"
+#include "config/CBallastSetWidget.h"
+#include "config/CLightControlDialog.h"
+#include "config/LightingRules.h"
+#include "shell/widgets/FancyMessageBox.h"
 
 namespace {
 Zabrel_EBM_Cfg channel(int32_t mode, int32_t power)

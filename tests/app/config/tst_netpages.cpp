@@ -31,9 +31,9 @@
 #include "config/network/NetWifiRecord.h"
 #include "config/network/NetIpv6Record.h"
 #include "config/network/NetPppoeRecord.h"
-#include "shell/CMyIpAddrEdit.h"
-#include "shell/CMyIpPartLineEdit.h"
-#include "shell/FancyMessageBox.h"
+#include "shell/widgets/CMyIpAddrEdit.h"
+#include "shell/widgets/CMyIpPartLineEdit.h"
+#include "shell/widgets/FancyMessageBox.h"
 
 namespace {
 constexpr int kNetwork = 17;

@@ -16,17 +16,17 @@
 #include <QtTest>
 #include <cstring>
 
-#include "config/frame/CDSTSettingDlg.h"
-#include "config/frame/COtherToolFunctionConfig.h"
-#include "config/frame/CResumeDefaultConfig.h"
-#include "config/frame/CToolManagerConfig.h"
+#include "config/CDSTSettingDlg.h"
+#include "config/COtherToolFunctionConfig.h"
+#include "config/CResumeDefaultConfig.h"
+#include "config/CToolManagerConfig.h"
 #include "config/users/CUserManagerConfig.h"
-#include "shell/CMessageBox.h"
-#include "config/frame/CRebootDevcie.h"
-#include "config/frame/CRebootDialog.h"
+#include "shell/widgets/CMessageBox.h"
+#include "config/CRebootDevcie.h"
+#include "config/CRebootDialog.h"
 #include "config/frame/CurrentConfigTarget.h"
-#include "config/frame/GeneralConfigRecord.h"
-#include "config/frame/SerialPortRecords.h"
+#include "config/GeneralConfigRecord.h"
+#include "config/SerialPortRecords.h"
 
 Q_DECLARE_METATYPE(DSTRulePoint)
 

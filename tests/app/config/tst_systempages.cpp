@@ -14,11 +14,11 @@
 #include <functional>
 
 #include "ConfigPageHarness.h"
-#include "config/frame/CDSTSettingDlg.h"
-#include "config/frame/CPTZConfig.h"
-#include "config/frame/CSerialLineFields.h"
-#include "config/frame/CSystemConfig.h"
-#include "config/frame/cuartconfig.h"
+#include "config/CDSTSettingDlg.h"
+#include "config/CPTZConfig.h"
+#include "config/CSerialLineFields.h"
+#include "config/CSystemConfig.h"
+#include "config/cuartconfig.h"
 
 using Fields = QList<QPair<int, int>>;
 using GeneralTweak = std::function<void(GENERAL_CONFIG_INFO &)>;

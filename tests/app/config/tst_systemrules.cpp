@@ -4,9 +4,9 @@
 #include <QtTest>
 #include <cstring>
 
-#include "config/frame/AbnormalAlarmRecord.h"
-#include "config/frame/AutoMaintainRecord.h"
-#include "config/frame/StorageDiskRules.h"
+#include "config/AbnormalAlarmRecord.h"
+#include "config/AutoMaintainRecord.h"
+#include "config/StorageDiskRules.h"
 
 class TestSystemRules : public QObject
 {

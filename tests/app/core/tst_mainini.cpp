@@ -97,6 +97,23 @@ private slots:
         QCOMPARE(LocaleLanguage::forLocale(QLocale(locale), offered), language);
     }
 
+    void languages_data()
+    {
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("english added last") << QStringList{"Russian.qm", "SimpChinese.qm", "SimpChinese_Qt.qm", "readme"}
+                                            << QStringList{"Russian", "SimpChinese", "English"};
+        QTest::newRow("english kept in place") << QStringList{"English.qm", "Russian.qm"}
+                                               << QStringList{"English", "Russian"};
+        QTest::newRow("empty folder") << QStringList{} << QStringList{"English"};
+    }
+
+    void languages()
+    {
+        QFETCH(QStringList, files);
+        QTEST(LocaleLanguage::languageNames(files), "names");
+    }
+
     void keysInOtherCase()
     {
         writeFile(appIni(), "[LOCAL]\nLANGUAGE=zh_cn\n[gui]\nTHEME=dark\nwidth=1280\n[AlarmGLOBAL]\nmotiondetect=true\n");

@@ -25,8 +25,8 @@
 #include "decoder/ItemModelDrag.h"
 #include "decoder/QTVWallScene.h"
 #include "live/CVideoWnd.h"
-#include "shell/CMessageBox.h"
-#include "shell/FancyMessageBox.h"
+#include "shell/widgets/CMessageBox.h"
+#include "shell/widgets/FancyMessageBox.h"
 
 namespace R = DecoderChannelRecord;
 

@@ -1,6 +1,6 @@
 #include <QtTest>
 
-#include "devices/CItemModifyIPDelegate.h"
+#include "devices/manager/CItemModifyIPDelegate.h"
 #include "devices/DeviceInputRules.h"
 
 using namespace DeviceInputRules;

@@ -26,9 +26,9 @@
 #include "devices/CModelManager.h"
 #include "devices/DeviceTreeRoles.h"
 #include "shell/CFuncWidgetManager.h"
-#include "shell/CSkin.h"
-#include "shell/FancyMessageBox.h"
-#include "shell/FunctionPageId.h"
+#include "shell/widgets/CSkin.h"
+#include "shell/widgets/FancyMessageBox.h"
+#include "core/FunctionPageId.h"
 
 using tinyxml2::XMLElement;
 

@@ -11,7 +11,7 @@
 #include "core/CGlobalLogic.h"
 #include "core/CMainIni.h"
 #include "devices/CModelManager.h"
-#include "shell/CSkin.h"
+#include "shell/widgets/CSkin.h"
 
 namespace LiveSessionKit {
 

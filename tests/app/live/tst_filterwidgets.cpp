@@ -4,9 +4,9 @@
 
 #include "live/CMyFilterProxyModel.h"
 #include "live/CMyFilterTreeView.h"
-#include "live/FilterWidget.h"
-#include "live/HintLineEdit.h"
-#include "live/IconButton.h"
+#include "shell/widgets/FilterWidget.h"
+#include "shell/widgets/HintLineEdit.h"
+#include "shell/widgets/IconButton.h"
 
 // The filter box (what it reports, its fading clear button, refusing focus) and the filtered
 // tree view (its pattern, which rows it hides, its clicks and check strip).

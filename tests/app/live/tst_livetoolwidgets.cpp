@@ -20,9 +20,9 @@
 #include "live/CVRToolWidget.h"
 #include "live/CVideoFrame.h"
 #include "live/QSubWidget.h"
-#include "shell/CSkin.h"
-#include "shell/FancyMessageBox.h"
-#include "shell/SkinColorIndex.h"
+#include "shell/widgets/CSkin.h"
+#include "shell/widgets/FancyMessageBox.h"
+#include "shell/widgets/SkinColorIndex.h"
 
 using Emission = QList<int>;
 Q_DECLARE_METATYPE(Emission)

@@ -37,8 +37,8 @@
 #include "live/CVideoWidget.h"
 #include "live/CVideoWnd.h"
 #include "shell/CFuncWidgetManager.h"
-#include "shell/FunctionPageId.h"
-#include "shell/FancyMessageBox.h"
+#include "core/FunctionPageId.h"
+#include "shell/widgets/FancyMessageBox.h"
 
 namespace {
 QString toast() { return FancyMessageBox::instance()->text(); }

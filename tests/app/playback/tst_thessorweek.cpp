@@ -8,7 +8,7 @@
 #include <cstring>
 
 #include "core/CGlobalLogic.h"
-#include "playback/CCheckCombox.h"
+#include "shell/widgets/CCheckCombox.h"
 #include "playback/CThessorPeriodWidget.h"
 #include "playback/CThessorTimWeekDayWidget.h"
 #include "playback/CThessorTimeSetWidget.h"

@@ -9,11 +9,11 @@
 #include <cstring>
 
 #include "DeviceTestKit.h"
-#include "playback/CCheckCombox.h"
+#include "shell/widgets/CCheckCombox.h"
 #include "recognition/CLPRPlateAreaSetDialog.h"
 #include "recognition/CLabelPlateArea.h"
 #include "recognition/CLprFunctionClient.h"
-#include "shell/FancyMessageBox.h"
+#include "shell/widgets/FancyMessageBox.h"
 
 namespace {
 constexpr int kChannel = 1;

@@ -42,8 +42,8 @@
 #include "recognition/CLprConfigDialog.h"
 #include "recognition/CLprFunctionClient.h"
 #include "recognition/CLprLedScreenLabel.h"
-#include "recognition/CLprPanelHost.h"
-#include "shell/FancyMessageBox.h"
+#include "live/CLprPanelHost.h"
+#include "shell/widgets/FancyMessageBox.h"
 
 namespace {
 QString s_chosen;

@@ -21,8 +21,8 @@
 #include "settings/CUserListWidget.h"
 #include "settings/CUserManageWidget.h"
 #include "shell/CFuncWidgetManager.h"
-#include "shell/FancyMessageBox.h"
-#include "shell/FunctionPageId.h"
+#include "shell/widgets/FancyMessageBox.h"
+#include "core/FunctionPageId.h"
 
 namespace {
 QString toast()

@@ -16,8 +16,8 @@
 #include "settings/CLogInfoDevice.h"
 #include "settings/CLogInfoWidget.h"
 #include "shell/CFuncWidgetManager.h"
-#include "shell/FancyMessageBox.h"
-#include "shell/FunctionPageId.h"
+#include "shell/widgets/FancyMessageBox.h"
+#include "core/FunctionPageId.h"
 
 namespace {
 QString toast()

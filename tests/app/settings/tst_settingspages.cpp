@@ -31,9 +31,9 @@
 #include "settings/CSysBaseConfig.h"
 #include "settings/CSystemConfigWidget.h"
 #include "shell/CFuncWidgetManager.h"
-#include "shell/CMessageBox.h"
-#include "shell/FancyMessageBox.h"
-#include "shell/FunctionPageId.h"
+#include "shell/widgets/CMessageBox.h"
+#include "shell/widgets/FancyMessageBox.h"
+#include "core/FunctionPageId.h"
 
 namespace {
 int g_answer = 1;

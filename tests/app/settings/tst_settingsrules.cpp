@@ -154,23 +154,6 @@ private slots:
         QTEST(rows ? SysBaseConfigRules::alarmRows(index) : SysBaseConfigRules::retentionDays(index), "applied");
     }
 
-    void languages_data()
-    {
-        QTest::addColumn<QStringList>("files");
-        QTest::addColumn<QStringList>("names");
-        QTest::newRow("english added last") << QStringList{"Russian.qm", "SimpChinese.qm", "SimpChinese_Qt.qm", "readme"}
-                                            << QStringList{"Russian", "SimpChinese", "English"};
-        QTest::newRow("english kept in place") << QStringList{"English.qm", "Russian.qm"}
-                                               << QStringList{"English", "Russian"};
-        QTest::newRow("empty folder") << QStringList{} << QStringList{"English"};
-    }
-
-    void languages()
-    {
-        QFETCH(QStringList, files);
-        QTEST(SysBaseConfigRules::languageNames(files), "names");
-    }
-
     void limits()
     {
         QCOMPARE(SysBaseConfigRules::captureSeconds(QString()), 0);

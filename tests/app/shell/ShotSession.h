@@ -11,7 +11,7 @@
 #include "ShellTestKit.h"
 #include "core/CGlobalLogic.h"
 #include "devices/CModelManager.h"
-#include "shell/CSkin.h"
+#include "shell/widgets/CSkin.h"
 
 namespace ShotSession {
 

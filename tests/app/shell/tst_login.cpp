@@ -16,8 +16,8 @@
 #include "core/CGlobalLogic.h"
 #include "core/CMainIni.h"
 #include "shell/CLoginDlg.h"
-#include "shell/CSkin.h"
-#include "shell/FancyMessageBox.h"
+#include "shell/widgets/CSkin.h"
+#include "shell/widgets/FancyMessageBox.h"
 
 namespace {
 QStringList g_messages;

@@ -31,8 +31,8 @@
 #include "shell/CLoginDlg.h"
 #include "shell/CLunvikMainWidget.h"
 #include "shell/CMainTabBar.h"
-#include "shell/CSkin.h"
-#include "shell/FunctionPageId.h"
+#include "shell/widgets/CSkin.h"
+#include "core/FunctionPageId.h"
 
 using namespace FunctionPage;
 

@@ -9,12 +9,12 @@
 #include <QToolButton>
 #include <QtTest>
 
-#include "shell/CBoxDialog.h"
-#include "shell/CDialogTitle.h"
-#include "shell/CFramelessWidget.h"
+#include "shell/widgets/CBoxDialog.h"
+#include "shell/widgets/CDialogTitle.h"
+#include "shell/widgets/CFramelessWidget.h"
 #include "shell/CLunvikMainBackWidget.h"
-#include "shell/CSkin.h"
-#include "shell/SkinColorIndex.h"
+#include "shell/widgets/CSkin.h"
+#include "shell/widgets/SkinColorIndex.h"
 
 namespace {
 void drag(QWidget *w, const QPoint &from, const QPoint &to, Qt::MouseButton button = Qt::LeftButton)

@@ -18,16 +18,16 @@
 #include <QToolButton>
 #include <QtTest>
 
-#include "shell/CDrawerBox.h"
-#include "shell/CDrawerBoxItem.h"
-#include "shell/CDropWidget.h"
-#include "shell/CMessageBox.h"
-#include "shell/CMyIpAddrEdit.h"
-#include "shell/CMyIpPartLineEdit.h"
-#include "shell/CMyListView.h"
-#include "shell/CSystemState.h"
-#include "shell/CWaitingWidget.h"
-#include "shell/FancyMessageBox.h"
+#include "shell/widgets/CDrawerBox.h"
+#include "shell/widgets/CDrawerBoxItem.h"
+#include "shell/widgets/CDropWidget.h"
+#include "shell/widgets/CMessageBox.h"
+#include "shell/widgets/CMyIpAddrEdit.h"
+#include "shell/widgets/CMyIpPartLineEdit.h"
+#include "shell/widgets/CMyListView.h"
+#include "shell/widgets/CSystemState.h"
+#include "shell/widgets/CWaitingWidget.h"
+#include "shell/widgets/FancyMessageBox.h"
 
 namespace {
 int g_pressIndex = 0;

@@ -33,7 +33,7 @@
 #include "devices/CModelManager.h"
 #include "devices/DeviceTreeRoles.h"
 #include "shell/CFuncWidgetManager.h"
-#include "shell/FunctionPageId.h"
+#include "core/FunctionPageId.h"
 #include "ProgramFolder.h"
 
 int main(int argc, char *argv[])

@@ -29,7 +29,7 @@
 #include "settings/CUserListWidget.h"
 #include "settings/CUserManageWidget.h"
 #include "shell/CFuncWidgetManager.h"
-#include "shell/FunctionPageId.h"
+#include "core/FunctionPageId.h"
 
 namespace {
 void addLog(int kind, long device, int channel, const QDateTime &time, const char *info)

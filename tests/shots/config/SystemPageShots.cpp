@@ -10,15 +10,15 @@
 
 #include "EmulatorProcess.h"
 #include "ShotKit.h"
-#include "config/frame/CDSTSettingDlg.h"
-#include "config/frame/CDeviceConfigPanel.h"
-#include "config/frame/CDeviceConfigWidget.h"
-#include "config/frame/CSystemConfig.h"
-#include "config/frame/CResumeDefaultConfig.h"
-#include "config/frame/CToolManagerConfig.h"
+#include "config/CDSTSettingDlg.h"
+#include "config/CDeviceConfigPanel.h"
+#include "config/CDeviceConfigWidget.h"
+#include "config/CSystemConfig.h"
+#include "config/CResumeDefaultConfig.h"
+#include "config/CToolManagerConfig.h"
 #include "config/frame/CurrentConfigTarget.h"
-#include "config/frame/GeneralConfigRecord.h"
-#include "config/frame/SerialPortRecords.h"
+#include "config/GeneralConfigRecord.h"
+#include "config/SerialPortRecords.h"
 
 namespace {
 bool waitFor(const std::function<bool()> &done, int ms)

@@ -14,14 +14,14 @@
 #include "ShotKit.h"
 #include "AlarmPageShots.h"
 #include "SystemPageShots.h"
-#include "config/frame/CDeviceConfigPanel.h"
-#include "config/frame/CDeviceConfigWidget.h"
-#include "config/frame/CResumeDefaultConfig.h"
-#include "config/frame/SystemVersionRecord.h"
+#include "config/CDeviceConfigPanel.h"
+#include "config/CDeviceConfigWidget.h"
+#include "config/CResumeDefaultConfig.h"
+#include "config/SystemVersionRecord.h"
 #include "core/CGlobalLogic.h"
 #include "devices/CModelManager.h"
 #include "shell/CFuncWidgetManager.h"
-#include "shell/CSkin.h"
+#include "shell/widgets/CSkin.h"
 
 namespace {
 QString g_out;

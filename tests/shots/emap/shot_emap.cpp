@@ -23,7 +23,7 @@
 #include "devices/CDeviceTreeView.h"
 #include "devices/CModelManager.h"
 #include "shell/CFuncWidgetManager.h"
-#include "shell/FunctionPageId.h"
+#include "core/FunctionPageId.h"
 
 namespace {
 // A floor plan: rooms with walls, doors and their names.

@@ -9,16 +9,16 @@
 #include "EmulatorProcess.h"
 #include "ShellTestKit.h"
 #include "ShotKit.h"
-#include "config/frame/CDeviceConfigPanel.h"
-#include "config/frame/DeviceConfigButtonRules.h"
+#include "config/CDeviceConfigPanel.h"
+#include "config/DeviceConfigButtonRules.h"
 #include "core/CGlobalLogic.h"
 #include "core/CMainIni.h"
 #include "devices/CModelManager.h"
-#include "shell/CButtonPanel.h"
+#include "shell/widgets/CButtonPanel.h"
 #include "shell/CFuncWidgetManager.h"
 #include "shell/CLunvikMainWidget.h"
-#include "shell/CSkin.h"
-#include "shell/FunctionPageId.h"
+#include "shell/widgets/CSkin.h"
+#include "core/FunctionPageId.h"
 
 namespace {
 using ShotKit::save;

@@ -24,7 +24,7 @@
 #include "recognition/CLPRPlateAreaSetDialog.h"
 #include "recognition/CLPRRealPlayConfigWidget.h"
 #include "recognition/CLprConfigDialog.h"
-#include "recognition/CLprPanelHost.h"
+#include "live/CLprPanelHost.h"
 #include "recognition/LprRecords.h"
 
 namespace {

@@ -11,8 +11,8 @@
 
 #include "ShotKit.h"
 #include "ShotSession.h"
-#include "config/frame/CDeviceConfigPanel.h"
-#include "config/frame/CDeviceConfigWidget.h"
+#include "config/CDeviceConfigPanel.h"
+#include "config/CDeviceConfigWidget.h"
 #include "core/CGlobalLogic.h"
 #include "recognition/CFaceDetectConfig.h"
 #include "recognition/CFaceDetectSelectAreaConfig.h"

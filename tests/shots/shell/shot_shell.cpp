@@ -21,11 +21,11 @@
 #include "shell/CLoginDlg.h"
 #include "shell/CLunvikMainWidget.h"
 #include "shell/CMainTabBar.h"
-#include "shell/CMessageBox.h"
+#include "shell/widgets/CMessageBox.h"
 #include "shell/CShellStartup.h"
-#include "shell/CSkin.h"
-#include "shell/FancyMessageBox.h"
-#include "shell/FunctionPageId.h"
+#include "shell/widgets/CSkin.h"
+#include "shell/widgets/FancyMessageBox.h"
+#include "core/FunctionPageId.h"
 
 namespace {
 using ShotKit::save;

@@ -22,12 +22,12 @@
 #include "config/alarm/CVDVideoLoss.h"
 #include "config/alarm/CVideoDetectConfig.h"
 #include "config/alarm/CWexAreaSelect.h"
-#include "config/frame/CDeviceConfigPanel.h"
-#include "config/frame/CDeviceConfigWidget.h"
+#include "config/CDeviceConfigPanel.h"
+#include "config/CDeviceConfigWidget.h"
 #include "shell/CFuncWidgetManager.h"
 #include "core/CGlobalLogic.h"
 #include "devices/CModelManager.h"
-#include "shell/CSkin.h"
+#include "shell/widgets/CSkin.h"
 
 namespace {
 bool waitFor(const std::function<bool()> &done, int ms)

@@ -1,0 +1,200 @@
+#include "CDeviceConfigPanel.h"
+
+#include <QImageReader>
+#include <QVBoxLayout>
+#include <cstring>
+
+#include "config/frame/CurrentConfigTarget.h"
+#include "DeviceConfigButtonRules.h"
+#include "core/CGlobalLogic.h"
+#include "devices/CModelManager.h"
+#include "shell/widgets/CButtonPanel.h"
+#include "shell/widgets/CFunToolButton.h"
+#include "shell/widgets/CSkin.h"
+
+namespace {
+struct ButtonInfo
+{
+    const char *name;
+    const char *icon;
+    const char *caption;
+    const char *whatsThis;
+};
+// In the order of kConfigButtonIds.
+const ButtonInfo kButtons[22] = {
+    {"SystemConfig", "SystemConfig", QT_TRANSLATE_NOOP("CDeviceConfigPanel", "System Config"), QT_TRANSLATE_NOOP("CDeviceConfigPanel", "System Config")},
+    {"Network", "Network", QT_TRANSLATE_NOOP("CDeviceConfigPanel", "Network"), QT_TRANSLATE_NOOP("CDeviceConfigPanel", "Network")},
+    {"EncodeConfig", "EncodeConfig", QT_TRANSLATE_NOOP("CDeviceConfigPanel", "Encode Config"), QT_TRANSLATE_NOOP("CDeviceConfigPanel", "Encode Config")},
+    {"CameraParam", "CameraParam", QT_TRANSLATE_NOOP("CDeviceConfigPanel", "Camera Param"), QT_TRANSLATE_NOOP("CDeviceConfigPanel", "Camera Param")},
+    {"OutputMode", "OutputMode", QT_TRANSLATE_NOOP("CDeviceConfigPanel", "Overlay"), QT_TRANSLATE_NOOP("CDeviceConfigPanel", "Overlay")},
+    {"PTZConfig", "PTZConfig", QT_TRANSLATE_NOOP("CDeviceConfigPanel", "PTZ Config"), QT_TRANSLATE_NOOP("CDeviceConfigPanel", "PTZ Config")},
+    {"VersionInfo", "VersionInfo", QT_TRANSLATE_NOOP("CDeviceConfigPanel", "Version Info"), QT_TRANSLATE_NOOP("CDeviceConfigPanel", "Version Info")},
+    {"VideoDetect", "VideoDetect", QT_TRANSLATE_NOOP("CDeviceConfigPanel", "Video Detect"), QT_TRANSLATE_NOOP("CDeviceConfigPanel", "Video Detect")},
+    {"VideoDetect", "VideoDetect", QT_TRANSLATE_NOOP("CDeviceConfigPanel", "Smart alert"), QT_TRANSLATE_NOOP("CDeviceConfigPanel", "Smart alert")},
+    {"ExceptionHandling", "ExceptionHandling", QT_TRANSLATE_NOOP("CDeviceConfigPanel", "Abnormality"), QT_TRANSLATE_NOOP("CDeviceConfigPanel", "Exception Handling")},
+    {"AlarmIn", "AlarmIn", QT_TRANSLATE_NOOP("CDeviceConfigPanel", "Alarm Input"), QT_TRANSLATE_NOOP("CDeviceConfigPanel", "Alarm Input")},
+    {"AlarmOut", "AlarmOut", QT_TRANSLATE_NOOP("CDeviceConfigPanel", "Alarm Output"), QT_TRANSLATE_NOOP("CDeviceConfigPanel", "Alarm Output")},
+    {"IntelligentAlarm", "LicensePlateRecognition", QT_TRANSLATE_NOOP("CDeviceConfigPanel", "IntelligentAlarm"), QT_TRANSLATE_NOOP("CDeviceConfigPanel", "IntelligentAlarm")},
+    {"DiskManager", "DiskManager", QT_TRANSLATE_NOOP("CDeviceConfigPanel", "Disk Manager"), QT_TRANSLATE_NOOP("CDeviceConfigPanel", "Disk Manager")},
+    {"RecordSettings", "RecordSettings", QT_TRANSLATE_NOOP("CDeviceConfigPanel", "Record Config"), QT_TRANSLATE_NOOP("CDeviceConfigPanel", "Record Config")},
+    {"Pictures", "Pictures", QT_TRANSLATE_NOOP("CDeviceConfigPanel", "Snap Config"), QT_TRANSLATE_NOOP("CDeviceConfigPanel", "Snap Config")},
+    {"DigitalChannel", "DigitalChannel", QT_TRANSLATE_NOOP("CDeviceConfigPanel", "Digital Channel"), QT_TRANSLATE_NOOP("CDeviceConfigPanel", "Digital Channel")},
+    {"ChannelMode", "ChannelMode", QT_TRANSLATE_NOOP("CDeviceConfigPanel", "Channel Mode"), QT_TRANSLATE_NOOP("CDeviceConfigPanel", "Channel Mode")},
+    {"ChannelStatus", "ChannelStatus", QT_TRANSLATE_NOOP("CDeviceConfigPanel", "Channel Status"), QT_TRANSLATE_NOOP("CDeviceConfigPanel", "Channel Status")},
+    {"DeviceUserManager", "DeviceUserManager", QT_TRANSLATE_NOOP("CDeviceConfigPanel", "User Manager"), QT_TRANSLATE_NOOP("CDeviceConfigPanel", "User Manager")},
+    {"Default", "Default", QT_TRANSLATE_NOOP("CDeviceConfigPanel", "Default"), QT_TRANSLATE_NOOP("CDeviceConfigPanel", "Default")},
+    {"MoreFunction", "MoreFunction", QT_TRANSLATE_NOOP("CDeviceConfigPanel", "More"), QT_TRANSLATE_NOOP("CDeviceConfigPanel", "More")},
+};
+
+} // namespace
+
+CDeviceConfigPanel::CDeviceConfigPanel(QWidget *parent) : CConfigPageBase(parent)
+{
+    setObjectName(QStringLiteral("DeviceConfigPanel"));
+    // The capability record is the program-wide one that every page reads.
+    void *record = nullptr;
+    initConfigBuffer(0, &record, 185);
+    CurrentConfigTarget::instance().capability = static_cast<uint8_t *>(record);
+    auto *layout = new QVBoxLayout(this);
+    layout->setSpacing(10);
+    const char *titles[4] = {QT_TR_NOOP("General Config"), QT_TR_NOOP("Alarm Config"), QT_TR_NOOP("Storage Config"),
+                             QT_TR_NOOP("System Tool")};
+    for (int i = 0; i < 4; ++i) {
+        m_groups[i] = new CButtonPanel(this);
+        m_groups[i]->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        m_groups[i]->setTitle(tr(titles[i]));
+        m_groups[i]->setEnabled(false);
+        connect(m_groups[i], &CButtonPanel::btnClicked, this, &CDeviceConfigPanel::functionSelected);
+        layout->addWidget(m_groups[i]);
+    }
+}
+
+CButtonPanel *CDeviceConfigPanel::group(int group) const
+{
+    return group >= 3 && group <= 6 ? m_groups[group - 3] : nullptr;
+}
+
+int CDeviceConfigPanel::addButton(int group, const QString &caption, const QString &whatsThis, const QIcon &icon,
+                                  int id, const QString &name)
+{
+    CButtonPanel *g = this->group(group);
+    if (!g)
+        return -1;
+    QSize size = QImageReader(CSkin::picture(QStringLiteral("/buttons/") + name + QStringLiteral("_normal.png"))).size();
+    if (!size.isValid() || size.isEmpty())
+        size = QSize(100, 100);
+    return g->addButton(caption, whatsThis, icon, id, size, name);
+}
+
+void CDeviceConfigPanel::addFunctionButtons()
+{
+    for (int i = 0; i < 22; ++i) {
+        const ButtonInfo &b = kButtons[i];
+        const QIcon icon(CSkin::picture(QStringLiteral("/buttons/") + QLatin1String(b.icon) + QStringLiteral(".png")));
+        addButton(configButtonGroup(i), tr(b.caption), tr(b.whatsThis), icon, kConfigButtonIds[i], QLatin1String(b.name));
+    }
+}
+
+void CDeviceConfigPanel::setButtonHidden(int group, int id, bool hidden)
+{
+    if (CButtonPanel *g = this->group(group))
+        g->setButtonHidden(id, hidden);
+}
+
+bool CDeviceConfigPanel::buttonShown(int id) const
+{
+    for (CButtonPanel *g : m_groups)
+        if (CFunToolButton *b = g->button(id))
+            return !b->isHidden();
+    return false;
+}
+
+bool CDeviceConfigPanel::groupsEnabled() const
+{
+    return m_groups[0]->isEnabled();
+}
+
+void CDeviceConfigPanel::setGroupsEnabled(bool enabled)
+{
+    for (CButtonPanel *g : m_groups)
+        g->setEnabled(enabled);
+}
+
+void CDeviceConfigPanel::applyRules(bool answer, const ConfigButtonContext &context)
+{
+    for (int i = 0; i < 22; ++i) {
+        const int id = kConfigButtonIds[i];
+        const std::optional<bool> shown =
+            answer ? configButtonShownOnAnswer(id, context) : configButtonShownAtBinding(id, context);
+        if (shown)
+            setButtonHidden(configButtonGroup(i), id, !*shown);
+    }
+}
+
+void CDeviceConfigPanel::onBindDeviceChannel(long device, int channel)
+{
+    setGroupsEnabled(device > 0);
+    m_device = device;
+    if (device <= 0)
+        return;
+    Zabrel_DeviceInfo info;
+    Zabrel_DeviceInfo::init(&info);
+    CGlobalLogic::Instance()->getDeviceInfo(device, &info);
+    if (info.Vendor != 0 && info.Vendor != 8 && info.Vendor != 9)
+        setGroupsEnabled(false);
+
+    CurrentConfigTarget &target = CurrentConfigTarget::instance();
+    uint8_t capability[185];
+    std::memcpy(capability, target.capability, sizeof capability);
+    ConfigButtonContext context;
+    context.kind = int(info.DeviceType);
+    context.channel = channel;
+    // Until the answer the counts and the capability record are those of the last binding.
+    context.analog = target.analogChannels;
+    context.alarmInputs = target.alarmInputs;
+    context.alarmOutputs = target.alarmOutputs;
+    context.digital = target.digitalChannels;
+    context.capability = capability;
+    applyRules(false, context);
+
+    target.device = int32_t(device);
+    target.channel = channel;
+    target.alarmOutputs = int32_t(info.AlarmChan);
+    target.analogChannels = int32_t(info.AnalogChan);
+    target.digitalChannels = int32_t(info.DigitalChan);
+    target.alarmInputs = int32_t(info.AlarmInputChan);
+    target.deviceKind = int32_t(info.DeviceType);
+    std::memset(target.serialNumber, 0, sizeof target.serialNumber);
+    std::memcpy(target.serialNumber, info.CloudID, std::min(sizeof target.serialNumber - 1, sizeof info.CloudID));
+    target.serialNumber[sizeof target.serialNumber - 1] = 0;
+    emit getConfig(0, record(), length());
+}
+
+void CDeviceConfigPanel::onUpdateConfig(int command, long device, int channel, char *record, int valid)
+{
+    const CurrentConfigTarget &target = CurrentConfigTarget::instance();
+    if (command != 0 || device != target.device || channel != target.channel)
+        return;
+    const int digitalState = CModelManager::Instance()->digitalChannelState(device, channel);
+    uint8_t capability[185];
+    std::memcpy(capability, target.capability, sizeof capability);
+    ConfigButtonContext context;
+    context.kind = target.deviceKind;
+    context.channel = channel;
+    context.analog = target.analogChannels;
+    context.digital = target.digitalChannels;
+    context.alarmInputs = target.alarmInputs;
+    context.alarmOutputs = target.alarmOutputs;
+    context.capability = capability;
+    context.unavailable = digitalState == 0 && channel != -1;
+    context.digitalConnected = digitalState != 0;
+    applyRules(true, context);
+    CConfigPageBase::onUpdateConfig(command, device, channel, record, valid);
+}
+
+void CDeviceConfigPanel::onUpdateDeviceUpgradeProgress(long device, long, int, int progress, int stage, int)
+{
+    updateUpgradeProgress(device, progress, stage);
+    if (device == m_device)
+        setGroupsEnabled(false);
+}
