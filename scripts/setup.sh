@@ -11,7 +11,7 @@ PACKAGES=(
   libsqlite3-dev sqlite3 libtinyxml2-dev libssl-dev openssl libcurl4-openssl-dev
   clang libclang-rt-14-dev
   fonts-dejavu fonts-wqy-microhei xvfb xauth libgl1-mesa-dri nginx-light
-  gstreamer1.0-rtsp gir1.2-gst-rtsp-server-1.0 python3-gi gstreamer1.0-plugins-base
+  python3 gstreamer1.0-rtsp gir1.2-gst-rtsp-server-1.0 python3-gi gstreamer1.0-plugins-base
   gstreamer1.0-plugins-good gstreamer1.0-plugins-ugly
   zbar-tools
   openbox x11-utils libxcb1-dev

@@ -4,5 +4,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 bash scripts/build.sh
+# Includes run one way, down the floors of docs/architecture.md.
+python3 scripts/check-includes.py
 cd build
 ctest --output-on-failure -j "$(nproc)" --timeout 600
