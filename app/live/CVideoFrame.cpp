@@ -6,6 +6,8 @@
 #include <QEvent>
 #include <QPainter>
 
+#include "CPlayingFrames.h"
+
 namespace {
 const QEvent::Type kFrameReadyEvent = QEvent::Type(QEvent::User + 41);
 }
@@ -47,6 +49,8 @@ CVideoFrame::CVideoFrame(QWidget *surface, int flag)
 
 CVideoFrame::~CVideoFrame()
 {
+    if (m_playing)
+        CPlayingFrames::instance().frameStopped();
     if (m_flag == 0)
         Zabrel_FrameSink_Unregister(nativeHandle());
     std::lock_guard<std::mutex> lock(m_notifier->mutex);
@@ -60,6 +64,12 @@ uint64_t CVideoFrame::droppedFrames() const
 
 void CVideoFrame::setPlaying(bool playing)
 {
+    if (playing != m_playing) {
+        if (playing)
+            CPlayingFrames::instance().frameStarted();
+        else
+            CPlayingFrames::instance().frameStopped();
+    }
     m_playing = playing;
     if (!playing) {
         setPicture(QImage());

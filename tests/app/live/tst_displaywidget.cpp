@@ -1,6 +1,8 @@
 // The display widget against the real library and the device emulator: cells registered as
-// play windows, live video painted into a cell, windows registered as the count grows, stop.
+// play windows, live video painted into a cell, windows registered as the count grows, stop,
+// and what the cells leave behind when the last window closes.
 
+#include <QPixmapCache>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -87,6 +89,41 @@ private slots:
         auto sink = std::static_pointer_cast<ZabrelLatestFrameSink>(Zabrel_FrameSink_Find(frame->nativeHandle()));
         QVERIFY(sink);
         QTRY_VERIFY_WITH_TIMEOUT(sink->latestFrame().image.isNull(), 10000);
+    }
+    // The looks Qt's styles cached for the cells' buttons go when the last window closes, and
+    // only then: the cache outlives one window of two.
+    void lastWindowClosedDropsCachedLooks()
+    {
+        QWidget page;
+        page.resize(800, 600);
+        auto *display = new CDisplayWidget(&page, 0, 128, 4);
+        display->resize(800, 600);
+        connect(m_logic, &CGlobalLogic::showVideoRsp, display, &CDisplayWidget::onOpenVideo);
+        connect(m_logic, &CGlobalLogic::closeVideoRsp, display, &CDisplayWidget::onCloseVideo);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+
+        CVideoWidget *first = display->grid()->cellAt(0);
+        CVideoWidget *second = display->grid()->cellAt(1);
+        QCOMPARE(m_logic->startPreview(m_device, 1, 128, 1), 1);
+        QCOMPARE(m_logic->startPreview(m_device, 2, 129, 1), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(first->isPlaying() && second->isPlaying(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(second->videoFrame()->presentedFrames() >= 2, 30000);
+        // Stands for what the cells' buttons drew into the cache while they played.
+        QPixmap look(64, 64);
+        look.fill(Qt::red);
+        const QString key = QStringLiteral("tst_displaywidget look");
+        QVERIFY(QPixmapCache::insert(key, look));
+
+        QVERIFY(m_logic->stopPreviewByWnd(128) >= 0);
+        QTRY_VERIFY_WITH_TIMEOUT(!first->isPlaying(), 30000);
+        QTest::qWait(50);
+        QPixmap found;
+        QVERIFY(QPixmapCache::find(key, &found));
+
+        QVERIFY(m_logic->stopPreviewByWnd(129) >= 0);
+        QTRY_VERIFY_WITH_TIMEOUT(!second->isPlaying(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!QPixmapCache::find(key, &found), 5000);
     }
 };
 
