@@ -60,13 +60,10 @@ endfunction()
 # Gives tests the sanitizer options of the tree (suppressions from tests/sanitizers/), appended to
 # what the caller's environment already sets (so a run can add log_path=... of its own).
 # Sanitized programs run several times slower, so the tests' time-outs are stretched there.
-# QProcess starts helpers with vfork, whose child shares the parent's memory, ThreadSanitizer's
-# state included: without die_after_fork=0 the checker takes the test itself for a forked child
-# and stops it at its next thread (the child only execs).
 function(kv_sanitizer_test_env)
   if("thread" IN_LIST KV_SANITIZE)
     set_property(TEST ${ARGN} APPEND PROPERTY ENVIRONMENT_MODIFICATION
-                 "TSAN_OPTIONS=string_append: suppressions=${PROJECT_SOURCE_DIR}/tests/sanitizers/tsan.supp die_after_fork=0")
+                 "TSAN_OPTIONS=string_append: suppressions=${PROJECT_SOURCE_DIR}/tests/sanitizers/tsan.supp")
   endif()
   if(KV_SANITIZE)
     foreach(_test IN LISTS ARGN)

@@ -186,6 +186,14 @@ bool CDecodeSoftChannel::StartPreview(int32_t)
         return true;
     if (!servesVispel(m_streamKind) && m_streamKind != 5 && m_streamKind != 6 && !servesBareH264(m_streamKind))
         return false;
+    // A new rate window, set before the player's threads draw into it.
+    m_windowStart = 0;
+    m_bytesIn = 0;
+    m_drawn = 0;
+    m_bitRate = 0;
+    m_lastLength = 0;
+    m_decoded = 0;
+    m_frameRate = 0;
     const CClientCallbacks::Draw draw = CClientCallbacks::draw();
     SetCallBack(1, nullptr, nullptr);
     SetCallBack(2, reinterpret_cast<void *>(draw.callback), draw.user);
@@ -197,13 +205,6 @@ bool CDecodeSoftChannel::StartPreview(int32_t)
         std::lock_guard<std::mutex> lock(m_renderMutex);
         m_fishEyeAllowed = true;
     }
-    m_windowStart = 0;
-    m_bytesIn = 0;
-    m_drawn = 0;
-    m_bitRate = 0;
-    m_lastLength = 0;
-    m_decoded = 0;
-    m_frameRate = 0;
     if (!played)
         qCDebug(lcKvLive, "Vispel_Play:%d", Vispel_GetLastError(m_port));
     return played != 0;
@@ -720,9 +721,9 @@ void CDecodeSoftChannel::onDraw(void *deviceContext)
     ++m_drawn;
     const uint32_t elapsed = now - m_windowStart;
     if (elapsed >= 1000) {
-        m_bitRate = uint32_t((uint32_t(m_bytesIn * 8) >> 10) * 1000ull / elapsed);
+        const uint64_t bytes = m_bytesIn.exchange(0);
+        m_bitRate = uint32_t((uint32_t(bytes * 8) >> 10) * 1000ull / elapsed);
         m_frameRate = uint32_t(uint64_t(m_decoded) * 1000 / elapsed);
-        m_bytesIn = 0;
         m_drawn = 0;
         m_decoded = 0;
     }

@@ -146,12 +146,12 @@ private:
     bool m_manualAvi = false;
     SlotState m_slots[3];
 
-    // Rate window.
+    // Rate window: the stream thread counts the bytes in, the player's draw thread the rest.
     uint32_t m_windowStart = 0;
-    uint64_t m_bytesIn = 0;
+    std::atomic<uint64_t> m_bytesIn{0};
     uint32_t m_drawn = 0;
     uint32_t m_bitRate = 0;
-    uint32_t m_lastLength = 0;
+    std::atomic<uint32_t> m_lastLength{0};
     uint32_t m_decoded = 0;
     uint32_t m_frameRate = 0;
 

@@ -3,7 +3,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 #include <mutex>
 
@@ -23,14 +22,35 @@ bool appendToFile(const QString &path, const QByteArray &bytes)
     return ok;
 }
 
+// The length of a leading time stamp "yyyy-MM-dd hh:mm:ss[.z...] " (0 without one). Plain code,
+// no static pattern object: logs held in statics flush their counts at exit, after such an
+// object may already have been destroyed.
+int stampLength(const QByteArray &message)
+{
+    static const char shape[] = "dddd-dd-dd dd:dd:dd";
+    const int fixed = int(sizeof shape) - 1;
+    if (message.size() < fixed + 1)
+        return 0;
+    auto digit = [&](int i) { return message[i] >= '0' && message[i] <= '9'; };
+    for (int i = 0; i < fixed; ++i) {
+        if (shape[i] == 'd' ? !digit(i) : message[i] != shape[i])
+            return 0;
+    }
+    int at = fixed;
+    if (message[at] == '.') {
+        const int first = ++at;
+        while (at < message.size() && digit(at))
+            ++at;
+        if (at == first)
+            return 0;
+    }
+    return at < message.size() && message[at] == ' ' ? at + 1 : 0;
+}
+
 // What two messages are compared by: the text after a leading time stamp, without line ends.
 QByteArray keyOf(const QByteArray &message)
 {
-    static const QRegularExpression stamp(QStringLiteral("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d(\\.\\d+)? "));
-    QByteArray key = message;
-    const QRegularExpressionMatch m = stamp.match(QString::fromLatin1(message.left(32)));
-    if (m.hasMatch())
-        key.remove(0, m.capturedLength());
+    QByteArray key = message.mid(stampLength(message));
     while (key.endsWith('\n') || key.endsWith('\r'))
         key.chop(1);
     return key;

@@ -1,7 +1,6 @@
 // The updater's download thread against Debian's nginx on loopback, its backup thread and its
 // command line.
 #include <QProcess>
-#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -10,6 +9,7 @@
 #include "CBackupThread.h"
 #include "CDownloadThread.h"
 #include "NginxServer.h"
+#include "QueuedSignalSpy.h"
 #include "UpdateArguments.h"
 
 namespace {
@@ -63,11 +63,11 @@ void TestBrimvaleDownload::fullDownload()
     old.close();
 
     CDownloadThread thread;
-    QSignalSpy progress(&thread, &CDownloadThread::updateDownloadProgress);
-    QSignalSpy finished(&thread, &CDownloadThread::downloadFinished);
+    QueuedSignalSpy progress(&thread, &CDownloadThread::updateDownloadProgress);
+    QueuedSignalSpy finished(&thread, &CDownloadThread::downloadFinished);
     thread.setTask(QUrl(server.url(QStringLiteral("/pkg/setup.run"))), folder.path(), QStringLiteral("setup.run"));
     thread.start();
-    QVERIFY(finished.wait(60000));
+    QTRY_COMPARE_WITH_TIMEOUT(int(finished.size()), 1, 60000);
     QVERIFY2(thread.succeeded(), qPrintable(thread.errorText()));
     QCOMPARE(thread.filePath(), folder.path() + QStringLiteral("/setup.run"));
     QCOMPARE(readFile(thread.filePath()), body);
@@ -89,7 +89,7 @@ void TestBrimvaleDownload::resumesWithRange()
     QTemporaryDir folder;
     CDownloadThread thread;
     thread.setRetryPolicy(50, 200);
-    QSignalSpy finished(&thread, &CDownloadThread::downloadFinished);
+    QueuedSignalSpy finished(&thread, &CDownloadThread::downloadFinished);
     qint64 seen = 0;
     connect(&thread, &CDownloadThread::updateDownloadProgress, this, [&](qint64 done, qint64) { seen = done; });
     thread.setTask(QUrl(server.url(QStringLiteral("/slow/setup.run"))), folder.path(), QStringLiteral("setup.run"));
@@ -98,7 +98,7 @@ void TestBrimvaleDownload::resumesWithRange()
     server.kill();   // the transfer breaks off in the middle
     QVERIFY(seen < body.size());
     QVERIFY2(server.startAgain(), qPrintable(server.errorString()));
-    QVERIFY(finished.wait(120000));
+    QTRY_COMPARE_WITH_TIMEOUT(int(finished.size()), 1, 120000);
     QVERIFY2(thread.succeeded(), qPrintable(thread.errorText()));
     QCOMPARE(readFile(thread.filePath()), body);
     // the second server saw a request for the rest and answered it partially
@@ -132,7 +132,7 @@ void TestBrimvaleDownload::refusesBrokenDownloads()
     QTemporaryDir folder;
     CDownloadThread thread;
     thread.setRetryPolicy(3, 50);
-    QSignalSpy finished(&thread, &CDownloadThread::downloadFinished);
+    QueuedSignalSpy finished(&thread, &CDownloadThread::downloadFinished);
     qint64 seen = 0, lastTotal = 0;
     connect(&thread, &CDownloadThread::updateDownloadProgress, this, [&](qint64 done, qint64 total) {
         seen = done;
@@ -144,7 +144,7 @@ void TestBrimvaleDownload::refusesBrokenDownloads()
         QTRY_VERIFY_WITH_TIMEOUT(seen > 0, 30000);
         server.kill();
     }
-    QVERIFY(finished.wait(60000));
+    QTRY_COMPARE_WITH_TIMEOUT(int(finished.size()), 1, 60000);
     QVERIFY(!thread.succeeded());
     QVERIFY2(thread.errorText().contains(reason), qPrintable(thread.errorText()));
     QVERIFY(thread.filePath().isEmpty());
@@ -239,9 +239,9 @@ void TestBrimvaleDownload::backupSkipsDataFoldersAndLinks()
     writeFile(dst.path() + QStringLiteral("/b/Lunvik"), "stale");
 
     CBackupThread backup;
-    QSignalSpy done(&backup, &CBackupThread::backupFinish);
+    QueuedSignalSpy done(&backup, &CBackupThread::backupFinish);
     backup.startBackup(s, dst.path() + QStringLiteral("/b"));
-    QVERIFY(done.wait(60000));
+    QTRY_COMPARE_WITH_TIMEOUT(int(done.size()), 1, 60000);
     QVERIFY2(backup.succeeded(), qPrintable(backup.errorText()));
 
     QProcess diff;
@@ -262,13 +262,13 @@ void TestBrimvaleDownload::backupStopsOnRequest()
     for (int i = 0; i < 20; ++i)
         writeFile(src.path() + QStringLiteral("/f%1").arg(i, 2, 10, QLatin1Char('0')), "x");
     CBackupThread backup;
-    QSignalSpy done(&backup, &CBackupThread::backupFinish);
+    QueuedSignalSpy done(&backup, &CBackupThread::backupFinish);
     connect(&backup, &CBackupThread::updateBackupProgress, &backup, [&](qint64 i, qint64) {
         if (i == 3)
             backup.requestStop();
     }, Qt::DirectConnection);
     backup.startBackup(src.path(), dst.path());
-    QVERIFY(done.wait(30000));
+    QTRY_COMPARE_WITH_TIMEOUT(int(done.size()), 1, 30000);
     backup.wait();
     QVERIFY(!backup.succeeded());
     QVERIFY(backup.stopped());
@@ -281,9 +281,9 @@ void TestBrimvaleDownload::backupReportsFailure()
     writeFile(src.path() + QStringLiteral("/a"), "file");
     writeFile(dst.path() + QStringLiteral("/a/inside"), "a folder where the file goes");
     CBackupThread backup;
-    QSignalSpy done(&backup, &CBackupThread::backupFinish);
+    QueuedSignalSpy done(&backup, &CBackupThread::backupFinish);
     backup.startBackup(src.path(), dst.path());
-    QVERIFY(done.wait(30000));
+    QTRY_COMPARE_WITH_TIMEOUT(int(done.size()), 1, 30000);
     QVERIFY(!backup.succeeded());
     QVERIFY(!backup.stopped());
     QVERIFY2(backup.errorText().contains(dst.path() + QStringLiteral("/a")), qPrintable(backup.errorText()));

@@ -1,6 +1,7 @@
-// The I/O loop's timers: they run in due order on the loop thread, a cancelled one never runs,
-// and a timer armed from another thread for sooner than the loop's current wait still runs on
-// time (the loop must not sleep through it).
+// The I/O loop: a synchronous call runs on the loop thread when a loop runs (and in its caller
+// when none does) and returns only after its work; timers run in due order on the loop thread, a
+// cancelled one never runs, and a timer armed from another thread for sooner than the loop's
+// current wait still runs on time (the loop must not sleep through it).
 
 #include <QtTest>
 
@@ -48,6 +49,36 @@ private slots:
         caller.join();
         QVERIFY(!returnedEarly);
         QVERIFY(ranAtReturn);
+    }
+
+    // A synchronous call into a loop that runs on its owner's thread (run()) is taken by that
+    // loop, not run at once on the caller's thread beside the loop's own work.
+    void syncCallIntoARunLoopRunsOnTheLoop()
+    {
+        Reactor reactor;
+        std::promise<void> running;
+        reactor.post([&running] { running.set_value(); });
+        std::thread owner([&] { reactor.run(); });
+        running.get_future().wait();
+        bool onLoop = false;
+        reactor.runSync([&] { onLoop = reactor.inLoopThread(); });
+        reactor.stop();
+        owner.join();
+        QVERIFY(onLoop);
+    }
+
+    // Without a loop the call runs in its caller: before the start, and after the loop ended.
+    void syncCallWithoutALoopRunsInTheCaller()
+    {
+        Reactor reactor;
+        bool ran = false;
+        reactor.runSync([&] { ran = true; });
+        QVERIFY(ran);
+        reactor.start();
+        reactor.stop();
+        ran = false;
+        reactor.runSync([&] { ran = !reactor.inLoopThread(); });
+        QVERIFY(ran);
     }
 
     void timersRunInDueOrderAndCancelledOnesNever()

@@ -5,6 +5,10 @@
 #include <QMutex>
 #include <QtTest>
 
+#include <atomic>
+#include <future>
+#include <thread>
+
 #include "Ambrey.h"
 #include "AmbreyDiscovery.h"
 #include "OnvifPeerRunner.h"
@@ -425,6 +429,38 @@ private slots:
             QCOMPARE(collected.frameRates.first(), 25);
         }
         QVERIFY(Ambrey_Logout(handle));
+    }
+
+    // A log-in that the library's cleanup overtakes on the wire ends without a device: no handle,
+    // and so no listener or stream, outlives the cleanup.
+    void aLogInOvertakenByTheCleanupRegistersNothing()
+    {
+        std::promise<void> asked, release;
+        std::shared_future<void> released = release.get_future().share();
+        std::atomic<bool> held{false};
+        OnvifPeer::Options options;
+        options.beforeOperation = [&](const QString &) {
+            if (!held.exchange(true)) {
+                asked.set_value();
+                released.wait();
+            }
+        };
+        OnvifPeerRunner slow;
+        QVERIFY(slow.start(options));
+        int32_t login = -1, error = -1;
+        std::thread caller([&] {
+            login = Ambrey_Login("127.0.0.1", slow.peer()->httpPort(), "admin", "secret", 0, 0, 0, &error);
+        });
+        asked.get_future().wait(); // the log-in is on the wire
+        Ambrey_Cleanup();
+        release.set_value();
+        caller.join();
+        // The library goes on for the other tests.
+        QVERIFY(Ambrey_Init());
+        Ambrey_SetEventCallBack(&Collected::onEvent, &collected);
+        Ambrey_SetDisconnectCallBack(&Collected::onLost, &collected);
+        QCOMPARE(login, 0);
+        QCOMPARE(error, int32_t(AMBREY_ERR_INVALID_HANDLE));
     }
 };
 

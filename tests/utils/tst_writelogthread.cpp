@@ -10,6 +10,16 @@ QByteArray readAll(const QString &path)
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
+
+// The child of aStaticLogWritesItsCountsAtExit: a log held in a static, as the log-in log is,
+// made before anything else of the log code runs. Its counts are written by the exit handlers.
+int staticLogChild(const QString &path)
+{
+    static CBoundedLogFile log(path);
+    log.append("2026-12-29 10:00:00.000 refused\r\n");
+    log.append("2026-12-29 10:00:01.000 refused\r\n");
+    return 0;
+}
 } // namespace
 
 class tst_writelogthread : public QObject
@@ -196,6 +206,56 @@ private slots:
                                                               "----->>> 127.0.0.1 -11301 refused\r\n"));
     }
 
+    // A leading time stamp is left out of what two messages are compared by, line ends too;
+    // anything else that only looks like a stamp is part of the text.
+    void repeatsAreComparedWithoutTheirStamp_data()
+    {
+        QTest::addColumn<QByteArray>("first");
+        QTest::addColumn<QByteArray>("second");
+        QTest::addColumn<bool>("counted");
+        QTest::newRow("stamps with fractions") << QByteArray("2026-12-29 10:00:00.123 refused\r\n")
+                                               << QByteArray("2026-12-30 11:11:11.9 refused\r\n") << true;
+        QTest::newRow("stamps without fractions") << QByteArray("2026-12-29 10:00:00 refused")
+                                                  << QByteArray("2026-12-29 10:00:01 refused") << true;
+        QTest::newRow("line ends") << QByteArray("refused\r\n") << QByteArray("refused") << true;
+        QTest::newRow("fraction without digits") << QByteArray("2026-12-29 10:00:00. refused")
+                                                 << QByteArray("2026-12-29 10:00:01. refused") << false;
+        QTest::newRow("no space after the stamp") << QByteArray("2026-12-29 10:00:00.5refused")
+                                                  << QByteArray("2026-12-29 10:00:01.5refused") << false;
+        QTest::newRow("letter in the date") << QByteArray("2026-1x-29 10:00:00 refused")
+                                            << QByteArray("2026-1x-29 10:00:01 refused") << false;
+        QTest::newRow("only a stamp") << QByteArray("2026-12-29 10:00:00") << QByteArray("2026-12-29 10:00:01")
+                                      << false;
+    }
+    void repeatsAreComparedWithoutTheirStamp()
+    {
+        QFETCH(QByteArray, first);
+        QFETCH(QByteArray, second);
+        QFETCH(bool, counted);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("log.txt");
+        {
+            CBoundedLogFile log(path);
+            log.append(first);
+            log.append(second);
+        }
+        QCOMPARE(readAll(path).contains("1 more of: "), counted);
+    }
+
+    // A log held in a static flushes its counts from the exit handlers, after other statics of
+    // the program may have gone: the count is written and the program ends cleanly.
+    void aStaticLogWritesItsCountsAtExit()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("log.txt");
+        QProcess child;
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--static-log"), path});
+        QVERIFY(child.waitForFinished(120000));
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child.exitCode(), 0);
+        QCOMPARE(readAll(path), QByteArray("2026-12-29 10:00:00.000 refused\r\n1 more of: refused\r\n"));
+    }
+
     void instanceWritesBelowTheProgramFolder()
     {
         CWriteLogThread *log = CWriteLogThread::instance();
@@ -210,5 +270,12 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_writelogthread)
+int main(int argc, char **argv)
+{
+    if (argc == 3 && qstrcmp(argv[1], "--static-log") == 0)
+        return staticLogChild(QString::fromLocal8Bit(argv[2]));
+    QCoreApplication app(argc, argv);
+    tst_writelogthread test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_writelogthread.moc"

@@ -363,6 +363,8 @@ QByteArray OnvifPeer::answer(const QByteArray &request, int *status)
 
 QByteArray OnvifPeer::operation(const QString &name, const QByteArray &request)
 {
+    if (m_options.beforeOperation)
+        m_options.beforeOperation(name);
     tinyxml2::XMLDocument document;
     document.Parse(request.constData(), std::size_t(request.size()));
     const XMLElement *root = document.RootElement();

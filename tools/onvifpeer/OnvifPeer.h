@@ -6,6 +6,8 @@
 // Lives in the thread that owns it (it needs that thread's event loop); the accessors are
 // thread-safe.
 
+#include <functional>
+
 #include <QHash>
 #include <QMutex>
 #include <QObject>
@@ -45,6 +47,9 @@ public:
         // When set, every request is answered with exactly these bytes and the connection is
         // left open: a broken or hostile device.
         QByteArray rawAnswer;
+        // Called on the peer's thread with each operation's name before it is answered: a test
+        // holds an answer here to overtake the exchange.
+        std::function<void(const QString &operation)> beforeOperation;
     };
 
     explicit OnvifPeer(const Options &options, QObject *parent = nullptr);

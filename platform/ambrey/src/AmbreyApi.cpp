@@ -240,6 +240,12 @@ int32_t Ambrey_Login(const char *address, uint16_t port, const char *user, const
         return fail(result);
     }
     std::lock_guard<std::mutex> lock(l.mutex);
+    if (!l.initialised) {
+        // Cleaned up while the device answered: no device, and so no listener, outlives the cleanup.
+        if (error)
+            *error = AMBREY_ERR_INVALID_HANDLE;
+        return fail(AMBREY_ERR_INVALID_HANDLE);
+    }
     const int32_t handle = l.newHandle();
     l.devices[handle] = device;
     l.secrets[handle] = LoginSecret{user, password};

@@ -114,7 +114,7 @@ void Reactor::post(std::function<void()> work)
 
 void Reactor::runSync(const std::function<void()> &work)
 {
-    if (inLoopThread() || !m_thread.joinable()) {
+    if (inLoopThread()) {
         work();
         return;
     }
@@ -135,7 +135,7 @@ void Reactor::runSync(const std::function<void()> &work)
         }
     }
     if (!accepted) {
-        work(); // the loop has run its last work and only ends now
+        work(); // no loop runs: not started yet, or it has run its last work and ends now
         return;
     }
     wakeLoop();

@@ -47,7 +47,8 @@ public:
     void remove(int fd);
 
     void post(std::function<void()> work);
-    // Runs work on the loop thread and waits for it (runs it at once on the loop thread).
+    // Runs work on the loop thread and waits for it (runs it at once on the loop thread, and in
+    // the caller when no loop runs).
     void runSync(const std::function<void()> &work);
     // Called on the loop thread about every tickMs.
     void setTick(std::function<void()> tick);
@@ -81,7 +82,8 @@ private:
     std::mutex m_mutex;
     std::unordered_map<int, std::shared_ptr<Handler>> m_handlers;
     std::vector<std::function<void()>> m_posted;
-    bool m_ended = false; // the loop has run its last posted work (guarded by m_mutex)
+    // No loop takes posted work: not started, or it has run its last (guarded by m_mutex).
+    bool m_ended = true;
     std::function<void()> m_tick;
     int64_t m_lastTick = 0;
     // Armed timers by (due time, id): the earliest is the first; the id keeps equal times apart.

@@ -20,6 +20,15 @@
 #include "shell/CFuncWidgetManager.h"
 #include "shell/widgets/CMessageBox.h"
 
+// How long a page may take to show its record and to settle. Under ThreadSanitizer the GUI
+// thread paints many times slower (the video overlay page's picture took 16 to 38 s in a
+// checked run): the waits stretch there, and only there.
+#if defined(__SANITIZE_THREAD__)
+constexpr int kPageWaitMs = 120000;
+#else
+constexpr int kPageWaitMs = 30000;
+#endif
+
 struct ConfigPageHarness
 {
     DeviceTestKit kit;
@@ -101,13 +110,13 @@ struct ConfigPageHarness
         auto *page = qobject_cast<Page *>(frame->page(functionId));
         if (!page || frame->currentPage() != page)
             return nullptr;
-        return QTest::qWaitFor([&] { return page->isEnabled(); }, 30000) ? page : nullptr;
+        return QTest::qWaitFor([&] { return page->isEnabled(); }, kPageWaitMs) ? page : nullptr;
     }
 
     // Waits until the frame has had the result of every save it sent.
     bool settled()
     {
-        return QTest::qWaitFor([&] { return frame->pendingRequests() == 0; }, 30000);
+        return QTest::qWaitFor([&] { return frame->pendingRequests() == 0; }, kPageWaitMs);
     }
 
     static std::set<int> changedOffsets(const QByteArray &a, const QByteArray &b)
@@ -237,7 +246,7 @@ struct ConfigPageHarness
         if (!bind(a))
             return QStringLiteral("A not bound");
         CConfigPageBase *page = show(functionId, tab);
-        if (!page || !QTest::qWaitFor([&] { return page->recordIsCurrent(); }, 30000) || !settled())
+        if (!page || !QTest::qWaitFor([&] { return page->recordIsCurrent(); }, kPageWaitMs) || !settled())
             return QStringLiteral("A's record not shown");
         const int writesA = writes(a.emulator), writesB = writes(b.emulator);
         QSignalSpy saved(kit.logic(), &CGlobalLogic::deviceConfigSaved);
@@ -253,7 +262,7 @@ struct ConfigPageHarness
         kit.control(b.emulator, QStringLiteral("resume 0"));
         if (frame->currentPage() != page)
             page = show(functionId, tab);
-        if (!page || !QTest::qWaitFor([&] { return page->recordIsCurrent(); }, 30000) || !settled())
+        if (!page || !QTest::qWaitFor([&] { return page->recordIsCurrent(); }, kPageWaitMs) || !settled())
             return QStringLiteral("B's record not shown");
         if (writes(a.emulator) != writesA || writes(b.emulator) != writesB || !saved.isEmpty())
             return QStringLiteral("a save was sent before B's answer");

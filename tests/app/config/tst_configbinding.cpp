@@ -142,7 +142,7 @@ private slots:
         h.frame->onReturnMainPanel();
         CConfigPageBase *page = h.show(function, tab);
         QVERIFY(page);
-        QVERIFY(QTest::qWaitFor([&] { return page->recordIsCurrent(); }, 30000) && h.settled());
+        QVERIFY(QTest::qWaitFor([&] { return page->recordIsCurrent(); }, kPageWaitMs) && h.settled());
         QSignalSpy saved(h.kit.logic(), &CGlobalLogic::deviceConfigSaved);
         h.press(h.visibleButton(QStringLiteral("Apply")) ? QStringLiteral("Apply") : QStringLiteral("OK"), true);
         QVERIFY(h.settled());

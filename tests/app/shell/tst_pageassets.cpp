@@ -141,11 +141,15 @@ private slots:
             CLunvikMainWidget window(nullptr, Qt::FramelessWindowHint, 0);
             showAndPaint(&window);
             CFuncWidgetManager *pages = CFuncWidgetManager::Instance();
+            // The pages stand alone here (the program's window owns them): the test deletes them,
+            // so that none (the record-plan page's status thread) runs on into the program's exit.
+            QList<QPointer<QWidget>> made;
             for (int id : {Monitor1, DeviceManager, PlayBack, FunctionPage::RecordSettings, Log, TourConfig,
                            SystemConfig, AlarmInfo, DeviceConfig, AlarmConfig, UserManager, DesktopAlarmTip, Backup,
                            Decoder, BatchUpgrade, FunctionPage::Thessor, Map}) {
                 QWidget *page = pages->createWidget(id);
                 QVERIFY2(page, qPrintable(QString::number(id)));
+                made << page;
                 showAndPaint(page);
             }
             // The time download's progress icon steps through every picture of its span.
@@ -154,6 +158,8 @@ private slots:
             readAllStyleSheets();
             for (int id = Monitor1; id <= Monitor4; ++id)
                 pages->releaseLivePage(id);
+            for (const QPointer<QWidget> &page : std::as_const(made))
+                delete page.data();
         }
         CFuncWidgetManager::UnInstance();
         QCoreApplication::removeTranslator(&texts);
