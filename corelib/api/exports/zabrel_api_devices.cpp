@@ -69,11 +69,12 @@ bool splitSerialKey(const char *key, QByteArray *serial, QByteArray *mac)
     return true;
 }
 
+// The record is copied under the device lock: the log-in model writes what it learns at each
+// log-in (handle, type, channels) into it while a caller reads.
 int32_t copyDevice(const Zabrel_DeviceInfo *found, Zabrel_DeviceInfo *out, int32_t missing)
 {
-    if (!found || !out)
+    if (!found || !out || !CDataCenter::instance()->copyDeviceById(found->ID, out))
         return missing;
-    *out = *found;
     return 1;
 }
 } // namespace
@@ -138,7 +139,9 @@ extern "C" KOVALIN_API int32_t Zabrel_Client_GetCloudDeviceList(void *, int32_t 
 extern "C" KOVALIN_API int32_t Zabrel_Client_GetDeviceInfo(int32_t id, Zabrel_DeviceInfo *device)
 {
     KV_API_ENTER(-1);
-    return copyDevice(CDataCenter::instance()->getDeviceById(static_cast<uint32_t>(id)), device, -2);
+    if (!device || !CDataCenter::instance()->copyDeviceById(static_cast<uint32_t>(id), device))
+        return -2;
+    return 1;
 }
 
 extern "C" KOVALIN_API int32_t Zabrel_Client_GetDeviceByID(const char *serialKey, Zabrel_DeviceInfo *device)

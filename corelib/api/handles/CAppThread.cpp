@@ -156,7 +156,10 @@ bool CAppThread::stop()
 {
     m_stop = true;
     m_center->wakeNotifyWaiter();
-    return wait(QDeadlineTimer(CProcessBase::defaultStopTimeout()));
+    if (!wait(QDeadlineTimer(CProcessBase::defaultStopTimeout())))
+        return false;
+    m_ended.load(std::memory_order_acquire); // pairs with the store at the end of run()
+    return true;
 }
 
 void CAppThread::run()
@@ -176,6 +179,7 @@ void CAppThread::run()
         }
         m_center->waitForNotify(kIdleWaitBoundMs, m_stop);
     }
+    m_ended.store(true, std::memory_order_release);
 }
 
 int32_t CAppThread::dispatchMessage(const LogicMessage &msg)

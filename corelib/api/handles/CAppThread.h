@@ -49,6 +49,9 @@ private:
     void raise(const LogicMessage &msg);
 
     std::atomic<bool> m_stop{false};
+    // Set as the last thing run() does, read once wait() has returned: QThread::wait() hands over
+    // inside Qt Core, where the thread checker cannot see it.
+    std::atomic<bool> m_ended{false};
     CClientCenter *m_center;
 
 };
