@@ -31,7 +31,7 @@ class tst_devicemodels : public QObject
         Zabrel_LanDeviceInfo::init(&r);
         DeviceInputRules::copyToField(r.IP, QString::fromLatin1(ip));
         DeviceInputRules::copyToField(r.Mask, QStringLiteral("255.255.255.0"));
-        DeviceInputRules::copyToField(r.Gateway, QStringLiteral("10.1.1.1"));
+        DeviceInputRules::copyToField(r.Gateway, QStringLiteral("127.0.91.1"));
         DeviceInputRules::copyToField(r.SerialNo, QString::fromLatin1(serial));
         DeviceInputRules::copyToField(r.MAC, QString::fromLatin1(mac));
         r.AnswerKind = uint32_t(protocol);
@@ -210,16 +210,16 @@ private slots:
         QTest::addColumn<bool>("listed");
         QTest::addColumn<QString>("vendor");
         QTest::addColumn<QString>("key");
-        QTest::newRow("new maker's device") << QByteArray("10.1.1.20") << QByteArray("zvA") << 0 << true << "Dunmere"
+        QTest::newRow("new maker's device") << QByteArray("127.0.91.20") << QByteArray("zvA") << 0 << true << "Dunmere"
                                             << "zvA_02:00:00:00:00:01";
-        QTest::newRow("address of an added device") << QByteArray("10.1.1.99") << QByteArray("zvB") << 0 << false
+        QTest::newRow("address of an added device") << QByteArray("127.0.91.99") << QByteArray("zvB") << 0 << false
                                                     << "" << "";
-        QTest::newRow("serial of an added device") << QByteArray("10.1.1.21") << QByteArray("SER-ADDED") << 0 << false
+        QTest::newRow("serial of an added device") << QByteArray("127.0.91.21") << QByteArray("SER-ADDED") << 0 << false
                                                    << "" << "";
-        QTest::newRow("no serial is no duplicate") << QByteArray("10.1.1.22") << QByteArray() << 1 << true << "Onvif"
+        QTest::newRow("no serial is no duplicate") << QByteArray("127.0.91.22") << QByteArray() << 1 << true << "Onvif"
                                                    << "_";
-        QTest::newRow("Dahua has no key") << QByteArray("10.1.1.23") << QByteArray("dh1") << 3 << true << "DH" << "";
-        QTest::newRow("protocol 9") << QByteArray("10.1.1.24") << QByteArray("t9") << 9 << true << "Talmora"
+        QTest::newRow("Dahua has no key") << QByteArray("127.0.91.23") << QByteArray("dh1") << 3 << true << "DH" << "";
+        QTest::newRow("protocol 9") << QByteArray("127.0.91.24") << QByteArray("t9") << 9 << true << "Talmora"
                                     << "t9_02:00:00:00:00:01";
     }
 
@@ -231,13 +231,13 @@ private slots:
         QFETCH(bool, listed);
         QFETCH(QString, vendor);
         QFETCH(QString, key);
-        // An added device without serial (added by hand) at 10.1.1.99, one with a serial elsewhere.
-        const int byHand = kit.logic()->addDevice(0, 0, QStringLiteral("10.1.1.99"), 1, QString(), QStringLiteral("admin"),
+        // An added device without serial (added by hand) at 127.0.91.99, one with a serial elsewhere.
+        const int byHand = kit.logic()->addDevice(0, 0, QStringLiteral("127.0.91.99"), 1, QString(), QStringLiteral("admin"),
                                                   QString(), QStringLiteral("by hand"), 0, 0, 2);
         QVERIFY(byHand > 0);
         Zabrel_DeviceInfo d;
         Zabrel_DeviceInfo::init(&d);
-        const int withSerial = kit.logic()->addDevice(0, 0, QStringLiteral("10.1.1.98"), 1, QString(),
+        const int withSerial = kit.logic()->addDevice(0, 0, QStringLiteral("127.0.91.98"), 1, QString(),
                                                       QStringLiteral("admin"), QString(), QStringLiteral("serial"), 0, 0, 2);
         QVERIFY(withSerial > 0);
         QStandardItem *row = mm()->findDeviceItem(AddedDevices, withSerial);
@@ -261,11 +261,11 @@ private slots:
 
     void ipv6ResultsCompareIpv6Addresses()
     {
-        Zabrel_LanDeviceInfo r = lanRecord("10.1.1.99", "v6dev", "02:00:00:00:00:02", 0);
+        Zabrel_LanDeviceInfo r = lanRecord("127.0.91.99", "v6dev", "02:00:00:00:00:02", 0);
         const char v6[] = "fe80::2";
         std::memcpy(reinterpret_cast<char *>(&r) + 288, v6, sizeof v6);
         // An added IPv4 device with the same IPv4 text does not hide an IPv6 result.
-        const int v4 = kit.logic()->addDevice(0, 0, QStringLiteral("10.1.1.99"), 1, QString(), QStringLiteral("admin"),
+        const int v4 = kit.logic()->addDevice(0, 0, QStringLiteral("127.0.91.99"), 1, QString(), QStringLiteral("admin"),
                                               QString(), QStringLiteral("v4"), 0, 0, 2);
         QVERIFY(v4 > 0);
         mm()->onStartSearchDevice();
