@@ -316,7 +316,7 @@ void CModelManager::onDeviceStatusChanged(long id, int status)
     QStandardItemModel *added = m_models[AddedDevices];
     bool clearStatus = false;
     for (int row : rowsOfDevice(AddedDevices, id)) {
-        setCell(added, row, 6, text, false);
+        setCell(added, row, 6, text); // its tool tip the whole state where the cell is narrow
         added->item(row, 0)->setData(status, StatusRole);
         added->item(row, 0)->setToolTip(text);
         clearStatus = status <= 0;

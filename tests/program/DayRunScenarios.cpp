@@ -13,14 +13,18 @@
 #include <QPixmap>
 #include <QDateTimeEdit>
 #include <QProcess>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QStyle>
 #include <QTimer>
 #include <QSlider>
 #include <QStandardItem>
 #include <QSet>
+#include <QTabWidget>
 #include <QTableView>
+#include <functional>
 #include <QToolButton>
 #include <QtTest>
 
@@ -34,6 +38,11 @@
 #include "core/CGlobalData.h"
 #include "devices/CDeviceTree.h"
 #include "devices/CDeviceTreeView.h"
+#include "devices/CDeviceTreeWidget.h"
+#include "config/CDeviceConfigPanel.h"
+#include "config/CDeviceConfigWidget.h"
+#include "shell/widgets/CButtonPanel.h"
+#include "devices/manager/CDeviceEditDlg.h"
 #include "devices/DeviceTreeRoles.h"
 #include "live/CRealPlayWidget.h"
 #include "live/CVToolBtnPanel.h"
@@ -388,15 +397,223 @@ void DayRunScenarios::unreachableDeviceSaysWhy()
     QTRY_COMPARE_WITH_TIMEOUT(statusOf(), QCoreApplication::translate("CGlobalLogic", "Connect Device Failed"), kOnlineMs);
 }
 
+// Manual Add of an address where nothing answers: a toast says so in words, naming the
+// address, and the row's Connect cell shows its state whole, with the state as its tool tip.
+void DayRunScenarios::manualAddOfUnreachableSaysWhy()
+{
+    quint16 closedPort = 0;
+    {
+        QTcpServer probe;
+        QVERIFY(probe.listen(QHostAddress(QStringLiteral("127.0.0.9"))));
+        closedPort = probe.serverPort();
+    }
+    const QString where = QStringLiteral("127.0.0.9:%1").arg(closedPort);
+    pressHomeTile(QStringLiteral("DeviceManager"));
+    QPushButton *manual = nullptr;
+    for (QPushButton *b : mainWindow()->findChildren<QPushButton *>())
+        if (b->text() == QCoreApplication::translate("CDeviceManagerWidget", "Manual Add") && b->isVisible())
+            manual = b;
+    QVERIFY(manual);
+    bool pressed = false;
+    QTimer watcher;
+    watcher.setInterval(100);
+    connect(&watcher, &QTimer::timeout, this, [&] {
+        CDeviceEditDlg *dialog = nullptr;
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (top->isVisible() && qobject_cast<CDeviceEditDlg *>(top))
+                dialog = qobject_cast<CDeviceEditDlg *>(top);
+        if (!dialog || pressed)
+            return;
+        pressed = true;
+        watcher.stop();
+        QTest::keyClicks(dialog->nameEdit(), QStringLiteral("Nowhere"));
+        QTest::keyClicks(dialog->addressEdit(), QStringLiteral("127.0.0.9"));
+        dialog->portEdit()->selectAll();
+        QTest::keyClicks(dialog->portEdit(), QString::number(closedPort));
+        saveShot(QStringLiteral("dayrun_manual_add_nowhere"));
+        QTest::mouseClick(dialog->acceptButton(), Qt::LeftButton);
+    });
+    watcher.start();
+    QTest::mouseClick(manual, Qt::LeftButton);
+    QVERIFY(pressed);
+
+    // The toast names the address where nothing answered, in words, not a bare error code.
+    FancyMessageBox *toast = FancyMessageBox::instance();
+    QTRY_VERIFY2_WITH_TIMEOUT(toast->isVisible() && toast->text().contains(where), qPrintable(toast->text()), kOnlineMs);
+    const QString failed = QCoreApplication::translate("CGlobalLogic", "Connect Device Failed");
+    QVERIFY2(toast->text() != failed && toast->text().contains(QStringLiteral("Nowhere")), qPrintable(toast->text()));
+    saveShot(QStringLiteral("dayrun_manual_add_unreachable"));
+
+    auto *table = mainWindow()->findChild<QTableView *>(QStringLiteral("AddedDeviceTable"));
+    QVERIFY(table);
+    QAbstractItemModel *model = table->model();
+    int row = -1;
+    for (int r = 0; r < model->rowCount(); ++r)
+        if (model->index(r, 1).data().toString() == QLatin1String("Nowhere"))
+            row = r;
+    QVERIFY(row >= 0);
+    const QModelIndex connect = model->index(row, 6);
+    QTRY_COMPARE_WITH_TIMEOUT(connect.data().toString(), failed, kOnlineMs);
+    QCOMPARE(connect.data(Qt::ToolTipRole).toString(), failed);
+    // Whole: the text and the item view's margins on both sides fit the column.
+    const int margin = table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1;
+    const int textWidth = QFontMetrics(table->font()).horizontalAdvance(failed) + 2 * margin;
+    QTRY_VERIFY2(table->columnWidth(6) >= textWidth,
+                 qPrintable(QStringLiteral("%1 < %2").arg(table->columnWidth(6)).arg(textWidth)));
+}
+
+bool DayRunScenarios::clickTreeChannel(CDeviceTreeView *view, long device, int channel)
+{
+    QAbstractItemModel *model = view->model();
+    QModelIndex found;
+    const std::function<void(const QModelIndex &)> walk = [&](const QModelIndex &parent) {
+        for (int r = 0; r < model->rowCount(parent) && !found.isValid(); ++r) {
+            const QModelIndex index = model->index(r, 0, parent);
+            long d = 0;
+            int c = -1;
+            CDeviceTreeView::deviceAndChannel(index, &d, &c);
+            if (d == device && c == channel)
+                found = index;
+            else
+                walk(index);
+        }
+    };
+    walk(QModelIndex());
+    if (!found.isValid())
+        return false;
+    view->scrollTo(found);
+    const QRect rect = view->visualRect(found);
+    if (!rect.isValid())
+        return false;
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, rect.center());
+    return true;
+}
+
+// Device Config on the face camera (device 4) and the plate camera (device 3): the
+// intelligent-alarm function shows the camera's detection tab, and picking another channel in
+// the tree while it is open shows that channel's page, with its tab.
+void DayRunScenarios::detectionPageFollowsChannel()
+{
+    constexpr long kPlate = 3, kFace = 4;
+    for (long id : {kPlate, kFace})
+        QTRY_VERIFY_WITH_TIMEOUT(deviceOnline(id), kOnlineMs);
+    pressHomeTile(QStringLiteral("DeviceConfig"));
+    auto *frame = mainWindow()->findChild<CDeviceConfigWidget *>();
+    QVERIFY(frame);
+    QTRY_VERIFY(frame->isVisible());
+    CDeviceTreeView *view = frame->tree()->tree()->view();
+    QTRY_VERIFY_WITH_TIMEOUT(clickTreeChannel(view, kFace, 0), kOnlineMs);
+    CFunToolButton *intelligent = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            for (CButtonPanel *group : frame->panel()->findChildren<CButtonPanel *>())
+                if (CFunToolButton *b = group->button(26); b && b->isVisible() && b->isEnabled())
+                    intelligent = b;
+            return intelligent != nullptr;
+        }(),
+        30000);
+    QTest::mouseClick(intelligent, Qt::LeftButton);
+    QWidget *container = frame->container(26);
+    QVERIFY(container);
+    auto *tabs = container->findChild<QTabWidget *>();
+    QVERIFY(tabs);
+    const auto shows = [&](const QString &tab) {
+        return frame->currentPage() == container && tabs->count() == 1 && tabs->tabText(0) == tab &&
+               tabs->currentWidget() && tabs->currentWidget()->isVisible() && tabs->currentWidget()->isEnabled();
+    };
+    const QString face = QCoreApplication::translate("CIntelligentAlarmConfig", "Face Detect");
+    const QString plate = QCoreApplication::translate("CIntelligentAlarmConfig", "Plate Detect");
+    QTRY_VERIFY2_WITH_TIMEOUT(shows(face), qPrintable(QString::number(tabs->count())), 30000);
+    saveShot(QStringLiteral("dayrun_face_detect_tab"));
+
+    // Another channel of the same camera, then a channel of the plate camera, then back.
+    const struct
+    {
+        long device;
+        int channel;
+        QString tab;
+    } picks[] = {{kFace, 1, face}, {kPlate, 0, plate}, {kFace, 2, face}};
+    for (const auto &pick : picks) {
+        QVERIFY(clickTreeChannel(view, pick.device, pick.channel));
+        QTRY_VERIFY2_WITH_TIMEOUT(shows(pick.tab),
+                                  qPrintable(QStringLiteral("device %1 channel %2: %3 tabs, front %4")
+                                                 .arg(pick.device)
+                                                 .arg(pick.channel)
+                                                 .arg(tabs->count())
+                                                 .arg(frame->currentPage() ? frame->currentPage()->objectName()
+                                                                           : QStringLiteral("none"))),
+                                  30000);
+    }
+    saveShot(QStringLiteral("dayrun_detection_after_channel_change"));
+}
+
+// Page by page, the alarm tip covers no control of the page shown (Playback's Type and Begin
+// fields among them) and, under a window manager, stays above the main window after the main
+// window is raised and active, without taking the focus from it.
+void DayRunScenarios::alarmTipClearOnEveryPage()
+{
+    QVERIFY2(QGuiApplication::platformName() == QLatin1String("xcb"), "needs an X display");
+    const bool managed = run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
+                             .contains(QStringLiteral("window id"));
+    QWidget *tip = nullptr;
+    for (QWidget *top : QApplication::topLevelWidgets())
+        if (top->objectName() == QLatin1String("DesktopInfoTipWidget") && top->isVisible())
+            tip = top;
+    QVERIFY(tip);
+    CLunvikMainWidget *window = mainWindow();
+    // The controls of the shown page that lie under the tip, by object name or class.
+    const auto covered = [window, tip] {
+        QStringList under;
+        const QRect area = tip->frameGeometry();
+        for (QWidget *w : window->findChildren<QWidget *>()) {
+            const bool control = qobject_cast<QAbstractButton *>(w) || qobject_cast<QComboBox *>(w) ||
+                                 qobject_cast<QLineEdit *>(w) || qobject_cast<QDateTimeEdit *>(w);
+            if (control && w->isVisible() && QRect(w->mapToGlobal(QPoint(0, 0)), w->size()).intersects(area))
+                under << (w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName());
+        }
+        return under.join(QLatin1Char(' '));
+    };
+    const QStringList pages{QStringLiteral("Monitor"),      QStringLiteral("DeviceManager"), QStringLiteral("PlayBack"),
+                            QStringLiteral("RecordSettings"), QStringLiteral("Log"),         QStringLiteral("AlarmInfo"),
+                            QStringLiteral("DeviceConfig"), QStringLiteral("AlarmConfig"),   QStringLiteral("TourConfig"),
+                            QStringLiteral("UserManager"),  QStringLiteral("SystemConfig"),  QStringLiteral("Map"),
+                            QStringLiteral("Decoder"),      QStringLiteral("Backup")};
+    for (const QString &page : pages) {
+        pressHomeTile(page);
+        QTest::qWait(200);
+        QTRY_VERIFY2_WITH_TIMEOUT(covered().isEmpty(), qPrintable(page + QStringLiteral(": ") + covered()), 5000);
+        if (page == QLatin1String("PlayBack")) {
+            auto *playback = window->findChild<CPlaybackWidget *>();
+            QVERIFY(playback);
+            const QRect area = tip->frameGeometry();
+            for (QWidget *field : {static_cast<QWidget *>(playback->deviceSearch()->typeCombo()),
+                                   static_cast<QWidget *>(playback->deviceSearch()->beginEdit())})
+                QVERIFY(!QRect(field->mapToGlobal(QPoint(0, 0)), field->size()).intersects(area));
+            saveShot(QStringLiteral("dayrun_alarm_tip_playback"));
+        }
+        if (!managed)
+            continue;
+        window->activateWindow();
+        window->raise();
+        const quint64 main = window->winId();
+        QTRY_VERIFY2(stackingOrder().indexOf(tip->winId()) > stackingOrder().indexOf(main),
+                     qPrintable(page + QStringLiteral(": the alarm tip is under the main window")));
+        QTRY_VERIFY(window->isActiveWindow());
+        QVERIFY2(!tip->isActiveWindow(), qPrintable(page));
+    }
+}
+
+QString DayRunScenarios::run(const QString &program, const QStringList &args)
+{
+    QProcess p;
+    p.start(program, args);
+    if (!p.waitForFinished(5000))
+        return QString();
+    return QString::fromLocal8Bit(p.readAllStandardOutput());
+}
+
 QList<quint64> DayRunScenarios::stackingOrder()
 {
-    auto run = [](const QString &program, const QStringList &args) {
-        QProcess p;
-        p.start(program, args);
-        if (!p.waitForFinished(5000))
-            return QString();
-        return QString::fromLocal8Bit(p.readAllStandardOutput());
-    };
     static const QRegularExpression id(QStringLiteral("0x[0-9a-fA-F]+"));
     const auto ids = [](const QString &text) {
         QList<quint64> found;

@@ -6,7 +6,9 @@
 
 #include <QList>
 #include <QObject>
+#include <QStringList>
 
+class CDeviceTreeView;
 class CLunvikMainWidget;
 class CRealPlayWidget;
 class CVideoWidget;
@@ -29,6 +31,9 @@ private slots:
     void pauseAfterDoubleClick();
     void wholeDeviceDrop();
     void unreachableDeviceSaysWhy();
+    void manualAddOfUnreachableSaysWhy();
+    void detectionPageFollowsChannel();
+    void alarmTipClearOnEveryPage();
     void toastAboveDialog();
     void fullScreenFillsScreen();
     void mapMarkerBlinksOnDeviceAlarm();
@@ -40,10 +45,15 @@ private:
     static CRealPlayWidget *livePage(int index);
     // The shown cells of a live page, in window order.
     static QList<CVideoWidget *> visibleCells(CRealPlayWidget *page);
+    // Clicks the tree item of a device's channel (-1: the device), as the operator does; false
+    // when the view has no such item yet.
+    static bool clickTreeChannel(CDeviceTreeView *view, long device, int channel);
 
     // The program's top-level X windows from the bottom of the stack to the top: the window
     // manager's stacking list where one runs, else the root window's children.
     static QList<quint64> stackingOrder();
+    // Runs a program (five seconds at most); its standard output.
+    static QString run(const QString &program, const QStringList &args);
     // With KV_SHOT_DIR set (the screenshot command): the whole screen as <name>.png there.
     static void saveShot(const QString &name);
     // One line to the emulator's control port (KV_EMU_CONTROL_PORT); its answer line.

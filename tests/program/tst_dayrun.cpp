@@ -21,7 +21,10 @@ private slots:
     void initTestCase()
     {
         QVERIFY2(m_emulator.start(4, 4, {QStringLiteral("--address-list"),
-                                         QStringLiteral("127.0.0.1,127.0.0.2,127.0.0.3,127.0.0.4")}),
+                                         QStringLiteral("127.0.0.1,127.0.0.2,127.0.0.3,127.0.0.4"),
+                                         // The third device a plate camera, the fourth a face camera.
+                                         QStringLiteral("--plate-camera"), QStringLiteral("2"),
+                                         QStringLiteral("--face-camera"), QStringLiteral("3")}),
                  qPrintable(m_emulator.errorString()));
     }
 
@@ -50,10 +53,18 @@ private slots:
             DayRunner::Offscreen);
         row("an unreachable device says the connection failed", {QStringLiteral("unreachableDeviceSaysWhy")},
             DayRunner::Offscreen);
+        row("Manual Add of an address where nothing answers says so", {QStringLiteral("manualAddOfUnreachableSaysWhy")},
+            DayRunner::Offscreen);
+        row("a detection page follows the channel picked in the tree; the face tab is reachable",
+            {QStringLiteral("detectionPageFollowsChannel")}, DayRunner::Offscreen);
         row("first Apply keeps the language shown", {QStringLiteral("firstApplyKeepsLanguage")}, DayRunner::Offscreen);
         row("a toast over a dialog is above it under openbox", {QStringLiteral("toastAboveDialog")},
             DayRunner::OwnXOpenbox);
         row("a toast over a dialog is above it without a window manager", {QStringLiteral("toastAboveDialog")},
+            DayRunner::OwnX);
+        row("the alarm tip covers no control and stays above the main window under openbox",
+            {QStringLiteral("alarmTipClearOnEveryPage")}, DayRunner::OwnXOpenbox);
+        row("the alarm tip covers no control without a window manager", {QStringLiteral("alarmTipClearOnEveryPage")},
             DayRunner::OwnX);
         row("full screen fills the screen without a window manager", {QStringLiteral("fullScreenFillsScreen")},
             DayRunner::OwnX);

@@ -481,6 +481,8 @@ void CDeviceEditDlg::finishSave(bool editing, int result, bool closeAfter)
         }
     }
     m_saved = true;
+    if (!editing)
+        emit deviceAdded(result);
     initData();
     if (closeAfter)
         accept();

@@ -56,6 +56,10 @@ public slots:
     void onVendorChanged(int index);
     void onDeviceTypeChanged(int index);
 
+signals:
+    // A device added through the dialog (not an edit), with its new id.
+    void deviceAdded(long id);
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void showEvent(QShowEvent *event) override;

@@ -19,6 +19,7 @@
 #include "core/CGlobalLogic.h"
 #include "core/CMainIni.h"
 #include "devices/manager/CAddGroupDlg.h"
+#include "devices/manager/CAddedDeviceWatch.h"
 #include "devices/manager/CDeviceEditDlg.h"
 #include "devices/manager/CItemCBGroupDelegate.h"
 #include "devices/manager/CItemDeviceNameDelegate.h"
@@ -142,6 +143,8 @@ CDeviceManagerWidget::CDeviceManagerWidget(QWidget *parent, CSearchDeviceThread 
     m_recordGroup = group();
     m_editDlg = new CDeviceEditDlg(this);
     centreOnDesktop(m_editDlg);
+    m_addedWatch = new CAddedDeviceWatch(this);
+    connect(m_editDlg, &CDeviceEditDlg::deviceAdded, m_addedWatch, &CAddedDeviceWatch::watch);
     m_codeDlg = new CShowDimenCode(this);
     centreOnDesktop(m_codeDlg);
     connect(logic, &CGlobalLogic::searchDeviceEnded, this, &CDeviceManagerWidget::onSearchDeviceEnded);
@@ -183,6 +186,10 @@ CDeviceManagerWidget::CDeviceManagerWidget(QWidget *parent, CSearchDeviceThread 
     connect(m_codeGroup, &QButtonGroup::idClicked, this, &CDeviceManagerWidget::onShowDimenCode);
     connect(m_refreshGroup, &QButtonGroup::idClicked, this, &CDeviceManagerWidget::onRefreshDeviceStatusInfo);
     connect(added, &QAbstractItemModel::rowsInserted, this, &CDeviceManagerWidget::onDeviceRowAdded);
+    connect(added, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex &from, const QModelIndex &to) {
+        if (from.column() <= kConnectColumn && to.column() >= kConnectColumn)
+            fitAddedColumns();
+    });
     connect(allFound, &QCheckBox::stateChanged, this, &CDeviceManagerWidget::onSelectAllSearchDevices);
     connect(allAdded, &QCheckBox::stateChanged, this, &CDeviceManagerWidget::onSelectAllExistDevices);
 
@@ -361,7 +368,18 @@ void CDeviceManagerWidget::resizeEvent(QResizeEvent *)
     const QList<int> s = DeviceManagerRules::searchColumnWidths(m_searchTable->width(), m_vendorColumn);
     for (int i = 0; i < s.size(); ++i)
         m_searchTable->setColumnWidth(i + 1, s[i]);
-    const QList<int> a = DeviceManagerRules::addedColumnWidths(m_addedTable->width());
+    fitAddedColumns();
+}
+
+void CDeviceManagerWidget::fitAddedColumns()
+{
+    // The Connect column is as wide as its longest state ("Connect Device Failed"), whatever
+    // the table's width gives it.
+    const auto *view = static_cast<const QAbstractItemView *>(m_addedTable);
+    const int needed = qMax(view->sizeHintForColumn(kConnectColumn),
+                            m_addedTable->horizontalHeader()->sectionSizeHint(kConnectColumn));
+    const QList<int> a = DeviceManagerRules::fitColumn(DeviceManagerRules::addedColumnWidths(m_addedTable->width()),
+                                                       kConnectColumn - 1, needed, 60);
     for (int i = 0; i < a.size(); ++i)
         m_addedTable->setColumnWidth(i + 1, a[i]);
 }

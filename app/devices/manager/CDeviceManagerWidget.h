@@ -18,6 +18,7 @@ class QCheckBox;
 class QLabel;
 class QPushButton;
 class CAddGroupDlg;
+class CAddedDeviceWatch;
 class CDeviceEditDlg;
 class CItemCBGroupDelegate;
 class CItemDeviceNameDelegate;
@@ -89,12 +90,15 @@ private:
     QCheckBox *addSelectAll(FreezeTableWidget *table, QPoint at, QMargins margins);
     void addRowButtons(int row, int iconSize, bool cloudUser);
     void addPendingButtons();
+    void fitAddedColumns();
+    static constexpr int kConnectColumn = 6;
     void restoreName(long id, const QString &name);
     int runDialog(QDialog *dialog);
     QString userIniPath() const;
 
     QButtonGroup *m_editGroup, *m_modifyGroup, *m_codeGroup, *m_refreshGroup, *m_diskGroup, *m_recordGroup;
     CDeviceEditDlg *m_editDlg;
+    CAddedDeviceWatch *m_addedWatch;
     CShowDimenCode *m_codeDlg;
     CModifyDeviceIP *m_modifyDlg = nullptr;
     CItemCBGroupDelegate *m_groupDelegate;

@@ -48,6 +48,26 @@ QList<int> addedColumnWidths(int tableWidth)
     return widths;
 }
 
+QList<int> fitColumn(QList<int> widths, int index, int needed, int floor)
+{
+    if (index < 0 || index >= widths.size() || widths[index] >= needed)
+        return widths;
+    int missing = needed - widths[index];
+    widths[index] = needed;
+    while (missing > 0) {
+        int widest = -1;
+        for (int i = 0; i < widths.size(); ++i)
+            if (i != index && widths[i] > floor && (widest < 0 || widths[i] > widths[widest]))
+                widest = i;
+        if (widest < 0)
+            break;
+        // One pixel at a time from the widest keeps the others as even as they were.
+        --widths[widest];
+        --missing;
+    }
+    return widths;
+}
+
 StatusTips statusTips(const QByteArray &block, int channelCount)
 {
     StatusTips tips;

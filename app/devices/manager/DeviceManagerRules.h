@@ -17,6 +17,10 @@ void loginTypeOfAddress(const QString &address, int *loginType, int *deviceKind)
 QList<int> searchColumnWidths(int tableWidth, bool vendorColumn);
 // Widths of the added-device table's columns 1 to 10.
 QList<int> addedColumnWidths(int tableWidth);
+// Widens widths[index] to at least `needed`, taking the difference from the widest of the
+// other columns (each kept at `floor` or more); what they cannot give, the table's scroll bar
+// takes. An index out of range leaves the widths as they are.
+QList<int> fitColumn(QList<int> widths, int index, int needed, int floor);
 
 // The status block (232 bytes) of a device: empty version text means "no status".
 struct StatusTips
