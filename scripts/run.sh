@@ -7,17 +7,30 @@
 # arguments go to the client. The ports lie below the kernel's ephemeral range (the local ports
 # of outgoing connections), so a connection of another program cannot hold one of them when
 # the emulator starts; a port that another program listens on is named before anything starts.
+# --plate-camera N and --face-camera N (N from 1 to 4, may be repeated) make device N a camera
+# with plate detection or face detection, whose intelligent-alarm page has that tab.
 # The program folder is LUNVIK_HOME when set, else build/out.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 alone=0
 args=()
-for a in "$@"; do
-  case "$a" in
+emulator_args=()
+while [ $# -gt 0 ]; do
+  case "$1" in
     --alone) alone=1 ;;
-    *) args+=("$a") ;;
+    --plate-camera | --face-camera)
+      # Device N (1 to 4, as the device list counts) is a plate or face camera.
+      if [ $# -lt 2 ] || ! [[ "$2" =~ ^[1-4]$ ]]; then
+        echo "run: $1 needs a device number from 1 to 4" >&2
+        exit 1
+      fi
+      emulator_args+=("$1" "$(($2 - 1))")
+      shift
+      ;;
+    *) args+=("$1") ;;
   esac
+  shift
 done
 bash scripts/build.sh
 out="$root/build/out"
@@ -54,7 +67,7 @@ done
 log=$(mktemp "${TMPDIR:-/tmp}/lunvik-emulator.XXXXXX")
 "$out/zvemu" --devices 4 --channels 4 --address-list "$addresses" --port-list "$ports" \
   --control-port "$control_port" \
-  --search-port "$search_port" >"$log" 2>&1 &
+  --search-port "$search_port" "${emulator_args[@]}" >"$log" 2>&1 &
 emulator=$!
 stop_emulator() {
   kill "$emulator" 2>/dev/null || true

@@ -306,9 +306,13 @@ int32_t EmuDevice::getConfig(int32_t command, int32_t channel, uint32_t maxLengt
         if (!m_config.count({command, channel}))
             m_config[{command, channel}] = defaultUserList(m_server.options().users);
     }
-    if (command == kCapabilityRecord && !m_config.count({command, channel}) && m_server.options().plateCameras.count(m_index)) {
-        m_config[{command, channel}].assign(size_t(obrin::rawRecordSize(command)), 0);
-        m_config[{command, channel}][kPlateDetectionByte] = 1;
+    const bool plate = m_server.options().plateCameras.count(m_index) != 0;
+    const bool face = m_server.options().faceCameras.count(m_index) != 0;
+    if (command == kCapabilityRecord && !m_config.count({command, channel}) && (plate || face)) {
+        std::vector<uint8_t> &record = m_config[{command, channel}];
+        record.assign(size_t(obrin::rawRecordSize(command)), 0);
+        record[kPlateDetectionByte] = plate ? 1 : 0;
+        record[kFaceDetectionByte] = face ? 1 : 0;
     }
     auto it = m_config.find({command, channel});
     if (it != m_config.end()) {

@@ -110,6 +110,7 @@ private:
     static constexpr int32_t kDiskRecord = 1004;
     static constexpr int32_t kCapabilityRecord = 1000;
     static constexpr size_t kPlateDetectionByte = 168;
+    static constexpr size_t kFaceDetectionByte = 171;
     static constexpr int32_t kTransferRecord = 1032;
     static constexpr int32_t kNetworkSearch = obrin::RecordBase + obrin::NetDevList;
     static constexpr int32_t kLightingSettings = obrin::RecordBase + obrin::Lighting;

@@ -77,6 +77,11 @@ bool parseOptions(int argc, char **argv, EmuOptions &o, std::string &error)
             if (!number(0, 4999, index))
                 return false;
             o.plateCameras.insert(index);
+        } else if (a == "--face-camera") {
+            int index = -1;
+            if (!number(0, 4999, index))
+                return false;
+            o.faceCameras.insert(index);
         } else if (a == "--stamp-frames") {
             o.stampFrames = true;
         } else if (a == "--record-main") {

@@ -36,6 +36,8 @@ struct EmuOptions {
     std::map<int, int> decoders;
     // Devices (by index from 0) whose capability record marks plate detection (byte 168).
     std::set<int> plateCameras;
+    // Devices (by index from 0) whose capability record marks face detection (byte 171).
+    std::set<int> faceCameras;
     std::map<std::string, std::string> users; // default: admin with an empty password
 };
 
