@@ -190,6 +190,7 @@ void CDeviceConfigPanel::onUpdateConfig(int command, long device, int channel, c
     context.digitalConnected = digitalState != 0;
     applyRules(true, context);
     CConfigPageBase::onUpdateConfig(command, device, channel, record, valid);
+    emit capabilityAnswered();
 }
 
 void CDeviceConfigPanel::onUpdateDeviceUpgradeProgress(long device, long, int, int progress, int stage, int)

@@ -26,6 +26,8 @@ public:
 
 signals:
     void functionSelected(int id);
+    // The capability record of the bound device or channel has come and the buttons follow it.
+    void capabilityAnswered();
 
 public slots:
     void onBindDeviceChannel(long device, int channel);

@@ -91,6 +91,7 @@ CDeviceConfigWidget::CDeviceConfigWidget(QWidget *parent) : CDropWidget(parent)
     connect(this, &CDeviceConfigWidget::bindDeviceChannel, this, &CDeviceConfigWidget::onBindDeviceChannel);
     connect(this, &CDeviceConfigWidget::bindDeviceChannel, m_panel, &CDeviceConfigPanel::onBindDeviceChannel);
     connect(m_panel, &CDeviceConfigPanel::functionSelected, this, &CDeviceConfigWidget::onFunctionSelected);
+    connect(m_panel, &CDeviceConfigPanel::capabilityAnswered, this, &CDeviceConfigWidget::onCapabilityAnswered);
     // The panel's requests and answers go through here like every page's.
     m_panel->attachTo(this);
 
@@ -386,6 +387,26 @@ void CDeviceConfigWidget::refreshCurrentPage()
         return;
     current->hide();
     current->show();
+}
+
+void CDeviceConfigWidget::onCapabilityAnswered()
+{
+    QWidget *current = m_stack->currentWidget();
+    if (!current || current == m_panel)
+        return;
+    for (auto it = m_containers.constBegin(); it != m_containers.constEnd(); ++it) {
+        if (it.value() != current)
+            continue;
+        // One container may serve two functions (video detection): either shown keeps it.
+        bool offered = false;
+        for (auto other = m_containers.constBegin(); other != m_containers.constEnd(); ++other)
+            offered = offered || (other.value() == current && m_panel->buttonShown(other.key()));
+        if (offered)
+            refreshCurrentPage();
+        else
+            onReturnMainPanel();
+        return;
+    }
 }
 
 void CDeviceConfigWidget::onBindDeviceChannel(long device, int channel)

@@ -126,6 +126,10 @@ private:
     void addRecognitionPages();
     void askRestart(long device, int result);
     void refreshCurrentPage();
+    // A tab container in front builds its tabs from the capability record: once the new
+    // target's record has come it builds them again (or goes back to the panel when the target
+    // does not offer the function).
+    void onCapabilityAnswered();
     bool showsChannelPage() const;
     // A read into target for the bound device, channel and command is on its way.
     bool alreadyAsked(int command, const char *target) const;
