@@ -129,6 +129,7 @@ void CShellStartup::openAlarmTip(CLunvikMainWidget *window)
     }
     tip->show();
     tip->raise();
+    tip->keepClearOf(window);
 }
 
 void CShellStartup::showWizard(QWidget *mainWindow)

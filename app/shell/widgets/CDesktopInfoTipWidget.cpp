@@ -5,8 +5,10 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QMovie>
+#include <QScreen>
 
 #include "shell/widgets/CSkin.h"
+#include "shell/widgets/TipPlacement.h"
 #include "shell/widgets/WindowShape.h"
 
 namespace {
@@ -20,6 +22,9 @@ CDesktopInfoTipWidget::CDesktopInfoTipWidget(QWidget *parent)
     setWindowModality(Qt::NonModal);
     resize(141, 45);
     setWindowOpacity(0.85);
+    // Shown and raised above the main window, never taking the keyboard from it.
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setWindowFlag(Qt::WindowDoesNotAcceptFocus);
     setToolTip(tr("Double click to see the messages"));
     auto *grid = new QGridLayout(this);
     grid->setObjectName(QStringLiteral("gridLayout"));
@@ -83,6 +88,7 @@ void CDesktopInfoTipWidget::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton) {
         g_dragOffset = event->globalPosition().toPoint() - frameGeometry().topLeft();
+        m_dragging = true;
         event->accept();
     } else if (event->button() == Qt::RightButton) {
         if (!m_menu) {
@@ -91,6 +97,37 @@ void CDesktopInfoTipWidget::mousePressEvent(QMouseEvent *event)
         }
         m_menu->exec(event->globalPosition().toPoint());
     }
+}
+
+void CDesktopInfoTipWidget::keepClearOf(QWidget *window)
+{
+    m_clearOf = window;
+    m_clearCheck.setInterval(500);
+    connect(&m_clearCheck, &QTimer::timeout, this, &CDesktopInfoTipWidget::moveAside, Qt::UniqueConnection);
+    m_clearCheck.start();
+    moveAside();
+}
+
+bool CDesktopInfoTipWidget::moveAside()
+{
+    if (!m_clearOf || !isVisible() || m_dragging)
+        return false;
+    QScreen *on = screen();
+    if (!on)
+        return false;
+    const QPoint to = TipPlacement::clearSpot(on->availableVirtualGeometry(), frameGeometry().size(), pos(),
+                                              TipPlacement::controlRects(m_clearOf));
+    if (to == pos())
+        return false;
+    move(to);
+    return true;
+}
+
+void CDesktopInfoTipWidget::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        m_dragging = false;
+    QWidget::mouseReleaseEvent(event);
 }
 
 void CDesktopInfoTipWidget::mouseMoveEvent(QMouseEvent *event)

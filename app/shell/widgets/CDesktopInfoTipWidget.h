@@ -4,6 +4,8 @@
 // list; it is dragged anywhere and hidden from its own menu or the tray.
 
 #include <QPoint>
+#include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 class QLabel;
@@ -22,6 +24,13 @@ public:
     QMenu *contextMenu() const { return m_menu; }
     bool shownFlag() const { return m_shown; }
 
+    // Keeps the tip off the controls of `window` (the main window): whenever a control of the
+    // page shown lies under it (a page change, a resize, a panel that opens), the tip moves to
+    // the nearest place of the screen where none is.
+    void keepClearOf(QWidget *window);
+    // One such check now; true when the tip moved.
+    bool moveAside();
+
 signals:
     void showFunction(int page);
     void setActionText(const QString &text);
@@ -34,6 +43,7 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
@@ -42,4 +52,7 @@ private:
     QMenu *m_menu = nullptr;
     QMovie *m_movie;
     bool m_shown = true;
+    bool m_dragging = false;
+    QPointer<QWidget> m_clearOf;
+    QTimer m_clearCheck;
 };
