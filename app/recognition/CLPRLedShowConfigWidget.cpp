@@ -145,7 +145,8 @@ void CLPRLedShowConfigWidget::applyContentMask()
 }
 
 // The role is the page's own: switching shows the record's items of the other role and drops
-// what was not applied.
+// the items of this role that were not applied. Audio belongs to the whole record, not to a
+// role: an unapplied change of it stays.
 void CLPRLedShowConfigWidget::setRole(int role)
 {
     (role == LprRecordRules::EntryRole ? m_in : m_out)->setChecked(true);
@@ -153,12 +154,17 @@ void CLPRLedShowConfigWidget::setRole(int role)
         return;
     m_role = role;
     applyContentMask();
-    showRecord();
+    showRoleItems();
 }
 
 void CLPRLedShowConfigWidget::showRecord()
 {
     m_audio->setChecked(m_record.audio != 0);
+    showRoleItems();
+}
+
+void CLPRLedShowConfigWidget::showRoleItems()
+{
     const LprRecordRules::LedContentForm f = LprRecordRules::ledRead(m_record, m_role);
     showForm(f);
     const QDateTime now = QDateTime::currentDateTime();

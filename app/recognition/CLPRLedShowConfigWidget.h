@@ -28,6 +28,8 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
+    // The record's items of the role shown, and their previews.
+    void showRoleItems();
     LprRecordRules::LedContentForm form() const;
     void showForm(const LprRecordRules::LedContentForm &form);
     void onCheckClicked(int id);

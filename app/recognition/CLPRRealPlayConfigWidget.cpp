@@ -1,6 +1,7 @@
 #include "CLPRRealPlayConfigWidget.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -133,6 +134,14 @@ CLPRRealPlayConfigWidget::CLPRRealPlayConfigWidget(QWidget *parent)
     ledRows->addLayout(line1);
     ledRows->addLayout(line2);
     grid->addWidget(led, 3, 0, 1, 6);
+    // The library reaches none of the panel's functions on the camera: said here once, in
+    // words, instead of a failure toast for every read and write.
+    m_notReached = new QLabel(tr("This client does not reach the camera's fill light, recognition mode, gate and LED "
+                                 "screen: these controls change nothing on the camera. Set Area works."),
+                              m_title);
+    m_notReached->setObjectName(QStringLiteral("labelNotReached"));
+    m_notReached->setWordWrap(true);
+    grid->addWidget(m_notReached, 4, 0, 1, 6);
     outer->addWidget(m_title, 0, 0);
 
     m_plates = new QStandardItemModel(0, 3, this);
@@ -144,10 +153,12 @@ CLPRRealPlayConfigWidget::CLPRRealPlayConfigWidget(QWidget *parent)
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_table = table;
     table->setColumnWidth(0, 110);
     table->setColumnWidth(1, 130);
     table->setColumnWidth(2, 90);
     table->horizontalHeader()->setStretchLastSection(true);
+    table->viewport()->installEventFilter(this);
     table->verticalScrollBar()->setObjectName(QStringLiteral("VerticalScrollBar"));
     table->horizontalScrollBar()->setObjectName(QStringLiteral("HorizontalScrollBar"));
     outer->addWidget(table, 1, 0);
@@ -173,6 +184,23 @@ CLPRRealPlayConfigWidget::CLPRRealPlayConfigWidget(QWidget *parent)
     m_showType->setCurrentIndex(0);
     m_lineNo->setCurrentIndex(0);
     m_interval->setText(QStringLiteral("10"));
+}
+
+bool CLPRRealPlayConfigWidget::eventFilter(QObject *watched, QEvent *event)
+{
+    if (m_table && watched == m_table->viewport() && event->type() == QEvent::Resize)
+        fitPlateColumns();
+    return QWidget::eventFilter(watched, event);
+}
+
+void CLPRRealPlayConfigWidget::fitPlateColumns()
+{
+    const int width = m_table->viewport()->width();
+    if (width <= 0)
+        return;
+    m_table->setColumnWidth(0, width * 110 / 330);
+    m_table->setColumnWidth(1, width * 130 / 330);
+    // The last section stretches over the rest.
 }
 
 void CLPRRealPlayConfigWidget::bindToWindow()
@@ -230,6 +258,9 @@ void CLPRRealPlayConfigWidget::onAnswer(quint64 ticket, int result, const QByteA
     if (asked.device != m_device || asked.channel != m_channel)
         return;
     const bool ok = result >= 1;
+    // A function the library answers without the camera: the panel's notice says so.
+    if (!ok && !CLprFunctionClient::reachesCamera(asked.function))
+        return;
     switch (asked.function) {
     case LPRLightControl:
         if (!asked.set && ok)

@@ -40,6 +40,9 @@ public:
     CLPRPlateAreaSetDialog *areaDialog() const { return m_areaDialog; }
     CLprConfigDialog *configDialog() const { return m_configDialog; }
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 public slots:
     void onOpenVideoResult(int window, long key);
     void onCloseVideoResult(int window);
@@ -69,6 +72,8 @@ private:
     void ask(bool set, int function, const void *record, int length);
     void applyLight(const QByteArray &record);
     void applyMode(const QByteArray &record);
+    // The plate list's columns share the table's width in the proportions 110 : 130 : 90.
+    void fitPlateColumns();
 
     int m_window = 0;
     long m_device = 0;
@@ -89,4 +94,6 @@ private:
     QLineEdit *m_data = nullptr;
     QLabel *m_dataCaption = nullptr;
     QLabel *m_dataUnit = nullptr;
+    QLabel *m_notReached = nullptr;
+    QTableView *m_table = nullptr;
 };

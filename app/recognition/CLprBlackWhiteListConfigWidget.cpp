@@ -14,7 +14,7 @@ const CLprConfigPage::Toasts kToasts{
     QT_TRANSLATE_NOOP("CLprBlackWhiteListConfigWidget", "Get Black White List Mode Config Success"),
     QT_TRANSLATE_NOOP("CLprBlackWhiteListConfigWidget", "Get Black White List Mode Config Failed"),
     QT_TRANSLATE_NOOP("CLprBlackWhiteListConfigWidget", "Set Black White List Mode Config Success"),
-    QT_TRANSLATE_NOOP("CLprBlackWhiteListConfigWidget", "Set Black White List Mode Config Failed")};
+    nullptr}; // a failed save of the list mode shows nothing
 } // namespace
 
 CLprBlackWhiteListConfigWidget::CLprBlackWhiteListConfigWidget(QWidget *parent)

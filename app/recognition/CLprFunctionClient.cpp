@@ -28,6 +28,11 @@ const Answer kSets[] = {&CGlobalLogic::updateSetDeviceConfigByFunction_LPRLightC
                         &CGlobalLogic::updateSetDeviceConfigByFunction_LPRAreaSetConfig};
 } // namespace
 
+bool CLprFunctionClient::reachesCamera(int function)
+{
+    return function == LPRAreaSetConfig;
+}
+
 CLprFunctionClient *CLprFunctionClient::instance()
 {
     // A child of the facade: it goes (and frees its buffers) when the library is shut down.

@@ -31,6 +31,10 @@ public:
     // A set of a copy of the record.
     quint64 set(long device, int channel, int function, const void *record, int length);
 
+    // Whether the library carries the function out on the camera: only the plate area record
+    // (function 12) is; every other function is answered without reaching the camera.
+    static bool reachesCamera(int function);
+
     int openRequests() const { return int(m_open.size()); }
     // The buffer of an open request (tests fill it as the device would before they answer).
     char *buffer(quint64 ticket) const;
