@@ -578,6 +578,15 @@ void DayRunScenarios::alarmTipClearOnEveryPage()
                             QStringLiteral("DeviceConfig"), QStringLiteral("AlarmConfig"),   QStringLiteral("TourConfig"),
                             QStringLiteral("UserManager"),  QStringLiteral("SystemConfig"),  QStringLiteral("Map"),
                             QStringLiteral("Decoder"),      QStringLiteral("Backup")};
+    if (managed) {
+        // The window manager keeps the tip in the layer above ordinary windows, and does not
+        // give it the keyboard.
+        const QString tipId = QString::number(tip->winId());
+        QTRY_VERIFY(run(QStringLiteral("xprop"), {QStringLiteral("-id"), tipId, QStringLiteral("_NET_WM_STATE")})
+                        .contains(QStringLiteral("_NET_WM_STATE_ABOVE")));
+        QVERIFY(run(QStringLiteral("xprop"), {QStringLiteral("-id"), tipId, QStringLiteral("WM_HINTS")})
+                    .contains(QStringLiteral("Client accepts input or input focus: False")));
+    }
     for (const QString &page : pages) {
         pressHomeTile(page);
         QTest::qWait(200);
