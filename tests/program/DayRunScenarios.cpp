@@ -22,6 +22,10 @@
 #include <QSlider>
 #include <QStandardItem>
 #include <QSet>
+#include <QCheckBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <functional>
@@ -49,6 +53,13 @@
 #include "live/CDisplayWidget.h"
 #include "live/CVideoWidget.h"
 #include "live/CVideoWnd.h"
+#include "live/CLprPanelHost.h"
+#include "live/CMonitorWidget.h"
+#include "recognition/CLPRLedShowConfigWidget.h"
+#include "recognition/CLPRRealPlayConfigWidget.h"
+#include "recognition/CLprBlackWhiteListConfigWidget.h"
+#include "recognition/CLprConfigDialog.h"
+#include "recognition/CLprFunctionClient.h"
 #include "live/CVideoFrame.h"
 #include "devices/CModelManager.h"
 #include "playback/CPlaybackRecordList.h"
@@ -610,6 +621,74 @@ void DayRunScenarios::alarmTipClearOnEveryPage()
         QTRY_VERIFY(window->isActiveWindow());
         QVERIFY2(!tip->isActiveWindow(), qPrintable(page));
     }
+}
+
+// The plate-camera panel of a cell playing the plate camera (device 3): opening it toasts no
+// failure, the panel says once, in words, which functions do not reach the camera, and its plate
+// list fits it without a horizontal scroll bar. In its configuration dialog, the LED tab keeps
+// an unapplied Audio change when the role changes, and a list-mode save that fails shows nothing.
+void DayRunScenarios::plateCameraPanelSaysOnce()
+{
+    constexpr long kPlate = 3;
+    QTRY_VERIFY_WITH_TIMEOUT(deviceOnline(kPlate), kOnlineMs);
+    pressHomeTile(QStringLiteral("Monitor"));
+    CRealPlayWidget *page = livePage(0);
+    QVERIFY(page);
+    QTRY_VERIFY(page->isVisible());
+    auto *cell = qobject_cast<CMonitorWidget *>(page->displayWidget()->grid()->cellAt(0));
+    QVERIFY(cell);
+    QVERIFY(page->openDropped(kPlate, 0, cell->mapTo(page, cell->rect().center())));
+    QTRY_VERIFY_WITH_TIMEOUT(cell->plateButton()->isVisible(), kOnlineMs);
+    FancyMessageBox *toast = FancyMessageBox::instance();
+    toast->setText(QString());
+    QTest::mouseClick(cell->plateButton(), Qt::LeftButton);
+    CLPRRealPlayConfigWidget *panel = page->plateHost()->panel();
+    QVERIFY(panel);
+    QTRY_VERIFY(panel->isVisible());
+    // Every read the panel asked for has its answer, and none was toasted.
+    QTRY_COMPARE_WITH_TIMEOUT(CLprFunctionClient::instance()->openRequests(), 0, 30000);
+    QTest::qWait(300);
+    QVERIFY2(toast->text().isEmpty(), qPrintable(toast->text()));
+    auto *notice = panel->findChild<QLabel *>(QStringLiteral("labelNotReached"));
+    QVERIFY(notice && notice->isVisible() && !notice->text().isEmpty());
+    auto *plates = panel->findChild<QTableView *>(QStringLiteral("tableViewLPRInfo"));
+    QVERIFY(plates);
+    QTRY_VERIFY(!plates->horizontalScrollBar()->isVisible());
+    saveShot(QStringLiteral("dayrun_plate_panel"));
+
+    QTest::mouseClick(panel->findChild<QToolButton *>(QStringLiteral("toolButtonLedConfig")), Qt::LeftButton);
+    CLprConfigDialog *dialog = panel->configDialog();
+    QVERIFY(dialog);
+    QTRY_VERIFY(dialog->isVisible());
+    dialog->tabs()->setCurrentWidget(dialog->ledPage());
+    auto *audio = dialog->ledPage()->findChild<QCheckBox *>(QStringLiteral("checkBoxAudio"));
+    QVERIFY(audio);
+    QTRY_VERIFY(audio->isVisible());
+    QTRY_COMPARE_WITH_TIMEOUT(CLprFunctionClient::instance()->openRequests(), 0, 30000);
+    const bool before = audio->isChecked();
+    QTest::mouseClick(audio, Qt::LeftButton, {}, QPoint(8, audio->height() / 2));
+    QCOMPARE(audio->isChecked(), !before);
+    for (const char *role : {"radioButtonOut", "radioButtonIn"}) {
+        auto *radio = dialog->ledPage()->findChild<QRadioButton *>(QLatin1String(role));
+        QVERIFY(radio);
+        QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(8, radio->height() / 2));
+        QVERIFY(radio->isChecked());
+        QVERIFY2(audio->isChecked() == !before, role);
+    }
+
+    dialog->tabs()->setCurrentWidget(dialog->listModePage());
+    QTRY_COMPARE_WITH_TIMEOUT(CLprFunctionClient::instance()->openRequests(), 0, 30000);
+    toast->setText(QString());
+    QToolButton *apply = nullptr;
+    for (QToolButton *b : dialog->listModePage()->findChildren<QToolButton *>())
+        if (b->isVisible() && b->objectName() == QLatin1String("toolButtonApply"))
+            apply = b;
+    QVERIFY(apply);
+    QTest::mouseClick(apply, Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(CLprFunctionClient::instance()->openRequests(), 0, 30000);
+    QTest::qWait(300);
+    QVERIFY2(toast->text().isEmpty(), qPrintable(toast->text()));
+    dialog->reject();
 }
 
 QString DayRunScenarios::run(const QString &program, const QStringList &args)

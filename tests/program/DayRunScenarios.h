@@ -34,6 +34,7 @@ private slots:
     void manualAddOfUnreachableSaysWhy();
     void detectionPageFollowsChannel();
     void alarmTipClearOnEveryPage();
+    void plateCameraPanelSaysOnce();
     void toastAboveDialog();
     void fullScreenFillsScreen();
     void mapMarkerBlinksOnDeviceAlarm();

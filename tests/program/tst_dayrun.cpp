@@ -57,6 +57,8 @@ private slots:
             DayRunner::Offscreen);
         row("a detection page follows the channel picked in the tree; the face tab is reachable",
             {QStringLiteral("detectionPageFollowsChannel")}, DayRunner::Offscreen);
+        row("the plate-camera panel says once what does not reach the camera", {QStringLiteral("plateCameraPanelSaysOnce")},
+            DayRunner::Offscreen);
         row("first Apply keeps the language shown", {QStringLiteral("firstApplyKeepsLanguage")}, DayRunner::Offscreen);
         row("a toast over a dialog is above it under openbox", {QStringLiteral("toastAboveDialog")},
             DayRunner::OwnXOpenbox);
