@@ -33,8 +33,11 @@ QPoint clearSpot(const QRect &screen, const QSize &size, const QPoint &preferred
     step = std::max(1, step);
     QPoint best = preferred;
     qint64 bestDistance = -1;
-    for (int y = screen.top(); y + size.height() <= screen.bottom() + 1; y += step) {
-        for (int x = screen.left(); x + size.width() <= screen.right() + 1; x += step) {
+    // The grid runs through the wanted place, so a small move aside stays a small one.
+    const int left = start.x() - (start.x() - screen.left()) / step * step;
+    const int top = start.y() - (start.y() - screen.top()) / step * step;
+    for (int y = top; y + size.height() <= screen.bottom() + 1; y += step) {
+        for (int x = left; x + size.width() <= screen.right() + 1; x += step) {
             const qint64 dx = x - start.x(), dy = y - start.y();
             const qint64 distance = dx * dx + dy * dy;
             if (bestDistance >= 0 && distance >= bestDistance)

@@ -105,7 +105,8 @@ private slots:
     }
 
     // Only the window of the plate camera offers the panel; it opens beside the grid, bound
-    // to that window, and every function the library does not carry out says it failed.
+    // to that window; the functions the library does not carry out toast no failure: the
+    // panel's notice says once that they do not reach the camera.
     void panelFromLiveWindow()
     {
         m_page->onRealPlay(m_camera, 1, 1, 0);
@@ -124,9 +125,11 @@ private slots:
         const QRect grid = m_page->displayWidget()->geometry();
         const QRect beside = m_page->plateHost()->container()->geometry();
         QVERIFY2(beside.left() >= grid.right(), qPrintable(QStringLiteral("%1 %2").arg(beside.left()).arg(grid.right())));
-        // Both reads failed: the lists keep their first items and nothing was written back.
-        QTRY_COMPARE_WITH_TIMEOUT(toast(), QStringLiteral("Get Recognize Mode Config Failed"), 30000);
+        // Both reads failed: the lists keep their first items, nothing was written back and
+        // nothing was toasted.
         QTRY_COMPARE_WITH_TIMEOUT(CLprFunctionClient::instance()->openRequests(), 0, 30000);
+        QCOMPARE(toast(), QString());
+        QVERIFY(in<QLabel>(panel(), "labelNotReached")->isVisible());
         QCOMPARE(in<QComboBox>(panel(), "comboBoxLightMode")->currentIndex(), 0);
         QCOMPARE(in<QComboBox>(panel(), "comboBoxRecognizeMode")->currentIndex(), 0);
     }
@@ -135,10 +138,11 @@ private slots:
     {
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("light") << "comboBoxLightMode" << "Set Light Control Config Failed";
-        QTest::newRow("recognition mode") << "comboBoxRecognizeMode" << "Set Recognize Mode Config Failed";
-        QTest::newRow("gate") << "toolButtonOpenGate" << "Open Gate Config Failed";
-        QTest::newRow("led show") << "toolButtonSave" << "Set Led Show Config Failed";
+        // None of these reaches the camera: the library's failure answers are not toasted.
+        QTest::newRow("light") << "comboBoxLightMode" << "";
+        QTest::newRow("recognition mode") << "comboBoxRecognizeMode" << "";
+        QTest::newRow("gate") << "toolButtonOpenGate" << "";
+        QTest::newRow("led show") << "toolButtonSave" << "";
         QTest::newRow("recognise now has no answer") << "toolButtonRecognize" << "";
     }
     void functionsShowTheLibrarysAnswers()
@@ -153,6 +157,8 @@ private slots:
         else
             QTest::mouseClick(qobject_cast<QToolButton *>(w), Qt::LeftButton);
         if (shown.isEmpty()) {
+            if (control != QLatin1String("toolButtonRecognize")) // the trigger has no answer
+                QTRY_COMPARE_WITH_TIMEOUT(CLprFunctionClient::instance()->openRequests(), 0, 30000);
             QTest::qWait(300);
             QCOMPARE(toast(), QString());
         } else {
