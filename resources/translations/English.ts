@@ -196,6 +196,17 @@
     </message>
 </context>
 <context>
+    <name>CAddedDeviceWatch</name>
+    <message>
+        <source>Nothing answers at %1: %2 cannot be reached. Check the address, the port and that the device is on.</source>
+        <translation>Nothing answers at %1: %2 cannot be reached. Check the address, the port and that the device is on.</translation>
+    </message>
+    <message>
+        <source>%1 at %2 cannot be connected: %3</source>
+        <translation>%1 at %2 cannot be connected: %3</translation>
+    </message>
+</context>
+<context>
     <name>CAiFaceRightInfoWidget</name>
     <message>
         <source>Female</source>
@@ -4499,6 +4510,10 @@
         <source>yuan</source>
         <translation>yuan</translation>
     </message>
+    <message>
+        <source>This client does not reach the camera&apos;s fill light, recognition mode, gate and LED screen: these controls change nothing on the camera. Set Area works.</source>
+        <translation>This client does not reach the camera&apos;s fill light, recognition mode, gate and LED screen: these controls change nothing on the camera. Set Area works.</translation>
+    </message>
 </context>
 <context>
     <name>CLightControlDialog</name>
@@ -5282,10 +5297,6 @@
     <message>
         <source>Set Black White List Mode Config Success</source>
         <translation>Set Black White List Mode Config Success</translation>
-    </message>
-    <message>
-        <source>Set Black White List Mode Config Failed</source>
-        <translation>Set Black White List Mode Config Failed</translation>
     </message>
     <message>
         <source>White List</source>

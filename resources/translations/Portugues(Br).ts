@@ -196,6 +196,17 @@
     </message>
 </context>
 <context>
+    <name>CAddedDeviceWatch</name>
+    <message>
+        <source>Nothing answers at %1: %2 cannot be reached. Check the address, the port and that the device is on.</source>
+        <translation>Nada responde em %1: não é possível alcançar %2. Verifique o endereço, a porta e se o dispositivo está ligado.</translation>
+    </message>
+    <message>
+        <source>%1 at %2 cannot be connected: %3</source>
+        <translation>Não foi possível conectar %1 em %2: %3</translation>
+    </message>
+</context>
+<context>
     <name>CAiFaceRightInfoWidget</name>
     <message>
         <source>Female</source>
@@ -4499,6 +4510,10 @@
         <source>yuan</source>
         <translation>yuans</translation>
     </message>
+    <message>
+        <source>This client does not reach the camera&apos;s fill light, recognition mode, gate and LED screen: these controls change nothing on the camera. Set Area works.</source>
+        <translation>Este cliente não alcança a luz de preenchimento, o modo de reconhecimento, a cancela e o painel de LED da câmera: estes controles não mudam nada na câmera. &quot;Definir área&quot; funciona.</translation>
+    </message>
 </context>
 <context>
     <name>CLightControlDialog</name>
@@ -5282,10 +5297,6 @@
     <message>
         <source>Set Black White List Mode Config Success</source>
         <translation>Modo de lista negra e branca definido com sucesso</translation>
-    </message>
-    <message>
-        <source>Set Black White List Mode Config Failed</source>
-        <translation>Falha ao definir o modo de lista negra e branca</translation>
     </message>
     <message>
         <source>White List</source>

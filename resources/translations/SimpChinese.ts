@@ -196,6 +196,17 @@
     </message>
 </context>
 <context>
+    <name>CAddedDeviceWatch</name>
+    <message>
+        <source>Nothing answers at %1: %2 cannot be reached. Check the address, the port and that the device is on.</source>
+        <translation>%1 无应答：无法连接到 %2。请检查地址、端口以及设备是否已开机。</translation>
+    </message>
+    <message>
+        <source>%1 at %2 cannot be connected: %3</source>
+        <translation>无法连接 %1（%2）：%3</translation>
+    </message>
+</context>
+<context>
     <name>CAiFaceRightInfoWidget</name>
     <message>
         <source>Female</source>
@@ -4499,6 +4510,10 @@
         <source>yuan</source>
         <translation>元</translation>
     </message>
+    <message>
+        <source>This client does not reach the camera&apos;s fill light, recognition mode, gate and LED screen: these controls change nothing on the camera. Set Area works.</source>
+        <translation>本客户端无法控制摄像机的补光灯、识别模式、道闸和 LED 屏：这些控件不会改变摄像机的任何设置。“设置区域”可以使用。</translation>
+    </message>
 </context>
 <context>
     <name>CLightControlDialog</name>
@@ -5282,10 +5297,6 @@
     <message>
         <source>Set Black White List Mode Config Success</source>
         <translation>设置黑白名单模式配置成功</translation>
-    </message>
-    <message>
-        <source>Set Black White List Mode Config Failed</source>
-        <translation>设置黑白名单模式配置失败</translation>
     </message>
     <message>
         <source>White List</source>

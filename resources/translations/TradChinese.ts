@@ -196,6 +196,17 @@
     </message>
 </context>
 <context>
+    <name>CAddedDeviceWatch</name>
+    <message>
+        <source>Nothing answers at %1: %2 cannot be reached. Check the address, the port and that the device is on.</source>
+        <translation>%1 無回應：無法連線到 %2。請檢查位址、連接埠以及裝置是否已開機。</translation>
+    </message>
+    <message>
+        <source>%1 at %2 cannot be connected: %3</source>
+        <translation>無法連線 %1（%2）：%3</translation>
+    </message>
+</context>
+<context>
     <name>CAiFaceRightInfoWidget</name>
     <message>
         <source>Female</source>
@@ -4499,6 +4510,10 @@
         <source>yuan</source>
         <translation>元</translation>
     </message>
+    <message>
+        <source>This client does not reach the camera&apos;s fill light, recognition mode, gate and LED screen: these controls change nothing on the camera. Set Area works.</source>
+        <translation>本用戶端無法控制攝影機的補光燈、辨識模式、道閘和 LED 螢幕：這些控制項不會改變攝影機的任何設定。「設定區域」可以使用。</translation>
+    </message>
 </context>
 <context>
     <name>CLightControlDialog</name>
@@ -5282,10 +5297,6 @@
     <message>
         <source>Set Black White List Mode Config Success</source>
         <translation>設定黑白名單模式配置成功</translation>
-    </message>
-    <message>
-        <source>Set Black White List Mode Config Failed</source>
-        <translation>設定黑白名單模式配置失敗</translation>
     </message>
     <message>
         <source>White List</source>
