@@ -609,7 +609,7 @@ void DayRunScenarios::alarmTipClearOnEveryPage()
             for (QWidget *field : {static_cast<QWidget *>(playback->deviceSearch()->typeCombo()),
                                    static_cast<QWidget *>(playback->deviceSearch()->beginEdit())})
                 QVERIFY(!QRect(field->mapToGlobal(QPoint(0, 0)), field->size()).intersects(area));
-            saveShot(QStringLiteral("dayrun_alarm_tip_playback"));
+            saveShot(managed ? QStringLiteral("dayrun_alarm_tip_playback_openbox") : QStringLiteral("dayrun_alarm_tip_playback_nowm"));
         }
         if (!managed)
             continue;
@@ -654,7 +654,7 @@ void DayRunScenarios::plateCameraPanelSaysOnce()
     auto *plates = panel->findChild<QTableView *>(QStringLiteral("tableViewLPRInfo"));
     QVERIFY(plates);
     QTRY_VERIFY(!plates->horizontalScrollBar()->isVisible());
-    saveShot(QStringLiteral("dayrun_plate_panel"));
+    saveShot(QStringLiteral("dayrun_plate_panel_") + CMainIni::getLanguage());
 
     QTest::mouseClick(panel->findChild<QToolButton *>(QStringLiteral("toolButtonLedConfig")), Qt::LeftButton);
     CLprConfigDialog *dialog = panel->configDialog();

@@ -16,22 +16,35 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     const QString shots = qEnvironmentVariable("KV_SHOT_DIR");
     EmulatorProcess emulator;
-    if (!emulator.start(4, 4, {QStringLiteral("--address-list"), QStringLiteral("127.0.0.1,127.0.0.2,127.0.0.3,127.0.0.4")})) {
+    // As in the program test: the third device a plate camera, the fourth a face camera.
+    if (!emulator.start(4, 4, {QStringLiteral("--address-list"), QStringLiteral("127.0.0.1,127.0.0.2,127.0.0.3,127.0.0.4"),
+                               QStringLiteral("--plate-camera"), QStringLiteral("2"), QStringLiteral("--face-camera"),
+                               QStringLiteral("3")})) {
         std::fprintf(stderr, "shot_dayrun: %s\n", qPrintable(emulator.errorString()));
         return 1;
     }
-    struct Shot { QStringList scenarios; DayRunner::Display display; };
+    struct Shot { QStringList scenarios; DayRunner::Display display; QString language = QString(); };
     const Shot list[] = {
         {{QStringLiteral("seededDevicesShowConnected")}, DayRunner::ThisX},
         {{QStringLiteral("openNineWindows"), QStringLiteral("nineWindowsRestored")}, DayRunner::ThisX},
         {{QStringLiteral("toastAboveDialog")}, DayRunner::ThisXOpenbox},
+        {{QStringLiteral("manualAddOfUnreachableSaysWhy")}, DayRunner::ThisXOpenbox},
+        {{QStringLiteral("detectionPageFollowsChannel")}, DayRunner::ThisX},
+        {{QStringLiteral("alarmTipClearOnEveryPage")}, DayRunner::ThisXOpenbox},
+        {{QStringLiteral("alarmTipClearOnEveryPage")}, DayRunner::ThisX},
+        {{QStringLiteral("plateCameraPanelSaysOnce")}, DayRunner::ThisX},
+        {{QStringLiteral("plateCameraPanelSaysOnce")}, DayRunner::ThisX, QStringLiteral("Russian")},
+        {{QStringLiteral("plateCameraPanelSaysOnce")}, DayRunner::ThisX, QStringLiteral("Portugues(Br)")},
     };
     int status = 0;
     for (const Shot &shot : list) {
         QTemporaryDir dir(qEnvironmentVariable("LUNVIK_HOME") + QStringLiteral("/day-XXXXXX"));
         DayRunner runner(QStringLiteral(KV_DAYRUN_PROGRAM), QStringLiteral(KV_DAYRUN_OPENBOX),
                          qEnvironmentVariable("KV_TOOLS_DIR"));
-        if (!dir.isValid() || !runner.prepare(dir.path(), emulator, {})) {
+        DayRunner::Settings settings;
+        if (!shot.language.isEmpty())
+            settings.append({QStringLiteral("Local/language"), shot.language});
+        if (!dir.isValid() || !runner.prepare(dir.path(), emulator, settings)) {
             std::fprintf(stderr, "shot_dayrun: %s\n", qPrintable(runner.error()));
             return 1;
         }
