@@ -150,6 +150,22 @@ QList<CVideoWidget *> DayRunScenarios::visibleCells(CRealPlayWidget *page)
     return cells;
 }
 
+QPushButton *DayRunScenarios::manualAddButton()
+{
+    for (QPushButton *b : mainWindow()->findChildren<QPushButton *>())
+        if (b->text() == QCoreApplication::translate("CDeviceManagerWidget", "Manual Add") && b->isVisible())
+            return b;
+    return nullptr;
+}
+
+quint16 DayRunScenarios::closedLoopbackPort()
+{
+    QTcpServer probe;
+    if (!probe.listen(QHostAddress(QStringLiteral("127.0.0.9"))))
+        return 0;
+    return probe.serverPort();
+}
+
 // The four seeded devices log in while the operator logs in; the device manager must say so.
 void DayRunScenarios::seededDevicesShowConnected()
 {
@@ -385,12 +401,8 @@ void DayRunScenarios::saveShot(const QString &name)
 // connection failed, not "Unknow Error".
 void DayRunScenarios::unreachableDeviceSaysWhy()
 {
-    quint16 closedPort = 0;
-    {
-        QTcpServer probe;
-        QVERIFY(probe.listen(QHostAddress(QStringLiteral("127.0.0.9"))));
-        closedPort = probe.serverPort();
-    }
+    const quint16 closedPort = closedLoopbackPort();
+    QVERIFY(closedPort != 0);
     const int id = CGlobalLogic::Instance()->addDevice(0, 0, QStringLiteral("127.0.0.9"), closedPort, QString(),
                                                        QStringLiteral("admin"), QString(), QStringLiteral("Nowhere"),
                                                        0, 1, 2);
@@ -412,18 +424,11 @@ void DayRunScenarios::unreachableDeviceSaysWhy()
 // address, and the row's Connect cell shows its state whole, with the state as its tool tip.
 void DayRunScenarios::manualAddOfUnreachableSaysWhy()
 {
-    quint16 closedPort = 0;
-    {
-        QTcpServer probe;
-        QVERIFY(probe.listen(QHostAddress(QStringLiteral("127.0.0.9"))));
-        closedPort = probe.serverPort();
-    }
+    const quint16 closedPort = closedLoopbackPort();
+    QVERIFY(closedPort != 0);
     const QString where = QStringLiteral("127.0.0.9:%1").arg(closedPort);
     pressHomeTile(QStringLiteral("DeviceManager"));
-    QPushButton *manual = nullptr;
-    for (QPushButton *b : mainWindow()->findChildren<QPushButton *>())
-        if (b->text() == QCoreApplication::translate("CDeviceManagerWidget", "Manual Add") && b->isVisible())
-            manual = b;
+    QPushButton *manual = manualAddButton();
     QVERIFY(manual);
     bool pressed = false;
     QTimer watcher;
@@ -727,10 +732,7 @@ void DayRunScenarios::toastAboveDialog()
 {
     QVERIFY2(QGuiApplication::platformName() == QLatin1String("xcb"), "needs an X display");
     pressHomeTile(QStringLiteral("DeviceManager"));
-    QPushButton *manual = nullptr;
-    for (QPushButton *b : mainWindow()->findChildren<QPushButton *>())
-        if (b->text() == QCoreApplication::translate("CDeviceManagerWidget", "Manual Add") && b->isVisible())
-            manual = b;
+    QPushButton *manual = manualAddButton();
     QVERIFY(manual);
     QList<quint64> order;
     quint64 dialogId = 0;

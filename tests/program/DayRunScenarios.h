@@ -9,6 +9,7 @@
 #include <QStringList>
 
 class CDeviceTreeView;
+class QPushButton;
 class CLunvikMainWidget;
 class CRealPlayWidget;
 class CVideoWidget;
@@ -52,6 +53,10 @@ private:
 
     // The program's top-level X windows from the bottom of the stack to the top: the window
     // manager's stacking list where one runs, else the root window's children.
+    // The device manager's "Manual Add" button, once its page is shown; null before.
+    static QPushButton *manualAddButton();
+    // A port on 127.0.0.9 where nothing listens (0 when none could be found).
+    static quint16 closedLoopbackPort();
     static QList<quint64> stackingOrder();
     // Runs a program (five seconds at most); its standard output.
     static QString run(const QString &program, const QStringList &args);
