@@ -64,14 +64,12 @@ Window regionOf(const AVFrame *in, const VispelRect *region)
 
 VispelPictureProcessor::~VispelPictureProcessor()
 {
-    sws_freeContext(m_rgb);
     sws_freeContext(m_yuv);
 }
 
 void VispelPictureProcessor::release()
 {
-    sws_freeContext(m_rgb);
-    m_rgb = nullptr;
+    m_rgb.release();
     sws_freeContext(m_yuv);
     m_yuv = nullptr;
     m_images.clear();
@@ -133,17 +131,13 @@ bool VispelPictureProcessor::convert(const AVFrame *in, const VispelRect *region
     out->sourceHeight = in->height;
 
     if (format.layout == ZabrelPixelLayout::Rgb32) {
-        m_rgb = sws_getCachedContext(m_rgb, src.width, src.height, AVPixelFormat(in->format), width, height,
-                                     AV_PIX_FMT_BGRA, SWS_BILINEAR, nullptr, nullptr, nullptr);
-        if (!m_rgb)
-            return false;
         QImage image = takeImage(width, height);
         if (image.isNull())
             return false;
         // Written in place: the pool's reference must not make the image detach (copy) here.
-        uint8_t *dst[4] = {const_cast<uint8_t *>(image.constBits()), nullptr, nullptr, nullptr};
-        int dstStride[4] = {int(image.bytesPerLine()), 0, 0, 0};
-        sws_scale(m_rgb, src.data, src.linesize, 0, src.height, dst, dstStride);
+        const VispelRgbScaler::Source source {src.data, src.linesize, src.width, src.height, in->format};
+        if (!m_rgb.scale(source, const_cast<uint8_t *>(image.constBits()), int(image.bytesPerLine()), width, height))
+            return false;
         out->image = std::move(image);
         return true;
     }

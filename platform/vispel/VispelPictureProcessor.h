@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Vispel.h"
+#include "VispelRgbScaler.h"
 #include "zabrel_framesink.h"
 
 struct AVFrame;
@@ -44,7 +45,7 @@ private:
     // An image of the size that no frame handed out still uses, else a new one.
     QImage takeImage(int width, int height);
 
-    SwsContext *m_rgb = nullptr;
+    VispelRgbScaler m_rgb;
     std::vector<QImage> m_images; // recycled RGB32 pictures
     SwsContext *m_yuv = nullptr;
 };

@@ -12,6 +12,7 @@
 #include "VispelClock.h"
 #include "VispelAudio.h"
 #include "VispelG711.h"
+#include "VispelLatePolicy.h"
 #include "VispelMemoryTrim.h"
 #include "VispelSourceStamp.h"
 #include "zabrel_framesink.h"
@@ -268,16 +269,18 @@ private slots:
         QVERIFY(Vispel_CloseStream(port));
     }
 
-    // Pictures that wait behind newer input are shown only while they are no later than the
-    // port's fluency level allows; the newest is always shown.
+    // A port that fell behind skips work before decoding, never after: a late reference frame
+    // within twice the fluency bound is still decoded and shown, one later than that makes the
+    // port skip up to the next key frame, which is always shown. Thirty frames (key frames 0 and
+    // 25) wait behind the first picture, 30 ms apart.
     void fluencyBoundsHowLateAPictureMayBe_data()
     {
         QTest::addColumn<int>("level");
-        QTest::addColumn<int>("shown"); // of 10: the first, then of nine queued 50 ms apart
-        QTest::newRow("most real time") << 7 << 2;
-        QTest::newRow("middle, 100 ms") << 4 << 4;
-        QTest::newRow("fluent, 250 ms") << 3 << 7;
-        QTest::newRow("most fluent, 1 s") << 1 << 10;
+        QTest::addColumn<int>("shown"); // of 30
+        QTest::newRow("most real time: the key frame, its successor is late") << 7 << 2;
+        QTest::newRow("middle, 100 ms: from the key frame on") << 4 << 6;
+        QTest::newRow("fluent, 500 ms: 840 ms is within twice the bound") << 2 << 30;
+        QTest::newRow("most fluent, 1 s") << 1 << 30;
     }
     void fluencyBoundsHowLateAPictureMayBe()
     {
@@ -312,16 +315,162 @@ private slots:
         now = 0;
         QVERIFY(feed(port, m_clip.privateFrame(0)));
         QVERIFY(held.tryAcquire(1, 20000));
-        for (int i = 1; i < 10; ++i) {
-            now = i * 50000;
+        for (int i = 1; i < 30; ++i) {
+            now = i * 30000;
             QVERIFY(feed(port, m_clip.privateFrame(i)));
         }
         release.release();
         VispelPortStats stats;
-        QTRY_VERIFY_WITH_TIMEOUT(Vispel_GetPortStats(port, &stats) && stats.presented + stats.droppedLate == 10, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(Vispel_GetPortStats(port, &stats) && stats.presented + stats.droppedLate == 30, 20000);
         QCOMPARE(int(stats.presented), shown);
-        QCOMPARE(int(stats.droppedLate), 10 - shown);
+        QCOMPARE(int(stats.droppedLate), 30 - shown);
+        QCOMPARE(stats.decoded, stats.presented); // nothing decoded only to be dropped
         QCOMPARE(stats.fluency, level);
+    }
+
+    // Decoding slower than the stream (every decoded picture costs 70 ms of the injected clock,
+    // frames come every 40 ms): the port still shows pictures all through the stream, those of
+    // every key-frame interval, at least a share in proportion to the time it has, and decodes
+    // nothing it does not show.
+    void keepsShowingPicturesWhenDecodingFallsBehind_data()
+    {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<int>("atLeastShown"); // of 200 frames in eight key-frame intervals
+        QTest::newRow("middle, 100 ms") << 4 << 32;
+        QTest::newRow("most real time") << 7 << 16;
+        QTest::newRow("most fluent, 1 s") << 1 << 80;
+    }
+    void keepsShowingPicturesWhenDecodingFallsBehind()
+    {
+        QFETCH(int, level);
+        QFETCH(int, atLeastShown);
+        static std::atomic<int64_t> now {0};
+        now = 0;
+        VispelClock::setSource([] { return now.load(); });
+        const int port = 48;
+        Window window;
+        static std::mutex mutex;
+        static std::vector<int64_t> shownInputs;
+        shownInputs.clear();
+        window.sink->setFrameReadyHandler([sink = window.sink.get()] {
+            ZabrelVideoFrame frame;
+            if (sink->takeFrame(&frame)) {
+                std::lock_guard<std::mutex> lock(mutex);
+                shownInputs.push_back(frame.inputTimeUs);
+            }
+        });
+        struct Restore
+        {
+            ~Restore()
+            {
+                Vispel_SetDecodeCallBack(48, nullptr, nullptr);
+                Vispel_CloseStream(48);
+                VispelClock::setSource(nullptr);
+            }
+        } restore;
+        QVERIFY(Vispel_SetFluency(port, level));
+        QVERIFY(openLive(port, window.handle));
+        Vispel_SetDecodeCallBack(port, [](int32_t, const uint8_t *const *, const int32_t *, int32_t, int32_t, int64_t, int32_t, void *) {
+            now += 70000;
+        }, nullptr);
+        // Frame i arrives at 40 ms * i, or as soon as the port has handled all before it when
+        // the clock has not got there yet (an idle port waits for its input).
+        constexpr int kFrames = 200;
+        for (int i = 0; i < kFrames; ++i) {
+            const int64_t due = int64_t(i) * 40000;
+            QElapsedTimer waited;
+            waited.start();
+            VispelPortStats stats;
+            while (now.load() < due && Vispel_GetPortStats(port, &stats) && stats.framesIn < uint64_t(i)) {
+                QVERIFY2(waited.elapsed() < 20000, "the port stopped handling its input");
+                QThread::usleep(200);
+            }
+            int64_t expected = now.load();
+            while (expected < due && !now.compare_exchange_weak(expected, due)) {
+            }
+            QVERIFY(feed(port, m_clip.privateFrame(i % m_clip.frames.size())));
+        }
+        VispelPortStats stats;
+        QTRY_VERIFY_WITH_TIMEOUT(Vispel_GetPortStats(port, &stats) && stats.presented + stats.droppedLate == kFrames, 20000);
+        QCOMPARE(stats.decoded, stats.presented);
+        QVERIFY2(stats.droppedLate > 0, "decoding fell behind, so some work had to be skipped");
+        QVERIFY2(int(stats.presented) >= atLeastShown, qPrintable(QString::number(stats.presented)));
+        std::lock_guard<std::mutex> lock(mutex);
+        QCOMPARE(shownInputs.size(), size_t(stats.presented));
+        // Never a key-frame interval (1 s) without a picture, up to the end of the stream.
+        int64_t previous = 0;
+        for (int64_t t : shownInputs) {
+            QVERIFY2(t - previous <= 1100000, qPrintable(QStringLiteral("no picture between %1 and %2 ms").arg(previous / 1000).arg(t / 1000)));
+            previous = t;
+        }
+        QVERIFY(previous >= int64_t(kFrames - 25) * 40000);
+    }
+
+    // The policy alone: what a late frame costs depends on what refers to it.
+    void skipsLateWorkBeforeDecoding_data()
+    {
+        QTest::addColumn<bool>("key");
+        QTest::addColumn<bool>("reference");
+        QTest::addColumn<bool>("newerWaiting");
+        QTest::addColumn<int>("lagMs");
+        QTest::addColumn<bool>("decoded");
+        QTest::addColumn<bool>("thenSkipsToKey");
+        // Bound 100 ms, 40 ms frames: the catch-up bound is 200 ms.
+        QTest::newRow("in time") << false << true << true << 100 << true << false;
+        QTest::newRow("late but nothing newer waits") << false << true << false << 900 << true << false;
+        QTest::newRow("late non-reference frame") << false << false << true << 150 << false << false;
+        QTest::newRow("late reference frame within catch-up") << false << true << true << 200 << true << false;
+        QTest::newRow("reference frame past catch-up") << false << true << true << 201 << false << true;
+        QTest::newRow("key frame however late") << true << true << true << 5000 << true << false;
+    }
+    void skipsLateWorkBeforeDecoding()
+    {
+        QFETCH(bool, key);
+        QFETCH(bool, reference);
+        QFETCH(bool, newerWaiting);
+        QFETCH(int, lagMs);
+        QFETCH(bool, decoded);
+        QFETCH(bool, thenSkipsToKey);
+        VispelLatePolicy policy;
+        policy.setBounds(100000, 40000);
+        QCOMPARE(policy.decode({key, reference, newerWaiting, int64_t(lagMs) * 1000}), decoded);
+        QCOMPARE(policy.skippingToKey(), thenSkipsToKey);
+        // Once skipping, even a frame in time waits for the key frame; the key frame ends it.
+        QCOMPARE(policy.decode({false, true, false, 0}), !thenSkipsToKey);
+        QVERIFY(policy.decode({true, true, true, 5000000}));
+        QVERIFY(!policy.skippingToKey());
+    }
+
+    void tellsReferencePicturesFromOthers_data()
+    {
+        QTest::addColumn<bool>("hevc");
+        QTest::addColumn<QByteArray>("unit");
+        QTest::addColumn<bool>("reference");
+        const QByteArray sps = QByteArray::fromHex("0000000167640028"), aud = QByteArray::fromHex("0000000109f0");
+        QTest::newRow("H.264 IDR slice") << false << (aud + sps + QByteArray::fromHex("0000000165888400")) << true;
+        QTest::newRow("H.264 P slice, nal_ref_idc 2") << false << (aud + QByteArray::fromHex("0000000141e2")) << true;
+        QTest::newRow("H.264 disposable slice, nal_ref_idc 0") << false << (aud + QByteArray::fromHex("0000000101e2")) << false;
+        QTest::newRow("H.264 two slices, one referenced") << false << QByteArray::fromHex("000000010188000001219a") << true;
+        QTest::newRow("H.264 no slice at all") << false << (aud + sps) << true;
+        QTest::newRow("H.265 sub-layer non-reference counts") << true << QByteArray::fromHex("00000001000101") << true;
+    }
+    void tellsReferencePicturesFromOthers()
+    {
+        QFETCH(bool, hevc);
+        QFETCH(QByteArray, unit);
+        QFETCH(bool, reference);
+        QCOMPARE(VispelLatePolicy::isReference(hevc, reinterpret_cast<const uint8_t *>(unit.constData()), uint32_t(unit.size())),
+                 reference);
+    }
+
+    void countsEveryFrameOfAnIpppStreamAsReference()
+    {
+        // Skipping a referenced frame would spoil every picture up to the next key frame.
+        int disposable = 0;
+        for (const ClipFrame &f : m_clip.frames)
+            disposable += !VispelLatePolicy::isReference(false, reinterpret_cast<const uint8_t *>(f.payload.constData()),
+                                                         uint32_t(f.payload.size()));
+        QCOMPARE(disposable, 0); // every frame of an IPPP stream is referenced
     }
 
     void playsAlawSoundOnlyWhenOn()
