@@ -9,6 +9,7 @@
 #include "VispelRgbScaler.h"
 #include "zabrel_framesink.h"
 
+struct AVBufferPool;
 struct AVFrame;
 struct SwsContext;
 
@@ -48,4 +49,6 @@ private:
     VispelRgbScaler m_rgb;
     std::vector<QImage> m_images; // recycled RGB32 pictures
     SwsContext *m_yuv = nullptr;
+    AVBufferPool *m_yuvPool = nullptr; // scaled YUV pictures
+    size_t m_yuvPoolBytes = 0;
 };

@@ -13,6 +13,7 @@
 #include "VispelAudio.h"
 #include "VispelG711.h"
 #include "VispelLatePolicy.h"
+#include "VispelRgbScaler.h"
 #include "VispelMemoryTrim.h"
 #include "VispelSourceStamp.h"
 #include "zabrel_framesink.h"
@@ -174,6 +175,93 @@ private slots:
         QCOMPARE(QImageReader(path, "bmp").read().size(), QSize(352, 288));
         QVERIFY(Vispel_CloseStream(port));
         QVERIFY(!Vispel_CatchPic(port, path.toUtf8().constData(), 0)); // no picture once closed
+    }
+
+    // Every scaling method gives the picture an accurate scaler gives, channels in order, at
+    // sizes even and odd, smaller and larger.
+    void scalesEveryWayLikeAnAccurateScaler_data()
+    {
+        QTest::addColumn<int>("method");
+        QTest::addColumn<QSize>("size");
+        const struct { const char *name; VispelRgbScaler::Method method; } methods[] = {
+            {"libyuv bilinear", VispelRgbScaler::Method::ScaleThenConvert},
+            {"libyuv box", VispelRgbScaler::Method::ScaleBoxThenConvert},
+            {"libyuv convert first", VispelRgbScaler::Method::ConvertThenScale},
+            {"swscale bilinear", VispelRgbScaler::Method::Swscale},
+            {"swscale area", VispelRgbScaler::Method::SwscaleArea},
+        };
+        for (const auto &m : methods)
+            for (const QSize size : {QSize(176, 144), QSize(117, 61), QSize(352, 288), QSize(501, 403)})
+                QTest::addRow("%s %dx%d", m.name, size.width(), size.height()) << int(m.method) << size;
+    }
+    void scalesEveryWayLikeAnAccurateScaler()
+    {
+        QFETCH(int, method);
+        QFETCH(QSize, size);
+        const ClipPicture &p = m_clip.reference.at(4);
+        const uint8_t *planes[3] = {reinterpret_cast<const uint8_t *>(p.y.constData()), reinterpret_cast<const uint8_t *>(p.u.constData()),
+                                    reinterpret_cast<const uint8_t *>(p.v.constData())};
+        const int strides[3] = {p.width, p.width / 2, p.width / 2};
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(Qt::black);
+        VispelRgbScaler scaler;
+        QVERIFY(scaler.scale(VispelRgbScaler::Method(method), {planes, strides, p.width, p.height, AV_PIX_FMT_YUV420P},
+                             image.bits(), int(image.bytesPerLine()), size.width(), size.height()));
+        QImage accurate(size, QImage::Format_RGB32);
+        SwsContext *ctx = sws_getContext(p.width, p.height, AV_PIX_FMT_YUV420P, size.width(), size.height(), AV_PIX_FMT_BGRA,
+                                         SWS_LANCZOS | SWS_ACCURATE_RND | SWS_FULL_CHR_H_INT, nullptr, nullptr, nullptr);
+        uint8_t *dst[4] = {accurate.bits(), nullptr, nullptr, nullptr};
+        const int dstStride[4] = {int(accurate.bytesPerLine()), 0, 0, 0};
+        sws_scale(ctx, planes, strides, 0, p.height, dst, dstStride);
+        sws_freeContext(ctx);
+        // Hard edges of the test picture differ between filters; swapped channels, shifted rows
+        // or a wrong colour matrix differ far more.
+        const QByteArray got = rgbOf(image), want = rgbOf(accurate);
+        const double psnr = PrivateClip::psnr(got, want);
+        QVERIFY2(psnr > 18, qPrintable(QString::number(psnr)));
+        for (int c = 0; c < 3; ++c) {
+            double mean = 0;
+            for (int i = c; i < got.size(); i += 3)
+                mean += double(uint8_t(got[i])) - double(uint8_t(want[i]));
+            mean /= double(got.size() / 3);
+            QVERIFY2(std::abs(mean) < 4, qPrintable(QStringLiteral("channel %1 off by %2 on average").arg(c).arg(mean)));
+        }
+        QCOMPARE(qAlpha(image.pixel(size.width() - 1, size.height() - 1)), 255); // every row and column written
+    }
+
+    // A sink that asks for smaller YUV planes gets them scaled, and a frame it holds stays as it
+    // was while later pictures come (their planes come from a pool).
+    void handsOutScaledYuvPlanesThatLaterPicturesLeaveAlone()
+    {
+        const int port = 49;
+        struct Close
+        {
+            ~Close() { Vispel_CloseStream(49); }
+        } close;
+        Window window(ZabrelSinkFormat {ZabrelPixelLayout::Yuv420Planes, 176, 144});
+        QVERIFY(openLive(port, window.handle));
+        QVERIFY(feed(port, m_clip.privateFrame(0)));
+        ZabrelVideoFrame held;
+        QTRY_COMPARE_WITH_TIMEOUT(window.sink->delivered(), uint64_t(1), 20000);
+        QVERIFY(window.sink->takeFrame(&held));
+        QCOMPARE(held.width, 176);
+        const QByteArray first = PrivateClip::packPlane(held.planes[0], held.strides[0], 176, 144);
+        for (int i = 1; i < 6; ++i)
+            QVERIFY(feed(port, m_clip.privateFrame(i)));
+        QTRY_COMPARE_WITH_TIMEOUT(window.sink->latestFrame().sequence, uint64_t(6), 20000);
+        QCOMPARE(PrivateClip::packPlane(held.planes[0], held.strides[0], 176, 144), first);
+        const ZabrelVideoFrame last = window.sink->latestFrame();
+        QVERIFY(PrivateClip::packPlane(last.planes[0], last.strides[0], 176, 144) != first); // the clip moves
+        // Against the reference picture halved by averaging.
+        const ClipPicture &p = m_clip.reference.at(0);
+        QByteArray halved(176 * 144, '\0');
+        for (int y = 0; y < 144; ++y)
+            for (int x = 0; x < 176; ++x) {
+                const int sum = uint8_t(p.y[(2 * y) * p.width + 2 * x]) + uint8_t(p.y[(2 * y) * p.width + 2 * x + 1])
+                                + uint8_t(p.y[(2 * y + 1) * p.width + 2 * x]) + uint8_t(p.y[(2 * y + 1) * p.width + 2 * x + 1]);
+                halved[y * 176 + x] = char((sum + 2) / 4);
+            }
+        QVERIFY(PrivateClip::psnr(first, halved) > 30);
     }
 
     // A sender's stamp inside the access unit reaches the sink with its picture; others carry 0.
