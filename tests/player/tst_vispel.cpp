@@ -464,6 +464,8 @@ private slots:
         // Frame i arrives at 40 ms * i, or as soon as the port has handled all before it when
         // the clock has not got there yet (an idle port waits for its input).
         constexpr int kFrames = 200;
+        // The clock before and after each frame was fed: its input time lies between.
+        std::vector<int64_t> fedFrom(kFrames), fedTo(kFrames);
         for (int i = 0; i < kFrames; ++i) {
             const int64_t due = int64_t(i) * 40000;
             QElapsedTimer waited;
@@ -476,7 +478,9 @@ private slots:
             int64_t expected = now.load();
             while (expected < due && !now.compare_exchange_weak(expected, due)) {
             }
+            fedFrom[size_t(i)] = now.load();
             QVERIFY(feed(port, m_clip.privateFrame(i % m_clip.frames.size())));
+            fedTo[size_t(i)] = now.load();
         }
         VispelPortStats stats;
         QTRY_VERIFY_WITH_TIMEOUT(Vispel_GetPortStats(port, &stats) && stats.presented + stats.droppedLate == kFrames, 20000);
@@ -485,13 +489,12 @@ private slots:
         QVERIFY2(int(stats.presented) >= atLeastShown, qPrintable(QString::number(stats.presented)));
         std::lock_guard<std::mutex> lock(mutex);
         QCOMPARE(shownInputs.size(), size_t(stats.presented));
-        // Never a key-frame interval (1 s) without a picture, up to the end of the stream.
-        int64_t previous = 0;
-        for (int64_t t : shownInputs) {
-            QVERIFY2(t - previous <= 1100000, qPrintable(QStringLiteral("no picture between %1 and %2 ms").arg(previous / 1000).arg(t / 1000)));
-            previous = t;
+        // Never a key-frame interval (25 frames) without a picture, up to the end of the stream.
+        for (int first = 0; first < kFrames; first += 25) {
+            const int64_t from = fedFrom[size_t(first)], to = fedTo[size_t(first + 24)];
+            QVERIFY2(std::any_of(shownInputs.begin(), shownInputs.end(), [&](int64_t t) { return t >= from && t <= to; }),
+                     qPrintable(QStringLiteral("nothing shown of frames %1 to %2").arg(first).arg(first + 24)));
         }
-        QVERIFY(previous >= int64_t(kFrames - 25) * 40000);
     }
 
     // The policy alone: what a late frame costs depends on what refers to it.
