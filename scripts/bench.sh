@@ -34,11 +34,13 @@ for b in build/bench/*; do
   run "$b" "$logs/$(basename "$b").log"
 done
 # The live cases the goals name on 8 cores, when the machine has CPUs to spare for the emulator.
+# 64 main streams on 4 cores: fewer than they need, every window must still show frames.
 if [ -x build/bench/bench_live ] && [ "$(nproc)" -gt 8 ]; then
-  run build/bench/bench_live "$logs/bench_live-pinned.log" --pin 8
+  run build/bench/bench_live "$logs/bench_live-pinned.log" --pin 8 1:64 0:16 0:64
+  run build/bench/bench_live "$logs/bench_live-pinned4.log" --pin 4 0:64
 fi
 if [ -x build/bench/bench_livepage ] && [ "$(nproc)" -gt 8 ]; then
-  run build/bench/bench_livepage "$logs/bench_livepage-pinned.log" --pin 8 1:64 0:64
+  run build/bench/bench_livepage "$logs/bench_livepage-pinned.log" --pin 8 1:64 0:16 0:64
 fi
 
 echo

@@ -62,7 +62,8 @@ bool waitFor(const std::function<bool()> &done, int ms)
 
 void report(const QString &scene, const GuiStallMeter &meter)
 {
-    bench::figure(QStringLiteral("GUI stall: ") + scene, QStringLiteral("%1 ms").arg(meter.worstMs(), 0, 'f', 1), kTarget);
+    bench::figure(QStringLiteral("GUI stall: ") + scene, QStringLiteral("%1 ms").arg(meter.worstMs(), 0, 'f', 1), kTarget,
+                  bench::verdict(meter.worstMs() < 50));
 }
 
 struct Session
@@ -119,7 +120,9 @@ void liveScene(Session &s, long silent, const QString &scene)
     bench::Runs runs;
     for (int i = 0; i < 3; ++i)
         runs.add(liveRun(s, silent));
-    bench::figure(QStringLiteral("GUI stall: ") + scene, runs.text("%.1f", "ms"), kTarget);
+    // A stall is judged on the worst run, not the median: one stall is what the operator sees.
+    bench::figure(QStringLiteral("GUI stall: ") + scene, runs.text("%.1f", "ms") + QStringLiteral(", worst %1 ms").arg(runs.high(), 0, 'f', 1),
+                  kTarget + QStringLiteral(" in every run"), bench::verdict(runs.high() < 50));
 }
 
 void removalScene(long device, const QString &scene)

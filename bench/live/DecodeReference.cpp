@@ -1,10 +1,20 @@
 #include "DecodeReference.h"
 
+#include <QFile>
+
 #include <atomic>
 #include <chrono>
+#include <csignal>
 #include <ctime>
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 #include <vector>
+
+extern char **environ;
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -99,6 +109,108 @@ double referenceCpuPerFrameMs(const QString &clip, int width, int height, int wi
     for (AVPacket *p : units)
         av_packet_free(&p);
     return frames > 0 ? double(cpuNs.load()) / 1e6 / frames : 0;
+}
+
+namespace {
+
+// utime + stime of a process, in seconds.
+double processCpuSeconds(pid_t pid)
+{
+    QFile f(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray stat = f.readAll();
+    // The fields after the command name (which may hold spaces) are counted from its ")".
+    const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
+    if (fields.size() < 13)
+        return 0;
+    return double(fields[11].toLongLong() + fields[12].toLongLong()) / double(sysconf(_SC_CLK_TCK));
+}
+
+} // namespace
+
+ProcessReference ffmpegProcessesCpuPerFrame(const QString &clip, int width, int height, int windows, double seconds)
+{
+    struct Child { pid_t pid = -1; int fd = -1; uint64_t bytes = 0; };
+    std::vector<Child> children(size_t(std::max(0, windows)));
+    const QByteArray clipPath = clip.toLocal8Bit();
+    const QByteArray filter = QStringLiteral("scale=%1:%2:flags=bilinear").arg(width).arg(height).toLatin1();
+    for (Child &c : children) {
+        int fds[2];
+        if (pipe(fds) != 0)
+            break;
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, fds[1], 1);
+        posix_spawn_file_actions_addclose(&actions, fds[0]);
+        posix_spawn_file_actions_addclose(&actions, fds[1]);
+        const char *argv[] = {"ffmpeg", "-nostdin", "-loglevel", "error", "-re", "-stream_loop", "-1", "-threads", "1",
+                              "-filter_threads", "1", "-i", clipPath.constData(), "-vf", filter.constData(), "-pix_fmt",
+                              "bgra", "-f", "rawvideo", "-", nullptr};
+        const int rc = posix_spawnp(&c.pid, "ffmpeg", &actions, nullptr, const_cast<char **>(argv), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        close(fds[1]);
+        if (rc != 0) {
+            close(fds[0]);
+            c.pid = -1;
+            break;
+        }
+        c.fd = fds[0];
+        fcntl(c.fd, F_SETFL, O_NONBLOCK);
+    }
+    std::vector<char> scratch(1 << 20);
+    auto drainFor = [&](double s) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::microseconds(int64_t(s * 1e6));
+        std::vector<pollfd> polls;
+        for (const Child &c : children)
+            if (c.fd >= 0)
+                polls.push_back({c.fd, POLLIN, 0});
+        while (std::chrono::steady_clock::now() < end) {
+            if (poll(polls.data(), nfds_t(polls.size()), 20) <= 0)
+                continue;
+            for (size_t i = 0; i < polls.size(); ++i) {
+                if (!(polls[i].revents & POLLIN))
+                    continue;
+                const ssize_t n = read(polls[i].fd, scratch.data(), scratch.size());
+                if (n > 0)
+                    for (Child &c : children)
+                        if (c.fd == polls[i].fd)
+                            c.bytes += uint64_t(n);
+            }
+        }
+    };
+    auto sample = [&](double *cpu, uint64_t *bytes) {
+        *cpu = 0;
+        *bytes = 0;
+        for (const Child &c : children) {
+            if (c.pid > 0)
+                *cpu += processCpuSeconds(c.pid);
+            *bytes += c.bytes;
+        }
+    };
+    drainFor(1.5);
+    double cpu0 = 0, cpu1 = 0;
+    uint64_t bytes0 = 0, bytes1 = 0;
+    sample(&cpu0, &bytes0);
+    drainFor(seconds);
+    sample(&cpu1, &bytes1);
+    bool complete = true;
+    for (Child &c : children) {
+        if (c.pid <= 0) {
+            complete = false;
+            continue;
+        }
+        kill(c.pid, SIGKILL);
+        waitpid(c.pid, nullptr, 0);
+        close(c.fd);
+    }
+    ProcessReference out;
+    const double frames = double(bytes1 - bytes0) / (double(width) * double(height) * 4.0);
+    if (complete && frames > 0 && windows > 0) {
+        out.cpuPerFrameMs = (cpu1 - cpu0) * 1000.0 / frames;
+        out.fpsPerWindow = frames / seconds / windows;
+    }
+    return out;
 }
 
 } // namespace bench

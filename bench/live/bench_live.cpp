@@ -5,12 +5,16 @@
 // because the client fell behind, plus the player's late drops); process CPU time per shown
 // frame against the same work done with FFmpeg's libraries alone (DecodeReference: one thread
 // per window decoding the same clip at the stream's rate with one decoder thread and scaling it
-// to the same cell size and pixel format); the latency from the emulator's send-time stamp in each frame to the sink;
-// StartPreview -> first frame; resident memory per window.
+// to the same cell size and pixel format), and against as many paced ffmpeg programs doing it
+// on the same cores (ffmpegProcessesCpuPerFrame, like for like), with the frames per second
+// they wrote; the runs at full rate; the windows that showed frames in every run; the latency
+// from the emulator's send-time stamp in each frame to the sink; StartPreview -> first frame;
+// resident memory per window.
 //
-// Arguments: "--pin K" pins the benchmark (and its reference threads) to CPUs 0..K-1 and the
-// emulator to the others, and runs the cases 64 sub-stream and 16 main-stream windows unless
-// cases are named; "stream:N" (for example "0:4") runs that case alone. Never fails.
+// Arguments: "--pin K" pins the benchmark (and its reference threads and programs) to CPUs
+// 0..K-1 and the emulator to the others, and runs the cases 64 sub-stream and 16 main-stream
+// windows unless cases are named; "stream:N" (for example "0:4") runs that case alone; 64 main
+// streams ("0:64") run only when named. Never fails.
 
 #include <QCoreApplication>
 #include <QDir>
@@ -116,7 +120,7 @@ int main(int argc, char **argv)
         {"sub CIF", 1, 1, 1920, 1080, "sub_352x288.h264"},   {"sub CIF", 1, 4, 960, 540, "sub_352x288.h264"},
         {"sub CIF", 1, 16, 480, 270, "sub_352x288.h264"},    {"sub CIF", 1, 64, 240, 134, "sub_352x288.h264"},
         {"main 1080p", 0, 1, 1920, 1080, "main_1920x1080.h264"}, {"main 1080p", 0, 4, 960, 540, "main_1920x1080.h264"},
-        {"main 1080p", 0, 16, 480, 270, "main_1920x1080.h264"},
+        {"main 1080p", 0, 16, 480, 270, "main_1920x1080.h264"}, {"main 1080p", 0, 64, 240, 134, "main_1920x1080.h264"},
     };
     const QString clips = QFileInfo(EmulatorProcess::executable()).dir().filePath("zvemu-clips");
 
@@ -143,7 +147,9 @@ int main(int argc, char **argv)
     const QString where = pinned > 0 ? QStringLiteral(", pinned to %1 cores").arg(pinned) : QString();
 
     for (const Case &c : cases) {
-        if (!only.isEmpty() && !only.contains(QStringLiteral("%1:%2").arg(c.stream).arg(c.windows)))
+        const QString key = QStringLiteral("%1:%2").arg(c.stream).arg(c.windows);
+        // 64 main streams need more cores than most machines have: only when named.
+        if (only.isEmpty() ? (c.stream == 0 && c.windows == 64) : !only.contains(key))
             continue;
         const long rss0 = bench::residentKiB();
         std::vector<std::unique_ptr<Cell>> cells;
@@ -200,9 +206,14 @@ int main(int argc, char **argv)
             }
         };
         bench::Runs fps, lost, cpuPerFrame, latMedian, latP95;
+        int fullRateRuns = 0;
+        int showingLow = c.windows;
         for (int run = 0; run < kRuns; ++run) {
             uint64_t shown0 = 0, dropped0 = 0;
             collect(&shown0, &dropped0, nullptr);
+            std::vector<uint64_t> each0;
+            for (auto &cell : cells)
+                each0.push_back(cell->shown);
             const uint64_t skipped0 = emulatorSkipped(emulator);
             const double cpu0 = bench::cpuSeconds();
             QElapsedTimer t;
@@ -216,6 +227,12 @@ int main(int argc, char **argv)
             shown -= shown0;
             dropped -= dropped0;
             const uint64_t skipped = emulatorSkipped(emulator) - skipped0;
+            int showing = 0;
+            for (size_t w = 0; w < cells.size(); ++w)
+                showing += cells[w]->shown > each0[w];
+            showingLow = std::min(showingLow, showing);
+            if (double(shown) / elapsed / c.windows >= kFps * 0.99 && double(skipped + dropped) < 0.01 * c.windows * kFps * elapsed)
+                ++fullRateRuns;
             fps.add(double(shown) / elapsed / c.windows);
             lost.add(double(skipped + dropped));
             cpuPerFrame.add(shown ? cpu / double(shown) * 1000 : 0);
@@ -234,6 +251,15 @@ int main(int argc, char **argv)
         for (int run = 0; run < kRuns; ++run)
             reference.add(bench::referenceCpuPerFrameMs(clip, c.width, c.height, c.windows, kSeconds, kFps));
         const double ratio = reference.median() > 0 ? cpuPerFrame.median() / reference.median() : 0;
+        // The like-for-like reference: as many paced ffmpeg programs on the same cores.
+        bench::Runs processReference, processFps;
+        for (int run = 0; run < kRuns; ++run) {
+            const bench::ProcessReference p = bench::ffmpegProcessesCpuPerFrame(clip, c.width, c.height, c.windows, kSeconds);
+            processReference.add(p.cpuPerFrameMs);
+            processFps.add(p.fpsPerWindow);
+        }
+        const double processRatio = processReference.median() > 0 ? cpuPerFrame.median() / processReference.median() : 0;
+        const bool processGoal = c.stream == 0 && c.windows == 64; // <= 0.90 x
 
         const QString name = QStringLiteral("live %1 x%2 (%3x%4)%5").arg(QString::fromUtf8(c.name)).arg(c.windows).arg(c.width).arg(c.height).arg(where);
         const bool fullRateGoal = pinned > 0 || (c.stream == 1 && c.windows == 64);
@@ -247,6 +273,19 @@ int main(int argc, char **argv)
         bench::figure(name + QStringLiteral(": FFmpeg-only reference per frame"), reference.text("%.3f", "ms"), QStringLiteral("-"));
         bench::figure(name + QStringLiteral(": CPU ratio to the FFmpeg-only reference (medians)"),
                       QString::number(ratio, 'f', 2), QStringLiteral("<= 1.2"), bench::verdict(ratio > 0 && ratio <= 1.2));
+        bench::figure(name + QStringLiteral(": rounds at 25 fps with < 1 % lost"), QStringLiteral("%1 of %2").arg(fullRateRuns).arg(kRuns),
+                      QStringLiteral("%1 of %1").arg(kRuns), bench::verdict(fullRateRuns == kRuns));
+        bench::figure(name + QStringLiteral(": windows showing frames, fewest of the runs"),
+                      QStringLiteral("%1 of %2").arg(showingLow).arg(c.windows), QStringLiteral("every window"),
+                      bench::verdict(showingLow == c.windows));
+        bench::figure(name + QStringLiteral(": fps per window against %1 paced ffmpeg processes on the same cores").arg(c.windows),
+                      QStringLiteral("%1 against %2 fps").arg(fps.median(), 0, 'f', 1).arg(processFps.median(), 0, 'f', 1),
+                      QStringLiteral("at least as many"), bench::verdict(fps.median() >= processFps.median() * 0.98));
+        bench::figure(name + QStringLiteral(": CPU ratio to %1 paced ffmpeg processes (like for like)").arg(c.windows),
+                      QStringLiteral("%1 x (%2 against %3 ms per frame)").arg(processRatio, 0, 'f', 2)
+                          .arg(cpuPerFrame.median(), 0, 'f', 3).arg(processReference.median(), 0, 'f', 3),
+                      processGoal ? QStringLiteral("<= 0.90 x") : QStringLiteral("-"),
+                      processGoal ? bench::verdict(processRatio > 0 && processRatio <= 0.9) : bench::Verdict::None);
         bench::figure(name + QStringLiteral(": latency from emulator send, median"), latMedian.text("%.1f", "ms"),
                       QStringLiteral("< 50 ms"), bench::verdict(latMedian.median() < 50));
         bench::figure(name + QStringLiteral(": latency from emulator send, p95"), latP95.text("%.1f", "ms"), QStringLiteral("-"));

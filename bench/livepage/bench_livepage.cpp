@@ -9,12 +9,14 @@
 // scaled to the cell's size as the grid gives it, its threads' CPU only, so no start-up) in a
 // process of its own with nothing playing. Per case figure lines give the median and range of
 // the rounds: frames painted per second per cell; frames lost (sent by the emulator and never
-// painted, because a newer picture replaced them in a sink or the player dropped them as late,
-// plus those the emulator skipped because the client fell behind); process CPU per painted frame
-// against the reference (and, for cells of odd width, against the reference scaling to the even
-// width the frames ask for); cores busy; the longest stall of the GUI event loop; how many cells
-// change on screen at the stream's rate (read back from the X server on another thread); resident
-// memory per cell. Then the time of a 4 to 64 layout switch with 64 sub streams playing, and
+// painted, because a newer picture replaced them in a sink or the player skipped them as late,
+// plus those the emulator skipped because the client fell behind); the cells that showed frames;
+// process CPU per painted frame against the in-process reference (at the cell's width and at the
+// even width the frames ask for) and against as many paced ffmpeg programs scaling to that even
+// width (DecodeReference's ffmpegProcessesCpuPerFrame), on which the goals are judged, like for
+// like; cores busy; the longest stall of the GUI event loop in any round; how many cells change
+// on screen at the stream's rate (read back from the X server on another thread; no verdict when
+// the reader manages fewer than two reads per frame); resident memory per cell. Then the time of a 4 to 64 layout switch with 64 sub streams playing, and
 // private memory after every window closed against before the first one opened.
 //
 // "--pin K" pins the program (and the reference it starts) to CPUs 0..K-1 and the emulator to
@@ -350,6 +352,8 @@ int main(int argc, char **argv)
         std::vector<CVideoFrame *> frames;
         QSize cellSize;
         bench::Runs fps, lostShare, ratios, cpuPerFrame, references, busy, stalls, onScreenLow, memoryPerCell, evenRatios;
+        bench::Runs processRatios, processReferences, processFps;
+        int showingLow = c.cells;
         int fullRateRounds = 0;
         int changingLow = c.cells;
         double readsPerSecond = 0;
@@ -382,6 +386,9 @@ int main(int argc, char **argv)
                     sum += f->presentedFrames();
                 return sum;
             };
+            std::vector<uint64_t> each0;
+            for (CVideoFrame *f : frames)
+                each0.push_back(f->presentedFrames());
             const uint64_t presented0 = painted();
             const Sent sent0 = emulatorSent(emulator);
             StallMeter stall;
@@ -394,6 +401,10 @@ int main(int argc, char **argv)
             const double cpu = bench::cpuSeconds() - cpu0;
             stalls.add(stall.stopMs());
             const uint64_t presented = painted() - presented0;
+            int showing = 0;
+            for (size_t i = 0; i < frames.size(); ++i)
+                showing += frames[i]->presentedFrames() > each0[i];
+            showingLow = std::min(showingLow, showing);
             const Sent sent1 = emulatorSent(emulator);
             // Every frame the emulator sent and no cell painted is lost (replaced in a sink before
             // a paint took it, or dropped by the player as late), and so is every frame it skipped.
@@ -428,13 +439,18 @@ int main(int argc, char **argv)
             cpuPerFrame.add(perFrame);
             references.add(reference);
             ratios.add(reference > 0 ? perFrame / reference : 0);
-            if (cellSize.width() != CVideoFrame::scaledWidth(cellSize.width())) {
-                // The frames scale to an even width (the scaler's fast paths); the same work for
-                // the reference, like for like.
-                const double even = referenceInChild(QDir(clips).filePath(QLatin1String(c.clip)),
-                                                     QSize(CVideoFrame::scaledWidth(cellSize.width()), cellSize.height()), c.cells, 4);
-                evenRatios.add(even > 0 ? perFrame / even : 0);
+            // The frames scale to an even width (CVideoFrame::scaledWidth): the like-for-like
+            // references do the same.
+            const QSize even(CVideoFrame::scaledWidth(cellSize.width()), cellSize.height());
+            if (even != cellSize) {
+                const double evenReference = referenceInChild(QDir(clips).filePath(QLatin1String(c.clip)), even, c.cells, 4);
+                evenRatios.add(evenReference > 0 ? perFrame / evenReference : 0);
             }
+            const bench::ProcessReference process =
+                bench::ffmpegProcessesCpuPerFrame(QDir(clips).filePath(QLatin1String(c.clip)), even.width(), even.height(), c.cells, 4);
+            processReferences.add(process.cpuPerFrameMs);
+            processFps.add(process.fpsPerWindow);
+            processRatios.add(process.cpuPerFrameMs > 0 ? perFrame / process.cpuPerFrameMs : 0);
             busy.add(cpu / elapsed);
             memoryPerCell.add(double(rss1 - rss0) / 1024.0 / c.cells);
             if (fpsPerCell >= kFps * 0.99 && lost < 0.01)
@@ -443,7 +459,8 @@ int main(int argc, char **argv)
 
         const QString name = QStringLiteral("main window, live page %1 x%2 (cell %3x%4)%5")
                                  .arg(QLatin1String(c.name)).arg(c.cells).arg(cellSize.width()).arg(cellSize.height()).arg(where);
-        const double ratioGoal = c.stream == 1 && c.cells == 64 ? 0.85 : c.stream == 0 && c.cells == 16 ? 0.9 : 1.2;
+        const double ratioGoal = c.stream == 1 && c.cells == 64 ? 0.80 : c.stream == 0 && c.cells == 16 ? 0.9 : 1.2;
+        const int evenWidth = CVideoFrame::scaledWidth(cellSize.width());
         bench::figure(name + QStringLiteral(": fps per cell"), fps.text("%.1f", "fps"), QStringLiteral("25 fps"),
                       bench::verdict(fps.median() >= kFps * 0.99));
         bench::figure(name + QStringLiteral(": lost frames"), lostShare.text("%.2f", "%"), QStringLiteral("< 1 %"),
@@ -451,25 +468,40 @@ int main(int argc, char **argv)
         bench::figure(name + QStringLiteral(": rounds at 25 fps with < 1 % lost"),
                       QStringLiteral("%1 of %2").arg(fullRateRounds).arg(kRounds), QStringLiteral("%1 of %1").arg(kRounds),
                       bench::verdict(fullRateRounds == kRounds));
-        bench::figure(name + QStringLiteral(": CPU ratio to the paced reference"),
+        bench::figure(name + QStringLiteral(": cells showing frames, fewest of the rounds"),
+                      QStringLiteral("%1 of %2").arg(showingLow).arg(c.cells), QStringLiteral("every cell"),
+                      bench::verdict(showingLow == c.cells));
+        // The goals are judged like for like: against the paced ffmpeg programs scaling to the
+        // even width the frames ask for. The in-process references are for comparison.
+        bench::figure(name + QStringLiteral(": CPU ratio to the paced in-process reference at the cell's width"),
                       ratios.text("%.2f", "x") + QStringLiteral(" (%1 against %2 ms per frame)")
                                                     .arg(cpuPerFrame.median(), 0, 'f', 3).arg(references.median(), 0, 'f', 3),
-                      QStringLiteral("<= %1 x").arg(ratioGoal, 0, 'f', 2),
-                      bench::verdict(ratios.median() > 0 && ratios.median() <= ratioGoal));
+                      QStringLiteral("-"));
         if (!evenRatios.empty())
-            bench::figure(name + QStringLiteral(": CPU ratio to the paced reference scaling to the frames' even width %1")
-                                     .arg(CVideoFrame::scaledWidth(cellSize.width())),
+            bench::figure(name + QStringLiteral(": CPU ratio to the paced in-process reference at the frames' even width %1")
+                                     .arg(evenWidth),
                           evenRatios.text("%.2f", "x"), QStringLiteral("-"));
+        bench::figure(name + QStringLiteral(": CPU ratio to %1 paced ffmpeg processes at %2x%3 (like for like)")
+                                 .arg(c.cells).arg(evenWidth).arg(cellSize.height()),
+                      processRatios.text("%.2f", "x") + QStringLiteral(" (%1 against %2 ms per frame; they wrote %3 fps each)")
+                                                           .arg(cpuPerFrame.median(), 0, 'f', 3).arg(processReferences.median(), 0, 'f', 3)
+                                                           .arg(processFps.median(), 0, 'f', 1),
+                      QStringLiteral("<= %1 x").arg(ratioGoal, 0, 'f', 2),
+                      bench::verdict(processRatios.median() > 0 && processRatios.median() <= ratioGoal));
         const bool eightCores = pinned == 8 && c.stream == 0 && c.cells == 64;
         bench::figure(name + QStringLiteral(": cores busy"), busy.text("%.2f", "cores"),
                       eightCores ? QStringLiteral("<= 6 of 8") : QStringLiteral("-"),
                       eightCores ? bench::verdict(busy.median() <= 6) : bench::Verdict::None);
-        bench::figure(name + QStringLiteral(": GUI stall max"), stalls.text("%.1f", "ms"), QStringLiteral("<= 50 ms"),
-                      bench::verdict(stalls.median() <= 50));
+        // One stall is what the operator sees: the longest of every round counts.
+        bench::figure(name + QStringLiteral(": GUI stall max"), stalls.text("%.1f", "ms") + QStringLiteral(", longest %1 ms").arg(stalls.high(), 0, 'f', 1),
+                      QStringLiteral("<= 50 ms in every round"), bench::verdict(stalls.high() <= 50));
+        // A reader slower than twice the stream's rate cannot see every change of a cell.
+        const bool readerFastEnough = readsPerSecond >= 2 * kFps;
         bench::figure(name + QStringLiteral(": cells changing on screen at >= 90 % of 25 fps"),
-                      QStringLiteral("%1 of %2 in every round (slowest cell %3 changes/s; %4 screen reads/s)")
-                          .arg(changingLow).arg(c.cells).arg(onScreenLow.low(), 0, 'f', 1).arg(readsPerSecond, 0, 'f', 0),
-                      QStringLiteral("every cell"), bench::verdict(changingLow == c.cells));
+                      QStringLiteral("%1 of %2 in every round (slowest cell %3 changes/s; %4 screen reads/s)%5")
+                          .arg(changingLow).arg(c.cells).arg(onScreenLow.low(), 0, 'f', 1).arg(readsPerSecond, 0, 'f', 0)
+                          .arg(readerFastEnough ? QString() : QStringLiteral(": the screen reader is too slow to judge (needs %1 reads/s)").arg(2 * kFps)),
+                      QStringLiteral("every cell"), readerFastEnough ? bench::verdict(changingLow == c.cells) : bench::Verdict::None);
         bench::figure(name + QStringLiteral(": resident memory per cell"), memoryPerCell.text("%.2f", "MiB"), QStringLiteral("-"));
 
         if (c.stream == 1 && c.cells == 64) {

@@ -220,7 +220,7 @@ int main(int argc, char **argv)
         const QString name = QStringLiteral("playback %1 windows at %2x (%3x%4 cells)")
                                  .arg(c.windows).arg(1 << c.speedSteps).arg(cellSize.width()).arg(cellSize.height());
         bench::figure(name + QStringLiteral(": presented fps per window"), presented.text("%.1f", "fps"),
-                      QStringLiteral("%1 fps offered").arg(rate));
+                      QStringLiteral("%1 fps offered (>= 95 %)").arg(rate), bench::verdict(presented.median() >= rate * 0.95));
         bench::figure(name + QStringLiteral(": received fps per window"), received.text("%.1f", "fps"), QStringLiteral("-"));
         bench::figure(name + QStringLiteral(": CPU per received frame"), cpuPerFrame.text("%.3f", "ms"), QStringLiteral("-"));
         bench::figure(name + QStringLiteral(": FFmpeg-only reference per frame"), reference.text("%.3f", "ms"),
@@ -230,7 +230,8 @@ int main(int argc, char **argv)
         bench::figure(name + QStringLiteral(": GUI stall p99"), stallP99.text("%.1f", "ms"), QStringLiteral("-"));
         bench::figure(name + QStringLiteral(": GUI stall worst"), stallMax.text("%.1f", "ms"), QStringLiteral("-"));
         bench::figure(name + QStringLiteral(": recording seconds played per wall second"), playRate.text("%.2f", "s/s"),
-                      QStringLiteral("%1 s/s").arg(1 << c.speedSteps));
+                      QStringLiteral("%1 s/s (>= 95 %)").arg(1 << c.speedSteps),
+                      bench::verdict(playRate.median() >= (1 << c.speedSteps) * 0.95));
         bench::figure(name + QStringLiteral(": position updates per second per window"),
                       positionRate.text("%.2f", "/s"), QStringLiteral("<= 10 /s"),
                       bench::verdict(positionRate.median() <= 10));

@@ -127,7 +127,7 @@ struct VispelPortStats
     uint64_t framesIn = 0;     // whole frames parsed
     uint64_t decoded = 0;      // pictures decoded
     uint64_t presented = 0;    // pictures handed to a sink
-    uint64_t droppedLate = 0;  // pictures not shown because newer ones were already waiting
+    uint64_t droppedLate = 0;  // frames skipped before decoding because the port fell behind its input
     uint64_t unusable = 0;     // runs of bytes that formed no frame
     int32_t fluency = 4;       // the port's fluency level (1-7)
     bool render = true;        // whether pictures reach the window's sink

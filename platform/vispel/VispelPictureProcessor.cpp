@@ -4,8 +4,10 @@
 #include <cmath>
 
 extern "C" {
+#include <libavutil/buffer.h>
 #include <libavutil/frame.h>
 #include <libavutil/imgutils.h>
+#include <libavutil/macros.h>
 #include <libavutil/pixdesc.h>
 #include <libswscale/swscale.h>
 }
@@ -64,16 +66,17 @@ Window regionOf(const AVFrame *in, const VispelRect *region)
 
 VispelPictureProcessor::~VispelPictureProcessor()
 {
-    sws_freeContext(m_rgb);
     sws_freeContext(m_yuv);
+    av_buffer_pool_uninit(&m_yuvPool);
 }
 
 void VispelPictureProcessor::release()
 {
-    sws_freeContext(m_rgb);
-    m_rgb = nullptr;
+    m_rgb.release();
     sws_freeContext(m_yuv);
     m_yuv = nullptr;
+    av_buffer_pool_uninit(&m_yuvPool);
+    m_yuvPoolBytes = 0;
     m_images.clear();
     m_images.shrink_to_fit();
 }
@@ -133,17 +136,13 @@ bool VispelPictureProcessor::convert(const AVFrame *in, const VispelRect *region
     out->sourceHeight = in->height;
 
     if (format.layout == ZabrelPixelLayout::Rgb32) {
-        m_rgb = sws_getCachedContext(m_rgb, src.width, src.height, AVPixelFormat(in->format), width, height,
-                                     AV_PIX_FMT_BGRA, SWS_BILINEAR, nullptr, nullptr, nullptr);
-        if (!m_rgb)
-            return false;
         QImage image = takeImage(width, height);
         if (image.isNull())
             return false;
         // Written in place: the pool's reference must not make the image detach (copy) here.
-        uint8_t *dst[4] = {const_cast<uint8_t *>(image.constBits()), nullptr, nullptr, nullptr};
-        int dstStride[4] = {int(image.bytesPerLine()), 0, 0, 0};
-        sws_scale(m_rgb, src.data, src.linesize, 0, src.height, dst, dstStride);
+        const VispelRgbScaler::Source source {src.data, src.linesize, src.width, src.height, in->format};
+        if (!m_rgb.scale(source, const_cast<uint8_t *>(image.constBits()), int(image.bytesPerLine()), width, height))
+            return false;
         out->image = std::move(image);
         return true;
     }
@@ -167,14 +166,35 @@ bool VispelPictureProcessor::convert(const AVFrame *in, const VispelRect *region
                                  AV_PIX_FMT_YUV420P, SWS_BILINEAR, nullptr, nullptr, nullptr);
     if (!m_yuv)
         return false;
+    // The planes of one picture share one buffer of the processor's pool: the sink's frames give
+    // them back, so a running port maps no new memory for them.
+    const int yStride = FFALIGN(width, 64);
+    const int cStride = FFALIGN((width + 1) / 2, 64);
+    const int cHeight = (height + 1) / 2;
+    const size_t bytes = size_t(yStride) * size_t(height) + 2 * size_t(cStride) * size_t(cHeight);
+    if (!m_yuvPool || bytes != m_yuvPoolBytes) {
+        av_buffer_pool_uninit(&m_yuvPool); // frames still out keep their buffers until they go
+        m_yuvPool = av_buffer_pool_init(bytes, nullptr);
+        m_yuvPoolBytes = m_yuvPool ? bytes : 0;
+        if (!m_yuvPool)
+            return false;
+    }
     AVFrame *scaled = av_frame_alloc();
+    if (!scaled)
+        return false;
     scaled->format = AV_PIX_FMT_YUV420P;
     scaled->width = width;
     scaled->height = height;
-    if (av_frame_get_buffer(scaled, 0) < 0) {
+    scaled->buf[0] = av_buffer_pool_get(m_yuvPool);
+    if (!scaled->buf[0]) {
         av_frame_free(&scaled);
         return false;
     }
+    scaled->data[0] = scaled->buf[0]->data;
+    scaled->data[1] = scaled->data[0] + size_t(yStride) * size_t(height);
+    scaled->data[2] = scaled->data[1] + size_t(cStride) * size_t(cHeight);
+    scaled->linesize[0] = yStride;
+    scaled->linesize[1] = scaled->linesize[2] = cStride;
     sws_scale(m_yuv, src.data, src.linesize, 0, src.height, scaled->data, scaled->linesize);
     for (int i = 0; i < 3; ++i) {
         out->planes[i] = scaled->data[i];

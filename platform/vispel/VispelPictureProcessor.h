@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "Vispel.h"
+#include "VispelRgbScaler.h"
 #include "zabrel_framesink.h"
 
+struct AVBufferPool;
 struct AVFrame;
 struct SwsContext;
 
@@ -44,7 +46,9 @@ private:
     // An image of the size that no frame handed out still uses, else a new one.
     QImage takeImage(int width, int height);
 
-    SwsContext *m_rgb = nullptr;
+    VispelRgbScaler m_rgb;
     std::vector<QImage> m_images; // recycled RGB32 pictures
     SwsContext *m_yuv = nullptr;
+    AVBufferPool *m_yuvPool = nullptr; // scaled YUV pictures
+    size_t m_yuvPoolBytes = 0;
 };

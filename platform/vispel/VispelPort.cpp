@@ -13,6 +13,7 @@
 #include "VispelClock.h"
 #include "VispelFileSource.h"
 #include "VispelG711.h"
+#include "VispelLatePolicy.h"
 #include "VispelMemoryTrim.h"
 #include "VispelPrivateHeader.h"
 #include "VispelSinkRegistry.h"
@@ -27,9 +28,8 @@ namespace {
 constexpr uint32_t kParserBuffer = 4 * 1024 * 1024;
 constexpr size_t kSpareChunks = 8;                // recycled input buffers per port
 constexpr size_t kPacketPoolStep = 64 * 1024;     // packet buffers grow in these steps
-// How far a real-time picture may lag behind the newest input and still be shown, by fluency
-// level: 1 (most fluent) shows pictures up to a second late, 7 (most real time) drops a picture
-// as soon as a newer one waits.
+// How far a real-time frame may lag behind the newest input before the port counts as behind
+// (VispelLatePolicy), by fluency level: 1 (most fluent) a second, 7 (most real time) not at all.
 constexpr int64_t kLateUsByFluency[8] = {100000, 1000000, 500000, 250000, 100000, 60000, 30000, 0};
 // A decode thread without data (or paused) waits for the next input or control change, which
 // notifies under the port lock; the bound only limits how long a lost wake-up could go unseen.
@@ -588,6 +588,7 @@ void VispelPort::run()
             if (m_decoder)
                 avcodec_flush_buffers(m_decoder);
             m_waitKey = true;
+            m_late.reset();
         }
         if (const TrevelFrameInfo *frame = m_parser->next()) {
             handleFrame(lock, *frame, m_parserTimeUs);
@@ -731,6 +732,10 @@ void VispelPort::decodeVideo(std::unique_lock<std::mutex> &lock, const TrevelFra
     }
     if (m_waitKey)
         return;
+    if (!paced() && !keepsUp(frame, inputTimeUs)) {
+        ++m_stats.droppedLate;
+        return;
+    }
     if (!ensureDecoder(frame.codec)) {
         m_lastError = VispelErrorDecoder;
         return;
@@ -761,6 +766,20 @@ void VispelPort::decodeVideo(std::unique_lock<std::mutex> &lock, const TrevelFra
     }
 }
 
+bool VispelPort::keepsUp(const TrevelFrameInfo &frame, int64_t inputTimeUs)
+{
+    const int64_t bound = kLateUsByFluency[m_fluency];
+    m_late.setBounds(bound, 1000000 / int64_t(std::max<uint32_t>(1, m_frameRate)));
+    VispelLatePolicy::Frame f;
+    f.key = frame.videoFrameType == 0;
+    f.newerWaiting = !m_chunks.empty();
+    f.lagUs = m_newestInputUs - inputTimeUs;
+    // The slices are looked at only when the frame is late already.
+    if (!f.key && f.newerWaiting && f.lagUs > bound)
+        f.reference = VispelLatePolicy::isReference(frame.codec == TrevelH265, frame.frame + frame.headerLength, frame.payloadLength);
+    return m_late.decode(f);
+}
+
 void VispelPort::handlePicture(std::unique_lock<std::mutex> &lock, AVFrame *picture, int64_t inputTimeUs)
 {
     ++m_stats.decoded;
@@ -789,10 +808,6 @@ void VispelPort::handlePicture(std::unique_lock<std::mutex> &lock, AVFrame *pict
     } else {
         if (m_paused)
             return;
-        if (!m_chunks.empty() && m_newestInputUs - inputTimeUs > kLateUsByFluency[m_fluency]) {
-            ++m_stats.droppedLate;
-            return;
-        }
     }
     if (!m_render)
         return;

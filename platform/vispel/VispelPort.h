@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "Vispel.h"
+#include "VispelLatePolicy.h"
 #include "VispelPictureProcessor.h"
 
 struct AVCodecContext;
@@ -92,6 +93,8 @@ private:
     bool feed(std::unique_lock<std::mutex> &lock);
     void handleFrame(std::unique_lock<std::mutex> &lock, const TrevelFrameInfo &frame, int64_t inputTimeUs);
     void decodeVideo(std::unique_lock<std::mutex> &lock, const TrevelFrameInfo &frame, int64_t inputTimeUs);
+    // Real-time ports: whether the frame is to be decoded, or skipped because the port fell behind.
+    bool keepsUp(const TrevelFrameInfo &frame, int64_t inputTimeUs);
     void handlePicture(std::unique_lock<std::mutex> &lock, AVFrame *picture, int64_t inputTimeUs);
     // Paced sources wait for the picture's turn; false when the wait was cut short by a reset.
     bool waitTurn(std::unique_lock<std::mutex> &lock, uint64_t generation);
@@ -131,6 +134,7 @@ private:
     size_t m_packetPoolSize = 0;
     AVFrame *m_picture = nullptr;
     bool m_waitKey = true;
+    VispelLatePolicy m_late;
     VispelPictureProcessor m_processor;
 
     // Play state.

@@ -12,6 +12,8 @@
 #include "VispelClock.h"
 #include "VispelAudio.h"
 #include "VispelG711.h"
+#include "VispelLatePolicy.h"
+#include "VispelRgbScaler.h"
 #include "VispelMemoryTrim.h"
 #include "VispelSourceStamp.h"
 #include "zabrel_framesink.h"
@@ -175,6 +177,93 @@ private slots:
         QVERIFY(!Vispel_CatchPic(port, path.toUtf8().constData(), 0)); // no picture once closed
     }
 
+    // Every scaling method gives the picture an accurate scaler gives, channels in order, at
+    // sizes even and odd, smaller and larger.
+    void scalesEveryWayLikeAnAccurateScaler_data()
+    {
+        QTest::addColumn<int>("method");
+        QTest::addColumn<QSize>("size");
+        const struct { const char *name; VispelRgbScaler::Method method; } methods[] = {
+            {"libyuv bilinear", VispelRgbScaler::Method::ScaleThenConvert},
+            {"libyuv box", VispelRgbScaler::Method::ScaleBoxThenConvert},
+            {"libyuv convert first", VispelRgbScaler::Method::ConvertThenScale},
+            {"swscale bilinear", VispelRgbScaler::Method::Swscale},
+            {"swscale area", VispelRgbScaler::Method::SwscaleArea},
+        };
+        for (const auto &m : methods)
+            for (const QSize size : {QSize(176, 144), QSize(117, 61), QSize(352, 288), QSize(501, 403)})
+                QTest::addRow("%s %dx%d", m.name, size.width(), size.height()) << int(m.method) << size;
+    }
+    void scalesEveryWayLikeAnAccurateScaler()
+    {
+        QFETCH(int, method);
+        QFETCH(QSize, size);
+        const ClipPicture &p = m_clip.reference.at(4);
+        const uint8_t *planes[3] = {reinterpret_cast<const uint8_t *>(p.y.constData()), reinterpret_cast<const uint8_t *>(p.u.constData()),
+                                    reinterpret_cast<const uint8_t *>(p.v.constData())};
+        const int strides[3] = {p.width, p.width / 2, p.width / 2};
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(Qt::black);
+        VispelRgbScaler scaler;
+        QVERIFY(scaler.scale(VispelRgbScaler::Method(method), {planes, strides, p.width, p.height, AV_PIX_FMT_YUV420P},
+                             image.bits(), int(image.bytesPerLine()), size.width(), size.height()));
+        QImage accurate(size, QImage::Format_RGB32);
+        SwsContext *ctx = sws_getContext(p.width, p.height, AV_PIX_FMT_YUV420P, size.width(), size.height(), AV_PIX_FMT_BGRA,
+                                         SWS_LANCZOS | SWS_ACCURATE_RND | SWS_FULL_CHR_H_INT, nullptr, nullptr, nullptr);
+        uint8_t *dst[4] = {accurate.bits(), nullptr, nullptr, nullptr};
+        const int dstStride[4] = {int(accurate.bytesPerLine()), 0, 0, 0};
+        sws_scale(ctx, planes, strides, 0, p.height, dst, dstStride);
+        sws_freeContext(ctx);
+        // Hard edges of the test picture differ between filters; swapped channels, shifted rows
+        // or a wrong colour matrix differ far more.
+        const QByteArray got = rgbOf(image), want = rgbOf(accurate);
+        const double psnr = PrivateClip::psnr(got, want);
+        QVERIFY2(psnr > 18, qPrintable(QString::number(psnr)));
+        for (int c = 0; c < 3; ++c) {
+            double mean = 0;
+            for (int i = c; i < got.size(); i += 3)
+                mean += double(uint8_t(got[i])) - double(uint8_t(want[i]));
+            mean /= double(got.size() / 3);
+            QVERIFY2(std::abs(mean) < 4, qPrintable(QStringLiteral("channel %1 off by %2 on average").arg(c).arg(mean)));
+        }
+        QCOMPARE(qAlpha(image.pixel(size.width() - 1, size.height() - 1)), 255); // every row and column written
+    }
+
+    // A sink that asks for smaller YUV planes gets them scaled, and a frame it holds stays as it
+    // was while later pictures come (their planes come from a pool).
+    void handsOutScaledYuvPlanesThatLaterPicturesLeaveAlone()
+    {
+        const int port = 49;
+        struct Close
+        {
+            ~Close() { Vispel_CloseStream(49); }
+        } close;
+        Window window(ZabrelSinkFormat {ZabrelPixelLayout::Yuv420Planes, 176, 144});
+        QVERIFY(openLive(port, window.handle));
+        QVERIFY(feed(port, m_clip.privateFrame(0)));
+        ZabrelVideoFrame held;
+        QTRY_COMPARE_WITH_TIMEOUT(window.sink->delivered(), uint64_t(1), 20000);
+        QVERIFY(window.sink->takeFrame(&held));
+        QCOMPARE(held.width, 176);
+        const QByteArray first = PrivateClip::packPlane(held.planes[0], held.strides[0], 176, 144);
+        for (int i = 1; i < 6; ++i)
+            QVERIFY(feed(port, m_clip.privateFrame(i)));
+        QTRY_COMPARE_WITH_TIMEOUT(window.sink->latestFrame().sequence, uint64_t(6), 20000);
+        QCOMPARE(PrivateClip::packPlane(held.planes[0], held.strides[0], 176, 144), first);
+        const ZabrelVideoFrame last = window.sink->latestFrame();
+        QVERIFY(PrivateClip::packPlane(last.planes[0], last.strides[0], 176, 144) != first); // the clip moves
+        // Against the reference picture halved by averaging.
+        const ClipPicture &p = m_clip.reference.at(0);
+        QByteArray halved(176 * 144, '\0');
+        for (int y = 0; y < 144; ++y)
+            for (int x = 0; x < 176; ++x) {
+                const int sum = uint8_t(p.y[(2 * y) * p.width + 2 * x]) + uint8_t(p.y[(2 * y) * p.width + 2 * x + 1])
+                                + uint8_t(p.y[(2 * y + 1) * p.width + 2 * x]) + uint8_t(p.y[(2 * y + 1) * p.width + 2 * x + 1]);
+                halved[y * 176 + x] = char((sum + 2) / 4);
+            }
+        QVERIFY(PrivateClip::psnr(first, halved) > 30);
+    }
+
     // A sender's stamp inside the access unit reaches the sink with its picture; others carry 0.
     void carriesTheSendersStamp()
     {
@@ -268,16 +357,18 @@ private slots:
         QVERIFY(Vispel_CloseStream(port));
     }
 
-    // Pictures that wait behind newer input are shown only while they are no later than the
-    // port's fluency level allows; the newest is always shown.
+    // A port that fell behind skips work before decoding, never after: a late reference frame
+    // within twice the fluency bound is still decoded and shown, one later than that makes the
+    // port skip up to the next key frame, which is always shown. Thirty frames (key frames 0 and
+    // 25) wait behind the first picture, 30 ms apart.
     void fluencyBoundsHowLateAPictureMayBe_data()
     {
         QTest::addColumn<int>("level");
-        QTest::addColumn<int>("shown"); // of 10: the first, then of nine queued 50 ms apart
-        QTest::newRow("most real time") << 7 << 2;
-        QTest::newRow("middle, 100 ms") << 4 << 4;
-        QTest::newRow("fluent, 250 ms") << 3 << 7;
-        QTest::newRow("most fluent, 1 s") << 1 << 10;
+        QTest::addColumn<int>("shown"); // of 30
+        QTest::newRow("most real time: the key frame, its successor is late") << 7 << 2;
+        QTest::newRow("middle, 100 ms: from the key frame on") << 4 << 6;
+        QTest::newRow("fluent, 500 ms: 840 ms is within twice the bound") << 2 << 30;
+        QTest::newRow("most fluent, 1 s") << 1 << 30;
     }
     void fluencyBoundsHowLateAPictureMayBe()
     {
@@ -312,16 +403,165 @@ private slots:
         now = 0;
         QVERIFY(feed(port, m_clip.privateFrame(0)));
         QVERIFY(held.tryAcquire(1, 20000));
-        for (int i = 1; i < 10; ++i) {
-            now = i * 50000;
+        for (int i = 1; i < 30; ++i) {
+            now = i * 30000;
             QVERIFY(feed(port, m_clip.privateFrame(i)));
         }
         release.release();
         VispelPortStats stats;
-        QTRY_VERIFY_WITH_TIMEOUT(Vispel_GetPortStats(port, &stats) && stats.presented + stats.droppedLate == 10, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(Vispel_GetPortStats(port, &stats) && stats.presented + stats.droppedLate == 30, 20000);
         QCOMPARE(int(stats.presented), shown);
-        QCOMPARE(int(stats.droppedLate), 10 - shown);
+        QCOMPARE(int(stats.droppedLate), 30 - shown);
+        QCOMPARE(stats.decoded, stats.presented); // nothing decoded only to be dropped
         QCOMPARE(stats.fluency, level);
+    }
+
+    // Decoding slower than the stream (every decoded picture costs 70 ms of the injected clock,
+    // frames come every 40 ms): the port still shows pictures all through the stream, those of
+    // every key-frame interval, at least a share in proportion to the time it has, and decodes
+    // nothing it does not show.
+    void keepsShowingPicturesWhenDecodingFallsBehind_data()
+    {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<int>("atLeastShown"); // of 200 frames in eight key-frame intervals
+        QTest::newRow("middle, 100 ms") << 4 << 32;
+        QTest::newRow("most real time") << 7 << 16;
+        QTest::newRow("most fluent, 1 s") << 1 << 80;
+    }
+    void keepsShowingPicturesWhenDecodingFallsBehind()
+    {
+        QFETCH(int, level);
+        QFETCH(int, atLeastShown);
+        static std::atomic<int64_t> now {0};
+        now = 0;
+        VispelClock::setSource([] { return now.load(); });
+        const int port = 48;
+        Window window;
+        static std::mutex mutex;
+        static std::vector<int64_t> shownInputs;
+        shownInputs.clear();
+        window.sink->setFrameReadyHandler([sink = window.sink.get()] {
+            ZabrelVideoFrame frame;
+            if (sink->takeFrame(&frame)) {
+                std::lock_guard<std::mutex> lock(mutex);
+                shownInputs.push_back(frame.inputTimeUs);
+            }
+        });
+        struct Restore
+        {
+            ~Restore()
+            {
+                Vispel_SetDecodeCallBack(48, nullptr, nullptr);
+                Vispel_CloseStream(48);
+                VispelClock::setSource(nullptr);
+            }
+        } restore;
+        QVERIFY(Vispel_SetFluency(port, level));
+        QVERIFY(openLive(port, window.handle));
+        Vispel_SetDecodeCallBack(port, [](int32_t, const uint8_t *const *, const int32_t *, int32_t, int32_t, int64_t, int32_t, void *) {
+            now += 70000;
+        }, nullptr);
+        // Frame i arrives at 40 ms * i, or as soon as the port has handled all before it when
+        // the clock has not got there yet (an idle port waits for its input).
+        constexpr int kFrames = 200;
+        // The clock before and after each frame was fed: its input time lies between.
+        std::vector<int64_t> fedFrom(kFrames), fedTo(kFrames);
+        for (int i = 0; i < kFrames; ++i) {
+            const int64_t due = int64_t(i) * 40000;
+            QElapsedTimer waited;
+            waited.start();
+            VispelPortStats stats;
+            while (now.load() < due && Vispel_GetPortStats(port, &stats) && stats.framesIn < uint64_t(i)) {
+                QVERIFY2(waited.elapsed() < 20000, "the port stopped handling its input");
+                QThread::usleep(200);
+            }
+            int64_t expected = now.load();
+            while (expected < due && !now.compare_exchange_weak(expected, due)) {
+            }
+            fedFrom[size_t(i)] = now.load();
+            QVERIFY(feed(port, m_clip.privateFrame(i % m_clip.frames.size())));
+            fedTo[size_t(i)] = now.load();
+        }
+        VispelPortStats stats;
+        QTRY_VERIFY_WITH_TIMEOUT(Vispel_GetPortStats(port, &stats) && stats.presented + stats.droppedLate == kFrames, 20000);
+        QCOMPARE(stats.decoded, stats.presented);
+        QVERIFY2(stats.droppedLate > 0, "decoding fell behind, so some work had to be skipped");
+        QVERIFY2(int(stats.presented) >= atLeastShown, qPrintable(QString::number(stats.presented)));
+        std::lock_guard<std::mutex> lock(mutex);
+        QCOMPARE(shownInputs.size(), size_t(stats.presented));
+        // Never a key-frame interval (25 frames) without a picture, up to the end of the stream.
+        for (int first = 0; first < kFrames; first += 25) {
+            const int64_t from = fedFrom[size_t(first)], to = fedTo[size_t(first + 24)];
+            QVERIFY2(std::any_of(shownInputs.begin(), shownInputs.end(), [&](int64_t t) { return t >= from && t <= to; }),
+                     qPrintable(QStringLiteral("nothing shown of frames %1 to %2").arg(first).arg(first + 24)));
+        }
+    }
+
+    // The policy alone: what a late frame costs depends on what refers to it.
+    void skipsLateWorkBeforeDecoding_data()
+    {
+        QTest::addColumn<bool>("key");
+        QTest::addColumn<bool>("reference");
+        QTest::addColumn<bool>("newerWaiting");
+        QTest::addColumn<int>("lagMs");
+        QTest::addColumn<bool>("decoded");
+        QTest::addColumn<bool>("thenSkipsToKey");
+        // Bound 100 ms, 40 ms frames: the catch-up bound is 200 ms.
+        QTest::newRow("in time") << false << true << true << 100 << true << false;
+        QTest::newRow("late but nothing newer waits") << false << true << false << 900 << true << false;
+        QTest::newRow("late non-reference frame") << false << false << true << 150 << false << false;
+        QTest::newRow("late reference frame within catch-up") << false << true << true << 200 << true << false;
+        QTest::newRow("reference frame past catch-up") << false << true << true << 201 << false << true;
+        QTest::newRow("key frame however late") << true << true << true << 5000 << true << false;
+    }
+    void skipsLateWorkBeforeDecoding()
+    {
+        QFETCH(bool, key);
+        QFETCH(bool, reference);
+        QFETCH(bool, newerWaiting);
+        QFETCH(int, lagMs);
+        QFETCH(bool, decoded);
+        QFETCH(bool, thenSkipsToKey);
+        VispelLatePolicy policy;
+        policy.setBounds(100000, 40000);
+        QCOMPARE(policy.decode({key, reference, newerWaiting, int64_t(lagMs) * 1000}), decoded);
+        QCOMPARE(policy.skippingToKey(), thenSkipsToKey);
+        // Once skipping, even a frame in time waits for the key frame; the key frame ends it.
+        QCOMPARE(policy.decode({false, true, false, 0}), !thenSkipsToKey);
+        QVERIFY(policy.decode({true, true, true, 5000000}));
+        QVERIFY(!policy.skippingToKey());
+    }
+
+    void tellsReferencePicturesFromOthers_data()
+    {
+        QTest::addColumn<bool>("hevc");
+        QTest::addColumn<QByteArray>("unit");
+        QTest::addColumn<bool>("reference");
+        const QByteArray sps = QByteArray::fromHex("0000000167640028"), aud = QByteArray::fromHex("0000000109f0");
+        QTest::newRow("H.264 IDR slice") << false << (aud + sps + QByteArray::fromHex("0000000165888400")) << true;
+        QTest::newRow("H.264 P slice, nal_ref_idc 2") << false << (aud + QByteArray::fromHex("0000000141e2")) << true;
+        QTest::newRow("H.264 disposable slice, nal_ref_idc 0") << false << (aud + QByteArray::fromHex("0000000101e2")) << false;
+        QTest::newRow("H.264 two slices, one referenced") << false << QByteArray::fromHex("000000010188000001219a") << true;
+        QTest::newRow("H.264 no slice at all") << false << (aud + sps) << true;
+        QTest::newRow("H.265 sub-layer non-reference counts") << true << QByteArray::fromHex("00000001000101") << true;
+    }
+    void tellsReferencePicturesFromOthers()
+    {
+        QFETCH(bool, hevc);
+        QFETCH(QByteArray, unit);
+        QFETCH(bool, reference);
+        QCOMPARE(VispelLatePolicy::isReference(hevc, reinterpret_cast<const uint8_t *>(unit.constData()), uint32_t(unit.size())),
+                 reference);
+    }
+
+    void countsEveryFrameOfAnIpppStreamAsReference()
+    {
+        // Skipping a referenced frame would spoil every picture up to the next key frame.
+        int disposable = 0;
+        for (const ClipFrame &f : m_clip.frames)
+            disposable += !VispelLatePolicy::isReference(false, reinterpret_cast<const uint8_t *>(f.payload.constData()),
+                                                         uint32_t(f.payload.size()));
+        QCOMPARE(disposable, 0); // every frame of an IPPP stream is referenced
     }
 
     void playsAlawSoundOnlyWhenOn()

@@ -1,0 +1,49 @@
+#include "VispelLatePolicy.h"
+
+#include <algorithm>
+
+void VispelLatePolicy::setBounds(int64_t boundUs, int64_t intervalUs)
+{
+    m_boundUs = std::max<int64_t>(0, boundUs);
+    m_catchUpUs = std::max(2 * m_boundUs, m_boundUs + 2 * std::max<int64_t>(0, intervalUs));
+}
+
+bool VispelLatePolicy::decode(const Frame &frame)
+{
+    if (frame.key) {
+        m_skippingToKey = false;
+        return true;
+    }
+    if (m_skippingToKey)
+        return false;
+    if (!frame.newerWaiting || frame.lagUs <= m_boundUs)
+        return true;
+    if (!frame.reference)
+        return false;
+    if (frame.lagUs <= m_catchUpUs)
+        return true;
+    m_skippingToKey = true;
+    return false;
+}
+
+bool VispelLatePolicy::isReference(bool hevc, const uint8_t *data, uint32_t length)
+{
+    // An H.265 sub-layer non-reference picture may still be referred to by a higher temporal
+    // sub-layer, which the access unit alone does not tell: every H.265 picture counts.
+    if (hevc || !data)
+        return true;
+    bool picture = false;
+    for (uint32_t i = 0; i + 3 < length; ++i) {
+        if (data[i] != 0 || data[i + 1] != 0 || data[i + 2] != 1)
+            continue;
+        const uint8_t header = data[i + 3];
+        const int type = header & 0x1F;
+        if (type >= 1 && type <= 5) { // coded slices
+            if (header & 0x60)        // nal_ref_idc
+                return true;
+            picture = true;
+        }
+        i += 3;
+    }
+    return !picture;
+}
