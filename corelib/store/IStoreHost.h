@@ -34,6 +34,6 @@ public:
                               intptr_t data, int32_t value4, int32_t value5) = 0;
 };
 
-// The host of this process (the data facade, made on first use); never call it with a store
-// lock held.
+// The host of this process (the data facade's answers; while there is no facade, before the
+// library starts or once it stops, no one is logged in); never call it with a store lock held.
 IStoreHost &storeHost();

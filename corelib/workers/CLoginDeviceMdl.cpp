@@ -506,8 +506,9 @@ void CLoginDeviceMdl::reloginOne(uint32_t id, uint64_t logoutsSeen)
         return;
     }
     if (result != kWrongPassword && result != kUnknownUser) {
-        m_backoff.failed(id);
+        // Queued before its failure is counted: whoever sees the failure sees the device queued.
         m_queues.enqueueNotAnswering(id); // tried again on a later pass, after its pause
+        m_backoff.failed(id);
     }
     pause(m_env.pauseMs, false);
 }

@@ -9,6 +9,7 @@
 #include "CDataCenter.h"
 #include "CDeviceInfoManager.h"
 #include "DataTestKit.h"
+#include "IStoreHost.h"
 
 // Stopping the library while a user's loader pass still runs.
 class tst_loadershutdown : public QObject
@@ -86,6 +87,51 @@ private slots:
         }
         CDeviceInfoManager::UnInstance();
         CDataCenter::UnInstance();
+    }
+
+    // A store asks for the user folder on its own thread while the facade is made and deleted
+    // over and over: the question never reaches a deleted facade (the sanitized trees see the
+    // free) and never makes one, so none is left once the facade has been deleted.
+    void aStoreAskingWhileTheFacadeGoesNeitherOutlivesNorRemakesIt()
+    {
+        std::atomic<bool> stop{false};
+        std::atomic<int> asked{0};
+        QSet<QString> answers; // the asker's own until it has ended
+        QThread *asker = QThread::create([&] {
+            while (!stop.load()) {
+                answers.insert(storeHost().userFolder());
+                asked.fetch_add(1);
+            }
+        });
+        const auto waitForQuestions = [&](int n) {
+            const int from = asked.load();
+            QDeadlineTimer bound(60000);
+            while (asked.load() < from + n && !bound.hasExpired())
+                QThread::yieldCurrentThread();
+            return asked.load() >= from + n;
+        };
+        asker->start();
+        Zabrel_UserInfo user{};
+        std::strcpy(user.Name, "admin");
+        QString folder;
+        for (int round = 0; round < 40; ++round) {
+            CDataCenter *facade = CDataCenter::instance();
+            facade->setLoginedUser(user);
+            folder = facade->userFolder();
+            QVERIFY(waitForQuestions(1));
+            CDataCenter::UnInstance();
+        }
+        QVERIFY(waitForQuestions(2));
+        const bool remade = CDataCenter::existing() != nullptr;
+        stop = true;
+        QVERIFY(asker->wait(60000));
+        delete asker;
+        CDataCenter::UnInstance();
+        QVERIFY(!remade);
+        QVERIFY(!folder.isEmpty());
+        answers.remove(folder);
+        answers.remove(QString());
+        QCOMPARE(answers, QSet<QString>());
     }
 
     // Start, log in, add a device and stop at once, many times over: whatever step the pass

@@ -192,10 +192,11 @@ public:
         QMutexLocker l(&m);
         outcomes[id] = outcome;
     }
+    // A copy of its own, as CaptureRouter::taken() below.
     QList<uint32_t> attemptList()
     {
         QMutexLocker l(&m);
-        return attempts;
+        return QList<uint32_t>(attempts.cbegin(), attempts.cend());
     }
     int attemptsOf(uint32_t id) { return int(attemptList().count(id)); }
 
@@ -218,10 +219,13 @@ class CaptureRouter : public CProcessBase
 public:
     CaptureRouter() : CProcessBase(nullptr, true) { startThread(); }
     ~CaptureRouter() override { StopThread(5000); }
+    // A copy of its own: a copy sharing the list's data would be let go outside the lock while
+    // the model's thread grows the list in place, and Qt Core reads the share count there with
+    // no ordering the thread checker can see.
     QList<LogicMessage> taken()
     {
         QMutexLocker l(&m);
-        return messages;
+        return QList<LogicMessage>(messages.cbegin(), messages.cend());
     }
     int count(int32_t code, uint32_t deviceId)
     {
@@ -245,9 +249,11 @@ private:
     QList<LogicMessage> messages;
 };
 
-// Records client events.
-struct EventLog
+// Records client events (raised on the library's threads: read them only through the
+// locked accessors).
+class EventLog
 {
+public:
     struct Event
     {
         int32_t cls, code, v1, v2, v3;
@@ -275,6 +281,13 @@ struct EventLog
                 out.append(e);
         return out;
     }
+    int size()
+    {
+        QMutexLocker l(&m);
+        return int(events.size());
+    }
+
+private:
     QMutex m;
     QList<Event> events;
 };

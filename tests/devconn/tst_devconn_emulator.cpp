@@ -153,10 +153,11 @@ private slots:
         store->put(gone);
         model()->queueDevice(1, true);
         model()->queueDevice(2, false);
-        QTRY_VERIFY_WITH_TIMEOUT(std::count_if(events->events.begin(), events->events.end(),
-                                               [](const EventLog::Event &e) { return e.cls == 1 && e.code == 3 && e.v1 == 2; })
-                                     >= 3,
-                                 20000);
+        const auto attemptsOfTwo = [&] {
+            const QList<EventLog::Event> logins = events->of(1, 3);
+            return std::count_if(logins.begin(), logins.end(), [](const EventLog::Event &e) { return e.v1 == 2; });
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(attemptsOfTwo() >= 3, 20000);
         const QList<EventLog::Event> first = [&] {
             QList<EventLog::Event> out;
             for (const EventLog::Event &e : events->of(1, 3))

@@ -178,12 +178,15 @@ private slots:
         now += 999;
         QVERIFY(!model->backoff().ready(1));
         QCOMPARE(connection->attemptsOf(1), 3);
-        model->relogin(1);
-        QTRY_VERIFY_WITH_TIMEOUT(connection->attemptsOf(1) >= 4, 10000);
+        // Asked for anew, the log-in goes at once, though the clock has not reached the pause's
+        // end. (The device answers by then: a further failure would start a pause on a clock
+        // that the test no longer moves.)
         connection->setOutcome(1, 11);
-        now += 1000;
+        model->relogin(1);
         QTRY_COMPARE_WITH_TIMEOUT(state()->deviceStatus(1), Online, 10000);
-        QCOMPARE(model->backoff().failures(1), 0);
+        QCOMPARE(connection->attemptsOf(1), 4);
+        // The device is shown online within the attempt; its failures are forgotten after it.
+        QTRY_COMPARE_WITH_TIMEOUT(model->backoff().failures(1), 0, 10000);
     }
 
     // A log-out asked for is not undone by a log-in that was queued before it.

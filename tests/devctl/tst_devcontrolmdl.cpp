@@ -72,7 +72,7 @@ private slots:
         QCOMPARE(got, sent);
         const QList<EventLog::Event> raised = event ? events.of(1, event) : QList<EventLog::Event>();
         QCOMPARE(raised.size(), event ? 1 : 0);
-        QCOMPARE(events.events.size(), event ? 1 : 0);
+        QCOMPARE(events.size(), event ? 1 : 0);
         if (event)
             QCOMPARE(raised.first().v1, kUnknown);
         events.uninstall();

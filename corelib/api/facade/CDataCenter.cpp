@@ -29,6 +29,12 @@ CDataCenter *CDataCenter::s_instance = nullptr;
 
 namespace {
 QMutex s_instanceLock;
+// The facade that holds are given and how many holds run. A lock of its own, so that a hold
+// never waits for a facade being made or deleted under s_instanceLock.
+std::mutex s_heldLock;
+std::condition_variable s_holdsEnded;
+CDataCenter *s_heldFacade = nullptr;
+int s_holds = 0;
 
 constexpr int kCloudPort = 15010;
 constexpr int kCloudTimeoutMs = 5000;
@@ -61,9 +67,29 @@ bool splitSerialKey(const QByteArray &key, QByteArray *serial, QByteArray *mac)
 CDataCenter *CDataCenter::instance()
 {
     QMutexLocker lock(&s_instanceLock);
-    if (!s_instance)
+    if (!s_instance) {
         s_instance = new CDataCenter();
+        std::lock_guard<std::mutex> held(s_heldLock);
+        s_heldFacade = s_instance;
+    }
     return s_instance;
+}
+
+CDataCenter::Held::Held()
+{
+    std::lock_guard<std::mutex> lock(s_heldLock);
+    m_facade = s_heldFacade;
+    if (m_facade)
+        ++s_holds;
+}
+
+CDataCenter::Held::~Held()
+{
+    if (!m_facade)
+        return;
+    std::lock_guard<std::mutex> lock(s_heldLock);
+    if (--s_holds == 0)
+        s_holdsEnded.notify_all();
 }
 
 CDataCenter *CDataCenter::existing()
@@ -88,6 +114,11 @@ void CDataCenter::UnInstance()
     // would wait for each other.
     const bool ended = endLoaderOfInstance();
     QMutexLocker lock(&s_instanceLock);
+    {
+        std::unique_lock<std::mutex> held(s_heldLock);
+        s_heldFacade = nullptr;
+        s_holdsEnded.wait(held, [] { return s_holds == 0; });
+    }
     if (ended)
         delete s_instance;
     s_instance = nullptr;

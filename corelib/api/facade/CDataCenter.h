@@ -43,6 +43,25 @@ public:
     // Ends the loader of the current facade, if any, before the models it calls go away.
     static bool endLoaderOfInstance();
 
+    // Holds the facade for a call from a thread that does not own its lifetime (the stores ask
+    // through it from any thread): UnInstance stops handing the facade to new holds, then waits
+    // for the running ones to end before it deletes the facade. A hold never makes a facade and
+    // is empty when there is none (or while one is being made or deleted). What is called
+    // through a hold must be short and must not wait for instance().
+    class Held
+    {
+    public:
+        Held();
+        ~Held();
+        Held(const Held &) = delete;
+        Held &operator=(const Held &) = delete;
+        explicit operator bool() const { return m_facade != nullptr; }
+        CDataCenter *operator->() const { return m_facade; }
+
+    private:
+        CDataCenter *m_facade;
+    };
+
     // ---- services the facade calls (registered by their owners; not owned) ----
     void setDeviceLoginService(IDeviceLoginService *service);
     IDeviceLoginService *deviceLoginService() const { return m_loginService.load(); }

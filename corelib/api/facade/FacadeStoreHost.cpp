@@ -11,9 +11,23 @@ namespace {
 class FacadeStoreHost final : public IStoreHost
 {
 public:
-    QString userFolder() const override { return CDataCenter::instance()->userFolder(); }
-    uint32_t accountType() const override { return CDataCenter::instance()->accountType(); }
-    int32_t clientType() const override { return CDataCenter::instance()->clientType(); }
+    // Asked from any thread, a shut-down's included: read through a hold, so that the facade is
+    // neither deleted under the call nor made anew by it. Without a facade no one is logged in.
+    QString userFolder() const override
+    {
+        const CDataCenter::Held facade;
+        return facade ? facade->userFolder() : QString();
+    }
+    uint32_t accountType() const override
+    {
+        const CDataCenter::Held facade;
+        return facade ? facade->accountType() : 0;
+    }
+    int32_t clientType() const override
+    {
+        const CDataCenter::Held facade;
+        return facade ? facade->clientType() : 0;
+    }
 
     QStringList recordDisks() const override { return CRecordSettingCache::instance().recordDisks(); }
     QStringList settingDisks() const override

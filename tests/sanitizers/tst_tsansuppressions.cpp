@@ -1,0 +1,44 @@
+#include <QtTest>
+
+#include <QProcess>
+
+// The tree's ThreadSanitizer suppressions hide only what happens inside the system libraries: an
+// unlocked race in our own code is reported, whichever Qt or GLib frames its threads' stacks
+// pass through (a thread of QThread, of the thread pool, the event loop of a timer).
+class tst_tsansuppressions : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void ourRacesAreReportedThroughTheSuppressions_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<bool>("reported");
+        QTest::newRow("two QThreads") << "threads" << true;
+        QTest::newRow("thread pool") << "pool" << true;
+        QTest::newRow("timer on the event loop") << "timer" << true;
+        QTest::newRow("the same work locked") << "locked" << false;
+    }
+
+    void ourRacesAreReportedThroughTheSuppressions()
+    {
+        QFETCH(QString, mode);
+        QFETCH(bool, reported);
+        QProcess fixture;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        // The tree's suppressions alone, the reports on the fixture's standard error.
+        env.insert(QStringLiteral("TSAN_OPTIONS"),
+                   QStringLiteral("suppressions=%1 exitcode=66").arg(QStringLiteral(KV_TSAN_SUPPRESSIONS)));
+        fixture.setProcessEnvironment(env);
+        fixture.start(QStringLiteral(KV_TSAN_RACE_FIXTURE), {mode});
+        QVERIFY2(fixture.waitForFinished(300000), qPrintable(fixture.errorString()));
+        const QString errors = QString::fromLocal8Bit(fixture.readAllStandardError());
+        QCOMPARE(fixture.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(fixture.exitCode() == (reported ? 66 : 0), qPrintable(errors));
+        QCOMPARE(errors.contains(QLatin1String("WARNING: ThreadSanitizer: data race")), reported);
+        QCOMPARE(errors.contains(QLatin1String("fixtureRacyIncrement")), reported);
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_tsansuppressions)
+#include "tst_tsansuppressions.moc"
