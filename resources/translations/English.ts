@@ -3737,6 +3737,61 @@
     </message>
 </context>
 <context>
+    <name>CLPRBlackListOpertionWidget</name>
+    <message>
+        <source>Black Or White List</source>
+        <translation>Black Or White List</translation>
+    </message>
+    <message>
+        <source>Seek Mode</source>
+        <translation>Seek Mode</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Seek</source>
+        <translation>Seek</translation>
+    </message>
+    <message>
+        <source>Plate</source>
+        <translation>Plate</translation>
+    </message>
+    <message>
+        <source>Begin Time</source>
+        <translation>Begin Time</translation>
+    </message>
+    <message>
+        <source>End Time</source>
+        <translation>End Time</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>White List</source>
+        <translation>White List</translation>
+    </message>
+    <message>
+        <source>Black List</source>
+        <translation>Black List</translation>
+    </message>
+    <message>
+        <source>Empty Plate Code</source>
+        <translation>Empty Plate Code</translation>
+    </message>
+</context>
+<context>
     <name>CLPRBlackWhiteListImportOrExportWidget</name>
     <message>
         <source>White List</source>
@@ -8641,6 +8696,17 @@
     </message>
 </context>
 <context>
+    <name>CStartupSplash</name>
+    <message>
+        <source>Loading</source>
+        <translation>Loading</translation>
+    </message>
+    <message>
+        <source>Logouting</source>
+        <translation>Logouting</translation>
+    </message>
+</context>
+<context>
     <name>CSysBaseConfig</name>
     <message>
         <source>SimpChinese</source>
@@ -11375,6 +11441,10 @@
     <message>
         <source>Close</source>
         <translation>Close</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>

@@ -3737,6 +3737,61 @@
     </message>
 </context>
 <context>
+    <name>CLPRBlackListOpertionWidget</name>
+    <message>
+        <source>Black Or White List</source>
+        <translation>Lista negra ou branca</translation>
+    </message>
+    <message>
+        <source>Seek Mode</source>
+        <translation>Modo de busca</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Seek</source>
+        <translation>Pesquisar</translation>
+    </message>
+    <message>
+        <source>Plate</source>
+        <translation>Placa</translation>
+    </message>
+    <message>
+        <source>Begin Time</source>
+        <translation>Hora de início</translation>
+    </message>
+    <message>
+        <source>End Time</source>
+        <translation>Hora de término</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Adicionar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Atualizar</translation>
+    </message>
+    <message>
+        <source>White List</source>
+        <translation>Lista branca</translation>
+    </message>
+    <message>
+        <source>Black List</source>
+        <translation>Lista negra</translation>
+    </message>
+    <message>
+        <source>Empty Plate Code</source>
+        <translation>Placa não informada</translation>
+    </message>
+</context>
+<context>
     <name>CLPRBlackWhiteListImportOrExportWidget</name>
     <message>
         <source>White List</source>
@@ -8641,6 +8696,17 @@
     </message>
 </context>
 <context>
+    <name>CStartupSplash</name>
+    <message>
+        <source>Loading</source>
+        <translation>Carregando</translation>
+    </message>
+    <message>
+        <source>Logouting</source>
+        <translation>Saindo</translation>
+    </message>
+</context>
+<context>
     <name>CSysBaseConfig</name>
     <message>
         <source>SimpChinese</source>
@@ -11375,6 +11441,10 @@
     <message>
         <source>Close</source>
         <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>

@@ -3737,6 +3737,61 @@
     </message>
 </context>
 <context>
+    <name>CLPRBlackListOpertionWidget</name>
+    <message>
+        <source>Black Or White List</source>
+        <translation>Чёрный или белый список</translation>
+    </message>
+    <message>
+        <source>Seek Mode</source>
+        <translation>Режим поиска</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <source>Seek</source>
+        <translation>Поиск</translation>
+    </message>
+    <message>
+        <source>Plate</source>
+        <translation>Номер</translation>
+    </message>
+    <message>
+        <source>Begin Time</source>
+        <translation>Время начала</translation>
+    </message>
+    <message>
+        <source>End Time</source>
+        <translation>Время окончания</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Обновить</translation>
+    </message>
+    <message>
+        <source>White List</source>
+        <translation>Белый список</translation>
+    </message>
+    <message>
+        <source>Black List</source>
+        <translation>Чёрный список</translation>
+    </message>
+    <message>
+        <source>Empty Plate Code</source>
+        <translation>Номер не указан</translation>
+    </message>
+</context>
+<context>
     <name>CLPRBlackWhiteListImportOrExportWidget</name>
     <message>
         <source>White List</source>
@@ -8641,6 +8696,17 @@
     </message>
 </context>
 <context>
+    <name>CStartupSplash</name>
+    <message>
+        <source>Loading</source>
+        <translation>Загрузка</translation>
+    </message>
+    <message>
+        <source>Logouting</source>
+        <translation>Выход из системы</translation>
+    </message>
+</context>
+<context>
     <name>CSysBaseConfig</name>
     <message>
         <source>SimpChinese</source>
@@ -11375,6 +11441,10 @@
     <message>
         <source>Close</source>
         <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
     </message>
 </context>
 <context>

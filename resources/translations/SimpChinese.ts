@@ -3737,6 +3737,61 @@
     </message>
 </context>
 <context>
+    <name>CLPRBlackListOpertionWidget</name>
+    <message>
+        <source>Black Or White List</source>
+        <translation>黑白名单</translation>
+    </message>
+    <message>
+        <source>Seek Mode</source>
+        <translation>查询方式</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>日期</translation>
+    </message>
+    <message>
+        <source>Seek</source>
+        <translation>查询</translation>
+    </message>
+    <message>
+        <source>Plate</source>
+        <translation>车牌</translation>
+    </message>
+    <message>
+        <source>Begin Time</source>
+        <translation>开始时间</translation>
+    </message>
+    <message>
+        <source>End Time</source>
+        <translation>结束时间</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>White List</source>
+        <translation>白名单</translation>
+    </message>
+    <message>
+        <source>Black List</source>
+        <translation>黑名单</translation>
+    </message>
+    <message>
+        <source>Empty Plate Code</source>
+        <translation>车牌号为空</translation>
+    </message>
+</context>
+<context>
     <name>CLPRBlackWhiteListImportOrExportWidget</name>
     <message>
         <source>White List</source>
@@ -8641,6 +8696,17 @@
     </message>
 </context>
 <context>
+    <name>CStartupSplash</name>
+    <message>
+        <source>Loading</source>
+        <translation>正在加载</translation>
+    </message>
+    <message>
+        <source>Logouting</source>
+        <translation>正在注销</translation>
+    </message>
+</context>
+<context>
     <name>CSysBaseConfig</name>
     <message>
         <source>SimpChinese</source>
@@ -11375,6 +11441,10 @@
     <message>
         <source>Close</source>
         <translation>关闭</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
     </message>
 </context>
 <context>

@@ -3737,6 +3737,61 @@
     </message>
 </context>
 <context>
+    <name>CLPRBlackListOpertionWidget</name>
+    <message>
+        <source>Black Or White List</source>
+        <translation>黑白名單</translation>
+    </message>
+    <message>
+        <source>Seek Mode</source>
+        <translation>查詢方式</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>日期</translation>
+    </message>
+    <message>
+        <source>Seek</source>
+        <translation>查詢</translation>
+    </message>
+    <message>
+        <source>Plate</source>
+        <translation>車牌</translation>
+    </message>
+    <message>
+        <source>Begin Time</source>
+        <translation>開始時間</translation>
+    </message>
+    <message>
+        <source>End Time</source>
+        <translation>結束時間</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>新增</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>刪除</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>White List</source>
+        <translation>白名單</translation>
+    </message>
+    <message>
+        <source>Black List</source>
+        <translation>黑名單</translation>
+    </message>
+    <message>
+        <source>Empty Plate Code</source>
+        <translation>車牌號為空</translation>
+    </message>
+</context>
+<context>
     <name>CLPRBlackWhiteListImportOrExportWidget</name>
     <message>
         <source>White List</source>
@@ -8641,6 +8696,17 @@
     </message>
 </context>
 <context>
+    <name>CStartupSplash</name>
+    <message>
+        <source>Loading</source>
+        <translation>正在載入</translation>
+    </message>
+    <message>
+        <source>Logouting</source>
+        <translation>正在登出</translation>
+    </message>
+</context>
+<context>
     <name>CSysBaseConfig</name>
     <message>
         <source>SimpChinese</source>
@@ -11375,6 +11441,10 @@
     <message>
         <source>Close</source>
         <translation>關閉</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
     </message>
 </context>
 <context>
