@@ -143,17 +143,21 @@ int main(int argc, char *argv[])
     if (panel->areaDialog())
         save(panel->areaDialog()->grab(), QStringLiteral("platecam-plate-area.png"));
 
-    // The list search form, which no page of the program opens yet, in both seek modes.
+    // The list search form, which no page of the program opens yet, in both seek modes: as a
+    // tab, where a page of the program would hold it (a tab gives it the skin's background).
     {
-        CLPRBlackListOpertionWidget form;
-        form.setDeviceChannel(device, 0);
-        form.show();
+        QTabWidget tabs;
+        auto *form = new CLPRBlackListOpertionWidget;
+        form->setDeviceChannel(device, 0);
+        tabs.addTab(form, QStringLiteral("List Search"));
+        tabs.resize(form->size() + QSize(20, 40));
+        tabs.show();
         settle(300);
-        save(form.grab(), QStringLiteral("platecam-list-search-plate.png"));
-        form.findChild<QComboBox *>(QStringLiteral("comboBoxBlackWhiteList"))->setCurrentIndex(1);
-        form.findChild<QComboBox *>(QStringLiteral("comboBoxSeekMode"))->setCurrentIndex(1);
+        save(tabs.grab(), QStringLiteral("platecam-list-search-plate.png"));
+        form->findChild<QComboBox *>(QStringLiteral("comboBoxBlackWhiteList"))->setCurrentIndex(1);
+        form->findChild<QComboBox *>(QStringLiteral("comboBoxSeekMode"))->setCurrentIndex(1);
         settle(300);
-        save(form.grab(), QStringLiteral("platecam-list-search-date.png"));
+        save(tabs.grab(), QStringLiteral("platecam-list-search-date.png"));
     }
 
     page.onStopVideo(0);
