@@ -47,7 +47,7 @@ bool ownProtocol(uint32_t vendor) { return vendor == 0 || vendor == 8 || vendor 
 
 CDeviceConfigWidget::CDeviceConfigWidget(QWidget *parent) : CDropWidget(parent)
 {
-    setObjectName(QStringLiteral("DeviceConfigWidget"));
+    setObjectName(QStringLiteral("MainWidget_CDeviceConfigWidget"));
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(10);

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "playback/ThessorWeekRules.h"
+#include "shell/widgets/WindowShape.h"
 
 using namespace ThessorWeekRules;
 
@@ -157,6 +158,12 @@ void CThessorPeriodWidget::paintEvent(QPaintEvent *event)
     painter.setFont(font);
     painter.setPen(Qt::black);
     painter.drawText(title, Qt::AlignCenter, windowTitle());
+}
+
+void CThessorPeriodWidget::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    WindowShape::applyRoundedMask(this, 15);
 }
 
 void CThessorPeriodWidget::mousePressEvent(QMouseEvent *event)

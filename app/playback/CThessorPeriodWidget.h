@@ -35,6 +35,8 @@ public slots:
 protected:
     void showEvent(QShowEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    // The frameless editor's corners are rounded (radius 15) at every size.
+    void resizeEvent(QResizeEvent *event) override;
     // A drag on a free spot (the title band) moves the frameless editor.
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;

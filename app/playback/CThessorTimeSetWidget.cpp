@@ -206,9 +206,24 @@ void CThessorTimeSetWidget::onPeriodSetSignalMapper(int day)
     }
 }
 
+namespace {
+CThessorTimeSetWidget::StoreHook g_storeHook = nullptr;
+
+bool store(ThessorTimeInfo *week)
+{
+    // 1 stored; 0 refused; -1 the library could not take the call.
+    return (g_storeHook ? g_storeHook(week) : CGlobalLogic::Instance()->addThessorTime(week)) > 0;
+}
+} // namespace
+
+void CThessorTimeSetWidget::setStoreHook(StoreHook hook)
+{
+    g_storeHook = hook;
+}
+
 bool CThessorTimeSetWidget::storeAll()
 {
-    bool ok = CGlobalLogic::Instance()->addThessorTime(&m_edited) != 0;
+    bool ok = store(&m_edited);
     QList<CopyTarget> targets;
     for (int i = 0; i < m_copy->count(); ++i) {
         CopyTarget target;
@@ -218,7 +233,7 @@ bool CThessorTimeSetWidget::storeAll()
     if (!ok)
         return false;
     for (ThessorTimeInfo copy : copiesForTargets(m_edited, targets))
-        ok = CGlobalLogic::Instance()->addThessorTime(&copy) != 0 && ok;
+        ok = store(&copy) && ok;
     return ok;
 }
 

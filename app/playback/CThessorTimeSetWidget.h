@@ -30,6 +30,9 @@ public:
     QComboBox *channelBox() const { return m_channels; }
     CCheckCombox *copyList() const { return m_copy; }
     const QList<CThessorTimWeekDayWidget *> &dayRows() const { return m_rows; }
+    // Tests put the store's answers through this function (null: the library's store).
+    using StoreHook = int (*)(ThessorTimeInfo *week);
+    static void setStoreHook(StoreHook hook);
 
 public slots:
     void onPeriodSetSignalMapper(int day);
@@ -43,8 +46,9 @@ protected:
 private:
     void fillChannels();
     void showWeek();
-    // Stores the edited week for the channel and every ticked copy target; true only when
-    // every store succeeded.
+    // Stores the edited week for the channel and then for every ticked copy target; true only
+    // when every store succeeded (one failed copy fails Save and Default, whatever the others
+    // answer). A failed store of the channel's own week stores no copy.
     bool storeAll();
 
     QComboBox *m_channels = nullptr;

@@ -66,7 +66,15 @@ CLprFunctionClient::Request &CLprFunctionClient::open(bool set, long device, int
 quint64 CLprFunctionClient::get(long device, int channel, int function, int length, int subCode, int size,
                                 const QByteArray &text, bool withText)
 {
+    return getFrom(device, channel, function, nullptr, length, subCode, size, text, withText);
+}
+
+quint64 CLprFunctionClient::getFrom(long device, int channel, int function, const void *record, int length,
+                                    int subCode, int size, const QByteArray &text, bool withText)
+{
     Request &r = open(false, device, channel, function, subCode, length);
+    if (r.buffer && record)
+        std::memcpy(r.buffer.get(), record, size_t(length));
     const quint64 ticket = r.ticket;
     const QByteArray terminated = text + '\0';
     CGlobalLogic::Instance()->getDeviceConfigByFunction(device, channel, function, r.buffer.get(), subCode, size,

@@ -28,6 +28,10 @@ public:
     // A get of a record of length bytes (0: no record); the ticket, 0 when nothing was sent.
     quint64 get(long device, int channel, int function, int length, int subCode = 0, int size = 0,
                 const QByteArray &text = QByteArray(), bool withText = false);
+    // A get whose request buffer starts as a copy of record (length bytes): the search key of a
+    // list seek travels in the record the library fills.
+    quint64 getFrom(long device, int channel, int function, const void *record, int length, int subCode, int size,
+                    const QByteArray &text, bool withText);
     // A set of a copy of the record.
     quint64 set(long device, int channel, int function, const void *record, int length);
 

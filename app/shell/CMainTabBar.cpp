@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QContextMenuEvent>
 #include <QDesktopServices>
 #include <QDir>
 #include <QDropEvent>
@@ -268,6 +269,17 @@ QList<int> CMainTabBar::hiddenTabIds() const
 void CMainTabBar::updateHiddenButton()
 {
     m_hiddenButton->setVisible(!m_hidden.isEmpty());
+}
+
+void CMainTabBar::contextMenuEvent(QContextMenuEvent *event)
+{
+    CFuncWidgetManager *pages = CFuncWidgetManager::exists() ? CFuncWidgetManager::Instance() : nullptr;
+    if (!pages || pages->trayIcon() || !pages->trayMenu()) {
+        CTitleBar::contextMenuEvent(event);
+        return;
+    }
+    pages->trayMenu()->popup(event->globalPos());
+    event->accept();
 }
 
 void CMainTabBar::resizeEvent(QResizeEvent *event)

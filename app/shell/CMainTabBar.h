@@ -75,6 +75,9 @@ protected:
     void enterEvent(QEnterEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    // On a desktop without a system tray the tray's menu (alarm tip shown or hidden, Quit)
+    // opens on a right-click of the strip, so a tip the operator hid can be shown again.
+    void contextMenuEvent(QContextMenuEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dragMoveEvent(QDragMoveEvent *event) override;
     void dropEvent(QDropEvent *event) override;

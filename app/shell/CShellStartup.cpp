@@ -5,7 +5,6 @@
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QScreen>
-#include <QSplashScreen>
 #include <QPointer>
 #include <QToolButton>
 
@@ -16,6 +15,7 @@
 #include "CLoginDlg.h"
 #include "CLunvikMainWidget.h"
 #include "CMainTabBar.h"
+#include "CStartupSplash.h"
 #include "shell/widgets/CMessageBox.h"
 #include "shell/widgets/CSkin.h"
 #include "shell/widgets/FancyMessageBox.h"
@@ -29,6 +29,7 @@
 namespace {
 IStartupWindows *g_windows = nullptr;
 QPointer<QWidget> g_alarmTip;
+QPointer<CStartupSplash> g_logoutSplash;
 }
 
 IStartupWindows &startupWindows()
@@ -52,7 +53,7 @@ void CShellStartup::loadSkin(QApplication &app)
 
 void CShellStartup::showAlreadyRunning(const QString &text)
 {
-    CMessageBox::information(nullptr, QCoreApplication::applicationName(), text);
+    CMessageBox::information(nullptr, QString(), text, QObject::tr("OK"));
 }
 
 void CShellStartup::createModels()
@@ -95,9 +96,7 @@ QWidget *CShellStartup::createMainWindow(const QString &title)
 
 QWidget *CShellStartup::openMainWindow(const QString &title)
 {
-    QSplashScreen splash(QPixmap(CSkin::picture(QStringLiteral("/logos/logo.png"))));
-    splash.show();
-    QCoreApplication::processEvents();
+    CStartupSplash *splash = CStartupSplash::openLoading();
     auto *window = static_cast<CLunvikMainWidget *>(createMainWindow(title));
     CGlobalLogic::Instance()->loadLocalDevices();
     CGlobalLogic::Instance()->loadViewProjects();
@@ -105,7 +104,8 @@ QWidget *CShellStartup::openMainWindow(const QString &title)
     QObject::connect(CAppVersionInfo::Instance(), &CAppVersionInfo::brimvaled, window->tabBar()->updateButton(),
                      &QWidget::setVisible);
     openAlarmTip(window);
-    splash.finish(window);
+    if (splash)
+        splash->finishAfterHold(window);
     return window;
 }
 
@@ -168,6 +168,12 @@ void CShellStartup::closeMainWindow(QWidget *mainWindow)
 {
     delete g_alarmTip.data();
     delete mainWindow;
+    // The start-up splash of a short run goes with the main window.
+    for (QWidget *top : QApplication::topLevelWidgets())
+        if (auto *splash = qobject_cast<CStartupSplash *>(top); splash && splash != g_logoutSplash)
+            delete splash;
+    if (!g_logoutSplash)
+        g_logoutSplash = CStartupSplash::openLogout();
     if (CModelManager::exists())
         CModelManager::Instance()->stopThread();
     // The main window's LAN search runs on its own thread for seconds after start-up and
@@ -180,6 +186,9 @@ void CShellStartup::releaseWindows()
 {
     CFuncWidgetManager::UnInstance();
     CModelManager::UnInstance();
+    if (g_logoutSplash)
+        g_logoutSplash->finish(nullptr);
+    delete g_logoutSplash.data();
 }
 
 void CShellStartup::showToast(const QString &text)

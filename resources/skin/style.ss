@@ -107,12 +107,13 @@ QToolButton#UserButton:hover { background-color: rgba(255, 255, 255, 30); border
 QToolButton#AddUserButton { border: 2px dashed #DarkBorder; border-radius: 6px; background: transparent; image: url(@skinpath/icon/AddTourPlan.png); }
 QToolButton#AddUserButton:hover { border-color: #BoxDialogTitlePartBack; }
 /* Plate camera panel and dialogs: their tool buttons keep the names the pages address them by */
-#BoxDialog_CLPRRealPlayConfigWidget QToolButton, #BoxDialog_CLprConfigDialog QTabWidget QToolButton, #BoxDialog_CLPRPlateAreaSetDialog QToolButton {
+#BoxDialog_CLPRRealPlayConfigWidget QToolButton, #BoxDialog_CLprConfigDialog QTabWidget QToolButton, #BoxDialog_CLPRPlateAreaSetDialog QToolButton,
+#CLPRBlackListOpertionWidget QToolButton {
   color: #ButtonText; background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #BoxDialogTitleBackBegin, stop:1 #BoxDialogTitleBackEnd);
   border: 1px solid #DarkBorder; border-radius: 4px; padding: 2px 4px; }
-#BoxDialog_CLPRRealPlayConfigWidget QToolButton:hover, #BoxDialog_CLprConfigDialog QTabWidget QToolButton:hover, #BoxDialog_CLPRPlateAreaSetDialog QToolButton:hover { border: 1px solid #BoxDialogTitlePartBack; }
+#BoxDialog_CLPRRealPlayConfigWidget QToolButton:hover, #BoxDialog_CLprConfigDialog QTabWidget QToolButton:hover, #BoxDialog_CLPRPlateAreaSetDialog QToolButton:hover, #CLPRBlackListOpertionWidget QToolButton:hover { border: 1px solid #BoxDialogTitlePartBack; }
 /* The panel is 330 pixels wide: its buttons' and lists' texts fit it in the condensed face */
 #BoxDialog_CLPRRealPlayConfigWidget QGroupBox QToolButton, #BoxDialog_CLPRRealPlayConfigWidget QGroupBox QComboBox {
   font-family: "DejaVu Sans Condensed", "WenQuanYi Micro Hei"; }
 #BoxDialog_CLPRRealPlayConfigWidget QGroupBox QComboBox { padding-left: 2px; }
-#BoxDialog_CLPRRealPlayConfigWidget QToolButton:pressed, #BoxDialog_CLprConfigDialog QTabWidget QToolButton:pressed, #BoxDialog_CLPRPlateAreaSetDialog QToolButton:pressed { background: #BoxDialogTitleBackEnd; }
+#BoxDialog_CLPRRealPlayConfigWidget QToolButton:pressed, #BoxDialog_CLprConfigDialog QTabWidget QToolButton:pressed, #BoxDialog_CLPRPlateAreaSetDialog QToolButton:pressed, #CLPRBlackListOpertionWidget QToolButton:pressed { background: #BoxDialogTitleBackEnd; }

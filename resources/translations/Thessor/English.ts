@@ -421,6 +421,17 @@
     </message>
 </context>
 <context>
+    <name>CStartupSplash</name>
+    <message>
+        <source>Loading</source>
+        <translation>Loading</translation>
+    </message>
+    <message>
+        <source>Logouting</source>
+        <translation>Logouting</translation>
+    </message>
+</context>
+<context>
     <name>CSystemState</name>
     <message>
         <source>CPU State: </source>
@@ -546,6 +557,10 @@
     <message>
         <source>is running</source>
         <translation>is running</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>

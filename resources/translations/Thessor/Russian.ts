@@ -421,6 +421,17 @@
     </message>
 </context>
 <context>
+    <name>CStartupSplash</name>
+    <message>
+        <source>Loading</source>
+        <translation>Загрузка</translation>
+    </message>
+    <message>
+        <source>Logouting</source>
+        <translation>Выход из системы</translation>
+    </message>
+</context>
+<context>
     <name>CSystemState</name>
     <message>
         <source>CPU State: </source>
@@ -546,6 +557,10 @@
     <message>
         <source>is running</source>
         <translation>работает</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
     </message>
 </context>
 <context>

@@ -421,6 +421,17 @@
     </message>
 </context>
 <context>
+    <name>CStartupSplash</name>
+    <message>
+        <source>Loading</source>
+        <translation>正在加载</translation>
+    </message>
+    <message>
+        <source>Logouting</source>
+        <translation>正在注销</translation>
+    </message>
+</context>
+<context>
     <name>CSystemState</name>
     <message>
         <source>CPU State: </source>
@@ -546,6 +557,10 @@
     <message>
         <source>is running</source>
         <translation>正在运行</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
     </message>
 </context>
 <context>

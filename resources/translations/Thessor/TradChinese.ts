@@ -421,6 +421,17 @@
     </message>
 </context>
 <context>
+    <name>CStartupSplash</name>
+    <message>
+        <source>Loading</source>
+        <translation>正在載入</translation>
+    </message>
+    <message>
+        <source>Logouting</source>
+        <translation>正在登出</translation>
+    </message>
+</context>
+<context>
     <name>CSystemState</name>
     <message>
         <source>CPU State: </source>
@@ -546,6 +557,10 @@
     <message>
         <source>is running</source>
         <translation>正在執行</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
     </message>
 </context>
 <context>

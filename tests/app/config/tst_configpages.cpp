@@ -49,6 +49,8 @@ void TestConfigPages::cleanupTestCase()
 
 void TestConfigPages::panelOffersDevicePages()
 {
+    // Named as the other function pages are ("MainWidget_" and the class).
+    QCOMPARE(h.frame->objectName(), QStringLiteral("MainWidget_CDeviceConfigWidget"));
     CDeviceConfigPanel *panel = h.frame->panel();
     QVERIFY(panel->groupsEnabled());
     QCOMPARE(CurrentConfigTarget::instance().device, int32_t(h.device));

@@ -4,14 +4,30 @@
 #include <QComboBox>
 #include <QMouseEvent>
 #include <QTimeEdit>
+#include <QToolButton>
 
 #include <cstring>
 
 #include "core/CGlobalLogic.h"
 #include "shell/widgets/CCheckCombox.h"
+#include "shell/widgets/FancyMessageBox.h"
 #include "playback/CThessorPeriodWidget.h"
 #include "playback/CThessorTimWeekDayWidget.h"
 #include "playback/CThessorTimeSetWidget.h"
+
+namespace {
+// The store as the tab sees it: the library's, except that the week of one device fails.
+int g_failingDevice = 0;
+int g_failure = 0; // the failing store's answer
+QList<int> g_stored;
+int storeFailingOne(ThessorTimeInfo *week)
+{
+    g_stored.append(week->DeviceID);
+    if (week->DeviceID == g_failingDevice)
+        return g_failure;
+    return CGlobalLogic::Instance()->addThessorTime(week);
+}
+} // namespace
 
 // The weekly schedule of the record-plan page against the real library's record-plan store:
 // the period editor, the check combo box, Save with copy targets and the week read back by a
@@ -66,6 +82,28 @@ private slots:
         QApplication::sendEvent(&editor, &move);
         QTest::mouseRelease(&editor, Qt::LeftButton, {}, grip + QPoint(40, 30));
         QCOMPARE(editor.pos(), before + QPoint(40, 30));
+    }
+
+    // The frameless editor keeps rounded corners (radius 15) at whatever size it gets.
+    void periodEditorRoundedAtEverySize()
+    {
+        ThessorTimeInfo week;
+        std::memset(&week, 0, sizeof week);
+        CThessorPeriodWidget editor(week, 0);
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        const QSize shown = editor.size();
+        for (const QSize size : {shown, shown + QSize(80, 60)}) {
+            editor.resize(size);
+            QTRY_COMPARE(editor.size(), size);
+            const QRegion mask = editor.mask();
+            QCOMPARE(mask.boundingRect(), QRect(QPoint(0, 0), size));
+            const int w = size.width(), h = size.height();
+            for (const QPoint corner : {QPoint(1, 1), QPoint(w - 2, 1), QPoint(1, h - 2), QPoint(w - 2, h - 2)})
+                QVERIFY2(!mask.contains(corner), qPrintable(QStringLiteral("%1,%2").arg(corner.x()).arg(corner.y())));
+            for (const QPoint inside : {QPoint(15, 1), QPoint(1, 15), QPoint(w - 16, h - 2), QPoint(w / 2, h / 2)})
+                QVERIFY2(mask.contains(inside), qPrintable(QStringLiteral("%1,%2").arg(inside.x()).arg(inside.y())));
+        }
     }
 
     void periodEditorCopiesDay()
@@ -139,6 +177,60 @@ private slots:
         again.reload();
         QCOMPARE(again.editedWeek().Days[1].Periods[0].RecordType,
                  uint32_t(ThessorRecordType_Normal | ThessorRecordType_Alarm));
+    }
+
+    // Save and Default succeed only when every store did: one failed copy among good ones
+    // (the last store succeeding) is no success, and the saved week stays as it was, so a
+    // channel switch still asks to save.
+    void failedStoreFailsTheButton_data()
+    {
+        QTest::addColumn<bool>("isDefault");
+        QTest::addColumn<int>("failing");
+        QTest::addColumn<int>("failure");
+        QTest::addColumn<QList<int>>("stored");
+        QTest::addColumn<QString>("toast");
+        const QList<int> all{11, 12, 13};
+        QTest::newRow("Save, all stored") << false << 0 << 0 << all << "Save Success";
+        QTest::newRow("Save, the first copy fails") << false << 12 << 0 << all << "";
+        QTest::newRow("Save, the first copy is not taken (-1)") << false << 12 << -1 << all << "";
+        QTest::newRow("Save, the last copy fails") << false << 13 << 0 << all << "";
+        QTest::newRow("Save, the channel's own fails") << false << 11 << 0 << QList<int>{11} << "";
+        QTest::newRow("Default, a copy fails") << true << 12 << 0 << all << "";
+        QTest::newRow("Default, all stored") << true << 0 << 0 << all << "Default Success";
+    }
+
+    void failedStoreFailsTheButton()
+    {
+        QFETCH(bool, isDefault);
+        QFETCH(int, failing);
+        QFETCH(int, failure);
+        QFETCH(QList<int>, stored);
+        QFETCH(QString, toast);
+        CThessorTimeSetWidget tab;
+        tab.reload();
+        QCOMPARE(tab.editedWeek().DeviceID, 11);
+        const ThessorTimeInfo before = tab.savedWeek();
+        ThessorTimeInfo week = tab.editedWeek();
+        week.Days[3].Periods[2] = {ThessorRecordType_Motion, 600, 1200 + failing};
+        tab.setEditedWeek(week);
+        tab.copyList()->setItemChecked(1, true);
+        tab.copyList()->setItemChecked(2, true);
+        g_failingDevice = failing;
+        g_failure = failure;
+        g_stored.clear();
+        FancyMessageBox::instance()->setText(QString());
+        CThessorTimeSetWidget::setStoreHook(storeFailingOne);
+        QToolButton *button = nullptr;
+        for (QToolButton *b : tab.findChildren<QToolButton *>())
+            if (b->text() == (isDefault ? QStringLiteral("Default") : QStringLiteral("Save")))
+                button = b;
+        QVERIFY(button);
+        QTest::mouseClick(button, Qt::LeftButton);
+        CThessorTimeSetWidget::setStoreHook(nullptr);
+        QCOMPARE(g_stored, stored);
+        QCOMPARE(FancyMessageBox::instance()->text(), toast);
+        const ThessorTimeInfo &kept = toast.isEmpty() ? before : tab.editedWeek();
+        QVERIFY(std::memcmp(&tab.savedWeek(), &kept, sizeof kept) == 0);
     }
 
     void defaultKeepsPeriodCounts()

@@ -5,6 +5,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
+#include <QHeaderView>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
@@ -16,6 +18,7 @@
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -31,6 +34,7 @@
 #include "live/CRealPlayWidget.h"
 #include "live/CVideoWnd.h"
 #include "recognition/CLPRAutoConrolGateWidget.h"
+#include "recognition/CLPRBlackListOpertionWidget.h"
 #include "recognition/CLPRBlackWhiteListImportOrExportWidget.h"
 #include "recognition/CLPREntryExitSetWidget.h"
 #include "recognition/CLPRLedShowConfigWidget.h"
@@ -425,6 +429,91 @@ private slots:
                 clipped << QStringLiteral("%1 %2 < %3").arg(box->currentText()).arg(field.width()).arg(needed);
         }
         QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral("; "))));
+    }
+    // The list search form: its fields as it opens, the seek modes, and what a seek sends. The
+    // seeks go to a device the library does not know, so each stays open until the test answers
+    // it by device and sub code (the answer names no request).
+    void listSearchForm()
+    {
+        CLPRBlackListOpertionWidget form;
+        form.setDeviceChannel(kNoDevice, 0);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        auto *list = in<QComboBox>(&form, "comboBoxBlackWhiteList");
+        auto *mode = in<QComboBox>(&form, "comboBoxSeekMode");
+        auto *plate = in<QLineEdit>(&form, "lineEditPlate");
+        auto *begin = in<QDateEdit>(&form, "dateEditBegin");
+        auto *end = in<QDateEdit>(&form, "dateEditEnd");
+        auto *table = in<QTableView>(&form, "tableViewShow");
+        QVERIFY(list && mode && plate && begin && end && table);
+        QCOMPARE(in<QLabel>(&form, "labelBlackWhiteList")->text(), QStringLiteral("Black Or White List"));
+        QCOMPARE(in<QLabel>(&form, "labelSeekMode")->text(), QStringLiteral("Seek Mode"));
+        QCOMPARE(QStringList({list->itemText(0), list->itemText(1), mode->itemText(0), mode->itemText(1)}),
+                 QStringList({"White List", "Black List", "Plate", "Date"}));
+        // It opens seeking the white list by plate.
+        QCOMPARE(QList<int>({list->currentIndex(), mode->currentIndex()}), QList<int>({0, 0}));
+        QCOMPARE(in<QLabel>(&form, "labelPlate")->text(), QStringLiteral("Plate"));
+        QVERIFY(plate->isVisible() && !begin->isVisible() && !end->isVisible());
+        QCOMPARE(begin->date(), QDate::currentDate());
+        QCOMPARE(end->date(), QDate::currentDate().addDays(1));
+        QCOMPARE(table->width(), 390);
+        QVERIFY(table->editTriggers() == QAbstractItemView::NoEditTriggers);
+        QVERIFY(table->selectionBehavior() == QAbstractItemView::SelectRows && !table->verticalHeader()->isVisible());
+        QCOMPARE(table->model()->columnCount(), 3);
+        QCOMPARE(table->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Begin Time"));
+
+        CLprFunctionClient *client = CLprFunctionClient::instance();
+        const int open = client->openRequests();
+        const quint64 before = client->lastTicket();
+        // Add, Delete and Update send nothing; neither does a seek without a plate.
+        clearToast();
+        for (const char *name : {"toolButtonAdd", "toolButtonDelete", "toolButtonUpdate", "toolButtonSeek"})
+            QTest::mouseClick(in<QToolButton>(&form, name), Qt::LeftButton);
+        QCOMPARE(toast(), QStringLiteral("Empty Plate Code"));
+        QCOMPARE(client->lastTicket(), before);
+
+        // A plate seek of the white list: the plate in entry 0, cut to its field on a character
+        // boundary; the table's rows go, its headers stay.
+        auto *rows = qobject_cast<QStandardItemModel *>(table->model());
+        rows->appendRow({new QStandardItem("A1"), new QStandardItem("x"), new QStandardItem("y")});
+        const QString longPlate = QStringLiteral("粤B12345") + QString(6, QChar(0x95e8));
+        plate->setText(longPlate); // QTest types ASCII only
+        QTest::mouseClick(in<QToolButton>(&form, "toolButtonSeek"), Qt::LeftButton);
+        QCOMPARE(client->openRequests(), open + 1);
+        const auto *sent = reinterpret_cast<const LprListRecords *>(client->buffer(client->lastTicket()));
+        QCOMPARE(QByteArray(sent->entries[0].plate), QStringLiteral("粤B12345").toUtf8() + QString(3, QChar(0x95e8)).toUtf8());
+        QCOMPARE(rows->rowCount(), 0);
+        QCOMPARE(rows->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Plate"));
+        emit CGlobalLogic::Instance()->updateGetDeviceConfigByFunction_LPRBlackWhiteImportExportConfig(kNoDevice, 3, 7, 1);
+        QTRY_COMPARE(client->openRequests(), open);
+
+        // The operator switches to the black list and to dates: the dates go in entry 0 and the
+        // plate of the earlier seek is gone from the reused record.
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Down);
+        mode->setFocus();
+        QTest::keyClick(mode, Qt::Key_Down);
+        QCOMPARE(QList<int>({list->currentIndex(), mode->currentIndex()}), QList<int>({1, 1}));
+        QCOMPARE(in<QLabel>(&form, "labelPlate")->text(), QStringLiteral("Date"));
+        QVERIFY(!plate->isVisible() && begin->isVisible() && end->isVisible());
+        begin->setDate(QDate(2026, 3, 1));
+        end->setDate(QDate(2026, 3, 31));
+        QTest::mouseClick(in<QToolButton>(&form, "toolButtonSeek"), Qt::LeftButton);
+        sent = reinterpret_cast<const LprListRecords *>(client->buffer(client->lastTicket()));
+        QVERIFY(sent);
+        QCOMPARE(QByteArray(sent->entries[0].begin), QByteArray("2026-03-01"));
+        QCOMPARE(QByteArray(sent->entries[0].end), QByteArray("2026-03-31"));
+        QCOMPARE(QByteArray(sent->entries[0].plate), QByteArray());
+        // Only the black list's seek (sub code 9) answers it.
+        emit CGlobalLogic::Instance()->updateGetDeviceConfigByFunction_LPRBlackWhiteImportExportConfig(kNoDevice, 3, 7, 1);
+        QTest::qWait(50);
+        QCOMPARE(client->openRequests(), open + 1);
+        emit CGlobalLogic::Instance()->updateGetDeviceConfigByFunction_LPRBlackWhiteImportExportConfig(kNoDevice, 9, 7, 0);
+        QTRY_COMPARE(client->openRequests(), open);
+        // Back to plates: the plate edit returns with its text.
+        QTest::keyClick(mode, Qt::Key_Up);
+        QCOMPARE(in<QLabel>(&form, "labelPlate")->text(), QStringLiteral("Plate"));
+        QVERIFY(plate->isVisible() && !begin->isVisible());
     }
 };
 

@@ -3,6 +3,10 @@
 // the home tiles, the close question, and the skin switch that ends the program with 799.
 
 #include <QAction>
+#include <QContextMenuEvent>
+#include <QSystemTrayIcon>
+#include <QApplication>
+#include <QPointer>
 #include <QFile>
 #include <QLabel>
 #include <QMovie>
@@ -30,6 +34,9 @@
 #include "shell/CLunvikMainWidget.h"
 #include "shell/CMainTab.h"
 #include "shell/CMainTabBar.h"
+#include "shell/CShellStartup.h"
+#include "shell/widgets/CDesktopInfoTipWidget.h"
+#include "shell/CStartupSplash.h"
 #include "shell/widgets/CMessageBox.h"
 #include "shell/widgets/CSkin.h"
 #include "shell/widgets/FancyMessageBox.h"
@@ -47,6 +54,29 @@ void answer(CMessageBox *box)
 QPoint fixedPlacement()
 {
     return QPoint(40, 50);
+}
+
+QString g_boxTitle;
+QString g_boxText;
+QStringList g_boxButtons;
+void noteBox(CMessageBox *box)
+{
+    g_boxTitle = box->windowTitle();
+    g_boxText = box->textLabel()->text();
+    g_boxButtons.clear();
+    for (QAbstractButton *b : box->buttons())
+        g_boxButtons.append(b->text());
+    QTest::mouseClick(box->buttons().at(0), Qt::LeftButton);
+}
+
+// The splashes on screen, with their messages.
+QStringList splashMessages()
+{
+    QStringList messages;
+    for (QWidget *top : QApplication::topLevelWidgets())
+        if (auto *splash = qobject_cast<CStartupSplash *>(top); splash && splash->isVisible())
+            messages.append(splash->message());
+    return messages;
 }
 
 bool logIn(const QString &user, const QString &password)
@@ -383,6 +413,80 @@ private slots:
         window.tabBar()->onSelectSkin(QStringLiteral("default"));
         CMainIni::resetForTest();
         QCOMPARE(CMainIni::getTheme(), QStringLiteral("default"));
+    }
+    // Without a system tray the tip that the operator hid from its own menu comes back from
+    // the tray's menu, which a right-click on the main window's title strip opens.
+    void hiddenTipBackWithoutTray()
+    {
+        if (QSystemTrayIcon::isSystemTrayAvailable())
+            QSKIP("this desktop has a system tray");
+        CLunvikMainWidget window(nullptr, Qt::FramelessWindowHint, 0);
+        window.resize(1280, 760);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        CShellStartup::openAlarmTip(&window);
+        auto *tip = qobject_cast<CDesktopInfoTipWidget *>(CFuncWidgetManager::Instance()->createWidget(DesktopAlarmTip));
+        QVERIFY(tip && tip->isVisible());
+        QAction *entry = CFuncWidgetManager::Instance()->trayMenu()->findChild<QAction *>(QStringLiteral("TrayHideAlarmTip"));
+        QVERIFY(entry);
+        QTimer::singleShot(0, [] {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            QVERIFY(menu);
+            menu->actions().at(0)->trigger(); // "Hide"
+            menu->close();
+        });
+        QTest::mousePress(tip, Qt::RightButton, {}, QPoint(10, 10));
+        QVERIFY(!tip->isVisible());
+        QCOMPARE(entry->text(), QStringLiteral("Show alarm tip"));
+
+        const QPoint free(window.tabBar()->width() / 2, 5);
+        QContextMenuEvent click(QContextMenuEvent::Mouse, free, window.tabBar()->mapToGlobal(free));
+        QApplication::sendEvent(window.tabBar(), &click);
+        QTRY_COMPARE(QApplication::activePopupWidget(), CFuncWidgetManager::Instance()->trayMenu());
+        entry->trigger();
+        CFuncWidgetManager::Instance()->trayMenu()->close();
+        QVERIFY(tip->isVisible());
+        QCOMPARE(entry->text(), QStringLiteral("Hide alarm tip"));
+    }
+
+    // Start-up's splash says "Loading" and stays over the shown main window for its hold
+    // (the event loop runs meanwhile); shut-down shows the log-out splash from the main
+    // window's end until the managers are released.
+    void startUpAndShutDownSplashes()
+    {
+        CShellStartup shell;
+        QWidget *window = shell.openMainWindow(QStringLiteral("Lunvik"));
+        QVERIFY(window && window->isVisible());
+        QCOMPARE(splashMessages(), QStringList{QStringLiteral("Loading")});
+        CStartupSplash *splash = nullptr;
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (auto *shown = qobject_cast<CStartupSplash *>(top))
+                splash = shown;
+        QVERIFY(splash);
+        QVERIFY(splash->holdTimer()->isActive());
+        QVERIFY(splash->holdTimer()->remainingTime() > CStartupSplash::kHoldMs / 2);
+        QPointer<CStartupSplash> gone(splash);
+        splash->holdTimer()->start(0); // the hold passes
+        QTRY_VERIFY(!gone);
+        QVERIFY(window->isVisible());
+        QCOMPARE(splashMessages(), QStringList());
+
+        shell.closeMainWindow(window);
+        QCOMPARE(splashMessages(), QStringList{QStringLiteral("Logouting")});
+        shell.releaseWindows();
+        QCOMPARE(splashMessages(), QStringList());
+        CModelManager::Instance();
+    }
+
+    // A second copy: the box has no title, the application name and "is running", and OK.
+    void alreadyRunningBox()
+    {
+        CMessageBox::setPromptHook(noteBox);
+        CShellStartup().showAlreadyRunning(QStringLiteral("Lunvik is running"));
+        CMessageBox::setPromptHook(answer);
+        QCOMPARE(g_boxTitle, QString());
+        QCOMPARE(g_boxText, QStringLiteral("Lunvik is running"));
+        QCOMPARE(g_boxButtons, QStringList{QStringLiteral("OK")});
     }
 };
 

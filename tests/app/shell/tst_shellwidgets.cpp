@@ -3,9 +3,13 @@
 
 #include <unistd.h>
 
+#include <memory>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QDrag>
+#include <QImage>
+#include <QPainter>
 #include <QLabel>
 #include <QMimeData>
 #include <QPropertyAnimation>
@@ -18,7 +22,9 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include "shell/CStartupSplash.h"
 #include "shell/widgets/CDrawerBox.h"
+#include "shell/widgets/CItemProcessbarDelegate.h"
 #include "shell/widgets/CDrawerBoxItem.h"
 #include "shell/widgets/CDropWidget.h"
 #include "shell/widgets/CMessageBox.h"
@@ -400,6 +406,75 @@ private slots:
         state.refresh(4000);
         QCOMPARE(state.processLabel()->text(), QStringLiteral("   89%"));
         QCOMPARE(state.memoryLabel()->text(), QString());
+    }
+    // The splash's message stands at the bottom left in white; without its picture there is
+    // no splash at all.
+    void splashMessageAtBottomLeft()
+    {
+        QTemporaryDir dir;
+        QImage black(300, 200, QImage::Format_RGB32);
+        black.fill(Qt::black);
+        const QString picture = dir.filePath(QStringLiteral("logo.png"));
+        QVERIFY(black.save(picture));
+        QVERIFY(!CStartupSplash::open(dir.filePath(QStringLiteral("missing.png")), QStringLiteral("Loading")));
+        std::unique_ptr<CStartupSplash> splash(CStartupSplash::open(picture, QStringLiteral("Loading")));
+        QVERIFY(splash && splash->isVisible());
+        QCOMPARE(splash->message(), QStringLiteral("Loading"));
+        const QImage shot = splash->grab().toImage();
+        int bottomLeft = 0, elsewhere = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                if (qGray(shot.pixel(x, y)) > 200)
+                    ++(x < 120 && y > 150 ? bottomLeft : elsewhere);
+        QVERIFY(bottomLeft > 20);
+        QCOMPARE(elsewhere, 0);
+    }
+    // The progress cell: the bar (width and colour) drawn into a 205-pixel cell, and its text.
+    void progressCell_data()
+    {
+        QTest::addColumn<int>("permille");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("bar");
+        QTest::addColumn<QColor>("colour");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("none") << 0 << "a.bin" << 0 << QColor() << "a.bin";
+        QTest::newRow("a sliver, no percentage") << 5 << "a.bin" << 1 << QColor(Qt::green) << "a.bin";
+        QTest::newRow("just above 10") << 11 << "" << 2 << QColor(Qt::green) << "(1%)";
+        QTest::newRow("457 shows 45") << 457 << "a.bin" << 91 << QColor(Qt::green) << "a.bin(45%)";
+        QTest::newRow("done") << 1000 << "" << 200 << QColor(Qt::green) << "(100%)";
+        QTest::newRow("beyond stays in its cell") << 1200 << "" << 200 << QColor(Qt::green) << "(100%)";
+        QTest::newRow("failure: full and red") << -1000 << "a.bin" << 200 << QColor(Qt::red) << "a.bin";
+        QTest::newRow("negative draws nothing") << -300 << "" << 0 << QColor() << "";
+    }
+
+    void progressCell()
+    {
+        QFETCH(int, permille);
+        QFETCH(QString, text);
+        QFETCH(int, bar);
+        QFETCH(QColor, colour);
+        QFETCH(QString, shown);
+        QCOMPARE(CItemProcessbarDelegate::cellText(permille, text), shown);
+        QStandardItemModel model(1, 1);
+        model.setData(model.index(0, 0), permille, Qt::UserRole);
+        CItemProcessbarDelegate delegate;
+        QStyleOptionViewItem option;
+        option.rect = QRect(0, 0, 205, 25);
+        QImage cell(205, 25, QImage::Format_RGB32);
+        cell.fill(Qt::white);
+        {
+            QPainter painter(&cell);
+            delegate.paint(&painter, option, model.index(0, 0)); // no text: only the bar
+        }
+        int drawn = 0;
+        for (int x = 0; x < cell.width(); ++x)
+            if (cell.pixelColor(x, 2) != QColor(Qt::white)) {
+                QCOMPARE(cell.pixelColor(x, 2), colour);
+                ++drawn;
+            }
+        QCOMPARE(drawn, bar);
+        if (bar > 0)
+            QCOMPARE(cell.pixelColor(2, 2), colour); // from the cell's left edge
     }
 };
 

@@ -3,6 +3,7 @@
 // and the plate area dialog on a snapshot.
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDeadlineTimer>
 #include <QImage>
 #include <QPainter>
@@ -21,6 +22,7 @@
 #include "live/CRealPlayWidget.h"
 #include "live/CVideoFrame.h"
 #include "live/CVideoWnd.h"
+#include "recognition/CLPRBlackListOpertionWidget.h"
 #include "recognition/CLPRPlateAreaSetDialog.h"
 #include "recognition/CLPRRealPlayConfigWidget.h"
 #include "recognition/CLprConfigDialog.h"
@@ -140,6 +142,23 @@ int main(int argc, char *argv[])
     settle(1500);
     if (panel->areaDialog())
         save(panel->areaDialog()->grab(), QStringLiteral("platecam-plate-area.png"));
+
+    // The list search form, which no page of the program opens yet, in both seek modes: as a
+    // tab, where a page of the program would hold it (a tab gives it the skin's background).
+    {
+        QTabWidget tabs;
+        auto *form = new CLPRBlackListOpertionWidget;
+        form->setDeviceChannel(device, 0);
+        tabs.addTab(form, QStringLiteral("List Search"));
+        tabs.resize(form->size() + QSize(20, 40));
+        tabs.show();
+        settle(300);
+        save(tabs.grab(), QStringLiteral("platecam-list-search-plate.png"));
+        form->findChild<QComboBox *>(QStringLiteral("comboBoxBlackWhiteList"))->setCurrentIndex(1);
+        form->findChild<QComboBox *>(QStringLiteral("comboBoxSeekMode"))->setCurrentIndex(1);
+        settle(300);
+        save(tabs.grab(), QStringLiteral("platecam-list-search-date.png"));
+    }
 
     page.onStopVideo(0);
     settle(300);
