@@ -12,6 +12,7 @@
 
 #include "CLightControlDialog.h"
 #include "LightingRules.h"
+#include "core/LunvikLog.h"
 
 namespace {
 int execDialog(CLightControlDialog *dialog)
@@ -255,7 +256,7 @@ void CBallastChannelSetWidget::showLive(const Live &live)
 
 void CBallastChannelSetWidget::updateDevInfo(Zabrel_EBM_Cfg cfg)
 {
-    qDebug() << "updateDevInfo:" << m_index + 1;
+    qCDebug(lcLvConfig) << "updateDevInfo:" << m_index + 1;
     emit ballastStatusThreadControl(true);
     m_record.channels[m_index] = cfg;
     const QString name = Lighting::channelName(cfg);

@@ -16,6 +16,7 @@
 #include "StorageDiskRules.h"
 #include "shell/widgets/CMessageBox.h"
 #include "shell/widgets/FancyMessageBox.h"
+#include "core/LunvikLog.h"
 
 namespace {
 int execPartition(CDiskPartitionWidget *dialog)
@@ -138,7 +139,7 @@ void CDiskConfig::onUpdateConfig(int command, long device, int channel, char *re
     const CurrentConfigTarget &target = CurrentConfigTarget::instance();
     if (command != this->command() || device != target.device || channel != target.channel)
         return;
-    qDebug() << "Update StorageInfo";
+    qCDebug(lcLvConfig) << "Update StorageInfo";
     for (QWidget *w : findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
         if (w != m_cancel)
             w->setEnabled(valid != 0);

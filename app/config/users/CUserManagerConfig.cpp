@@ -18,6 +18,7 @@
 #include "config/frame/FormParts.h"
 #include "shell/widgets/CMessageBox.h"
 #include "shell/widgets/FancyMessageBox.h"
+#include "core/LunvikLog.h"
 
 namespace {
 struct ButtonRow
@@ -126,7 +127,7 @@ void CUserManagerConfig::onUpdateConfig(int command, long device, int channel, c
 {
     if (!isCurrentAnswer(command, device, channel))
         return;
-    qDebug("updateSystemConfig");
+    qCDebug(lcLvConfig, "updateSystemConfig");
     setChildrenEnabled(valid != 0);
     m_loginId = device;
     m_channel = channel;
