@@ -31,13 +31,17 @@ QLabel#Licence { color: #TitleTextColor; }
 
 /* Common buttons */
 QToolButton#CommonToolButton, #ItemDelegateWidget QToolButton#toolButtonOK, QPushButton#CommonToolButton,
-QToolButton#NormalControlButton, QPushButton#NormalControlButton, QToolButton#NormalFunctionToolButton, QPushButton#PushButtonMessage {
+QToolButton#NormalControlButton, QPushButton#NormalControlButton, QToolButton#NormalFunctionToolButton, QPushButton#PushButtonMessage,
+QToolButton#SoundToolButton, QPushButton#SoundToolButton {
   color: #ButtonText; background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #BoxDialogTitleBackBegin, stop:1 #BoxDialogTitleBackEnd);
   border: 1px solid #DarkBorder; border-radius: 4px; padding: 4px 14px; min-width: 60px; }
-QToolButton#CommonToolButton:hover, #ItemDelegateWidget QToolButton#toolButtonOK:hover, QPushButton#CommonToolButton:hover, QToolButton#NormalControlButton:hover, QPushButton#NormalControlButton:hover, QToolButton#NormalFunctionToolButton:hover, QPushButton#PushButtonMessage:hover { border: 1px solid #BoxDialogTitlePartBack; }
-QToolButton#CommonToolButton:pressed, QPushButton#CommonToolButton:pressed, QToolButton#NormalControlButton:pressed, QPushButton#NormalControlButton:pressed, QToolButton#NormalFunctionToolButton:pressed, QPushButton#PushButtonMessage:pressed { background: #BoxDialogTitleBackEnd; }
-QToolButton#CommonToolButton:disabled, QPushButton#CommonToolButton:disabled,
-QToolButton#NormalControlButton:disabled, QPushButton#NormalControlButton:disabled { color: #DarkBorder; }
+QToolButton#CommonToolButton:hover, #ItemDelegateWidget QToolButton#toolButtonOK:hover, QPushButton#CommonToolButton:hover, QToolButton#NormalControlButton:hover, QPushButton#NormalControlButton:hover, QToolButton#NormalFunctionToolButton:hover, QPushButton#PushButtonMessage:hover, QToolButton#SoundToolButton:hover, QPushButton#SoundToolButton:hover { border: 1px solid #BoxDialogTitlePartBack; }
+QToolButton#CommonToolButton:pressed, QPushButton#CommonToolButton:pressed, QToolButton#NormalControlButton:pressed, QPushButton#NormalControlButton:pressed, QToolButton#NormalFunctionToolButton:pressed, QPushButton#PushButtonMessage:pressed, QToolButton#SoundToolButton:pressed, QPushButton#SoundToolButton:pressed { background: #BoxDialogTitleBackEnd; }
+/* A disabled button is greyed, its text still readable against its face */
+QToolButton#CommonToolButton:disabled, QPushButton#CommonToolButton:disabled, #ItemDelegateWidget QToolButton#toolButtonOK:disabled,
+QToolButton#NormalControlButton:disabled, QPushButton#NormalControlButton:disabled, QToolButton#NormalFunctionToolButton:disabled,
+QPushButton#PushButtonMessage:disabled, QToolButton#SoundToolButton:disabled, QPushButton#SoundToolButton:disabled {
+  color: #DisabledText; background: #DisabledBack; }
 QCheckBox#CommonCheckButton { color: #StaticText; spacing: 6px; }
 QCheckBox#CommonCheckButton::indicator { width: 14px; height: 14px; }
 QCheckBox#CommonCheckButton::indicator:unchecked { image: url(@skinpath/icons/uncheck.png); }
@@ -101,7 +105,7 @@ QToolButton#VToolBtn { border: none; background: transparent; border-radius: 4px
 QToolButton#VToolBtn:hover { background-color: rgba(255, 255, 255, 30); }
 QToolButton#EnableToolButton { color: #ButtonText; background: #BoxDialogTitleBackBegin; border: 1px solid #DarkBorder; border-radius: 3px; }
 QToolButton#EnableToolButton:hover { border: 1px solid #BoxDialogTitlePartBack; }
-QToolButton#EnableToolButton:disabled { color: #DarkBorder; background: transparent; }
+QToolButton#EnableToolButton:disabled { color: #DisabledText; background: #DisabledBack; }
 QToolButton#UserButton, QToolButton#ButtonUserTag, QToolButton#EditDeviceButton { border: none; background: transparent; }
 QToolButton#UserButton:hover { background-color: rgba(255, 255, 255, 30); border-radius: 6px; }
 QToolButton#AddUserButton { border: 2px dashed #DarkBorder; border-radius: 6px; background: transparent; image: url(@skinpath/icon/AddTourPlan.png); }
