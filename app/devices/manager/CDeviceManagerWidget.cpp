@@ -105,7 +105,9 @@ CDeviceManagerWidget::CDeviceManagerWidget(QWidget *parent, CSearchDeviceThread 
     grid->addWidget(m_showAdded, 2, 0);
     auto button = [this](const QString &text) {
         auto *b = new QPushButton(text, this);
-        b->setFixedSize(100, 30);
+        // At least 100 wide, wider where the text needs it.
+        b->setMinimumWidth(100);
+        b->setFixedHeight(30);
         b->setObjectName(QStringLiteral("CommonToolButton"));
         return b;
     };
@@ -358,12 +360,17 @@ void CDeviceManagerWidget::addPendingButtons()
 
 void CDeviceManagerWidget::resizeEvent(QResizeEvent *)
 {
-    const QList<int> s = DeviceManagerRules::searchColumnWidths(m_searchTable->width(), m_vendorColumn);
-    for (int i = 0; i < s.size(); ++i)
-        m_searchTable->setColumnWidth(i + 1, s[i]);
-    const QList<int> a = DeviceManagerRules::addedColumnWidths(m_addedTable->width());
-    for (int i = 0; i < a.size(); ++i)
-        m_addedTable->setColumnWidth(i + 1, a[i]);
+    // Each table's share of its width, no column narrower than its header's text.
+    auto place = [](QTableView *table, const QList<int> &shares) {
+        QList<int> needs;
+        for (int i = 0; i < shares.size(); ++i)
+            needs << table->horizontalHeader()->sectionSizeHint(i + 1);
+        const QList<int> widths = DeviceManagerRules::fitToHeaders(shares, needs);
+        for (int i = 0; i < widths.size(); ++i)
+            table->setColumnWidth(i + 1, widths[i]);
+    };
+    place(m_searchTable, DeviceManagerRules::searchColumnWidths(m_searchTable->width(), m_vendorColumn));
+    place(m_addedTable, DeviceManagerRules::addedColumnWidths(m_addedTable->width()));
 }
 
 QString CDeviceManagerWidget::userIniPath() const

@@ -17,6 +17,11 @@ void loginTypeOfAddress(const QString &address, int *loginType, int *deviceKind)
 QList<int> searchColumnWidths(int tableWidth, bool vendorColumn);
 // Widths of the added-device table's columns 1 to 10.
 QList<int> addedColumnWidths(int tableWidth);
+// The widths raised to what each column's header needs, the rise taken from the columns with
+// room to spare (most room first); where the spare room does not cover it the columns grow
+// past the table's width (it scrolls) rather than cut a header. needs may be shorter than
+// widths (the remaining columns need nothing).
+QList<int> fitToHeaders(QList<int> widths, const QList<int> &needs);
 
 // The status block (232 bytes) of a device: empty version text means "no status".
 struct StatusTips
