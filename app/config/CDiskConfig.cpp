@@ -88,7 +88,9 @@ CDiskConfig::CDiskConfig(QWidget *parent) : CConfigPageBase(parent)
         auto *button = new QToolButton(this);
         button->setObjectName(QLatin1String(b.name));
         button->setText(tr(b.text));
-        button->setFixedSize(120, 30);
+        // At least 120 wide, wider where the text needs it.
+        button->setMinimumWidth(120);
+        button->setFixedHeight(30);
         grid->addWidget(button, row++, 1, 1, 2);
         m_operations.append(button);
     }
