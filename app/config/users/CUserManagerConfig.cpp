@@ -10,6 +10,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "config/frame/ConfigPageButtons.h"
 #include "CUserManagerAddGroup.h"
 #include "CUserManagerAddUser.h"
 #include "CUserManagerDeleteGroup.h"
@@ -63,6 +64,7 @@ CUserManagerConfig::CUserManagerConfig(QWidget *parent) : CConfigPageBase(parent
         m_buttons << b;
     }
     m_cancel = m_buttons.last();
+    ConfigPageButtons::markAsRow({m_cancel});
     column->addStretch();
     layout->addLayout(column);
     layout->addStretch();
