@@ -4062,6 +4062,62 @@
         <source>Second Line</source>
         <translation>Second Line</translation>
     </message>
+    <message>
+        <source>Year</source>
+        <translation>Year</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Month</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Day</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Hour</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>Minute</translation>
+    </message>
+    <message>
+        <source>Free parking </source>
+        <translation>Free parking </translation>
+    </message>
+    <message>
+        <source>Show Plate Code</source>
+        <translation>Show Plate Code</translation>
+    </message>
+    <message>
+        <source>Welcome to Corvane</source>
+        <translation>Welcome to Corvane</translation>
+    </message>
+    <message>
+        <source>Please Pay </source>
+        <translation>Please Pay </translation>
+    </message>
+    <message>
+        <source> yuan</source>
+        <translation> yuan</translation>
+    </message>
+    <message>
+        <source>Stop Car for</source>
+        <translation>Stop Car for</translation>
+    </message>
+    <message>
+        <source> hours</source>
+        <translation> hours</translation>
+    </message>
+    <message>
+        <source>Valid for </source>
+        <translation>Valid for </translation>
+    </message>
+    <message>
+        <source> days</source>
+        <translation> days</translation>
+    </message>
 </context>
 <context>
     <name>CLPRLedShowWidget</name>
@@ -11260,65 +11316,6 @@
     <message>
         <source>Clear text</source>
         <translation>Clear text</translation>
-    </message>
-</context>
-<context>
-    <name>LprRecordRules</name>
-    <message>
-        <source>Year</source>
-        <translation>Year</translation>
-    </message>
-    <message>
-        <source>Month</source>
-        <translation>Month</translation>
-    </message>
-    <message>
-        <source>Day</source>
-        <translation>Day</translation>
-    </message>
-    <message>
-        <source>Hour</source>
-        <translation>Hour</translation>
-    </message>
-    <message>
-        <source>Minute</source>
-        <translation>Minute</translation>
-    </message>
-    <message>
-        <source>Free parking </source>
-        <translation>Free parking </translation>
-    </message>
-    <message>
-        <source>Show Plate Code</source>
-        <translation>Show Plate Code</translation>
-    </message>
-    <message>
-        <source>Welcome to Corvane</source>
-        <translation>Welcome to Corvane</translation>
-    </message>
-    <message>
-        <source>Please Pay </source>
-        <translation>Please Pay </translation>
-    </message>
-    <message>
-        <source> yuan</source>
-        <translation> yuan</translation>
-    </message>
-    <message>
-        <source>Stop Car for</source>
-        <translation>Stop Car for</translation>
-    </message>
-    <message>
-        <source> hours</source>
-        <translation> hours</translation>
-    </message>
-    <message>
-        <source>Valid for </source>
-        <translation>Valid for </translation>
-    </message>
-    <message>
-        <source> days</source>
-        <translation> days</translation>
     </message>
 </context>
 <context>

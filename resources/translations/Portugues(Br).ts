@@ -4062,6 +4062,62 @@
         <source>Second Line</source>
         <translation>Segunda linha</translation>
     </message>
+    <message>
+        <source>Year</source>
+        <translation>Ano</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Mês</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Dia</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>Minuto</translation>
+    </message>
+    <message>
+        <source>Free parking </source>
+        <translation>Vagas livres </translation>
+    </message>
+    <message>
+        <source>Show Plate Code</source>
+        <translation>Exibir placa</translation>
+    </message>
+    <message>
+        <source>Welcome to Corvane</source>
+        <translation>Bem-vindo ao Corvane</translation>
+    </message>
+    <message>
+        <source>Please Pay </source>
+        <translation>Pague </translation>
+    </message>
+    <message>
+        <source> yuan</source>
+        <translation> yuans</translation>
+    </message>
+    <message>
+        <source>Stop Car for</source>
+        <translation>Estacionado por</translation>
+    </message>
+    <message>
+        <source> hours</source>
+        <translation> horas</translation>
+    </message>
+    <message>
+        <source>Valid for </source>
+        <translation>Válido por </translation>
+    </message>
+    <message>
+        <source> days</source>
+        <translation> dias</translation>
+    </message>
 </context>
 <context>
     <name>CLPRLedShowWidget</name>
@@ -11260,65 +11316,6 @@
     <message>
         <source>Clear text</source>
         <translation>Limpar texto</translation>
-    </message>
-</context>
-<context>
-    <name>LprRecordRules</name>
-    <message>
-        <source>Year</source>
-        <translation>Ano</translation>
-    </message>
-    <message>
-        <source>Month</source>
-        <translation>Mês</translation>
-    </message>
-    <message>
-        <source>Day</source>
-        <translation>Dia</translation>
-    </message>
-    <message>
-        <source>Hour</source>
-        <translation>Hora</translation>
-    </message>
-    <message>
-        <source>Minute</source>
-        <translation>Minuto</translation>
-    </message>
-    <message>
-        <source>Free parking </source>
-        <translation>Vagas livres </translation>
-    </message>
-    <message>
-        <source>Show Plate Code</source>
-        <translation>Exibir placa</translation>
-    </message>
-    <message>
-        <source>Welcome to Corvane</source>
-        <translation>Bem-vindo ao Corvane</translation>
-    </message>
-    <message>
-        <source>Please Pay </source>
-        <translation>Pague </translation>
-    </message>
-    <message>
-        <source> yuan</source>
-        <translation> yuans</translation>
-    </message>
-    <message>
-        <source>Stop Car for</source>
-        <translation>Estacionado por</translation>
-    </message>
-    <message>
-        <source> hours</source>
-        <translation> horas</translation>
-    </message>
-    <message>
-        <source>Valid for </source>
-        <translation>Válido por </translation>
-    </message>
-    <message>
-        <source> days</source>
-        <translation> dias</translation>
     </message>
 </context>
 <context>

@@ -4062,6 +4062,62 @@
         <source>Second Line</source>
         <translation>Вторая строка</translation>
     </message>
+    <message>
+        <source>Year</source>
+        <translation>Год</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Месяц</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>День</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Час</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>Минута</translation>
+    </message>
+    <message>
+        <source>Free parking </source>
+        <translation>Свободно мест </translation>
+    </message>
+    <message>
+        <source>Show Plate Code</source>
+        <translation>Показ номера</translation>
+    </message>
+    <message>
+        <source>Welcome to Corvane</source>
+        <translation>Добро пожаловать в Corvane</translation>
+    </message>
+    <message>
+        <source>Please Pay </source>
+        <translation>Оплатите </translation>
+    </message>
+    <message>
+        <source> yuan</source>
+        <translation> юаней</translation>
+    </message>
+    <message>
+        <source>Stop Car for</source>
+        <translation>Стоянка</translation>
+    </message>
+    <message>
+        <source> hours</source>
+        <translation> ч</translation>
+    </message>
+    <message>
+        <source>Valid for </source>
+        <translation>Действует </translation>
+    </message>
+    <message>
+        <source> days</source>
+        <translation> дн.</translation>
+    </message>
 </context>
 <context>
     <name>CLPRLedShowWidget</name>
@@ -11260,65 +11316,6 @@
     <message>
         <source>Clear text</source>
         <translation>Очистить текст</translation>
-    </message>
-</context>
-<context>
-    <name>LprRecordRules</name>
-    <message>
-        <source>Year</source>
-        <translation>Год</translation>
-    </message>
-    <message>
-        <source>Month</source>
-        <translation>Месяц</translation>
-    </message>
-    <message>
-        <source>Day</source>
-        <translation>День</translation>
-    </message>
-    <message>
-        <source>Hour</source>
-        <translation>Час</translation>
-    </message>
-    <message>
-        <source>Minute</source>
-        <translation>Минута</translation>
-    </message>
-    <message>
-        <source>Free parking </source>
-        <translation>Свободно мест </translation>
-    </message>
-    <message>
-        <source>Show Plate Code</source>
-        <translation>Показ номера</translation>
-    </message>
-    <message>
-        <source>Welcome to Corvane</source>
-        <translation>Добро пожаловать в Corvane</translation>
-    </message>
-    <message>
-        <source>Please Pay </source>
-        <translation>Оплатите </translation>
-    </message>
-    <message>
-        <source> yuan</source>
-        <translation> юаней</translation>
-    </message>
-    <message>
-        <source>Stop Car for</source>
-        <translation>Стоянка</translation>
-    </message>
-    <message>
-        <source> hours</source>
-        <translation> ч</translation>
-    </message>
-    <message>
-        <source>Valid for </source>
-        <translation>Действует </translation>
-    </message>
-    <message>
-        <source> days</source>
-        <translation> дн.</translation>
     </message>
 </context>
 <context>

@@ -4062,6 +4062,62 @@
         <source>Second Line</source>
         <translation>第二行</translation>
     </message>
+    <message>
+        <source>Year</source>
+        <translation>年</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>月</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>日</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>時</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>分鐘</translation>
+    </message>
+    <message>
+        <source>Free parking </source>
+        <translation>剩餘車位 </translation>
+    </message>
+    <message>
+        <source>Show Plate Code</source>
+        <translation>顯示車牌號碼</translation>
+    </message>
+    <message>
+        <source>Welcome to Corvane</source>
+        <translation>歡迎光臨 Corvane</translation>
+    </message>
+    <message>
+        <source>Please Pay </source>
+        <translation>請繳費 </translation>
+    </message>
+    <message>
+        <source> yuan</source>
+        <translation>元</translation>
+    </message>
+    <message>
+        <source>Stop Car for</source>
+        <translation>停車</translation>
+    </message>
+    <message>
+        <source> hours</source>
+        <translation> 小時</translation>
+    </message>
+    <message>
+        <source>Valid for </source>
+        <translation>有效期限 </translation>
+    </message>
+    <message>
+        <source> days</source>
+        <translation> 天</translation>
+    </message>
 </context>
 <context>
     <name>CLPRLedShowWidget</name>
@@ -11260,65 +11316,6 @@
     <message>
         <source>Clear text</source>
         <translation>清除文字</translation>
-    </message>
-</context>
-<context>
-    <name>LprRecordRules</name>
-    <message>
-        <source>Year</source>
-        <translation>年</translation>
-    </message>
-    <message>
-        <source>Month</source>
-        <translation>月</translation>
-    </message>
-    <message>
-        <source>Day</source>
-        <translation>日</translation>
-    </message>
-    <message>
-        <source>Hour</source>
-        <translation>時</translation>
-    </message>
-    <message>
-        <source>Minute</source>
-        <translation>分鐘</translation>
-    </message>
-    <message>
-        <source>Free parking </source>
-        <translation>剩餘車位 </translation>
-    </message>
-    <message>
-        <source>Show Plate Code</source>
-        <translation>顯示車牌號碼</translation>
-    </message>
-    <message>
-        <source>Welcome to Corvane</source>
-        <translation>歡迎光臨 Corvane</translation>
-    </message>
-    <message>
-        <source>Please Pay </source>
-        <translation>請繳費 </translation>
-    </message>
-    <message>
-        <source> yuan</source>
-        <translation>元</translation>
-    </message>
-    <message>
-        <source>Stop Car for</source>
-        <translation>停車</translation>
-    </message>
-    <message>
-        <source> hours</source>
-        <translation> 小時</translation>
-    </message>
-    <message>
-        <source>Valid for </source>
-        <translation>有效期限 </translation>
-    </message>
-    <message>
-        <source> days</source>
-        <translation> 天</translation>
     </message>
 </context>
 <context>
