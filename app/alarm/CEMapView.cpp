@@ -22,6 +22,7 @@
 #include "CMapScene.h"
 #include "CThumbnail.h"
 #include "shell/widgets/FancyMessageBox.h"
+#include "core/LunvikLog.h"
 
 using tinyxml2::XMLElement;
 
@@ -575,13 +576,13 @@ int CEMapView::on_emapAlarm(const QString &sId, int nType, int Status)
     const bool blinking = marker->blinkTimerId() != 0;
     if (begins) {
         marker->start();
-        qDebug().noquote() << QTime::currentTime().toString(QStringLiteral("mm:ss")) << "Alarm accept";
+        qCDebug(lcLvAlarm).noquote() << QTime::currentTime().toString(QStringLiteral("mm:ss")) << "Alarm accept";
         if (!blinking)
             holder->setAlarmCount(holder->alarmCount() + 1);
         moveCenter(marker->pos().toPoint());
     } else {
         marker->stop();
-        qDebug().noquote() << QTime::currentTime().toString(QStringLiteral("mm:ss")) << "Alarm miss";
+        qCDebug(lcLvAlarm).noquote() << QTime::currentTime().toString(QStringLiteral("mm:ss")) << "Alarm miss";
         if (blinking)
             holder->setAlarmCount(qMax(0, holder->alarmCount() - 1));
     }

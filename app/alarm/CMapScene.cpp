@@ -9,6 +9,7 @@
 #include "CEMapView.h"
 #include "CMapDocument.h"
 #include "CMapImageItem.h"
+#include "core/LunvikLog.h"
 
 using tinyxml2::XMLElement;
 
@@ -38,7 +39,7 @@ bool CMapScene::loadPicture(const QString &path)
 {
     m_picture = QPixmap(path);
     if (m_picture.isNull()) {
-        qDebug().noquote() << tr("Load picture from %1 false!").arg(path);
+        qCDebug(lcLvAlarm).noquote() << tr("Load picture from %1 false!").arg(path);
         return false;
     }
     if (m_background) {

@@ -12,6 +12,7 @@
 
 #include "CLightControlDialog.h"
 #include "LightingRules.h"
+#include "core/LunvikLog.h"
 
 namespace {
 int execDialog(CLightControlDialog *dialog)
@@ -46,11 +47,11 @@ CBallastChannelSetWidget::CBallastChannelSetWidget(QWidget *parent, int number)
     resize(402, 230);
     setMinimumSize(390, 230);
     setStyleSheet(QStringLiteral(
-        "#BallastBtn{border-radius:6px;border:1px solid;border-color:rgb(111,111,111);background-color:rgb(36,136,208);"
-        "color:rgb(255,255,255);}#BallastBtn:disabled{border-radius:6px;border:1px solid;color:rgb(111,111,111);"
+        "#BallastBtn{border-radius:6px;border:1px solid;border-color:rgb(111,111,111);background-color:rgb(22,98,160);"
+        "color:rgb(255,255,255);}#BallastBtn:disabled{border-radius:6px;border:1px solid;color:rgb(70,70,70);"
         "background-color:rgb(204,255,255);}#BallastBtn::hover{border-radius:6px;border:1px solid;border-color:rgb(255,"
-        "255,255);background-color:rgb(212,159,46);color:rgb(255,255,255)}#BallastBtn::checked{border-radius:6px;border:"
-        "1px solid;border-color:rgb(255,255,255);background-color:rgb(212,159,46);color:rgb(255,255,255)}#WLabel{color:"
+        "255,255);background-color:rgb(150,100,20);color:rgb(255,255,255)}#BallastBtn::checked{border-radius:6px;border:"
+        "1px solid;border-color:rgb(255,255,255);background-color:rgb(150,100,20);color:rgb(255,255,255)}#WLabel{color:"
         "rgb(255,255,255);font-size:16px}#StatusLabel{font-size:18px}"));
 
     auto *layout = new QVBoxLayout(this);
@@ -100,13 +101,15 @@ CBallastChannelSetWidget::CBallastChannelSetWidget(QWidget *parent, int number)
     gears->addWidget(m_sliderLabel, 3, 4);
     layout->addLayout(gears);
 
+    // One caption and its value per row, so that each caption has the width of the channel.
     auto *times = new QGridLayout;
+    times->setVerticalSpacing(2);
     times->addWidget(styled(this, tr("boot time:"), "labelBoot", "WLabel"), 0, 0);
     m_bootTime = styled(this, QString(), "label_bootTime");
     times->addWidget(m_bootTime, 0, 1);
-    times->addWidget(styled(this, tr("Shutdown time:"), "labelShutdown", "WLabel"), 0, 2);
+    times->addWidget(styled(this, tr("Shutdown time:"), "labelShutdown", "WLabel"), 1, 0);
     m_shutdownTime = styled(this, QString(), "label_shutdownTime");
-    times->addWidget(m_shutdownTime, 0, 3);
+    times->addWidget(m_shutdownTime, 1, 1);
     m_controlKind = styled(this, tr("temp control:"), "label_Ctype", "WLabel");
     m_thresholdLabel = styled(this, QString(), "label_tempcontrol");
     m_unit = styled(this, QStringLiteral("cc"), "labelUnit");
@@ -115,11 +118,12 @@ CBallastChannelSetWidget::CBallastChannelSetWidget(QWidget *parent, int number)
     threshold->addWidget(m_thresholdLabel);
     threshold->addWidget(m_unit);
     threshold->addStretch();
-    times->addWidget(m_controlKind, 1, 0);
-    times->addLayout(threshold, 1, 1);
-    times->addWidget(styled(this, tr("run status:"), "labelRun", "WLabel"), 1, 2);
+    times->addWidget(m_controlKind, 2, 0);
+    times->addLayout(threshold, 2, 1);
+    times->addWidget(styled(this, tr("run status:"), "labelRun", "WLabel"), 3, 0);
     m_runStatusLabel = styled(this, QString(), "label_runstatus");
-    times->addWidget(m_runStatusLabel, 1, 3);
+    times->addWidget(m_runStatusLabel, 3, 1);
+    times->setColumnStretch(1, 1);
     layout->addLayout(times);
     for (QToolButton *b : findChildren<QToolButton *>()) {
         b->setObjectName(QStringLiteral("BallastBtn"));
@@ -255,7 +259,7 @@ void CBallastChannelSetWidget::showLive(const Live &live)
 
 void CBallastChannelSetWidget::updateDevInfo(Zabrel_EBM_Cfg cfg)
 {
-    qDebug() << "updateDevInfo:" << m_index + 1;
+    qCDebug(lcLvConfig) << "updateDevInfo:" << m_index + 1;
     emit ballastStatusThreadControl(true);
     m_record.channels[m_index] = cfg;
     const QString name = Lighting::channelName(cfg);

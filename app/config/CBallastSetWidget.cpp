@@ -17,6 +17,7 @@
 #include "core/CGlobalLogic.h"
 #include "shell/widgets/CSkin.h"
 #include "shell/widgets/FancyMessageBox.h"
+#include "core/LunvikLog.h"
 
 namespace {
 constexpr int kSettings = 308;
@@ -188,14 +189,14 @@ void CBallastSetWidget::paintEvent(QPaintEvent *)
 
 void CBallastSetWidget::startPolling()
 {
-    qDebug() << "StartBallastStatusThread";
+    qCDebug(lcLvConfig) << "StartBallastStatusThread";
     if (m_device > 0 && !m_poll->isActive())
         m_poll->start();
 }
 
 void CBallastSetWidget::stopPolling()
 {
-    qDebug() << "StopBallastStatusThread";
+    qCDebug(lcLvConfig) << "StopBallastStatusThread";
     m_poll->stop();
     m_pollStart->stop();
 }
@@ -301,7 +302,7 @@ void CBallastSetWidget::onDeviceConfigUpdate(long device, int, int command, cons
             emit deviceChange(&m_settings);
             return;
         }
-        qDebug() << "onDeviceConfigUpdate";
+        qCDebug(lcLvConfig) << "onDeviceConfigUpdate";
         std::memcpy(&m_settings, request.buffer.get(), sizeof m_settings);
         setClockOffset(Lighting::clockOffset(QDateTime::currentDateTime(), 2000 + m_settings.clockYear,
                                              m_settings.clockMonth, m_settings.clockDay, m_settings.clockHour,
@@ -321,7 +322,7 @@ void CBallastSetWidget::onDeviceConfigUpdate(long device, int, int command, cons
     updateBallastStatus();
     setClockOffset(Lighting::clockOffset(QDateTime::currentDateTime(), 2000 + m_sensors.clockYear, m_sensors.clockMonth,
                                          m_sensors.clockDay, m_sensors.clockHour, m_sensors.clockMinute));
-    qDebug() << QDateTime::currentDateTime().addSecs(m_offset).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    qCDebug(lcLvConfig) << QDateTime::currentDateTime().addSecs(m_offset).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
     for (CBallastChannelSetWidget *c : m_channels)
         c->updateBallastStatus(&m_sensors);
 }
@@ -390,7 +391,7 @@ void CBallastSetWidget::timerUpdate()
 
 void CBallastSetWidget::updateBallastStatusThread(bool on)
 {
-    qDebug() << QStringLiteral("%1 %2").arg(QStringLiteral("updateBallastStatusThread")).arg(on ? 1 : 0);
+    qCDebug(lcLvConfig) << QStringLiteral("%1 %2").arg(QStringLiteral("updateBallastStatusThread")).arg(on ? 1 : 0);
     if (on)
         startPolling();
     else

@@ -16,6 +16,7 @@
 #include "StorageDiskRules.h"
 #include "shell/widgets/CMessageBox.h"
 #include "shell/widgets/FancyMessageBox.h"
+#include "core/LunvikLog.h"
 
 namespace {
 int execPartition(CDiskPartitionWidget *dialog)
@@ -87,7 +88,9 @@ CDiskConfig::CDiskConfig(QWidget *parent) : CConfigPageBase(parent)
         auto *button = new QToolButton(this);
         button->setObjectName(QLatin1String(b.name));
         button->setText(tr(b.text));
-        button->setFixedSize(120, 30);
+        // At least 120 wide, wider where the text needs it.
+        button->setMinimumWidth(120);
+        button->setFixedHeight(30);
         grid->addWidget(button, row++, 1, 1, 2);
         m_operations.append(button);
     }
@@ -138,7 +141,7 @@ void CDiskConfig::onUpdateConfig(int command, long device, int channel, char *re
     const CurrentConfigTarget &target = CurrentConfigTarget::instance();
     if (command != this->command() || device != target.device || channel != target.channel)
         return;
-    qDebug() << "Update StorageInfo";
+    qCDebug(lcLvConfig) << "Update StorageInfo";
     for (QWidget *w : findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
         if (w != m_cancel)
             w->setEnabled(valid != 0);

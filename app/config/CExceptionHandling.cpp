@@ -11,6 +11,7 @@
 
 #include "config/frame/ConfigCommandTable.h"
 #include "config/frame/CurrentConfigTarget.h"
+#include "core/LunvikLog.h"
 
 using namespace ExceptionEvents;
 
@@ -147,7 +148,7 @@ void CExceptionHandling::onUpdateConfig(int command, long device, int channel, c
     const CurrentConfigTarget &target = CurrentConfigTarget::instance();
     if (command != this->command() || device != target.device || channel != target.channel)
         return;
-    qDebug() << "Update ExceptionHandling";
+    qCDebug(lcLvConfig) << "Update ExceptionHandling";
     m_valid = valid != 0;
     setChildrenEnabled(m_valid);
     m_actions[ScreenTip]->setVisible(m_record->head[11] == 0);

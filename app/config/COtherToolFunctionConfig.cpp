@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 #include <cstring>
 
+#include "config/frame/ConfigPageButtons.h"
 #include "config/frame/ConfigCommandTable.h"
 #include "config/frame/ConfigFileDialogs.h"
 #include "config/frame/CurrentConfigTarget.h"
@@ -165,9 +166,11 @@ void COtherToolFunctionConfig::buildForm()
     QToolButton *apply = toolButton(this, "toolButtonApply", tr("Apply"));
     apply->hide();
     buttons->addWidget(apply);
-    buttons->addWidget(toolButton(this, "toolButtonOK", tr("OK")));
+    QToolButton *ok = toolButton(this, "toolButtonOK", tr("OK"));
+    buttons->addWidget(ok);
     m_cancel = toolButton(this, "toolButtonCancel", tr("Cancel"));
     buttons->addWidget(m_cancel);
+    ConfigPageButtons::markAsRow({apply, ok, m_cancel});
     layout->addLayout(buttons);
 }
 

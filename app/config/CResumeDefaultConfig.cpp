@@ -7,6 +7,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "config/frame/ConfigPageButtons.h"
 #include "config/frame/CurrentConfigTarget.h"
 #include "config/frame/ConfigCommandTable.h"
 #include "shell/widgets/CMessageBox.h"
@@ -75,6 +76,7 @@ CResumeDefaultConfig::CResumeDefaultConfig(QWidget *parent) : CConfigPageBase(pa
         buttons->addWidget(b);
         b->setObjectName(QStringLiteral("NormalControlButton")); // the style sheet's name for page buttons
     }
+    ConfigPageButtons::markAsRow({m_apply, m_ok, m_cancel});
     layout->addLayout(buttons);
 
     // Clicks only: the boxes' own updates of "All Default" must not feed back.

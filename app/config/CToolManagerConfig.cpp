@@ -26,6 +26,9 @@ CToolManagerConfig::CToolManagerConfig(QWidget *parent) : QWidget(parent)
     m_tabs->addTab(m_defaults, tr("Resume Default"));
     m_tabs->addTab(m_users, tr("User Manager"));
     m_tabs->addTab(m_tools, tr("Other Function"));
+    // The container's row below the tabs serves every tab.
+    for (QWidget *page : {static_cast<QWidget *>(m_defaults), static_cast<QWidget *>(m_users), static_cast<QWidget *>(m_tools)})
+        ConfigPageButtons::hideRowOf(page);
 
     auto *filler = new QFrame(this);
     filler->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);

@@ -21,6 +21,7 @@
 #include "CrashHandler.h"
 #include "IStartupWindows.h"
 #include "ProgramFolder.h"
+#include "core/LunvikLog.h"
 
 QString CAppStartup::applicationNameOf(const QString &programFile)
 {
@@ -53,8 +54,8 @@ int CAppStartup::run(int argc, char *argv[])
     // A translation that fails to load still leaves an (empty) translator installed.
     QTranslator translator;
     QTranslator qtTranslator;
-    translator.load(folder + QStringLiteral("/translations/") + language + QStringLiteral(".qm"));
-    qtTranslator.load(folder + QStringLiteral("/translations/") + language + QStringLiteral("_Qt.qm"));
+    static_cast<void>(translator.load(folder + QStringLiteral("/translations/") + language + QStringLiteral(".qm")));
+    static_cast<void>(qtTranslator.load(folder + QStringLiteral("/translations/") + language + QStringLiteral("_Qt.qm")));
     QCoreApplication::installTranslator(&translator);
     QCoreApplication::installTranslator(&qtTranslator);
 
@@ -113,7 +114,7 @@ int CAppStartup::run(int argc, char *argv[])
         CGlobalData::Instance()->savePreview(userFolder);
     CAutoCapture::UnInstance();
     CGlobalLogic::UnInstance();
-    qDebug() << "CMainIni::saveData" << "before";
+    qCDebug(lcLvCore) << "CMainIni::saveData" << "before";
     CMainIni::saveData();
     windows.releaseWindows();
     instance.release();

@@ -13,6 +13,7 @@
 #include "CIniFile.h"
 #include "ProgramFolder.h"
 #include "TextCodec.h"
+#include "core/LunvikLog.h"
 
 namespace {
 
@@ -161,7 +162,7 @@ bool CAppVersionInfo::startUpdate()
 {
     if (!m_updateAvailable)
         return false;
-    qDebug() << "start run update";
+    qCDebug(lcLvCore) << "start run update";
     const QString folder = programFolder();
     const QString updates = folder + QStringLiteral("/updates/");
     QDir().mkpath(updates);

@@ -9,6 +9,7 @@
 #include <tinyxml2.h>
 
 #include "IStartupWindows.h"
+#include "core/LunvikLog.h"
 
 namespace {
 CGlobalData *g_data = nullptr;
@@ -188,12 +189,12 @@ bool CGlobalData::loadPreview(const QString &userFolder, QWidget *mainWindow)
     const QByteArray text = file.readAll();
     tinyxml2::XMLDocument doc;
     if (doc.Parse(text.constData(), size_t(text.size())) != tinyxml2::XML_SUCCESS) {
-        qWarning() << "CGlobalData: preview.xml is malformed, the live layout starts empty:" << doc.ErrorStr();
+        qCWarning(lcLvCore) << "CGlobalData: preview.xml is malformed, the live layout starts empty:" << doc.ErrorStr();
         return false;
     }
     const tinyxml2::XMLElement *root = doc.FirstChildElement("preview");
     if (root == nullptr) {
-        qWarning() << "CGlobalData: preview.xml has no preview root, the live layout starts empty";
+        qCWarning(lcLvCore) << "CGlobalData: preview.xml has no preview root, the live layout starts empty";
         return false;
     }
     // A missing attribute reads as its default: page 0, no windows, window/device/channel -1.

@@ -18,6 +18,7 @@
 
 #include "CGlobalData.h"
 #include "TextCodec.h"
+#include "core/LunvikLog.h"
 
 namespace {
 
@@ -736,26 +737,26 @@ int CGlobalLogic::parseIpv6(const char *text, unsigned char out[16])
         return 0;
     const size_t len = std::strlen(text);
     if (len < 3 || (text[0] == ':' && text[1] != ':') || (text[len - 1] == ':' && text[len - 2] != ':')) {
-        std::fprintf(stderr, "Invalid ipv6 addr[%s]!\n", text);
+        qCDebug(lcLvCore, "Invalid ipv6 addr[%s]!", text);
         return 0;
     }
     for (size_t i = 0; i < len; ++i) {
         const char c = text[i];
         if (!(std::isxdigit(static_cast<unsigned char>(c)) || c == ':')) {
-            std::fprintf(stderr, "Invalid ipv6 addr[%s]!\n", text);
+            qCDebug(lcLvCore, "Invalid ipv6 addr[%s]!", text);
             return 0;
         }
     }
     const char *dbl = std::strstr(text, "::");
     if (dbl != nullptr && std::strstr(dbl + 1, "::") != nullptr) {
-        std::fprintf(stderr, "Invalid ipv6 addr[%s],:: appears once!\n", text);
+        qCDebug(lcLvCore, "Invalid ipv6 addr[%s],:: appears once!", text);
         return 0;
     }
     int run = 0;
     for (size_t i = 0; i < len; ++i) {
         run = text[i] == ':' ? 0 : run + 1;
         if (run > 4) {
-            std::fprintf(stderr, "Invalid ipv6 addr[%s], every 2Bytes not more than 4 chars!\n", text);
+            qCDebug(lcLvCore, "Invalid ipv6 addr[%s], every 2Bytes not more than 4 chars!", text);
             return 0;
         }
     }
@@ -770,7 +771,7 @@ int CGlobalLogic::parseIpv6(const char *text, unsigned char out[16])
         const int groupsAfter = after.isEmpty() ? 0 : int(after.count(':')) + 1;
         const int zeros = 8 - groupsBefore - groupsAfter;
         if (zeros < 1) {
-            std::fprintf(stderr, "Invalid ipv6 addr [%s] format!\n", text);
+            qCDebug(lcLvCore, "Invalid ipv6 addr [%s] format!", text);
             return 0;
         }
         QList<QByteArray> groups;
@@ -786,7 +787,7 @@ int CGlobalLogic::parseIpv6(const char *text, unsigned char out[16])
     const int n = std::sscanf(form.constData(), "%4x:%4x:%4x:%4x:%4x:%4x:%4x:%4x", &g[0], &g[1], &g[2], &g[3], &g[4],
                               &g[5], &g[6], &g[7]);
     if (n != 8) {
-        std::fprintf(stderr, "Invalid ipv6 addr [%s] format!\n", text);
+        qCDebug(lcLvCore, "Invalid ipv6 addr [%s] format!", text);
         return 0;
     }
     for (int i = 0; i < 8; ++i) {

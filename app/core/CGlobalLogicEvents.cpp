@@ -17,6 +17,7 @@
 #include "IAlarmSound.h"
 #include "IStartupWindows.h"
 #include "TextCodec.h"
+#include "core/LunvikLog.h"
 
 namespace {
 
@@ -348,7 +349,7 @@ void CGlobalLogic::onAlarmInfo(Zabrel_LogInfo record)
 {
     const int type = int(record.SubLogType);
     if (m_clientType != 0) {
-        qDebug().noquote() << "CGlobalLogic::onAlarmInfo device" << record.DeviceID << "channel" << record.ChannelID
+        qCDebug(lcLvCore).noquote() << "CGlobalLogic::onAlarmInfo device" << record.DeviceID << "channel" << record.ChannelID
                            << "type" << type << "status" << record.Status;
         const int64_t now = QDateTime::currentSecsSinceEpoch();
         IAlarmRecorder &recorder = IAlarmRecorder::instance();
@@ -453,7 +454,7 @@ void CGlobalLogic::startRealPlay(long device)
         if (data->findWindowEntry(int(device), c, &window, &stream)) {
             data->removeWindowEntry(int(device), c);
             const bool playing = Zabrel_Client_IsWindowPlaying(window) > 0;
-            qDebug() << "CGlobalLogic::startRealPlay device" << device << "channel" << c << "window" << window
+            qCDebug(lcLvCore) << "CGlobalLogic::startRealPlay device" << device << "channel" << c << "window" << window
                      << "reconnect" << !playing;
             if (!playing)
                 startPreview(device, c, window, stream);

@@ -1,4 +1,5 @@
 #include "CMyThread.h"
+#include "core/LunvikLog.h"
 
 #include <QDebug>
 
@@ -14,7 +15,7 @@ CMyThread::~CMyThread()
         exit(0);
         // Never deleted while its thread runs: the function sees the stop flag and returns.
         if (!wait(QDeadlineTimer(5000))) {
-            qWarning() << "CMyThread: the function does not stop, waiting for it";
+            qCWarning(lcLvCore) << "CMyThread: the function does not stop, waiting for it";
             wait();
         }
     }

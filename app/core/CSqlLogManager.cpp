@@ -14,6 +14,7 @@
 
 #include "CGlobalLogic.h"
 #include "TextCodec.h"
+#include "core/LunvikLog.h"
 
 namespace {
 
@@ -93,7 +94,7 @@ CSqlLogManager::~CSqlLogManager()
     }
     m_wake.notify_all();
     if (!wait(QDeadlineTimer(5000))) {
-        qWarning() << "CSqlLogManager: the writer is still busy, waiting for it";
+        qCWarning(lcLvCore) << "CSqlLogManager: the writer is still busy, waiting for it";
         wait();
     }
     QMutexLocker guard(&m_connectionsLock);
@@ -157,7 +158,7 @@ bool CSqlLogManager::openWriter(const QString &connection)
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
     db.setDatabaseName(m_path);
     if (!db.open()) {
-        qWarning() << "CSqlLogManager: cannot open" << m_path << db.lastError().text();
+        qCWarning(lcLvCore) << "CSqlLogManager: cannot open" << m_path << db.lastError().text();
         return false;
     }
     QSqlQuery query(db);
@@ -213,7 +214,7 @@ void CSqlLogManager::purge(const QString &connection)
         query.prepare(QStringLiteral("DELETE FROM %1 WHERE time < :limit").arg(QLatin1String(table)));
         query.bindValue(QStringLiteral(":limit"), limit);
         if (!query.exec())
-            qWarning() << "CSqlLogManager: purge of" << table << "failed:" << query.lastError().text();
+            qCWarning(lcLvCore) << "CSqlLogManager: purge of" << table << "failed:" << query.lastError().text();
     }
 }
 
@@ -225,7 +226,7 @@ void CSqlLogManager::run()
         std::lock_guard<std::mutex> guard(m_lock);
         m_openState = opened ? 1 : -1;
         if (!opened && !m_queue.empty()) {
-            qWarning() << "CSqlLogManager:" << m_queue.size() << "log entries were not written";
+            qCWarning(lcLvCore) << "CSqlLogManager:" << m_queue.size() << "log entries were not written";
             m_queue.clear();
         }
     }
@@ -267,7 +268,7 @@ void CSqlLogManager::run()
                 if (ok && tableOf(int(record.LogType)) != nullptr)
                     ++m_written;
                 if (!ok) {
-                    qWarning() << "CSqlLogManager: a log entry was not written:" << error;
+                    qCWarning(lcLvCore) << "CSqlLogManager: a log entry was not written:" << error;
                     emit logWriteFailed(error);
                 }
             }

@@ -9,6 +9,7 @@
 #include "devices/CModelManager.h"
 #include "devices/DeviceTreeRoles.h"
 #include "devices/DeviceTreeUsage.h"
+#include "core/LunvikLog.h"
 
 CDeviceTreeView::CDeviceTreeView(QWidget *parent, int usage)
     : QTreeView(parent)
@@ -89,7 +90,7 @@ void CDeviceTreeView::mouseMoveEvent(QMouseEvent *event)
 {
     if ((event->buttons() & Qt::LeftButton)
         && (event->position().toPoint() - m_pressPos).manhattanLength() >= QApplication::startDragDistance()) {
-        qDebug() << "startDrag:" << m_dragDevice << m_dragChannel;
+        qCDebug(lcLvDevices) << "startDrag:" << m_dragDevice << m_dragChannel;
         if (m_dragDevice != 0 && (m_usage == LiveView || m_usage == Thessor))
             emit dragStart(m_dragDevice, m_dragChannel, m_usage);
     }

@@ -10,6 +10,7 @@
 #include "core/CGlobalData.h"
 #include "core/CGlobalLogic.h"
 #include "devices/DeviceInputRules.h"
+#include "core/LunvikLog.h"
 
 using DeviceInputRules::fieldText;
 
@@ -253,7 +254,7 @@ void CModelManager::onDeviceConnected(long id)
 {
     Zabrel_DeviceInfo d;
     const bool known = readDevice(id, &d);
-    qDebug() << "CModelManager::onDeviceConnected id =" << id << "ip =" << fieldText(d.Address)
+    qCDebug(lcLvDevices) << "CModelManager::onDeviceConnected id =" << id << "ip =" << fieldText(d.Address)
              << "type =" << d.DeviceType;
     if (!known)
         return;

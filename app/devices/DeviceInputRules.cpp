@@ -120,7 +120,6 @@ bool sameSubnet(uint32_t address, uint32_t mask, uint32_t gateway)
 
 QString checkAddressChange(const QString &addressText, const QString &maskText, const QString &gatewayText)
 {
-    const char *ctx = "CModifyDeviceIP";
     uint32_t address = 0, mask = 0, gateway = 0;
     if (!parseIPv4(addressText, &address))
         return QCoreApplication::translate("CModifyDeviceIP", "Invalid IP address!");

@@ -15,6 +15,7 @@
 #include "live/CVideoWnd.h"
 #include "shell/widgets/CMessageBox.h"
 #include "shell/widgets/FancyMessageBox.h"
+#include "core/LunvikLog.h"
 
 namespace {
 CGlobalLogic *logic() { return CGlobalLogic::Instance(); }
@@ -361,7 +362,7 @@ void CDisplayWidget::onDoubleClickChangedStreamType(void *handle, int mode)
     long device = 0;
     int channel = 0;
     if (logic()->getWndChannelInfo(window, &device, &channel) > 0) {
-        qDebug() << "nWndNo" << window << "lDeviceID" << device << "nChannel" << channel;
+        qCDebug(lcLvLive) << "nWndNo" << window << "lDeviceID" << device << "nChannel" << channel;
         emit changeStream(device, channel, stream, 1);
     }
 }

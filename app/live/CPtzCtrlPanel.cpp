@@ -151,7 +151,8 @@ CPtzCtrlPanel::CPtzCtrlPanel(QWidget *parent)
     for (int row = 0; row < 3; ++row) {
         auto *caption = new QLabel(tr(captions[row]), this);
         caption->setAlignment(Qt::AlignCenter);
-        caption->setFixedSize(60, 24);
+        caption->setMinimumWidth(60);
+        caption->setFixedHeight(24);
         lens->addWidget(caption, row, 1);
     }
     padRow->addLayout(lens);
@@ -179,6 +180,9 @@ CPtzCtrlPanel::CPtzCtrlPanel(QWidget *parent)
     auto addChoiceRow = [&](const QString &caption, int count, QComboBox *&box,
                             const QList<QPair<QString, void (CPtzCtrlPanel::*)()>> &actions) {
         auto *row = new QHBoxLayout;
+        // Kept off the panel's edges like the step row above.
+        row->setContentsMargins(6, 0, 6, 4);
+        row->setSpacing(3);
         row->addWidget(new QLabel(caption, this));
         box = new QComboBox(this);
         for (int i = 1; i <= count; ++i)

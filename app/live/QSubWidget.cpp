@@ -167,10 +167,10 @@ void QSubWidget::onSetVRFishType(int type, int mount, int shape)
         m_vrButton->setAttribute(Qt::WA_NoMousePropagation);
         // Only cells that show a fish-eye picture carry this sheet.
         m_vrButton->setStyleSheet(QStringLiteral(
-            "QToolButton#VRTool{border:0px;background: transparent;background-color:rgb(0,0,0,200);border-image:url(%1/Fennow/VR_Tool_Normal.png)}"
-            "QToolButton#VRTool:hover{border:0px;background: transparent;background-color:rgb(0,0,0,200);border-image:url(%1/Fennow/VR_Tool_Select.png)}"
-            "QToolButton#VRTool:press{border:0px;background: transparent;background-color:rgb(0,0,0,200);border-image:url(%1/Fennow/VR_Tool_Select.png)}"
-            "QToolButton#VRTool:checked{border:0px;background: transparent;background-color:rgb(0,0,0,200);border-image:url(%1/Fennow/VR_Tool_Select.png);}")
+            "QToolButton#VRTool{border:0px;background: transparent;background-color:rgba(0,0,0,200);border-image:url(%1/Fennow/VR_Tool_Normal.png)}"
+            "QToolButton#VRTool:hover{border:0px;background: transparent;background-color:rgba(0,0,0,200);border-image:url(%1/Fennow/VR_Tool_Select.png)}"
+            "QToolButton#VRTool:press{border:0px;background: transparent;background-color:rgba(0,0,0,200);border-image:url(%1/Fennow/VR_Tool_Select.png)}"
+            "QToolButton#VRTool:checked{border:0px;background: transparent;background-color:rgba(0,0,0,200);border-image:url(%1/Fennow/VR_Tool_Select.png);}")
                                       .arg(CSkin::skinPath() + QStringLiteral("/icons")));
         placeVrTools(true, false);
         m_vrButton->show();

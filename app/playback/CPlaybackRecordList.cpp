@@ -29,6 +29,7 @@
 #include "shell/widgets/CMessageBox.h"
 #include "shell/widgets/CSkin.h"
 #include "shell/widgets/FancyMessageBox.h"
+#include "core/LunvikLog.h"
 
 namespace {
 
@@ -214,7 +215,7 @@ void CPlaybackRecordList::onDoubleClickedRow(const QModelIndex &index)
     if (!index.isValid())
         return;
     const Zabrel_RecordInfo record = m_model->record(index.row());
-    qDebug() << "begin:" << record.StartTime << "end:" << record.EndTime;
+    qCDebug(lcLvPlayback) << "begin:" << record.StartTime << "end:" << record.EndTime;
     if (record.RecordType == RecordType_MotionAlarm)
         emit playAlarmRecord(record);
     else
@@ -317,7 +318,7 @@ void CPlaybackRecordList::onUpdateDownloadFilesPos(long device, int channel, int
 
 void CPlaybackRecordList::onUpdateDownloadFileState(long device, int channel, const QString &fileName, int state)
 {
-    qDebug() << "CPlaybackRecordList::onUpdateDownloadFileState" << device << fileName << state;
+    qCDebug(lcLvPlayback) << "CPlaybackRecordList::onUpdateDownloadFileState" << device << fileName << state;
     for (int row = 0; row < m_model->rowCount(); ++row) {
         if (!m_model->matches(row, device, channel, fileName))
             continue;

@@ -24,6 +24,7 @@
 #include "playback/RecordSettingsRules.h"
 #include "shell/widgets/CMessageBox.h"
 #include "shell/widgets/FancyMessageBox.h"
+#include "core/LunvikLog.h"
 
 namespace {
 
@@ -341,7 +342,7 @@ void CRecordSettings::onApply()
 {
     Zabrel_ThessorInfo edited = entry(m_current);
     readForm(edited);
-    qDebug() << "begin time = " << m_teStart->time() << edited.Begin << "end time = " << m_teEnd->time() << edited.End
+    qCDebug(lcLvPlayback) << "begin time = " << m_teStart->time() << edited.Begin << "end time = " << m_teEnd->time() << edited.End
              << "nCurrent = " << m_current;
     // A plan that records must start before it ends; nothing is stored.
     if (RecordSettingsRules::isRefused(edited)) {

@@ -20,6 +20,7 @@
 #include "playback/ThessorChannelRules.h"
 #include "shell/widgets/CMessageBox.h"
 #include "shell/widgets/FancyMessageBox.h"
+#include "core/LunvikLog.h"
 
 using namespace ThessorChannelRules;
 
@@ -145,7 +146,7 @@ void CThessorDeviceSetWidget::onBtnSave()
         records << item->deviceInfo();
     const QList<ThessorDeviceInfo> writes = positionWrites(&records);
     for (const ThessorDeviceInfo &w : writes) {
-        qDebug() << "record-plan position" << w.ID << "device" << w.DeviceID << "channel" << w.RecordChannel;
+        qCDebug(lcLvPlayback) << "record-plan position" << w.ID << "device" << w.DeviceID << "channel" << w.RecordChannel;
         storeChannel(w);
     }
     for (int i = 0; i < m_items.size(); ++i)

@@ -52,8 +52,8 @@ PeriodForm periodForm(const ThessorPeriod &period)
 ThessorPeriod periodFromForm(const PeriodForm &form)
 {
     ThessorPeriod period;
-    period.RecordType = (form.alarm ? ThessorRecordType_Alarm : 0) | (form.motion ? ThessorRecordType_Motion : 0)
-                        | (form.normal ? ThessorRecordType_Normal : 0);
+    period.RecordType = (form.alarm ? int(ThessorRecordType_Alarm) : 0) | (form.motion ? int(ThessorRecordType_Motion) : 0)
+                        | (form.normal ? int(ThessorRecordType_Normal) : 0);
     period.StartTime = secondsOf(form.begin);
     period.EndTime = secondsOf(form.end);
     return period;
@@ -73,7 +73,7 @@ void applyDefault(ThessorTimeInfo &week)
 {
     for (ThessorDayPlan &day : week.Days) {
         for (int i = 0; i < kPeriods; ++i) {
-            day.Periods[i].RecordType = i == 0 ? ThessorRecordType_Normal : 0;
+            day.Periods[i].RecordType = i == 0 ? int(ThessorRecordType_Normal) : 0;
             day.Periods[i].StartTime = 0;
             day.Periods[i].EndTime = kSecondsPerDay - 1;
         }

@@ -16,7 +16,8 @@ constexpr int kOffered[2][2][8] = {
     {{1, 0, 0, 0, 0, 0, 0, 1}, {0, 0, 1, 0, 1, 1, 1, 0}},
 };
 
-QString tr(const char *text) { return QCoreApplication::translate("CLPRLedShowConfigWidget", text); }
+// The preview samples are texts of the LED page.
+QString ledText(const char *text) { return QCoreApplication::translate("CLPRLedShowConfigWidget", text); }
 } // namespace
 
 int32_t number(const QString &text)
@@ -145,15 +146,15 @@ QString ledSample(int contentType, const QString &custom, const QDateTime &now)
     switch (contentType) {
     case LprLedContentType::Time:
         return QStringLiteral("%1%2%3%4%5%6%7%8%9%10")
-            .arg(now.date().year()).arg(tr("Year")).arg(now.date().month()).arg(tr("Month"))
-            .arg(now.date().day()).arg(tr("Day")).arg(now.time().hour()).arg(tr("Hour"))
-            .arg(now.time().minute()).arg(tr("Minute"));
-    case LprLedContentType::VehLeft: return QStringLiteral("%1:%2").arg(tr("Free parking "), QStringLiteral("999"));
-    case LprLedContentType::PlateCode: return tr("Show Plate Code");
-    case LprLedContentType::Welcome: return tr("Welcome to Corvane");
-    case LprLedContentType::VehPay: return QStringLiteral("%1%2%3").arg(tr("Please Pay "), QStringLiteral("10"), tr(" yuan"));
-    case LprLedContentType::VehTime: return QStringLiteral("%1%2%3").arg(tr("Stop Car for"), QStringLiteral("2"), tr(" hours"));
-    case LprLedContentType::VehPeriod: return QStringLiteral("%1%2%3").arg(tr("Valid for "), QStringLiteral("30"), tr(" days"));
+            .arg(now.date().year()).arg(ledText(QT_TRANSLATE_NOOP("CLPRLedShowConfigWidget", "Year"))).arg(now.date().month()).arg(ledText(QT_TRANSLATE_NOOP("CLPRLedShowConfigWidget", "Month")))
+            .arg(now.date().day()).arg(ledText(QT_TRANSLATE_NOOP("CLPRLedShowConfigWidget", "Day"))).arg(now.time().hour()).arg(ledText(QT_TRANSLATE_NOOP("CLPRLedShowConfigWidget", "Hour")))
+            .arg(now.time().minute()).arg(ledText(QT_TRANSLATE_NOOP("CLPRLedShowConfigWidget", "Minute")));
+    case LprLedContentType::VehLeft: return QStringLiteral("%1:%2").arg(ledText(QT_TRANSLATE_NOOP("CLPRLedShowConfigWidget", "Free parking ")), QStringLiteral("999"));
+    case LprLedContentType::PlateCode: return ledText(QT_TRANSLATE_NOOP("CLPRLedShowConfigWidget", "Show Plate Code"));
+    case LprLedContentType::Welcome: return ledText(QT_TRANSLATE_NOOP("CLPRLedShowConfigWidget", "Welcome to Corvane"));
+    case LprLedContentType::VehPay: return QStringLiteral("%1%2%3").arg(ledText(QT_TRANSLATE_NOOP("CLPRLedShowConfigWidget", "Please Pay ")), QStringLiteral("10"), ledText(QT_TRANSLATE_NOOP("CLPRLedShowConfigWidget", " yuan")));
+    case LprLedContentType::VehTime: return QStringLiteral("%1%2%3").arg(ledText(QT_TRANSLATE_NOOP("CLPRLedShowConfigWidget", "Stop Car for")), QStringLiteral("2"), ledText(QT_TRANSLATE_NOOP("CLPRLedShowConfigWidget", " hours")));
+    case LprLedContentType::VehPeriod: return QStringLiteral("%1%2%3").arg(ledText(QT_TRANSLATE_NOOP("CLPRLedShowConfigWidget", "Valid for ")), QStringLiteral("30"), ledText(QT_TRANSLATE_NOOP("CLPRLedShowConfigWidget", " days")));
     case LprLedContentType::Custom: return custom;
     default: return QString();
     }

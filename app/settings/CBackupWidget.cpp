@@ -25,6 +25,7 @@
 #include "core/CGlobalLogic.h"
 #include "shell/widgets/CMessageBox.h"
 #include "shell/widgets/FancyMessageBox.h"
+#include "core/LunvikLog.h"
 
 namespace {
 void exitLoop(int code)
@@ -260,7 +261,7 @@ void CBackupWidget::onDevicesImportClicked()
     const QString program = restoreProgram();
     const QStringList arguments = {source, CGlobalLogic::Instance()->loginedUserFolder(),
                                    CAppVersionInfo::readBlock(QStringLiteral("info")).appName};
-    qDebug() << "Pelgrim Path:" << program;
+    qCDebug(lcLvSettings) << "Pelgrim Path:" << program;
     // The program keeps running when the restore program could not be started.
     if (!QProcess::startDetached(program, arguments)) {
         FancyMessageBox::showToast(tr("The recovery program could not be started"));
@@ -288,7 +289,7 @@ void CBackupWidget::onbtnConvertClicked()
         return;
     }
     const QString target = aviTarget(source, folder);
-    qDebug() << source.mid(source.lastIndexOf(QLatin1Char('/'))) << target;
+    qCDebug(lcLvSettings) << source.mid(source.lastIndexOf(QLatin1Char('/'))) << target;
 
     // The library converts on the calling thread and says nothing of the outcome: the page
     // waits on a worker thread and looks at the file it was to write.

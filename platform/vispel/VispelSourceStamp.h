@@ -7,7 +7,9 @@
 // holds two zero bytes in a row and needs no emulation prevention. Decoders that do not know
 // the UUID ignore the message; the device emulator writes it when asked (--stamp-frames).
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 #include <chrono>
 #include <cstdint>
 #include <cstring>
@@ -29,12 +31,18 @@ inline int64_t monotonicNowUs()
 // The SEI NAL unit (with its start code) that carries timeUs.
 inline std::vector<uint8_t> seiUnit(int64_t timeUs)
 {
-    std::vector<uint8_t> nal = {0, 0, 0, 1, 0x06, 0x05, uint8_t(kPayloadBytes)};
-    nal.insert(nal.end(), kUuid.begin(), kUuid.end());
+    // Start code, NAL type 6, payload type 5 (unregistered user data), payload size, the UUID,
+    // the time in seven-bit groups and the rbsp trailing bits, written into a unit of its size.
+    constexpr size_t kHeader = 7;
+    std::vector<uint8_t> nal(kHeader + size_t(kPayloadBytes) + 1);
+    const uint8_t header[kHeader] = {0, 0, 0, 1, 0x06, 0x05, uint8_t(kPayloadBytes)};
+    std::copy(std::begin(header), std::end(header), nal.begin());
+    std::copy(kUuid.begin(), kUuid.end(), nal.begin() + kHeader);
     const uint64_t t = uint64_t(timeUs);
+    size_t at = kHeader + kUuid.size();
     for (int i = kTimeBytes - 1; i >= 0; --i)
-        nal.push_back(uint8_t(0x80 | ((t >> (7 * i)) & 0x7f)));
-    nal.push_back(0x80); // rbsp trailing bits
+        nal[at++] = uint8_t(0x80 | ((t >> (7 * i)) & 0x7f));
+    nal[at] = 0x80;
     return nal;
 }
 

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QIcon>
+#include <QLoggingCategory>
 #include <QThread>
 #include <QTranslator>
 
@@ -22,6 +23,8 @@
 #include "Thessor.h"
 
 namespace {
+// Debug lines of the record-plan program, off by default ("thessor.debug=true" shows them).
+Q_LOGGING_CATEGORY(lcThessor, "thessor", QtInfoMsg)
 
 constexpr int kDrainRounds = 200;
 constexpr int kDrainSleepMs = 10;
@@ -79,7 +82,7 @@ int CThessorApp::run()
     {
         CLibrarySession session;
         Thessor dialog(&session);
-        qDebug("Thessor.exe : %s %s", qPrintable(QCoreApplication::applicationFilePath()), qPrintable(user));
+        qCDebug(lcThessor, "Thessor.exe : %s %s", qPrintable(QCoreApplication::applicationFilePath()), qPrintable(user));
         if (user.isEmpty()) {
             const CThessorLogin::Credentials stored = dialog.rules().storedLogin();
             dialog.setCredentials(stored.user, stored.password);

@@ -18,7 +18,7 @@ QToolButton#SysMax, QToolButton#SysClose { border: none; background: transparent
 QToolButton#BtnHidenTabs:hover, QToolButton#BtnUpdate:hover, QToolButton#BtnSkin:hover,
 QToolButton#SysMin:hover, QToolButton#SysMax:hover { background-color: rgba(255, 255, 255, 40); border-radius: 3px; }
 QToolButton#SysClose:hover { background-color: #RecordIOAlarm; border-radius: 3px; }
-QToolButton#BtnAbout { color: #ButtonText; border: none; background: transparent; }
+QToolButton#BtnAbout { color: #BoxDialogTitleText; border: none; background: transparent; }
 QToolButton#BtnAbout:hover { text-decoration: underline; }
 #DlgTitleBar { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #TitleBackBegin, stop:1 #TitleBackEnd); }
 
@@ -31,13 +31,17 @@ QLabel#Licence { color: #TitleTextColor; }
 
 /* Common buttons */
 QToolButton#CommonToolButton, #ItemDelegateWidget QToolButton#toolButtonOK, QPushButton#CommonToolButton,
-QToolButton#NormalControlButton, QPushButton#NormalControlButton, QToolButton#NormalFunctionToolButton, QPushButton#PushButtonMessage {
-  color: #ButtonText; background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #BoxDialogTitleBackBegin, stop:1 #BoxDialogTitleBackEnd);
+QToolButton#NormalControlButton, QPushButton#NormalControlButton, QToolButton#NormalFunctionToolButton, QPushButton#PushButtonMessage,
+QToolButton#SoundToolButton, QPushButton#SoundToolButton {
+  color: #BoxDialogTitleText; background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #BoxDialogTitleBackBegin, stop:1 #BoxDialogTitleBackEnd);
   border: 1px solid #DarkBorder; border-radius: 4px; padding: 4px 14px; min-width: 60px; }
-QToolButton#CommonToolButton:hover, #ItemDelegateWidget QToolButton#toolButtonOK:hover, QPushButton#CommonToolButton:hover, QToolButton#NormalControlButton:hover, QPushButton#NormalControlButton:hover, QToolButton#NormalFunctionToolButton:hover, QPushButton#PushButtonMessage:hover { border: 1px solid #BoxDialogTitlePartBack; }
-QToolButton#CommonToolButton:pressed, QPushButton#CommonToolButton:pressed, QToolButton#NormalControlButton:pressed, QPushButton#NormalControlButton:pressed, QToolButton#NormalFunctionToolButton:pressed, QPushButton#PushButtonMessage:pressed { background: #BoxDialogTitleBackEnd; }
-QToolButton#CommonToolButton:disabled, QPushButton#CommonToolButton:disabled,
-QToolButton#NormalControlButton:disabled, QPushButton#NormalControlButton:disabled { color: #DarkBorder; }
+QToolButton#CommonToolButton:hover, #ItemDelegateWidget QToolButton#toolButtonOK:hover, QPushButton#CommonToolButton:hover, QToolButton#NormalControlButton:hover, QPushButton#NormalControlButton:hover, QToolButton#NormalFunctionToolButton:hover, QPushButton#PushButtonMessage:hover, QToolButton#SoundToolButton:hover, QPushButton#SoundToolButton:hover { border: 1px solid #BoxDialogTitlePartBack; }
+QToolButton#CommonToolButton:pressed, QPushButton#CommonToolButton:pressed, QToolButton#NormalControlButton:pressed, QPushButton#NormalControlButton:pressed, QToolButton#NormalFunctionToolButton:pressed, QPushButton#PushButtonMessage:pressed, QToolButton#SoundToolButton:pressed, QPushButton#SoundToolButton:pressed { background: #BoxDialogTitleBackEnd; }
+/* A disabled button is greyed, its text still readable against its face */
+QToolButton#CommonToolButton:disabled, QPushButton#CommonToolButton:disabled, #ItemDelegateWidget QToolButton#toolButtonOK:disabled,
+QToolButton#NormalControlButton:disabled, QPushButton#NormalControlButton:disabled, QToolButton#NormalFunctionToolButton:disabled,
+QPushButton#PushButtonMessage:disabled, QToolButton#SoundToolButton:disabled, QPushButton#SoundToolButton:disabled {
+  color: #DisabledText; background: #DisabledBack; }
 QCheckBox#CommonCheckButton { color: #StaticText; spacing: 6px; }
 QCheckBox#CommonCheckButton::indicator { width: 14px; height: 14px; }
 QCheckBox#CommonCheckButton::indicator:unchecked { image: url(@skinpath/icons/uncheck.png); }
@@ -65,6 +69,8 @@ CScrollArea#ButtonPanelGroup QLabel { color: #StaticText; }
 /* Drawer box, device tree title buttons, item rows */
 QToolButton#DeviceTreeTitleButton { color: #ButtonText; background-color: #TitleBackBegin; border: none; border-bottom: 1px solid #DarkBorder; }
 #CDrawerBox { background: transparent; }
+QWidget#DrawerBoxItem { color: #ButtonText; background-color: #TitleBackBegin; }
+QWidget#DrawerBoxItem:disabled { color: #DisabledText; }
 #ItemOperationWidget QToolButton { border: none; background: transparent; }
 #ItemOperationWidget QToolButton:hover { background-color: rgba(127, 127, 127, 60); }
 
@@ -99,9 +105,9 @@ QLabel#PlaceholderTitle { color: #TitleTextColor; font-size: 18pt; font-weight: 
 QGroupBox#VToolBtnPanelGroup { border: none; background: transparent; }
 QToolButton#VToolBtn { border: none; background: transparent; border-radius: 4px; }
 QToolButton#VToolBtn:hover { background-color: rgba(255, 255, 255, 30); }
-QToolButton#EnableToolButton { color: #ButtonText; background: #BoxDialogTitleBackBegin; border: 1px solid #DarkBorder; border-radius: 3px; }
+QToolButton#EnableToolButton { color: #BoxDialogTitleText; background: #BoxDialogTitleBackBegin; border: 1px solid #DarkBorder; border-radius: 3px; }
 QToolButton#EnableToolButton:hover { border: 1px solid #BoxDialogTitlePartBack; }
-QToolButton#EnableToolButton:disabled { color: #DarkBorder; background: transparent; }
+QToolButton#EnableToolButton:disabled { color: #DisabledText; background: #DisabledBack; }
 QToolButton#UserButton, QToolButton#ButtonUserTag, QToolButton#EditDeviceButton { border: none; background: transparent; }
 QToolButton#UserButton:hover { background-color: rgba(255, 255, 255, 30); border-radius: 6px; }
 QToolButton#AddUserButton { border: 2px dashed #DarkBorder; border-radius: 6px; background: transparent; image: url(@skinpath/icon/AddTourPlan.png); }
@@ -109,7 +115,7 @@ QToolButton#AddUserButton:hover { border-color: #BoxDialogTitlePartBack; }
 /* Plate camera panel and dialogs: their tool buttons keep the names the pages address them by */
 #BoxDialog_CLPRRealPlayConfigWidget QToolButton, #BoxDialog_CLprConfigDialog QTabWidget QToolButton, #BoxDialog_CLPRPlateAreaSetDialog QToolButton,
 #CLPRBlackListOpertionWidget QToolButton {
-  color: #ButtonText; background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #BoxDialogTitleBackBegin, stop:1 #BoxDialogTitleBackEnd);
+  color: #BoxDialogTitleText; background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #BoxDialogTitleBackBegin, stop:1 #BoxDialogTitleBackEnd);
   border: 1px solid #DarkBorder; border-radius: 4px; padding: 2px 4px; }
 #BoxDialog_CLPRRealPlayConfigWidget QToolButton:hover, #BoxDialog_CLprConfigDialog QTabWidget QToolButton:hover, #BoxDialog_CLPRPlateAreaSetDialog QToolButton:hover, #CLPRBlackListOpertionWidget QToolButton:hover { border: 1px solid #BoxDialogTitlePartBack; }
 /* The panel is 330 pixels wide: its buttons' and lists' texts fit it in the condensed face */

@@ -47,6 +47,9 @@ void CAlarmIOConfig::showEvent(QShowEvent *event)
         auto *output = new CAlarmOutputConfig(this);
         m_tabs->addTab(input, tr("Alarm Input"));
         m_tabs->addTab(output, tr("Alarm Output"));
+        // The container's row below the tabs serves both.
+        ConfigPageButtons::hideRowOf(input);
+        ConfigPageButtons::hideRowOf(output);
         // The pages' own OK and Cancel leave the container like its own.
         connect(input, &CAlarmInputConfig::returnToMainPanel, this, &CAlarmIOConfig::returnToMainPanel);
         connect(output, &CAlarmOutputConfig::returnToMainPanel, this, &CAlarmIOConfig::returnToMainPanel);

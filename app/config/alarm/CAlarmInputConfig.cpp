@@ -14,6 +14,7 @@
 #include "CAlarmPeriod.h"
 #include "config/frame/ConfigPageButtons.h"
 #include "config/frame/CurrentConfigTarget.h"
+#include "core/LunvikLog.h"
 
 using namespace AlarmInputs;
 
@@ -214,7 +215,7 @@ void CAlarmInputConfig::onUpdateConfig(int command, long device, int channel, ch
     const CurrentConfigTarget &target = CurrentConfigTarget::instance();
     if (command != kCommand || device != target.device || channel != target.channel)
         return;
-    qDebug() << "update AlarmInputConfig";
+    qCDebug(lcLvConfig) << "update AlarmInputConfig";
     m_valid = valid != 0;
     setChildrenEnabled(m_valid);
     m_sources = sources(*m_record, channel, m_sources.ipcIndex);

@@ -10,6 +10,7 @@
 
 #include "config/frame/ConfigPageButtons.h"
 #include "config/frame/CurrentConfigTarget.h"
+#include "core/LunvikLog.h"
 
 using namespace AlarmOutputs;
 
@@ -98,7 +99,7 @@ void CAlarmOutputConfig::onUpdateConfig(int command, long device, int channel, c
     const CurrentConfigTarget &target = CurrentConfigTarget::instance();
     if (command != kCommand || device != target.device || channel != target.channel)
         return;
-    qDebug() << "update AlarmOutputConfig";
+    qCDebug(lcLvConfig) << "update AlarmOutputConfig";
     setChildrenEnabled(valid != 0);
     const int shown = shownCount(*m_record);
     if (shown == 0) {

@@ -15,6 +15,7 @@
 #include "CAlarmPeriod.h"
 #include "config/frame/CurrentConfigTarget.h"
 #include "config/frame/FormParts.h"
+#include "core/LunvikLog.h"
 
 using namespace AlarmLinkage;
 
@@ -220,7 +221,7 @@ void CDetectionAlarmPage::onUpdateConfig(int command, long device, int channel, 
     if (!isCurrentAnswer(command, device, channel))
         return;
     if (m_form.debugText)
-        qDebug() << m_form.debugText;
+        qCDebug(lcLvConfig) << m_form.debugText;
     m_valid = valid != 0;
     setChildWidgetsEnabled(m_valid);
     const bool enabled = enableByte() != 0;

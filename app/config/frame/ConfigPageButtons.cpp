@@ -19,7 +19,25 @@ ConfigPageButtons ConfigPageButtons::create(QWidget *page, const char *context, 
         button->setObjectName(QLatin1String(styleName));
         *r.button = button;
     }
+    markAsRow({b.apply, b.ok, b.cancel});
     return b;
+}
+
+namespace {
+const char kRowProperty[] = "pageButtonRow";
+} // namespace
+
+void ConfigPageButtons::markAsRow(std::initializer_list<QToolButton *> buttons)
+{
+    for (QToolButton *b : buttons)
+        b->setProperty(kRowProperty, true);
+}
+
+void ConfigPageButtons::hideRowOf(QWidget *page)
+{
+    for (QToolButton *b : page->findChildren<QToolButton *>())
+        if (b->property(kRowProperty).toBool())
+            b->hide();
 }
 
 QHBoxLayout *ConfigPageButtons::row() const

@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QToolButton>
+#include <initializer_list>
 
 class QHBoxLayout;
 class QWidget;
@@ -20,6 +21,12 @@ struct ConfigPageButtons
 
     // The three in a row at the right.
     QHBoxLayout *row() const;
+
+    // Marks buttons built otherwise as a page's own row (the buttons of create are marked).
+    static void markAsRow(std::initializer_list<QToolButton *> buttons);
+    // Hides the page's own row: the page is a tab of a container whose single row serves every
+    // tab.
+    static void hideRowOf(QWidget *page);
     // OK to the page's onOK, Apply to its onApply, Cancel straight to its returnToMainPanel.
     template <class Page> void connectTo(Page *page) const
     {

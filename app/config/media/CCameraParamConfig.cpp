@@ -15,6 +15,7 @@
 #include "config/frame/ConfigPageButtons.h"
 #include "config/frame/CurrentConfigTarget.h"
 #include "shell/widgets/FancyMessageBox.h"
+#include "core/LunvikLog.h"
 
 using namespace CameraParams;
 
@@ -259,7 +260,7 @@ void CCameraParamConfig::onUpdateConfig(int command, long device, int channel, c
 {
     if (!isCurrentAnswer(command, device, channel))
         return;
-    qDebug() << "Update CameraParam Config";
+    qCDebug(lcLvConfig) << "Update CameraParam Config";
     m_valid = valid != 0;
     enableChildWidgets(m_valid, m_cancel);
     m_fisheyeApp->setEnabled(false);

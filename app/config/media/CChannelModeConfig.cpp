@@ -10,6 +10,7 @@
 
 #include "ConfigListTable.h"
 #include "config/frame/ConfigPageButtons.h"
+#include "core/LunvikLog.h"
 
 using namespace ChannelModes;
 
@@ -92,7 +93,7 @@ void CChannelModeConfig::onUpdateConfig(int command, long device, int channel, c
 {
     if (!isCurrentAnswer(command, device, channel))
         return;
-    qDebug() << "update ChannelModeConfig";
+    qCDebug(lcLvConfig) << "update ChannelModeConfig";
     setChildrenEnabled(valid != 0);
     m_virtualLabel->show();
     m_space->show();

@@ -17,6 +17,7 @@
 #include "config/frame/ConfigPageButtons.h"
 #include "config/frame/FormParts.h"
 #include "devices/DeviceInputRules.h"
+#include "core/LunvikLog.h"
 
 using namespace DigitalChannels;
 
@@ -198,7 +199,7 @@ void CDigitalChannelConfig::onUpdateConfig(int command, long device, int channel
 {
     if (!isCurrentAnswer(command, device, channel))
         return;
-    qDebug() << "update DeigitalChannelConfig";
+    qCDebug(lcLvConfig) << "update DeigitalChannelConfig";
     setChildrenEnabled(valid != 0);
     m_displayed = -1;
     m_loaded = false;

@@ -8,6 +8,7 @@
 
 #include "ConfigListTable.h"
 #include "config/frame/ConfigPageButtons.h"
+#include "core/LunvikLog.h"
 
 namespace {
 constexpr int kCommand = 70;
@@ -64,7 +65,7 @@ void CDigitalChannelStatusConfig::onUpdateConfig(int command, long device, int c
 {
     if (!isCurrentAnswer(command, device, channel))
         return;
-    qDebug() << "update DigitalChannelStatusConfig";
+    qCDebug(lcLvConfig) << "update DigitalChannelStatusConfig";
     setChildrenEnabled(valid != 0);
     m_model->removeRows(0, m_model->rowCount());
     for (const DigitalChannelStatus::Row &r : DigitalChannelStatus::rows(*m_record))

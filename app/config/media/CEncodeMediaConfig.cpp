@@ -12,6 +12,7 @@
 
 #include "config/frame/ConfigFieldRules.h"
 #include "config/frame/CurrentConfigTarget.h"
+#include "core/LunvikLog.h"
 
 using namespace EncodeRules;
 
@@ -162,7 +163,7 @@ void CEncodeMediaConfig::onUpdateConfig(int command, long device, int channel, c
 {
     if (!isCurrentAnswer(command, device, channel))
         return;
-    qDebug() << "Update Encode Media Config";
+    qCDebug(lcLvConfig) << "Update Encode Media Config";
     m_ready = false;
     m_ratesShown[0] = m_ratesShown[1] = false;
     // The device itself bound (an IP camera) edits its one channel.

@@ -16,6 +16,7 @@
 #include "config/frame/FormParts.h"
 #include "core/CGlobalLogic.h"
 #include "shell/widgets/FancyMessageBox.h"
+#include "core/LunvikLog.h"
 
 using namespace Overlay;
 
@@ -370,8 +371,8 @@ void COutputModeConfig::storeOverlayPosition(int kind)
     const QRect picture = pictureRect();
     item.left = toSpace(picture.width(), label->x() - picture.x());
     item.top = toSpace(picture.height(), label->y() - picture.y());
-    qDebug() << "ChannelName-PosX:" << label->x() << item.left;
-    qDebug() << "ChannelName-PosY:" << label->y() << item.top;
+    qCDebug(lcLvConfig) << "ChannelName-PosX:" << label->x() << item.left;
+    qCDebug(lcLvConfig) << "ChannelName-PosY:" << label->y() << item.top;
 }
 
 void COutputModeConfig::storeRegionMasks()
@@ -396,7 +397,7 @@ void COutputModeConfig::renderTitleBitmap()
     const QImage drawing = label->grab().toImage().scaled(label->width() * 2, label->height(), Qt::IgnoreAspectRatio,
                                                          Qt::FastTransformation);
     if (!writeTitleBitmap(*m_record, drawing)) {
-        qWarning() << "the title picture does not fit the record";
+        qCWarning(lcLvConfig) << "the title picture does not fit the record";
         return;
     }
     for (int y = 0; y < drawing.height(); ++y) {
@@ -405,7 +406,7 @@ void COutputModeConfig::renderTitleBitmap()
             const QRgb p = drawing.pixel(x, y);
             row += qRed(p) < 200 && qGreen(p) < 200 && qBlue(p) < 200 ? QLatin1Char('#') : QLatin1Char(' ');
         }
-        qDebug().noquote() << row;
+        qCDebug(lcLvConfig).noquote() << row;
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include "config/frame/ConfigFieldRules.h"
 #include "shell/widgets/FancyMessageBox.h"
+#include "core/LunvikLog.h"
 
 CNetServicePage::CNetServicePage(QWidget *parent, const char *className, int command, int size)
     : CConfigPageBase(parent)
@@ -26,7 +27,7 @@ bool CNetServicePage::takeAnswer(int command, long device, int channel, int vali
 {
     if (!isCurrentAnswer(command, device, channel))
         return false;
-    qDebug() << "update" << objectName() << "valid" << valid;
+    qCDebug(lcLvConfig) << "update" << objectName() << "valid" << valid;
     m_valid = valid != 0;
     setChildrenEnabled(m_valid);
     return true;

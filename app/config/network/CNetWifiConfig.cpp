@@ -17,6 +17,7 @@
 #include "config/frame/ConfigFieldRules.h"
 #include "config/frame/FormParts.h"
 #include "shell/widgets/CMyIpAddrEdit.h"
+#include "core/LunvikLog.h"
 
 namespace {
 constexpr int kCommand = 21;
@@ -239,6 +240,6 @@ void CNetWifiConfig::onSaveConfig()
     f.mask = m_mask->text();
     f.gateway = m_gateway->text();
     f.dhcp = m_dhcp->isChecked();
-    qDebug() << "Wifi IP:" << f.ip << "Wifi Submask:" << f.mask << "Wifi Gateway:" << f.gateway;
+    qCDebug(lcLvConfig) << "Wifi IP:" << f.ip << "Wifi Submask:" << f.mask << "Wifi Gateway:" << f.gateway;
     sendUnless(NetWifi::write(f, m_chosen, *m_record));
 }

@@ -10,6 +10,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "config/frame/ConfigPageButtons.h"
 #include "CUserManagerAddGroup.h"
 #include "CUserManagerAddUser.h"
 #include "CUserManagerDeleteGroup.h"
@@ -18,6 +19,7 @@
 #include "config/frame/FormParts.h"
 #include "shell/widgets/CMessageBox.h"
 #include "shell/widgets/FancyMessageBox.h"
+#include "core/LunvikLog.h"
 
 namespace {
 struct ButtonRow
@@ -62,6 +64,7 @@ CUserManagerConfig::CUserManagerConfig(QWidget *parent) : CConfigPageBase(parent
         m_buttons << b;
     }
     m_cancel = m_buttons.last();
+    ConfigPageButtons::markAsRow({m_cancel});
     column->addStretch();
     layout->addLayout(column);
     layout->addStretch();
@@ -126,7 +129,7 @@ void CUserManagerConfig::onUpdateConfig(int command, long device, int channel, c
 {
     if (!isCurrentAnswer(command, device, channel))
         return;
-    qDebug("updateSystemConfig");
+    qCDebug(lcLvConfig, "updateSystemConfig");
     setChildrenEnabled(valid != 0);
     m_loginId = device;
     m_channel = channel;

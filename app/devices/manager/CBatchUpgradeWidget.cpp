@@ -18,6 +18,7 @@
 #include "shell/widgets/CItemProcessbarDelegate.h"
 #include "shell/widgets/CMessageBox.h"
 #include "shell/widgets/FancyMessageBox.h"
+#include "core/LunvikLog.h"
 
 CBatchUpgradeWidget::FilePicker CBatchUpgradeWidget::s_picker = nullptr;
 
@@ -237,7 +238,7 @@ void CBatchUpgradeWidget::onUpdateDeviceBatchUpgradeProgress(long device, long a
                                                              int error)
 {
     if (device == -1) {
-        qDebug() << "CBatchUpgradeWidget::onUpdateDeviceBatchUpgradeProgress " << device << a << b << progress << step
+        qCDebug(lcLvDevices) << "CBatchUpgradeWidget::onUpdateDeviceBatchUpgradeProgress " << device << a << b << progress << step
                  << error;
         m_upgrade->setEnabled(true);
         return;

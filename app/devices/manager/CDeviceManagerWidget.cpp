@@ -106,7 +106,9 @@ CDeviceManagerWidget::CDeviceManagerWidget(QWidget *parent, CSearchDeviceThread 
     grid->addWidget(m_showAdded, 2, 0);
     auto button = [this](const QString &text) {
         auto *b = new QPushButton(text, this);
-        b->setFixedSize(100, 30);
+        // At least 100 wide, wider where the text needs it.
+        b->setMinimumWidth(100);
+        b->setFixedHeight(30);
         b->setObjectName(QStringLiteral("CommonToolButton"));
         return b;
     };
@@ -365,10 +367,24 @@ void CDeviceManagerWidget::addPendingButtons()
 
 void CDeviceManagerWidget::resizeEvent(QResizeEvent *)
 {
-    const QList<int> s = DeviceManagerRules::searchColumnWidths(m_searchTable->width(), m_vendorColumn);
-    for (int i = 0; i < s.size(); ++i)
-        m_searchTable->setColumnWidth(i + 1, s[i]);
+    place(m_searchTable, DeviceManagerRules::searchColumnWidths(m_searchTable->width(), m_vendorColumn));
     fitAddedColumns();
+}
+
+// Each table's share of its width, no column narrower than its header's text.
+QList<int> CDeviceManagerWidget::headerFitted(QTableView *table, const QList<int> &shares)
+{
+    QList<int> needs;
+    for (int i = 0; i < shares.size(); ++i)
+        needs << table->horizontalHeader()->sectionSizeHint(i + 1);
+    return DeviceManagerRules::fitToHeaders(shares, needs);
+}
+
+void CDeviceManagerWidget::place(QTableView *table, const QList<int> &shares)
+{
+    const QList<int> widths = headerFitted(table, shares);
+    for (int i = 0; i < widths.size(); ++i)
+        table->setColumnWidth(i + 1, widths[i]);
 }
 
 void CDeviceManagerWidget::fitAddedColumns()
@@ -378,8 +394,9 @@ void CDeviceManagerWidget::fitAddedColumns()
     const auto *view = static_cast<const QAbstractItemView *>(m_addedTable);
     const int needed = qMax(view->sizeHintForColumn(kConnectColumn),
                             m_addedTable->horizontalHeader()->sectionSizeHint(kConnectColumn));
-    const QList<int> a = DeviceManagerRules::fitColumn(DeviceManagerRules::addedColumnWidths(m_addedTable->width()),
-                                                       kConnectColumn - 1, needed, 60);
+    const QList<int> a = DeviceManagerRules::fitColumn(
+        headerFitted(m_addedTable, DeviceManagerRules::addedColumnWidths(m_addedTable->width())),
+        kConnectColumn - 1, needed, 60);
     for (int i = 0; i < a.size(); ++i)
         m_addedTable->setColumnWidth(i + 1, a[i]);
 }

@@ -91,6 +91,8 @@ private:
     void addRowButtons(int row, int iconSize, bool cloudUser);
     void addPendingButtons();
     void fitAddedColumns();
+    static QList<int> headerFitted(QTableView *table, const QList<int> &shares);
+    static void place(QTableView *table, const QList<int> &shares);
     static constexpr int kConnectColumn = 6;
     void restoreName(long id, const QString &name);
     int runDialog(QDialog *dialog);

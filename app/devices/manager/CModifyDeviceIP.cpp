@@ -13,6 +13,7 @@
 #include "devices/DeviceInputRules.h"
 #include "shell/widgets/CMyIpAddrEdit.h"
 #include "shell/widgets/FancyMessageBox.h"
+#include "core/LunvikLog.h"
 
 using namespace DeviceInputRules;
 
@@ -170,7 +171,7 @@ void CModifyDeviceIP::onbtnModifyIPAddress()
     if (m_request)
         return; // one change at a time; the button is disabled meanwhile
     const QString address = m_address->text(), mask = m_mask->text(), gateway = m_gateway->text();
-    qDebug() << "Modify IP:" << address << "Modify submask:" << mask << "Modify gateway:" << gateway;
+    qCDebug(lcLvDevices) << "Modify IP:" << address << "Modify submask:" << mask << "Modify gateway:" << gateway;
     const QString problem = checkAddressChange(address, mask, gateway);
     if (!problem.isEmpty()) {
         FancyMessageBox::showToast(problem);

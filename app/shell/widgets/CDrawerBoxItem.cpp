@@ -22,10 +22,11 @@ void CDrawerBoxItem::mousePressEvent(QMouseEvent *event)
 
 void CDrawerBoxItem::paintEvent(QPaintEvent *)
 {
+    // The face and text colours are the widget's own (the skin's style sheet sets them).
     QColor c(230, 230, 230);
-    const QBrush button = palette().button();
-    if (button.style() == Qt::SolidPattern)
-        c = button.color();
+    const QBrush face = palette().brush(backgroundRole());
+    if (face.style() == Qt::SolidPattern)
+        c = face.color();
     QPainter p(this);
     QLinearGradient grad(rect().topLeft(), rect().bottomLeft());
     grad.setColorAt(0, c.lighter(102));
@@ -37,7 +38,6 @@ void CDrawerBoxItem::paintEvent(QPaintEvent *)
     p.drawLine(rect().topLeft(), rect().topRight());
     p.setPen(c.darker(150));
     p.drawLine(rect().bottomLeft(), rect().bottomRight());
-    p.setPen(palette().color(QPalette::ButtonText));
     const QRect textRect(rect().left() + 18, rect().top(), rect().width() - 22, rect().height());
-    style()->drawItemText(&p, textRect, int(m_alignment), palette(), isEnabled(), text());
+    style()->drawItemText(&p, textRect, int(m_alignment), palette(), isEnabled(), text(), foregroundRole());
 }

@@ -70,6 +70,7 @@ int main(int argc, char *argv[])
             g_crashOnAllocation = true;
             static int *volatile kept;
             kept = new int(1);
+            static_cast<void>(kept);
         }
         crashNow();
         return 0;

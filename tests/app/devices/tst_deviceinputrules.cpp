@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include "devices/manager/DeviceManagerRules.h"
+
 #include "devices/manager/CItemModifyIPDelegate.h"
 #include "devices/DeviceInputRules.h"
 
@@ -12,6 +14,31 @@ class tst_deviceinputrules : public QObject
     Q_OBJECT
 
 private slots:
+    // Columns narrower than their header grow; the room comes from the roomiest columns; where
+    // there is none the table grows instead of cutting a header.
+    void columnsFitHeaders_data()
+    {
+        QTest::addColumn<QList<int>>("widths");
+        QTest::addColumn<QList<int>>("needs");
+        QTest::addColumn<QList<int>>("fitted");
+        QTest::newRow("all fit") << QList<int>{80, 80, 160} << QList<int>{50, 60, 70} << QList<int>{80, 80, 160};
+        QTest::newRow("room from the widest") << QList<int>{73, 73, 146} << QList<int>{97, 60, 70} << QList<int>{97, 73, 122};
+        QTest::newRow("room from several") << QList<int>{40, 100, 100} << QList<int>{120, 60, 60} << QList<int>{120, 60, 60};
+        QTest::newRow("no room: the table grows") << QList<int>{50, 50} << QList<int>{80, 50} << QList<int>{80, 50};
+        QTest::newRow("columns without a need") << QList<int>{50, 50, 50} << QList<int>{70} << QList<int>{70, 30, 50};
+    }
+
+    void columnsFitHeaders()
+    {
+        QFETCH(QList<int>, widths);
+        QFETCH(QList<int>, needs);
+        QFETCH(QList<int>, fitted);
+        const QList<int> got = DeviceManagerRules::fitToHeaders(widths, needs);
+        QCOMPARE(got, fitted);
+        for (int i = 0; i < needs.size(); ++i)
+            QVERIFY(got[i] >= needs[i]);
+    }
+
     void deviceInput_data()
     {
         QTest::addColumn<int>("loginType");

@@ -1,5 +1,6 @@
 // Screenshots of the program in each of its languages against the real library and the device
-// emulator: the home page, the live page and the alarm settings page, and the
+// emulator: the home page, the live page, the device manager, the alarm settings page and the
+// lighting controller page of an emulated device at the program's default window size, and the
 // device configuration panel's buttons (enabled and disabled) in both skins.
 
 #include <QApplication>
@@ -9,6 +10,9 @@
 #include "EmulatorProcess.h"
 #include "ShellTestKit.h"
 #include "ShotKit.h"
+#include "ShotSession.h"
+#include "config/CBallastConfigWidget.h"
+#include "config/CBallastSetWidget.h"
 #include "config/CDeviceConfigPanel.h"
 #include "config/DeviceConfigButtonRules.h"
 #include "core/CGlobalLogic.h"
@@ -62,6 +66,8 @@ int main(int argc, char *argv[])
         qWarning("log-in failed");
         return 1;
     }
+    const int device = ShotSession::addOnlineDevice(emulator, QStringLiteral("Front door"));
+    const QSize windowSize = CMainIni::getWindowSize();
 
     for (const QString &language : {QStringLiteral("English"), QStringLiteral("SimpChinese"), QStringLiteral("TradChinese"),
                                    QStringLiteral("Russian"), QStringLiteral("Portugues(Br)")}) {
@@ -81,9 +87,23 @@ int main(int argc, char *argv[])
                  QStringLiteral("languages-%1-live.png").arg(language));
             save(shown(pages->createWidget(FunctionPage::AlarmConfig), QSize(1280, 760)),
                  QStringLiteral("languages-%1-alarmconfig.png").arg(language));
+            // The pages in the main window at its default size.
+            window.resize(windowSize);
+            for (const auto &[id, name] : {std::pair{FunctionPage::DeviceManager, "devices"}, std::pair{FunctionPage::AlarmConfig, "alarmconfig"}}) {
+                window.onSelectedFuction(id);
+                save(shown(&window, windowSize), QStringLiteral("languages-%1-window-%2.png").arg(language, QLatin1String(name)));
+            }
             pages->releaseLivePage(FunctionPage::Monitor1);
         }
         CFuncWidgetManager::UnInstance();
+        {
+            CBallastConfigWidget lighting;
+            lighting.resize(windowSize);
+            lighting.show();
+            lighting.onBindDeviceChannel(device, 0);
+            ShotSession::waitFor([&] { return lighting.page()->sensors().temperature1 != Zabrel_EBMSensorInfo::kNotConnected; }, 10000);
+            save(shown(&lighting, windowSize), QStringLiteral("languages-%1-lighting.png").arg(language));
+        }
         QCoreApplication::removeTranslator(&translator);
     }
     CMainIni::setLanguage(QStringLiteral("English"));

@@ -1,0 +1,234 @@
+#pragma once
+// Finds the texts a window shows cut: labels, buttons, group titles, tabs and table headers whose
+// text is wider than the room the widget gives it (the style elides or clips it), and widgets
+// that reach past the edge of a parent that clips them. Only what is visible in the window is
+// looked at; a widget inside a scroll area is measured against the scrolled contents, not the
+// viewport.
+
+#include <QAbstractButton>
+#include <QAbstractItemModel>
+#include <QAbstractScrollArea>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QIcon>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOption>
+#include <QTabBar>
+#include <QTextDocument>
+#include <QToolButton>
+#include <QWidget>
+
+namespace TextRoom {
+
+// Reaches the section and tab measures the views keep to themselves.
+struct HeaderMeasure : QHeaderView
+{
+    using QHeaderView::initStyleOptionForIndex;
+};
+struct TabMeasure : QTabBar
+{
+    using QTabBar::tabSizeHint;
+};
+// The style options the widgets fill for their own painting.
+struct PushOption : QPushButton
+{
+    using QPushButton::initStyleOption;
+};
+struct CheckOption : QCheckBox
+{
+    using QCheckBox::initStyleOption;
+};
+struct RadioOption : QRadioButton
+{
+    using QRadioButton::initStyleOption;
+};
+struct ToolOption : QToolButton
+{
+    using QToolButton::initStyleOption;
+};
+struct GroupOption : QGroupBox
+{
+    using QGroupBox::initStyleOption;
+};
+
+// The widest line of a text as the widget draws it (mnemonic marks are not drawn).
+inline int textWidth(const QFontMetrics &fm, QString text, bool mnemonic)
+{
+    if (mnemonic)
+        text.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove(QLatin1Char('&')).replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    int widest = 0;
+    for (const QString &line : text.split(QLatin1Char('\n')))
+        widest = qMax(widest, fm.horizontalAdvance(line));
+    return widest;
+}
+
+inline QString describe(const QWidget *w, const QString &text)
+{
+    return QStringLiteral("%1 \"%2\" (%3)").arg(QString::fromLatin1(w->metaObject()->className()), text,
+                                               w->objectName().isEmpty() ? QStringLiteral("no name") : w->objectName());
+}
+
+// The room a widget's text has: its width, or less where a parent clips it before the next
+// scroll area or the window.
+// Whether the part of w that holds its text (area, in w's coordinates) reaches past a parent
+// that clips it, up to the next scroll area's contents or the window.
+inline bool clippedByParent(const QWidget *w, QRect area)
+{
+    const QWidget *child = w;
+    for (const QWidget *p = w->parentWidget(); p && !child->isWindow(); child = p, p = p->parentWidget()) {
+        area.translate(child->pos());
+        if (!p->rect().contains(area))
+            return true;
+        if (p->objectName() == QLatin1String("qt_scrollarea_viewport"))
+            return false;
+    }
+    return false;
+}
+
+// The part of a room a text of the given size takes under an alignment.
+inline QRect textArea(const QRect &room, QSize text, Qt::Alignment align)
+{
+    return QStyle::alignedRect(Qt::LeftToRight, align, QSize(text.width(), qMin(text.height(), room.height())), room);
+}
+
+inline void checkLabel(const QLabel *label, QStringList &cut)
+{
+    if (label->text().isEmpty() || !label->pixmap().isNull() || label->movie())
+        return;
+    const QString shown = label->textFormat() == Qt::RichText || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()))
+                              ? [&] { QTextDocument d; d.setHtml(label->text()); return d.toPlainText(); }()
+                              : label->text();
+    if (shown.trimmed().isEmpty())
+        return;
+    const QRect room = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(), -label->margin());
+    if (label->wordWrap()) {
+        if (label->height() < label->heightForWidth(label->width()))
+            cut << describe(label, shown) + QStringLiteral(": needs %1 px high, has %2").arg(label->heightForWidth(label->width())).arg(label->height());
+    } else {
+        const int need = textWidth(label->fontMetrics(), shown.trimmed(), label->buddy() != nullptr);
+        const int indent = label->indent() > 0 ? label->indent() : 0;
+        if (room.width() - indent < need)
+            cut << describe(label, shown) + QStringLiteral(": needs %1 px, has %2").arg(need).arg(room.width() - indent);
+    }
+    const QSize textSize(textWidth(label->fontMetrics(), shown.trimmed(), false), label->fontMetrics().height());
+    if (!label->wordWrap() && clippedByParent(label, textArea(room, textSize, label->alignment())))
+        cut << describe(label, shown) + QStringLiteral(": reaches past its parent's edge");
+}
+
+inline void checkButton(QAbstractButton *button, QStringList &cut)
+{
+    const QString text = button->text();
+    if (text.trimmed().isEmpty())
+        return;
+    int need = textWidth(button->fontMetrics(), text, true);
+    int room = 0;
+    if (auto *push = qobject_cast<QPushButton *>(button)) {
+        QStyleOptionButton opt;
+        static_cast<PushOption *>(push)->initStyleOption(&opt);
+        room = push->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, push).width();
+        if (!push->icon().isNull())
+            need += push->iconSize().width() + 4;
+    } else if (auto *check = qobject_cast<QCheckBox *>(button)) {
+        QStyleOptionButton opt;
+        static_cast<CheckOption *>(check)->initStyleOption(&opt);
+        room = check->style()->subElementRect(QStyle::SE_CheckBoxContents, &opt, check).width();
+    } else if (auto *radio = qobject_cast<QRadioButton *>(button)) {
+        QStyleOptionButton opt;
+        static_cast<RadioOption *>(radio)->initStyleOption(&opt);
+        room = radio->style()->subElementRect(QStyle::SE_RadioButtonContents, &opt, radio).width();
+    } else if (auto *tool = qobject_cast<QToolButton *>(button)) {
+        // The text is drawn beside, under or instead of the picture.
+        if (tool->toolButtonStyle() == Qt::ToolButtonIconOnly && !tool->icon().isNull())
+            return;
+        QStyleOptionToolButton opt;
+        static_cast<ToolOption *>(tool)->initStyleOption(&opt);
+        room = tool->style()->subControlRect(QStyle::CC_ToolButton, &opt, QStyle::SC_ToolButton, tool).width();
+        if (tool->toolButtonStyle() == Qt::ToolButtonTextBesideIcon && !tool->icon().isNull())
+            need += tool->iconSize().width() + 4;
+    } else {
+        return;
+    }
+    if (room < need)
+        cut << describe(button, text) + QStringLiteral(": needs %1 px, has %2").arg(need).arg(room);
+    if (clippedByParent(button, button->rect()))
+        cut << describe(button, text) + QStringLiteral(": reaches past its parent's edge");
+}
+
+inline void checkGroupBox(QGroupBox *box, QStringList &cut)
+{
+    if (box->title().isEmpty())
+        return;
+    QStyleOptionGroupBox opt;
+    static_cast<GroupOption *>(box)->initStyleOption(&opt);
+    const QRect frame = box->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxFrame, box);
+    const QRect label = box->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, box);
+    const int need = textWidth(box->fontMetrics(), box->title(), true);
+    if (label.width() < need || label.right() > frame.right() || label.right() > box->rect().right())
+        cut << describe(box, box->title()) + QStringLiteral(": title needs %1 px, has %2").arg(need).arg(label.width());
+}
+
+inline void checkTabBar(QTabBar *bar, QStringList &cut)
+{
+    for (int i = 0; i < bar->count(); ++i) {
+        if (!bar->isTabVisible(i) || bar->tabText(i).isEmpty())
+            continue;
+        const QRect r = bar->tabRect(i);
+        const int need = static_cast<TabMeasure *>(bar)->tabSizeHint(i).width();
+        if (r.width() < need || !bar->rect().contains(r))
+            cut << describe(bar, bar->tabText(i)) + QStringLiteral(": tab needs %1 px, has %2 in the bar").arg(need).arg(r.intersected(bar->rect()).width());
+    }
+}
+
+inline void checkHeader(QHeaderView *header, QStringList &cut)
+{
+    if (header->orientation() != Qt::Horizontal || !header->model())
+        return;
+    for (int logical = 0; logical < header->count(); ++logical) {
+        if (header->isSectionHidden(logical) || header->sectionSize(logical) <= 0)
+            continue;
+        const QString text = header->model()->headerData(logical, Qt::Horizontal, Qt::DisplayRole).toString();
+        if (text.trimmed().isEmpty())
+            continue;
+        // What the section needs for its text, with the sort mark only where it is drawn.
+        QStyleOptionHeader opt;
+        static_cast<HeaderMeasure *>(header)->initStyleOptionForIndex(&opt, logical);
+        opt.text = text;
+        opt.icon = QIcon();
+        opt.sortIndicator = header->isSortIndicatorShown() && header->sortIndicatorSection() == logical
+                                ? (header->sortIndicatorOrder() == Qt::AscendingOrder ? QStyleOptionHeader::SortUp : QStyleOptionHeader::SortDown)
+                                : QStyleOptionHeader::None;
+        const int need = header->style()->sizeFromContents(QStyle::CT_HeaderSection, &opt, QSize(), header).width();
+        if (header->sectionSize(logical) < need)
+            cut << describe(header, text) + QStringLiteral(": column needs %1 px, has %2").arg(need).arg(header->sectionSize(logical));
+    }
+}
+
+// Every cut text of the widgets of root that are visible, one line each.
+inline QStringList cutTexts(QWidget *root)
+{
+    QStringList cut;
+    QList<QWidget *> widgets = root->findChildren<QWidget *>();
+    widgets.prepend(root);
+    for (QWidget *w : std::as_const(widgets)) {
+        if (!w->isVisible() || w->width() <= 0)
+            continue;
+        if (auto *label = qobject_cast<QLabel *>(w))
+            checkLabel(label, cut);
+        else if (auto *button = qobject_cast<QAbstractButton *>(w))
+            checkButton(button, cut);
+        else if (auto *box = qobject_cast<QGroupBox *>(w))
+            checkGroupBox(box, cut);
+        else if (auto *bar = qobject_cast<QTabBar *>(w))
+            checkTabBar(bar, cut);
+        else if (auto *header = qobject_cast<QHeaderView *>(w))
+            checkHeader(header, cut);
+    }
+    cut.removeDuplicates();
+    return cut;
+}
+
+} // namespace TextRoom

@@ -1,0 +1,379 @@
+// Every text the operator sees is drawn whole in every language. The main window at the
+// program's default size opens each function page against the real library and an emulated
+// recorder; every tab and stacked page of it is turned to in turn; the device configuration
+// page shows each of its pages for the recorder; the lighting controller page and every dialog
+// are shown at their own size. Any label, button, group title, tab or column header whose text
+// is wider than its room, or that reaches past a parent's edge, fails the test with the
+// language, the page and the widget. The same screens in both skins hold every button's text
+// readable against its face, enabled and disabled.
+
+#include <QApplication>
+#include <QFile>
+#include <QRegularExpression>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTranslator>
+#include <QtTest>
+#include <functional>
+#include <memory>
+
+#include "EmulatorProcess.h"
+#include "ShotSession.h"
+#include "TextContrast.h"
+#include "TextRoom.h"
+#include "alarm/CEditMapSources.h"
+#include "alarm/CLinkProjectConfig.h"
+#include "config/CBallastConfigWidget.h"
+#include "config/CBallastSetWidget.h"
+#include "config/CDSTSettingDlg.h"
+#include "config/CDeviceConfigPanel.h"
+#include "config/CDeviceConfigWidget.h"
+#include "config/CDiskPartitionWidget.h"
+#include "config/CLightControlDialog.h"
+#include "config/CRebootDialog.h"
+#include "config/CToolManagerConfig.h"
+#include "config/DeviceConfigButtonRules.h"
+#include "config/alarm/CAlarmIOConfig.h"
+#include "config/alarm/CAlarmPeriod.h"
+#include "config/alarm/CAreaSelect.h"
+#include "config/alarm/CWexAreaSelect.h"
+#include "config/media/CRemoteChannelDlg.h"
+#include "config/media/CRemoteNetSetDlg.h"
+#include "config/users/CUserManagerAddGroup.h"
+#include "config/users/CUserManagerAddUser.h"
+#include "config/users/CUserManagerDeleteGroup.h"
+#include "config/users/CUserManagerModifyPassword.h"
+#include "config/users/CUserManagerModifyUser.h"
+#include "core/CMainIni.h"
+#include "core/FunctionPageId.h"
+#include "decoder/CDigiChannelCfgPanel.h"
+#include "decoder/CInputDialog.h"
+#include "decoder/CRemoteChannelCfgPanel.h"
+#include "devices/manager/CAddGroupDlg.h"
+#include "devices/manager/CDeviceEditDlg.h"
+#include "devices/manager/CModifyDeviceIP.h"
+#include "devices/manager/CShowDimenCode.h"
+#include "live/CAddViewProjectDlg.h"
+#include "live/CCaptureDialog.h"
+#include "live/CPointTourDialog.h"
+#include "live/CPtzCtrlPanel.h"
+#include "live/CTourProjectConfig.h"
+#include "playback/CDownloadByTimeFinishedDialog.h"
+#include "recognition/CFaceDetectSelectAreaConfig.h"
+#include "recognition/CLPRConfig.h"
+#include "recognition/CLPRPlateAreaSetDialog.h"
+#include "recognition/CLprConfigDialog.h"
+#include "settings/CUserAuthorityWidget.h"
+#include "shell/CAboutDialog.h"
+#include "shell/CFuncWidgetManager.h"
+#include "shell/CLoginDlg.h"
+#include "shell/CLunvikMainWidget.h"
+#include "shell/CWizardDlg.h"
+#include "shell/widgets/CSkin.h"
+
+using namespace FunctionPage;
+
+namespace {
+void settle()
+{
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+}
+
+bool isContainer(const QWidget *w)
+{
+    if (qobject_cast<const QTabWidget *>(w))
+        return true;
+    // A tab widget's own stack is turned through its tabs.
+    return qobject_cast<const QStackedWidget *>(w) && !qobject_cast<const QTabWidget *>(w->parentWidget());
+}
+
+// The tab widget or stack nearest above w, below root (null when there is none).
+QWidget *containerAbove(QWidget *w, QWidget *root)
+{
+    for (QWidget *p = w->parentWidget(); p && p != root; p = p->parentWidget())
+        if (isContainer(p))
+            return p;
+    return nullptr;
+}
+
+QList<QWidget *> containersUnder(QWidget *root, QWidget *owner)
+{
+    QList<QWidget *> found;
+    for (QWidget *w : root->findChildren<QWidget *>())
+        if (isContainer(w) && containerAbove(w, root) == owner)
+            found << w;
+    return found;
+}
+
+QString pageName(QWidget *container, int index)
+{
+    if (auto *tabs = qobject_cast<QTabWidget *>(container))
+        return tabs->tabText(index);
+    QWidget *page = qobject_cast<QStackedWidget *>(container)->widget(index);
+    return page->objectName().isEmpty() ? QString::fromLatin1(page->metaObject()->className()) : page->objectName();
+}
+
+// Calls check at every state of root: as it is, and with each page of every tab widget and
+// stack turned to (the pages of a page in their turn), each restored afterwards.
+void walkStates(QWidget *root, QWidget *owner, const QString &where, const std::function<void(const QString &)> &check)
+{
+    for (QWidget *container : containersUnder(root, owner)) {
+        auto *tabs = qobject_cast<QTabWidget *>(container);
+        auto *stack = qobject_cast<QStackedWidget *>(container);
+        const int count = tabs ? tabs->count() : stack->count();
+        const int was = tabs ? tabs->currentIndex() : stack->currentIndex();
+        for (int i = 0; i < count; ++i) {
+            if (tabs && !tabs->isTabVisible(i))
+                continue;
+            tabs ? tabs->setCurrentIndex(i) : stack->setCurrentIndex(i);
+            settle();
+            const QString here = where + QStringLiteral(" / ") + pageName(container, i);
+            if (container->isVisible())
+                check(here);
+            walkStates(root, container, here, check);
+        }
+        tabs ? tabs->setCurrentIndex(was) : stack->setCurrentIndex(was);
+        settle();
+    }
+}
+
+bool waitFor(const std::function<bool()> &done, int ms)
+{
+    return ShotSession::waitFor(done, ms);
+}
+
+using Factory = std::function<QWidget *()>;
+template<typename T>
+Factory make()
+{
+    return [] { return new T; };
+}
+} // namespace
+
+class TestTextRoom : public QObject
+{
+    Q_OBJECT
+
+    EmulatorProcess m_emulator;
+    int m_device = 0;
+
+    // Shows every screen: the main window's pages, the device configuration pages, the lighting
+    // page and the dialogs, and calls at with the window and where it is at each of their states.
+    void visitAll(const std::function<void(QWidget *, const QString &)> &at)
+    {
+        auto walk = [&](QWidget *root, const QString &where) {
+            settle();
+            at(root, where);
+            walkStates(root, nullptr, where, [&](const QString &here) { at(root, here); });
+        };
+        {
+            CLunvikMainWidget window(nullptr, Qt::FramelessWindowHint, 0);
+            window.resize(CMainIni::getWindowSize());
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            QApplication::setActiveWindow(&window);
+            walk(&window, QStringLiteral("Home"));
+            const QList<QPair<int, const char *>> pages = {
+                {Monitor1, "Live"}, {DeviceManager, "Device Manager"}, {PlayBack, "Playback"},
+                {FunctionPage::RecordSettings, "Record Settings"}, {Log, "Log"}, {TourConfig, "Tour"},
+                {FunctionPage::SystemConfig, "System Config"}, {AlarmInfo, "Alarm Info"}, {AlarmConfig, "Alarm Config"},
+                {UserManager, "User Manager"}, {Backup, "Backup"}, {Decoder, "Decoder"},
+                {BatchUpgrade, "Batch Upgrade"}, {FunctionPage::Thessor, "Record Plan"}, {Map, "E-Map"}};
+            for (const auto &[id, name] : pages) {
+                window.onSelectedFuction(id);
+                settle();
+                QVERIFY2(window.currentPage(), name);
+                walk(&window, QString::fromLatin1(name));
+            }
+
+            // The configuration of the emulated recorder: the panel, then each of its pages.
+            window.onConfig(m_device);
+            auto *frame = qobject_cast<CDeviceConfigWidget *>(CFuncWidgetManager::Instance()->existingWidget(DeviceConfig));
+            QVERIFY(frame);
+            QVERIFY(waitFor([&] { return frame->panel()->isEnabled(); }, 30000));
+            walk(&window, QStringLiteral("Device Config"));
+            for (int id : kConfigButtonIds) {
+                frame->onReturnMainPanel();
+                frame->onFunctionSelected(id);
+                if (CConfigPageBase *page = frame->page(id))
+                    waitFor([&] { return page->isEnabled(); }, 10000);
+                walk(&window, QStringLiteral("Device Config / page %1").arg(id));
+            }
+            frame->onReturnMainPanel();
+            for (int id = Monitor1; id <= Monitor4; ++id)
+                CFuncWidgetManager::Instance()->releaseLivePage(id);
+        }
+        CFuncWidgetManager::UnInstance();
+
+        {
+            CBallastConfigWidget lighting;
+            lighting.resize(CMainIni::getWindowSize());
+            lighting.show();
+            lighting.onBindDeviceChannel(m_device, 0);
+            waitFor([&] { return lighting.page()->sensors().temperature1 != Zabrel_EBMSensorInfo::kNotConnected; }, 10000);
+            walk(&lighting, QStringLiteral("Lighting"));
+        }
+
+        const QList<QPair<const char *, Factory>> dialogs = {
+            {"Log-in", make<CLoginDlg>()}, {"About", make<CAboutDialog>()}, {"Wizard", make<CWizardDlg>()},
+            {"Edit device", make<CDeviceEditDlg>()}, {"Add group", make<CAddGroupDlg>()},
+            {"Modify IP", make<CModifyDeviceIP>()}, {"QR code", make<CShowDimenCode>()},
+            {"Add view", make<CAddViewProjectDlg>()}, {"Capture", make<CCaptureDialog>()},
+            {"Preset tour", make<CPointTourDialog>()}, {"PTZ", make<CPtzCtrlPanel>()},
+            {"Tour project", make<CTourProjectConfig>()}, {"Download finished", make<CDownloadByTimeFinishedDialog>()},
+            {"Link project", make<CLinkProjectConfig>()}, {"Map sources", make<CEditMapSources>()},
+            {"Add user", make<CUserManagerAddUser>()}, {"Modify user", make<CUserManagerModifyUser>()},
+            {"Add user group", make<CUserManagerAddGroup>()}, {"Delete user group", make<CUserManagerDeleteGroup>()},
+            {"Modify password", make<CUserManagerModifyPassword>()}, {"User rights", make<CUserAuthorityWidget>()},
+            {"Disk partition", make<CDiskPartitionWidget>()}, {"Remote channel", make<CRemoteChannelDlg>()},
+            {"Remote network", make<CRemoteNetSetDlg>()}, {"Motion area", make<CAreaSelect>()},
+            {"Detection area", make<CWexAreaSelect>()}, {"Alarm period", make<CAlarmPeriod>()},
+            {"Summer time", make<CDSTSettingDlg>()}, {"Reboot", make<CRebootDialog>()},
+            {"Lighting channel", [] { return new CLightControlDialog(0); }},
+            {"Decoder remote channel", make<CRemoteChannelCfgPanel>()}, {"Decoder digital channel", make<CDigiChannelCfgPanel>()},
+            {"Decoder input", make<CInputDialog>()}, {"Face area", make<CFaceDetectSelectAreaConfig>()},
+            {"Plate area", make<CLPRPlateAreaSetDialog>()}, {"Plate recognition", make<CLPRConfig>()},
+            {"Plate camera", make<CLprConfigDialog>()}, {"Device tools", make<CToolManagerConfig>()},
+            {"Alarm in and out", make<CAlarmIOConfig>()}};
+        for (const auto &[name, factory] : dialogs) {
+            std::unique_ptr<QWidget> dialog(factory());
+            dialog->show();
+            QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+            walk(dialog.get(), QString::fromLatin1(name));
+        }
+    }
+
+    // Fails on every finding not in the list of known ones (tests/app/shell/textroom-known.txt,
+    // one finding a line without its measures); a known finding that is gone is only noted, so
+    // that the list can be shortened.
+    void report(const QStringList &found, const char *what)
+    {
+        static const QRegularExpression measure(QStringLiteral(": (needs|column needs|title needs|tab needs|reaches|contrast) .*$"));
+        QSet<QString> known;
+        QFile list(QStringLiteral(KV_TEXTROOM_KNOWN));
+        if (list.open(QIODevice::ReadOnly | QIODevice::Text))
+            for (const QString &line : QString::fromUtf8(list.readAll()).split(QLatin1Char('\n')))
+                if (!line.trimmed().isEmpty() && !line.startsWith(QLatin1Char('#')))
+                    known.insert(line);
+        QStringList fresh;
+        for (const QString &line : found) {
+            const QString key = QString(line).remove(measure);
+            if (known.contains(key))
+                qInfo("%s (known): %s", what, qPrintable(line));
+            else
+                fresh << line;
+        }
+        for (const QString &line : std::as_const(fresh))
+            qWarning("%s: %s", what, qPrintable(line));
+        QVERIFY2(fresh.isEmpty(), qPrintable(QStringLiteral("%1 %2 (listed above)").arg(fresh.size()).arg(QLatin1String(what))));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(ShotSession::start(m_emulator, 1, 4, {QStringLiteral("--address"), QStringLiteral("127.0.0.2")}));
+        m_device = ShotSession::addOnlineDevice(m_emulator, QStringLiteral("Front door"));
+        QVERIFY(m_device > 0);
+    }
+
+    void cleanupTestCase()
+    {
+        CMainIni::setLanguage(QStringLiteral("English"));
+        CMainIni::setTheme(QStringLiteral("default"));
+        CFuncWidgetManager::UnInstance();
+        CGlobalLogic::UnInstance();
+        CModelManager::UnInstance();
+    }
+
+    void textsWhole_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const char *language : {"English", "SimpChinese", "TradChinese", "Russian", "Portugues(Br)"})
+            QTest::newRow(language) << QString::fromLatin1(language);
+    }
+
+    void textsWhole()
+    {
+        QFETCH(QString, language);
+        QTranslator translator;
+        QVERIFY(translator.load(qEnvironmentVariable("KV_TOOLS_DIR") + QStringLiteral("/translations/") + language + QStringLiteral(".qm")));
+        QCoreApplication::installTranslator(&translator);
+        CMainIni::setLanguage(language);
+        QStringList cut;
+        visitAll([&](QWidget *root, const QString &where) {
+            for (const QString &text : TextRoom::cutTexts(root))
+                cut << QStringLiteral("%1 | %2 | %3").arg(language, where, text);
+        });
+        if (QTest::currentTestFailed())
+            return;
+        QCoreApplication::removeTranslator(&translator);
+        CMainIni::setLanguage(QStringLiteral("English"));
+        cut.removeDuplicates();
+        report(cut, "texts cut");
+    }
+
+    // A page and each of its tabs show one row of Apply, OK and Cancel: no two visible buttons
+    // of a window carry the same one of these texts.
+    void oneRowOfPageButtons()
+    {
+        QStringList doubled;
+        visitAll([&](QWidget *root, const QString &where) {
+            QMap<QString, int> seen;
+            for (QAbstractButton *button : root->findChildren<QAbstractButton *>())
+                if (button->isVisible())
+                    ++seen[button->text()];
+            for (const char *text : {"Apply", "OK", "Cancel"})
+                if (seen.value(QLatin1String(text)) > 1)
+                    doubled << QStringLiteral("%1: %2 buttons \"%3\"").arg(where).arg(seen.value(QLatin1String(text))).arg(QLatin1String(text));
+        });
+        if (QTest::currentTestFailed())
+            return;
+        doubled.removeDuplicates();
+        report(doubled, "rows of page buttons doubled");
+    }
+
+    // Every button's text stands out from its face in both skins, enabled and disabled: the
+    // drawn text's strongest pixel against the same pixel drawn without the text.
+    void buttonTextsReadable_data()
+    {
+        QTest::addColumn<QString>("theme");
+        QTest::newRow("default") << QStringLiteral("default");
+        QTest::newRow("light") << QStringLiteral("light");
+    }
+
+    void buttonTextsReadable()
+    {
+        QFETCH(QString, theme);
+        CMainIni::setTheme(theme);
+        CSkin::load();
+        qApp->setStyleSheet(CSkin::styleSheet());
+        QStringList faint;
+        QSet<QAbstractButton *> seen;
+        visitAll([&](QWidget *root, const QString &where) {
+            for (QAbstractButton *button : root->findChildren<QAbstractButton *>()) {
+                if (!button->isVisible() || seen.contains(button) || !TextContrast::drawsText(button))
+                    continue;
+                seen.insert(button);
+                for (bool enabled : {true, false}) {
+                    const double ratio = TextContrast::ofButton(button, enabled);
+                    const double least = enabled ? TextContrast::kEnabled : TextContrast::kDisabled;
+                    if (ratio > 0 && ratio < least)
+                        faint << QStringLiteral("%1 | %2 | %3 %4: contrast %5, needs %6")
+                                     .arg(theme, where, TextRoom::describe(button, button->text()),
+                                          enabled ? QStringLiteral("enabled") : QStringLiteral("disabled"))
+                                     .arg(ratio, 0, 'f', 2).arg(least);
+                }
+            }
+        });
+        if (QTest::currentTestFailed())
+            return;
+        CMainIni::setTheme(QStringLiteral("default"));
+        CSkin::load();
+        qApp->setStyleSheet(CSkin::styleSheet());
+        report(faint, "button texts hard to read");
+    }
+};
+
+QTEST_MAIN(TestTextRoom)
+#include "tst_textroom.moc"
