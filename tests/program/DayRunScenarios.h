@@ -32,6 +32,8 @@ private slots:
     void toastAboveDialog();
     void fullScreenFillsScreen();
     void mapMarkerBlinksOnDeviceAlarm();
+    void backupChangeRecover();
+    void recoveredStateIsBack();
 
 private:
     static CLunvikMainWidget *mainWindow();
