@@ -872,6 +872,14 @@
         <source>The backup folder must not be the user&apos;s data folder or lie inside it</source>
         <translation>The backup folder must not be the user&apos;s data folder or lie inside it</translation>
     </message>
+    <message>
+        <source>The backup folder must not be the program&apos;s folder or lie inside it</source>
+        <translation>The backup folder must not be the program&apos;s folder or lie inside it</translation>
+    </message>
+    <message>
+        <source>The folder already holds a backup. Do you want to replace it?</source>
+        <translation>The folder already holds a backup. Do you want to replace it?</translation>
+    </message>
 </context>
 <context>
     <name>CBallastChannelSet</name>
@@ -3646,6 +3654,14 @@
     <message>
         <source>Take effect affter reboot device</source>
         <translation>Take effect affter reboot device</translation>
+    </message>
+    <message>
+        <source>The file %1 was damaged. It is kept as %2, and the program goes on with a new, empty one.</source>
+        <translation>The file %1 was damaged. It is kept as %2, and the program goes on with a new, empty one.</translation>
+    </message>
+    <message>
+        <source>Damaged store</source>
+        <translation>Damaged store</translation>
     </message>
 </context>
 <context>
@@ -7770,6 +7786,10 @@
     <message>
         <source>Record File</source>
         <translation>Record File</translation>
+    </message>
+    <message>
+        <source>The record file %1 cannot be played</source>
+        <translation>The record file %1 cannot be played</translation>
     </message>
 </context>
 <context>

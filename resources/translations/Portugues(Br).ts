@@ -872,6 +872,14 @@
         <source>The backup folder must not be the user&apos;s data folder or lie inside it</source>
         <translation>A pasta de backup não pode ser a pasta de dados do usuário nem ficar dentro dela</translation>
     </message>
+    <message>
+        <source>The backup folder must not be the program&apos;s folder or lie inside it</source>
+        <translation>A pasta de backup não pode ser a pasta do programa nem ficar dentro dela</translation>
+    </message>
+    <message>
+        <source>The folder already holds a backup. Do you want to replace it?</source>
+        <translation>A pasta já contém um backup. Deseja substituí-lo?</translation>
+    </message>
 </context>
 <context>
     <name>CBallastChannelSet</name>
@@ -3646,6 +3654,14 @@
     <message>
         <source>Take effect affter reboot device</source>
         <translation>Entra em vigor após reiniciar o dispositivo</translation>
+    </message>
+    <message>
+        <source>The file %1 was damaged. It is kept as %2, and the program goes on with a new, empty one.</source>
+        <translation>O arquivo %1 estava danificado. Ele foi guardado como %2 e o programa continua com um novo arquivo vazio.</translation>
+    </message>
+    <message>
+        <source>Damaged store</source>
+        <translation>Armazenamento danificado</translation>
     </message>
 </context>
 <context>
@@ -7770,6 +7786,10 @@
     <message>
         <source>Record File</source>
         <translation>Arquivo de gravação</translation>
+    </message>
+    <message>
+        <source>The record file %1 cannot be played</source>
+        <translation>O arquivo de gravação %1 não pode ser reproduzido</translation>
     </message>
 </context>
 <context>

@@ -872,6 +872,14 @@
         <source>The backup folder must not be the user&apos;s data folder or lie inside it</source>
         <translation>Папка резервной копии не может быть папкой данных пользователя или находиться внутри неё</translation>
     </message>
+    <message>
+        <source>The backup folder must not be the program&apos;s folder or lie inside it</source>
+        <translation>Папка резервной копии не может быть папкой программы или находиться внутри неё</translation>
+    </message>
+    <message>
+        <source>The folder already holds a backup. Do you want to replace it?</source>
+        <translation>В папке уже есть резервная копия. Заменить её?</translation>
+    </message>
 </context>
 <context>
     <name>CBallastChannelSet</name>
@@ -3646,6 +3654,14 @@
     <message>
         <source>Take effect affter reboot device</source>
         <translation>Вступит в силу после перезапуска устройства</translation>
+    </message>
+    <message>
+        <source>The file %1 was damaged. It is kept as %2, and the program goes on with a new, empty one.</source>
+        <translation>Файл %1 был повреждён. Он сохранён как %2, программа продолжает работу с новым пустым файлом.</translation>
+    </message>
+    <message>
+        <source>Damaged store</source>
+        <translation>Хранилище повреждено</translation>
     </message>
 </context>
 <context>
@@ -7770,6 +7786,10 @@
     <message>
         <source>Record File</source>
         <translation>Файл записи</translation>
+    </message>
+    <message>
+        <source>The record file %1 cannot be played</source>
+        <translation>Файл записи %1 невозможно воспроизвести</translation>
     </message>
 </context>
 <context>

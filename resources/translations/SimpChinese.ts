@@ -872,6 +872,14 @@
         <source>The backup folder must not be the user&apos;s data folder or lie inside it</source>
         <translation>备份文件夹不能是用户数据文件夹或位于其中</translation>
     </message>
+    <message>
+        <source>The backup folder must not be the program&apos;s folder or lie inside it</source>
+        <translation>备份文件夹不能是程序文件夹，也不能位于其中</translation>
+    </message>
+    <message>
+        <source>The folder already holds a backup. Do you want to replace it?</source>
+        <translation>该文件夹中已有备份。要替换它吗？</translation>
+    </message>
 </context>
 <context>
     <name>CBallastChannelSet</name>
@@ -3646,6 +3654,14 @@
     <message>
         <source>Take effect affter reboot device</source>
         <translation>重启设备后生效</translation>
+    </message>
+    <message>
+        <source>The file %1 was damaged. It is kept as %2, and the program goes on with a new, empty one.</source>
+        <translation>文件 %1 已损坏。已将其保留为 %2，程序将使用一个新的空文件继续运行。</translation>
+    </message>
+    <message>
+        <source>Damaged store</source>
+        <translation>存储已损坏</translation>
     </message>
 </context>
 <context>
@@ -7770,6 +7786,10 @@
     <message>
         <source>Record File</source>
         <translation>录像文件</translation>
+    </message>
+    <message>
+        <source>The record file %1 cannot be played</source>
+        <translation>录像文件 %1 无法播放</translation>
     </message>
 </context>
 <context>

@@ -872,6 +872,14 @@
         <source>The backup folder must not be the user&apos;s data folder or lie inside it</source>
         <translation>備份資料夾不能是使用者資料資料夾或位於其中</translation>
     </message>
+    <message>
+        <source>The backup folder must not be the program&apos;s folder or lie inside it</source>
+        <translation>備份資料夾不能是程式資料夾，也不能位於其中</translation>
+    </message>
+    <message>
+        <source>The folder already holds a backup. Do you want to replace it?</source>
+        <translation>該資料夾中已有備份。要取代它嗎？</translation>
+    </message>
 </context>
 <context>
     <name>CBallastChannelSet</name>
@@ -3646,6 +3654,14 @@
     <message>
         <source>Take effect affter reboot device</source>
         <translation>重啟裝置後生效</translation>
+    </message>
+    <message>
+        <source>The file %1 was damaged. It is kept as %2, and the program goes on with a new, empty one.</source>
+        <translation>檔案 %1 已損壞。已將其保留為 %2，程式將使用一個新的空白檔案繼續執行。</translation>
+    </message>
+    <message>
+        <source>Damaged store</source>
+        <translation>儲存已損壞</translation>
     </message>
 </context>
 <context>
@@ -7770,6 +7786,10 @@
     <message>
         <source>Record File</source>
         <translation>錄影檔案</translation>
+    </message>
+    <message>
+        <source>The record file %1 cannot be played</source>
+        <translation>錄影檔案 %1 無法播放</translation>
     </message>
 </context>
 <context>

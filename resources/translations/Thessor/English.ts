@@ -218,6 +218,14 @@
         <source>Take effect affter reboot device</source>
         <translation>Take effect affter reboot device</translation>
     </message>
+    <message>
+        <source>The file %1 was damaged. It is kept as %2, and the program goes on with a new, empty one.</source>
+        <translation>The file %1 was damaged. It is kept as %2, and the program goes on with a new, empty one.</translation>
+    </message>
+    <message>
+        <source>Damaged store</source>
+        <translation>Damaged store</translation>
+    </message>
 </context>
 <context>
     <name>CHomeWidget</name>

@@ -218,6 +218,14 @@
         <source>Take effect affter reboot device</source>
         <translation>Entra em vigor após reiniciar o dispositivo</translation>
     </message>
+    <message>
+        <source>The file %1 was damaged. It is kept as %2, and the program goes on with a new, empty one.</source>
+        <translation>O arquivo %1 estava danificado. Ele foi guardado como %2 e o programa continua com um novo arquivo vazio.</translation>
+    </message>
+    <message>
+        <source>Damaged store</source>
+        <translation>Armazenamento danificado</translation>
+    </message>
 </context>
 <context>
     <name>CHomeWidget</name>

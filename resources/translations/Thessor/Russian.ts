@@ -218,6 +218,14 @@
         <source>Take effect affter reboot device</source>
         <translation>Вступит в силу после перезапуска устройства</translation>
     </message>
+    <message>
+        <source>The file %1 was damaged. It is kept as %2, and the program goes on with a new, empty one.</source>
+        <translation>Файл %1 был повреждён. Он сохранён как %2, программа продолжает работу с новым пустым файлом.</translation>
+    </message>
+    <message>
+        <source>Damaged store</source>
+        <translation>Хранилище повреждено</translation>
+    </message>
 </context>
 <context>
     <name>CHomeWidget</name>

@@ -218,6 +218,14 @@
         <source>Take effect affter reboot device</source>
         <translation>重启设备后生效</translation>
     </message>
+    <message>
+        <source>The file %1 was damaged. It is kept as %2, and the program goes on with a new, empty one.</source>
+        <translation>文件 %1 已损坏。已将其保留为 %2，程序将使用一个新的空文件继续运行。</translation>
+    </message>
+    <message>
+        <source>Damaged store</source>
+        <translation>存储已损坏</translation>
+    </message>
 </context>
 <context>
     <name>CHomeWidget</name>

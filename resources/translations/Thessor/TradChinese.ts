@@ -218,6 +218,14 @@
         <source>Take effect affter reboot device</source>
         <translation>重啟裝置後生效</translation>
     </message>
+    <message>
+        <source>The file %1 was damaged. It is kept as %2, and the program goes on with a new, empty one.</source>
+        <translation>檔案 %1 已損壞。已將其保留為 %2，程式將使用一個新的空白檔案繼續執行。</translation>
+    </message>
+    <message>
+        <source>Damaged store</source>
+        <translation>儲存已損壞</translation>
+    </message>
 </context>
 <context>
     <name>CHomeWidget</name>
