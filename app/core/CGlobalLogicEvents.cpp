@@ -86,6 +86,18 @@ void CGlobalLogic::onClientEvent(int32_t eventClass, int32_t code, int32_t p1, i
         logic->dispatch(eventClass, code, p1, p2, p3, data, p4, p5);
 }
 
+namespace {
+// The operator's text of event (7, 3): the damaged file and its kept copy, a line apart.
+QString storeDamagedText(const QString &eventData)
+{
+    const QString file = eventData.section(QLatin1Char('\n'), 0, 0);
+    const QString copy = eventData.section(QLatin1Char('\n'), 1);
+    return QCoreApplication::translate(
+               "CGlobalLogic", "The file %1 was damaged. It is kept as %2, and the program goes on with a new, empty one.")
+        .arg(file, copy);
+}
+} // namespace
+
 void CGlobalLogic::dispatch(int32_t eventClass, int32_t code, int32_t p1, int32_t p2, int32_t p3, intptr_t data,
                             int32_t p4, int32_t p5)
 {
@@ -99,6 +111,8 @@ void CGlobalLogic::dispatch(int32_t eventClass, int32_t code, int32_t p1, int32_
         // code 1 carries a text as well. Texts are in the local 8-bit code page.
         if ((code == 0 || code == 1) && data != 0)
             queueToast(eventText(data));
+        else if (code == 3 && data != 0)
+            queueToast(storeDamagedText(QString::fromUtf8(reinterpret_cast<const char *>(data))));
         else if (code == 2)
             emit playbackStartFailed(p1, p2, p3, data != 0 ? eventText(data) : QString());
         break;
@@ -512,6 +526,7 @@ QString CGlobalLogic::errorText(int code, ResultSource source)
     case -25: text = "Function is not supported"; break;
     case -27: text = "User is Locked"; break;
     case -28: text = "In BlackList"; break;
+    case -45: return QCoreApplication::translate("CGlobalLogic", "Damaged store");
     case -100:
         if (source == ResultSource::AddDevice)
             return QCoreApplication::translate("CGlobalLogic", "Device limit of 1,000 reached");

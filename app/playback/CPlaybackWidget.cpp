@@ -1,6 +1,7 @@
 #include "playback/CPlaybackWidget.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QMouseEvent>
@@ -179,6 +180,15 @@ void CPlaybackWidget::connectLibrary()
     connect(facade, &CGlobalLogic::playbackTimePos, this, &CPlaybackWidget::onPlayTimeChanged);
     connect(facade, &CGlobalLogic::openPlaybackRsp, m_display, &CDisplayWidget::onOpenVideo);
     connect(facade, &CGlobalLogic::closePlayBackRsp, m_display, &CDisplayWidget::onCloseVideo);
+    connect(facade, &CGlobalLogic::playbackStartFailed, this, &CPlaybackWidget::onPlaybackStartFailed);
+}
+
+void CPlaybackWidget::onPlaybackStartFailed(int window, int mode, int, const QString &text)
+{
+    // A local recording that the player cannot open comes back with its path.
+    if (mode != 0 || window < kWindowBase || window >= kWindowBase + kWindowCount || !QDir::isAbsolutePath(text))
+        return;
+    FancyMessageBox::showToast(tr("The record file %1 cannot be played").arg(QFileInfo(text).fileName()));
 }
 
 void CPlaybackWidget::onActiveWnd(int index)

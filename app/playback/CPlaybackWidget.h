@@ -28,6 +28,7 @@ class CPlaybackWidget : public CDropWidget
 
 public:
     static constexpr int kWindowBase = 256;
+    static constexpr int kWindowCount = 64;
     // The page windows a new search stops, and the most the grid shows.
     static constexpr int kPlayWindows = 16;
 
@@ -79,6 +80,8 @@ public slots:
     void onPlaybackAlarmRecord(Zabrel_RecordInfo record);
     void onPlaybackRecordsByTime(int row, QList<Zabrel_RecordInfo> records, QDateTime start);
     void onPlayLocalFile(QString path);
+    // A playback of the page that did not start: a local file names itself in a toast.
+    void onPlaybackStartFailed(int window, int mode, int result, const QString &text);
     void onToggleRecordPanelType(int mode);
     void onPlayByTime(QDateTime) {}
     void onQueryLocalRecord(long device, int channel, QDateTime begin, QDateTime end, int type);

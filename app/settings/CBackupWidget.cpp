@@ -204,27 +204,43 @@ void CBackupWidget::onDevicesExportClicked()
     const QString source = CGlobalLogic::Instance()->loginedUserFolder();
     if (source.isEmpty() || !QFileInfo(source).isDir())
         return;
-    // Backing up into the user's own data would replace each file by itself.
-    if (UserDataBackup::targetInsideSource(source, target)) {
+    // A backup never writes over the program's files or any user's data.
+    switch (UserDataBackup::refusalOf(source, programFolder(), target)) {
+    case UserDataBackup::Refusal::UserFolder:
         FancyMessageBox::showToast(tr("The backup folder must not be the user's data folder or lie inside it"));
         emit backupFinished(0, 0);
         return;
+    case UserDataBackup::Refusal::ProgramFolder:
+        FancyMessageBox::showToast(tr("The backup folder must not be the program's folder or lie inside it"));
+        emit backupFinished(0, 0);
+        return;
+    case UserDataBackup::Refusal::None:
+        break;
     }
+    if (UserDataBackup::replacesEarlierBackup(source, target) &&
+        CMessageBox::question(QApplication::activeWindow(), tr("Prompt"),
+                              tr("The folder already holds a backup. Do you want to replace it?"), tr("Yes"),
+                              tr("No")) != 0) {
+        emit backupFinished(0, 0);
+        return;
+    }
+    const QString programName = CAppVersionInfo::readBlock(QStringLiteral("info")).appName;
 
     setBusy(true);
     m_backupProgress->setRange(0, 1);
     m_backupProgress->setValue(0);
     m_backupProgress->show();
     QPointer<CBackupWidget> self(this);
-    QThread *worker = QThread::create([self, source, target] {
-        const UserDataBackup::Result result = UserDataBackup::copy(source, target, [self](int done, int total) {
+    QThread *worker = QThread::create([self, source, target, programName] {
+        const auto progress = [self](int done, int total) {
             QMetaObject::invokeMethod(qApp, [self, done, total] {
                 if (self) {
                     self->m_backupProgress->setRange(0, total);
                     self->m_backupProgress->setValue(done);
                 }
             });
-        });
+        };
+        const UserDataBackup::Result result = UserDataBackup::copy(source, target, progress, programName);
         const int copied = result.copied;
         const int failed = int(result.failed.size());
         QMetaObject::invokeMethod(qApp, [self, copied, failed] {

@@ -1,5 +1,6 @@
 #include "UserDataBackup.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -7,29 +8,29 @@
 #include <cstdio>
 #include <sqlite3.h>
 
+#include "BackupFolder.h"
+
 namespace {
-const QStringList kDataFiles = {QStringLiteral("*.xml"), QStringLiteral("*.ini"), QStringLiteral("*.db")};
-const QStringList kMapPictures = {QStringLiteral("*.bmp"), QStringLiteral("*.png"), QStringLiteral("*.jpg")};
 const QString kMaps = QStringLiteral("maps");
 constexpr int kBusyWaitMs = 2000; // how long a database copy waits for a writer's lock
 
-QStringList plainFiles(const QString &folder, const QStringList &patterns)
+// The path as the kernel resolves it (links, "..", repeated and trailing slashes) where it
+// exists, else cleaned and made absolute.
+QString resolved(const QString &path)
 {
-    QStringList names;
-    const QFileInfoList entries = QDir(folder).entryInfoList(patterns, QDir::Files | QDir::NoSymLinks, QDir::Name);
-    for (const QFileInfo &info : entries)
-        names.append(info.fileName());
-    return names;
+    // Not cleaned first: "link/.." is the folder above the link's target, not the link's own.
+    const QFileInfo info(path);
+    const QString canonical = info.canonicalFilePath();
+    return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
 }
 
-// The path with links resolved as far as it exists, and a trailing slash.
-QString resolvedFolder(const QString &path)
+bool inside(const QString &folder, const QString &target)
 {
-    QFileInfo info(QDir::cleanPath(QDir(path).absolutePath()));
-    QString resolved = info.canonicalFilePath();
-    if (resolved.isEmpty())
-        resolved = info.absoluteFilePath();
-    return resolved.endsWith(QLatin1Char('/')) ? resolved : resolved + QLatin1Char('/');
+    if (folder.isEmpty())
+        return false;
+    const QString base = resolved(folder);
+    const QString path = resolved(target);
+    return path == base || path.startsWith(base.endsWith(QLatin1Char('/')) ? base : base + QLatin1Char('/'));
 }
 
 // Puts the finished temporary file in the place of the target (the old target stays until then).
@@ -50,15 +51,39 @@ bool copyPlain(const QString &from, const QString &temporary)
 
 QStringList UserDataBackup::filesToCopy(const QString &source)
 {
-    QStringList files = plainFiles(source, kDataFiles);
-    for (const QString &name : plainFiles(source + QLatin1Char('/') + kMaps, kMapPictures))
-        files.append(kMaps + QLatin1Char('/') + name);
-    return files;
+    return BackupFolder::dataFiles(source);
 }
 
 bool UserDataBackup::targetInsideSource(const QString &source, const QString &target)
 {
-    return resolvedFolder(target).startsWith(resolvedFolder(source));
+    return inside(source, target);
+}
+
+UserDataBackup::Refusal UserDataBackup::refusalOf(const QString &userFolder, const QString &programFolder,
+                                                  const QString &target)
+{
+    if (inside(userFolder, target))
+        return Refusal::UserFolder;
+    // The data folders are resolved each on its own: one of them may be a link out of the
+    // program folder.
+    const QStringList guarded = {programFolder, programFolder + QStringLiteral("/data"),
+                                 programFolder + QStringLiteral("/data/users"),
+                                 programFolder + QStringLiteral("/data/cloudusers")};
+    for (const QString &folder : guarded)
+        if (!programFolder.isEmpty() && inside(folder, target))
+            return Refusal::ProgramFolder;
+    return Refusal::None;
+}
+
+bool UserDataBackup::replacesEarlierBackup(const QString &source, const QString &target)
+{
+    if (BackupFolder::holdsBackup(target))
+        return true;
+    const QStringList files = filesToCopy(source);
+    for (const QString &name : files)
+        if (QFileInfo::exists(target + QLatin1Char('/') + name))
+            return true;
+    return false;
 }
 
 bool UserDataBackup::copyDatabase(const QString &from, const QString &to)
@@ -93,7 +118,8 @@ bool UserDataBackup::copyDatabase(const QString &from, const QString &to)
 }
 
 UserDataBackup::Result UserDataBackup::copy(const QString &source, const QString &target,
-                                            const std::function<void(int, int)> &progress)
+                                            const std::function<void(int, int)> &progress,
+                                            const QString &programName)
 {
     Result result;
     if (targetInsideSource(source, target)) {
@@ -101,6 +127,8 @@ UserDataBackup::Result UserDataBackup::copy(const QString &source, const QString
         return result;
     }
     const QStringList files = filesToCopy(source);
+    // A backup that is being replaced is no whole backup until every file is in.
+    BackupFolder::removeStamp(target);
     // The backup always gets a "maps" folder, also when the user has none.
     if (!QDir(target).mkpath(kMaps))
         result.failed.append(kMaps);
@@ -120,5 +148,7 @@ UserDataBackup::Result UserDataBackup::copy(const QString &source, const QString
         if (progress)
             progress(i + 1, int(files.size()));
     }
+    if (result.failed.isEmpty() && !BackupFolder::writeStamp(target, programName, QDateTime::currentDateTime()))
+        result.failed.append(QFileInfo(BackupFolder::stampPath(target)).fileName());
     return result;
 }

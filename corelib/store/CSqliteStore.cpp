@@ -1,6 +1,9 @@
 #include "CSqliteStore.h"
 
+#include <QDateTime>
 #include <QDebug>
+#include <QFile>
+#include <QFileInfo>
 #include <QMutexLocker>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -25,33 +28,70 @@ CSqliteStore::~CSqliteStore()
     closeDatabase();
 }
 
+namespace {
+// SQLite's primary codes for a file that holds no sound database.
+bool isDamage(const QSqlError &error)
+{
+    const int code = error.nativeErrorCode().toInt() & 0xff;
+    return code == 11 /* SQLITE_CORRUPT */ || code == 26 /* SQLITE_NOTADB */;
+}
+} // namespace
+
+QString CSqliteStore::damagedCopyPath(const QString &path, const QDateTime &when)
+{
+    const QString base = path + QStringLiteral(".damaged-") + when.toString(QStringLiteral("yyyyMMdd_hhmmss"));
+    QString copy = base;
+    for (int n = 2; QFileInfo::exists(copy); ++n)
+        copy = base + QLatin1Char('_') + QString::number(n);
+    return copy;
+}
+
+QSqlError CSqliteStore::tryOpen(const QString &path)
+{
+    m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
+    m_db.setDatabaseName(path);
+    if (!m_db.open())
+        return m_db.lastError();
+    // SQLite opens lazily: a file that is not a database only fails at its first read.
+    QSqlQuery probe(m_db);
+    if (probe.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")))
+        return QSqlError();
+    QSqlError error = probe.lastError();
+    probe = QSqlQuery();
+    closeDatabase();
+    return error;
+}
+
 bool CSqliteStore::openDatabase(const QString &path, QString *errorText)
 {
     QMutexLocker lock(&m_statementLock);
     closeDatabase();
     m_path = path;
+    m_damagedCopy.clear();
     makeOwnerOnlyFile(path); // SQLite gives its journal files the database's mode
-    m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
-    m_db.setDatabaseName(path);
-    QString error;
-    if (!m_db.open()) {
-        error = m_db.lastError().text();
-    } else {
-        // SQLite opens lazily: a file that is not a database only fails at its first read.
-        QSqlQuery probe(m_db);
-        if (!probe.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))) {
-            error = probe.lastError().text();
-            probe = QSqlQuery();
-            m_db.close();
+    QSqlError error = tryOpen(path);
+    if (error.isValid() && isDamage(error)) {
+        // The damaged file is kept beside, with its time in the name, and a new one is started.
+        const QString copy = damagedCopyPath(path, QDateTime::currentDateTime());
+        if (QFile::rename(path, copy)) {
+            for (const char *suffix : {"-journal", "-wal", "-shm"})
+                QFile::rename(path + QLatin1String(suffix), copy + QLatin1String(suffix));
+            m_damagedCopy = copy;
+            noteStoreLine(QStringLiteral("%1: %2 was damaged (%3), kept as %4")
+                              .arg(m_connectionName, path, error.text(), copy));
+            makeOwnerOnlyFile(path);
+            error = tryOpen(path);
         }
     }
-    m_open = error.isEmpty();
-    if (!m_open) {
-        if (errorText)
-            *errorText = error;
-        lock.unlock();
-        raiseDatabaseOpenFailed(error);
-    }
+    m_open = !error.isValid();
+    m_damaged = !m_open;
+    if (!m_open && errorText)
+        *errorText = error.text();
+    lock.unlock();
+    if (!m_damagedCopy.isEmpty())
+        raiseStoreDamaged(path, m_damagedCopy);
+    if (!m_open)
+        raiseDatabaseOpenFailed(error.text());
     return m_open;
 }
 

@@ -2,12 +2,15 @@
 // The frame every SQLite store follows: one named QSQLITE connection to one database file,
 // statements that bind every value they carry, one statement at a time per connection.
 //
-// A store whose database cannot be opened (missing folder, unreadable or corrupt file) raises
-// the client event (7, 1) with the driver's error text and stays usable: its maps work, its
-// statements fail.
+// A database file that SQLite refuses as damaged (not a database, corrupt) is moved aside to
+// <file>.damaged-yyyyMMdd_hhmmss, the client event (7, 3) names both files, and the store goes
+// on with a new, empty file. A store whose database still cannot be opened (missing folder,
+// unreadable file) raises the client event (7, 1) with the driver's error text and stays
+// usable: its maps work, its statements fail, and damaged() says so.
 
 #include <functional>
 
+#include <QDateTime>
 #include <QList>
 #include <QObject>
 #include <mutex>
@@ -36,6 +39,12 @@ public:
     ~CSqliteStore() override;
 
     bool isOpen() const { return m_open; }
+    // Whether the last open failed: the store's answers then say "damaged store".
+    bool damaged() const { return m_damaged; }
+    // Where the damaged file of the last open was kept (empty when it was sound).
+    QString damagedCopy() const { return m_damagedCopy; }
+    // The name for a damaged copy of path made at `when`, one that does not exist yet.
+    static QString damagedCopyPath(const QString &path, const QDateTime &when);
     QString connectionName() const { return m_connectionName; }
     QString databasePath() const { return m_path; }
 
@@ -64,10 +73,13 @@ protected:
 
 private:
     void closeDatabase();
+    QSqlError tryOpen(const QString &path);
 
     QString m_connectionName;
     QString m_path;
     QSqlDatabase m_db;
     bool m_open = false;
+    bool m_damaged = false;
+    QString m_damagedCopy;
     mutable std::recursive_mutex m_statementLock;
 };

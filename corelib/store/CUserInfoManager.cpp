@@ -97,10 +97,23 @@ bool CUserInfoManager::readAllUsers()
         return false;
     QMutexLocker lock(&m_lock);
     m_users.clear();
+    m_damaged.clear();
     for (const QVariantList &row : r.rows) {
         const uint32_t id = row.at(0).toUInt();
-        m_users[id] = makeRecord(id, row.at(1).toString().toUtf8(), decipherUserPassword(row.at(2).toString()),
-                                 row.at(3).toUInt(), row.at(4).toUInt());
+        // A password that is missing or does not decipher is no password at all (never the
+        // empty one), and a rights word outside the rights table is no rights word: such a
+        // row is listed but refuses its log-in, with no rights and no password.
+        QByteArray password;
+        bool rightOk = false;
+        const qlonglong right = row.at(4).toLongLong(&rightOk);
+        const bool sound = !row.at(2).isNull() && decipherUserPassword(row.at(2).toString(), &password) &&
+                           rightOk && right >= 0 && right <= kAdministratorRights;
+        if (!sound) {
+            m_damaged.insert(id);
+            password.clear();
+        }
+        m_users[id] = makeRecord(id, row.at(1).toString().toUtf8(), password, row.at(3).toUInt(),
+                                 sound ? uint32_t(right) : 0);
     }
     return true;
 }
@@ -142,6 +155,7 @@ int32_t CUserInfoManager::updateUser(uint32_t id, const Zabrel_UserInfo &user)
         return r.isConstraintViolation() ? -2 : -1;
     QMutexLocker lock(&m_lock);
     auto it = m_users.find(id);
+    m_damaged.erase(id); // the row now holds a sound password and rights word
     if (it != m_users.end()) {
         storeTextToField(it->second.Name, sizeof it->second.Name, name);
         storeTextToField(it->second.Password, sizeof it->second.Password, password);
@@ -173,6 +187,12 @@ std::optional<Zabrel_UserInfo> CUserInfoManager::findUser(const QByteArray &name
             return entry.second;
     }
     return std::nullopt;
+}
+
+bool CUserInfoManager::isDamaged(uint32_t id) const
+{
+    QMutexLocker lock(&m_lock);
+    return m_damaged.count(id) != 0;
 }
 
 std::optional<Zabrel_UserInfo> CUserInfoManager::firstUser()

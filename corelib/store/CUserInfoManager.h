@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
 
 #include <QByteArray>
 #include <QMutex>
@@ -49,6 +50,10 @@ public:
 
     int userCount() const;
 
+    // Whether the row of user `id` is damaged (a NULL or undecipherable password, a rights word
+    // outside the rights table): its log-in is refused.
+    bool isDamaged(uint32_t id) const;
+
 private:
     void createTables();
     static Zabrel_UserInfo makeRecord(uint32_t id, const QByteArray &name, const QByteArray &clearPassword,
@@ -57,6 +62,7 @@ private:
 
     mutable std::recursive_mutex m_lock;
     std::map<uint32_t, Zabrel_UserInfo> m_users;
+    std::set<uint32_t> m_damaged;
     std::optional<uint32_t> m_cursor;
 
     static QMutex s_instanceLock;

@@ -8,20 +8,36 @@
 
 namespace {
 thread_local int t_deferDepth = 0;
-thread_local QList<QByteArray> t_deferred;
-
-void raiseNow(const QByteArray &text) // text stays valid while the callback runs
+struct StoreEvent
 {
-    storeHost().notifyClient(7, 1, 0, 0, 0, reinterpret_cast<intptr_t>(text.constData()), 0, 0);
+    int code;
+    QByteArray text;
+};
+thread_local QList<StoreEvent> t_deferred;
+
+void raiseNow(const StoreEvent &event) // the text stays valid while the callback runs
+{
+    storeHost().notifyClient(7, event.code, 0, 0, 0, reinterpret_cast<intptr_t>(event.text.constData()), 0, 0);
+}
+
+void raise(int code, const QString &text)
+{
+    const StoreEvent event{code, text.toUtf8()};
+    if (t_deferDepth > 0)
+        t_deferred.append(event);
+    else
+        raiseNow(event);
 }
 } // namespace
 
 void raiseDatabaseOpenFailed(const QString &errorText)
 {
-    if (t_deferDepth > 0)
-        t_deferred.append(errorText.toUtf8());
-    else
-        raiseNow(errorText.toUtf8());
+    raise(1, errorText);
+}
+
+void raiseStoreDamaged(const QString &path, const QString &copy)
+{
+    raise(3, path + QLatin1Char('\n') + copy);
 }
 
 DeferredStoreEvents::DeferredStoreEvents()
@@ -33,10 +49,10 @@ DeferredStoreEvents::~DeferredStoreEvents()
 {
     if (--t_deferDepth > 0)
         return;
-    const QList<QByteArray> pending = std::move(t_deferred);
+    const QList<StoreEvent> pending = std::move(t_deferred);
     t_deferred.clear();
-    for (const QByteArray &text : pending)
-        raiseNow(text);
+    for (const StoreEvent &event : pending)
+        raiseNow(event);
 }
 
 void writeStoreLog(const QString &line)

@@ -3,9 +3,19 @@
 
 #include <QString>
 
+#include <cstdint>
+
+// The facade's answer where a store it needs could not be opened or a row of it is damaged:
+// "damaged store", never "user does not exist" or "group does not exist".
+constexpr int32_t kStoreDamagedResult = -45;
+
 // Event (7, 1): a store could not open its database; the data is the driver's error text.
 // Inside a DeferredStoreEvents scope on this thread the event waits for the scope's end.
 void raiseDatabaseOpenFailed(const QString &errorText);
+
+// Event (7, 3): a damaged database was moved aside and a new one started; the data is the
+// damaged file's path, a line feed and the path of the kept copy (UTF-8). Deferred alike.
+void raiseStoreDamaged(const QString &path, const QString &copy);
 
 // Holds back the events of raiseDatabaseOpenFailed() on this thread until the outermost scope
 // ends, so that no lock taken inside the scope is held while the client's callback runs.

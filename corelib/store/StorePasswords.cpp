@@ -60,3 +60,8 @@ QByteArray decipherUserPassword(const QString &stored)
 {
     return decipher(stored, PasswordKey::User);
 }
+
+bool decipherUserPassword(const QString &stored, QByteArray *clear)
+{
+    return decipher(stored, PasswordKey::User, clear);
+}

@@ -13,3 +13,5 @@ bool decipherDevicePassword(const QString &stored, QByteArray *clear);
 
 QString encipherUserPassword(const QByteArray &clear);
 QByteArray decipherUserPassword(const QString &stored);
+// False when the stored text does not decipher.
+bool decipherUserPassword(const QString &stored, QByteArray *clear);

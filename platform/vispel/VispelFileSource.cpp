@@ -30,7 +30,13 @@ std::unique_ptr<VispelFileSource> VispelFileSource::open(const std::string &path
 
     std::unique_ptr<VispelFileSource> source(new VispelFileSource);
     source->m_size = size;
-    if (got >= 4 && TrevelParser::headerLengthAt(magic) != 0) {
+    // A private-format file holds at least one whole frame header.
+    const uint32_t header = got >= 4 ? TrevelParser::headerLengthAt(magic) : 0;
+    if (header != 0 && size < int64_t(header)) {
+        std::fclose(f);
+        return nullptr;
+    }
+    if (header != 0) {
         source->m_kind = Kind::Raw;
         source->m_file = f;
         return source;

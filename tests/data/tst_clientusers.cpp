@@ -10,6 +10,7 @@
 #include "FakeCloudClient.h"
 #include "FakeDeviceLoginService.h"
 #include "StorePasswords.h"
+#include "StoreEvents.h"
 
 namespace {
 const char kAdminPassword[] = "Adm1n-Secret";
@@ -249,21 +250,37 @@ private slots:
         QCOMPARE(loginAndWait(events, "keeper", password.constData()), 1);
     }
 
-    void malformedStoredPasswordLoadsEmpty()
+    // A row whose password is missing or does not decipher, or whose rights word lies outside
+    // the rights table, refuses its log-in as damaged; it never logs in with the empty
+    // password. The other users log in as before.
+    void damagedUserRowRefusesItsLogin_data()
     {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("lower-case cipher text") << "Password = lower(Password)";
+        QTest::newRow("cipher text that is no whole block") << "Password = substr(Password, 1, 10)";
+        QTest::newRow("NULL password") << "Password = NULL";
+        QTest::newRow("rights beyond the table") << "Right = 70000";
+        QTest::newRow("negative rights") << "Right = -1";
+        QTest::newRow("rights that are no number") << "Right = 'all'";
+    }
+    void damagedUserRowRefusesItsLogin()
+    {
+        QFETCH(QString, change);
         QVERIFY(Zabrel_Client_AddUser("bent", "pw", 1) > 0);
+        QVERIFY(Zabrel_Client_AddUser("sound", "pw2", 1) > 0);
         Zabrel_Client_UnInit();
         {
             QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bend"));
             db.setDatabaseName(programFolder() + QStringLiteral("/data/users/users.db"));
             QVERIFY(db.open());
             QSqlQuery q(db);
-            q.prepare(QStringLiteral("UPDATE Users SET Password = lower(Password) WHERE Name = 'bent'"));
-            QVERIFY(q.exec());
+            QVERIFY(q.exec(QStringLiteral("UPDATE Users SET %1 WHERE Name = 'bent'").arg(change)));
         }
         QSqlDatabase::removeDatabase(QStringLiteral("bend"));
         startLibrary(events);
-        QCOMPARE(loginAndWait(events, "bent", ""), 1);
+        QCOMPARE(Zabrel_Client_UserLogin("bent", "", 0, nullptr), kStoreDamagedResult);
+        QCOMPARE(Zabrel_Client_UserLogin("bent", "pw", 0, nullptr), kStoreDamagedResult);
+        QCOMPARE(loginAndWait(events, "sound", "pw2"), 1);
     }
 
     void walkSurvivesRemovalOfCurrentUser()

@@ -4,6 +4,8 @@
 #include <QSemaphore>
 #include <QThread>
 
+#include "StoreEvents.h"
+
 #include "CDataCenter.h"
 #include "CDeviceInfoManager.h"
 #include "CSqliteStore.h"
@@ -43,13 +45,38 @@ void countForeignMessages(QtMsgType, const QMessageLogContext &, const QString &
     }
 }
 
-const RecordedEvent *openFailure(const std::vector<RecordedEvent> &events)
+const RecordedEvent *findEvent(const std::vector<RecordedEvent> &events, int code)
 {
     for (const RecordedEvent &e : events) {
-        if (e.eventClass == 7 && e.code == 1)
+        if (e.eventClass == 7 && e.code == code)
             return &e;
     }
     return nullptr;
+}
+
+const RecordedEvent *openFailure(const std::vector<RecordedEvent> &events)
+{
+    return findEvent(events, 1);
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The copy that event (7, 3) names for `path`, checked to be the damaged file's bytes.
+void checkKeptCopy(const std::vector<RecordedEvent> &events, const QString &path, const QByteArray &bytes)
+{
+    const RecordedEvent *damaged = findEvent(events, 3);
+    QVERIFY(damaged);
+    const QList<QByteArray> parts = damaged->text.split('\n');
+    QCOMPARE(parts.size(), 2);
+    QCOMPARE(QString::fromUtf8(parts.at(0)), path);
+    const QString copy = QString::fromUtf8(parts.at(1));
+    QVERIFY2(copy.startsWith(path + QStringLiteral(".damaged-")), qPrintable(copy));
+    QCOMPARE(readAll(copy), bytes);
+    QVERIFY(!openFailure(events));
 }
 } // namespace
 
@@ -67,25 +94,43 @@ private slots:
     }
     void cleanupTestCase() { wipeLibrary(); }
 
-    void corruptDeviceDatabaseRaisesEventAndLibraryRuns()
+    // A devices.db that SQLite refuses is kept beside with its time in the name, the client is
+    // told which file and where the copy is, and the user goes on with a new, working store.
+    void damagedDeviceDatabaseIsKeptAndReplaced()
     {
         QCOMPARE(loginAndWait(events, "admin", ""), 1);
         Zabrel_Client_UnInit();
-        corrupt(userFolder("admin") + QStringLiteral("/devices.db"));
+        const QString path = userFolder("admin") + QStringLiteral("/devices.db");
+        corrupt(path);
         events.clear();
         startLibrary(events);
         QCOMPARE(loginAndWait(events, "admin", ""), 1);
-        const auto all = events.events();
-        const RecordedEvent *failure = openFailure(all);
-        QVERIFY(failure);
-        QVERIFY2(failure->text.contains("not a database"), failure->text.constData());
-        QCOMPARE(failure->value1, 0);
-        // The store answers from empty maps; the rest of the library goes on.
+        checkKeptCopy(events.events(), path, QByteArray(4096, 'x'));
+        QVERIFY(CDeviceInfoManager::instance()->isOpen());
+        QVERIFY(Zabrel_Client_AddGroup("North") > 0);
         Zabrel_DeviceGroupInfo groups[2] = {};
         int32_t count = 2;
-        QCOMPARE(Zabrel_Client_GetGroupList(groups, &count), 0);
-        QCOMPARE(Zabrel_Client_AddGroup("North"), 0);
+        QCOMPARE(Zabrel_Client_GetGroupList(groups, &count), 2);
+        QCOMPARE(QByteArray(groups[1].Name), QByteArray("North"));
         QVERIFY(Zabrel_Client_AddUser("still", "works", 1) > 0);
+    }
+
+    // A store that cannot be opened at all answers "damaged store", not "group does not exist".
+    void unopenableDeviceStoreSaysDamaged()
+    {
+        QCOMPARE(loginAndWait(events, "admin", ""), 1);
+        Zabrel_Client_UnInit();
+        const QString path = userFolder("admin") + QStringLiteral("/devices.db");
+        QFile::remove(path);
+        QVERIFY(QDir().mkpath(path)); // a folder where the file belongs: nothing to move aside
+        events.clear();
+        startLibrary(events);
+        QCOMPARE(loginAndWait(events, "admin", ""), 1);
+        QVERIFY(openFailure(events.events()));
+        QVERIFY(!findEvent(events.events(), 3));
+        QCOMPARE(Zabrel_Client_AddDeviceByIP("127.0.0.9", 34567, "admin", "", 0, "Gate", 0, 4, 2),
+                 kStoreDamagedResult);
+        QDir(path).removeRecursively();
     }
 
     // The callback may call back into the library: no lock of the pass is held while it runs.
@@ -101,7 +146,7 @@ private slots:
             0,
             [](int32_t c, int32_t code, int32_t v1, int32_t v2, int32_t v3, intptr_t data, int32_t v4, int32_t v5,
                void *user) {
-                if (c == 7 && code == 1) {
+                if (c == 7 && (code == 1 || code == 3)) {
                     Zabrel_DeviceGroupInfo groups[2] = {};
                     int32_t count = 2;
                     listed = Zabrel_Client_GetGroupList(groups, &count);
@@ -110,17 +155,65 @@ private slots:
             },
             &events, 0);
         QCOMPARE(loginAndWait(events, "admin", ""), 1);
-        QCOMPARE(listed.load(), 0);
+        // Called while the damaged file is reported, the new store already answers.
+        QCOMPARE(listed.load(), 1);
     }
 
-    void corruptUserDatabaseRaisesEvent()
+    // A damaged users.db is kept and replaced by a new one with the built-in administrator; a
+    // users.db that cannot be opened at all refuses every log-in as a damaged store.
+    void damagedUserDatabaseIsKeptAndReplaced()
     {
         Zabrel_Client_UnInit();
-        corrupt(programFolder() + QStringLiteral("/data/users/users.db"));
+        const QString path = programFolder() + QStringLiteral("/data/users/users.db");
+        corrupt(path);
+        events.clear();
+        startLibrary(events);
+        checkKeptCopy(events.events(), path, QByteArray(4096, 'x'));
+        QCOMPARE(Zabrel_Client_UserLogin("admin", "", 0, nullptr), 1);
+    }
+
+    void unopenableUserStoreSaysDamaged()
+    {
+        Zabrel_Client_UnInit();
+        const QString path = programFolder() + QStringLiteral("/data/users/users.db");
+        QFile::remove(path);
+        QVERIFY(QDir().mkpath(path));
         events.clear();
         startLibrary(events);
         QVERIFY(openFailure(events.events()));
-        QCOMPARE(Zabrel_Client_UserLogin("admin", "", 0, nullptr), -8);
+        QCOMPARE(Zabrel_Client_UserLogin("admin", "", 0, nullptr), kStoreDamagedResult);
+        QCOMPARE(Zabrel_Client_UserLogin("nobody", "", 0, nullptr), kStoreDamagedResult);
+        Zabrel_Client_UnInit();
+        QDir(path).removeRecursively();
+    }
+
+    // Any store of the frame: the kinds of file SQLite refuses are kept, and a new file works.
+    void damagedFileIsKept_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("not a database") << QByteArray(4096, 'x');
+        QTest::newRow("a database header over garbage") << QByteArray("SQLite format 3\0", 16) + QByteArray(4080, '\x7f');
+        QTest::newRow("a cut header") << QByteArray("SQLite format 3\0\x10\x00\x01\x01", 20);
+    }
+    void damagedFileIsKept()
+    {
+        QFETCH(QByteArray, bytes);
+        const QString path = programFolder() + QStringLiteral("/scratch-damaged.db");
+        for (const QString &old : QDir(programFolder()).entryList({QStringLiteral("scratch-damaged.db*")}))
+            QFile::remove(programFolder() + QLatin1Char('/') + old);
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(bytes);
+        }
+        events.clear();
+        ScratchStore store(path);
+        QVERIFY(store.isOpen());
+        QVERIFY(!store.damaged());
+        checkKeptCopy(events.events(), path, bytes);
+        QCOMPARE(store.damagedCopy().isEmpty(), false);
+        QVERIFY(store.run(QStringLiteral("INSERT INTO Items (Name) VALUES (?)"), {QStringLiteral("a")}).ok);
+        QCOMPARE(store.count(), 1);
     }
 
     void missingFolderRaisesEvent()
@@ -202,11 +295,14 @@ private slots:
         const QStringList expected{"groups", "record plans", "devices", "views", "tours", "alarm link",
                                    "backup plans", "user settings", "window plans", "alarm settings", "record model"};
         QCOMPARE(CDataCenter::instance()->loaderPass().stepNames(), expected);
-        QStringList ran;
-        int released = 0;
+        // The steps stay in the pass after this function: what they count outlives it.
+        static QStringList ran;
+        static int released;
+        ran.clear();
+        released = 0;
         for (const QString &name : expected.mid(3, 7))
-            CDataCenter::instance()->loaderPass().replaceStep(name, [&ran, name] { ran.append(name); },
-                                                              [&released] { ++released; });
+            CDataCenter::instance()->loaderPass().replaceStep(name, [name] { ran.append(name); },
+                                                              [] { ++released; });
         Zabrel_Client_AddUser("second", "pw", 1);
         QCOMPARE(loginAndWait(events, "admin", ""), 1);
         QCOMPARE(ran, expected.mid(3, 7));

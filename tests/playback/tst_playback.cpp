@@ -462,9 +462,48 @@ private slots:
         Zabrel_RecordInfo missing {};
         missing.DeviceID = uint32_t(m_device);
         std::strcpy(missing.FileName, qPrintable(m_dir.filePath("gone.h264")));
-        QCOMPARE(Zabrel_Client_PlaybackByFile(258, &missing, 1, 0, nullptr, nullptr), 1);
+        QCOMPARE(Zabrel_Client_PlaybackByFile(258, &missing, 1, 0, nullptr, nullptr), -1);
         QCOMPARE(Zabrel_Client_GetPlayStatus(258, &kind), -23);
         QCOMPARE(Zabrel_Client_SeekPlayback(258, 10), 1); // nothing to seek: no effect
+    }
+
+    // A local recording the player cannot open fails its start with the error event (window,
+    // mode 0, -1, the file) and a stopped window, never a success that shows nothing.
+    void unopenableLocalFileFailsItsStart_data()
+    {
+        QTest::addColumn<QByteArray>("bytes"); // "-" for no file at all
+        QTest::newRow("missing") << QByteArray("-");
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("a cut header") << QByteArray("\x00\x00\x01\xfc\x02\x00", 6);
+        QTest::newRow("not a video") << QByteArray("these are the minutes of the meeting\n").repeated(40);
+        QTest::newRow("a cut AVI head") << QByteArray("RIFF\x10\x00\x00", 7);
+    }
+    void unopenableLocalFileFailsItsStart()
+    {
+        QFETCH(QByteArray, bytes);
+        const QString path = m_dir.filePath("Records/broken.h264");
+        QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+        QFile::remove(path);
+        if (bytes != "-") {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(bytes);
+        }
+        clearEvents();
+        PlayWindow window(259);
+        Zabrel_RecordInfo record {};
+        record.DeviceID = uint32_t(m_device);
+        record.Channel = 2;
+        std::strcpy(record.FileName, qPrintable(path));
+        QCOMPARE(Zabrel_Client_PlaybackByFile(259, &record, 1, 0, nullptr, nullptr), -1);
+        QCOMPARE(count(7, 2), 1);
+        const Event failed = events(7, 2).first();
+        QCOMPARE(QVector<int32_t>({failed.v1, failed.v2, failed.v3}), QVector<int32_t>({259, 0, -1}));
+        QCOMPARE(failed.text, path.toUtf8());
+        QCOMPARE(count(3, 15), 1);
+        QCOMPARE(QVector<int32_t>({events(3, 15).first().v3, events(3, 15).first().v4}), QVector<int32_t>({1, 259}));
+        int32_t kind = 0;
+        QCOMPARE(Zabrel_Client_GetPlayStatus(259, &kind), -23);
     }
 
 private:

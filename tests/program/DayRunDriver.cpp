@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include <QApplication>
+#include <QFile>
 #include <QLineEdit>
 #include <QThread>
 #include <QToolButton>
@@ -62,9 +63,19 @@ void DayRunDriver::runScenario()
     std::printf("kvdayrun: main window is up, scenario %s\n", qPrintable(m_scenario));
     std::fflush(stdout);
     DayRunScenarios scenarios;
-    const QStringList args{QStringLiteral("kvdayrun"), m_scenario};
+    QStringList args{QStringLiteral("kvdayrun"), m_scenario};
+    // A run that no test process waits for (one started again by another program) leaves its
+    // outcome in files: the Qt Test log in <result>.log and the number of failures in <result>.
+    const QString result = qEnvironmentVariable("KV_DAYRUN_RESULT");
+    if (!result.isEmpty())
+        args << QStringLiteral("-o") << result + QStringLiteral(".log,txt");
     const int failed = QTest::qExec(&scenarios, args);
     std::fflush(stdout);
+    if (!result.isEmpty()) {
+        QFile file(result);
+        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            file.write(QByteArray::number(failed));
+    }
     if (failed == 0 && scenarios.endsByItself()) {
         std::printf("kvdayrun: the program is to end by itself now\n");
         std::fflush(stdout);

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstring>
 #include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -67,7 +69,10 @@
 #include "playback/CPlaybackToolBtnPanel.h"
 #include "playback/CPlaybackWidget.h"
 #include "playback/RecordListModel.h"
+#include "settings/CBackupWidget.h"
 #include "settings/CSysBaseConfig.h"
+#include "config/frame/ConfigFileDialogs.h"
+#include "ProgramFolder.h"
 #include "shell/widgets/CFunToolButton.h"
 #include "shell/CFuncWidgetManager.h"
 #include "shell/CHomeWidget.h"
@@ -864,4 +869,77 @@ void DayRunScenarios::mapMarkerBlinksOnDeviceAlarm()
     QCOMPARE(emulatorCommand(QStringLiteral("alarm 0 0 1 0")), QStringLiteral("ok sent=1"));
     QTRY_COMPARE_WITH_TIMEOUT(marker->blinkTimerId(), 0, 30000);
     QCOMPARE(marker->textColor(), Qt::white);
+}
+
+namespace {
+QString g_chosenFolder;
+
+// The n-th tool button of the page that reads `text` (translated in the page's context).
+QToolButton *pageButton(QWidget *page, const char *text, int n = 0)
+{
+    const QString wanted = QCoreApplication::translate("CBackupWidget", text);
+    for (QToolButton *b : page->findChildren<QToolButton *>())
+        if (b->text() == wanted && n-- == 0)
+            return b;
+    return nullptr;
+}
+
+QString backupFolder()
+{
+    return programFolder() + QStringLiteral("-backup");
+}
+} // namespace
+
+// The operator backs the data up on the backup page, then changes it (a device removed, a
+// setting changed) and restores the backup: the page starts the restore program and the
+// program ends. The restore program starts the program again, which runs recoveredStateIsBack.
+void DayRunScenarios::backupChangeRecover()
+{
+    for (long id = 1; id <= 4; ++id)
+        QTRY_VERIFY_WITH_TIMEOUT(deviceOnline(id), kOnlineMs);
+    CMainIni::writeIniKeys(userIni(), {{QStringLiteral("DayRun/State"), QStringLiteral("first")}});
+    QVERIFY(QDir().mkpath(backupFolder()));
+    ConfigFileDialogs::setHooks([](const QString &, const QString &) { return g_chosenFolder; },
+                                [](const QString &) { return g_chosenFolder; });
+    pressHomeTile(QStringLiteral("Backup"));
+    auto *page = qobject_cast<CBackupWidget *>(CFuncWidgetManager::Instance()->createWidget(FunctionPage::Backup));
+    QVERIFY(page);
+    QTRY_VERIFY(page->isVisible());
+    QToolButton *browseBackup = pageButton(page, "Browse", 0);
+    QToolButton *browseRecovery = pageButton(page, "Browse", 1);
+    QToolButton *backup = pageButton(page, "Backup");
+    QToolButton *recovery = pageButton(page, "Recovery");
+    QVERIFY(browseBackup && browseRecovery && backup && recovery);
+
+    g_chosenFolder = backupFolder();
+    QTest::mouseClick(browseBackup, Qt::LeftButton);
+    QSignalSpy done(page, &CBackupWidget::backupFinished);
+    QTest::mouseClick(backup, Qt::LeftButton);
+    QVERIFY(done.wait(30000));
+    QCOMPARE(done.first().at(1).toInt(), 0);
+    QCOMPARE(FancyMessageBox::instance()->text(), QCoreApplication::translate("CBackupWidget", "Backup data succeed"));
+
+    QVERIFY(CGlobalLogic::Instance()->removeDevice(4) >= 1);
+    CMainIni::writeIniKeys(userIni(), {{QStringLiteral("DayRun/State"), QStringLiteral("changed")}});
+
+    QTest::mouseClick(browseRecovery, Qt::LeftButton);
+    QCOMPARE(page->importPathEdit()->text(), backupFolder());
+    // The program started again plays the second half and leaves its outcome in a file.
+    qputenv("KV_DAYRUN_SCENARIO", "recoveredStateIsBack");
+    qputenv("KV_DAYRUN_RESULT", QFile::encodeName(programFolder() + QStringLiteral("/restarted.result")));
+    CMessageBox::setPromptHook(pressYes);
+    m_endsByItself = true;
+    QTest::mouseClick(recovery, Qt::LeftButton);
+    ConfigFileDialogs::setHooks(nullptr, nullptr);
+}
+
+// Started again by the restore program: the state of the backup is back.
+void DayRunScenarios::recoveredStateIsBack()
+{
+    QCOMPARE(CMainIni::readIniKey(userIni(), QStringLiteral("DayRun/State"), QString()).toString(),
+             QStringLiteral("first"));
+    Zabrel_DeviceInfo info;
+    Zabrel_DeviceInfo::init(&info);
+    QCOMPARE(CGlobalLogic::Instance()->getDeviceInfo(4, &info), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(deviceOnline(4), kOnlineMs);
 }

@@ -39,6 +39,8 @@ private slots:
     void toastAboveDialog();
     void fullScreenFillsScreen();
     void mapMarkerBlinksOnDeviceAlarm();
+    void backupChangeRecover();
+    void recoveredStateIsBack();
 
 private:
     static CLunvikMainWidget *mainWindow();

@@ -39,7 +39,8 @@ bool DayRunner::prepare(const QString &folder, EmulatorProcess &emulator, const 
         m_error = QStringLiteral("cannot make ") + folder;
         return false;
     }
-    for (const char *name : {"skin", "translations", "keys"}) {
+    // The restore program sits in the program folder, as it is installed.
+    for (const char *name : {"skin", "translations", "keys", "Pelgrim"}) {
         const QString from = m_built + QLatin1Char('/') + QLatin1String(name);
         if (QFile::exists(from) && !QFile::link(from, folder + QLatin1Char('/') + QLatin1String(name))) {
             m_error = QStringLiteral("cannot link ") + from;

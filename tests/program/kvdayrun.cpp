@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 
+#include <csignal>
+
 #include "DayRunDriver.h"
 #include "core/CAppStartup.h"
 
@@ -18,5 +20,9 @@ Q_COREAPP_STARTUP_FUNCTION(startDriver)
 
 int main(int argc, char *argv[])
 {
+    // A run started again by another program (the restore program) may outlive the pipe that
+    // its first run's output went to: it writes its outcome into files and ignores that pipe.
+    if (qEnvironmentVariableIsSet("KV_DAYRUN_RESULT"))
+        std::signal(SIGPIPE, SIG_IGN);
     return CAppStartup::run(argc, argv);
 }

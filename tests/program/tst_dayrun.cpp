@@ -7,7 +7,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "CIniFile.h"
 #include "DayRunner.h"
+#include "ProgramLockProbe.h"
 #include "EmulatorProcess.h"
 
 using Settings = DayRunner::Settings;
@@ -91,6 +93,49 @@ private slots:
                 qWarning().noquote() << "kvdayrun" << scenario << "\n" << runner.output();
             QVERIFY2(passed, qPrintable(scenario));
         }
+    }
+
+    // Backup, a change, Recovery: the restore program waits for the program to end, restores
+    // the backup, keeps what it replaced and starts the program again, which finds the state
+    // of the backup. The program's name (version.txt) is the started program's own, so the
+    // restore program waits for its lock and starts it again from the program folder.
+    void recoveryBringsBackTheBackup()
+    {
+        QTemporaryDir dir(qEnvironmentVariable("LUNVIK_HOME") + QStringLiteral("/day-XXXXXX"));
+        QVERIFY(dir.isValid());
+        DayRunner runner(QStringLiteral(KV_DAYRUN_PROGRAM), QStringLiteral(KV_DAYRUN_OPENBOX),
+                         qEnvironmentVariable("KV_TOOLS_DIR"));
+        QVERIFY2(runner.prepare(dir.path(), m_emulator, {}), qPrintable(runner.error()));
+        const QString name = QFileInfo(QStringLiteral(KV_DAYRUN_PROGRAM)).fileName();
+        {
+            CIniFile version(dir.filePath(QStringLiteral("version.txt")));
+            version.setValue(QStringLiteral("info/appname"), name);
+            QVERIFY(version.sync());
+        }
+        QVERIFY(QFile::link(QStringLiteral(KV_DAYRUN_PROGRAM), dir.filePath(name)));
+        const bool passed = runner.run(QStringLiteral("backupChangeRecover"), DayRunner::Offscreen);
+        if (!passed)
+            qWarning().noquote() << runner.output();
+        QVERIFY(passed);
+
+        // The program started again by the restore program reports through the result file.
+        const QString result = dir.filePath(QStringLiteral("restarted.result"));
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(result), 240000);
+        QTRY_COMPARE_WITH_TIMEOUT(probeProgramLock(dir.path(), name), ProgramLockState::Free, 60000);
+        QFile log(result + QStringLiteral(".log"));
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        QFile outcome(result);
+        QVERIFY(outcome.open(QIODevice::ReadOnly));
+        QVERIFY2(outcome.readAll() == "0", log.readAll().constData());
+
+        // What the restore replaced is kept beside the user's folder.
+        const QStringList kept = QDir(dir.filePath(QStringLiteral("data/users")))
+                                     .entryList({QStringLiteral("admin-replaced-*")}, QDir::Dirs);
+        QCOMPARE(kept.size(), 1);
+        const QString keptFolder = dir.filePath(QStringLiteral("data/users/") + kept.first());
+        QCOMPARE(CIniFile(keptFolder + QStringLiteral("/config.ini")).value(QStringLiteral("DayRun/State")).toString(),
+                 QStringLiteral("changed"));
+        QVERIFY(QFile::exists(keptFolder + QStringLiteral("/devices.db")));
     }
 
 private:

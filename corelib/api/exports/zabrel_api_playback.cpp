@@ -117,9 +117,10 @@ KOVALIN_API int32_t Zabrel_Client_PlaybackByFile(int32_t window, const Zabrel_Re
         session->files.push_back(rowOf(records[i]));
         session->provider = int32_t(records[i].Provider);
     }
-    if (records[0].OnDevice == 0)
-        CPlaybackHandle::instance()->PlayLocalFiles(session, true);
-    else
+    if (records[0].OnDevice == 0) {
+        if (!CPlaybackHandle::instance()->PlayLocalFiles(session, true))
+            return ZabrelClient_InvalidParam;
+    } else
         CPlaybackHandle::instance()->PlayDeviceFiles(session);
     return ZabrelClient_Success;
 }

@@ -240,9 +240,14 @@ int32_t CDataCenter::userLogin(const char *name, const char *password, int32_t k
     if (kind == 0) {
         if (!isAcceptableUserName(userName))
             return -1;
+        CUserInfoManager *users = CUserInfoManager::instance();
+        if (users->damaged())
+            return kStoreDamagedResult;
         const std::optional<Zabrel_UserInfo> stored = findUser(userName);
         if (!stored)
             return -8;
+        if (users->isDamaged(stored->ID))
+            return kStoreDamagedResult;
         if (text(stored->Password) != QByteArray(password))
             return -7;
         Zabrel_UserInfo current;
@@ -339,7 +344,7 @@ int32_t CDataCenter::editUser(const QByteArray &name, const Zabrel_UserInfo *cha
 {
     const std::optional<Zabrel_UserInfo> stored = findUser(name);
     if (!stored)
-        return -8;
+        return CUserInfoManager::instance()->damaged() ? kStoreDamagedResult : -8;
     if (!changed || !isAcceptableUserName(text(changed->Name)))
         return -1;
     const QByteArray newName = text(changed->Name);
@@ -597,6 +602,8 @@ int32_t CDataCenter::addDevice(Zabrel_DeviceInfo *device, int32_t)
         device->ID = static_cast<uint32_t>(-1);
         return -13;
     }
+    if (store->damaged())
+        return kStoreDamagedResult;
     if (!store->getGroup(device->GroupID)) {
         writeStoreLog(QStringLiteral("Add device failed: Zabrel_CLIENT_ERROR_GROUP_NOTEXIST"));
         return -6;

@@ -218,8 +218,10 @@ bool CPlaybackHandle::PlayLocalFiles(const std::shared_ptr<PlaybackSession> &ses
         return false;
     const RecordFileRow &file = session->files[size_t(index)];
     std::shared_ptr<CDecodeChannel> channel = channelOf(window);
-    if (!channel || !channel->openFile(0, session->provider, file.path.constData()))
+    if (!channel || !channel->openFile(0, session->provider, file.path.constData())) {
+        raiseLocalFileFailed(session, file.path);
         return false;
+    }
     if (stopFirst) {
         const int64_t start = session->startTime;
         if (index == 0 && start > 0 && start > int64_t(file.startTime) && start < int64_t(file.endTime)) {
@@ -237,6 +239,7 @@ bool CPlaybackHandle::PlayLocalFiles(const std::shared_ptr<PlaybackSession> &ses
     channel->setWnd(view.native);
     if (!channel->StartPreview(0)) {
         channel->closeFile(0);
+        raiseLocalFileFailed(session, file.path);
         return false;
     }
     channel->SetFileEndCallBack(0, &CPlaybackHandle::onFileEnd, this);
@@ -259,6 +262,15 @@ bool CPlaybackHandle::PlayLocalFiles(const std::shared_ptr<PlaybackSession> &ses
     addPlaying(window);
     raisePlayState(session->deviceId, session->channel, 0, window, 0);
     return true;
+}
+
+void CPlaybackHandle::raiseLocalFileFailed(const std::shared_ptr<PlaybackSession> &session, const QByteArray &path)
+{
+    // A file the player cannot open (missing, empty, a cut header, not a video) ends the
+    // playback as a failed start does: stopped, and the client told which file.
+    raisePlayState(session->deviceId, session->channel, 1, session->window, 0);
+    CClientCenter::instance()->notifyClient(7, 2, session->window, 0, LocalFileFailed,
+                                            reinterpret_cast<intptr_t>(path.constData()), 0, 0);
 }
 
 void CPlaybackHandle::onFileEnd(int32_t port, void *user)

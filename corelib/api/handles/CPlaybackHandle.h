@@ -35,6 +35,8 @@ public:
     // Bound of the wait for a stop before a new local playback starts.
     static constexpr int StopWaitMs = 5000;
     static constexpr int PositionPeriodMs = 1000;
+    // The result of event (7, 2) for a local file that cannot be played.
+    static constexpr int32_t LocalFileFailed = -1;
 
     static CPlaybackHandle *instance();
     // The handle if it exists; never creates it.
@@ -42,6 +44,8 @@ public:
     static void UnInstance();
 
     bool PlayDeviceFiles(const std::shared_ptr<PlaybackSession> &session);
+    // False, after event (3, 15) stopped and (7, 2) (window, mode 0, LocalFileFailed, the
+    // file's path), when the current file cannot be opened or played.
     bool PlayLocalFiles(const std::shared_ptr<PlaybackSession> &session, bool stopFirst);
     void StopPlayback(int32_t window);
     void StopDeviceFile(int32_t handle, bool finalStop);
@@ -89,6 +93,7 @@ private:
     bool changeSpeed(int32_t window, bool faster);
     void postSound(int32_t window, int32_t code);
     void raisePlayState(int32_t deviceId, int32_t channel, int32_t stopped, int32_t window, int32_t device);
+    void raiseLocalFileFailed(const std::shared_ptr<PlaybackSession> &session, const QByteArray &path);
     void onProgress(const LogicMessage &msg);
     void onStartFailed(const LogicMessage &request, const LogicMessage &reply);
 

@@ -330,6 +330,27 @@ private slots:
         m_page->onStopBtnClicked();
         QTRY_VERIFY_WITH_TIMEOUT(!cell(2)->isPlaying(), 30000);
     }
+
+    // A chosen recording that the player cannot open: the page names it and the cell stays
+    // empty, rather than reporting a playback that shows nothing.
+    void unopenableFileSaysSoOnThePage()
+    {
+        const QString path = m_dir.filePath("cut.h264");
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray("\x00\x00\x01\xfc\x02", 5));
+        }
+        m_page->onActiveWnd(3);
+        FancyMessageBox::instance()->setText(QString());
+        s_pickedFile = path;
+        m_page->onOpenFile();
+        QTRY_COMPARE_WITH_TIMEOUT(FancyMessageBox::instance()->text(),
+                                  QStringLiteral("The record file cut.h264 cannot be played"), 20000);
+        QVERIFY(!cell(3)->isPlaying());
+        int kind = 0;
+        QCOMPARE(m_logic->getPlayStatus(259, &kind), -23);
+    }
 };
 
 QTEST_MAIN(TestPlaybackPage)

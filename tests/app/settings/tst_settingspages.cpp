@@ -28,6 +28,7 @@
 #include "settings/CAlarmPromptConfig.h"
 #include "settings/CBackupWidget.h"
 #include "settings/UserDataBackup.h"
+#include "BackupFolder.h"
 #include "settings/CSysBaseConfig.h"
 #include "settings/CSystemConfigWidget.h"
 #include "shell/CFuncWidgetManager.h"
@@ -37,11 +38,13 @@
 
 namespace {
 int g_answer = 1;
+int g_prompts = 0;
 QList<int> g_exits;
 QString g_folder;
 
 void answer(CMessageBox *box)
 {
+    ++g_prompts;
     QTest::mouseClick(box->buttons().at(g_answer), Qt::LeftButton);
 }
 
@@ -356,6 +359,8 @@ private slots:
         backup->onDevicesExportPathBtnClicked();
         QCOMPARE(backup->exportPathEdit()->text(), target);
         QSignalSpy done(backup, &CBackupWidget::backupFinished);
+        // The folder holds a file the backup replaces: the operator agrees to replacing it.
+        g_answer = 0;
         backup->onDevicesExportClicked();
         QVERIFY(done.wait(30000) || done.size() == 1);
         QCOMPARE(done.first().at(1).toInt(), 0);
@@ -416,6 +421,100 @@ private slots:
         QCOMPARE(UserDataBackup::copy(user, target).refused, true);
         for (auto it = before.cbegin(); it != before.cend(); ++it)
             QCOMPARE(readFile(user + '/' + it.key()), it.value());
+    }
+
+    // A backup never writes over the program's files or another user's: the program folder and
+    // everything in it are refused on the resolved path, and nothing there changes.
+    void backupNeverWritesOverProgramOrUsers_data()
+    {
+        QTest::addColumn<QString>("target"); // "@" stands for the program folder, "~" for dir
+        QTest::newRow("the program folder") << "@";
+        QTest::newRow("with trailing slashes") << "@//";
+        QTest::newRow("a folder of the program") << "@/skin";
+        QTest::newRow("another user's folder") << "@/data/users/operator";
+        QTest::newRow("the users' folder by way of '..'") << "@/data/users/operator/../";
+        QTest::newRow("a link to the program folder") << "~/link-to-program";
+        // Textually this is dir itself; the link's ".." is the users' folder of the program.
+        QTest::newRow("'..' after a link into the program") << "~/link-to-operator/..";
+    }
+    void backupNeverWritesOverProgramOrUsers()
+    {
+        QFETCH(QString, target);
+        const QString program = programFolder();
+        const QString other = program + "/data/users/operator";
+        writeFile(other + "/config.ini", "[Local]\nlanguage=Russian\n");
+        writeFile(program + "/skin/config.ini", "skin settings");
+        QFile::remove(dir.filePath("link-to-program"));
+        QFile::remove(dir.filePath("link-to-operator"));
+        QVERIFY(QFile::link(program, dir.filePath("link-to-program")));
+        QVERIFY(QFile::link(other, dir.filePath("link-to-operator")));
+        target.replace('@', program).replace('~', dir.path());
+        const QStringList watched = {program + "/config.ini", other + "/config.ini", program + "/skin/config.ini",
+                                     program + "/data/users/config.ini"};
+        QHash<QString, QByteArray> before;
+        for (const QString &file : watched)
+            before.insert(file, readFile(file));
+
+        auto *backup = qobject_cast<CBackupWidget *>(CFuncWidgetManager::Instance()->createWidget(FunctionPage::Backup));
+        g_folder = target;
+        backup->onDevicesExportPathBtnClicked();
+        QCOMPARE(backup->exportPathEdit()->text(), target);
+        QSignalSpy done(backup, &CBackupWidget::backupFinished);
+        g_answer = 0;
+        g_prompts = 0;
+        backup->onDevicesExportClicked();
+        QCOMPARE(done.size(), 1);
+        QCOMPARE(g_prompts, 0);
+        QCOMPARE(toast(), QStringLiteral("The backup folder must not be the program's folder or lie inside it"));
+        QVERIFY(!backup->isBusy());
+        for (const QString &file : watched)
+            QCOMPARE(readFile(file), before.value(file));
+        QVERIFY(!BackupFolder::holdsBackup(target));
+    }
+
+    // A folder that holds an earlier backup is replaced only when the operator says so; a new
+    // backup is stamped as one of this program, which the restore program asks for.
+    void earlierBackupReplacedOnlyWhenConfirmed_data()
+    {
+        QTest::addColumn<bool>("earlier");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<int>("prompts");
+        QTest::addColumn<bool>("replaced");
+        QTest::newRow("an empty folder: no question") << false << 1 << 0 << true;
+        QTest::newRow("an earlier backup, answered No") << true << 1 << 1 << false;
+        QTest::newRow("an earlier backup, answered Yes") << true << 0 << 1 << true;
+    }
+    void earlierBackupReplacedOnlyWhenConfirmed()
+    {
+        QFETCH(bool, earlier);
+        QFETCH(int, button);
+        QTemporaryDir target;
+        QVERIFY(target.isValid());
+        writeFile(programFolder() + "/version.txt", "[info]\nappname=Lunvik\n");
+        if (earlier) {
+            writeFile(target.filePath("config.ini"), "earlier backup");
+            QVERIFY(BackupFolder::writeStamp(target.path(), "Lunvik", QDateTime::currentDateTime().addDays(-3)));
+        }
+        auto *backup = qobject_cast<CBackupWidget *>(CFuncWidgetManager::Instance()->createWidget(FunctionPage::Backup));
+        g_folder = target.path();
+        backup->onDevicesExportPathBtnClicked();
+        QSignalSpy done(backup, &CBackupWidget::backupFinished);
+        g_answer = button;
+        g_prompts = 0;
+        backup->onDevicesExportClicked();
+        QVERIFY(done.size() == 1 || done.wait(30000));
+        QTEST(g_prompts, "prompts");
+        const QString user = CGlobalLogic::Instance()->loginedUserFolder();
+        QFETCH(bool, replaced);
+        if (replaced) {
+            QCOMPARE(readFile(target.filePath("config.ini")), readFile(user + "/config.ini"));
+            QCOMPARE(toast(), QStringLiteral("Backup data succeed"));
+            QCOMPARE(BackupFolder::stampedProgram(target.path()), QStringLiteral("Lunvik"));
+        } else {
+            QCOMPARE(readFile(target.filePath("config.ini")), QByteArray("earlier backup"));
+            QCOMPARE(done.first().at(0).toInt(), 0);
+        }
+        QFile::remove(programFolder() + "/version.txt");
     }
 
     void recovery_data()

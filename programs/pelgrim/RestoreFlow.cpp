@@ -1,0 +1,62 @@
+#include "RestoreFlow.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QProcess>
+#include <QThread>
+
+#include "BackupRestore.h"
+#include "RestoreArguments.h"
+
+RestoreFlow::RestoreFlow(const QString &programFolder) : RestoreFlow(programFolder, Hooks()) {}
+
+RestoreFlow::RestoreFlow(const QString &programFolder, Hooks hooks)
+    : m_programFolder(programFolder), m_hooks(std::move(hooks))
+{
+    if (!m_hooks.pause)
+        m_hooks.pause = [](int ms) { QThread::msleep(ulong(ms)); };
+    if (!m_hooks.report)
+        m_hooks.report = [](const QString &text) {
+            QMessageBox::warning(nullptr, QCoreApplication::translate("RestoreFlow", "Recovery"), text);
+        };
+    if (!m_hooks.start)
+        m_hooks.start = [](const QString &program) { return QProcess::startDetached(program, {}); };
+}
+
+bool RestoreFlow::waitForEnd(const QString &programName)
+{
+    for (int waited = 0;; waited += kPollMs) {
+        if (m_hooks.probe(m_programFolder, programName) == ProgramLockState::Free)
+            return true;
+        if (waited >= kEndWaitMs)
+            return false;
+        m_hooks.pause(kPollMs);
+    }
+}
+
+int RestoreFlow::run(const QStringList &arguments)
+{
+    RestoreArguments args;
+    QString error;
+    if (!RestoreArguments::parse(arguments, &args, &error)) {
+        m_hooks.report(error);
+        return 1;
+    }
+    const QString program = m_programFolder + QLatin1Char('/') + args.programName;
+    if (!waitForEnd(args.programName)) {
+        // The program still runs: nothing is touched and it needs no new start.
+        m_hooks.report(QCoreApplication::translate("RestoreFlow", "%1 did not end; the backup was not restored.")
+                           .arg(args.programName));
+        return 1;
+    }
+    const BackupRestore::Outcome outcome =
+        BackupRestore::restore(args.backupFolder, args.userFolder, args.programName, m_hooks.now());
+    if (!outcome.ok)
+        m_hooks.report(QCoreApplication::translate("RestoreFlow", "Recovery failed: %1").arg(outcome.error));
+    if (!QFileInfo(program).isExecutable() || !m_hooks.start(program)) {
+        m_hooks.report(QCoreApplication::translate("RestoreFlow", "%1 could not be started again.").arg(program));
+        return 1;
+    }
+    return outcome.ok ? 0 : 1;
+}

@@ -1,0 +1,65 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en">
+<context>
+    <name>BackupRestore</name>
+    <message>
+        <source>The folder %1 holds no backup of %2.</source>
+        <translation>The folder %1 holds no backup of %2.</translation>
+    </message>
+    <message>
+        <source>The user&apos;s folder %1 cannot be made.</source>
+        <translation>The user&apos;s folder %1 cannot be made.</translation>
+    </message>
+    <message>
+        <source>The backup folder %1 lies in the user&apos;s folder or holds it.</source>
+        <translation>The backup folder %1 lies in the user&apos;s folder or holds it.</translation>
+    </message>
+    <message>
+        <source>%1 could not be kept in %2; nothing was restored.</source>
+        <translation>%1 could not be kept in %2; nothing was restored.</translation>
+    </message>
+    <message>
+        <source>%1 could not be restored. The files it replaced are kept in %2.</source>
+        <translation>%1 could not be restored. The files it replaced are kept in %2.</translation>
+    </message>
+</context>
+<context>
+    <name>RestoreArguments</name>
+    <message>
+        <source>The restore program needs the backup folder, the user&apos;s folder and the program name.</source>
+        <translation>The restore program needs the backup folder, the user&apos;s folder and the program name.</translation>
+    </message>
+    <message>
+        <source>The backup folder %1 does not exist.</source>
+        <translation>The backup folder %1 does not exist.</translation>
+    </message>
+    <message>
+        <source>The user&apos;s folder %1 is not an absolute path.</source>
+        <translation>The user&apos;s folder %1 is not an absolute path.</translation>
+    </message>
+    <message>
+        <source>The program name %1 is not a plain name.</source>
+        <translation>The program name %1 is not a plain name.</translation>
+    </message>
+</context>
+<context>
+    <name>RestoreFlow</name>
+    <message>
+        <source>Recovery</source>
+        <translation>Recovery</translation>
+    </message>
+    <message>
+        <source>%1 did not end; the backup was not restored.</source>
+        <translation>%1 did not end; the backup was not restored.</translation>
+    </message>
+    <message>
+        <source>Recovery failed: %1</source>
+        <translation>Recovery failed: %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be started again.</source>
+        <translation>%1 could not be started again.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,65 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR">
+<context>
+    <name>BackupRestore</name>
+    <message>
+        <source>The folder %1 holds no backup of %2.</source>
+        <translation>A pasta %1 não contém nenhum backup de %2.</translation>
+    </message>
+    <message>
+        <source>The user&apos;s folder %1 cannot be made.</source>
+        <translation>Não é possível criar a pasta do usuário %1.</translation>
+    </message>
+    <message>
+        <source>The backup folder %1 lies in the user&apos;s folder or holds it.</source>
+        <translation>A pasta de backup %1 está dentro da pasta do usuário ou a contém.</translation>
+    </message>
+    <message>
+        <source>%1 could not be kept in %2; nothing was restored.</source>
+        <translation>Não foi possível guardar %1 em %2; nada foi restaurado.</translation>
+    </message>
+    <message>
+        <source>%1 could not be restored. The files it replaced are kept in %2.</source>
+        <translation>Não foi possível restaurar %1. Os arquivos substituídos estão guardados em %2.</translation>
+    </message>
+</context>
+<context>
+    <name>RestoreArguments</name>
+    <message>
+        <source>The restore program needs the backup folder, the user&apos;s folder and the program name.</source>
+        <translation>O programa de restauração precisa da pasta de backup, da pasta do usuário e do nome do programa.</translation>
+    </message>
+    <message>
+        <source>The backup folder %1 does not exist.</source>
+        <translation>A pasta de backup %1 não existe.</translation>
+    </message>
+    <message>
+        <source>The user&apos;s folder %1 is not an absolute path.</source>
+        <translation>A pasta do usuário %1 não é um caminho absoluto.</translation>
+    </message>
+    <message>
+        <source>The program name %1 is not a plain name.</source>
+        <translation>O nome do programa %1 não é um nome simples.</translation>
+    </message>
+</context>
+<context>
+    <name>RestoreFlow</name>
+    <message>
+        <source>Recovery</source>
+        <translation>Recuperar</translation>
+    </message>
+    <message>
+        <source>%1 did not end; the backup was not restored.</source>
+        <translation>%1 não foi encerrado; o backup não foi restaurado.</translation>
+    </message>
+    <message>
+        <source>Recovery failed: %1</source>
+        <translation>Falha na recuperação: %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be started again.</source>
+        <translation>Não foi possível iniciar %1 novamente.</translation>
+    </message>
+</context>
+</TS>

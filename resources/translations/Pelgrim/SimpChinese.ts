@@ -1,0 +1,65 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>BackupRestore</name>
+    <message>
+        <source>The folder %1 holds no backup of %2.</source>
+        <translation>文件夹 %1 中没有 %2 的备份。</translation>
+    </message>
+    <message>
+        <source>The user&apos;s folder %1 cannot be made.</source>
+        <translation>无法创建用户文件夹 %1。</translation>
+    </message>
+    <message>
+        <source>The backup folder %1 lies in the user&apos;s folder or holds it.</source>
+        <translation>备份文件夹 %1 位于用户文件夹中或包含用户文件夹。</translation>
+    </message>
+    <message>
+        <source>%1 could not be kept in %2; nothing was restored.</source>
+        <translation>无法将 %1 保留到 %2；未恢复任何内容。</translation>
+    </message>
+    <message>
+        <source>%1 could not be restored. The files it replaced are kept in %2.</source>
+        <translation>无法恢复 %1。被替换的文件保留在 %2 中。</translation>
+    </message>
+</context>
+<context>
+    <name>RestoreArguments</name>
+    <message>
+        <source>The restore program needs the backup folder, the user&apos;s folder and the program name.</source>
+        <translation>恢复程序需要备份文件夹、用户文件夹和程序名称。</translation>
+    </message>
+    <message>
+        <source>The backup folder %1 does not exist.</source>
+        <translation>备份文件夹 %1 不存在。</translation>
+    </message>
+    <message>
+        <source>The user&apos;s folder %1 is not an absolute path.</source>
+        <translation>用户文件夹 %1 不是绝对路径。</translation>
+    </message>
+    <message>
+        <source>The program name %1 is not a plain name.</source>
+        <translation>程序名称 %1 不是简单的名称。</translation>
+    </message>
+</context>
+<context>
+    <name>RestoreFlow</name>
+    <message>
+        <source>Recovery</source>
+        <translation>恢复</translation>
+    </message>
+    <message>
+        <source>%1 did not end; the backup was not restored.</source>
+        <translation>%1 未结束；备份未恢复。</translation>
+    </message>
+    <message>
+        <source>Recovery failed: %1</source>
+        <translation>恢复失败：%1</translation>
+    </message>
+    <message>
+        <source>%1 could not be started again.</source>
+        <translation>无法重新启动 %1。</translation>
+    </message>
+</context>
+</TS>

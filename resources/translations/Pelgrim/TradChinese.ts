@@ -1,0 +1,65 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_TW">
+<context>
+    <name>BackupRestore</name>
+    <message>
+        <source>The folder %1 holds no backup of %2.</source>
+        <translation>資料夾 %1 中沒有 %2 的備份。</translation>
+    </message>
+    <message>
+        <source>The user&apos;s folder %1 cannot be made.</source>
+        <translation>無法建立使用者資料夾 %1。</translation>
+    </message>
+    <message>
+        <source>The backup folder %1 lies in the user&apos;s folder or holds it.</source>
+        <translation>備份資料夾 %1 位於使用者資料夾中或包含使用者資料夾。</translation>
+    </message>
+    <message>
+        <source>%1 could not be kept in %2; nothing was restored.</source>
+        <translation>無法將 %1 保留到 %2；未還原任何內容。</translation>
+    </message>
+    <message>
+        <source>%1 could not be restored. The files it replaced are kept in %2.</source>
+        <translation>無法還原 %1。被取代的檔案保留在 %2 中。</translation>
+    </message>
+</context>
+<context>
+    <name>RestoreArguments</name>
+    <message>
+        <source>The restore program needs the backup folder, the user&apos;s folder and the program name.</source>
+        <translation>還原程式需要備份資料夾、使用者資料夾和程式名稱。</translation>
+    </message>
+    <message>
+        <source>The backup folder %1 does not exist.</source>
+        <translation>備份資料夾 %1 不存在。</translation>
+    </message>
+    <message>
+        <source>The user&apos;s folder %1 is not an absolute path.</source>
+        <translation>使用者資料夾 %1 不是絕對路徑。</translation>
+    </message>
+    <message>
+        <source>The program name %1 is not a plain name.</source>
+        <translation>程式名稱 %1 不是簡單的名稱。</translation>
+    </message>
+</context>
+<context>
+    <name>RestoreFlow</name>
+    <message>
+        <source>Recovery</source>
+        <translation>恢復</translation>
+    </message>
+    <message>
+        <source>%1 did not end; the backup was not restored.</source>
+        <translation>%1 未結束；備份未還原。</translation>
+    </message>
+    <message>
+        <source>Recovery failed: %1</source>
+        <translation>還原失敗：%1</translation>
+    </message>
+    <message>
+        <source>%1 could not be started again.</source>
+        <translation>無法重新啟動 %1。</translation>
+    </message>
+</context>
+</TS>
