@@ -1477,6 +1477,14 @@
         <source>Cancel</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>OFF</source>
+        <translation>OFF</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>ON</translation>
+    </message>
 </context>
 <context>
     <name>CCaptureDialog</name>
@@ -3647,6 +3655,122 @@
         <source>Take effect affter reboot device</source>
         <translation>Take effect affter reboot device</translation>
     </message>
+    <message>
+        <source>Invalid Param</source>
+        <translation>Invalid Param</translation>
+    </message>
+    <message>
+        <source>Device Not Exist</source>
+        <translation>Device Not Exist</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>Offline</translation>
+    </message>
+    <message>
+        <source>Timeout</source>
+        <translation>Timeout</translation>
+    </message>
+    <message>
+        <source>Connect Server Error!</source>
+        <translation>Connect Server Error!</translation>
+    </message>
+    <message>
+        <source>Group Not Exist</source>
+        <translation>Group Not Exist</translation>
+    </message>
+    <message>
+        <source>Invalid Password</source>
+        <translation>Invalid Password</translation>
+    </message>
+    <message>
+        <source>User Not Exist</source>
+        <translation>User Not Exist</translation>
+    </message>
+    <message>
+        <source>Connect Device Failed</source>
+        <translation>Connect Device Failed</translation>
+    </message>
+    <message>
+        <source>Device Name Is Exist</source>
+        <translation>Device Name Is Exist</translation>
+    </message>
+    <message>
+        <source>Device IP Is Exist</source>
+        <translation>Device IP Is Exist</translation>
+    </message>
+    <message>
+        <source>Group Is Exist</source>
+        <translation>Group Is Exist</translation>
+    </message>
+    <message>
+        <source>No power</source>
+        <translation>No power</translation>
+    </message>
+    <message>
+        <source>Function is not supported</source>
+        <translation>Function is not supported</translation>
+    </message>
+    <message>
+        <source>User is Locked</source>
+        <translation>User is Locked</translation>
+    </message>
+    <message>
+        <source>In BlackList</source>
+        <translation>In BlackList</translation>
+    </message>
+    <message>
+        <source>Unknow Error</source>
+        <translation>Unknow Error</translation>
+    </message>
+    <message>
+        <source>Device is not connected</source>
+        <translation>Device is not connected</translation>
+    </message>
+    <message>
+        <source>Device is not existing</source>
+        <translation>Device is not existing</translation>
+    </message>
+    <message>
+        <source>Open file error</source>
+        <translation>Open file error</translation>
+    </message>
+    <message>
+        <source>No enough Memory</source>
+        <translation>No enough Memory</translation>
+    </message>
+    <message>
+        <source>Invalid Format</source>
+        <translation>Invalid Format</translation>
+    </message>
+    <message>
+        <source>Update part fail</source>
+        <translation>Update part fail</translation>
+    </message>
+    <message>
+        <source>Invalid hardware</source>
+        <translation>Invalid hardware</translation>
+    </message>
+    <message>
+        <source>Invalid vendor</source>
+        <translation>Invalid vendor</translation>
+    </message>
+    <message>
+        <source>Invalid compalible</source>
+        <translation>Invalid compalible</translation>
+    </message>
+    <message>
+        <source>Invalid version</source>
+        <translation>Invalid version</translation>
+    </message>
+    <message>
+        <source>Invalid wifi drive</source>
+        <translation>Invalid wifi drive</translation>
+    </message>
+    <message>
+        <source>Unkown error</source>
+        <translation>Unkown error</translation>
+    </message>
 </context>
 <context>
     <name>CHomeWidget</name>
@@ -3735,6 +3859,10 @@
         <source>Exit Enable</source>
         <translation>Exit Enable</translation>
     </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
 </context>
 <context>
     <name>CLPRBlackWhiteListImportOrExportWidget</name>
@@ -3817,6 +3945,14 @@
     <message>
         <source>Export </source>
         <translation>Export </translation>
+    </message>
+    <message>
+        <source>Not Supported</source>
+        <translation>Not Supported</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Failed</translation>
     </message>
 </context>
 <context>
@@ -3979,6 +4115,10 @@
         <source>Camera Name</source>
         <translation>Camera Name</translation>
     </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
 </context>
 <context>
     <name>CLPRLedShowConfigWidget</name>
@@ -4062,6 +4202,66 @@
         <source>Second Line</source>
         <translation>Second Line</translation>
     </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Year</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Month</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Day</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Hour</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>Minute</translation>
+    </message>
+    <message>
+        <source>Free parking </source>
+        <translation>Free parking </translation>
+    </message>
+    <message>
+        <source>Show Plate Code</source>
+        <translation>Show Plate Code</translation>
+    </message>
+    <message>
+        <source>Welcome to Corvane</source>
+        <translation>Welcome to Corvane</translation>
+    </message>
+    <message>
+        <source>Please Pay </source>
+        <translation>Please Pay </translation>
+    </message>
+    <message>
+        <source> yuan</source>
+        <translation> yuan</translation>
+    </message>
+    <message>
+        <source>Stop Car for</source>
+        <translation>Stop Car for</translation>
+    </message>
+    <message>
+        <source> hours</source>
+        <translation> hours</translation>
+    </message>
+    <message>
+        <source>Valid for </source>
+        <translation>Valid for </translation>
+    </message>
+    <message>
+        <source> days</source>
+        <translation> days</translation>
+    </message>
 </context>
 <context>
     <name>CLPRLedShowWidget</name>
@@ -4116,6 +4316,10 @@
     <message>
         <source>yuan</source>
         <translation>yuan</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
     </message>
 </context>
 <context>
@@ -5330,6 +5534,10 @@
     <message>
         <source>Misunderstanding length</source>
         <translation>Misunderstanding length</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
     </message>
 </context>
 <context>
@@ -8644,19 +8852,19 @@
     <name>CSysBaseConfig</name>
     <message>
         <source>SimpChinese</source>
-        <translation>SimpChinese</translation>
+        <translation>简体中文</translation>
     </message>
     <message>
         <source>Russian</source>
-        <translation>Russian</translation>
+        <translation>Русский</translation>
     </message>
     <message>
         <source>TradChinese</source>
-        <translation>TradChinese</translation>
+        <translation>繁體中文</translation>
     </message>
     <message>
         <source>Portugues(Br)</source>
-        <translation>Portugues(Br)</translation>
+        <translation>Português (Brasil)</translation>
     </message>
     <message>
         <source>English</source>
@@ -9035,11 +9243,11 @@
     </message>
     <message>
         <source>SimpChinese</source>
-        <translation>SimpChinese</translation>
+        <translation>简体中文</translation>
     </message>
     <message>
         <source>TradChinese</source>
-        <translation>TradChinese</translation>
+        <translation>繁體中文</translation>
     </message>
     <message>
         <source>Italian</source>
@@ -9055,7 +9263,7 @@
     </message>
     <message>
         <source>Russian</source>
-        <translation>Russian</translation>
+        <translation>Русский</translation>
     </message>
     <message>
         <source>French</source>
@@ -11201,6 +11409,29 @@
     </message>
 </context>
 <context>
+    <name>CWexAreaSelect</name>
+    <message>
+        <source>Area Selection Setting</source>
+        <translation>Area Selection Setting</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Select All</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>UnSelect</source>
+        <translation>UnSelect</translation>
+    </message>
+</context>
+<context>
     <name>CWizardDlg</name>
     <message>
         <source>Wizard</source>
@@ -11260,65 +11491,6 @@
     <message>
         <source>Clear text</source>
         <translation>Clear text</translation>
-    </message>
-</context>
-<context>
-    <name>LprRecordRules</name>
-    <message>
-        <source>Year</source>
-        <translation>Year</translation>
-    </message>
-    <message>
-        <source>Month</source>
-        <translation>Month</translation>
-    </message>
-    <message>
-        <source>Day</source>
-        <translation>Day</translation>
-    </message>
-    <message>
-        <source>Hour</source>
-        <translation>Hour</translation>
-    </message>
-    <message>
-        <source>Minute</source>
-        <translation>Minute</translation>
-    </message>
-    <message>
-        <source>Free parking </source>
-        <translation>Free parking </translation>
-    </message>
-    <message>
-        <source>Show Plate Code</source>
-        <translation>Show Plate Code</translation>
-    </message>
-    <message>
-        <source>Welcome to Corvane</source>
-        <translation>Welcome to Corvane</translation>
-    </message>
-    <message>
-        <source>Please Pay </source>
-        <translation>Please Pay </translation>
-    </message>
-    <message>
-        <source> yuan</source>
-        <translation> yuan</translation>
-    </message>
-    <message>
-        <source>Stop Car for</source>
-        <translation>Stop Car for</translation>
-    </message>
-    <message>
-        <source> hours</source>
-        <translation> hours</translation>
-    </message>
-    <message>
-        <source>Valid for </source>
-        <translation>Valid for </translation>
-    </message>
-    <message>
-        <source> days</source>
-        <translation> days</translation>
     </message>
 </context>
 <context>

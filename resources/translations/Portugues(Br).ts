@@ -1477,6 +1477,14 @@
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
+    <message>
+        <source>OFF</source>
+        <translation>DESLIGADO</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>LIGADO</translation>
+    </message>
 </context>
 <context>
     <name>CCaptureDialog</name>
@@ -3647,6 +3655,122 @@
         <source>Take effect affter reboot device</source>
         <translation>Entra em vigor após reiniciar o dispositivo</translation>
     </message>
+    <message>
+        <source>Invalid Param</source>
+        <translation>Parâmetro inválido</translation>
+    </message>
+    <message>
+        <source>Device Not Exist</source>
+        <translation>O dispositivo não existe</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>Offline</translation>
+    </message>
+    <message>
+        <source>Timeout</source>
+        <translation>Tempo esgotado</translation>
+    </message>
+    <message>
+        <source>Connect Server Error!</source>
+        <translation>Erro ao conectar ao servidor!</translation>
+    </message>
+    <message>
+        <source>Group Not Exist</source>
+        <translation>O grupo não existe</translation>
+    </message>
+    <message>
+        <source>Invalid Password</source>
+        <translation>Senha inválida</translation>
+    </message>
+    <message>
+        <source>User Not Exist</source>
+        <translation>O usuário não existe</translation>
+    </message>
+    <message>
+        <source>Connect Device Failed</source>
+        <translation>Falha ao conectar ao dispositivo</translation>
+    </message>
+    <message>
+        <source>Device Name Is Exist</source>
+        <translation>O nome do dispositivo já existe</translation>
+    </message>
+    <message>
+        <source>Device IP Is Exist</source>
+        <translation>O IP do dispositivo já existe</translation>
+    </message>
+    <message>
+        <source>Group Is Exist</source>
+        <translation>O grupo já existe</translation>
+    </message>
+    <message>
+        <source>No power</source>
+        <translation>Sem permissão</translation>
+    </message>
+    <message>
+        <source>Function is not supported</source>
+        <translation>Função não suportada</translation>
+    </message>
+    <message>
+        <source>User is Locked</source>
+        <translation>Usuário bloqueado</translation>
+    </message>
+    <message>
+        <source>In BlackList</source>
+        <translation>Na lista negra</translation>
+    </message>
+    <message>
+        <source>Unknow Error</source>
+        <translation>Erro desconhecido</translation>
+    </message>
+    <message>
+        <source>Device is not connected</source>
+        <translation>O dispositivo não está conectado</translation>
+    </message>
+    <message>
+        <source>Device is not existing</source>
+        <translation>O dispositivo não existe</translation>
+    </message>
+    <message>
+        <source>Open file error</source>
+        <translation>Erro ao abrir o arquivo</translation>
+    </message>
+    <message>
+        <source>No enough Memory</source>
+        <translation>Memória insuficiente</translation>
+    </message>
+    <message>
+        <source>Invalid Format</source>
+        <translation>Formato inválido</translation>
+    </message>
+    <message>
+        <source>Update part fail</source>
+        <translation>Falha ao atualizar uma parte</translation>
+    </message>
+    <message>
+        <source>Invalid hardware</source>
+        <translation>Hardware inválido</translation>
+    </message>
+    <message>
+        <source>Invalid vendor</source>
+        <translation>Fabricante inválido</translation>
+    </message>
+    <message>
+        <source>Invalid compalible</source>
+        <translation>Compatibilidade inválida</translation>
+    </message>
+    <message>
+        <source>Invalid version</source>
+        <translation>Versão inválida</translation>
+    </message>
+    <message>
+        <source>Invalid wifi drive</source>
+        <translation>Driver de Wi-Fi inválido</translation>
+    </message>
+    <message>
+        <source>Unkown error</source>
+        <translation>Erro desconhecido</translation>
+    </message>
 </context>
 <context>
     <name>CHomeWidget</name>
@@ -3735,6 +3859,10 @@
         <source>Exit Enable</source>
         <translation>Habilitar saída</translation>
     </message>
+    <message>
+        <source>Apply</source>
+        <translation>Aplicar</translation>
+    </message>
 </context>
 <context>
     <name>CLPRBlackWhiteListImportOrExportWidget</name>
@@ -3817,6 +3945,14 @@
     <message>
         <source>Export </source>
         <translation>Exportar </translation>
+    </message>
+    <message>
+        <source>Not Supported</source>
+        <translation> — não suportado</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation> — falhou</translation>
     </message>
 </context>
 <context>
@@ -3979,6 +4115,10 @@
         <source>Camera Name</source>
         <translation>Nome da câmera</translation>
     </message>
+    <message>
+        <source>Apply</source>
+        <translation>Aplicar</translation>
+    </message>
 </context>
 <context>
     <name>CLPRLedShowConfigWidget</name>
@@ -4062,6 +4202,66 @@
         <source>Second Line</source>
         <translation>Segunda linha</translation>
     </message>
+    <message>
+        <source>Apply</source>
+        <translation>Aplicar</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Ano</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Mês</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Dia</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>Minuto</translation>
+    </message>
+    <message>
+        <source>Free parking </source>
+        <translation>Vagas livres </translation>
+    </message>
+    <message>
+        <source>Show Plate Code</source>
+        <translation>Exibir placa</translation>
+    </message>
+    <message>
+        <source>Welcome to Corvane</source>
+        <translation>Bem-vindo ao Corvane</translation>
+    </message>
+    <message>
+        <source>Please Pay </source>
+        <translation>Pague </translation>
+    </message>
+    <message>
+        <source> yuan</source>
+        <translation> yuans</translation>
+    </message>
+    <message>
+        <source>Stop Car for</source>
+        <translation>Estacionado por</translation>
+    </message>
+    <message>
+        <source> hours</source>
+        <translation> horas</translation>
+    </message>
+    <message>
+        <source>Valid for </source>
+        <translation>Válido por </translation>
+    </message>
+    <message>
+        <source> days</source>
+        <translation> dias</translation>
+    </message>
 </context>
 <context>
     <name>CLPRLedShowWidget</name>
@@ -4116,6 +4316,10 @@
     <message>
         <source>yuan</source>
         <translation>yuans</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Aplicar</translation>
     </message>
 </context>
 <context>
@@ -5330,6 +5534,10 @@
     <message>
         <source>Misunderstanding length</source>
         <translation>Tolerância de erro</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Aplicar</translation>
     </message>
 </context>
 <context>
@@ -11201,6 +11409,29 @@
     </message>
 </context>
 <context>
+    <name>CWexAreaSelect</name>
+    <message>
+        <source>Area Selection Setting</source>
+        <translation>Configuração de seleção de área</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Selecionar tudo</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>UnSelect</source>
+        <translation>Não selecionado</translation>
+    </message>
+</context>
+<context>
     <name>CWizardDlg</name>
     <message>
         <source>Wizard</source>
@@ -11260,65 +11491,6 @@
     <message>
         <source>Clear text</source>
         <translation>Limpar texto</translation>
-    </message>
-</context>
-<context>
-    <name>LprRecordRules</name>
-    <message>
-        <source>Year</source>
-        <translation>Ano</translation>
-    </message>
-    <message>
-        <source>Month</source>
-        <translation>Mês</translation>
-    </message>
-    <message>
-        <source>Day</source>
-        <translation>Dia</translation>
-    </message>
-    <message>
-        <source>Hour</source>
-        <translation>Hora</translation>
-    </message>
-    <message>
-        <source>Minute</source>
-        <translation>Minuto</translation>
-    </message>
-    <message>
-        <source>Free parking </source>
-        <translation>Vagas livres </translation>
-    </message>
-    <message>
-        <source>Show Plate Code</source>
-        <translation>Exibir placa</translation>
-    </message>
-    <message>
-        <source>Welcome to Corvane</source>
-        <translation>Bem-vindo ao Corvane</translation>
-    </message>
-    <message>
-        <source>Please Pay </source>
-        <translation>Pague </translation>
-    </message>
-    <message>
-        <source> yuan</source>
-        <translation> yuans</translation>
-    </message>
-    <message>
-        <source>Stop Car for</source>
-        <translation>Estacionado por</translation>
-    </message>
-    <message>
-        <source> hours</source>
-        <translation> horas</translation>
-    </message>
-    <message>
-        <source>Valid for </source>
-        <translation>Válido por </translation>
-    </message>
-    <message>
-        <source> days</source>
-        <translation> dias</translation>
     </message>
 </context>
 <context>

@@ -1477,6 +1477,14 @@
         <source>Cancel</source>
         <translation>Отмена</translation>
     </message>
+    <message>
+        <source>OFF</source>
+        <translation>ВЫКЛ</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>ВКЛ</translation>
+    </message>
 </context>
 <context>
     <name>CCaptureDialog</name>
@@ -3647,6 +3655,122 @@
         <source>Take effect affter reboot device</source>
         <translation>Вступит в силу после перезапуска устройства</translation>
     </message>
+    <message>
+        <source>Invalid Param</source>
+        <translation>Недопустимый параметр</translation>
+    </message>
+    <message>
+        <source>Device Not Exist</source>
+        <translation>Устройство не существует</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>Не в сети</translation>
+    </message>
+    <message>
+        <source>Timeout</source>
+        <translation>Тайм-аут</translation>
+    </message>
+    <message>
+        <source>Connect Server Error!</source>
+        <translation>Ошибка подключения к серверу!</translation>
+    </message>
+    <message>
+        <source>Group Not Exist</source>
+        <translation>Группа не существует</translation>
+    </message>
+    <message>
+        <source>Invalid Password</source>
+        <translation>Неверный пароль</translation>
+    </message>
+    <message>
+        <source>User Not Exist</source>
+        <translation>Пользователь не существует</translation>
+    </message>
+    <message>
+        <source>Connect Device Failed</source>
+        <translation>Не удалось подключиться к устройству</translation>
+    </message>
+    <message>
+        <source>Device Name Is Exist</source>
+        <translation>Имя устройства уже существует</translation>
+    </message>
+    <message>
+        <source>Device IP Is Exist</source>
+        <translation>IP-адрес устройства уже существует</translation>
+    </message>
+    <message>
+        <source>Group Is Exist</source>
+        <translation>Группа уже существует</translation>
+    </message>
+    <message>
+        <source>No power</source>
+        <translation>Нет прав</translation>
+    </message>
+    <message>
+        <source>Function is not supported</source>
+        <translation>Функция не поддерживается</translation>
+    </message>
+    <message>
+        <source>User is Locked</source>
+        <translation>Пользователь заблокирован</translation>
+    </message>
+    <message>
+        <source>In BlackList</source>
+        <translation>В чёрном списке</translation>
+    </message>
+    <message>
+        <source>Unknow Error</source>
+        <translation>Неизвестная ошибка</translation>
+    </message>
+    <message>
+        <source>Device is not connected</source>
+        <translation>Устройство не подключено</translation>
+    </message>
+    <message>
+        <source>Device is not existing</source>
+        <translation>Устройство не существует</translation>
+    </message>
+    <message>
+        <source>Open file error</source>
+        <translation>Ошибка открытия файла</translation>
+    </message>
+    <message>
+        <source>No enough Memory</source>
+        <translation>Недостаточно памяти</translation>
+    </message>
+    <message>
+        <source>Invalid Format</source>
+        <translation>Недопустимый формат</translation>
+    </message>
+    <message>
+        <source>Update part fail</source>
+        <translation>Не удалось обновить часть прошивки</translation>
+    </message>
+    <message>
+        <source>Invalid hardware</source>
+        <translation>Неподходящее оборудование</translation>
+    </message>
+    <message>
+        <source>Invalid vendor</source>
+        <translation>Неподходящий производитель</translation>
+    </message>
+    <message>
+        <source>Invalid compalible</source>
+        <translation>Несовместимая прошивка</translation>
+    </message>
+    <message>
+        <source>Invalid version</source>
+        <translation>Недопустимая версия</translation>
+    </message>
+    <message>
+        <source>Invalid wifi drive</source>
+        <translation>Недопустимый драйвер Wi-Fi</translation>
+    </message>
+    <message>
+        <source>Unkown error</source>
+        <translation>Неизвестная ошибка</translation>
+    </message>
 </context>
 <context>
     <name>CHomeWidget</name>
@@ -3735,6 +3859,10 @@
         <source>Exit Enable</source>
         <translation>Включить выезд</translation>
     </message>
+    <message>
+        <source>Apply</source>
+        <translation>Применить</translation>
+    </message>
 </context>
 <context>
     <name>CLPRBlackWhiteListImportOrExportWidget</name>
@@ -3817,6 +3945,14 @@
     <message>
         <source>Export </source>
         <translation>Экспорт </translation>
+    </message>
+    <message>
+        <source>Not Supported</source>
+        <translation> — не поддерживается</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation> — ошибка</translation>
     </message>
 </context>
 <context>
@@ -3979,6 +4115,10 @@
         <source>Camera Name</source>
         <translation>Имя камеры</translation>
     </message>
+    <message>
+        <source>Apply</source>
+        <translation>Применить</translation>
+    </message>
 </context>
 <context>
     <name>CLPRLedShowConfigWidget</name>
@@ -4062,6 +4202,66 @@
         <source>Second Line</source>
         <translation>Вторая строка</translation>
     </message>
+    <message>
+        <source>Apply</source>
+        <translation>Применить</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Год</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Месяц</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>День</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Час</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>Минута</translation>
+    </message>
+    <message>
+        <source>Free parking </source>
+        <translation>Свободно мест </translation>
+    </message>
+    <message>
+        <source>Show Plate Code</source>
+        <translation>Показ номера</translation>
+    </message>
+    <message>
+        <source>Welcome to Corvane</source>
+        <translation>Добро пожаловать в Corvane</translation>
+    </message>
+    <message>
+        <source>Please Pay </source>
+        <translation>Оплатите </translation>
+    </message>
+    <message>
+        <source> yuan</source>
+        <translation> юаней</translation>
+    </message>
+    <message>
+        <source>Stop Car for</source>
+        <translation>Стоянка</translation>
+    </message>
+    <message>
+        <source> hours</source>
+        <translation> ч</translation>
+    </message>
+    <message>
+        <source>Valid for </source>
+        <translation>Действует </translation>
+    </message>
+    <message>
+        <source> days</source>
+        <translation> дн.</translation>
+    </message>
 </context>
 <context>
     <name>CLPRLedShowWidget</name>
@@ -4116,6 +4316,10 @@
     <message>
         <source>yuan</source>
         <translation>юаней</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Применить</translation>
     </message>
 </context>
 <context>
@@ -5330,6 +5534,10 @@
     <message>
         <source>Misunderstanding length</source>
         <translation>Допуск ошибок</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Применить</translation>
     </message>
 </context>
 <context>
@@ -11201,6 +11409,29 @@
     </message>
 </context>
 <context>
+    <name>CWexAreaSelect</name>
+    <message>
+        <source>Area Selection Setting</source>
+        <translation>Выбор области</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Выбрать все</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>UnSelect</source>
+        <translation>Не выбрано</translation>
+    </message>
+</context>
+<context>
     <name>CWizardDlg</name>
     <message>
         <source>Wizard</source>
@@ -11260,65 +11491,6 @@
     <message>
         <source>Clear text</source>
         <translation>Очистить текст</translation>
-    </message>
-</context>
-<context>
-    <name>LprRecordRules</name>
-    <message>
-        <source>Year</source>
-        <translation>Год</translation>
-    </message>
-    <message>
-        <source>Month</source>
-        <translation>Месяц</translation>
-    </message>
-    <message>
-        <source>Day</source>
-        <translation>День</translation>
-    </message>
-    <message>
-        <source>Hour</source>
-        <translation>Час</translation>
-    </message>
-    <message>
-        <source>Minute</source>
-        <translation>Минута</translation>
-    </message>
-    <message>
-        <source>Free parking </source>
-        <translation>Свободно мест </translation>
-    </message>
-    <message>
-        <source>Show Plate Code</source>
-        <translation>Показ номера</translation>
-    </message>
-    <message>
-        <source>Welcome to Corvane</source>
-        <translation>Добро пожаловать в Corvane</translation>
-    </message>
-    <message>
-        <source>Please Pay </source>
-        <translation>Оплатите </translation>
-    </message>
-    <message>
-        <source> yuan</source>
-        <translation> юаней</translation>
-    </message>
-    <message>
-        <source>Stop Car for</source>
-        <translation>Стоянка</translation>
-    </message>
-    <message>
-        <source> hours</source>
-        <translation> ч</translation>
-    </message>
-    <message>
-        <source>Valid for </source>
-        <translation>Действует </translation>
-    </message>
-    <message>
-        <source> days</source>
-        <translation> дн.</translation>
     </message>
 </context>
 <context>

@@ -1477,6 +1477,14 @@
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
+    <message>
+        <source>OFF</source>
+        <translation>关</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>开</translation>
+    </message>
 </context>
 <context>
     <name>CCaptureDialog</name>
@@ -3647,6 +3655,122 @@
         <source>Take effect affter reboot device</source>
         <translation>重启设备后生效</translation>
     </message>
+    <message>
+        <source>Invalid Param</source>
+        <translation>参数无效</translation>
+    </message>
+    <message>
+        <source>Device Not Exist</source>
+        <translation>设备不存在</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>离线</translation>
+    </message>
+    <message>
+        <source>Timeout</source>
+        <translation>超时</translation>
+    </message>
+    <message>
+        <source>Connect Server Error!</source>
+        <translation>连接服务器出错！</translation>
+    </message>
+    <message>
+        <source>Group Not Exist</source>
+        <translation>分组不存在</translation>
+    </message>
+    <message>
+        <source>Invalid Password</source>
+        <translation>密码错误</translation>
+    </message>
+    <message>
+        <source>User Not Exist</source>
+        <translation>用户不存在</translation>
+    </message>
+    <message>
+        <source>Connect Device Failed</source>
+        <translation>连接设备失败</translation>
+    </message>
+    <message>
+        <source>Device Name Is Exist</source>
+        <translation>设备名称已存在</translation>
+    </message>
+    <message>
+        <source>Device IP Is Exist</source>
+        <translation>设备IP已存在</translation>
+    </message>
+    <message>
+        <source>Group Is Exist</source>
+        <translation>分组已存在</translation>
+    </message>
+    <message>
+        <source>No power</source>
+        <translation>无权限</translation>
+    </message>
+    <message>
+        <source>Function is not supported</source>
+        <translation>不支持该功能</translation>
+    </message>
+    <message>
+        <source>User is Locked</source>
+        <translation>用户已锁定</translation>
+    </message>
+    <message>
+        <source>In BlackList</source>
+        <translation>在黑名单中</translation>
+    </message>
+    <message>
+        <source>Unknow Error</source>
+        <translation>未知错误</translation>
+    </message>
+    <message>
+        <source>Device is not connected</source>
+        <translation>设备未连接</translation>
+    </message>
+    <message>
+        <source>Device is not existing</source>
+        <translation>设备不存在</translation>
+    </message>
+    <message>
+        <source>Open file error</source>
+        <translation>打开文件出错</translation>
+    </message>
+    <message>
+        <source>No enough Memory</source>
+        <translation>内存不足</translation>
+    </message>
+    <message>
+        <source>Invalid Format</source>
+        <translation>格式无效</translation>
+    </message>
+    <message>
+        <source>Update part fail</source>
+        <translation>部分升级失败</translation>
+    </message>
+    <message>
+        <source>Invalid hardware</source>
+        <translation>硬件不匹配</translation>
+    </message>
+    <message>
+        <source>Invalid vendor</source>
+        <translation>厂商不匹配</translation>
+    </message>
+    <message>
+        <source>Invalid compalible</source>
+        <translation>兼容性不匹配</translation>
+    </message>
+    <message>
+        <source>Invalid version</source>
+        <translation>版本无效</translation>
+    </message>
+    <message>
+        <source>Invalid wifi drive</source>
+        <translation>无线驱动无效</translation>
+    </message>
+    <message>
+        <source>Unkown error</source>
+        <translation>未知错误</translation>
+    </message>
 </context>
 <context>
     <name>CHomeWidget</name>
@@ -3735,6 +3859,10 @@
         <source>Exit Enable</source>
         <translation>启用出口</translation>
     </message>
+    <message>
+        <source>Apply</source>
+        <translation>应用</translation>
+    </message>
 </context>
 <context>
     <name>CLPRBlackWhiteListImportOrExportWidget</name>
@@ -3817,6 +3945,14 @@
     <message>
         <source>Export </source>
         <translation>导出 </translation>
+    </message>
+    <message>
+        <source>Not Supported</source>
+        <translation>不支持</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>失败</translation>
     </message>
 </context>
 <context>
@@ -3979,6 +4115,10 @@
         <source>Camera Name</source>
         <translation>相机名称</translation>
     </message>
+    <message>
+        <source>Apply</source>
+        <translation>应用</translation>
+    </message>
 </context>
 <context>
     <name>CLPRLedShowConfigWidget</name>
@@ -4062,6 +4202,66 @@
         <source>Second Line</source>
         <translation>第二行</translation>
     </message>
+    <message>
+        <source>Apply</source>
+        <translation>应用</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>年</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>月</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>日</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>时</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>分钟</translation>
+    </message>
+    <message>
+        <source>Free parking </source>
+        <translation>空余车位 </translation>
+    </message>
+    <message>
+        <source>Show Plate Code</source>
+        <translation>显示车牌号码</translation>
+    </message>
+    <message>
+        <source>Welcome to Corvane</source>
+        <translation>欢迎光临 Corvane</translation>
+    </message>
+    <message>
+        <source>Please Pay </source>
+        <translation>请缴费 </translation>
+    </message>
+    <message>
+        <source> yuan</source>
+        <translation>元</translation>
+    </message>
+    <message>
+        <source>Stop Car for</source>
+        <translation>停车</translation>
+    </message>
+    <message>
+        <source> hours</source>
+        <translation> 小时</translation>
+    </message>
+    <message>
+        <source>Valid for </source>
+        <translation>有效期 </translation>
+    </message>
+    <message>
+        <source> days</source>
+        <translation> 天</translation>
+    </message>
 </context>
 <context>
     <name>CLPRLedShowWidget</name>
@@ -4116,6 +4316,10 @@
     <message>
         <source>yuan</source>
         <translation>元</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>应用</translation>
     </message>
 </context>
 <context>
@@ -5330,6 +5534,10 @@
     <message>
         <source>Misunderstanding length</source>
         <translation>容错长度</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>应用</translation>
     </message>
 </context>
 <context>
@@ -11201,6 +11409,29 @@
     </message>
 </context>
 <context>
+    <name>CWexAreaSelect</name>
+    <message>
+        <source>Area Selection Setting</source>
+        <translation>区域选择设置</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>全选</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>UnSelect</source>
+        <translation>未选择</translation>
+    </message>
+</context>
+<context>
     <name>CWizardDlg</name>
     <message>
         <source>Wizard</source>
@@ -11260,65 +11491,6 @@
     <message>
         <source>Clear text</source>
         <translation>清除文本</translation>
-    </message>
-</context>
-<context>
-    <name>LprRecordRules</name>
-    <message>
-        <source>Year</source>
-        <translation>年</translation>
-    </message>
-    <message>
-        <source>Month</source>
-        <translation>月</translation>
-    </message>
-    <message>
-        <source>Day</source>
-        <translation>日</translation>
-    </message>
-    <message>
-        <source>Hour</source>
-        <translation>时</translation>
-    </message>
-    <message>
-        <source>Minute</source>
-        <translation>分钟</translation>
-    </message>
-    <message>
-        <source>Free parking </source>
-        <translation>空余车位 </translation>
-    </message>
-    <message>
-        <source>Show Plate Code</source>
-        <translation>显示车牌号码</translation>
-    </message>
-    <message>
-        <source>Welcome to Corvane</source>
-        <translation>欢迎光临 Corvane</translation>
-    </message>
-    <message>
-        <source>Please Pay </source>
-        <translation>请缴费 </translation>
-    </message>
-    <message>
-        <source> yuan</source>
-        <translation>元</translation>
-    </message>
-    <message>
-        <source>Stop Car for</source>
-        <translation>停车</translation>
-    </message>
-    <message>
-        <source> hours</source>
-        <translation> 小时</translation>
-    </message>
-    <message>
-        <source>Valid for </source>
-        <translation>有效期 </translation>
-    </message>
-    <message>
-        <source> days</source>
-        <translation> 天</translation>
     </message>
 </context>
 <context>

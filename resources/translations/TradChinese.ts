@@ -1477,6 +1477,14 @@
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
+    <message>
+        <source>OFF</source>
+        <translation>關</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>開</translation>
+    </message>
 </context>
 <context>
     <name>CCaptureDialog</name>
@@ -3647,6 +3655,122 @@
         <source>Take effect affter reboot device</source>
         <translation>重啟裝置後生效</translation>
     </message>
+    <message>
+        <source>Invalid Param</source>
+        <translation>參數無效</translation>
+    </message>
+    <message>
+        <source>Device Not Exist</source>
+        <translation>設備不存在</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>離線</translation>
+    </message>
+    <message>
+        <source>Timeout</source>
+        <translation>超時</translation>
+    </message>
+    <message>
+        <source>Connect Server Error!</source>
+        <translation>連接伺服器出錯！</translation>
+    </message>
+    <message>
+        <source>Group Not Exist</source>
+        <translation>群組不存在</translation>
+    </message>
+    <message>
+        <source>Invalid Password</source>
+        <translation>密碼錯誤</translation>
+    </message>
+    <message>
+        <source>User Not Exist</source>
+        <translation>使用者不存在</translation>
+    </message>
+    <message>
+        <source>Connect Device Failed</source>
+        <translation>連接設備失敗</translation>
+    </message>
+    <message>
+        <source>Device Name Is Exist</source>
+        <translation>設備名稱已存在</translation>
+    </message>
+    <message>
+        <source>Device IP Is Exist</source>
+        <translation>設備IP已存在</translation>
+    </message>
+    <message>
+        <source>Group Is Exist</source>
+        <translation>群組已存在</translation>
+    </message>
+    <message>
+        <source>No power</source>
+        <translation>無許可權</translation>
+    </message>
+    <message>
+        <source>Function is not supported</source>
+        <translation>不支援該功能</translation>
+    </message>
+    <message>
+        <source>User is Locked</source>
+        <translation>使用者已鎖定</translation>
+    </message>
+    <message>
+        <source>In BlackList</source>
+        <translation>在黑名單中</translation>
+    </message>
+    <message>
+        <source>Unknow Error</source>
+        <translation>未知錯誤</translation>
+    </message>
+    <message>
+        <source>Device is not connected</source>
+        <translation>設備未連接</translation>
+    </message>
+    <message>
+        <source>Device is not existing</source>
+        <translation>設備不存在</translation>
+    </message>
+    <message>
+        <source>Open file error</source>
+        <translation>開啟檔案出錯</translation>
+    </message>
+    <message>
+        <source>No enough Memory</source>
+        <translation>記憶體不足</translation>
+    </message>
+    <message>
+        <source>Invalid Format</source>
+        <translation>格式無效</translation>
+    </message>
+    <message>
+        <source>Update part fail</source>
+        <translation>部分升級失敗</translation>
+    </message>
+    <message>
+        <source>Invalid hardware</source>
+        <translation>硬體不符</translation>
+    </message>
+    <message>
+        <source>Invalid vendor</source>
+        <translation>廠商不符</translation>
+    </message>
+    <message>
+        <source>Invalid compalible</source>
+        <translation>相容性不符</translation>
+    </message>
+    <message>
+        <source>Invalid version</source>
+        <translation>版本無效</translation>
+    </message>
+    <message>
+        <source>Invalid wifi drive</source>
+        <translation>無線驅動無效</translation>
+    </message>
+    <message>
+        <source>Unkown error</source>
+        <translation>未知錯誤</translation>
+    </message>
 </context>
 <context>
     <name>CHomeWidget</name>
@@ -3735,6 +3859,10 @@
         <source>Exit Enable</source>
         <translation>啟用出口</translation>
     </message>
+    <message>
+        <source>Apply</source>
+        <translation>應用</translation>
+    </message>
 </context>
 <context>
     <name>CLPRBlackWhiteListImportOrExportWidget</name>
@@ -3817,6 +3945,14 @@
     <message>
         <source>Export </source>
         <translation>匯出 </translation>
+    </message>
+    <message>
+        <source>Not Supported</source>
+        <translation>不支援</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>失敗</translation>
     </message>
 </context>
 <context>
@@ -3979,6 +4115,10 @@
         <source>Camera Name</source>
         <translation>攝像機名稱</translation>
     </message>
+    <message>
+        <source>Apply</source>
+        <translation>應用</translation>
+    </message>
 </context>
 <context>
     <name>CLPRLedShowConfigWidget</name>
@@ -4062,6 +4202,66 @@
         <source>Second Line</source>
         <translation>第二行</translation>
     </message>
+    <message>
+        <source>Apply</source>
+        <translation>應用</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>年</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>月</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>日</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>時</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>分鐘</translation>
+    </message>
+    <message>
+        <source>Free parking </source>
+        <translation>剩餘車位 </translation>
+    </message>
+    <message>
+        <source>Show Plate Code</source>
+        <translation>顯示車牌號碼</translation>
+    </message>
+    <message>
+        <source>Welcome to Corvane</source>
+        <translation>歡迎光臨 Corvane</translation>
+    </message>
+    <message>
+        <source>Please Pay </source>
+        <translation>請繳費 </translation>
+    </message>
+    <message>
+        <source> yuan</source>
+        <translation>元</translation>
+    </message>
+    <message>
+        <source>Stop Car for</source>
+        <translation>停車</translation>
+    </message>
+    <message>
+        <source> hours</source>
+        <translation> 小時</translation>
+    </message>
+    <message>
+        <source>Valid for </source>
+        <translation>有效期限 </translation>
+    </message>
+    <message>
+        <source> days</source>
+        <translation> 天</translation>
+    </message>
 </context>
 <context>
     <name>CLPRLedShowWidget</name>
@@ -4116,6 +4316,10 @@
     <message>
         <source>yuan</source>
         <translation>元</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>應用</translation>
     </message>
 </context>
 <context>
@@ -5330,6 +5534,10 @@
     <message>
         <source>Misunderstanding length</source>
         <translation>容錯長度</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>應用</translation>
     </message>
 </context>
 <context>
@@ -11201,6 +11409,29 @@
     </message>
 </context>
 <context>
+    <name>CWexAreaSelect</name>
+    <message>
+        <source>Area Selection Setting</source>
+        <translation>區域選擇設定</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>全選</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>UnSelect</source>
+        <translation>未選擇</translation>
+    </message>
+</context>
+<context>
     <name>CWizardDlg</name>
     <message>
         <source>Wizard</source>
@@ -11260,65 +11491,6 @@
     <message>
         <source>Clear text</source>
         <translation>清除文字</translation>
-    </message>
-</context>
-<context>
-    <name>LprRecordRules</name>
-    <message>
-        <source>Year</source>
-        <translation>年</translation>
-    </message>
-    <message>
-        <source>Month</source>
-        <translation>月</translation>
-    </message>
-    <message>
-        <source>Day</source>
-        <translation>日</translation>
-    </message>
-    <message>
-        <source>Hour</source>
-        <translation>時</translation>
-    </message>
-    <message>
-        <source>Minute</source>
-        <translation>分鐘</translation>
-    </message>
-    <message>
-        <source>Free parking </source>
-        <translation>剩餘車位 </translation>
-    </message>
-    <message>
-        <source>Show Plate Code</source>
-        <translation>顯示車牌號碼</translation>
-    </message>
-    <message>
-        <source>Welcome to Corvane</source>
-        <translation>歡迎光臨 Corvane</translation>
-    </message>
-    <message>
-        <source>Please Pay </source>
-        <translation>請繳費 </translation>
-    </message>
-    <message>
-        <source> yuan</source>
-        <translation>元</translation>
-    </message>
-    <message>
-        <source>Stop Car for</source>
-        <translation>停車</translation>
-    </message>
-    <message>
-        <source> hours</source>
-        <translation> 小時</translation>
-    </message>
-    <message>
-        <source>Valid for </source>
-        <translation>有效期限 </translation>
-    </message>
-    <message>
-        <source> days</source>
-        <translation> 天</translation>
     </message>
 </context>
 <context>
