@@ -62,6 +62,7 @@
 #include "devices/manager/CModifyDeviceIP.h"
 #include "devices/manager/CShowDimenCode.h"
 #include "live/CAddViewProjectDlg.h"
+#include "live/CMonitorToolBar.h"
 #include "live/CPointTourDialog.h"
 #include "live/CPtzCtrlPanel.h"
 #include "live/CTourProjectConfig.h"
@@ -290,6 +291,7 @@ const QList<QPair<const char *, std::function<QWidget *()>>> &dialogs()
         {"CInputDialog", make<CInputDialog>},
         {"CDigiChannelCfgPanel", make<CDigiChannelCfgPanel>},
         {"CRemoteChannelCfgPanel", make<CRemoteChannelCfgPanel>},
+        {"CMonitorToolBar", make<CMonitorToolBar>},
     };
     return all;
 }
