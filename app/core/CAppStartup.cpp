@@ -8,7 +8,6 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QProcess>
-#include <QTranslator>
 
 #include "CAlarmRecordHandle.h"
 #include "CAutoCapture.h"
@@ -16,6 +15,7 @@
 #include "CGlobalData.h"
 #include "CGlobalLogic.h"
 #include "CIniFile.h"
+#include "CLanguageTranslators.h"
 #include "CMainIni.h"
 #include "CSingleInstance.h"
 #include "CrashHandler.h"
@@ -51,13 +51,8 @@ int CAppStartup::run(int argc, char *argv[])
 
     CMainIni::loadData();
     const QString language = CMainIni::getLanguage();
-    // A translation that fails to load still leaves an (empty) translator installed.
-    QTranslator translator;
-    QTranslator qtTranslator;
-    static_cast<void>(translator.load(folder + QStringLiteral("/translations/") + language + QStringLiteral(".qm")));
-    static_cast<void>(qtTranslator.load(folder + QStringLiteral("/translations/") + language + QStringLiteral("_Qt.qm")));
-    QCoreApplication::installTranslator(&translator);
-    QCoreApplication::installTranslator(&qtTranslator);
+    CLanguageTranslators translators;
+    translators.install(folder + QStringLiteral("/translations"), language);
 
     CGlobalData::Instance()->setSoundDir(folder + QStringLiteral("/sound/") + language + QStringLiteral("/"));
     QCoreApplication::addLibraryPath(folder + QStringLiteral("/plugins"));

@@ -508,31 +508,31 @@ QString CGlobalLogic::errorText(int code, ResultSource source)
 {
     const char *text = nullptr;
     switch (code) {
-    case 1: text = "Success"; break;
-    case -1: text = "Invalid Param"; break;
-    case -2: text = "Device Not Exist"; break;
-    case -3: text = "Offline"; break;
-    case -4: text = "Timeout"; break;
-    case -5: text = "Connect Server Error!"; break;
-    case -6: text = "Group Not Exist"; break;
-    case -7: text = "Invalid Password"; break;
-    case -8: text = "User Not Exist"; break;
+    case 1: text = QT_TRANSLATE_NOOP("CGlobalLogic", "Success"); break;
+    case -1: text = QT_TRANSLATE_NOOP("CGlobalLogic", "Invalid Param"); break;
+    case -2: text = QT_TRANSLATE_NOOP("CGlobalLogic", "Device Not Exist"); break;
+    case -3: text = QT_TRANSLATE_NOOP("CGlobalLogic", "Offline"); break;
+    case -4: text = QT_TRANSLATE_NOOP("CGlobalLogic", "Timeout"); break;
+    case -5: text = QT_TRANSLATE_NOOP("CGlobalLogic", "Connect Server Error!"); break;
+    case -6: text = QT_TRANSLATE_NOOP("CGlobalLogic", "Group Not Exist"); break;
+    case -7: text = QT_TRANSLATE_NOOP("CGlobalLogic", "Invalid Password"); break;
+    case -8: text = QT_TRANSLATE_NOOP("CGlobalLogic", "User Not Exist"); break;
     // The device connections' transport failure (refused, unreachable, link lost).
-    case -10: text = "Connect Device Failed"; break;
-    case -12: text = "Device Name Is Exist"; break;
-    case -13: text = "Device IP Is Exist"; break;
-    case -14: text = "Group Is Exist"; break;
-    case -15: text = "No power"; break;
-    case -25: text = "Function is not supported"; break;
-    case -27: text = "User is Locked"; break;
-    case -28: text = "In BlackList"; break;
+    case -10: text = QT_TRANSLATE_NOOP("CGlobalLogic", "Connect Device Failed"); break;
+    case -12: text = QT_TRANSLATE_NOOP("CGlobalLogic", "Device Name Is Exist"); break;
+    case -13: text = QT_TRANSLATE_NOOP("CGlobalLogic", "Device IP Is Exist"); break;
+    case -14: text = QT_TRANSLATE_NOOP("CGlobalLogic", "Group Is Exist"); break;
+    case -15: text = QT_TRANSLATE_NOOP("CGlobalLogic", "No power"); break;
+    case -25: text = QT_TRANSLATE_NOOP("CGlobalLogic", "Function is not supported"); break;
+    case -27: text = QT_TRANSLATE_NOOP("CGlobalLogic", "User is Locked"); break;
+    case -28: text = QT_TRANSLATE_NOOP("CGlobalLogic", "In BlackList"); break;
     case -45: return QCoreApplication::translate("CGlobalLogic", "Damaged store");
     case -100:
         if (source == ResultSource::AddDevice)
             return QCoreApplication::translate("CGlobalLogic", "Device limit of 1,000 reached");
         return QCoreApplication::translate("CGlobalLogic", "Success") + QLatin1Char(',') +
                QCoreApplication::translate("CGlobalLogic", "Take effect affter reboot device");
-    default: text = "Unknow Error"; break;
+    default: text = QT_TRANSLATE_NOOP("CGlobalLogic", "Unknow Error"); break;
     }
     return QCoreApplication::translate("CGlobalLogic", text);
 }
@@ -541,19 +541,19 @@ QString CGlobalLogic::upgradeErrorText(int code)
 {
     const char *text;
     switch (code) {
-    case 1: text = "Success"; break;
-    case -1: text = "Device is not connected"; break;
-    case -2: text = "Device is not existing"; break;
-    case -10008: text = "Open file error"; break;
-    case -11804: text = "No enough Memory"; break;
-    case -11805: text = "Invalid Format"; break;
-    case -11806: text = "Update part fail"; break;
-    case -11807: text = "Invalid hardware"; break;
-    case -11808: text = "Invalid vendor"; break;
-    case -11809: text = "Invalid compalible"; break;
-    case -11810: text = "Invalid version"; break;
-    case -11811: text = "Invalid wifi drive"; break;
-    default: text = "Unkown error"; break;
+    case 1: text = QT_TRANSLATE_NOOP("CGlobalLogic", "Success"); break;
+    case -1: text = QT_TRANSLATE_NOOP("CGlobalLogic", "Device is not connected"); break;
+    case -2: text = QT_TRANSLATE_NOOP("CGlobalLogic", "Device is not existing"); break;
+    case -10008: text = QT_TRANSLATE_NOOP("CGlobalLogic", "Open file error"); break;
+    case -11804: text = QT_TRANSLATE_NOOP("CGlobalLogic", "No enough Memory"); break;
+    case -11805: text = QT_TRANSLATE_NOOP("CGlobalLogic", "Invalid Format"); break;
+    case -11806: text = QT_TRANSLATE_NOOP("CGlobalLogic", "Update part fail"); break;
+    case -11807: text = QT_TRANSLATE_NOOP("CGlobalLogic", "Invalid hardware"); break;
+    case -11808: text = QT_TRANSLATE_NOOP("CGlobalLogic", "Invalid vendor"); break;
+    case -11809: text = QT_TRANSLATE_NOOP("CGlobalLogic", "Invalid compalible"); break;
+    case -11810: text = QT_TRANSLATE_NOOP("CGlobalLogic", "Invalid version"); break;
+    case -11811: text = QT_TRANSLATE_NOOP("CGlobalLogic", "Invalid wifi drive"); break;
+    default: text = QT_TRANSLATE_NOOP("CGlobalLogic", "Unkown error"); break;
     }
     return QCoreApplication::translate("CGlobalLogic", text);
 }

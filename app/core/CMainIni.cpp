@@ -262,7 +262,9 @@ void CMainIni::loadData()
     h.soundFileIO = existingOrEmpty(s("AlarmGlobal/SoundFileIOAlarm", QString()));
     if (!g_recordPlan)
         h.soundFileVA = existingOrEmpty(s("AlarmGlobal/SoundFileVAalarm", QString()));
-    h.cloudName = s("DefaultDeviceInfo/CloudName", QCoreApplication::translate("CMainIni", "CloudID"));
+    // Unset, the name is the translated "CloudID", looked up when asked: the store is loaded
+    // before the language's translation is installed.
+    h.cloudName = s("DefaultDeviceInfo/CloudName", QString());
     h.vendor = s("DefaultDeviceInfo/Vendor", g_recordPlan ? QStringLiteral("Tern") : QStringLiteral("Dunmere"));
     h.defaultPort = s("DefaultDeviceInfo/DefaultPort", QStringLiteral("34567"));
     h.defaultUser = s("DefaultDeviceInfo/DefaultUser", QStringLiteral("admin"));
@@ -397,7 +399,12 @@ KV_CACHED(bool, getAlarmRecord, alarmRecord)
 KV_CACHED(int, getPreRecordTime, preRecordTime)
 KV_CACHED(QString, getCloudRegisterUrl, cloudRegisterUrl)
 KV_CACHED(QString, getCloudUrl, cloudUrl)
-KV_CACHED(QString, getCloudName, cloudName)
+QString CMainIni::getCloudName()
+{
+    ensureLoaded();
+    const QString &name = held().cloudName;
+    return name.isEmpty() ? QCoreApplication::translate("CMainIni", "CloudID") : name;
+}
 KV_CACHED(QString, getDefaultVendor, vendor)
 KV_CACHED(QString, getDefaultPort, defaultPort)
 KV_CACHED(QString, getDefaultUser, defaultUser)

@@ -39,10 +39,10 @@ CMonitorToolBar::CMonitorToolBar(QWidget *parent)
         "QToolButton{border-top:0px;border-left:1px outset #dddddd;border-right:1px outset #cccccc;color:rgb(40,40,40)}"
         "QToolButton:checked{border-left:1px inset #dddddd;border-right:1px inset #cccccc}"));
 
-    m_stop = actionButton(QStringLiteral("Stop"), QStringLiteral(":/resources/images/stop.png"), 75, false);
-    m_capture = actionButton(QStringLiteral("Capture"), QStringLiteral(":/resources/images/snapshot.png"), 80, false);
-    m_record = actionButton(QStringLiteral("Record"), QStringLiteral(":/resources/images/unrecord.png"), 75, true);
-    m_audio = actionButton(QStringLiteral("Audio"), QStringLiteral(":/resources/images/audio.png"), 75, true);
+    m_stop = actionButton(tr("Stop"), QStringLiteral(":/resources/images/stop.png"), 75, false);
+    m_capture = actionButton(tr("Capture"), QStringLiteral(":/resources/images/snapshot.png"), 80, false);
+    m_record = actionButton(tr("Record"), QStringLiteral(":/resources/images/unrecord.png"), 75, true);
+    m_audio = actionButton(tr("Audio"), QStringLiteral(":/resources/images/audio.png"), 75, true);
 
     m_voice = new CVoiceControl;
     m_popup = new QToolButton;
@@ -73,7 +73,7 @@ CMonitorToolBar::CMonitorToolBar(QWidget *parent)
     for (int count : kMoreCounts)
         m_moreMenu->addAction(makeAction(count));
     m_more = new QToolButton;
-    m_more->setText(QStringLiteral("More"));
+    m_more->setText(tr("More"));
     m_more->setFixedSize(50, 25);
     m_more->setStyleSheet(QStringLiteral("QToolButton::menu-indicator {image: None;}"));
     m_more->setMenu(m_moreMenu);

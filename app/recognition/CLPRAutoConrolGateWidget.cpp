@@ -33,7 +33,7 @@ CLPRAutoConrolGateWidget::CLPRAutoConrolGateWidget(QWidget *parent)
     grid->addWidget(m_exit, 2, 0, 1, 3);
     grid->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding), 3, 0);
     grid->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 4, 0);
-    grid->addWidget(applyButton(), 4, 1);
+    grid->addWidget(applyButton(tr("Apply")), 4, 1);
     grid->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 4, 2);
 }
 

@@ -42,7 +42,7 @@ CLPREntryExitSetWidget::CLPREntryExitSetWidget(QWidget *parent)
     grid->addItem(new QSpacerItem(20, 237, QSizePolicy::Minimum, QSizePolicy::Expanding), 3, 0);
     auto *row = new QHBoxLayout;
     row->addStretch(1);
-    row->addWidget(applyButton());
+    row->addWidget(applyButton(tr("Apply")));
     row->addStretch(1);
     grid->addLayout(row, 4, 0, 1, 3);
 }

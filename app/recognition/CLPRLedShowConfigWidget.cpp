@@ -98,7 +98,7 @@ CLPRLedShowConfigWidget::CLPRLedShowConfigWidget(QWidget *parent)
     grid->addWidget(outer, 3, 0, 1, 5);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    buttons->addWidget(applyButton());
+    buttons->addWidget(applyButton(tr("Apply")));
     buttons->addStretch(1);
     grid->addLayout(buttons, 4, 0, 1, 5);
 

@@ -59,7 +59,7 @@ CLPRLedShowWidget::CLPRLedShowWidget(QWidget *parent)
     grid->addItem(new QSpacerItem(20, 292, QSizePolicy::Minimum, QSizePolicy::Expanding), 4, 0);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    buttons->addWidget(applyButton());
+    buttons->addWidget(applyButton(tr("Apply")));
     buttons->addStretch(1);
     grid->addLayout(buttons, 5, 0, 1, 4);
     connect(m_showType, &QComboBox::currentIndexChanged, this, &CLPRLedShowWidget::onShowTypeChanged);

@@ -29,7 +29,7 @@ CLprBlackWhiteListConfigWidget::CLprBlackWhiteListConfigWidget(QWidget *parent)
     grid->addWidget(buildList(m_black, tr("Black List"), "groupBox_2", QStringLiteral("Black")), 1, 0, 1, 3);
     grid->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding), 2, 0);
     grid->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 3, 0);
-    grid->addWidget(applyButton(), 3, 1);
+    grid->addWidget(applyButton(tr("Apply")), 3, 1);
     grid->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 3, 2);
 }
 

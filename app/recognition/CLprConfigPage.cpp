@@ -21,11 +21,11 @@ CLprConfigPage::CLprConfigPage(QWidget *parent, const char *name, int function, 
     connect(CLprFunctionClient::instance(), &CLprFunctionClient::answered, this, &CLprConfigPage::onAnswer);
 }
 
-QToolButton *CLprConfigPage::applyButton()
+QToolButton *CLprConfigPage::applyButton(const QString &text)
 {
     auto *b = new QToolButton(this);
     b->setObjectName(QStringLiteral("toolButtonApply"));
-    b->setText(QCoreApplication::translate(m_context, "Apply"));
+    b->setText(text);
     b->setMinimumSize(75, 25);
     connect(b, &QToolButton::clicked, this, &CLprConfigPage::apply);
     return b;

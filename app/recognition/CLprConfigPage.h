@@ -27,8 +27,9 @@ public:
 
 protected:
     CLprConfigPage(QWidget *parent, const char *name, int function, void *record, int length, Toasts toasts);
-    // Creates the Apply button ("toolButtonApply") wired to apply().
-    QToolButton *applyButton();
+    // Creates the Apply button ("toolButtonApply") wired to apply(), captioned `text` (the
+    // page's own tr("Apply"), so that each page's context holds its caption).
+    QToolButton *applyButton(const QString &text);
 
     // Fill the widgets from the record, and the record from the widgets.
     virtual void showRecord() = 0;

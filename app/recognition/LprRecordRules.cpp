@@ -16,8 +16,6 @@ constexpr int kOffered[2][2][8] = {
     {{1, 0, 0, 0, 0, 0, 0, 1}, {0, 0, 1, 0, 1, 1, 1, 0}},
 };
 
-// The preview samples are texts of the LED page.
-QString ledText(const char *text) { return QCoreApplication::translate("CLPRLedShowConfigWidget", text); }
 } // namespace
 
 int32_t number(const QString &text)
@@ -143,18 +141,30 @@ void ledClick(LedContentForm &form, int id, bool checked)
 
 QString ledSample(int contentType, const QString &custom, const QDateTime &now)
 {
+    // The samples are texts of the LED page, in its context.
+    const QString num = QStringLiteral("%1%2%3");
     switch (contentType) {
     case LprLedContentType::Time:
         return QStringLiteral("%1%2%3%4%5%6%7%8%9%10")
-            .arg(now.date().year()).arg(ledText(QT_TRANSLATE_NOOP("CLPRLedShowConfigWidget", "Year"))).arg(now.date().month()).arg(ledText(QT_TRANSLATE_NOOP("CLPRLedShowConfigWidget", "Month")))
-            .arg(now.date().day()).arg(ledText(QT_TRANSLATE_NOOP("CLPRLedShowConfigWidget", "Day"))).arg(now.time().hour()).arg(ledText(QT_TRANSLATE_NOOP("CLPRLedShowConfigWidget", "Hour")))
-            .arg(now.time().minute()).arg(ledText(QT_TRANSLATE_NOOP("CLPRLedShowConfigWidget", "Minute")));
-    case LprLedContentType::VehLeft: return QStringLiteral("%1:%2").arg(ledText(QT_TRANSLATE_NOOP("CLPRLedShowConfigWidget", "Free parking ")), QStringLiteral("999"));
-    case LprLedContentType::PlateCode: return ledText(QT_TRANSLATE_NOOP("CLPRLedShowConfigWidget", "Show Plate Code"));
-    case LprLedContentType::Welcome: return ledText(QT_TRANSLATE_NOOP("CLPRLedShowConfigWidget", "Welcome to Corvane"));
-    case LprLedContentType::VehPay: return QStringLiteral("%1%2%3").arg(ledText(QT_TRANSLATE_NOOP("CLPRLedShowConfigWidget", "Please Pay ")), QStringLiteral("10"), ledText(QT_TRANSLATE_NOOP("CLPRLedShowConfigWidget", " yuan")));
-    case LprLedContentType::VehTime: return QStringLiteral("%1%2%3").arg(ledText(QT_TRANSLATE_NOOP("CLPRLedShowConfigWidget", "Stop Car for")), QStringLiteral("2"), ledText(QT_TRANSLATE_NOOP("CLPRLedShowConfigWidget", " hours")));
-    case LprLedContentType::VehPeriod: return QStringLiteral("%1%2%3").arg(ledText(QT_TRANSLATE_NOOP("CLPRLedShowConfigWidget", "Valid for ")), QStringLiteral("30"), ledText(QT_TRANSLATE_NOOP("CLPRLedShowConfigWidget", " days")));
+            .arg(now.date().year()).arg(QCoreApplication::translate("CLPRLedShowConfigWidget", "Year"))
+            .arg(now.date().month()).arg(QCoreApplication::translate("CLPRLedShowConfigWidget", "Month"))
+            .arg(now.date().day()).arg(QCoreApplication::translate("CLPRLedShowConfigWidget", "Day"))
+            .arg(now.time().hour()).arg(QCoreApplication::translate("CLPRLedShowConfigWidget", "Hour"))
+            .arg(now.time().minute()).arg(QCoreApplication::translate("CLPRLedShowConfigWidget", "Minute"));
+    case LprLedContentType::VehLeft:
+        return QStringLiteral("%1:%2").arg(QCoreApplication::translate("CLPRLedShowConfigWidget", "Free parking "),
+                                           QStringLiteral("999"));
+    case LprLedContentType::PlateCode: return QCoreApplication::translate("CLPRLedShowConfigWidget", "Show Plate Code");
+    case LprLedContentType::Welcome: return QCoreApplication::translate("CLPRLedShowConfigWidget", "Welcome to Corvane");
+    case LprLedContentType::VehPay:
+        return num.arg(QCoreApplication::translate("CLPRLedShowConfigWidget", "Please Pay "), QStringLiteral("10"),
+                       QCoreApplication::translate("CLPRLedShowConfigWidget", " yuan"));
+    case LprLedContentType::VehTime:
+        return num.arg(QCoreApplication::translate("CLPRLedShowConfigWidget", "Stop Car for"), QStringLiteral("2"),
+                       QCoreApplication::translate("CLPRLedShowConfigWidget", " hours"));
+    case LprLedContentType::VehPeriod:
+        return num.arg(QCoreApplication::translate("CLPRLedShowConfigWidget", "Valid for "), QStringLiteral("30"),
+                       QCoreApplication::translate("CLPRLedShowConfigWidget", " days"));
     case LprLedContentType::Custom: return custom;
     default: return QString();
     }
@@ -225,8 +235,9 @@ QString listAnswerText(int subCode, int result)
         if (subCode / 6 < 2)
             text += QCoreApplication::translate(context, kLists[subCode / 6]);
     }
-    return text + (result >= 1 ? QCoreApplication::translate(context, "Not Supported")
-                               : QCoreApplication::translate(context, "Failed"));
+    static const char *const kNotSupported = QT_TRANSLATE_NOOP("CLPRBlackWhiteListImportOrExportWidget", "Not Supported");
+    static const char *const kFailed = QT_TRANSLATE_NOOP("CLPRBlackWhiteListImportOrExportWidget", "Failed");
+    return text + QCoreApplication::translate(context, result >= 1 ? kNotSupported : kFailed);
 }
 
 PlateName plateFromPicture(const QString &picturePath)

@@ -59,6 +59,11 @@ QString AlarmLinkageEditor::text(const char *key) const
     return QCoreApplication::translate(m_context, key);
 }
 
+QString AlarmLinkageEditor::linkageText(const char *key)
+{
+    return QCoreApplication::translate("AlarmLinkage", key);
+}
+
 QString AlarmLinkageEditor::channelText(int index, bool chosen) const
 {
     QString item = QStringLiteral("%1%2").arg(text("Channel")).arg(index + 1);
@@ -71,8 +76,8 @@ QString AlarmLinkageEditor::ptzText(int index, int data) const
 {
     const int type = ptzType(data);
     if (type == 0)
-        return QStringLiteral("%1%2-%3").arg(text("Channel")).arg(index + 1).arg(text(ptzTypeKey(0)));
-    return QStringLiteral("%1%2-%3-%4").arg(text("Channel")).arg(index + 1).arg(text(ptzTypeKey(type))).arg(ptzValue(data));
+        return QStringLiteral("%1%2-%3").arg(text("Channel")).arg(index + 1).arg(linkageText(ptzTypeKey(0)));
+    return QStringLiteral("%1%2-%3-%4").arg(text("Channel")).arg(index + 1).arg(linkageText(ptzTypeKey(type))).arg(ptzValue(data));
 }
 
 void AlarmLinkageEditor::fillList(int list, const uint8_t *bytes, int count)
@@ -101,7 +106,7 @@ void AlarmLinkageEditor::load(const AlarmLinkageBlock &block, int channels, int 
         const QSignalBlocker blocker(m_w.ptzType);
         m_w.ptzType->clear();
         for (int t = 0; t < 4; ++t)
-            m_w.ptzType->addItem(text(ptzTypeKey(t)));
+            m_w.ptzType->addItem(linkageText(ptzTypeKey(t)));
     }
     m_w.ptzValue->hide();
     {
@@ -122,7 +127,7 @@ void AlarmLinkageEditor::load(const AlarmLinkageBlock &block, int channels, int 
 bool AlarmLinkageEditor::save(AlarmLinkageBlock &block, bool withAlarmOut)
 {
     if (const char *error = delayError(fieldValue(m_w.alarmOutDelay), fieldValue(m_w.recordDelay), withAlarmOut)) {
-        FancyMessageBox::showToast(text(error));
+        FancyMessageBox::showToast(linkageText(error));
         return false;
     }
     auto *bytes = reinterpret_cast<char *>(&block);
@@ -197,7 +202,7 @@ void AlarmLinkageEditor::onPtzValueEdited(const QString &typed)
     const int type = m_w.ptzType->currentIndex();
     if (index < 0 || type < 0)
         return;
-    m_w.ptzList->setItemText(index, QStringLiteral("%1%2-%3-%4").arg(text("Channel")).arg(index + 1).arg(text(ptzTypeKey(type))).arg(typed));
+    m_w.ptzList->setItemText(index, QStringLiteral("%1%2-%3-%4").arg(text("Channel")).arg(index + 1).arg(linkageText(ptzTypeKey(type))).arg(typed));
     m_w.ptzList->setItemData(index, ptzData(type, typed.toInt()));
 }
 

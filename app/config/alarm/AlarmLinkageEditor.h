@@ -52,6 +52,8 @@ public:
 
 private:
     QString text(const char *key) const; // translated in the page's context
+    // The PTZ type names and delay messages, translated in the context the rules mark them in.
+    static QString linkageText(const char *key);
     void onListSelected(int list, int index);
     void onListBoxChanged(int list, int state);
     void onPtzChannelSelected(int index);

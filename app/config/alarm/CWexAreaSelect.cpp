@@ -2,6 +2,14 @@
 
 #include "CWexMotionDetectArea.h"
 
+namespace {
+// The region dialog looks its texts up in the context of its class: this dialog's own.
+[[maybe_unused]] const char *const kTexts[] = {
+    QT_TRANSLATE_NOOP("CWexAreaSelect", "Area Selection Setting"), QT_TRANSLATE_NOOP("CWexAreaSelect", "Select All"),
+    QT_TRANSLATE_NOOP("CWexAreaSelect", "OK"), QT_TRANSLATE_NOOP("CWexAreaSelect", "Cancel"),
+    QT_TRANSLATE_NOOP("CWexAreaSelect", "UnSelect")};
+} // namespace
+
 CWexAreaSelect::CWexAreaSelect(QWidget *parent) : CMotionRegionDialog(parent)
 {
     Form form;

@@ -1,6 +1,7 @@
 #include "CCameraParamConfig.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDebug>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -22,7 +23,10 @@ using namespace CameraParams;
 namespace {
 constexpr int kCommand = 45;
 
-QStringList offOn() { return {QStringLiteral("OFF"), QStringLiteral("ON")}; }
+QStringList offOn()
+{
+    return {QCoreApplication::translate("CCameraParamConfig", "OFF"), QCoreApplication::translate("CCameraParamConfig", "ON")};
+}
 
 // A list that stands for a record value by its position; a value it does not list shows no
 // item, and a save keeps the record's value then.

@@ -5,8 +5,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QToolButton>
+#include <QTranslator>
 #include <cstring>
 
 #include "ConfigPageHarness.h"
@@ -393,6 +395,30 @@ private slots:
         QCOMPARE(sent.count(), 0);
         QCOMPARE(asked.count(), 0);
         QCOMPARE(h.frame->pendingRequests(), 0);
+    }
+
+    // In Russian the linkage's PTZ types and the message of a refused delay are Russian: the
+    // type box, the PTZ list's items and the toast.
+    void linkageTextsInTheChosenLanguage()
+    {
+        QTranslator russian;
+        QVERIFY(russian.load(qEnvironmentVariable("KV_TOOLS_DIR") + QStringLiteral("/translations/Russian.qm")));
+        QCoreApplication::installTranslator(&russian);
+        const auto english = qScopeGuard([&] { QCoreApplication::removeTranslator(&russian); });
+        QVERIFY(h.seed(FaceCheck::kCommand, bytesOf(faceSeed())));
+        QVERIFY(setCapability(false, false, true));
+        auto *page = openPage<CFaceDetectConfig>();
+        QVERIFY(page);
+        const AlarmLinkageEditor::Widgets &w = page->linkageWidgets();
+        QVERIFY2(w.ptzList->itemText(2).endsWith(QStringLiteral("-Предустановка-7")), qPrintable(w.ptzList->itemText(2)));
+        w.ptzList->setCurrentIndex(2);
+        QStringList types;
+        for (int i = 0; i < w.ptzType->count(); ++i)
+            types << w.ptzType->itemText(i);
+        QCOMPARE(types, QStringList({"Нет", "Предустановка", "Патруль", "Шаблон"}));
+        w.recordDelay->setText(QStringLiteral("301"));
+        m_container->applyButton()->click();
+        QCOMPARE(FancyMessageBox::instance()->text(), QStringLiteral("Задержка записи должна быть меньше 300!"));
     }
 
     // A refused save says so and leaves the record and the widgets as they were.

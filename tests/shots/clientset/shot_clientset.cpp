@@ -3,17 +3,22 @@
 // its cards and a rights dialog, the local settings page, the alarm prompt settings and the
 // backup page.
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QDateTimeEdit>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QStackedWidget>
 #include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
+#include <QTranslator>
 
 #include "EmulatorProcess.h"
+#include "ProgramFolder.h"
 #include "ShellTestKit.h"
 #include "ShotKit.h"
 #include "ShotSession.h"
@@ -106,9 +111,23 @@ int main(int argc, char *argv[])
     }
     userHost->hide();
 
+    // The language list offers the built translations, by their names (in English here).
+    const QString built = qEnvironmentVariable("KV_TOOLS_DIR") + QStringLiteral("/translations");
+    QDir().mkpath(programFolder() + QStringLiteral("/translations"));
+    for (const QString &file : QDir(built).entryList({QStringLiteral("*.qm")}, QDir::Files))
+        QFile::link(built + QLatin1Char('/') + file, programFolder() + QStringLiteral("/translations/") + file);
+    QTranslator english;
+    english.load(built + QStringLiteral("/English.qm"));
+    QCoreApplication::installTranslator(&english);
     QWidget *settingsHost = host(CFuncWidgetManager::Instance()->createWidget(FunctionPage::SystemConfig));
     ShotKit::settle();
     ShotKit::save(settingsHost->grab(), QStringLiteral("settings-basic.png"));
+    if (auto *languages = settingsHost->findChild<QComboBox *>(QStringLiteral("comboBoxLanguage"))) {
+        languages->showPopup();
+        ShotKit::settle();
+        ShotKit::save(languages->view()->window()->grab(), QStringLiteral("settings-language-list.png"));
+        languages->hidePopup();
+    }
     settingsHost->hide();
 
     auto *prompt = new CAlarmPromptConfig();

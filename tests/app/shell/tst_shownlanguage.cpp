@@ -1,0 +1,437 @@
+// Every text the operator sees is in the chosen language. The test runs once per language (the
+// language comes from KV_SHOWN_LANGUAGE, as the program reads it before it builds anything): it
+// installs the language's built translations (the program's and Qt's own), builds the login
+// dialog, the about box, the main window, every function page, the plate camera panel and
+// dialogs and the program's other dialogs, shows them and reads every text a widget shows
+// (labels, buttons, group titles, tabs, tool tips, list and combo items, headers, placeholders,
+// window titles). A text that is an English source text with a translation of its own in that
+// language is English left on screen: the test names its page, widget and language. The texts
+// the pages compose from result codes (result toasts, LED samples) are held to the same rule.
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QTabBar>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QToolButton>
+#include <QTranslator>
+#include <QtTest>
+#include <functional>
+
+#include "ProgramFolder.h"
+#include "ShellTestKit.h"
+#include "TsEntries.h"
+#include "alarm/CEditMapSources.h"
+#include "alarm/CLinkProjectConfig.h"
+#include "config/CDSTSettingDlg.h"
+#include "config/CDiskPartitionWidget.h"
+#include "config/CLightControlDialog.h"
+#include "config/CRebootDialog.h"
+#include "config/alarm/CAlarmPeriod.h"
+#include "config/alarm/CAreaSelect.h"
+#include "config/alarm/CWexAreaSelect.h"
+#include "config/media/CRemoteChannelDlg.h"
+#include "config/media/CRemoteNetSetDlg.h"
+#include "config/users/CUserManagerAddGroup.h"
+#include "config/users/CUserManagerAddUser.h"
+#include "config/users/CUserManagerDeleteGroup.h"
+#include "config/users/CUserManagerModifyPassword.h"
+#include "config/users/CUserManagerModifyUser.h"
+#include "core/CGlobalLogic.h"
+#include "core/CMainIni.h"
+#include "core/FunctionPageId.h"
+#include "decoder/CDigiChannelCfgPanel.h"
+#include "decoder/CInputDialog.h"
+#include "decoder/CRemoteChannelCfgPanel.h"
+#include "devices/CModelManager.h"
+#include "devices/manager/CAddGroupDlg.h"
+#include "devices/manager/CDeviceEditDlg.h"
+#include "devices/manager/CModifyDeviceIP.h"
+#include "devices/manager/CShowDimenCode.h"
+#include "live/CAddViewProjectDlg.h"
+#include "live/CMonitorToolBar.h"
+#include "live/CPointTourDialog.h"
+#include "live/CPtzCtrlPanel.h"
+#include "live/CTourProjectConfig.h"
+#include "playback/CDownloadByTimeFinishedDialog.h"
+#include "recognition/CFaceDetectSelectAreaConfig.h"
+#include "recognition/CLPRConfig.h"
+#include "recognition/CLPRPlateAreaSetDialog.h"
+#include "recognition/CLPRRealPlayConfigWidget.h"
+#include "recognition/CLprConfigDialog.h"
+#include "recognition/LprRecordRules.h"
+#include "settings/CUserAuthorityWidget.h"
+#include "shell/CAboutDialog.h"
+#include "shell/CFuncWidgetManager.h"
+#include "shell/CLoginDlg.h"
+#include "shell/CLunvikMainWidget.h"
+#include "shell/CWizardDlg.h"
+#include "shell/widgets/CSkin.h"
+
+using namespace FunctionPage;
+
+namespace {
+const QString kLanguage = qEnvironmentVariable("KV_SHOWN_LANGUAGE", QStringLiteral("English"));
+
+// The texts of one language: the source texts that have a translation other than themselves,
+// and every text the language writes as it stands (its translations, and sources some context
+// keeps unchanged), from the translation sources and the tables they are filled from.
+struct LanguageTexts {
+    QSet<QString> translated;
+    QSet<QString> asItStands;
+
+    void add(const QString &source, const QString &translation)
+    {
+        if (translation.isEmpty())
+            return;
+        asItStands.insert(translation);
+        if (translation == source)
+            asItStands.insert(source);
+        else
+            translated.insert(source);
+    }
+    // English left on screen: a source with a translation of its own that the language never
+    // writes as it stands.
+    bool isEnglish(const QString &text) const { return translated.contains(text) && !asItStands.contains(text); }
+};
+
+QString unescapeField(const QString &field)
+{
+    QString out;
+    for (int i = 0; i < field.size(); ++i) {
+        if (field[i] == QLatin1Char('\\') && i + 1 < field.size()) {
+            const QChar n = field[++i];
+            out += n == QLatin1Char('n') ? QStringLiteral("\n") : n == QLatin1Char('t') ? QStringLiteral("\t")
+                 : n == QLatin1Char('\\') ? QStringLiteral("\\") : QStringLiteral("\\") + n;
+        } else {
+            out += field[i];
+        }
+    }
+    return out;
+}
+
+LanguageTexts readLanguage(const QString &language)
+{
+    LanguageTexts texts;
+    const QString sources = QStringLiteral(KV_TRANSLATIONS_DIR);
+    for (const QString &ts : {sources + QLatin1Char('/') + language + QStringLiteral(".ts"),
+                              sources + QStringLiteral("/Thessor/") + language + QStringLiteral(".ts")})
+        for (const TsEntries::Entry &e : TsEntries::read(ts))
+            if (!e.unfinished)
+                texts.add(e.source, e.translation);
+    QFile table(sources + QStringLiteral("/tables/") + language + QStringLiteral(".txt"));
+    if (table.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        for (const QString &line : QString::fromUtf8(table.readAll()).split(QLatin1Char('\n'))) {
+            if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
+                continue;
+            QStringList fields = line.split(QLatin1Char('\t'));
+            if (fields.first().startsWith(QLatin1Char('@')))
+                fields.removeFirst();
+            if (fields.size() == 2)
+                texts.add(unescapeField(fields[0]), unescapeField(fields[1]));
+        }
+    }
+    return texts;
+}
+
+// Numbers, times and addresses are the same in every language.
+bool isDataText(const QString &text)
+{
+    static const QRegularExpression data(QStringLiteral("^[\\d\\s.:/%,+\\-()~*#xX]*$"));
+    return data.match(text).hasMatch();
+}
+
+QString plainText(const QLabel *label)
+{
+    if (label->textFormat() == Qt::PlainText || !Qt::mightBeRichText(label->text()))
+        return label->text();
+    QTextDocument doc;
+    doc.setHtml(label->text());
+    return doc.toPlainText();
+}
+
+// Where a widget sits: its class and object name and those of its named parents.
+QString widgetPath(const QWidget *w, const QWidget *top)
+{
+    QStringList parts;
+    for (const QWidget *p = w; p && p != top; p = p->parentWidget()) {
+        const QString name = p->objectName();
+        if (p == w || !name.isEmpty())
+            parts.prepend(QString::fromLatin1(p->metaObject()->className()) +
+                          (name.isEmpty() ? QString() : QLatin1Char('#') + name));
+    }
+    return parts.join(QLatin1Char('/'));
+}
+
+// Every (what, text) a widget shows.
+QList<QPair<QString, QString>> shownTexts(QWidget *w)
+{
+    QList<QPair<QString, QString>> shown;
+    auto add = [&](const QString &what, const QString &text) {
+        const QString trimmed = text.trimmed();
+        if (!trimmed.isEmpty())
+            shown.append({what, text});
+    };
+    if (auto *label = qobject_cast<QLabel *>(w))
+        add(QStringLiteral("text"), plainText(label));
+    if (auto *button = qobject_cast<QAbstractButton *>(w)) {
+        add(QStringLiteral("text"), button->text());
+        QString bare = button->text();
+        if (bare.remove(QLatin1Char('&')) != button->text())
+            add(QStringLiteral("text"), bare);
+    }
+    if (auto *tool = qobject_cast<QToolButton *>(w); tool && tool->menu())
+        for (QAction *a : tool->menu()->actions())
+            add(QStringLiteral("menu item"), a->text());
+    if (auto *box = qobject_cast<QGroupBox *>(w))
+        add(QStringLiteral("title"), box->title());
+    if (auto *tabs = qobject_cast<QTabBar *>(w))
+        for (int i = 0; i < tabs->count(); ++i) {
+            add(QStringLiteral("tab %1").arg(i), tabs->tabText(i));
+            add(QStringLiteral("tab %1 tool tip").arg(i), tabs->tabToolTip(i));
+        }
+    if (auto *combo = qobject_cast<QComboBox *>(w)) {
+        for (int i = 0; i < combo->count(); ++i)
+            add(QStringLiteral("item %1").arg(i), combo->itemText(i));
+        if (combo->lineEdit())
+            add(QStringLiteral("placeholder"), combo->lineEdit()->placeholderText());
+    }
+    if (auto *edit = qobject_cast<QLineEdit *>(w))
+        add(QStringLiteral("placeholder"), edit->placeholderText());
+    if (auto *edit = qobject_cast<QTextEdit *>(w))
+        add(QStringLiteral("placeholder"), edit->placeholderText());
+    if (auto *edit = qobject_cast<QPlainTextEdit *>(w))
+        add(QStringLiteral("placeholder"), edit->placeholderText());
+    if (auto *view = qobject_cast<QAbstractItemView *>(w); view && !qobject_cast<QHeaderView *>(w) && view->model()) {
+        const QAbstractItemModel *model = view->model();
+        for (int c = 0; c < model->columnCount(); ++c)
+            add(QStringLiteral("header %1").arg(c), model->headerData(c, Qt::Horizontal).toString());
+        // The rows at the top level and one level down (the device trees' channels).
+        std::function<void(const QModelIndex &, int)> rows = [&](const QModelIndex &parent, int depth) {
+            for (int r = 0; r < qMin(model->rowCount(parent), 64); ++r)
+                for (int c = 0; c < model->columnCount(parent); ++c) {
+                    const QModelIndex index = model->index(r, c, parent);
+                    add(QStringLiteral("row %1 column %2").arg(r).arg(c), index.data().toString());
+                    add(QStringLiteral("row %1 column %2 tool tip").arg(r).arg(c), index.data(Qt::ToolTipRole).toString());
+                    if (depth < 1 && c == 0)
+                        rows(index, depth + 1);
+                }
+        };
+        rows(QModelIndex(), 0);
+    }
+    add(QStringLiteral("tool tip"), w->toolTip());
+    if (w->isWindow())
+        add(QStringLiteral("window title"), w->windowTitle());
+    for (QAction *a : w->actions()) {
+        add(QStringLiteral("action"), a->text());
+        add(QStringLiteral("action tool tip"), a->toolTip());
+    }
+    return shown;
+}
+
+void showAndPaint(QWidget *w)
+{
+    w->resize(w->size().expandedTo(QSize(1280, 800)));
+    w->show();
+    QCoreApplication::processEvents();
+    w->grab();
+    QCoreApplication::processEvents();
+}
+
+// The program's dialogs and stand-alone panels, each made with no parent.
+template <class T> QWidget *make() { return new T(nullptr); }
+const QList<QPair<const char *, std::function<QWidget *()>>> &dialogs()
+{
+    static const QList<QPair<const char *, std::function<QWidget *()>>> all = {
+        {"CLPRRealPlayConfigWidget", make<CLPRRealPlayConfigWidget>},
+        {"CLprConfigDialog", make<CLprConfigDialog>},
+        {"CLPRPlateAreaSetDialog", make<CLPRPlateAreaSetDialog>},
+        {"CLPRConfig", make<CLPRConfig>},
+        {"CFaceDetectSelectAreaConfig", make<CFaceDetectSelectAreaConfig>},
+        {"CDeviceEditDlg", make<CDeviceEditDlg>},
+        {"CAddGroupDlg", make<CAddGroupDlg>},
+        {"CModifyDeviceIP", make<CModifyDeviceIP>},
+        {"CShowDimenCode", make<CShowDimenCode>},
+        {"CWizardDlg", make<CWizardDlg>},
+        {"CAddViewProjectDlg", make<CAddViewProjectDlg>},
+        {"CPointTourDialog", make<CPointTourDialog>},
+        {"CPtzCtrlPanel", make<CPtzCtrlPanel>},
+        {"CTourProjectConfig", make<CTourProjectConfig>},
+        {"CDownloadByTimeFinishedDialog", make<CDownloadByTimeFinishedDialog>},
+        {"CEditMapSources", make<CEditMapSources>},
+        {"CLinkProjectConfig", make<CLinkProjectConfig>},
+        {"CDSTSettingDlg", make<CDSTSettingDlg>},
+        {"CDiskPartitionWidget", make<CDiskPartitionWidget>},
+        {"CLightControlDialog", [] { return new CLightControlDialog(0, nullptr); }},
+        {"CRebootDialog", make<CRebootDialog>},
+        {"CAlarmPeriod", make<CAlarmPeriod>},
+        {"CAreaSelect", make<CAreaSelect>},
+        {"CWexAreaSelect", make<CWexAreaSelect>},
+        {"CRemoteChannelDlg", make<CRemoteChannelDlg>},
+        {"CRemoteNetSetDlg", make<CRemoteNetSetDlg>},
+        {"CUserManagerAddGroup", make<CUserManagerAddGroup>},
+        {"CUserManagerAddUser", make<CUserManagerAddUser>},
+        {"CUserManagerDeleteGroup", make<CUserManagerDeleteGroup>},
+        {"CUserManagerModifyPassword", make<CUserManagerModifyPassword>},
+        {"CUserManagerModifyUser", make<CUserManagerModifyUser>},
+        {"CUserAuthorityWidget", make<CUserAuthorityWidget>},
+        {"CInputDialog", make<CInputDialog>},
+        {"CDigiChannelCfgPanel", make<CDigiChannelCfgPanel>},
+        {"CRemoteChannelCfgPanel", make<CRemoteChannelCfgPanel>},
+        {"CMonitorToolBar", make<CMonitorToolBar>},
+    };
+    return all;
+}
+} // namespace
+
+class TestShownLanguage : public QObject
+{
+    Q_OBJECT
+
+    LanguageTexts m_texts;
+    QTranslator m_program;
+    QTranslator m_qt;
+    QStringList m_english;
+
+    // Notes every English text of `top` and the widgets in it, visible or not (pages of stacks
+    // and tabs not in front are shown when the operator turns to them).
+    void check(const QString &page, QWidget *top)
+    {
+        QList<QWidget *> widgets = top->findChildren<QWidget *>();
+        widgets.prepend(top);
+        for (QWidget *w : std::as_const(widgets))
+            for (const auto &[what, text] : shownTexts(w))
+                if (!isDataText(text) && m_texts.isEnglish(text))
+                    m_english << QStringLiteral("%1: %2 %3: \"%4\"").arg(page, widgetPath(w, top), what, text);
+    }
+
+    void checkText(const QString &what, const QString &text)
+    {
+        if (m_texts.isEnglish(text))
+            m_english << QStringLiteral("%1: \"%2\"").arg(what, text);
+    }
+
+    void report()
+    {
+        m_english.removeDuplicates();
+        m_english.sort();
+        for (const QString &line : std::as_const(m_english))
+            qWarning("English in %s: %s", qPrintable(kLanguage), qPrintable(line));
+        const int found = int(m_english.size());
+        m_english.clear();
+        QVERIFY2(found == 0, qPrintable(QStringLiteral("%1 English texts in %2 (listed above)").arg(found).arg(kLanguage)));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_texts = readLanguage(kLanguage);
+        QVERIFY2(!m_texts.asItStands.isEmpty(), qPrintable(kLanguage));
+        // The built translations beside the program (the language list offers what is there).
+        const QString builtFolder = qEnvironmentVariable("KV_TOOLS_DIR") + QStringLiteral("/translations");
+        QDir().mkpath(programFolder() + QStringLiteral("/translations"));
+        for (const QString &file : QDir(builtFolder).entryList({QStringLiteral("*.qm")}, QDir::Files))
+            QFile::link(builtFolder + QLatin1Char('/') + file, programFolder() + QStringLiteral("/translations/") + file);
+        // As the program does: its settings, then the translations, then the models and pages.
+        CMainIni::loadData();
+        const QString built = builtFolder + QLatin1Char('/') + kLanguage;
+        QVERIFY2(m_program.load(built + QStringLiteral(".qm")), qPrintable(built));
+        if (!m_qt.load(built + QStringLiteral("_Qt.qm")))
+            qWarning("no Qt translation for %s", qPrintable(kLanguage));
+        QCoreApplication::installTranslator(&m_program);
+        QCoreApplication::installTranslator(&m_qt);
+        QVERIFY(ShellTestKit::installBuiltSkins());
+        ShellTestKit::pointSearchAtLoopback(9);
+        CSkin::load();
+        qApp->setStyleSheet(CSkin::styleSheet());
+        CModelManager::Instance();
+        QVERIFY(CGlobalLogic::Instance()->userLogin(QStringLiteral("admin"), QString(), 0, "") == 1);
+    }
+
+    void cleanupTestCase()
+    {
+        CGlobalLogic::UnInstance();
+        CFuncWidgetManager::UnInstance();
+        CModelManager::UnInstance();
+    }
+
+    void pagesShowNoEnglish()
+    {
+        {
+            CLoginDlg login;
+            showAndPaint(&login);
+            check(QStringLiteral("login"), &login);
+            CAboutDialog about;
+            showAndPaint(&about);
+            check(QStringLiteral("about"), &about);
+            CLunvikMainWidget window(nullptr, Qt::FramelessWindowHint, 0);
+            showAndPaint(&window);
+            check(QStringLiteral("main window"), &window);
+        }
+        CFuncWidgetManager *pages = CFuncWidgetManager::Instance();
+        QList<QPointer<QWidget>> made;
+        for (int id : {Monitor1, DeviceManager, PlayBack, FunctionPage::RecordSettings, Log, TourConfig, FunctionPage::SystemConfig,
+                       AlarmInfo, DeviceConfig, AlarmConfig, UserManager, DesktopAlarmTip, Backup, Decoder, BatchUpgrade,
+                       FunctionPage::Thessor, Map}) {
+            QWidget *page = pages->createWidget(id);
+            QVERIFY2(page, qPrintable(QString::number(id)));
+            made << page;
+            showAndPaint(page);
+            check(QString::fromLatin1(page->metaObject()->className()), page);
+        }
+        for (int id = Monitor1; id <= Monitor4; ++id)
+            pages->releaseLivePage(id);
+        for (const QPointer<QWidget> &page : std::as_const(made))
+            delete page.data();
+        CFuncWidgetManager::UnInstance();
+        report();
+    }
+
+    void dialogsShowNoEnglish()
+    {
+        for (const auto &[name, create] : dialogs()) {
+            QPointer<QWidget> dialog = create();
+            QVERIFY2(dialog, name);
+            showAndPaint(dialog);
+            check(QString::fromLatin1(name), dialog);
+            delete dialog.data();
+        }
+        report();
+    }
+
+    // Texts the pages compose from what the library and the devices answer.
+    void composedTextsNoEnglish()
+    {
+        for (int code : {1, 0, -1, -2, -3, -4, -5, -6, -7, -8, -10, -12, -13, -14, -15, -25, -27, -28, -99})
+            checkText(QStringLiteral("result text %1").arg(code), CGlobalLogic::errorText(code));
+        for (int code : {1, 0, -1, -2, -10008, -11804, -11805, -11806, -11807, -11808, -11809, -11810, -11811})
+            checkText(QStringLiteral("upgrade result text %1").arg(code), CGlobalLogic::upgradeErrorText(code));
+        for (int result : {0, 1})
+            checkText(QStringLiteral("list answer %1").arg(result), LprRecordRules::listAnswerText(-1, result));
+        const QDateTime now(QDate(2026, 12, 29), QTime(8, 30));
+        for (int type = 0; type < 7; ++type) {
+            // A sample's words, without the numbers set in between them.
+            const QString sample = LprRecordRules::ledSample(type, QString(), now);
+            for (const QString &words : sample.split(QRegularExpression(QStringLiteral("[\\d:]+")), Qt::SkipEmptyParts))
+                checkText(QStringLiteral("LED sample %1").arg(type), words);
+        }
+        checkText(QStringLiteral("cloud name"), CModelManager::cloudNameTitle());
+        report();
+    }
+};
+
+QTEST_MAIN(TestShownLanguage)
+#include "tst_shownlanguage.moc"
