@@ -401,10 +401,11 @@ void CDeviceConfigWidget::onCapabilityAnswered()
         bool offered = false;
         for (auto other = m_containers.constBegin(); other != m_containers.constEnd(); ++other)
             offered = offered || (other.value() == current && m_panel->buttonShown(other.key()));
-        if (offered)
-            refreshCurrentPage();
-        else
+        if (!offered)
             onReturnMainPanel();
+        else if (m_tabsBeforeCapability)
+            refreshCurrentPage();
+        m_tabsBeforeCapability = false;
         return;
     }
 }
@@ -426,8 +427,12 @@ void CDeviceConfigWidget::onBindDeviceChannel(long device, int channel)
         if (device <= 0 || channel == -1 || CGlobalLogic::Instance()->getDeviceInfo(device, &info) < 1
             || !ownProtocol(info.Vendor) || (int(info.DeviceType) != previousKind && showsChannelPage()))
             m_stack->setCurrentWidget(m_panel);
-        else
+        else {
+            // A tab container builds its tabs now from the last target's capability record;
+            // it builds them again when the new target's record comes.
+            m_tabsBeforeCapability = m_containers.key(m_stack->currentWidget(), -1) >= 0;
             refreshCurrentPage();
+        }
     }
     emit deviceChanged(device, channel);
 }

@@ -139,6 +139,8 @@ private:
     CDeviceConfigPanel *m_panel = nullptr;
     QHash<int, CConfigPageBase *> m_pages;
     QHash<int, QWidget *> m_containers;
+    // The container in front built its tabs at a change of target, before its capability came.
+    bool m_tabsBeforeCapability = false;
     std::list<Request> m_gets;
     std::list<Request> m_saves;
     // Copies of the encode record that bit-rate queries on their way point at, oldest first.

@@ -625,9 +625,12 @@ void DayRunScenarios::alarmTipClearOnEveryPage()
             continue;
         window->activateWindow();
         window->raise();
-        const quint64 main = window->winId();
-        QTRY_VERIFY2(stackingOrder().indexOf(tip->winId()) > stackingOrder().indexOf(main),
-                     qPrintable(page + QStringLiteral(": the alarm tip is under the main window")));
+        // One read of the stack per try: each read runs a program, slow on a loaded machine.
+        const auto tipAbove = [tip, window] {
+            const QList<quint64> order = stackingOrder();
+            return order.contains(window->winId()) && order.indexOf(tip->winId()) > order.indexOf(window->winId());
+        };
+        QTRY_VERIFY2(tipAbove(), qPrintable(page + QStringLiteral(": the alarm tip is under the main window")));
         QTRY_VERIFY(window->isActiveWindow());
         QVERIFY2(!tip->isActiveWindow(), qPrintable(page));
     }
