@@ -1,6 +1,10 @@
 #include "DecodeReference.h"
 
+#include <QDir>
 #include <QFile>
+#include <QTemporaryFile>
+
+#include <cmath>
 
 #include <atomic>
 #include <chrono>
@@ -133,7 +137,18 @@ ProcessReference ffmpegProcessesCpuPerFrame(const QString &clip, int width, int 
 {
     struct Child { pid_t pid = -1; int fd = -1; uint64_t bytes = 0; };
     std::vector<Child> children(size_t(std::max(0, windows)));
-    const QByteArray clipPath = clip.toLocal8Bit();
+    // A raw H.264 clip cannot be seeked, so ffmpeg cannot loop it: the programs read it repeated
+    // in one file (each repetition starts with its parameter sets and a key frame), long enough
+    // for the start-up and the measured time.
+    QFile in(clip);
+    QTemporaryFile looped(QDir::temp().filePath(QStringLiteral("bench-clip-XXXXXX.h264")));
+    if (!in.open(QIODevice::ReadOnly) || !looped.open())
+        return {};
+    const QByteArray once = in.readAll();
+    for (int i = 0; i < int(std::ceil((seconds + 4.0) / 2.0)) + 2; ++i) // the clips are 2 s long
+        looped.write(once);
+    looped.flush();
+    const QByteArray clipPath = looped.fileName().toLocal8Bit();
     const QByteArray filter = QStringLiteral("scale=%1:%2:flags=bilinear").arg(width).arg(height).toLatin1();
     for (Child &c : children) {
         int fds[2];
@@ -144,7 +159,7 @@ ProcessReference ffmpegProcessesCpuPerFrame(const QString &clip, int width, int 
         posix_spawn_file_actions_adddup2(&actions, fds[1], 1);
         posix_spawn_file_actions_addclose(&actions, fds[0]);
         posix_spawn_file_actions_addclose(&actions, fds[1]);
-        const char *argv[] = {"ffmpeg", "-nostdin", "-loglevel", "error", "-re", "-stream_loop", "-1", "-threads", "1",
+        const char *argv[] = {"ffmpeg", "-nostdin", "-loglevel", "error", "-re", "-threads", "1",
                               "-filter_threads", "1", "-i", clipPath.constData(), "-vf", filter.constData(), "-pix_fmt",
                               "bgra", "-f", "rawvideo", "-", nullptr};
         const int rc = posix_spawnp(&c.pid, "ffmpeg", &actions, nullptr, const_cast<char **>(argv), environ);
