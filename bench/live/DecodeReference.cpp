@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <csignal>
@@ -145,7 +146,7 @@ ProcessReference ffmpegProcessesCpuPerFrame(const QString &clip, int width, int 
     if (!in.open(QIODevice::ReadOnly) || !looped.open())
         return {};
     const QByteArray once = in.readAll();
-    for (int i = 0; i < int(std::ceil((seconds + 4.0) / 2.0)) + 2; ++i) // the clips are 2 s long
+    for (int i = 0; i < int(std::ceil((seconds + 17.0) / 2.0)) + 1; ++i) // the clips are 2 s long
         looped.write(once);
     looped.flush();
     const QByteArray clipPath = looped.fileName().toLocal8Bit();
@@ -203,7 +204,15 @@ ProcessReference ffmpegProcessesCpuPerFrame(const QString &clip, int width, int 
             *bytes += c.bytes;
         }
     };
-    drainFor(1.5);
+    // Start-up (probing, the first key frame) is not measured: until every program wrote a
+    // picture (at most 15 s, many programs on few cores start slowly), and a second more.
+    const uint64_t picture = uint64_t(width) * uint64_t(height) * 4;
+    for (int waited = 0; waited < 150; ++waited) {
+        if (std::all_of(children.begin(), children.end(), [&](const Child &c) { return c.bytes >= picture; }))
+            break;
+        drainFor(0.1);
+    }
+    drainFor(1.0);
     double cpu0 = 0, cpu1 = 0;
     uint64_t bytes0 = 0, bytes1 = 0;
     sample(&cpu0, &bytes0);
