@@ -1,7 +1,12 @@
 #include "DecodeReference.h"
 
+#include <QDir>
 #include <QFile>
+#include <QTemporaryFile>
 
+#include <cmath>
+
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <csignal>
@@ -133,7 +138,18 @@ ProcessReference ffmpegProcessesCpuPerFrame(const QString &clip, int width, int 
 {
     struct Child { pid_t pid = -1; int fd = -1; uint64_t bytes = 0; };
     std::vector<Child> children(size_t(std::max(0, windows)));
-    const QByteArray clipPath = clip.toLocal8Bit();
+    // A raw H.264 clip cannot be seeked, so ffmpeg cannot loop it: the programs read it repeated
+    // in one file (each repetition starts with its parameter sets and a key frame), long enough
+    // for the start-up and the measured time.
+    QFile in(clip);
+    QTemporaryFile looped(QDir::temp().filePath(QStringLiteral("bench-clip-XXXXXX.h264")));
+    if (!in.open(QIODevice::ReadOnly) || !looped.open())
+        return {};
+    const QByteArray once = in.readAll();
+    for (int i = 0; i < int(std::ceil((seconds + 17.0) / 2.0)) + 1; ++i) // the clips are 2 s long
+        looped.write(once);
+    looped.flush();
+    const QByteArray clipPath = looped.fileName().toLocal8Bit();
     const QByteArray filter = QStringLiteral("scale=%1:%2:flags=bilinear").arg(width).arg(height).toLatin1();
     for (Child &c : children) {
         int fds[2];
@@ -144,7 +160,7 @@ ProcessReference ffmpegProcessesCpuPerFrame(const QString &clip, int width, int 
         posix_spawn_file_actions_adddup2(&actions, fds[1], 1);
         posix_spawn_file_actions_addclose(&actions, fds[0]);
         posix_spawn_file_actions_addclose(&actions, fds[1]);
-        const char *argv[] = {"ffmpeg", "-nostdin", "-loglevel", "error", "-re", "-stream_loop", "-1", "-threads", "1",
+        const char *argv[] = {"ffmpeg", "-nostdin", "-loglevel", "error", "-re", "-threads", "1",
                               "-filter_threads", "1", "-i", clipPath.constData(), "-vf", filter.constData(), "-pix_fmt",
                               "bgra", "-f", "rawvideo", "-", nullptr};
         const int rc = posix_spawnp(&c.pid, "ffmpeg", &actions, nullptr, const_cast<char **>(argv), environ);
@@ -188,7 +204,15 @@ ProcessReference ffmpegProcessesCpuPerFrame(const QString &clip, int width, int 
             *bytes += c.bytes;
         }
     };
-    drainFor(1.5);
+    // Start-up (probing, the first key frame) is not measured: until every program wrote a
+    // picture (at most 15 s, many programs on few cores start slowly), and a second more.
+    const uint64_t picture = uint64_t(width) * uint64_t(height) * 4;
+    for (int waited = 0; waited < 150; ++waited) {
+        if (std::all_of(children.begin(), children.end(), [&](const Child &c) { return c.bytes >= picture; }))
+            break;
+        drainFor(0.1);
+    }
+    drainFor(1.0);
     double cpu0 = 0, cpu1 = 0;
     uint64_t bytes0 = 0, bytes1 = 0;
     sample(&cpu0, &bytes0);

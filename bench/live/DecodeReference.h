@@ -14,9 +14,9 @@ double referenceCpuPerFrameMs(const QString &clip, int width, int height, int wi
 
 // The same work as whole programs: `windows` concurrent
 //   ffmpeg -re -threads 1 -filter_threads 1 -i CLIP -vf scale=W:H:flags=bilinear -pix_fmt bgra -f rawvideo -
-// (the clip looped) writing to pipes this process drains. After a second and a half of start-up,
-// their CPU time (from /proc) over `seconds` per frame they wrote, and the frames per second
-// each wrote. They inherit this process's CPU affinity. Zeros on failure.
+// (the clip repeated) writing to pipes this process drains. Once every one wrote its first
+// picture and a second more, their CPU time (from /proc) over `seconds` per frame they wrote,
+// and the frames per second each wrote. They inherit this process's CPU affinity. Zeros on failure.
 struct ProcessReference
 {
     double cpuPerFrameMs = 0;

@@ -255,7 +255,8 @@ int main(int argc, char **argv)
         bench::Runs processReference, processFps;
         for (int run = 0; run < kRuns; ++run) {
             const bench::ProcessReference p = bench::ffmpegProcessesCpuPerFrame(clip, c.width, c.height, c.windows, kSeconds);
-            processReference.add(p.cpuPerFrameMs);
+            if (p.cpuPerFrameMs > 0)
+                processReference.add(p.cpuPerFrameMs);
             processFps.add(p.fpsPerWindow);
         }
         const double processRatio = processReference.median() > 0 ? cpuPerFrame.median() / processReference.median() : 0;
@@ -284,8 +285,9 @@ int main(int argc, char **argv)
         bench::figure(name + QStringLiteral(": CPU ratio to %1 paced ffmpeg processes (like for like)").arg(c.windows),
                       QStringLiteral("%1 x (%2 against %3 ms per frame)").arg(processRatio, 0, 'f', 2)
                           .arg(cpuPerFrame.median(), 0, 'f', 3).arg(processReference.median(), 0, 'f', 3),
-                      processGoal ? QStringLiteral("<= 0.90 x") : QStringLiteral("-"),
-                      processGoal ? bench::verdict(processRatio > 0 && processRatio <= 0.9) : bench::Verdict::None);
+                      processGoal ? QStringLiteral("<= 0.90 x (judged when the programs keep 25 fps)") : QStringLiteral("-"),
+                      processGoal && processFps.low() >= kFps * 0.95 ? bench::verdict(processRatio > 0 && processRatio <= 0.9)
+                                                                     : bench::Verdict::None);
         bench::figure(name + QStringLiteral(": latency from emulator send, median"), latMedian.text("%.1f", "ms"),
                       QStringLiteral("< 50 ms"), bench::verdict(latMedian.median() < 50));
         bench::figure(name + QStringLiteral(": latency from emulator send, p95"), latP95.text("%.1f", "ms"), QStringLiteral("-"));

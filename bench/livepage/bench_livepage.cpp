@@ -448,9 +448,11 @@ int main(int argc, char **argv)
             }
             const bench::ProcessReference process =
                 bench::ffmpegProcessesCpuPerFrame(QDir(clips).filePath(QLatin1String(c.clip)), even.width(), even.height(), c.cells, 4);
-            processReferences.add(process.cpuPerFrameMs);
             processFps.add(process.fpsPerWindow);
-            processRatios.add(process.cpuPerFrameMs > 0 ? perFrame / process.cpuPerFrameMs : 0);
+            if (process.cpuPerFrameMs > 0) {
+                processReferences.add(process.cpuPerFrameMs);
+                processRatios.add(perFrame / process.cpuPerFrameMs);
+            }
             busy.add(cpu / elapsed);
             memoryPerCell.add(double(rss1 - rss0) / 1024.0 / c.cells);
             if (fpsPerCell >= kFps * 0.99 && lost < 0.01)
@@ -486,8 +488,9 @@ int main(int argc, char **argv)
                       processRatios.text("%.2f", "x") + QStringLiteral(" (%1 against %2 ms per frame; they wrote %3 fps each)")
                                                            .arg(cpuPerFrame.median(), 0, 'f', 3).arg(processReferences.median(), 0, 'f', 3)
                                                            .arg(processFps.median(), 0, 'f', 1),
-                      QStringLiteral("<= %1 x").arg(ratioGoal, 0, 'f', 2),
-                      bench::verdict(processRatios.median() > 0 && processRatios.median() <= ratioGoal));
+                      QStringLiteral("<= %1 x (judged when the programs keep 25 fps)").arg(ratioGoal, 0, 'f', 2),
+                      processFps.low() >= kFps * 0.95 ? bench::verdict(processRatios.median() > 0 && processRatios.median() <= ratioGoal)
+                                                      : bench::Verdict::None);
         const bool eightCores = pinned == 8 && c.stream == 0 && c.cells == 64;
         bench::figure(name + QStringLiteral(": cores busy"), busy.text("%.2f", "cores"),
                       eightCores ? QStringLiteral("<= 6 of 8") : QStringLiteral("-"),
