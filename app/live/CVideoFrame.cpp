@@ -7,6 +7,7 @@
 #include <QPainter>
 
 #include "CPlayingFrames.h"
+#include "ThreadCheckerHandOver.h"
 
 namespace {
 const QEvent::Type kFrameReadyEvent = QEvent::Type(QEvent::User + 41);
@@ -25,8 +26,11 @@ struct CVideoFrame::Notifier
         if (posted.exchange(true))
             return; // a repaint is pending already; it will take the newest frame
         std::lock_guard<std::mutex> lock(mutex);
-        if (target)
-            QCoreApplication::postEvent(target, new QEvent(kFrameReadyEvent));
+        if (!target)
+            return;
+        auto *ready = new QEvent(kFrameReadyEvent);
+        handedOver(ready); // the queue's lock lies inside Qt Core
+        QCoreApplication::postEvent(target, ready);
     }
 };
 
@@ -108,6 +112,7 @@ void CVideoFrame::setBand(const QRect &band)
 
 bool CVideoFrame::event(QEvent *event)
 {
+    takenOver(event); // a frame-ready event comes from a decoder thread
     if (event->type() == kFrameReadyEvent) {
         m_notifier->posted.store(false);
         update();

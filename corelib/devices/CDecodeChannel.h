@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <QPoint>
+#include <atomic>
 #include <cstdint>
 #include <cstdio>
 
@@ -98,7 +99,8 @@ signals:
 
 protected:
     bool m_opened = false;
-    int32_t m_streamKind = 0;
+    // Set by the worker that opens the channel, read by the connection's thread with each packet.
+    std::atomic<int32_t> m_streamKind{0};
     int32_t m_port;
     uintptr_t m_window = 0;
     FILE *m_saveFile = nullptr;

@@ -152,7 +152,7 @@ private:
     uint32_t m_drawn = 0;
     uint32_t m_bitRate = 0;
     std::atomic<uint32_t> m_lastLength{0};
-    uint32_t m_decoded = 0;
+    std::atomic<uint32_t> m_decoded{0}; // counted on the decode thread
     uint32_t m_frameRate = 0;
 
     std::mutex m_recordMutex;

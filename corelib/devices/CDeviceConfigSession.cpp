@@ -38,7 +38,7 @@ ISocketInterFace *connectionOf(uint32_t deviceId, Zabrel_DeviceInfo &device)
 
 void CDeviceConfigSession::storeOemStatus(uint32_t deviceId, const uint8_t *block, int length)
 {
-    CDeviceInfoManager::instance()->withDeviceLocked(deviceId, [&](Zabrel_DeviceInfo &d) {
+    CDeviceInfoManager::withDeviceLocked(deviceId, [&](Zabrel_DeviceInfo &d) {
         if (!d.SystemInfo)
             d.SystemInfo = new unsigned char[kOemStatusBytes]();
         std::memcpy(d.SystemInfo, block, size_t(qBound(0, length, kOemStatusBytes)));
@@ -49,7 +49,7 @@ void CDeviceConfigSession::storeOemStatus(uint32_t deviceId, const uint8_t *bloc
 QByteArray CDeviceConfigSession::oemStatus(uint32_t deviceId)
 {
     QByteArray copy;
-    CDeviceInfoManager::instance()->withDeviceLocked(deviceId, [&](Zabrel_DeviceInfo &d) {
+    CDeviceInfoManager::withDeviceLocked(deviceId, [&](Zabrel_DeviceInfo &d) {
         if (d.SystemInfo)
             copy = QByteArray(reinterpret_cast<const char *>(d.SystemInfo), kOemStatusBytes);
         return true;

@@ -409,9 +409,12 @@ Zabrel_DeviceInfo *CDeviceInfoManager::findDeviceByUpgradeHandle(uint32_t handle
 
 bool CDeviceInfoManager::withDeviceLocked(uint32_t id, const std::function<bool(Zabrel_DeviceInfo &)> &use)
 {
-    QMutexLocker lock(&m_deviceLock);
-    auto it = m_devices.find(id);
-    return it != m_devices.end() && use(*it->second);
+    QMutexLocker lock(&s_instanceLock); // the order of releaseForUserSwitch: store, then devices
+    if (!s_instance)
+        return false;
+    QMutexLocker devices(&s_instance->m_deviceLock);
+    auto it = s_instance->m_devices.find(id);
+    return it != s_instance->m_devices.end() && use(*it->second);
 }
 
 Zabrel_DeviceInfo *CDeviceInfoManager::deviceAt(int index) const

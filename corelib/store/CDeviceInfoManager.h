@@ -48,9 +48,12 @@ public:
     // A copy of the stored record taken under the device lock (the log-in model changes the
     // log-in handle and status under it at any time); false when there is no such device.
     bool copyDevice(uint32_t id, Zabrel_DeviceInfo *out) const;
-    // Runs `use` on the stored record under the device lock (reads and small merges that must
-    // not interleave with an edit); false when there is no such device or `use` says so.
-    bool withDeviceLocked(uint32_t id, const std::function<bool(Zabrel_DeviceInfo &)> &use);
+    // Runs `use` on the record in the store of now under the device lock (reads and small merges
+    // that must not interleave with an edit); false when there is no store, no such device or
+    // `use` says so. The workers call it from their threads: the store is held for the call, so
+    // a user switch or the shut-down deletes it only before or after. `use` must not call the
+    // store again.
+    static bool withDeviceLocked(uint32_t id, const std::function<bool(Zabrel_DeviceInfo &)> &use);
     Zabrel_DeviceInfo *findDeviceByName(const QByteArray &name) const;
     Zabrel_DeviceInfo *findDeviceByAddress(const QByteArray &address) const;
     Zabrel_DeviceInfo *findDeviceByCloudSerial(const QByteArray &text) const;

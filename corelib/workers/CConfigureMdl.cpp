@@ -142,7 +142,7 @@ CConfigureMdl::CConfigureMdl(CProcessBase *owner)
 bool CConfigureMdl::ensureSession(uint32_t deviceId)
 {
     bool known = false;
-    CDeviceInfoManager::instance()->withDeviceLocked(deviceId, [&](Zabrel_DeviceInfo &) {
+    CDeviceInfoManager::withDeviceLocked(deviceId, [&](Zabrel_DeviceInfo &) {
         known = true;
         return false;
     });
@@ -815,7 +815,7 @@ int32_t CConfigureMdl::HandleStartUpgrade(const RoutedMessage &msg)
         reportUpgrade(deviceId, -1, 0, 0, -1);
         return 0;
     }
-    CDeviceInfoManager::instance()->withDeviceLocked(deviceId, [login](Zabrel_DeviceInfo &record) {
+    CDeviceInfoManager::withDeviceLocked(deviceId, [login](Zabrel_DeviceInfo &record) {
         record.UpgradeHandle = uint32_t(login);
         return true;
     });

@@ -12,7 +12,7 @@ CDataCenterLoginStore *CDataCenterLoginStore::instance()
 
 bool CDataCenterLoginStore::device(uint32_t deviceId, Zabrel_DeviceInfo *out)
 {
-    return CDeviceInfoManager::instance()->withDeviceLocked(deviceId, [out](Zabrel_DeviceInfo &d) {
+    return CDeviceInfoManager::withDeviceLocked(deviceId, [out](Zabrel_DeviceInfo &d) {
         *out = d;
         return true;
     });
@@ -46,7 +46,7 @@ bool CDataCenterLoginStore::deviceByCloudSerial(const QByteArray &key, Zabrel_De
 
 void CDataCenterLoginStore::addUse(uint32_t deviceId)
 {
-    CDeviceInfoManager::instance()->withDeviceLocked(deviceId, [](Zabrel_DeviceInfo &d) {
+    CDeviceInfoManager::withDeviceLocked(deviceId, [](Zabrel_DeviceInfo &d) {
         ++d.UseCount;
         return true;
     });
@@ -55,14 +55,14 @@ void CDataCenterLoginStore::addUse(uint32_t deviceId)
 bool CDataCenterLoginStore::mergeLoginResult(uint32_t deviceId, const Zabrel_DeviceInfo &attempted,
                                              const Zabrel_DeviceInfo &learnt, int32_t loginId, bool *countsChanged)
 {
-    return CDeviceInfoManager::instance()->withDeviceLocked(deviceId, [&](Zabrel_DeviceInfo &d) {
+    return CDeviceInfoManager::withDeviceLocked(deviceId, [&](Zabrel_DeviceInfo &d) {
         return mergeLearntLoginFacts(d, attempted, learnt, loginId, countsChanged);
     });
 }
 
 void CDataCenterLoginStore::setLoginStatus(uint32_t deviceId, int32_t loginStatus)
 {
-    CDeviceInfoManager::instance()->withDeviceLocked(deviceId, [loginStatus](Zabrel_DeviceInfo &d) {
+    CDeviceInfoManager::withDeviceLocked(deviceId, [loginStatus](Zabrel_DeviceInfo &d) {
         d.LoginStatus = loginStatus;
         return true;
     });
@@ -70,7 +70,7 @@ void CDataCenterLoginStore::setLoginStatus(uint32_t deviceId, int32_t loginStatu
 
 void CDataCenterLoginStore::setLoginId(uint32_t deviceId, int32_t loginId)
 {
-    CDeviceInfoManager::instance()->withDeviceLocked(deviceId, [loginId](Zabrel_DeviceInfo &d) {
+    CDeviceInfoManager::withDeviceLocked(deviceId, [loginId](Zabrel_DeviceInfo &d) {
         d.LoginID = loginId;
         return true;
     });

@@ -7,6 +7,7 @@
 
 #include "CClientCenter.h"
 #include "CDataCenter.h"
+#include "CDataCenterLoginStore.h"
 #include "CDeviceInfoManager.h"
 #include "DataTestKit.h"
 #include "IStoreHost.h"
@@ -132,6 +133,46 @@ private slots:
         answers.remove(folder);
         answers.remove(QString());
         QCOMPARE(answers, QSet<QString>());
+    }
+
+    // The log-in model reads and changes a device's record on its own thread while the store is
+    // released for another user and read anew: each call reaches the store of its moment, never a
+    // deleted one (the sanitized trees see the free).
+    void aDeviceRecordReachedWhileTheStoreIsReleased()
+    {
+        startLibrary(events);
+        QCOMPARE(loginAndWait(events, "admin", ""), 1);
+        const int32_t id = Zabrel_Client_AddDeviceByIP("127.0.3.200", 34567, "admin", "", 0, "held-cam", 0, 0, 0);
+        QVERIFY(id > 0);
+        std::atomic<bool> stop{false};
+        std::atomic<int> calls{0};
+        std::atomic<int> found{0};
+        QThread *relogin = QThread::create([&] {
+            CDataCenterLoginStore *store = CDataCenterLoginStore::instance();
+            while (!stop.load()) {
+                Zabrel_DeviceInfo record{};
+                if (store->device(uint32_t(id), &record) && record.ID == uint32_t(id))
+                    found.fetch_add(1);
+                store->setLoginStatus(uint32_t(id), 0);
+                calls.fetch_add(1);
+            }
+        });
+        relogin->start();
+        for (int round = 0; round < 40; ++round) {
+            const int from = calls.load();
+            CDeviceInfoManager::releaseForUserSwitch();
+            CDeviceInfoManager::instance()->readAllDevices();
+            QDeadlineTimer bound(60000);
+            while (calls.load() < from + 2 && !bound.hasExpired())
+                QThread::yieldCurrentThread();
+        }
+        stop = true;
+        QVERIFY(relogin->wait(60000));
+        delete relogin;
+        QVERIFY(found.load() > 0);
+        Zabrel_DeviceInfo record{};
+        QVERIFY(CDataCenterLoginStore::instance()->device(uint32_t(id), &record));
+        QCOMPARE(QByteArray(record.Name), QByteArray("held-cam"));
     }
 
     // Start, log in, add a device and stop at once, many times over: whatever step the pass

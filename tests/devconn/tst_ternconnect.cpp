@@ -35,6 +35,14 @@ struct Collected
     std::atomic<int> lostLogins{0};
     std::atomic<int32_t> lostLogin{0};
     QList<QPair<int32_t, int32_t>> alarms; // alarm type, channel
+
+    // A whole copy of a list the callbacks fill, taken under the lock (a shared copy would be
+    // let go while the connection's thread grows the list).
+    template <typename T> QList<T> copyOf(const QList<T> &list)
+    {
+        QMutexLocker l(&m);
+        return QList<T>(list.cbegin(), list.cend());
+    }
 };
 
 void onRecords(int32_t, const DeviceRecordFile *records, int32_t count, void *user)
@@ -230,11 +238,12 @@ private slots:
         query.begin = QDateTime(QDate(2024, 1, 1), QTime(0, 0)).toSecsSinceEpoch();
         query.end = query.begin + 100 * 3600;
         QCOMPARE(maker->QueryRecordFile(query, &onRecords, &collected), 0);
-        QTRY_COMPARE_WITH_TIMEOUT(collected.counts.size(), 2, 10000);
-        QCOMPARE(collected.counts, (QList<int32_t>{64, 36}));
-        QCOMPARE(collected.records.size(), 100);
+        QTRY_COMPARE_WITH_TIMEOUT(collected.copyOf(collected.counts).size(), 2, 10000);
+        QCOMPARE(collected.copyOf(collected.counts), (QList<int32_t>{64, 36}));
+        const QList<DeviceRecordFile> records = collected.copyOf(collected.records);
+        QCOMPARE(records.size(), 100);
         int motion = 0;
-        for (const DeviceRecordFile &r : collected.records) {
+        for (const DeviceRecordFile &r : records) {
             QCOMPARE(r.channel, 1);
             motion += r.recordType == 2 ? 1 : 0;
             QVERIFY(r.recordType == 2 || r.recordType == 3);
@@ -370,9 +379,10 @@ private slots:
             collected.alarms.clear();
         }
         QVERIFY(emu.ok(QStringLiteral("alarm 0 1 %1").arg(eventCode)));
-        QTRY_COMPARE_WITH_TIMEOUT(collected.alarms.size(), 1, 10000);
-        QCOMPARE(collected.alarms.first().first, alarmType);
-        QCOMPARE(collected.alarms.first().second, 1);
+        QTRY_COMPARE_WITH_TIMEOUT(collected.copyOf(collected.alarms).size(), 1, 10000);
+        const QList<QPair<int32_t, int32_t>> alarms = collected.copyOf(collected.alarms);
+        QCOMPARE(alarms.first().first, alarmType);
+        QCOMPARE(alarms.first().second, 1);
         maker->SetCallBack(CallbackMessage, nullptr, nullptr);
         maker->DisconnectDevice(handle);
     }

@@ -17,11 +17,17 @@ import sys
 
 ACCESS = re.compile(r'^  (?:Previous )?(?:[Aa]tomic )?(?:[Rr]ead|[Ww]rite) of size')
 FRAME = re.compile(r'^    #\d+ (.*) \((\S+)\+0x[0-9a-f]+\)$')
-MATCHED = re.compile(r'^\s+(\d+) (\w+):(.*)$')
+MATCHED = re.compile(r'^\s*(\d+) (\w+):(.*)$')
+
+
+SYSTEM_FOLDERS = ('/lib/x86_64-linux-gnu', '/usr/lib/x86_64-linux-gnu', '/lib64', '/usr/lib')
 
 
 def is_ours(module, root):
-    return os.path.realpath(module).startswith(root + os.sep)
+    """The checker names a module by its file name alone: ours unless the system has it."""
+    if os.path.isabs(module):
+        return os.path.realpath(module).startswith(root + os.sep)
+    return not any(os.path.exists(os.path.join(folder, module)) for folder in SYSTEM_FOLDERS)
 
 
 def main():
