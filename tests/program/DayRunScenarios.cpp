@@ -1,4 +1,5 @@
 #include "DayRunScenarios.h"
+#include "DayRunChecks.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -57,40 +58,7 @@
 #include "core/FunctionPageId.h"
 #include "shell/widgets/FancyMessageBox.h"
 
-namespace {
-constexpr int kOnlineMs = 60000;
-
-// Every question of these scenarios is answered "Yes" (the close question).
-void pressYes(CMessageBox *box)
-{
-    for (QAbstractButton *b : box->buttons())
-        if (b->text() == QCoreApplication::translate("CLunvikMainWidget", "Yes") || b->text() == QLatin1String("Yes")) {
-            QTest::mouseClick(b, Qt::LeftButton);
-            return;
-        }
-}
-
-QString userIni()
-{
-    return CGlobalLogic::Instance()->loginedUserFolder() + QStringLiteral("/config.ini");
-}
-
-bool deviceOnline(long id)
-{
-    Zabrel_DeviceInfo info;
-    Zabrel_DeviceInfo::init(&info);
-    return CGlobalLogic::Instance()->getDeviceInfo(id, &info) == 1 && info.LoginID > 0;
-}
-
-int playingWindows(int first, int count)
-{
-    int playing = 0;
-    for (int w = first; w < first + count; ++w)
-        if (CGlobalLogic::Instance()->isWindowPlaying(w) > 0)
-            ++playing;
-    return playing;
-}
-} // namespace
+using namespace DayRunChecks;
 
 CLunvikMainWidget *DayRunScenarios::mainWindow()
 {

@@ -32,6 +32,13 @@ private slots:
     void toastAboveDialog();
     void fullScreenFillsScreen();
     void mapMarkerBlinksOnDeviceAlarm();
+    // DayRunRecoveryScenarios.cpp: the PTZ panel, cells after a stall, the restart under the
+    // run command and the reconnection after a short outage.
+    void ptzPanelFromCellButton();
+    void cellsBackAfterStall();
+    void stalledCellsRestored();
+    void restartUnderRunCommand();
+    void quickReconnectAfterShortOutage();
 
 private:
     static CLunvikMainWidget *mainWindow();
@@ -48,6 +55,14 @@ private:
     static void saveShot(const QString &name);
     // One line to the emulator's control port (KV_EMU_CONTROL_PORT); its answer line.
     static QString emulatorCommand(const QString &line);
+    // A double-click on a channel's row in the live page's device tree, as the operator opens it.
+    static void doubleClickChannel(CRealPlayWidget *page, long device, int channel);
+    // The live page's first cells opened with the given (device, channel) pairs by double-click.
+    static void openByDoubleClick(CRealPlayWidget *page, const QList<QPair<long, int>> &channels);
+    // Whether the top-level window is shown on the screen (on X: mapped and viewable).
+    static bool shownOnScreen(QWidget *window);
+    // Whether the cell presents new frames within the bound.
+    static bool cellShowsVideo(CVideoWidget *cell, int withinMs);
 
     bool m_endsByItself = false;
 };
