@@ -171,9 +171,7 @@ void DayRunScenarios::cellsBackAfterStall()
         QVERIFY2(cellShowsVideo(cells[k], 30000), qPrintable(QStringLiteral("cell %1 shows no video after the stall").arg(k)));
     saveShot(QStringLiteral("dayrun_cells_after_stall"));
     QCOMPARE(CGlobalData::Instance()->openWindows().size(), 3);
-    CMessageBox::setPromptHook(pressYes);
-    m_endsByItself = true;
-    mainWindow()->close();
+    closeMainWindowToEnd();
 }
 
 // The layout that cellsBackAfterStall saved: its three cells come back, with video.
@@ -186,6 +184,7 @@ void DayRunScenarios::stalledCellsRestored()
     const QList<CVideoWidget *> cells = visibleCells(page);
     for (int k = 0; k < 3; ++k)
         QVERIFY2(cellShowsVideo(cells[k], 30000), qPrintable(QString::number(k)));
+    saveShot(QStringLiteral("dayrun_stalled_cells_restored"));
 }
 
 // Run by the run command (scripts/run.sh), which starts its own emulator: the first run changes

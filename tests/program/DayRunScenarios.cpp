@@ -86,6 +86,13 @@ CRealPlayWidget *DayRunScenarios::livePage(int index)
     return qobject_cast<CRealPlayWidget *>(CFuncWidgetManager::Instance()->createWidget(FunctionPage::Monitor1 + index));
 }
 
+void DayRunScenarios::closeMainWindowToEnd()
+{
+    CMessageBox::setPromptHook(pressYes);
+    m_endsByItself = true;
+    mainWindow()->close();
+}
+
 QList<CVideoWidget *> DayRunScenarios::visibleCells(CRealPlayWidget *page)
 {
     QList<CVideoWidget *> cells;
@@ -181,9 +188,7 @@ void DayRunScenarios::openNineWindows()
         QTRY_COMPARE_WITH_TIMEOUT(playingWindows(0, 9), k + 1, 20000);
     }
     QCOMPARE(playingWindows(0, 9), 9);
-    CMessageBox::setPromptHook(pressYes);
-    m_endsByItself = true;
-    mainWindow()->close();
+    closeMainWindowToEnd();
 }
 
 // The layout of openNineWindows comes back: the first live page with nine playing windows.

@@ -45,6 +45,9 @@ private:
     // Presses the home page's tile of a page (the home tab first).
     static void pressHomeTile(const QString &name);
     static CRealPlayWidget *livePage(int index);
+    // Closes the main window through its close question ("Yes"); the program then ends by itself
+    // (and saves what it saves at its end, such as the live layout).
+    void closeMainWindowToEnd();
     // The shown cells of a live page, in window order.
     static QList<CVideoWidget *> visibleCells(CRealPlayWidget *page);
 

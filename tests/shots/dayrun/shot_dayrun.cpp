@@ -26,7 +26,7 @@ int main(int argc, char *argv[])
         {{QStringLiteral("openNineWindows"), QStringLiteral("nineWindowsRestored")}, DayRunner::ThisX},
         {{QStringLiteral("toastAboveDialog")}, DayRunner::ThisXOpenbox},
         {{QStringLiteral("ptzPanelFromCellButton")}, DayRunner::ThisXOpenbox},
-        {{QStringLiteral("cellsBackAfterStall")}, DayRunner::ThisX},
+        {{QStringLiteral("cellsBackAfterStall"), QStringLiteral("stalledCellsRestored")}, DayRunner::ThisX},
     };
     int status = 0;
     for (const Shot &shot : list) {
