@@ -122,6 +122,8 @@ void DayRunScenarios::ptzPanelFromCellButton()
     openByDoubleClick(page, {{1, 0}, {1, 1}, {1, 2}, {1, 3}});
     const QList<CVideoWidget *> cells = visibleCells(page);
     QCOMPARE(cells.size(), 4);
+    for (int k = 0; k < 4; ++k)
+        QVERIFY2(cellShowsVideo(cells[k], 30000), qPrintable(QString::number(k)));
     CPtzCtrlPanel *panel = page->displayWidget()->grid()->ptzPanel();
     QVERIFY(panel);
     auto *close = panel->findChild<QToolButton *>(QStringLiteral("PtzPanelClose"));
