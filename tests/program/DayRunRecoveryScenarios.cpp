@@ -31,7 +31,6 @@
 #include "live/CVideoFrame.h"
 #include "live/CVideoWidget.h"
 #include "live/CVideoWnd.h"
-#include "settings/CSysBaseConfig.h"
 #include "shell/CLunvikMainWidget.h"
 
 using namespace DayRunChecks;
@@ -204,20 +203,13 @@ void DayRunScenarios::restartUnderRunCommand()
     QFile mark(marker);
     QVERIFY(mark.open(QIODevice::WriteOnly));
     mark.close();
-    pressHomeTile(QStringLiteral("SystemConfig"));
-    auto *box = mainWindow()->findChild<QComboBox *>(QStringLiteral("comboBoxLanguage"));
-    QVERIFY(box);
-    QTRY_VERIFY(box->isVisible());
+    QComboBox *box = nullptr;
+    QToolButton *apply = nullptr;
+    openSystemConfig(&box, &apply);
+    QVERIFY(box && apply);
     const int other = box->findData(QStringLiteral("Russian"));
     QVERIFY(other >= 0);
     box->setCurrentIndex(other);
-    auto *page = mainWindow()->findChild<CSysBaseConfig *>();
-    QVERIFY(page);
-    QToolButton *apply = nullptr;
-    for (QToolButton *b : page->findChildren<QToolButton *>())
-        if (b->isVisible() && b->text() == QCoreApplication::translate("CSysBaseConfig", "Apply"))
-            apply = b;
-    QVERIFY(apply);
     CMessageBox::setPromptHook(pressYes);
     m_endsByItself = true;
     note(QStringLiteral("the language changes, the program restarts"));

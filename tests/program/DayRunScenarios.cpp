@@ -86,6 +86,20 @@ CRealPlayWidget *DayRunScenarios::livePage(int index)
     return qobject_cast<CRealPlayWidget *>(CFuncWidgetManager::Instance()->createWidget(FunctionPage::Monitor1 + index));
 }
 
+void DayRunScenarios::openSystemConfig(QComboBox **languageBox, QToolButton **apply)
+{
+    pressHomeTile(QStringLiteral("SystemConfig"));
+    auto *box = mainWindow()->findChild<QComboBox *>(QStringLiteral("comboBoxLanguage"));
+    QVERIFY(box);
+    QTRY_VERIFY(box->isVisible());
+    auto *page = mainWindow()->findChild<CSysBaseConfig *>();
+    QVERIFY(page);
+    for (QToolButton *b : page->findChildren<QToolButton *>())
+        if (b->isVisible() && b->text() == QCoreApplication::translate("CSysBaseConfig", "Apply"))
+            *apply = b;
+    *languageBox = box;
+}
+
 void DayRunScenarios::closeMainWindowToEnd()
 {
     CMessageBox::setPromptHook(pressYes);
@@ -219,18 +233,11 @@ void DayRunScenarios::firstApplyKeepsLanguage()
 {
     const QString before = CMainIni::getLanguage();
     QCOMPARE(before, QStringLiteral("English"));
-    pressHomeTile(QStringLiteral("SystemConfig"));
-    auto *box = mainWindow()->findChild<QComboBox *>(QStringLiteral("comboBoxLanguage"));
-    QVERIFY(box);
-    QTRY_VERIFY(box->isVisible());
-    QCOMPARE(box->currentData().toString(), before);
-    auto *page = mainWindow()->findChild<CSysBaseConfig *>();
-    QVERIFY(page);
+    QComboBox *box = nullptr;
     QToolButton *apply = nullptr;
-    for (QToolButton *b : page->findChildren<QToolButton *>())
-        if (b->isVisible() && b->text() == QCoreApplication::translate("CSysBaseConfig", "Apply"))
-            apply = b;
-    QVERIFY(apply);
+    openSystemConfig(&box, &apply);
+    QVERIFY(box && apply);
+    QCOMPARE(box->currentData().toString(), before);
     QTest::mouseClick(apply, Qt::LeftButton);
     QCOMPARE(CMainIni::getLanguage(), before);
     QCOMPARE(box->currentData().toString(), before);

@@ -10,6 +10,8 @@
 class CLunvikMainWidget;
 class CRealPlayWidget;
 class CVideoWidget;
+class QComboBox;
+class QToolButton;
 
 class DayRunScenarios : public QObject
 {
@@ -45,6 +47,8 @@ private:
     // Presses the home page's tile of a page (the home tab first).
     static void pressHomeTile(const QString &name);
     static CRealPlayWidget *livePage(int index);
+    // Opens the system settings page: its language box and its Apply button (null when missing).
+    static void openSystemConfig(QComboBox **languageBox, QToolButton **apply);
     // Closes the main window through its close question ("Yes"); the program then ends by itself
     // (and saves what it saves at its end, such as the live layout).
     void closeMainWindowToEnd();
