@@ -10,6 +10,11 @@
 # --plate-camera N and --face-camera N (N from 1 to 4, may be repeated) make device N a camera
 # with plate detection or face detection, whose intelligent-alarm page has that tab.
 # The program folder is LUNVIK_HOME when set, else build/out.
+# When the client restarts itself (a language or skin change, a restore: exit code 799), the
+# run command starts it again and keeps the emulator running until the last client ends.
+# For the program test: LUNVIK_RUN_OUT names a built output folder to run from without a build,
+# LUNVIK_RUN_CLIENT another client program, LUNVIK_RUN_PORT_BASE other ports (devices on
+# BASE to BASE+3, control BASE+20, search BASE+21).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -32,16 +37,22 @@ while [ $# -gt 0 ]; do
   esac
   shift
 done
-bash scripts/build.sh
-out="$root/build/out"
+if [ -n "${LUNVIK_RUN_OUT:-}" ]; then
+  out=$LUNVIK_RUN_OUT
+else
+  bash scripts/build.sh
+  out="$root/build/out"
+fi
+client=${LUNVIK_RUN_CLIENT:-$out/Lunvik}
 if [ "$alone" = 1 ]; then
-  exec "$out/Lunvik" "${args[@]}"
+  exec "$client" "${args[@]}"
 fi
 
 addresses=127.0.0.1,127.0.0.2,127.0.0.3,127.0.0.4
-ports=24670,24671,24672,24673
-control_port=24690
-search_port=24691
+base=${LUNVIK_RUN_PORT_BASE:-24670}
+ports=$base,$((base + 1)),$((base + 2)),$((base + 3))
+control_port=$((base + 20))
+search_port=$((base + 21))
 
 # The ports must lie outside the ephemeral range and be free.
 read -r ephemeral_low ephemeral_high </proc/sys/net/ipv4/ip_local_port_range 2>/dev/null || {
@@ -95,6 +106,17 @@ if ! grep -q '^ready' "$log"; then
   echo "run: the device emulator is not ready after 30 s" >&2
   exit 1
 fi
-echo "run: device emulator ready (4 devices, 127.0.0.1:24670 to 127.0.0.4:24673)"
+echo "run: device emulator ready (4 devices, 127.0.0.1:$base to 127.0.0.4:$((base + 3)))"
 "$out/kvseed" --address-list "$addresses" --port-list "$ports" --search-port "$search_port"
-"$out/Lunvik" "${args[@]}"
+# The client leaves its restart to this loop (it would otherwise start itself detached, and the
+# emulator would stop under the new client). Exit code 799 reaches the shell as 799 % 256.
+export LUNVIK_RESTART_BY_CALLER=1
+restart_status=$((799 % 256))
+while :; do
+  status=0
+  "$client" "${args[@]}" || status=$?
+  if [ "$status" != "$restart_status" ]; then
+    exit "$status"
+  fi
+  echo "run: the client restarts"
+done

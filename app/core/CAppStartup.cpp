@@ -33,9 +33,14 @@ QString CAppStartup::applicationNameOf(const QString &programFile)
 
 bool CAppStartup::restartIfAsked(int exitCode, const QString &programFile, const QStringList &arguments)
 {
-    if (exitCode != kRestartCode)
+    if (exitCode != kRestartCode || restartedByCaller())
         return false;
     return QProcess::startDetached(programFile, arguments);
+}
+
+bool CAppStartup::restartedByCaller()
+{
+    return qEnvironmentVariableIntValue(kRestartByCallerVariable) == 1;
 }
 
 int CAppStartup::run(int argc, char *argv[])
@@ -114,5 +119,7 @@ int CAppStartup::run(int argc, char *argv[])
     windows.releaseWindows();
     instance.release();
     restartIfAsked(exitCode, programFile, QCoreApplication::arguments().mid(1));
-    return exitCode == kRestartCode ? 0 : exitCode;
+    // A restart left to the caller ends with the restart code, which the caller sees (as
+    // 799 % 256 = 31 where only eight bits of an exit status reach it).
+    return exitCode == kRestartCode && !restartedByCaller() ? 0 : exitCode;
 }

@@ -20,7 +20,13 @@ public:
     // The application name of a program file: the file name without a trailing ".exe".
     static QString applicationNameOf(const QString &programFile);
 
+    // Set (to 1) by a caller that restarts the program itself (the run command): the program
+    // then ends with the restart code instead of starting itself again, so the caller keeps
+    // following the program it runs.
+    static constexpr const char *kRestartByCallerVariable = "LUNVIK_RESTART_BY_CALLER";
+
     // After the single-instance lock has been released: starts programFile again, detached,
-    // when exitCode is 799. True when a new process was started.
+    // when exitCode is 799 and no caller restarts it. True when a new process was started.
     static bool restartIfAsked(int exitCode, const QString &programFile, const QStringList &arguments = {});
+    static bool restartedByCaller();
 };

@@ -466,12 +466,13 @@ void CGlobalLogic::startRealPlay(long device)
             continue;
         }
         if (data->findWindowEntry(int(device), c, &window, &stream)) {
-            data->removeWindowEntry(int(device), c);
+            // A window that plays already (reopened by its page when the device came back)
+            // keeps its entry: it is what the saved live layout holds for the next start.
             const bool playing = Zabrel_Client_IsWindowPlaying(window) > 0;
             qCDebug(lcLvCore) << "CGlobalLogic::startRealPlay device" << device << "channel" << c << "window" << window
                      << "reconnect" << !playing;
             if (!playing)
-                startPreview(device, c, window, stream);
+                startPreview(device, c, window, stream); // records the window's entry anew
         }
     }
 }

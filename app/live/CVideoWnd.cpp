@@ -323,6 +323,10 @@ void CVideoWnd::slot_ColorBtnClicked()
 
 void CVideoWnd::slot_PtzBtnClicked()
 {
+    // showPtzWidget reaches every live cell and each of them answers with this request: one
+    // press toggles the panel once, through the answer of the active cell (the one pressed).
+    if (auto *cell = qobject_cast<CVideoWidget *>(sender()); cell && cell->handle() != m_active)
+        return;
     togglePanel(m_ptz);
 }
 

@@ -30,6 +30,24 @@ void CLoginBackoff::failed(uint32_t deviceId)
     Entry &e = m_entries[deviceId];
     e.failures = std::min(e.failures + 1, 1000);
     e.readyAt = t + pauseAfter(e.failures);
+    e.unanswered = false;
+}
+
+void CLoginBackoff::unanswered(uint32_t deviceId)
+{
+    const int64_t t = now();
+    std::lock_guard<std::mutex> lock(m_mutex);
+    Entry &e = m_entries[deviceId];
+    e.failures = 0; // the growing pauses count refusals in a row
+    e.readyAt = t + kUnansweredIntervalMs;
+    e.unanswered = true;
+}
+
+bool CLoginBackoff::probeFirst(uint32_t deviceId) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto it = m_entries.find(deviceId);
+    return it != m_entries.end() && it->second.unanswered;
 }
 
 void CLoginBackoff::forget(uint32_t deviceId)

@@ -1,8 +1,11 @@
 #pragma once
-// Pauses between the log-in attempts of a device that keeps failing: the first retry comes at
-// once (a device back from a reboot is online as fast as it answers), each further failure
-// doubles the pause from half a second up to 30 seconds. A success, or a log-in asked for anew,
-// forgets the device's failures. The clock is injectable (monotonic milliseconds).
+// Pauses between the log-in attempts of a device that keeps failing. A device that answers and
+// refuses (a fault, a broken answer, not in service): the first retry comes at once, each
+// further failure doubles the pause from half a second up to 30 seconds. A device that does not
+// answer at all (nothing takes its connection) waits a short, steady interval instead, and its
+// next attempt starts with a cheap reachability probe, so it is logged in as soon as it is back.
+// A success, or a log-in asked for anew, forgets the device. The clock is injectable
+// (monotonic milliseconds).
 
 #include <cstdint>
 #include <functional>
@@ -16,6 +19,7 @@ public:
     using Clock = std::function<int64_t()>;
     static constexpr int kFirstPauseMs = 500;
     static constexpr int kLongestPauseMs = 30000;
+    static constexpr int kUnansweredIntervalMs = 500;
 
     // Empty: the steady clock.
     explicit CLoginBackoff(Clock clock = {});
@@ -23,7 +27,11 @@ public:
     // The pause after the given number of failures in a row (1: none).
     static int pauseAfter(int failures);
 
+    // The device answered and refused: the next pause grows.
     void failed(uint32_t deviceId);
+    // Nothing answered: tried again after the steady interval, probed first.
+    void unanswered(uint32_t deviceId);
+    bool probeFirst(uint32_t deviceId) const;
     void forget(uint32_t deviceId);
     bool ready(uint32_t deviceId) const;
     // Milliseconds until the first of the devices may be tried; 0 when one may now, -1 for none.
@@ -35,6 +43,7 @@ private:
     {
         int failures = 0;
         int64_t readyAt = 0;
+        bool unanswered = false;
     };
     int64_t now() const;
 

@@ -29,6 +29,10 @@ constexpr int32_t kWrongPassword = -7;
 constexpr int32_t kUnknownUser = -8;
 constexpr int kSweepProbeMs = 200;
 constexpr int kAddressProbeMs = 1000;
+// The probe before a log-in of a device that did not answer its last one.
+constexpr int kUnansweredProbeMs = 200;
+// A log-in that reached nothing: the connection was refused or timed out (translated codes).
+constexpr int32_t kConnectFailed = -10;
 constexpr std::size_t kLostHandlesKept = 64;
 const int32_t kCallbackVendors[] = {0, 3, 1};
 
@@ -488,6 +492,15 @@ void CLoginDeviceMdl::reloginOne(uint32_t id, uint64_t logoutsSeen)
         }
     }
 
+    if (m_backoff.probeFirst(id) && device.Address[0] != '\0' &&
+        probe(fieldText(device.Address), kUnansweredProbeMs, device.Port) == ProbeResult::NoAnswer) {
+        // Still away: no log-in attempt (it would wait out the connect time-out) until the
+        // probe is answered.
+        m_backoff.unanswered(id);
+        m_queues.enqueueNotAnswering(id);
+        return;
+    }
+
     bool changed = false;
     const int32_t result = loginAttempt(id, &changed, logoutsSeen);
     if (changed)
@@ -508,7 +521,10 @@ void CLoginDeviceMdl::reloginOne(uint32_t id, uint64_t logoutsSeen)
     if (result != kWrongPassword && result != kUnknownUser) {
         // Queued before its failure is counted: whoever sees the failure sees the device queued.
         m_queues.enqueueNotAnswering(id); // tried again on a later pass, after its pause
-        m_backoff.failed(id);
+        if (result == kConnectFailed)
+            m_backoff.unanswered(id);
+        else
+            m_backoff.failed(id);
     }
     pause(m_env.pauseMs, false);
 }

@@ -126,6 +126,7 @@ private slots:
         store->put(makeDevice(2, "127.0.1.2"));
         connection->setOutcome(1, refusal);
         connection->setOutcome(2, -10); // an unreachable device keeps being retried
+        probe->set("127.0.1.2", ProbeResult::Answered); // (its host answers the probe first)
         auto model = makeModel();
         model->enqueueReachable(1);
         model->enqueueUnreachable(2);
@@ -162,7 +163,7 @@ private slots:
     void aDeviceThatKeepsFailingIsRetriedAfterGrowingPauses()
     {
         store->put(makeDevice(1, "127.0.1.1"));
-        connection->setOutcome(1, -10);
+        connection->setOutcome(1, -21); // a broken answer
         std::atomic<int64_t> now{1000000};
         auto model = makeModel(true, [&now] { return now.load(); });
         model->enqueueReachable(1);
@@ -187,6 +188,53 @@ private slots:
         QCOMPARE(connection->attemptsOf(1), 4);
         // The device is shown online within the attempt; its failures are forgotten after it.
         QTRY_COMPARE_WITH_TIMEOUT(model->backoff().failures(1), 0, 10000);
+    }
+
+    // A device whose connection fails (nothing answers) is not paused longer and longer: after
+    // every failure it waits the same short interval, then a probe comes first; while the probe
+    // gets no answer no log-in is tried, and the first answer logs it in at once. Answers and
+    // refusals in between do not grow its pause either.
+    void aDeviceThatDoesNotAnswerIsProbedAtASteadyInterval()
+    {
+        const QByteArray address = "127.0.1.1";
+        store->put(makeDevice(1, address.constData()));
+        connection->setOutcome(1, -10);
+        probe->set(address, ProbeResult::Answered); // the host is there, its port refuses
+        std::atomic<int64_t> now{1000000};
+        auto model = makeModel(true, [&now] { return now.load(); });
+        model->enqueueReachable(1);
+        const auto probesOf = [this, &address] {
+            QMutexLocker l(&probe->m);
+            return int(probe->probed.count(address));
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(connection->attemptsOf(1), 1, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(model->backoff().probeFirst(1), 10000);
+        // Six failed rounds: the pause stays the interval (a growing one would be 16 s by now).
+        for (int round = 2; round <= 7; ++round) {
+            QTRY_VERIFY_WITH_TIMEOUT(!model->backoff().ready(1), 10000); // the failure is counted
+            now += CLoginBackoff::kUnansweredIntervalMs - 1;
+            QVERIFY(!model->backoff().ready(1));
+            now += 1;
+            QTRY_COMPARE_WITH_TIMEOUT(connection->attemptsOf(1), round, 10000);
+            QCOMPARE(probesOf(), round - 1);
+            QCOMPARE(model->backoff().failures(1), 0);
+        }
+        // The whole host gone: probes only, no log-in attempt.
+        probe->set(address, ProbeResult::NoAnswer);
+        for (int round = 1; round <= 3; ++round) {
+            QTRY_VERIFY_WITH_TIMEOUT(!model->backoff().ready(1), 10000);
+            now += CLoginBackoff::kUnansweredIntervalMs;
+            QTRY_COMPARE_WITH_TIMEOUT(probesOf(), 6 + round, 10000);
+        }
+        QCOMPARE(connection->attemptsOf(1), 7);
+        // Back: the next probe is answered and the log-in follows it.
+        probe->set(address, ProbeResult::Answered);
+        connection->setOutcome(1, 11);
+        QTRY_VERIFY_WITH_TIMEOUT(!model->backoff().ready(1), 10000);
+        now += CLoginBackoff::kUnansweredIntervalMs;
+        QTRY_COMPARE_WITH_TIMEOUT(state()->deviceStatus(1), Online, 10000);
+        QCOMPARE(connection->attemptsOf(1), 8);
+        QVERIFY(!model->backoff().probeFirst(1));
     }
 
     // A log-out asked for is not undone by a log-in that was queued before it.

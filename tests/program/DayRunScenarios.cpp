@@ -1,4 +1,5 @@
 #include "DayRunScenarios.h"
+#include "DayRunChecks.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -82,40 +83,7 @@
 #include "core/FunctionPageId.h"
 #include "shell/widgets/FancyMessageBox.h"
 
-namespace {
-constexpr int kOnlineMs = 60000;
-
-// Every question of these scenarios is answered "Yes" (the close question).
-void pressYes(CMessageBox *box)
-{
-    for (QAbstractButton *b : box->buttons())
-        if (b->text() == QCoreApplication::translate("CLunvikMainWidget", "Yes") || b->text() == QLatin1String("Yes")) {
-            QTest::mouseClick(b, Qt::LeftButton);
-            return;
-        }
-}
-
-QString userIni()
-{
-    return CGlobalLogic::Instance()->loginedUserFolder() + QStringLiteral("/config.ini");
-}
-
-bool deviceOnline(long id)
-{
-    Zabrel_DeviceInfo info;
-    Zabrel_DeviceInfo::init(&info);
-    return CGlobalLogic::Instance()->getDeviceInfo(id, &info) == 1 && info.LoginID > 0;
-}
-
-int playingWindows(int first, int count)
-{
-    int playing = 0;
-    for (int w = first; w < first + count; ++w)
-        if (CGlobalLogic::Instance()->isWindowPlaying(w) > 0)
-            ++playing;
-    return playing;
-}
-} // namespace
+using namespace DayRunChecks;
 
 CLunvikMainWidget *DayRunScenarios::mainWindow()
 {
@@ -141,6 +109,27 @@ CRealPlayWidget *DayRunScenarios::livePage(int index)
     if (!CFuncWidgetManager::exists() || !CFuncWidgetManager::Instance()->isLivePageUsed(index))
         return nullptr;
     return qobject_cast<CRealPlayWidget *>(CFuncWidgetManager::Instance()->createWidget(FunctionPage::Monitor1 + index));
+}
+
+void DayRunScenarios::openSystemConfig(QComboBox **languageBox, QToolButton **apply)
+{
+    pressHomeTile(QStringLiteral("SystemConfig"));
+    auto *box = mainWindow()->findChild<QComboBox *>(QStringLiteral("comboBoxLanguage"));
+    QVERIFY(box);
+    QTRY_VERIFY(box->isVisible());
+    auto *page = mainWindow()->findChild<CSysBaseConfig *>();
+    QVERIFY(page);
+    for (QToolButton *b : page->findChildren<QToolButton *>())
+        if (b->isVisible() && b->text() == QCoreApplication::translate("CSysBaseConfig", "Apply"))
+            *apply = b;
+    *languageBox = box;
+}
+
+void DayRunScenarios::closeMainWindowToEnd()
+{
+    CMessageBox::setPromptHook(pressYes);
+    m_endsByItself = true;
+    mainWindow()->close();
 }
 
 QList<CVideoWidget *> DayRunScenarios::visibleCells(CRealPlayWidget *page)
@@ -254,9 +243,7 @@ void DayRunScenarios::openNineWindows()
         QTRY_COMPARE_WITH_TIMEOUT(playingWindows(0, 9), k + 1, 20000);
     }
     QCOMPARE(playingWindows(0, 9), 9);
-    CMessageBox::setPromptHook(pressYes);
-    m_endsByItself = true;
-    mainWindow()->close();
+    closeMainWindowToEnd();
 }
 
 // The layout of openNineWindows comes back: the first live page with nine playing windows.
@@ -287,18 +274,11 @@ void DayRunScenarios::firstApplyKeepsLanguage()
 {
     const QString before = CMainIni::getLanguage();
     QCOMPARE(before, QStringLiteral("English"));
-    pressHomeTile(QStringLiteral("SystemConfig"));
-    auto *box = mainWindow()->findChild<QComboBox *>(QStringLiteral("comboBoxLanguage"));
-    QVERIFY(box);
-    QTRY_VERIFY(box->isVisible());
-    QCOMPARE(box->currentData().toString(), before);
-    auto *page = mainWindow()->findChild<CSysBaseConfig *>();
-    QVERIFY(page);
+    QComboBox *box = nullptr;
     QToolButton *apply = nullptr;
-    for (QToolButton *b : page->findChildren<QToolButton *>())
-        if (b->isVisible() && b->text() == QCoreApplication::translate("CSysBaseConfig", "Apply"))
-            apply = b;
-    QVERIFY(apply);
+    openSystemConfig(&box, &apply);
+    QVERIFY(box && apply);
+    QCOMPARE(box->currentData().toString(), before);
     QTest::mouseClick(apply, Qt::LeftButton);
     QCOMPARE(CMainIni::getLanguage(), before);
     QCOMPARE(box->currentData().toString(), before);

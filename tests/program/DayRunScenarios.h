@@ -13,6 +13,8 @@ class QPushButton;
 class CLunvikMainWidget;
 class CRealPlayWidget;
 class CVideoWidget;
+class QComboBox;
+class QToolButton;
 
 class DayRunScenarios : public QObject
 {
@@ -41,12 +43,24 @@ private slots:
     void mapMarkerBlinksOnDeviceAlarm();
     void backupChangeRecover();
     void recoveredStateIsBack();
+    // DayRunRecoveryScenarios.cpp: the PTZ panel, cells after a stall, the restart under the
+    // run command and the reconnection after a short outage.
+    void ptzPanelFromCellButton();
+    void cellsBackAfterStall();
+    void stalledCellsRestored();
+    void restartUnderRunCommand();
+    void quickReconnectAfterShortOutage();
 
 private:
     static CLunvikMainWidget *mainWindow();
     // Presses the home page's tile of a page (the home tab first).
     static void pressHomeTile(const QString &name);
     static CRealPlayWidget *livePage(int index);
+    // Opens the system settings page: its language box and its Apply button (null when missing).
+    static void openSystemConfig(QComboBox **languageBox, QToolButton **apply);
+    // Closes the main window through its close question ("Yes"); the program then ends by itself
+    // (and saves what it saves at its end, such as the live layout).
+    void closeMainWindowToEnd();
     // The shown cells of a live page, in window order.
     static QList<CVideoWidget *> visibleCells(CRealPlayWidget *page);
     // Clicks the tree item of a device's channel (-1: the device), as the operator does; false
@@ -66,6 +80,14 @@ private:
     static void saveShot(const QString &name);
     // One line to the emulator's control port (KV_EMU_CONTROL_PORT); its answer line.
     static QString emulatorCommand(const QString &line);
+    // A double-click on a channel's row in the live page's device tree, as the operator opens it.
+    static void doubleClickChannel(CRealPlayWidget *page, long device, int channel);
+    // The live page's first cells opened with the given (device, channel) pairs by double-click.
+    static void openByDoubleClick(CRealPlayWidget *page, const QList<QPair<long, int>> &channels);
+    // Whether the top-level window is shown on the screen (on X: mapped and viewable).
+    static bool shownOnScreen(QWidget *window);
+    // Whether the cell presents new frames within the bound.
+    static bool cellShowsVideo(CVideoWidget *cell, int withinMs);
 
     bool m_endsByItself = false;
 };

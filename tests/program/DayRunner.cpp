@@ -3,7 +3,10 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QCoreApplication>
 #include <QProcess>
+#include <QTcpServer>
+#include <QUdpSocket>
 
 #include "CIniFile.h"
 #include "EmulatorProcess.h"
@@ -12,6 +15,29 @@ namespace {
 constexpr int kScenarioMs = 150000;
 constexpr int kEndMs = 30000;
 const char kToEnd[] = "kvdayrun: the program is to end by itself now";
+const char kStarted[] = "kvdayrun: main window is up";
+
+// Ports for the run command's emulator below the ephemeral range, free on its four addresses:
+// devices on base to base + 3, control base + 20, search base + 21 (UDP); 0 when none is.
+int freePortBase()
+{
+    const QStringList addresses{QStringLiteral("127.0.0.1"), QStringLiteral("127.0.0.2"), QStringLiteral("127.0.0.3"),
+                                QStringLiteral("127.0.0.4")};
+    for (int base = 20000 + int(QCoreApplication::applicationPid() % 100) * 40; base < 32000; base += 40) {
+        bool free = true;
+        for (int i = 0; i < 4 && free; ++i) {
+            QTcpServer probe;
+            free = probe.listen(QHostAddress(addresses[i]), quint16(base + i));
+        }
+        QTcpServer control;
+        QUdpSocket search;
+        free = free && control.listen(QHostAddress(addresses[0]), quint16(base + 20)) &&
+               search.bind(QHostAddress(addresses[0]), quint16(base + 21));
+        if (free)
+            return base;
+    }
+    return 0;
+}
 
 // The driver's lines and every failure, without the program's own messages.
 QString filtered(const QByteArray &output)
@@ -20,7 +46,8 @@ QString filtered(const QByteArray &output)
     for (const QByteArray &line : output.split('\n'))
         if (line.startsWith("kvdayrun") || line.startsWith("FAIL") || line.startsWith("PASS") ||
             line.startsWith("   Loc") || line.startsWith("   Actual") || line.startsWith("   Expected") ||
-            line.startsWith("QWARN") || line.startsWith("Totals") || line.startsWith("with-openbox"))
+            line.startsWith("QWARN") || line.startsWith("Totals") || line.startsWith("with-openbox") ||
+            line.startsWith("run:"))
             kept.append(QString::fromLocal8Bit(line));
     return kept.join(QLatin1Char('\n'));
 }
@@ -35,29 +62,11 @@ DayRunner::DayRunner(const QString &program, const QString &openboxWrapper, cons
 
 bool DayRunner::prepare(const QString &folder, EmulatorProcess &emulator, const Settings &settings)
 {
-    if (!QDir().mkpath(folder)) {
-        m_error = QStringLiteral("cannot make ") + folder;
+    Settings all{{QStringLiteral("Search/TargetAddress"), QStringLiteral("127.0.0.1")},
+                 {QStringLiteral("Search/TargetPort"), emulator.searchPort()}};
+    all.append(settings);
+    if (!prepareFolder(folder, all))
         return false;
-    }
-    // The restore program sits in the program folder, as it is installed.
-    for (const char *name : {"skin", "translations", "keys", "Pelgrim"}) {
-        const QString from = m_built + QLatin1Char('/') + QLatin1String(name);
-        if (QFile::exists(from) && !QFile::link(from, folder + QLatin1Char('/') + QLatin1String(name))) {
-            m_error = QStringLiteral("cannot link ") + from;
-            return false;
-        }
-    }
-    QFile::copy(m_built + QStringLiteral("/version.txt"), folder + QStringLiteral("/version.txt"));
-    {
-        CIniFile ini(folder + QStringLiteral("/config.ini"));
-        ini.setValue(QStringLiteral("Search/TargetAddress"), QStringLiteral("127.0.0.1"));
-        ini.setValue(QStringLiteral("Search/TargetPort"), emulator.searchPort());
-        ini.setValue(QStringLiteral("GUI/showwizard"), false);
-        for (const auto &s : settings)
-            ini.setValue(s.first, s.second);
-        ini.sync();
-    }
-    m_env.insert(QStringLiteral("LUNVIK_HOME"), folder);
     // Scenarios raise device alarms through the emulator's control line.
     m_env.insert(QStringLiteral("KV_EMU_CONTROL_PORT"), QString::number(emulator.controlPort()));
 
@@ -76,6 +85,32 @@ bool DayRunner::prepare(const QString &folder, EmulatorProcess &emulator, const 
         m_error = QStringLiteral("kvseed failed: ") + QString::fromLocal8Bit(seeder.readAll());
         return false;
     }
+    return true;
+}
+
+bool DayRunner::prepareFolder(const QString &folder, const Settings &settings)
+{
+    if (!QDir().mkpath(folder)) {
+        m_error = QStringLiteral("cannot make ") + folder;
+        return false;
+    }
+    // The restore program sits in the program folder, as it is installed.
+    for (const char *name : {"skin", "translations", "keys", "Pelgrim"}) {
+        const QString from = m_built + QLatin1Char('/') + QLatin1String(name);
+        if (QFile::exists(from) && !QFile::link(from, folder + QLatin1Char('/') + QLatin1String(name))) {
+            m_error = QStringLiteral("cannot link ") + from;
+            return false;
+        }
+    }
+    QFile::copy(m_built + QStringLiteral("/version.txt"), folder + QStringLiteral("/version.txt"));
+    {
+        CIniFile ini(folder + QStringLiteral("/config.ini"));
+        ini.setValue(QStringLiteral("GUI/showwizard"), false);
+        for (const auto &s : settings)
+            ini.setValue(s.first, s.second);
+        ini.sync();
+    }
+    m_env.insert(QStringLiteral("LUNVIK_HOME"), folder);
     return true;
 }
 
@@ -108,26 +143,58 @@ bool DayRunner::run(const QString &scenario, Display display, const QString &sho
     program.setProcessEnvironment(env);
     program.setProcessChannelMode(QProcess::MergedChannels);
     program.start(command, args);
+    return finish(program, false);
+}
+
+bool DayRunner::runUnderRunCommand(const QString &script, const QString &scenario)
+{
+    const int base = freePortBase();
+    if (base == 0) {
+        m_output = QStringLiteral("no free ports for the run command's emulator");
+        return false;
+    }
+    QProcessEnvironment env = m_env;
+    env.insert(QStringLiteral("KV_DAYRUN_SCENARIO"), scenario);
+    env.insert(QStringLiteral("LUNVIK_RUN_OUT"), m_built);
+    env.insert(QStringLiteral("LUNVIK_RUN_CLIENT"), m_program);
+    env.insert(QStringLiteral("LUNVIK_RUN_PORT_BASE"), QString::number(base));
+    env.insert(QStringLiteral("KV_EMU_CONTROL_PORT"), QString::number(base + 20));
+    QProcess program;
+    program.setProcessEnvironment(env);
+    program.setProcessChannelMode(QProcess::MergedChannels);
+    program.start(QStringLiteral("bash"), {script});
+    return finish(program, true);
+}
+
+bool DayRunner::finish(QProcess &program, bool restarts)
+{
     if (!program.waitForStarted(10000)) {
         m_output = program.errorString();
         return false;
     }
     // A scenario gets its bound; a program left to end by itself (tray Quit, a closed main
-    // window) must end soon after the driver says so.
+    // window) must end soon after the driver says so. Under the run command every start of the
+    // program gets its own bound.
     QByteArray output;
     QDeadlineTimer deadline(kScenarioMs);
     bool ended = false;
     bool toEnd = false;
+    int starts = 0;
     while (!ended && !deadline.hasExpired()) {
         ended = program.waitForFinished(200);
         output += program.readAll();
-        if (!toEnd && output.contains(kToEnd)) {
+        if (restarts && output.count(kStarted) > starts) {
+            starts = int(output.count(kStarted));
+            deadline.setRemainingTime(kScenarioMs);
+        } else if (!restarts && !toEnd && output.contains(kToEnd)) {
             toEnd = true;
             deadline.setRemainingTime(kEndMs);
         }
     }
     if (!ended) {
-        program.kill();
+        program.terminate(); // the run command stops its emulator
+        if (!program.waitForFinished(5000))
+            program.kill();
         program.waitForFinished(10000);
     }
     output += program.readAll();

@@ -12,6 +12,7 @@
 #include <QVariant>
 
 class EmulatorProcess;
+class QProcess;
 
 class DayRunner
 {
@@ -26,14 +27,24 @@ public:
     // Makes `folder` a seeded program folder for the devices of `emulator`; false (and
     // error()) when that fails.
     bool prepare(const QString &folder, EmulatorProcess &emulator, const Settings &settings);
+    // Makes `folder` a program folder without devices (the run command seeds its own).
+    bool prepareFolder(const QString &folder, const Settings &settings);
     // Runs one scenario in the prepared folder; true when the program ended by itself with
     // exit code 0 in time. output() holds the driver's lines and every failure.
     bool run(const QString &scenario, Display display, const QString &shotFolder = QString());
+    // Runs the run command `script` (scripts/run.sh) with the program as its client, from the
+    // built folder, on free ports, offscreen, in the prepared folder: true when it ended by
+    // itself with exit code 0 in time (every restart of the client included).
+    bool runUnderRunCommand(const QString &script, const QString &scenario);
 
     QString error() const { return m_error; }
     QString output() const { return m_output; }
 
 private:
+    // Waits for the started process (a bound for each run of the program, 30 s after a
+    // scenario leaves it to end by itself unless `restarts`) and keeps its filtered output.
+    bool finish(QProcess &program, bool restarts);
+
     QString m_program;
     QString m_openbox;
     QString m_built;

@@ -75,6 +75,14 @@ private slots:
         row("a device's alarm makes its map marker blink, its end stops it",
             {QStringLiteral("mapMarkerBlinksOnDeviceAlarm")}, DayRunner::Offscreen,
             {{QStringLiteral("AlarmGlobal/IOAlarm"), true}});
+        row("a cell's PTZ button shows and hides the PTZ panel under openbox", {QStringLiteral("ptzPanelFromCellButton")},
+            DayRunner::OwnXOpenbox);
+        row("a cell's PTZ button shows and hides the PTZ panel without a window manager",
+            {QStringLiteral("ptzPanelFromCellButton")}, DayRunner::OwnX);
+        row("cells of a stalled device show video again and stay in the saved layout",
+            {QStringLiteral("cellsBackAfterStall"), QStringLiteral("stalledCellsRestored")}, DayRunner::OwnX);
+        row("a device back after a short outage is online again at once",
+            {QStringLiteral("quickReconnectAfterShortOutage")}, DayRunner::Offscreen);
     }
 
     void operatorDay()
@@ -136,6 +144,24 @@ private slots:
         QCOMPARE(CIniFile(keptFolder + QStringLiteral("/config.ini")).value(QStringLiteral("DayRun/State")).toString(),
                  QStringLiteral("changed"));
         QVERIFY(QFile::exists(keptFolder + QStringLiteral("/devices.db")));
+    }
+
+    // The run command (scripts/run.sh, with its own emulator) follows the program through the
+    // restart that a language change asks for, and the restarted program finds the devices.
+    void restartUnderRunCommand()
+    {
+        QTemporaryDir dir(qEnvironmentVariable("LUNVIK_HOME") + QStringLiteral("/run-XXXXXX"));
+        QVERIFY(dir.isValid());
+        DayRunner runner(QStringLiteral(KV_DAYRUN_PROGRAM), QStringLiteral(KV_DAYRUN_OPENBOX),
+                         qEnvironmentVariable("KV_TOOLS_DIR"));
+        QVERIFY2(runner.prepareFolder(dir.path(), {}), qPrintable(runner.error()));
+        const bool passed = runner.runUnderRunCommand(QStringLiteral(KV_RUN_SCRIPT), QStringLiteral("restartUnderRunCommand"));
+        if (!passed)
+            qWarning().noquote() << "run.sh restartUnderRunCommand\n" << runner.output();
+        QVERIFY2(passed, "the run command failed");
+        QVERIFY2(runner.output().contains(QLatin1String("run: the client restarts")), qPrintable(runner.output()));
+        QVERIFY2(runner.output().contains(QLatin1String("kvdayrun: restarted with the devices online")),
+                 qPrintable(runner.output()));
     }
 
 private:

@@ -139,6 +139,43 @@ private slots:
         QVERIFY(!colour->isVisible());
     }
 
+    // A live cell's PTZ button, answered as the display widget answers it (showPtzWidget, which
+    // the grid passes to every live cell): each press toggles the panel once, however many cells
+    // the grid has made, and from whichever cell.
+    void ptzButtonTogglesThePanelOncePerPress_data()
+    {
+        QTest::addColumn<int>("shown");
+        QTest::addColumn<int>("cell");
+        QTest::newRow("4 cells, the first") << 4 << 0;
+        QTest::newRow("4 cells, the last") << 4 << 3;
+        QTest::newRow("9 cells") << 9 << 4;
+        QTest::newRow("16 cells") << 16 << 15;
+    }
+
+    void ptzButtonTogglesThePanelOncePerPress()
+    {
+        QFETCH(int, shown);
+        QFETCH(int, cell);
+        CVideoWnd grid;
+        grid.initWindows(0, 64, 6);
+        grid.SetShowWndNum(shown);
+        connect(&grid, &CVideoWnd::sig_onPtzClicked, &grid, [&grid] { emit grid.showPtzWidget(true); });
+        grid.resize(800, 600);
+        grid.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grid));
+        QToolButton *ptz = nullptr;
+        for (QToolButton *b : grid.cellAt(cell)->findChildren<QToolButton *>())
+            if (b->toolTip() == QLatin1String("PTZ"))
+                ptz = b;
+        QVERIFY(ptz);
+        QWidget *panel = grid.ptzPanel();
+        for (bool expected : {true, false, true, false}) {
+            QTest::mouseClick(ptz, Qt::LeftButton);
+            QCOMPARE(panel->isVisible(), expected);
+        }
+        QCOMPARE(grid.getActiveWnd(), grid.cellAt(cell)->handle());
+    }
+
     void activeAndNext()
     {
         CVideoWnd grid;

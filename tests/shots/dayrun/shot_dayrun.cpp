@@ -1,6 +1,6 @@
 // Pictures of the started program on the screenshot command's X display: the device manager
-// after start-up, the 9-window live layout restored by a second start, and a toast over a
-// dialog under openbox. Each comes from kvdayrun (the program's own start-up with the test
+// after start-up, the 9-window live layout restored by a second start, a toast over a dialog
+// and a cell's PTZ panel under openbox, and the cells of a device back from a stall. Each comes from kvdayrun (the program's own start-up with the test
 // driver) in a seeded program folder beside the emulator.
 
 #include <QCoreApplication>
@@ -35,6 +35,8 @@ int main(int argc, char *argv[])
         {{QStringLiteral("plateCameraPanelSaysOnce")}, DayRunner::ThisX},
         {{QStringLiteral("plateCameraPanelSaysOnce")}, DayRunner::ThisX, QStringLiteral("Russian")},
         {{QStringLiteral("plateCameraPanelSaysOnce")}, DayRunner::ThisX, QStringLiteral("Portugues(Br)")},
+        {{QStringLiteral("ptzPanelFromCellButton")}, DayRunner::ThisXOpenbox},
+        {{QStringLiteral("cellsBackAfterStall"), QStringLiteral("stalledCellsRestored")}, DayRunner::ThisX},
     };
     int status = 0;
     for (const Shot &shot : list) {
