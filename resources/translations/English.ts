@@ -883,6 +883,14 @@
         <source>The backup folder must not be the user&apos;s data folder or lie inside it</source>
         <translation>The backup folder must not be the user&apos;s data folder or lie inside it</translation>
     </message>
+    <message>
+        <source>The backup folder must not be the program&apos;s folder or lie inside it</source>
+        <translation>The backup folder must not be the program&apos;s folder or lie inside it</translation>
+    </message>
+    <message>
+        <source>The folder already holds a backup. Do you want to replace it?</source>
+        <translation>The folder already holds a backup. Do you want to replace it?</translation>
+    </message>
 </context>
 <context>
     <name>CBallastChannelSet</name>
@@ -1487,6 +1495,14 @@
     <message>
         <source>Cancel</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>OFF</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>ON</translation>
     </message>
 </context>
 <context>
@@ -3658,6 +3674,130 @@
         <source>Take effect affter reboot device</source>
         <translation>Take effect affter reboot device</translation>
     </message>
+    <message>
+        <source>The file %1 was damaged. It is kept as %2, and the program goes on with a new, empty one.</source>
+        <translation>The file %1 was damaged. It is kept as %2, and the program goes on with a new, empty one.</translation>
+    </message>
+    <message>
+        <source>Invalid Param</source>
+        <translation>Invalid Param</translation>
+    </message>
+    <message>
+        <source>Device Not Exist</source>
+        <translation>Device Not Exist</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>Offline</translation>
+    </message>
+    <message>
+        <source>Timeout</source>
+        <translation>Timeout</translation>
+    </message>
+    <message>
+        <source>Connect Server Error!</source>
+        <translation>Connect Server Error!</translation>
+    </message>
+    <message>
+        <source>Group Not Exist</source>
+        <translation>Group Not Exist</translation>
+    </message>
+    <message>
+        <source>Invalid Password</source>
+        <translation>Invalid Password</translation>
+    </message>
+    <message>
+        <source>User Not Exist</source>
+        <translation>User Not Exist</translation>
+    </message>
+    <message>
+        <source>Connect Device Failed</source>
+        <translation>Connect Device Failed</translation>
+    </message>
+    <message>
+        <source>Device Name Is Exist</source>
+        <translation>Device Name Is Exist</translation>
+    </message>
+    <message>
+        <source>Device IP Is Exist</source>
+        <translation>Device IP Is Exist</translation>
+    </message>
+    <message>
+        <source>Group Is Exist</source>
+        <translation>Group Is Exist</translation>
+    </message>
+    <message>
+        <source>No power</source>
+        <translation>No power</translation>
+    </message>
+    <message>
+        <source>Function is not supported</source>
+        <translation>Function is not supported</translation>
+    </message>
+    <message>
+        <source>User is Locked</source>
+        <translation>User is Locked</translation>
+    </message>
+    <message>
+        <source>In BlackList</source>
+        <translation>In BlackList</translation>
+    </message>
+    <message>
+        <source>Damaged store</source>
+        <translation>Damaged store</translation>
+    </message>
+    <message>
+        <source>Unknow Error</source>
+        <translation>Unknow Error</translation>
+    </message>
+    <message>
+        <source>Device is not connected</source>
+        <translation>Device is not connected</translation>
+    </message>
+    <message>
+        <source>Device is not existing</source>
+        <translation>Device is not existing</translation>
+    </message>
+    <message>
+        <source>Open file error</source>
+        <translation>Open file error</translation>
+    </message>
+    <message>
+        <source>No enough Memory</source>
+        <translation>No enough Memory</translation>
+    </message>
+    <message>
+        <source>Invalid Format</source>
+        <translation>Invalid Format</translation>
+    </message>
+    <message>
+        <source>Update part fail</source>
+        <translation>Update part fail</translation>
+    </message>
+    <message>
+        <source>Invalid hardware</source>
+        <translation>Invalid hardware</translation>
+    </message>
+    <message>
+        <source>Invalid vendor</source>
+        <translation>Invalid vendor</translation>
+    </message>
+    <message>
+        <source>Invalid compalible</source>
+        <translation>Invalid compalible</translation>
+    </message>
+    <message>
+        <source>Invalid version</source>
+        <translation>Invalid version</translation>
+    </message>
+    <message>
+        <source>Invalid wifi drive</source>
+        <translation>Invalid wifi drive</translation>
+    </message>
+    <message>
+        <source>Unkown error</source>
+        <translation>Unkown error</translation>
+    </message>
 </context>
 <context>
     <name>CHomeWidget</name>
@@ -3746,6 +3886,65 @@
         <source>Exit Enable</source>
         <translation>Exit Enable</translation>
     </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+</context>
+<context>
+    <name>CLPRBlackListOpertionWidget</name>
+    <message>
+        <source>Black Or White List</source>
+        <translation>Black Or White List</translation>
+    </message>
+    <message>
+        <source>Seek Mode</source>
+        <translation>Seek Mode</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Seek</source>
+        <translation>Seek</translation>
+    </message>
+    <message>
+        <source>Plate</source>
+        <translation>Plate</translation>
+    </message>
+    <message>
+        <source>Begin Time</source>
+        <translation>Begin Time</translation>
+    </message>
+    <message>
+        <source>End Time</source>
+        <translation>End Time</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>White List</source>
+        <translation>White List</translation>
+    </message>
+    <message>
+        <source>Black List</source>
+        <translation>Black List</translation>
+    </message>
+    <message>
+        <source>Empty Plate Code</source>
+        <translation>Empty Plate Code</translation>
+    </message>
 </context>
 <context>
     <name>CLPRBlackWhiteListImportOrExportWidget</name>
@@ -3828,6 +4027,14 @@
     <message>
         <source>Export </source>
         <translation>Export </translation>
+    </message>
+    <message>
+        <source>Not Supported</source>
+        <translation>Not Supported</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Failed</translation>
     </message>
 </context>
 <context>
@@ -3990,6 +4197,10 @@
         <source>Camera Name</source>
         <translation>Camera Name</translation>
     </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
 </context>
 <context>
     <name>CLPRLedShowConfigWidget</name>
@@ -4073,6 +4284,66 @@
         <source>Second Line</source>
         <translation>Second Line</translation>
     </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Year</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Month</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Day</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Hour</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>Minute</translation>
+    </message>
+    <message>
+        <source>Free parking </source>
+        <translation>Free parking </translation>
+    </message>
+    <message>
+        <source>Show Plate Code</source>
+        <translation>Show Plate Code</translation>
+    </message>
+    <message>
+        <source>Welcome to Corvane</source>
+        <translation>Welcome to Corvane</translation>
+    </message>
+    <message>
+        <source>Please Pay </source>
+        <translation>Please Pay </translation>
+    </message>
+    <message>
+        <source> yuan</source>
+        <translation> yuan</translation>
+    </message>
+    <message>
+        <source>Stop Car for</source>
+        <translation>Stop Car for</translation>
+    </message>
+    <message>
+        <source> hours</source>
+        <translation> hours</translation>
+    </message>
+    <message>
+        <source>Valid for </source>
+        <translation>Valid for </translation>
+    </message>
+    <message>
+        <source> days</source>
+        <translation> days</translation>
+    </message>
 </context>
 <context>
     <name>CLPRLedShowWidget</name>
@@ -4127,6 +4398,10 @@
     <message>
         <source>yuan</source>
         <translation>yuan</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
     </message>
 </context>
 <context>
@@ -5342,6 +5617,10 @@
         <source>Misunderstanding length</source>
         <translation>Misunderstanding length</translation>
     </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
 </context>
 <context>
     <name>CLprConfigDialog</name>
@@ -5795,6 +6074,29 @@
     <message>
         <source>Port must be a number from 1 to 65535!</source>
         <translation>Port must be a number from 1 to 65535!</translation>
+    </message>
+</context>
+<context>
+    <name>CMonitorToolBar</name>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Capture</source>
+        <translation>Capture</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>More</translation>
     </message>
 </context>
 <context>
@@ -7782,6 +8084,10 @@
         <source>Record File</source>
         <translation>Record File</translation>
     </message>
+    <message>
+        <source>The record file %1 cannot be played</source>
+        <translation>The record file %1 cannot be played</translation>
+    </message>
 </context>
 <context>
     <name>CPointTourDialog</name>
@@ -8652,22 +8958,33 @@
     </message>
 </context>
 <context>
+    <name>CStartupSplash</name>
+    <message>
+        <source>Loading</source>
+        <translation>Loading</translation>
+    </message>
+    <message>
+        <source>Logouting</source>
+        <translation>Logouting</translation>
+    </message>
+</context>
+<context>
     <name>CSysBaseConfig</name>
     <message>
         <source>SimpChinese</source>
-        <translation>SimpChinese</translation>
+        <translation>简体中文</translation>
     </message>
     <message>
         <source>Russian</source>
-        <translation>Russian</translation>
+        <translation>Русский</translation>
     </message>
     <message>
         <source>TradChinese</source>
-        <translation>TradChinese</translation>
+        <translation>繁體中文</translation>
     </message>
     <message>
         <source>Portugues(Br)</source>
-        <translation>Portugues(Br)</translation>
+        <translation>Português (Brasil)</translation>
     </message>
     <message>
         <source>English</source>
@@ -9046,11 +9363,11 @@
     </message>
     <message>
         <source>SimpChinese</source>
-        <translation>SimpChinese</translation>
+        <translation>简体中文</translation>
     </message>
     <message>
         <source>TradChinese</source>
-        <translation>TradChinese</translation>
+        <translation>繁體中文</translation>
     </message>
     <message>
         <source>Italian</source>
@@ -9066,7 +9383,7 @@
     </message>
     <message>
         <source>Russian</source>
-        <translation>Russian</translation>
+        <translation>Русский</translation>
     </message>
     <message>
         <source>French</source>
@@ -11212,6 +11529,29 @@
     </message>
 </context>
 <context>
+    <name>CWexAreaSelect</name>
+    <message>
+        <source>Area Selection Setting</source>
+        <translation>Area Selection Setting</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Select All</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>UnSelect</source>
+        <translation>UnSelect</translation>
+    </message>
+</context>
+<context>
     <name>CWizardDlg</name>
     <message>
         <source>Wizard</source>
@@ -11274,65 +11614,6 @@
     </message>
 </context>
 <context>
-    <name>LprRecordRules</name>
-    <message>
-        <source>Year</source>
-        <translation>Year</translation>
-    </message>
-    <message>
-        <source>Month</source>
-        <translation>Month</translation>
-    </message>
-    <message>
-        <source>Day</source>
-        <translation>Day</translation>
-    </message>
-    <message>
-        <source>Hour</source>
-        <translation>Hour</translation>
-    </message>
-    <message>
-        <source>Minute</source>
-        <translation>Minute</translation>
-    </message>
-    <message>
-        <source>Free parking </source>
-        <translation>Free parking </translation>
-    </message>
-    <message>
-        <source>Show Plate Code</source>
-        <translation>Show Plate Code</translation>
-    </message>
-    <message>
-        <source>Welcome to Corvane</source>
-        <translation>Welcome to Corvane</translation>
-    </message>
-    <message>
-        <source>Please Pay </source>
-        <translation>Please Pay </translation>
-    </message>
-    <message>
-        <source> yuan</source>
-        <translation> yuan</translation>
-    </message>
-    <message>
-        <source>Stop Car for</source>
-        <translation>Stop Car for</translation>
-    </message>
-    <message>
-        <source> hours</source>
-        <translation> hours</translation>
-    </message>
-    <message>
-        <source>Valid for </source>
-        <translation>Valid for </translation>
-    </message>
-    <message>
-        <source> days</source>
-        <translation> days</translation>
-    </message>
-</context>
-<context>
     <name>PlaybackSearchDevice</name>
     <message>
         <source>Search</source>
@@ -11386,6 +11667,10 @@
     <message>
         <source>Close</source>
         <translation>Close</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>

@@ -883,6 +883,14 @@
         <source>The backup folder must not be the user&apos;s data folder or lie inside it</source>
         <translation>A pasta de backup não pode ser a pasta de dados do usuário nem ficar dentro dela</translation>
     </message>
+    <message>
+        <source>The backup folder must not be the program&apos;s folder or lie inside it</source>
+        <translation>A pasta de backup não pode ser a pasta do programa nem ficar dentro dela</translation>
+    </message>
+    <message>
+        <source>The folder already holds a backup. Do you want to replace it?</source>
+        <translation>A pasta já contém um backup. Deseja substituí-lo?</translation>
+    </message>
 </context>
 <context>
     <name>CBallastChannelSet</name>
@@ -1487,6 +1495,14 @@
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>DESLIGADO</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>LIGADO</translation>
     </message>
 </context>
 <context>
@@ -3658,6 +3674,130 @@
         <source>Take effect affter reboot device</source>
         <translation>Entra em vigor após reiniciar o dispositivo</translation>
     </message>
+    <message>
+        <source>The file %1 was damaged. It is kept as %2, and the program goes on with a new, empty one.</source>
+        <translation>O arquivo %1 estava danificado. Ele foi guardado como %2 e o programa continua com um novo arquivo vazio.</translation>
+    </message>
+    <message>
+        <source>Invalid Param</source>
+        <translation>Parâmetro inválido</translation>
+    </message>
+    <message>
+        <source>Device Not Exist</source>
+        <translation>O dispositivo não existe</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>Offline</translation>
+    </message>
+    <message>
+        <source>Timeout</source>
+        <translation>Tempo esgotado</translation>
+    </message>
+    <message>
+        <source>Connect Server Error!</source>
+        <translation>Erro ao conectar ao servidor!</translation>
+    </message>
+    <message>
+        <source>Group Not Exist</source>
+        <translation>O grupo não existe</translation>
+    </message>
+    <message>
+        <source>Invalid Password</source>
+        <translation>Senha inválida</translation>
+    </message>
+    <message>
+        <source>User Not Exist</source>
+        <translation>O usuário não existe</translation>
+    </message>
+    <message>
+        <source>Connect Device Failed</source>
+        <translation>Falha ao conectar ao dispositivo</translation>
+    </message>
+    <message>
+        <source>Device Name Is Exist</source>
+        <translation>O nome do dispositivo já existe</translation>
+    </message>
+    <message>
+        <source>Device IP Is Exist</source>
+        <translation>O IP do dispositivo já existe</translation>
+    </message>
+    <message>
+        <source>Group Is Exist</source>
+        <translation>O grupo já existe</translation>
+    </message>
+    <message>
+        <source>No power</source>
+        <translation>Sem permissão</translation>
+    </message>
+    <message>
+        <source>Function is not supported</source>
+        <translation>Função não suportada</translation>
+    </message>
+    <message>
+        <source>User is Locked</source>
+        <translation>Usuário bloqueado</translation>
+    </message>
+    <message>
+        <source>In BlackList</source>
+        <translation>Na lista negra</translation>
+    </message>
+    <message>
+        <source>Damaged store</source>
+        <translation>Armazenamento danificado</translation>
+    </message>
+    <message>
+        <source>Unknow Error</source>
+        <translation>Erro desconhecido</translation>
+    </message>
+    <message>
+        <source>Device is not connected</source>
+        <translation>O dispositivo não está conectado</translation>
+    </message>
+    <message>
+        <source>Device is not existing</source>
+        <translation>O dispositivo não existe</translation>
+    </message>
+    <message>
+        <source>Open file error</source>
+        <translation>Erro ao abrir o arquivo</translation>
+    </message>
+    <message>
+        <source>No enough Memory</source>
+        <translation>Memória insuficiente</translation>
+    </message>
+    <message>
+        <source>Invalid Format</source>
+        <translation>Formato inválido</translation>
+    </message>
+    <message>
+        <source>Update part fail</source>
+        <translation>Falha ao atualizar uma parte</translation>
+    </message>
+    <message>
+        <source>Invalid hardware</source>
+        <translation>Hardware inválido</translation>
+    </message>
+    <message>
+        <source>Invalid vendor</source>
+        <translation>Fabricante inválido</translation>
+    </message>
+    <message>
+        <source>Invalid compalible</source>
+        <translation>Compatibilidade inválida</translation>
+    </message>
+    <message>
+        <source>Invalid version</source>
+        <translation>Versão inválida</translation>
+    </message>
+    <message>
+        <source>Invalid wifi drive</source>
+        <translation>Driver de Wi-Fi inválido</translation>
+    </message>
+    <message>
+        <source>Unkown error</source>
+        <translation>Erro desconhecido</translation>
+    </message>
 </context>
 <context>
     <name>CHomeWidget</name>
@@ -3746,6 +3886,65 @@
         <source>Exit Enable</source>
         <translation>Habilitar saída</translation>
     </message>
+    <message>
+        <source>Apply</source>
+        <translation>Aplicar</translation>
+    </message>
+</context>
+<context>
+    <name>CLPRBlackListOpertionWidget</name>
+    <message>
+        <source>Black Or White List</source>
+        <translation>Lista negra ou branca</translation>
+    </message>
+    <message>
+        <source>Seek Mode</source>
+        <translation>Modo de busca</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Seek</source>
+        <translation>Pesquisar</translation>
+    </message>
+    <message>
+        <source>Plate</source>
+        <translation>Placa</translation>
+    </message>
+    <message>
+        <source>Begin Time</source>
+        <translation>Hora de início</translation>
+    </message>
+    <message>
+        <source>End Time</source>
+        <translation>Hora de término</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Adicionar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Atualizar</translation>
+    </message>
+    <message>
+        <source>White List</source>
+        <translation>Lista branca</translation>
+    </message>
+    <message>
+        <source>Black List</source>
+        <translation>Lista negra</translation>
+    </message>
+    <message>
+        <source>Empty Plate Code</source>
+        <translation>Placa não informada</translation>
+    </message>
 </context>
 <context>
     <name>CLPRBlackWhiteListImportOrExportWidget</name>
@@ -3828,6 +4027,14 @@
     <message>
         <source>Export </source>
         <translation>Exportar </translation>
+    </message>
+    <message>
+        <source>Not Supported</source>
+        <translation> — não suportado</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation> — falhou</translation>
     </message>
 </context>
 <context>
@@ -3990,6 +4197,10 @@
         <source>Camera Name</source>
         <translation>Nome da câmera</translation>
     </message>
+    <message>
+        <source>Apply</source>
+        <translation>Aplicar</translation>
+    </message>
 </context>
 <context>
     <name>CLPRLedShowConfigWidget</name>
@@ -4073,6 +4284,66 @@
         <source>Second Line</source>
         <translation>Segunda linha</translation>
     </message>
+    <message>
+        <source>Apply</source>
+        <translation>Aplicar</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Ano</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Mês</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Dia</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>Minuto</translation>
+    </message>
+    <message>
+        <source>Free parking </source>
+        <translation>Vagas livres </translation>
+    </message>
+    <message>
+        <source>Show Plate Code</source>
+        <translation>Exibir placa</translation>
+    </message>
+    <message>
+        <source>Welcome to Corvane</source>
+        <translation>Bem-vindo ao Corvane</translation>
+    </message>
+    <message>
+        <source>Please Pay </source>
+        <translation>Pague </translation>
+    </message>
+    <message>
+        <source> yuan</source>
+        <translation> yuans</translation>
+    </message>
+    <message>
+        <source>Stop Car for</source>
+        <translation>Estacionado por</translation>
+    </message>
+    <message>
+        <source> hours</source>
+        <translation> horas</translation>
+    </message>
+    <message>
+        <source>Valid for </source>
+        <translation>Válido por </translation>
+    </message>
+    <message>
+        <source> days</source>
+        <translation> dias</translation>
+    </message>
 </context>
 <context>
     <name>CLPRLedShowWidget</name>
@@ -4127,6 +4398,10 @@
     <message>
         <source>yuan</source>
         <translation>yuans</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Aplicar</translation>
     </message>
 </context>
 <context>
@@ -5342,6 +5617,10 @@
         <source>Misunderstanding length</source>
         <translation>Tolerância de erro</translation>
     </message>
+    <message>
+        <source>Apply</source>
+        <translation>Aplicar</translation>
+    </message>
 </context>
 <context>
     <name>CLprConfigDialog</name>
@@ -5795,6 +6074,29 @@
     <message>
         <source>Port must be a number from 1 to 65535!</source>
         <translation>A porta deve ser um número de 1 a 65535!</translation>
+    </message>
+</context>
+<context>
+    <name>CMonitorToolBar</name>
+    <message>
+        <source>Stop</source>
+        <translation>Parar</translation>
+    </message>
+    <message>
+        <source>Capture</source>
+        <translation>Capturar</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Gravação</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Áudio</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Mais</translation>
     </message>
 </context>
 <context>
@@ -7782,6 +8084,10 @@
         <source>Record File</source>
         <translation>Arquivo de gravação</translation>
     </message>
+    <message>
+        <source>The record file %1 cannot be played</source>
+        <translation>O arquivo de gravação %1 não pode ser reproduzido</translation>
+    </message>
 </context>
 <context>
     <name>CPointTourDialog</name>
@@ -8649,6 +8955,17 @@
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>CStartupSplash</name>
+    <message>
+        <source>Loading</source>
+        <translation>Carregando</translation>
+    </message>
+    <message>
+        <source>Logouting</source>
+        <translation>Saindo</translation>
     </message>
 </context>
 <context>
@@ -11212,6 +11529,29 @@
     </message>
 </context>
 <context>
+    <name>CWexAreaSelect</name>
+    <message>
+        <source>Area Selection Setting</source>
+        <translation>Configuração de seleção de área</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Selecionar tudo</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>UnSelect</source>
+        <translation>Não selecionado</translation>
+    </message>
+</context>
+<context>
     <name>CWizardDlg</name>
     <message>
         <source>Wizard</source>
@@ -11274,65 +11614,6 @@
     </message>
 </context>
 <context>
-    <name>LprRecordRules</name>
-    <message>
-        <source>Year</source>
-        <translation>Ano</translation>
-    </message>
-    <message>
-        <source>Month</source>
-        <translation>Mês</translation>
-    </message>
-    <message>
-        <source>Day</source>
-        <translation>Dia</translation>
-    </message>
-    <message>
-        <source>Hour</source>
-        <translation>Hora</translation>
-    </message>
-    <message>
-        <source>Minute</source>
-        <translation>Minuto</translation>
-    </message>
-    <message>
-        <source>Free parking </source>
-        <translation>Vagas livres </translation>
-    </message>
-    <message>
-        <source>Show Plate Code</source>
-        <translation>Exibir placa</translation>
-    </message>
-    <message>
-        <source>Welcome to Corvane</source>
-        <translation>Bem-vindo ao Corvane</translation>
-    </message>
-    <message>
-        <source>Please Pay </source>
-        <translation>Pague </translation>
-    </message>
-    <message>
-        <source> yuan</source>
-        <translation> yuans</translation>
-    </message>
-    <message>
-        <source>Stop Car for</source>
-        <translation>Estacionado por</translation>
-    </message>
-    <message>
-        <source> hours</source>
-        <translation> horas</translation>
-    </message>
-    <message>
-        <source>Valid for </source>
-        <translation>Válido por </translation>
-    </message>
-    <message>
-        <source> days</source>
-        <translation> dias</translation>
-    </message>
-</context>
-<context>
     <name>PlaybackSearchDevice</name>
     <message>
         <source>Search</source>
@@ -11386,6 +11667,10 @@
     <message>
         <source>Close</source>
         <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>

@@ -883,6 +883,14 @@
         <source>The backup folder must not be the user&apos;s data folder or lie inside it</source>
         <translation>Папка резервной копии не может быть папкой данных пользователя или находиться внутри неё</translation>
     </message>
+    <message>
+        <source>The backup folder must not be the program&apos;s folder or lie inside it</source>
+        <translation>Папка резервной копии не может быть папкой программы или находиться внутри неё</translation>
+    </message>
+    <message>
+        <source>The folder already holds a backup. Do you want to replace it?</source>
+        <translation>В папке уже есть резервная копия. Заменить её?</translation>
+    </message>
 </context>
 <context>
     <name>CBallastChannelSet</name>
@@ -1487,6 +1495,14 @@
     <message>
         <source>Cancel</source>
         <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>ВЫКЛ</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>ВКЛ</translation>
     </message>
 </context>
 <context>
@@ -3658,6 +3674,130 @@
         <source>Take effect affter reboot device</source>
         <translation>Вступит в силу после перезапуска устройства</translation>
     </message>
+    <message>
+        <source>The file %1 was damaged. It is kept as %2, and the program goes on with a new, empty one.</source>
+        <translation>Файл %1 был повреждён. Он сохранён как %2, программа продолжает работу с новым пустым файлом.</translation>
+    </message>
+    <message>
+        <source>Invalid Param</source>
+        <translation>Недопустимый параметр</translation>
+    </message>
+    <message>
+        <source>Device Not Exist</source>
+        <translation>Устройство не существует</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>Не в сети</translation>
+    </message>
+    <message>
+        <source>Timeout</source>
+        <translation>Тайм-аут</translation>
+    </message>
+    <message>
+        <source>Connect Server Error!</source>
+        <translation>Ошибка подключения к серверу!</translation>
+    </message>
+    <message>
+        <source>Group Not Exist</source>
+        <translation>Группа не существует</translation>
+    </message>
+    <message>
+        <source>Invalid Password</source>
+        <translation>Неверный пароль</translation>
+    </message>
+    <message>
+        <source>User Not Exist</source>
+        <translation>Пользователь не существует</translation>
+    </message>
+    <message>
+        <source>Connect Device Failed</source>
+        <translation>Не удалось подключиться к устройству</translation>
+    </message>
+    <message>
+        <source>Device Name Is Exist</source>
+        <translation>Имя устройства уже существует</translation>
+    </message>
+    <message>
+        <source>Device IP Is Exist</source>
+        <translation>IP-адрес устройства уже существует</translation>
+    </message>
+    <message>
+        <source>Group Is Exist</source>
+        <translation>Группа уже существует</translation>
+    </message>
+    <message>
+        <source>No power</source>
+        <translation>Нет прав</translation>
+    </message>
+    <message>
+        <source>Function is not supported</source>
+        <translation>Функция не поддерживается</translation>
+    </message>
+    <message>
+        <source>User is Locked</source>
+        <translation>Пользователь заблокирован</translation>
+    </message>
+    <message>
+        <source>In BlackList</source>
+        <translation>В чёрном списке</translation>
+    </message>
+    <message>
+        <source>Damaged store</source>
+        <translation>Хранилище повреждено</translation>
+    </message>
+    <message>
+        <source>Unknow Error</source>
+        <translation>Неизвестная ошибка</translation>
+    </message>
+    <message>
+        <source>Device is not connected</source>
+        <translation>Устройство не подключено</translation>
+    </message>
+    <message>
+        <source>Device is not existing</source>
+        <translation>Устройство не существует</translation>
+    </message>
+    <message>
+        <source>Open file error</source>
+        <translation>Ошибка открытия файла</translation>
+    </message>
+    <message>
+        <source>No enough Memory</source>
+        <translation>Недостаточно памяти</translation>
+    </message>
+    <message>
+        <source>Invalid Format</source>
+        <translation>Недопустимый формат</translation>
+    </message>
+    <message>
+        <source>Update part fail</source>
+        <translation>Не удалось обновить часть прошивки</translation>
+    </message>
+    <message>
+        <source>Invalid hardware</source>
+        <translation>Неподходящее оборудование</translation>
+    </message>
+    <message>
+        <source>Invalid vendor</source>
+        <translation>Неподходящий производитель</translation>
+    </message>
+    <message>
+        <source>Invalid compalible</source>
+        <translation>Несовместимая прошивка</translation>
+    </message>
+    <message>
+        <source>Invalid version</source>
+        <translation>Недопустимая версия</translation>
+    </message>
+    <message>
+        <source>Invalid wifi drive</source>
+        <translation>Недопустимый драйвер Wi-Fi</translation>
+    </message>
+    <message>
+        <source>Unkown error</source>
+        <translation>Неизвестная ошибка</translation>
+    </message>
 </context>
 <context>
     <name>CHomeWidget</name>
@@ -3746,6 +3886,65 @@
         <source>Exit Enable</source>
         <translation>Включить выезд</translation>
     </message>
+    <message>
+        <source>Apply</source>
+        <translation>Применить</translation>
+    </message>
+</context>
+<context>
+    <name>CLPRBlackListOpertionWidget</name>
+    <message>
+        <source>Black Or White List</source>
+        <translation>Чёрный или белый список</translation>
+    </message>
+    <message>
+        <source>Seek Mode</source>
+        <translation>Режим поиска</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <source>Seek</source>
+        <translation>Поиск</translation>
+    </message>
+    <message>
+        <source>Plate</source>
+        <translation>Номер</translation>
+    </message>
+    <message>
+        <source>Begin Time</source>
+        <translation>Время начала</translation>
+    </message>
+    <message>
+        <source>End Time</source>
+        <translation>Время окончания</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Обновить</translation>
+    </message>
+    <message>
+        <source>White List</source>
+        <translation>Белый список</translation>
+    </message>
+    <message>
+        <source>Black List</source>
+        <translation>Чёрный список</translation>
+    </message>
+    <message>
+        <source>Empty Plate Code</source>
+        <translation>Номер не указан</translation>
+    </message>
 </context>
 <context>
     <name>CLPRBlackWhiteListImportOrExportWidget</name>
@@ -3828,6 +4027,14 @@
     <message>
         <source>Export </source>
         <translation>Экспорт </translation>
+    </message>
+    <message>
+        <source>Not Supported</source>
+        <translation> — не поддерживается</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation> — ошибка</translation>
     </message>
 </context>
 <context>
@@ -3990,6 +4197,10 @@
         <source>Camera Name</source>
         <translation>Имя камеры</translation>
     </message>
+    <message>
+        <source>Apply</source>
+        <translation>Применить</translation>
+    </message>
 </context>
 <context>
     <name>CLPRLedShowConfigWidget</name>
@@ -4073,6 +4284,66 @@
         <source>Second Line</source>
         <translation>Вторая строка</translation>
     </message>
+    <message>
+        <source>Apply</source>
+        <translation>Применить</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Год</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Месяц</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>День</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Час</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>Минута</translation>
+    </message>
+    <message>
+        <source>Free parking </source>
+        <translation>Свободно мест </translation>
+    </message>
+    <message>
+        <source>Show Plate Code</source>
+        <translation>Показ номера</translation>
+    </message>
+    <message>
+        <source>Welcome to Corvane</source>
+        <translation>Добро пожаловать в Corvane</translation>
+    </message>
+    <message>
+        <source>Please Pay </source>
+        <translation>Оплатите </translation>
+    </message>
+    <message>
+        <source> yuan</source>
+        <translation> юаней</translation>
+    </message>
+    <message>
+        <source>Stop Car for</source>
+        <translation>Стоянка</translation>
+    </message>
+    <message>
+        <source> hours</source>
+        <translation> ч</translation>
+    </message>
+    <message>
+        <source>Valid for </source>
+        <translation>Действует </translation>
+    </message>
+    <message>
+        <source> days</source>
+        <translation> дн.</translation>
+    </message>
 </context>
 <context>
     <name>CLPRLedShowWidget</name>
@@ -4127,6 +4398,10 @@
     <message>
         <source>yuan</source>
         <translation>юаней</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Применить</translation>
     </message>
 </context>
 <context>
@@ -5342,6 +5617,10 @@
         <source>Misunderstanding length</source>
         <translation>Допуск ошибок</translation>
     </message>
+    <message>
+        <source>Apply</source>
+        <translation>Применить</translation>
+    </message>
 </context>
 <context>
     <name>CLprConfigDialog</name>
@@ -5795,6 +6074,29 @@
     <message>
         <source>Port must be a number from 1 to 65535!</source>
         <translation>Порт должен быть числом от 1 до 65535!</translation>
+    </message>
+</context>
+<context>
+    <name>CMonitorToolBar</name>
+    <message>
+        <source>Stop</source>
+        <translation>Стоп</translation>
+    </message>
+    <message>
+        <source>Capture</source>
+        <translation>Снимок</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Запись</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Звук</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Ещё</translation>
     </message>
 </context>
 <context>
@@ -7782,6 +8084,10 @@
         <source>Record File</source>
         <translation>Файл записи</translation>
     </message>
+    <message>
+        <source>The record file %1 cannot be played</source>
+        <translation>Файл записи %1 невозможно воспроизвести</translation>
+    </message>
 </context>
 <context>
     <name>CPointTourDialog</name>
@@ -8649,6 +8955,17 @@
     <message>
         <source>Cancel</source>
         <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>CStartupSplash</name>
+    <message>
+        <source>Loading</source>
+        <translation>Загрузка</translation>
+    </message>
+    <message>
+        <source>Logouting</source>
+        <translation>Выход из системы</translation>
     </message>
 </context>
 <context>
@@ -11212,6 +11529,29 @@
     </message>
 </context>
 <context>
+    <name>CWexAreaSelect</name>
+    <message>
+        <source>Area Selection Setting</source>
+        <translation>Выбор области</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Выбрать все</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>UnSelect</source>
+        <translation>Не выбрано</translation>
+    </message>
+</context>
+<context>
     <name>CWizardDlg</name>
     <message>
         <source>Wizard</source>
@@ -11274,65 +11614,6 @@
     </message>
 </context>
 <context>
-    <name>LprRecordRules</name>
-    <message>
-        <source>Year</source>
-        <translation>Год</translation>
-    </message>
-    <message>
-        <source>Month</source>
-        <translation>Месяц</translation>
-    </message>
-    <message>
-        <source>Day</source>
-        <translation>День</translation>
-    </message>
-    <message>
-        <source>Hour</source>
-        <translation>Час</translation>
-    </message>
-    <message>
-        <source>Minute</source>
-        <translation>Минута</translation>
-    </message>
-    <message>
-        <source>Free parking </source>
-        <translation>Свободно мест </translation>
-    </message>
-    <message>
-        <source>Show Plate Code</source>
-        <translation>Показ номера</translation>
-    </message>
-    <message>
-        <source>Welcome to Corvane</source>
-        <translation>Добро пожаловать в Corvane</translation>
-    </message>
-    <message>
-        <source>Please Pay </source>
-        <translation>Оплатите </translation>
-    </message>
-    <message>
-        <source> yuan</source>
-        <translation> юаней</translation>
-    </message>
-    <message>
-        <source>Stop Car for</source>
-        <translation>Стоянка</translation>
-    </message>
-    <message>
-        <source> hours</source>
-        <translation> ч</translation>
-    </message>
-    <message>
-        <source>Valid for </source>
-        <translation>Действует </translation>
-    </message>
-    <message>
-        <source> days</source>
-        <translation> дн.</translation>
-    </message>
-</context>
-<context>
     <name>PlaybackSearchDevice</name>
     <message>
         <source>Search</source>
@@ -11386,6 +11667,10 @@
     <message>
         <source>Close</source>
         <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
     </message>
 </context>
 <context>

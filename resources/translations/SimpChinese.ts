@@ -883,6 +883,14 @@
         <source>The backup folder must not be the user&apos;s data folder or lie inside it</source>
         <translation>备份文件夹不能是用户数据文件夹或位于其中</translation>
     </message>
+    <message>
+        <source>The backup folder must not be the program&apos;s folder or lie inside it</source>
+        <translation>备份文件夹不能是程序文件夹，也不能位于其中</translation>
+    </message>
+    <message>
+        <source>The folder already holds a backup. Do you want to replace it?</source>
+        <translation>该文件夹中已有备份。要替换它吗？</translation>
+    </message>
 </context>
 <context>
     <name>CBallastChannelSet</name>
@@ -1487,6 +1495,14 @@
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>关</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>开</translation>
     </message>
 </context>
 <context>
@@ -3658,6 +3674,130 @@
         <source>Take effect affter reboot device</source>
         <translation>重启设备后生效</translation>
     </message>
+    <message>
+        <source>The file %1 was damaged. It is kept as %2, and the program goes on with a new, empty one.</source>
+        <translation>文件 %1 已损坏。已将其保留为 %2，程序将使用一个新的空文件继续运行。</translation>
+    </message>
+    <message>
+        <source>Invalid Param</source>
+        <translation>参数无效</translation>
+    </message>
+    <message>
+        <source>Device Not Exist</source>
+        <translation>设备不存在</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>离线</translation>
+    </message>
+    <message>
+        <source>Timeout</source>
+        <translation>超时</translation>
+    </message>
+    <message>
+        <source>Connect Server Error!</source>
+        <translation>连接服务器出错！</translation>
+    </message>
+    <message>
+        <source>Group Not Exist</source>
+        <translation>分组不存在</translation>
+    </message>
+    <message>
+        <source>Invalid Password</source>
+        <translation>密码错误</translation>
+    </message>
+    <message>
+        <source>User Not Exist</source>
+        <translation>用户不存在</translation>
+    </message>
+    <message>
+        <source>Connect Device Failed</source>
+        <translation>连接设备失败</translation>
+    </message>
+    <message>
+        <source>Device Name Is Exist</source>
+        <translation>设备名称已存在</translation>
+    </message>
+    <message>
+        <source>Device IP Is Exist</source>
+        <translation>设备IP已存在</translation>
+    </message>
+    <message>
+        <source>Group Is Exist</source>
+        <translation>分组已存在</translation>
+    </message>
+    <message>
+        <source>No power</source>
+        <translation>无权限</translation>
+    </message>
+    <message>
+        <source>Function is not supported</source>
+        <translation>不支持该功能</translation>
+    </message>
+    <message>
+        <source>User is Locked</source>
+        <translation>用户已锁定</translation>
+    </message>
+    <message>
+        <source>In BlackList</source>
+        <translation>在黑名单中</translation>
+    </message>
+    <message>
+        <source>Damaged store</source>
+        <translation>存储已损坏</translation>
+    </message>
+    <message>
+        <source>Unknow Error</source>
+        <translation>未知错误</translation>
+    </message>
+    <message>
+        <source>Device is not connected</source>
+        <translation>设备未连接</translation>
+    </message>
+    <message>
+        <source>Device is not existing</source>
+        <translation>设备不存在</translation>
+    </message>
+    <message>
+        <source>Open file error</source>
+        <translation>打开文件出错</translation>
+    </message>
+    <message>
+        <source>No enough Memory</source>
+        <translation>内存不足</translation>
+    </message>
+    <message>
+        <source>Invalid Format</source>
+        <translation>格式无效</translation>
+    </message>
+    <message>
+        <source>Update part fail</source>
+        <translation>部分升级失败</translation>
+    </message>
+    <message>
+        <source>Invalid hardware</source>
+        <translation>硬件不匹配</translation>
+    </message>
+    <message>
+        <source>Invalid vendor</source>
+        <translation>厂商不匹配</translation>
+    </message>
+    <message>
+        <source>Invalid compalible</source>
+        <translation>兼容性不匹配</translation>
+    </message>
+    <message>
+        <source>Invalid version</source>
+        <translation>版本无效</translation>
+    </message>
+    <message>
+        <source>Invalid wifi drive</source>
+        <translation>无线驱动无效</translation>
+    </message>
+    <message>
+        <source>Unkown error</source>
+        <translation>未知错误</translation>
+    </message>
 </context>
 <context>
     <name>CHomeWidget</name>
@@ -3746,6 +3886,65 @@
         <source>Exit Enable</source>
         <translation>启用出口</translation>
     </message>
+    <message>
+        <source>Apply</source>
+        <translation>应用</translation>
+    </message>
+</context>
+<context>
+    <name>CLPRBlackListOpertionWidget</name>
+    <message>
+        <source>Black Or White List</source>
+        <translation>黑白名单</translation>
+    </message>
+    <message>
+        <source>Seek Mode</source>
+        <translation>查询方式</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>日期</translation>
+    </message>
+    <message>
+        <source>Seek</source>
+        <translation>查询</translation>
+    </message>
+    <message>
+        <source>Plate</source>
+        <translation>车牌</translation>
+    </message>
+    <message>
+        <source>Begin Time</source>
+        <translation>开始时间</translation>
+    </message>
+    <message>
+        <source>End Time</source>
+        <translation>结束时间</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>White List</source>
+        <translation>白名单</translation>
+    </message>
+    <message>
+        <source>Black List</source>
+        <translation>黑名单</translation>
+    </message>
+    <message>
+        <source>Empty Plate Code</source>
+        <translation>车牌号为空</translation>
+    </message>
 </context>
 <context>
     <name>CLPRBlackWhiteListImportOrExportWidget</name>
@@ -3828,6 +4027,14 @@
     <message>
         <source>Export </source>
         <translation>导出 </translation>
+    </message>
+    <message>
+        <source>Not Supported</source>
+        <translation>不支持</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>失败</translation>
     </message>
 </context>
 <context>
@@ -3990,6 +4197,10 @@
         <source>Camera Name</source>
         <translation>相机名称</translation>
     </message>
+    <message>
+        <source>Apply</source>
+        <translation>应用</translation>
+    </message>
 </context>
 <context>
     <name>CLPRLedShowConfigWidget</name>
@@ -4073,6 +4284,66 @@
         <source>Second Line</source>
         <translation>第二行</translation>
     </message>
+    <message>
+        <source>Apply</source>
+        <translation>应用</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>年</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>月</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>日</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>时</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>分钟</translation>
+    </message>
+    <message>
+        <source>Free parking </source>
+        <translation>空余车位 </translation>
+    </message>
+    <message>
+        <source>Show Plate Code</source>
+        <translation>显示车牌号码</translation>
+    </message>
+    <message>
+        <source>Welcome to Corvane</source>
+        <translation>欢迎光临 Corvane</translation>
+    </message>
+    <message>
+        <source>Please Pay </source>
+        <translation>请缴费 </translation>
+    </message>
+    <message>
+        <source> yuan</source>
+        <translation>元</translation>
+    </message>
+    <message>
+        <source>Stop Car for</source>
+        <translation>停车</translation>
+    </message>
+    <message>
+        <source> hours</source>
+        <translation> 小时</translation>
+    </message>
+    <message>
+        <source>Valid for </source>
+        <translation>有效期 </translation>
+    </message>
+    <message>
+        <source> days</source>
+        <translation> 天</translation>
+    </message>
 </context>
 <context>
     <name>CLPRLedShowWidget</name>
@@ -4127,6 +4398,10 @@
     <message>
         <source>yuan</source>
         <translation>元</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>应用</translation>
     </message>
 </context>
 <context>
@@ -5342,6 +5617,10 @@
         <source>Misunderstanding length</source>
         <translation>容错长度</translation>
     </message>
+    <message>
+        <source>Apply</source>
+        <translation>应用</translation>
+    </message>
 </context>
 <context>
     <name>CLprConfigDialog</name>
@@ -5795,6 +6074,29 @@
     <message>
         <source>Port must be a number from 1 to 65535!</source>
         <translation>端口必须是1到65535之间的数字！</translation>
+    </message>
+</context>
+<context>
+    <name>CMonitorToolBar</name>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Capture</source>
+        <translation>抓图</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>录像</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>音频</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>更多</translation>
     </message>
 </context>
 <context>
@@ -7782,6 +8084,10 @@
         <source>Record File</source>
         <translation>录像文件</translation>
     </message>
+    <message>
+        <source>The record file %1 cannot be played</source>
+        <translation>录像文件 %1 无法播放</translation>
+    </message>
 </context>
 <context>
     <name>CPointTourDialog</name>
@@ -8649,6 +8955,17 @@
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>CStartupSplash</name>
+    <message>
+        <source>Loading</source>
+        <translation>正在加载</translation>
+    </message>
+    <message>
+        <source>Logouting</source>
+        <translation>正在注销</translation>
     </message>
 </context>
 <context>
@@ -11212,6 +11529,29 @@
     </message>
 </context>
 <context>
+    <name>CWexAreaSelect</name>
+    <message>
+        <source>Area Selection Setting</source>
+        <translation>区域选择设置</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>全选</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>UnSelect</source>
+        <translation>未选择</translation>
+    </message>
+</context>
+<context>
     <name>CWizardDlg</name>
     <message>
         <source>Wizard</source>
@@ -11274,65 +11614,6 @@
     </message>
 </context>
 <context>
-    <name>LprRecordRules</name>
-    <message>
-        <source>Year</source>
-        <translation>年</translation>
-    </message>
-    <message>
-        <source>Month</source>
-        <translation>月</translation>
-    </message>
-    <message>
-        <source>Day</source>
-        <translation>日</translation>
-    </message>
-    <message>
-        <source>Hour</source>
-        <translation>时</translation>
-    </message>
-    <message>
-        <source>Minute</source>
-        <translation>分钟</translation>
-    </message>
-    <message>
-        <source>Free parking </source>
-        <translation>空余车位 </translation>
-    </message>
-    <message>
-        <source>Show Plate Code</source>
-        <translation>显示车牌号码</translation>
-    </message>
-    <message>
-        <source>Welcome to Corvane</source>
-        <translation>欢迎光临 Corvane</translation>
-    </message>
-    <message>
-        <source>Please Pay </source>
-        <translation>请缴费 </translation>
-    </message>
-    <message>
-        <source> yuan</source>
-        <translation>元</translation>
-    </message>
-    <message>
-        <source>Stop Car for</source>
-        <translation>停车</translation>
-    </message>
-    <message>
-        <source> hours</source>
-        <translation> 小时</translation>
-    </message>
-    <message>
-        <source>Valid for </source>
-        <translation>有效期 </translation>
-    </message>
-    <message>
-        <source> days</source>
-        <translation> 天</translation>
-    </message>
-</context>
-<context>
     <name>PlaybackSearchDevice</name>
     <message>
         <source>Search</source>
@@ -11386,6 +11667,10 @@
     <message>
         <source>Close</source>
         <translation>关闭</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
     </message>
 </context>
 <context>

@@ -883,6 +883,14 @@
         <source>The backup folder must not be the user&apos;s data folder or lie inside it</source>
         <translation>備份資料夾不能是使用者資料資料夾或位於其中</translation>
     </message>
+    <message>
+        <source>The backup folder must not be the program&apos;s folder or lie inside it</source>
+        <translation>備份資料夾不能是程式資料夾，也不能位於其中</translation>
+    </message>
+    <message>
+        <source>The folder already holds a backup. Do you want to replace it?</source>
+        <translation>該資料夾中已有備份。要取代它嗎？</translation>
+    </message>
 </context>
 <context>
     <name>CBallastChannelSet</name>
@@ -1487,6 +1495,14 @@
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>關</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>開</translation>
     </message>
 </context>
 <context>
@@ -3658,6 +3674,130 @@
         <source>Take effect affter reboot device</source>
         <translation>重啟裝置後生效</translation>
     </message>
+    <message>
+        <source>The file %1 was damaged. It is kept as %2, and the program goes on with a new, empty one.</source>
+        <translation>檔案 %1 已損壞。已將其保留為 %2，程式將使用一個新的空白檔案繼續執行。</translation>
+    </message>
+    <message>
+        <source>Invalid Param</source>
+        <translation>參數無效</translation>
+    </message>
+    <message>
+        <source>Device Not Exist</source>
+        <translation>設備不存在</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>離線</translation>
+    </message>
+    <message>
+        <source>Timeout</source>
+        <translation>超時</translation>
+    </message>
+    <message>
+        <source>Connect Server Error!</source>
+        <translation>連接伺服器出錯！</translation>
+    </message>
+    <message>
+        <source>Group Not Exist</source>
+        <translation>群組不存在</translation>
+    </message>
+    <message>
+        <source>Invalid Password</source>
+        <translation>密碼錯誤</translation>
+    </message>
+    <message>
+        <source>User Not Exist</source>
+        <translation>使用者不存在</translation>
+    </message>
+    <message>
+        <source>Connect Device Failed</source>
+        <translation>連接設備失敗</translation>
+    </message>
+    <message>
+        <source>Device Name Is Exist</source>
+        <translation>設備名稱已存在</translation>
+    </message>
+    <message>
+        <source>Device IP Is Exist</source>
+        <translation>設備IP已存在</translation>
+    </message>
+    <message>
+        <source>Group Is Exist</source>
+        <translation>群組已存在</translation>
+    </message>
+    <message>
+        <source>No power</source>
+        <translation>無許可權</translation>
+    </message>
+    <message>
+        <source>Function is not supported</source>
+        <translation>不支援該功能</translation>
+    </message>
+    <message>
+        <source>User is Locked</source>
+        <translation>使用者已鎖定</translation>
+    </message>
+    <message>
+        <source>In BlackList</source>
+        <translation>在黑名單中</translation>
+    </message>
+    <message>
+        <source>Damaged store</source>
+        <translation>儲存已損壞</translation>
+    </message>
+    <message>
+        <source>Unknow Error</source>
+        <translation>未知錯誤</translation>
+    </message>
+    <message>
+        <source>Device is not connected</source>
+        <translation>設備未連接</translation>
+    </message>
+    <message>
+        <source>Device is not existing</source>
+        <translation>設備不存在</translation>
+    </message>
+    <message>
+        <source>Open file error</source>
+        <translation>開啟檔案出錯</translation>
+    </message>
+    <message>
+        <source>No enough Memory</source>
+        <translation>記憶體不足</translation>
+    </message>
+    <message>
+        <source>Invalid Format</source>
+        <translation>格式無效</translation>
+    </message>
+    <message>
+        <source>Update part fail</source>
+        <translation>部分升級失敗</translation>
+    </message>
+    <message>
+        <source>Invalid hardware</source>
+        <translation>硬體不符</translation>
+    </message>
+    <message>
+        <source>Invalid vendor</source>
+        <translation>廠商不符</translation>
+    </message>
+    <message>
+        <source>Invalid compalible</source>
+        <translation>相容性不符</translation>
+    </message>
+    <message>
+        <source>Invalid version</source>
+        <translation>版本無效</translation>
+    </message>
+    <message>
+        <source>Invalid wifi drive</source>
+        <translation>無線驅動無效</translation>
+    </message>
+    <message>
+        <source>Unkown error</source>
+        <translation>未知錯誤</translation>
+    </message>
 </context>
 <context>
     <name>CHomeWidget</name>
@@ -3746,6 +3886,65 @@
         <source>Exit Enable</source>
         <translation>啟用出口</translation>
     </message>
+    <message>
+        <source>Apply</source>
+        <translation>應用</translation>
+    </message>
+</context>
+<context>
+    <name>CLPRBlackListOpertionWidget</name>
+    <message>
+        <source>Black Or White List</source>
+        <translation>黑白名單</translation>
+    </message>
+    <message>
+        <source>Seek Mode</source>
+        <translation>查詢方式</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>日期</translation>
+    </message>
+    <message>
+        <source>Seek</source>
+        <translation>查詢</translation>
+    </message>
+    <message>
+        <source>Plate</source>
+        <translation>車牌</translation>
+    </message>
+    <message>
+        <source>Begin Time</source>
+        <translation>開始時間</translation>
+    </message>
+    <message>
+        <source>End Time</source>
+        <translation>結束時間</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>新增</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>刪除</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>White List</source>
+        <translation>白名單</translation>
+    </message>
+    <message>
+        <source>Black List</source>
+        <translation>黑名單</translation>
+    </message>
+    <message>
+        <source>Empty Plate Code</source>
+        <translation>車牌號為空</translation>
+    </message>
 </context>
 <context>
     <name>CLPRBlackWhiteListImportOrExportWidget</name>
@@ -3828,6 +4027,14 @@
     <message>
         <source>Export </source>
         <translation>匯出 </translation>
+    </message>
+    <message>
+        <source>Not Supported</source>
+        <translation>不支援</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>失敗</translation>
     </message>
 </context>
 <context>
@@ -3990,6 +4197,10 @@
         <source>Camera Name</source>
         <translation>攝像機名稱</translation>
     </message>
+    <message>
+        <source>Apply</source>
+        <translation>應用</translation>
+    </message>
 </context>
 <context>
     <name>CLPRLedShowConfigWidget</name>
@@ -4073,6 +4284,66 @@
         <source>Second Line</source>
         <translation>第二行</translation>
     </message>
+    <message>
+        <source>Apply</source>
+        <translation>應用</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>年</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>月</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>日</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>時</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>分鐘</translation>
+    </message>
+    <message>
+        <source>Free parking </source>
+        <translation>剩餘車位 </translation>
+    </message>
+    <message>
+        <source>Show Plate Code</source>
+        <translation>顯示車牌號碼</translation>
+    </message>
+    <message>
+        <source>Welcome to Corvane</source>
+        <translation>歡迎光臨 Corvane</translation>
+    </message>
+    <message>
+        <source>Please Pay </source>
+        <translation>請繳費 </translation>
+    </message>
+    <message>
+        <source> yuan</source>
+        <translation>元</translation>
+    </message>
+    <message>
+        <source>Stop Car for</source>
+        <translation>停車</translation>
+    </message>
+    <message>
+        <source> hours</source>
+        <translation> 小時</translation>
+    </message>
+    <message>
+        <source>Valid for </source>
+        <translation>有效期限 </translation>
+    </message>
+    <message>
+        <source> days</source>
+        <translation> 天</translation>
+    </message>
 </context>
 <context>
     <name>CLPRLedShowWidget</name>
@@ -4127,6 +4398,10 @@
     <message>
         <source>yuan</source>
         <translation>元</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>應用</translation>
     </message>
 </context>
 <context>
@@ -5342,6 +5617,10 @@
         <source>Misunderstanding length</source>
         <translation>容錯長度</translation>
     </message>
+    <message>
+        <source>Apply</source>
+        <translation>應用</translation>
+    </message>
 </context>
 <context>
     <name>CLprConfigDialog</name>
@@ -5795,6 +6074,29 @@
     <message>
         <source>Port must be a number from 1 to 65535!</source>
         <translation>埠必須是1到65535之間的數字！</translation>
+    </message>
+</context>
+<context>
+    <name>CMonitorToolBar</name>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Capture</source>
+        <translation>抓圖</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>錄影</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>音訊</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>更多</translation>
     </message>
 </context>
 <context>
@@ -7782,6 +8084,10 @@
         <source>Record File</source>
         <translation>錄影檔案</translation>
     </message>
+    <message>
+        <source>The record file %1 cannot be played</source>
+        <translation>錄影檔案 %1 無法播放</translation>
+    </message>
 </context>
 <context>
     <name>CPointTourDialog</name>
@@ -8649,6 +8955,17 @@
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>CStartupSplash</name>
+    <message>
+        <source>Loading</source>
+        <translation>正在載入</translation>
+    </message>
+    <message>
+        <source>Logouting</source>
+        <translation>正在登出</translation>
     </message>
 </context>
 <context>
@@ -11212,6 +11529,29 @@
     </message>
 </context>
 <context>
+    <name>CWexAreaSelect</name>
+    <message>
+        <source>Area Selection Setting</source>
+        <translation>區域選擇設定</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>全選</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>UnSelect</source>
+        <translation>未選擇</translation>
+    </message>
+</context>
+<context>
     <name>CWizardDlg</name>
     <message>
         <source>Wizard</source>
@@ -11274,65 +11614,6 @@
     </message>
 </context>
 <context>
-    <name>LprRecordRules</name>
-    <message>
-        <source>Year</source>
-        <translation>年</translation>
-    </message>
-    <message>
-        <source>Month</source>
-        <translation>月</translation>
-    </message>
-    <message>
-        <source>Day</source>
-        <translation>日</translation>
-    </message>
-    <message>
-        <source>Hour</source>
-        <translation>時</translation>
-    </message>
-    <message>
-        <source>Minute</source>
-        <translation>分鐘</translation>
-    </message>
-    <message>
-        <source>Free parking </source>
-        <translation>剩餘車位 </translation>
-    </message>
-    <message>
-        <source>Show Plate Code</source>
-        <translation>顯示車牌號碼</translation>
-    </message>
-    <message>
-        <source>Welcome to Corvane</source>
-        <translation>歡迎光臨 Corvane</translation>
-    </message>
-    <message>
-        <source>Please Pay </source>
-        <translation>請繳費 </translation>
-    </message>
-    <message>
-        <source> yuan</source>
-        <translation>元</translation>
-    </message>
-    <message>
-        <source>Stop Car for</source>
-        <translation>停車</translation>
-    </message>
-    <message>
-        <source> hours</source>
-        <translation> 小時</translation>
-    </message>
-    <message>
-        <source>Valid for </source>
-        <translation>有效期限 </translation>
-    </message>
-    <message>
-        <source> days</source>
-        <translation> 天</translation>
-    </message>
-</context>
-<context>
     <name>PlaybackSearchDevice</name>
     <message>
         <source>Search</source>
@@ -11386,6 +11667,10 @@
     <message>
         <source>Close</source>
         <translation>關閉</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
     </message>
 </context>
 <context>

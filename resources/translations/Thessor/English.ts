@@ -218,6 +218,130 @@
         <source>Take effect affter reboot device</source>
         <translation>Take effect affter reboot device</translation>
     </message>
+    <message>
+        <source>The file %1 was damaged. It is kept as %2, and the program goes on with a new, empty one.</source>
+        <translation>The file %1 was damaged. It is kept as %2, and the program goes on with a new, empty one.</translation>
+    </message>
+    <message>
+        <source>Invalid Param</source>
+        <translation>Invalid Param</translation>
+    </message>
+    <message>
+        <source>Device Not Exist</source>
+        <translation>Device Not Exist</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>Offline</translation>
+    </message>
+    <message>
+        <source>Timeout</source>
+        <translation>Timeout</translation>
+    </message>
+    <message>
+        <source>Connect Server Error!</source>
+        <translation>Connect Server Error!</translation>
+    </message>
+    <message>
+        <source>Group Not Exist</source>
+        <translation>Group Not Exist</translation>
+    </message>
+    <message>
+        <source>Invalid Password</source>
+        <translation>Invalid Password</translation>
+    </message>
+    <message>
+        <source>User Not Exist</source>
+        <translation>User Not Exist</translation>
+    </message>
+    <message>
+        <source>Connect Device Failed</source>
+        <translation>Connect Device Failed</translation>
+    </message>
+    <message>
+        <source>Device Name Is Exist</source>
+        <translation>Device Name Is Exist</translation>
+    </message>
+    <message>
+        <source>Device IP Is Exist</source>
+        <translation>Device IP Is Exist</translation>
+    </message>
+    <message>
+        <source>Group Is Exist</source>
+        <translation>Group Is Exist</translation>
+    </message>
+    <message>
+        <source>No power</source>
+        <translation>No power</translation>
+    </message>
+    <message>
+        <source>Function is not supported</source>
+        <translation>Function is not supported</translation>
+    </message>
+    <message>
+        <source>User is Locked</source>
+        <translation>User is Locked</translation>
+    </message>
+    <message>
+        <source>In BlackList</source>
+        <translation>In BlackList</translation>
+    </message>
+    <message>
+        <source>Damaged store</source>
+        <translation>Damaged store</translation>
+    </message>
+    <message>
+        <source>Unknow Error</source>
+        <translation>Unknow Error</translation>
+    </message>
+    <message>
+        <source>Device is not connected</source>
+        <translation>Device is not connected</translation>
+    </message>
+    <message>
+        <source>Device is not existing</source>
+        <translation>Device is not existing</translation>
+    </message>
+    <message>
+        <source>Open file error</source>
+        <translation>Open file error</translation>
+    </message>
+    <message>
+        <source>No enough Memory</source>
+        <translation>No enough Memory</translation>
+    </message>
+    <message>
+        <source>Invalid Format</source>
+        <translation>Invalid Format</translation>
+    </message>
+    <message>
+        <source>Update part fail</source>
+        <translation>Update part fail</translation>
+    </message>
+    <message>
+        <source>Invalid hardware</source>
+        <translation>Invalid hardware</translation>
+    </message>
+    <message>
+        <source>Invalid vendor</source>
+        <translation>Invalid vendor</translation>
+    </message>
+    <message>
+        <source>Invalid compalible</source>
+        <translation>Invalid compalible</translation>
+    </message>
+    <message>
+        <source>Invalid version</source>
+        <translation>Invalid version</translation>
+    </message>
+    <message>
+        <source>Invalid wifi drive</source>
+        <translation>Invalid wifi drive</translation>
+    </message>
+    <message>
+        <source>Unkown error</source>
+        <translation>Unkown error</translation>
+    </message>
 </context>
 <context>
     <name>CHomeWidget</name>

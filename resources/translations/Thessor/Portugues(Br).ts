@@ -218,6 +218,130 @@
         <source>Take effect affter reboot device</source>
         <translation>Entra em vigor após reiniciar o dispositivo</translation>
     </message>
+    <message>
+        <source>The file %1 was damaged. It is kept as %2, and the program goes on with a new, empty one.</source>
+        <translation>O arquivo %1 estava danificado. Ele foi guardado como %2 e o programa continua com um novo arquivo vazio.</translation>
+    </message>
+    <message>
+        <source>Invalid Param</source>
+        <translation>Parâmetro inválido</translation>
+    </message>
+    <message>
+        <source>Device Not Exist</source>
+        <translation>O dispositivo não existe</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>Offline</translation>
+    </message>
+    <message>
+        <source>Timeout</source>
+        <translation>Tempo esgotado</translation>
+    </message>
+    <message>
+        <source>Connect Server Error!</source>
+        <translation>Erro ao conectar ao servidor!</translation>
+    </message>
+    <message>
+        <source>Group Not Exist</source>
+        <translation>O grupo não existe</translation>
+    </message>
+    <message>
+        <source>Invalid Password</source>
+        <translation>Senha inválida</translation>
+    </message>
+    <message>
+        <source>User Not Exist</source>
+        <translation>O usuário não existe</translation>
+    </message>
+    <message>
+        <source>Connect Device Failed</source>
+        <translation>Falha ao conectar ao dispositivo</translation>
+    </message>
+    <message>
+        <source>Device Name Is Exist</source>
+        <translation>O nome do dispositivo já existe</translation>
+    </message>
+    <message>
+        <source>Device IP Is Exist</source>
+        <translation>O IP do dispositivo já existe</translation>
+    </message>
+    <message>
+        <source>Group Is Exist</source>
+        <translation>O grupo já existe</translation>
+    </message>
+    <message>
+        <source>No power</source>
+        <translation>Sem permissão</translation>
+    </message>
+    <message>
+        <source>Function is not supported</source>
+        <translation>Função não suportada</translation>
+    </message>
+    <message>
+        <source>User is Locked</source>
+        <translation>Usuário bloqueado</translation>
+    </message>
+    <message>
+        <source>In BlackList</source>
+        <translation>Na lista negra</translation>
+    </message>
+    <message>
+        <source>Damaged store</source>
+        <translation>Armazenamento danificado</translation>
+    </message>
+    <message>
+        <source>Unknow Error</source>
+        <translation>Erro desconhecido</translation>
+    </message>
+    <message>
+        <source>Device is not connected</source>
+        <translation>O dispositivo não está conectado</translation>
+    </message>
+    <message>
+        <source>Device is not existing</source>
+        <translation>O dispositivo não existe</translation>
+    </message>
+    <message>
+        <source>Open file error</source>
+        <translation>Erro ao abrir o arquivo</translation>
+    </message>
+    <message>
+        <source>No enough Memory</source>
+        <translation>Memória insuficiente</translation>
+    </message>
+    <message>
+        <source>Invalid Format</source>
+        <translation>Formato inválido</translation>
+    </message>
+    <message>
+        <source>Update part fail</source>
+        <translation>Falha ao atualizar uma parte</translation>
+    </message>
+    <message>
+        <source>Invalid hardware</source>
+        <translation>Hardware inválido</translation>
+    </message>
+    <message>
+        <source>Invalid vendor</source>
+        <translation>Fabricante inválido</translation>
+    </message>
+    <message>
+        <source>Invalid compalible</source>
+        <translation>Compatibilidade inválida</translation>
+    </message>
+    <message>
+        <source>Invalid version</source>
+        <translation>Versão inválida</translation>
+    </message>
+    <message>
+        <source>Invalid wifi drive</source>
+        <translation>Driver de Wi-Fi inválido</translation>
+    </message>
+    <message>
+        <source>Unkown error</source>
+        <translation>Erro desconhecido</translation>
+    </message>
 </context>
 <context>
     <name>CHomeWidget</name>

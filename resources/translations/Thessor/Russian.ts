@@ -218,6 +218,130 @@
         <source>Take effect affter reboot device</source>
         <translation>Вступит в силу после перезапуска устройства</translation>
     </message>
+    <message>
+        <source>The file %1 was damaged. It is kept as %2, and the program goes on with a new, empty one.</source>
+        <translation>Файл %1 был повреждён. Он сохранён как %2, программа продолжает работу с новым пустым файлом.</translation>
+    </message>
+    <message>
+        <source>Invalid Param</source>
+        <translation>Недопустимый параметр</translation>
+    </message>
+    <message>
+        <source>Device Not Exist</source>
+        <translation>Устройство не существует</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>Не в сети</translation>
+    </message>
+    <message>
+        <source>Timeout</source>
+        <translation>Тайм-аут</translation>
+    </message>
+    <message>
+        <source>Connect Server Error!</source>
+        <translation>Ошибка подключения к серверу!</translation>
+    </message>
+    <message>
+        <source>Group Not Exist</source>
+        <translation>Группа не существует</translation>
+    </message>
+    <message>
+        <source>Invalid Password</source>
+        <translation>Неверный пароль</translation>
+    </message>
+    <message>
+        <source>User Not Exist</source>
+        <translation>Пользователь не существует</translation>
+    </message>
+    <message>
+        <source>Connect Device Failed</source>
+        <translation>Не удалось подключиться к устройству</translation>
+    </message>
+    <message>
+        <source>Device Name Is Exist</source>
+        <translation>Имя устройства уже существует</translation>
+    </message>
+    <message>
+        <source>Device IP Is Exist</source>
+        <translation>IP-адрес устройства уже существует</translation>
+    </message>
+    <message>
+        <source>Group Is Exist</source>
+        <translation>Группа уже существует</translation>
+    </message>
+    <message>
+        <source>No power</source>
+        <translation>Нет прав</translation>
+    </message>
+    <message>
+        <source>Function is not supported</source>
+        <translation>Функция не поддерживается</translation>
+    </message>
+    <message>
+        <source>User is Locked</source>
+        <translation>Пользователь заблокирован</translation>
+    </message>
+    <message>
+        <source>In BlackList</source>
+        <translation>В чёрном списке</translation>
+    </message>
+    <message>
+        <source>Damaged store</source>
+        <translation>Хранилище повреждено</translation>
+    </message>
+    <message>
+        <source>Unknow Error</source>
+        <translation>Неизвестная ошибка</translation>
+    </message>
+    <message>
+        <source>Device is not connected</source>
+        <translation>Устройство не подключено</translation>
+    </message>
+    <message>
+        <source>Device is not existing</source>
+        <translation>Устройство не существует</translation>
+    </message>
+    <message>
+        <source>Open file error</source>
+        <translation>Ошибка открытия файла</translation>
+    </message>
+    <message>
+        <source>No enough Memory</source>
+        <translation>Недостаточно памяти</translation>
+    </message>
+    <message>
+        <source>Invalid Format</source>
+        <translation>Недопустимый формат</translation>
+    </message>
+    <message>
+        <source>Update part fail</source>
+        <translation>Не удалось обновить часть прошивки</translation>
+    </message>
+    <message>
+        <source>Invalid hardware</source>
+        <translation>Неподходящее оборудование</translation>
+    </message>
+    <message>
+        <source>Invalid vendor</source>
+        <translation>Неподходящий производитель</translation>
+    </message>
+    <message>
+        <source>Invalid compalible</source>
+        <translation>Несовместимая прошивка</translation>
+    </message>
+    <message>
+        <source>Invalid version</source>
+        <translation>Недопустимая версия</translation>
+    </message>
+    <message>
+        <source>Invalid wifi drive</source>
+        <translation>Недопустимый драйвер Wi-Fi</translation>
+    </message>
+    <message>
+        <source>Unkown error</source>
+        <translation>Неизвестная ошибка</translation>
+    </message>
 </context>
 <context>
     <name>CHomeWidget</name>

@@ -218,6 +218,130 @@
         <source>Take effect affter reboot device</source>
         <translation>重启设备后生效</translation>
     </message>
+    <message>
+        <source>The file %1 was damaged. It is kept as %2, and the program goes on with a new, empty one.</source>
+        <translation>文件 %1 已损坏。已将其保留为 %2，程序将使用一个新的空文件继续运行。</translation>
+    </message>
+    <message>
+        <source>Invalid Param</source>
+        <translation>参数无效</translation>
+    </message>
+    <message>
+        <source>Device Not Exist</source>
+        <translation>设备不存在</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>离线</translation>
+    </message>
+    <message>
+        <source>Timeout</source>
+        <translation>超时</translation>
+    </message>
+    <message>
+        <source>Connect Server Error!</source>
+        <translation>连接服务器出错！</translation>
+    </message>
+    <message>
+        <source>Group Not Exist</source>
+        <translation>分组不存在</translation>
+    </message>
+    <message>
+        <source>Invalid Password</source>
+        <translation>密码错误</translation>
+    </message>
+    <message>
+        <source>User Not Exist</source>
+        <translation>用户不存在</translation>
+    </message>
+    <message>
+        <source>Connect Device Failed</source>
+        <translation>连接设备失败</translation>
+    </message>
+    <message>
+        <source>Device Name Is Exist</source>
+        <translation>设备名称已存在</translation>
+    </message>
+    <message>
+        <source>Device IP Is Exist</source>
+        <translation>设备IP已存在</translation>
+    </message>
+    <message>
+        <source>Group Is Exist</source>
+        <translation>分组已存在</translation>
+    </message>
+    <message>
+        <source>No power</source>
+        <translation>无权限</translation>
+    </message>
+    <message>
+        <source>Function is not supported</source>
+        <translation>不支持该功能</translation>
+    </message>
+    <message>
+        <source>User is Locked</source>
+        <translation>用户已锁定</translation>
+    </message>
+    <message>
+        <source>In BlackList</source>
+        <translation>在黑名单中</translation>
+    </message>
+    <message>
+        <source>Damaged store</source>
+        <translation>存储已损坏</translation>
+    </message>
+    <message>
+        <source>Unknow Error</source>
+        <translation>未知错误</translation>
+    </message>
+    <message>
+        <source>Device is not connected</source>
+        <translation>设备未连接</translation>
+    </message>
+    <message>
+        <source>Device is not existing</source>
+        <translation>设备不存在</translation>
+    </message>
+    <message>
+        <source>Open file error</source>
+        <translation>打开文件出错</translation>
+    </message>
+    <message>
+        <source>No enough Memory</source>
+        <translation>内存不足</translation>
+    </message>
+    <message>
+        <source>Invalid Format</source>
+        <translation>格式无效</translation>
+    </message>
+    <message>
+        <source>Update part fail</source>
+        <translation>部分升级失败</translation>
+    </message>
+    <message>
+        <source>Invalid hardware</source>
+        <translation>硬件不匹配</translation>
+    </message>
+    <message>
+        <source>Invalid vendor</source>
+        <translation>厂商不匹配</translation>
+    </message>
+    <message>
+        <source>Invalid compalible</source>
+        <translation>兼容性不匹配</translation>
+    </message>
+    <message>
+        <source>Invalid version</source>
+        <translation>版本无效</translation>
+    </message>
+    <message>
+        <source>Invalid wifi drive</source>
+        <translation>无线驱动无效</translation>
+    </message>
+    <message>
+        <source>Unkown error</source>
+        <translation>未知错误</translation>
+    </message>
 </context>
 <context>
     <name>CHomeWidget</name>

@@ -218,6 +218,130 @@
         <source>Take effect affter reboot device</source>
         <translation>重啟裝置後生效</translation>
     </message>
+    <message>
+        <source>The file %1 was damaged. It is kept as %2, and the program goes on with a new, empty one.</source>
+        <translation>檔案 %1 已損壞。已將其保留為 %2，程式將使用一個新的空白檔案繼續執行。</translation>
+    </message>
+    <message>
+        <source>Invalid Param</source>
+        <translation>參數無效</translation>
+    </message>
+    <message>
+        <source>Device Not Exist</source>
+        <translation>設備不存在</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>離線</translation>
+    </message>
+    <message>
+        <source>Timeout</source>
+        <translation>超時</translation>
+    </message>
+    <message>
+        <source>Connect Server Error!</source>
+        <translation>連接伺服器出錯！</translation>
+    </message>
+    <message>
+        <source>Group Not Exist</source>
+        <translation>群組不存在</translation>
+    </message>
+    <message>
+        <source>Invalid Password</source>
+        <translation>密碼錯誤</translation>
+    </message>
+    <message>
+        <source>User Not Exist</source>
+        <translation>使用者不存在</translation>
+    </message>
+    <message>
+        <source>Connect Device Failed</source>
+        <translation>連接設備失敗</translation>
+    </message>
+    <message>
+        <source>Device Name Is Exist</source>
+        <translation>設備名稱已存在</translation>
+    </message>
+    <message>
+        <source>Device IP Is Exist</source>
+        <translation>設備IP已存在</translation>
+    </message>
+    <message>
+        <source>Group Is Exist</source>
+        <translation>群組已存在</translation>
+    </message>
+    <message>
+        <source>No power</source>
+        <translation>無許可權</translation>
+    </message>
+    <message>
+        <source>Function is not supported</source>
+        <translation>不支援該功能</translation>
+    </message>
+    <message>
+        <source>User is Locked</source>
+        <translation>使用者已鎖定</translation>
+    </message>
+    <message>
+        <source>In BlackList</source>
+        <translation>在黑名單中</translation>
+    </message>
+    <message>
+        <source>Damaged store</source>
+        <translation>儲存已損壞</translation>
+    </message>
+    <message>
+        <source>Unknow Error</source>
+        <translation>未知錯誤</translation>
+    </message>
+    <message>
+        <source>Device is not connected</source>
+        <translation>設備未連接</translation>
+    </message>
+    <message>
+        <source>Device is not existing</source>
+        <translation>設備不存在</translation>
+    </message>
+    <message>
+        <source>Open file error</source>
+        <translation>開啟檔案出錯</translation>
+    </message>
+    <message>
+        <source>No enough Memory</source>
+        <translation>記憶體不足</translation>
+    </message>
+    <message>
+        <source>Invalid Format</source>
+        <translation>格式無效</translation>
+    </message>
+    <message>
+        <source>Update part fail</source>
+        <translation>部分升級失敗</translation>
+    </message>
+    <message>
+        <source>Invalid hardware</source>
+        <translation>硬體不符</translation>
+    </message>
+    <message>
+        <source>Invalid vendor</source>
+        <translation>廠商不符</translation>
+    </message>
+    <message>
+        <source>Invalid compalible</source>
+        <translation>相容性不符</translation>
+    </message>
+    <message>
+        <source>Invalid version</source>
+        <translation>版本無效</translation>
+    </message>
+    <message>
+        <source>Invalid wifi drive</source>
+        <translation>無線驅動無效</translation>
+    </message>
+    <message>
+        <source>Unkown error</source>
+        <translation>未知錯誤</translation>
+    </message>
 </context>
 <context>
     <name>CHomeWidget</name>
