@@ -17,6 +17,7 @@ class QButtonGroup;
 class QCheckBox;
 class QLabel;
 class QPushButton;
+class QTableView;
 class CAddGroupDlg;
 class CAddedDeviceWatch;
 class CDeviceEditDlg;
