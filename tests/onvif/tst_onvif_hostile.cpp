@@ -24,10 +24,10 @@ int32_t addDevice(const OnvifPeer *peer, const char *name)
     const QByteArray address = peer->address().toLatin1();
     int32_t id = 0;
     // The user's groups load on the loader thread after the log-in.
-    QTest::qWaitFor([&] {
+    static_cast<void>(QTest::qWaitFor([&] {
         return (id = Zabrel_Client_AddDeviceByIP(address.constData(), peer->httpPort(), "admin", "secret", 1, name, 0, 1,
                                                  2)) != -6;
-    }, 20000);
+    }, 20000));
     return id;
 }
 

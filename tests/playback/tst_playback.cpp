@@ -166,12 +166,12 @@ class tst_playback : public QObject
     static int32_t downloadHandle(int32_t code, int before)
     {
         int32_t handle = 0;
-        QTest::qWaitFor([&] {
+        static_cast<void>(QTest::qWaitFor([&] {
             const QVector<Event> all = events(3, code);
             if (all.size() > before)
                 handle = all[before].v3;
             return handle != 0;
-        }, 30000);
+        }, 30000));
         return handle;
     }
 

@@ -117,7 +117,7 @@ int main(int argc, char *argv[])
     for (const QString &file : QDir(built).entryList({QStringLiteral("*.qm")}, QDir::Files))
         QFile::link(built + QLatin1Char('/') + file, programFolder() + QStringLiteral("/translations/") + file);
     QTranslator english;
-    english.load(built + QStringLiteral("/English.qm"));
+    static_cast<void>(english.load(built + QStringLiteral("/English.qm")));
     QCoreApplication::installTranslator(&english);
     QWidget *settingsHost = host(CFuncWidgetManager::Instance()->createWidget(FunctionPage::SystemConfig));
     ShotKit::settle();

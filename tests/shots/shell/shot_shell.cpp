@@ -70,7 +70,7 @@ int main(int argc, char *argv[])
     }
 
     ShellTestKit::pointSearchAtLoopback(emulator.searchPort());
-    for (const QString theme : {QStringLiteral("default"), QStringLiteral("light")}) {
+    for (const QString &theme : {QStringLiteral("default"), QStringLiteral("light")}) {
         applySkin(theme);
         CLoginDlg login;
         login.show();
