@@ -20,6 +20,9 @@ CUserInfoManager *CUserInfoManager::s_instance = nullptr;
 namespace {
 constexpr uint32_t kAdministratorType = 0;
 constexpr uint32_t kAdministratorRights = 65535;
+// A rights word keeps only the rights of the table: "every right" given as all 32 bits is
+// stored as the table's rights, so that the row reads back as sound.
+uint32_t tableRights(uint32_t right) { return right & kAdministratorRights; }
 }
 
 CUserInfoManager *CUserInfoManager::instance()
@@ -125,12 +128,13 @@ int32_t CUserInfoManager::insertUser(const Zabrel_UserInfo &user)
     if (stored.isEmpty())
         return 0; // never store a password that could not be read back
     const SqlResult r = run(QStringLiteral("INSERT INTO Users (Name, Password, Type, Right) VALUES (?, ?, ?, ?)"),
-                            {QString::fromUtf8(name), stored, user.Type, user.Right});
+                            {QString::fromUtf8(name), stored, user.Type, tableRights(user.Right)});
     if (!r.ok || !r.lastInsertId.isValid())
         return 0;
     const uint32_t id = r.lastInsertId.toUInt();
     QMutexLocker lock(&m_lock);
-    m_users[id] = makeRecord(id, name, fieldText(user.Password, sizeof user.Password), user.Type, user.Right);
+    m_users[id] = makeRecord(id, name, fieldText(user.Password, sizeof user.Password), user.Type,
+                             tableRights(user.Right));
     return static_cast<int32_t>(id);
 }
 
@@ -150,7 +154,7 @@ int32_t CUserInfoManager::updateUser(uint32_t id, const Zabrel_UserInfo &user)
     if (stored.isEmpty())
         return -1;
     const SqlResult r = run(QStringLiteral("UPDATE Users SET Name = ?, Password = ?, Right = ? WHERE ID = ?"),
-                            {QString::fromUtf8(name), stored, user.Right, id});
+                            {QString::fromUtf8(name), stored, tableRights(user.Right), id});
     if (!r.ok)
         return r.isConstraintViolation() ? -2 : -1;
     QMutexLocker lock(&m_lock);
@@ -159,7 +163,7 @@ int32_t CUserInfoManager::updateUser(uint32_t id, const Zabrel_UserInfo &user)
     if (it != m_users.end()) {
         storeTextToField(it->second.Name, sizeof it->second.Name, name);
         storeTextToField(it->second.Password, sizeof it->second.Password, password);
-        it->second.Right = user.Right;
+        it->second.Right = tableRights(user.Right);
     }
     return 1;
 }

@@ -283,6 +283,16 @@ private slots:
         QCOMPARE(loginAndWait(events, "sound", "pw2"), 1);
     }
 
+    // "Every right" given as all 32 bits is kept as the table's rights: the row reads back as
+    // sound and logs in after a restart.
+    void allRightsWordLogsInAfterARestart()
+    {
+        QVERIFY(Zabrel_Client_AddUser("every", "pw", 0xffffffffu) > 0);
+        Zabrel_Client_UnInit();
+        startLibrary(events);
+        QCOMPARE(loginAndWait(events, "every", "pw"), 1);
+    }
+
     void walkSurvivesRemovalOfCurrentUser()
     {
         Zabrel_Client_AddUser("u1", "pw", 1);

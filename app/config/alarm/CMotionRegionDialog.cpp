@@ -69,6 +69,9 @@ void CMotionRegionDialog::placeArea(CMotionDetectArea *area, const Form &form, c
     for (QToolButton *b : {m_selectAll, m_ok, m_cancel})
         b->setObjectName(QStringLiteral("NormalControlButton"));
     finishForm(name);
+    // The form's 70 pixels, or what the translated text needs in the button's style.
+    m_selectAll->ensurePolished();
+    m_selectAll->setFixedWidth(qMax(70, m_selectAll->sizeHint().width()));
 }
 
 void CMotionRegionDialog::setRegion(short rows, short columns, const MotionRegionMask *mask)
