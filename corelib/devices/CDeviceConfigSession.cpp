@@ -150,7 +150,8 @@ int32_t CDeviceConfigSession::getDdnsStatus(void *buffer, int32_t length)
     int32_t returned = 0;
     const int32_t r = connection->GetDevConfig(device.LoginID, int32_t(device.ID), kDeviceDdnsStatus, -1, buffer,
                                                length, &returned, false);
-    return r > 0 ? 1 : 0;
+    // A short answer is a failed read: the page must not show or keep a zero tail.
+    return r > 0 && returned >= length ? 1 : 0;
 }
 
 int32_t CDeviceConfigSession::applyDdns(const uint8_t *record, int32_t *rawOut)

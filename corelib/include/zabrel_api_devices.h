@@ -37,7 +37,8 @@ KOVALIN_API int32_t Zabrel_Client_GetFirstDevice(Zabrel_DeviceInfo *device, int3
 KOVALIN_API int32_t Zabrel_Client_GetNextDevice(Zabrel_DeviceInfo *device, int32_t unused);
 
 // The new device's id, or -6 no such group, -12 name taken, -13 address taken, -100 the list
-// holds 1,000 devices, -1 a password longer than 63 bytes, 0 storing failed.
+// holds 1,000 devices, -1 no address, an address or password longer than 63 bytes, 0 storing
+// failed.
 KOVALIN_API int32_t Zabrel_Client_AddDeviceByIP(const char *address, int32_t port, const char *user,
                                                 const char *password, int32_t vendor, const char *name,
                                                 int32_t groupId, int32_t analogChannels, int32_t deviceType);

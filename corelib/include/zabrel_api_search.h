@@ -29,6 +29,7 @@ KOVALIN_API int32_t Zabrel_Client_EnableAutoModDeviceIP(uint8_t enable);
 KOVALIN_API int32_t Zabrel_Client_SetAutoModifyIP(uint8_t enable);
 // Synchronous raw configuration of the device at a position of the device list: the
 // connection's result; -1 null buffer, -2 no device there, -3 not logged in, 0 no connection.
+// A read whose answer is shorter than length fails with -4 and leaves the buffer zero.
 KOVALIN_API int32_t Zabrel_Client_DevGetConfig(int32_t position, int32_t command, void *buffer, int32_t length);
 KOVALIN_API int32_t Zabrel_Client_DevSetConfig(int32_t position, int32_t command, void *buffer, int32_t length);
 // The kept search result under key (serial + "_" + MAC): 1 copied, 0 not found.

@@ -6,6 +6,7 @@
 #include <QSet>
 
 #include "CSqliteStore.h"
+#include "DeviceRowRules.h"
 #include "StoreEvents.h"
 
 namespace {
@@ -234,6 +235,12 @@ int CDeviceBackupFile::importFrom(const QString &folder, DeviceImportReport *rep
         known.insert(column.first.toLower());
         canonical.insert(column.first.toLower(), column.first);
     }
+    const SqlResult countRows = m_store.run(QStringLiteral("SELECT COUNT(*) FROM Devices"));
+    int stored = countRows.ok && !countRows.rows.isEmpty() ? countRows.rows.first().value(0).toInt() : 0;
+    const auto groupExists = [this](qlonglong id) {
+        const SqlResult r = m_store.run(QStringLiteral("SELECT 1 FROM Groups WHERE ID = ?"), {id});
+        return r.ok && !r.rows.isEmpty();
+    };
     DeviceImportReport counts;
     int lineNumber = 0;
     while (!file.atEnd()) {
@@ -263,14 +270,32 @@ int CDeviceBackupFile::importFrom(const QString &folder, DeviceImportReport *rep
             writeStoreLog(QStringLiteral("import devices: line %1 skipped, not a device row").arg(lineNumber));
             continue;
         }
+        QHash<QString, QVariant> row;
+        for (int i = 0; i < columns.size(); ++i)
+            row.insert(columns.at(i).toLower(), parsed->values.at(i));
+        const QString problem = DeviceRowRules::problem(row, groupExists);
+        if (!problem.isEmpty()) {
+            ++counts.refused;
+            writeStoreLog(QStringLiteral("import devices: line %1 refused, %2").arg(lineNumber).arg(problem));
+            continue;
+        }
+        if (stored >= DeviceRowRules::kDeviceLimit) {
+            ++counts.overLimit;
+            writeStoreLog(QStringLiteral("import devices: line %1 left out, the list holds %2 devices")
+                              .arg(lineNumber)
+                              .arg(DeviceRowRules::kDeviceLimit));
+            continue;
+        }
         QStringList placeholders;
         for (int i = 0; i < columns.size(); ++i)
             placeholders.append(QStringLiteral("?"));
         const SqlResult r = m_store.run(QStringLiteral("INSERT INTO Devices (%1) VALUES (%2)")
                                             .arg(columns.join(QLatin1Char(',')), placeholders.join(QLatin1Char(','))),
                                         parsed->values);
-        if (r.ok)
+        if (r.ok) {
             ++counts.imported;
+            ++stored;
+        }
         else
             ++counts.failed;
     }

@@ -587,5 +587,9 @@ int CDeviceInfoManager::exportDevices(const QString &folder)
 
 int CDeviceInfoManager::importDevices(const QString &folder, DeviceImportReport *report)
 {
-    return CDeviceBackupFile(*this).importFrom(folder, report);
+    const int done = CDeviceBackupFile(*this).importFrom(folder, report);
+    // The imported rows join the list at once, not at the next log-in.
+    if (done == 0)
+        readAllDevices();
+    return done;
 }

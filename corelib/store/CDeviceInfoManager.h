@@ -83,7 +83,7 @@ public:
 
     // The device list file "devices.backup" in `folder`: 0 done, -1 the file cannot be opened.
     int exportDevices(const QString &folder);
-    // Imports its rows into devices.db (the device map is not touched); 0 when the file was
+    // Imports its rows into devices.db and the device list; 0 when the file was
     // read to its end, -1 when it cannot be opened. `report` counts what became of the lines.
     int importDevices(const QString &folder, DeviceImportReport *report = nullptr);
 

@@ -646,7 +646,8 @@ int32_t CConfigureMdl::HandleGetChannelName(const RoutedMessage &msg)
 
 namespace {
 
-// The fish-eye record of a logged-in device of our protocol; false when there is none.
+// The fish-eye record of a logged-in device of our protocol; false when there is none or the
+// device's answer was shorter than the record (its zero tail must never be written back).
 bool readFishEyeRecord(uint32_t deviceId, Zabrel_DeviceInfo &device, ISocketInterFace *&connection,
                        int32_t (&record)[kFishEyeRecordWords], int32_t *result)
 {
@@ -657,7 +658,7 @@ bool readFishEyeRecord(uint32_t deviceId, Zabrel_DeviceInfo &device, ISocketInte
     int32_t returned = 0;
     *result = connection->GetDevConfig(device.LoginID, int32_t(device.ID), kFishEyeCommand, -1, record,
                                        int32_t(sizeof record), &returned, false);
-    return true;
+    return *result > 0 && returned >= int32_t(sizeof record);
 }
 
 } // namespace
@@ -668,7 +669,7 @@ int32_t CConfigureMdl::readFishEyeMode(uint32_t deviceId)
     ISocketInterFace *connection = nullptr;
     int32_t record[kFishEyeRecordWords];
     int32_t result = 0;
-    if (!readFishEyeRecord(deviceId, device, connection, record, &result) || result < 1)
+    if (!readFishEyeRecord(deviceId, device, connection, record, &result))
         return -1;
     if (record[0] != 0)
         return 4;
@@ -685,8 +686,9 @@ int32_t CConfigureMdl::HandleSetFishEyeMode(const RoutedMessage &msg)
     Zabrel_DeviceInfo device;
     ISocketInterFace *connection = nullptr;
     int32_t record[kFishEyeRecordWords];
-    int32_t ignored = 0;
-    if (!readFishEyeRecord(deviceOf(msg), device, connection, record, &ignored))
+    int32_t readResult = 0;
+    // Nothing is sent unless the whole record was read.
+    if (!readFishEyeRecord(deviceOf(msg), device, connection, record, &readResult))
         return 0;
     switch (msg.msg.w[word(2)]) {
     case 0: record[1] = record[0] == 2 ? 2 : 9; break;

@@ -17,6 +17,18 @@ QByteArray deviceLine(int id, const QByteArray &quotedName)
            ",'127.0.0." + QByteArray::number(id) + "',34567,'','','admin','',1,0,0,2,0,0,0);";
 }
 
+// A device line with the defaults of deviceLine(id, 'dev') and some values replaced (by column).
+QByteArray lineWith(int id, const QHash<QByteArray, QByteArray> &values)
+{
+    const QByteArrayList columns = kColumns.split(',');
+    const QByteArrayList defaults = {QByteArray::number(id), "0", "'dev'", "'127.0.0.1'", "34567", "''", "''",
+                                     "'admin'", "''", "1", "0", "0", "2", "0", "0", "0"};
+    QByteArrayList out;
+    for (int i = 0; i < columns.size(); ++i)
+        out.append(values.value(columns.at(i), defaults.at(i)));
+    return "insert into Devices(" + kColumns + ") values(" + out.join(',') + ");";
+}
+
 QString backupFolder()
 {
     const QString folder = programFolder() + QStringLiteral("/backup");
@@ -148,8 +160,12 @@ private slots:
         QCOMPARE(CDataCenter::instance()->importDevices(backupFolder(), &report), 0);
         QCOMPARE(report.imported, 3);
         QCOMPARE(rowsOf(userFolder("other")), original);
+        // The list holds them at once, without a new log-in.
         Zabrel_DeviceInfo d{};
-        QCOMPARE(Zabrel_Client_GetFirstDevice(&d, 0), 0); // memory is not touched
+        QCOMPARE(Zabrel_Client_GetDeviceInfo(3, &d), 1);
+        QCOMPARE(QByteArray(d.Name), QByteArray("cloud cam"));
+        QCOMPARE(Zabrel_Client_GetDeviceInfo(1, &d), 1);
+        QCOMPARE(QByteArray(d.Password), QByteArray("s3cret"));
         Zabrel_Client_UnInit();
         startLibrary(events);
         QCOMPARE(loginAndWait(events, "other", "pw"), 1);
@@ -181,6 +197,94 @@ private slots:
         QCOMPARE(rows.at(1).at(2).toString(), QStringLiteral("x'); DROP TABLE Devices; --"));
         QCOMPARE(rows.at(2).at(0).toInt(), 56);
         QCOMPARE(Zabrel_Client_CheckUserExist("mallory"), 0);
+    }
+
+    // A row is stored only when a device added by hand with its values would be; a value the
+    // record cannot hold whole is refused, never cut.
+    void importAppliesTheRulesOfAddingByHand_data()
+    {
+        QTest::addColumn<QByteArray>("column");
+        QTest::addColumn<QByteArray>("value");
+        QTest::addColumn<bool>("stored");
+        QTest::newRow("port 0") << QByteArray("Port") << QByteArray("0") << false;
+        QTest::newRow("port 65536") << QByteArray("Port") << QByteArray("65536") << false;
+        QTest::newRow("port as text") << QByteArray("Port") << QByteArray("'80'") << false;
+        QTest::newRow("port 65535") << QByteArray("Port") << QByteArray("65535") << true;
+        QTest::newRow("ID 0") << QByteArray("ID") << QByteArray("0") << false;
+        QTest::newRow("negative ID") << QByteArray("ID") << QByteArray("-4") << false;
+        QTest::newRow("ID beyond 32 bits") << QByteArray("ID") << QByteArray("4294967297") << false;
+        QTest::newRow("missing group") << QByteArray("GroupID") << QByteArray("77") << false;
+        QTest::newRow("stored group") << QByteArray("GroupID") << QByteArray("GROUP") << true;
+        QTest::newRow("65 analog channels") << QByteArray("AnalogChan") << QByteArray("65") << false;
+        QTest::newRow("64 analog channels") << QByteArray("AnalogChan") << QByteArray("64") << true;
+        QTest::newRow("negative digital channels") << QByteArray("DigitalChan") << QByteArray("-1") << false;
+        QTest::newRow("4096 alarm channels") << QByteArray("AlarmChan") << QByteArray("4096") << false;
+        QTest::newRow("unknown vendor 4") << QByteArray("Vendor") << QByteArray("4") << false;
+        QTest::newRow("unknown vendor 99") << QByteArray("Vendor") << QByteArray("99") << false;
+        QTest::newRow("vendor 1") << QByteArray("Vendor") << QByteArray("1") << true;
+        QTest::newRow("address of 64 characters") << QByteArray("Address") << "'" + QByteArray(64, 'h') + "'" << false;
+        QTest::newRow("address of 63 characters") << QByteArray("Address") << "'" + QByteArray(63, 'h') + "'" << true;
+        QTest::newRow("name of 64 bytes") << QByteArray("Name") << "'" + QString(32, QChar(0xE9)).toUtf8() + "'"
+                                          << false;
+        QTest::newRow("empty name") << QByteArray("Name") << QByteArray("''") << false;
+        QTest::newRow("empty user") << QByteArray("UserName") << QByteArray("''") << false;
+        QTest::newRow("unknown login type") << QByteArray("LoginType") << QByteArray("3") << false;
+    }
+    void importAppliesTheRulesOfAddingByHand()
+    {
+        QFETCH(QByteArray, column);
+        QFETCH(QByteArray, value);
+        QFETCH(bool, stored);
+        QVERIFY(Zabrel_Client_AddGroup("yard") > 0);
+        Zabrel_DeviceGroupInfo groups[8]{};
+        int32_t count = 8;
+        QVERIFY(Zabrel_Client_GetGroupList(groups, &count) > 0);
+        QByteArray group;
+        for (int i = 0; i < count; ++i)
+            if (QByteArray(groups[i].Name) == "yard")
+                group = QByteArray::number(groups[i].ID);
+        QVERIFY(!group.isEmpty());
+        if (value == "GROUP")
+            value = group;
+        writeBackup({lineWith(1, {}), lineWith(2, {{column, value}})});
+        DeviceImportReport report;
+        QCOMPARE(CDataCenter::instance()->importDevices(backupFolder(), &report), 0);
+        QCOMPARE(report.imported, stored ? 2 : 1);
+        QCOMPARE(report.refused, stored ? 0 : 1);
+        const QList<QVariantList> rows = rowsOf(userFolder("admin"));
+        QCOMPARE(rows.size(), stored ? 2 : 1);
+        Zabrel_DeviceInfo d{};
+        QCOMPARE(Zabrel_Client_GetDeviceInfo(1, &d), 1);
+        if (stored)
+            QCOMPARE(rows.at(1).at(kColumns.split(',').indexOf(column)).toString(), QString::fromUtf8(value).remove('\''));
+    }
+
+    // The list holds 1,000 devices however they come: the import stops there, and then a
+    // device added by hand is refused too.
+    void importKeepsTheDeviceLimit()
+    {
+        QVERIFY(Zabrel_Client_AddDeviceByIP("127.0.0.2", 34567, "admin", "", 0, "by hand", 0, 0, 0) > 0);
+        QByteArrayList lines;
+        for (int id = 10; id < 10 + 1005; ++id)
+            lines.append(lineWith(id, {{"Name", "'d" + QByteArray::number(id) + "'"}}));
+        writeBackup(lines);
+        DeviceImportReport report;
+        QCOMPARE(CDataCenter::instance()->importDevices(backupFolder(), &report), 0);
+        QCOMPARE(report.imported, 999);
+        QCOMPARE(report.overLimit, 6);
+        QCOMPARE(rowsOf(userFolder("admin")).size(), 1000);
+        Zabrel_DeviceInfo d{};
+        QCOMPARE(Zabrel_Client_GetDeviceInfo(1008, &d), 1);
+        QVERIFY(Zabrel_Client_GetDeviceInfo(1009, &d) < 1);
+        QCOMPARE(Zabrel_Client_AddDeviceByIP("127.0.0.3", 34567, "admin", "", 0, "one more", 0, 0, 0), -100);
+    }
+
+    void addByHandRefusesAnAddressTooLongForItsField()
+    {
+        QCOMPARE(Zabrel_Client_AddDeviceByIP(QByteArray(64, 'h').constData(), 34567, "admin", "", 0, "long", 0, 0, 0), -1);
+        Zabrel_DeviceInfo d{};
+        QCOMPARE(Zabrel_Client_GetFirstDevice(&d, 0), 0);
+        QVERIFY(Zabrel_Client_AddDeviceByIP(QByteArray(63, 'h').constData(), 34567, "admin", "", 0, "long", 0, 0, 0) > 0);
     }
 };
 

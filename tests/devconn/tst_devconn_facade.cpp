@@ -65,8 +65,14 @@ private slots:
 
         QByteArray record("raw record", 10), back(64, '\0');
         QCOMPARE(Zabrel_Client_DevSetConfig(0, 30, record.data(), record.size()), 1);
-        QCOMPARE(Zabrel_Client_DevGetConfig(0, 30, back.data(), back.size()), 1);
-        QCOMPARE(back.left(record.size()), record);
+        // The device answers with the ten bytes it holds: a read of exactly them succeeds, a
+        // read of a longer record fails and leaves no record with a zero tail behind.
+        QByteArray exact(record.size(), '\0');
+        QCOMPARE(Zabrel_Client_DevGetConfig(0, 30, exact.data(), exact.size()), 1);
+        QCOMPARE(exact, record);
+        back.fill('\x55');
+        QCOMPARE(Zabrel_Client_DevGetConfig(0, 30, back.data(), back.size()), -4);
+        QCOMPARE(back, QByteArray(64, '\0'));
         QCOMPARE(Zabrel_Client_DevGetConfig(1, 30, back.data(), back.size()), -3); // not logged in
         QCOMPARE(Zabrel_Client_DevGetConfig(7, 30, back.data(), back.size()), -2);
         QCOMPARE(Zabrel_Client_DevGetConfig(0, 30, nullptr, 64), -1);

@@ -173,6 +173,7 @@ void CNetDDNSConfig::onUpdateConfigByType(long, int, int command, char *, int re
         emit getConfig(ConfigCommand::DdnsStatus, reinterpret_cast<char *>(&m_record->status),
                        int(sizeof m_record->status));
     } else if (command == ConfigCommand::DdnsStatus) {
-        m_statusText->setText(NetDdns::statusText(m_record->status));
+        // A failed or short read shows as such, never as the state of an empty record.
+        m_statusText->setText(result > 0 ? NetDdns::statusText(m_record->status) : tr("Get DDNS status failed."));
     }
 }

@@ -51,8 +51,9 @@ CDeviceEditDlg::CDeviceEditDlg(QWidget *parent)
     m_loginType = new QComboBox(this);
     grid->addWidget(loginLabel, 2, 0);
     grid->addWidget(m_loginType, 2, 1);
+    // The address fields take any length: a longer address is refused with its message on
+    // saving (checkDeviceInput) rather than cut to one that reaches another device.
     m_address = addRow(grid, 3, &m_addressLabel, tr("IP/Domain:"));
-    m_address->setMaxLength(63);
     m_port = addRow(grid, 4, &m_portLabel, tr("Port:"));
     m_port->setMaxLength(5);
     m_cloudId = addRow(grid, 5, &m_cloudLabel, tr("Cloud ID(Serial NO):"));
@@ -60,9 +61,7 @@ CDeviceEditDlg::CDeviceEditDlg(QWidget *parent)
     m_cloudId->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9a-fA-F]+$")), m_cloudId));
     m_uid = addRow(grid, 6, &m_uidLabel, tr("UID"));
-    m_uid->setMaxLength(63);
     m_ipv6 = addRow(grid, 7, &m_ipv6Label, tr("IPV6 Address"));
-    m_ipv6->setMaxLength(63);
     m_user = addRow(grid, 8, &userLabel, tr("UserName:"));
     m_user->setMaxLength(31);
     m_password = addRow(grid, 9, &passwordLabel, tr("Password:"));

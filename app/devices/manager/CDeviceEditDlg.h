@@ -34,6 +34,7 @@ public:
     QLineEdit *addressEdit() const { return m_address; }
     QLineEdit *portEdit() const { return m_port; }
     QLineEdit *cloudIdEdit() const { return m_cloudId; }
+    QLineEdit *ipv6Edit() const { return m_ipv6; }
     QLineEdit *userEdit() const { return m_user; }
     QLineEdit *passwordEdit() const { return m_password; }
     QComboBox *groupBox() const { return m_group; }

@@ -7,13 +7,14 @@
 
 #include "CDataCenter.h"
 #include "CDeviceInfoManager.h"
+#include "DeviceRowRules.h"
 #include "ICloudClient.h"
 #include "IDeviceLoginService.h"
 #include "FacadeEvents.h"
 #include "StoreText.h"
 
 namespace {
-constexpr int kDeviceLimit = 1000;
+constexpr int kDeviceLimit = DeviceRowRules::kDeviceLimit;
 constexpr size_t kMaxPasswordBytes = 63;
 constexpr uint32_t kVendorOnvif = 1;
 // The cloud service wants an address for a device bound by serial; the device is reached by
@@ -180,7 +181,8 @@ extern "C" KOVALIN_API int32_t Zabrel_Client_AddDeviceByIP(const char *address, 
     const int32_t refused = refuseAdd(password);
     if (refused < 1)
         return refused;
-    if (!address)
+    // An address the record cannot hold whole is refused, never cut.
+    if (!address || std::strlen(address) > sizeof(Zabrel_DeviceInfo::Address) - 1)
         return -1;
     Zabrel_DeviceInfo device = newDevice(user, password);
     setText(device.Name, name ? name : address);

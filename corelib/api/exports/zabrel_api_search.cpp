@@ -2,6 +2,8 @@
 
 #include "zabrel_api_search.h"
 
+#include <cstring>
+
 #include "CApiGate.h"
 
 #include "CAppThread.h"
@@ -99,7 +101,16 @@ extern "C" KOVALIN_API int32_t Zabrel_Client_DevGetConfig(int32_t position, int3
     if (found < 1)
         return found;
     int32_t returned = 0;
-    return connection->GetDevConfig(device.LoginID, 0, command, 0, buffer, length, &returned, false);
+    const int32_t r = connection->GetDevConfig(device.LoginID, 0, command, 0, buffer, length, &returned, false);
+    // A record with a zero tail in place of what the device did not send would be written
+    // back whole by the next save: a short answer is a failed read.
+    // (The special records 65534 to 65536 are filled whole and report no length.)
+    const bool special = command >= 65534 && command <= 65536;
+    if (r > 0 && !special && returned < length) {
+        std::memset(buffer, 0, size_t(length));
+        return -4;
+    }
+    return r;
 }
 
 extern "C" KOVALIN_API int32_t Zabrel_Client_DevSetConfig(int32_t position, int32_t command, void *buffer,

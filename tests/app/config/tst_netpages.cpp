@@ -680,6 +680,9 @@ void TestNetPages::ddnsEditsOneEntry()
     QVERIFY(h.settled());
     emit h.frame->updateDDNSStatus(target.device, target.channel, 9, nullptr, 1);
     QCOMPARE(part<QLabel>(ddns, "labelDDNSStatusText")->text(), QStringLiteral("DisConnected"));
+    // A status read that failed (a short answer among them) says so.
+    emit h.frame->updateDDNSStatus(target.device, target.channel, 9, nullptr, 0);
+    QCOMPARE(part<QLabel>(ddns, "labelDDNSStatusText")->text(), QStringLiteral("Get DDNS status failed."));
 }
 
 QTEST_MAIN(TestNetPages)

@@ -325,6 +325,45 @@ private slots:
         dlg->hide();
     }
 
+    // An address the record cannot hold whole is refused with its message and stays in the
+    // field as typed; nothing is stored.
+    void deviceDialogRefusesLongAddresses_data()
+    {
+        QTest::addColumn<int>("loginType");
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("host name of 64 characters") << 0 << QString(64, QLatin1Char('h'))
+                                                    << QStringLiteral("IP or Domain is too long!");
+        QTest::newRow("host name of 100 characters") << 0 << QStringLiteral("cam.") + QString(96, QLatin1Char('x'))
+                                                     << QStringLiteral("IP or Domain is too long!");
+        QTest::newRow("40 two-byte characters") << 0 << QString(40, QChar(0xE9))
+                                                << QStringLiteral("IP or Domain is too long!");
+        QTest::newRow("IPv6 of 70 characters") << 5 << QStringLiteral("fe80::") + QString(64, QLatin1Char('1'))
+                                               << QStringLiteral("IPV6 address is too long!");
+    }
+    void deviceDialogRefusesLongAddresses()
+    {
+        QFETCH(int, loginType);
+        QFETCH(QString, address);
+        QFETCH(QString, message);
+        page->onAddManual();
+        CDeviceEditDlg *dlg = page->deviceDialog();
+        QVERIFY(dlg->isVisible());
+        const int rows = model(AddedDevices)->rowCount();
+        dlg->loginTypeBox()->setCurrentIndex(dlg->loginTypeBox()->findData(loginType));
+        QLineEdit *edit = loginType == 5 ? dlg->ipv6Edit() : dlg->addressEdit();
+        QVERIFY(edit->isVisibleTo(dlg));
+        dlg->nameEdit()->setText(QStringLiteral("long address"));
+        edit->setText(address);
+        dlg->portEdit()->setText(QStringLiteral("34567"));
+        FancyMessageBox::instance()->setText(QString());
+        dlg->saveAndContinueButton()->click();
+        QCOMPARE(FancyMessageBox::instance()->text(), message);
+        QCOMPARE(edit->text(), address);
+        QCOMPARE(model(AddedDevices)->rowCount(), rows);
+        dlg->hide();
+    }
+
     void removeAskedAndDone()
     {
         const int rows = model(AddedDevices)->rowCount();
