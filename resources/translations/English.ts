@@ -6409,6 +6409,10 @@
         <source>DisConnected</source>
         <translation>DisConnected</translation>
     </message>
+    <message>
+        <source>Get DDNS status failed.</source>
+        <translation>Get DDNS status failed.</translation>
+    </message>
 </context>
 <context>
     <name>CNetDomainServerSetConfig</name>

@@ -6409,6 +6409,10 @@
         <source>DisConnected</source>
         <translation>Desconectado</translation>
     </message>
+    <message>
+        <source>Get DDNS status failed.</source>
+        <translation>Falha ao obter o estado do DDNS.</translation>
+    </message>
 </context>
 <context>
     <name>CNetDomainServerSetConfig</name>

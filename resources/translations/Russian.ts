@@ -6409,6 +6409,10 @@
         <source>DisConnected</source>
         <translation>Отключено</translation>
     </message>
+    <message>
+        <source>Get DDNS status failed.</source>
+        <translation>Не удалось получить состояние DDNS.</translation>
+    </message>
 </context>
 <context>
     <name>CNetDomainServerSetConfig</name>

@@ -6409,6 +6409,10 @@
         <source>DisConnected</source>
         <translation>已断开</translation>
     </message>
+    <message>
+        <source>Get DDNS status failed.</source>
+        <translation>获取DDNS状态失败。</translation>
+    </message>
 </context>
 <context>
     <name>CNetDomainServerSetConfig</name>

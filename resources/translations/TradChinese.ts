@@ -6409,6 +6409,10 @@
         <source>DisConnected</source>
         <translation>已斷開</translation>
     </message>
+    <message>
+        <source>Get DDNS status failed.</source>
+        <translation>獲取DDNS狀態失敗。</translation>
+    </message>
 </context>
 <context>
     <name>CNetDomainServerSetConfig</name>
