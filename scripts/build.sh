@@ -14,7 +14,8 @@ bash scripts/setup.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKV_WERROR=ON >/dev/null
 log=build/last-build.log
 status=0
-cmake --build build -j "$(nproc)" 2>&1 | tee "$log" || status=$?
+# KV_JOBS limits the parallel jobs on a shared machine.
+cmake --build build -j "${KV_JOBS:-$(nproc)}" 2>&1 | tee "$log" || status=$?
 [ "$status" -eq 0 ] || exit "$status"
 # A cache hit replays the warnings of a compile made without -Werror: they fail the build too.
 if grep -Eq '^[^ ]+:[0-9]+:([0-9]+:)? warning: ' "$log"; then
