@@ -10,6 +10,7 @@
 #include <QSpinBox>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <tuple>
 
 #include "CTreeGridDelegate.h"
 #include "shell/widgets/CDialogTitle.h"
@@ -31,35 +32,42 @@ CDigiChannelCfgPanel::CDigiChannelCfgPanel(QWidget *parent) : QDialog(parent)
     auto *grid = new QGridLayout(body);
     grid->setSpacing(6);
     grid->setContentsMargins(0, 0, 0, 0);
-    auto label = [&](const QString &text, int row, int column, int span = 1) {
+    auto label = [&](const QString &text, int row, int column) {
         auto *l = new QLabel(text, body);
-        grid->addWidget(l, row, column, 1, span);
+        grid->addWidget(l, row, column);
         return l;
     };
-    label(tr("Channel"), 0, 0, 2)->setMinimumWidth(85);
+    // Labels in the first column, as wide as their longest text; the fields beside them, so that
+    // the fixed window holds the longest translations.
+    label(tr("Channel"), 0, 0)->setMinimumWidth(85);
     m_cmbChannel = new QComboBox(body);
     m_cmbChannel->setMinimumWidth(100);
-    grid->addWidget(m_cmbChannel, 0, 2, 1, 2);
+    grid->addWidget(m_cmbChannel, 0, 1);
     m_ckbEnable = new QCheckBox(tr("Enable"), body);
-    grid->addWidget(m_ckbEnable, 0, 4);
+    grid->addWidget(m_ckbEnable, 1, 1);
     m_ckbTimeSyn = new QCheckBox(tr("TimeSyn"), body);
     grid->addWidget(m_ckbTimeSyn, 1, 2);
     label(tr("LinkMode"), 2, 0);
     m_cmbLinkMode = new QComboBox(body);
     m_cmbLinkMode->setFixedWidth(140);
-    grid->addWidget(m_cmbLinkMode, 2, 2, 1, 2);
+    grid->addWidget(m_cmbLinkMode, 2, 1);
     label(tr("StayTime"), 3, 0);
+    auto *stay = new QHBoxLayout;
+    stay->setSpacing(6);
     m_sbTourTime = new QSpinBox(body);
     m_sbTourTime->setRange(10, 600);
     m_sbTourTime->setButtonSymbols(QAbstractSpinBox::NoButtons);
     m_sbTourTime->setFixedWidth(80);
-    grid->addWidget(m_sbTourTime, 3, 2);
-    label(tr("Second"), 3, 3);
+    stay->addWidget(m_sbTourTime);
+    stay->addWidget(new QLabel(tr("Second"), body));
+    stay->addStretch();
+    grid->addLayout(stay, 3, 1);
     label(tr("ConfigureList"), 4, 0);
     auto *line = new QFrame(body);
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Sunken);
-    grid->addWidget(line, 4, 1, 1, 4);
+    grid->addWidget(line, 4, 1, 1, 2);
+    grid->setColumnStretch(2, 1);
     m_channelList = new QTreeWidget(body);
     m_channelList->setColumnCount(3);
     m_channelList->setHeaderLabels({tr("No"), tr("ConfigureName"), tr("RemoteChannel")});
@@ -72,21 +80,27 @@ CDigiChannelCfgPanel::CDigiChannelCfgPanel(QWidget *parent) : QDialog(parent)
     m_channelList->setIndentation(0);
     m_channelList->setItemDelegate(new CTreeGridDelegate(m_channelList));
     m_channelList->viewport()->installEventFilter(this);
-    grid->addWidget(m_channelList, 5, 0, 1, 5);
-    auto *buttons = new QHBoxLayout;
-    buttons->setSpacing(6);
-    buttons->addStretch();
+    grid->addWidget(m_channelList, 5, 0, 1, 3);
+    // The list's buttons on one row and save and Close below them, both at the right: the
+    // five do not fit one row of the window in every language.
+    auto *listButtons = new QHBoxLayout;
+    auto *panelButtons = new QHBoxLayout;
+    for (QHBoxLayout *row : {listButtons, panelButtons}) {
+        row->setSpacing(6);
+        row->addStretch();
+    }
     QToolButton *del = nullptr, *insert = nullptr, *update = nullptr, *save = nullptr, *close = nullptr;
-    for (auto [button, text] : {std::pair{&del, tr("Delete")}, std::pair{&insert, tr("Insert")},
-                                std::pair{&update, tr("Update")}, std::pair{&save, tr("save")},
-                                std::pair{&close, tr("Close")}}) {
+    for (auto [button, text, row] : {std::tuple{&del, tr("Delete"), listButtons}, std::tuple{&insert, tr("Insert"), listButtons},
+                                     std::tuple{&update, tr("Update"), listButtons}, std::tuple{&save, tr("save"), panelButtons},
+                                     std::tuple{&close, tr("Close"), panelButtons}}) {
         *button = new QToolButton(body);
         (*button)->setText(text);
         (*button)->setMinimumSize(60, 21);
         (*button)->setObjectName(QStringLiteral("CommonToolButton"));
-        buttons->addWidget(*button);
+        row->addWidget(*button);
     }
-    grid->addLayout(buttons, 6, 0, 1, 5);
+    grid->addLayout(listButtons, 6, 0, 1, 3);
+    grid->addLayout(panelButtons, 7, 0, 1, 3);
 
     m_cmbLinkMode->addItems({tr("Single"), tr("Multiple")});
     onLinkModeChanged(0);
@@ -109,6 +123,14 @@ CDigiChannelCfgPanel::CDigiChannelCfgPanel(QWidget *parent) : QDialog(parent)
 }
 
 CDigiChannelCfgPanel::~CDigiChannelCfgPanel() = default;
+
+void CDigiChannelCfgPanel::showEvent(QShowEvent *event)
+{
+    // The name column keeps its 140 pixels unless its header, in the face of the style sheet,
+    // needs more.
+    m_channelList->setColumnWidth(1, qMax(140, m_channelList->header()->sectionSizeHint(1)));
+    QDialog::showEvent(event);
+}
 
 void CDigiChannelCfgPanel::setDecoder(long) {}
 

@@ -42,6 +42,14 @@ QToolButton#CommonToolButton:disabled, QPushButton#CommonToolButton:disabled, #I
 QToolButton#NormalControlButton:disabled, QPushButton#NormalControlButton:disabled, QToolButton#NormalFunctionToolButton:disabled,
 QPushButton#PushButtonMessage:disabled, QToolButton#SoundToolButton:disabled, QPushButton#SoundToolButton:disabled {
   color: #DisabledText; background: #DisabledBack; }
+/* The device users page's buttons are 150 pixels wide (the minimum below makes the style keep
+   that width: contents, padding and border): their longest texts fit in the condensed face with
+   a narrow padding */
+#DeviceConfigWidget_CUserManagerConfig QToolButton#NormalControlButton {
+  padding: 4px 2px; min-width: 144px; font-family: "DejaVu Sans Condensed", "WenQuanYi Micro Hei"; }
+/* The decoder's digital channel panel is 341 pixels wide inside: a narrow padding, and the
+   buttons' minimum of 60 pixels in all */
+CDigiChannelCfgPanel QToolButton#CommonToolButton { padding: 2px 4px; min-width: 50px; }
 QCheckBox#CommonCheckButton { color: #StaticText; spacing: 6px; }
 QCheckBox#CommonCheckButton::indicator { width: 14px; height: 14px; }
 QCheckBox#CommonCheckButton::indicator:unchecked { image: url(@skinpath/icons/uncheck.png); }

@@ -3113,7 +3113,7 @@
     <name>CEMapView</name>
     <message>
         <source>Enter the edit mode</source>
-        <translation>Entrar no modo de edição</translation>
+        <translation>Modo de edição</translation>
     </message>
     <message>
         <source>Add Map</source>
@@ -10146,7 +10146,7 @@
     </message>
     <message>
         <source>Select All</source>
-        <translation>Selecionar tudo</translation>
+        <translation>Todos</translation>
     </message>
     <message>
         <source>No.</source>

@@ -3561,7 +3561,7 @@
     </message>
     <message>
         <source>Playback</source>
-        <translation>Воспроизведение</translation>
+        <translation>Просмотр записей</translation>
     </message>
     <message>
         <source>Record Settings</source>
@@ -3597,7 +3597,7 @@
     </message>
     <message>
         <source>Backup</source>
-        <translation>Резервная копия</translation>
+        <translation>Резервное копирование</translation>
     </message>
     <message>
         <source>Decoder</source>
@@ -5039,11 +5039,11 @@
     </message>
     <message>
         <source>Previous Page</source>
-        <translation>Предыдущая страница</translation>
+        <translation>Предыдущая</translation>
     </message>
     <message>
         <source>Next Page</source>
-        <translation>Следующая страница</translation>
+        <translation>Следующая</translation>
     </message>
     <message>
         <source>Operation Log</source>
@@ -5194,11 +5194,11 @@
     </message>
     <message>
         <source>Previous Page</source>
-        <translation>Предыдущая страница</translation>
+        <translation>Предыдущая</translation>
     </message>
     <message>
         <source>Next Page</source>
-        <translation>Следующая страница</translation>
+        <translation>Следующая</translation>
     </message>
     <message>
         <source>Begin time more than end time</source>
@@ -10146,7 +10146,7 @@
     </message>
     <message>
         <source>Select All</source>
-        <translation>Выбрать все</translation>
+        <translation>Все</translation>
     </message>
     <message>
         <source>No.</source>
@@ -10401,11 +10401,11 @@
     <name>CUserManagerConfig</name>
     <message>
         <source>Modify User</source>
-        <translation>Изменение пользователя</translation>
+        <translation>Изменить пользователя</translation>
     </message>
     <message>
         <source>Modify Group</source>
-        <translation>Изменение группы</translation>
+        <translation>Изменить группу</translation>
     </message>
     <message>
         <source>Modify Password</source>
@@ -10413,7 +10413,7 @@
     </message>
     <message>
         <source>Add User</source>
-        <translation>Добавление пользователя</translation>
+        <translation>Добавить пользователя</translation>
     </message>
     <message>
         <source>Add Group</source>
@@ -10421,11 +10421,11 @@
     </message>
     <message>
         <source>Delete User</source>
-        <translation>Удаление пользователя</translation>
+        <translation>Удалить пользователя</translation>
     </message>
     <message>
         <source>Delete Group</source>
-        <translation>Удаление группы</translation>
+        <translation>Удалить группу</translation>
     </message>
     <message>
         <source>Refresh</source>
@@ -11629,11 +11629,11 @@
     </message>
     <message>
         <source>Begin</source>
-        <translation>Начало</translation>
+        <translation>С</translation>
     </message>
     <message>
         <source>End</source>
-        <translation>Конец</translation>
+        <translation>По</translation>
     </message>
 </context>
 <context>
@@ -11648,11 +11648,11 @@
     </message>
     <message>
         <source>Begin</source>
-        <translation>Начало</translation>
+        <translation>С</translation>
     </message>
     <message>
         <source>End</source>
-        <translation>Конец</translation>
+        <translation>По</translation>
     </message>
 </context>
 <context>

@@ -13,7 +13,10 @@ QLabel *label(QWidget *parent, const char *name, const QString &text, int width)
 {
     auto *l = new QLabel(text, parent);
     l->setObjectName(QLatin1String(name));
-    l->setFixedSize(width, 25);
+    // At least the given width and as wide as the text needs in the label's own face: the
+    // grid gives the column what its longest label asks for.
+    l->setMinimumWidth(width);
+    l->setFixedHeight(25);
     return l;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// The widgets the device user dialogs build alike: labels, fields and choosers of fixed size,
+// The widgets the device user dialogs build alike: labels at least of a width and as wide as
+// their text, fields and choosers of fixed size,
 // the group chooser filled from a record, and an authority table listing identifiers.
 
 #include <QString>

@@ -109,7 +109,7 @@
     </message>
     <message>
         <source>Playback</source>
-        <translation>Воспроизведение</translation>
+        <translation>Просмотр записей</translation>
     </message>
     <message>
         <source>Record Settings</source>
@@ -145,7 +145,7 @@
     </message>
     <message>
         <source>Backup</source>
-        <translation>Резервная копия</translation>
+        <translation>Резервное копирование</translation>
     </message>
     <message>
         <source>Decoder</source>
