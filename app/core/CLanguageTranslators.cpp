@@ -10,11 +10,11 @@ CLanguageTranslators::~CLanguageTranslators()
     QCoreApplication::removeTranslator(&m_program);
 }
 
-void CLanguageTranslators::install(const QString &folder, const QString &language)
+void CLanguageTranslators::install(const QString &folder, const QString &language, const QString &programTexts)
 {
-    const QString base = folder + QStringLiteral("/") + language;
-    m_programLoaded = m_program.load(base + QStringLiteral(".qm"));
-    m_qtLoaded = m_qt.load(base + QStringLiteral("_Qt.qm"));
+    const QString programFolder = programTexts.isEmpty() ? folder : folder + QStringLiteral("/") + programTexts;
+    m_programLoaded = m_program.load(programFolder + QStringLiteral("/") + language + QStringLiteral(".qm"));
+    m_qtLoaded = m_qt.load(folder + QStringLiteral("/") + language + QStringLiteral("_Qt.qm"));
     if (m_installed)
         return;
     QCoreApplication::installTranslator(&m_program);

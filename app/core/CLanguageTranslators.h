@@ -1,7 +1,8 @@
 #pragma once
 // The translators of the chosen language: the program's texts (<language>.qm) and Qt's own texts
 // of file dialogs, line-edit menus and standard buttons (<language>_Qt.qm), both from the
-// translations folder beside the program. Installed into the application while the object lives.
+// translations folder beside the program; a companion program keeps its own texts in a folder
+// of its name below it and shares Qt's. Installed into the application while the object lives.
 
 #include <QString>
 #include <QTranslator>
@@ -14,9 +15,10 @@ public:
     CLanguageTranslators(const CLanguageTranslators &) = delete;
     CLanguageTranslators &operator=(const CLanguageTranslators &) = delete;
 
-    // Loads both files of `language` from `folder` and installs them. A file that fails to load
-    // still leaves an (empty) translator installed, so that texts stay in English.
-    void install(const QString &folder, const QString &language);
+    // Loads both files of `language` from `folder` (the program's texts from its subfolder
+    // `programTexts` where one is given) and installs them. A file that fails to load still
+    // leaves an (empty) translator installed, so that texts stay in English.
+    void install(const QString &folder, const QString &language, const QString &programTexts = QString());
     bool programLoaded() const { return m_programLoaded; }
     bool qtLoaded() const { return m_qtLoaded; }
 

@@ -6,7 +6,6 @@
 #include <QIcon>
 #include <QLoggingCategory>
 #include <QThread>
-#include <QTranslator>
 
 #include <unistd.h>
 
@@ -14,6 +13,7 @@
 #include "CLibrarySession.h"
 #include "CRunStatus.h"
 #include "core/CAppStartup.h"
+#include "core/CLanguageTranslators.h"
 #include "shell/widgets/CMessageBox.h"
 #include "core/CSingleInstance.h"
 #include "shell/widgets/CSkin.h"
@@ -28,16 +28,6 @@ Q_LOGGING_CATEGORY(lcThessor, "thessor", QtInfoMsg)
 
 constexpr int kDrainRounds = 200;
 constexpr int kDrainSleepMs = 10;
-
-void loadTranslation(QTranslator &translator)
-{
-    const CIniFile ini(CRunStatus::configPath());
-    const QString language = safePathComponent(ini.value(QStringLiteral("Local/Language")).toString());
-    if (ini.value(QStringLiteral("Local/Language")).toString().isEmpty())
-        return;
-    if (translator.load(programFolder() + QStringLiteral("/translations/Thessor/") + language + QStringLiteral(".qm")))
-        QCoreApplication::installTranslator(&translator);
-}
 
 void tellAlreadyRunning()
 {
@@ -55,8 +45,8 @@ int CThessorApp::run()
     installCrashHandler(crashReport);
     prepareCrashReport("ThessorInfo");
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/Thessor/Thessor.png")));
-    QTranslator translator;
-    loadTranslation(translator);
+    CLanguageTranslators translators;
+    installTranslators(translators);
     QCoreApplication::addLibraryPath(programFolder() + QStringLiteral("/plugins"));
     CRunStatus::write(RunStatus_LoggingIn);
     CSkin::load();
@@ -107,6 +97,17 @@ int CThessorApp::run()
     }   // the library shuts down with the session
     finish(code, instance, QCoreApplication::applicationFilePath());
     return code;
+}
+
+bool CThessorApp::installTranslators(CLanguageTranslators &translators)
+{
+    const CIniFile ini(CRunStatus::configPath());
+    const QString chosen = ini.value(QStringLiteral("Local/Language")).toString();
+    if (chosen.isEmpty())
+        return false;
+    translators.install(programFolder() + QStringLiteral("/translations"), safePathComponent(chosen),
+                        QStringLiteral("Thessor"));
+    return true;
 }
 
 void CThessorApp::finish(int code, CSingleInstance &instance, const QString &programFile)

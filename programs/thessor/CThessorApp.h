@@ -6,6 +6,7 @@
 
 #include <QString>
 
+class CLanguageTranslators;
 class CSingleInstance;
 
 class CThessorApp
@@ -13,6 +14,11 @@ class CThessorApp
 public:
     // Runs the program on an existing QApplication; returns its exit code.
     static int run();
+
+    // The language of the program folder's config.ini ("Local/Language"): the program's own
+    // texts from translations/Thessor and Qt's from translations, both installed. False, with
+    // nothing installed, when no language is set.
+    static bool installTranslators(CLanguageTranslators &translators);
 
     // The end of a run after the library is down: run status 0, the single-instance lock
     // released, and only then, for exit code 799, the program started again without arguments.

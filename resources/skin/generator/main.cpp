@@ -71,8 +71,9 @@ public:
 
     void logos()
     {
-        save(QStringLiteral("logos/logo.png"), splash(tr("Starting...")));
-        save(QStringLiteral("logos/logoout.png"), splash(tr("Closing...")));
+        // The splashes carry no words: the program writes its message over them in its language.
+        save(QStringLiteral("logos/logo.png"), splash());
+        save(QStringLiteral("logos/logoout.png"), splash());
         save(QStringLiteral("logos/logo_top2.png"), SkinArt::logoImage(23, 23, m_c, QString(), 0));
         save(QStringLiteral("logos/logo_top_login.png"), SkinArt::logoImage(190, 55, m_c, QStringLiteral("Lunvik"), 24));
         save(QStringLiteral("logos/logo_top_main.png"), SkinArt::logoImage(190, 75, m_c, QStringLiteral("Lunvik"), 24));
@@ -240,9 +241,7 @@ public:
     }
 
 private:
-    static QString tr(const char *text) { return QString::fromLatin1(text); }
-
-    QImage splash(const QString &line)
+    QImage splash()
     {
         QImage img(480, 270, QImage::Format_ARGB32_Premultiplied);
         QPainter p(&img);
@@ -252,11 +251,6 @@ private:
         p.fillRect(img.rect(), grad);
         p.drawImage(QPoint(100, 80), SkinArt::logoImage(300, 90, m_c, QStringLiteral("Lunvik"), 40));
         p.fillRect(QRect(0, img.height() - 4, img.width(), 4), m_c.accent);
-        QFont font(QStringLiteral("DejaVu Sans"));
-        font.setPixelSize(13);
-        p.setFont(font);
-        p.setPen(m_c.text);
-        p.drawText(QRect(0, 200, img.width(), 30), Qt::AlignCenter, line);
         return img;
     }
 

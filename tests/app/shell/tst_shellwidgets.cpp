@@ -20,8 +20,10 @@
 #include <QThread>
 #include <QTimerEvent>
 #include <QToolButton>
+#include <QTranslator>
 #include <QtTest>
 
+#include "ProgramFolder.h"
 #include "shell/CStartupSplash.h"
 #include "shell/widgets/CDrawerBox.h"
 #include "shell/widgets/CItemProcessbarDelegate.h"
@@ -31,6 +33,7 @@
 #include "shell/widgets/CMyIpAddrEdit.h"
 #include "shell/widgets/CMyIpPartLineEdit.h"
 #include "shell/widgets/CMyListView.h"
+#include "shell/widgets/CSkin.h"
 #include "shell/widgets/CSystemState.h"
 #include "shell/widgets/CWaitingWidget.h"
 #include "shell/widgets/FancyMessageBox.h"
@@ -428,6 +431,53 @@ private slots:
                     ++(x < 120 && y > 150 ? bottomLeft : elsewhere);
         QVERIFY(bottomLeft > 20);
         QCOMPARE(elsewhere, 0);
+    }
+    // The splashes of both built skins carry no words of their own: outside the logo every row
+    // of the picture is one colour, start-up and log-out show the same picture, and the message
+    // over it is the chosen language's.
+    void splashesInTheLanguage_data()
+    {
+        QTest::addColumn<QString>("theme");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("loading");
+        QTest::addColumn<QString>("logout");
+        for (const char *theme : {"default", "light"}) {
+            QTest::addRow("%s English", theme) << theme << "English" << "Loading" << "Logouting";
+            QTest::addRow("%s Russian", theme) << theme << "Russian" << "Загрузка" << "Выход из системы";
+            QTest::addRow("%s SimpChinese", theme) << theme << "SimpChinese" << "正在加载" << "正在注销";
+        }
+    }
+
+    void splashesInTheLanguage()
+    {
+        QFETCH(QString, theme);
+        QFETCH(QString, language);
+        QFETCH(QString, loading);
+        QFETCH(QString, logout);
+        const QString built = qEnvironmentVariable("KV_TOOLS_DIR");
+        const QString link = programFolder() + QStringLiteral("/skin/") + theme;
+        QDir().mkpath(programFolder() + QStringLiteral("/skin"));
+        QVERIFY(QFile::exists(link) || QFile::link(built + QStringLiteral("/skin/") + theme, link));
+        CSkin::loadTheme(theme);
+        const QImage start(CSkin::picture(QStringLiteral("/logos/logo.png")));
+        const QImage end(CSkin::picture(QStringLiteral("/logos/logoout.png")));
+        QVERIFY(!start.isNull());
+        QCOMPARE(end.convertToFormat(start.format()), start);
+        const QRect logo(100, 80, 300, 90);
+        for (int y = 0; y < start.height(); ++y)
+            for (int x = 0; x < start.width(); ++x)
+                if (!logo.contains(x, y) && start.pixel(x, y) != start.pixel(0, y))
+                    QFAIL(qPrintable(QStringLiteral("drawn into the picture at %1, %2").arg(x).arg(y)));
+
+        QTranslator translator;
+        QVERIFY(translator.load(built + QStringLiteral("/translations/") + language + QStringLiteral(".qm")));
+        QCoreApplication::installTranslator(&translator);
+        std::unique_ptr<CStartupSplash> opening(CStartupSplash::openLoading());
+        std::unique_ptr<CStartupSplash> closing(CStartupSplash::openLogout());
+        QCoreApplication::removeTranslator(&translator);
+        QVERIFY(opening && closing);
+        QCOMPARE(opening->message(), loading);
+        QCOMPARE(closing->message(), logout);
     }
     // The progress cell: the bar (width and colour) drawn into a 205-pixel cell, and its text.
     void progressCell_data()

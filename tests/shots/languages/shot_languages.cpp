@@ -1,11 +1,16 @@
 // Screenshots of the program in each of its languages against the real library and the device
-// emulator: the home page, the live page, the device manager, the alarm settings page and the
-// lighting controller page of an emulated device at the program's default window size, and the
-// device configuration panel's buttons (enabled and disabled) in both skins.
+// emulator: the start-up and log-out splashes, the home page, the live page, the device manager,
+// the alarm settings page and the lighting controller page of an emulated device at the
+// program's default window size, and the device configuration panel's buttons (enabled and
+// disabled) in both skins. Each language runs in a process of its own in a fresh program folder,
+// with its translators installed before anything is built, as the program starts in the chosen
+// language (a change of language restarts it): texts set once at construction, such as the
+// model manager's column headers, are then in that language too.
 
 #include <QApplication>
 #include <QDeadlineTimer>
-#include <QTranslator>
+#include <QProcess>
+#include <QTemporaryDir>
 
 #include "EmulatorProcess.h"
 #include "ShellTestKit.h"
@@ -16,11 +21,13 @@
 #include "config/CDeviceConfigPanel.h"
 #include "config/DeviceConfigButtonRules.h"
 #include "core/CGlobalLogic.h"
+#include "core/CLanguageTranslators.h"
 #include "core/CMainIni.h"
 #include "devices/CModelManager.h"
 #include "shell/widgets/CButtonPanel.h"
 #include "shell/CFuncWidgetManager.h"
 #include "shell/CLunvikMainWidget.h"
+#include "shell/CStartupSplash.h"
 #include "shell/widgets/CSkin.h"
 #include "core/FunctionPageId.h"
 
@@ -42,6 +49,107 @@ QPixmap shown(QWidget *w, const QSize &size)
     settle(600);
     return w->grab();
 }
+
+const char *const kLanguages[] = {"English", "SimpChinese", "TradChinese", "Russian", "Portugues(Br)"};
+
+// The administrator logged in against a started emulator; false, with a warning, otherwise.
+bool logIn(EmulatorProcess &emulator)
+{
+    if (!ShellTestKit::installBuiltSkins()) {
+        qWarning("no built skins");
+        return false;
+    }
+    if (!emulator.start(1, 4)) {
+        qWarning("%s", qPrintable(emulator.errorString()));
+        return false;
+    }
+    ShellTestKit::pointSearchAtLoopback(emulator.searchPort());
+    applySkin(QStringLiteral("default"));
+    CModelManager::Instance();
+    if (CGlobalLogic::Instance()->userLogin(QStringLiteral("admin"), QString(), 0, "") != 1) {
+        qWarning("log-in failed");
+        return false;
+    }
+    return true;
+}
+
+void splashShots(const QString &language)
+{
+    for (const auto &[splash, name] : {std::pair{CStartupSplash::openLoading(), "loading"},
+                                        std::pair{CStartupSplash::openLogout(), "logout"}}) {
+        if (!splash) {
+            qWarning("no %s splash", name);
+            ShotKit::ok = false;
+            continue;
+        }
+        settle();
+        save(splash->grab(), QStringLiteral("languages-%1-splash-%2.png").arg(language, QLatin1String(name)));
+        delete splash;
+    }
+}
+
+// The screens of one language, in this process.
+int languageShots(const QString &language)
+{
+    CMainIni::setLanguage(language);
+    CLanguageTranslators translators;
+    translators.install(qEnvironmentVariable("KV_TOOLS_DIR") + QStringLiteral("/translations"), language);
+    if (!translators.programLoaded()) {
+        qWarning("no translation %s", qPrintable(language));
+        return 1;
+    }
+    EmulatorProcess emulator;
+    if (!logIn(emulator))
+        return 1;
+    splashShots(language);
+    const int device = ShotSession::addOnlineDevice(emulator, QStringLiteral("Front door"));
+    const QSize windowSize = CMainIni::getWindowSize();
+    {
+        CLunvikMainWidget window(nullptr, Qt::FramelessWindowHint, 0);
+        save(shown(&window, QSize(1280, 800)), QStringLiteral("languages-%1-home.png").arg(language));
+        CFuncWidgetManager *pages = CFuncWidgetManager::Instance();
+        save(shown(pages->createWidget(FunctionPage::Monitor1), QSize(1280, 760)),
+             QStringLiteral("languages-%1-live.png").arg(language));
+        save(shown(pages->createWidget(FunctionPage::AlarmConfig), QSize(1280, 760)),
+             QStringLiteral("languages-%1-alarmconfig.png").arg(language));
+        // The pages in the main window at its default size.
+        window.resize(windowSize);
+        for (const auto &[id, name] : {std::pair{FunctionPage::DeviceManager, "devices"}, std::pair{FunctionPage::AlarmConfig, "alarmconfig"}}) {
+            window.onSelectedFuction(id);
+            save(shown(&window, windowSize), QStringLiteral("languages-%1-window-%2.png").arg(language, QLatin1String(name)));
+        }
+        pages->releaseLivePage(FunctionPage::Monitor1);
+    }
+    CFuncWidgetManager::UnInstance();
+    {
+        CBallastConfigWidget lighting;
+        lighting.resize(windowSize);
+        lighting.show();
+        lighting.onBindDeviceChannel(device, 0);
+        ShotSession::waitFor([&] { return lighting.page()->sensors().temperature1 != Zabrel_EBMSensorInfo::kNotConnected; }, 10000);
+        save(shown(&lighting, windowSize), QStringLiteral("languages-%1-lighting.png").arg(language));
+    }
+    CGlobalLogic::UnInstance();
+    CModelManager::UnInstance();
+    return ShotKit::ok ? 0 : 1;
+}
+
+// This program again for one language, in a program folder of its own below this one's.
+bool runLanguage(const QString &language)
+{
+    QTemporaryDir home(programFolder() + QStringLiteral("/language-XXXXXX"));
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("LUNVIK_HOME"), home.path());
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::ForwardedChannels);
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--language"), language});
+    if (!child.waitForFinished(15 * 60 * 1000) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0) {
+        qWarning("the screens of %s failed", qPrintable(language));
+        return false;
+    }
+    return true;
+}
 } // namespace
 
 int main(int argc, char *argv[])
@@ -49,65 +157,18 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Lunvik"));
     ShotKit::out = qEnvironmentVariable("KV_SHOT_DIR");
-    if (!ShellTestKit::installBuiltSkins()) {
-        qWarning("no built skins");
-        return 1;
-    }
-    EmulatorProcess emulator;
-    if (!emulator.start(1, 4)) {
-        qWarning("%s", qPrintable(emulator.errorString()));
-        return 1;
-    }
-    ShellTestKit::pointSearchAtLoopback(emulator.searchPort());
-    applySkin(QStringLiteral("default"));
-    CModelManager::Instance();
-    CGlobalLogic *logic = CGlobalLogic::Instance();
-    if (logic->userLogin(QStringLiteral("admin"), QString(), 0, "") != 1) {
-        qWarning("log-in failed");
-        return 1;
-    }
-    const int device = ShotSession::addOnlineDevice(emulator, QStringLiteral("Front door"));
-    const QSize windowSize = CMainIni::getWindowSize();
+    const QStringList args = QCoreApplication::arguments();
+    if (args.size() == 3 && args.at(1) == QLatin1String("--language"))
+        return languageShots(args.at(2));
 
-    for (const QString &language : {QStringLiteral("English"), QStringLiteral("SimpChinese"), QStringLiteral("TradChinese"),
-                                   QStringLiteral("Russian"), QStringLiteral("Portugues(Br)")}) {
-        QTranslator translator;
-        if (!translator.load(qEnvironmentVariable("KV_TOOLS_DIR") + QStringLiteral("/translations/") + language + QStringLiteral(".qm"))) {
-            qWarning("no translation %s", qPrintable(language));
+    for (const char *language : kLanguages)
+        if (!runLanguage(QString::fromLatin1(language)))
             ShotKit::ok = false;
-            continue;
-        }
-        QCoreApplication::installTranslator(&translator);
-        CMainIni::setLanguage(language);
-        {
-            CLunvikMainWidget window(nullptr, Qt::FramelessWindowHint, 0);
-            save(shown(&window, QSize(1280, 800)), QStringLiteral("languages-%1-home.png").arg(language));
-            CFuncWidgetManager *pages = CFuncWidgetManager::Instance();
-            save(shown(pages->createWidget(FunctionPage::Monitor1), QSize(1280, 760)),
-                 QStringLiteral("languages-%1-live.png").arg(language));
-            save(shown(pages->createWidget(FunctionPage::AlarmConfig), QSize(1280, 760)),
-                 QStringLiteral("languages-%1-alarmconfig.png").arg(language));
-            // The pages in the main window at its default size.
-            window.resize(windowSize);
-            for (const auto &[id, name] : {std::pair{FunctionPage::DeviceManager, "devices"}, std::pair{FunctionPage::AlarmConfig, "alarmconfig"}}) {
-                window.onSelectedFuction(id);
-                save(shown(&window, windowSize), QStringLiteral("languages-%1-window-%2.png").arg(language, QLatin1String(name)));
-            }
-            pages->releaseLivePage(FunctionPage::Monitor1);
-        }
-        CFuncWidgetManager::UnInstance();
-        {
-            CBallastConfigWidget lighting;
-            lighting.resize(windowSize);
-            lighting.show();
-            lighting.onBindDeviceChannel(device, 0);
-            ShotSession::waitFor([&] { return lighting.page()->sensors().temperature1 != Zabrel_EBMSensorInfo::kNotConnected; }, 10000);
-            save(shown(&lighting, windowSize), QStringLiteral("languages-%1-lighting.png").arg(language));
-        }
-        QCoreApplication::removeTranslator(&translator);
-    }
-    CMainIni::setLanguage(QStringLiteral("English"));
 
+    EmulatorProcess emulator;
+    if (!logIn(emulator))
+        return 1;
+    CMainIni::setLanguage(QStringLiteral("English"));
     // Every button of the device configuration panel, enabled and disabled, in both skins.
     for (const QString &theme : {QStringLiteral("default"), QStringLiteral("light")}) {
         applySkin(theme);
