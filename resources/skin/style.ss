@@ -47,6 +47,8 @@ QPushButton#PushButtonMessage:disabled, QToolButton#SoundToolButton:disabled, QP
    a narrow padding */
 #DeviceConfigWidget_CUserManagerConfig QToolButton#NormalControlButton {
   padding: 4px 2px; min-width: 144px; font-family: "DejaVu Sans Condensed", "WenQuanYi Micro Hei"; }
+/* The device tools' Apply, OK and Cancel are 80 pixels wide: a narrow padding holds their texts */
+#DeviceConfigWidget_CToolManagerConfig > QToolButton#NormalControlButton { padding: 4px 2px; min-width: 74px; }
 /* The decoder's digital channel panel is 341 pixels wide inside: a narrow padding, and the
    buttons' minimum of 60 pixels in all */
 CDigiChannelCfgPanel QToolButton#CommonToolButton { padding: 2px 4px; min-width: 50px; }

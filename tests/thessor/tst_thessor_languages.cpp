@@ -3,18 +3,14 @@
 // from translations, both following the language of its config.ini; without a language both
 // stay English.
 
-#include <QDialogButtonBox>
 #include <QFile>
-#include <QLineEdit>
-#include <QMenu>
-#include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
-#include <memory>
 
 #include "CIniFile.h"
 #include "CRunStatus.h"
 #include "CThessorApp.h"
+#include "QtOwnTexts.h"
 #include "core/CLanguageTranslators.h"
 
 class TestThessorLanguages : public QObject
@@ -36,23 +32,18 @@ private slots:
     {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("autoRun");
-        QTest::addColumn<QString>("cancel");
-        QTest::addColumn<QString>("undo");
-        QTest::newRow("SimpChinese") << "SimpChinese" << "随Windows启动自动运行" << "取消" << "撤消(&U)";
-        QTest::newRow("TradChinese") << "TradChinese" << "隨Windows啟動自動執行" << "取消" << "復原(&U)";
-        QTest::newRow("Russian") << "Russian" << "Запускать вместе с системой" << "Отмена" << "&Отменить действие";
-        QTest::newRow("Portugues(Br)") << "Portugues(Br)" << "Executar automaticamente ao iniciar o sistema"
-                                       << "Cancelar" << "&Desfazer";
-        QTest::newRow("English") << "English" << "Auto Run with Window Start" << "Cancel" << "&Undo";
-        QTest::newRow("none chosen") << "" << "Auto Run with Window Start" << "Cancel" << "&Undo";
+        QTest::newRow("SimpChinese") << "SimpChinese" << "随Windows启动自动运行";
+        QTest::newRow("TradChinese") << "TradChinese" << "隨Windows啟動自動執行";
+        QTest::newRow("Russian") << "Russian" << "Запускать вместе с системой";
+        QTest::newRow("Portugues(Br)") << "Portugues(Br)" << "Executar automaticamente ao iniciar o sistema";
+        QTest::newRow("English") << "English" << "Auto Run with Window Start";
+        QTest::newRow("none chosen") << "" << "Auto Run with Window Start";
     }
 
     void textsFollowTheLanguage()
     {
         QFETCH(QString, language);
         QFETCH(QString, autoRun);
-        QFETCH(QString, cancel);
-        QFETCH(QString, undo);
         {
             CIniFile ini(CRunStatus::configPath());
             ini.setValue(QStringLiteral("Local/Language"), language);
@@ -65,12 +56,9 @@ private slots:
             QVERIFY2(translators.qtLoaded(), qPrintable(language + QStringLiteral("_Qt.qm")));
         }
         QCOMPARE(QCoreApplication::translate("Thessor", "Auto Run with Window Start"), autoRun);
-        QDialogButtonBox buttons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-        QCOMPARE(buttons.button(QDialogButtonBox::Cancel)->text(), cancel);
-        QLineEdit edit;
-        const std::unique_ptr<QMenu> menu(edit.createStandardContextMenu());
-        QVERIFY(!menu->actions().isEmpty());
-        QCOMPARE(menu->actions().first()->text().section(QLatin1Char('\t'), 0, 0), undo);
+        const QtOwnTexts::Texts shown = QtOwnTexts::shown();
+        QCOMPARE(shown.cancel, QtOwnTexts::expected(language).cancel);
+        QCOMPARE(shown.undo, QtOwnTexts::expected(language).undo);
     }
 };
 

@@ -6,12 +6,10 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLabel>
-#include <QLineEdit>
-#include <QMenu>
 #include <QPushButton>
 #include <QtTest>
-#include <memory>
 
+#include "QtOwnTexts.h"
 #include "core/CLanguageTranslators.h"
 
 class TestLanguageTranslators : public QObject
@@ -22,33 +20,26 @@ private slots:
     void qtTextsFollowTheLanguage_data()
     {
         QTest::addColumn<QString>("language");
-        QTest::addColumn<QString>("cancel");
-        QTest::addColumn<QString>("undo");
         QTest::addColumn<QString>("lookIn");
-        QTest::newRow("SimpChinese") << "SimpChinese" << "取消" << "撤消(&U)" << "查找范围：";
-        QTest::newRow("TradChinese") << "TradChinese" << "取消" << "復原(&U)" << "尋找於：";
-        QTest::newRow("Russian") << "Russian" << "Отмена" << "&Отменить действие" << "Перейти к:";
-        QTest::newRow("Portugues(Br)") << "Portugues(Br)" << "Cancelar" << "&Desfazer" << "Procurar em:";
-        QTest::newRow("English") << "English" << "Cancel" << "&Undo" << "Look in:";
+        QTest::newRow("SimpChinese") << "SimpChinese" << "查找范围：";
+        QTest::newRow("TradChinese") << "TradChinese" << "尋找於：";
+        QTest::newRow("Russian") << "Russian" << "Перейти к:";
+        QTest::newRow("Portugues(Br)") << "Portugues(Br)" << "Procurar em:";
+        QTest::newRow("English") << "English" << "Look in:";
     }
 
     void qtTextsFollowTheLanguage()
     {
         QFETCH(QString, language);
-        QFETCH(QString, cancel);
-        QFETCH(QString, undo);
         QFETCH(QString, lookIn);
         CLanguageTranslators translators;
         translators.install(qEnvironmentVariable("KV_TOOLS_DIR") + QStringLiteral("/translations"), language);
         QVERIFY2(translators.programLoaded(), qPrintable(language));
         QVERIFY2(translators.qtLoaded(), qPrintable(language + QStringLiteral("_Qt.qm")));
 
-        QDialogButtonBox buttons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-        QCOMPARE(buttons.button(QDialogButtonBox::Cancel)->text(), cancel);
-        QLineEdit edit;
-        const std::unique_ptr<QMenu> menu(edit.createStandardContextMenu());
-        QVERIFY(!menu->actions().isEmpty());
-        QCOMPARE(menu->actions().first()->text().section(QLatin1Char('\t'), 0, 0), undo);
+        const QtOwnTexts::Texts shown = QtOwnTexts::shown();
+        QCOMPARE(shown.cancel, QtOwnTexts::expected(language).cancel);
+        QCOMPARE(shown.undo, QtOwnTexts::expected(language).undo);
         QFileDialog files;
         files.setOption(QFileDialog::DontUseNativeDialog);
         auto *label = files.findChild<QLabel *>(QStringLiteral("lookInLabel"));

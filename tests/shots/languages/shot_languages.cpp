@@ -1,8 +1,8 @@
 // Screenshots of the program in each of its languages against the real library and the device
 // emulator: the start-up and log-out splashes, the home page, the live page, the device manager,
-// the alarm settings page and the lighting controller page of an emulated device at the
-// program's default window size, and the device configuration panel's buttons (enabled and
-// disabled) in both skins. Each language runs in a process of its own in a fresh program folder,
+// the alarm settings, playback, log, map and backup pages and the lighting controller page of an
+// emulated device at the program's default window size, the dialogs with long texts, and the
+// device configuration panel's buttons (enabled and disabled) in both skins. Each language runs in a process of its own in a fresh program folder,
 // with its translators installed before anything is built, as the program starts in the chosen
 // language (a change of language restarts it): texts set once at construction, such as the
 // model manager's column headers, are then in that language too.
@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QProcess>
+#include <QTabWidget>
 #include <QTemporaryDir>
 
 #include "EmulatorProcess.h"
@@ -20,6 +21,11 @@
 #include "config/CBallastSetWidget.h"
 #include "config/CDeviceConfigPanel.h"
 #include "config/DeviceConfigButtonRules.h"
+#include "config/CToolManagerConfig.h"
+#include "config/users/CUserManagerAddUser.h"
+#include "config/users/CUserManagerModifyPassword.h"
+#include "decoder/CDigiChannelCfgPanel.h"
+#include "settings/CUserAuthorityWidget.h"
 #include "core/CGlobalLogic.h"
 #include "core/CLanguageTranslators.h"
 #include "core/CMainIni.h"
@@ -88,6 +94,27 @@ void splashShots(const QString &language)
     }
 }
 
+// The dialogs whose texts are long in some languages, each at its own size.
+void dialogShots(const QString &language)
+{
+    auto shot = [&](QWidget *dialog, const char *name) {
+        dialog->show();
+        settle(400);
+        save(dialog->grab(), QStringLiteral("languages-%1-%2.png").arg(language, QLatin1String(name)));
+        delete dialog;
+    };
+    shot(new CDigiChannelCfgPanel, "digital-channel");
+    shot(new CUserAuthorityWidget, "user-rights");
+    shot(new CUserManagerAddUser, "add-user");
+    shot(new CUserManagerModifyPassword, "modify-password");
+    auto *tools = new CToolManagerConfig;
+    tools->show();
+    settle();
+    if (auto *tabs = tools->findChild<QTabWidget *>())
+        tabs->setCurrentIndex(1);
+    shot(tools, "device-users");
+}
+
 // The screens of one language, in this process.
 int languageShots(const QString &language)
 {
@@ -114,7 +141,9 @@ int languageShots(const QString &language)
              QStringLiteral("languages-%1-alarmconfig.png").arg(language));
         // The pages in the main window at its default size.
         window.resize(windowSize);
-        for (const auto &[id, name] : {std::pair{FunctionPage::DeviceManager, "devices"}, std::pair{FunctionPage::AlarmConfig, "alarmconfig"}}) {
+        for (const auto &[id, name] : {std::pair{FunctionPage::DeviceManager, "devices"}, std::pair{FunctionPage::AlarmConfig, "alarmconfig"},
+                                       std::pair{FunctionPage::PlayBack, "playback"}, std::pair{FunctionPage::Log, "log"},
+                                       std::pair{FunctionPage::Map, "emap"}, std::pair{FunctionPage::Backup, "backup"}}) {
             window.onSelectedFuction(id);
             save(shown(&window, windowSize), QStringLiteral("languages-%1-window-%2.png").arg(language, QLatin1String(name)));
         }
@@ -129,6 +158,7 @@ int languageShots(const QString &language)
         ShotSession::waitFor([&] { return lighting.page()->sensors().temperature1 != Zabrel_EBMSensorInfo::kNotConnected; }, 10000);
         save(shown(&lighting, windowSize), QStringLiteral("languages-%1-lighting.png").arg(language));
     }
+    dialogShots(language);
     CGlobalLogic::UnInstance();
     CModelManager::UnInstance();
     return ShotKit::ok ? 0 : 1;
