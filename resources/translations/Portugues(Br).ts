@@ -2573,7 +2573,7 @@
     </message>
     <message>
         <source>No</source>
-        <translation>Não</translation>
+        <translation>Nº</translation>
     </message>
     <message>
         <source>ConfigureName</source>

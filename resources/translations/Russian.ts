@@ -2573,7 +2573,7 @@
     </message>
     <message>
         <source>No</source>
-        <translation>Нет</translation>
+        <translation>№</translation>
     </message>
     <message>
         <source>ConfigureName</source>

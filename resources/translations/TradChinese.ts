@@ -2573,7 +2573,7 @@
     </message>
     <message>
         <source>No</source>
-        <translation>否</translation>
+        <translation>序號</translation>
     </message>
     <message>
         <source>ConfigureName</source>
