@@ -96,7 +96,7 @@ private slots:
         QTest::addColumn<QString>("source");
         QTest::addColumn<QString>("expected");
         QTest::newRow("main, simplified Chinese") << "SimpChinese.qm" << "CMainTabBar" << "Lunvik help document" << "Lunvik帮助文档";
-        QTest::newRow("main, Russian") << "Russian.qm" << "CFuncWidgetManager" << "Playback" << "Воспроизведение";
+        QTest::newRow("main, Russian") << "Russian.qm" << "CFuncWidgetManager" << "Playback" << "Просмотр записей";
         QTest::newRow("main, traditional Chinese") << "TradChinese.qm" << "CAboutDialog" << "Version:" << "版本：";
         QTest::newRow("main, Portuguese") << "Portugues(Br).qm" << "CAlarmGlobalConfigWidget" << "Motion Detect" << "Detecção de movimento";
         QTest::newRow("main, English") << "English.qm" << "CAboutDialog" << "Version:" << "Version:";
