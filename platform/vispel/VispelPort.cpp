@@ -781,8 +781,17 @@ void VispelPort::decodeVideo(std::unique_lock<std::mutex> &lock, const TrevelFra
         lock.lock();
         if (rc != 0)
             break;
-        if (generation == m_generation && !m_stop)
+        if (generation == m_generation && !m_stop) {
             handlePicture(lock, m_picture, inputTimeUs);
+            // Kept for snapshots: the decoded picture's own references move over, so keeping it
+            // allocates nothing.
+            if (!m_lastPicture)
+                m_lastPicture = av_frame_alloc();
+            if (m_lastPicture) {
+                av_frame_unref(m_lastPicture);
+                av_frame_move_ref(m_lastPicture, m_picture);
+            }
+        }
         av_frame_unref(m_picture);
     }
 }
@@ -806,10 +815,6 @@ void VispelPort::handlePicture(std::unique_lock<std::mutex> &lock, AVFrame *pict
     ++m_stats.decoded;
     m_width = picture->width;
     m_height = picture->height;
-    if (!m_lastPicture)
-        m_lastPicture = av_frame_alloc();
-    av_frame_unref(m_lastPicture);
-    av_frame_ref(m_lastPicture, picture);
 
     if (m_decodeCb) {
         VispelDecodeCallback cb = m_decodeCb;
