@@ -280,7 +280,7 @@ int main(int argc, char **argv)
                                  .arg(int(c.windows * kFps * kSeconds)),
                       lost.text("%.2f", "%"), QStringLiteral("< 1 %"), bench::verdict(lost.median() < 1));
         bench::figure(name + QStringLiteral(": causes, counted apart: late frames the player skipped; clip frames the emulator jumped"),
-                      QStringLiteral("%1; %2").arg(lateDrops.text("%.0f", "")).arg(emulatorSkips.text("%.0f", "")), QStringLiteral("-"));
+                      QStringLiteral("%1; %2").arg(lateDrops.text("%.0f", "frames"), emulatorSkips.text("%.0f", "frames")), QStringLiteral("-"));
         bench::figure(name + QStringLiteral(": CPU per shown frame"), cpuPerFrame.text("%.3f", "ms"), QStringLiteral("-"));
         bench::figure(name + QStringLiteral(": FFmpeg-only reference per frame"), reference.text("%.3f", "ms"), QStringLiteral("-"));
         bench::figure(name + QStringLiteral(": CPU ratio to the FFmpeg-only reference (medians)"),
