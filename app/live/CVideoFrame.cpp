@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QPainter>
 
+#include "CFrameRepaints.h"
 #include "CPlayingFrames.h"
 #include "ThreadCheckerHandOver.h"
 
@@ -53,6 +54,7 @@ CVideoFrame::CVideoFrame(QWidget *surface, int flag)
 
 CVideoFrame::~CVideoFrame()
 {
+    CFrameRepaints::instance().forget(this);
     if (m_playing)
         CPlayingFrames::instance().frameStopped();
     if (m_flag == 0)
@@ -115,7 +117,7 @@ bool CVideoFrame::event(QEvent *event)
     takenOver(event); // a frame-ready event comes from a decoder thread
     if (event->type() == kFrameReadyEvent) {
         m_notifier->posted.store(false);
-        update();
+        CFrameRepaints::instance().request(this); // painted with the other cells' new pictures
         return true;
     }
     return QFrame::event(event);

@@ -1,8 +1,12 @@
 // Live view throughput: N windows of one emulated device's channels, each shown through the
 // whole library (connection, session, decode channel, player, frame sink scaled to the cell of
 // a 1920x1080 grid). Every case runs three times; each figure is the median and range of the
-// runs. Per case: frames shown per second per window; frames lost (those the emulator skipped
-// because the client fell behind, plus the player's late drops); process CPU time per shown
+// runs. Per case: frames shown per second per window; frames lost, each counted once: of the
+// frames the windows' streams carried in the run (25 a second each), those no window showed,
+// whatever kept them off (the emulator skipping to a key frame because the client fell behind,
+// the player skipping late frames before decoding), with the two causes' own counts beside
+// them (the emulator counts every clip frame it jumps over, so its count alone can exceed the
+// frames of the run's time); process CPU time per shown
 // frame against the same work done with FFmpeg's libraries alone (DecodeReference: one thread
 // per window decoding the same clip at the stream's rate with one decoder thread and scaling it
 // to the same cell size and pixel format), and against as many paced ffmpeg programs doing it
@@ -205,7 +209,7 @@ int main(int argc, char **argv)
                 cells[size_t(w)]->latencies.clear();
             }
         };
-        bench::Runs fps, lost, cpuPerFrame, latMedian, latP95;
+        bench::Runs fps, lost, lateDrops, emulatorSkips, cpuPerFrame, latMedian, latP95;
         int fullRateRuns = 0;
         int showingLow = c.windows;
         for (int run = 0; run < kRuns; ++run) {
@@ -231,10 +235,15 @@ int main(int argc, char **argv)
             for (size_t w = 0; w < cells.size(); ++w)
                 showing += cells[w]->shown > each0[w];
             showingLow = std::min(showingLow, showing);
-            if (double(shown) / elapsed / c.windows >= kFps * 0.99 && double(skipped + dropped) < 0.01 * c.windows * kFps * elapsed)
+            // Each frame once: the frames the streams carried in the run that no window showed.
+            const double offered = double(c.windows) * kFps * elapsed;
+            const double notShown = std::max(0.0, offered - double(shown));
+            if (double(shown) / elapsed / c.windows >= kFps * 0.99 && notShown < 0.01 * offered)
                 ++fullRateRuns;
             fps.add(double(shown) / elapsed / c.windows);
-            lost.add(double(skipped + dropped));
+            lost.add(100.0 * notShown / offered);
+            lateDrops.add(double(dropped));
+            emulatorSkips.add(double(skipped));
             cpuPerFrame.add(shown ? cpu / double(shown) * 1000 : 0);
             latMedian.add(bench::percentile(latencies, 0.5));
             latP95.add(bench::percentile(latencies, 0.95));
@@ -267,9 +276,11 @@ int main(int argc, char **argv)
         bench::figure(name + QStringLiteral(": fps per window"), fps.text("%.1f", "fps"),
                       fullRateGoal ? QStringLiteral(">= 25 fps (full rate)") : QStringLiteral("25 fps"),
                       bench::verdict(fps.median() >= kFps * 0.99));
-        bench::figure(name + QStringLiteral(": lost frames (emulator skips + late drops)"),
-                      lost.text("%.0f", QStringLiteral("of %1").arg(int(c.windows * kFps * kSeconds)).toUtf8().constData()),
-                      QStringLiteral("0"), bench::verdict(lost.median() == 0));
+        bench::figure(name + QStringLiteral(": lost frames (of the %1 the streams carry in a run, those no window showed)")
+                                 .arg(int(c.windows * kFps * kSeconds)),
+                      lost.text("%.2f", "%"), QStringLiteral("< 1 %"), bench::verdict(lost.median() < 1));
+        bench::figure(name + QStringLiteral(": causes, counted apart: late frames the player skipped; clip frames the emulator jumped"),
+                      QStringLiteral("%1; %2").arg(lateDrops.text("%.0f", "frames"), emulatorSkips.text("%.0f", "frames")), QStringLiteral("-"));
         bench::figure(name + QStringLiteral(": CPU per shown frame"), cpuPerFrame.text("%.3f", "ms"), QStringLiteral("-"));
         bench::figure(name + QStringLiteral(": FFmpeg-only reference per frame"), reference.text("%.3f", "ms"), QStringLiteral("-"));
         bench::figure(name + QStringLiteral(": CPU ratio to the FFmpeg-only reference (medians)"),

@@ -166,6 +166,7 @@ const Method kMethods[] = {
     {"libyuv scale+convert bilinear", VispelRgbScaler::Method::ScaleThenConvert},
     {"libyuv scale+convert box", VispelRgbScaler::Method::ScaleBoxThenConvert},
     {"libyuv convert+scale bilinear", VispelRgbScaler::Method::ConvertThenScale},
+    {"libyuv halve height+scale+convert", VispelRgbScaler::Method::HalveThenScale},
     {"swscale bilinear", VispelRgbScaler::Method::Swscale},
     {"swscale area", VispelRgbScaler::Method::SwscaleArea},
 };
@@ -239,10 +240,12 @@ void qualityTable(const QString &clips)
             for (size_t m = 0; m < std::size(kMethods); ++m)
                 cost[m] = costMs(kMethods[m], pictures, &out);
             const VispelRgbScaler::Method chosen = VispelRgbScaler::choose(first->format, first->width, first->height, w, h);
-            size_t c = 0, cheapest = std::size(kMethods), bilinear = 3;
+            size_t c = 0, cheapest = std::size(kMethods), bilinear = 0;
             for (size_t m = 0; m < std::size(kMethods); ++m) {
                 if (kMethods[m].method == chosen)
                     c = m;
+                if (kMethods[m].method == VispelRgbScaler::Method::Swscale)
+                    bilinear = m;
                 if (good(methods[m]) && (cheapest == std::size(kMethods) || cost[m] < cost[cheapest]))
                     cheapest = m;
             }

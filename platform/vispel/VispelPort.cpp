@@ -2,10 +2,15 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <utility>
+
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include "TrevelParser.h"
 #include "VispelAudioHub.h"
@@ -34,6 +39,21 @@ constexpr int64_t kLateUsByFluency[8] = {100000, 1000000, 500000, 250000, 100000
 // A decode thread without data (or paused) waits for the next input or control change, which
 // notifies under the port lock; the bound only limits how long a lost wake-up could go unseen.
 constexpr auto kIdleWait = std::chrono::milliseconds(2000);
+// Decode threads run this much nicer than the thread that started them (see lowerPriority).
+constexpr int kDecodeNiceStep = 5;
+
+// Decoding is the process's bulk work: 64 windows are 64 busy threads. When they fill every
+// core, a thread of equal weight (the GUI thread) gets one share in 65 and a short burst of
+// painting stretches to tens of milliseconds. At a lower weight the decoders give way to the
+// GUI and stream threads while those have work, and take every core left over.
+void lowerPriority()
+{
+    const auto tid = id_t(syscall(SYS_gettid));
+    errno = 0;
+    const int nice = getpriority(PRIO_PROCESS, tid);
+    if (errno == 0)
+        setpriority(PRIO_PROCESS, tid, std::min(19, nice + kDecodeNiceStep));
+}
 } // namespace
 
 VispelPort::VispelPort(int32_t number) : m_number(number) {}
@@ -579,6 +599,7 @@ VispelPortStats VispelPort::stats() const
 
 void VispelPort::run()
 {
+    lowerPriority();
     std::unique_lock<std::mutex> lock(m_mutex);
     uint64_t generation = ~uint64_t(0);
     while (!m_stop) {
@@ -760,8 +781,17 @@ void VispelPort::decodeVideo(std::unique_lock<std::mutex> &lock, const TrevelFra
         lock.lock();
         if (rc != 0)
             break;
-        if (generation == m_generation && !m_stop)
+        if (generation == m_generation && !m_stop) {
             handlePicture(lock, m_picture, inputTimeUs);
+            // Kept for snapshots: the decoded picture's own references move over, so keeping it
+            // allocates nothing.
+            if (!m_lastPicture)
+                m_lastPicture = av_frame_alloc();
+            if (m_lastPicture) {
+                av_frame_unref(m_lastPicture);
+                av_frame_move_ref(m_lastPicture, m_picture);
+            }
+        }
         av_frame_unref(m_picture);
     }
 }
@@ -785,10 +815,6 @@ void VispelPort::handlePicture(std::unique_lock<std::mutex> &lock, AVFrame *pict
     ++m_stats.decoded;
     m_width = picture->width;
     m_height = picture->height;
-    if (!m_lastPicture)
-        m_lastPicture = av_frame_alloc();
-    av_frame_unref(m_lastPicture);
-    av_frame_ref(m_lastPicture, picture);
 
     if (m_decodeCb) {
         VispelDecodeCallback cb = m_decodeCb;

@@ -17,6 +17,8 @@ public:
         ScaleThenConvert,    // libyuv I420Scale (bilinear) at the cell's size, then I420ToARGB
         ScaleBoxThenConvert, // the same with libyuv's box (area) filter
         ConvertThenScale,    // libyuv I420ToARGB at the picture's size, then ARGBScale (bilinear)
+        HalveThenScale,      // libyuv halves the height (two rows to one) while the cell is less
+                             // than half as tall, then ScaleThenConvert
         Swscale,             // libswscale, bilinear
         SwscaleArea,         // libswscale, area
     };
@@ -46,6 +48,16 @@ public:
     void release();
 
 private:
+    // Planes of one 4:2:0 picture in one buffer, rows aligned for libyuv's vector code.
+    struct Planes
+    {
+        uint8_t *y, *u, *v;
+        int yStride, cStride;
+    };
+    static size_t planeBytes(int width, int height);
+    static Planes planesAt(uint8_t *at, int width, int height);
+    bool scaleThenConvert(const uint8_t *const *s, const int *ls, int sourceWidth, int sourceHeight, uint8_t *dst,
+                          int dstStride, int width, int height, int filter, uint8_t *scratch);
     uint8_t *buffer(size_t bytes);
 
     SwsContext *m_sws = nullptr;

@@ -5,7 +5,11 @@
 #include <QPainter>
 #include <QSemaphore>
 #include <atomic>
+#include <cerrno>
 #include <mutex>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include "PrivateClip.h"
 #include "Vispel.h"
@@ -187,6 +191,7 @@ private slots:
             {"libyuv bilinear", VispelRgbScaler::Method::ScaleThenConvert},
             {"libyuv box", VispelRgbScaler::Method::ScaleBoxThenConvert},
             {"libyuv convert first", VispelRgbScaler::Method::ConvertThenScale},
+            {"libyuv halve height first", VispelRgbScaler::Method::HalveThenScale},
             {"swscale bilinear", VispelRgbScaler::Method::Swscale},
             {"swscale area", VispelRgbScaler::Method::SwscaleArea},
         };
@@ -353,6 +358,32 @@ private slots:
         QVERIFY(feed(port, m_clip.privateFrame(10)));
         QTRY_COMPARE_WITH_TIMEOUT(decoded.load(), 1, 20000);
         QCOMPARE(window.sink->delivered(), uint64_t(10));
+        Vispel_SetDecodeCallBack(port, nullptr, nullptr);
+        QVERIFY(Vispel_CloseStream(port));
+    }
+
+    // Decoding gives way to the program's other threads: the decode thread of a port runs at a
+    // lower scheduling priority (a higher nice value) than the thread that opened the port, so
+    // a burst of painting on the GUI thread is not shared out among every busy decoder.
+    void decodesBelowTheOpeningThreadsPriority()
+    {
+        const int port = 15;
+        Window window(ZabrelSinkFormat {ZabrelPixelLayout::Rgb32, 64, 48});
+        static std::atomic<int> decoderNice {-100};
+        Vispel_SetDecodeCallBack(port, [](int32_t, const uint8_t *const *, const int32_t *, int32_t, int32_t, int64_t, int32_t, void *) {
+            errno = 0;
+            const int nice = getpriority(PRIO_PROCESS, id_t(syscall(SYS_gettid)));
+            if (errno == 0)
+                decoderNice = nice;
+        }, nullptr);
+        QVERIFY(openLive(port, window.handle));
+        QVERIFY(feed(port, m_clip.privateStream().left(m_clip.privateFrame(0).size())));
+        QTRY_VERIFY_WITH_TIMEOUT(decoderNice.load() != -100, 20000);
+        errno = 0;
+        const int mine = getpriority(PRIO_PROCESS, id_t(syscall(SYS_gettid)));
+        QCOMPARE(errno, 0);
+        QVERIFY2(decoderNice.load() > mine || mine == 19,
+                 qPrintable(QStringLiteral("decoder nice %1, opener %2").arg(decoderNice.load()).arg(mine)));
         Vispel_SetDecodeCallBack(port, nullptr, nullptr);
         QVERIFY(Vispel_CloseStream(port));
     }

@@ -9,6 +9,8 @@
 #include <QToolButton>
 
 #include "live/CColorControlWidget.h"
+#include "live/CFrameRepaints.h"
+#include "live/CVideoFrame.h"
 #include "live/CDisplayWidget.h"
 #include "live/CMonitorWidget.h"
 #include "live/CPtzCtrlPanel.h"
@@ -33,6 +35,46 @@ class TestVideoGrid : public QObject
     }
 
 private slots:
+    // New pictures of several cells wait for one repaint round: none paints before it, every
+    // cell still there paints its newest picture in it, and a cell closed while it waited is
+    // left alone.
+    void paintsNewPicturesTogether()
+    {
+        CFrameRepaints &repaints = CFrameRepaints::instance();
+        const int interval = repaints.intervalMs();
+        repaints.setIntervalMs(600000); // the round runs when the test says
+        QWidget surface;
+        surface.resize(400, 200);
+        auto *kept = new CVideoFrame(&surface, 0);
+        auto *closed = new CVideoFrame(&surface, 0);
+        kept->setGeometry(0, 0, 200, 200);
+        closed->setGeometry(200, 0, 200, 200);
+        surface.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&surface));
+        const uintptr_t keptHandle = kept->nativeHandle(), closedHandle = closed->nativeHandle();
+        for (CVideoFrame *f : {kept, closed}) {
+            f->setPlaying(true);
+            for (QColor colour : {Qt::red, Qt::green}) {
+                ZabrelVideoFrame frame;
+                frame.image = QImage(200, 200, QImage::Format_RGB32);
+                frame.image.fill(colour);
+                frame.width = frame.height = 200;
+                Zabrel_FrameSink_Find(f->nativeHandle())->presentFrame(frame);
+            }
+        }
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        QCOMPARE(kept->presentedFrames(), uint64_t(0));
+        QCOMPARE(closed->presentedFrames(), uint64_t(0));
+        delete closed;
+        QVERIFY(!Zabrel_FrameSink_Find(closedHandle));
+        repaints.flush();
+        QTRY_COMPARE(kept->presentedFrames(), uint64_t(1));
+        QCOMPARE(kept->picture().pixelColor(10, 10), QColor(Qt::green));
+        QVERIFY(Zabrel_FrameSink_Find(keptHandle));
+        repaints.setIntervalMs(interval);
+    }
+
     void layouts_data()
     {
         QTest::addColumn<int>("n");
