@@ -42,6 +42,10 @@ QToolButton#CommonToolButton:disabled, QPushButton#CommonToolButton:disabled, #I
 QToolButton#NormalControlButton:disabled, QPushButton#NormalControlButton:disabled, QToolButton#NormalFunctionToolButton:disabled,
 QPushButton#PushButtonMessage:disabled, QToolButton#SoundToolButton:disabled, QPushButton#SoundToolButton:disabled {
   color: #DisabledText; background: #DisabledBack; }
+/* The caption of the alarm link's video numbers: a title band on a button that is never pressed */
+QToolButton#VideoNumSet, QToolButton#VideoNumSet:disabled {
+  color: #BoxDialogTitleText; background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #BoxDialogTitleBackBegin, stop:1 #BoxDialogTitleBackEnd);
+  border: 1px solid #DarkBorder; border-radius: 4px; }
 QCheckBox#CommonCheckButton { color: #StaticText; spacing: 6px; }
 QCheckBox#CommonCheckButton::indicator { width: 14px; height: 14px; }
 QCheckBox#CommonCheckButton::indicator:unchecked { image: url(@skinpath/icons/uncheck.png); }
