@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QStandardItemModel>
+#include <QScrollBar>
 #include <QTableView>
 #include <QToolButton>
 
@@ -142,6 +143,11 @@ void CDigitalChannelConfig::buildForm()
     m_table->setModel(m_model);
     ConfigListTable::setUp(m_table, true, true);
     ConfigListTable::fitColumns(m_table, {70, 100, 100, 100, 100});
+    // The list is as wide as its columns, so that every header shows without scrolling.
+    int listWidth = 2 * m_table->frameWidth() + m_table->verticalScrollBar()->sizeHint().width();
+    for (int c = 0; c < m_model->columnCount(); ++c)
+        listWidth += m_table->columnWidth(c);
+    m_table->setMinimumWidth(listWidth);
     grid->addWidget(m_table, 4, 0, 1, 5);
 
     auto *listButtons = new QGridLayout;

@@ -9,11 +9,20 @@
 
 #include "EmulatorProcess.h"
 #include "ShellTestKit.h"
+#include "core/CMainIni.h"
 #include "core/CGlobalLogic.h"
 #include "devices/CModelManager.h"
 #include "shell/widgets/CSkin.h"
 
 namespace ShotSession {
+
+// Chooses a skin and gives the program its style sheet.
+inline void applySkin(const QString &theme)
+{
+    CMainIni::setTheme(theme);
+    CSkin::load();
+    qApp->setStyleSheet(CSkin::styleSheet());
+}
 
 inline bool waitFor(const std::function<bool()> &done, int ms)
 {

@@ -30,13 +30,7 @@
 namespace {
 using ShotKit::save;
 using ShotKit::settle;
-
-void applySkin(const QString &theme)
-{
-    CMainIni::setTheme(theme);
-    CSkin::load();
-    qApp->setStyleSheet(CSkin::styleSheet());
-}
+using ShotSession::applySkin;
 
 QString shortName(const QString &language)
 {
