@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QTranslator>
 #include <functional>
 
 #include "EmulatorProcess.h"
@@ -22,6 +23,19 @@ inline void applySkin(const QString &theme)
     CMainIni::setTheme(theme);
     CSkin::load();
     qApp->setStyleSheet(CSkin::styleSheet());
+}
+
+// Loads the built translation of a language into translator and makes it the program's
+// language; false, with a warning, when there is none.
+inline bool useLanguage(QTranslator &translator, const QString &language)
+{
+    if (!translator.load(qEnvironmentVariable("KV_TOOLS_DIR") + QStringLiteral("/translations/") + language + QStringLiteral(".qm"))) {
+        qWarning("no translation %s", qPrintable(language));
+        return false;
+    }
+    QCoreApplication::installTranslator(&translator);
+    CMainIni::setLanguage(language);
+    return true;
 }
 
 inline bool waitFor(const std::function<bool()> &done, int ms)

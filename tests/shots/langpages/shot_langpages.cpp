@@ -77,13 +77,10 @@ int main(int argc, char *argv[])
 
     for (const QString &language : {QStringLiteral("Russian"), QStringLiteral("Portugues(Br)")}) {
         QTranslator translator;
-        if (!translator.load(qEnvironmentVariable("KV_TOOLS_DIR") + QStringLiteral("/translations/") + language + QStringLiteral(".qm"))) {
-            qWarning("no translation %s", qPrintable(language));
+        if (!ShotSession::useLanguage(translator, language)) {
             ShotKit::ok = false;
             continue;
         }
-        QCoreApplication::installTranslator(&translator);
-        CMainIni::setLanguage(language);
         const QString lang = shortName(language);
         {
             CLunvikMainWidget window(nullptr, Qt::FramelessWindowHint, 0);
