@@ -26,7 +26,9 @@ QToolButton *commonButton(QWidget *parent, const QString &text)
     auto *b = new QToolButton(parent);
     b->setObjectName(QStringLiteral("CommonToolButton"));
     b->setText(text);
-    b->setFixedSize(75, 35);
+    // 75 wide, or what the text needs in the button's style.
+    b->ensurePolished();
+    b->setFixedSize(qMax(75, b->sizeHint().width()), 35);
     return b;
 }
 

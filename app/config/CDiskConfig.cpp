@@ -16,6 +16,7 @@
 #include "StorageDiskRules.h"
 #include "shell/widgets/CMessageBox.h"
 #include "shell/widgets/FancyMessageBox.h"
+#include "config/media/ConfigListTable.h"
 #include "core/LunvikLog.h"
 
 namespace {
@@ -129,11 +130,11 @@ QToolButton *CDiskConfig::button(const char *formName) const
 void CDiskConfig::resizeEvent(QResizeEvent *event)
 {
     CConfigPageBase::resizeEvent(event);
+    // The table's shares, no column narrower than its header's text.
     const int w = m_table->width();
-    for (int c = 0; c < 5; ++c)
-        m_table->setColumnWidth(c, w / 10);
-    m_table->setColumnWidth(5, w / 4);
-    m_table->setColumnWidth(6, w - 5 * (w / 10) - w / 4 - 2);
+    QList<int> shares(5, w / 10);
+    shares << w / 4 << w - 5 * (w / 10) - w / 4 - 2;
+    ConfigListTable::fitColumns(m_table, shares);
 }
 
 void CDiskConfig::onUpdateConfig(int command, long device, int channel, char *record, int valid)

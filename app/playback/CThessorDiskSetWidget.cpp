@@ -12,6 +12,7 @@
 #include <QTableView>
 #include <QToolButton>
 
+#include "config/media/ConfigListTable.h"
 #include "core/CMainIni.h"
 #include "playback/CRecordDiskProbe.h"
 #include "playback/RecordDiskRules.h"
@@ -73,9 +74,7 @@ CThessorDiskSetWidget::CThessorDiskSetWidget(QWidget *parent)
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
     m_table->horizontalHeader()->setStretchLastSection(true);
-    const int widths[] = {30, 70, 130, 130, 150, 150, 200};
-    for (int c = 0; c < 7; ++c)
-        m_table->setColumnWidth(c, widths[c]);
+    ConfigListTable::fitColumns(m_table, {30, 70, 130, 130, 150, 150, 200});
     grid->addWidget(m_table, 1, 0);
     m_state = new QLabel(this);
     m_state->setObjectName(QStringLiteral("labelDiskState"));

@@ -70,7 +70,9 @@ CThessorTimeSetWidget::CThessorTimeSetWidget(QWidget *parent)
     ruler->setFixedHeight(20);
     ruler->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     auto *weekLabel = new QLabel(tr("Week Plan"), period);
-    weekLabel->setFixedSize(80, 20);
+    // The names' column is 80 wide, or what the longest name needs in the shown language.
+    weekLabel->setMinimumWidth(80);
+    weekLabel->setFixedHeight(20);
     weekGrid->addWidget(weekLabel, 0, 0);
     weekGrid->addWidget(ruler, 0, 1);
     const char *days[] = {QT_TR_NOOP("Sunday"), QT_TR_NOOP("Monday"), QT_TR_NOOP("Tuesday"), QT_TR_NOOP("Wednesday"),
@@ -81,7 +83,8 @@ CThessorTimeSetWidget::CThessorTimeSetWidget(QWidget *parent)
             .arg(CSkin::skinPath());
     for (int d = 0; d < kDays; ++d) {
         auto *label = new QLabel(tr(days[d]), period);
-        label->setFixedSize(80, 25);
+        label->setMinimumWidth(80);
+        label->setFixedHeight(25);
         auto *row = new CThessorTimWeekDayWidget(d, period);
         row->setFixedHeight(42);
         row->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);

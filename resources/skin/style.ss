@@ -52,6 +52,10 @@ QPushButton#PushButtonMessage:disabled, QToolButton#SoundToolButton:disabled, QP
 /* The decoder's digital channel panel is 341 pixels wide inside: a narrow padding, and the
    buttons' minimum of 60 pixels in all */
 CDigiChannelCfgPanel QToolButton#CommonToolButton { padding: 2px 4px; min-width: 50px; }
+/* The caption of the alarm link's video numbers: a title band on a button that is never pressed */
+QToolButton#VideoNumSet, QToolButton#VideoNumSet:disabled {
+  color: #BoxDialogTitleText; background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #BoxDialogTitleBackBegin, stop:1 #BoxDialogTitleBackEnd);
+  border: 1px solid #DarkBorder; border-radius: 4px; }
 QCheckBox#CommonCheckButton { color: #StaticText; spacing: 6px; }
 QCheckBox#CommonCheckButton::indicator { width: 14px; height: 14px; }
 QCheckBox#CommonCheckButton::indicator:unchecked { image: url(@skinpath/icons/uncheck.png); }

@@ -68,14 +68,22 @@ CAlarmPeriod::CAlarmPeriod(QWidget *parent) : CBoxDialog(parent)
             row->hide();
         }
     }
+    // The day names' column is as wide as the longest name in the shown language; the chart
+    // starts after it.
+    QList<QLabel *> days;
+    int dayWidth = 71;
     for (int d = 0; d < 7; ++d) {
         auto *label = new QLabel(tr(kDays[d]), this);
         label->setObjectName(QStringLiteral("label") + QLatin1String(kDays[d]));
-        label->setGeometry(40, 250 + 30 * d, 71, 21);
+        label->ensurePolished();
+        dayWidth = qMax(dayWidth, label->sizeHint().width());
+        days << label;
     }
+    for (int d = 0; d < 7; ++d)
+        days[d]->setGeometry(40, 250 + 30 * d, dayWidth, 21);
     m_timeLine = new QWidget(this);
     m_timeLine->setObjectName(QStringLiteral("widgetTimeLine"));
-    m_timeLine->setGeometry(120, 250, 541, 201);
+    m_timeLine->setGeometry(qMax(120, 40 + dayWidth + 9), 250, 541, 201);
     m_ok = new QToolButton(this);
     m_ok->setText(tr("OK"));
     m_ok->setGeometry(270, 480, 81, 31);

@@ -59,7 +59,14 @@ void CMotionRegionDialog::placeArea(CMotionDetectArea *area, const Form &form, c
     if (!form.legend.isEmpty()) {
         auto *legend = new QLabel(text(QT_TRANSLATE_NOOP("CAreaSelect", "UnSelect")), this);
         legend->setObjectName(QStringLiteral("labelSelect"));
-        legend->setGeometry(form.legend);
+        // As wide as the translated word needs; where that reaches past the dialog's edge the
+        // swatch and its word move left together.
+        legend->ensurePolished();
+        QRect room = form.legend;
+        room.setWidth(qMax(room.width(), legend->sizeHint().width()));
+        const int over = qMax(0, room.right() - (width() - 10));
+        legend->setGeometry(room.translated(-over, 0));
+        swatch->move(swatch->x() - over, swatch->y());
     }
     m_area->raise();
 

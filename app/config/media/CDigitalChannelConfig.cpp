@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QStandardItemModel>
+#include <QScrollBar>
 #include <QTableView>
 #include <QToolButton>
 
@@ -126,7 +127,8 @@ void CDigitalChannelConfig::buildForm()
     listHead->setSpacing(6);
     listHead->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 0, 0);
     QLabel *listLabel = label(this, "labelNetConfigList", tr("NetConfigList"));
-    listLabel->setFixedSize(150, 25);
+    listLabel->setMinimumWidth(150); // wider where the language needs it
+    listLabel->setFixedHeight(25);
     listLabel->setAlignment(Qt::AlignCenter);
     listHead->addWidget(listLabel, 0, 1);
     listHead->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 0, 2);
@@ -140,9 +142,12 @@ void CDigitalChannelConfig::buildForm()
                                         tr("Remote Channel")});
     m_table->setModel(m_model);
     ConfigListTable::setUp(m_table, true, true);
-    const int widths[] = {70, 100, 100, 100, 100};
-    for (int c = 0; c < 5; ++c)
-        m_table->setColumnWidth(c, widths[c]);
+    ConfigListTable::fitColumns(m_table, {70, 100, 100, 100, 100});
+    // The list is as wide as its columns, so that every header shows without scrolling.
+    int listWidth = 2 * m_table->frameWidth() + m_table->verticalScrollBar()->sizeHint().width();
+    for (int c = 0; c < m_model->columnCount(); ++c)
+        listWidth += m_table->columnWidth(c);
+    m_table->setMinimumWidth(listWidth);
     grid->addWidget(m_table, 4, 0, 1, 5);
 
     auto *listButtons = new QGridLayout;

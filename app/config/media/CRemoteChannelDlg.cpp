@@ -27,6 +27,7 @@ namespace {
 constexpr int kCapabilityCommand = 64;
 constexpr int kSearchCommand = 65;
 constexpr int kAddressChangeCommand = 66;
+const QList<int> kColumnWidths = {50, 100, 100, 100, 100};
 
 template <class W> W *fixed(W *w, const char *name)
 {
@@ -115,8 +116,8 @@ void CRemoteChannelDlg::buildForm()
     m_netConfig = new QToolButton(this);
     m_netConfig->setObjectName(QStringLiteral("toolButtonNetCommonConfig"));
     m_netConfig->setText(tr("NetConfig"));
-    m_netConfig->setMaximumWidth(120);
-    grid->addWidget(m_netConfig, 3, 2);
+    // The row has the next column free: the button takes what its text needs of both.
+    grid->addWidget(m_netConfig, 3, 2, 1, 2, Qt::AlignLeft);
 
     m_portLabel = label("labelPortNum", tr("PortNum"));
     m_port = line("lineEditPortNum");
@@ -156,9 +157,7 @@ void CRemoteChannelDlg::buildForm()
     m_model->setHorizontalHeaderLabels({tr("No."), tr("Device Name"), tr("MAC"), tr("IP Address"), tr("PortNum")});
     m_table->setModel(m_model);
     ConfigListTable::setUp(m_table, true, true);
-    m_table->setColumnWidth(0, 50);
-    for (int c = 1; c < 5; ++c)
-        m_table->setColumnWidth(c, 100);
+    ConfigListTable::fitColumns(m_table, kColumnWidths);
     outer->addWidget(m_table);
 
     auto *buttons = new QHBoxLayout;
@@ -177,6 +176,11 @@ void CRemoteChannelDlg::buildForm()
     outer->addLayout(buttons);
     for (QToolButton *b : {m_ok, m_cancel, m_netConfig, m_search})
         FormParts::setStyleName(b, QStringLiteral("NormalControlButton"));
+}
+
+void CRemoteChannelDlg::loadOnShow()
+{
+    ConfigListTable::fitColumns(m_table, kColumnWidths);
 }
 
 void CRemoteChannelDlg::setRemoteChannel(RemoteChannelEntry *entry, int index, int, long device, int channel)

@@ -77,6 +77,10 @@ public slots:
     void onbtnSearch();
     void onProtocolChanged(int index);
 
+protected:
+    // The list's columns share the shown list's width, none narrower than its header's text.
+    void loadOnShow() override;
+
 private:
     void buildForm();
     void setSourceWidgetsVisible(bool visible);

@@ -4,6 +4,9 @@
 #include <QScrollBar>
 #include <QStandardItem>
 #include <QTableView>
+#include <numeric>
+
+#include "devices/manager/DeviceManagerRules.h"
 
 namespace ConfigListTable {
 
@@ -18,6 +21,24 @@ void setUp(QTableView *table, bool headerClickable, bool sortIndicator)
     table->horizontalHeader()->setSortIndicatorShown(sortIndicator);
     table->verticalScrollBar()->setObjectName(QStringLiteral("VerticalScrollBar"));
     table->horizontalScrollBar()->setObjectName(QStringLiteral("HorizontalScrollBar"));
+}
+
+void fitColumns(QTableView *table, const QList<int> &widths)
+{
+    QHeaderView *header = table->horizontalHeader();
+    header->ensurePolished();
+    // A shown table's stretched last column offers the rest of the view to the others.
+    QList<int> shares = widths;
+    if (header->stretchLastSection() && table->isVisible() && !shares.isEmpty()) {
+        const int others = std::accumulate(shares.begin(), shares.end() - 1, 0);
+        shares.last() = qMax(shares.last(), table->viewport()->width() - others);
+    }
+    QList<int> needs;
+    for (int c = 0; c < widths.size(); ++c)
+        needs << header->sectionSizeHint(c);
+    const QList<int> fitted = DeviceManagerRules::fitToHeaders(shares, needs);
+    for (int c = 0; c < fitted.size(); ++c)
+        table->setColumnWidth(c, fitted[c]);
 }
 
 QStandardItem *cell(const QString &text)

@@ -58,11 +58,18 @@ CUserManagerConfig::CUserManagerConfig(QWidget *parent) : CConfigPageBase(parent
         auto *b = new QToolButton(this);
         b->setObjectName(QLatin1String(row.name));
         b->setText(tr(row.text));
-        b->setFixedSize(150, 30);
         FormParts::setStyleName(b, QStringLiteral("NormalControlButton"));
         column->addWidget(b);
         m_buttons << b;
     }
+    // The column is 150 wide, or as wide as its longest text needs in the button's style.
+    int widest = 150;
+    for (QToolButton *b : std::as_const(m_buttons)) {
+        b->ensurePolished();
+        widest = qMax(widest, b->sizeHint().width());
+    }
+    for (QToolButton *b : std::as_const(m_buttons))
+        b->setFixedSize(widest, 30);
     m_cancel = m_buttons.last();
     ConfigPageButtons::markAsRow({m_cancel});
     column->addStretch();

@@ -42,7 +42,8 @@ CBatchUpgradeWidget::CBatchUpgradeWidget(QWidget *parent)
     grid->addWidget(note, 0, 0, 1, 9);
     auto *fileLabel = new QLabel(tr("Upgrade File"), this);
     fileLabel->setObjectName(QStringLiteral("labelUpgradeFile"));
-    fileLabel->setFixedSize(120, 30);
+    fileLabel->setMinimumWidth(120); // wider where the language needs it
+    fileLabel->setFixedHeight(30);
     grid->addWidget(fileLabel, 1, 0, 1, 2);
     m_path = new QLineEdit(this);
     m_path->setObjectName(QStringLiteral("lineEditUpgradeFilePath"));

@@ -89,12 +89,14 @@ CDeviceEditDlg::CDeviceEditDlg(QWidget *parent)
     m_ok->setText(tr("OK"));
     m_cancel = new QToolButton(this);
     m_cancel->setText(tr("Cancel"));
-    m_saveAndContinue->setMinimumSize(qMax(130, m_saveAndContinue->sizeHint().width()), 33);
-    m_ok->setMinimumSize(80, 33);
-    m_cancel->setMinimumSize(80, 33);
+    // Named before the size hint is asked: that polishes the button, and a name given after
+    // would not bring its skin rule.
     for (QWidget *b : {static_cast<QWidget *>(m_saveAndContinue), static_cast<QWidget *>(m_ok),
                        static_cast<QWidget *>(m_cancel)})
         b->setObjectName(QStringLiteral("CommonToolButton"));
+    m_saveAndContinue->setMinimumSize(qMax(130, m_saveAndContinue->sizeHint().width()), 33);
+    m_ok->setMinimumSize(80, 33);
+    m_cancel->setMinimumSize(80, 33);
     buttons->addStretch();
     buttons->addWidget(m_saveAndContinue);
     buttons->addWidget(m_ok);

@@ -28,7 +28,8 @@ CModifyDeviceIP::CModifyDeviceIP(QWidget *parent)
 
     auto *content = new QWidget(this);
     content->setObjectName(QStringLiteral("layoutWidget"));
-    content->setGeometry(40, 60, 352, 300);
+    // The dialog keeps its size; the fields give the labels what their texts need.
+    content->setGeometry(25, 60, 370, 300);
     auto *grid = new QGridLayout(content);
     grid->setSpacing(10);
     grid->setContentsMargins(0, 0, 0, 0);
@@ -48,7 +49,7 @@ CModifyDeviceIP::CModifyDeviceIP(QWidget *parent)
     grid->addWidget(m_gateway, 2, 1);
     for (QWidget *w : {static_cast<QWidget *>(m_address), static_cast<QWidget *>(m_mask),
                        static_cast<QWidget *>(m_gateway)})
-        w->setMinimumSize(250, 25);
+        w->setMinimumSize(220, 25);
     m_auto = new QToolButton(content);
     m_auto->setObjectName(QStringLiteral("CommonToolButton"));
     m_auto->setText(tr("Auto GetAddress"));
@@ -59,10 +60,10 @@ CModifyDeviceIP::CModifyDeviceIP(QWidget *parent)
     autoRow->addStretch();
     grid->addLayout(autoRow, 3, 0, 1, 2);
     m_name = new QLineEdit(content);
-    m_name->setMinimumSize(250, 25);
+    m_name->setMinimumSize(220, 25);
     m_name->setMaxLength(63);
     m_password = new QLineEdit(content);
-    m_password->setMinimumSize(250, 25);
+    m_password->setMinimumSize(220, 25);
     m_password->setMaxLength(63);
     m_password->setEchoMode(QLineEdit::Password);
     m_password->setInputMethodHints(Qt::ImhHiddenText | Qt::ImhNoAutoUppercase | Qt::ImhNoPredictiveText);

@@ -5,15 +5,38 @@
 
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QTranslator>
 #include <functional>
 
 #include "EmulatorProcess.h"
 #include "ShellTestKit.h"
+#include "core/CMainIni.h"
 #include "core/CGlobalLogic.h"
 #include "devices/CModelManager.h"
 #include "shell/widgets/CSkin.h"
 
 namespace ShotSession {
+
+// Chooses a skin and gives the program its style sheet.
+inline void applySkin(const QString &theme)
+{
+    CMainIni::setTheme(theme);
+    CSkin::load();
+    qApp->setStyleSheet(CSkin::styleSheet());
+}
+
+// Loads the built translation of a language into translator and makes it the program's
+// language; false, with a warning, when there is none.
+inline bool useLanguage(QTranslator &translator, const QString &language)
+{
+    if (!translator.load(qEnvironmentVariable("KV_TOOLS_DIR") + QStringLiteral("/translations/") + language + QStringLiteral(".qm"))) {
+        qWarning("no translation %s", qPrintable(language));
+        return false;
+    }
+    QCoreApplication::installTranslator(&translator);
+    CMainIni::setLanguage(language);
+    return true;
+}
 
 inline bool waitFor(const std::function<bool()> &done, int ms)
 {

@@ -1,0 +1,132 @@
+// Screenshots, in Russian and Portuguese, of the pages whose texts are longest there: the batch
+// upgrade page, each tab of the record plan page, the disk, user and digital channel pages of
+// the device configuration in the main window at its default size, and the alarm period,
+// re-address, motion area, remote channel, device editing and alarm link dialogs at their own
+// size. The device editing and alarm link dialogs are shown in both skins.
+
+#include <QApplication>
+#include <QTabWidget>
+#include <QTranslator>
+#include <memory>
+
+#include "EmulatorProcess.h"
+#include "ShotKit.h"
+#include "ShotSession.h"
+#include "alarm/CLinkProjectConfig.h"
+#include "config/frame/CConfigPageBase.h"
+#include "config/CDeviceConfigPanel.h"
+#include "config/CDeviceConfigWidget.h"
+#include "config/alarm/CAlarmPeriod.h"
+#include "config/alarm/CAreaSelect.h"
+#include "config/media/CRemoteChannelDlg.h"
+#include "core/CMainIni.h"
+#include "core/FunctionPageId.h"
+#include "devices/manager/CDeviceEditDlg.h"
+#include "devices/manager/CModifyDeviceIP.h"
+#include "shell/CFuncWidgetManager.h"
+#include "shell/CLunvikMainWidget.h"
+#include "shell/widgets/CSkin.h"
+
+namespace {
+using ShotKit::save;
+using ShotKit::settle;
+using ShotSession::applySkin;
+
+QString shortName(const QString &language)
+{
+    return language == QLatin1String("Russian") ? QStringLiteral("ru") : QStringLiteral("pt");
+}
+
+// The window with each tab of the page's first tab widget turned to in turn.
+void saveTabs(QWidget *window, QWidget *page, const QString &name)
+{
+    auto *tabs = page ? page->findChild<QTabWidget *>() : nullptr;
+    if (!tabs) {
+        settle(600);
+        save(window->grab(), name + QStringLiteral(".png"));
+        return;
+    }
+    for (int i = 0; i < tabs->count(); ++i) {
+        tabs->setCurrentIndex(i);
+        settle(600);
+        save(window->grab(), name + QStringLiteral("-tab%1.png").arg(i + 1));
+    }
+}
+
+template<typename T>
+void saveDialog(const QString &name)
+{
+    std::unique_ptr<T> dialog(new T);
+    dialog->show();
+    settle(600);
+    save(dialog->grab(), name);
+}
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Lunvik"));
+    ShotKit::out = qEnvironmentVariable("KV_SHOT_DIR");
+    EmulatorProcess emulator;
+    if (!ShotSession::start(emulator, 1, 4, {QStringLiteral("--address"), QStringLiteral("127.0.0.3")}))
+        return 1;
+    applySkin(QStringLiteral("default"));
+    const int device = ShotSession::addOnlineDevice(emulator, QStringLiteral("Front door"));
+    const QSize windowSize = CMainIni::getWindowSize();
+
+    for (const QString &language : {QStringLiteral("Russian"), QStringLiteral("Portugues(Br)")}) {
+        QTranslator translator;
+        if (!ShotSession::useLanguage(translator, language)) {
+            ShotKit::ok = false;
+            continue;
+        }
+        const QString lang = shortName(language);
+        {
+            CLunvikMainWidget window(nullptr, Qt::FramelessWindowHint, 0);
+            window.resize(windowSize);
+            window.show();
+            QApplication::setActiveWindow(&window); // the configuration opens from the active window
+            settle(600);
+            for (const auto &[id, name] : {std::pair{FunctionPage::BatchUpgrade, "batchupgrade"}, std::pair{FunctionPage::Thessor, "recordplan"}}) {
+                window.onSelectedFuction(id);
+                saveTabs(&window, window.currentPage(), QStringLiteral("langpages-%1-%2").arg(lang, QLatin1String(name)));
+            }
+            window.onConfig(device);
+            auto *frame = qobject_cast<CDeviceConfigWidget *>(CFuncWidgetManager::Instance()->existingWidget(FunctionPage::DeviceConfig));
+            if (frame && ShotSession::waitFor([&] { return frame->panel()->isEnabled(); }, 30000)) {
+                for (const auto &[id, name] : {std::pair{27, "disks"}, std::pair{33, "users"}, std::pair{37, "digitalchannels"}}) {
+                    frame->onReturnMainPanel();
+                    frame->onFunctionSelected(id);
+                    if (CConfigPageBase *page = frame->page(id))
+                        ShotSession::waitFor([&] { return page->isEnabled(); }, 10000);
+                    settle(600);
+                    save(window.grab(), QStringLiteral("langpages-%1-config-%2.png").arg(lang, QLatin1String(name)));
+                }
+                frame->onReturnMainPanel();
+            } else {
+                qWarning("the device configuration did not open");
+                ShotKit::ok = false;
+            }
+            for (int id = FunctionPage::Monitor1; id <= FunctionPage::Monitor4; ++id)
+                CFuncWidgetManager::Instance()->releaseLivePage(id);
+        }
+        CFuncWidgetManager::UnInstance();
+        saveDialog<CAlarmPeriod>(QStringLiteral("langpages-%1-alarmperiod.png").arg(lang));
+        saveDialog<CModifyDeviceIP>(QStringLiteral("langpages-%1-modifyip.png").arg(lang));
+        saveDialog<CAreaSelect>(QStringLiteral("langpages-%1-motionarea.png").arg(lang));
+        saveDialog<CRemoteChannelDlg>(QStringLiteral("langpages-%1-remotechannel.png").arg(lang));
+        for (const QString &theme : {QStringLiteral("default"), QStringLiteral("light")}) {
+            applySkin(theme);
+            saveDialog<CDeviceEditDlg>(QStringLiteral("langpages-%1-%2-editdevice.png").arg(lang, theme));
+            saveDialog<CLinkProjectConfig>(QStringLiteral("langpages-%1-%2-linkproject.png").arg(lang, theme));
+        }
+        applySkin(QStringLiteral("default"));
+        QCoreApplication::removeTranslator(&translator);
+    }
+    CMainIni::setLanguage(QStringLiteral("English"));
+    CFuncWidgetManager::UnInstance();
+    CGlobalLogic::UnInstance();
+    CModelManager::UnInstance();
+    return ShotKit::ok ? 0 : 1;
+}
