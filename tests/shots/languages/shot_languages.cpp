@@ -72,12 +72,8 @@ int main(int argc, char *argv[])
     for (const QString &language : {QStringLiteral("English"), QStringLiteral("SimpChinese"), QStringLiteral("TradChinese"),
                                    QStringLiteral("Russian"), QStringLiteral("Portugues(Br)")}) {
         QTranslator translator;
-        if (!translator.load(qEnvironmentVariable("KV_TOOLS_DIR") + QStringLiteral("/translations/") + language + QStringLiteral(".qm"))) {
-            qWarning("no translation %s", qPrintable(language));
-            ShotKit::ok = false;
+        if (!ShotKit::installTranslation(translator, language))
             continue;
-        }
-        QCoreApplication::installTranslator(&translator);
         CMainIni::setLanguage(language);
         {
             CLunvikMainWidget window(nullptr, Qt::FramelessWindowHint, 0);

@@ -139,12 +139,8 @@ int main(int argc, char *argv[])
     // The dialog's tabs in the languages with the longest texts.
     for (const QString &language : {QStringLiteral("Russian"), QStringLiteral("Portugues(Br)")}) {
         QTranslator translator;
-        if (!translator.load(qEnvironmentVariable("KV_TOOLS_DIR") + QStringLiteral("/translations/") + language + QStringLiteral(".qm"))) {
-            qWarning("no translation %s", qPrintable(language));
-            ShotKit::ok = false;
+        if (!ShotKit::installTranslation(translator, language))
             continue;
-        }
-        QCoreApplication::installTranslator(&translator);
         {
             CLprConfigDialog translated;
             translated.setDeviceChannel(device, 0);
