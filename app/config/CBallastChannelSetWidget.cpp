@@ -35,6 +35,13 @@ QLabel *styled(QWidget *parent, const QString &text, const char *name, const cha
 }
 } // namespace
 
+// At least 390 x 230, and as large as the captions and values of the language need: a value
+// that grows (a longer run status) widens the channel, and with it the page.
+QSize CBallastChannelSetWidget::minimumSizeHint() const
+{
+    return QWidget::minimumSizeHint().expandedTo(QSize(390, 230));
+}
+
 void CBallastChannelSetWidget::setDialogRunner(DialogRunner runner)
 {
     s_runner = runner ? runner : execDialog;
@@ -45,7 +52,6 @@ CBallastChannelSetWidget::CBallastChannelSetWidget(QWidget *parent, int number)
 {
     m_title = QStringLiteral("%1%2").arg(number).arg(tr("Control bus"));
     resize(402, 230);
-    setMinimumSize(390, 230);
     setStyleSheet(QStringLiteral(
         "#BallastBtn{border-radius:6px;border:1px solid;border-color:rgb(111,111,111);background-color:rgb(22,98,160);"
         "color:rgb(255,255,255);}#BallastBtn:disabled{border-radius:6px;border:1px solid;color:rgb(70,70,70);"
@@ -127,7 +133,7 @@ CBallastChannelSetWidget::CBallastChannelSetWidget(QWidget *parent, int number)
     layout->addLayout(times);
     for (QToolButton *b : findChildren<QToolButton *>()) {
         b->setObjectName(QStringLiteral("BallastBtn"));
-        b->setMinimumSize(44, 28);
+        b->setMinimumSize(qMax(44, b->sizeHint().width()), 28); // never narrower than its text
     }
 
     connect(m_gearButtons[0], &QToolButton::clicked, this, &CBallastChannelSetWidget::btnAClicked);

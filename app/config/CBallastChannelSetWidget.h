@@ -34,6 +34,7 @@ public:
     // Runs the parameter dialog modally (tests answer it instead).
     using DialogRunner = int (*)(CLightControlDialog *dialog);
     static void setDialogRunner(DialogRunner runner);
+    QSize minimumSizeHint() const override;
 
 signals:
     void ballastCfgChange(Zabrel_EBM_Cfg *cfg, int channelIndex, int clockOffset, int changeFlag);

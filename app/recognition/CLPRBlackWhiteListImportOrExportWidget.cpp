@@ -77,7 +77,8 @@ QWidget *CLPRBlackWhiteListImportOrExportWidget::buildList(int list, const QStri
     grid->addWidget(exportList, 1, 3);
     QToolButton *model = tool(QStringLiteral("toolButtonExportModel"),
                               list == 0 ? tr("Export White Model") : tr("Export Black Model"), list == 0 ? 100 : 120);
-    grid->addWidget(model, 2, 2, 1, 2);
+    // Under the path and the buttons, as wide as its text needs.
+    grid->addWidget(model, 2, 1, 1, 3, Qt::AlignRight);
     connect(importBrowse, &QToolButton::clicked, this, [this, list] { browseImport(list); });
     connect(exportBrowse, &QToolButton::clicked, this, [this, list] { browseExport(list); });
     connect(import, &QToolButton::clicked, this, [this, list] { transfer(list, true); });

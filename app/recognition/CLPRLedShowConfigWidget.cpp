@@ -23,6 +23,14 @@ const char *const kCaptions[8] = {
     QT_TRANSLATE_NOOP("CLPRLedShowConfigWidget", "Plate Code"), QT_TRANSLATE_NOOP("CLPRLedShowConfigWidget", "Welcome"),
     QT_TRANSLATE_NOOP("CLPRLedShowConfigWidget", "Veh Pay"),    QT_TRANSLATE_NOOP("CLPRLedShowConfigWidget", "Veh Time"),
     QT_TRANSLATE_NOOP("CLPRLedShowConfigWidget", "Veh Period"), QT_TRANSLATE_NOOP("CLPRLedShowConfigWidget", "Custom")};
+
+// As wide as the widget's text, 25 pixels high: the longer texts of some languages fill the row
+// beside the preview, so no box takes more room than its text needs.
+void fitText(QWidget *w)
+{
+    w->setFixedHeight(25);
+    w->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+}
 } // namespace
 
 CLPRLedShowConfigWidget::CLPRLedShowConfigWidget(QWidget *parent)
@@ -72,12 +80,12 @@ CLPRLedShowConfigWidget::CLPRLedShowConfigWidget(QWidget *parent)
             const int group = state * 2 + line;
             auto *row = new QHBoxLayout;
             auto *caption = new QLabel(line == 0 ? tr("First Line") : tr("Second Line"), box);
-            caption->setFixedSize(90, 25);
+            fitText(caption);
             row->addWidget(caption);
             for (int type = 0; type < 8; ++type) {
                 auto *check = new QCheckBox(QCoreApplication::translate("CLPRLedShowConfigWidget", kCaptions[type]), box);
                 check->setObjectName(QStringLiteral("checkBoxLed%1").arg(group * 8 + type));
-                check->setFixedSize(80, 25);
+                fitText(check);
                 m_checks[group][type] = check;
                 row->addWidget(check);
                 connect(check, &QCheckBox::clicked, this, [this, group, type] { onCheckClicked(group * 8 + type); });

@@ -1,6 +1,7 @@
 #include "CLprConfigDialog.h"
 
 #include <QGridLayout>
+#include <QLabel>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -14,6 +15,9 @@
 CLprConfigDialog::CLprConfigDialog(QWidget *parent)
     : CBoxDialog(parent)
 {
+    // The style sheet styles the pages' buttons by the dialog's name, and a page is styled as
+    // soon as the tabs measure it: the name comes first (finishForm sets it again).
+    setObjectName(QStringLiteral("BoxDialog_CLprConfigDialog"));
     resize(919, 568);
     auto *grid = new QGridLayout(this);
     grid->setSpacing(6);
@@ -34,6 +38,14 @@ CLprConfigDialog::CLprConfigDialog(QWidget *parent)
     m_tabs->addTab(m_led, tr("Led Config"));
     m_tabs->addTab(m_listMode, tr("Black and White List Mode"));
     m_tabs->addTab(m_importExport, tr("Import and Export"));
+    // The library carries none of the tabs' functions out on the camera: said here once, in
+    // words, instead of a failure toast at every tab's reading.
+    m_notReached = new QLabel(tr("This client does not reach these settings of the camera: the tabs read nothing "
+                                 "from it and save nothing to it."),
+                              this);
+    m_notReached->setObjectName(QStringLiteral("labelNotReached"));
+    m_notReached->setWordWrap(true);
+    grid->addWidget(m_notReached, 1, 0);
 
     auto *close = new QToolButton(this);
     close->setObjectName(QStringLiteral("SysClose"));

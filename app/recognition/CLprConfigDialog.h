@@ -1,7 +1,8 @@
 #pragma once
 // "Plate Config": the plate camera's settings pages as five tabs (entry and exit, gate, LED
 // contents, list modes, list import and export). The dialog sends nothing itself; it hands
-// its device and channel to the pages, and each page reads its record when it is shown.
+// its device and channel to the pages, and each page reads its record when it is shown. A notice
+// under the tabs says that the library does not carry the pages' functions out on the camera.
 
 #include "shell/widgets/CBoxDialog.h"
 
@@ -10,6 +11,7 @@ class CLPRBlackWhiteListImportOrExportWidget;
 class CLPREntryExitSetWidget;
 class CLPRLedShowConfigWidget;
 class CLprBlackWhiteListConfigWidget;
+class QLabel;
 class QTabWidget;
 
 class CLprConfigDialog : public CBoxDialog
@@ -29,6 +31,7 @@ public:
 
 private:
     QTabWidget *m_tabs = nullptr;
+    QLabel *m_notReached = nullptr;
     CLPREntryExitSetWidget *m_entryExit = nullptr;
     CLPRLedShowConfigWidget *m_led = nullptr;
     CLprBlackWhiteListConfigWidget *m_listMode = nullptr;

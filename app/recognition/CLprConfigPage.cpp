@@ -74,7 +74,10 @@ void CLprConfigPage::onAnswer(quint64 ticket, int result, const QByteArray &reco
     if (m_askedDevice != m_device || m_askedChannel != m_channel)
         return;
     if (result < 1 || record.size() != m_length) {
-        toast(m_toasts.getFailed);
+        // A function the library answers without asking the camera fails every read: that is
+        // no failure of the camera's, and the dialog's notice says so once.
+        if (result >= 1 || CLprFunctionClient::reachesCamera(m_function))
+            toast(m_toasts.getFailed);
         return;
     }
     toast(m_toasts.getSuccess);

@@ -3,7 +3,8 @@
 // at every showing and sends it with its Apply button. The page's record is its working copy;
 // the library gets a copy of its own (CLprFunctionClient). A read replaces the record and the
 // widgets only when its result says it was read, and only the answer to the page's latest
-// read for the device and channel it is bound to; each result shows the page's toast.
+// read for the device and channel it is bound to; each result shows the page's toast, but for
+// a failed read of a function the library does not carry out on the camera.
 
 #include <QWidget>
 

@@ -91,6 +91,8 @@ QWidget#DrawerBoxItem:disabled { color: #DisabledText; }
 /* Tabs */
 QTabBar::tab { color: #ButtonText; background-color: #TitleBackBegin; border: 1px solid #DarkBorder; border-bottom: none; padding: 5px 14px; }
 QTabBar::tab:selected { background-color: #BoxDialogBack; }
+/* The plate camera dialog is 750 pixels wide: its five tabs fit it with narrower sides */
+#BoxDialog_CLprConfigDialog QTabBar::tab { padding: 5px 8px; }
 QTabWidget::pane { border: 1px solid #DarkBorder; }
 
 /* Tables, lists, scroll bars */

@@ -5652,6 +5652,10 @@
         <source>Close</source>
         <translation>Close</translation>
     </message>
+    <message>
+        <source>This client does not reach these settings of the camera: the tabs read nothing from it and save nothing to it.</source>
+        <translation>This client does not reach these settings of the camera: the tabs read nothing from it and save nothing to it.</translation>
+    </message>
 </context>
 <context>
     <name>CLunvikMainWidget</name>

@@ -6,6 +6,7 @@
 #include <QEventLoop>
 #include <QPixmap>
 #include <QString>
+#include <QTranslator>
 
 namespace ShotKit {
 
@@ -19,6 +20,19 @@ inline void save(const QPixmap &picture, const QString &name)
         qWarning("cannot write %s", qPrintable(path));
         ok = false;
     }
+}
+
+// Loads the program's translation into the given language (from KV_TOOLS_DIR) and installs it;
+// a missing one is warned about and fails the program.
+inline bool installTranslation(QTranslator &translator, const QString &language)
+{
+    if (!translator.load(qEnvironmentVariable("KV_TOOLS_DIR") + QStringLiteral("/translations/") + language + QStringLiteral(".qm"))) {
+        qWarning("no translation %s", qPrintable(language));
+        ok = false;
+        return false;
+    }
+    QCoreApplication::installTranslator(&translator);
+    return true;
 }
 
 inline void settle(int ms = 300)

@@ -17,6 +17,7 @@
 #include <QStandardItemModel>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -205,10 +206,13 @@ private slots:
         QCOMPARE(int(plates->item(0, 1)->textAlignment()), int(Qt::AlignCenter));
     }
 
-    // The dialog's tabs in order; every tab reads when shown and shows the library's answer.
+    // The dialog's tabs in order; every tab reads when shown. The library answers these reads
+    // without asking the camera: no tab toasts a failure, the dialog's notice says it once.
     void configDialogTabs()
     {
         QVERIFY(panel());
+        CLprFunctionClient *client = CLprFunctionClient::instance();
+        const int open = client->openRequests(); // earlier requests for an unknown device stay open
         QTest::mouseClick(in<QToolButton>(panel(), "toolButtonLedConfig"), Qt::LeftButton);
         CLprConfigDialog *dialog = panel()->configDialog();
         QVERIFY(dialog && dialog->isVisible());
@@ -219,17 +223,25 @@ private slots:
             titles << dialog->tabs()->tabText(i);
         QCOMPARE(titles, QStringList({"Entry Exit Set", "Auto Control Gate", "Led Config", "Black and White List Mode",
                                       "Import and Export"}));
-        const QStringList failed = {"Get Entry Exit Set Config Failed", "Get Auto Control Gate Config Failed",
-                                    "Get Led Set Config Failed", "Get Black White List Mode Config Failed"};
-        for (int i = 0; i < failed.size(); ++i) {
+        QLabel *notice = in<QLabel>(dialog, "labelNotReached");
+        QVERIFY(notice && notice->isVisible());
+        for (int i = 0; i < dialog->tabs()->count(); ++i) {
             clearToast();
-            dialog->tabs()->setCurrentIndex(i);
+            const quint64 before = client->lastTicket();
+            QTest::mouseClick(dialog->tabs()->tabBar(), Qt::LeftButton, {},
+                              dialog->tabs()->tabBar()->tabRect(i).center());
             if (i == 0) { // already in front: shown again
                 dialog->tabs()->currentWidget()->hide();
                 dialog->tabs()->currentWidget()->show();
             }
-            QTRY_COMPARE_WITH_TIMEOUT(toast(), failed[i], 30000);
+            QCOMPARE(dialog->tabs()->currentIndex(), i);
+            if (i < 4) // the list transfer tab reads nothing when it opens
+                QVERIFY2(client->lastTicket() > before, qPrintable(dialog->tabs()->tabText(i)));
+            QTRY_COMPARE_WITH_TIMEOUT(client->openRequests(), open, 30000);
+            QTest::qWait(50); // the answer's toast, if any, is up by now
+            QCOMPARE(toast(), QString());
         }
+        dialog->tabs()->setCurrentIndex(0);
         // The lists: the library answers without doing anything, which is not a success.
         QFile model(m_dir.filePath(QStringLiteral("white.csv")));
         QVERIFY(model.open(QIODevice::WriteOnly));

@@ -1,14 +1,15 @@
 #pragma once
 // Finds the texts a window shows cut: labels, buttons, group titles, tabs and table headers whose
 // text is wider than the room the widget gives it (the style elides or clips it), and widgets
-// that reach past the edge of a parent that clips them. Only what is visible in the window is
-// looked at; a widget inside a scroll area is measured against the scrolled contents, not the
-// viewport.
+// that reach past the edge of a parent that clips them, and texts a neighbour widget is drawn
+// over. Only what is visible in the window is looked at; a widget inside a scroll area is
+// measured against the scrolled contents, not the viewport.
 
 #include <QAbstractButton>
 #include <QAbstractItemModel>
 #include <QAbstractScrollArea>
 #include <QCheckBox>
+#include <QFrame>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QIcon>
@@ -89,6 +90,82 @@ inline bool clippedByParent(const QWidget *w, QRect area)
     return false;
 }
 
+// Whether a widget paints anything of its own: a bare container (a plain widget or frame with
+// no frame, no filled or styled background) only holds its children.
+inline bool paintsItself(const QWidget *w)
+{
+    if (w->autoFillBackground() || w->testAttribute(Qt::WA_StyledBackground))
+        return true;
+    const QByteArray cls = w->metaObject()->className();
+    if (cls == "QWidget")
+        return false;
+    if (cls == "QFrame")
+        return static_cast<const QFrame *>(w)->frameShape() != QFrame::NoFrame;
+    return true;
+}
+
+// The first visible widget of n or its children (n's coordinates: area) that paints over area.
+inline const QWidget *paintsOver(const QWidget *n, const QRect &area)
+{
+    if (!n->isVisible() || !n->geometry().intersects(area))
+        return nullptr;
+    if (paintsItself(n))
+        return n;
+    const QRect inside = area.translated(-n->pos());
+    for (const QObject *o : n->children())
+        if (auto *c = qobject_cast<const QWidget *>(o); c && !c->isWindow())
+            if (const QWidget *hit = paintsOver(c, inside))
+                return hit;
+    return nullptr;
+}
+
+inline QString describeNeighbour(const QWidget *n)
+{
+    QString text;
+    if (auto *label = qobject_cast<const QLabel *>(n))
+        text = label->text();
+    else if (auto *button = qobject_cast<const QAbstractButton *>(n))
+        text = button->text();
+    const QString name = n->objectName().isEmpty() ? QStringLiteral("no name") : n->objectName();
+    return text.isEmpty() ? QStringLiteral("%1 (%2)").arg(QString::fromLatin1(n->metaObject()->className()), name)
+                          : describe(n, text);
+}
+
+// A widget laid over the whole of its parent on purpose (a page's loading mask while it waits
+// for the device) hides the page for a while; it is no neighbour that takes a text's room.
+inline bool isOverlay(const QWidget *n)
+{
+    return n->parentWidget() && n->geometry().contains(n->parentWidget()->rect());
+}
+
+// The widget drawn over the part of w that holds its text (area, in w's coordinates): a
+// visible sibling stacked above w or above one of w's parents (or a child of such a sibling),
+// up to the next scroll area's contents or the window; null when the text is uncovered.
+inline const QWidget *coveredBy(const QWidget *w, QRect area)
+{
+    if (area.isEmpty())
+        return nullptr;
+    const QWidget *child = w;
+    for (const QWidget *p = w->parentWidget(); p && !child->isWindow(); child = p, p = p->parentWidget()) {
+        area.translate(child->pos());
+        const QObjectList &siblings = p->children();
+        for (qsizetype i = siblings.indexOf(const_cast<QWidget *>(child)) + 1; i < siblings.size(); ++i)
+            if (auto *n = qobject_cast<const QWidget *>(siblings.at(i)); n && !n->isWindow() && !isOverlay(n))
+                if (const QWidget *hit = paintsOver(n, area))
+                    return hit;
+        if (p->objectName() == QLatin1String("qt_scrollarea_viewport"))
+            break;
+        area = area.intersected(p->rect());
+    }
+    return nullptr;
+}
+
+inline void checkCovered(const QWidget *w, const QString &text, const QRect &area, QStringList &cut)
+{
+    if (const QWidget *n = coveredBy(w, area))
+        cut << describe(w, text) + QStringLiteral(": covered by ") + describeNeighbour(n);
+}
+
 // The part of a room a text of the given size takes under an alignment.
 inline QRect textArea(const QRect &room, QSize text, Qt::Alignment align)
 {
@@ -115,8 +192,10 @@ inline void checkLabel(const QLabel *label, QStringList &cut)
             cut << describe(label, shown) + QStringLiteral(": needs %1 px, has %2").arg(need).arg(room.width() - indent);
     }
     const QSize textSize(textWidth(label->fontMetrics(), shown.trimmed(), false), label->fontMetrics().height());
-    if (!label->wordWrap() && clippedByParent(label, textArea(room, textSize, label->alignment())))
+    const QRect area = label->wordWrap() ? room : textArea(room, textSize, label->alignment());
+    if (!label->wordWrap() && clippedByParent(label, area))
         cut << describe(label, shown) + QStringLiteral(": reaches past its parent's edge");
+    checkCovered(label, shown, area.intersected(label->rect()), cut);
 }
 
 inline void checkButton(QAbstractButton *button, QStringList &cut)
@@ -126,27 +205,35 @@ inline void checkButton(QAbstractButton *button, QStringList &cut)
         return;
     int need = textWidth(button->fontMetrics(), text, true);
     int room = 0;
+    QRect contents; // where the text is drawn, centred but in check and radio boxes
+    Qt::Alignment align = Qt::AlignCenter;
     if (auto *push = qobject_cast<QPushButton *>(button)) {
         QStyleOptionButton opt;
         static_cast<PushOption *>(push)->initStyleOption(&opt);
-        room = push->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, push).width();
+        contents = push->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, push);
+        room = contents.width();
         if (!push->icon().isNull())
             need += push->iconSize().width() + 4;
     } else if (auto *check = qobject_cast<QCheckBox *>(button)) {
         QStyleOptionButton opt;
         static_cast<CheckOption *>(check)->initStyleOption(&opt);
-        room = check->style()->subElementRect(QStyle::SE_CheckBoxContents, &opt, check).width();
+        contents = check->style()->subElementRect(QStyle::SE_CheckBoxContents, &opt, check);
+        room = contents.width();
+        align = Qt::AlignLeft | Qt::AlignVCenter;
     } else if (auto *radio = qobject_cast<QRadioButton *>(button)) {
         QStyleOptionButton opt;
         static_cast<RadioOption *>(radio)->initStyleOption(&opt);
-        room = radio->style()->subElementRect(QStyle::SE_RadioButtonContents, &opt, radio).width();
+        contents = radio->style()->subElementRect(QStyle::SE_RadioButtonContents, &opt, radio);
+        room = contents.width();
+        align = Qt::AlignLeft | Qt::AlignVCenter;
     } else if (auto *tool = qobject_cast<QToolButton *>(button)) {
         // The text is drawn beside, under or instead of the picture.
         if (tool->toolButtonStyle() == Qt::ToolButtonIconOnly && !tool->icon().isNull())
             return;
         QStyleOptionToolButton opt;
         static_cast<ToolOption *>(tool)->initStyleOption(&opt);
-        room = tool->style()->subControlRect(QStyle::CC_ToolButton, &opt, QStyle::SC_ToolButton, tool).width();
+        contents = tool->style()->subControlRect(QStyle::CC_ToolButton, &opt, QStyle::SC_ToolButton, tool);
+        room = contents.width();
         if (tool->toolButtonStyle() == Qt::ToolButtonTextBesideIcon && !tool->icon().isNull())
             need += tool->iconSize().width() + 4;
     } else {
@@ -156,6 +243,8 @@ inline void checkButton(QAbstractButton *button, QStringList &cut)
         cut << describe(button, text) + QStringLiteral(": needs %1 px, has %2").arg(need).arg(room);
     if (clippedByParent(button, button->rect()))
         cut << describe(button, text) + QStringLiteral(": reaches past its parent's edge");
+    const QSize textSize(qMin(need, contents.width()), button->fontMetrics().height());
+    checkCovered(button, text, textArea(contents, textSize, align).intersected(button->rect()), cut);
 }
 
 inline void checkGroupBox(QGroupBox *box, QStringList &cut)
@@ -169,6 +258,7 @@ inline void checkGroupBox(QGroupBox *box, QStringList &cut)
     const int need = textWidth(box->fontMetrics(), box->title(), true);
     if (label.width() < need || label.right() > frame.right() || label.right() > box->rect().right())
         cut << describe(box, box->title()) + QStringLiteral(": title needs %1 px, has %2").arg(need).arg(label.width());
+    checkCovered(box, box->title(), label.intersected(box->rect()), cut);
 }
 
 inline void checkTabBar(QTabBar *bar, QStringList &cut)

@@ -214,6 +214,15 @@ class TestTextRoom : public QObject
             waitFor([&] { return lighting.page()->sensors().temperature1 != Zabrel_EBMSensorInfo::kNotConnected; }, 10000);
             walk(&lighting, QStringLiteral("Lighting"));
         }
+        {
+            // Before a controller has answered (or when none does) every channel shows "OFF";
+            // the page at the smallest size the window takes.
+            CBallastConfigWidget lighting;
+            lighting.resize(CMainIni::getMinimizeSize());
+            lighting.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&lighting));
+            walk(&lighting, QStringLiteral("Lighting / no answer"));
+        }
 
         const QList<QPair<const char *, Factory>> dialogs = {
             {"Log-in", make<CLoginDlg>()}, {"About", make<CAboutDialog>()}, {"Wizard", make<CWizardDlg>()},

@@ -1,6 +1,6 @@
 // Screenshots of the plate camera functions against the real library and the device emulator:
 // the panel beside a live window of an emulated plate camera, the configuration dialog's tabs
-// and the plate area dialog on a snapshot.
+// (also in Russian and Portuguese) and the plate area dialog on a snapshot.
 
 #include <QApplication>
 #include <QComboBox>
@@ -10,6 +10,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QTranslator>
 #include <QStackedWidget>
 #include <QDateTime>
 
@@ -135,6 +136,23 @@ int main(int argc, char *argv[])
         save(dialog->grab(), QStringLiteral("platecam-config-%1.png").arg(QLatin1String(names[i])));
     }
     dialog->close();
+    // The dialog's tabs in the languages with the longest texts.
+    for (const QString &language : {QStringLiteral("Russian"), QStringLiteral("Portugues(Br)")}) {
+        QTranslator translator;
+        if (!ShotKit::installTranslation(translator, language))
+            continue;
+        {
+            CLprConfigDialog translated;
+            translated.setDeviceChannel(device, 0);
+            translated.show();
+            for (int i = 0; i < 5; ++i) {
+                translated.tabs()->setCurrentIndex(i);
+                settle(600);
+                save(translated.grab(), QStringLiteral("platecam-config-%1-%2.png").arg(language, QLatin1String(names[i])));
+            }
+        }
+        QCoreApplication::removeTranslator(&translator);
+    }
 
     panel->findChild<QToolButton *>(QStringLiteral("toolButtonSetArea"))->click();
     if (!waitUntil([&] { return panel->areaDialog() && panel->areaDialog()->isVisible(); }))
