@@ -5634,7 +5634,7 @@
     </message>
     <message>
         <source>Auto Control Gate</source>
-        <translation>Controle automático da cancela</translation>
+        <translation>Cancela automática</translation>
     </message>
     <message>
         <source>Led Config</source>
@@ -5642,7 +5642,7 @@
     </message>
     <message>
         <source>Black and White List Mode</source>
-        <translation>Modo de lista negra e branca</translation>
+        <translation>Listas negra e branca</translation>
     </message>
     <message>
         <source>Import and Export</source>
@@ -5651,6 +5651,10 @@
     <message>
         <source>Close</source>
         <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>This client does not reach these settings of the camera: the tabs read nothing from it and save nothing to it.</source>
+        <translation>Este cliente não alcança estas configurações da câmera: as abas não leem nada dela e não salvam nada nela.</translation>
     </message>
 </context>
 <context>

@@ -4226,7 +4226,7 @@
     </message>
     <message>
         <source>Veh Left</source>
-        <translation>Свободные места</translation>
+        <translation>Свободно</translation>
     </message>
     <message>
         <source>Plate Code</source>
@@ -4250,7 +4250,7 @@
     </message>
     <message>
         <source>Custom</source>
-        <translation>Пользовательский</translation>
+        <translation>Свой текст</translation>
     </message>
     <message>
         <source>Audio Enable</source>
@@ -5634,7 +5634,7 @@
     </message>
     <message>
         <source>Auto Control Gate</source>
-        <translation>Автоуправление шлагбаумом</translation>
+        <translation>Автошлагбаум</translation>
     </message>
     <message>
         <source>Led Config</source>
@@ -5642,7 +5642,7 @@
     </message>
     <message>
         <source>Black and White List Mode</source>
-        <translation>Режим чёрного и белого списков</translation>
+        <translation>Чёрный и белый списки</translation>
     </message>
     <message>
         <source>Import and Export</source>
@@ -5651,6 +5651,10 @@
     <message>
         <source>Close</source>
         <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>This client does not reach these settings of the camera: the tabs read nothing from it and save nothing to it.</source>
+        <translation>Этот клиент не достаёт до этих настроек камеры: вкладки ничего из неё не читают и ничего в неё не сохраняют.</translation>
     </message>
 </context>
 <context>

@@ -5652,6 +5652,10 @@
         <source>Close</source>
         <translation>关闭</translation>
     </message>
+    <message>
+        <source>This client does not reach these settings of the camera: the tabs read nothing from it and save nothing to it.</source>
+        <translation>此客户端无法访问摄像机的这些设置：各选项卡不会从摄像机读取任何内容，也不会向其保存任何内容。</translation>
+    </message>
 </context>
 <context>
     <name>CLunvikMainWidget</name>

@@ -5652,6 +5652,10 @@
         <source>Close</source>
         <translation>關閉</translation>
     </message>
+    <message>
+        <source>This client does not reach these settings of the camera: the tabs read nothing from it and save nothing to it.</source>
+        <translation>此用戶端無法存取攝影機的這些設定：各分頁不會從攝影機讀取任何內容，也不會向其儲存任何內容。</translation>
+    </message>
 </context>
 <context>
     <name>CLunvikMainWidget</name>
