@@ -24,7 +24,8 @@
 
 namespace TextRoom {
 
-// Reaches the section and tab measures the views keep to themselves.
+// Reaches the section and tab measures the views keep to themselves. Called through a
+// pointer to the base's member (widget->*&HeaderMeasure::...): the widget is not of these types.
 struct HeaderMeasure : QHeaderView
 {
     using QHeaderView::initStyleOptionForIndex;
@@ -128,24 +129,24 @@ inline void checkButton(QAbstractButton *button, QStringList &cut)
     int room = 0;
     if (auto *push = qobject_cast<QPushButton *>(button)) {
         QStyleOptionButton opt;
-        static_cast<PushOption *>(push)->initStyleOption(&opt);
+        (push->*&PushOption::initStyleOption)(&opt);
         room = push->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, push).width();
         if (!push->icon().isNull())
             need += push->iconSize().width() + 4;
     } else if (auto *check = qobject_cast<QCheckBox *>(button)) {
         QStyleOptionButton opt;
-        static_cast<CheckOption *>(check)->initStyleOption(&opt);
+        (check->*&CheckOption::initStyleOption)(&opt);
         room = check->style()->subElementRect(QStyle::SE_CheckBoxContents, &opt, check).width();
     } else if (auto *radio = qobject_cast<QRadioButton *>(button)) {
         QStyleOptionButton opt;
-        static_cast<RadioOption *>(radio)->initStyleOption(&opt);
+        (radio->*&RadioOption::initStyleOption)(&opt);
         room = radio->style()->subElementRect(QStyle::SE_RadioButtonContents, &opt, radio).width();
     } else if (auto *tool = qobject_cast<QToolButton *>(button)) {
         // The text is drawn beside, under or instead of the picture.
         if (tool->toolButtonStyle() == Qt::ToolButtonIconOnly && !tool->icon().isNull())
             return;
         QStyleOptionToolButton opt;
-        static_cast<ToolOption *>(tool)->initStyleOption(&opt);
+        (tool->*&ToolOption::initStyleOption)(&opt);
         room = tool->style()->subControlRect(QStyle::CC_ToolButton, &opt, QStyle::SC_ToolButton, tool).width();
         if (tool->toolButtonStyle() == Qt::ToolButtonTextBesideIcon && !tool->icon().isNull())
             need += tool->iconSize().width() + 4;
@@ -163,7 +164,7 @@ inline void checkGroupBox(QGroupBox *box, QStringList &cut)
     if (box->title().isEmpty())
         return;
     QStyleOptionGroupBox opt;
-    static_cast<GroupOption *>(box)->initStyleOption(&opt);
+    (box->*&GroupOption::initStyleOption)(&opt);
     const QRect frame = box->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxFrame, box);
     const QRect label = box->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, box);
     const int need = textWidth(box->fontMetrics(), box->title(), true);
@@ -177,7 +178,7 @@ inline void checkTabBar(QTabBar *bar, QStringList &cut)
         if (!bar->isTabVisible(i) || bar->tabText(i).isEmpty())
             continue;
         const QRect r = bar->tabRect(i);
-        const int need = static_cast<TabMeasure *>(bar)->tabSizeHint(i).width();
+        const int need = (bar->*&TabMeasure::tabSizeHint)(i).width();
         if (r.width() < need || !bar->rect().contains(r))
             cut << describe(bar, bar->tabText(i)) + QStringLiteral(": tab needs %1 px, has %2 in the bar").arg(need).arg(r.intersected(bar->rect()).width());
     }
@@ -195,7 +196,7 @@ inline void checkHeader(QHeaderView *header, QStringList &cut)
             continue;
         // What the section needs for its text, with the sort mark only where it is drawn.
         QStyleOptionHeader opt;
-        static_cast<HeaderMeasure *>(header)->initStyleOptionForIndex(&opt, logical);
+        (header->*&HeaderMeasure::initStyleOptionForIndex)(&opt, logical);
         opt.text = text;
         opt.icon = QIcon();
         opt.sortIndicator = header->isSortIndicatorShown() && header->sortIndicatorSection() == logical
