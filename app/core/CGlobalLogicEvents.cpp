@@ -300,6 +300,7 @@ void CGlobalLogic::dispatchConfigure(int32_t code, int32_t p1, int32_t p2, int32
         else
             emit updateDeviceUpgradeProgress(p1, p5, p2, p3, int(data), p4);
         break;
+    case 11: queueToast(tr("The fish-eye mode could not be read from the device; nothing was changed.")); break;
     default: break;
     }
 }

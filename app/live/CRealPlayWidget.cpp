@@ -13,6 +13,7 @@
 #include "core/CGlobalLogic.h"
 #include "devices/CDeviceTreeWidget.h"
 #include "devices/CModelManager.h"
+#include "devices/DeviceTreeRoles.h"
 #include "live/CAddViewProjectDlg.h"
 #include "live/CDisplayWidget.h"
 #include "live/CVToolBtnPanel.h"
@@ -28,8 +29,6 @@ const char *const CRealPlayWidget::ChannelMimeType = "application/x-lunvik-chann
 
 namespace {
 CGlobalLogic *logic() { return CGlobalLogic::Instance(); }
-constexpr int kFishEyeEnabledRole = 77;
-constexpr int kFishEyeKindRole = 78;
 }
 
 CRealPlayWidget::CRealPlayWidget(QWidget *parent, int windowBase)
@@ -350,8 +349,9 @@ void CRealPlayWidget::onShowFishEyeEnable(int window, long device, int channel)
     int kind = -1;
     if (device > 0 && channel >= 0) {
         if (QStandardItem *item = CModelManager::Instance()->findDeviceItem(0, device)) {
-            enabled = item->data(kFishEyeEnabledRole).toInt() != 0;
-            kind = item->data(kFishEyeKindRole).toInt();
+            // The device model keeps the fish-eye state the library reported for the device.
+            enabled = item->data(FishEyeRole).toInt() != 0;
+            kind = item->data(FishEyeModeRole).toInt();
         }
     }
     m_display->showFishEyeTools(window, enabled, kind);

@@ -18,7 +18,9 @@
 // (4, 7) status record: device, -1, result; (4, 8) and (4, 9) by function: device, channel,
 // function, 0, 0, result; (4, 10) upgrade: device, kind, percent, data = stage (0 failed,
 // 1 done, 2 started, 3 and 5 device phases, 4 sending, 6 installing), error, upgrade channel;
-// device -1 ends a batch. (1, 10) one device log entry: device, 0, count, data = Zabrel_LogInfo;
+// device -1 ends a batch; (4, 11) a fish-eye mode was not set because the device's fish-eye
+// record could not be read whole: device, channel.
+// (1, 10) one device log entry: device, 0, count, data = Zabrel_LogInfo;
 // (1, 11) end of a log page: device, previous page available, next page available.
 // (3, 18) a PTZ movement has started: device, channel, PTZ command.
 // Data pointers of events are valid while the event is delivered.
@@ -91,7 +93,8 @@ KOVALIN_API int32_t Zabrel_Client_SetDeviceConfigByFunction(int32_t deviceId, in
                                                             void *buffer, int32_t subCode, int32_t size,
                                                             const char *text);
 // The fish-eye mode (0-4) of a device of our protocol (request 273); 1 when asked, -1 for a
-// mode outside 0-4 (nothing is sent).
+// mode outside 0-4 (nothing is sent). The device's record is read first and written back with
+// the mode; when it cannot be read whole nothing is written and (4, 11) is raised.
 KOVALIN_API int32_t Zabrel_Client_SetFishEyeMode(int32_t deviceId, int32_t channel, int32_t mode);
 // PTZ of the device channel that a preview window shows live. The arguments are (window,
 // command, speed, value), the form the main program calls; the older table form (device id,

@@ -64,6 +64,7 @@ enum LogicMessageCode : int32_t {
     LOT_Notify_UpdateDeviceUpgradeProgress = 32,
     LOT_Notify_ConfigFollowUp = 34,
     LOT_Notify_AlarmLink = 35,
+    LOT_Notify_FishEyeModeUnread = 36,
 
     // A device was removed (device id in word 10); the router fans it out as 179 and 354.
     LOT_Request_DeviceRemoved = 101,

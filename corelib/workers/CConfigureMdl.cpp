@@ -687,9 +687,16 @@ int32_t CConfigureMdl::HandleSetFishEyeMode(const RoutedMessage &msg)
     ISocketInterFace *connection = nullptr;
     int32_t record[kFishEyeRecordWords];
     int32_t readResult = 0;
-    // Nothing is sent unless the whole record was read.
-    if (!readFishEyeRecord(deviceOf(msg), device, connection, record, &readResult))
+    // Nothing is sent unless the whole record was read; a device of ours that answered short
+    // (or not at all) is reported, so the operator learns that the mode did not change.
+    if (!readFishEyeRecord(deviceOf(msg), device, connection, record, &readResult)) {
+        if (connection && makersProtocol(device)) {
+            RoutedMessage unread = note(LOT_Notify_FishEyeModeUnread, deviceOf(msg));
+            unread.msg.w[word(1)] = channelOf(msg);
+            sendNote(unread);
+        }
         return 0;
+    }
     switch (msg.msg.w[word(2)]) {
     case 0: record[1] = record[0] == 2 ? 2 : 9; break;
     case 1: record[1] = 10; break;

@@ -93,7 +93,7 @@ private slots:
             {1, T::Handle, H::Monitor}, {3, T::Handle, H::Monitor}, {10, T::Handle, H::Monitor},
             {35, T::Handle, H::Monitor}, {2, T::Handle, H::Alarm}, {7, T::Handle, H::Playback},
             {8, T::DataCenter, H::Count}, {16, T::Handle, H::Configure}, {25, T::Handle, H::Configure},
-            {34, T::Handle, H::Configure}, {26, T::Handle, H::DevCtrl}, {28, T::Handle, H::DevCtrl},
+            {34, T::Handle, H::Configure}, {36, T::Handle, H::Configure}, {26, T::Handle, H::DevCtrl}, {28, T::Handle, H::DevCtrl},
             {5, T::Event, H::Count}, {29, T::Event, H::Count}, {32, T::Event, H::Count},
             {276, T::Event, H::Count}, {402, T::Event, H::Count},
             {12, T::Drop, H::Count}, {13, T::Drop, H::Count}, {14, T::Drop, H::Count}, {9, T::Drop, H::Count},

@@ -289,9 +289,20 @@ void EmuDevice::setClock(int64_t seconds) { m_clockOffset = seconds - static_cas
 
 CarrowTime EmuDevice::clock() const { return brokenDown(static_cast<int64_t>(std::time(nullptr)) + m_clockOffset); }
 
+void EmuDevice::setShortAnswer(int32_t command, int32_t channel, int length)
+{
+    if (length < 0)
+        m_shortAnswers.erase({command, channel});
+    else
+        m_shortAnswers[{command, channel}] = uint32_t(length);
+}
+
 int32_t EmuDevice::getConfig(int32_t command, int32_t channel, uint32_t maxLength, std::vector<uint8_t> &out)
 {
     maxLength = std::min<uint32_t>(maxLength, kLargestRecord);
+    const auto cut = m_shortAnswers.find({command, channel});
+    if (cut != m_shortAnswers.end())
+        maxLength = std::min(maxLength, cut->second);
     m_counts.countRead(command);
     if (command == CARROW_CMD_DEVICE_TIME) {
         CarrowTime t = clock();

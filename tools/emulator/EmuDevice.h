@@ -56,6 +56,9 @@ public:
     void reboot(int delayMs);
     bool garbage(const std::string &kind);
     void setBadHello(const std::string &kind) { m_badHello = kind; }
+    // Reads of command and channel answer at most length bytes (a faulty device's short
+    // record); a negative length answers them whole again.
+    void setShortAnswer(int32_t command, int32_t channel, int length);
     int raiseAlarm(int32_t channel, int32_t code, int32_t state = 1);
     void setSerial(const std::string &serial) { m_serial = serial; }
     void tick(int64_t now);
@@ -129,6 +132,7 @@ private:
     std::string m_mac;
     std::vector<std::shared_ptr<EmuSession>> m_sessions;
     std::map<std::pair<int32_t, int32_t>, std::vector<uint8_t>> m_config;
+    std::map<std::pair<int32_t, int32_t>, uint32_t> m_shortAnswers;
     std::vector<uint8_t> m_configFile; // what an export hands out and an import replaces
     std::map<int32_t, PtzState> m_ptz;
     std::vector<std::vector<uint8_t>> m_talk; // the last talk frames received

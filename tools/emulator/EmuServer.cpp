@@ -259,6 +259,23 @@ std::string EmuServer::command(const std::string &line)
         d->setBadHello(kind == "off" ? std::string() : kind);
         return "ok";
     }
+    if (verb == "shortrecord") {
+        // shortrecord <device> <raw command> <channel> <bytes>|off
+        int command = 0, channel = -1;
+        std::string length;
+        if (!(in >> command >> channel >> length))
+            return "error shortrecord N CMD CH BYTES|off";
+        if (length == "off") {
+            d->setShortAnswer(command, channel, -1);
+            return "ok";
+        }
+        char *end = nullptr;
+        const long bytes = std::strtol(length.c_str(), &end, 10);
+        if (length.empty() || *end || bytes < 0 || bytes > 0xFFFFFF)
+            return "error bad length";
+        d->setShortAnswer(command, channel, int(bytes));
+        return "ok";
+    }
     if (verb == "alarm") {
         int channel = 0, code = 4, state = 1;
         in >> channel >> code;

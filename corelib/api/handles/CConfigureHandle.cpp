@@ -258,6 +258,9 @@ void CConfigureHandle::onNotify(const LogicMessage &msg)
     case LOT_Notify_FishEyeCap:
         center->notifyClient(4, 6, device, w[6], w[4], 0, 0, w[5]);
         break;
+    case LOT_Notify_FishEyeModeUnread:
+        center->notifyClient(4, 11, device, w[4], 0, 0, 0, 0);
+        break;
     case LOT_Notify_OemStatus:
         center->notifyClient(4, 7, device, -1, w[4], 0, 0, 0);
         break;

@@ -37,7 +37,7 @@ CPumpDispatch::Step CPumpDispatch::forNotify(int32_t code)
         return toHandle(PumpHandleKind::Playback);
     case 8:
         return {Target::DataCenter, PumpHandleKind::Count};
-    case 16: case 17: case 18: case 19: case 20: case 21: case 22: case 23: case 24: case 25: case 34:
+    case 16: case 17: case 18: case 19: case 20: case 21: case 22: case 23: case 24: case 25: case 34: case 36:
         return toHandle(PumpHandleKind::Configure);
     case 26: case 27: case 28:
         return toHandle(PumpHandleKind::DevCtrl);

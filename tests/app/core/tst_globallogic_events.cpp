@@ -14,6 +14,7 @@
 #include "core/CGlobalLogic.h"
 #include "core/CMainIni.h"
 #include "core/IAlarmSound.h"
+#include "ToastRecorder.h"
 #include "core/IStartupWindows.h"
 
 namespace {
@@ -45,23 +46,6 @@ class RecordingSound : public IAlarmSound
 public:
     QStringList played;
     void play(const QString &file) override { played << file; }
-};
-
-class ToastRecorder : public IStartupWindows
-{
-public:
-    QStringList toasts;
-    void loadSkin(QApplication &) override {}
-    void showAlreadyRunning(const QString &) override {}
-    void createModels() override {}
-    bool logIn(bool) override { return false; }
-    QWidget *openMainWindow(const QString &) override { return nullptr; }
-    void showWizard(QWidget *) override {}
-    void showLivePage(QWidget *, int, int) override {}
-    void startTour(QWidget *) override {}
-    void closeMainWindow(QWidget *) override {}
-    void releaseWindows() override {}
-    void showToast(const QString &text) override { toasts << text; }
 };
 
 QMetaMethod signalNamed(const QObject *object, const QByteArray &name)

@@ -1,7 +1,8 @@
 // A live cell's tools against the real library and the device emulator: the fish-eye tools
 // appear for a fish-eye channel and their choice reaches the library's renderer; the cruise
 // editor's commands reach the device; the cell's snapshot and manual recording write files
-// that ffprobe reads.
+// that ffprobe reads; a fish-eye mode chosen while the device answers its record short
+// writes nothing and tells the operator.
 
 #include <QDirIterator>
 #include <QProcess>
@@ -9,15 +10,20 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
+#include <QAbstractItemView>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QScopeGuard>
+#include <QStandardItem>
 
 #include "EmulatorProcess.h"
 #include "LiveSessionKit.h"
 #include "ProgramFolder.h"
+#include "ToastRecorder.h"
 #include "core/CGlobalLogic.h"
 #include "devices/CModelManager.h"
+#include "devices/DeviceTreeRoles.h"
 #include "live/CDisplayWidget.h"
 #include "live/CMonitorWidget.h"
 #include "live/CPointTourDialog.h"
@@ -31,6 +37,29 @@
 
 namespace {
 constexpr int kFishEyeChannel = 2;
+constexpr int kFishEyeCommand = 224; // the device's fish-eye record, 64 bytes on channel -1
+
+// The emulator's control line that stores device 0's capability record (1000, 185 bytes) with
+// or without the fish-eye flag (byte 154).
+QString capabilityRecord(bool fishEye)
+{
+    QByteArray record(185, '\0');
+    record[154] = fishEye ? 1 : 0;
+    return QStringLiteral("record 0 1000 -1 ") + QString::fromLatin1(record.toHex());
+}
+
+// Chooses an entry of a list as the operator does: a click opens it, the arrow keys walk to
+// the entry and Return picks it.
+void pick(QComboBox *list, int row)
+{
+    QTest::mouseClick(list, Qt::LeftButton);
+    QAbstractItemView *view = list->view();
+    QTRY_VERIFY(view->isVisible());
+    const int from = list->currentIndex();
+    for (int i = from; i != row; i += row > from ? 1 : -1)
+        QTest::keyClick(view, row > from ? Qt::Key_Down : Qt::Key_Up);
+    QTest::keyClick(view, Qt::Key_Return);
+}
 
 // ffprobe's "codec,width,height" of the first video stream and the container's duration.
 QStringList probe(const QString &path)
@@ -83,6 +112,12 @@ class TestLiveCellTools : public QObject
         m_page->setCurrentWindow(window);
         m_page->onRealPlay(m_device, channel, stream, 1);
     }
+    QVariant deviceData(int role) const
+    {
+        QStandardItem *item = CModelManager::Instance()->findDeviceItem(0, m_device);
+        return item ? item->data(role) : QVariant();
+    }
+    QString fishEyeCounts() { return m_emulator.command(QStringLiteral("counts 0 %1").arg(kFishEyeCommand)); }
     QString ptz0()
     {
         return QRegularExpression(QStringLiteral("ptz0=(\\S+)")).match(m_emulator.command(QStringLiteral("device 0"))).captured(1);
@@ -190,6 +225,57 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT((info = probe(records.first())).value(0) == QLatin1String("h264"), 20000);
         QVERIFY2(info.size() >= 4 && info.value(1).toInt() > 0 && info.value(3).toDouble() > 0.5,
                  qPrintable(info.join(',')));
+    }
+
+    void aShortFishEyeRecordChangesNothing()
+    {
+        ToastRecorder windows;
+        setStartupWindows(&windows);
+        auto restore = qScopeGuard([this] {
+            setStartupWindows(nullptr);
+            m_emulator.ok(QStringLiteral("shortrecord 0 %1 -1 off").arg(kFishEyeCommand));
+            m_emulator.ok(capabilityRecord(false));
+            m_page->onStopVideo(2);
+            m_page->onStopVideo(3);
+        });
+        // The device tree, where the page finds the device's fish-eye state, as the program
+        // fills it at start.
+        m_logic->loadLocalDevices();
+        QVERIFY(m_logic->waitForLocalDevices(30000));
+        QTRY_VERIFY_WITH_TIMEOUT(CModelManager::Instance()->findDeviceItem(DeviceTree, m_device), 30000);
+        QVERIFY(m_emulator.ok(capabilityRecord(true)));
+        // Read whole, the device's record (all zeros) is the ceiling's single view, mode 3.
+        open(2, 3, 1);
+        QTRY_VERIFY_WITH_TIMEOUT(cell(2)->isPlaying(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(deviceData(FishEyeRole).toInt() != 0 && deviceData(FishEyeModeRole).toInt() == 3, 30000);
+        open(3, 0, 1);
+        QTRY_VERIFY_WITH_TIMEOUT(cell(3)->isPlaying(), 30000);
+        QComboBox *modes = cell(3)->fishModeList();
+        QTRY_VERIFY_WITH_TIMEOUT(modes->isVisible(), 10000);
+        QCOMPARE(modes->count(), 4);
+        QCOMPARE(modes->currentIndex(), 3);
+
+        // From now on the device answers 16 of the record's 64 bytes.
+        QVERIFY(m_emulator.ok(QStringLiteral("shortrecord 0 %1 -1 16").arg(kFishEyeCommand)));
+        const QString before = fishEyeCounts();
+        pick(modes, 1);
+        QCOMPARE(modes->currentIndex(), 1);
+        const QString message = QStringLiteral("The fish-eye mode could not be read from the device; nothing was changed.");
+        QTRY_VERIFY_WITH_TIMEOUT(windows.toasts.contains(message), 30000);
+        // The device was asked for its record, and nothing was written back.
+        const QString after = fishEyeCounts();
+        const QRegularExpression counts(QStringLiteral("reads=(\\d+) writes=(\\d+)"));
+        const QRegularExpressionMatch was = counts.match(before), is = counts.match(after);
+        QVERIFY2(was.hasMatch() && is.hasMatch(), qPrintable(before + " / " + after));
+        QVERIFY2(is.captured(1).toInt() > was.captured(1).toInt(), qPrintable(before + " / " + after));
+        QCOMPARE(is.captured(2), was.captured(2));
+
+        // A channel opened while the record comes back short reports no mode it could read.
+        m_page->onStopVideo(2);
+        QTRY_VERIFY_WITH_TIMEOUT(!cell(2)->isPlaying(), 30000);
+        open(2, 3, 1);
+        QTRY_VERIFY_WITH_TIMEOUT(deviceData(FishEyeModeRole).toInt() == -1, 30000);
+        QCOMPARE(fishEyeCounts().section(QLatin1Char('='), 2), was.captured(2));
     }
 };
 

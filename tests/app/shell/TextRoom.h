@@ -25,7 +25,8 @@
 
 namespace TextRoom {
 
-// Reaches the section and tab measures the views keep to themselves.
+// Reaches the section and tab measures the views keep to themselves. Called through a
+// pointer to the base's member (widget->*&HeaderMeasure::...): the widget is not of these types.
 struct HeaderMeasure : QHeaderView
 {
     using QHeaderView::initStyleOptionForIndex;
@@ -209,20 +210,20 @@ inline void checkButton(QAbstractButton *button, QStringList &cut)
     Qt::Alignment align = Qt::AlignCenter;
     if (auto *push = qobject_cast<QPushButton *>(button)) {
         QStyleOptionButton opt;
-        static_cast<PushOption *>(push)->initStyleOption(&opt);
+        (push->*&PushOption::initStyleOption)(&opt);
         contents = push->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, push);
         room = contents.width();
         if (!push->icon().isNull())
             need += push->iconSize().width() + 4;
     } else if (auto *check = qobject_cast<QCheckBox *>(button)) {
         QStyleOptionButton opt;
-        static_cast<CheckOption *>(check)->initStyleOption(&opt);
+        (check->*&CheckOption::initStyleOption)(&opt);
         contents = check->style()->subElementRect(QStyle::SE_CheckBoxContents, &opt, check);
         room = contents.width();
         align = Qt::AlignLeft | Qt::AlignVCenter;
     } else if (auto *radio = qobject_cast<QRadioButton *>(button)) {
         QStyleOptionButton opt;
-        static_cast<RadioOption *>(radio)->initStyleOption(&opt);
+        (radio->*&RadioOption::initStyleOption)(&opt);
         contents = radio->style()->subElementRect(QStyle::SE_RadioButtonContents, &opt, radio);
         room = contents.width();
         align = Qt::AlignLeft | Qt::AlignVCenter;
@@ -231,7 +232,7 @@ inline void checkButton(QAbstractButton *button, QStringList &cut)
         if (tool->toolButtonStyle() == Qt::ToolButtonIconOnly && !tool->icon().isNull())
             return;
         QStyleOptionToolButton opt;
-        static_cast<ToolOption *>(tool)->initStyleOption(&opt);
+        (tool->*&ToolOption::initStyleOption)(&opt);
         contents = tool->style()->subControlRect(QStyle::CC_ToolButton, &opt, QStyle::SC_ToolButton, tool);
         room = contents.width();
         if (tool->toolButtonStyle() == Qt::ToolButtonTextBesideIcon && !tool->icon().isNull())
@@ -252,7 +253,7 @@ inline void checkGroupBox(QGroupBox *box, QStringList &cut)
     if (box->title().isEmpty())
         return;
     QStyleOptionGroupBox opt;
-    static_cast<GroupOption *>(box)->initStyleOption(&opt);
+    (box->*&GroupOption::initStyleOption)(&opt);
     const QRect frame = box->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxFrame, box);
     const QRect label = box->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, box);
     const int need = textWidth(box->fontMetrics(), box->title(), true);
@@ -267,7 +268,7 @@ inline void checkTabBar(QTabBar *bar, QStringList &cut)
         if (!bar->isTabVisible(i) || bar->tabText(i).isEmpty())
             continue;
         const QRect r = bar->tabRect(i);
-        const int need = static_cast<TabMeasure *>(bar)->tabSizeHint(i).width();
+        const int need = (bar->*&TabMeasure::tabSizeHint)(i).width();
         if (r.width() < need || !bar->rect().contains(r))
             cut << describe(bar, bar->tabText(i)) + QStringLiteral(": tab needs %1 px, has %2 in the bar").arg(need).arg(r.intersected(bar->rect()).width());
     }
@@ -285,7 +286,7 @@ inline void checkHeader(QHeaderView *header, QStringList &cut)
             continue;
         // What the section needs for its text, with the sort mark only where it is drawn.
         QStyleOptionHeader opt;
-        static_cast<HeaderMeasure *>(header)->initStyleOptionForIndex(&opt, logical);
+        (header->*&HeaderMeasure::initStyleOptionForIndex)(&opt, logical);
         opt.text = text;
         opt.icon = QIcon();
         opt.sortIndicator = header->isSortIndicatorShown() && header->sortIndicatorSection() == logical
