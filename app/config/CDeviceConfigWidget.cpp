@@ -14,6 +14,7 @@
 #include "CResumeDefaultConfig.h"
 #include "CSystemConfig.h"
 #include "CSystemVersion.h"
+#include "ThreadCheckerHandOver.h"
 #include "cuartconfig.h"
 #include "config/frame/ConfigCommandTable.h"
 #include "config/alarm/CAlarmInputConfig.h"
@@ -564,6 +565,7 @@ void CDeviceConfigWidget::onDeviceConfigUpdate(long device, int channel, int com
     auto it = std::find_if(m_gets.begin(), m_gets.end(), [&](const Request &r) { return r.buffer.get() == record; });
     if (it == m_gets.end())
         return; // not an answer to a request of this page
+    takenOver(record); // written on the library's thread before its note was queued
     Request request = std::move(*it);
     m_gets.erase(it);
     // A successful encode read is followed by the rate tables of its two streams.

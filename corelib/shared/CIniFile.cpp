@@ -2,18 +2,72 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QMutex>
+#include <QMutexLocker>
 
 #include "OwnerOnly.h"
 
-CIniFile::CIniFile(const QString &path)
-    : m_settings(std::make_unique<QSettings>(resolveFileName(path), QSettings::IniFormat))
+namespace {
+
+// QSettings objects of one file share Qt's cache of its values, under a lock inside Qt Core that
+// the thread checker does not see. Every use of a QSettings here, from its making to its end,
+// takes this lock as well, and a value leaves it unshared: its text is not released on one thread
+// while another frees the cache's copy.
+QMutex &settingsLock()
 {
+    static QMutex lock;
+    return lock;
+}
+
+QString unshared(const QString &text)
+{
+    return text.isNull() ? QString() : QString(text.constData(), text.size());
+}
+
+QVariant unshared(const QVariant &value)
+{
+    switch (value.typeId()) {
+    case QMetaType::QString:
+        return unshared(value.toString());
+    case QMetaType::QStringList: {
+        QStringList copy;
+        for (const QString &text : value.toStringList())
+            copy.append(unshared(text));
+        return copy;
+    }
+    case QMetaType::QByteArray: {
+        const QByteArray bytes = value.toByteArray();
+        return bytes.isNull() ? QByteArray() : QByteArray(bytes.constData(), bytes.size());
+    }
+    default:
+        return value;
+    }
+}
+
+// Under the settings lock.
+bool syncSettings(QSettings &settings, bool written)
+{
+    settings.sync();
+    if (written && QFileInfo::exists(settings.fileName()))
+        makeOwnerOnlyFile(settings.fileName()); // the user's settings are the user's alone
+    return settings.status() == QSettings::NoError;
+}
+
+} // namespace
+
+CIniFile::CIniFile(const QString &path)
+{
+    const QString file = resolveFileName(path);
+    QMutexLocker lock(&settingsLock());
+    m_settings = std::make_unique<QSettings>(file, QSettings::IniFormat);
 }
 
 CIniFile::~CIniFile()
 {
+    QMutexLocker lock(&settingsLock());
     if (m_written)
-        sync();
+        syncSettings(*m_settings, m_written);
+    m_settings.reset();
 }
 
 QString CIniFile::resolveFileName(const QString &path)
@@ -49,24 +103,25 @@ QString CIniFile::storedKey(const QString &key) const
 
 bool CIniFile::contains(const QString &key) const
 {
+    QMutexLocker lock(&settingsLock());
     return m_settings->contains(storedKey(key));
 }
 
 QVariant CIniFile::value(const QString &key, const QVariant &defaultValue) const
 {
-    return m_settings->value(storedKey(key), defaultValue);
+    QMutexLocker lock(&settingsLock());
+    return unshared(m_settings->value(storedKey(key), defaultValue));
 }
 
 void CIniFile::setValue(const QString &key, const QVariant &value)
 {
-    m_settings->setValue(storedKey(key), value);
+    QMutexLocker lock(&settingsLock());
+    m_settings->setValue(unshared(storedKey(key)), unshared(value));
     m_written = true;
 }
 
 bool CIniFile::sync()
 {
-    m_settings->sync();
-    if (m_written && QFileInfo::exists(m_settings->fileName()))
-        makeOwnerOnlyFile(m_settings->fileName()); // the user's settings are the user's alone
-    return m_settings->status() == QSettings::NoError;
+    QMutexLocker lock(&settingsLock());
+    return syncSettings(*m_settings, m_written);
 }

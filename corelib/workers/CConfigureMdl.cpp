@@ -17,6 +17,7 @@
 #include "ILoginDeviceStore.h"
 #include "ISocketInterFace.h"
 #include "KovalinLog.h"
+#include "ThreadCheckerHandOver.h"
 
 namespace {
 
@@ -350,6 +351,7 @@ int32_t CConfigureMdl::HandleGetConfig(const RoutedMessage &msg)
     got.msg.w[word(3)] = command == DeviceConfig_DeviceSearch ? extra : length;
     got.msg.w[word(4)] = result;
     got.msg.bufferAddress = msg.msg.bufferAddress;
+    handedOver(buffer); // the page reads it when the note arrives through Qt's event queue
     sendNote(got);
 
     // The rate tables follow a read that succeeded; a failed read's record has none.

@@ -6,6 +6,7 @@
 #include <mutex>
 
 #include "CAlarmLinkProcess.h"
+#include "CIniFile.h"
 #include "FakeAlarmCentre.h"
 #include "ISocketInterFace.h"
 #include "zabrel_client.h"
@@ -158,7 +159,8 @@ QByteArray answer(const QList<QJsonObject> &windows)
 
 void writeSettings(const QString &address, int windows)
 {
-    QSettings ini(qEnvironmentVariable("LUNVIK_HOME") + "/config.ini", QSettings::IniFormat);
+    // Written while the link reads them on its thread: through the settings helper, as the program does.
+    CIniFile ini(qEnvironmentVariable("LUNVIK_HOME") + "/config.ini");
     ini.setValue("AlarmGlobal/AlarmAddress", address);
     ini.setValue("AlarmGlobal/AlarmID", "id 1");
     ini.setValue("AlarmGlobal/AlarmSet", "set/2");

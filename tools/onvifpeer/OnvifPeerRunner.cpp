@@ -1,9 +1,10 @@
 #include "OnvifPeerRunner.h"
 #include "EndsWithTest.h"
 
+#include <QEventLoop>
 #include <QFileInfo>
-#include <QMetaObject>
 #include <QProcess>
+#include <QThread>
 
 OnvifPeerRunner::~OnvifPeerRunner()
 {
@@ -12,24 +13,43 @@ OnvifPeerRunner::~OnvifPeerRunner()
 
 bool OnvifPeerRunner::start(const OnvifPeer::Options &options)
 {
-    m_peer = new OnvifPeer(options);
-    m_peer->moveToThread(&m_thread);
-    m_thread.start();
-    bool ok = false;
-    QMetaObject::invokeMethod(m_peer, "start", Qt::BlockingQueuedConnection, Q_RETURN_ARG(bool, ok));
+    stop();
+    m_state = State::Starting;
+    m_thread.reset(QThread::create([this, options] { serve(options); }));
+    m_thread->start();
+    std::unique_lock<std::mutex> lock(m_mutex);
+    m_changed.wait(lock, [this] { return m_state != State::Starting; });
+    const bool ok = m_state == State::Serving;
+    lock.unlock();
     if (!ok)
         stop();
     return ok;
 }
 
+void OnvifPeerRunner::serve(const OnvifPeer::Options &options)
+{
+    OnvifPeer peer(options);
+    const bool ok = peer.start();
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_peer = ok ? &peer : nullptr;
+        m_state = ok ? State::Serving : State::Failed;
+    }
+    m_changed.notify_all();
+    if (ok) {
+        QEventLoop loop; // ends at stop()'s quit(), also when that came first
+        loop.exec();
+    }
+}
+
 void OnvifPeerRunner::stop()
 {
-    if (!m_peer)
+    if (!m_thread)
         return;
-    QMetaObject::invokeMethod(m_peer, [peer = m_peer] { delete peer; }, Qt::BlockingQueuedConnection);
+    m_thread->quit();
+    m_thread->wait();
+    m_thread.reset();
     m_peer = nullptr;
-    m_thread.quit();
-    m_thread.wait();
 }
 
 RtspSource::~RtspSource()

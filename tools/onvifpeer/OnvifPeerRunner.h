@@ -1,9 +1,15 @@
 #pragma once
-// Runs an OnvifPeer on a thread of its own, so that a test may block in client calls.
+// Runs an OnvifPeer on a thread of its own, so that a test may block in client calls. The peer
+// is made, started, served and freed on that thread; start() learns the outcome under a lock of
+// its own, not through a call queued in Qt's event queue.
 
-#include <QThread>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
 
 #include "OnvifPeer.h"
+
+class QThread;
 
 class OnvifPeerRunner
 {
@@ -19,8 +25,13 @@ public:
     OnvifPeer *peer() const { return m_peer; }
 
 private:
-    QThread m_thread;
-    OnvifPeer *m_peer = nullptr;
+    void serve(const OnvifPeer::Options &options);
+
+    std::unique_ptr<QThread> m_thread;
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    enum class State { Starting, Serving, Failed } m_state = State::Starting;
+    OnvifPeer *m_peer = nullptr; // set on the peer's thread under m_mutex, before Serving
 };
 
 // The RTSP source of the tests (rtsp-source.py on Debian's GStreamer RTSP server). start()

@@ -14,10 +14,12 @@ struct Gate
     int inside = 0;
 };
 
+// Never freed: a library thread still leaving a call while the process ends must not meet a
+// mutex and condition that the static destructors have already torn down.
 Gate &gate()
 {
-    static Gate g;
-    return g;
+    static Gate *const g = new Gate;
+    return *g;
 }
 
 // Calls of this thread inside the gate: an export that calls another export, or a shut-down
