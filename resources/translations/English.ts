@@ -3798,6 +3798,10 @@
         <source>Unkown error</source>
         <translation>Unkown error</translation>
     </message>
+    <message>
+        <source>The fish-eye mode could not be read from the device; nothing was changed.</source>
+        <translation>The fish-eye mode could not be read from the device; nothing was changed.</translation>
+    </message>
 </context>
 <context>
     <name>CHomeWidget</name>

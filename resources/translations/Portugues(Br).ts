@@ -3798,6 +3798,10 @@
         <source>Unkown error</source>
         <translation>Erro desconhecido</translation>
     </message>
+    <message>
+        <source>The fish-eye mode could not be read from the device; nothing was changed.</source>
+        <translation>Não foi possível ler o modo olho de peixe do dispositivo; nada foi alterado.</translation>
+    </message>
 </context>
 <context>
     <name>CHomeWidget</name>

@@ -3798,6 +3798,10 @@
         <source>Unkown error</source>
         <translation>未知错误</translation>
     </message>
+    <message>
+        <source>The fish-eye mode could not be read from the device; nothing was changed.</source>
+        <translation>无法从设备读取鱼眼模式，未做任何更改。</translation>
+    </message>
 </context>
 <context>
     <name>CHomeWidget</name>

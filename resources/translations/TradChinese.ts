@@ -3798,6 +3798,10 @@
         <source>Unkown error</source>
         <translation>未知錯誤</translation>
     </message>
+    <message>
+        <source>The fish-eye mode could not be read from the device; nothing was changed.</source>
+        <translation>無法從裝置讀取魚眼模式，未做任何變更。</translation>
+    </message>
 </context>
 <context>
     <name>CHomeWidget</name>

@@ -342,6 +342,10 @@
         <source>Unkown error</source>
         <translation>Неизвестная ошибка</translation>
     </message>
+    <message>
+        <source>The fish-eye mode could not be read from the device; nothing was changed.</source>
+        <translation>Не удалось прочитать режим «рыбий глаз» с устройства; ничего не изменено.</translation>
+    </message>
 </context>
 <context>
     <name>CHomeWidget</name>
