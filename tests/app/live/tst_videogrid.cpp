@@ -52,8 +52,13 @@ private slots:
         surface.show();
         QVERIFY(QTest::qWaitForWindowExposed(&surface));
         const uintptr_t keptHandle = kept->nativeHandle(), closedHandle = closed->nativeHandle();
-        for (CVideoFrame *f : {kept, closed}) {
+        for (CVideoFrame *f : {kept, closed})
             f->setPlaying(true);
+        // Playing asks for a repaint of its own: run it now, so that only the pictures' repaints
+        // are left waiting (Qt may hold an update request back for a few milliseconds).
+        surface.repaint();
+        QCoreApplication::processEvents();
+        for (CVideoFrame *f : {kept, closed}) {
             for (QColor colour : {Qt::red, Qt::green}) {
                 ZabrelVideoFrame frame;
                 frame.image = QImage(200, 200, QImage::Format_RGB32);
