@@ -37,7 +37,10 @@ CAddGroupDlg::CAddGroupDlg(QWidget *parent)
         b->setObjectName(QStringLiteral("CommonToolButton"));
         b->setText(text);
         b->setFixedHeight(35);
-        b->setMinimumWidth(width ? width : b->sizeHint().width());
+        // A button without a width of its own takes what its text needs once the skin has
+        // styled it (its size hint), not a width measured before the skin's padding applies.
+        if (width)
+            b->setMinimumWidth(width);
         return b;
     };
     QToolButton *save = button(tr("Save"), 80);
