@@ -1,6 +1,8 @@
 #include "CModelManager.h"
 
+#include <QCoreApplication>
 #include <QDebug>
+#include <QEvent>
 #include <QElapsedTimer>
 #include <QThread>
 #include <QTimer>
@@ -58,6 +60,8 @@ CModelManager::CModelManager()
     m_drainTimer.setInterval(1);
     connect(&m_drainTimer, &QTimer::timeout, this, &CModelManager::drainSlice);
     setHeaders();
+    if (QCoreApplication *app = QCoreApplication::instance())
+        app->installEventFilter(this);
 
     CGlobalLogic *logic = CGlobalLogic::Instance();
     connect(m_models[PlaybackTree], &QStandardItemModel::itemChanged, this, &CModelManager::onTreeItemChanged);
@@ -159,6 +163,13 @@ int CModelManager::pendingEvents() const
 {
     std::lock_guard<std::mutex> lock(m_pendingLock);
     return int(m_pending.size());
+}
+
+bool CModelManager::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == QCoreApplication::instance() && event->type() == QEvent::LanguageChange)
+        setHeaders();
+    return QObject::eventFilter(watched, event);
 }
 
 void CModelManager::setHeaders()

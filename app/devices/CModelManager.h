@@ -108,6 +108,10 @@ signals:
     void removeDevice(long id);
     void updateOemDeviceStatusInfo(long id);
 
+protected:
+    // A language installed later (a test's, a shot's) retitles the columns.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     CModelManager();
     ~CModelManager() override;

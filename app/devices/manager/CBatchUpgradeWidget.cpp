@@ -15,6 +15,7 @@
 #include "core/CGlobalLogic.h"
 #include "devices/CModelManager.h"
 #include "devices/DeviceInputRules.h"
+#include "devices/manager/DeviceManagerRules.h"
 #include "shell/widgets/CItemProcessbarDelegate.h"
 #include "shell/widgets/CMessageBox.h"
 #include "shell/widgets/FancyMessageBox.h"
@@ -108,12 +109,14 @@ void CBatchUpgradeWidget::resizeEvent(QResizeEvent *event)
 {
     CDropWidget::resizeEvent(event);
     const int a = m_table->width() - 30;
-    m_table->setColumnWidth(1, 4 * a / 19);
-    m_table->setColumnWidth(2, 3 * a / 19);
-    m_table->setColumnWidth(3, 2 * a / 19);
-    m_table->setColumnWidth(4, 2 * a / 19);
-    m_table->setColumnWidth(5, 5 * a / 19);
-    m_table->setColumnWidth(6, 3 * a / 19 - 20);
+    // The columns' shares of the width, none narrower than its header's text.
+    const QList<int> shares{4 * a / 19, 3 * a / 19, 2 * a / 19, 2 * a / 19, 5 * a / 19, 3 * a / 19 - 20};
+    QList<int> needs;
+    for (int c = 1; c <= shares.size(); ++c)
+        needs << m_table->horizontalHeader()->sectionSizeHint(c);
+    const QList<int> widths = DeviceManagerRules::fitToHeaders(shares, needs);
+    for (int c = 1; c <= widths.size(); ++c)
+        m_table->setColumnWidth(c, widths[c - 1]);
 }
 
 void CBatchUpgradeWidget::onBtnUpgradeFileBroswe()
