@@ -5799,11 +5799,11 @@
     </message>
     <message>
         <source>Disk Status</source>
-        <translation>Состояние диска</translation>
+        <translation>Диск</translation>
     </message>
     <message>
         <source>Record Status</source>
-        <translation>Состояние записи</translation>
+        <translation>Запись</translation>
     </message>
     <message>
         <source>Connections</source>
