@@ -35,3 +35,21 @@ inline void takenOver(const void *object)
     (void)object;
 #endif
 }
+
+// The last member of a value type of ours that a queued signal or call takes to another thread:
+// Qt copies the argument on the sending thread (the type's copy constructor, in our code) and
+// the receiving thread reads the copy. Copied last, the mark releases after every member's copy;
+// the tree's queued-call support (tests/sanitizers/TsanQueuedCalls.cpp) acquires over each
+// argument's bytes before the call. An empty member outside a ThreadSanitizer tree.
+//     struct Record { int number = 0; QString name; HandOverMark handOver = {}; };
+struct HandOverMark {
+#ifdef KV_THREAD_CHECKER
+    HandOverMark() = default;
+    HandOverMark(const HandOverMark &) { handedOver(this); }
+    HandOverMark &operator=(const HandOverMark &)
+    {
+        handedOver(this);
+        return *this;
+    }
+#endif
+};

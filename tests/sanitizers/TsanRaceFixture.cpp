@@ -2,18 +2,27 @@
 // ThreadSanitizer tree: whatever Qt, GLib or the thread pool the race's stacks pass through, the
 // tree's suppressions must leave the report standing (the program then ends with the checker's
 // exit code). "locked" runs the same work under a lock and must end clean.
+// "queued" hands values over from a thread to the event loop through queued signals, a queued
+// functor and a posted event (Qt's lock, out of the checker's sight): it must end clean too, and
+// "queued-raced", the same followed by the unlocked race on both sides, must still be reported.
 //
-//   tsan_race_fixture threads|pool|timer|locked
+//   tsan_race_fixture threads|pool|timer|locked|queued|queued-raced
 
 #include <atomic>
 #include <cstdio>
 #include <cstring>
 #include <mutex>
 
+#include <string>
+
 #include <QCoreApplication>
+#include <QEvent>
+#include <QList>
 #include <QThread>
 #include <QThreadPool>
 #include <QTimer>
+
+#include "ThreadCheckerHandOver.h"
 
 namespace {
 
@@ -82,6 +91,111 @@ int runTimer(QCoreApplication &app)
     return result;
 }
 
+// A value type of ours: its copy for the queue runs in our code, through its metatype.
+struct FixtureRecord {
+    int number = 0;
+    QString name;
+    std::string text;
+    QList<int> values;
+    [[no_unique_address]] HandOverMark handOver = {};
+};
+
+class FixtureEvent : public QEvent
+{
+public:
+    explicit FixtureEvent(QString text) : QEvent(QEvent::User), text(std::move(text)) {}
+    QString text;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(FixtureRecord)
+
+namespace {
+
+class FixtureSender : public QObject
+{
+    Q_OBJECT
+signals:
+    void named(const QString &name, const QList<QString> &names);
+    void recorded(const FixtureRecord &record);
+};
+
+class FixtureReceiver : public QObject
+{
+    Q_OBJECT
+public:
+    long sum = 0;
+    int expected = 0;
+    bool raced = false;
+
+    void onNamed(const QString &name, const QList<QString> &names)
+    {
+        sum += name.size() + names.size() + names.value(0).size();
+    }
+    void onRecorded(const FixtureRecord &record)
+    {
+        sum += record.number + record.name.size() + long(record.text.size()) + record.values.value(3);
+        arrived();
+    }
+    void arrived()
+    {
+        if (--expected > 0)
+            return;
+        if (raced)
+            fixtureRacyIncrement();
+        QCoreApplication::quit();
+    }
+
+protected:
+    bool event(QEvent *event) override
+    {
+        if (event->type() != QEvent::User)
+            return QObject::event(event);
+        sum += static_cast<FixtureEvent *>(event)->text.size();
+        return true;
+    }
+};
+
+// Every value is made on the sending thread just before it is queued, and dropped there right
+// after: the receiver reads the copies and Qt frees them on the receiving thread.
+int runQueued(QCoreApplication &app, bool raced)
+{
+    constexpr int kRounds = 200;
+    FixtureSender sender;
+    FixtureReceiver receiver;
+    receiver.expected = kRounds * 2;
+    receiver.raced = raced;
+    QObject::connect(&sender, &FixtureSender::named, &receiver, &FixtureReceiver::onNamed, Qt::QueuedConnection);
+    QObject::connect(&sender, &FixtureSender::recorded, &receiver, &FixtureReceiver::onRecorded,
+                     Qt::QueuedConnection);
+    QThread *worker = QThread::create([&] {
+        for (int i = 0; i < kRounds; ++i) {
+            const QString name = QString::number(i);
+            emit sender.named(name, {name, name + name});
+            FixtureRecord record;
+            record.number = i;
+            record.name = QStringLiteral("record %1").arg(i);
+            record.text = std::string(64, char('a' + i % 26));
+            record.values = {i, i + 1, i + 2, i + 3};
+            emit sender.recorded(record);
+            const QString captured = QStringLiteral("functor %1").arg(i);
+            QMetaObject::invokeMethod(&receiver, [&receiver, captured] {
+                receiver.sum += captured.size();
+                receiver.arrived();
+            }, Qt::QueuedConnection);
+            QCoreApplication::postEvent(&receiver, new FixtureEvent(QString::number(i * 7)));
+        }
+        if (raced)
+            fixtureRacyIncrement();
+    });
+    worker->start();
+    const int result = app.exec();
+    worker->wait();
+    delete worker;
+    return result != 0 || receiver.sum == 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -98,6 +212,12 @@ int main(int argc, char **argv)
         g_locked = true;
         return runThreads();
     }
-    std::fprintf(stderr, "usage: tsan_race_fixture threads|pool|timer|locked\n");
+    if (std::strcmp(mode, "queued") == 0 || std::strcmp(mode, "queued-raced") == 0) {
+        qRegisterMetaType<FixtureRecord>();
+        return runQueued(app, std::strcmp(mode, "queued-raced") == 0);
+    }
+    std::fprintf(stderr, "usage: tsan_race_fixture threads|pool|timer|locked|queued|queued-raced\n");
     return 2;
 }
+
+#include "TsanRaceFixture.moc"

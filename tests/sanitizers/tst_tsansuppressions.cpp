@@ -4,7 +4,8 @@
 
 // The tree's ThreadSanitizer suppressions hide only what happens inside the system libraries: an
 // unlocked race in our own code is reported, whichever Qt or GLib frames its threads' stacks
-// pass through (a thread of QThread, of the thread pool, the event loop of a timer).
+// pass through (a thread of QThread, of the thread pool, the event loop of a timer); values
+// queued from a thread to the event loop are seen handed over, and a race after them still shows.
 class tst_tsansuppressions : public QObject
 {
     Q_OBJECT
@@ -18,6 +19,8 @@ private slots:
         QTest::newRow("thread pool") << "pool" << true;
         QTest::newRow("timer on the event loop") << "timer" << true;
         QTest::newRow("the same work locked") << "locked" << false;
+        QTest::newRow("values queued from a thread to the event loop") << "queued" << false;
+        QTest::newRow("queued values, then the unlocked race") << "queued-raced" << true;
     }
 
     void ourRacesAreReportedThroughTheSuppressions()

@@ -1,0 +1,259 @@
+// Linked into every executable of a ThreadSanitizer tree, beside TsanClone.cpp (see
+// docs/sanitizers.md, "Queued calls").
+//
+// A queued signal, a queued invokeMethod() and a posted event cross threads through the
+// receiver's posted-event list, under a lock inside Qt Core that the checker does not see. Qt
+// allocates the event and the copies of the arguments on the sending thread and the receiving
+// thread reads and frees them: without these marks every argument is reported as raced.
+//
+// Sending side: our code's calls into Qt (the moc's QMetaObject::activate, invokeMethod, postEvent,
+// deleteLater, singleShot) come here first (the executable is searched before Qt Core). While Qt
+// runs them on this thread, each block it allocates is released at its address right after the
+// allocation (a malloc hook): the event, its argument array and every argument copy. A value type
+// of ours whose copy constructor runs in our code (through its metatype) releases once more at the
+// end of that copy (a HandOverMark member, corelib/shared/ThreadCheckerHandOver.h).
+// Receiving side: every event, before it is delivered (Qt's EventNotifyCallback, on the
+// receiving thread), acquires at the event, its argument array and each byte of every argument.
+// (A block's hand-over is marked at its second byte, apart from a share count at its first.)
+// So the receiver is ordered after exactly what the sender did before it allocated (or finished
+// copying) that block, which the posted-event lock orders anyway.
+//
+// Blocks whose share count Qt drops and frees inside Qt Core (a QString, a list or a variant's
+// data, a slot object): the count is the block's first word and its last drop in our code is an
+// atomic release there; Qt's own drop, out of the checker's sight, is an acquire of it before the
+// free. A free hook makes that acquire at the block's first word before every free.
+//
+// The other way round, Qt's own value types (QString, QByteArray, their lists, the variant
+// containers) that Qt Core would destroy on the receiving thread are destroyed by their inline
+// destructors compiled here, so that the receiver's drop of each share is seen by the sender's.
+//
+// A queued functor (invokeMethod, singleShot) is called on the receiving thread and freed by the
+// thread that drops its slot object last, which may be the sender: the slot object is wrapped so
+// that the call releases and the destruction acquires.
+//
+// A block allocated during such a call and freed by another thread is thus ordered after its
+// allocation only where the receiver took the event; nothing else is ordered, and an unlocked
+// race after the hand-over is still reported (tst_tsansuppressions, "queued-raced").
+
+#include <dlfcn.h>
+
+#include <cstddef>
+
+#include <QByteArrayList>
+#include <QCoreApplication>
+#include <QObject>
+#include <QTimer>
+#include <QVariant>
+#include <QtCore/private/qobject_p.h>
+
+extern "C" void __tsan_acquire(void *addr);
+extern "C" void __tsan_release(void *addr);
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*mallocHook)(const volatile void *, size_t),
+                                                         void (*freeHook)(const volatile void *));
+
+namespace {
+
+template <typename Function> Function qtCore(const char *name)
+{
+    return reinterpret_cast<Function>(dlsym(RTLD_NEXT, name));
+}
+
+// Nonzero while this thread is inside one of Qt's queueing calls made by our code.
+thread_local int t_queueing = 0;
+
+struct Queueing {
+    Queueing() { ++t_queueing; }
+    ~Queueing() { --t_queueing; }
+    Queueing(const Queueing &) = delete;
+    Queueing &operator=(const Queueing &) = delete;
+};
+
+// A block's hand-over is marked one byte into it, apart from the share count at its start.
+void *handOver(const volatile void *block)
+{
+    return const_cast<char *>(static_cast<const volatile char *>(block)) + 1;
+}
+
+void allocated(const volatile void *block, size_t)
+{
+    if (t_queueing)
+        __tsan_release(handOver(block));
+}
+
+void freeing(const volatile void *block)
+{
+    __tsan_acquire(const_cast<void *>(block));
+}
+
+void acquireBytes(void *object, qsizetype size)
+{
+    auto *bytes = static_cast<char *>(object);
+    for (qsizetype i = 0; i < size; ++i)
+        __tsan_acquire(bytes + i);
+}
+
+// Qt's own value types, the copies of which Qt Core destroys out of the checker's sight: the last
+// read of a queued QString in our slot would not be ordered before the sender's free, when the
+// sender drops the last share after the receiver dropped its own. The receiver destroys them with
+// the inline destructors of Qt's headers, compiled here: the drop of each share is seen.
+template <typename T> const QtPrivate::QMetaTypeInterface *destroyedHere()
+{
+    static const QtPrivate::QMetaTypeInterface *const checked = [] {
+        const QtPrivate::QMetaTypeInterface *qt = QMetaType::fromType<T>().iface();
+        return new QtPrivate::QMetaTypeInterface{
+            qt->revision, qt->alignment, qt->size, qt->flags, {QMetaType::fromType<T>().id()}, qt->metaObjectFn,
+            qt->name, qt->defaultCtr, qt->copyCtr, qt->moveCtr,
+            [](const QtPrivate::QMetaTypeInterface *, void *object) { static_cast<T *>(object)->~T(); },
+            qt->equals, qt->lessThan, qt->debugStream, qt->dataStreamOut, qt->dataStreamIn, qt->legacyRegisterOp};
+    }();
+    return checked;
+}
+
+const QtPrivate::QMetaTypeInterface *destroyedHere(int type)
+{
+    switch (type) {
+    case QMetaType::QString:
+        return destroyedHere<QString>();
+    case QMetaType::QByteArray:
+        return destroyedHere<QByteArray>();
+    case QMetaType::QStringList:
+        return destroyedHere<QStringList>();
+    case QMetaType::QByteArrayList:
+        return destroyedHere<QByteArrayList>();
+    case QMetaType::QVariantList:
+        return destroyedHere<QVariantList>();
+    case QMetaType::QVariantMap:
+        return destroyedHere<QVariantMap>();
+    case QMetaType::QVariantHash:
+        return destroyedHere<QVariantHash>();
+    default:
+        return nullptr;
+    }
+}
+
+bool delivering(void **data)
+{
+    auto *event = static_cast<QEvent *>(data[1]);
+    __tsan_acquire(handOver(event));
+    if (event->type() != QEvent::MetaCall)
+        return false;
+    auto *call = dynamic_cast<QMetaCallEvent *>(event);
+    if (!call)
+        return false;
+    void **args = call->args();
+    QMetaType *types = call->types();
+    __tsan_acquire(handOver(args));
+    const qptrdiff count = reinterpret_cast<void **>(types) - args;
+    for (qptrdiff n = 1; n < count; ++n) {
+        if (!args[n])
+            continue;
+        acquireBytes(args[n], types[n].sizeOf());
+        if (const QtPrivate::QMetaTypeInterface *checked = destroyedHere(types[n].id()))
+            types[n] = QMetaType(checked);
+    }
+    return false; // delivered as usual
+}
+
+const bool kInstalled = [] {
+    __sanitizer_install_malloc_and_free_hooks(allocated, freeing);
+    return QInternal::registerCallback(QInternal::EventNotifyCallback, delivering);
+}();
+
+// A queued functor: called on the receiving thread, destroyed by whichever thread drops the
+// last reference.
+class HandedOverSlot : public QtPrivate::QSlotObjectBase
+{
+public:
+    explicit HandedOverSlot(QtPrivate::QSlotObjectBase *slot) : QSlotObjectBase(&impl), m_slot(slot)
+    {
+        __tsan_release(handOver(this));
+    }
+
+private:
+    static void impl(int which, QSlotObjectBase *base, QObject *receiver, void **args, bool *ret)
+    {
+        auto *self = static_cast<HandedOverSlot *>(base);
+        switch (which) {
+        case Call:
+            __tsan_acquire(handOver(self));
+            self->m_slot->call(receiver, args);
+            __tsan_release(handOver(self));
+            break;
+        case Destroy:
+            __tsan_acquire(handOver(self));
+            self->m_slot->destroyIfLastRef();
+            delete self;
+            break;
+        case Compare:
+            *ret = self->m_slot->compare(args);
+            break;
+        default:
+            break;
+        }
+    }
+
+    QtPrivate::QSlotObjectBase *m_slot;
+};
+
+QtPrivate::QSlotObjectBase *handedOverSlot(QtPrivate::QSlotObjectBase *slot, Qt::ConnectionType type)
+{
+    return slot && type != Qt::DirectConnection ? new HandedOverSlot(slot) : slot;
+}
+
+} // namespace
+
+void QMetaObject::activate(QObject *sender, const QMetaObject *object, int signal, void **argv)
+{
+    static const auto next = qtCore<void (*)(QObject *, const QMetaObject *, int, void **)>(
+        "_ZN11QMetaObject8activateEP7QObjectPKS_iPPv");
+    Queueing queueing;
+    next(sender, object, signal, argv);
+}
+
+bool QMetaObject::invokeMethodImpl(QObject *object, QtPrivate::QSlotObjectBase *slot, Qt::ConnectionType type,
+                                   void *ret)
+{
+    static const auto next = qtCore<bool (*)(QObject *, QtPrivate::QSlotObjectBase *, Qt::ConnectionType, void *)>(
+        "_ZN11QMetaObject16invokeMethodImplEP7QObjectPN9QtPrivate15QSlotObjectBaseEN2Qt14ConnectionTypeEPv");
+    Queueing queueing;
+    return next(object, handedOverSlot(slot, type), type, ret);
+}
+
+bool QMetaObject::invokeMethod(QObject *object, const char *member, Qt::ConnectionType type,
+                               QGenericReturnArgument ret, QGenericArgument val0, QGenericArgument val1,
+                               QGenericArgument val2, QGenericArgument val3, QGenericArgument val4,
+                               QGenericArgument val5, QGenericArgument val6, QGenericArgument val7,
+                               QGenericArgument val8, QGenericArgument val9)
+{
+    using Next = bool (*)(QObject *, const char *, Qt::ConnectionType, QGenericReturnArgument, QGenericArgument,
+                          QGenericArgument, QGenericArgument, QGenericArgument, QGenericArgument, QGenericArgument,
+                          QGenericArgument, QGenericArgument, QGenericArgument, QGenericArgument);
+    static const auto next = qtCore<Next>("_ZN11QMetaObject12invokeMethodEP7QObjectPKcN2Qt14ConnectionTypeE22"
+                                          "QGenericReturnArgument16QGenericArgumentS7_S7_S7_S7_S7_S7_S7_S7_S7_");
+    Queueing queueing;
+    return next(object, member, type, ret, val0, val1, val2, val3, val4, val5, val6, val7, val8, val9);
+}
+
+void QTimer::singleShotImpl(int msec, Qt::TimerType timerType, const QObject *receiver,
+                            QtPrivate::QSlotObjectBase *slot)
+{
+    static const auto next = qtCore<void (*)(int, Qt::TimerType, const QObject *, QtPrivate::QSlotObjectBase *)>(
+        "_ZN6QTimer14singleShotImplEiN2Qt9TimerTypeEPK7QObjectPN9QtPrivate15QSlotObjectBaseE");
+    Queueing queueing;
+    next(msec, timerType, receiver, handedOverSlot(slot, Qt::QueuedConnection));
+}
+
+void QCoreApplication::postEvent(QObject *receiver, QEvent *event, int priority)
+{
+    static const auto next = qtCore<void (*)(QObject *, QEvent *, int)>("_ZN16QCoreApplication9postEventEP7QObjectP6QEventi");
+    __tsan_release(handOver(event));
+    Queueing queueing;
+    next(receiver, event, priority);
+}
+
+void QObject::deleteLater()
+{
+    static const auto next = qtCore<void (*)(QObject *)>("_ZN7QObject11deleteLaterEv");
+    Queueing queueing;
+    next(this);
+}
