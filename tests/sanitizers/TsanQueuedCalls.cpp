@@ -31,9 +31,8 @@
 // thread that drops its slot object last, which may be the sender: the slot object is wrapped so
 // that the call releases and the destruction acquires.
 //
-// A block allocated during such a call and freed by another thread is thus ordered after its
-// allocation only where the receiver took the event; nothing else is ordered, and an unlocked
-// race after the hand-over is still reported (tst_tsansuppressions, "queued-raced").
+// Nothing else is ordered: what either side does after the hand-over is checked as before, and
+// an unlocked race there is still reported (tst_tsansuppressions, "queued-raced").
 
 #include <dlfcn.h>
 
