@@ -249,7 +249,7 @@ struct ConfigPageHarness
         if (!page || !QTest::qWaitFor([&] { return page->recordIsCurrent(); }, kPageWaitMs) || !settled())
             return QStringLiteral("A's record not shown");
         const int writesA = writes(a.emulator), writesB = writes(b.emulator);
-        QSignalSpy saved(kit.logic(), &CGlobalLogic::deviceConfigSaved);
+        QueuedSignalSpy saved(kit.logic(), &CGlobalLogic::deviceConfigSaved);
 
         kit.control(b.emulator, QStringLiteral("stall 0"));
         emit frame->bindDeviceChannel(b.device, b.channel);

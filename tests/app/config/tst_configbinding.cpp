@@ -143,7 +143,7 @@ private slots:
         CConfigPageBase *page = h.show(function, tab);
         QVERIFY(page);
         QVERIFY(QTest::qWaitFor([&] { return page->recordIsCurrent(); }, kPageWaitMs) && h.settled());
-        QSignalSpy saved(h.kit.logic(), &CGlobalLogic::deviceConfigSaved);
+        QueuedSignalSpy saved(h.kit.logic(), &CGlobalLogic::deviceConfigSaved);
         h.press(h.visibleButton(QStringLiteral("Apply")) ? QStringLiteral("Apply") : QStringLiteral("OK"), true);
         QVERIFY(h.settled());
         QVERIFY(QTest::qWaitFor([&] {

@@ -233,10 +233,10 @@ private slots:
         QVERIFY(page);
         QCOMPARE(tabTitles(m_container->tabs()), titles);
         // Apply saves the page in front alone.
-        QSignalSpy saved(h.kit.logic(), &CGlobalLogic::deviceConfigSaved);
+        QueuedSignalSpy saved(h.kit.logic(), &CGlobalLogic::deviceConfigSaved);
         m_container->applyButton()->click();
         QVERIFY(h.settled());
-        QCOMPARE(saved.count(), 1);
+        QTRY_COMPARE(saved.count(), 1);
         QCOMPARE(saved.at(0).at(2).toInt(), page->command());
     }
 

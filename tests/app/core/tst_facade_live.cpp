@@ -13,6 +13,7 @@
 
 #include "EmulatorProcess.h"
 #include "ProgramFolder.h"
+#include "QueuedSignalSpy.h"
 #include "core/CAutoCapture.h"
 #include "core/CGlobalData.h"
 #include "core/CGlobalLogic.h"
@@ -36,7 +37,7 @@ private slots:
         QVERIFY2(m_emulator.start(1, 4), qPrintable(m_emulator.errorString()));
         m_logic = CGlobalLogic::Instance();
         QCOMPARE(m_logic->userLogin(QStringLiteral("admin"), QString(), 0, ""), 1);
-        QSignalSpy online(m_logic, &CGlobalLogic::deviceConnected);
+        QueuedSignalSpy online(m_logic, &CGlobalLogic::deviceConnected);
         QVERIFY(QTest::qWaitFor([&] {
             m_device = m_logic->addDevice(0, 0, m_emulator.address(0), m_emulator.port(0), QString(),
                                           QStringLiteral("admin"), QString(), QStringLiteral("Gate"), 0, 4, 2);
@@ -89,7 +90,7 @@ private slots:
         QCOMPARE(m_logic->setCapturePath(folder), 1);
         QCOMPARE(m_logic->getCapturePath(), folder);
 
-        QSignalSpy shown(m_logic, &CGlobalLogic::showVideoRsp);
+        QueuedSignalSpy shown(m_logic, &CGlobalLogic::showVideoRsp);
         QCOMPARE(m_logic->startPreview(m_device, 0, 0, 1), 1);
         QCOMPARE(CGlobalData::Instance()->openWindows().size(), 1);
         QTRY_VERIFY_WITH_TIMEOUT(shown.size() > 0 && m_sink->delivered() >= 3, 30000);
@@ -117,9 +118,9 @@ private slots:
 
     void reconnectionReopensTheWindow()
     {
-        QSignalSpy shown(m_logic, &CGlobalLogic::showVideoRsp);
-        QSignalSpy offline(m_logic, &CGlobalLogic::deviceDisconected);
-        QSignalSpy online(m_logic, &CGlobalLogic::deviceConnected);
+        QueuedSignalSpy shown(m_logic, &CGlobalLogic::showVideoRsp);
+        QueuedSignalSpy offline(m_logic, &CGlobalLogic::deviceDisconected);
+        QueuedSignalSpy online(m_logic, &CGlobalLogic::deviceConnected);
         if (m_logic->isWindowPlaying(0) <= 0) {
             QCOMPARE(m_logic->startPreview(m_device, 0, 0, 1), 1);
             QTRY_VERIFY_WITH_TIMEOUT(shown.size() > 0, 30000);
