@@ -19,6 +19,11 @@ char *CAnswerBuffers::take(long device, Kind kind)
     return buffer;
 }
 
+bool CAnswerBuffers::owns(const char *buffer) const
+{
+    return std::any_of(m_entries.begin(), m_entries.end(), [&](const Entry &e) { return e.bytes.get() == buffer; });
+}
+
 bool CAnswerBuffers::release(char *buffer)
 {
     auto it = std::find_if(m_entries.begin(), m_entries.end(), [&](const Entry &e) { return e.bytes.get() == buffer; });

@@ -26,6 +26,8 @@ public:
     // A zero-filled buffer for a new request, or null while one of the same device and kind is
     // still in flight and younger than kStaleMs.
     char *take(long device, Kind kind);
+    // True while the buffer is in flight: handed out and not yet released.
+    bool owns(const char *buffer) const;
     // The answer arrived: true when the buffer was ours (it is freed when release returns).
     bool release(char *buffer);
     int inFlight() const { return int(m_entries.size()); }

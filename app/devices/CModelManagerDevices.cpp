@@ -368,6 +368,10 @@ void CModelManager::onRealPlayStoped(long id, int channel) { showLiveVideo(id, c
 
 void CModelManager::onUpdateChannelName(long id, char *buffer, int count)
 {
+    // Only a buffer in flight is read: an answer that comes again after its buffer was freed, or
+    // one naming a buffer never handed out, changes nothing.
+    if (!m_buffers.owns(buffer))
+        return;
     Zabrel_DeviceInfo d;
     if (buffer && count > 0 && readDevice(id, &d) && !isCamera(d)) {
         const int channels = qMin(int(d.AnalogChan + d.DigitalChan), 64);
@@ -397,6 +401,8 @@ void CModelManager::onOutputModeConfigChanged(long id, int)
 
 void CModelManager::onUpdateDecoderStatus(long id, char *buffer, int count)
 {
+    if (!m_buffers.owns(buffer))
+        return; // not in flight (see onUpdateChannelName)
     Zabrel_DeviceInfo d;
     if (buffer && count > 0 && readDevice(id, &d) && !isCamera(d)) {
         const int first = int(d.AnalogChan);

@@ -160,10 +160,14 @@ private slots:
         QVERIFY(id > 0);
         QTRY_COMPARE_WITH_TIMEOUT(childCount(PlaybackTree, id), 4, 30000);
         QTRY_COMPARE_WITH_TIMEOUT(mm()->answerBuffersInFlight(), 0, 20000);
-        // A name answer with count 0 changes no text (the buffer it names is not the manager's).
-        char foreign[4096] = {'x'};
-        mm()->onUpdateChannelName(id, foreign, 0);
-        QCOMPARE(mm()->findDeviceItem(PlaybackTree, id)->child(0)->text(), QStringLiteral("Channel1"));
+        // An answer naming a buffer that is not in flight is not read, whatever its count: one
+        // never handed out, or one answered and freed already (an answer that comes twice).
+        char foreign[4096] = {'G', 'a', 't', 'e'};
+        for (int count : {0, 2}) {
+            mm()->onUpdateChannelName(id, foreign, count);
+            mm()->onUpdateDecoderStatus(id, foreign, count);
+            QCOMPARE(mm()->findDeviceItem(PlaybackTree, id)->child(0)->text(), QStringLiteral("Channel1"));
+        }
         // One request in flight per device and kind.
         mm()->requestChannelNames(id);
         mm()->requestChannelNames(id);
