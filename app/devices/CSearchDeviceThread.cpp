@@ -15,8 +15,9 @@ CSearchDeviceThread::CSearchDeviceThread(QObject *parent)
 CSearchDeviceThread::~CSearchDeviceThread()
 {
     // The library bounds the search by its time-out; the margin covers a loaded machine. The
-    // thread may hold library locks, so it is waited for and never terminated.
-    if (isRunning() && !wait(m_timeoutMs + 10000))
+    // thread may hold library locks, so it is waited for and never terminated. Waited for even
+    // when it no longer reports running: it may still be emitting its finished signal.
+    if (!wait(m_timeoutMs + 10000))
         wait();
 }
 
