@@ -2,13 +2,13 @@
 #include <QLineEdit>
 #include <QComboBox>
 #include <QLabel>
-#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
 #include <cstring>
 
 #include "DeviceTestKit.h"
+#include "QueuedSignalSpy.h"
 #include "shell/widgets/CCheckCombox.h"
 #include "recognition/CLPRPlateAreaSetDialog.h"
 #include "recognition/CLabelPlateArea.h"
@@ -226,7 +226,7 @@ private slots:
 private:
     bool seed(const QByteArray &record)
     {
-        QSignalSpy spy(kit.logic(), &CGlobalLogic::deviceConfigSaved);
+        QueuedSignalSpy spy(kit.logic(), &CGlobalLogic::deviceConfigSaved);
         kit.logic()->setDeviceConfig(m_device, kChannel, kCommand, record.constData(), int(record.size()));
         return QTest::qWaitFor([&] {
             for (const QList<QVariant> &a : spy)
@@ -238,7 +238,7 @@ private:
     QByteArray read()
     {
         QByteArray buffer(2732, '\0');
-        QSignalSpy spy(kit.logic(), &CGlobalLogic::deviceConfigUpdated);
+        QueuedSignalSpy spy(kit.logic(), &CGlobalLogic::deviceConfigUpdated);
         kit.logic()->getDeviceConfig(m_device, kChannel, kCommand, buffer.data(), int(buffer.size()), -1);
         const bool answered = QTest::qWaitFor([&] {
             for (const QList<QVariant> &a : spy)
