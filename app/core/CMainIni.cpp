@@ -82,7 +82,6 @@ struct Held
     int filePacketTime = 60;
     bool overWrite = true;
     int alarmRecordDelay = 10;
-    QString diskNo;
 };
 
 Held &held()
@@ -571,11 +570,11 @@ void CMainIni::setAlarmRecordDelayTime(int seconds)
 
 QString CMainIni::getDiskNo()
 {
-    return held().diskNo = readUser(QStringLiteral("Thessor/DiskNo"), QString()).toString();
+    // Read on the record page's disk probe thread too: it leaves the shared values alone.
+    return readUser(QStringLiteral("Thessor/DiskNo"), QString()).toString();
 }
 
 void CMainIni::setDiskNo(const QString &disks)
 {
-    held().diskNo = disks;
     writeUser(QStringLiteral("Thessor/DiskNo"), disks);
 }
