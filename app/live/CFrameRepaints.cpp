@@ -11,35 +11,43 @@ CFrameRepaints &CFrameRepaints::instance()
     return repaints;
 }
 
-void CFrameRepaints::request(QWidget *widget)
+void CFrameRepaints::watch(QWidget *widget, std::function<bool()> newPicture)
 {
-    if (m_intervalMs <= 0) {
-        widget->update();
-        return;
-    }
-    if (std::find(m_pending.begin(), m_pending.end(), widget) == m_pending.end())
-        m_pending.push_back(widget);
+    auto at = std::find_if(m_watched.begin(), m_watched.end(), [widget](const Watched &w) { return w.widget == widget; });
+    if (at != m_watched.end())
+        at->newPicture = std::move(newPicture);
+    else
+        m_watched.push_back({widget, std::move(newPicture)});
     if (!m_timer.isActive())
         m_timer.start(m_intervalMs, Qt::PreciseTimer, this);
 }
 
 void CFrameRepaints::forget(QWidget *widget)
 {
-    m_pending.erase(std::remove(m_pending.begin(), m_pending.end(), widget), m_pending.end());
+    m_watched.erase(std::remove_if(m_watched.begin(), m_watched.end(), [widget](const Watched &w) { return w.widget == widget; }),
+                    m_watched.end());
+    if (m_watched.empty())
+        m_timer.stop();
+}
+
+void CFrameRepaints::setIntervalMs(int ms)
+{
+    m_intervalMs = std::max(1, ms);
+    if (m_timer.isActive())
+        m_timer.start(m_intervalMs, Qt::PreciseTimer, this);
 }
 
 void CFrameRepaints::timerEvent(QTimerEvent *event)
 {
     if (event->timerId() != m_timer.timerId())
         return QObject::timerEvent(event);
-    m_timer.stop();
     flush();
 }
 
 void CFrameRepaints::flush()
 {
-    std::vector<QWidget *> pending;
-    pending.swap(m_pending);
-    for (QWidget *widget : pending)
-        widget->update();
+    // A repaint only marks the widget dirty, so nothing here changes the list.
+    for (const Watched &w : m_watched)
+        if (w.newPicture())
+            w.widget->update();
 }

@@ -1,51 +1,32 @@
 #include "CVideoFrame.h"
 
-#include <mutex>
-
-#include <QCoreApplication>
-#include <QEvent>
 #include <QPainter>
 
 #include "CFrameRepaints.h"
 #include "CPlayingFrames.h"
-#include "ThreadCheckerHandOver.h"
 
-namespace {
-const QEvent::Type kFrameReadyEvent = QEvent::Type(QEvent::User + 41);
-}
-
-// Posts one repaint request at a time to the frame; the frame's destructor detaches it first,
-// so a decoder thread never posts to a frame that is going away.
-struct CVideoFrame::Notifier
+// What the decoder threads and the GUI thread share of a frame: two flags, no lock.
+struct CVideoFrame::Arrivals
 {
-    std::mutex mutex;
-    QObject *target = nullptr;
-    std::atomic<bool> posted {false};
-
-    void frameReady()
-    {
-        if (posted.exchange(true))
-            return; // a repaint is pending already; it will take the newest frame
-        std::lock_guard<std::mutex> lock(mutex);
-        if (!target)
-            return;
-        auto *ready = new QEvent(kFrameReadyEvent);
-        handedOver(ready); // the queue's lock lies inside Qt Core
-        QCoreApplication::postEvent(target, ready);
-    }
+    std::atomic<bool> playing {false};
+    std::atomic<bool> fresh {false}; // a picture came since the last repaint round asked
 };
 
 CVideoFrame::CVideoFrame(QWidget *surface, int flag)
     : QFrame(surface)
     , m_flag(flag)
     , m_sink(std::make_shared<ZabrelLatestFrameSink>())
-    , m_notifier(std::make_shared<Notifier>())
+    , m_arrivals(std::make_shared<Arrivals>())
 {
-    m_notifier->target = this;
-    std::weak_ptr<Notifier> weak = m_notifier;
-    m_sink->setFrameReadyHandler([weak] {
-        if (auto notifier = weak.lock())
-            notifier->frameReady();
+    // On the decoder thread, after the sink stored the picture. A picture that comes after the
+    // window stopped is dropped there: the frame's stop cleared the sink before or clears it
+    // after, so neither keeps it. (The sink owns the handler, so the raw pointer outlives it.)
+    ZabrelLatestFrameSink *sink = m_sink.get();
+    m_sink->setFrameReadyHandler([arrivals = m_arrivals, sink] {
+        if (arrivals->playing.load())
+            arrivals->fresh.store(true);
+        else
+            sink->clearFrame();
     });
     m_sink->setFishEyeWidget(this);
     if (flag == 0)
@@ -59,8 +40,6 @@ CVideoFrame::~CVideoFrame()
         CPlayingFrames::instance().frameStopped();
     if (m_flag == 0)
         Zabrel_FrameSink_Unregister(nativeHandle());
-    std::lock_guard<std::mutex> lock(m_notifier->mutex);
-    m_notifier->target = nullptr;
 }
 
 uint64_t CVideoFrame::droppedFrames() const
@@ -77,7 +56,12 @@ void CVideoFrame::setPlaying(bool playing)
             CPlayingFrames::instance().frameStopped();
     }
     m_playing = playing;
-    if (!playing) {
+    m_arrivals->playing.store(playing);
+    if (playing) {
+        std::shared_ptr<Arrivals> arrivals = m_arrivals;
+        CFrameRepaints::instance().watch(this, [arrivals] { return arrivals->fresh.exchange(false); });
+    } else {
+        CFrameRepaints::instance().forget(this);
         setPicture(QImage());
         m_sink->clearFrame();
     }
@@ -110,17 +94,6 @@ void CVideoFrame::setBand(const QRect &band)
 {
     m_band = band;
     update();
-}
-
-bool CVideoFrame::event(QEvent *event)
-{
-    takenOver(event); // a frame-ready event comes from a decoder thread
-    if (event->type() == kFrameReadyEvent) {
-        m_notifier->posted.store(false);
-        CFrameRepaints::instance().request(this); // painted with the other cells' new pictures
-        return true;
-    }
-    return QFrame::event(event);
 }
 
 void CVideoFrame::takePending()

@@ -48,12 +48,11 @@ signals:
     void sig_vrMouseEventType(int event, int x, int y, int value);
 
 protected:
-    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    struct Notifier;
+    struct Arrivals;
     void takePending();
     void setPicture(const QImage &picture);
 
@@ -64,5 +63,5 @@ private:
     QRect m_band;
     uint64_t m_presented = 0;
     std::shared_ptr<ZabrelLatestFrameSink> m_sink;
-    std::shared_ptr<Notifier> m_notifier;
+    std::shared_ptr<Arrivals> m_arrivals;
 };

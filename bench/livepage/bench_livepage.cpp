@@ -48,6 +48,7 @@
 #include <unistd.h>
 
 #include "BenchFigures.h"
+#include "ThreadTimes.h"
 #include "DecodeReference.h"
 #include "EmulatorProcess.h"
 #include "LiveSessionKit.h"
@@ -91,37 +92,33 @@ bool waitFor(const std::function<bool()> &done, int ms)
     return true;
 }
 
-// Measures the longest gap between ticks of a 5-ms timer of the GUI thread.
+// Measures the longest gap between ticks of a 5-ms timer of the GUI thread, and what the thread
+// did in it: ran (work on the GUI thread) or waited for a CPU (the scheduler).
 class StallMeter : public QObject
 {
 public:
     StallMeter()
     {
         m_timer.setTimerType(Qt::PreciseTimer);
-        connect(&m_timer, &QTimer::timeout, this, [this] {
-            const qint64 now = m_clock.nsecsElapsed();
-            m_longest = std::max(m_longest, now - m_last);
-            m_last = now;
-        });
+        connect(&m_timer, &QTimer::timeout, this, [this] { m_trace.tick(m_clock.nsecsElapsed()); });
     }
     void start()
     {
-        m_longest = 0;
         m_clock.start();
-        m_last = 0;
+        m_trace.start(0);
         m_timer.start(5);
     }
     double stopMs()
     {
         m_timer.stop();
-        return std::max(0.0, double(m_longest) / 1e6 - 5.0);
+        return std::max(0.0, m_trace.longestMs() - 5.0);
     }
+    const bench::StallTrace &trace() const { return m_trace; }
 
 private:
     QTimer m_timer;
     QElapsedTimer m_clock;
-    qint64 m_last = 0;
-    qint64 m_longest = 0;
+    bench::StallTrace m_trace;
 };
 
 // The emulator's counts of video frames sent and skipped (the client fell behind).
@@ -357,6 +354,7 @@ int main(int argc, char **argv)
         int fullRateRounds = 0;
         int changingLow = c.cells;
         double readsPerSecond = 0;
+        std::pair<double, double> stallRanMs {0, 0}; // in the longest stall: ran, waited for a CPU
         for (int round = 0; round < kRounds; ++round) {
             logic->stopDevicePreview(device);
             waitFor([&] { return nothingPlays(grid); }, 30000);
@@ -399,7 +397,10 @@ int main(int argc, char **argv)
             settle(int(kSeconds * 1000));
             const double elapsed = t.elapsed() / 1000.0;
             const double cpu = bench::cpuSeconds() - cpu0;
-            stalls.add(stall.stopMs());
+            const double stallMs = stall.stopMs();
+            if (stalls.empty() || stallMs > stalls.high())
+                stallRanMs = {stall.trace().ranMs(), stall.trace().waitedMs()};
+            stalls.add(stallMs);
             const uint64_t presented = painted() - presented0;
             int showing = 0;
             for (size_t i = 0; i < frames.size(); ++i)
@@ -496,7 +497,8 @@ int main(int argc, char **argv)
                       eightCores ? QStringLiteral("<= 6 of 8") : QStringLiteral("-"),
                       eightCores ? bench::verdict(busy.median() <= 6) : bench::Verdict::None);
         // One stall is what the operator sees: the longest of every round counts.
-        bench::figure(name + QStringLiteral(": GUI stall max"), stalls.text("%.1f", "ms") + QStringLiteral(", longest %1 ms").arg(stalls.high(), 0, 'f', 1),
+        bench::figure(name + QStringLiteral(": GUI stall max"), stalls.text("%.1f", "ms") + QStringLiteral(", longest %1 ms (the GUI thread ran %2 ms in it and waited %3 ms for a CPU)")
+                                                                                   .arg(stalls.high(), 0, 'f', 1).arg(stallRanMs.first, 0, 'f', 1).arg(stallRanMs.second, 0, 'f', 1),
                       QStringLiteral("<= 50 ms in every round"), bench::verdict(stalls.high() <= 50));
         // A reader slower than twice the stream's rate cannot see every change of a cell.
         const bool readerFastEnough = readsPerSecond >= 2 * kFps;

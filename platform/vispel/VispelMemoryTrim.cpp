@@ -79,25 +79,33 @@ VispelMemoryTrim &VispelMemoryTrim::instance()
 
 void VispelMemoryTrim::configureAllocator()
 {
-    // Without a bound glibc gives each new thread its own arena, up to eight per core, and a
-    // closed port's freed pictures stay scattered over dozens of them, beyond a trim's reach (16
-    // windows opened and closed kept 70 MiB of private memory; with 8 arenas 26 MiB). The decode
-    // path allocates nothing per frame, so the threads do not contend for the arenas. The bound
-    // holds for arenas made after it, so it is set before the library starts its threads.
+    // Every thread gets a malloc arena of its own. With fewer arenas than threads, glibc makes
+    // threads share them, the GUI thread's too, and FFmpeg and libyuv allocate and free under
+    // the arena's lock on every picture (aligned blocks bypass the per-thread cache). Decode
+    // threads run at a lower priority on busy cores: one that lost its core while it held the
+    // lock kept the others, and the GUI thread, waiting until it ran again (GUI stalls of 60 ms
+    // at 64 main streams on 8 cores with 8 arenas). The bound only has to exceed the threads.
+    //
+    // What a closed port's arena keeps is its top chunk: malloc_trim returns the free chunks of
+    // every arena but trims only the main arena's top, and an arena trims its own top on frees
+    // down to the trim threshold and the top pad. Both are kept small, so an idle arena holds a
+    // few pages (64 main streams opened and closed three times: 66 MiB of private memory left
+    // against 62 before, with 8 arenas and the default pad 68 to 72).
     //
     // glibc also raises its mmap threshold to the size of every large block it frees (up to
     // 32 MiB), after which pictures and decoder buffers come from the arenas and their free
     // space is kept back from trims. A fixed threshold keeps blocks of 128 KiB and more in
-    // mappings of their own, returned whole when freed (16 sub-stream windows opened and closed
-    // three times: 53 MiB of private memory left, 26 MiB with the threshold fixed, 6 MiB with the
-    // late trim as well). Nothing on the decode path allocates such blocks per frame.
+    // mappings of their own, returned whole when freed. Nothing on the decode path allocates
+    // such blocks per frame. The settings hold for arenas made after them, so they are made
+    // before the library starts its threads.
     static std::once_flag configured;
     std::call_once(configured, [] {
         if (qEnvironmentVariableIsEmpty("MALLOC_ARENA_MAX"))
             mallopt(M_ARENA_MAX, kArenas);
         if (qEnvironmentVariableIsEmpty("MALLOC_MMAP_THRESHOLD_") && !qgetenv("GLIBC_TUNABLES").contains("mmap_threshold")) {
             mallopt(M_MMAP_THRESHOLD, kMmapThreshold);
-            mallopt(M_TRIM_THRESHOLD, kMmapThreshold);
+            mallopt(M_TRIM_THRESHOLD, kTrimThreshold);
+            mallopt(M_TOP_PAD, 0);
         }
     });
 }

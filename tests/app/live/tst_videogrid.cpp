@@ -1,6 +1,8 @@
 // The video grid without the library: layouts, cell reuse, active cell, maximise, the surface
 // layout by aspect, the zoom-region arithmetic and the cells' title bars.
 
+#include <thread>
+
 #include <QComboBox>
 #include <QGridLayout>
 #include <QSignalSpy>
@@ -8,6 +10,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "zabrel_latestframesink.h"
 #include "live/CColorControlWidget.h"
 #include "live/CFrameRepaints.h"
 #include "live/CVideoFrame.h"
@@ -77,6 +80,49 @@ private slots:
         QTRY_COMPARE(kept->presentedFrames(), uint64_t(1));
         QCOMPARE(kept->picture().pixelColor(10, 10), QColor(Qt::green));
         QVERIFY(Zabrel_FrameSink_Find(keptHandle));
+        repaints.setIntervalMs(interval);
+    }
+
+    // A picture the decoder hands over after its cell stopped (the port closes a moment later)
+    // is kept neither by the frame nor by its sink, and the round no longer asks the cell; a
+    // cell that plays again shows the next picture.
+    void stoppedCellKeepsNoLatePicture()
+    {
+        CFrameRepaints &repaints = CFrameRepaints::instance();
+        const int interval = repaints.intervalMs();
+        repaints.setIntervalMs(600000);
+        QWidget surface;
+        surface.resize(200, 200);
+        auto *frame = new CVideoFrame(&surface, 0);
+        frame->setGeometry(0, 0, 200, 200);
+        surface.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&surface));
+        auto sink = std::static_pointer_cast<ZabrelLatestFrameSink>(Zabrel_FrameSink_Find(frame->nativeHandle()));
+        QVERIFY(sink);
+        auto present = [&](QColor colour) {
+            ZabrelVideoFrame picture;
+            picture.image = QImage(200, 200, QImage::Format_RGB32);
+            picture.image.fill(colour);
+            picture.width = picture.height = 200;
+            std::thread decoder([&] { sink->presentFrame(picture); }); // as the player's decode thread
+            decoder.join();
+        };
+        frame->setPlaying(true);
+        present(Qt::red);
+        repaints.flush();
+        QTRY_COMPARE(frame->presentedFrames(), uint64_t(1));
+        frame->setPlaying(false);
+        present(Qt::green);
+        QVERIFY(sink->latestFrame().image.isNull());
+        repaints.flush();
+        QCoreApplication::processEvents();
+        QVERIFY(!frame->hasPicture());
+        QCOMPARE(frame->presentedFrames(), uint64_t(1));
+        frame->setPlaying(true);
+        present(Qt::blue);
+        repaints.flush();
+        QTRY_COMPARE(frame->presentedFrames(), uint64_t(2));
+        QCOMPARE(frame->picture().pixelColor(10, 10), QColor(Qt::blue));
         repaints.setIntervalMs(interval);
     }
 
