@@ -7,6 +7,7 @@
 
 #include "DevControlMessages.h"
 #include "LogicMessage.h"
+#include "LoginMessages.h"
 
 namespace {
 
@@ -62,6 +63,28 @@ private slots:
         });
         checkWords<DevControlOutcome>({
             {"device", &DevControlOutcome::deviceId, 10},
+        });
+    }
+
+    void login()
+    {
+        checkWords<DeviceLinkNotice>({
+            {"device", &DeviceLinkNotice::deviceId, 10},
+            {"log-in handle", &DeviceLinkNotice::loginHandle, 11},
+        });
+        checkWords<DeviceAlarmNotice>({
+            {"channel", &DeviceAlarmNotice::channel, 4},
+            {"type", &DeviceAlarmNotice::type, 5},
+            {"status", &DeviceAlarmNotice::status, 6},
+            {"device", &DeviceAlarmNotice::deviceId, 10},
+            {"time", &DeviceAlarmNotice::time, 11},
+        });
+        checkWords<AlarmReport>({
+            {"channel", &AlarmReport::channel, 4},
+            {"type", &AlarmReport::type, 5},
+            {"device", &AlarmReport::deviceId, 10},
+            {"time", &AlarmReport::time, 11},
+            {"status", &AlarmReport::status, 12},
         });
     }
 };
