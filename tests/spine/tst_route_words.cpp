@@ -5,6 +5,8 @@
 #include <initializer_list>
 #include <set>
 
+#include "ChannelNote.h"
+#include "ConfigureMessages.h"
 #include "DevControlMessages.h"
 #include "LogicMessage.h"
 #include "LoginMessages.h"
@@ -85,6 +87,108 @@ private slots:
             {"device", &AlarmReport::deviceId, 10},
             {"time", &AlarmReport::time, 11},
             {"status", &AlarmReport::status, 12},
+        });
+    }
+
+    void configure()
+    {
+        checkWords<ConfigRequest>({
+            {"channel", &ConfigRequest::channel, 4},
+            {"command", &ConfigRequest::command, 5},
+            {"length", &ConfigRequest::length, 6},
+            {"extra", &ConfigRequest::extra, 7},
+        });
+        checkWords<BitRateRequest>({
+            {"channel", &BitRateRequest::channel, 4},
+            {"command", &BitRateRequest::command, 5},
+            {"stream", &BitRateRequest::stream, 6},
+        });
+        checkWords<FunctionConfigRequest>({
+            {"channel", &FunctionConfigRequest::channel, 4},
+            {"function", &FunctionConfigRequest::function, 5},
+            {"subCode", &FunctionConfigRequest::subCode, 6},
+            {"size", &FunctionConfigRequest::size, 7},
+        });
+        checkWords<FishEyeModeRequest>({
+            {"channel", &FishEyeModeRequest::channel, 4},
+            {"mode", &FishEyeModeRequest::mode, 5},
+        });
+        checkWords<DeviceLogQuery>({
+            {"logType", &DeviceLogQuery::logType, 5},
+            {"page", &DeviceLogQuery::page, 6},
+        });
+        checkWords<UpgradeRequest>({
+            {"option", &UpgradeRequest::option, 4},
+            {"mode", &UpgradeRequest::mode, 5},
+        });
+        checkWords<PtzMessage>({
+            {"channel", &PtzMessage::channel, 4},
+            {"command", &PtzMessage::command, 5},
+            {"value", &PtzMessage::value, 6},
+            {"tourPreset", &PtzMessage::tourPreset, 7},
+            {"number", &PtzMessage::number, 11},
+            {"stop", &PtzMessage::stop, 12},
+        });
+        checkWords<ConfigReadNote>({
+            {"channel", &ConfigReadNote::channel, 4},
+            {"command", &ConfigReadNote::command, 5},
+            {"length", &ConfigReadNote::length, 6},
+            {"result", &ConfigReadNote::result, 7},
+        });
+        checkWords<ConfigSavedNote>({
+            {"channel", &ConfigSavedNote::channel, 4},
+            {"command", &ConfigSavedNote::command, 5},
+            {"result", &ConfigSavedNote::result, 6},
+        });
+        checkWords<EncodeRatesNote>({
+            {"channel", &EncodeRatesNote::channel, 4},
+            {"command", &EncodeRatesNote::command, 5},
+            {"stream", &EncodeRatesNote::stream, 6},
+        });
+        checkWords<BitRateTableNote>({
+            {"channel", &BitRateTableNote::channel, 4},
+            {"stream", &BitRateTableNote::stream, 5},
+            {"result", &BitRateTableNote::result, 6},
+        });
+        checkWords<ConfigResultNote>({
+            {"result", &ConfigResultNote::result, 4},
+        });
+        checkWords<FishEyeCapNote>({
+            {"capabilityResult", &FishEyeCapNote::capabilityResult, 4},
+            {"fishEye", &FishEyeCapNote::fishEye, 5},
+            {"mode", &FishEyeCapNote::mode, 6},
+        });
+        checkWords<FishEyeUnreadNote>({
+            {"channel", &FishEyeUnreadNote::channel, 4},
+        });
+        checkWords<FunctionConfigNote>({
+            {"channel", &FunctionConfigNote::channel, 4},
+            {"function", &FunctionConfigNote::function, 5},
+            {"result", &FunctionConfigNote::result, 6},
+        });
+        checkWords<UpgradeProgressNote>({
+            {"kind", &UpgradeProgressNote::kind, 4},
+            {"percent", &UpgradeProgressNote::percent, 5},
+            {"stage", &UpgradeProgressNote::stage, 6},
+            {"error", &UpgradeProgressNote::error, 7},
+            {"channel", &UpgradeProgressNote::channel, 11},
+        });
+        checkWords<DeviceLogEntryNote>({
+            {"count", &DeviceLogEntryNote::count, 4},
+        });
+        checkWords<DeviceLogEndNote>({
+            {"previous", &DeviceLogEndNote::previous, 4},
+            {"next", &DeviceLogEndNote::next, 5},
+        });
+    }
+
+    void channelNote()
+    {
+        checkWords<ChannelNote>({
+            {"channel", &ChannelNote::channel, 4},
+            {"value", &ChannelNote::value, 5},
+            {"detail", &ChannelNote::detail, 6},
+            {"event data", &ChannelNote::eventData, 12},
         });
     }
 };
