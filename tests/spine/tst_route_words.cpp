@@ -10,6 +10,7 @@
 #include "DevControlMessages.h"
 #include "LogicMessage.h"
 #include "LoginMessages.h"
+#include "PlaybackMessages.h"
 
 namespace {
 
@@ -179,6 +180,72 @@ private slots:
         checkWords<DeviceLogEndNote>({
             {"previous", &DeviceLogEndNote::previous, 4},
             {"next", &DeviceLogEndNote::next, 5},
+        });
+    }
+
+    void playback()
+    {
+        checkWords<RecordSearchRequest>({
+            {"channel", &RecordSearchRequest::channel, 4},
+            {"recordType", &RecordSearchRequest::recordType, 6},
+            {"tag", &RecordSearchRequest::tag, 7},
+            {"deviceId", &RecordSearchRequest::deviceId, 10},
+            {"eventValue", &RecordSearchRequest::eventValue, 11},
+            {"begin", &RecordSearchRequest::begin, 12},
+            {"end", &RecordSearchRequest::end, 13},
+        });
+        checkWords<RecordFoundNote>({
+            {"eventValue", &RecordFoundNote::eventValue, 4},
+            {"deviceId", &RecordFoundNote::deviceId, 10},
+        });
+        checkWords<PlaybackStart>({
+            {"handle", &PlaybackStart::handle, 4},
+            {"mode", &PlaybackStart::mode, 5},
+        });
+        checkWords<PlaybackStop>({
+            {"handle", &PlaybackStop::handle, 4},
+            {"mode", &PlaybackStop::mode, 5},
+            {"channel", &PlaybackStop::channel, 7},
+            {"finalStop", &PlaybackStop::finalStop, 10},
+            {"window", &PlaybackStop::window, 12},
+            {"deviceId", &PlaybackStop::deviceId, 13},
+        });
+        checkWords<PlaybackPause>({
+            {"handle", &PlaybackPause::handle, 4},
+            {"mode", &PlaybackPause::mode, 5},
+            {"channel", &PlaybackPause::channel, 7},
+            {"pause", &PlaybackPause::pause, 10},
+            {"fromStep", &PlaybackPause::fromStep, 11},
+            {"window", &PlaybackPause::window, 12},
+        });
+        checkWords<PlaybackSeek>({
+            {"handle", &PlaybackSeek::handle, 4},
+            {"mode", &PlaybackSeek::mode, 5},
+            {"channel", &PlaybackSeek::channel, 7},
+            {"position", &PlaybackSeek::position, 11},
+            {"window", &PlaybackSeek::window, 12},
+        });
+        checkWords<PlaybackStep>({
+            {"speed", &PlaybackStep::speed, 4},
+            {"mode", &PlaybackStep::mode, 5},
+            {"handle", &PlaybackStep::handle, 10},
+            {"window", &PlaybackStep::window, 12},
+        });
+        checkWords<PlaybackChannelRequest>({
+            {"channel", &PlaybackChannelRequest::channel, 4},
+            {"value1", &PlaybackChannelRequest::value1, 5},
+            {"value2", &PlaybackChannelRequest::value2, 6},
+            {"enable", &PlaybackChannelRequest::enable, 7},
+            {"deviceId", &PlaybackChannelRequest::deviceId, 10},
+            {"mode", &PlaybackChannelRequest::mode, 11},
+        });
+        checkWords<PlaybackNote>({
+            {"event", &PlaybackNote::event, 4},
+            {"mode", &PlaybackNote::mode, 5},
+            {"channel", &PlaybackNote::channel, 6},
+            {"handle", &PlaybackNote::handle, 10},
+            {"value", &PlaybackNote::value, 11},
+            {"deviceId", &PlaybackNote::deviceId, 12},
         });
     }
 
