@@ -8,6 +8,7 @@
 #include "ChannelNote.h"
 #include "ConfigureMessages.h"
 #include "DevControlMessages.h"
+#include "LiveViewMessages.h"
 #include "LogicMessage.h"
 #include "LoginMessages.h"
 #include "PlaybackMessages.h"
@@ -246,6 +247,91 @@ private slots:
             {"handle", &PlaybackNote::handle, 10},
             {"value", &PlaybackNote::value, 11},
             {"deviceId", &PlaybackNote::deviceId, 12},
+        });
+    }
+
+    void liveView()
+    {
+        checkWords<LiveOpenRequest>({
+            {"channel", &LiveOpenRequest::channel, 4},
+            {"stream", &LiveOpenRequest::stream, 5},
+            {"keepPlaying", &LiveOpenRequest::keepPlaying, 6},
+            {"tour", &LiveOpenRequest::tour, 7},
+            {"deviceId", &LiveOpenRequest::deviceId, 10},
+            {"window", &LiveOpenRequest::window, 12},
+        });
+        checkWords<LiveCloseRequest>({
+            {"channel", &LiveCloseRequest::channel, 4},
+            {"window", &LiveCloseRequest::window, 5},
+            {"manualRecording", &LiveCloseRequest::manualRecording, 6},
+            {"deviceId", &LiveCloseRequest::deviceId, 10},
+            {"keep", &LiveCloseRequest::keep, 13},
+            {"openCount", &LiveCloseRequest::openCount, 14},
+        });
+        checkWords<LiveChannelRequest>({
+            {"channel", &LiveChannelRequest::channel, 4},
+            {"deviceId", &LiveChannelRequest::deviceId, 10},
+        });
+        checkWords<CaptureRequest>({
+            {"channel", &CaptureRequest::channel, 4},
+            {"window", &CaptureRequest::window, 5},
+            {"keepPlaying", &CaptureRequest::keepPlaying, 6},
+            {"named", &CaptureRequest::named, 7},
+            {"deviceId", &CaptureRequest::deviceId, 10},
+            {"tag", &CaptureRequest::tag, 11},
+        });
+        checkWords<RecordRequest>({
+            {"channel", &RecordRequest::channel, 4},
+            {"windowOrKind", &RecordRequest::windowOrKind, 5},
+            {"deviceId", &RecordRequest::deviceId, 10},
+            {"begin", &RecordRequest::begin, 11},
+            {"end", &RecordRequest::end, 12},
+        });
+        checkWords<VideoStateNote>({
+            {"result", &VideoStateNote::result, 4},
+            {"stream", &VideoStateNote::stream, 5},
+            {"window", &VideoStateNote::window, 6},
+            {"channel", &VideoStateNote::channel, 7},
+            {"deviceId", &VideoStateNote::deviceId, 13},
+        });
+        checkWords<RecordFileNote>({
+            {"channel", &RecordFileNote::channel, 4},
+            {"stillRecording", &RecordFileNote::stillRecording, 5},
+            {"window", &RecordFileNote::window, 6},
+            {"type", &RecordFileNote::type, 7},
+            {"deviceId", &RecordFileNote::deviceId, 10},
+            {"start", &RecordFileNote::start, 11},
+            {"stop", &RecordFileNote::stop, 12},
+        });
+        checkWords<ColorRequest>({
+            {"hue", &ColorRequest::hue, 2},
+            {"channel", &ColorRequest::channel, 4},
+            {"brightness", &ColorRequest::brightness, 5},
+            {"contrast", &ColorRequest::contrast, 6},
+            {"deviceId", &ColorRequest::deviceId, 10},
+            {"saturation", &ColorRequest::saturation, 142},
+        });
+        checkWords<DisplayRegionRequest>({
+            {"channel", &DisplayRegionRequest::channel, 4},
+            {"reference1", &DisplayRegionRequest::reference1, 5},
+            {"reference2", &DisplayRegionRequest::reference2, 6},
+            {"enable", &DisplayRegionRequest::enable, 7},
+            {"deviceId", &DisplayRegionRequest::deviceId, 10},
+        });
+        checkWords<RenderRequest>({
+            {"first", &RenderRequest::first, 4},
+            {"end", &RenderRequest::end, 5},
+            {"render", &RenderRequest::render, 6},
+        });
+        checkWords<LiveSettingRequest>({
+            {"value", &LiveSettingRequest::value, 4},
+        });
+        checkWords<LiveLinkNote>({
+            {"deviceId", &LiveLinkNote::deviceId, 4},
+        });
+        checkWords<DecodeStatusNote>({
+            {"window", &DecodeStatusNote::window, 4},
+            {"status", &DecodeStatusNote::status, 10},
         });
     }
 
