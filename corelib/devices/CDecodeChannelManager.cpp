@@ -2,6 +2,7 @@
 
 #include "CClientCenter.h"
 #include "CDecodeSoftChannel.h"
+#include "LiveViewMessages.h"
 #include "LogicMessage.h"
 
 namespace {
@@ -103,8 +104,7 @@ void CDecodeChannelManager::onChannelStatus(int32_t window, int32_t status)
     LogicMessage msg;
     msg.setCode(LOT_Notify_DecodeStatus);
     msg.setKind(LogicKind_OneWay);
-    msg.w[4] = window;
-    msg.w[10] = status;
+    DecodeStatusNote{window, status}.packInto(msg);
     if (CClientCenter *center = CClientCenter::instance())
         center->pushNotify(msg);
 }

@@ -10,10 +10,10 @@
 #include "DeviceRecordSource.h"
 #include "ISocketInterFace.h"
 #include "SdkErrorTranslation.h"
+#include "ZabrelClientError.h"
 
 namespace {
 
-constexpr int32_t kNotSupported = -25;
 constexpr int32_t kChannelNameSize = 4096;
 // Device commands of the raw requests.
 constexpr int32_t kDeviceDdnsStatus = 266;
@@ -86,7 +86,7 @@ int32_t CDeviceConfigSession::saveConfig(int32_t command, const uint8_t *record,
         return -1;
     const DeviceConfigGroup *group = deviceConfigGroup(command);
     if (!group || !group->save)
-        return kNotSupported;
+        return ZabrelClient_NotSupported;
     return translated(group->save(long(deviceId()), record, channel));
 }
 
@@ -159,7 +159,7 @@ int32_t CDeviceConfigSession::applyDdns(const uint8_t *record, int32_t *rawOut)
     Zabrel_DeviceInfo device;
     ISocketInterFace *connection = record ? connectionOf(deviceId(), device) : nullptr;
     if (!connection)
-        return kNotSupported;
+        return ZabrelClient_NotSupported;
     const int32_t raw = connection->SetDevConfig(device.LoginID, int32_t(device.ID), kDeviceDdnsApply, -1,
                                                  record + kDdnsApplyAt, kDdnsApplyLength, true);
     if (rawOut)
@@ -172,7 +172,7 @@ int32_t CDeviceConfigSession::rawWrite(const void *buffer, int32_t length, int32
     Zabrel_DeviceInfo device;
     ISocketInterFace *connection = buffer && length > 0 ? connectionOf(deviceId(), device) : nullptr;
     if (!connection)
-        return kNotSupported;
+        return ZabrelClient_NotSupported;
     return connection->SetDevConfig(device.LoginID, int32_t(device.ID), DeviceConfig_RawWrite, channel, buffer,
                                     length, false);
 }

@@ -14,6 +14,7 @@
 #include "KovalinLog.h"
 #include "PathUtils.h"
 #include "ProgramFolder.h"
+#include "ClientEventCodes.h"
 
 namespace {
 
@@ -223,7 +224,8 @@ int32_t CPlaybackSession::DownLoadByRecordFile(bool download, const PlaybackSess
         }
     }
     m_stream = stream;
-    CClientCenter::instance()->notifyClient(3, 8, m_deviceId, m_channel, m_window, 0, 0, 0);
+    CClientCenter::instance()->notifyClient(ClientEvent_Media, MediaEvent_PlaybackOpened, m_deviceId, m_channel,
+                                            m_window, 0, 0, 0);
     startWorker();
     return stream;
 }
@@ -320,7 +322,8 @@ bool CPlaybackSession::Stop()
                 channel->close(0);
             }
             if (ok)
-                CClientCenter::instance()->notifyClient(3, 9, m_deviceId, m_channel, m_window, 0, 0, 0);
+                CClientCenter::instance()->notifyClient(ClientEvent_Media, MediaEvent_PlaybackClosed, m_deviceId,
+                                                        m_channel, m_window, 0, 0, 0);
         } else {
             ok = socket->StopDownload(m_stream);
         }

@@ -14,6 +14,7 @@
 #include "LiveViewRequests.h"
 #include "PathUtils.h"
 #include "zabrel_records.h"
+#include "ClientEventCodes.h"
 
 int32_t CRealSession::fluency()
 {
@@ -261,6 +262,7 @@ void CRealSession::onStreamData(int32_t, int32_t dataType, const uint8_t *data, 
     if (channel->GetPictureSize(0, &width, &height) && (width != m_lastWidth || height != m_lastHeight)) {
         m_lastWidth = width;
         m_lastHeight = height;
-        CClientCenter::instance()->notifyClient(3, 7, m_window, width, height, 0, 0, 0);
+        CClientCenter::instance()->notifyClient(ClientEvent_Media, MediaEvent_Resolution, m_window, width, height, 0, 0,
+                                                0);
     }
 }

@@ -12,6 +12,7 @@
 #include "PathUtils.h"
 #include "RecordClock.h"
 #include "zabrel_records.h"
+#include "ClientEventCodes.h"
 
 namespace {
 
@@ -130,7 +131,8 @@ bool CRealSession::startRecording(SessionRecordKind kind, const QString &base)
         }
     }
     if (result != b.flag)
-        CClientCenter::instance()->notifyClient(3, 3, int32_t(m_deviceId), m_channel, m_window, result ? 1 : 0, 0, 0);
+        CClientCenter::instance()->notifyClient(ClientEvent_Media, MediaEvent_RecordStarted, int32_t(m_deviceId),
+                                                m_channel, m_window, result ? 1 : 0, 0, 0);
     b.flag = result;
     return result;
 }
@@ -156,7 +158,8 @@ bool CRealSession::stopRecording(SessionRecordKind kind)
         b.fileName += QStringLiteral("h265");
     }
     if (closed)
-        CClientCenter::instance()->notifyClient(3, 4, int32_t(m_deviceId), m_channel, m_window, 1, 0, 0);
+        CClientCenter::instance()->notifyClient(ClientEvent_Media, MediaEvent_RecordStopped, int32_t(m_deviceId),
+                                                m_channel, m_window, 1, 0, 0);
     return closed;
 }
 

@@ -5,6 +5,7 @@
 #include "IStoreHost.h"
 #include "StoreInstance.h"
 #include "StoreText.h"
+#include "ClientEventCodes.h"
 
 namespace {
 StoreInstance<CViewProjectInfoManager> s_instance;
@@ -71,6 +72,7 @@ bool CViewProjectInfoManager::deleteProject(uint32_t id)
     if (!deleteRecord(id, &removed))
         return false;
     if (removed) // the record stays valid while the callback runs
-        storeHost().notifyClient(3, 22, -1, -1, -1, reinterpret_cast<intptr_t>(&*removed), 0, 0);
+        storeHost().notifyClient(ClientEvent_Media, MediaEvent_ViewRemoved, -1, -1, -1,
+                                 reinterpret_cast<intptr_t>(&*removed), 0, 0);
     return true;
 }

@@ -5,6 +5,7 @@
 
 #include "CWriteLogThread.h"
 #include "IStoreHost.h"
+#include "ClientEventCodes.h"
 
 namespace {
 thread_local int t_deferDepth = 0;
@@ -17,7 +18,8 @@ thread_local QList<StoreEvent> t_deferred;
 
 void raiseNow(const StoreEvent &event) // the text stays valid while the callback runs
 {
-    storeHost().notifyClient(7, event.code, 0, 0, 0, reinterpret_cast<intptr_t>(event.text.constData()), 0, 0);
+    storeHost().notifyClient(ClientEvent_MessageText, event.code, 0, 0, 0,
+                             reinterpret_cast<intptr_t>(event.text.constData()), 0, 0);
 }
 
 void raise(int code, const QString &text)
@@ -30,14 +32,11 @@ void raise(int code, const QString &text)
 }
 } // namespace
 
-void raiseDatabaseOpenFailed(const QString &errorText)
-{
-    raise(1, errorText);
-}
+void raiseDatabaseOpenFailed(const QString &errorText) { raise(MessageTextEvent_DatabaseOpenFailed, errorText); }
 
 void raiseStoreDamaged(const QString &path, const QString &copy)
 {
-    raise(3, path + QLatin1Char('\n') + copy);
+    raise(MessageTextEvent_StoreDamaged, path + QLatin1Char('\n') + copy);
 }
 
 DeferredStoreEvents::DeferredStoreEvents()

@@ -18,6 +18,7 @@
 #include "LiveViewRequests.h"
 #include "ProgramFolder.h"
 #include "zabrel_records.h"
+#include "ClientEventCodes.h"
 
 namespace {
 
@@ -183,7 +184,8 @@ void CAlarmLinkProcess::poll()
 
 void CAlarmLinkProcess::announce()
 {
-    CClientCenter::instance()->notifyClient(3, 17, 0, 0, m_windowCount.load(), 0, 0, 0);
+    CClientCenter::instance()->notifyClient(ClientEvent_Media, MediaEvent_ViewMode, 0, 0, m_windowCount.load(), 0, 0,
+                                            0);
 }
 
 void CAlarmLinkProcess::compare()

@@ -9,6 +9,8 @@
 #include "CDataCenter.h"
 #include "CDeviceConfigSession.h"
 #include "ConfigRecordCopies.h"
+#include "ChannelNote.h"
+#include "ConfigureMessages.h"
 #include "CDeviceInfoManager.h"
 #include "CDeviceLogParser.h"
 #include "CDeviceRuntimeState.h"
@@ -18,15 +20,13 @@
 #include "ISocketInterFace.h"
 #include "KovalinLog.h"
 #include "ThreadCheckerHandOver.h"
+#include "ZabrelClientError.h"
 
 namespace {
 
-// Command words are counted from 1 after code, kind, request id and result.
-constexpr int word(int n) { return 3 + n; }
 constexpr int kRecordByte = LogicMessage::TextWord * 4;
 constexpr int kTextRoom = LogicMessage::ByteSize - kRecordByte;
 
-constexpr int32_t kNotSupported = -25;
 constexpr int32_t kFishEyeCommand = 224;
 constexpr int32_t kFishEyeRecordWords = 16;
 constexpr int32_t kOemStatusCommand = 275;
@@ -35,8 +35,9 @@ constexpr int32_t kOemCapabilityByte = 172;
 constexpr int32_t kFishEyeCapabilityByte = 154;
 constexpr int32_t kVendorWithoutNames = 7;
 
-uint32_t deviceOf(const RoutedMessage &m) { return uint32_t(m.msg.w[word(7)]); }
-int32_t channelOf(const RoutedMessage &m) { return m.msg.w[word(1)]; }
+uint32_t deviceOf(const RoutedMessage &m) { return uint32_t(m.msg.deviceId()); }
+// Every request of this route names its channel in the same word.
+int32_t channelOf(const RoutedMessage &m) { return m.msg.w[LogicMessage::W_Channel]; }
 uint8_t *bufferOf(const RoutedMessage &m) { return reinterpret_cast<uint8_t *>(m.msg.bufferAddress); }
 
 std::function<void(int)> &pauseFunction()
@@ -248,7 +249,7 @@ int32_t CConfigureMdl::dispatch(const RoutedMessage &msg, bool *answered)
         removeSession(deviceOf(msg));
         return 1;
     case LOT_Request_QueryDeviceLog:
-        switch (msg.msg.w[word(3)]) {
+        switch (DeviceLogQuery::from(msg.msg).page) {
         case 0: return HandleQueryLog(msg);
         case 1: return HandlePrevLogPage(msg);
         case 2: return HandleNextLogPage(msg);
@@ -294,7 +295,7 @@ RoutedMessage note(int32_t code, uint32_t deviceId)
 {
     RoutedMessage n;
     n.msg.setCode(code);
-    n.msg.w[word(7)] = int32_t(deviceId);
+    n.msg.w[LogicMessage::W_DeviceId] = int32_t(deviceId);
     return n;
 }
 
@@ -311,13 +312,14 @@ int32_t CConfigureMdl::HandleGetConfig(const RoutedMessage &msg)
     CDeviceConfigSession *session = getSession(deviceId);
     if (!session)
         return 0;
-    const int32_t command = msg.msg.w[word(2)];
+    const ConfigRequest asked = ConfigRequest::from(msg.msg);
+    const int32_t command = asked.command;
     if (command == DeviceConfig_BitRateTable || command == DeviceConfig_BitRateAfterFrameChange)
         return HandleBitRate(msg, session);
 
-    const int32_t channel = channelOf(msg);
-    const int32_t length = msg.msg.w[word(3)];
-    const int32_t extra = msg.msg.w[word(4)];
+    const int32_t channel = asked.channel;
+    const int32_t length = asked.length;
+    const int32_t extra = asked.extra;
     int32_t result = 0;
     bool copied = false;
     // The device's record as read; kept past the answer, which frees the caller to release its
@@ -346,10 +348,7 @@ int32_t CConfigureMdl::HandleGetConfig(const RoutedMessage &msg)
     }
 
     RoutedMessage got = note(LOT_Notify_GetConfig, deviceId);
-    got.msg.w[word(1)] = channel;
-    got.msg.w[word(2)] = command;
-    got.msg.w[word(3)] = command == DeviceConfig_DeviceSearch ? extra : length;
-    got.msg.w[word(4)] = result;
+    ConfigReadNote{channel, command, command == DeviceConfig_DeviceSearch ? extra : length, result}.packInto(got.msg);
     got.msg.bufferAddress = msg.msg.bufferAddress;
     handedOver(buffer); // the page reads it when the note arrives through Qt's event queue
     sendNote(got);
@@ -362,9 +361,7 @@ int32_t CConfigureMdl::HandleGetConfig(const RoutedMessage &msg)
             table[7] = 1;
             session->GetCodeStreamValue(record.data(), channel, stream, table);
             RoutedMessage rates = note(LOT_Notify_EncodeValueTable, deviceId);
-            rates.msg.w[word(1)] = channel;
-            rates.msg.w[word(2)] = command;
-            rates.msg.w[word(3)] = stream;
+            EncodeRatesNote{channel, command, stream}.packInto(rates.msg);
             std::memcpy(rates.msg.bytes() + kRecordByte, table, sizeof m_streamTables[stream]);
             sendNote(rates);
         }
@@ -375,9 +372,10 @@ int32_t CConfigureMdl::HandleGetConfig(const RoutedMessage &msg)
 int32_t CConfigureMdl::HandleBitRate(const RoutedMessage &msg, CDeviceConfigSession *session)
 {
     const uint32_t deviceId = deviceOf(msg);
-    const int32_t channel = channelOf(msg);
-    const int32_t command = msg.msg.w[word(2)];
-    const int32_t stream = msg.msg.w[word(3)];
+    const BitRateRequest asked = BitRateRequest::from(msg.msg);
+    const int32_t channel = asked.channel;
+    const int32_t command = asked.command;
+    const int32_t stream = asked.stream;
     // The caller's table (for 52) or video format (for 53) travels by value after the words.
     const char *passed = msg.msg.bytes() + kRecordByte;
     int32_t table[kBitRateWords] = {};
@@ -396,18 +394,13 @@ int32_t CConfigureMdl::HandleBitRate(const RoutedMessage &msg, CDeviceConfigSess
     table[6] = 1;
 
     RoutedMessage rates = note(LOT_Notify_BitRateTable, deviceId);
-    rates.msg.w[word(1)] = channel;
-    rates.msg.w[word(2)] = stream;
-    rates.msg.w[word(3)] = result;
+    BitRateTableNote{channel, stream, result}.packInto(rates.msg);
     std::memcpy(rates.msg.bytes() + kRecordByte, table, sizeof table);
     sendNote(rates);
 
     if (command == DeviceConfig_BitRateAfterFrameChange) {
         RoutedMessage got = note(LOT_Notify_GetConfig, deviceId);
-        got.msg.w[word(1)] = channel;
-        got.msg.w[word(2)] = command;
-        got.msg.w[word(3)] = stream;
-        got.msg.w[word(4)] = result;
+        ConfigReadNote{channel, command, stream, result}.packInto(got.msg);
         got.msg.bufferAddress = msg.msg.bufferAddress;
         sendNote(got);
     }
@@ -424,23 +417,24 @@ int32_t CConfigureMdl::HandleSetConfig(const RoutedMessage &msg)
     const uint32_t deviceId = deviceOf(msg);
     CDeviceConfigSession *session = getSession(deviceId);
     if (!session)
-        return kNotSupported;
-    const int32_t channel = channelOf(msg);
-    const int32_t command = msg.msg.w[word(2)];
-    const int32_t length = msg.msg.w[word(3)];
-    int32_t result = kNotSupported;
+        return ZabrelClient_NotSupported;
+    const ConfigRequest asked = ConfigRequest::from(msg.msg);
+    const int32_t channel = asked.channel;
+    const int32_t command = asked.command;
+    const int32_t length = asked.length;
+    int32_t result = ZabrelClient_NotSupported;
     const int32_t size = deviceConfigRecordSize(command);
     if (command == DeviceConfig_RawWrite) {
         result = session->rawWrite(buffer, length, channel);
     } else if (command < 2 || (command > DeviceConfig_RawWrite && command != DeviceConfig_Lighting) || size == 0) {
-        result = kNotSupported;
+        result = ZabrelClient_NotSupported;
     } else if (length < size) {
         // A save reads the group's whole record: a shorter buffer is refused, nothing is sent.
         result = -1;
     } else if (command == DeviceConfig_DdnsApply) {
         int32_t raw = 0;
         result = session->applyDdns(buffer, &raw);
-        if (result != kNotSupported) {
+        if (result != ZabrelClient_NotSupported) {
             const bool refused = raw == -601 || raw == -908 || raw == -909 || raw == -910;
             pauseFunction()(refused ? 3000 : 8000);
         }
@@ -449,9 +443,7 @@ int32_t CConfigureMdl::HandleSetConfig(const RoutedMessage &msg)
     }
 
     RoutedMessage saved = note(LOT_Notify_SetConfig, deviceId);
-    saved.msg.w[word(1)] = channel;
-    saved.msg.w[word(2)] = command;
-    saved.msg.w[word(3)] = result;
+    ConfigSavedNote{channel, command, result}.packInto(saved.msg);
     sendNote(saved);
     return result;
 }
@@ -475,7 +467,8 @@ bool ptzTarget(const RoutedMessage &msg, PtzCall &call)
 
 int32_t ptzControl(const PtzCall &call, const RoutedMessage &msg, PTZParam param)
 {
-    const bool done = call.connection->PTZControl(call.device.LoginID, msg.msg.w[word(2)], channelOf(msg), &param);
+    const int32_t command = PtzMessage::from(msg.msg).command;
+    const bool done = call.connection->PTZControl(call.device.LoginID, command, channelOf(msg), &param);
     return done ? 0 : -1;
 }
 
@@ -496,7 +489,7 @@ int32_t CConfigureMdl::HandlePreset(const RoutedMessage &msg)
     PtzCall call;
     if (!ptzTarget(msg, call))
         return -1;
-    const int32_t presetNo = msg.msg.w[word(8)];
+    const int32_t presetNo = PtzMessage::from(msg.msg).number;
     if (ptzControl(call, msg, ptzParam(presetNo, 2, 3)) != 0)
         return -1;
     CDataCenter *data = CDataCenter::instance();
@@ -516,10 +509,11 @@ int32_t CConfigureMdl::HandleTourPoint(const RoutedMessage &msg)
     PtzCall call;
     if (!ptzTarget(msg, call))
         return -1;
-    const int32_t tour = msg.msg.w[word(3)];
-    const int32_t presetNo = msg.msg.w[word(4)];
+    const PtzMessage ptz = PtzMessage::from(msg.msg);
+    const int32_t tour = ptz.value;
+    const int32_t presetNo = ptz.tourPreset;
     const bool add = msg.msg.code() == 257;
-    const PTZParam param = ptzParam(tour, presetNo, add ? msg.msg.w[word(8)] : 3);
+    const PTZParam param = ptzParam(tour, presetNo, add ? ptz.number : 3);
     if (ptzControl(call, msg, param) != 0)
         return -1;
     CDataCenter *data = CDataCenter::instance();
@@ -542,7 +536,7 @@ int32_t CConfigureMdl::HandleClearTour(const RoutedMessage &msg)
     PtzCall call;
     if (!ptzTarget(msg, call))
         return -1;
-    const int32_t tour = msg.msg.w[word(3)];
+    const int32_t tour = PtzMessage::from(msg.msg).value;
     if (ptzControl(call, msg, ptzParam(tour, 2, 3)) != 0)
         return -1;
     CDataCenter::instance()->ptzTourClear(mirrorKey(deviceOf(msg), channelOf(msg)), tour);
@@ -554,17 +548,16 @@ int32_t CConfigureMdl::HandlePtzMove(const RoutedMessage &msg)
     PtzCall call;
     if (!ptzTarget(msg, call))
         return -1;
-    const int32_t speed = msg.msg.w[word(3)];
-    const bool stop = msg.msg.w[word(9)] != 0;
+    const PtzMessage ptz = PtzMessage::from(msg.msg);
+    const int32_t speed = ptz.value;
+    const bool stop = ptz.stop != 0;
     const bool move = msg.msg.code() == 260;
     // The lens speed goes in the first value too: a connection that reads only the first value
     // of commands 0-13 would otherwise always drive the lens at speed 0.
     const int32_t result = ptzControl(call, msg, ptzParam(speed, speed, 0, stop));
     if (move && !stop) {
         RoutedMessage done = note(LOT_Notify_PtzDone, deviceOf(msg));
-        done.msg.w[word(1)] = channelOf(msg);
-        done.msg.w[word(2)] = msg.msg.w[word(2)];
-        done.msg.w[word(3)] = result;
+        ChannelNote{channelOf(msg), ptz.command, result, 0}.packInto(done.msg);
         sendNote(done);
     }
     return result;
@@ -592,8 +585,9 @@ int32_t CConfigureMdl::HandleTourRun(const RoutedMessage &msg, bool rerun, bool 
     ISocketInterFace *connection = connectionOf(device);
     if (!connection)
         return -1;
-    PTZParam param = ptzParam(msg.msg.w[word(3)], 1, 3);
-    return connection->PTZControl(device.LoginID, msg.msg.w[word(2)], channelOf(msg), &param) ? 0 : -1;
+    const PtzMessage ptz = PtzMessage::from(msg.msg);
+    PTZParam param = ptzParam(ptz.value, 1, 3);
+    return connection->PTZControl(device.LoginID, ptz.command, channelOf(msg), &param) ? 0 : -1;
 }
 
 void CConfigureMdl::HandleLoginReply(const RoutedMessage &loginReply)
@@ -630,7 +624,7 @@ int32_t CConfigureMdl::HandleGetChannelName(const RoutedMessage &msg)
     if (buffer && device.Vendor != kVendorWithoutNames) {
         result = session->GetChannelName(buffer);
         RoutedMessage names = note(LOT_Notify_ChannelNames, deviceId);
-        names.msg.w[word(1)] = result;
+        ConfigResultNote{result}.packInto(names.msg);
         names.msg.bufferAddress = msg.msg.bufferAddress;
         sendNote(names);
     }
@@ -639,9 +633,7 @@ int32_t CConfigureMdl::HandleGetChannelName(const RoutedMessage &msg)
     const int32_t fishEye = capability[kFishEyeCapabilityByte];
     const int32_t mode = fishEye ? readFishEyeMode(deviceId) : -1;
     RoutedMessage cap = note(LOT_Notify_FishEyeCap, deviceId);
-    cap.msg.w[word(1)] = capabilityResult;
-    cap.msg.w[word(2)] = fishEye;
-    cap.msg.w[word(3)] = mode;
+    FishEyeCapNote{capabilityResult, fishEye, mode}.packInto(cap.msg);
     sendNote(cap);
     return result;
 }
@@ -694,12 +686,12 @@ int32_t CConfigureMdl::HandleSetFishEyeMode(const RoutedMessage &msg)
     if (!readFishEyeRecord(deviceOf(msg), device, connection, record, &readResult)) {
         if (connection && makersProtocol(device)) {
             RoutedMessage unread = note(LOT_Notify_FishEyeModeUnread, deviceOf(msg));
-            unread.msg.w[word(1)] = channelOf(msg);
+            FishEyeUnreadNote{channelOf(msg)}.packInto(unread.msg);
             sendNote(unread);
         }
         return 0;
     }
-    switch (msg.msg.w[word(2)]) {
+    switch (FishEyeModeRequest::from(msg.msg).mode) {
     case 0: record[1] = record[0] == 2 ? 2 : 9; break;
     case 1: record[1] = 10; break;
     case 2: record[1] = 6; break;
@@ -725,7 +717,7 @@ int32_t CConfigureMdl::HandleGetDecoderStatus(const RoutedMessage &msg)
     if (!deviceRecord(deviceId, device) || !makersProtocol(device))
         return 0;
     RoutedMessage state = note(LOT_Notify_DecoderStatus, deviceId);
-    state.msg.w[word(1)] = session->GetDecorderChannelState(buffer);
+    ConfigResultNote{session->GetDecorderChannelState(buffer)}.packInto(state.msg);
     state.msg.bufferAddress = msg.msg.bufferAddress;
     sendNote(state);
     return 0;
@@ -757,7 +749,7 @@ int32_t CConfigureMdl::HandleGetOemStatus(const RoutedMessage &msg)
         result = result > 0 ? 1 : 0;
     }
     RoutedMessage status = note(LOT_Notify_OemStatus, deviceId);
-    status.msg.w[word(1)] = result;
+    ConfigResultNote{result}.packInto(status.msg);
     sendNote(status);
     return 0;
 }
@@ -773,20 +765,19 @@ int32_t CConfigureMdl::HandleConfigByFunction(const RoutedMessage &msg, bool set
         return 0;
     constexpr int32_t kPlateFunction = 12;
     constexpr int32_t kPresenceFunction = 7;
-    const int32_t function = msg.msg.w[word(2)];
-    int32_t channel = channelOf(msg);
+    const FunctionConfigRequest asked = FunctionConfigRequest::from(msg.msg);
+    const int32_t function = asked.function;
+    int32_t channel = asked.channel;
     int32_t result = 0;
     if (function == kPlateFunction && bufferOf(msg)) {
         result = set ? session->SavePlateCheckAlarmConfigInfo(bufferOf(msg), channel)
                      : session->GetPlateCheckAlarmConfigInfo(bufferOf(msg), channel);
     } else if (!set && function == kPresenceFunction) {
         result = 1;
-        channel = msg.msg.w[word(3)];
+        channel = asked.subCode;
     }
     RoutedMessage done = note(set ? LOT_Notify_SetFunctionConfig : LOT_Notify_GetFunctionConfig, deviceId);
-    done.msg.w[word(1)] = channel;
-    done.msg.w[word(2)] = function;
-    done.msg.w[word(3)] = result;
+    FunctionConfigNote{channel, function, result}.packInto(done.msg);
     sendNote(done);
     return 1;
 }
@@ -796,18 +787,14 @@ int32_t CConfigureMdl::HandleConfigByFunction(const RoutedMessage &msg, bool set
 void CConfigureMdl::reportUpgrade(uint32_t deviceId, int32_t channel, int32_t percent, int32_t stage, int32_t error)
 {
     RoutedMessage progress = note(LOT_Notify_UpdateDeviceUpgradeProgress, deviceId);
-    progress.msg.w[word(8)] = channel;
-    progress.msg.w[word(1)] = m_upgradeKind.load();
-    progress.msg.w[word(2)] = percent;
-    progress.msg.w[word(3)] = stage;
-    progress.msg.w[word(4)] = error;
+    UpgradeProgressNote{m_upgradeKind.load(), percent, stage, error, channel}.packInto(progress.msg);
     sendNote(progress);
 }
 
 int32_t CConfigureMdl::HandleStartUpgrade(const RoutedMessage &msg)
 {
     const uint32_t deviceId = deviceOf(msg);
-    const int32_t kind = msg.msg.w[word(2)];
+    const int32_t kind = UpgradeRequest::from(msg.msg).mode;
     m_upgradeKind = kind;
     Zabrel_DeviceInfo device;
     if (!deviceRecord(deviceId, device)) {
@@ -913,8 +900,7 @@ void CConfigureMdl::onUpgradeProgress(int32_t login, int32_t channel, int32_t to
 void CConfigureMdl::sendLogEnd(uint32_t deviceId, int previous, int next)
 {
     RoutedMessage end = note(LOT_Notify_DeviceLogEnd, deviceId);
-    end.msg.w[word(1)] = previous;
-    end.msg.w[word(2)] = next;
+    DeviceLogEndNote{previous, next}.packInto(end.msg);
     sendNote(end);
 }
 
@@ -939,7 +925,7 @@ int32_t CConfigureMdl::fetchLogPage(uint32_t deviceId, int page)
         setCalendar(record, e.time);
         record.DeviceID = deviceId;
         RoutedMessage entry = note(LOT_Notify_DeviceLogEntry, deviceId);
-        entry.msg.w[word(1)] = count;
+        DeviceLogEntryNote{count}.packInto(entry.msg);
         std::memcpy(entry.msg.bytes() + kRecordByte, &record, sizeof record);
         sendNote(entry);
         LogPageEntry &kept = entries[size_t(i)];
@@ -966,7 +952,7 @@ void CConfigureMdl::sendCachedPage(uint32_t deviceId, int page)
         std::memcpy(record.Info, kept.info, sizeof record.Info - 1);
         setCalendar(record, calendarOf(kept.time));
         RoutedMessage entry = note(LOT_Notify_DeviceLogEntry, deviceId);
-        entry.msg.w[word(1)] = int32_t(entries.size());
+        DeviceLogEntryNote{int32_t(entries.size())}.packInto(entry.msg);
         std::memcpy(entry.msg.bytes() + kRecordByte, &record, sizeof record);
         sendNote(entry);
     }
@@ -983,7 +969,7 @@ int32_t CConfigureMdl::HandleQueryLog(const RoutedMessage &msg)
     if (!loggedInConnection(deviceId, device))
         return -1;
     std::memset(&m_logCondition, 0, sizeof m_logCondition);
-    m_logCondition.logType = uint32_t(msg.msg.w[word(2)]);
+    m_logCondition.logType = uint32_t(DeviceLogQuery::from(msg.msg).logType);
     m_logCondition.begin = calendarOf(msg.msg.beginTime);
     m_logCondition.end = calendarOf(msg.msg.endTime);
     const int32_t result = fetchLogPage(deviceId, 0);

@@ -3,13 +3,12 @@
 #include "CClientCenter.h"
 #include "CDataCenter.h"
 #include "CDevCtrlSession.h"
+#include "DevControlMessages.h"
+#include "ClientEventCodes.h"
 
 namespace {
 
-// Command words are counted from 1 after code, kind, request id and result.
-constexpr int word(int n) { return 3 + n; }
-
-uint32_t deviceOf(const RoutedMessage &m) { return uint32_t(m.msg.w[word(7)]); }
+uint32_t deviceOf(const RoutedMessage &m) { return uint32_t(DevControlRequest::from(m.msg).deviceId); }
 
 bool deviceKnown(uint32_t deviceId)
 {
@@ -109,7 +108,7 @@ void CDevControlMdl::notifyOutcome(const RoutedMessage &request, int32_t code, b
     note.msg.setCode(code);
     note.msg.setKind(LogicKind_OneWay);
     note.msg.setResult(done ? 1 : 0);
-    note.msg.w[word(7)] = int32_t(deviceOf(request));
+    DevControlOutcome{int32_t(deviceOf(request))}.packInto(note.msg);
     note.source = Route_DevControl;
     note.target = Route_Application;
     sendMessage(note);
@@ -123,10 +122,11 @@ int32_t CDevControlMdl::HandleStartTalk(const RoutedMessage &msg)
     if (!deviceKnown(deviceId))
         return -1; // no session is made for a device that does not exist
     CDevCtrlSession *s = session(deviceId);
-    s->setAudioType(msg.msg.w[word(1)]);
+    s->setAudioType(DevControlRequest::from(msg.msg).audioType);
     if (!s->StartTalk())
         return -3;
-    CClientCenter::instance()->notifyClient(1, 5, int32_t(deviceId), 0, 0, 0, 0, 0);
+    CClientCenter::instance()->notifyClient(ClientEvent_Device, DeviceEvent_TalkStarted, int32_t(deviceId), 0, 0, 0, 0,
+                                            0);
     reply(msg, 0);
     return 0;
 }
@@ -135,7 +135,8 @@ int32_t CDevControlMdl::HandleStopTalk(const RoutedMessage &msg)
 {
     const uint32_t deviceId = deviceOf(msg);
     if (session(deviceId)->StopTalk()) {
-        CClientCenter::instance()->notifyClient(1, 6, int32_t(deviceId), 0, 0, 0, 0, 0);
+        CClientCenter::instance()->notifyClient(ClientEvent_Device, DeviceEvent_TalkStopped, int32_t(deviceId), 0, 0, 0,
+                                                0, 0);
         return 1;
     }
     reply(msg, 0);

@@ -15,18 +15,19 @@
 #include "CLanSearchCache.h"
 #include "DeviceLinkStatus.h"
 #include "ILoginDeviceStore.h"
+#include "LoginMessages.h"
 #include "ISocketInterFace.h"
 #include "IpChangeRequest.h"
 #include "TextCodec.h"
 #include "CWriteLogThread.h"
+#include "ZabrelClientError.h"
+#include "ClientEventCodes.h"
 
 namespace {
 
 constexpr int32_t kResultLoggedIn = 100;
 constexpr int32_t kResultStale = -1000; // the device was edited while its log-in ran
 constexpr int32_t kResultLoggedOut = -1001; // the device was logged out while its log-in ran
-constexpr int32_t kWrongPassword = -7;
-constexpr int32_t kUnknownUser = -8;
 constexpr int kSweepProbeMs = 200;
 constexpr int kAddressProbeMs = 1000;
 // The probe before a log-in of a device that did not answer its last one.
@@ -392,7 +393,7 @@ int32_t CLoginDeviceMdl::loginAttempt(uint32_t deviceId, bool *changed, uint64_t
         status = copy.LoginStatus;
         result = kResultLoggedIn;
     }
-    raiseEvent(3, deviceId, status);
+    raiseEvent(DeviceEvent_LoginResult, deviceId, status);
     return result;
 }
 
@@ -518,7 +519,7 @@ void CLoginDeviceMdl::reloginOne(uint32_t id, uint64_t logoutsSeen)
         m_backoff.forget(id);
         return;
     }
-    if (result != kWrongPassword && result != kUnknownUser) {
+    if (result != ZabrelClient_InvalidPassword && result != ZabrelClient_UserNotExist) {
         // Queued before its failure is counted: whoever sees the failure sees the device queued.
         m_queues.enqueueNotAnswering(id); // tried again on a later pass, after its pause
         if (result == kConnectFailed)
@@ -639,23 +640,24 @@ void CLoginDeviceMdl::sendAlarm(const DeviceAlarmRecord &record)
     RoutedMessage msg;
     msg.msg.setCode(LOT_Notify_DeviceAlarm);
     msg.msg.setKind(LogicKind_OneWay);
-    msg.msg.w[4] = words[0];
-    msg.msg.w[5] = record.kind;
-    msg.msg.w[6] = words[2];
-    msg.msg.w[LogicMessage::W_DeviceId] = int32_t(record.deviceId);
-    msg.msg.w[11] = when.isValid() ? int32_t(when.toSecsSinceEpoch()) : 0;
+    DeviceAlarmNotice alarm;
+    alarm.channel = words[0];
+    alarm.type = record.kind;
+    alarm.status = words[2];
+    alarm.deviceId = int32_t(record.deviceId);
+    alarm.time = when.isValid() ? int32_t(when.toSecsSinceEpoch()) : 0;
+    alarm.packInto(msg.msg);
     msg.source = Route_LoginDevice;
     msg.target = Route_Application;
     sendMessage(msg);
 }
 
-void CLoginDeviceMdl::notify(int32_t code, uint32_t deviceId, int32_t word11)
+void CLoginDeviceMdl::notify(int32_t code, uint32_t deviceId, int32_t loginHandle)
 {
     RoutedMessage msg;
     msg.msg.setCode(code);
     msg.msg.setKind(LogicKind_OneWay);
-    msg.msg.w[LogicMessage::W_DeviceId] = int32_t(deviceId);
-    msg.msg.w[11] = word11;
+    DeviceLinkNotice{int32_t(deviceId), loginHandle}.packInto(msg.msg);
     msg.source = Route_LoginDevice;
     msg.target = Route_Application;
     sendMessage(msg);
@@ -663,7 +665,7 @@ void CLoginDeviceMdl::notify(int32_t code, uint32_t deviceId, int32_t word11)
 
 void CLoginDeviceMdl::raiseEvent(int32_t code, uint32_t deviceId, int32_t value3)
 {
-    CClientCenter::instance()->notifyClient(1, code, int32_t(deviceId), 0, value3, 0, 0, 0);
+    CClientCenter::instance()->notifyClient(ClientEvent_Device, code, int32_t(deviceId), 0, value3, 0, 0, 0);
 }
 
 int32_t CLoginDeviceMdl::handleRequest(const RoutedMessage &msg)
@@ -694,7 +696,7 @@ int32_t CLoginDeviceMdl::handleNotify(const RoutedMessage &msg)
     const uint32_t id = uint32_t(msg.msg.deviceId());
     switch (msg.msg.code()) {
     case LOT_Request_LoginNotice:
-        LogoutDevice(id, msg.msg.w[11]);
+        LogoutDevice(id, DeviceLinkNotice::from(msg.msg).loginHandle);
         break;
     case LOT_Request_GetAutoAddress:
         findFreeAddress(id, reinterpret_cast<Zabrel_LanDeviceInfo *>(msg.msg.bufferAddress));
@@ -712,7 +714,7 @@ void CLoginDeviceMdl::findFreeAddress(uint32_t deviceId, Zabrel_LanDeviceInfo *r
 {
     HostInterface host;
     if (!record || !hostInterface(&host) || host.ipv4.isEmpty()) {
-        raiseEvent(15, deviceId, -1);
+        raiseEvent(DeviceEvent_AutoAddress, deviceId, -1);
         return;
     }
     copyToField(record->MAC, sizeof record->MAC, host.hardwareAddress);
@@ -721,7 +723,7 @@ void CLoginDeviceMdl::findFreeAddress(uint32_t deviceId, Zabrel_LanDeviceInfo *r
     copyToField(record->Mask, sizeof record->Mask, last.netmask);
     int a[4];
     if (!parseDotted(last.address, a)) {
-        raiseEvent(15, deviceId, -1);
+        raiseEvent(DeviceEvent_AutoAddress, deviceId, -1);
         return;
     }
     copyToField(record->Gateway, sizeof record->Gateway, dotted(a[0], a[1], a[2], 1));
@@ -729,18 +731,18 @@ void CLoginDeviceMdl::findFreeAddress(uint32_t deviceId, Zabrel_LanDeviceInfo *r
         const QByteArray candidate = dotted(a[0], a[1], a[2], a[3] + k);
         if (probe(candidate, kAddressProbeMs, 0) == ProbeResult::NoAnswer) {
             copyToField(record->IP, sizeof record->IP, candidate);
-            raiseEvent(15, deviceId, 1);
+            raiseEvent(DeviceEvent_AutoAddress, deviceId, 1);
             return;
         }
     }
     copyToField(record->IP, sizeof record->IP, dotted(a[0], a[1], a[2], std::min(a[3] + 1, 255)));
-    raiseEvent(15, deviceId, 0);
+    raiseEvent(DeviceEvent_AutoAddress, deviceId, 0);
 }
 
 void CLoginDeviceMdl::changeDeviceAddress(uint32_t deviceId, IpChangeRequest *request)
 {
     if (deviceId == 0 || !request) {
-        raiseEvent(16, deviceId, -1);
+        raiseEvent(DeviceEvent_AddressChanged, deviceId, -1);
         return;
     }
     ILoginDeviceStore *store = m_env.store;
@@ -765,14 +767,14 @@ void CLoginDeviceMdl::changeDeviceAddress(uint32_t deviceId, IpChangeRequest *re
             if (moved != 0) {
                 result = edited >= 0 ? 0 : -1;
                 if (result == 0) {
-                    raiseEvent(16, moved, 1);
+                    raiseEvent(DeviceEvent_AddressChanged, moved, 1);
                     relogin(moved);
                     return;
                 }
             }
         }
     }
-    raiseEvent(16, deviceId, result);
+    raiseEvent(DeviceEvent_AddressChanged, deviceId, result);
 }
 
 uint32_t CLoginDeviceMdl::storeLanDeviceInfo(const QByteArray &key, const Zabrel_LanDeviceInfo &record, int *edited)

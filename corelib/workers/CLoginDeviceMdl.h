@@ -129,7 +129,7 @@ private:
     void findFreeAddress(uint32_t deviceId, Zabrel_LanDeviceInfo *record);
     void changeDeviceAddress(uint32_t deviceId, IpChangeRequest *request);
 
-    void notify(int32_t code, uint32_t deviceId, int32_t word11);
+    void notify(int32_t code, uint32_t deviceId, int32_t loginHandle);
     void raiseEvent(int32_t code, uint32_t deviceId, int32_t value3);
     // Waits up to ms or until stop; `wakeOnWork` also ends the wait when a device is queued.
     void pause(int ms, bool wakeOnWork);

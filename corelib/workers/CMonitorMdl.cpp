@@ -10,17 +10,17 @@
 #include "CDeviceRuntimeState.h"
 #include "CRealSession.h"
 #include "KovalinLog.h"
+#include "LiveViewMessages.h"
+#include "ClientEventCodes.h"
 
 namespace {
 
 std::atomic<int> g_snapshotWaitMs {2000};
 std::atomic<int> g_closedChannels {0};
 
-// Command words are counted from 1 after code, kind, request id and result.
-constexpr int word(int n) { return 3 + n; }
-
-int32_t deviceOf(const RoutedMessage &m) { return m.msg.w[word(7)]; }
-int32_t channelOf(const RoutedMessage &m) { return m.msg.w[word(1)]; }
+// Every request of this route names its device and channel in the same words.
+int32_t deviceOf(const RoutedMessage &m) { return LiveChannelRequest::from(m.msg).deviceId; }
+int32_t channelOf(const RoutedMessage &m) { return LiveChannelRequest::from(m.msg).channel; }
 
 } // namespace
 
@@ -234,12 +234,8 @@ void CMonitorMdl::postVideoState(const RoutedMessage &request, int32_t result)
     RoutedMessage note;
     note.msg.setCode(LOT_Notify_VideoState);
     note.msg.setKind(LogicKind_OneWay);
-    note.msg.w[word(1)] = result;
-    note.msg.w[word(2)] = request.msg.w[word(2)];
-    note.msg.w[word(3)] = request.msg.w[word(9)];
-    note.msg.w[word(4)] = channelOf(request);
-    note.msg.w[word(7)] = 0;
-    note.msg.w[word(10)] = deviceOf(request);
+    const LiveOpenRequest open = LiveOpenRequest::from(request.msg);
+    VideoStateNote{result, open.stream, open.window, open.channel, open.deviceId}.packInto(note.msg);
     note.source = Route_Monitor;
     note.target = Route_Application;
     sendMessage(note);
@@ -263,8 +259,9 @@ void CMonitorMdl::HandleOpenVideo(const RoutedMessage &msg)
     qCDebug(lcKvLive) << "CMonitorMdl::HandleOpenVideo() before";
     const uint32_t deviceId = uint32_t(deviceOf(msg));
     const int32_t channel = channelOf(msg);
-    const int32_t stream = msg.msg.w[word(2)];
-    const int32_t window = msg.msg.w[word(9)];
+    const LiveOpenRequest open = LiveOpenRequest::from(msg.msg);
+    const int32_t stream = open.stream;
+    const int32_t window = open.window;
     CDataCenter *data = CDataCenter::instance();
     if (!data || !data->getDeviceById(deviceId)) {
         postVideoState(msg, -1); // an open that cannot start still reports its failure
@@ -299,7 +296,7 @@ void CMonitorMdl::HandleOpenVideo(const RoutedMessage &msg)
         session.slot().session = std::make_unique<CRealSession>(deviceId, channel, window);
     }
     session->setStreamType(stream);
-    session->setDecodeOption(msg.msg.w[word(4)] != 0);
+    session->setDecodeOption(open.tour != 0);
     qCDebug(lcKvLive) << "pRealsession->OpenVideo()";
     const bool opened = session->OpenVideo(msg.msg.windowHandle, window);
     if (opened)
@@ -395,8 +392,10 @@ int32_t CMonitorMdl::HandleCloseVideoByDevID(const RoutedMessage &msg)
         qCDebug(lcKvLive) << "close channel " << ++g_closedChannels;
         CDeviceRuntimeState::instance()->setChannelVideoState(deviceId, session->channel(), 0, 0);
         CClientCenter *center = CClientCenter::instance();
-        center->notifyClient(2, 1, int32_t(deviceId), session->channel(), session->windowNumber(), 0, 0, 0);
-        center->notifyClient(3, 1, int32_t(deviceId), session->channel(), session->windowNumber(), 0, 0, 0);
+        center->notifyClient(ClientEvent_LivePlay, LivePlayEvent_Closed, int32_t(deviceId), session->channel(),
+                             session->windowNumber(), 0, 0, 0);
+        center->notifyClient(ClientEvent_Media, MediaEvent_LiveClosed, int32_t(deviceId), session->channel(),
+                             session->windowNumber(), 0, 0, 0);
     }
     reply(msg, 0);
     qCDebug(lcKvLive) << "CMonitorMdl::HandleCloseVideoByDevID() after";
@@ -493,7 +492,7 @@ void CMonitorMdl::takeSnapshot(const RoutedMessage &msg)
             session.slot().session.reset();
         }
     }
-    if (result == 0 && msg.msg.w[word(4)] == 0)
+    if (result == 0 && CaptureRequest::from(msg.msg).named == 0)
         reply(msg, 0);
 }
 
@@ -511,7 +510,7 @@ void CMonitorMdl::HandleLoginReply(const RoutedMessage &reply, const RoutedMessa
     RoutedMessage note;
     note.msg.setCode(LOT_Notify_DeviceLink);
     note.msg.setKind(LogicKind_OneWay);
-    note.msg.w[word(1)] = deviceOf(stored);
+    LiveLinkNote{deviceOf(stored)}.packInto(note.msg);
     note.source = Route_Monitor;
     note.target = Route_Application;
     sendMessage(note);

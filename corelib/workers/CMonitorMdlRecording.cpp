@@ -8,26 +8,29 @@
 #include <algorithm>
 
 #include "CClientCenter.h"
+#include "ChannelNote.h"
 #include "COpenGLThread.h"
 #include "CDataCenter.h"
 #include "CRealSession.h"
 #include "CRecordMdl.h"
 #include "CRecordSettingCache.h"
+#include "LiveViewMessages.h"
 #include "RecordClock.h"
 #include "RecordFileRow.h"
 #include "zabrel_api_init.h"
 #include "zabrel_api_recording.h"
+#include "ClientEventCodes.h"
 
 namespace {
 
-constexpr int word(int n) { return 3 + n; }
 constexpr int kFirstText = 56;
 constexpr int kSecondText = 312;
 constexpr uint32_t kRawPacketSeconds = 3 * 60;
 constexpr int kScheduleMs = 1000;
 
-int32_t deviceOf(const RoutedMessage &m) { return m.msg.w[word(7)]; }
-int32_t channelOf(const RoutedMessage &m) { return m.msg.w[word(1)]; }
+// Every request of this route names its device and channel in the same words.
+int32_t deviceOf(const RoutedMessage &m) { return LiveChannelRequest::from(m.msg).deviceId; }
+int32_t channelOf(const RoutedMessage &m) { return LiveChannelRequest::from(m.msg).channel; }
 
 QString firstText(const RoutedMessage &m)
 {
@@ -98,13 +101,9 @@ void CMonitorMdl::notifyRecordFile(const CRealSession &session, int32_t kind, in
 {
     const SessionRecordBlock &b = session.block(SessionRecordKind(kind));
     RoutedMessage note;
-    note.msg.w[word(1)] = session.channel();
-    note.msg.w[word(2)] = stillRecording;
-    note.msg.w[word(3)] = session.windowNumber();
-    note.msg.w[word(4)] = type;
-    note.msg.w[word(7)] = int32_t(session.deviceId());
-    note.msg.w[word(8)] = int32_t(b.start);
-    note.msg.w[word(9)] = int32_t(b.stop);
+    RecordFileNote{session.channel(), stillRecording, session.windowNumber(), type, int32_t(session.deviceId()),
+                   int32_t(b.start), int32_t(b.stop)}
+        .packInto(note.msg);
     note.msg.setText(kFirstText, b.fileName.toUtf8().constData(), kSecondText - kFirstText);
     note.msg.setText(kSecondText, b.folder.toUtf8().constData(), LogicMessage::ByteSize - kSecondText);
     sendToApplication(note, LOT_Notify_RecordFileClosed);
@@ -122,10 +121,8 @@ void CMonitorMdl::sendToApplication(RoutedMessage &note, int32_t code)
 void CMonitorMdl::postChannelNote(int32_t code, int32_t deviceId, int32_t channel, int32_t value2, int32_t value3)
 {
     RoutedMessage note;
-    note.msg.w[word(7)] = deviceId;
-    note.msg.w[word(1)] = channel;
-    note.msg.w[word(2)] = value2;
-    note.msg.w[word(3)] = value3;
+    note.msg.w[LogicMessage::W_DeviceId] = deviceId;
+    ChannelNote{channel, value2, value3, 0}.packInto(note.msg);
     sendToApplication(note, code);
 }
 
@@ -179,7 +176,7 @@ int32_t CMonitorMdl::HandleStartRecord(const RoutedMessage &msg)
 {
     if (!recordDiskHasRoom())
         return -1;
-    const int32_t window = msg.msg.w[word(2)];
+    const int32_t window = RecordRequest::from(msg.msg).windowOrKind;
     SessionUse session = useSession(msg);
     if (!session)
         return -1;
@@ -192,7 +189,8 @@ int32_t CMonitorMdl::HandleStartRecord(const RoutedMessage &msg)
             notifyRecordFile(*session, SessionRecord_Manual, 0, RecordFile_Other);
         session->setWindowNumber(window);
     }
-    CClientCenter::instance()->notifyClient(1, 13, deviceOf(msg), channelOf(msg), session->windowNumber(), 0, 0, 0);
+    CClientCenter::instance()->notifyClient(ClientEvent_Device, DeviceEvent_ManualRecordStarted, deviceOf(msg),
+                                            channelOf(msg), session->windowNumber(), 0, 0, 0);
     if (!session->StartRecord(0, firstText(msg)))
         return -1;
     startScheduleThread();
@@ -206,7 +204,8 @@ int32_t CMonitorMdl::HandleStopRecord(const RoutedMessage &msg)
     if (!session || !session->isRecording())
         return -1;
     session->StopRecord();
-    CClientCenter::instance()->notifyClient(1, 14, deviceOf(msg), channelOf(msg), -1, 0, 0, 0);
+    CClientCenter::instance()->notifyClient(ClientEvent_Device, DeviceEvent_ManualRecordStopped, deviceOf(msg),
+                                            channelOf(msg), -1, 0, 0, 0);
     reply(msg, 0);
     notifyRecordFile(*session, SessionRecord_Manual, 0, RecordFile_Other);
     return 0;
@@ -264,7 +263,7 @@ bool CMonitorMdl::isOutsidePlan(const ThessorTimeInfo &plan, const QDateTime &no
 
 void CMonitorMdl::HandleAlarmStart(const RoutedMessage &msg)
 {
-    const int32_t kind = msg.msg.w[word(2)];
+    const int32_t kind = RecordRequest::from(msg.msg).windowOrKind;
     if (kind != 1 && kind != 2)
         return;
     SessionUse session = useSession(msg);
@@ -299,7 +298,7 @@ void CMonitorMdl::HandleAlarmStart(const RoutedMessage &msg)
 
 void CMonitorMdl::HandleAlarmEnd(const RoutedMessage &msg)
 {
-    const int32_t kind = msg.msg.w[word(2)];
+    const int32_t kind = RecordRequest::from(msg.msg).windowOrKind;
     if (kind != 1 && kind != 2)
         return;
     SessionUse session = useSession(msg);
@@ -311,7 +310,7 @@ void CMonitorMdl::HandleAlarmEnd(const RoutedMessage &msg)
     b.activeAlarms = std::max(b.activeAlarms - 1, 0);
     // An end without a time (the record-plan program's stop passes 0) ends the alarm now: the
     // post-alarm delay runs from here, not from 1970.
-    const uint32_t end = uint32_t(msg.msg.w[word(9)]);
+    const uint32_t end = uint32_t(RecordRequest::from(msg.msg).end);
     b.stop = end > 0 ? end : RecordClock::seconds();
     motion ? session->isMotionRecording() : session->isAlarmRecording();
 }
@@ -323,7 +322,8 @@ void CMonitorMdl::HandleSetColor(const RoutedMessage &msg)
     SessionUse session = useSession(msg);
     if (!session)
         return;
-    session->SetColor(msg.msg.w[word(2)], msg.msg.w[word(3)], msg.msg.w[LogicMessage::W_Session], msg.msg.requestId());
+    const ColorRequest colour = ColorRequest::from(msg.msg);
+    session->SetColor(colour.brightness, colour.contrast, colour.saturation, colour.hue);
     postChannelNote(LOT_Notify_ColorChanged, deviceOf(msg), channelOf(msg), -1, 0);
 }
 
@@ -335,14 +335,17 @@ void CMonitorMdl::HandleDisplayRegion(const RoutedMessage &msg)
     const int32_t *w = msg.msg.w;
     const QPoint topLeft(w[kFirstText / 4], w[kFirstText / 4 + 1]);
     const QPoint bottomRight(w[kSecondText / 4], w[kSecondText / 4 + 1]);
-    session->DisplayRegion(msg.msg.windowHandle, topLeft, bottomRight, w[word(2)], w[word(3)], w[word(4)] != 0);
+    const DisplayRegionRequest region = DisplayRegionRequest::from(msg.msg);
+    session->DisplayRegion(msg.msg.windowHandle, topLeft, bottomRight, region.reference1, region.reference2,
+                           region.enable != 0);
 }
 
 void CMonitorMdl::HandleSetRenderStatus(const RoutedMessage &msg)
 {
-    const int32_t first = msg.msg.w[word(1)];
-    const int32_t end = msg.msg.w[word(2)];
-    const bool render = msg.msg.w[word(3)] != 0;
+    const RenderRequest asked = RenderRequest::from(msg.msg);
+    const int32_t first = asked.first;
+    const int32_t end = asked.end;
+    const bool render = asked.render != 0;
     const int32_t last = end == -1 ? first + 1 : end;
     const auto entries = allSlots();
     for (int32_t window = first; window < last; ++window) {
@@ -356,7 +359,7 @@ void CMonitorMdl::HandleSetRenderStatus(const RoutedMessage &msg)
 
 void CMonitorMdl::HandleSetFluencyLevel(const RoutedMessage &msg)
 {
-    const int32_t level = std::clamp(msg.msg.w[word(1)], 1, 7);
+    const int32_t level = std::clamp(LiveSettingRequest::from(msg.msg).value, 1, 7);
     CDataCenter::instance()->setFluencyLevel(level);
     for (const auto &entry : allSlots()) {
         SessionUse use(this, entry.first, entry.second);

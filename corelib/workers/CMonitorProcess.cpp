@@ -9,6 +9,7 @@
 #include "CClientCenter.h"
 #include "CDataCenter.h"
 #include "LiveViewRequests.h"
+#include "ClientEventCodes.h"
 
 namespace {
 constexpr int kTourWindows = 64;
@@ -51,7 +52,8 @@ CMonitorProcess *CMonitorProcess::instance()
         Screen screen;
         screen.close = [](int32_t window) { liveViewRequests().StopPreviewByWnd(window, 0); };
         screen.layout = [](uint32_t windowCount) {
-            CClientCenter::instance()->notifyClient(3, 17, 0, 0, static_cast<int32_t>(windowCount), 0, 0, 0);
+            CClientCenter::instance()->notifyClient(ClientEvent_Media, MediaEvent_ViewMode, 0, 0,
+                                                    static_cast<int32_t>(windowCount), 0, 0, 0);
         };
         screen.open = [](int32_t window, const ProjectWindow &entry) {
             liveViewRequests().StartPreview(static_cast<int32_t>(entry.DeviceID), static_cast<int32_t>(entry.Channel),

@@ -10,12 +10,13 @@
 #include "CPlaybackCenter.h"
 #include "CPlaybackSession.h"
 #include "ISocketInterFace.h"
+#include "PlaybackMessages.h"
 #include "zabrel_records.h"
+#include "ClientEventCodes.h"
 
 namespace {
 
 // Command words are counted from 1 after code, kind, request id and result.
-constexpr int word(int n) { return 3 + n; }
 constexpr int kFirstText = LogicMessage::TextWord * 4;
 constexpr int kSecondText = kFirstText + 256;
 constexpr int kTextRoom = 256;
@@ -40,7 +41,7 @@ QByteArray currentName(const PlaybackSession &request)
 
 void raise(int32_t code, int32_t deviceId, int32_t channel, int32_t value, const QByteArray &text)
 {
-    CClientCenter::instance()->notifyClient(3, code, deviceId, channel, value,
+    CClientCenter::instance()->notifyClient(ClientEvent_Media, code, deviceId, channel, value,
                                             reinterpret_cast<intptr_t>(text.constData()), 0, 0);
 }
 
@@ -159,12 +160,12 @@ int32_t CPlayBackMdl::handleRequest(const RoutedMessage &msg)
 
 int32_t CPlayBackMdl::handleNotify(const RoutedMessage &msg)
 {
-    const int32_t *w = msg.msg.w;
+    const PlaybackChannelRequest asked = PlaybackChannelRequest::from(msg.msg);
     const int32_t code = msg.msg.code();
     if (code != LOT_Request_PlayDisplayRegion && code != LOT_Request_PlayOpenSound && code != LOT_Request_PlayCloseSound)
         return 0;
     QMutexLocker lock(&m_sessionMutex);
-    auto it = m_sessions.find(sessionKey(w[word(7)], w[word(1)], w[word(8)]));
+    auto it = m_sessions.find(sessionKey(asked.deviceId, asked.channel, asked.mode));
     if (it == m_sessions.end())
         return 0;
     CPlaybackSession *session = it->second.get();
@@ -176,8 +177,8 @@ int32_t CPlayBackMdl::handleNotify(const RoutedMessage &msg)
         int32_t points[4] = {};
         std::memcpy(points, msg.msg.bytes() + kFirstText, 8);
         std::memcpy(points + 2, msg.msg.bytes() + kSecondText, 8);
-        session->DisplayRegion(msg.msg.windowHandle, points[0], points[1], points[2], points[3], w[word(2)], w[word(3)],
-                               w[word(4)] != 0);
+        session->DisplayRegion(msg.msg.windowHandle, points[0], points[1], points[2], points[3], asked.value1,
+                               asked.value2, asked.enable != 0);
     }
     return 0;
 }
@@ -191,8 +192,8 @@ int32_t CPlayBackMdl::handleReply(const RoutedMessage &, const RoutedMessage &)
 
 int32_t CPlayBackMdl::HandleSearch(const RoutedMessage &msg)
 {
-    const int32_t *w = msg.msg.w;
-    const int32_t queryId = w[word(4)];
+    const RecordSearchRequest search = RecordSearchRequest::from(msg.msg);
+    const int32_t queryId = search.tag;
     CPlaybackCenter *store = CPlaybackCenter::instance();
     if (queryId != m_queryId.load()) {
         for (int32_t key = 0; store->removeSearchResult(key) == 0; ++key) {
@@ -200,17 +201,18 @@ int32_t CPlayBackMdl::HandleSearch(const RoutedMessage &msg)
         m_queryId = queryId;
     }
     Zabrel_DeviceInfo device; // a copy under the device lock: the log-in model may change it now
-    if (w[word(7)] < 1 || !CDataCenter::instance()->copyDeviceById(uint32_t(w[word(7)]), &device) || device.LoginID < 1)
+    if (search.deviceId < 1 || !CDataCenter::instance()->copyDeviceById(uint32_t(search.deviceId), &device)
+        || device.LoginID < 1)
         return -1;
     ISocketInterFace *socket = ISocketInterFace::getConnection(int32_t(device.DeviceType), int32_t(device.Vendor));
     if (!socket)
         return -1;
     RecordSearchQuery query;
     query.login = device.LoginID;
-    query.channel = w[word(1)];
-    query.begin = uint32_t(w[word(9)]);
-    query.end = uint32_t(w[word(10)]);
-    query.recordType = w[word(3)];
+    query.channel = search.channel;
+    query.begin = uint32_t(search.begin);
+    query.end = uint32_t(search.end);
+    query.recordType = search.recordType;
     // The connection fetches its rounds of this size and asks for the next round after a full one.
     query.perPass = kRecordsPerRound;
     const int32_t answer = socket->QueryRecordFile(query, &CPlayBackMdl::onRecordFileFound, this);
@@ -244,7 +246,7 @@ void CPlayBackMdl::postRecordFound(int32_t deviceId, const Zabrel_RecordInfo &in
     RoutedMessage note;
     note.msg.setCode(LOT_Notify_RecordFound);
     note.msg.setKind(LogicKind_OneWay);
-    note.msg.w[word(7)] = deviceId;
+    RecordFoundNote{0, deviceId}.packInto(note.msg);
     std::memcpy(note.msg.bytes() + kFirstText, &info, sizeof info);
     note.source = Route_Playback;
     note.target = Route_Application;
@@ -279,7 +281,7 @@ void CPlayBackMdl::onRecordQueryResult(int32_t login, const DeviceRecordFile *re
 
 int32_t CPlayBackMdl::HandleStart(const RoutedMessage &msg)
 {
-    const int32_t mode = msg.msg.w[word(2)];
+    const int32_t mode = PlaybackStart::from(msg.msg).mode;
     int32_t result;
     if (mode == PlaybackMode_File || mode == PlaybackMode_DownloadFile)
         result = HandleStartByFile(msg, mode);
@@ -294,7 +296,8 @@ int32_t CPlayBackMdl::HandleStart(const RoutedMessage &msg)
 
 int32_t CPlayBackMdl::HandleStartByFile(const RoutedMessage &msg, int32_t mode)
 {
-    std::shared_ptr<PlaybackSession> request = CPlaybackCenter::instance()->findSession(msg.msg.w[word(1)]);
+    const int32_t handle = PlaybackStart::from(msg.msg).handle;
+    std::shared_ptr<PlaybackSession> request = CPlaybackCenter::instance()->findSession(handle);
     if (!request)
         return 0;
     if (!deviceById(request->deviceId))
@@ -303,7 +306,7 @@ int32_t CPlayBackMdl::HandleStartByFile(const RoutedMessage &msg, int32_t mode)
     if (mode == PlaybackMode_DownloadFile) {
         CPlaybackSession *byTime = findSession(sessionKey(request->deviceId, request->channel, PlaybackMode_DownloadTime));
         if (byTime && byTime->running()) {
-            raise(12, request->deviceId, request->channel, -1, name);
+            raise(MediaEvent_DownloadFileState, request->deviceId, request->channel, -1, name);
             return 2;
         }
     }
@@ -314,7 +317,7 @@ int32_t CPlayBackMdl::HandleStartByFile(const RoutedMessage &msg, int32_t mode)
             return 2;
         const int32_t index = request->currentIndex.load();
         if (session->downloadState() == 4 && index >= 0 && index < request->fileCount()) {
-            raise(12, request->deviceId, request->channel, -1, name);
+            raise(MediaEvent_DownloadFileState, request->deviceId, request->channel, -1, name);
             return 2;
         }
     }
@@ -328,7 +331,8 @@ int32_t CPlayBackMdl::HandleStartByFile(const RoutedMessage &msg, int32_t mode)
 
 int32_t CPlayBackMdl::HandleStartByTime(const RoutedMessage &msg)
 {
-    std::shared_ptr<TimeDownloadRecord> request = CPlaybackCenter::instance()->findTimeDownload(msg.msg.w[word(1)]);
+    std::shared_ptr<TimeDownloadRecord> request
+        = CPlaybackCenter::instance()->findTimeDownload(PlaybackStart::from(msg.msg).handle);
     if (!request)
         return 0;
     if (!deviceById(request->deviceId))
@@ -337,12 +341,12 @@ int32_t CPlayBackMdl::HandleStartByTime(const RoutedMessage &msg)
     const QByteArray nameText(name.c_str());
     CPlaybackSession *byFile = findSession(sessionKey(request->deviceId, request->channel, PlaybackMode_DownloadFile));
     if (byFile && byFile->running()) {
-        raise(13, request->deviceId, request->channel, -1, nameText);
+        raise(MediaEvent_DownloadTimeState, request->deviceId, request->channel, -1, nameText);
         return 2;
     }
     CPlaybackSession *session = sessionFor(request->deviceId, request->channel, PlaybackMode_DownloadTime);
     if (session->running()) {
-        raise(13, request->deviceId, request->channel, -1, nameText);
+        raise(MediaEvent_DownloadTimeState, request->deviceId, request->channel, -1, nameText);
         return 2;
     }
     const int32_t stream = session->DownLoadByTime(*request, msg.msg.text(kFirstText, kTextRoom), name);
@@ -353,26 +357,26 @@ int32_t CPlayBackMdl::HandleStartByTime(const RoutedMessage &msg)
 
 int32_t CPlayBackMdl::HandleStop(const RoutedMessage &msg)
 {
-    const int32_t *w = msg.msg.w;
-    const int32_t mode = w[word(2)];
+    const PlaybackStop stop = PlaybackStop::from(msg.msg);
+    const int32_t mode = stop.mode;
     int32_t result = -1;
     if (mode == PlaybackMode_File || mode == PlaybackMode_DownloadFile) {
-        std::shared_ptr<PlaybackSession> request = CPlaybackCenter::instance()->findSession(w[word(1)]);
+        std::shared_ptr<PlaybackSession> request = CPlaybackCenter::instance()->findSession(stop.handle);
         if (request) {
-            const int32_t deviceId = mode == PlaybackMode_DownloadFile ? request->deviceId : w[word(10)];
-            const int32_t channel = mode == PlaybackMode_DownloadFile ? request->channel : w[word(4)];
+            const int32_t deviceId = mode == PlaybackMode_DownloadFile ? request->deviceId : stop.deviceId;
+            const int32_t channel = mode == PlaybackMode_DownloadFile ? request->channel : stop.channel;
             const QString key = sessionKey(deviceId, channel, mode);
             CPlaybackSession *session = deviceById(deviceId) ? findSession(key) : nullptr;
             if (session) {
                 const bool confirmed = session->Stop();
                 if (mode == PlaybackMode_DownloadFile && confirmed)
-                    raise(12, deviceId, channel, -2, currentName(*request));
+                    raise(MediaEvent_DownloadFileState, deviceId, channel, -2, currentName(*request));
                 removeSession(key);
                 result = 0;
             }
         }
     } else {
-        std::shared_ptr<TimeDownloadRecord> request = CPlaybackCenter::instance()->findTimeDownload(w[word(1)]);
+        std::shared_ptr<TimeDownloadRecord> request = CPlaybackCenter::instance()->findTimeDownload(stop.handle);
         if (request) {
             const QString key = sessionKey(request->deviceId, request->channel, PlaybackMode_DownloadTime);
             if (CPlaybackSession *session = findSession(key)) {
@@ -389,19 +393,21 @@ int32_t CPlayBackMdl::HandleStop(const RoutedMessage &msg)
 
 // ---- controls -------------------------------------------------------------------------------
 
-CPlaybackSession *CPlayBackMdl::controlSession(const RoutedMessage &msg, int handleWord) const
+CPlaybackSession *CPlayBackMdl::controlSession(int32_t handle, int32_t mode) const
 {
-    std::shared_ptr<PlaybackSession> request = CPlaybackCenter::instance()->findSession(msg.msg.w[word(handleWord)]);
+    std::shared_ptr<PlaybackSession> request = CPlaybackCenter::instance()->findSession(handle);
     if (!request)
         return nullptr;
-    return findSession(sessionKey(request->deviceId, request->channel, msg.msg.w[word(2)]));
+    return findSession(sessionKey(request->deviceId, request->channel, mode));
 }
 
 int32_t CPlayBackMdl::HandleControl(const RoutedMessage &msg)
 {
     const int32_t code = msg.msg.code();
-    const int handleWord = code == LOT_Request_PausePlay || code == LOT_Request_SeekPlay ? 1 : 7;
-    CPlaybackSession *session = controlSession(msg, handleWord);
+    // A pause and a seek name their handle where the frame steps and speed changes name their speed.
+    const bool pauseOrSeek = code == LOT_Request_PausePlay || code == LOT_Request_SeekPlay;
+    const int32_t handle = pauseOrSeek ? PlaybackSeek::from(msg.msg).handle : PlaybackStep::from(msg.msg).handle;
+    CPlaybackSession *session = controlSession(handle, PlaybackSeek::from(msg.msg).mode);
     if (!session)
         return -1;
     switch (code) {
@@ -412,9 +418,10 @@ int32_t CPlayBackMdl::HandleControl(const RoutedMessage &msg)
         return result;
     }
     case LOT_Request_SeekPlay: {
-        std::shared_ptr<PlaybackSession> request = CPlaybackCenter::instance()->findSession(msg.msg.w[word(1)]);
+        const PlaybackSeek seek = PlaybackSeek::from(msg.msg);
+        std::shared_ptr<PlaybackSession> request = CPlaybackCenter::instance()->findSession(seek.handle);
         if (request)
-            session->StartByFile(msg.msg.w[word(8)], *request);
+            session->StartByFile(seek.position, *request);
         return -1;
     }
     case LOT_Request_PlayFaster:
@@ -439,13 +446,14 @@ int32_t CPlayBackMdl::onPlaybackEvent(int32_t event, CPlaybackSession *session, 
     RoutedMessage note;
     note.msg.setCode(LOT_Notify_Playback);
     note.msg.setKind(LogicKind_OneWay);
-    note.msg.w[word(1)] = event;
-    note.msg.w[word(2)] = session->mode();
-    note.msg.w[word(7)] = session->handleId();
-    note.msg.w[word(8)] = value;
+    PlaybackNote played;
+    played.event = event;
+    played.mode = session->mode();
+    played.handle = session->handleId();
+    played.value = value;
     if (event == PlaybackEvent_DownloadPosition) {
-        note.msg.w[word(3)] = session->channel();
-        note.msg.w[word(9)] = session->deviceId();
+        played.channel = session->channel();
+        played.deviceId = session->deviceId();
         note.msg.setText(kFirstText, session->fileName().c_str(), kTextRoom);
         note.msg.setText(kSecondText, session->savePath().c_str(), kTextRoom);
         if (value == 1000)
@@ -453,6 +461,7 @@ int32_t CPlayBackMdl::onPlaybackEvent(int32_t event, CPlaybackSession *session, 
         else if (value >= 0 && value < 1000)
             session->setDownloadState(4);
     }
+    played.packInto(note.msg);
     note.source = Route_Playback;
     note.target = Route_Application;
     sendMessage(note);

@@ -54,7 +54,7 @@ private:
     int32_t HandleStop(const RoutedMessage &msg);
     int32_t HandleControl(const RoutedMessage &msg);
     // The session of a running file transfer, by the handle id in the given word and word 2.
-    CPlaybackSession *controlSession(const RoutedMessage &msg, int handleWord) const;
+    CPlaybackSession *controlSession(int32_t handle, int32_t mode) const;
     CPlaybackSession *sessionFor(int32_t deviceId, int32_t channel, int32_t mode);
     // Answers a request whose handler ends with 0.
     void reply(const RoutedMessage &request, int32_t result);

@@ -6,15 +6,17 @@
 #include "CWndInfo.h"
 #include "LiveViewRequests.h"
 #include "LogicRouter.h"
+#include "ClientEventCodes.h"
 
 void raiseDataLoaded()
 {
-    CClientCenter::instance()->notifyClient(3, 21, -1, -1, -1, 0, 0, 0);
+    CClientCenter::instance()->notifyClient(ClientEvent_Media, MediaEvent_UserDataLoaded, -1, -1, -1, 0, 0, 0);
 }
 
 void raiseDeviceChanged(uint32_t deviceId)
 {
-    CClientCenter::instance()->notifyClient(1, 1, static_cast<int32_t>(deviceId), 0, 1, 0, 0, 0);
+    CClientCenter::instance()->notifyClient(ClientEvent_Device, DeviceEvent_DataChanged, static_cast<int32_t>(deviceId),
+                                            0, 1, 0, 0, 0);
 }
 
 void assignFreePreviewWindow(uint32_t deviceId)

@@ -5,6 +5,7 @@
 
 #include "CClientCenter.h"
 #include "IdleWait.h"
+#include "LoginMessages.h"
 
 namespace {
 QMutex s_instanceLock;
@@ -67,11 +68,8 @@ LogicMessage CAlarmHandle::alarmReport(const LogicMessage &notice)
     LogicMessage report;
     report.setCode(LOT_Notify_AlarmReport);
     report.setKind(LogicKind_OneWay);
-    report.w[4] = notice.w[4];
-    report.w[5] = notice.w[5];
-    report.w[LogicMessage::W_DeviceId] = notice.w[LogicMessage::W_DeviceId];
-    report.w[11] = notice.w[11];
-    report.w[12] = notice.w[6];
+    const DeviceAlarmNotice alarm = DeviceAlarmNotice::from(notice);
+    AlarmReport{alarm.channel, alarm.type, alarm.deviceId, alarm.time, alarm.status}.packInto(report);
     return report;
 }
 

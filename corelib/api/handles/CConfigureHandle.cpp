@@ -7,9 +7,11 @@
 #include "CClientCenter.h"
 #include "CConfigureMdl.h"
 #include "ConfigRecordCopies.h"
+#include "ConfigureMessages.h"
 #include "DeviceConfigCommands.h"
 #include "Obrin.h"
 #include "ObrinRecords.h"
+#include "ClientEventCodes.h"
 
 namespace {
 
@@ -54,10 +56,7 @@ void CConfigureHandle::GetDeviceConfig(int32_t deviceId, int32_t channel, int32_
                                        int32_t length, int32_t extra)
 {
     LogicMessage msg = request(LOT_Request_GetConfig, deviceId);
-    msg.w[4] = channel;
-    msg.w[5] = command;
-    msg.w[6] = length;
-    msg.w[7] = extra;
+    ConfigRequest{channel, command, length, extra}.packInto(msg);
     msg.bufferAddress = addressOf(buffer);
     CAppThread::post(msg);
 }
@@ -66,9 +65,7 @@ void CConfigureHandle::SetDeviceConfig(int32_t deviceId, int32_t channel, int32_
                                        int32_t length)
 {
     LogicMessage msg = request(LOT_Request_SetConfig, deviceId);
-    msg.w[4] = channel;
-    msg.w[5] = command;
-    msg.w[6] = length;
+    ConfigRequest{channel, command, length, 0}.packInto(msg);
     // The model sends a copy taken now, so the caller's buffer is free once this returns.
     msg.bufferAddress = ConfigRecordCopies::keep(record, length);
     CAppThread::post(msg);
@@ -78,9 +75,7 @@ void CConfigureHandle::GetEncodeBitRate(int32_t deviceId, void *encode, int32_t 
                                         const int32_t *table)
 {
     LogicMessage msg = request(LOT_Request_GetEncodeBitRate, deviceId);
-    msg.w[4] = channel;
-    msg.w[5] = DeviceConfig_BitRateTable;
-    msg.w[6] = stream;
+    BitRateRequest{channel, DeviceConfig_BitRateTable, stream}.packInto(msg);
     msg.bufferAddress = addressOf(encode);
     if (table)
         std::memcpy(msg.bytes() + kRecordByte, table, kBitRateWords * sizeof(int32_t));
@@ -91,9 +86,7 @@ void CConfigureHandle::GetEncodeBitRateByFrame(int32_t deviceId, void *encode, i
                                                const void *videoFormat, int32_t stream)
 {
     LogicMessage msg = request(LOT_Request_GetEncodeBitRateByFrame, deviceId);
-    msg.w[4] = channel;
-    msg.w[5] = DeviceConfig_BitRateAfterFrameChange;
-    msg.w[6] = stream;
+    BitRateRequest{channel, DeviceConfig_BitRateAfterFrameChange, stream}.packInto(msg);
     msg.bufferAddress = addressOf(encode);
     if (videoFormat)
         std::memcpy(msg.bytes() + kRecordByte, videoFormat, sizeof(SDK_VIDEO_FORMAT));
@@ -124,8 +117,7 @@ void CConfigureHandle::ConfigByFunction(bool set, int32_t deviceId, const int32_
                                         const char *text)
 {
     LogicMessage msg = request(set ? LOT_Request_SetFunctionConfig : LOT_Request_GetFunctionConfig, deviceId);
-    for (int i = 0; i < 4; ++i)
-        msg.w[4 + i] = selectors[i];
+    FunctionConfigRequest{selectors[0], selectors[1], selectors[2], selectors[3]}.packInto(msg);
     msg.bufferAddress = addressOf(buffer);
     if (text)
         msg.setText(kRecordByte, text, kTextRoom);
@@ -135,8 +127,7 @@ void CConfigureHandle::ConfigByFunction(bool set, int32_t deviceId, const int32_
 void CConfigureHandle::SetFishEyeMode(int32_t deviceId, int32_t channel, int32_t mode)
 {
     LogicMessage msg = request(LOT_Request_FishEyeMode, deviceId);
-    msg.w[4] = channel;
-    msg.w[5] = mode;
+    FishEyeModeRequest{channel, mode}.packInto(msg);
     CAppThread::post(msg);
 }
 
@@ -150,8 +141,7 @@ void CConfigureHandle::QueryDeviceLogInfo(int32_t deviceId, int32_t logType, int
                                           int64_t end)
 {
     LogicMessage msg = request(LOT_Request_QueryDeviceLog, deviceId);
-    msg.w[5] = logType;
-    msg.w[6] = subCode;
+    DeviceLogQuery{logType, subCode}.packInto(msg);
     msg.beginTime = begin;
     msg.endTime = end;
     CAppThread::post(msg);
@@ -162,8 +152,7 @@ bool CConfigureHandle::StartDeviceUpgrade(int32_t deviceId, const char *path, in
     if (!fitsText(path))
         return false;
     LogicMessage msg = request(LOT_Request_StartUpgrade, deviceId);
-    msg.w[4] = option;
-    msg.w[5] = mode;
+    UpgradeRequest{option, mode}.packInto(msg);
     msg.setText(kRecordByte, path, kTextRoom);
     CAppThread::post(msg);
     return true;
@@ -205,7 +194,8 @@ void CConfigureHandle::continueBatchUpgrade()
         return;
     }
     static const char kEmpty[] = "";
-    CClientCenter::instance()->notifyClient(4, 10, -1, kBatchMode, 0, reinterpret_cast<intptr_t>(kEmpty), 0, -1);
+    CClientCenter::instance()->notifyClient(ClientEvent_Configure, ConfigureEvent_Upgrade, -1, kBatchMode, 0,
+                                            reinterpret_cast<intptr_t>(kEmpty), 0, -1);
 }
 
 int32_t CConfigureHandle::GetDeviceConfigV2(int32_t deviceId, int32_t command, void *buffer)
@@ -232,44 +222,63 @@ void CConfigureHandle::onReply(const LogicMessage &, const LogicMessage &)
 
 void CConfigureHandle::onNotify(const LogicMessage &msg)
 {
-    const int32_t *w = msg.w;
     const intptr_t buffer = intptr_t(msg.bufferAddress);
     CClientCenter *center = CClientCenter::instance();
     const int32_t device = msg.deviceId();
     switch (msg.code()) {
-    case LOT_Notify_GetConfig:
-        center->notifyClient(4, 0, device, w[4], w[5], buffer, w[6], w[7]);
+    case LOT_Notify_GetConfig: {
+        const ConfigReadNote n = ConfigReadNote::from(msg);
+        center->notifyClient(ClientEvent_Configure, ConfigureEvent_Read, device, n.channel, n.command, buffer, n.length,
+                             n.result);
         break;
-    case LOT_Notify_SetConfig:
-        center->notifyClient(4, 1, device, w[4], w[5], w[6], 0, 0);
+    }
+    case LOT_Notify_SetConfig: {
+        const ConfigSavedNote n = ConfigSavedNote::from(msg);
+        center->notifyClient(ClientEvent_Configure, ConfigureEvent_Saved, device, n.channel, n.command, n.result, 0, 0);
         break;
-    case LOT_Notify_EncodeValueTable:
-        center->notifyClient(4, 2, device, w[4], w[5], recordAddress(msg), 0, w[6]);
+    }
+    case LOT_Notify_EncodeValueTable: {
+        const EncodeRatesNote n = EncodeRatesNote::from(msg);
+        center->notifyClient(ClientEvent_Configure, ConfigureEvent_EncodeBitRates, device, n.channel, n.command,
+                             recordAddress(msg), 0, n.stream);
         break;
-    case LOT_Notify_BitRateTable:
-        center->notifyClient(4, 3, device, w[4], w[5], recordAddress(msg), 0, w[6]);
+    }
+    case LOT_Notify_BitRateTable: {
+        const BitRateTableNote n = BitRateTableNote::from(msg);
+        center->notifyClient(ClientEvent_Configure, ConfigureEvent_BitRateTable, device, n.channel, n.stream,
+                             recordAddress(msg), 0, n.result);
         break;
+    }
     case LOT_Notify_ChannelNames:
-        center->notifyClient(4, 4, device, 0, w[4], buffer, 0, 0);
+        center->notifyClient(ClientEvent_Configure, ConfigureEvent_ChannelNames, device, 0,
+                             ConfigResultNote::from(msg).result, buffer, 0, 0);
         break;
     case LOT_Notify_DecoderStatus:
-        center->notifyClient(4, 5, device, 0, w[4], buffer, 0, 0);
+        center->notifyClient(ClientEvent_Configure, ConfigureEvent_DecoderStatus, device, 0,
+                             ConfigResultNote::from(msg).result, buffer, 0, 0);
         break;
-    case LOT_Notify_FishEyeCap:
-        center->notifyClient(4, 6, device, w[6], w[4], 0, 0, w[5]);
+    case LOT_Notify_FishEyeCap: {
+        const FishEyeCapNote n = FishEyeCapNote::from(msg);
+        center->notifyClient(ClientEvent_Configure, ConfigureEvent_FishEye, device, n.mode, n.capabilityResult, 0, 0,
+                             n.fishEye);
         break;
+    }
     case LOT_Notify_FishEyeModeUnread:
-        center->notifyClient(4, 11, device, w[4], 0, 0, 0, 0);
+        center->notifyClient(ClientEvent_Configure, ConfigureEvent_FishEyeModeUnread, device,
+                             FishEyeUnreadNote::from(msg).channel, 0, 0, 0, 0);
         break;
     case LOT_Notify_OemStatus:
-        center->notifyClient(4, 7, device, -1, w[4], 0, 0, 0);
+        center->notifyClient(ClientEvent_Configure, ConfigureEvent_StatusRecord, device, -1,
+                             ConfigResultNote::from(msg).result, 0, 0, 0);
         break;
     case LOT_Notify_GetFunctionConfig:
-        center->notifyClient(4, 8, device, w[4], w[5], 0, 0, w[6]);
+    case LOT_Notify_SetFunctionConfig: {
+        const FunctionConfigNote n = FunctionConfigNote::from(msg);
+        const int32_t code = msg.code() == LOT_Notify_GetFunctionConfig ? ConfigureEvent_FunctionRead
+                                                                        : ConfigureEvent_FunctionSaved;
+        center->notifyClient(ClientEvent_Configure, code, device, n.channel, n.function, 0, 0, n.result);
         break;
-    case LOT_Notify_SetFunctionConfig:
-        center->notifyClient(4, 9, device, w[4], w[5], 0, 0, w[6]);
-        break;
+    }
     case LOT_Notify_ConfigFollowUp:
         DeviceLoggedOut(device);
         break;

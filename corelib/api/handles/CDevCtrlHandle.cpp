@@ -2,6 +2,8 @@
 
 #include "CAppThread.h"
 #include "CClientCenter.h"
+#include "ClientEventCodes.h"
+#include "DevControlMessages.h"
 
 namespace {
 
@@ -13,8 +15,7 @@ void postRequest(int32_t code, int32_t deviceId, int32_t audioType = 0)
     LogicMessage msg;
     msg.setCode(code);
     msg.setKind(LogicKind_Request);
-    msg.w[LogicMessage::W_DeviceId] = deviceId;
-    msg.w[4] = audioType;
+    DevControlRequest{deviceId, audioType}.packInto(msg);
     CAppThread::post(msg);
 }
 
@@ -55,13 +56,14 @@ void CDevCtrlHandle::onNotify(const LogicMessage &msg)
     int32_t code = 0;
     switch (msg.code()) {
     case LOT_Notify_Reboot:
-        code = 7;
+        code = DeviceEvent_Rebooted;
         break;
     case LOT_Notify_SyncTime:
-        code = 9;
+        code = DeviceEvent_ClockSet;
         break;
     default:
         return;
     }
-    CClientCenter::instance()->notifyClient(1, code, msg.deviceId(), 0, msg.result(), 0, 0, 0);
+    const int32_t deviceId = DevControlOutcome::from(msg).deviceId;
+    CClientCenter::instance()->notifyClient(ClientEvent_Device, code, deviceId, 0, msg.result(), 0, 0, 0);
 }

@@ -5,6 +5,8 @@
 #include "CLoginDeviceMdl.h"
 #include "ILoginDeviceStore.h"
 #include "CDeviceRuntimeState.h"
+#include "ClientEventCodes.h"
+#include "LoginMessages.h"
 
 CDeviceLinkHandle *CDeviceLinkHandle::instance()
 {
@@ -14,8 +16,9 @@ CDeviceLinkHandle *CDeviceLinkHandle::instance()
 
 void CDeviceLinkHandle::onDeviceLink(const LogicMessage &msg)
 {
-    const int32_t id = msg.deviceId();
-    const int32_t loginId = msg.w[11];
+    const DeviceLinkNotice link = DeviceLinkNotice::from(msg);
+    const int32_t id = link.deviceId;
+    const int32_t loginId = link.loginHandle;
     if (CDeviceRuntimeState::instance()->deviceStatus(uint32_t(id)) == Online)
         return;
     ILoginDeviceStore *store = CLoginDeviceMdl::defaultStore();
@@ -23,12 +26,11 @@ void CDeviceLinkHandle::onDeviceLink(const LogicMessage &msg)
     if (loginId == 0 || !store->device(uint32_t(id), &device))
         return;
     if (store->clientType() == 0)
-        CClientCenter::instance()->notifyClient(1, 4, id, 0, 0, 0, 0, 0);
+        CClientCenter::instance()->notifyClient(ClientEvent_Device, DeviceEvent_LinkLost, id, 0, 0, 0, 0, 0);
     LogicMessage notice;
     notice.setCode(LOT_Request_LoginNotice);
     notice.setKind(LogicKind_OneWay);
-    notice.w[LogicMessage::W_DeviceId] = id;
-    notice.w[11] = loginId;
+    DeviceLinkNotice{id, loginId}.packInto(notice);
     CAppThread::post(notice);
     LogicMessage removed;
     removed.setCode(LOT_Request_DeviceRemoved);

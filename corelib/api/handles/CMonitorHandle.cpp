@@ -20,14 +20,16 @@
 #include "CTcpSocket.h"
 #include "CWndInfo.h"
 #include "KovalinLog.h"
+#include "LiveViewMessages.h"
+#include "LoginMessages.h"
+#include "DevControlMessages.h"
 #include "ProgramFolder.h"
 #include "zabrel_api_init.h"
+#include "ClientEventCodes.h"
 
 namespace {
 
 constexpr int kTextOffset = 56;
-// Word of request 152 that carries the window's open count when the close was asked.
-constexpr int kOpenCountWord = 14;
 
 LogicMessage request(int32_t code, int32_t kind)
 {
@@ -82,12 +84,7 @@ void CMonitorHandle::StartPreview(int32_t deviceId, int32_t channel, int32_t win
     if (stopFirst && wnd->PlayKind() == WndKind_Live)
         StopPreviewByWnd(window, 0);
     LogicMessage msg = request(LOT_Request_StartPreview, LogicKind_OneWay);
-    msg.w[4] = channel;
-    msg.w[5] = stream;
-    msg.w[6] = keepPlaying;
-    msg.w[7] = tour ? 1 : 0;
-    msg.w[10] = deviceId;
-    msg.w[12] = window;
+    LiveOpenRequest{channel, stream, keepPlaying, tour ? 1 : 0, deviceId, window}.packInto(msg);
     {
         QMutexLocker lock(&center->windowLock());
         msg.windowHandle = wnd->Handle();
@@ -113,13 +110,10 @@ void CMonitorHandle::StopPreviewByWnd(int32_t window, int32_t keep)
         CWndInfo *wnd = center->wndByIndex(window);
         if (!wnd || wnd->PlayKind() != WndKind_Live)
             return;
-        msg.w[4] = wnd->Channel();
-        msg.w[5] = window;
-        msg.w[6] = wnd->ManualRecording() ? 1 : 0;
+        LiveCloseRequest{wnd->Channel(), window, wnd->ManualRecording() ? 1 : 0, wnd->DeviceID(), keep,
+                         int32_t(wnd->OpenCount())}
+            .packInto(msg);
         msg.windowHandle = wnd->Handle();
-        msg.w[10] = wnd->DeviceID();
-        msg.w[13] = keep;
-        msg.w[kOpenCountWord] = int32_t(wnd->OpenCount());
         wnd->reset();
     }
     CAppThread::post(msg);
@@ -142,8 +136,7 @@ void CMonitorHandle::StopPreview(int32_t deviceId, int32_t channel)
     if (!shown)
         return;
     LogicMessage msg = request(LOT_Request_StopPreview, LogicKind_Request);
-    msg.w[4] = channel;
-    msg.w[10] = deviceId;
+    LiveChannelRequest{channel, deviceId}.packInto(msg);
     CAppThread::post(msg);
 }
 
@@ -157,8 +150,7 @@ void CMonitorHandle::CloseDeviceVideo(int32_t deviceId, int32_t relogin)
                 wnd->reset();
     }
     LogicMessage msg = request(LOT_Request_StopDevicePreview, LogicKind_Request);
-    msg.w[4] = relogin;
-    msg.w[10] = deviceId;
+    LiveChannelRequest{relogin, deviceId}.packInto(msg);
     CAppThread::post(msg);
 }
 
@@ -203,18 +195,20 @@ bool CMonitorHandle::CaptureByWnd(int32_t window, const char *fileName)
 {
     CClientCenter *center = CClientCenter::instance();
     LogicMessage msg = request(LOT_Request_Capture, LogicKind_Request);
+    CaptureRequest capture;
     {
         QMutexLocker lock(&center->windowLock());
         CWndInfo *wnd = center->wndByIndex(window);
         if (!wnd || wnd->PlayState() != WndPlay_Playing)
             return false;
-        msg.w[4] = wnd->Channel();
-        msg.w[5] = window;
-        msg.w[6] = wnd->KeepPlaying();
-        msg.w[10] = wnd->DeviceID();
+        capture.channel = wnd->Channel();
+        capture.window = window;
+        capture.keepPlaying = wnd->KeepPlaying();
+        capture.deviceId = wnd->DeviceID();
     }
     const bool named = fileName && *fileName;
-    msg.w[7] = named ? 1 : 0;
+    capture.named = named ? 1 : 0;
+    capture.packInto(msg);
     msg.setText(kTextOffset, named ? fileName : defaultCaptureName().toUtf8().constData(), LogicMessage::ByteSize - kTextOffset);
     CAppThread::post(msg);
     return true;
@@ -223,10 +217,12 @@ bool CMonitorHandle::CaptureByWnd(int32_t window, const char *fileName)
 bool CMonitorHandle::CaptureByChannel(int32_t deviceId, int32_t channel, const char *fileName, int32_t tag)
 {
     LogicMessage msg = request(LOT_Request_Capture, LogicKind_Request);
-    msg.w[4] = channel;
-    msg.w[5] = -1;
-    msg.w[10] = deviceId;
-    msg.w[11] = tag;
+    CaptureRequest capture;
+    capture.channel = channel;
+    capture.window = -1;
+    capture.deviceId = deviceId;
+    capture.tag = tag;
+    capture.packInto(msg);
     const bool named = fileName && *fileName;
     msg.setText(kTextOffset, named ? fileName : defaultCaptureName().toUtf8().constData(), LogicMessage::ByteSize - kTextOffset);
     CAppThread::post(msg);
@@ -243,8 +239,7 @@ void CMonitorHandle::postSound(int32_t window, int32_t code, bool *posted)
         *posted = wnd && wnd->PlayState() == WndPlay_Playing;
         if (!*posted)
             return;
-        msg.w[4] = wnd->Channel();
-        msg.w[10] = wnd->DeviceID();
+        LiveChannelRequest{wnd->Channel(), wnd->DeviceID()}.packInto(msg);
     }
     CAppThread::post(msg);
 }
@@ -295,7 +290,7 @@ int32_t CMonitorHandle::StartAlarmLink(int32_t firstWindow)
 {
     StopAllPreview();
     const int32_t count = CIniFile(applicationIni()).value(QStringLiteral("AlarmGlobal/AlarmWndNum")).toInt();
-    CClientCenter::instance()->notifyClient(3, 17, 0, 0, count, 0, 0, 0);
+    CClientCenter::instance()->notifyClient(ClientEvent_Media, MediaEvent_ViewMode, 0, 0, count, 0, 0, 0);
     CAlarmLinkProcess *link = CAlarmLinkProcess::instance();
     link->setFirstWindow(firstWindow);
     link->startLink();
@@ -310,7 +305,7 @@ bool CMonitorHandle::StopAlarmLink()
     link->setFirstWindow(0);
     StopAllPreview();
     CClientCenter::instance()->setViewMode(CClientCenter::ViewMode_None);
-    CClientCenter::instance()->notifyClient(3, 17, 0, 0, link->windowCount(), 0, 0, 0);
+    CClientCenter::instance()->notifyClient(ClientEvent_Media, MediaEvent_ViewMode, 0, 0, link->windowCount(), 0, 0, 0);
     return true;
 }
 
@@ -350,8 +345,9 @@ bool CMonitorHandle::UploadAlarm(int32_t window, int32_t alarm)
 
 void CMonitorHandle::onClosed(const LogicMessage &req, bool byCamera)
 {
-    const int32_t deviceId = req.w[10];
-    const int32_t channel = req.w[4];
+    const LiveChannelRequest asked = LiveChannelRequest::from(req);
+    const int32_t deviceId = asked.deviceId;
+    const int32_t channel = asked.channel;
     CClientCenter *center = CClientCenter::instance();
     if (byCamera) {
         // The windows of the request, whether or not the channel is open again by now (in
@@ -376,25 +372,26 @@ void CMonitorHandle::onClosed(const LogicMessage &req, bool byCamera)
             }
         }
         for (int32_t window : windows) {
-            center->notifyClient(3, 1, deviceId, channel, window, 0, 0, 0);
-            center->notifyClient(2, 1, deviceId, channel, window, 0, 0, 0);
+            center->notifyClient(ClientEvent_Media, MediaEvent_LiveClosed, deviceId, channel, window, 0, 0, 0);
+            center->notifyClient(ClientEvent_LivePlay, LivePlayEvent_Closed, deviceId, channel, window, 0, 0, 0);
         }
         return;
     }
     CDeviceRuntimeState::ChannelState state;
     if (CDeviceRuntimeState::instance()->channelState(uint32_t(deviceId), channel, &state) && state.open != 0)
         return;
-    const int32_t window = req.w[5];
+    const LiveCloseRequest close = LiveCloseRequest::from(req);
+    const int32_t window = close.window;
     {
         QMutexLocker lock(&center->windowLock());
         CWndInfo *wnd = center->wndByIndex(window);
         // A window opened again since the close keeps its new record (its keep-playing
         // state above all), however late this reply comes.
-        if (showsChannel(wnd, deviceId, channel) && int32_t(wnd->OpenCount()) == req.w[kOpenCountWord])
+        if (showsChannel(wnd, deviceId, channel) && int32_t(wnd->OpenCount()) == close.openCount)
             wnd->reset();
     }
-    center->notifyClient(2, 1, deviceId, channel, window, 0, 0, 0);
-    center->notifyClient(3, 1, deviceId, channel, window, 0, 0, 0);
+    center->notifyClient(ClientEvent_LivePlay, LivePlayEvent_Closed, deviceId, channel, window, 0, 0, 0);
+    center->notifyClient(ClientEvent_Media, MediaEvent_LiveClosed, deviceId, channel, window, 0, 0, 0);
 }
 
 void CMonitorHandle::onReply(const LogicMessage &req, const LogicMessage &reply)
@@ -410,20 +407,25 @@ void CMonitorHandle::onReply(const LogicMessage &req, const LogicMessage &reply)
     case LOT_Request_StopManualRecord:
         onSaveDataReply(req, reply);
         break;
-    case LOT_Request_StopDevicePreview:
-        if (reply.result() == 0 && req.w[4]) {
+    case LOT_Request_StopDevicePreview: {
+        const LiveChannelRequest close = LiveChannelRequest::from(req); // the channel word: log in again
+        if (reply.result() == 0 && close.channel) {
             LogicMessage notice = request(LOT_Request_LoginNotice, LogicKind_OneWay);
-            notice.w[10] = req.w[10];
+            DeviceLinkNotice{close.deviceId, 0}.packInto(notice);
             CAppThread::post(notice);
         }
-        removalAnswered(req.code(), req.w[10]);
+        removalAnswered(req.code(), close.deviceId);
         break;
+    }
     case LOT_Request_StopTalk:
-        removalAnswered(req.code(), req.w[10]);
+        removalAnswered(req.code(), DevControlRequest::from(req).deviceId);
         break;
     case LOT_Request_Capture: {
+        const CaptureRequest capture = CaptureRequest::from(req);
         const std::string name = req.text(kTextOffset, LogicMessage::ByteSize - kTextOffset);
-        CClientCenter::instance()->notifyClient(3, 2, req.w[10], req.w[4], req.w[5], intptr_t(name.c_str()), 0, req.w[11]);
+        CClientCenter::instance()->notifyClient(ClientEvent_Media, MediaEvent_Captured, capture.deviceId,
+                                                capture.channel, capture.window, intptr_t(name.c_str()), 0,
+                                                capture.tag);
         break;
     }
     default:
@@ -445,7 +447,7 @@ void CMonitorHandle::onNotify(const LogicMessage &msg)
         break;
     case LOT_Notify_AlarmLink:
         if (CAlarmLinkProcess *link = CAlarmLinkProcess::existing())
-            link->onLinkNotify(msg.w[11]);
+            link->onLinkNotify(DeviceLinkNotice::from(msg).loginHandle);
         break;
     default:
         break;
@@ -454,11 +456,12 @@ void CMonitorHandle::onNotify(const LogicMessage &msg)
 
 void CMonitorHandle::onVideoState(const LogicMessage &msg)
 {
-    const int32_t result = msg.w[4];
-    const int32_t stream = msg.w[5];
-    const int32_t window = msg.w[6];
-    const int32_t channel = msg.w[7];
-    const int32_t deviceId = msg.w[13];
+    const VideoStateNote state = VideoStateNote::from(msg);
+    const int32_t result = state.result;
+    const int32_t stream = state.stream;
+    const int32_t window = state.window;
+    const int32_t channel = state.channel;
+    const int32_t deviceId = state.deviceId;
     CClientCenter *center = CClientCenter::instance();
     int32_t shownDevice = deviceId, shownChannel = channel;
     {
@@ -479,18 +482,19 @@ void CMonitorHandle::onVideoState(const LogicMessage &msg)
             shownChannel = wnd->Channel();
         }
     }
-    center->notifyClient(2, 0, deviceId, channel, stream, 0, 0, result);
+    center->notifyClient(ClientEvent_LivePlay, LivePlayEvent_Opened, deviceId, channel, stream, 0, 0, result);
     if (result < 0)
-        center->notifyClient(3, 1, deviceId, channel, window, 0, 0, result);
+        center->notifyClient(ClientEvent_Media, MediaEvent_LiveClosed, deviceId, channel, window, 0, 0, result);
     else
-        center->notifyClient(3, 0, shownDevice, shownChannel, window, 0, 0, result);
+        center->notifyClient(ClientEvent_Media, MediaEvent_LiveOpened, shownDevice, shownChannel, window, 0, 0, result);
 }
 
 void CMonitorHandle::onDeviceLink(const LogicMessage &msg)
 {
     const int32_t deviceId = msg.deviceId();
     const bool online = CDeviceRuntimeState::instance()->deviceStatus(uint32_t(deviceId)) == Online;
-    if (!online && msg.w[11] != 0 && CDataCenter::instance()->getDeviceById(uint32_t(deviceId))) {
+    const bool loggedIn = DeviceLinkNotice::from(msg).loginHandle != 0;
+    if (!online && loggedIn && CDataCenter::instance()->getDeviceById(uint32_t(deviceId))) {
         // The windows that were to keep showing the device wait for its reconnection.
         CClientCenter *center = CClientCenter::instance();
         struct Lost { int32_t channel, window, stream; };
@@ -506,8 +510,9 @@ void CMonitorHandle::onDeviceLink(const LogicMessage &msg)
         }
         if (CDataCenter::instance()->clientType() == 0) {
             for (const Lost &l : lost) {
-                center->notifyClient(2, 3, deviceId, l.channel, l.window, 0, 0, l.stream);
-                center->notifyClient(3, 1, deviceId, l.channel, l.window, 0, 0, 0);
+                center->notifyClient(ClientEvent_LivePlay, LivePlayEvent_LostWithDevice, deviceId, l.channel, l.window,
+                                     0, 0, l.stream);
+                center->notifyClient(ClientEvent_Media, MediaEvent_LiveClosed, deviceId, l.channel, l.window, 0, 0, 0);
             }
         }
     }

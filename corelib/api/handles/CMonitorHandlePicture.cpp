@@ -10,6 +10,7 @@
 #include "CClientCenter.h"
 #include "CDecodeChannelManager.h"
 #include "CWndInfo.h"
+#include "LiveViewMessages.h"
 
 namespace {
 
@@ -31,19 +32,20 @@ bool CMonitorHandle::SetColorInfo(int32_t window, int32_t brightness, int32_t co
 {
     CClientCenter *center = CClientCenter::instance();
     LogicMessage msg = oneWay(LOT_Request_SetColor);
+    ColorRequest colour;
     {
         QMutexLocker lock(&center->windowLock());
         CWndInfo *wnd = center->wndByIndex(window);
         if (!wnd || wnd->PlayState() == WndPlay_Idle)
             return false;
-        msg.w[4] = wnd->Channel();
-        msg.w[10] = wnd->DeviceID();
+        colour.channel = wnd->Channel();
+        colour.deviceId = wnd->DeviceID();
     }
-    // The live-view model reads the third and fourth value in these two words.
-    msg.w[5] = brightness;
-    msg.w[6] = contrast;
-    msg.w[LogicMessage::W_Session] = saturation;
-    msg.w[LogicMessage::W_RequestId] = hue;
+    colour.brightness = brightness;
+    colour.contrast = contrast;
+    colour.saturation = saturation;
+    colour.hue = hue;
+    colour.packInto(msg);
     CAppThread::post(msg);
     return true;
 }
@@ -75,18 +77,20 @@ bool CMonitorHandle::DisplayRegion(int32_t window, int32_t left, int32_t top, in
 {
     CClientCenter *center = CClientCenter::instance();
     LogicMessage msg = oneWay(LOT_Request_DisplayRegion);
+    DisplayRegionRequest region;
     {
         QMutexLocker lock(&center->windowLock());
         CWndInfo *wnd = center->wndByIndex(window);
         if (!wnd)
             return false;
-        msg.w[4] = wnd->Channel();
+        region.channel = wnd->Channel();
         msg.windowHandle = wnd->Handle();
-        msg.w[10] = wnd->DeviceID();
+        region.deviceId = wnd->DeviceID();
     }
-    msg.w[5] = ref1;
-    msg.w[6] = ref2;
-    msg.w[7] = enable ? 1 : 0;
+    region.reference1 = ref1;
+    region.reference2 = ref2;
+    region.enable = enable ? 1 : 0;
+    region.packInto(msg);
     const int32_t topLeft[2] = {left, top};
     const int32_t bottomRight[2] = {right, bottom};
     std::memcpy(msg.bytes() + kFirstText, topLeft, sizeof topLeft);
@@ -98,9 +102,7 @@ bool CMonitorHandle::DisplayRegion(int32_t window, int32_t left, int32_t top, in
 int32_t CMonitorHandle::SetPlayRenderStatus(int32_t first, int32_t end, bool render)
 {
     LogicMessage msg = oneWay(LOT_Request_EnableRender);
-    msg.w[4] = first;
-    msg.w[5] = end;
-    msg.w[6] = render ? 1 : 0;
+    RenderRequest{first, end, render ? 1 : 0}.packInto(msg);
     CAppThread::post(msg);
     return 1;
 }
@@ -108,7 +110,7 @@ int32_t CMonitorHandle::SetPlayRenderStatus(int32_t first, int32_t end, bool ren
 int32_t CMonitorHandle::SetFluencyLevel(int32_t level)
 {
     LogicMessage msg = oneWay(LOT_Request_SetFluency);
-    msg.w[4] = level;
+    LiveSettingRequest{level}.packInto(msg);
     CAppThread::post(msg);
     return 1;
 }
@@ -124,7 +126,7 @@ int32_t CMonitorHandle::IsSupportOpenGL()
             return 0;
         msg.windowHandle = wnd->Handle();
     }
-    msg.w[4] = 0;
+    LiveSettingRequest{0}.packInto(msg);
     CAppThread::post(msg);
     return 1;
 }

@@ -12,6 +12,7 @@
 #include "CDataCenter.h"
 #include "CStorageManager.h"
 #include "CWndInfo.h"
+#include "LiveViewMessages.h"
 #include "RecordFileRow.h"
 
 namespace {
@@ -26,8 +27,7 @@ LogicMessage channelRequest(int32_t code, int32_t kind, int32_t deviceId, int32_
     LogicMessage msg;
     msg.setCode(code);
     msg.setKind(kind);
-    msg.w[4] = channel;
-    msg.w[10] = deviceId;
+    LiveChannelRequest{channel, deviceId}.packInto(msg);
     return msg;
 }
 
@@ -72,7 +72,7 @@ bool CMonitorHandle::StopSaveData(int32_t window)
 void CMonitorHandle::StartRecord(int32_t deviceId, int32_t channel, int32_t window, const QByteArray &folder)
 {
     LogicMessage msg = channelRequest(LOT_Request_StartPlanRecord, LogicKind_Request, deviceId, channel);
-    msg.w[5] = window;
+    RecordRequest{channel, window, deviceId, 0, 0}.packInto(msg);
     msg.setText(kFirstText, folder.constData(), kSecondText - kFirstText);
     CAppThread::post(msg);
 }
@@ -94,18 +94,14 @@ void CMonitorHandle::StopAllRecord()
 void CMonitorHandle::AlarmStart(int32_t deviceId, int32_t channel, int32_t kind, int64_t begin, int64_t end)
 {
     LogicMessage msg = channelRequest(LOT_Request_StartAlarmRecord, LogicKind_OneWay, deviceId, channel);
-    msg.w[5] = kind;
-    msg.w[11] = int32_t(begin);
-    msg.w[12] = int32_t(end);
+    RecordRequest{channel, kind, deviceId, int32_t(begin), int32_t(end)}.packInto(msg);
     CAppThread::post(msg);
 }
 
 void CMonitorHandle::AlarmEnd(int32_t deviceId, int32_t channel, int32_t kind, int64_t begin, int64_t end)
 {
     LogicMessage msg = channelRequest(LOT_Request_StopAlarmRecord, LogicKind_OneWay, deviceId, channel);
-    msg.w[5] = kind;
-    msg.w[11] = int32_t(begin);
-    msg.w[12] = int32_t(end);
+    RecordRequest{channel, kind, deviceId, int32_t(begin), int32_t(end)}.packInto(msg);
     CAppThread::post(msg);
 }
 
@@ -116,21 +112,23 @@ void CMonitorHandle::onSaveDataReply(const LogicMessage &req, const LogicMessage
     CClientCenter *center = CClientCenter::instance();
     QMutexLocker lock(&center->windowLock());
     CWndInfo *wnd = center->wndByIndex(req.w[LogicMessage::W_Session]);
-    if (wnd && wnd->DeviceID() == req.w[10] && wnd->Channel() == req.w[4])
+    const LiveChannelRequest asked = LiveChannelRequest::from(req);
+    if (wnd && wnd->DeviceID() == asked.deviceId && wnd->Channel() == asked.channel)
         wnd->setManualRecording(req.code() == LOT_Request_StartManualRecord);
 }
 
 void CMonitorHandle::onRecordFileClosed(const LogicMessage &msg)
 {
-    const int32_t channel = msg.w[4];
-    const int32_t window = msg.w[6];
-    const int32_t deviceId = msg.w[10];
+    const RecordFileNote closed = RecordFileNote::from(msg);
+    const int32_t channel = closed.channel;
+    const int32_t window = closed.window;
+    const int32_t deviceId = closed.deviceId;
     CClientCenter *center = CClientCenter::instance();
     {
         QMutexLocker lock(&center->windowLock());
         CWndInfo *wnd = center->wndByIndex(window);
         if (wnd && wnd->DeviceID() == deviceId && wnd->Channel() == channel)
-            wnd->setManualRecording(msg.w[5] != 0);
+            wnd->setManualRecording(closed.stillRecording != 0);
     }
     const QString name = QString::fromUtf8(msg.text(kFirstText, kSecondText - kFirstText).c_str());
     const QString folder = QString::fromUtf8(msg.text(kSecondText, LogicMessage::ByteSize - kSecondText).c_str());
@@ -146,11 +144,11 @@ void CMonitorHandle::onRecordFileClosed(const LogicMessage &msg)
     }
     RecordFileRow row;
     row.deviceId = uint32_t(deviceId);
-    row.type = uint8_t(msg.w[7]);
+    row.type = uint8_t(closed.type);
     row.channel = uint32_t(channel);
     row.window = uint32_t(window);
-    row.startTime = uint32_t(msg.w[11]);
-    row.endTime = uint32_t(msg.w[12]);
+    row.startTime = uint32_t(closed.start);
+    row.endTime = uint32_t(closed.stop);
     row.path = path.toUtf8();
     row.fileSizeKiB = uint32_t(file.size() / 1024);
     if (const Zabrel_DeviceInfo *device = CDataCenter::instance()->getDeviceById(uint32_t(deviceId)))

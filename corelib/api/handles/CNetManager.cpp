@@ -1,6 +1,7 @@
 #include "CNetManager.h"
 
 #include "CAppThread.h"
+#include "PlaybackMessages.h"
 
 CNetManager *CNetManager::instance()
 {
@@ -21,14 +22,14 @@ int32_t CNetManager::QueryDeviceRecord(const DeviceRecordQuery &query, int32_t t
     LogicMessage msg;
     msg.setCode(LOT_Request_SearchRecord);
     msg.setKind(LogicKind_Request);
-    msg.w[4] = query.channel;
-    msg.w[5] = 0;
-    msg.w[6] = query.recordType;
-    msg.w[7] = tag;
-    msg.w[10] = query.deviceId;
-    msg.w[11] = 0;
-    msg.w[12] = int32_t(query.begin);
-    msg.w[13] = int32_t(query.end);
+    RecordSearchRequest search;
+    search.channel = query.channel;
+    search.recordType = query.recordType;
+    search.tag = tag;
+    search.deviceId = query.deviceId;
+    search.begin = int32_t(query.begin);
+    search.end = int32_t(query.end);
+    search.packInto(msg);
     CAppThread::post(msg);
     return 0;
 }

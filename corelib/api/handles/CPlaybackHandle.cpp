@@ -10,11 +10,15 @@
 #include "CClientCenter.h"
 #include "CDecodeChannelManager.h"
 #include "CPlaybackCenter.h"
+#include "CPlaybackSession.h"
 #include "CPumpDispatch.h"
 #include "CStorageManager.h"
 #include "CWndInfo.h"
+#include "IPlaybackListener.h"
 #include "PathUtils.h"
 #include "PlaybackErrorText.h"
+#include "PlaybackMessages.h"
+#include "ClientEventCodes.h"
 
 namespace {
 
@@ -167,7 +171,8 @@ void CPlaybackHandle::removePlaying(int32_t window)
 
 void CPlaybackHandle::raisePlayState(int32_t deviceId, int32_t channel, int32_t stopped, int32_t window, int32_t device)
 {
-    CClientCenter::instance()->notifyClient(3, 15, deviceId, channel, stopped, 0, window, device);
+    CClientCenter::instance()->notifyClient(ClientEvent_Media, MediaEvent_PlaybackStarted, deviceId, channel, stopped,
+                                            0, window, device);
 }
 
 // ---- playback of a file list ----------------------------------------------------------------
@@ -191,8 +196,7 @@ bool CPlaybackHandle::PlayDeviceFiles(const std::shared_ptr<PlaybackSession> &se
     }
     addPlaying(session->window);
     LogicMessage msg = request(LOT_Request_PlayRecord);
-    msg.w[4] = session->handle;
-    msg.w[5] = 0;
+    PlaybackStart{session->handle, PlaybackMode_File}.packInto(msg);
     CAppThread::post(msg);
     raisePlayState(session->deviceId, session->channel, 0, session->window, 1);
     return true;
@@ -269,8 +273,8 @@ void CPlaybackHandle::raiseLocalFileFailed(const std::shared_ptr<PlaybackSession
     // A file the player cannot open (missing, empty, a cut header, not a video) ends the
     // playback as a failed start does: stopped, and the client told which file.
     raisePlayState(session->deviceId, session->channel, 1, session->window, 0);
-    CClientCenter::instance()->notifyClient(7, 2, session->window, 0, LocalFileFailed,
-                                            reinterpret_cast<intptr_t>(path.constData()), 0, 0);
+    CClientCenter::instance()->notifyClient(ClientEvent_MessageText, MessageTextEvent_PlaybackError, session->window, 0,
+                                            LocalFileFailed, reinterpret_cast<intptr_t>(path.constData()), 0, 0);
 }
 
 void CPlaybackHandle::onFileEnd(int32_t port, void *user)
@@ -341,12 +345,8 @@ void CPlaybackHandle::StopDeviceFile(int32_t handle, bool finalStop)
     if (!view.exists || view.handle != handle)
         return;
     LogicMessage stop = request(LOT_Request_StopPlayRecord);
-    stop.w[4] = handle;
-    stop.w[5] = 0;
-    stop.w[7] = session->channel;
-    stop.w[10] = finalStop ? 1 : 0;
-    stop.w[12] = session->window;
-    stop.w[13] = session->deviceId;
+    PlaybackStop{handle, PlaybackMode_File, session->channel, finalStop ? 1 : 0, session->window, session->deviceId}
+        .packInto(stop);
     CAppThread::post(stop);
     if (!finalStop) {
         ++session->currentIndex;
@@ -356,8 +356,7 @@ void CPlaybackHandle::StopDeviceFile(int32_t handle, bool finalStop)
                 wnd->setSpeed(CWndInfo::NormalSpeed);
         }
         LogicMessage next = request(LOT_Request_PlayRecord);
-        next.w[4] = handle;
-        next.w[5] = 0;
+        PlaybackStart{handle, PlaybackMode_File}.packInto(next);
         CAppThread::post(next);
     } else {
         resetWnd(session->window);
@@ -386,11 +385,7 @@ bool CPlaybackHandle::Pause(int32_t window)
     }
     if (view.kind == WndKind_DevicePlayback) {
         LogicMessage msg = request(LOT_Request_PausePlay);
-        msg.w[4] = view.handle;
-        msg.w[7] = -1;
-        msg.w[10] = pause ? 1 : 0;
-        msg.w[11] = fromStep ? 1 : 0;
-        msg.w[12] = window;
+        PlaybackPause{view.handle, PlaybackMode_File, -1, pause ? 1 : 0, fromStep ? 1 : 0, window}.packInto(msg);
         CAppThread::post(msg);
         return true;
     }
@@ -406,7 +401,8 @@ bool CPlaybackHandle::Pause(int32_t window)
         if (CWndInfo *wnd = playWnd(window))
             wnd->setPlayState(pause ? WndPlay_Paused : WndPlay_Playing);
     }
-    center->notifyClient(3, 14, view.deviceId, view.channel, pause ? 1 : 0, 0, 0, 0);
+    center->notifyClient(ClientEvent_Media, MediaEvent_PlaybackPaused, view.deviceId, view.channel, pause ? 1 : 0, 0, 0,
+                         0);
     return true;
 }
 
@@ -417,10 +413,7 @@ bool CPlaybackHandle::Seek(int32_t window, int32_t position)
         return true;
     if (view.kind == WndKind_DevicePlayback) {
         LogicMessage msg = request(LOT_Request_SeekPlay);
-        msg.w[4] = view.handle;
-        msg.w[7] = -1;
-        msg.w[11] = position;
-        msg.w[12] = window;
+        PlaybackSeek{view.handle, PlaybackMode_File, -1, position, window}.packInto(msg);
         CAppThread::post(msg);
     } else if (std::shared_ptr<CDecodeChannel> channel = channelOf(window)) {
         channel->SetPlayPos(0, float(position) / 1000.f);
@@ -452,8 +445,7 @@ bool CPlaybackHandle::stepFrame(int32_t window, bool forward)
     if (view.kind == WndKind_DevicePlayback) {
         stepping();
         LogicMessage msg = request(forward ? LOT_Request_NextFrame : LOT_Request_PrevFrame);
-        msg.w[10] = view.handle;
-        msg.w[12] = window;
+        PlaybackStep{0, PlaybackMode_File, view.handle, window}.packInto(msg);
         CAppThread::post(msg);
     } else if (std::shared_ptr<CDecodeChannel> channel = channelOf(window)) {
         if (forward ? channel->NextFrame(0) : channel->PrevFrame(0))
@@ -490,16 +482,15 @@ bool CPlaybackHandle::changeSpeed(int32_t window, bool faster)
     const bool device = view.kind == WndKind_DevicePlayback;
     if (device) {
         LogicMessage msg = request(faster ? LOT_Request_PlayFaster : LOT_Request_PlaySlower);
-        msg.w[4] = speed;
-        msg.w[10] = view.handle;
-        msg.w[12] = window;
+        PlaybackStep{speed, PlaybackMode_File, view.handle, window}.packInto(msg);
         CAppThread::post(msg);
     }
     if (faster)
         channel->Fast(0);
     else
         channel->Slow(0);
-    CClientCenter::instance()->notifyClient(3, 16, view.deviceId, view.channel, speed, 0, 0, device ? 1 : 0);
+    CClientCenter::instance()->notifyClient(ClientEvent_Media, MediaEvent_PlaybackSpeed, view.deviceId, view.channel,
+                                            speed, 0, 0, device ? 1 : 0);
     return true;
 }
 
@@ -507,10 +498,12 @@ void CPlaybackHandle::postSound(int32_t window, int32_t code)
 {
     const WndView view = viewOf(window);
     LogicMessage msg = request(code, LogicKind_OneWay);
-    msg.w[4] = view.channel;
-    msg.w[10] = view.deviceId;
+    PlaybackChannelRequest sound;
+    sound.channel = view.channel;
+    sound.deviceId = view.deviceId;
     if (code == LOT_Request_PlayOpenSound)
-        msg.w[5] = view.kind;
+        sound.value1 = view.kind;
+    sound.packInto(msg);
     CAppThread::post(msg);
 }
 
@@ -554,13 +547,8 @@ bool CPlaybackHandle::DisplayRegion(int32_t window, int32_t left, int32_t top, i
         return true;
     }
     LogicMessage msg = request(LOT_Request_PlayDisplayRegion, LogicKind_OneWay);
-    msg.w[4] = view.channel;
-    msg.w[5] = ref1;
-    msg.w[6] = ref2;
-    msg.w[7] = enable ? 1 : 0;
+    PlaybackChannelRequest{view.channel, ref1, ref2, enable ? 1 : 0, view.deviceId, 0}.packInto(msg);
     msg.windowHandle = view.native;
-    msg.w[10] = view.deviceId;
-    msg.w[11] = 0;
     const int32_t topLeft[2] = {left, top};
     const int32_t bottomRight[2] = {right, bottom};
     std::memcpy(msg.bytes() + kFirstText, topLeft, sizeof topLeft);
@@ -593,8 +581,7 @@ int32_t CPlaybackHandle::StartDownloadFile(const std::shared_ptr<PlaybackSession
     session->handle = CPlaybackCenter::instance()->nextDownloadHandle();
     CPlaybackCenter::instance()->setSession(session->handle, session);
     LogicMessage msg = request(LOT_Request_PlayRecord);
-    msg.w[4] = session->handle;
-    msg.w[5] = 2;
+    PlaybackStart{session->handle, PlaybackMode_DownloadFile}.packInto(msg);
     msg.setText(kFirstText, folder.constData(), kTextRoom);
     CAppThread::post(msg);
     return session->handle;
@@ -607,8 +594,7 @@ int32_t CPlaybackHandle::DownloadByTime(const TimeDownloadRecord &record, const 
     stored.handle = CPlaybackCenter::instance()->nextDownloadHandle();
     CPlaybackCenter::instance()->setTimeDownload(stored.handle, stored);
     LogicMessage msg = request(LOT_Request_PlayRecord);
-    msg.w[4] = stored.handle;
-    msg.w[5] = 3;
+    PlaybackStart{stored.handle, PlaybackMode_DownloadTime}.packInto(msg);
     msg.setText(kFirstText, folder.constData(), kTextRoom);
     msg.setText(kSecondText, fileName.constData(), kTextRoom);
     CAppThread::post(msg);
@@ -618,8 +604,10 @@ int32_t CPlaybackHandle::DownloadByTime(const TimeDownloadRecord &record, const 
 bool CPlaybackHandle::StopDownloadFile(int32_t handle)
 {
     LogicMessage msg = request(LOT_Request_StopPlayRecord);
-    msg.w[4] = handle;
-    msg.w[5] = 2;
+    PlaybackStop stop;
+    stop.handle = handle;
+    stop.mode = PlaybackMode_DownloadFile;
+    stop.packInto(msg);
     CAppThread::post(msg);
     return true;
 }
@@ -627,8 +615,10 @@ bool CPlaybackHandle::StopDownloadFile(int32_t handle)
 bool CPlaybackHandle::StopTimeDownload(int32_t handle)
 {
     LogicMessage msg = request(LOT_Request_StopPlayRecord);
-    msg.w[4] = handle;
-    msg.w[5] = 3;
+    PlaybackStop stop;
+    stop.handle = handle;
+    stop.mode = PlaybackMode_DownloadTime;
+    stop.packInto(msg);
     CAppThread::post(msg);
     return true;
 }
@@ -654,10 +644,11 @@ void CPlaybackHandle::onReply(const LogicMessage &req, const LogicMessage &reply
         onStartFailed(req, reply);
     if (reply.code() == LOT_Request_StopPlayRecord) {
         // A finished download's records are no longer needed once the model has stopped it.
-        if (req.w[5] == 2)
-            CPlaybackCenter::instance()->dropSession(req.w[4]);
-        else if (req.w[5] == 3)
-            CPlaybackCenter::instance()->dropTimeDownload(req.w[4]);
+        const PlaybackStop stop = PlaybackStop::from(req);
+        if (stop.mode == PlaybackMode_DownloadFile)
+            CPlaybackCenter::instance()->dropSession(stop.handle);
+        else if (stop.mode == PlaybackMode_DownloadTime)
+            CPlaybackCenter::instance()->dropTimeDownload(stop.handle);
     }
     m_stopDone.release();
 }
@@ -666,8 +657,9 @@ void CPlaybackHandle::onStartFailed(const LogicMessage &req, const LogicMessage 
 {
     // A playback that did not start leaves its window idle again, so the window does not look
     // as if it played; the reason reaches the client as a message text.
-    const int32_t handle = req.w[4];
-    if (req.w[5] == 0) {
+    const PlaybackStart start = PlaybackStart::from(req);
+    const int32_t handle = start.handle;
+    if (start.mode == PlaybackMode_File) {
         if (std::shared_ptr<PlaybackSession> session = CPlaybackCenter::instance()->findSession(handle)) {
             const WndView view = viewOf(session->window);
             if (playing(view) && view.kind == WndKind_DevicePlayback && view.handle == handle) {
@@ -678,23 +670,27 @@ void CPlaybackHandle::onStartFailed(const LogicMessage &req, const LogicMessage 
         }
     }
     const QByteArray text = playbackErrorText(reply).toUtf8();
-    CClientCenter::instance()->notifyClient(7, 2, handle, req.w[5], reply.result(),
-                                            reinterpret_cast<intptr_t>(text.constData()), 0, 0);
+    CClientCenter::instance()->notifyClient(ClientEvent_MessageText, MessageTextEvent_PlaybackError, handle, start.mode,
+                                            reply.result(), reinterpret_cast<intptr_t>(text.constData()), 0, 0);
 }
 
 void CPlaybackHandle::onNotify(const LogicMessage &msg)
 {
-    if (msg.code() == LOT_Notify_Playback && (msg.w[4] == 3 || msg.w[4] == 4))
+    if (msg.code() != LOT_Notify_Playback)
+        return;
+    const int32_t event = PlaybackNote::from(msg).event;
+    if (event == PlaybackEvent_PlayPosition || event == PlaybackEvent_DownloadPosition)
         onProgress(msg);
 }
 
 void CPlaybackHandle::onProgress(const LogicMessage &msg)
 {
-    const int32_t type = msg.w[5];
-    const int32_t handle = msg.w[10];
-    const int32_t progress = msg.w[11];
-    const int32_t deviceId = msg.w[12];
-    const int32_t channel = msg.w[6];
+    const PlaybackNote note = PlaybackNote::from(msg);
+    const int32_t type = note.mode;
+    const int32_t handle = note.handle;
+    const int32_t progress = note.value;
+    const int32_t deviceId = note.deviceId;
+    const int32_t channel = note.channel;
     CClientCenter *center = CClientCenter::instance();
     CPlaybackCenter *store = CPlaybackCenter::instance();
     if (type == 3 || type == 2) {
@@ -708,8 +704,8 @@ void CPlaybackHandle::onProgress(const LogicMessage &msg)
         const std::string savePath = msg.text(kSecondText, kTextRoom);
         std::memcpy(texts, fileName.data(), std::min<size_t>(fileName.size(), kTextRoom - 1));
         std::memcpy(texts + kTextRoom, savePath.data(), std::min<size_t>(savePath.size(), kTextRoom - 1));
-        center->notifyClient(3, type == 3 ? 11 : 10, deviceId, channel, handle, reinterpret_cast<intptr_t>(texts), 0,
-                             progress);
+        center->notifyClient(ClientEvent_Media, type == 3 ? MediaEvent_DownloadTimePos : MediaEvent_DownloadFilePos,
+                             deviceId, channel, handle, reinterpret_cast<intptr_t>(texts), 0, progress);
         if (type == 3 && progress == 1000)
             StopTimeDownload(handle);
     } else if (type == 0) {

@@ -1,5 +1,11 @@
 #include "CPumpDispatch.h"
 
+#include "ChannelNote.h"
+#include "ClientEventCodes.h"
+#include "ConfigureMessages.h"
+#include "LoginMessages.h"
+#include "PlaybackMessages.h"
+
 namespace {
 constexpr int RecordByte = LogicMessage::TextWord * 4;
 
@@ -50,40 +56,58 @@ CPumpDispatch::Step CPumpDispatch::forNotify(int32_t code)
 
 bool CPumpDispatch::upgradeFollowUp(const LogicMessage &msg)
 {
-    return msg.code() == LOT_Notify_UpdateDeviceUpgradeProgress && msg.w[4] == 2 && (msg.w[6] == 0 || msg.w[6] == 1);
+    if (msg.code() != LOT_Notify_UpdateDeviceUpgradeProgress)
+        return false;
+    const UpgradeProgressNote n = UpgradeProgressNote::from(msg);
+    return n.kind == 2 && (n.stage == 0 || n.stage == 1);
 }
 
 bool CPumpDispatch::eventFor(const LogicMessage &msg, ClientEvent &e)
 {
-    const int32_t *w = msg.w;
     e = ClientEvent();
     switch (msg.code()) {
-    case LOT_Notify_AlarmReport:
-        e = {8, w[5], w[10], w[4], w[11], w[12], 0, 0};
+    case LOT_Notify_AlarmReport: {
+        const AlarmReport a = AlarmReport::from(msg);
+        e = {ClientEvent_Alarm, a.type, a.deviceId, a.channel, a.time, a.status, 0, 0};
         return true;
+    }
     case LOT_Notify_PtzDone:
-        e = {3, 18, w[10], w[4], w[5], w[12], 0, 0};
+    case LOT_Notify_SoundSwitched: {
+        const ChannelNote n = ChannelNote::from(msg);
+        int32_t code = MediaEvent_PtzStarted;
+        if (msg.code() == LOT_Notify_SoundSwitched)
+            code = MediaEvent_SoundSwitched;
+        e = {ClientEvent_Media, code, msg.deviceId(), n.channel, n.value, n.eventData, 0, 0};
         return true;
-    case LOT_Notify_SoundSwitched:
-        e = {3, 19, w[10], w[4], w[5], w[12], 0, 0};
+    }
+    case LOT_Notify_ColorChanged: {
+        const ChannelNote n = ChannelNote::from(msg);
+        e = {ClientEvent_Media, MediaEvent_ColorChanged, msg.deviceId(), n.channel, n.value, 0, 0, 0};
         return true;
-    case LOT_Notify_ColorChanged:
-        e = {3, 20, w[10], w[4], w[5], 0, 0, 0};
+    }
+    case LOT_Notify_UpdateDeviceUpgradeProgress: {
+        const UpgradeProgressNote n = UpgradeProgressNote::from(msg);
+        e = {ClientEvent_Configure, ConfigureEvent_Upgrade, msg.deviceId(), n.kind, n.percent, n.stage, n.error,
+             n.channel};
         return true;
-    case LOT_Notify_UpdateDeviceUpgradeProgress:
-        e = {4, 10, w[10], w[4], w[5], w[6], w[7], w[11]};
-        return true;
+    }
     case LOT_Notify_DeviceLogEntry:
-        e = {1, 10, w[10], 0, w[4], recordAddress(msg), 0, 0};
+        e = {ClientEvent_Device, DeviceEvent_LogEntry, msg.deviceId(), 0, DeviceLogEntryNote::from(msg).count,
+             recordAddress(msg), 0, 0};
         return true;
-    case LOT_Notify_DeviceLogEnd:
-        e = {1, 11, w[10], w[4], w[5], recordAddress(msg), 0, 0};
+    case LOT_Notify_DeviceLogEnd: {
+        const DeviceLogEndNote n = DeviceLogEndNote::from(msg);
+        e = {ClientEvent_Device, DeviceEvent_LogPageEnd, msg.deviceId(), n.previous, n.next, recordAddress(msg), 0, 0};
         return true;
+    }
     case LOT_Notify_RecordFound:
+        // A search that could not start comes as the reply to the search itself.
         if (msg.result() < 0)
-            e = {1, 12, w[10], w[11], msg.result(), 0, 0, 0};
+            e = {ClientEvent_Device, DeviceEvent_RecordFound, msg.deviceId(), RecordSearchRequest::from(msg).eventValue,
+                 msg.result(), 0, 0, 0};
         else
-            e = {1, 12, w[10], 0, w[4], recordAddress(msg), 0, 0};
+            e = {ClientEvent_Device, DeviceEvent_RecordFound, msg.deviceId(), 0, RecordFoundNote::from(msg).eventValue,
+                 recordAddress(msg), 0, 0};
         return true;
     default:
         return false;
