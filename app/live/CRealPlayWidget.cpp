@@ -8,9 +8,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "CIniFile.h"
 #include "core/CGlobalData.h"
 #include "core/CGlobalLogic.h"
+#include "core/CMainIni.h"
 #include "devices/CDeviceTreeWidget.h"
 #include "devices/CModelManager.h"
 #include "devices/DeviceTreeRoles.h"
@@ -166,8 +166,7 @@ int CRealPlayWidget::streamForWindow(int stream, int source) const
     const QString folder = logic()->loginedUserFolder();
     if (folder.isEmpty())
         return stream;
-    CIniFile ini(folder + QStringLiteral("/config.ini"));
-    if (!ini.value(QStringLiteral("Monitor/AutoStream"), false).toBool())
+    if (!CMainIni::getAutoStream(folder + QStringLiteral("/config.ini")))
         return stream;
     const int n = m_display->getWindowMode();
     if (n <= 4)
