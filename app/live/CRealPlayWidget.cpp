@@ -24,6 +24,7 @@
 #include "shell/widgets/CSkin.h"
 #include "shell/widgets/CSystemState.h"
 #include "shell/widgets/FancyMessageBox.h"
+#include "zabrel_streampolicy.h"
 
 const char *const CRealPlayWidget::ChannelMimeType = "application/x-lunvik-channel";
 
@@ -168,12 +169,7 @@ int CRealPlayWidget::streamForWindow(int stream, int source) const
         return stream;
     if (!CMainIni::getAutoStream(folder + QStringLiteral("/config.ini")))
         return stream;
-    const int n = m_display->getWindowMode();
-    if (n <= 4)
-        return 0;
-    if (n > 8)
-        return 1;
-    return m_current == m_base ? 0 : 1;
+    return ZabrelStreamPolicy::streamForWindow(m_display->getWindowMode(), m_current == m_base);
 }
 
 void CRealPlayWidget::onRealPlay(long device, int channel, int stream, int source)
