@@ -1,13 +1,12 @@
 #include "CAlarmRecordHandle.h"
 
-#include <QDateTime>
 #include <QTimerEvent>
 
 #include "AlarmState.h"
 #include "CMainIni.h"
 
 CAlarmRecordHandle::CAlarmRecordHandle(IAlarmRecorder &recorder, QObject *parent)
-    : QObject(parent), m_recorder(recorder), m_clock([] { return int64_t(QDateTime::currentSecsSinceEpoch()); })
+    : QObject(parent), m_recorder(recorder), m_clock(&Clock::system())
 {
     // With alarm recording on, the live channels keep the pre-record time of video, which a
     // recording then begins with.
@@ -45,7 +44,7 @@ void CAlarmRecordHandle::onAlarmInfo(Zabrel_LogInfo record)
     const int channel = int(record.ChannelID);
     if (isRecording(device, channel))
         return;
-    const int64_t now = m_clock();
+    const int64_t now = m_clock->wallSeconds();
     m_running.append({device, channel, type, 0});
     m_recorder.start(device, channel, type, now - qMax(0, CMainIni::getPreRecordTime()), now + kAfterSeconds);
     updateTimer();

@@ -12,8 +12,7 @@
 #include <QObject>
 #include <QVector>
 
-#include <functional>
-
+#include "Clock.h"
 #include "IAlarmRecorder.h"
 #include "zabrel_records.h"
 
@@ -28,8 +27,9 @@ public:
     explicit CAlarmRecordHandle(IAlarmRecorder &recorder = IAlarmRecorder::instance(), QObject *parent = nullptr);
     ~CAlarmRecordHandle() override;
 
-    // Seconds since 1970 (the system clock unless a test sets one).
-    void setClock(std::function<int64_t()> clock) { m_clock = std::move(clock); }
+    // The clock whose wall seconds start and end the recordings (the system clock unless a
+    // test sets one; it outlives the handle).
+    void setClock(const Clock &clock) { m_clock = &clock; }
     // Whether the handle's own one-second timer drives the ticks (tests tick by hand).
     void setTimerEnabled(bool on);
 
@@ -55,7 +55,7 @@ private:
     void updateTimer();
 
     IAlarmRecorder &m_recorder;
-    std::function<int64_t()> m_clock;
+    const Clock *m_clock;
     QVector<Running> m_running;
     QBasicTimer m_timer;
     bool m_timerEnabled = true;

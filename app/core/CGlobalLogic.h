@@ -215,9 +215,9 @@ public:
     // Synchronous exchanges with the device: call them on a worker thread.
     int getDeviceConfigV2(long device, int channel, int command, void *buffer, int length, int flag);
     int setDeviceConfigV2(long device, int channel, int command, void *buffer, int length);
+    // Sets the live view's fluency level of a layout of windowCount windows
+    // (ZabrelStreamPolicy::fluencyLevelForWindows).
     int setDeviceConfigLevel(long device, int windowCount, int value);
-    // The fluency level of a window count: 1 below 2 windows ... 7 from 26 windows.
-    static int fluencyLevelForWindows(int windowCount);
     int getDeviceEncodeConfigBitRateValue(long device, int channel, char *record, int recordChannel, int stream,
                                           int *table);
     int getDeviceEncodeConfigBitRateValueByFrameChanged(long device, int channel, char *record, int recordChannel,

@@ -19,6 +19,7 @@
 #include "CGlobalData.h"
 #include "TextCodec.h"
 #include "core/LunvikLog.h"
+#include "zabrel_streampolicy.h"
 
 namespace {
 
@@ -587,29 +588,12 @@ int CGlobalLogic::setDeviceConfigV2(long device, int channel, int command, void 
     return Zabrel_Client_SetDeviceConfig_V2(int32_t(device), channel, command, buffer, length);
 }
 
-int CGlobalLogic::fluencyLevelForWindows(int n)
-{
-    if (n < 2)
-        return 1;
-    if (n <= 4)
-        return 2;
-    if (n <= 8)
-        return 3;
-    if (n == 9)
-        return 4;
-    if (n <= 16)
-        return 5;
-    if (n <= 25)
-        return 6;
-    return 7;
-}
-
 int CGlobalLogic::setDeviceConfigLevel(long, int windowCount, int)
 {
     // The device's settings path has no record for the level (command 0 is the read-only
     // capability record, so a save there always fails): the level goes to the live view's
     // fluency setting, which the library accepts.
-    return setFluencyLevel(fluencyLevelForWindows(windowCount));
+    return setFluencyLevel(ZabrelStreamPolicy::fluencyLevelForWindows(windowCount));
 }
 
 int CGlobalLogic::getDeviceEncodeConfigBitRateValue(long device, int channel, char *record, int recordChannel,

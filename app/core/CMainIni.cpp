@@ -82,6 +82,9 @@ struct Held
     int filePacketTime = 60;
     bool overWrite = true;
     int alarmRecordDelay = 10;
+    // The user's automatic stream choice, held for the user file it was read from.
+    QString autoStreamFile;
+    bool autoStream = false;
 };
 
 Held &held()
@@ -522,6 +525,28 @@ int CMainIni::maxAlarmInfoNum()
 {
     ensureLoaded();
     return held().maxAlarmInfoNum;
+}
+
+bool CMainIni::getAutoStream(const QString &userFile)
+{
+    if (userFile.isEmpty())
+        return false; // nobody logged in
+    Held &h = held();
+    if (h.autoStreamFile != userFile) {
+        h.autoStream = readIniKey(userFile, QStringLiteral("Monitor/AutoStream"), false).toBool();
+        h.autoStreamFile = userFile;
+    }
+    return h.autoStream;
+}
+
+void CMainIni::setAutoStream(const QString &userFile, bool on)
+{
+    writeIniKeys(userFile, {{QStringLiteral("Monitor/AutoStream"), on}});
+    if (userFile.isEmpty())
+        return;
+    Held &h = held();
+    h.autoStreamFile = userFile;
+    h.autoStream = on;
 }
 
 int CMainIni::getDiskReserveSpace()

@@ -141,6 +141,10 @@ public:
     static void setMaxAlarmInfoNum(int rows);
     // The held alarm-list limit, as the alarm list applies it.
     static int maxAlarmInfoNum();
+    // The user's automatic stream choice (Monitor/AutoStream of the user file userFile): read
+    // once for a file and held; setAutoStream writes the key and holds the new value.
+    static bool getAutoStream(const QString &userFile);
+    static void setAutoStream(const QString &userFile, bool on);
     static int getDiskReserveSpace();
     static void setDiskReserveSpace(int gigabytes);
     static int getFilePacketTime();

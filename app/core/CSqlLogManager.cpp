@@ -13,6 +13,7 @@
 #include <QVariant>
 
 #include "CGlobalLogic.h"
+#include "Clock.h"
 #include "TextCodec.h"
 #include "core/LunvikLog.h"
 
@@ -79,9 +80,9 @@ bool CSqlLogManager::exists()
     return g_instance.load() != nullptr;
 }
 
-CSqlLogManager::CSqlLogManager(const QString &databasePath, Clock clock)
+CSqlLogManager::CSqlLogManager(const QString &databasePath, const Clock *clock)
     : m_path(databasePath)
-    , m_clock(clock ? std::move(clock) : Clock([] { return QDateTime::currentDateTime(); }))
+    , m_clock(clock ? *clock : Clock::system())
     , m_connectionPrefix(QStringLiteral("logs-") + QUuid::createUuid().toString(QUuid::WithoutBraces))
 {
 }
@@ -207,7 +208,7 @@ void CSqlLogManager::purge(const QString &connection)
     }
     if (days < 1)
         return;
-    const QString limit = timeText(m_clock().addDays(-days));
+    const QString limit = timeText(m_clock.localTime().addDays(-days));
     QSqlDatabase db = QSqlDatabase::database(connection, false);
     for (const char *table : {"operateLogInfo", "alarmLogInfo"}) {
         QSqlQuery query(db);
@@ -246,7 +247,7 @@ void CSqlLogManager::run()
                                 [this] { return m_stop || !m_queue.empty() || m_purgeRequested; });
                 if (m_stop && m_queue.empty())
                     break;
-                const QDateTime now = m_clock();
+                const QDateTime now = m_clock.localTime();
                 if (m_purgeRequested || !lastPurge.isValid() || lastPurge.secsTo(now) >= kPurgeIntervalSecs) {
                     m_purgeRequested = false;
                     doPurge = true;

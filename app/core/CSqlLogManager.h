@@ -16,21 +16,22 @@
 
 #include "zabrel_client.h"
 
+class Clock;
+
 class CSqlLogManager : public QThread
 {
     Q_OBJECT
 
 public:
-    using Clock = std::function<QDateTime()>;
-
     // The logged-in user's log store, created (and its writer started) on first use; call it
     // only after a log-in. UnInstance stops the writer and drops the store.
     static CSqlLogManager *Instance();
     static void UnInstance();
     static bool exists();
 
-    // A store over databasePath; the clock gives "now" for the purge (local time).
-    explicit CSqlLogManager(const QString &databasePath, Clock clock = Clock());
+    // A store over databasePath; the clock's local time is "now" for the purge (null: the
+    // system clock; it outlives the store).
+    explicit CSqlLogManager(const QString &databasePath, const Clock *clock = nullptr);
     ~CSqlLogManager() override;
 
     QString databasePath() const { return m_path; }
@@ -85,7 +86,7 @@ private:
                     const std::function<void()> &started = {});
 
     const QString m_path;
-    const Clock m_clock;
+    const Clock &m_clock;
     const QString m_connectionPrefix;
 
     mutable std::mutex m_lock;

@@ -8,9 +8,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "CIniFile.h"
 #include "core/CGlobalData.h"
 #include "core/CGlobalLogic.h"
+#include "core/CMainIni.h"
 #include "devices/CDeviceTreeWidget.h"
 #include "devices/CModelManager.h"
 #include "devices/DeviceTreeRoles.h"
@@ -24,6 +24,7 @@
 #include "shell/widgets/CSkin.h"
 #include "shell/widgets/CSystemState.h"
 #include "shell/widgets/FancyMessageBox.h"
+#include "zabrel_streampolicy.h"
 
 const char *const CRealPlayWidget::ChannelMimeType = "application/x-lunvik-channel";
 
@@ -166,15 +167,9 @@ int CRealPlayWidget::streamForWindow(int stream, int source) const
     const QString folder = logic()->loginedUserFolder();
     if (folder.isEmpty())
         return stream;
-    CIniFile ini(folder + QStringLiteral("/config.ini"));
-    if (!ini.value(QStringLiteral("Monitor/AutoStream"), false).toBool())
+    if (!CMainIni::getAutoStream(folder + QStringLiteral("/config.ini")))
         return stream;
-    const int n = m_display->getWindowMode();
-    if (n <= 4)
-        return 0;
-    if (n > 8)
-        return 1;
-    return m_current == m_base ? 0 : 1;
+    return ZabrelStreamPolicy::streamForWindow(m_display->getWindowMode(), m_current == m_base);
 }
 
 void CRealPlayWidget::onRealPlay(long device, int channel, int stream, int source)

@@ -36,6 +36,9 @@ public:
     CVToolBtnPanel *toolPanel() const { return m_panel; }
     CLprPanelHost *plateHost() const { return m_plateHost; }
 
+    // The stream a channel opens in the current window: the one asked for when source is 1 or
+    // the user's automatic stream choice is off, else the layout's
+    // (ZabrelStreamPolicy::streamForWindow).
     int streamForWindow(int stream, int source) const;
     // The library's PTZ command and value for a panel code; false when the code sends nothing.
     static bool ptzCommandFor(int code, int value, int *command, int *sent);

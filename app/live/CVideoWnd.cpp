@@ -4,7 +4,7 @@
 #include <QVBoxLayout>
 
 #include "core/CGlobalLogic.h"
-#include "CIniFile.h"
+#include "core/CMainIni.h"
 #include "live/CColorControlWidget.h"
 #include "live/CMonitorWidget.h"
 #include "live/CPtzCtrlPanel.h"
@@ -254,8 +254,7 @@ bool CVideoWnd::autoStreamOn() const
     const QString folder = CGlobalLogic::exists() ? CGlobalLogic::Instance()->loginedUserFolder() : QString();
     if (folder.isEmpty())
         return false;
-    CIniFile ini(folder + QStringLiteral("/config.ini"));
-    return ini.value(QStringLiteral("Monitor/AutoStream"), false).toBool();
+    return CMainIni::getAutoStream(folder + QStringLiteral("/config.ini"));
 }
 
 void CVideoWnd::slot_dbWndClick(void *handle)

@@ -7,7 +7,6 @@
 #include <QDateTime>
 #include <QDebug>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QGridLayout>
 #include <QHeaderView>
@@ -521,12 +520,5 @@ QString CPlaybackRecordList::downloadFolder() const
 
 qint64 CPlaybackRecordList::now() const
 {
-    if (m_clock)
-        return m_clock();
-    static QElapsedTimer started = [] {
-        QElapsedTimer t;
-        t.start();
-        return t;
-    }();
-    return started.elapsed();
+    return m_clock->steadyMs();
 }

@@ -10,6 +10,7 @@
 
 #include <QList>
 
+#include "Clock.h"
 #include "playback/CPlaybackRecordBase.h"
 #include "zabrel_client.h"
 
@@ -35,8 +36,9 @@ public:
     QToolButton *timeButton(int row) const;
     bool downloadRunning() const { return m_downloadRunning; }
     int recordSource() const { return m_source; }
-    // The clock of the stall watchdog, in milliseconds (tests pass time with their own).
-    void setClock(std::function<qint64()> clock) { m_clock = std::move(clock); }
+    // The clock whose steady reading times the stall watchdog (tests pass time with their
+    // own; it outlives the list).
+    void setClock(const Clock &clock) { m_clock = &clock; }
 
 signals:
     void playAlarmRecord(Zabrel_RecordInfo record);
@@ -101,5 +103,5 @@ private:
     int64_t m_recordSpan = 1000;
     int64_t m_chosenSpan = 1000;
     QTimer *m_watchdog;
-    std::function<qint64()> m_clock;
+    const Clock *m_clock = &Clock::system();
 };

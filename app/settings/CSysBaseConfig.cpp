@@ -265,7 +265,7 @@ void CSysBaseConfig::load()
     CGlobalLogic *logic = CGlobalLogic::Instance();
     m_picturePath->setText(logic->getCapturePath());
     m_downloadPath->setText(logic->getDownloadPath());
-    setState(m_autoStream, CMainIni::readIniKey(user, QStringLiteral("Monitor/AutoStream"), false).toBool());
+    setState(m_autoStream, CMainIni::getAutoStream(user));
     setState(m_resumePreview, CMainIni::readIniKey(user, QStringLiteral("Monitor/ResumePreview"), false).toBool());
     setState(m_showWizard, CMainIni::getShowWizard());
     setState(m_autoLogin, CMainIni::getAutoLogin());
@@ -346,8 +346,8 @@ void CSysBaseConfig::onApply()
 
     const QString user = userFile();
     const int days = SysBaseConfigRules::retentionDays(m_retention->currentIndex());
-    CMainIni::writeIniKeys(user, {{QStringLiteral("Monitor/AutoStream"), m_autoStream->isChecked()},
-                                  {QStringLiteral("System/LogSavingdays"), days}});
+    CMainIni::setAutoStream(user, m_autoStream->isChecked());
+    CMainIni::writeIniKeys(user, {{QStringLiteral("System/LogSavingdays"), days}});
     CSqlLogManager::Instance()->setLogSavingDays(days);
     CMainIni::setMaxAlarmInfoNum(SysBaseConfigRules::alarmRows(m_alarmRows->currentIndex()));
 

@@ -2,15 +2,12 @@
 
 #include "CClientCenter.h"
 #include "CDecodeSoftChannel.h"
+#include "ClockSlot.h"
 #include "LiveViewMessages.h"
 #include "LogicMessage.h"
 
 namespace {
-std::time_t systemNow()
-{
-    return std::time(nullptr);
-}
-std::time_t (*g_now)() = systemNow;
+ClockSlot g_clock;
 
 bool talkKind(int32_t kind)
 {
@@ -29,9 +26,9 @@ CDecodeChannelManager *CDecodeChannelManager::instance()
     return table;
 }
 
-void CDecodeChannelManager::setClock(std::time_t (*now)())
+void CDecodeChannelManager::setClock(const Clock *clock)
 {
-    g_now = now ? now : systemNow;
+    g_clock.set(clock);
 }
 
 std::shared_ptr<CDecodeChannel> CDecodeChannelManager::makeChannel(int32_t port)
@@ -93,7 +90,7 @@ void CDecodeChannelManager::onChannelStatus(int32_t window, int32_t status)
 {
     if (window < 0 || window >= MaxWindows)
         return;
-    const std::time_t now = g_now();
+    const std::time_t now = g_clock.get().wallSeconds();
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         if (m_lastStatus[window] == status && now - m_lastStatusTime[window] < 11)

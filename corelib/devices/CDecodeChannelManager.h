@@ -13,6 +13,8 @@
 #include "CDecodeChannel.h"
 #include "Vispel.h"
 
+class Clock;
+
 class CDecodeChannelManager
 {
 public:
@@ -29,8 +31,8 @@ public:
 
     static void statusCallback(int32_t window, int32_t status, void *user);
     void onChannelStatus(int32_t window, int32_t status);
-    // Seconds since 1970 used by the status reports (replaceable in tests).
-    static void setClock(std::time_t (*now)());
+    // The clock whose wall seconds space the status reports (null: the system clock).
+    static void setClock(const Clock *clock);
 
     bool convertToAvi(const char *source, const char *target, int32_t mode, VispelConvertCallback callback, void *user);
 

@@ -2,7 +2,6 @@
 
 #include <QDebug>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QPainter>
 #include <algorithm>
 #include <cstring>
@@ -10,6 +9,7 @@
 
 #include "CAviFileWriter.h"
 #include "CClientCallbacks.h"
+#include "ClockSlot.h"
 #include "COpenGLThread.h"
 #include "KovalinLog.h"
 #include "zabrel_framesink.h"
@@ -21,16 +21,7 @@ namespace {
 constexpr uint32_t kSourceBuffer = 2048000;
 constexpr uint32_t kParserBuffer = 1024000;
 
-uint32_t steadyTick()
-{
-    static QElapsedTimer timer = [] {
-        QElapsedTimer t;
-        t.start();
-        return t;
-    }();
-    return uint32_t(timer.elapsed());
-}
-uint32_t (*g_tick)() = steadyTick;
+ClockSlot g_clock;
 std::atomic<int32_t> g_preRecordSeconds{0};
 
 // Creates the folder of a path (the text before its last slash), one level.
@@ -91,9 +82,9 @@ bool CDecodeSoftChannel::namesAvi(const char *path)
     return dot && std::strcmp(dot + 1, "avi") == 0;
 }
 
-void CDecodeSoftChannel::setTickSource(uint32_t (*tick)())
+void CDecodeSoftChannel::setClock(const Clock *clock)
 {
-    g_tick = tick ? tick : steadyTick;
+    g_clock.set(clock);
 }
 
 void CDecodeSoftChannel::closeParser()
@@ -715,7 +706,7 @@ void CDecodeSoftChannel::onDraw(void *deviceContext)
 {
     if (!m_mainDraw)
         return;
-    const uint32_t now = g_tick();
+    const uint32_t now = uint32_t(g_clock.get().steadyMs());
     if (m_drawn == 0)
         m_windowStart = now;
     ++m_drawn;

@@ -15,6 +15,7 @@
 #include "zabrel_api_init.h"
 
 class CAviFileWriter;
+class Clock;
 class COpenGLThread;
 
 class CDecodeSoftChannel : public CDecodeChannel
@@ -87,8 +88,8 @@ public:
     uint32_t bitRate() const { return m_bitRate; }
     // A path names an AVI file when the text after its last dot is "avi".
     static bool namesAvi(const char *path);
-    // Millisecond tick of the rate window (replaceable in tests).
-    static void setTickSource(uint32_t (*tick)());
+    // The clock whose steady milliseconds time the rate window (null: the system clock).
+    static void setClock(const Clock *clock);
     // The window's fish-eye render thread, while the window shows a fish-eye stream.
     bool showsFishEye();
     // Seconds of recent video every live channel keeps for its motion and alarm recordings

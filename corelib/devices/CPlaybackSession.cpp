@@ -9,6 +9,7 @@
 #include "CClientCenter.h"
 #include "CDataCenter.h"
 #include "CDecodeChannelManager.h"
+#include "ClockSlot.h"
 #include "IPlaybackListener.h"
 #include "ISocketInterFace.h"
 #include "KovalinLog.h"
@@ -18,21 +19,15 @@
 
 namespace {
 
-std::time_t systemNow()
-{
-    return std::time(nullptr);
-}
+ClockSlot g_clock;
 
-std::tm systemLocalTime()
+std::tm localNow()
 {
-    const std::time_t now = std::time(nullptr);
+    const std::time_t now = g_clock.get().wallSeconds();
     std::tm local {};
     localtime_r(&now, &local);
     return local;
 }
-
-std::atomic<std::time_t (*)()> g_clock{&systemNow};
-std::atomic<std::tm (*)()> g_localTime{&systemLocalTime};
 
 constexpr size_t kTextRoom = 255; // the session's texts hold 256 bytes with the terminator
 
@@ -80,14 +75,9 @@ CPlaybackSession::~CPlaybackSession()
         Stop();
 }
 
-void CPlaybackSession::setClock(std::time_t (*now)())
+void CPlaybackSession::setClock(const Clock *clock)
 {
-    g_clock = now ? now : &systemNow;
-}
-
-void CPlaybackSession::setLocalTime(std::tm (*now)())
-{
-    g_localTime = now ? now : &systemLocalTime;
+    g_clock.set(clock);
 }
 
 std::string CPlaybackSession::downloadFileName(const char *deviceName, int32_t channel, const std::tm &when)
@@ -176,7 +166,7 @@ int32_t CPlaybackSession::DownLoadByRecordFile(bool download, const PlaybackSess
         }
         qCDebug(lcKvPlayback) << "pInterFace->DownLoadByRecordFile" << dev->LoginID;
         makePath(folder.c_str());
-        const std::string path = folder + "/" + downloadFileName(dev->Name, request.channel, g_localTime.load()());
+        const std::string path = folder + "/" + downloadFileName(dev->Name, request.channel, localNow());
         if (!isPathInside(QString::fromStdString(folder), QString::fromStdString(path))) {
             setTexts(entry.fileName, std::string());
             return 0;
@@ -247,7 +237,7 @@ int32_t CPlaybackSession::DownLoadByTime(const TimeDownloadRecord &request, cons
     // Our connections write a download into the file they are given, so the file is named here,
     // inside the download folder, like a download by file; the device's own name for the span
     // comes back in the name buffer.
-    const std::string path = folder + "/" + downloadFileName(dev->Name, request.channel, g_localTime.load()());
+    const std::string path = folder + "/" + downloadFileName(dev->Name, request.channel, localNow());
     setTexts(name, path);
     makePath(folder.c_str());
     if (!isPathInside(QString::fromStdString(folder), QString::fromStdString(path)))
@@ -466,7 +456,7 @@ void CPlaybackSession::handleProgress(uint32_t total, uint32_t done)
 {
     if (!m_listener || total == 0)
         return;
-    m_lastProgress = uint32_t(g_clock.load()());
+    m_lastProgress = uint32_t(g_clock.get().wallSeconds());
     m_total = total;
     m_done = done;
     int32_t value;
@@ -513,7 +503,7 @@ void CPlaybackSession::watchdogLoop()
     std::unique_lock<std::mutex> lock(m_watchdogMutex);
     while (!m_watchdogStop.load()) {
         lock.unlock();
-        watchdogPass(uint32_t(g_clock.load()()));
+        watchdogPass(uint32_t(g_clock.get().wallSeconds()));
         lock.lock();
         m_watchdogWake.wait_for(lock, std::chrono::milliseconds(WatchdogPeriodMs),
                                 [this] { return m_watchdogStop.load(); });

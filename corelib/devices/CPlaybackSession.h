@@ -21,6 +21,7 @@
 
 #include "PlaybackRecords.h"
 
+class Clock;
 class IPlaybackListener;
 struct Zabrel_DeviceInfo;
 
@@ -66,10 +67,9 @@ public:
 
     // One pass of the watchdog at the given time (seconds since 1970); the thread's body calls it.
     void watchdogPass(uint32_t now);
-    // The clock of the position callback and the watchdog (replaceable in tests).
-    static void setClock(std::time_t (*now)());
-    // The local time that stamps download file names (replaceable in tests).
-    static void setLocalTime(std::tm (*now)());
+    // The clock of the position callback and the watchdog (its wall seconds) and of the local
+    // time that stamps download file names; null restores the system clock.
+    static void setClock(const Clock *clock);
     // device name + "_" + (channel + 1) + "_" + stamp + ".h264", the name reduced to one safe
     // path component.
     static std::string downloadFileName(const char *deviceName, int32_t channel, const std::tm &when);

@@ -1,25 +1,22 @@
 #include "RecordClock.h"
 
-#include <mutex>
+#include "ClockSlot.h"
 
 namespace {
-std::mutex g_mutex;
-RecordClock::Source g_source;
+ClockSlot g_clock;
 } // namespace
 
 QDateTime RecordClock::now()
 {
-    std::lock_guard<std::mutex> lock(g_mutex);
-    return g_source ? g_source() : QDateTime::currentDateTime();
+    return g_clock.get().localTime();
 }
 
 uint32_t RecordClock::seconds()
 {
-    return uint32_t(now().toSecsSinceEpoch());
+    return uint32_t(g_clock.get().wallSeconds());
 }
 
-void RecordClock::setSource(Source source)
+void RecordClock::setClock(const Clock *clock)
 {
-    std::lock_guard<std::mutex> lock(g_mutex);
-    g_source = std::move(source);
+    g_clock.set(clock);
 }

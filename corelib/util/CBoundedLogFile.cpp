@@ -1,16 +1,13 @@
 #include "CBoundedLogFile.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 
-#include <mutex>
-
+#include "ClockSlot.h"
 #include "OwnerOnly.h"
 
 namespace {
-std::mutex g_clockMutex;
-CBoundedLogFile::Clock g_clock;
+ClockSlot g_clock;
 
 bool appendToFile(const QString &path, const QByteArray &bytes)
 {
@@ -67,25 +64,14 @@ CBoundedLogFile::~CBoundedLogFile()
     flush();
 }
 
-void CBoundedLogFile::setClock(Clock clock)
+void CBoundedLogFile::setClock(const Clock *clock)
 {
-    std::lock_guard<std::mutex> lock(g_clockMutex);
-    g_clock = std::move(clock);
+    g_clock.set(clock);
 }
 
 qint64 CBoundedLogFile::now()
 {
-    {
-        std::lock_guard<std::mutex> lock(g_clockMutex);
-        if (g_clock)
-            return g_clock();
-    }
-    static QElapsedTimer steady = [] {
-        QElapsedTimer t;
-        t.start();
-        return t;
-    }();
-    return steady.elapsed();
+    return g_clock.get().steadyMs();
 }
 
 void CBoundedLogFile::append(const QByteArray &message)

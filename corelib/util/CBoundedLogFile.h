@@ -22,6 +22,8 @@
 #include <QHash>
 #include <QString>
 
+class Clock;
+
 struct CBoundedLogLimits
 {
     qint64 maxBytes = 1 << 20;
@@ -34,8 +36,6 @@ class CBoundedLogFile
 {
 public:
     using Limits = CBoundedLogLimits;
-    // Milliseconds on any steady scale.
-    using Clock = std::function<qint64()>;
     // Appends bytes to the file at path; false when nothing could be written.
     using Writer = std::function<bool(const QString &path, const QByteArray &bytes)>;
 
@@ -51,8 +51,8 @@ public:
     // Writes the counts of the messages left out so far.
     void flush();
 
-    // The clock of every log (null: the system's steady clock).
-    static void setClock(Clock clock);
+    // The clock of every log (null: the system clock); it reads the steady milliseconds.
+    static void setClock(const Clock *clock);
     static qint64 now();
     // The name of old file n (1 the newest).
     static QString oldFile(const QString &path, int n) { return path + QLatin1Char('.') + QString::number(n); }

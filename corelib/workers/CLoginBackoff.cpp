@@ -1,16 +1,14 @@
 #include "CLoginBackoff.h"
 
 #include <algorithm>
-#include <chrono>
 
-CLoginBackoff::CLoginBackoff(Clock clock) : m_clock(std::move(clock)) {}
+#include "Clock.h"
+
+CLoginBackoff::CLoginBackoff(const Clock *clock) : m_clock(clock ? *clock : Clock::system()) {}
 
 int64_t CLoginBackoff::now() const
 {
-    if (m_clock)
-        return m_clock();
-    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
-        .count();
+    return m_clock.steadyMs();
 }
 
 int CLoginBackoff::pauseAfter(int failures)

@@ -4,25 +4,25 @@
 // further failure doubles the pause from half a second up to 30 seconds. A device that does not
 // answer at all (nothing takes its connection) waits a short, steady interval instead, and its
 // next attempt starts with a cheap reachability probe, so it is logged in as soon as it is back.
-// A success, or a log-in asked for anew, forgets the device. The clock is injectable
-// (monotonic milliseconds).
+// A success, or a log-in asked for anew, forgets the device. The pauses run on the steady
+// reading of a clock that tests inject.
 
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <mutex>
 #include <vector>
 
+class Clock;
+
 class CLoginBackoff
 {
 public:
-    using Clock = std::function<int64_t()>;
     static constexpr int kFirstPauseMs = 500;
     static constexpr int kLongestPauseMs = 30000;
     static constexpr int kUnansweredIntervalMs = 500;
 
-    // Empty: the steady clock.
-    explicit CLoginBackoff(Clock clock = {});
+    // Null: the system clock. The clock outlives the backoff.
+    explicit CLoginBackoff(const Clock *clock = nullptr);
 
     // The pause after the given number of failures in a row (1: none).
     static int pauseAfter(int failures);
@@ -47,7 +47,7 @@ private:
     };
     int64_t now() const;
 
-    Clock m_clock;
+    const Clock &m_clock;
     mutable std::mutex m_mutex;
     std::map<uint32_t, Entry> m_entries;
 };

@@ -109,7 +109,7 @@ CLoginDeviceMdl::CLoginDeviceMdl(CProcessBase *owner, const Environment &environ
     , m_env(environment)
     , m_state(CDeviceRuntimeState::instance())
     , m_cache(CLanSearchCache::instance())
-    , m_backoff(m_env.clockMs)
+    , m_backoff(m_env.clock)
 {
     if (!m_env.store)
         m_env.store = defaultStore();

@@ -43,8 +43,9 @@ public:
         std::function<bool(HostInterface *)> hostInterface;
         int pauseMs = 100;   // relogin pause after a failed attempt
         int sweepGapMs = 10; // gap between two devices of the sweep
-        // Monotonic milliseconds for the pauses of devices that keep failing; empty: steady clock.
-        std::function<int64_t()> clockMs;
+        // The clock whose steady reading times the pauses of devices that keep failing; null:
+        // the system clock. It outlives the model.
+        const Clock *clock = nullptr;
     };
 
     // The store the library's models use (the data facade's); a test seam, process-wide.

@@ -23,6 +23,7 @@
 #include "VispelPrivateHeader.h"
 #include "VispelSinkRegistry.h"
 #include "VispelSourceStamp.h"
+#include "zabrel_streampolicy.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -33,9 +34,6 @@ namespace {
 constexpr uint32_t kParserBuffer = 4 * 1024 * 1024;
 constexpr size_t kSpareChunks = 8;                // recycled input buffers per port
 constexpr size_t kPacketPoolStep = 64 * 1024;     // packet buffers grow in these steps
-// How far a real-time frame may lag behind the newest input before the port counts as behind
-// (VispelLatePolicy), by fluency level: 1 (most fluent) a second, 7 (most real time) not at all.
-constexpr int64_t kLateUsByFluency[8] = {100000, 1000000, 500000, 250000, 100000, 60000, 30000, 0};
 // A decode thread without data (or paused) waits for the next input or control change, which
 // notifies under the port lock; the bound only limits how long a lost wake-up could go unseen.
 constexpr auto kIdleWait = std::chrono::milliseconds(2000);
@@ -798,7 +796,9 @@ void VispelPort::decodeVideo(std::unique_lock<std::mutex> &lock, const TrevelFra
 
 bool VispelPort::keepsUp(const TrevelFrameInfo &frame, int64_t inputTimeUs)
 {
-    const int64_t bound = kLateUsByFluency[m_fluency];
+    // How far a real-time frame may lag behind the newest input before the port counts as
+    // behind (VispelLatePolicy), by the port's fluency level.
+    const int64_t bound = ZabrelStreamPolicy::lateBoundUs(m_fluency);
     m_late.setBounds(bound, 1000000 / int64_t(std::max<uint32_t>(1, m_frameRate)));
     VispelLatePolicy::Frame f;
     f.key = frame.videoFrameType == 0;

@@ -51,7 +51,7 @@ int RestoreFlow::run(const QStringList &arguments)
         return 1;
     }
     const BackupRestore::Outcome outcome =
-        BackupRestore::restore(args.backupFolder, args.userFolder, args.programName, m_hooks.now());
+        BackupRestore::restore(args.backupFolder, args.userFolder, args.programName, m_hooks.clock->localTime());
     if (!outcome.ok)
         m_hooks.report(QCoreApplication::translate("RestoreFlow", "Recovery failed: %1").arg(outcome.error));
     if (!QFileInfo(program).isExecutable() || !m_hooks.start(program)) {

@@ -4,11 +4,11 @@
 // the operator, and start the program again. What it waits with, how it reports and how it
 // starts the program are hooks, so a test runs the whole flow without a window or a clock.
 
-#include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <functional>
 
+#include "Clock.h"
 #include "ProgramLockProbe.h"
 
 class RestoreFlow
@@ -19,7 +19,7 @@ public:
         std::function<void(int ms)> pause;                 // default: sleeps
         std::function<void(const QString &text)> report;   // default: a message box
         std::function<bool(const QString &program)> start; // default: started detached
-        std::function<QDateTime()> now = [] { return QDateTime::currentDateTime(); };
+        const Clock *clock = &Clock::system();             // stamps the kept folder; outlives the run
     };
 
     static constexpr int kPollMs = 200;

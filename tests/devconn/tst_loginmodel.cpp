@@ -11,6 +11,7 @@
 #include "CLanSearchCache.h"
 #include "CLoginDeviceMdl.h"
 #include "LoginTestKit.h"
+#include "ManualClock.h"
 
 class tst_loginmodel : public QObject
 {
@@ -24,7 +25,7 @@ class tst_loginmodel : public QObject
     HostInterface host;
     bool hostUp = true;
 
-    std::unique_ptr<CLoginDeviceMdl> makeModel(bool start = true, std::function<int64_t()> clockMs = {})
+    std::unique_ptr<CLoginDeviceMdl> makeModel(bool start = true, const Clock *clock = nullptr)
     {
         CLoginDeviceMdl::Environment env;
         env.store = store;
@@ -36,7 +37,7 @@ class tst_loginmodel : public QObject
         };
         env.pauseMs = 1;
         env.sweepGapMs = 0;
-        env.clockMs = std::move(clockMs);
+        env.clock = clock;
         auto model = std::make_unique<CLoginDeviceMdl>(router, env);
         if (start)
             model->startThread();
@@ -164,19 +165,19 @@ private slots:
     {
         store->put(makeDevice(1, "127.0.1.1"));
         connection->setOutcome(1, -21); // a broken answer
-        std::atomic<int64_t> now{1000000};
-        auto model = makeModel(true, [&now] { return now.load(); });
+        ManualClock clock(0, 1000000);
+        auto model = makeModel(true, &clock);
         model->enqueueReachable(1);
         QTRY_COMPARE_WITH_TIMEOUT(connection->attemptsOf(1), 2, 10000); // the quick first retry
         QTRY_COMPARE_WITH_TIMEOUT(model->backoff().failures(1), 2, 10000);
         QVERIFY(model->queues().contains(1));
-        now += 499;
+        clock.advance(499);
         QVERIFY(!model->backoff().ready(1));
         QCOMPARE(connection->attemptsOf(1), 2);
-        now += 1;
+        clock.advance(1);
         QTRY_COMPARE_WITH_TIMEOUT(connection->attemptsOf(1), 3, 10000);
         QTRY_COMPARE_WITH_TIMEOUT(model->backoff().failures(1), 3, 10000);
-        now += 999;
+        clock.advance(999);
         QVERIFY(!model->backoff().ready(1));
         QCOMPARE(connection->attemptsOf(1), 3);
         // Asked for anew, the log-in goes at once, though the clock has not reached the pause's
@@ -200,8 +201,8 @@ private slots:
         store->put(makeDevice(1, address.constData()));
         connection->setOutcome(1, -10);
         probe->set(address, ProbeResult::Answered); // the host is there, its port refuses
-        std::atomic<int64_t> now{1000000};
-        auto model = makeModel(true, [&now] { return now.load(); });
+        ManualClock clock(0, 1000000);
+        auto model = makeModel(true, &clock);
         model->enqueueReachable(1);
         const auto probesOf = [this, &address] {
             QMutexLocker l(&probe->m);
@@ -212,9 +213,9 @@ private slots:
         // Six failed rounds: the pause stays the interval (a growing one would be 16 s by now).
         for (int round = 2; round <= 7; ++round) {
             QTRY_VERIFY_WITH_TIMEOUT(!model->backoff().ready(1), 10000); // the failure is counted
-            now += CLoginBackoff::kUnansweredIntervalMs - 1;
+            clock.advance(CLoginBackoff::kUnansweredIntervalMs - 1);
             QVERIFY(!model->backoff().ready(1));
-            now += 1;
+            clock.advance(1);
             QTRY_COMPARE_WITH_TIMEOUT(connection->attemptsOf(1), round, 10000);
             QCOMPARE(probesOf(), round - 1);
             QCOMPARE(model->backoff().failures(1), 0);
@@ -223,7 +224,7 @@ private slots:
         probe->set(address, ProbeResult::NoAnswer);
         for (int round = 1; round <= 3; ++round) {
             QTRY_VERIFY_WITH_TIMEOUT(!model->backoff().ready(1), 10000);
-            now += CLoginBackoff::kUnansweredIntervalMs;
+            clock.advance(CLoginBackoff::kUnansweredIntervalMs);
             QTRY_COMPARE_WITH_TIMEOUT(probesOf(), 6 + round, 10000);
         }
         QCOMPARE(connection->attemptsOf(1), 7);
@@ -231,7 +232,7 @@ private slots:
         probe->set(address, ProbeResult::Answered);
         connection->setOutcome(1, 11);
         QTRY_VERIFY_WITH_TIMEOUT(!model->backoff().ready(1), 10000);
-        now += CLoginBackoff::kUnansweredIntervalMs;
+        clock.advance(CLoginBackoff::kUnansweredIntervalMs);
         QTRY_COMPARE_WITH_TIMEOUT(state()->deviceStatus(1), Online, 10000);
         QCOMPARE(connection->attemptsOf(1), 8);
         QVERIFY(!model->backoff().probeFirst(1));

@@ -22,6 +22,7 @@
 #include "Carrow.h"
 #include "EmulatorProcess.h"
 #include "LoginTestKit.h"
+#include "ManualClock.h"
 #include "ProgramFolder.h"
 
 namespace {
@@ -178,18 +179,18 @@ private slots:
 
         const QString loginLog = programFolder() + QStringLiteral("/TernConnectDeviceLog.txt");
         const qint64 loginLogBefore = QFileInfo(loginLog).size();
-        static std::atomic<qint64> clock{0};
-        CBoundedLogFile::setClock([] { return clock.load(); });
+        static ManualClock clock; // outlives an early return before the clock is taken out
+        CBoundedLogFile::setClock(&clock);
         const QString errorLog = CWriteLogThread::instance()->fileName();
         Zabrel_DeviceInfo d = makeDevice(1, "127.0.0.1");
         d.Port = ntohs(at.sin_port);
         int attempts = 0;
-        for (; clock < 10 * 60 * 1000; clock += 1000, ++attempts) {
+        for (; clock.steadyMs() < 10 * 60 * 1000; clock.advance(1000), ++attempts) {
             Zabrel_DeviceInfo copy = d;
             QVERIFY(maker->ConnectDevice(d, &copy) <= 0);
         }
         CWriteLogThread::UnInstance(); // writes what is queued and the counts
-        CBoundedLogFile::setClock({});
+        CBoundedLogFile::setClock(nullptr);
         ::close(fd);
 
         const CBoundedLogFile::Limits limits;

@@ -10,6 +10,7 @@
 
 #include "BackupFolder.h"
 #include "BackupRestore.h"
+#include "ManualClock.h"
 #include "RestoreFlow.h"
 
 namespace {
@@ -104,7 +105,8 @@ private slots:
         hooks.pause = [&](int ms) { paused += ms; };
         hooks.report = [&](const QString &text) { reports.append(text); };
         hooks.start = [&](const QString &p) { starts.append(p); return true; };
-        hooks.now = [] { return kNow; };
+        const ManualClock clock(kNow);
+        hooks.clock = &clock;
         const QStringList arguments = QStringList{backup, user, "Lunvik"} + extraArguments;
         QTEST(RestoreFlow(program, hooks).run(arguments), "exitCode");
 

@@ -6,6 +6,7 @@
 #include "CPlaybackCenter.h"
 #include "CPlaybackSession.h"
 #include "IPlaybackListener.h"
+#include "ManualClock.h"
 #include "PlaybackErrorText.h"
 #include "zabrel_client.h"
 
@@ -243,8 +244,10 @@ private slots:
         QFETCH(uint, silence);
         QFETCH(int, event);
         QFETCH(int, value);
-        static std::time_t now = 1800000000;
-        CPlaybackSession::setClock([] { return now; });
+        const std::time_t now = 1800000000;
+        static ManualClock clock; // outlives an early return before the clock is taken out
+        clock.setWallMs(int64_t(now) * 1000);
+        CPlaybackSession::setClock(&clock);
         Listener listener;
         CPlaybackSession session(&listener);
         QTemporaryDir dir;

@@ -9,6 +9,7 @@
 #include "CDecodeChannelManager.h"
 #include "CDecodeSoftChannel.h"
 #include "CPreRecordBuffer.h"
+#include "ManualClock.h"
 #include "PrivateClip.h"
 #include "Vispel.h"
 #include "zabrel_framesink.h"
@@ -36,8 +37,7 @@ int aviFrames(const QString &path)
     return probe.readAllStandardOutput().trimmed().toInt();
 }
 
-std::time_t g_now = 1000;
-std::time_t fakeNow() { return g_now; }
+ManualClock g_clock(1000 * 1000);
 
 } // namespace
 
@@ -103,7 +103,7 @@ private slots:
     void reportsStatusOncePerElevenSeconds()
     {
         CDecodeChannelManager *table = CDecodeChannelManager::instance();
-        CDecodeChannelManager::setClock(fakeNow);
+        CDecodeChannelManager::setClock(&g_clock);
         CClientCenter *center = CClientCenter::instance();
         LogicMessage msg;
         while (center->popNotify(msg) == 0) {
@@ -112,7 +112,7 @@ private slots:
             {3, 1, 0, true}, {3, 1, 10, false}, {3, 2, 0, true}, {4, 2, 0, true}, {3, 2, 11, true},
         };
         for (const auto &step : steps) {
-            g_now += step.advance;
+            g_clock.advanceSeconds(step.advance);
             CDecodeChannelManager::statusCallback(step.window, step.status, table);
             const bool posted = center->popNotify(msg) == 0;
             QCOMPARE(posted, step.posted);

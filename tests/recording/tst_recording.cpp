@@ -21,6 +21,7 @@
 #include "HeldVideo.h"
 #include "PreviewWindow.h"
 #include "ProbeVideo.h"
+#include "ManualClock.h"
 #include "RecordClock.h"
 #include "Trevel.h"
 #include "zabrel_api_prerecord.h"
@@ -37,7 +38,7 @@ struct Event
 
 std::mutex g_mutex;
 QVector<Event> g_events;
-QDateTime g_now = QDateTime(QDate(2026, 3, 4), QTime(10, 0, 0)); // a Wednesday
+ManualClock g_clock(QDateTime(QDate(2026, 3, 4), QTime(10, 0, 0))); // a Wednesday
 uint64_t g_freeMB = 100000;
 
 void onEvent(int32_t eventClass, int32_t code, int32_t v1, int32_t v2, int32_t v3, intptr_t, int32_t v4, int32_t, void *)
@@ -53,16 +54,14 @@ int count(int32_t eventClass, int32_t code)
                              [&](const Event &e) { return e.eventClass == eventClass && e.code == code; }));
 }
 
-void setNow(const QDateTime &now)
-{
-    std::lock_guard<std::mutex> lock(g_mutex);
-    g_now = now;
-}
-
 QDateTime now()
 {
-    std::lock_guard<std::mutex> lock(g_mutex);
-    return g_now;
+    return g_clock.localTime();
+}
+
+void setNow(const QDateTime &t)
+{
+    g_clock.setWallTime(t);
 }
 
 void setFreeMB(uint64_t mb)
@@ -171,7 +170,7 @@ class tst_recording : public QObject
 private slots:
     void initTestCase()
     {
-        RecordClock::setSource(&now);
+        RecordClock::setClock(&g_clock);
         CRecordMdl::setFreeSpaceSource([](const QString &, uint64_t &freeBytes, uint64_t &totalBytes) {
             std::lock_guard<std::mutex> lock(g_mutex);
             freeBytes = g_freeMB * 1048576u;
@@ -212,7 +211,7 @@ private slots:
     {
         Zabrel_Client_UnInit();
         m_window.reset();
-        RecordClock::setSource({});
+        RecordClock::setClock(nullptr);
         CRecordMdl::setFreeSpaceSource({});
     }
 

@@ -15,6 +15,7 @@
 #include "HeldVideo.h"
 #include "PreviewWindow.h"
 #include "ProbeVideo.h"
+#include "ManualClock.h"
 #include "RecordClock.h"
 #include "zabrel_api_prerecord.h"
 #include "zabrel_client.h"
@@ -26,7 +27,7 @@
 namespace {
 
 std::mutex g_mutex;
-QDateTime g_now = QDateTime(QDate(2026, 3, 4), QTime(10, 0, 0)); // a Wednesday, day 3
+ManualClock g_clock(QDateTime(QDate(2026, 3, 4), QTime(10, 0, 0))); // a Wednesday, day 3
 QVector<std::array<int32_t, 3>> g_events;
 
 void onEvent(int32_t eventClass, int32_t code, int32_t v1, int32_t, int32_t v3, intptr_t, int32_t, int32_t, void *)
@@ -44,14 +45,12 @@ int count(int32_t eventClass, int32_t code)
 
 QDateTime now()
 {
-    std::lock_guard<std::mutex> lock(g_mutex);
-    return g_now;
+    return g_clock.localTime();
 }
 
 void setNow(const QDateTime &t)
 {
-    std::lock_guard<std::mutex> lock(g_mutex);
-    g_now = t;
+    g_clock.setWallTime(t);
 }
 
 struct Window : PreviewWindow
@@ -134,7 +133,7 @@ class tst_recordplanmode : public QObject
 private slots:
     void initTestCase()
     {
-        RecordClock::setSource(&now);
+        RecordClock::setClock(&g_clock);
         CRecordMdl::setFreeSpaceSource([](const QString &, uint64_t &freeBytes, uint64_t &totalBytes) {
             freeBytes = uint64_t(100000) * 1048576u;
             totalBytes = freeBytes * 2;
@@ -176,7 +175,7 @@ private slots:
     {
         Zabrel_Client_UnInit();
         m_windows.clear();
-        RecordClock::setSource({});
+        RecordClock::setClock(nullptr);
         CRecordMdl::setFreeSpaceSource({});
     }
 

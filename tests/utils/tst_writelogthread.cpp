@@ -2,6 +2,7 @@
 
 #include "CBoundedLogFile.h"
 #include "CWriteLogThread.h"
+#include "ManualClock.h"
 #include "ProgramFolder.h"
 
 namespace {
@@ -159,8 +160,8 @@ private slots:
         QFETCH(int, repeatsEach);
         QFETCH(int, oldFiles);
         QTemporaryDir dir;
-        qint64 clock = 0;
-        CBoundedLogFile::setClock([&clock] { return clock; });
+        ManualClock clock;
+        CBoundedLogFile::setClock(&clock);
         CBoundedLogFile::Limits limits;
         limits.maxBytes = 2000;
         limits.keptFiles = 2;
@@ -170,11 +171,11 @@ private slots:
             for (int r = 0; r <= repeatsEach; ++r) {
                 for (int i = 0; i < distinctLines; ++i) {
                     log.append(QByteArray("2026-12-29 10:00:00.123 line ") + QByteArray::number(i) + "\r\n");
-                    clock += 10;
+                    clock.advance(10);
                 }
             }
         }
-        CBoundedLogFile::setClock({});
+        CBoundedLogFile::setClock(nullptr);
         QVERIFY(QFileInfo(path).size() <= limits.maxBytes);
         for (int n = 1; n <= 3; ++n)
             QCOMPARE(QFileInfo::exists(CBoundedLogFile::oldFile(path, n)), n <= oldFiles);
@@ -193,14 +194,14 @@ private slots:
     void repeatsAfterTheWindowAreWrittenAgain()
     {
         QTemporaryDir dir;
-        qint64 clock = 0;
-        CBoundedLogFile::setClock([&clock] { return clock; });
+        ManualClock clock;
+        CBoundedLogFile::setClock(&clock);
         CBoundedLogFile log(dir.filePath("log.txt"));
         for (int i = 0; i < 4; ++i)
             log.append("----->>> 127.0.0.1 -11301 refused\r\n");
-        clock += log.limits().repeatWindowMs;
+        clock.advance(log.limits().repeatWindowMs);
         log.append("----->>> 127.0.0.1 -11301 refused\r\n");
-        CBoundedLogFile::setClock({});
+        CBoundedLogFile::setClock(nullptr);
         QCOMPARE(readAll(dir.filePath("log.txt")), QByteArray("----->>> 127.0.0.1 -11301 refused\r\n"
                                                               "3 more of: ----->>> 127.0.0.1 -11301 refused\r\n"
                                                               "----->>> 127.0.0.1 -11301 refused\r\n"));

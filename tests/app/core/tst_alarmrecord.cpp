@@ -11,6 +11,7 @@
 #include "core/CMainIni.h"
 #include "core/IAlarmRecorder.h"
 #include "core/IAlarmSound.h"
+#include "ManualClock.h"
 
 namespace {
 
@@ -147,9 +148,10 @@ private slots:
         CMainIni::setAlarmRecord(switchOn);
         CMainIni::setPreRecordTime(5);
         RecorderLog own;
+        const ManualClock clock(1000 * 1000);
         CAlarmRecordHandle handle(own);
         handle.setTimerEnabled(false);
-        handle.setClock([] { return int64_t(1000); });
+        handle.setClock(clock);
         handle.onAlarmInfo(alarm(type, state));
         QCOMPARE(own.calls, started);
         if (started.isEmpty())

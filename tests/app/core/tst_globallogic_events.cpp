@@ -457,14 +457,10 @@ private slots:
         QVERIFY(receiver.allOnGuiThread);
     }
 
-    void prefixLengthAndFluencyLevels()
+    void prefixLength()
     {
         QCOMPARE(CGlobalLogic::commonPrefixLength("fe80", "fe90"), 11);
         QCOMPARE(CGlobalLogic::commonPrefixLength("abcd", "abcd"), 16);
-        const int counts[] = {1, 2, 4, 5, 8, 9, 10, 16, 17, 25, 26};
-        const int levels[] = {1, 2, 2, 3, 3, 4, 5, 5, 6, 6, 7};
-        for (int i = 0; i < 11; ++i)
-            QCOMPARE(CGlobalLogic::fluencyLevelForWindows(counts[i]), levels[i]);
     }
 };
 

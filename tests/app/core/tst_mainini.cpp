@@ -168,6 +168,25 @@ private slots:
         QVERIFY(!CMainIni::userIniPath().contains(QLatin1String("/../")));
     }
 
+    // The automatic stream choice is read once for a user's file, not at every play: a value
+    // set through the store is held and written at once, and another user's file is read anew.
+    void autoStreamIsHeldPerUserFile()
+    {
+        const QString ann = programFolder() + QStringLiteral("/data/users/ann/config.ini");
+        const QString bob = programFolder() + QStringLiteral("/data/users/bob/config.ini");
+        writeFile(ann, "[Monitor]\nAutoStream=1\n");
+        writeFile(bob, "[monitor]\nautostream=0\n");
+        QCOMPARE(CMainIni::getAutoStream(ann), true);
+        writeFile(ann, "[Monitor]\nAutoStream=0\n"); // not read again
+        QCOMPARE(CMainIni::getAutoStream(ann), true);
+        QCOMPARE(CMainIni::getAutoStream(bob), false);
+        CMainIni::setAutoStream(bob, true);
+        QCOMPARE(CMainIni::getAutoStream(bob), true);
+        QCOMPARE(CMainIni::readIniKey(bob, QStringLiteral("Monitor/AutoStream"), false).toBool(), true);
+        QCOMPARE(CMainIni::getAutoStream(ann), false); // back to ann: her file as it is now
+        QCOMPARE(CMainIni::getAutoStream(QString()), false); // nobody logged in
+    }
+
     void writeBackAndOwnerOnlyFile()
     {
         writeFile(appIni(), "[GUI]\nFontSize=14\n[AlarmGlobal]\nSoundBD=true\nSoundFileMD=/no/such/file.wav\n");

@@ -1,7 +1,6 @@
 // logs.db: written from two threads at once, read back page by page with the counts the pages
 // show, purged by age under an injected clock, and a failed insert reported, not counted.
 
-#include <atomic>
 #include <cstring>
 #include <thread>
 
@@ -12,6 +11,7 @@
 #include <QSqlQuery>
 #include <QTest>
 
+#include "ManualClock.h"
 #include "ProgramFolder.h"
 #include "core/CSqlLogManager.h"
 
@@ -120,8 +120,8 @@ private slots:
     void purgeByAge()
     {
         QDateTime now = base.addDays(100);
-        std::atomic<qint64> nowSecs{now.toSecsSinceEpoch()};
-        CSqlLogManager store(dbPath, [&nowSecs] { return QDateTime::fromSecsSinceEpoch(nowSecs.load()); });
+        ManualClock clock(now);
+        CSqlLogManager store(dbPath, &clock);
         store.start();
         for (int age : {0, 10, 29, 31, 45, 99})
             store.addLog(entry(age % 2, 1, now.addDays(-age), age));
@@ -136,7 +136,7 @@ private slots:
         // An hour later by the clock the writer purges again on its own.
         store.addLog(entry(0, 1, now.addDays(-20), 20));
         QVERIFY(store.waitIdle(30000));
-        nowSecs = now.addDays(15).toSecsSinceEpoch();
+        clock.setWallTime(now.addDays(15));
         QVERIFY(QTest::qWaitFor([&] {
             QSignalSpy rows(&store, &CSqlLogManager::queryLogInfoResult);
             store.queryLogs(100, base, now.addDays(15), 0, 0, -1, 0);

@@ -8,6 +8,7 @@
 
 #include "EmulatorProcess.h"
 #include "LiveSessionKit.h"
+#include "ManualClock.h"
 #include "core/CGlobalLogic.h"
 #include "devices/CModelManager.h"
 #include "playback/CDownloadByTimeDialog.h"
@@ -33,7 +34,7 @@ class tst_recordlist : public QObject
     QString m_downloads;
     CPlaybackRecordList *m_list = nullptr;
     QStringList m_opened;
-    qint64 m_clock = 0;
+    ManualClock m_clock;
     const QDateTime m_day{QDate(2026, 3, 4), QTime(10, 0, 0)};
 
     using Model = RecordListModel;
@@ -104,7 +105,7 @@ private slots:
         QCOMPARE(m_logic->setDownloadPath(m_downloads), 1);
         FolderOpener::setOpener([this](const QString &folder) { m_opened << folder; });
         m_list = new CPlaybackRecordList(256);
-        m_list->setClock([this] { return m_clock; });
+        m_list->setClock(m_clock);
         connect(m_logic, &CGlobalLogic::recordSearched, m_list, &CPlaybackRecordList::onRecordSearched);
         m_list->resize(900, 300);
         m_list->show();
@@ -239,10 +240,10 @@ private slots:
             emit m_logic->updateDownloadFileState(9999, 2, name, -2);
             QCOMPARE(model()->fileState(row), int(Model::FileRunning));
             if (how == QLatin1String("stall")) {
-                m_clock += CPlaybackRecordList::kStallMs - 1;
+                m_clock.advance(CPlaybackRecordList::kStallMs - 1);
                 m_list->onWatchdog();
                 QCOMPARE(model()->fileState(row), int(Model::FileRunning));
-                m_clock += 2;
+                m_clock.advance(2);
                 m_list->onWatchdog();
             } else {
                 emit m_logic->updateDownloadFileState(9999, 1, name, how == QLatin1String("busy") ? -1 : -2);
