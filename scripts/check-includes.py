@@ -16,7 +16,7 @@ import os
 import re
 import sys
 
-SOURCE_TREES = ("app", "corelib", "cloud", "platform", "programs")
+SOURCE_TREES = ("include", "shared", "app", "corelib", "cloud", "platform", "programs")
 SOURCE_ENDINGS = (".h", ".hpp", ".cpp", ".c", ".inc")
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
 

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes corelib/shared/BlowFishPi.inc: the cipher's initial P-array and S-boxes.
+"""Writes shared/BlowFishPi.inc: the cipher's initial P-array and S-boxes.
 
 The tables are the hexadecimal digits of pi's fractional part, taken 32 bits at a time:
 18 words for the P-array, then 4 x 256 words for the S-boxes. Pi is computed here with
@@ -50,7 +50,7 @@ def main():
         start = P_WORDS + box * 256
         out.append(table(f"kInitS{box}", words[start:start + 256]))
     root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-    path = sys.argv[1] if len(sys.argv) > 1 else os.path.join(root, "corelib", "shared", "BlowFishPi.inc")
+    path = sys.argv[1] if len(sys.argv) > 1 else os.path.join(root, "shared", "BlowFishPi.inc")
     with open(path, "w") as f:
         f.write("\n".join(out) + "\n")
 

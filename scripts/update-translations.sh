@@ -24,7 +24,7 @@ fi
 while read -r lang code; do
   "$lupdate" -silent -no-obsolete -locations none -target-language "$code" app \
     -ts "$out/$lang.ts"
-  "$lupdate" -silent -no-obsolete -locations none -target-language "$code" programs/thessor app/shell app/core \
+  "$lupdate" -silent -no-obsolete -locations none -target-language "$code" programs/thessor app/shell app/widgets app/core \
     -ts "$out/Thessor/$lang.ts"
   "$lupdate" -silent -no-obsolete -locations none -target-language "$code" programs/pelgrim \
     -ts "$out/Pelgrim/$lang.ts"

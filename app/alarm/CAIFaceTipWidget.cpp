@@ -12,7 +12,7 @@
 
 #include "AiFaceImages.h"
 #include "ProgramFolder.h"
-#include "shell/widgets/CSkin.h"
+#include "widgets/CSkin.h"
 
 namespace {
 constexpr double kHeldOpacity = 0.7;

@@ -2,7 +2,7 @@
 // The alarm settings page (function page AlarmConfig): a tab widget with the one tab
 // "Global Config" (CAlarmGlobalConfigWidget).
 
-#include "shell/widgets/CDropWidget.h"
+#include "widgets/CDropWidget.h"
 
 class CAlarmGlobalConfigWidget;
 class QTabWidget;

@@ -17,7 +17,7 @@
 #include "core/CGlobalData.h"
 #include "core/CMainIni.h"
 #include "core/IAlarmSound.h"
-#include "shell/widgets/FancyMessageBox.h"
+#include "widgets/FancyMessageBox.h"
 
 namespace {
 // Rows 1 to 4 carry tool buttons, rows 5 to 7 push buttons; both look alike by their name.

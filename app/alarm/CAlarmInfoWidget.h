@@ -6,7 +6,7 @@
 
 #include <QList>
 
-#include "shell/widgets/CDropWidget.h"
+#include "widgets/CDropWidget.h"
 
 class QComboBox;
 class QModelIndex;

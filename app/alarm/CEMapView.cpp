@@ -21,7 +21,7 @@
 #include "CMapLabelItem.h"
 #include "CMapScene.h"
 #include "CThumbnail.h"
-#include "shell/widgets/FancyMessageBox.h"
+#include "widgets/FancyMessageBox.h"
 #include "core/LunvikLog.h"
 
 using tinyxml2::XMLElement;

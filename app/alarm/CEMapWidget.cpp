@@ -25,8 +25,8 @@
 #include "devices/CDeviceTreeView.h"
 #include "devices/CModelManager.h"
 #include "devices/DeviceTreeRoles.h"
-#include "shell/widgets/CSkin.h"
-#include "shell/widgets/FancyMessageBox.h"
+#include "widgets/CSkin.h"
+#include "widgets/FancyMessageBox.h"
 
 using tinyxml2::XMLElement;
 

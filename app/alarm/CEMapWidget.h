@@ -10,7 +10,7 @@
 #include <QString>
 #include <memory>
 
-#include "shell/widgets/CDropWidget.h"
+#include "widgets/CDropWidget.h"
 #include "core/AlarmState.h"
 #include "core/CGlobalLogic.h"
 

@@ -8,7 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "shell/widgets/FancyMessageBox.h"
+#include "widgets/FancyMessageBox.h"
 
 namespace {
 CEditMapSources::PictureHook s_hook = nullptr;

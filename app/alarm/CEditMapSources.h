@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include "shell/widgets/CBoxDialog.h"
+#include "widgets/CBoxDialog.h"
 
 class QLineEdit;
 class QPushButton;

@@ -15,8 +15,8 @@
 #include "live/CVideoWidget.h"
 #include "live/CVideoWnd.h"
 #include "live/QSubWidget.h"
-#include "shell/widgets/CSkin.h"
-#include "shell/widgets/FancyMessageBox.h"
+#include "widgets/CSkin.h"
+#include "widgets/FancyMessageBox.h"
 
 using namespace AlarmLinkProject;
 

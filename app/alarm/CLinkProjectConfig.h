@@ -8,7 +8,7 @@
 
 #include "AlarmLinkProject.h"
 #include "live/LiveTypes.h"
-#include "shell/widgets/CBoxDialog.h"
+#include "widgets/CBoxDialog.h"
 
 class CAlarmLinkChannelSetWidget;
 class CVToolBtnPanel;

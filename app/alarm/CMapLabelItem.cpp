@@ -11,7 +11,7 @@
 #include "CMapDocument.h"
 #include "CMapScene.h"
 #include "core/CGlobalLogic.h"
-#include "shell/widgets/CSkin.h"
+#include "widgets/CSkin.h"
 
 CMapLabelItem::CMapLabelItem(const QString &id, bool editable, QGraphicsItem *parent)
     : QGraphicsWidget(parent)

@@ -3,7 +3,7 @@
 // right. It binds the page to the controller the operator clicks, and polling runs only while
 // the root is shown with a controller bound.
 
-#include "shell/widgets/CDropWidget.h"
+#include "widgets/CDropWidget.h"
 
 class CBallastSetWidget;
 class CDeviceTreeWidget;

@@ -15,8 +15,8 @@
 #include "config/frame/FormParts.h"
 #include "LightingRules.h"
 #include "core/CGlobalLogic.h"
-#include "shell/widgets/CSkin.h"
-#include "shell/widgets/FancyMessageBox.h"
+#include "widgets/CSkin.h"
+#include "widgets/FancyMessageBox.h"
 #include "core/LunvikLog.h"
 
 namespace {

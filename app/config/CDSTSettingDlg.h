@@ -5,7 +5,7 @@
 // onSaveConfig() and takes the points back with getDSTRule.
 
 #include "GeneralConfigRecord.h"
-#include "shell/widgets/CBoxDialog.h"
+#include "widgets/CBoxDialog.h"
 
 class QComboBox;
 class QDateEdit;

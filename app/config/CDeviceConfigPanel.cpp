@@ -8,9 +8,9 @@
 #include "DeviceConfigButtonRules.h"
 #include "core/CGlobalLogic.h"
 #include "devices/CModelManager.h"
-#include "shell/widgets/CButtonPanel.h"
-#include "shell/widgets/CFunToolButton.h"
-#include "shell/widgets/CSkin.h"
+#include "widgets/CButtonPanel.h"
+#include "widgets/CFunToolButton.h"
+#include "widgets/CSkin.h"
 
 namespace {
 struct ButtonInfo

@@ -36,8 +36,8 @@
 #include "devices/CDeviceTreeWidget.h"
 #include "devices/DeviceTreeUsage.h"
 #include "recognition/CIntelligentAlarmConfig.h"
-#include "shell/widgets/CMessageBox.h"
-#include "shell/widgets/FancyMessageBox.h"
+#include "widgets/CMessageBox.h"
+#include "widgets/FancyMessageBox.h"
 
 namespace {
 // A save of the overlay record refused for its channel title.

@@ -15,7 +15,7 @@
 #include <list>
 #include <memory>
 
-#include "shell/widgets/CDropWidget.h"
+#include "widgets/CDropWidget.h"
 
 class CConfigPageBase;
 class CDeviceConfigPanel;

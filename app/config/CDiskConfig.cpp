@@ -14,8 +14,8 @@
 #include "config/frame/CurrentConfigTarget.h"
 #include "config/frame/FormParts.h"
 #include "StorageDiskRules.h"
-#include "shell/widgets/CMessageBox.h"
-#include "shell/widgets/FancyMessageBox.h"
+#include "widgets/CMessageBox.h"
+#include "widgets/FancyMessageBox.h"
 #include "config/media/ConfigListTable.h"
 #include "core/LunvikLog.h"
 

@@ -6,7 +6,7 @@
 #include <QPushButton>
 
 #include "StorageDiskRules.h"
-#include "shell/widgets/FancyMessageBox.h"
+#include "widgets/FancyMessageBox.h"
 
 CDiskPartitionWidget::CDiskPartitionWidget(QWidget *parent) : CBoxDialog(parent)
 {

@@ -3,7 +3,7 @@
 // the current split and the disk's total; every edit of one field gives the other the rest, and
 // OK accepts only when both parts are at least 1,024 MB.
 
-#include "shell/widgets/CBoxDialog.h"
+#include "widgets/CBoxDialog.h"
 
 class QLineEdit;
 class QPushButton;

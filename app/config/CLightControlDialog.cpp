@@ -13,7 +13,7 @@
 
 #include "config/frame/FormParts.h"
 #include "LightingRules.h"
-#include "shell/widgets/CSkin.h"
+#include "widgets/CSkin.h"
 
 namespace {
 template <class W> W *named(W *w, const char *name)

@@ -8,7 +8,7 @@
 
 #include "config/frame/FormParts.h"
 #include "ObrinLightingRecords.h"
-#include "shell/widgets/CBoxDialog.h"
+#include "widgets/CBoxDialog.h"
 
 class QCheckBox;
 class QComboBox;

@@ -23,8 +23,8 @@
 #include "config/frame/ConfigFileDialogs.h"
 #include "config/frame/CurrentConfigTarget.h"
 #include "core/CGlobalLogic.h"
-#include "shell/widgets/CMessageBox.h"
-#include "shell/widgets/FancyMessageBox.h"
+#include "widgets/CMessageBox.h"
+#include "widgets/FancyMessageBox.h"
 
 namespace {
 template <class W> W *named(W *w, const char *name)

@@ -2,7 +2,7 @@
 // The question of the reboot page: "Whether to restart immediately?" with "Yes" and "No"; only
 // "Yes" accepts it.
 
-#include "shell/widgets/CBoxDialog.h"
+#include "widgets/CBoxDialog.h"
 
 class QPushButton;
 

@@ -10,7 +10,7 @@
 #include "config/frame/ConfigPageButtons.h"
 #include "config/frame/CurrentConfigTarget.h"
 #include "config/frame/ConfigCommandTable.h"
-#include "shell/widgets/CMessageBox.h"
+#include "widgets/CMessageBox.h"
 
 namespace {
 struct BoxInfo

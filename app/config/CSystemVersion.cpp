@@ -10,7 +10,7 @@
 #include "config/frame/ConfigCommandTable.h"
 #include "config/frame/CurrentConfigTarget.h"
 #include "core/CGlobalLogic.h"
-#include "shell/widgets/QrEncoder.h"
+#include "widgets/QrEncoder.h"
 
 namespace {
 struct Row

@@ -21,8 +21,8 @@
 #include "devices/CModelManager.h"
 #include "devices/DeviceTreeRoles.h"
 #include "live/CMyFilterTreeView.h"
-#include "shell/widgets/CDrawerBox.h"
-#include "shell/widgets/CMessageBox.h"
+#include "widgets/CDrawerBox.h"
+#include "widgets/CMessageBox.h"
 
 namespace {
 constexpr int kDecoderType = 3;

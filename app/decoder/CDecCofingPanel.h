@@ -11,7 +11,7 @@
 #include <memory>
 
 #include "decoder/CDecoderDisplayBox.h"
-#include "shell/widgets/CDropWidget.h"
+#include "widgets/CDropWidget.h"
 
 class CDigiChannelCfgPanel;
 class CDrawerBox;

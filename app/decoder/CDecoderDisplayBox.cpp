@@ -14,9 +14,9 @@
 #include "live/CVideoWidget.h"
 #include "live/CVideoWnd.h"
 #include "live/QSubWidget.h"
-#include "shell/widgets/CDialogTitle.h"
-#include "shell/widgets/CSkin.h"
-#include "shell/widgets/FancyMessageBox.h"
+#include "widgets/CDialogTitle.h"
+#include "widgets/CSkin.h"
+#include "widgets/FancyMessageBox.h"
 #include "zabrel_records.h"
 
 namespace R = DecoderChannelRecord;

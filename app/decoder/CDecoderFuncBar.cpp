@@ -6,7 +6,7 @@
 #include <QPainterPath>
 #include <QToolButton>
 
-#include "shell/widgets/CSkin.h"
+#include "widgets/CSkin.h"
 
 CDecoderFuncBar::CDecoderFuncBar(QWidget *parent) : QFrame(parent)
 {

@@ -13,8 +13,8 @@
 #include <tuple>
 
 #include "CTreeGridDelegate.h"
-#include "shell/widgets/CDialogTitle.h"
-#include "shell/widgets/CSkin.h"
+#include "widgets/CDialogTitle.h"
+#include "widgets/CSkin.h"
 
 CDigiChannelCfgPanel::CDigiChannelCfgPanel(QWidget *parent) : QDialog(parent)
 {

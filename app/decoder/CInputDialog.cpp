@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "shell/widgets/CMessageBox.h"
+#include "widgets/CMessageBox.h"
 
 CInputDialog::CInputDialog(QWidget *parent) : CBoxDialog(parent)
 {

@@ -5,7 +5,7 @@
 
 #include <QLineEdit>
 
-#include "shell/widgets/CBoxDialog.h"
+#include "widgets/CBoxDialog.h"
 
 class QLabel;
 class QPushButton;

@@ -10,8 +10,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "shell/widgets/CDialogTitle.h"
-#include "shell/widgets/CSkin.h"
+#include "widgets/CDialogTitle.h"
+#include "widgets/CSkin.h"
 
 CRemoteChannelCfgPanel::CRemoteChannelCfgPanel(QWidget *parent) : QDialog(parent)
 {

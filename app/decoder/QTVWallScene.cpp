@@ -7,10 +7,10 @@
 #include <algorithm>
 
 #include "CDecoderItem.h"
-#include "shell/widgets/CSkin.h"
+#include "widgets/CSkin.h"
 #include "DecoderProgram.h"
 #include "devices/DeviceTreeRoles.h"
-#include "shell/widgets/FancyMessageBox.h"
+#include "widgets/FancyMessageBox.h"
 #include "ItemModelDrag.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "devices/CDeviceTreeView.h"
 #include "devices/CModelManager.h"
 #include "devices/DeviceTreeRoles.h"
-#include "shell/widgets/FilterWidget.h"
+#include "widgets/FilterWidget.h"
 
 CDeviceTree::CDeviceTree(QWidget *parent, int usage)
     : QFrame(parent)

@@ -12,8 +12,8 @@
 #include "devices/CDeviceTreeView.h"
 #include "devices/CModelManager.h"
 #include "devices/DeviceTreeRoles.h"
-#include "shell/widgets/CMyListView.h"
-#include "shell/widgets/FancyMessageBox.h"
+#include "widgets/CMyListView.h"
+#include "widgets/FancyMessageBox.h"
 
 CDeviceTreeWidget::CDeviceTreeWidget(QWidget *parent, int usage)
     : QFrame(parent)

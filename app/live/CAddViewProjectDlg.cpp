@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 
 #include "live/TourProjectRules.h"
-#include "shell/widgets/FancyMessageBox.h"
+#include "widgets/FancyMessageBox.h"
 
 CAddViewProjectDlg::CAddViewProjectDlg(QWidget *parent)
     : CBoxDialog(parent)

@@ -2,7 +2,7 @@
 // Asks for the name under which the live page saves its window layout as a view. It only
 // collects and checks the name; the live page saves the view and reports how that went.
 
-#include "shell/widgets/CBoxDialog.h"
+#include "widgets/CBoxDialog.h"
 
 class QLineEdit;
 class QToolButton;

@@ -6,7 +6,7 @@
 #include <QImage>
 #include <QSize>
 
-#include "shell/widgets/CBoxDialog.h"
+#include "widgets/CBoxDialog.h"
 
 class QGridLayout;
 class QGroupBox;

@@ -13,8 +13,8 @@
 #include "live/CVideoWidget.h"
 #include "live/CVideoWindow.h"
 #include "live/CVideoWnd.h"
-#include "shell/widgets/CMessageBox.h"
-#include "shell/widgets/FancyMessageBox.h"
+#include "widgets/CMessageBox.h"
+#include "widgets/FancyMessageBox.h"
 #include "core/LunvikLog.h"
 
 namespace {

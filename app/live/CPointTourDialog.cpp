@@ -7,8 +7,8 @@
 #include <QRegularExpressionValidator>
 #include <QToolButton>
 
-#include "shell/widgets/CSkin.h"
-#include "shell/widgets/FancyMessageBox.h"
+#include "widgets/CSkin.h"
+#include "widgets/FancyMessageBox.h"
 
 CPointTourDialog::CPointTourDialog(QWidget *parent)
     : CBoxDialog(parent)

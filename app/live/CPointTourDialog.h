@@ -5,7 +5,7 @@
 // (codes 19 add, 20 remove, 21 delete) and shows a toast. The form keeps its values between
 // uses; the panel writes the cruise number before each run.
 
-#include "shell/widgets/CBoxDialog.h"
+#include "widgets/CBoxDialog.h"
 
 class QComboBox;
 class QLineEdit;

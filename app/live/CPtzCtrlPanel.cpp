@@ -16,7 +16,7 @@
 #include <QVBoxLayout>
 
 #include "live/CPointTourDialog.h"
-#include "shell/widgets/CSkin.h"
+#include "widgets/CSkin.h"
 
 CCommandButton::CCommandButton(QWidget *parent)
     : QToolButton(parent)

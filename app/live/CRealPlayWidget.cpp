@@ -20,10 +20,10 @@
 #include "live/CVideoWidget.h"
 #include "live/CVideoWnd.h"
 #include "live/CLprPanelHost.h"
-#include "shell/widgets/CMessageBox.h"
-#include "shell/widgets/CSkin.h"
-#include "shell/widgets/CSystemState.h"
-#include "shell/widgets/FancyMessageBox.h"
+#include "widgets/CMessageBox.h"
+#include "widgets/CSkin.h"
+#include "widgets/CSystemState.h"
+#include "widgets/FancyMessageBox.h"
 #include "zabrel_streampolicy.h"
 
 const char *const CRealPlayWidget::ChannelMimeType = "application/x-lunvik-channel";

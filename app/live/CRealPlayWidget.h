@@ -6,7 +6,7 @@
 
 #include <QMap>
 
-#include "shell/widgets/CDropWidget.h"
+#include "widgets/CDropWidget.h"
 
 class CDeviceTreeWidget;
 class CDisplayWidget;

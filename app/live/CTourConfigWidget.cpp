@@ -8,7 +8,7 @@
 #include "live/CTourNodeWidget.h"
 #include "live/CTourProjectConfig.h"
 #include "live/TourPageRules.h"
-#include "shell/widgets/FancyMessageBox.h"
+#include "widgets/FancyMessageBox.h"
 
 using TourPageRules::GridSlot;
 

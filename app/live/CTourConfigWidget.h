@@ -7,7 +7,7 @@
 #include <QMap>
 
 #include "core/CGlobalLogic.h"
-#include "shell/widgets/CDropWidget.h"
+#include "widgets/CDropWidget.h"
 
 class CTourNodeWidget;
 class CTourProjectConfig;

@@ -16,8 +16,8 @@
 #include "live/CVideoWnd.h"
 #include "live/QSubWidget.h"
 #include "live/TourProjectRules.h"
-#include "shell/widgets/CSkin.h"
-#include "shell/widgets/FancyMessageBox.h"
+#include "widgets/CSkin.h"
+#include "widgets/FancyMessageBox.h"
 
 namespace {
 CGlobalLogic *logic() { return CGlobalLogic::Instance(); }

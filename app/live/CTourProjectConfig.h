@@ -6,7 +6,7 @@
 
 #include "live/CTourProjectModel.h"
 #include "live/LiveTypes.h"
-#include "shell/widgets/CBoxDialog.h"
+#include "widgets/CBoxDialog.h"
 
 class CDeviceTreeWidget;
 class CVToolBtnPanel;

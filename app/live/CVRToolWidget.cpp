@@ -6,7 +6,7 @@
 #include <QPainter>
 #include <QToolButton>
 
-#include "shell/widgets/CSkin.h"
+#include "widgets/CSkin.h"
 
 namespace {
 const char *const kShapeNames[CVRToolWidget::ShapeCount] = {

@@ -7,8 +7,8 @@
 
 #include "live/CVideoFrame.h"
 #include "live/QSubWidget.h"
-#include "shell/widgets/CSkin.h"
-#include "shell/widgets/SkinColorIndex.h"
+#include "widgets/CSkin.h"
+#include "widgets/SkinColorIndex.h"
 
 CVideoWidget::CVideoWidget(QWidget *parent, int index, int translucency, int surfaceKind)
     : QFrame(parent)

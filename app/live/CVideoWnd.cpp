@@ -11,7 +11,7 @@
 #include "live/CPlayViewWidget.h"
 #include "live/CTourViewWidget.h"
 #include "live/CVideoWindow.h"
-#include "shell/widgets/CSkin.h"
+#include "widgets/CSkin.h"
 
 CVideoWnd::CVideoWnd(QWidget *parent)
     : QFrame(parent)

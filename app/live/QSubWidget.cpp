@@ -8,7 +8,7 @@
 
 #include "CVRToolWidget.h"
 #include "CVideoFrame.h"
-#include "shell/widgets/CSkin.h"
+#include "widgets/CSkin.h"
 
 QSubWidget::QSubWidget(QWidget *cell, int index)
     : QWidget(cell)

@@ -6,7 +6,7 @@
 #include <QLabel>
 #include <QToolButton>
 
-#include "shell/widgets/FancyMessageBox.h"
+#include "widgets/FancyMessageBox.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include "core/CGlobalLogic.h"
 #include "playback/CTimePanel.h"
-#include "shell/widgets/CSkin.h"
-#include "shell/widgets/FancyMessageBox.h"
+#include "widgets/CSkin.h"
+#include "widgets/FancyMessageBox.h"
 
 CPlaybackRecordTime::CPlaybackRecordTime(int windowBase, QWidget *parent)
     : CPlaybackRecordBase(windowBase, parent)

@@ -11,8 +11,8 @@
 #include "devices/CDeviceTreeWidget.h"
 #include "playback/RecordSearchRules.h"
 #include "playback/RecordType.h"
-#include "shell/widgets/CSkin.h"
-#include "shell/widgets/FancyMessageBox.h"
+#include "widgets/CSkin.h"
+#include "widgets/FancyMessageBox.h"
 
 namespace {
 

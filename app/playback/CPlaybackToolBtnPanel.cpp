@@ -11,7 +11,7 @@
 #include <QToolButton>
 
 #include "playback/PlaySpeed.h"
-#include "shell/widgets/CSkin.h"
+#include "widgets/CSkin.h"
 
 namespace {
 

@@ -19,9 +19,9 @@
 #include "playback/CPlaybackSearchLocal.h"
 #include "playback/CPlaybackToolBtnPanel.h"
 #include "playback/PlaybackPageRules.h"
-#include "shell/widgets/CSkin.h"
-#include "shell/widgets/CTabWidget.h"
-#include "shell/widgets/FancyMessageBox.h"
+#include "widgets/CSkin.h"
+#include "widgets/CTabWidget.h"
+#include "widgets/FancyMessageBox.h"
 
 namespace {
 CGlobalLogic *logic() { return CGlobalLogic::Instance(); }

@@ -8,7 +8,7 @@
 #include <QDateTime>
 #include <QList>
 
-#include "shell/widgets/CDropWidget.h"
+#include "widgets/CDropWidget.h"
 #include "zabrel_records.h"
 
 class CDisplayWidget;

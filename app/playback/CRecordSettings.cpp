@@ -22,8 +22,8 @@
 #include "core/CGlobalLogic.h"
 #include "core/CMainIni.h"
 #include "playback/RecordSettingsRules.h"
-#include "shell/widgets/CMessageBox.h"
-#include "shell/widgets/FancyMessageBox.h"
+#include "widgets/CMessageBox.h"
+#include "widgets/FancyMessageBox.h"
 #include "core/LunvikLog.h"
 
 namespace {

@@ -14,7 +14,7 @@
 
 #include "playback/CRecordDiskProbe.h"
 #include "playback/RecordDiskRules.h"
-#include "shell/widgets/CDropWidget.h"
+#include "widgets/CDropWidget.h"
 #include "zabrel_client.h"
 
 class QCheckBox;

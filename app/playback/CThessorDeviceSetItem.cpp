@@ -8,7 +8,7 @@
 
 #include "devices/DeviceInputRules.h"
 #include "playback/ThessorChannelRules.h"
-#include "shell/widgets/CSkin.h"
+#include "widgets/CSkin.h"
 
 CThessorDeviceSetItem::CThessorDeviceSetItem(QWidget *parent)
     : QWidget(parent)

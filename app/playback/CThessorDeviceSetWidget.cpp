@@ -18,8 +18,8 @@
 #include "playback/CScrollArea.h"
 #include "playback/CThessorDeviceSetItem.h"
 #include "playback/ThessorChannelRules.h"
-#include "shell/widgets/CMessageBox.h"
-#include "shell/widgets/FancyMessageBox.h"
+#include "widgets/CMessageBox.h"
+#include "widgets/FancyMessageBox.h"
 #include "core/LunvikLog.h"
 
 using namespace ThessorChannelRules;

@@ -16,8 +16,8 @@
 #include "core/CMainIni.h"
 #include "playback/CRecordDiskProbe.h"
 #include "playback/RecordDiskRules.h"
-#include "shell/widgets/CMessageBox.h"
-#include "shell/widgets/FancyMessageBox.h"
+#include "widgets/CMessageBox.h"
+#include "widgets/FancyMessageBox.h"
 
 namespace {
 QStringList defaultCandidates()

@@ -13,7 +13,7 @@
 #include <QVBoxLayout>
 
 #include "playback/ThessorWeekRules.h"
-#include "shell/widgets/WindowShape.h"
+#include "widgets/WindowShape.h"
 
 using namespace ThessorWeekRules;
 

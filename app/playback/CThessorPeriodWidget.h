@@ -6,7 +6,7 @@
 #include <QDialog>
 #include <QList>
 
-#include "shell/widgets/CWindowMover.h"
+#include "widgets/CWindowMover.h"
 #include "zabrel_api_recording.h"
 
 class QCheckBox;

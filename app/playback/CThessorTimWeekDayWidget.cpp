@@ -3,8 +3,8 @@
 #include <QPainter>
 
 #include "playback/ThessorWeekRules.h"
-#include "shell/widgets/CSkin.h"
-#include "shell/widgets/SkinColorIndex.h"
+#include "widgets/CSkin.h"
+#include "widgets/SkinColorIndex.h"
 
 using namespace ThessorWeekRules;
 

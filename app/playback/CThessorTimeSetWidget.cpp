@@ -9,14 +9,14 @@
 #include <QToolButton>
 
 #include "core/CGlobalLogic.h"
-#include "shell/widgets/CCheckCombox.h"
+#include "widgets/CCheckCombox.h"
 #include "playback/CThessorPeriodTextWidget.h"
 #include "playback/CThessorPeriodWidget.h"
 #include "playback/CThessorTimWeekDayWidget.h"
 #include "playback/ThessorWeekRules.h"
-#include "shell/widgets/CMessageBox.h"
-#include "shell/widgets/CSkin.h"
-#include "shell/widgets/FancyMessageBox.h"
+#include "widgets/CMessageBox.h"
+#include "widgets/CSkin.h"
+#include "widgets/FancyMessageBox.h"
 
 using namespace ThessorWeekRules;
 

@@ -20,7 +20,7 @@
 #include "playback/CThessorTimeSetWidget.h"
 #include "playback/CThessorVersionWidget.h"
 #include "playback/ThessorRunStatus.h"
-#include "shell/widgets/CSkin.h"
+#include "widgets/CSkin.h"
 
 namespace {
 QString buttonStyle(bool on)

@@ -3,8 +3,8 @@
 #include <QPainter>
 #include <QResizeEvent>
 
-#include "shell/widgets/CSkin.h"
-#include "shell/widgets/SkinColorIndex.h"
+#include "widgets/CSkin.h"
+#include "widgets/SkinColorIndex.h"
 
 CTimeAxle::CTimeAxle(QWidget *parent)
     : QFrame(parent)

@@ -9,8 +9,8 @@
 
 #include "playback/CTimeAxle.h"
 #include "playback/CTimePanelItem.h"
-#include "shell/widgets/CSkin.h"
-#include "shell/widgets/SkinColorIndex.h"
+#include "widgets/CSkin.h"
+#include "widgets/SkinColorIndex.h"
 
 CTimePanel::CTimePanel(QWidget *parent)
     : QFrame(parent)

@@ -1,6 +1,6 @@
 #include "playback/RecordTimeRows.h"
 
-#include "shell/widgets/SkinColorIndex.h"
+#include "widgets/SkinColorIndex.h"
 
 QString RecordTimeRows::channelKey(const Zabrel_RecordInfo &record)
 {

@@ -2,8 +2,8 @@
 
 #include <QtGlobal>
 
-#include "shell/widgets/CSkin.h"
-#include "shell/widgets/SkinColorIndex.h"
+#include "widgets/CSkin.h"
+#include "widgets/SkinColorIndex.h"
 
 namespace RecordTypes {
 

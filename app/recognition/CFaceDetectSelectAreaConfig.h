@@ -5,7 +5,7 @@
 // when it saves. OK keeps the dragged rectangle; Cancel returns to the one the dialog opened with.
 
 #include "DetectArea.h"
-#include "shell/widgets/CBoxDialog.h"
+#include "widgets/CBoxDialog.h"
 
 class CDetectAreaEditor;
 class QToolButton;

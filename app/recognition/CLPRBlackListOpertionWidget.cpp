@@ -18,7 +18,7 @@
 #include "TextCodec.h"
 #include "recognition/CLprFunctionClient.h"
 #include "recognition/LprRecords.h"
-#include "shell/widgets/FancyMessageBox.h"
+#include "widgets/FancyMessageBox.h"
 
 namespace {
 // The library reads up to this many entries of the record in a seek.

@@ -13,7 +13,7 @@
 #include "recognition/CLprFunctionClient.h"
 #include "recognition/LprRecordRules.h"
 #include "recognition/LprRecords.h"
-#include "shell/widgets/FancyMessageBox.h"
+#include "widgets/FancyMessageBox.h"
 
 namespace {
 const char *const kFileNames[2] = {"/WhiteList.csv", "/BlackList.csv"};

@@ -10,7 +10,7 @@
 #include "CDetectAreaEditor.h"
 #include "config/frame/FormParts.h"
 #include "PlatePrefixTable.h"
-#include "shell/widgets/FancyMessageBox.h"
+#include "widgets/FancyMessageBox.h"
 
 namespace {
 constexpr int kPictureWidth = 540;

@@ -12,7 +12,7 @@
 #include <memory>
 
 #include "LprRecognitionBlock.h"
-#include "shell/widgets/CBoxDialog.h"
+#include "widgets/CBoxDialog.h"
 
 class CDetectAreaEditor;
 class PlatePrefixTable;

@@ -10,12 +10,12 @@
 #include <QToolButton>
 #include <cstring>
 
-#include "shell/widgets/CCheckCombox.h"
+#include "widgets/CCheckCombox.h"
 #include "recognition/CLabelPlateArea.h"
 #include "recognition/CLprFunctionClient.h"
 #include "recognition/LprRecordRules.h"
 #include "recognition/PlatePrefixTable.h"
-#include "shell/widgets/FancyMessageBox.h"
+#include "widgets/FancyMessageBox.h"
 
 namespace {
 const char kContext[] = "CLPRPlateAreaSetDialog";

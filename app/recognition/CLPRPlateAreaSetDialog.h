@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "recognition/LprRecords.h"
-#include "shell/widgets/CBoxDialog.h"
+#include "widgets/CBoxDialog.h"
 
 class CCheckCombox;
 class CLabelPlateArea;

@@ -20,7 +20,7 @@
 #include "recognition/CLprConfigDialog.h"
 #include "recognition/CLprFunctionClient.h"
 #include "recognition/LprRecordRules.h"
-#include "shell/widgets/FancyMessageBox.h"
+#include "widgets/FancyMessageBox.h"
 
 namespace {
 CGlobalLogic *logic() { return CGlobalLogic::Instance(); }

@@ -10,7 +10,7 @@
 #include "recognition/CLPREntryExitSetWidget.h"
 #include "recognition/CLPRLedShowConfigWidget.h"
 #include "recognition/CLprBlackWhiteListConfigWidget.h"
-#include "shell/widgets/CSkin.h"
+#include "widgets/CSkin.h"
 
 CLprConfigDialog::CLprConfigDialog(QWidget *parent)
     : CBoxDialog(parent)

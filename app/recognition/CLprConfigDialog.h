@@ -4,7 +4,7 @@
 // its device and channel to the pages, and each page reads its record when it is shown. A notice
 // under the tabs says that the library does not carry the pages' functions out on the camera.
 
-#include "shell/widgets/CBoxDialog.h"
+#include "widgets/CBoxDialog.h"
 
 class CLPRAutoConrolGateWidget;
 class CLPRBlackWhiteListImportOrExportWidget;

@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "recognition/CLprFunctionClient.h"
-#include "shell/widgets/FancyMessageBox.h"
+#include "widgets/FancyMessageBox.h"
 
 CLprConfigPage::CLprConfigPage(QWidget *parent, const char *name, int function, void *record, int length,
                                Toasts toasts)

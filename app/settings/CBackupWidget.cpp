@@ -23,8 +23,8 @@
 #include "config/frame/ConfigFileDialogs.h"
 #include "core/CAppVersionInfo.h"
 #include "core/CGlobalLogic.h"
-#include "shell/widgets/CMessageBox.h"
-#include "shell/widgets/FancyMessageBox.h"
+#include "widgets/CMessageBox.h"
+#include "widgets/FancyMessageBox.h"
 #include "core/LunvikLog.h"
 
 namespace {

@@ -4,7 +4,7 @@
 // ".h264" record file into an AVI file. Copying and converting run on a worker thread while a
 // progress bar shows how far they are.
 
-#include "shell/widgets/CDropWidget.h"
+#include "widgets/CDropWidget.h"
 
 class QLineEdit;
 class QProgressBar;

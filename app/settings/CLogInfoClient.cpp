@@ -13,7 +13,7 @@
 #include "LogViewParts.h"
 #include "core/CGlobalLogic.h"
 #include "core/CSqlLogManager.h"
-#include "shell/widgets/FancyMessageBox.h"
+#include "widgets/FancyMessageBox.h"
 
 namespace {
 constexpr int kOperationLog = 0;

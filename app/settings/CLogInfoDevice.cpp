@@ -15,7 +15,7 @@
 #include "DeviceLogTexts.h"
 #include "LogViewParts.h"
 #include "core/CGlobalLogic.h"
-#include "shell/widgets/FancyMessageBox.h"
+#include "widgets/FancyMessageBox.h"
 
 namespace {
 QString fieldText(const char *field, size_t size)

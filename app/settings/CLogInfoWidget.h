@@ -5,7 +5,7 @@
 
 #include <QMap>
 
-#include "shell/widgets/CDropWidget.h"
+#include "widgets/CDropWidget.h"
 
 class CLogInfoClient;
 class CLogInfoDevice;

@@ -28,8 +28,8 @@
 #include "core/IFunctionPages.h"
 #include "core/LocaleLanguage.h"
 #include "live/CRealPlayWidget.h"
-#include "shell/widgets/CMessageBox.h"
-#include "shell/widgets/FancyMessageBox.h"
+#include "widgets/CMessageBox.h"
+#include "widgets/FancyMessageBox.h"
 
 namespace {
 constexpr int kRestartExitCode = 799;

@@ -1,7 +1,7 @@
 #pragma once
 // The local settings function page: a frame with one tab, the client's basic settings.
 
-#include "shell/widgets/CDropWidget.h"
+#include "widgets/CDropWidget.h"
 
 class CSysBaseConfig;
 class QTabWidget;

@@ -3,7 +3,7 @@
 // hands the record back with the rights word of the checked rows; the built-in
 // administrator's rights are shown and cannot be changed.
 
-#include "shell/widgets/CBoxDialog.h"
+#include "widgets/CBoxDialog.h"
 #include "zabrel_client.h"
 
 class QCheckBox;

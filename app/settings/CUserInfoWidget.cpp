@@ -12,8 +12,8 @@
 #include "CUserAuthorityWidget.h"
 #include "UserCardRules.h"
 #include "core/CGlobalLogic.h"
-#include "shell/widgets/CSkin.h"
-#include "shell/widgets/FancyMessageBox.h"
+#include "widgets/CSkin.h"
+#include "widgets/FancyMessageBox.h"
 
 namespace {
 constexpr uint32_t kAdministratorType = 0;

@@ -1,7 +1,7 @@
 #pragma once
 // The "User Manager" function page: the list of the client's users.
 
-#include "shell/widgets/CDropWidget.h"
+#include "widgets/CDropWidget.h"
 
 class CUserListWidget;
 

@@ -6,7 +6,7 @@
 #include <QLabel>
 #include <QToolButton>
 
-#include "shell/widgets/CSkin.h"
+#include "widgets/CSkin.h"
 #include "core/CAppVersionInfo.h"
 
 CAboutDialog::CAboutDialog(QWidget *parent)

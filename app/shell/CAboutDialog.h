@@ -2,7 +2,7 @@
 // The about box: the product logo, name, version, release date, support address and home page
 // of version.txt, in the box-dialog frame with a close button.
 
-#include "shell/widgets/CBoxDialog.h"
+#include "widgets/CBoxDialog.h"
 
 class QLabel;
 class QToolButton;

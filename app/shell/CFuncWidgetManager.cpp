@@ -6,14 +6,14 @@
 #include <QMenu>
 #include <QSizePolicy>
 
-#include "shell/widgets/CDesktopInfoTipWidget.h"
+#include "widgets/CDesktopInfoTipWidget.h"
 #include "alarm/CEMapWidget.h"
 #include "CLunvikMainWidget.h"
 #include "alarm/CAlarmConfigWidget.h"
 #include "alarm/CAlarmInfoWidget.h"
 #include "decoder/CDecCofingPanel.h"
 #include "config/CDeviceConfigWidget.h"
-#include "shell/widgets/FancyMessageBox.h"
+#include "widgets/FancyMessageBox.h"
 #include "ProgramFolder.h"
 #include "live/CCaptureDialog.h"
 #include "live/CRealPlayWidget.h"
@@ -25,12 +25,12 @@
 #include "settings/CLogInfoWidget.h"
 #include "settings/CSystemConfigWidget.h"
 #include "settings/CUserManageWidget.h"
-#include "shell/widgets/CSkin.h"
+#include "widgets/CSkin.h"
 #include "core/FunctionPageId.h"
 #include "core/CAppVersionInfo.h"
 #include "core/CGlobalLogic.h"
-#include "devices/manager/CBatchUpgradeWidget.h"
-#include "devices/manager/CDeviceManagerWidget.h"
+#include "devicemanager/CBatchUpgradeWidget.h"
+#include "devicemanager/CDeviceManagerWidget.h"
 #include "devices/CSearchDeviceThread.h"
 
 namespace {

@@ -3,9 +3,9 @@
 #include <QIcon>
 #include <QVBoxLayout>
 
-#include "shell/widgets/CButtonPanel.h"
+#include "widgets/CButtonPanel.h"
 #include "CFuncWidgetManager.h"
-#include "shell/widgets/CSkin.h"
+#include "widgets/CSkin.h"
 #include "core/FunctionPageId.h"
 
 CHomeWidget::CHomeWidget(QWidget *parent)

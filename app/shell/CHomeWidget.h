@@ -2,7 +2,7 @@
 // The home page: three titled groups of large tiles, one per function page; a click asks the
 // main window to open the page (the Monitor tile asks for the first free live page).
 
-#include "shell/widgets/CDropWidget.h"
+#include "widgets/CDropWidget.h"
 
 class QIcon;
 class CButtonPanel;

@@ -13,8 +13,8 @@
 #include <QToolButton>
 
 #include "CBlowFish.h"
-#include "shell/widgets/CSkin.h"
-#include "shell/widgets/FancyMessageBox.h"
+#include "widgets/CSkin.h"
+#include "widgets/FancyMessageBox.h"
 #include "LoginParam.h"
 #include "core/CGlobalLogic.h"
 #include "core/CMainIni.h"

@@ -3,7 +3,7 @@
 // the application's config.ini (the password only enciphered and only when asked), logged in to
 // the client library through CGlobalLogic.
 
-#include "shell/widgets/CBoxDialog.h"
+#include "widgets/CBoxDialog.h"
 
 class QCheckBox;
 class QComboBox;

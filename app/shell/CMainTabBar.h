@@ -8,7 +8,7 @@
 #include <QList>
 #include <QMap>
 
-#include "shell/widgets/CTitleBar.h"
+#include "widgets/CTitleBar.h"
 #include "sTabInfo.h"
 
 class QButtonGroup;

@@ -2,7 +2,7 @@
 // Stands for a function page that is not built yet: it names the page and says so. The page
 // factory hands it out under the page's id until the real page takes its place.
 
-#include "shell/widgets/CDropWidget.h"
+#include "widgets/CDropWidget.h"
 
 class CPlaceholderPage : public CDropWidget
 {

@@ -8,7 +8,7 @@
 #include <QPointer>
 #include <QToolButton>
 
-#include "shell/widgets/CDesktopInfoTipWidget.h"
+#include "widgets/CDesktopInfoTipWidget.h"
 #include "CFuncWidgetManager.h"
 #include "CWizardDlg.h"
 #include "devices/CSearchDeviceThread.h"
@@ -16,9 +16,9 @@
 #include "CLunvikMainWidget.h"
 #include "CMainTabBar.h"
 #include "CStartupSplash.h"
-#include "shell/widgets/CMessageBox.h"
-#include "shell/widgets/CSkin.h"
-#include "shell/widgets/FancyMessageBox.h"
+#include "widgets/CMessageBox.h"
+#include "widgets/CSkin.h"
+#include "widgets/FancyMessageBox.h"
 #include "core/FunctionPageId.h"
 #include "core/CAppVersionInfo.h"
 #include "core/CGlobalLogic.h"

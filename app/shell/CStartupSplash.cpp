@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <QPointer>
 
-#include "shell/widgets/CSkin.h"
+#include "widgets/CSkin.h"
 
 CStartupSplash::CStartupSplash(const QPixmap &picture)
     : QSplashScreen(picture)

@@ -11,8 +11,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "shell/widgets/CMessageBox.h"
-#include "shell/widgets/CWaitingWidget.h"
+#include "widgets/CMessageBox.h"
+#include "widgets/CWaitingWidget.h"
 #include "core/CGlobalLogic.h"
 #include "core/CMainIni.h"
 #include "devices/CModelManager.h"

@@ -14,7 +14,7 @@
 #include "BenchFigures.h"
 #include "ThreadTimes.h"
 #include "core/CGlobalLogic.h"
-#include "devices/manager/CDeviceManagerWidget.h"
+#include "devicemanager/CDeviceManagerWidget.h"
 #include "devices/CDeviceTreeWidget.h"
 #include "devices/CModelManager.h"
 #include "devices/DeviceInputRules.h"

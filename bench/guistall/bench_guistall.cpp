@@ -26,8 +26,8 @@
 #include "FakeCloudServer.h"
 #include "core/CGlobalLogic.h"
 #include "core/CMainIni.h"
-#include "devices/manager/CDeviceEditDlg.h"
-#include "devices/manager/CDeviceManagerWidget.h"
+#include "devicemanager/CDeviceEditDlg.h"
+#include "devicemanager/CDeviceManagerWidget.h"
 #include "devices/CModelManager.h"
 #include "devices/DeviceTreeRoles.h"
 #include "live/CDisplayWidget.h"
@@ -37,7 +37,7 @@
 #include "live/CVideoWnd.h"
 #include "playback/CRecordSettings.h"
 #include "shell/CLoginDlg.h"
-#include "shell/widgets/CMessageBox.h"
+#include "widgets/CMessageBox.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "core/CAutoStart.h"
 #include "core/CMainIni.h"
 #include "shell/CLoginDlg.h"
-#include "shell/widgets/CMessageBox.h"
+#include "widgets/CMessageBox.h"
 #include "CRunStatus.h"
 #include "CRunStatusWatcher.h"
 #include "CTrayMenu.h"

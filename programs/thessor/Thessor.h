@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "CThessorLogin.h"
-#include "shell/widgets/CBoxDialog.h"
+#include "widgets/CBoxDialog.h"
 
 class CAutoStart;
 class CRunStatusWatcher;

@@ -18,12 +18,12 @@
 #include "HelpText.h"
 #include "core/CGlobalLogic.h"
 #include "core/CMainIni.h"
-#include "devices/manager/CDeviceEditDlg.h"
+#include "devicemanager/CDeviceEditDlg.h"
 #include "devices/CModelManager.h"
 #include "shell/CFuncWidgetManager.h"
 #include "shell/CLoginDlg.h"
 #include "shell/CLunvikMainWidget.h"
-#include "shell/widgets/CSkin.h"
+#include "widgets/CSkin.h"
 #include "core/FunctionPageId.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <QtTest>
 
 #include "core/CGlobalLogic.h"
-#include "shell/widgets/CMessageBox.h"
+#include "widgets/CMessageBox.h"
 
 namespace DayRunChecks {
 inline constexpr int kOnlineMs = 60000;

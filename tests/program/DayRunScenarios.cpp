@@ -48,8 +48,8 @@
 #include "devices/CDeviceTreeWidget.h"
 #include "config/CDeviceConfigPanel.h"
 #include "config/CDeviceConfigWidget.h"
-#include "shell/widgets/CButtonPanel.h"
-#include "devices/manager/CDeviceEditDlg.h"
+#include "widgets/CButtonPanel.h"
+#include "devicemanager/CDeviceEditDlg.h"
 #include "devices/DeviceTreeRoles.h"
 #include "live/CRealPlayWidget.h"
 #include "live/CVToolBtnPanel.h"
@@ -74,14 +74,14 @@
 #include "settings/CSysBaseConfig.h"
 #include "config/frame/ConfigFileDialogs.h"
 #include "ProgramFolder.h"
-#include "shell/widgets/CFunToolButton.h"
+#include "widgets/CFunToolButton.h"
 #include "shell/CFuncWidgetManager.h"
 #include "shell/CHomeWidget.h"
 #include "shell/CLunvikMainWidget.h"
 #include "shell/CMainTabBar.h"
-#include "shell/widgets/CMessageBox.h"
+#include "widgets/CMessageBox.h"
 #include "core/FunctionPageId.h"
-#include "shell/widgets/FancyMessageBox.h"
+#include "widgets/FancyMessageBox.h"
 
 using namespace DayRunChecks;
 

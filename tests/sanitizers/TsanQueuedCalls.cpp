@@ -11,7 +11,7 @@
 // runs them on this thread, each block it allocates is released at its address right after the
 // allocation (a malloc hook): the event, its argument array and every argument copy. A value type
 // of ours whose copy constructor runs in our code (through its metatype) releases once more at the
-// end of that copy (a HandOverMark member, corelib/shared/ThreadCheckerHandOver.h).
+// end of that copy (a HandOverMark member, shared/ThreadCheckerHandOver.h).
 // Receiving side: every event, before it is delivered (Qt's EventNotifyCallback, on the
 // receiving thread), acquires at the event, its argument array and each byte of every argument.
 // (A block's hand-over is marked at its second byte, apart from a share count at its first.)

@@ -10,9 +10,9 @@ SCRIPT = sys.argv.pop(1) if len(sys.argv) > 1 else os.path.join(
     os.path.dirname(__file__), "..", "..", "scripts", "check-includes.py")
 
 FLOORS = """\
-10 corelib/include
+10 include
 100 app/core
-110 app/shell/widgets
+110 app/widgets
 130 app/live app/playback
 140 app/shell
 """
@@ -39,10 +39,10 @@ def check(files, floors=FLOORS):
 class CheckIncludes(unittest.TestCase):
     def test_downward_and_sibling_includes_pass(self):
         code, out = check({
-            "corelib/include/zabrel_client.h": "",
+            "include/zabrel_client.h": "",
             "app/core/CGlobal.h": '#include "zabrel_client.h"\n#include <QString>\n',
-            "app/shell/widgets/CSkin.h": '#include "core/CGlobal.h"\n',
-            "app/live/CLive.cpp": '#include "shell/widgets/CSkin.h"\n#include "CLive.h"\n',
+            "app/widgets/CSkin.h": '#include "core/CGlobal.h"\n',
+            "app/live/CLive.cpp": '#include "widgets/CSkin.h"\n#include "CLive.h"\n',
             "app/live/CLive.h": "",
             "app/playback/CPlay.cpp": '#include "live/CLive.h"\n',
             "app/shell/CMain.cpp": '#include "live/CLive.h"\n#include "playback/CPlay.h"\n',
@@ -54,11 +54,11 @@ class CheckIncludes(unittest.TestCase):
         code, out = check({
             "app/core/CGlobal.cpp": '// start\n#include "shell/CMain.h"\n',
             "app/shell/CMain.h": "",
-            "app/shell/widgets/CSkin.cpp": '#include "CMain.h"\n',
+            "app/widgets/CSkin.cpp": '#include "CMain.h"\n',
         })
         self.assertEqual(code, 1)
         self.assertIn("app/core/CGlobal.cpp:2: includes app/shell/CMain.h from a higher floor", out)
-        self.assertIn("app/shell/widgets/CSkin.cpp:1: includes app/shell/CMain.h from a higher floor", out)
+        self.assertIn("app/widgets/CSkin.cpp:1: includes app/shell/CMain.h from a higher floor", out)
 
     def test_reports_a_circle_between_sibling_folders(self):
         code, out = check({

@@ -9,7 +9,7 @@
 #include <algorithm>
 
 #include "config/frame/CConfigPageBase.h"
-#include "shell/widgets/FancyMessageBox.h"
+#include "widgets/FancyMessageBox.h"
 
 using namespace AlarmLinkage;
 

@@ -13,7 +13,7 @@
 #include <QToolButton>
 #include <cstring>
 
-#include "shell/widgets/FancyMessageBox.h"
+#include "widgets/FancyMessageBox.h"
 
 using namespace AlarmPeriods;
 

@@ -7,7 +7,7 @@
 
 #include "AlarmLinkageBlock.h"
 #include "AlarmPeriodRules.h"
-#include "shell/widgets/CBoxDialog.h"
+#include "widgets/CBoxDialog.h"
 
 class QCheckBox;
 class QComboBox;

@@ -4,7 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "shell/widgets/CSkin.h"
+#include "widgets/CSkin.h"
 
 CMotionDetectArea::CMotionDetectArea(QWidget *parent, int width, int height)
     : CMotionDetectArea(parent, width, height, MotionGridModel::DragMode::Toggle)

@@ -6,7 +6,7 @@
 
 #include "CMotionDetectArea.h"
 #include "MotionRegionRules.h"
-#include "shell/widgets/CSkin.h"
+#include "widgets/CSkin.h"
 
 CMotionRegionDialog::CMotionRegionDialog(QWidget *parent) : CBoxDialog(parent)
 {

@@ -9,7 +9,7 @@
 #include <QRect>
 
 #include "MotionRegionMask.h"
-#include "shell/widgets/CBoxDialog.h"
+#include "widgets/CBoxDialog.h"
 
 class CMotionDetectArea;
 class QLabel;

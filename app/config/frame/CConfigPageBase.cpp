@@ -8,7 +8,7 @@
 #include "core/CGlobalLogic.h"
 #include "core/FunctionPageId.h"
 #include "core/IFunctionPages.h"
-#include "shell/widgets/FancyMessageBox.h"
+#include "widgets/FancyMessageBox.h"
 
 CConfigPageBase::CConfigPageBase(QWidget *parent) : CLoadingWidget(parent) {}
 

@@ -13,7 +13,7 @@
 
 #include <QByteArray>
 
-#include "shell/widgets/CLoadingWidget.h"
+#include "widgets/CLoadingWidget.h"
 
 class QComboBox;
 

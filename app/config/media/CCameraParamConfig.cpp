@@ -15,7 +15,7 @@
 #include "config/frame/ConfigFieldRules.h"
 #include "config/frame/ConfigPageButtons.h"
 #include "config/frame/CurrentConfigTarget.h"
-#include "shell/widgets/FancyMessageBox.h"
+#include "widgets/FancyMessageBox.h"
 #include "core/LunvikLog.h"
 
 using namespace CameraParams;

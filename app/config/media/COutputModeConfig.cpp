@@ -15,7 +15,7 @@
 #include "config/frame/CurrentConfigTarget.h"
 #include "config/frame/FormParts.h"
 #include "core/CGlobalLogic.h"
-#include "shell/widgets/FancyMessageBox.h"
+#include "widgets/FancyMessageBox.h"
 #include "core/LunvikLog.h"
 
 using namespace Overlay;

@@ -6,7 +6,7 @@
 
 #include "OutputModeRecord.h"
 #include "config/frame/CConfigPageBase.h"
-#include "shell/widgets/CFramelessWidget.h"
+#include "widgets/CFramelessWidget.h"
 
 class COverplayOSDWidget;
 class QCheckBox;

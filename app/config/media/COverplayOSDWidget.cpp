@@ -6,7 +6,7 @@
 #include <QPainter>
 
 #include "core/CMainIni.h"
-#include "shell/widgets/ShellMetrics.h"
+#include "widgets/ShellMetrics.h"
 
 COverplayOSDWidget::COverplayOSDWidget(QWidget *parent, int kind) : QWidget(parent), m_kind(kind)
 {

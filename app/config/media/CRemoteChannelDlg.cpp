@@ -18,8 +18,8 @@
 #include "config/frame/FormParts.h"
 #include "core/CMainIni.h"
 #include "devices/DeviceInputRules.h"
-#include "shell/widgets/CMyIpAddrEdit.h"
-#include "shell/widgets/FancyMessageBox.h"
+#include "widgets/CMyIpAddrEdit.h"
+#include "widgets/FancyMessageBox.h"
 
 using namespace RemoteChannels;
 

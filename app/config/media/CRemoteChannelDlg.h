@@ -14,7 +14,7 @@
 #include <memory>
 
 #include "RemoteChannelRecords.h"
-#include "shell/widgets/CBoxDialog.h"
+#include "widgets/CBoxDialog.h"
 
 class CMyIpAddrEdit;
 class CRemoteNetSetDlg;

@@ -6,7 +6,7 @@
 #include <QString>
 
 #include "RemoteChannelRecords.h"
-#include "shell/widgets/CBoxDialog.h"
+#include "widgets/CBoxDialog.h"
 
 class QLineEdit;
 class QToolButton;

@@ -6,7 +6,7 @@
 #include <QTableView>
 #include <numeric>
 
-#include "devices/manager/DeviceManagerRules.h"
+#include "devicemanager/DeviceManagerRules.h"
 
 namespace ConfigListTable {
 

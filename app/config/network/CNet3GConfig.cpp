@@ -6,7 +6,7 @@
 #include <QLineEdit>
 
 #include "NetPageForm.h"
-#include "shell/widgets/CMyIpAddrEdit.h"
+#include "widgets/CMyIpAddrEdit.h"
 
 CNet3GConfig::CNet3GConfig(QWidget *parent)
     : CNetServicePage(parent, "CNet3GConfig", 18, int(sizeof(NET_3G_CONFIG_INFO)))

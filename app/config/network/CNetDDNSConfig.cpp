@@ -10,7 +10,7 @@
 #include "config/frame/ConfigCommandTable.h"
 #include "config/frame/ConfigFieldRules.h"
 #include "config/frame/FormParts.h"
-#include "shell/widgets/FancyMessageBox.h"
+#include "widgets/FancyMessageBox.h"
 
 namespace {
 constexpr int kCommand = 8;

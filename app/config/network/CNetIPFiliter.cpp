@@ -15,7 +15,7 @@
 
 #include "NetConfigRecord.h"
 #include "config/frame/FormParts.h"
-#include "shell/widgets/CMyIpAddrEdit.h"
+#include "widgets/CMyIpAddrEdit.h"
 
 namespace {
 constexpr int kCommand = 13;

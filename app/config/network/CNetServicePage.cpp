@@ -6,7 +6,7 @@
 #include <QLineEdit>
 
 #include "config/frame/ConfigFieldRules.h"
-#include "shell/widgets/FancyMessageBox.h"
+#include "widgets/FancyMessageBox.h"
 #include "core/LunvikLog.h"
 
 CNetServicePage::CNetServicePage(QWidget *parent, const char *className, int command, int size)

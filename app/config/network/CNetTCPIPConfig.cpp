@@ -10,7 +10,7 @@
 
 #include "config/frame/ConfigFieldRules.h"
 #include "config/frame/CurrentConfigTarget.h"
-#include "shell/widgets/CMyIpAddrEdit.h"
+#include "widgets/CMyIpAddrEdit.h"
 
 namespace {
 constexpr int kCommand = 2;

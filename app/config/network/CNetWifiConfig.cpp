@@ -16,7 +16,7 @@
 #include "NetConfigRecord.h"
 #include "config/frame/ConfigFieldRules.h"
 #include "config/frame/FormParts.h"
-#include "shell/widgets/CMyIpAddrEdit.h"
+#include "widgets/CMyIpAddrEdit.h"
 #include "core/LunvikLog.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <QLineEdit>
 
 #include "NetPageForm.h"
-#include "shell/widgets/CMyIpAddrEdit.h"
+#include "widgets/CMyIpAddrEdit.h"
 
 CNetYeltConfig::CNetYeltConfig(QWidget *parent)
     : CNetServicePage(parent, "CNetYeltConfig", 17, int(sizeof(NET_YELT_CONFIG_INFO)))

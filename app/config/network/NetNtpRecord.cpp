@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "config/frame/ConfigFieldRules.h"
-#include "shell/widgets/CMyIpAddrEdit.h"
+#include "widgets/CMyIpAddrEdit.h"
 
 namespace NetNtp {
 namespace {

@@ -6,7 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "shell/widgets/CMyIpAddrEdit.h"
+#include "widgets/CMyIpAddrEdit.h"
 
 NetPageForm::NetPageForm(QWidget *page, int verticalSpacing) : m_page(page), m_grid(new QGridLayout(page))
 {

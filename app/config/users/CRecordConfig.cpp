@@ -9,7 +9,7 @@
 
 #include "CWeekScheduleGrid.h"
 #include "config/frame/ConfigCommandTable.h"
-#include "shell/widgets/FancyMessageBox.h"
+#include "widgets/FancyMessageBox.h"
 
 namespace {
 QLineEdit *numberField(QWidget *page, QHBoxLayout *row, const QString &caption, const char *name,

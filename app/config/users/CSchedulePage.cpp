@@ -13,7 +13,7 @@
 #include "config/alarm/AlarmPeriodRules.h"
 #include "config/frame/ConfigPageButtons.h"
 #include "config/frame/FormParts.h"
-#include "shell/widgets/FancyMessageBox.h"
+#include "widgets/FancyMessageBox.h"
 
 CSchedulePage::CSchedulePage(QWidget *parent, const char *context) : CConfigPageBase(parent)
 {

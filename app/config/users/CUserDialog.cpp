@@ -8,7 +8,7 @@
 
 #include "UserManageRules.h"
 #include "config/frame/FormParts.h"
-#include "shell/widgets/FancyMessageBox.h"
+#include "widgets/FancyMessageBox.h"
 
 CUserDialog::CUserDialog(QWidget *parent) : CBoxDialog(parent) {}
 

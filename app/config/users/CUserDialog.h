@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "UserManageRecords.h"
-#include "shell/widgets/CBoxDialog.h"
+#include "widgets/CBoxDialog.h"
 
 class QGridLayout;
 class QHBoxLayout;

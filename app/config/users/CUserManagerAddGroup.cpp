@@ -10,7 +10,7 @@
 
 #include "UserAuthorityTable.h"
 #include "UserDialogParts.h"
-#include "shell/widgets/FancyMessageBox.h"
+#include "widgets/FancyMessageBox.h"
 
 CUserManagerAddGroup::CUserManagerAddGroup(QWidget *parent) : CUserDialog(parent)
 {

@@ -17,8 +17,8 @@
 #include "CUserManagerModifyPassword.h"
 #include "CUserManagerModifyUser.h"
 #include "config/frame/FormParts.h"
-#include "shell/widgets/CMessageBox.h"
-#include "shell/widgets/FancyMessageBox.h"
+#include "widgets/CMessageBox.h"
+#include "widgets/FancyMessageBox.h"
 #include "core/LunvikLog.h"
 
 namespace {

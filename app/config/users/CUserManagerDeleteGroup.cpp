@@ -7,7 +7,7 @@
 #include <QToolButton>
 
 #include "UserDialogParts.h"
-#include "shell/widgets/FancyMessageBox.h"
+#include "widgets/FancyMessageBox.h"
 
 CUserManagerDeleteGroup::CUserManagerDeleteGroup(QWidget *parent) : CUserDialog(parent)
 {

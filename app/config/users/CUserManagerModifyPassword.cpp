@@ -8,7 +8,7 @@
 #include <cstring>
 
 #include "UserDialogParts.h"
-#include "shell/widgets/FancyMessageBox.h"
+#include "widgets/FancyMessageBox.h"
 
 CUserManagerModifyPassword::CUserManagerModifyPassword(QWidget *parent) : CUserDialog(parent)
 {

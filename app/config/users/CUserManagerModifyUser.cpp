@@ -11,7 +11,7 @@
 
 #include "UserAuthorityTable.h"
 #include "UserDialogParts.h"
-#include "shell/widgets/FancyMessageBox.h"
+#include "widgets/FancyMessageBox.h"
 
 CUserManagerModifyUser::CUserManagerModifyUser(QWidget *parent) : CUserDialog(parent)
 {

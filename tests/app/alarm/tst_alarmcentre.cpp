@@ -23,9 +23,9 @@
 #include "core/CGlobalData.h"
 #include "core/CMainIni.h"
 #include "core/IAlarmSound.h"
-#include "shell/widgets/CDesktopInfoTipWidget.h"
+#include "widgets/CDesktopInfoTipWidget.h"
 #include "shell/CFuncWidgetManager.h"
-#include "shell/widgets/FancyMessageBox.h"
+#include "widgets/FancyMessageBox.h"
 #include "core/FunctionPageId.h"
 
 namespace {

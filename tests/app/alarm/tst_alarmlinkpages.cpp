@@ -21,7 +21,7 @@
 #include "live/CTourNodeWnd.h"
 #include "live/CVToolBtnPanel.h"
 #include "live/CVideoWnd.h"
-#include "shell/widgets/FancyMessageBox.h"
+#include "widgets/FancyMessageBox.h"
 
 namespace {
 QString s_chosen;

@@ -17,7 +17,7 @@
 #include "config/alarm/CAlarmInputConfig.h"
 #include "config/alarm/CAlarmOutputConfig.h"
 #include "config/alarm/CAlarmPeriod.h"
-#include "shell/widgets/FancyMessageBox.h"
+#include "widgets/FancyMessageBox.h"
 
 namespace {
 constexpr int kInput = 50, kInputSize = 166432, kOutput = 51, kOutputSize = 528;

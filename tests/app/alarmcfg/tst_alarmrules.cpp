@@ -18,7 +18,7 @@
 #include "config/alarm/CAlarmInputConfig.h"
 #include "config/alarm/CAlarmPeriod.h"
 #include "config/frame/CurrentConfigTarget.h"
-#include "shell/widgets/FancyMessageBox.h"
+#include "widgets/FancyMessageBox.h"
 
 using namespace AlarmPeriods;
 

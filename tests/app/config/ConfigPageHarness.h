@@ -18,7 +18,7 @@
 #include "config/CDeviceConfigWidget.h"
 #include "config/frame/CurrentConfigTarget.h"
 #include "shell/CFuncWidgetManager.h"
-#include "shell/widgets/CMessageBox.h"
+#include "widgets/CMessageBox.h"
 
 // How long a page may take to show its record and to settle. Under ThreadSanitizer the GUI
 // thread paints many times slower (the video overlay page's picture took 16 to 38 s in a

@@ -22,8 +22,8 @@
 #include "config/media/CDigitalChannelStatusConfig.h"
 #include "config/media/CRemoteChannelDlg.h"
 #include "config/media/CRemoteNetSetDlg.h"
-#include "shell/widgets/CMyIpAddrEdit.h"
-#include "shell/widgets/FancyMessageBox.h"
+#include "widgets/CMyIpAddrEdit.h"
+#include "widgets/FancyMessageBox.h"
 
 namespace {
 constexpr int kDigital = 63, kChannelMode = 71;

@@ -23,7 +23,7 @@
 #include "config/CExceptionHandling.h"
 #include "config/COtherToolFunctionConfig.h"
 #include "config/frame/ConfigFileDialogs.h"
-#include "shell/widgets/FancyMessageBox.h"
+#include "widgets/FancyMessageBox.h"
 
 namespace {
 QString s_chosenFile;

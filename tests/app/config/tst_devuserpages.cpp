@@ -22,7 +22,7 @@
 #include "config/users/CUserManagerModifyPassword.h"
 #include "config/users/CUserManagerModifyUser.h"
 #include "config/users/UserAuthorityTable.h"
-#include "shell/widgets/FancyMessageBox.h"
+#include "widgets/FancyMessageBox.h"
 
 namespace {
 constexpr int kUserRecord = 1018; // the emulator's raw record of the user list

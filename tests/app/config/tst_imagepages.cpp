@@ -18,7 +18,7 @@
 #include "config/media/CCameraParamConfig.h"
 #include "config/media/COutputModeConfig.h"
 #include "config/media/COverplayOSDWidget.h"
-#include "shell/widgets/FancyMessageBox.h"
+#include "widgets/FancyMessageBox.h"
 
 namespace {
 constexpr int kCamera = 45;

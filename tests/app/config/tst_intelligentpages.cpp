@@ -20,7 +20,7 @@
 #include "recognition/CIntelligentAlarmConfig.h"
 #include "recognition/CLPRConfig.h"
 #include "recognition/CLPRDetectConfig.h"
-#include "shell/widgets/FancyMessageBox.h"
+#include "widgets/FancyMessageBox.h"
 
 namespace {
 // The face and plate seeds also tick the snapshot and PTZ rows and link a preset.

@@ -19,7 +19,7 @@
 #include "config/CBallastSetWidget.h"
 #include "config/CLightControlDialog.h"
 #include "config/LightingRules.h"
-#include "shell/widgets/FancyMessageBox.h"
+#include "widgets/FancyMessageBox.h"
 
 namespace {
 Zabrel_EBM_Cfg channel(int32_t mode, int32_t power)

@@ -31,9 +31,9 @@
 #include "config/network/NetWifiRecord.h"
 #include "config/network/NetIpv6Record.h"
 #include "config/network/NetPppoeRecord.h"
-#include "shell/widgets/CMyIpAddrEdit.h"
-#include "shell/widgets/CMyIpPartLineEdit.h"
-#include "shell/widgets/FancyMessageBox.h"
+#include "widgets/CMyIpAddrEdit.h"
+#include "widgets/CMyIpPartLineEdit.h"
+#include "widgets/FancyMessageBox.h"
 
 namespace {
 constexpr int kNetwork = 17;

@@ -32,8 +32,8 @@
 #include "config/network/CNetVossekConfig.h"
 #include "config/network/CNetYeltConfig.h"
 #include "config/network/CNetworkConfig.h"
-#include "shell/widgets/CMyIpAddrEdit.h"
-#include "shell/widgets/CMyIpPartLineEdit.h"
+#include "widgets/CMyIpAddrEdit.h"
+#include "widgets/CMyIpPartLineEdit.h"
 
 using Fields = QList<QPair<int, int>>;
 using Make = std::function<CConfigPageBase *()>;

@@ -16,7 +16,7 @@
 #include "config/users/CRecordConfig.h"
 #include "config/users/CSnapConfig.h"
 #include "config/users/CWeekScheduleGrid.h"
-#include "shell/widgets/FancyMessageBox.h"
+#include "widgets/FancyMessageBox.h"
 
 namespace {
 constexpr int kRecord = 37, kSnap = 38;

@@ -21,7 +21,7 @@
 #include "config/CResumeDefaultConfig.h"
 #include "config/CToolManagerConfig.h"
 #include "config/users/CUserManagerConfig.h"
-#include "shell/widgets/CMessageBox.h"
+#include "widgets/CMessageBox.h"
 #include "config/CRebootDevcie.h"
 #include "config/CRebootDialog.h"
 #include "config/frame/CurrentConfigTarget.h"

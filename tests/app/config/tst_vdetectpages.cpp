@@ -18,7 +18,7 @@
 #include "config/alarm/CWexAreaSelect.h"
 #include "config/alarm/CVDVideoLoss.h"
 #include "config/alarm/CVideoDetectConfig.h"
-#include "shell/widgets/FancyMessageBox.h"
+#include "widgets/FancyMessageBox.h"
 
 namespace {
 constexpr int kBlind = 48, kVideoLoss = 49;

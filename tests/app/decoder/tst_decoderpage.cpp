@@ -25,8 +25,8 @@
 #include "decoder/ItemModelDrag.h"
 #include "decoder/QTVWallScene.h"
 #include "live/CVideoWnd.h"
-#include "shell/widgets/CMessageBox.h"
-#include "shell/widgets/FancyMessageBox.h"
+#include "widgets/CMessageBox.h"
+#include "widgets/FancyMessageBox.h"
 
 namespace R = DecoderChannelRecord;
 

@@ -11,7 +11,7 @@
 #include <QTreeView>
 
 #include "devices/DeviceTreeRoles.h"
-#include "shell/widgets/FancyMessageBox.h"
+#include "widgets/FancyMessageBox.h"
 #include "decoder/CDecoderItem.h"
 #include "decoder/DecoderProgram.h"
 #include "decoder/EResizeFocus.h"

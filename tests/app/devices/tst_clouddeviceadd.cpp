@@ -13,11 +13,11 @@
 #include "GuiStallMeter.h"
 #include "ShellTestKit.h"
 #include "core/CGlobalLogic.h"
-#include "devices/manager/CDeviceEditDlg.h"
+#include "devicemanager/CDeviceEditDlg.h"
 #include "devices/CModelManager.h"
 #include "devices/DeviceTreeRoles.h"
-#include "shell/widgets/CSkin.h"
-#include "shell/widgets/FancyMessageBox.h"
+#include "widgets/CSkin.h"
+#include "widgets/FancyMessageBox.h"
 
 namespace {
 constexpr uint16_t kServicePort = 15010;

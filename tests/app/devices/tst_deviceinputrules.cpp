@@ -1,8 +1,8 @@
 #include <QtTest>
 
-#include "devices/manager/DeviceManagerRules.h"
+#include "devicemanager/DeviceManagerRules.h"
 
-#include "devices/manager/CItemModifyIPDelegate.h"
+#include "devicemanager/CItemModifyIPDelegate.h"
 #include "devices/DeviceInputRules.h"
 
 using namespace DeviceInputRules;

@@ -8,16 +8,16 @@
 #include <QToolButton>
 
 #include "DeviceTestKit.h"
-#include "devices/manager/CDeviceEditDlg.h"
-#include "devices/manager/CDeviceManagerWidget.h"
-#include "devices/manager/CItemModifyIPDelegate.h"
-#include "devices/manager/CModifyDeviceIP.h"
-#include "devices/manager/CModifyIPWidget.h"
+#include "devicemanager/CDeviceEditDlg.h"
+#include "devicemanager/CDeviceManagerWidget.h"
+#include "devicemanager/CItemModifyIPDelegate.h"
+#include "devicemanager/CModifyDeviceIP.h"
+#include "devicemanager/CModifyIPWidget.h"
 #include "devices/CSearchDeviceThread.h"
-#include "shell/widgets/FreezeTableWidget.h"
-#include "shell/widgets/CMessageBox.h"
-#include "shell/widgets/CMyIpAddrEdit.h"
-#include "shell/widgets/FancyMessageBox.h"
+#include "widgets/FreezeTableWidget.h"
+#include "widgets/CMessageBox.h"
+#include "widgets/CMyIpAddrEdit.h"
+#include "widgets/FancyMessageBox.h"
 
 // The device manager page against the real library and the emulator: a LAN search on
 // loopback, adding a found device, its state in the tree, renaming, removing, the change of

@@ -3,7 +3,7 @@
 
 #include <QtTest>
 
-#include "devices/manager/DeviceManagerRules.h"
+#include "devicemanager/DeviceManagerRules.h"
 
 class TestDeviceManagerRules : public QObject
 {

@@ -8,12 +8,12 @@
 #include <QToolButton>
 
 #include "DeviceTestKit.h"
-#include "devices/manager/CBatchUpgradeWidget.h"
-#include "devices/manager/CShowDimenCode.h"
-#include "shell/widgets/CDesktopInfoTipWidget.h"
-#include "shell/widgets/CMessageBox.h"
+#include "devicemanager/CBatchUpgradeWidget.h"
+#include "devicemanager/CShowDimenCode.h"
+#include "widgets/CDesktopInfoTipWidget.h"
+#include "widgets/CMessageBox.h"
 #include "shell/CWizardDlg.h"
-#include "shell/widgets/QrEncoder.h"
+#include "widgets/QrEncoder.h"
 
 // The cloud-ID QR dialog (its picture read back by zbarimg), the batch upgrade page against
 // the emulator's firmware upgrade, the wizard's automatic add and the desktop alarm tip.

@@ -11,8 +11,8 @@
 #include <QPushButton>
 
 #include "DeviceTestKit.h"
-#include "devices/manager/CDeviceManagerWidget.h"
-#include "shell/widgets/CMessageBox.h"
+#include "devicemanager/CDeviceManagerWidget.h"
+#include "widgets/CMessageBox.h"
 
 namespace {
 enum Silence { Answers, Stalled, Stopped };

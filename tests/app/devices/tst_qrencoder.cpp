@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "shell/widgets/QrEncoder.h"
+#include "widgets/QrEncoder.h"
 
 // The QR encoder: its segmentation and version choice, and its symbols read back by an
 // independent decoder (Debian's zbarimg) over levels, versions and masks.

@@ -26,8 +26,8 @@
 #include "devices/CModelManager.h"
 #include "devices/DeviceTreeRoles.h"
 #include "shell/CFuncWidgetManager.h"
-#include "shell/widgets/CSkin.h"
-#include "shell/widgets/FancyMessageBox.h"
+#include "widgets/CSkin.h"
+#include "widgets/FancyMessageBox.h"
 #include "core/FunctionPageId.h"
 
 using tinyxml2::XMLElement;

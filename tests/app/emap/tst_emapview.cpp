@@ -22,7 +22,7 @@
 #include "alarm/CThumbnail.h"
 #include "alarm/MyMimeData.h"
 #include "core/CGlobalLogic.h"
-#include "shell/widgets/FancyMessageBox.h"
+#include "widgets/FancyMessageBox.h"
 
 using tinyxml2::XMLElement;
 

@@ -11,7 +11,7 @@
 #include "core/CGlobalLogic.h"
 #include "core/CMainIni.h"
 #include "devices/CModelManager.h"
-#include "shell/widgets/CSkin.h"
+#include "widgets/CSkin.h"
 
 namespace LiveSessionKit {
 

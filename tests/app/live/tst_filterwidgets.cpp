@@ -4,9 +4,9 @@
 
 #include "live/CMyFilterProxyModel.h"
 #include "live/CMyFilterTreeView.h"
-#include "shell/widgets/FilterWidget.h"
-#include "shell/widgets/HintLineEdit.h"
-#include "shell/widgets/IconButton.h"
+#include "widgets/FilterWidget.h"
+#include "widgets/HintLineEdit.h"
+#include "widgets/IconButton.h"
 
 // The filter box (what it reports, its fading clear button, refusing focus) and the filtered
 // tree view (its pattern, which rows it hides, its clicks and check strip).

@@ -20,9 +20,9 @@
 #include "live/CVRToolWidget.h"
 #include "live/CVideoFrame.h"
 #include "live/QSubWidget.h"
-#include "shell/widgets/CSkin.h"
-#include "shell/widgets/FancyMessageBox.h"
-#include "shell/widgets/SkinColorIndex.h"
+#include "widgets/CSkin.h"
+#include "widgets/FancyMessageBox.h"
+#include "widgets/SkinColorIndex.h"
 
 using Emission = QList<int>;
 Q_DECLARE_METATYPE(Emission)

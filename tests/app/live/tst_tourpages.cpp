@@ -38,7 +38,7 @@
 #include "live/CVideoWnd.h"
 #include "shell/CFuncWidgetManager.h"
 #include "core/FunctionPageId.h"
-#include "shell/widgets/FancyMessageBox.h"
+#include "widgets/FancyMessageBox.h"
 
 namespace {
 QString toast() { return FancyMessageBox::instance()->text(); }

@@ -34,8 +34,8 @@
 #include "playback/CTimePanel.h"
 #include "playback/CTimePanelItem.h"
 #include "playback/RecordTimeRows.h"
-#include "shell/widgets/CSkin.h"
-#include "shell/widgets/FancyMessageBox.h"
+#include "widgets/CSkin.h"
+#include "widgets/FancyMessageBox.h"
 
 namespace {
 const QDate kDay(2026, 3, 4);

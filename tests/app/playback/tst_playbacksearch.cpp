@@ -12,7 +12,7 @@
 #include "playback/CPlaybackSearchLocal.h"
 #include "playback/RecordType.h"
 #include "playback/CPlaybackToolBtnPanel.h"
-#include "shell/widgets/FancyMessageBox.h"
+#include "widgets/FancyMessageBox.h"
 
 // The record search forms on the real playback device tree (devices of the library, offline)
 // and the play control panel: what a search emits, in which order, and what it refuses with

@@ -17,7 +17,7 @@
 #include "playback/FolderOpener.h"
 #include "playback/RecordListModel.h"
 #include "playback/RecordListRules.h"
-#include "shell/widgets/FancyMessageBox.h"
+#include "widgets/FancyMessageBox.h"
 
 // The record list against the real library and the device emulator: a device search fills it,
 // downloads by file and by time write files that ffprobe reads with their progress reaching

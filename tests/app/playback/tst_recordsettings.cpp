@@ -17,8 +17,8 @@
 #include "core/CMainIni.h"
 #include "playback/CRecordSettings.h"
 #include "playback/RecordSettingsRules.h"
-#include "shell/widgets/CMessageBox.h"
-#include "shell/widgets/FancyMessageBox.h"
+#include "widgets/CMessageBox.h"
+#include "widgets/FancyMessageBox.h"
 
 // The record settings page against the real library: the spin box bounds from the user's
 // config.ini, window plans stored by Apply (all 64 for "All", otherwise only the window

@@ -9,8 +9,8 @@
 #include "playback/CThessorDeviceSetWidget.h"
 #include "playback/CThessorVersionWidget.h"
 #include "playback/ThessorChannelRules.h"
-#include "shell/widgets/CMessageBox.h"
-#include "shell/widgets/FancyMessageBox.h"
+#include "widgets/CMessageBox.h"
+#include "widgets/FancyMessageBox.h"
 
 using namespace ThessorChannelRules;
 

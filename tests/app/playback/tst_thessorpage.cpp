@@ -11,7 +11,7 @@
 #include "playback/CThessorDiskSetWidget.h"
 #include "playback/CThessorWidget.h"
 #include "playback/ThessorRunStatus.h"
-#include "shell/widgets/CMessageBox.h"
+#include "widgets/CMessageBox.h"
 
 // The record-plan page against the real settings files: the run state read from
 // "Thessor/RunStatus", the run button starting the program with the password on its standard

@@ -9,8 +9,8 @@
 #include <cstring>
 
 #include "core/CGlobalLogic.h"
-#include "shell/widgets/CCheckCombox.h"
-#include "shell/widgets/FancyMessageBox.h"
+#include "widgets/CCheckCombox.h"
+#include "widgets/FancyMessageBox.h"
 #include "playback/CThessorPeriodWidget.h"
 #include "playback/CThessorTimWeekDayWidget.h"
 #include "playback/CThessorTimeSetWidget.h"

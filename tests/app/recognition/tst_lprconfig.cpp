@@ -11,7 +11,7 @@
 
 #include "recognition/CDetectAreaEditor.h"
 #include "recognition/CLPRConfig.h"
-#include "shell/widgets/FancyMessageBox.h"
+#include "widgets/FancyMessageBox.h"
 
 namespace {
 LprRecognitionBlock cameraBlock()

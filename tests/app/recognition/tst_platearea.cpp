@@ -9,11 +9,11 @@
 
 #include "DeviceTestKit.h"
 #include "QueuedSignalSpy.h"
-#include "shell/widgets/CCheckCombox.h"
+#include "widgets/CCheckCombox.h"
 #include "recognition/CLPRPlateAreaSetDialog.h"
 #include "recognition/CLabelPlateArea.h"
 #include "recognition/CLprFunctionClient.h"
-#include "shell/widgets/FancyMessageBox.h"
+#include "widgets/FancyMessageBox.h"
 
 namespace {
 constexpr int kChannel = 1;

@@ -48,7 +48,7 @@
 #include "recognition/CLprFunctionClient.h"
 #include "recognition/CLprLedScreenLabel.h"
 #include "live/CLprPanelHost.h"
-#include "shell/widgets/FancyMessageBox.h"
+#include "widgets/FancyMessageBox.h"
 
 namespace {
 QString s_chosen;

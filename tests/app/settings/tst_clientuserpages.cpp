@@ -21,7 +21,7 @@
 #include "settings/CUserListWidget.h"
 #include "settings/CUserManageWidget.h"
 #include "shell/CFuncWidgetManager.h"
-#include "shell/widgets/FancyMessageBox.h"
+#include "widgets/FancyMessageBox.h"
 #include "core/FunctionPageId.h"
 
 namespace {

@@ -16,7 +16,7 @@
 #include "settings/CLogInfoDevice.h"
 #include "settings/CLogInfoWidget.h"
 #include "shell/CFuncWidgetManager.h"
-#include "shell/widgets/FancyMessageBox.h"
+#include "widgets/FancyMessageBox.h"
 #include "core/FunctionPageId.h"
 
 namespace {

@@ -32,8 +32,8 @@
 #include "settings/CSysBaseConfig.h"
 #include "settings/CSystemConfigWidget.h"
 #include "shell/CFuncWidgetManager.h"
-#include "shell/widgets/CMessageBox.h"
-#include "shell/widgets/FancyMessageBox.h"
+#include "widgets/CMessageBox.h"
+#include "widgets/FancyMessageBox.h"
 #include "core/FunctionPageId.h"
 
 namespace {

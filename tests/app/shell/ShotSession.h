@@ -13,7 +13,7 @@
 #include "core/CMainIni.h"
 #include "core/CGlobalLogic.h"
 #include "devices/CModelManager.h"
-#include "shell/widgets/CSkin.h"
+#include "widgets/CSkin.h"
 
 namespace ShotSession {
 

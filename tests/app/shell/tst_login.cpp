@@ -16,8 +16,8 @@
 #include "core/CGlobalLogic.h"
 #include "core/CMainIni.h"
 #include "shell/CLoginDlg.h"
-#include "shell/widgets/CSkin.h"
-#include "shell/widgets/FancyMessageBox.h"
+#include "widgets/CSkin.h"
+#include "widgets/FancyMessageBox.h"
 
 namespace {
 QStringList g_messages;

@@ -31,7 +31,7 @@
 #include "shell/CLoginDlg.h"
 #include "shell/CLunvikMainWidget.h"
 #include "shell/CMainTabBar.h"
-#include "shell/widgets/CSkin.h"
+#include "widgets/CSkin.h"
 #include "core/FunctionPageId.h"
 
 using namespace FunctionPage;

@@ -9,12 +9,12 @@
 #include <QToolButton>
 #include <QtTest>
 
-#include "shell/widgets/CBoxDialog.h"
-#include "shell/widgets/CDialogTitle.h"
-#include "shell/widgets/CFramelessWidget.h"
+#include "widgets/CBoxDialog.h"
+#include "widgets/CDialogTitle.h"
+#include "widgets/CFramelessWidget.h"
 #include "shell/CLunvikMainBackWidget.h"
-#include "shell/widgets/CSkin.h"
-#include "shell/widgets/SkinColorIndex.h"
+#include "widgets/CSkin.h"
+#include "widgets/SkinColorIndex.h"
 
 namespace {
 void drag(QWidget *w, const QPoint &from, const QPoint &to, Qt::MouseButton button = Qt::LeftButton)

@@ -57,10 +57,10 @@
 #include "decoder/CInputDialog.h"
 #include "decoder/CRemoteChannelCfgPanel.h"
 #include "devices/CModelManager.h"
-#include "devices/manager/CAddGroupDlg.h"
-#include "devices/manager/CDeviceEditDlg.h"
-#include "devices/manager/CModifyDeviceIP.h"
-#include "devices/manager/CShowDimenCode.h"
+#include "devicemanager/CAddGroupDlg.h"
+#include "devicemanager/CDeviceEditDlg.h"
+#include "devicemanager/CModifyDeviceIP.h"
+#include "devicemanager/CShowDimenCode.h"
 #include "live/CAddViewProjectDlg.h"
 #include "live/CMonitorToolBar.h"
 #include "live/CPointTourDialog.h"
@@ -79,7 +79,7 @@
 #include "shell/CLoginDlg.h"
 #include "shell/CLunvikMainWidget.h"
 #include "shell/CWizardDlg.h"
-#include "shell/widgets/CSkin.h"
+#include "widgets/CSkin.h"
 
 using namespace FunctionPage;
 

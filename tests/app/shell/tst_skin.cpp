@@ -8,7 +8,7 @@
 #include <QtTest>
 
 #include "ProgramFolder.h"
-#include "shell/widgets/CSkin.h"
+#include "widgets/CSkin.h"
 
 namespace {
 void writeSkin(const QString &theme, const QByteArray &xml)

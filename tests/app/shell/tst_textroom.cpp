@@ -49,10 +49,10 @@
 #include "decoder/CDigiChannelCfgPanel.h"
 #include "decoder/CInputDialog.h"
 #include "decoder/CRemoteChannelCfgPanel.h"
-#include "devices/manager/CAddGroupDlg.h"
-#include "devices/manager/CDeviceEditDlg.h"
-#include "devices/manager/CModifyDeviceIP.h"
-#include "devices/manager/CShowDimenCode.h"
+#include "devicemanager/CAddGroupDlg.h"
+#include "devicemanager/CDeviceEditDlg.h"
+#include "devicemanager/CModifyDeviceIP.h"
+#include "devicemanager/CShowDimenCode.h"
 #include "live/CAddViewProjectDlg.h"
 #include "live/CCaptureDialog.h"
 #include "live/CPointTourDialog.h"
@@ -69,7 +69,7 @@
 #include "shell/CLoginDlg.h"
 #include "shell/CLunvikMainWidget.h"
 #include "shell/CWizardDlg.h"
-#include "shell/widgets/CSkin.h"
+#include "widgets/CSkin.h"
 
 using namespace FunctionPage;
 

@@ -2,7 +2,7 @@
 
 #include <QtTest>
 
-#include "shell/widgets/TipPlacement.h"
+#include "widgets/TipPlacement.h"
 
 class TestTipPlacement : public QObject
 {

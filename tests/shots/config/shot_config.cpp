@@ -21,7 +21,7 @@
 #include "core/CGlobalLogic.h"
 #include "devices/CModelManager.h"
 #include "shell/CFuncWidgetManager.h"
-#include "shell/widgets/CSkin.h"
+#include "widgets/CSkin.h"
 
 namespace {
 QString g_out;

@@ -34,7 +34,7 @@
 #include "core/CGlobalLogic.h"
 #include "devices/CModelManager.h"
 #include "shell/CFuncWidgetManager.h"
-#include "shell/widgets/CSkin.h"
+#include "widgets/CSkin.h"
 
 namespace {
 bool waitFor(const std::function<bool()> &done, int ms)

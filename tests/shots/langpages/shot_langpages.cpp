@@ -21,11 +21,11 @@
 #include "config/media/CRemoteChannelDlg.h"
 #include "core/CMainIni.h"
 #include "core/FunctionPageId.h"
-#include "devices/manager/CDeviceEditDlg.h"
-#include "devices/manager/CModifyDeviceIP.h"
+#include "devicemanager/CDeviceEditDlg.h"
+#include "devicemanager/CModifyDeviceIP.h"
 #include "shell/CFuncWidgetManager.h"
 #include "shell/CLunvikMainWidget.h"
-#include "shell/widgets/CSkin.h"
+#include "widgets/CSkin.h"
 
 namespace {
 using ShotKit::save;

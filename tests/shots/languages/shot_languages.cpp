@@ -30,11 +30,11 @@
 #include "core/CLanguageTranslators.h"
 #include "core/CMainIni.h"
 #include "devices/CModelManager.h"
-#include "shell/widgets/CButtonPanel.h"
+#include "widgets/CButtonPanel.h"
 #include "shell/CFuncWidgetManager.h"
 #include "shell/CLunvikMainWidget.h"
 #include "shell/CStartupSplash.h"
-#include "shell/widgets/CSkin.h"
+#include "widgets/CSkin.h"
 #include "core/FunctionPageId.h"
 
 namespace {

@@ -18,7 +18,7 @@
 #include "live/CVideoFrame.h"
 #include "live/CVideoWidget.h"
 #include "live/CVideoWnd.h"
-#include "shell/widgets/CSkin.h"
+#include "widgets/CSkin.h"
 
 namespace {
 using ShotKit::save;

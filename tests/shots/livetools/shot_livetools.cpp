@@ -25,7 +25,7 @@
 #include "live/CVideoWidget.h"
 #include "live/CVideoWnd.h"
 #include "live/QSubWidget.h"
-#include "shell/widgets/CSkin.h"
+#include "widgets/CSkin.h"
 
 namespace {
 using ShotKit::save;

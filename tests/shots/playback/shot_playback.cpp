@@ -15,7 +15,7 @@
 #include "core/CGlobalLogic.h"
 #include "core/CMainIni.h"
 #include "playback/CThessorWidget.h"
-#include "shell/widgets/CSkin.h"
+#include "widgets/CSkin.h"
 
 namespace {
 void settle(int ms)

@@ -33,7 +33,7 @@
 #include "playback/CPlaybackToolBtnPanel.h"
 #include "playback/CRecordSettings.h"
 #include "playback/RecordListModel.h"
-#include "shell/widgets/CSkin.h"
+#include "widgets/CSkin.h"
 
 namespace {
 using ShotKit::save;

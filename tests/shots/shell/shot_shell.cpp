@@ -21,10 +21,10 @@
 #include "shell/CLoginDlg.h"
 #include "shell/CLunvikMainWidget.h"
 #include "shell/CMainTabBar.h"
-#include "shell/widgets/CMessageBox.h"
+#include "widgets/CMessageBox.h"
 #include "shell/CShellStartup.h"
-#include "shell/widgets/CSkin.h"
-#include "shell/widgets/FancyMessageBox.h"
+#include "widgets/CSkin.h"
+#include "widgets/FancyMessageBox.h"
 #include "core/FunctionPageId.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "CLibrarySession.h"
 #include "CTrayMenu.h"
 #include "ProgramFolder.h"
-#include "shell/widgets/CSkin.h"
+#include "widgets/CSkin.h"
 #include "Thessor.h"
 
 int main(int argc, char *argv[])

@@ -25,7 +25,7 @@
 #include "live/CTourProjectConfig.h"
 #include "live/CVToolBtnPanel.h"
 #include "live/CVideoWnd.h"
-#include "shell/widgets/CSkin.h"
+#include "widgets/CSkin.h"
 
 #include <QToolButton>
 

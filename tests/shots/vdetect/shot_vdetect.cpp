@@ -27,7 +27,7 @@
 #include "shell/CFuncWidgetManager.h"
 #include "core/CGlobalLogic.h"
 #include "devices/CModelManager.h"
-#include "shell/widgets/CSkin.h"
+#include "widgets/CSkin.h"
 
 namespace {
 bool waitFor(const std::function<bool()> &done, int ms)

@@ -7,7 +7,7 @@
 
 #include <QImage>
 
-#include "shell/widgets/CBoxDialog.h"
+#include "widgets/CBoxDialog.h"
 
 class QLabel;
 class QLineEdit;

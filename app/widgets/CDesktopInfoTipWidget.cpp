@@ -7,9 +7,9 @@
 #include <QMovie>
 #include <QScreen>
 
-#include "shell/widgets/CSkin.h"
-#include "shell/widgets/TipPlacement.h"
-#include "shell/widgets/WindowShape.h"
+#include "widgets/CSkin.h"
+#include "widgets/TipPlacement.h"
+#include "widgets/WindowShape.h"
 
 namespace {
 QPoint g_dragOffset; // one tip exists in the program

@@ -8,7 +8,7 @@
 
 #include "core/CGlobalLogic.h"
 #include "devices/DeviceInputRules.h"
-#include "shell/widgets/FancyMessageBox.h"
+#include "widgets/FancyMessageBox.h"
 
 using namespace DeviceInputRules;
 

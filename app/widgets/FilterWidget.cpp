@@ -5,9 +5,9 @@
 #include <QPropertyAnimation>
 #include <QStyle>
 
-#include "shell/widgets/HintLineEdit.h"
-#include "shell/widgets/IconButton.h"
-#include "shell/widgets/CSkin.h"
+#include "widgets/HintLineEdit.h"
+#include "widgets/IconButton.h"
+#include "widgets/CSkin.h"
 
 FilterWidget::FilterWidget(QWidget *parent, int layoutMode)
     : QWidget(parent)

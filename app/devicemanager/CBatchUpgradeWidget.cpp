@@ -15,10 +15,10 @@
 #include "core/CGlobalLogic.h"
 #include "devices/CModelManager.h"
 #include "devices/DeviceInputRules.h"
-#include "devices/manager/DeviceManagerRules.h"
-#include "shell/widgets/CItemProcessbarDelegate.h"
-#include "shell/widgets/CMessageBox.h"
-#include "shell/widgets/FancyMessageBox.h"
+#include "devicemanager/DeviceManagerRules.h"
+#include "widgets/CItemProcessbarDelegate.h"
+#include "widgets/CMessageBox.h"
+#include "widgets/FancyMessageBox.h"
 #include "core/LunvikLog.h"
 
 CBatchUpgradeWidget::FilePicker CBatchUpgradeWidget::s_picker = nullptr;

@@ -2,7 +2,7 @@
 // Creates device groups by name, one after the other. The new group reaches the models through
 // the facade's groupAdded signal.
 
-#include "shell/widgets/CBoxDialog.h"
+#include "widgets/CBoxDialog.h"
 
 class QLineEdit;
 class QToolButton;

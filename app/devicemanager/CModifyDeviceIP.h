@@ -10,7 +10,7 @@
 #include <QString>
 
 #include "IpChangeRequest.h"
-#include "shell/widgets/CBoxDialog.h"
+#include "widgets/CBoxDialog.h"
 
 class QLineEdit;
 class QToolButton;

@@ -10,7 +10,7 @@
 
 #include "core/CGlobalLogic.h"
 #include "devices/DeviceInputRules.h"
-#include "shell/widgets/FancyMessageBox.h"
+#include "widgets/FancyMessageBox.h"
 
 namespace {
 const QString kAddressMask = QStringLiteral("000.000.000.000");

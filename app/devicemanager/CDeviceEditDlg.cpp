@@ -17,7 +17,7 @@
 #include "core/CMainIni.h"
 #include "devices/CModelManager.h"
 #include "devices/DeviceInputRules.h"
-#include "shell/widgets/FancyMessageBox.h"
+#include "widgets/FancyMessageBox.h"
 
 using namespace DeviceInputRules;
 

@@ -11,8 +11,8 @@
 
 #include "core/CGlobalLogic.h"
 #include "devices/DeviceInputRules.h"
-#include "shell/widgets/CMyIpAddrEdit.h"
-#include "shell/widgets/FancyMessageBox.h"
+#include "widgets/CMyIpAddrEdit.h"
+#include "widgets/FancyMessageBox.h"
 #include "core/LunvikLog.h"
 
 using namespace DeviceInputRules;

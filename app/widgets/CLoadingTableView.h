@@ -2,7 +2,7 @@
 // The frozen-column table with a loading overlay: while its owner keeps it disabled it shows a
 // small loading animation over its rows.
 
-#include "shell/widgets/FreezeTableWidget.h"
+#include "widgets/FreezeTableWidget.h"
 
 class QLabel;
 class QMovie;

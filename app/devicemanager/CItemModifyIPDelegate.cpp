@@ -2,7 +2,7 @@
 
 #include <QAbstractItemView>
 
-#include "devices/manager/CModifyIPWidget.h"
+#include "devicemanager/CModifyIPWidget.h"
 #include "devices/DeviceTreeRoles.h"
 
 QRect CItemModifyIPDelegate::editorRect(const QRect &cell)

@@ -6,7 +6,7 @@
 
 #include <QString>
 
-#include "shell/widgets/CBoxDialog.h"
+#include "widgets/CBoxDialog.h"
 
 class QAbstractButton;
 class QComboBox;

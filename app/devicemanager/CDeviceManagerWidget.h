@@ -11,7 +11,7 @@
 #include <QSet>
 #include <QTimer>
 
-#include "shell/widgets/CDropWidget.h"
+#include "widgets/CDropWidget.h"
 
 class QButtonGroup;
 class QCheckBox;

@@ -2,7 +2,7 @@
 
 #include "core/CGlobalLogic.h"
 #include "devices/DeviceInputRules.h"
-#include "shell/widgets/FancyMessageBox.h"
+#include "widgets/FancyMessageBox.h"
 
 CAddedDeviceWatch::CAddedDeviceWatch(QObject *parent)
     : QObject(parent)

@@ -5,7 +5,7 @@
 
 #include <QList>
 
-#include "shell/widgets/CDropWidget.h"
+#include "widgets/CDropWidget.h"
 
 class QCheckBox;
 class QLineEdit;

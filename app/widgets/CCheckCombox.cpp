@@ -1,10 +1,10 @@
-#include "shell/widgets/CCheckCombox.h"
+#include "widgets/CCheckCombox.h"
 
 #include <QAbstractItemView>
 #include <QIcon>
 #include <QMouseEvent>
 
-#include "shell/widgets/CSkin.h"
+#include "widgets/CSkin.h"
 
 namespace {
 QIcon stateIcon(bool checked)

@@ -11,8 +11,8 @@
 #include "core/CGlobalLogic.h"
 #include "devices/CModelManager.h"
 #include "devices/DeviceInputRules.h"
-#include "shell/widgets/CSkin.h"
-#include "shell/widgets/QrEncoder.h"
+#include "widgets/CSkin.h"
+#include "widgets/QrEncoder.h"
 
 namespace {
 constexpr int kCodeSide = 115;
