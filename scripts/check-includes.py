@@ -6,6 +6,10 @@ files) on that floor. A file's floor is the entry with the longest matching path
 include only files on its own floor or below it, and no include circle may span more than one
 folder. Every source file must be on a floor.
 
+The folders show the floors as well: the source files of one folder sit on one floor, and no
+folder sits on a higher floor than the files of the nearest folder above it that holds any (a
+folder may hold lower floors, as app/ holds main() above every folder of the main program).
+
     python3 scripts/check-includes.py [--root DIR]
 
 Prints one line per fault (path:line: what) and exits with 1 if there is any.
@@ -104,6 +108,34 @@ def circles(edges):
     return found
 
 
+def folder_faults(files, floors):
+    """Folders whose files sit on more than one floor, and folders on a higher floor than the
+    files of the nearest folder above them that holds any."""
+    ranks = collections.defaultdict(lambda: collections.defaultdict(list))
+    for source in files:
+        here = floor_of(source, floors)
+        if here is not None:
+            ranks[os.path.dirname(source)][here[1]].append(os.path.basename(source))
+    faults = []
+    for folder in sorted(ranks):
+        if len(ranks[folder]) > 1:
+            parts = []
+            for rank in sorted(ranks[folder]):
+                names = sorted(ranks[folder][rank])
+                shown = ", ".join(names[:3]) + (f" and {len(names) - 3} more" if len(names) > 3 else "")
+                parts.append(f"{rank} ({shown})")
+            faults.append(f"{folder}:1: folder holds files on {len(parts)} floors: {'; '.join(parts)}")
+        parent = os.path.dirname(folder)
+        while parent and parent not in ranks:
+            parent = os.path.dirname(parent)
+        if parent:
+            top, bottom = max(ranks[folder]), min(ranks[parent])
+            if top > bottom:
+                faults.append(f"{folder}:1: folder on a higher floor than the files of {parent} "
+                              f"({folder} is on {top}, {parent} on {bottom})")
+    return faults
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--root", default=os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
@@ -149,6 +181,7 @@ def main():
         inside = [f"{a} -> {b} ({edge_lines[(a, b)][0]})" for a in group for b in sorted(folder_edges[a]) if b in members]
         faults.append(f"{group[0]}:1: include circle across {len(group)} folders: {', '.join(group)}; edges: "
                       + "; ".join(inside))
+    faults.extend(folder_faults(files, floors))
     for fault in faults:
         print(fault)
     if faults:

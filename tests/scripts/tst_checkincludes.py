@@ -85,6 +85,36 @@ class CheckIncludes(unittest.TestCase):
         code, out = check({"app/core/main.cpp": '#include "shell/CMain.h"\n', "app/shell/CMain.h": ""}, floors)
         self.assertEqual(code, 0, out)
 
+    def test_a_folder_with_files_on_two_floors_is_reported(self):
+        floors = FLOORS + "130 app/mixed\n110 app/mixed/CKit.h\n"
+        code, out = check({
+            "app/mixed/CKit.h": "",
+            "app/mixed/CPage.cpp": '#include "CKit.h"\n',
+            "app/mixed/CPage.h": "",
+        }, floors)
+        self.assertEqual(code, 1)
+        self.assertIn("app/mixed:1: folder holds files on 2 floors: 110 (CKit.h); 130 (CPage.cpp, CPage.h)", out)
+
+    def test_a_folder_above_the_files_of_the_folder_over_it_is_reported(self):
+        floors = FLOORS + "120 app/devices\n130 app/devices/manager\n"
+        for child in ("app/devices/manager/CPage.cpp", "app/devices/manager/dialogs/CPage.cpp"):
+            with self.subTest(child=child):
+                code, out = check({"app/devices/CModel.h": "", child: '#include "devices/CModel.h"\n'}, floors)
+                self.assertEqual(code, 1)
+                folder = os.path.dirname(child)
+                self.assertIn(f"{folder}:1: folder on a higher floor than the files of app/devices "
+                              f"({folder} is on 130, app/devices on 120)", out)
+
+    def test_folders_on_lower_floors_than_the_folder_over_them_pass(self):
+        floors = FLOORS + "150 app/main.cpp\n"
+        code, out = check({
+            "app/main.cpp": '#include "shell/CMain.h"\n',
+            "app/shell/CMain.h": '#include "core/CGlobal.h"\n',
+            "app/core/CGlobal.h": "",
+            "app/core/sub/CClock.h": "",
+        }, floors)
+        self.assertEqual(code, 0, out)
+
 
 if __name__ == "__main__":
     unittest.main(verbosity=2)
