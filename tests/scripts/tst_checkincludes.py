@@ -96,8 +96,8 @@ class CheckIncludes(unittest.TestCase):
         self.assertIn("app/mixed:1: folder holds files on 2 floors: 110 (CKit.h); 130 (CPage.cpp, CPage.h)", out)
 
     def test_a_folder_above_the_files_of_the_folder_over_it_is_reported(self):
-        floors = FLOORS + "120 app/devices\n130 app/devices/manager\n"
-        for child in ("app/devices/manager/CPage.cpp", "app/devices/manager/dialogs/CPage.cpp"):
+        floors = FLOORS + "120 app/devices\n130 app/devices/pages\n"
+        for child in ("app/devices/pages/CPage.cpp", "app/devices/pages/dialogs/CPage.cpp"):
             with self.subTest(child=child):
                 code, out = check({"app/devices/CModel.h": "", child: '#include "devices/CModel.h"\n'}, floors)
                 self.assertEqual(code, 1)
