@@ -5,9 +5,11 @@
 
 #include <cstdint>
 
+#include "ZabrelClientError.h"
+
 // The facade's answer where a store it needs could not be opened or a row of it is damaged:
 // "damaged store", never "user does not exist" or "group does not exist".
-constexpr int32_t kStoreDamagedResult = -45;
+constexpr int32_t kStoreDamagedResult = ZabrelClient_StoreDamaged;
 
 // Event (7, 1): a store could not open its database; the data is the driver's error text.
 // Inside a DeferredStoreEvents scope on this thread the event waits for the scope's end.
