@@ -5,6 +5,8 @@
 
 #include <cstring>
 #include <ctime>
+#include <set>
+#include <shared_mutex>
 
 #include "CDataCenter.h"
 #include "CDeviceConfigSession.h"
@@ -134,9 +136,22 @@ std::mutex g_runningMutex;
 CConfigureMdl *g_running = nullptr; // the model the synchronous calls reach
 } // namespace
 
+namespace {
+// The models a firmware upgrade's progress callback may reach (the model is the callback's user
+// data, called on the device library's I/O thread): a callback runs under the shared lock and only
+// for a model still here, and a model leaves under the exclusive lock, so that a callback in
+// flight ends before the model (and the owner it posts to) goes.
+std::shared_mutex g_upgradeUsersLock;
+std::set<const CConfigureMdl *> g_upgradeUsers;
+} // namespace
+
 CConfigureMdl::CConfigureMdl(CProcessBase *owner)
     : CProcessBase(owner, false)
 {
+    {
+        std::unique_lock<std::shared_mutex> users(g_upgradeUsersLock);
+        g_upgradeUsers.insert(this);
+    }
     std::lock_guard<std::mutex> lock(g_runningMutex);
     g_running = this;
 }
@@ -156,6 +171,10 @@ bool CConfigureMdl::ensureSession(uint32_t deviceId)
 
 CConfigureMdl::~CConfigureMdl()
 {
+    {
+        std::unique_lock<std::shared_mutex> users(g_upgradeUsersLock);
+        g_upgradeUsers.erase(this);
+    }
     {
         std::lock_guard<std::mutex> lock(g_runningMutex);
         if (g_running == this)
@@ -840,7 +859,8 @@ void CConfigureMdl::closeUpgradeChannel()
 void CConfigureMdl::onUpgradeProgress(int32_t login, int32_t channel, int32_t total, int32_t sent, void *user)
 {
     auto *self = static_cast<CConfigureMdl *>(user);
-    if (!self || login < 1)
+    std::shared_lock<std::shared_mutex> users(g_upgradeUsersLock);
+    if (!self || login < 1 || !g_upgradeUsers.count(self))
         return;
     const Zabrel_DeviceInfo *record = CDataCenter::instance()->deviceByUpgradeHandle(uint32_t(login));
     if (!record)
