@@ -11,6 +11,7 @@
 #include "CClientCallbacks.h"
 #include "ClockSlot.h"
 #include "COpenGLThread.h"
+#include "CRenderInputGate.h"
 #include "KovalinLog.h"
 #include "zabrel_framesink.h"
 #include "Trevel.h"
@@ -662,10 +663,7 @@ COpenGLThread *CDecodeSoftChannel::renderThread()
         // The window's controls and the renderer meet by these signal names.
         QObject::connect(m_renderThread.get(), SIGNAL(setVRFishType(int, int, int)), widget,
                          SIGNAL(sig_setVRFishType(int, int, int)), Qt::AutoConnection);
-        QObject::connect(widget, SIGNAL(sig_setVRMountAndShapeType(int, int)), m_renderThread.get(),
-                         SLOT(onSetVRMountAndShapeType(int, int)), Qt::DirectConnection);
-        QObject::connect(widget, SIGNAL(sig_vrMouseEventType(int, int, int, int)), m_renderThread.get(),
-                         SLOT(onVRMouseEventType(int, int, int, int)), Qt::DirectConnection);
+        m_renderInput = new CRenderInputGate(m_renderThread.get(), widget);
     }
     return m_renderThread.get();
 }
@@ -674,20 +672,23 @@ void CDecodeSoftChannel::endRenderThread()
 {
     std::unique_ptr<COpenGLThread> thread;
     QPointer<QObject> widget;
+    CRenderInputGate *input = nullptr;
     {
         std::lock_guard<std::mutex> lock(m_renderMutex);
         m_fishEyeAllowed = false;
         thread = std::move(m_renderThread);
         widget = m_fishEyeWidget;
         m_fishEyeWidget.clear();
+        std::swap(input, m_renderInput);
         if (!thread)
             return;
         // From here on no callback reaches the thread, and no picture of it the window.
         thread->detachWindow();
     }
+    if (input)
+        input->close(); // a gesture the window is sending now ends before the thread goes
     if (widget) {
         QObject::disconnect(thread.get(), nullptr, widget.data(), nullptr);
-        QObject::disconnect(widget.data(), nullptr, thread.get(), nullptr);
         QMetaObject::invokeMethod(widget.data(), "sig_setVRFishType", Qt::QueuedConnection, Q_ARG(int, 0), Q_ARG(int, 0),
                                   Q_ARG(int, 0));
     }

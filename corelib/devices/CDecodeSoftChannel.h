@@ -17,6 +17,7 @@
 class CAviFileWriter;
 class Clock;
 class COpenGLThread;
+class CRenderInputGate;
 
 class CDecodeSoftChannel : public CDecodeChannel
 {
@@ -168,4 +169,5 @@ private:
     std::unique_ptr<COpenGLThread> m_renderThread;
     bool m_fishEyeAllowed = false; // between StartPreview and StopPreview
     QPointer<QObject> m_fishEyeWidget;
+    CRenderInputGate *m_renderInput = nullptr; // the window's gestures to the render thread; goes on its own thread
 };
