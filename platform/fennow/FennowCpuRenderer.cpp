@@ -53,7 +53,7 @@ void CpuRenderer::compile(const PixelMap &map, const Picture &picture)
 
 QImage CpuRenderer::render(const PixelMap &map, const Picture &picture, bool mapChanged)
 {
-    QImage out = takeImage(map.width, map.height);
+    QImage out = m_images.take(map.width, map.height);
     if (out.isNull() || picture.y.empty())
         return {};
     if (mapChanged || m_taps.size() != size_t(map.width) * size_t(map.height) || m_pictureWidth != picture.width
@@ -65,8 +65,7 @@ QImage CpuRenderer::render(const PixelMap &map, const Picture &picture, bool map
     const uint8_t *vPlane = picture.v.data();
     const Tap *tap = m_taps.data();
     for (int row = 0; row < map.height; ++row) {
-        // Written in place: the pool's reference must not make the image detach (copy) here.
-        auto *line = reinterpret_cast<uint32_t *>(const_cast<uchar *>(out.constScanLine(row)));
+        auto *line = reinterpret_cast<uint32_t *>(out.scanLine(row)); // the only reference: no copy
         for (int x = 0; x < map.width; ++x, ++tap) {
             if (tap->luma < 0) {
                 line[x] = 0xFF000000u;
@@ -81,22 +80,6 @@ QImage CpuRenderer::render(const PixelMap &map, const Picture &picture, bool map
         }
     }
     return out;
-}
-
-} // namespace Fennow
-
-namespace Fennow {
-
-QImage CpuRenderer::takeImage(int width, int height)
-{
-    for (QImage &image : m_images)
-        if (image.isDetached() && image.width() == width && image.height() == height)
-            return image;
-    QImage fresh(width, height, QImage::Format_RGB32);
-    if (m_images.size() >= 4)
-        m_images.erase(m_images.begin());
-    m_images.push_back(fresh);
-    return fresh;
 }
 
 } // namespace Fennow

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "FennowPicture.h"
+#include "RecycledImages.h"
 
 namespace Fennow {
 
@@ -26,11 +27,9 @@ private:
         uint16_t lumaX = 0, lumaY = 0, chromaX = 0, chromaY = 0; // weights of the right and lower samples, 0-256
     };
     void compile(const PixelMap &map, const Picture &picture);
-    // An output image that nobody else holds any more, else a new one.
-    QImage takeImage(int width, int height);
 
     std::vector<Tap> m_taps;
-    std::vector<QImage> m_images; // recycled outputs: a fresh large image costs page faults
+    RecycledImages m_images; // the outputs, back once the window dropped them
     int m_pictureWidth = 0;
     int m_pictureHeight = 0;
 };

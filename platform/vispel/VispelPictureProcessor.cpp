@@ -78,7 +78,6 @@ void VispelPictureProcessor::release()
     av_buffer_pool_uninit(&m_yuvPool);
     m_yuvPoolBytes = 0;
     m_images.clear();
-    m_images.shrink_to_fit();
 }
 
 AVFrame *VispelPictureProcessor::withColour(const AVFrame *in, const VispelColour &colour)
@@ -136,12 +135,11 @@ bool VispelPictureProcessor::convert(const AVFrame *in, const VispelRect *region
     out->sourceHeight = in->height;
 
     if (format.layout == ZabrelPixelLayout::Rgb32) {
-        QImage image = takeImage(width, height);
+        QImage image = m_images.take(width, height);
         if (image.isNull())
             return false;
-        // Written in place: the pool's reference must not make the image detach (copy) here.
         const VispelRgbScaler::Source source {src.data, src.linesize, src.width, src.height, in->format};
-        if (!m_rgb.scale(source, const_cast<uint8_t *>(image.constBits()), int(image.bytesPerLine()), width, height))
+        if (!m_rgb.scale(source, image.bits(), int(image.bytesPerLine()), width, height)) // the only reference: no copy
             return false;
         out->image = std::move(image);
         return true;
@@ -205,22 +203,6 @@ bool VispelPictureProcessor::convert(const AVFrame *in, const VispelRect *region
         av_frame_free(&f);
     });
     return true;
-}
-
-QImage VispelPictureProcessor::takeImage(int width, int height)
-{
-    // Reusing a buffer saves the page faults of a fresh large allocation for every picture.
-    for (QImage &image : m_images) {
-        if (image.isDetached() && image.width() == width && image.height() == height) {
-            QImage reused = image;
-            return reused;
-        }
-    }
-    QImage fresh(width, height, QImage::Format_RGB32);
-    if (m_images.size() >= 4)
-        m_images.erase(m_images.begin());
-    m_images.push_back(fresh);
-    return fresh;
 }
 
 bool VispelPictureProcessor::toBgr24(const AVFrame *in, std::vector<uint8_t> *bgr, int32_t *stride)

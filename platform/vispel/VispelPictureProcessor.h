@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "RecycledImages.h"
 #include "Vispel.h"
 #include "VispelRgbScaler.h"
 #include "zabrel_framesink.h"
@@ -43,11 +44,8 @@ public:
     static bool toBgr24(const AVFrame *in, std::vector<uint8_t> *bgr, int32_t *stride);
 
 private:
-    // An image of the size that no frame handed out still uses, else a new one.
-    QImage takeImage(int width, int height);
-
     VispelRgbScaler m_rgb;
-    std::vector<QImage> m_images; // recycled RGB32 pictures
+    RecycledImages m_images; // the RGB32 pictures, back once no frame handed out uses them
     SwsContext *m_yuv = nullptr;
     AVBufferPool *m_yuvPool = nullptr; // scaled YUV pictures
     size_t m_yuvPoolBytes = 0;
