@@ -232,11 +232,14 @@ void CRecordMdl::planPass()
         return;
     }
     for (int i = 0; i < data->deviceCount() && !waitStop(0); ++i) {
-        const Zabrel_DeviceInfo *device = data->deviceAt(i);
-        if (!device)
+        // The channel counts are learnt at log-in, on the log-in thread: read from a copy made
+        // under the store's lock.
+        const Zabrel_DeviceInfo *listed = data->deviceAt(i);
+        Zabrel_DeviceInfo device{};
+        if (!listed || !data->copyDeviceById(listed->ID, &device))
             continue;
-        const int32_t deviceId = int32_t(device->ID);
-        const int32_t channels = int32_t(device->AnalogChan + device->DigitalChan);
+        const int32_t deviceId = int32_t(device.ID);
+        const int32_t channels = int32_t(device.AnalogChan + device.DigitalChan);
         for (int32_t channel = 0; channel < channels; ++channel) {
             ThessorTimeInfo week{};
             if (data->isInThessor(deviceId, channel) > 0
