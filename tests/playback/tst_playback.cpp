@@ -179,8 +179,10 @@ class tst_playback : public QObject
     bool loggedIn() const
     {
         return QTest::qWaitFor([&] {
-            const Zabrel_DeviceInfo *d = CDataCenter::instance()->getDeviceById(uint32_t(m_device));
-            return d && d->LoginID >= 1 && CDeviceRuntimeState::instance()->deviceStatus(uint32_t(m_device)) == Online;
+            // A copy under the store's lock: the log-in thread writes the record while we wait.
+            Zabrel_DeviceInfo d{};
+            return CDataCenter::instance()->copyDeviceById(uint32_t(m_device), &d) && d.LoginID >= 1
+                   && CDeviceRuntimeState::instance()->deviceStatus(uint32_t(m_device)) == Online;
         }, 30000);
     }
 

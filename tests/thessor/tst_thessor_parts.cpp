@@ -10,6 +10,7 @@
 #include "core/CAutoStart.h"
 #include "CRunStatus.h"
 #include "CRunStatusWatcher.h"
+#include "QueuedSignalSpy.h"
 #include "StdinPassword.h"
 
 class TestThessorParts : public QObject
@@ -98,7 +99,7 @@ void TestThessorParts::watcherStopsOnSevenAndOnRequest()
     std::atomic<int> reads{0};
     {
         CRunStatusWatcher watcher(20, [&] { ++reads; return value.load(); });
-        QSignalSpy closing(&watcher, &CRunStatusWatcher::closeAllWindows);
+        QueuedSignalSpy closing(&watcher, &CRunStatusWatcher::closeAllWindows); // emitted on the watcher's thread
         watcher.start();
         QTRY_VERIFY_WITH_TIMEOUT(reads >= 3, 10000);
         QVERIFY(closing.isEmpty());

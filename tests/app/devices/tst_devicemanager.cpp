@@ -8,6 +8,7 @@
 #include <QToolButton>
 
 #include "DeviceTestKit.h"
+#include "QueuedSignalSpy.h"
 #include "devicemanager/CDeviceEditDlg.h"
 #include "devicemanager/CDeviceManagerWidget.h"
 #include "devicemanager/CItemModifyIPDelegate.h"
@@ -73,12 +74,12 @@ class tst_devicemanager : public QObject
     bool search()
     {
         CSearchDeviceThread *t = page->searchThread();
-        QSignalSpy ended(t, &CSearchDeviceThread::searchEnded);
+        QueuedSignalSpy ended(t, &CSearchDeviceThread::searchEnded); // emitted on the search thread
         page->onSearchDevice();
         if (!t->isRunning() && ended.isEmpty())
             return false;
         // The search lasts its time-out (6 s); then the rows arrive queued.
-        return ended.wait(30000) || !ended.isEmpty();
+        return QTest::qWaitFor([&] { return !ended.isEmpty(); }, 30000);
     }
 
 private slots:
@@ -274,7 +275,6 @@ private slots:
         QVERIFY(!dlg->requestPending());
 
         dlg->gatewayEdit()->setText(QStringLiteral("127.0.0.1"));
-        QSignalSpy answer(kit.logic(), &CGlobalLogic::updateModifyDeviceIPResult);
         dlg->onbtnModifyIPAddress();
         QVERIFY(dlg->requestPending());
         QVERIFY(!dlg->modifyButton()->isEnabled());
