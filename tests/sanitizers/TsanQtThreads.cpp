@@ -6,12 +6,18 @@
 // reported as raced when its owner reads or frees it after wait(), and the owner's quit() as
 // racing the event loop the thread made. These definitions come before Qt Core's for every call
 // from our code (the executable is searched first) and tell the checker of the two hand-overs:
-// the thread releases at its started and finished signals (emitted on the thread itself), and
-// quit()/exit() and a wait() or isFinished() that saw the end acquire them.
+// the thread releases at its started and finished signals (emitted on the thread itself, in the
+// first slots connected to them, as the QThread is made), and quit()/exit() and a wait() or
+// isFinished() that saw the end acquire them.
+//
+// A QSemaphore counts inside Qt Core too: a release() releases at the semaphore, and an
+// acquire() (or a tryAcquire() that got its count) acquires there, as the checker does for a
+// POSIX semaphore. Qt Gui's work on the thread pool ends that way.
 
 #include <dlfcn.h>
 
 #include <QDeadlineTimer>
+#include <QSemaphore>
 #include <QThread>
 #include <QVariant>
 
@@ -35,17 +41,48 @@ void *startOf(const QThread *thread)
     return reinterpret_cast<char *>(const_cast<QThread *>(thread)) + 1;
 }
 
+// The two releases are the first slots of the thread's signals: connected as the QThread is made
+// (or at its first start, for one made inside Qt), before any of its user's. A user's slot on
+// finished that has the thread deleted later (deleteLater) then comes after the release.
+void watch(QThread *thread)
+{
+    static const char kWatched[] = "_kv_tsan_watched";
+    if (thread->property(kWatched).toBool())
+        return;
+    thread->setProperty(kWatched, true);
+    QObject::connect(thread, &QThread::started, thread, [thread] { __tsan_release(startOf(thread)); },
+                     Qt::DirectConnection);
+    QObject::connect(thread, &QThread::finished, thread, [thread] { __tsan_release(endOf(thread)); },
+                     Qt::DirectConnection);
+}
+
+using Constructor = void (*)(QThread *, QObject *);
+
 } // namespace
+
+// QThread::QThread(QObject *), as the complete and the base object constructor: Qt's, then the
+// watch.
+extern "C" void kvTsanQThreadComplete(QThread *thread, QObject *parent) __asm__("_ZN7QThreadC1EP7QObject");
+extern "C" void kvTsanQThreadBase(QThread *thread, QObject *parent) __asm__("_ZN7QThreadC2EP7QObject");
+
+extern "C" void kvTsanQThreadComplete(QThread *thread, QObject *parent)
+{
+    static const auto next = qtCore<Constructor>("_ZN7QThreadC1EP7QObject");
+    next(thread, parent);
+    watch(thread);
+}
+
+extern "C" void kvTsanQThreadBase(QThread *thread, QObject *parent)
+{
+    static const auto next = qtCore<Constructor>("_ZN7QThreadC2EP7QObject");
+    next(thread, parent);
+    watch(thread);
+}
 
 void QThread::start(Priority priority)
 {
     static const auto next = qtCore<void (*)(QThread *, Priority)>("_ZN7QThread5startENS_8PriorityE");
-    static const char kWatched[] = "_kv_tsan_watched";
-    if (!property(kWatched).toBool()) {
-        setProperty(kWatched, true);
-        connect(this, &QThread::started, this, [this] { __tsan_release(startOf(this)); }, Qt::DirectConnection);
-        connect(this, &QThread::finished, this, [this] { __tsan_release(endOf(this)); }, Qt::DirectConnection);
-    }
+    watch(this);
     next(this, priority);
 }
 
@@ -79,4 +116,36 @@ void QThread::exit(int returnCode)
     static const auto next = qtCore<void (*)(QThread *, int)>("_ZN7QThread4exitEi");
     __tsan_acquire(startOf(this));
     next(this, returnCode);
+}
+
+void QSemaphore::acquire(int n)
+{
+    static const auto next = qtCore<void (*)(QSemaphore *, int)>("_ZN10QSemaphore7acquireEi");
+    next(this, n);
+    __tsan_acquire(this);
+}
+
+bool QSemaphore::tryAcquire(int n)
+{
+    static const auto next = qtCore<bool (*)(QSemaphore *, int)>("_ZN10QSemaphore10tryAcquireEi");
+    const bool got = next(this, n);
+    if (got)
+        __tsan_acquire(this);
+    return got;
+}
+
+bool QSemaphore::tryAcquire(int n, int timeout)
+{
+    static const auto next = qtCore<bool (*)(QSemaphore *, int, int)>("_ZN10QSemaphore10tryAcquireEii");
+    const bool got = next(this, n, timeout);
+    if (got)
+        __tsan_acquire(this);
+    return got;
+}
+
+void QSemaphore::release(int n)
+{
+    static const auto next = qtCore<void (*)(QSemaphore *, int)>("_ZN10QSemaphore7releaseEi");
+    __tsan_release(this);
+    next(this, n);
 }

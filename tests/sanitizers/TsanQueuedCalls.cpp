@@ -31,22 +31,35 @@
 // thread that drops its slot object last, which may be the sender: the slot object is wrapped so
 // that the call releases and the destruction acquires.
 //
+// A function handed to the thread pool crosses to a pool thread through the pool's queue, under
+// its lock inside Qt Core: it goes in a runnable of ours, whose run on the pool thread acquires
+// what the caller released before queueing it and releases at the pool when it returns (a
+// waitForDone() that saw the pool done acquires there). The queue blocks Qt makes for it are
+// released at their allocation, as a queued call's are, and a free acquires there; what a pool
+// thread does between two such runs (the pool's own lists, under its lock) is not checked. Qt
+// Gui's own work on the pool (smooth image scaling, format conversion) goes the same way.
+//
 // Nothing else is ordered: what either side does after the hand-over is checked as before, and
 // an unlocked race there is still reported (tst_tsansuppressions, "queued-raced").
 
 #include <dlfcn.h>
 
 #include <cstddef>
+#include <functional>
+#include <memory>
 
 #include <QByteArrayList>
 #include <QCoreApplication>
 #include <QObject>
+#include <QThreadPool>
 #include <QTimer>
 #include <QVariant>
 #include <QtCore/private/qobject_p.h>
 
 extern "C" void __tsan_acquire(void *addr);
 extern "C" void __tsan_release(void *addr);
+extern "C" void __tsan_ignore_thread_begin();
+extern "C" void __tsan_ignore_thread_end();
 extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*mallocHook)(const volatile void *, size_t),
                                                          void (*freeHook)(const volatile void *));
 
@@ -82,6 +95,7 @@ void allocated(const volatile void *block, size_t)
 void freeing(const volatile void *block)
 {
     __tsan_acquire(const_cast<void *>(block));
+    __tsan_acquire(handOver(block));
 }
 
 void acquireBytes(void *object, qsizetype size)
@@ -142,11 +156,18 @@ bool delivering(void **data)
     void **args = call->args();
     QMetaType *types = call->types();
     __tsan_acquire(handOver(args));
+    // A signal that Qt Core emits itself (a QThread's started and finished) is queued there, out
+    // of our code: the thread's release at its QThread object (TsanQtThreads.cpp) comes first.
+    if (const QObject *sender = call->sender()) {
+        __tsan_acquire(const_cast<QObject *>(sender));
+        __tsan_acquire(handOver(sender));
+    }
     const qptrdiff count = reinterpret_cast<void **>(types) - args;
     for (qptrdiff n = 1; n < count; ++n) {
         if (!args[n])
             continue;
         acquireBytes(args[n], types[n].sizeOf());
+        __tsan_acquire(handOver(args[n])); // a one-byte argument's mark lies past it
         if (const QtPrivate::QMetaTypeInterface *checked = destroyedHere(types[n].id()))
             types[n] = QMetaType(checked);
     }
@@ -198,6 +219,58 @@ QtPrivate::QSlotObjectBase *handedOverSlot(QtPrivate::QSlotObjectBase *slot, Qt:
 {
     return slot && type != Qt::DirectConnection ? new HandedOverSlot(slot) : slot;
 }
+
+// A function for a pool thread, in a runnable of ours: its run() acquires what the caller did
+// before it queued the runnable, and releases at the pool when the function returns. Qt deletes
+// it on the pool thread after the run.
+// Between two of these runs a pool thread runs only the pool's own code: it takes the next task
+// or waits, moves itself between the pool's lists and deletes the runnable, all under the pool's
+// lock inside Qt Core. Its memory accesses there are not checked (the checker cannot see that
+// lock); they are again from the next run of ours, and before the thread ends (this object's
+// destructor runs before the checker's end of the thread).
+struct PoolBookkeeping {
+    bool quiet = false;
+    void begin()
+    {
+        if (!quiet)
+            __tsan_ignore_thread_begin();
+        quiet = true;
+    }
+    void end()
+    {
+        if (quiet)
+            __tsan_ignore_thread_end();
+        quiet = false;
+    }
+    ~PoolBookkeeping() { end(); }
+};
+thread_local PoolBookkeeping t_bookkeeping;
+
+class HandedOverRunnable : public QRunnable
+{
+public:
+    HandedOverRunnable(QThreadPool *pool, std::function<void()> function)
+        : m_pool(pool), m_function(std::move(function))
+    {
+    }
+
+    // After the last write of the caller's.
+    void handOver() { __tsan_release(::handOver(this)); }
+
+    void run() override
+    {
+        t_bookkeeping.end();
+        __tsan_acquire(::handOver(this));
+        m_function();
+        m_function = nullptr;
+        __tsan_release(m_pool);
+        t_bookkeeping.begin();
+    }
+
+private:
+    QThreadPool *m_pool;
+    std::function<void()> m_function;
+};
 
 } // namespace
 
@@ -255,4 +328,48 @@ void QObject::deleteLater()
     static const auto next = qtCore<void (*)(QObject *)>("_ZN7QObject11deleteLaterEv");
     Queueing queueing;
     next(this);
+}
+
+void QThreadPool::start(std::function<void()> functionToRun, int priority)
+{
+    static const auto next = qtCore<void (*)(QThreadPool *, QRunnable *, int)>("_ZN11QThreadPool5startEP9QRunnablei");
+    if (!functionToRun)
+        return;
+    auto *runnable = new HandedOverRunnable(this, std::move(functionToRun));
+    runnable->handOver();
+    Queueing queueing;
+    next(this, runnable, priority);
+}
+
+bool QThreadPool::tryStart(std::function<void()> functionToRun)
+{
+    static const auto next = qtCore<bool (*)(QThreadPool *, QRunnable *)>("_ZN11QThreadPool8tryStartEP9QRunnable");
+    if (!functionToRun)
+        return false;
+    auto *runnable = new HandedOverRunnable(this, std::move(functionToRun));
+    runnable->handOver();
+    Queueing queueing;
+    if (next(this, runnable))
+        return true;
+    delete runnable;
+    return false;
+}
+
+void QThreadPool::startOnReservedThread(std::function<void()> functionToRun)
+{
+    static const auto next = qtCore<void (*)(QThreadPool *, QRunnable *)>(
+        "_ZN11QThreadPool21startOnReservedThreadEP9QRunnable");
+    auto *runnable = new HandedOverRunnable(this, std::move(functionToRun));
+    runnable->handOver();
+    Queueing queueing;
+    next(this, runnable);
+}
+
+bool QThreadPool::waitForDone(int msecs)
+{
+    static const auto next = qtCore<bool (*)(QThreadPool *, int)>("_ZN11QThreadPool11waitForDoneEi");
+    const bool done = next(this, msecs);
+    if (done)
+        __tsan_acquire(this);
+    return done;
 }

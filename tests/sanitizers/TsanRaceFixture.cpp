@@ -5,8 +5,11 @@
 // "queued" hands values over from a thread to the event loop through queued signals, a queued
 // functor and a posted event (Qt's lock, out of the checker's sight): it must end clean too, and
 // "queued-raced", the same followed by the unlocked race on both sides, must still be reported.
+// "pool-handed" hands work to the thread pool and takes the results back after a QSemaphore and
+// after waitForDone(); "scaled" has Qt Gui scale and convert large pictures on its own pool: both
+// must end clean.
 //
-//   tsan_race_fixture threads|pool|timer|locked|queued|queued-raced
+//   tsan_race_fixture threads|pool|timer|locked|queued|queued-raced|pool-handed|scaled
 
 #include <atomic>
 #include <cstdio>
@@ -14,10 +17,14 @@
 #include <mutex>
 
 #include <string>
+#include <vector>
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QGuiApplication>
+#include <QImage>
 #include <QList>
+#include <QSemaphore>
 #include <QThread>
 #include <QThreadPool>
 #include <QTimer>
@@ -196,12 +203,74 @@ int runQueued(QCoreApplication &app, bool raced)
     return result != 0 || receiver.sum == 0;
 }
 
+// The caller fills the input, pool threads each write their own part of the output, and the
+// caller reads it all once every part has released the semaphore (the way Qt Gui scales a
+// picture); then once more with waitForDone() in place of the semaphore.
+int runPoolHanded()
+{
+    constexpr int kParts = 8;
+    constexpr int kPartSize = 4096;
+    long total = 0;
+    for (int round = 0; round < 20; ++round) {
+        auto *input = new std::vector<int>(kParts * kPartSize, round);
+        auto *output = new std::vector<long>(kParts, 0);
+        QSemaphore done;
+        for (int part = 0; part < kParts; ++part) {
+            QThreadPool::globalInstance()->start([input, output, part, &done] {
+                long sum = 0;
+                for (int i = 0; i < kPartSize; ++i)
+                    sum += (*input)[part * kPartSize + i];
+                (*output)[part] = sum;
+                done.release(1);
+            });
+        }
+        done.acquire(kParts);
+        for (long sum : *output)
+            total += sum;
+        QThreadPool pool;
+        for (int part = 0; part < kParts; ++part)
+            pool.start([output, part] { (*output)[part] += part; });
+        pool.waitForDone();
+        for (long sum : *output)
+            total += sum;
+        delete input;
+        delete output;
+    }
+    return total > 0 ? 0 : 1;
+}
+
+// Pictures large enough that Qt Gui splits their smooth scaling and their conversion over its
+// thread pool, filled here and read here afterwards.
+int runScaled()
+{
+    long total = 0;
+    for (int round = 0; round < 4; ++round) {
+        QImage picture(1920, 1080, QImage::Format_ARGB32);
+        for (int y = 0; y < picture.height(); ++y) {
+            auto *line = reinterpret_cast<quint32 *>(picture.scanLine(y));
+            for (int x = 0; x < picture.width(); ++x)
+                line[x] = 0xff000000u | quint32(x * 7 + y * 3 + round);
+        }
+        const QImage smaller = picture.scaled(960, 540, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const QImage converted = picture.convertToFormat(QImage::Format_RGB888);
+        total += qRed(smaller.pixel(480, 270)) + converted.constScanLine(540)[30];
+    }
+    return total >= 0 ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
     const char *mode = argc > 1 ? argv[1] : "";
+    if (std::strcmp(mode, "scaled") == 0) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        QGuiApplication app(argc, argv);
+        return runScaled();
+    }
+    QCoreApplication app(argc, argv);
+    if (std::strcmp(mode, "pool-handed") == 0)
+        return runPoolHanded();
     if (std::strcmp(mode, "threads") == 0)
         return runThreads();
     if (std::strcmp(mode, "pool") == 0)
@@ -216,7 +285,7 @@ int main(int argc, char **argv)
         qRegisterMetaType<FixtureRecord>();
         return runQueued(app, std::strcmp(mode, "queued-raced") == 0);
     }
-    std::fprintf(stderr, "usage: tsan_race_fixture threads|pool|timer|locked|queued|queued-raced\n");
+    std::fprintf(stderr, "usage: tsan_race_fixture threads|pool|timer|locked|queued|queued-raced|pool-handed|scaled\n");
     return 2;
 }
 

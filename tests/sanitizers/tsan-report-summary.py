@@ -20,7 +20,8 @@ FRAME = re.compile(r'^    #\d+ (.*) \((\S+)\+0x[0-9a-f]+\)$')
 MATCHED = re.compile(r'^\s*(\d+) (\w+):(.*)$')
 
 
-SYSTEM_FOLDERS = ('/lib/x86_64-linux-gnu', '/usr/lib/x86_64-linux-gnu', '/lib64', '/usr/lib')
+SYSTEM_FOLDERS = ('/lib/x86_64-linux-gnu', '/usr/lib/x86_64-linux-gnu', '/usr/lib/x86_64-linux-gnu/pulseaudio',
+                  '/lib64', '/usr/lib')
 
 
 def is_ours(module, root):
