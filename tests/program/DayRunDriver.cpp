@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QThread>
 #include <QToolButton>
@@ -67,8 +68,17 @@ void DayRunDriver::runScenario()
     // A run that no test process waits for (one started again by another program) leaves its
     // outcome in files: the Qt Test log in <result>.log and the number of failures in <result>.
     const QString result = qEnvironmentVariable("KV_DAYRUN_RESULT");
-    if (!result.isEmpty())
+    if (!result.isEmpty()) {
+        // Qt Test ends the process at once when it cannot open its log (the test that waited
+        // for it gave up and removed the folder): the program ends through its own shut-down.
+        if (!QFileInfo(QFileInfo(result).absolutePath()).isDir()) {
+            std::printf("kvdayrun: the folder of %s is gone, ending\n", qPrintable(result));
+            std::fflush(stdout);
+            QCoreApplication::exit(1);
+            return;
+        }
         args << QStringLiteral("-o") << result + QStringLiteral(".log,txt");
+    }
     const int failed = QTest::qExec(&scenarios, args);
     std::fflush(stdout);
     if (!result.isEmpty()) {
