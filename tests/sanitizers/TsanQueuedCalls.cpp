@@ -220,14 +220,11 @@ QtPrivate::QSlotObjectBase *handedOverSlot(QtPrivate::QSlotObjectBase *slot, Qt:
     return slot && type != Qt::DirectConnection ? new HandedOverSlot(slot) : slot;
 }
 
-// A function for a pool thread, in a runnable of ours: its run() acquires what the caller did
-// before it queued the runnable, and releases at the pool when the function returns. Qt deletes
-// it on the pool thread after the run.
-// Between two of these runs a pool thread runs only the pool's own code: it takes the next task
-// or waits, moves itself between the pool's lists and deletes the runnable, all under the pool's
-// lock inside Qt Core. Its memory accesses there are not checked (the checker cannot see that
-// lock); they are again from the next run of ours, and before the thread ends (this object's
-// destructor runs before the checker's end of the thread).
+// Between two runs of ours (below) a pool thread runs only the pool's own code: it takes the next
+// task or waits, moves itself between the pool's lists and deletes the runnable, all under the
+// pool's lock inside Qt Core. Its memory accesses there are not checked (the checker cannot see
+// that lock); they are again from the next run of ours, and before the thread ends (this
+// object's destructor runs before the checker's end of the thread).
 struct PoolBookkeeping {
     bool quiet = false;
     void begin()
@@ -246,16 +243,18 @@ struct PoolBookkeeping {
 };
 thread_local PoolBookkeeping t_bookkeeping;
 
+// A function for a pool thread, in a runnable of ours: its run() acquires what the caller did
+// before it queued the runnable, and releases at the pool when the function returns. Qt deletes
+// it on the pool thread after the run.
 class HandedOverRunnable : public QRunnable
 {
 public:
+    // Made after the caller's last write, and released at once.
     HandedOverRunnable(QThreadPool *pool, std::function<void()> function)
         : m_pool(pool), m_function(std::move(function))
     {
+        __tsan_release(::handOver(this));
     }
-
-    // After the last write of the caller's.
-    void handOver() { __tsan_release(::handOver(this)); }
 
     void run() override
     {
@@ -336,7 +335,6 @@ void QThreadPool::start(std::function<void()> functionToRun, int priority)
     if (!functionToRun)
         return;
     auto *runnable = new HandedOverRunnable(this, std::move(functionToRun));
-    runnable->handOver();
     Queueing queueing;
     next(this, runnable, priority);
 }
@@ -347,7 +345,6 @@ bool QThreadPool::tryStart(std::function<void()> functionToRun)
     if (!functionToRun)
         return false;
     auto *runnable = new HandedOverRunnable(this, std::move(functionToRun));
-    runnable->handOver();
     Queueing queueing;
     if (next(this, runnable))
         return true;
@@ -359,8 +356,11 @@ void QThreadPool::startOnReservedThread(std::function<void()> functionToRun)
 {
     static const auto next = qtCore<void (*)(QThreadPool *, QRunnable *)>(
         "_ZN11QThreadPool21startOnReservedThreadEP9QRunnable");
+    if (!functionToRun) {
+        releaseThread(); // as Qt does: the reserved thread goes back unused
+        return;
+    }
     auto *runnable = new HandedOverRunnable(this, std::move(functionToRun));
-    runnable->handOver();
     Queueing queueing;
     next(this, runnable);
 }
