@@ -65,6 +65,9 @@ QCheckBox#CommonCheckButton::indicator:checked { image: url(@skinpath/icons/chec
 #CMessageBox { background-color: #MessageBoxBack; }
 QLabel#qt_msgbox_label { color: #StaticText; font-size: 10pt; }
 #BoxDialog_CAboutDialog, #CWaitingWidget { background-color: #BoxDialogBack; }
+/* The first-run wizard: frameless over the main window, kept apart from it by its own ground
+   and an outline in the skin's accent, as the message box is */
+#WizardDlg { background-color: #MessageBoxBack; border: 1px solid #BoxDialogTitlePartBack; }
 
 /* Tours page */
 QToolButton#AddTourNodeButton { border: 2px dashed #DarkBorder; border-radius: 6px; background: transparent; image: url(@skinpath/icon/AddTourPlan.png); }

@@ -1,6 +1,6 @@
 // Screenshots of the shell against the real library and the device emulator: the login dialog
-// in both skins, the main window with the home page, six tabs and the overflow arrow, a
-// message box over the main window, and a toast.
+// in both skins, the main window with the home page, six tabs and the overflow arrow, the
+// first-run wizard over it, a message box over the main window, and a toast.
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -21,6 +21,7 @@
 #include "shell/CLoginDlg.h"
 #include "shell/CLunvikMainWidget.h"
 #include "shell/CMainTabBar.h"
+#include "shell/CWizardDlg.h"
 #include "widgets/CMessageBox.h"
 #include "shell/CShellStartup.h"
 #include "widgets/CSkin.h"
@@ -112,6 +113,16 @@ int main(int argc, char *argv[])
     QCursor::setPos(main->mapToGlobal(QPoint(60, 40)));
     settle(600);
     save(main->grab(), QStringLiteral("shell-main-home.png"));
+
+    // The first-run wizard over the home page, as start-up shows it (centred on the desktop).
+    {
+        CWizardDlg wizard(main);
+        wizard.show();
+        settle(400);
+        const QRect both = main->frameGeometry().united(wizard.frameGeometry());
+        save(QGuiApplication::primaryScreen()->grabWindow(0, both.x(), both.y(), both.width(), both.height()),
+             QStringLiteral("shell-wizard-over-home.png"));
+    }
 
     // The device manager with the four emulated devices, online.
     main->onSelectedFuction(FunctionPage::DeviceManager);
