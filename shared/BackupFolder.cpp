@@ -3,8 +3,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSettings>
+
+#include "CIniFile.h"
+#include "OwnerOnly.h"
 
 namespace {
 const QStringList kDataFiles = {QStringLiteral("*.xml"), QStringLiteral("*.ini"), QStringLiteral("*.db")};
@@ -12,6 +14,9 @@ const QStringList kMapPictures = {QStringLiteral("*.bmp"), QStringLiteral("*.png
 const QString kMaps = QStringLiteral("maps");
 const QString kStamp = QStringLiteral("backup.info");
 const QString kProgramKey = QStringLiteral("backup/program");
+const QString kKeys = QStringLiteral("backup.keys");
+const QString kDeviceKey = QStringLiteral("Keys/DevicePasswordKey");
+constexpr int kKeyBytes = 8;
 
 QStringList plainFiles(const QString &folder, const QStringList &patterns)
 {
@@ -21,14 +26,39 @@ QStringList plainFiles(const QString &folder, const QStringList &patterns)
         names.append(info.fileName());
     return names;
 }
+QStringList links(const QString &folder, const QStringList &patterns)
+{
+    QStringList names;
+    const QFileInfoList entries =
+        QDir(folder).entryInfoList(patterns, QDir::AllEntries | QDir::System | QDir::Hidden, QDir::Name);
+    for (const QFileInfo &info : entries)
+        if (info.isSymLink())
+            names.append(info.fileName());
+    return names;
+}
 } // namespace
 
 QStringList BackupFolder::dataFiles(const QString &folder)
 {
     QStringList files = plainFiles(folder, kDataFiles);
-    for (const QString &name : plainFiles(folder + QLatin1Char('/') + kMaps, kMapPictures))
-        files.append(kMaps + QLatin1Char('/') + name);
+    const QString maps = folder + QLatin1Char('/') + kMaps;
+    if (!isLinkEntry(maps))
+        for (const QString &name : plainFiles(maps, kMapPictures))
+            files.append(kMaps + QLatin1Char('/') + name);
     return files;
+}
+
+QStringList BackupFolder::linkedEntries(const QString &folder)
+{
+    QStringList names = links(folder, kDataFiles);
+    const QString maps = folder + QLatin1Char('/') + kMaps;
+    if (isLinkEntry(maps)) {
+        names.append(kMaps);
+    } else {
+        for (const QString &name : links(maps, kMapPictures))
+            names.append(kMaps + QLatin1Char('/') + name);
+    }
+    return names;
 }
 
 QString BackupFolder::stampPath(const QString &folder)
@@ -38,13 +68,9 @@ QString BackupFolder::stampPath(const QString &folder)
 
 bool BackupFolder::writeStamp(const QString &folder, const QString &programName, const QDateTime &made)
 {
-    QSaveFile file(stampPath(folder));
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
     const QString text = QStringLiteral("[backup]\nprogram=%1\nmade=%2\n")
                              .arg(programName, made.toString(Qt::ISODate));
-    file.write(text.toUtf8());
-    return file.commit();
+    return writeOwnerOnlyFile(stampPath(folder), text.toUtf8());
 }
 
 void BackupFolder::removeStamp(const QString &folder)
@@ -63,4 +89,27 @@ QString BackupFolder::stampedProgram(const QString &folder)
         return QString();
     QSettings stamp(stampPath(folder), QSettings::IniFormat);
     return stamp.value(kProgramKey).toString();
+}
+
+QString BackupFolder::keysPath(const QString &folder)
+{
+    return folder + QLatin1Char('/') + kKeys;
+}
+
+bool BackupFolder::writeKeys(const QString &folder, const QByteArray &deviceKey)
+{
+    if (deviceKey.size() != kKeyBytes)
+        return false;
+    return writeOwnerOnlyFile(keysPath(folder), "[Keys]\nDevicePasswordKey=" + deviceKey.toHex().toUpper() + "\n");
+}
+
+QByteArray BackupFolder::deviceKeyOf(const QString &folder)
+{
+    const QString path = keysPath(folder);
+    if (isLinkEntry(path) || !QFileInfo(path).isFile())
+        return QByteArray();
+    const QByteArray hex = CIniFile(path).value(kDeviceKey).toString().trimmed().toLatin1();
+    const QByteArray key = QByteArray::fromHex(hex);
+    const bool wellFormed = hex.size() == 2 * kKeyBytes && key.size() == kKeyBytes && key.toHex() == hex.toLower();
+    return wellFormed ? key : QByteArray();
 }

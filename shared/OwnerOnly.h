@@ -2,6 +2,7 @@
 // Files and folders the library makes for the user (databases, settings, logs, the record
 // index) belong to the user alone: files 0600, folders 0700.
 
+#include <QByteArray>
 #include <QString>
 
 class QFile;
@@ -14,3 +15,14 @@ bool makeOwnerOnlyFolder(const QString &folder);
 bool makeOwnerOnlyFile(const QString &file);
 // Opens `file` for appending, created with mode 0600 when missing.
 bool openOwnerOnlyForAppend(QFile &file);
+
+// Whether the entry at `path` is a symbolic link (not followed).
+bool isLinkEntry(const QString &path);
+// Whether anything, a dangling link too, stands at `path`.
+bool entryExists(const QString &path);
+// Copies the plain file `from` into a new file `to` (mode 0600), following a link at neither:
+// false when `from` is a link or `to` exists, and on any failure, which leaves no `to`.
+bool copyOwnerOnly(const QString &from, const QString &to);
+// Writes `file` whole with mode 0600: a private temporary file beside it, then a rename, which
+// replaces a link of that name instead of writing through it.
+bool writeOwnerOnlyFile(const QString &file, const QByteArray &bytes);

@@ -243,13 +243,17 @@ void CBackupWidget::onDevicesExportClicked()
         const UserDataBackup::Result result = UserDataBackup::copy(source, target, progress, programName);
         const int copied = result.copied;
         const int failed = int(result.failed.size());
-        QMetaObject::invokeMethod(qApp, [self, copied, failed] {
+        const QString leftOut = result.leftOut.join(QStringLiteral(", "));
+        QMetaObject::invokeMethod(qApp, [self, copied, failed, leftOut] {
             if (!self)
                 return;
             self->setBusy(false);
             self->m_backupProgress->hide();
-            if (failed == 0)
+            if (failed == 0 && leftOut.isEmpty())
                 FancyMessageBox::showToast(tr("Backup data succeed"));
+            else if (failed == 0)
+                FancyMessageBox::showToast(tr("Backup data succeed; these entries are links and were left out: %1")
+                                               .arg(leftOut));
             else
                 FancyMessageBox::showToast(tr("Backup data failed: %1 files not copied").arg(failed));
             emit self->backupFinished(copied, failed);

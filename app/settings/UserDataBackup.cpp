@@ -9,6 +9,8 @@
 #include <sqlite3.h>
 
 #include "BackupFolder.h"
+#include "CInstallSettings.h"
+#include "OwnerOnly.h"
 
 namespace {
 const QString kMaps = QStringLiteral("maps");
@@ -45,7 +47,7 @@ bool replaceWith(const QString &temporary, const QString &target)
 bool copyPlain(const QString &from, const QString &temporary)
 {
     QFile::remove(temporary);
-    return QFile::copy(from, temporary);
+    return copyOwnerOnly(from, temporary);
 }
 } // namespace
 
@@ -92,6 +94,8 @@ bool UserDataBackup::copyDatabase(const QString &from, const QString &to)
     sqlite3 *target = nullptr;
     bool ok = sqlite3_open_v2(QFile::encodeName(from).constData(), &source, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK;
     QFile::remove(to);
+    // The copy is made in an empty owner-only file; SQLite gives its journals the same mode.
+    ok = ok && makeOwnerOnlyFile(to);
     ok = ok && sqlite3_open_v2(QFile::encodeName(to).constData(), &target,
                                SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK;
     if (ok) {
@@ -126,14 +130,28 @@ UserDataBackup::Result UserDataBackup::copy(const QString &source, const QString
         result.refused = true;
         return result;
     }
-    const QStringList files = filesToCopy(source);
+    QStringList files = filesToCopy(source);
+    // No link is followed, of the user's folder or of the target: its entry is left out.
+    result.leftOut = BackupFolder::linkedEntries(source);
+    const QString maps = target + QLatin1Char('/') + kMaps;
+    const bool mapsLinked = isLinkEntry(maps);
+    if (mapsLinked && !result.leftOut.contains(kMaps))
+        result.leftOut.append(kMaps);
     // A backup that is being replaced is no whole backup until every file is in.
     BackupFolder::removeStamp(target);
-    // The backup always gets a "maps" folder, also when the user has none.
-    if (!QDir(target).mkpath(kMaps))
+    // The backup always gets a "maps" folder, also when the user has none; it is the owner's
+    // alone, also one that an earlier backup made.
+    if (!mapsLinked && (!makeOwnerOnlyFolder(maps) || !QFile::setPermissions(maps, QFileDevice::ReadOwner |
+                                                                                      QFileDevice::WriteOwner |
+                                                                                      QFileDevice::ExeOwner)))
         result.failed.append(kMaps);
     for (int i = 0; i < files.size(); ++i) {
         const QString &name = files.at(i);
+        if (mapsLinked && name.startsWith(kMaps + QLatin1Char('/'))) {
+            if (progress)
+                progress(i + 1, int(files.size()));
+            continue;
+        }
         const QString from = source + QLatin1Char('/') + name;
         const QString to = target + QLatin1Char('/') + name;
         const QString temporary = to + QStringLiteral(".part");
@@ -148,6 +166,9 @@ UserDataBackup::Result UserDataBackup::copy(const QString &source, const QString
         if (progress)
             progress(i + 1, int(files.size()));
     }
+    // The key of the device passwords goes with them, so another installation can read them.
+    if (result.failed.isEmpty() && !BackupFolder::writeKeys(target, CInstallSettings::instance().devicePasswordKey()))
+        result.failed.append(QFileInfo(BackupFolder::keysPath(target)).fileName());
     if (result.failed.isEmpty() && !BackupFolder::writeStamp(target, programName, QDateTime::currentDateTime()))
         result.failed.append(QFileInfo(BackupFolder::stampPath(target)).fileName());
     return result;

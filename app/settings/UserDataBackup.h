@@ -8,7 +8,10 @@
 // touched, on paths with links and ".." resolved; each file is first written under a temporary
 // name and only then put in the place of the old one, and databases are copied through SQLite's
 // backup interface, so a log writer in the middle of a write never leaves a torn copy. A backup
-// that copied every file gets the stamp of BackupFolder, which the restore program asks for.
+// that copied every file gets the stamp of BackupFolder, which the restore program asks for,
+// and the key of the device passwords (BackupFolder::writeKeys). Everything a backup writes is
+// its owner's alone (files 0600, folders 0700), and it follows no link: an entry of the user
+// folder or of the target that is a link is left out and named in the result.
 
 #include <QString>
 #include <QStringList>
@@ -22,6 +25,7 @@ public:
         bool refused = false; // the target is the source or lies inside it: nothing was done
         int copied = 0;
         QStringList failed;   // names of the files that could not be copied
+        QStringList leftOut;  // entries left out because they are links ("maps", file names)
     };
 
     enum class Refusal {

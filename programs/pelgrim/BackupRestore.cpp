@@ -5,24 +5,17 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cstdio>
 
 #include "BackupFolder.h"
+#include "DevicePasswordRekey.h"
+#include "OwnerOnly.h"
 
 namespace
 {
-
-bool copyOver(const QString &from, const QString &to)
-{
-    const QString temporary = to + QStringLiteral(".part");
-    QFile::remove(temporary);
-    if (!QDir().mkpath(QFileInfo(to).absolutePath()) || !QFile::copy(from, temporary))
-        return false;
-    if (std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(to).constData()) == 0)
-        return true;
-    QFile::remove(temporary);
-    return false;
-}
+const QString kMaps = QStringLiteral("maps");
+const QString kStaged = QStringLiteral(".part");
 
 bool sameOrInside(const QString &a, const QString &b)
 {
@@ -31,6 +24,34 @@ bool sameOrInside(const QString &a, const QString &b)
     return !x.isEmpty() && !y.isEmpty() &&
            (x == y || x.startsWith(y + QLatin1Char('/')) || y.startsWith(x + QLatin1Char('/')));
 }
+
+bool renameOver(const QString &from, const QString &to)
+{
+    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+}
+
+// Whether `name` (relative to the user folder) is a plain file there: a link is neither kept
+// nor followed.
+bool plainFile(const QString &path)
+{
+    return !isLinkEntry(path) && QFileInfo(path).isFile();
+}
+
+// The tables of passwords in the files a backup holds.
+bool holdsDevicePasswords(const QString &name)
+{
+    return name == QLatin1String("devices.db") || name == QLatin1String("thessor.db");
+}
+
+// The write of one file: a fresh owner-only file `to` with the bytes of `from`, through the
+// injected writer.
+bool writeInto(const BackupRestore::Options &options, const QString &from, const QString &to)
+{
+    QFile::remove(to);
+    if (!makeOwnerOnlyFolder(QFileInfo(to).absolutePath()))
+        return false;
+    return options.write ? options.write(from, to) : copyOwnerOnly(from, to);
+}
 } // namespace
 
 QString BackupRestore::keptFolderFor(const QString &userFolder, const QDateTime &now)
@@ -38,13 +59,14 @@ QString BackupRestore::keptFolderFor(const QString &userFolder, const QDateTime 
     const QString base =
         QDir::cleanPath(userFolder) + QStringLiteral("-replaced-") + now.toString(QStringLiteral("yyyyMMdd_hhmmss"));
     QString folder = base;
-    for (int n = 2; QFileInfo::exists(folder); ++n)
+    for (int n = 2; entryExists(folder); ++n)
         folder = base + QLatin1Char('_') + QString::number(n);
     return folder;
 }
 
 BackupRestore::Outcome BackupRestore::restore(const QString &backupFolder, const QString &userFolder,
-                                              const QString &programName, const QDateTime &now)
+                                              const QString &programName, const QDateTime &now,
+                                              const Options &options)
 {
     Outcome outcome;
     if (BackupFolder::stampedProgram(backupFolder) != programName || programName.isEmpty()) {
@@ -52,7 +74,7 @@ BackupRestore::Outcome BackupRestore::restore(const QString &backupFolder, const
                             .arg(backupFolder, programName);
         return outcome;
     }
-    if (!QDir().mkpath(userFolder)) {
+    if (!makeOwnerOnlyFolder(userFolder)) {
         outcome.error =
             QCoreApplication::translate("BackupRestore", "The user's folder %1 cannot be made.").arg(userFolder);
         return outcome;
@@ -64,32 +86,100 @@ BackupRestore::Outcome BackupRestore::restore(const QString &backupFolder, const
         return outcome;
     }
 
-    const QStringList files = BackupFolder::dataFiles(backupFolder);
-    // First keep every file that is to be replaced; only then replace any.
-    QString kept;
+    // No link is followed: the backup's links are left out, and so are the pictures when the
+    // user's "maps" is a link; a file of the user's that is a link is replaced, not kept.
+    QStringList files = BackupFolder::dataFiles(backupFolder);
+    outcome.leftOut = BackupFolder::linkedEntries(backupFolder);
+    const QString userMaps = userFolder + QLatin1Char('/') + kMaps;
+    if (isLinkEntry(userMaps)) {
+        files.erase(std::remove_if(files.begin(), files.end(),
+                                   [](const QString &name) { return name.startsWith(kMaps + QLatin1Char('/')); }),
+                    files.end());
+        if (!outcome.leftOut.contains(kMaps))
+            outcome.leftOut.append(kMaps);
+    }
+    QList<bool> existed;
     for (const QString &name : files) {
         const QString current = userFolder + QLatin1Char('/') + name;
-        if (!QFileInfo(current).isFile())
+        if (isLinkEntry(current) && !outcome.leftOut.contains(name))
+            outcome.leftOut.append(name);
+        existed.append(plainFile(current));
+    }
+
+    // First keep every file that is to be replaced; only then replace any.
+    QString kept;
+    for (int i = 0; i < files.size(); ++i) {
+        if (!existed.at(i))
             continue;
-        if (kept.isEmpty())
+        if (kept.isEmpty()) {
             kept = keptFolderFor(userFolder, now);
-        if (!copyOver(current, kept + QLatin1Char('/') + name)) {
+            outcome.keptFolder = kept;
+        }
+        const QString current = userFolder + QLatin1Char('/') + files.at(i);
+        if (!makeOwnerOnlyFolder(kept) || !writeInto(options, current, kept + QLatin1Char('/') + files.at(i))) {
             outcome.error =
                 QCoreApplication::translate("BackupRestore", "%1 could not be kept in %2; nothing was restored.")
                     .arg(current, kept);
-            outcome.keptFolder = kept;
             return outcome;
         }
     }
-    outcome.keptFolder = kept;
+
+    // Then write every restored file beside its place; a write that fails (a full disk) leaves
+    // the user's folder as it was.
+    const QByteArray backupKey = BackupFolder::deviceKeyOf(backupFolder);
+    const QByteArray fromKey = backupKey.isEmpty() ? options.deviceKey : backupKey;
+    const auto dropStaged = [&] {
+        for (const QString &name : files)
+            QFile::remove(userFolder + QLatin1Char('/') + name + kStaged);
+    };
     for (const QString &name : files) {
-        if (!copyOver(backupFolder + QLatin1Char('/') + name, userFolder + QLatin1Char('/') + name)) {
+        const QString staged = userFolder + QLatin1Char('/') + name + kStaged;
+        bool written = writeInto(options, backupFolder + QLatin1Char('/') + name, staged);
+        if (written && holdsDevicePasswords(name) && !options.deviceKey.isEmpty()) {
+            const DevicePasswordRekey::Result rekeyed = DevicePasswordRekey::apply(staged, fromKey, options.deviceKey);
+            written = rekeyed.ok;
+            for (const QString &device : rekeyed.unreadable)
+                if (!outcome.unreadablePasswords.contains(device))
+                    outcome.unreadablePasswords.append(device);
+        }
+        if (!written) {
+            dropStaged();
+            outcome.unreadablePasswords.clear();
             outcome.error = QCoreApplication::translate(
-                                "BackupRestore", "%1 could not be restored. The files it replaced are kept in %2.")
-                                .arg(name, kept.isEmpty() ? userFolder : kept);
+                                "BackupRestore", "%1 could not be written; nothing was restored.")
+                                .arg(name);
             return outcome;
         }
-        outcome.restored.append(name);
+    }
+
+    // Last the renames; one that fails puts back what was replaced before it.
+    for (int i = 0; i < files.size(); ++i) {
+        const QString target = userFolder + QLatin1Char('/') + files.at(i);
+        if (renameOver(target + kStaged, target)) {
+            outcome.restored.append(files.at(i));
+            continue;
+        }
+        QStringList notBack;
+        for (int j = 0; j < i; ++j) {
+            const QString done = userFolder + QLatin1Char('/') + files.at(j);
+            const bool back = existed.at(j) ? writeInto(options, kept + QLatin1Char('/') + files.at(j), done + kStaged) &&
+                                                  renameOver(done + kStaged, done)
+                                            : QFile::remove(done);
+            if (!back)
+                notBack.append(files.at(j));
+        }
+        dropStaged();
+        outcome.restored.clear();
+        outcome.unreadablePasswords.clear();
+        outcome.error = notBack.isEmpty()
+                            ? QCoreApplication::translate("BackupRestore",
+                                                          "%1 could not be restored; the user's folder is as it was.")
+                                  .arg(files.at(i))
+                            : QCoreApplication::translate("BackupRestore",
+                                                          "%1 could not be restored, and %2 could not be put back. "
+                                                          "The files it replaced are kept in %3.")
+                                  .arg(files.at(i), notBack.join(QStringLiteral(", ")), kept);
+        return outcome;
     }
     outcome.ok = true;
     return outcome;

@@ -3,12 +3,16 @@
 // of the user folder that the backup replaces are first copied into a dated folder beside the
 // user folder, <user folder>-replaced-yyyyMMdd_hhmmss (made only when something is replaced);
 // files the backup does not hold stay as they are. Only a folder stamped as a backup of this
-// program (BackupFolder) is restored. When keeping a file fails nothing is replaced; each
-// restored file is written under a temporary name and then renamed over the old one.
+// program (BackupFolder) is restored. All or nothing: every restored file is first written
+// beside its place, and only when all are written are they renamed over the old ones; a rename
+// that fails puts back the files replaced before it. Device passwords are put under the
+// receiving installation's key (DevicePasswordRekey). Everything written is owner-only, and no
+// link of the backup or of the user's folder is followed. See docs/backup-restore.md.
 
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class BackupRestore
 {
@@ -18,10 +22,19 @@ public:
         QString error;      // a sentence for the operator when !ok
         QString keptFolder; // where the replaced files are kept (empty when none was replaced)
         QStringList restored;
+        QStringList leftOut;             // entries that are links, neither followed nor copied
+        QStringList unreadablePasswords; // devices whose password could not be deciphered (emptied)
+    };
+
+    struct Options {
+        // The receiving installation's device-password key; empty: passwords stay as they are.
+        QByteArray deviceKey;
+        // Writes a new file `to` with the bytes of `from`; default copyOwnerOnly. Tests fail it.
+        std::function<bool(const QString &from, const QString &to)> write;
     };
 
     static Outcome restore(const QString &backupFolder, const QString &userFolder, const QString &programName,
-                           const QDateTime &now);
+                           const QDateTime &now, const Options &options = Options());
 
     // The dated folder for the files replaced at `now`, one that does not exist yet.
     static QString keptFolderFor(const QString &userFolder, const QDateTime &now);

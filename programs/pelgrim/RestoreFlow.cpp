@@ -7,7 +7,26 @@
 #include <QThread>
 
 #include "BackupRestore.h"
+#include "CInstallSettings.h"
 #include "RestoreArguments.h"
+
+namespace {
+// What the operator needs to know of a restore that succeeded: the entries it left out and the
+// devices whose password must be entered again; empty when there is nothing.
+QString restoreNotes(const BackupRestore::Outcome &outcome)
+{
+    QStringList notes;
+    if (!outcome.leftOut.isEmpty())
+        notes.append(QCoreApplication::translate("RestoreFlow", "These entries are links and were left out: %1.")
+                         .arg(outcome.leftOut.join(QStringLiteral(", "))));
+    if (!outcome.unreadablePasswords.isEmpty())
+        notes.append(QCoreApplication::translate("RestoreFlow",
+                                                 "The passwords of these devices could not be read from the backup "
+                                                 "and are empty now; enter them again in the Device Manager: %1.")
+                         .arg(outcome.unreadablePasswords.join(QStringLiteral(", "))));
+    return notes.join(QLatin1Char('\n'));
+}
+} // namespace
 
 RestoreFlow::RestoreFlow(const QString &programFolder) : RestoreFlow(programFolder, Hooks()) {}
 
@@ -50,10 +69,15 @@ int RestoreFlow::run(const QStringList &arguments)
                            .arg(args.programName));
         return 1;
     }
-    const BackupRestore::Outcome outcome =
-        BackupRestore::restore(args.backupFolder, args.userFolder, args.programName, m_hooks.clock->localTime());
+    BackupRestore::Options options;
+    options.deviceKey =
+        CInstallSettings(m_programFolder + QLatin1Char('/') + CInstallSettings::fileName()).devicePasswordKey();
+    const BackupRestore::Outcome outcome = BackupRestore::restore(args.backupFolder, args.userFolder, args.programName,
+                                                                  m_hooks.clock->localTime(), options);
     if (!outcome.ok)
         m_hooks.report(QCoreApplication::translate("RestoreFlow", "Recovery failed: %1").arg(outcome.error));
+    else if (const QString notes = restoreNotes(outcome); !notes.isEmpty())
+        m_hooks.report(notes);
     if (!QFileInfo(program).isExecutable() || !m_hooks.start(program)) {
         m_hooks.report(QCoreApplication::translate("RestoreFlow", "%1 could not be started again.").arg(program));
         return 1;

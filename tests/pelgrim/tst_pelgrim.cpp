@@ -1,14 +1,21 @@
 // The restore program's run without a window or a clock: it waits for the program's lock, then
 // restores only a folder stamped as a backup of that program, keeps every file it replaces in a
-// dated folder beside the user's folder, reports failures and starts the program again.
+// dated folder beside the user's folder, reports failures and starts the program again. What it
+// writes is its owner's alone, it follows no link, a restore that fails part-way leaves the
+// user's folder as it was, and device passwords come back under the receiving installation's key.
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QDirIterator>
 #include <QtTest>
 
+#include <sqlite3.h>
+#include <sys/stat.h>
+
 #include "BackupFolder.h"
+#include "CBlowFish.h"
 #include "BackupRestore.h"
 #include "ManualClock.h"
 #include "RestoreFlow.h"
@@ -29,6 +36,97 @@ QByteArray readFile(const QString &path)
 }
 
 const QDateTime kNow(QDate(2026, 12, 29), QTime(21, 30, 5));
+
+// Every entry below folder (itself left out) whose permission bits are not 0700 for a folder
+// and 0600 for anything else, as "name 0644".
+QStringList notOwnerOnly(const QString &folder)
+{
+    QStringList loose;
+    QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        struct stat st {};
+        if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+            continue;
+        const unsigned wanted = S_ISDIR(st.st_mode) ? 0700 : 0600;
+        if ((st.st_mode & 07777) != wanted)
+            loose.append(QDir(folder).relativeFilePath(path) + QLatin1Char(' ') +
+                         QString::number(st.st_mode & 07777, 8).rightJustified(4, QLatin1Char('0')));
+    }
+    return loose;
+}
+
+class UmaskScope
+{
+public:
+    explicit UmaskScope(mode_t mask) : m_old(::umask(mask)) {}
+    ~UmaskScope() { ::umask(m_old); }
+
+private:
+    mode_t m_old;
+};
+
+const QByteArray kKeyA = QByteArray::fromHex("0F1E2D3C4B5A6978");
+const QByteArray kKeyB = QByteArray::fromHex("8796A5B4C3D2E1F0");
+
+QByteArray encipher(const QByteArray &clear, const QByteArray &key)
+{
+    return CBlowFish::encryptStored(clear, reinterpret_cast<const uint8_t *>(key.constData()), size_t(key.size()));
+}
+
+// The clear text of a stored password under key, "(noise)" when it is not what that key made.
+QByteArray decipher(const QByteArray &stored, const QByteArray &key)
+{
+    QByteArray clear;
+    if (!CBlowFish::decryptStored(stored, reinterpret_cast<const uint8_t *>(key.constData()), size_t(key.size()),
+                                  &clear, 64) ||
+        encipher(clear, key) != stored.toUpper())
+        return "(noise)";
+    return clear;
+}
+
+bool exec(sqlite3 *db, const QByteArray &sql)
+{
+    return sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+// A device table of the stores' shape (the columns a restore reads): rows of (name, stored password).
+void writeDevices(const QString &file, const QList<QPair<QByteArray, QByteArray>> &rows)
+{
+    QFile::remove(file);
+    sqlite3 *db = nullptr;
+    QCOMPARE(sqlite3_open(QFile::encodeName(file).constData(), &db), SQLITE_OK);
+    QVERIFY(exec(db, "create table Devices(ID INTEGER PRIMARY KEY AUTOINCREMENT, Name VARCHAR(64), "
+                     "UserName VARCHAR(64), Password VARCHAR(64))"));
+    for (const auto &row : rows)
+        QVERIFY(exec(db, "insert into Devices(Name, UserName, Password) values('" + row.first + "', 'admin', '" +
+                             row.second + "')"));
+    sqlite3_close(db);
+}
+
+// The stored passwords of a device table, in ID order.
+QList<QByteArray> storedPasswords(const QString &file)
+{
+    QList<QByteArray> passwords;
+    sqlite3 *db = nullptr;
+    if (sqlite3_open_v2(QFile::encodeName(file).constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt *st = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT Password FROM Devices ORDER BY ID", -1, &st, nullptr) == SQLITE_OK)
+            while (sqlite3_step(st) == SQLITE_ROW)
+                passwords.append(QByteArray(reinterpret_cast<const char *>(sqlite3_column_text(st, 0))));
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(db);
+    return passwords;
+}
+
+void writeInstallation(const QString &programFolder, const QByteArray &deviceKey)
+{
+    writeFile(programFolder + "/installation.ini",
+              "[Installation]\nDevicePasswordKey=" + deviceKey.toHex().toUpper() +
+                  "\nUserPasswordKey=1122334455667788\nAdminPassword=\n");
+}
 } // namespace
 
 class TestPelgrim : public QObject
@@ -143,6 +241,197 @@ private slots:
             QVERIFY(!QFile::exists(user + "/maps/new.jpg"));
             QVERIFY(!QFileInfo::exists(kept));
         }
+    }
+
+    // Runs the whole flow with a program that has ended; the reports it made.
+    QStringList runFlow()
+    {
+        QStringList reports;
+        RestoreFlow::Hooks hooks;
+        hooks.probe = [](const QString &, const QString &) { return ProgramLockState::Free; };
+        hooks.pause = [](int) {};
+        hooks.report = [&](const QString &text) { reports.append(text); };
+        hooks.start = [](const QString &) { return true; };
+        const ManualClock clock(kNow);
+        hooks.clock = &clock;
+        RestoreFlow(program, hooks).run({backup, user, "Lunvik"});
+        return reports;
+    }
+
+    // Device passwords of a backup made by another installation come back enciphered under this
+    // installation's key; a backup of this installation keeps them as they are. A password that
+    // deciphers under no key the restore knows is never left as noise: it is emptied, and the
+    // operator is told once which devices need theirs again.
+    void passwordsFollowTheInstallation_data()
+    {
+        QTest::addColumn<QByteArray>("backupKey");  // carried by the backup, "" none
+        QTest::addColumn<QByteArray>("madeUnder");  // the key the backup's passwords are under
+        QTest::addColumn<bool>("damagedRow");       // a third device's password is no cipher text
+        QTest::addColumn<QStringList>("named");     // the devices the report names
+        QTest::newRow("another installation") << kKeyA << kKeyA << false << QStringList();
+        QTest::newRow("this installation") << kKeyB << kKeyB << false << QStringList();
+        QTest::newRow("an older backup of this installation") << QByteArray() << kKeyB << false << QStringList();
+        QTest::newRow("an older backup of another installation")
+            << QByteArray() << kKeyA << false << QStringList{"Gate", "Yard"};
+        QTest::newRow("a damaged row") << kKeyA << kKeyA << true << QStringList{"Roof"};
+    }
+    void passwordsFollowTheInstallation()
+    {
+        QFETCH(QByteArray, backupKey);
+        QFETCH(QByteArray, madeUnder);
+        QFETCH(bool, damagedRow);
+        QFETCH(QStringList, named);
+        prepare("Lunvik");
+        writeInstallation(program, kKeyB);
+        QList<QPair<QByteArray, QByteArray>> rows{{"Gate", encipher("Gate-Pass-7", madeUnder)},
+                                                   {"Yard", encipher("", madeUnder)}};
+        if (damagedRow)
+            rows.append(qMakePair(QByteArray("Roof"), QByteArray("NOT A CIPHER")));
+        writeDevices(backup + "/devices.db", rows);
+        writeDevices(backup + "/thessor.db", {{"Gate", encipher("Gate-Pass-7", madeUnder)}});
+        if (!backupKey.isEmpty())
+            writeFile(backup + "/backup.keys", "[Keys]\nDevicePasswordKey=" + backupKey.toHex().toUpper() + "\n");
+
+        const QStringList reports = runFlow();
+        QCOMPARE(reports.size(), named.isEmpty() ? 0 : 1);
+        for (const QString &device : named)
+            QVERIFY2(reports.first().contains(device), qPrintable(reports.first()));
+        if (!named.isEmpty())
+            QVERIFY2(named.contains("Gate") || !reports.first().contains("Gate"), qPrintable(reports.first()));
+        const bool unreadable = named.contains("Gate");
+        QList<QByteArray> clear;
+        for (const QByteArray &stored : storedPasswords(user + "/devices.db"))
+            clear.append(stored.isEmpty() ? QByteArray("(empty)") : decipher(stored, kKeyB));
+        QList<QByteArray> expected{unreadable ? "(empty)" : "Gate-Pass-7", unreadable ? "(empty)" : ""};
+        if (damagedRow)
+            expected.append("(empty)");
+        QCOMPARE(clear, expected);
+        const QList<QByteArray> planned = storedPasswords(user + "/thessor.db");
+        QCOMPARE(planned.size(), 1);
+        QCOMPARE(planned.first().isEmpty() ? QByteArray("(empty)") : decipher(planned.first(), kKeyB),
+                 unreadable ? QByteArray("(empty)") : QByteArray("Gate-Pass-7"));
+        // The key stays in the backup; the user's folder never gets a copy.
+        QVERIFY(!QFile::exists(user + "/backup.keys"));
+    }
+
+    // What a restore writes (the user's folder, the restored files, the folder of the replaced
+    // ones) is its owner's alone, whatever the umask.
+    void restoreIsOwnerOnly_data()
+    {
+        QTest::addColumn<int>("mask");
+        QTest::newRow("umask 0000") << 0;
+        QTest::newRow("umask 0022") << 022;
+    }
+    void restoreIsOwnerOnly()
+    {
+        QFETCH(int, mask);
+        prepare("Lunvik");
+        const UmaskScope scope(mode_t(mask & 0777));
+        QVERIFY(QDir(user + "/maps").removeRecursively());
+        const BackupRestore::Outcome outcome = BackupRestore::restore(backup, user, "Lunvik", kNow);
+        QVERIFY2(outcome.ok, qPrintable(outcome.error));
+        QVERIFY(!outcome.keptFolder.isEmpty());
+        QCOMPARE(notOwnerOnly(outcome.keptFolder), QStringList());
+        QStringList loose;
+        for (const QString &name : outcome.restored + QStringList{"maps"})
+            loose += notOwnerOnly(user).filter(QRegularExpression("^" + QRegularExpression::escape(name) + " "));
+        QCOMPARE(loose, QStringList());
+    }
+
+    // A link among the entries a restore reads or writes is never followed: the backup's "maps"
+    // or files do not bring in what lies elsewhere, the user folder's "maps" does not lead the
+    // pictures into the program folder, and a replaced file that is a link is not copied into
+    // the kept folder. The operator is told which entry was left out.
+    void linksAreNotFollowed_data()
+    {
+        QTest::addColumn<QString>("link");     // "backup/..." or "user/..."
+        QTest::addColumn<QString>("pointsTo"); // below the outside folder
+        QTest::newRow("the backup's maps") << "backup/maps" << "other";
+        QTest::newRow("a file of the backup") << "backup/view.xml" << "other/secret.xml";
+        QTest::newRow("the user folder's maps") << "user/maps" << "program";
+        QTest::newRow("a file of the user folder") << "user/config.ini" << "other/secret.xml";
+    }
+    void linksAreNotFollowed()
+    {
+        QFETCH(QString, link);
+        QFETCH(QString, pointsTo);
+        prepare("Lunvik");
+        const QString outside = dir.filePath("outside");
+        writeFile(outside + "/program/floor.png", "the program's picture");
+        writeFile(outside + "/other/floor.png", "another user's picture");
+        writeFile(outside + "/other/secret.xml", "<another user's/>");
+        const QString entry = (link.startsWith("user/") ? user : backup) + link.mid(link.indexOf('/'));
+        if (QFileInfo(entry).isDir())
+            QVERIFY(QDir(entry).removeRecursively());
+        else
+            QFile::remove(entry);
+        QVERIFY(QFile::link(outside + "/" + pointsTo, entry));
+
+        const QStringList reports = runFlow();
+        QCOMPARE(readFile(outside + "/program/floor.png"), QByteArray("the program's picture"));
+        QVERIFY(!QFile::exists(outside + "/program/new.jpg"));
+        QCOMPARE(readFile(outside + "/other/secret.xml"), QByteArray("<another user's/>"));
+        QVERIFY(!QFile::exists(user + "/view.xml"));
+        if (link == "backup/maps")
+            QCOMPARE(readFile(user + "/maps/floor.png"), QByteArray("changed picture"));
+        const QString kept = user + "-replaced-20261229_213005";
+        QVERIFY(!QFile::exists(kept + "/view.xml"));
+        QCOMPARE(readFile(kept + "/config.ini"),
+                 link == "user/config.ini" ? QByteArray("(missing)") : QByteArray("[Monitor]\nAutoStream=0\n"));
+        QCOMPARE(readFile(user + "/config.ini"), QByteArray("[Monitor]\nAutoStream=1\n"));
+        QCOMPARE(reports.size(), 1);
+        const QString name = link.mid(link.indexOf('/') + 1);
+        QVERIFY2(reports.first().contains(name), qPrintable(reports.first()));
+    }
+
+    // A restore that cannot put one file in place (here a folder stands where the last picture
+    // belongs) puts back what it had replaced: the user's folder is as it was, never the
+    // backup's settings beside the old devices.
+    void partialFailurePutsBackWhatItReplaced()
+    {
+        prepare("Lunvik");
+        writeFile(user + "/maps/new.jpg/inside", "a folder in the way");
+        const BackupRestore::Outcome outcome = BackupRestore::restore(backup, user, "Lunvik", kNow);
+        QVERIFY(!outcome.ok);
+        QCOMPARE(readFile(user + "/config.ini"), QByteArray("[Monitor]\nAutoStream=0\n"));
+        QCOMPARE(readFile(user + "/devices.db"), QByteArray("changed devices"));
+        QCOMPARE(readFile(user + "/maps/floor.png"), QByteArray("changed picture"));
+        QCOMPARE(readFile(user + "/later.xml"), QByteArray("<made after the backup/>"));
+        QCOMPARE(QDir(user).entryList(QDir::Files), (QStringList{"config.ini", "devices.db", "later.xml"}));
+        QCOMPARE(QDir(user + "/maps").entryList(QDir::Files), QStringList{"floor.png"});
+    }
+
+    // A disk that fills up part-way, at any write of the restore (keeping the old files, or
+    // writing the restored ones): the user's folder is as it was, with no half-written file.
+    void fullDiskLeavesTheFolderAsItWas_data()
+    {
+        QTest::addColumn<int>("failingWrite"); // 0 the first write of the restore
+        QTest::newRow("keeping the first replaced file") << 0;
+        QTest::newRow("keeping the last replaced file") << 2;
+        QTest::newRow("writing the restored settings") << 3;
+        QTest::newRow("writing the last restored picture") << 6;
+    }
+    void fullDiskLeavesTheFolderAsItWas()
+    {
+        QFETCH(int, failingWrite);
+        prepare("Lunvik");
+        int writes = 0;
+        BackupRestore::Options options;
+        options.write = [&](const QString &from, const QString &to) {
+            if (writes++ != failingWrite)
+                return QFile::copy(from, to);
+            QFile part(to);
+            return part.open(QIODevice::WriteOnly) && part.write("half") && false;
+        };
+        const BackupRestore::Outcome outcome = BackupRestore::restore(backup, user, "Lunvik", kNow, options);
+        QVERIFY(!outcome.ok);
+        QVERIFY2(outcome.error.contains("nothing was restored"), qPrintable(outcome.error));
+        QCOMPARE(writes, failingWrite + 1);
+        QCOMPARE(readFile(user + "/config.ini"), QByteArray("[Monitor]\nAutoStream=0\n"));
+        QCOMPARE(readFile(user + "/devices.db"), QByteArray("changed devices"));
+        QCOMPARE(QDir(user).entryList(QDir::Files), (QStringList{"config.ini", "devices.db", "later.xml"}));
+        QCOMPARE(QDir(user + "/maps").entryList(QDir::Files), QStringList{"floor.png"});
+        QCOMPARE(readFile(user + "/maps/floor.png"), QByteArray("changed picture"));
     }
 
     // A second restore in the same second keeps the first one's files under another name.

@@ -1,11 +1,14 @@
 // The backup copy of a user's data: databases are copied whole and consistent while another
-// connection is in the middle of a write, and a file that cannot be copied leaves the earlier
-// backup of it in place.
+// connection is in the middle of a write, a file that cannot be copied leaves the earlier
+// backup of it in place, everything the backup writes is its owner's alone, and no link of the
+// user folder or of the target is followed.
 
+#include <QDirIterator>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include "settings/UserDataBackup.h"
 
@@ -41,6 +44,52 @@ void writeFile(const QString &path, const QByteArray &bytes)
     QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write(bytes);
 }
+
+QByteArray readFile(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(missing)");
+}
+
+// Every entry below folder (itself left out) whose permission bits are not 0700 for a folder
+// and 0600 for anything else, as "name 0644".
+QStringList notOwnerOnly(const QString &folder)
+{
+    QStringList loose;
+    QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        struct stat st {};
+        if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+            continue;
+        const unsigned wanted = S_ISDIR(st.st_mode) ? 0700 : 0600;
+        if ((st.st_mode & 07777) != wanted)
+            loose.append(QDir(folder).relativeFilePath(path) + QLatin1Char(' ') +
+                         QString::number(st.st_mode & 07777, 8).rightJustified(4, QLatin1Char('0')));
+    }
+    return loose;
+}
+
+void makeDatabase(const QString &file)
+{
+    sqlite3 *db = nullptr;
+    QCOMPARE(sqlite3_open(QFile::encodeName(file).constData(), &db), SQLITE_OK);
+    QVERIFY(exec(db, "create table Groups(ID INTEGER primary key, Name varchar(64))"));
+    QVERIFY(exec(db, "insert into Groups(Name) values('Hall')"));
+    sqlite3_close(db);
+}
+
+// Restores the umask however a test ends.
+class UmaskScope
+{
+public:
+    explicit UmaskScope(mode_t mask) : m_old(::umask(mask)) {}
+    ~UmaskScope() { ::umask(m_old); }
+
+private:
+    mode_t m_old;
+};
 
 } // namespace
 
@@ -115,6 +164,87 @@ private slots:
         QVERIFY(kept.open(QIODevice::ReadOnly));
         QCOMPARE(kept.readAll(), QByteArray("earlier backup"));
         QVERIFY(!QFile::exists(target.filePath("devices.db.part")));
+    }
+
+    // Every file and folder of a backup is readable by its owner only, whatever the umask and
+    // the modes of the user's files; also when it replaces an earlier, looser backup.
+    void backupIsOwnerOnly_data()
+    {
+        QTest::addColumn<int>("mask");
+        QTest::addColumn<bool>("earlier");
+        QTest::newRow("umask 0000") << 0 << false;
+        QTest::newRow("umask 0022") << 022 << false;
+        QTest::newRow("umask 0022, over an earlier backup") << 022 << true;
+    }
+    void backupIsOwnerOnly()
+    {
+        QFETCH(int, mask);
+        QFETCH(bool, earlier);
+        const UmaskScope scope(mode_t(mask & 0777));
+        QTemporaryDir user;
+        QTemporaryDir target;
+        writeFile(user.filePath("config.ini"), "[System]\nnew=1\n");
+        writeFile(user.filePath("maps/floor.png"), "picture");
+        makeDatabase(user.filePath("devices.db"));
+        for (const char *name : {"config.ini", "maps/floor.png", "devices.db"})
+            QFile::setPermissions(user.filePath(name), QFileDevice::Permissions(0x6644));
+        if (earlier) {
+            writeFile(target.filePath("config.ini"), "earlier");
+            writeFile(target.filePath("maps/floor.png"), "earlier");
+            QFile::setPermissions(target.filePath("maps"), QFileDevice::Permissions(0x7755));
+        }
+        const UserDataBackup::Result result = UserDataBackup::copy(user.path(), target.path(), {}, "Lunvik");
+        QCOMPARE(result.failed, QStringList());
+        QCOMPARE(notOwnerOnly(target.path()), QStringList());
+    }
+
+    // A link among the entries a backup reads or writes is never followed: neither the user
+    // folder's "maps" or files nor the target's "maps" lead anywhere else, and the operator
+    // learns which entry was left out.
+    void linksAreNotFollowed_data()
+    {
+        QTest::addColumn<QString>("link");    // the entry made a link, "user/..." or "target/..."
+        QTest::addColumn<QString>("pointsTo"); // below the outside folder
+        QTest::addColumn<QString>("leftOut");
+        QTest::newRow("the target's maps") << "target/maps" << "program" << "maps";
+        QTest::newRow("the user folder's maps") << "user/maps" << "other" << "maps";
+        QTest::newRow("a file of the user folder") << "user/view.xml" << "other/secret.xml" << "view.xml";
+    }
+    void linksAreNotFollowed()
+    {
+        QFETCH(QString, link);
+        QFETCH(QString, pointsTo);
+        QTemporaryDir root;
+        const QString user = root.filePath("user");
+        const QString target = root.filePath("target");
+        const QString outside = root.filePath("outside");
+        writeFile(user + "/config.ini", "[System]\nnew=1\n");
+        writeFile(user + "/maps/floor.png", "the user's picture");
+        QVERIFY(QDir().mkpath(target));
+        writeFile(outside + "/program/version.txt", "[info]\nappname=Lunvik\n");
+        writeFile(outside + "/program/floor.png", "the program's picture");
+        writeFile(outside + "/other/floor.png", "another user's picture");
+        writeFile(outside + "/other/secret.xml", "<another user's/>");
+        const QString entry = root.filePath(link);
+        if (QFileInfo(entry).isDir())
+            QVERIFY(QDir(entry).removeRecursively());
+        QVERIFY(QFile::link(outside + "/" + pointsTo, entry));
+
+        const UserDataBackup::Result result = UserDataBackup::copy(user, target, {}, "Lunvik");
+        QCOMPARE(readFile(outside + "/program/version.txt"), QByteArray("[info]\nappname=Lunvik\n"));
+        QCOMPARE(readFile(outside + "/program/floor.png"), QByteArray("the program's picture"));
+        QVERIFY(!QFile::exists(outside + "/program/config.ini"));
+        QCOMPARE(readFile(target + "/config.ini"), QByteArray("[System]\nnew=1\n"));
+        QVERIFY(!QFile::exists(target + "/secret.xml"));
+        QVERIFY(!QFile::exists(target + "/view.xml"));
+        QCOMPARE(readFile(outside + "/other/floor.png"), QByteArray("another user's picture"));
+        if (link == "target/maps")
+            QVERIFY(QFileInfo(target + "/maps").isSymLink());
+        else
+            QCOMPARE(readFile(target + "/maps/floor.png"),
+                     link == "user/maps" ? QByteArray("(missing)") : QByteArray("the user's picture"));
+        QFETCH(QString, leftOut);
+        QCOMPARE(result.leftOut, QStringList{leftOut});
     }
 };
 
