@@ -10,6 +10,7 @@
 
 #include "StoreEvents.h"
 #include "StoreOwner.h"
+#include "DeviceRowRules.h"
 #include "StorePasswords.h"
 #include "StoreText.h"
 
@@ -513,7 +514,7 @@ Zabrel_DeviceGroupInfo *CDeviceInfoManager::nextGroup()
 
 bool CDeviceInfoManager::readAllDevices()
 {
-    const SqlResult r = run(QStringLiteral("SELECT ID, %1 FROM Devices").arg(kColumns));
+    const SqlResult r = run(QStringLiteral("SELECT ID, %1 FROM Devices ORDER BY ID").arg(kColumns));
     if (!r.ok) {
         writeStoreLog(QStringLiteral("read all devices from db failed, select* from devices error"));
         return false;
@@ -524,7 +525,14 @@ bool CDeviceInfoManager::readAllDevices()
     // memory yet are read in.
     QMutexLocker lock(&m_deviceLock);
     writeStoreLog(QStringLiteral("real all devices from db, query size = %1").arg(r.rows.size()));
+    // A list holds at most the device limit, as adding and importing keep it; rows beyond it
+    // (a restored backup, a file of an older version) stay in the file, unlisted.
+    int beyondLimit = 0;
     for (const QVariantList &row : r.rows) {
+        if (m_devices.size() >= size_t(DeviceRowRules::kDeviceLimit) && !m_devices.count(row.at(0).toUInt())) {
+            ++beyondLimit;
+            continue;
+        }
         auto *d = new Zabrel_DeviceInfo();
         std::memset(static_cast<void *>(d), 0, sizeof *d);
         d->ID = row.at(0).toUInt();
@@ -550,6 +558,10 @@ bool CDeviceInfoManager::readAllDevices()
         d->SystemInfo = reinterpret_cast<decltype(d->SystemInfo)>(new uint8_t[kSystemInfoBytes]());
         m_devices[d->ID] = d;
     }
+    if (beyondLimit > 0)
+        writeStoreLog(QStringLiteral("devices beyond the limit of %1 not listed: %2")
+                          .arg(DeviceRowRules::kDeviceLimit)
+                          .arg(beyondLimit));
     return true;
 }
 

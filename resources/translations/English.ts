@@ -891,6 +891,10 @@
         <source>The folder already holds a backup. Do you want to replace it?</source>
         <translation>The folder already holds a backup. Do you want to replace it?</translation>
     </message>
+    <message>
+        <source>Backup data succeed; these entries are links and were left out: %1</source>
+        <translation>Backup data succeed; these entries are links and were left out: %1</translation>
+    </message>
 </context>
 <context>
     <name>CBallastChannelSet</name>

@@ -891,6 +891,10 @@
         <source>The folder already holds a backup. Do you want to replace it?</source>
         <translation>В папке уже есть резервная копия. Заменить её?</translation>
     </message>
+    <message>
+        <source>Backup data succeed; these entries are links and were left out: %1</source>
+        <translation>Резервная копия создана; эти элементы являются ссылками и пропущены: %1</translation>
+    </message>
 </context>
 <context>
     <name>CBallastChannelSet</name>

@@ -891,6 +891,10 @@
         <source>The folder already holds a backup. Do you want to replace it?</source>
         <translation>该文件夹中已有备份。要替换它吗？</translation>
     </message>
+    <message>
+        <source>Backup data succeed; these entries are links and were left out: %1</source>
+        <translation>备份数据成功；以下条目是链接，已跳过：%1</translation>
+    </message>
 </context>
 <context>
     <name>CBallastChannelSet</name>

@@ -891,6 +891,10 @@
         <source>The folder already holds a backup. Do you want to replace it?</source>
         <translation>該資料夾中已有備份。要取代它嗎？</translation>
     </message>
+    <message>
+        <source>Backup data succeed; these entries are links and were left out: %1</source>
+        <translation>備份資料成功；以下項目是連結，已略過：%1</translation>
+    </message>
 </context>
 <context>
     <name>CBallastChannelSet</name>

@@ -322,6 +322,18 @@ private slots:
         QCOMPARE(deviceInfo(2).LoginID, 0);
     }
 
+    // A device list of more than 1,000 rows (a restored backup, a file of an older version)
+    // lists the first 1,000 by number; the others stay in the file.
+    void loadingKeepsTheDeviceLimit()
+    {
+        seedDevices(userFolder("admin"), 1504);
+        restart();
+        QCOMPARE(CDataCenter::instance()->deviceCount(), 1000);
+        QCOMPARE(QByteArray(deviceInfo(1000).Name), QByteArray("seed-999"));
+        QVERIFY(!CDataCenter::instance()->getDeviceById(1001));
+        QVERIFY(addByIp("one more", "127.0.0.40") < 0);
+    }
+
     // An edit or a save works on a copy of the record; a log-in that lands meanwhile keeps its
     // handle and status.
     void editsKeepTheLogInOfTheRecord()

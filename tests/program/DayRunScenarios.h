@@ -50,6 +50,9 @@ private slots:
     void stalledCellsRestored();
     void restartUnderRunCommand();
     void quickReconnectAfterShortOutage();
+    // DayRunRestoreScenarios.cpp: a backup restored into another installation.
+    void backupForAnotherInstallation();
+    void recoverIntoFreshInstallation();
 
 private:
     static CLunvikMainWidget *mainWindow();

@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include "CIniFile.h"
+#include "DayRunFreshRestore.h"
 #include "DayRunner.h"
 #include "ProgramLockProbe.h"
 #include "EmulatorProcess.h"
@@ -145,6 +146,8 @@ private slots:
                  QStringLiteral("changed"));
         QVERIFY(QFile::exists(keptFolder + QStringLiteral("/devices.db")));
     }
+
+    void restoreIntoFreshInstallation() { DayRunFreshRestore::run(m_emulator); }
 
     // The run command (scripts/run.sh, with its own emulator) follows the program through the
     // restart that a language change asks for, and the restarted program finds the devices.

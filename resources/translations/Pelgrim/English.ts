@@ -20,8 +20,16 @@
         <translation>%1 could not be kept in %2; nothing was restored.</translation>
     </message>
     <message>
-        <source>%1 could not be restored. The files it replaced are kept in %2.</source>
-        <translation>%1 could not be restored. The files it replaced are kept in %2.</translation>
+        <source>%1 could not be written; nothing was restored.</source>
+        <translation>%1 could not be written; nothing was restored.</translation>
+    </message>
+    <message>
+        <source>%1 could not be restored; the user&apos;s folder is as it was.</source>
+        <translation>%1 could not be restored; the user&apos;s folder is as it was.</translation>
+    </message>
+    <message>
+        <source>%1 could not be restored, and %2 could not be put back. The files it replaced are kept in %3.</source>
+        <translation>%1 could not be restored, and %2 could not be put back. The files it replaced are kept in %3.</translation>
     </message>
 </context>
 <context>
@@ -60,6 +68,14 @@
     <message>
         <source>%1 could not be started again.</source>
         <translation>%1 could not be started again.</translation>
+    </message>
+    <message>
+        <source>These entries are links and were left out: %1.</source>
+        <translation>These entries are links and were left out: %1.</translation>
+    </message>
+    <message>
+        <source>The passwords of these devices could not be read from the backup and are empty now; enter them again in the Device Manager: %1.</source>
+        <translation>The passwords of these devices could not be read from the backup and are empty now; enter them again in the Device Manager: %1.</translation>
     </message>
 </context>
 </TS>

@@ -20,8 +20,16 @@
         <translation>Não foi possível guardar %1 em %2; nada foi restaurado.</translation>
     </message>
     <message>
-        <source>%1 could not be restored. The files it replaced are kept in %2.</source>
-        <translation>Não foi possível restaurar %1. Os arquivos substituídos estão guardados em %2.</translation>
+        <source>%1 could not be written; nothing was restored.</source>
+        <translation>Não foi possível gravar %1; nada foi restaurado.</translation>
+    </message>
+    <message>
+        <source>%1 could not be restored; the user&apos;s folder is as it was.</source>
+        <translation>Não foi possível restaurar %1; a pasta do usuário está como estava.</translation>
+    </message>
+    <message>
+        <source>%1 could not be restored, and %2 could not be put back. The files it replaced are kept in %3.</source>
+        <translation>Não foi possível restaurar %1, e %2 não pôde ser reposto. Os arquivos substituídos estão guardados em %3.</translation>
     </message>
 </context>
 <context>
@@ -60,6 +68,14 @@
     <message>
         <source>%1 could not be started again.</source>
         <translation>Não foi possível iniciar %1 novamente.</translation>
+    </message>
+    <message>
+        <source>These entries are links and were left out: %1.</source>
+        <translation>Estas entradas são links e foram deixadas de fora: %1.</translation>
+    </message>
+    <message>
+        <source>The passwords of these devices could not be read from the backup and are empty now; enter them again in the Device Manager: %1.</source>
+        <translation>As senhas destes dispositivos não puderam ser lidas do backup e agora estão vazias; digite-as novamente no Gerenciador de dispositivos: %1.</translation>
     </message>
 </context>
 </TS>

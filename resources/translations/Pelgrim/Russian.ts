@@ -20,8 +20,16 @@
         <translation>Не удалось сохранить %1 в %2; ничего не восстановлено.</translation>
     </message>
     <message>
-        <source>%1 could not be restored. The files it replaced are kept in %2.</source>
-        <translation>Не удалось восстановить %1. Заменённые файлы сохранены в %2.</translation>
+        <source>%1 could not be written; nothing was restored.</source>
+        <translation>Не удалось записать %1; ничего не восстановлено.</translation>
+    </message>
+    <message>
+        <source>%1 could not be restored; the user&apos;s folder is as it was.</source>
+        <translation>Не удалось восстановить %1; папка пользователя осталась прежней.</translation>
+    </message>
+    <message>
+        <source>%1 could not be restored, and %2 could not be put back. The files it replaced are kept in %3.</source>
+        <translation>Не удалось восстановить %1, и не удалось вернуть %2. Заменённые файлы сохранены в %3.</translation>
     </message>
 </context>
 <context>
@@ -60,6 +68,14 @@
     <message>
         <source>%1 could not be started again.</source>
         <translation>Не удалось снова запустить %1.</translation>
+    </message>
+    <message>
+        <source>These entries are links and were left out: %1.</source>
+        <translation>Эти элементы являются ссылками и пропущены: %1.</translation>
+    </message>
+    <message>
+        <source>The passwords of these devices could not be read from the backup and are empty now; enter them again in the Device Manager: %1.</source>
+        <translation>Пароли этих устройств не удалось прочитать из резервной копии, теперь они пусты; введите их снова в диспетчере устройств: %1.</translation>
     </message>
 </context>
 </TS>

@@ -20,8 +20,16 @@
         <translation>无法将 %1 保留到 %2；未恢复任何内容。</translation>
     </message>
     <message>
-        <source>%1 could not be restored. The files it replaced are kept in %2.</source>
-        <translation>无法恢复 %1。被替换的文件保留在 %2 中。</translation>
+        <source>%1 could not be written; nothing was restored.</source>
+        <translation>无法写入 %1；未恢复任何内容。</translation>
+    </message>
+    <message>
+        <source>%1 could not be restored; the user&apos;s folder is as it was.</source>
+        <translation>无法恢复 %1；用户文件夹保持原样。</translation>
+    </message>
+    <message>
+        <source>%1 could not be restored, and %2 could not be put back. The files it replaced are kept in %3.</source>
+        <translation>无法恢复 %1，且无法放回 %2。被替换的文件保留在 %3 中。</translation>
     </message>
 </context>
 <context>
@@ -60,6 +68,14 @@
     <message>
         <source>%1 could not be started again.</source>
         <translation>无法重新启动 %1。</translation>
+    </message>
+    <message>
+        <source>These entries are links and were left out: %1.</source>
+        <translation>以下条目是链接，已跳过：%1。</translation>
+    </message>
+    <message>
+        <source>The passwords of these devices could not be read from the backup and are empty now; enter them again in the Device Manager: %1.</source>
+        <translation>无法从备份中读取以下设备的密码，现已清空；请在设备管理中重新输入：%1。</translation>
     </message>
 </context>
 </TS>

@@ -20,8 +20,16 @@
         <translation>無法將 %1 保留到 %2；未還原任何內容。</translation>
     </message>
     <message>
-        <source>%1 could not be restored. The files it replaced are kept in %2.</source>
-        <translation>無法還原 %1。被取代的檔案保留在 %2 中。</translation>
+        <source>%1 could not be written; nothing was restored.</source>
+        <translation>無法寫入 %1；未還原任何內容。</translation>
+    </message>
+    <message>
+        <source>%1 could not be restored; the user&apos;s folder is as it was.</source>
+        <translation>無法還原 %1；使用者資料夾保持原樣。</translation>
+    </message>
+    <message>
+        <source>%1 could not be restored, and %2 could not be put back. The files it replaced are kept in %3.</source>
+        <translation>無法還原 %1，且無法放回 %2。被取代的檔案保留在 %3 中。</translation>
     </message>
 </context>
 <context>
@@ -60,6 +68,14 @@
     <message>
         <source>%1 could not be started again.</source>
         <translation>無法重新啟動 %1。</translation>
+    </message>
+    <message>
+        <source>These entries are links and were left out: %1.</source>
+        <translation>以下項目是連結，已略過：%1。</translation>
+    </message>
+    <message>
+        <source>The passwords of these devices could not be read from the backup and are empty now; enter them again in the Device Manager: %1.</source>
+        <translation>無法從備份中讀取以下裝置的密碼，現已清空；請在裝置管理中重新輸入：%1。</translation>
     </message>
 </context>
 </TS>

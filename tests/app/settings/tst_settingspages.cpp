@@ -382,6 +382,40 @@ private slots:
         QVERIFY(backup->exportPathEdit()->text().isEmpty());
     }
 
+    // A target whose "maps" is a link into another folder: the pictures go nowhere, and the
+    // operator, pressing Browse and Backup, is told which entry was left out.
+    void backupSaysWhichLinkWasLeftOut()
+    {
+        auto *backup = qobject_cast<CBackupWidget *>(CFuncWidgetManager::Instance()->createWidget(FunctionPage::Backup));
+        QVERIFY(backup);
+        backup->show();
+        const QString user = CGlobalLogic::Instance()->loginedUserFolder();
+        writeFile(user + "/maps/floor.png", "new picture");
+        const QString target = dir.filePath("linked-backup");
+        const QString elsewhere = dir.filePath("linked-elsewhere");
+        QVERIFY(QDir().mkpath(target) && QDir().mkpath(elsewhere));
+        QVERIFY(QFile::link(elsewhere, target + "/maps"));
+        QToolButton *browse = nullptr;
+        QToolButton *start = nullptr;
+        for (QToolButton *b : backup->findChildren<QToolButton *>()) {
+            if (b->text() == QLatin1String("Browse") && !browse)
+                browse = b;
+            if (b->text() == QLatin1String("Backup"))
+                start = b;
+        }
+        QVERIFY(browse && start);
+        g_folder = target;
+        QTest::mouseClick(browse, Qt::LeftButton);
+        QCOMPARE(backup->exportPathEdit()->text(), target);
+        QSignalSpy done(backup, &CBackupWidget::backupFinished);
+        QTest::mouseClick(start, Qt::LeftButton);
+        QVERIFY(done.wait(30000) || done.size() == 1);
+        QCOMPARE(done.first().at(1).toInt(), 0);
+        QCOMPARE(toast(), QStringLiteral("Backup data succeed; these entries are links and were left out: maps"));
+        QCOMPARE(QDir(elsewhere).entryList(QDir::Files), QStringList());
+        backup->hide();
+    }
+
     // A backup into the user's own folder, or a folder inside it, is refused and loses nothing.
     void backupIntoItselfLosesNothing_data()
     {
