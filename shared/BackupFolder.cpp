@@ -80,7 +80,8 @@ void BackupFolder::removeStamp(const QString &folder)
 
 bool BackupFolder::holdsBackup(const QString &folder)
 {
-    return QFileInfo(stampPath(folder)).isFile();
+    // A stamp that is a link says nothing of this folder.
+    return !isLinkEntry(stampPath(folder)) && QFileInfo(stampPath(folder)).isFile();
 }
 
 QString BackupFolder::stampedProgram(const QString &folder)

@@ -384,6 +384,20 @@ private slots:
         QVERIFY2(reports.first().contains(name), qPrintable(reports.first()));
     }
 
+    // A stamp that is a link (to a stamp of a real backup) makes no folder a backup.
+    void linkedStampIsNoBackup()
+    {
+        prepare("Lunvik");
+        const QString real = dir.filePath("real-backup");
+        QVERIFY(QDir().mkpath(real));
+        QVERIFY(QFile::rename(BackupFolder::stampPath(backup), BackupFolder::stampPath(real)));
+        QVERIFY(QFile::link(BackupFolder::stampPath(real), BackupFolder::stampPath(backup)));
+        const BackupRestore::Outcome outcome = BackupRestore::restore(backup, user, "Lunvik", kNow);
+        QVERIFY(!outcome.ok);
+        QVERIFY2(outcome.error.contains("holds no backup"), qPrintable(outcome.error));
+        QCOMPARE(readFile(user + "/config.ini"), QByteArray("[Monitor]\nAutoStream=0\n"));
+    }
+
     // A restore that cannot put one file in place (here a folder stands where the last picture
     // belongs) puts back what it had replaced: the user's folder is as it was, never the
     // backup's settings beside the old devices.
