@@ -52,6 +52,136 @@ bool writeInto(const BackupRestore::Options &options, const QString &from, const
         return false;
     return options.write ? options.write(from, to) : copyOwnerOnly(from, to);
 }
+
+// What one restore works on: the files of the backup it copies, whether the user had each one
+// as a plain file (it is then kept, and put back should the restore fail), and the kept folder.
+struct Plan {
+    Plan(const QString &backupFolder, const QString &userFolder, const BackupRestore::Options &restoreOptions)
+        : backup(backupFolder), user(userFolder), options(restoreOptions)
+    {
+    }
+
+    QString backup;
+    QString user;
+    const BackupRestore::Options &options;
+    QStringList files;
+    QList<bool> existed;
+    QString kept;
+
+    QString inUser(const QString &name) const { return user + QLatin1Char('/') + name; }
+    void dropStaged() const
+    {
+        for (const QString &name : files)
+            QFile::remove(inUser(name) + kStaged);
+    }
+};
+
+// No link is followed: the backup's links are left out, and so are the pictures when the
+// user's "maps" is a link; a file of the user's that is a link is replaced, not kept.
+void planEntries(Plan *plan, BackupRestore::Outcome *outcome)
+{
+    plan->files = BackupFolder::dataFiles(plan->backup);
+    outcome->leftOut = BackupFolder::linkedEntries(plan->backup);
+    if (isLinkEntry(plan->inUser(kMaps))) {
+        plan->files.erase(std::remove_if(plan->files.begin(), plan->files.end(),
+                                         [](const QString &name) { return name.startsWith(kMaps + QLatin1Char('/')); }),
+                          plan->files.end());
+        if (!outcome->leftOut.contains(kMaps))
+            outcome->leftOut.append(kMaps);
+    }
+    for (const QString &name : plan->files) {
+        if (isLinkEntry(plan->inUser(name)) && !outcome->leftOut.contains(name))
+            outcome->leftOut.append(name);
+        plan->existed.append(plainFile(plan->inUser(name)));
+    }
+}
+
+// First every file that is to be replaced is kept; a failure replaces nothing.
+bool keepReplaced(Plan *plan, const QDateTime &now, BackupRestore::Outcome *outcome)
+{
+    for (int i = 0; i < plan->files.size(); ++i) {
+        if (!plan->existed.at(i))
+            continue;
+        if (plan->kept.isEmpty()) {
+            plan->kept = BackupRestore::keptFolderFor(plan->user, now);
+            outcome->keptFolder = plan->kept;
+        }
+        const QString current = plan->inUser(plan->files.at(i));
+        if (!makeOwnerOnlyFolder(plan->kept) ||
+            !writeInto(plan->options, current, plan->kept + QLatin1Char('/') + plan->files.at(i))) {
+            outcome->error =
+                QCoreApplication::translate("BackupRestore", "%1 could not be kept in %2; nothing was restored.")
+                    .arg(current, plan->kept);
+            return false;
+        }
+    }
+    return true;
+}
+
+// Then every restored file is written beside its place, device passwords under this
+// installation's key; a write that fails (a full disk) leaves the user's folder as it was.
+bool stageAll(const Plan &plan, BackupRestore::Outcome *outcome)
+{
+    const QByteArray backupKey = BackupFolder::deviceKeyOf(plan.backup);
+    const QByteArray &toKey = plan.options.deviceKey;
+    // A backup without a key is one of this installation (made before backups carried it).
+    const QByteArray fromKey = backupKey.isEmpty() ? toKey : backupKey;
+    for (const QString &name : plan.files) {
+        const QString staged = plan.inUser(name) + kStaged;
+        bool written = writeInto(plan.options, plan.backup + QLatin1Char('/') + name, staged);
+        if (written && holdsDevicePasswords(name) && !toKey.isEmpty()) {
+            const DevicePasswordRekey::Result rekeyed = DevicePasswordRekey::apply(staged, fromKey, toKey);
+            written = rekeyed.ok;
+            for (const QString &device : rekeyed.unreadable)
+                if (!device.isEmpty() && !outcome->unreadablePasswords.contains(device))
+                    outcome->unreadablePasswords.append(device);
+        }
+        if (!written) {
+            plan.dropStaged();
+            outcome->unreadablePasswords.clear();
+            outcome->error =
+                QCoreApplication::translate("BackupRestore", "%1 could not be written; nothing was restored.").arg(name);
+            return false;
+        }
+    }
+    return true;
+}
+
+// Last the renames, which need no room; one that fails puts back what was replaced before it.
+bool putInPlace(const Plan &plan, BackupRestore::Outcome *outcome)
+{
+    for (int i = 0; i < plan.files.size(); ++i) {
+        const QString target = plan.inUser(plan.files.at(i));
+        if (renameOver(target + kStaged, target)) {
+            outcome->restored.append(plan.files.at(i));
+            continue;
+        }
+        QStringList notBack;
+        for (int j = 0; j < i; ++j) {
+            const QString done = plan.inUser(plan.files.at(j));
+            const bool back = plan.existed.at(j)
+                                  ? writeInto(plan.options, plan.kept + QLatin1Char('/') + plan.files.at(j),
+                                              done + kStaged) &&
+                                        renameOver(done + kStaged, done)
+                                  : QFile::remove(done);
+            if (!back)
+                notBack.append(plan.files.at(j));
+        }
+        plan.dropStaged();
+        outcome->restored.clear();
+        outcome->unreadablePasswords.clear();
+        outcome->error = notBack.isEmpty()
+                             ? QCoreApplication::translate("BackupRestore",
+                                                           "%1 could not be restored; the user's folder is as it was.")
+                                   .arg(plan.files.at(i))
+                             : QCoreApplication::translate("BackupRestore",
+                                                           "%1 could not be restored, and %2 could not be put back. "
+                                                           "The files it replaced are kept in %3.")
+                                   .arg(plan.files.at(i), notBack.join(QStringLiteral(", ")), plan.kept);
+        return false;
+    }
+    return true;
+}
 } // namespace
 
 QString BackupRestore::keptFolderFor(const QString &userFolder, const QDateTime &now)
@@ -86,101 +216,10 @@ BackupRestore::Outcome BackupRestore::restore(const QString &backupFolder, const
         return outcome;
     }
 
-    // No link is followed: the backup's links are left out, and so are the pictures when the
-    // user's "maps" is a link; a file of the user's that is a link is replaced, not kept.
-    QStringList files = BackupFolder::dataFiles(backupFolder);
-    outcome.leftOut = BackupFolder::linkedEntries(backupFolder);
-    const QString userMaps = userFolder + QLatin1Char('/') + kMaps;
-    if (isLinkEntry(userMaps)) {
-        files.erase(std::remove_if(files.begin(), files.end(),
-                                   [](const QString &name) { return name.startsWith(kMaps + QLatin1Char('/')); }),
-                    files.end());
-        if (!outcome.leftOut.contains(kMaps))
-            outcome.leftOut.append(kMaps);
-    }
-    QList<bool> existed;
-    for (const QString &name : files) {
-        const QString current = userFolder + QLatin1Char('/') + name;
-        if (isLinkEntry(current) && !outcome.leftOut.contains(name))
-            outcome.leftOut.append(name);
-        existed.append(plainFile(current));
-    }
-
-    // First keep every file that is to be replaced; only then replace any.
-    QString kept;
-    for (int i = 0; i < files.size(); ++i) {
-        if (!existed.at(i))
-            continue;
-        if (kept.isEmpty()) {
-            kept = keptFolderFor(userFolder, now);
-            outcome.keptFolder = kept;
-        }
-        const QString current = userFolder + QLatin1Char('/') + files.at(i);
-        if (!makeOwnerOnlyFolder(kept) || !writeInto(options, current, kept + QLatin1Char('/') + files.at(i))) {
-            outcome.error =
-                QCoreApplication::translate("BackupRestore", "%1 could not be kept in %2; nothing was restored.")
-                    .arg(current, kept);
-            return outcome;
-        }
-    }
-
-    // Then write every restored file beside its place; a write that fails (a full disk) leaves
-    // the user's folder as it was.
-    const QByteArray backupKey = BackupFolder::deviceKeyOf(backupFolder);
-    const QByteArray fromKey = backupKey.isEmpty() ? options.deviceKey : backupKey;
-    const auto dropStaged = [&] {
-        for (const QString &name : files)
-            QFile::remove(userFolder + QLatin1Char('/') + name + kStaged);
-    };
-    for (const QString &name : files) {
-        const QString staged = userFolder + QLatin1Char('/') + name + kStaged;
-        bool written = writeInto(options, backupFolder + QLatin1Char('/') + name, staged);
-        if (written && holdsDevicePasswords(name) && !options.deviceKey.isEmpty()) {
-            const DevicePasswordRekey::Result rekeyed = DevicePasswordRekey::apply(staged, fromKey, options.deviceKey);
-            written = rekeyed.ok;
-            for (const QString &device : rekeyed.unreadable)
-                if (!outcome.unreadablePasswords.contains(device))
-                    outcome.unreadablePasswords.append(device);
-        }
-        if (!written) {
-            dropStaged();
-            outcome.unreadablePasswords.clear();
-            outcome.error = QCoreApplication::translate(
-                                "BackupRestore", "%1 could not be written; nothing was restored.")
-                                .arg(name);
-            return outcome;
-        }
-    }
-
-    // Last the renames; one that fails puts back what was replaced before it.
-    for (int i = 0; i < files.size(); ++i) {
-        const QString target = userFolder + QLatin1Char('/') + files.at(i);
-        if (renameOver(target + kStaged, target)) {
-            outcome.restored.append(files.at(i));
-            continue;
-        }
-        QStringList notBack;
-        for (int j = 0; j < i; ++j) {
-            const QString done = userFolder + QLatin1Char('/') + files.at(j);
-            const bool back = existed.at(j) ? writeInto(options, kept + QLatin1Char('/') + files.at(j), done + kStaged) &&
-                                                  renameOver(done + kStaged, done)
-                                            : QFile::remove(done);
-            if (!back)
-                notBack.append(files.at(j));
-        }
-        dropStaged();
-        outcome.restored.clear();
-        outcome.unreadablePasswords.clear();
-        outcome.error = notBack.isEmpty()
-                            ? QCoreApplication::translate("BackupRestore",
-                                                          "%1 could not be restored; the user's folder is as it was.")
-                                  .arg(files.at(i))
-                            : QCoreApplication::translate("BackupRestore",
-                                                          "%1 could not be restored, and %2 could not be put back. "
-                                                          "The files it replaced are kept in %3.")
-                                  .arg(files.at(i), notBack.join(QStringLiteral(", ")), kept);
+    Plan plan(backupFolder, userFolder, options);
+    planEntries(&plan, &outcome);
+    if (!keepReplaced(&plan, now, &outcome) || !stageAll(plan, &outcome) || !putInPlace(plan, &outcome))
         return outcome;
-    }
     outcome.ok = true;
     return outcome;
 }

@@ -8,17 +8,18 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <QDirIterator>
 #include <QtTest>
 
 #include <sqlite3.h>
-#include <sys/stat.h>
 
 #include "BackupFolder.h"
-#include "CBlowFish.h"
 #include "BackupRestore.h"
+#include "CBlowFish.h"
 #include "ManualClock.h"
+#include "OwnerOnlyModes.h"
 #include "RestoreFlow.h"
+
+using namespace OwnerOnlyModes;
 
 namespace {
 void writeFile(const QString &path, const QByteArray &bytes)
@@ -36,36 +37,6 @@ QByteArray readFile(const QString &path)
 }
 
 const QDateTime kNow(QDate(2026, 12, 29), QTime(21, 30, 5));
-
-// Every entry below folder (itself left out) whose permission bits are not 0700 for a folder
-// and 0600 for anything else, as "name 0644".
-QStringList notOwnerOnly(const QString &folder)
-{
-    QStringList loose;
-    QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        struct stat st {};
-        if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
-            continue;
-        const unsigned wanted = S_ISDIR(st.st_mode) ? 0700 : 0600;
-        if ((st.st_mode & 07777) != wanted)
-            loose.append(QDir(folder).relativeFilePath(path) + QLatin1Char(' ') +
-                         QString::number(st.st_mode & 07777, 8).rightJustified(4, QLatin1Char('0')));
-    }
-    return loose;
-}
-
-class UmaskScope
-{
-public:
-    explicit UmaskScope(mode_t mask) : m_old(::umask(mask)) {}
-    ~UmaskScope() { ::umask(m_old); }
-
-private:
-    mode_t m_old;
-};
 
 const QByteArray kKeyA = QByteArray::fromHex("0F1E2D3C4B5A6978");
 const QByteArray kKeyB = QByteArray::fromHex("8796A5B4C3D2E1F0");

@@ -3,14 +3,15 @@
 // backup of it in place, everything the backup writes is its owner's alone, and no link of the
 // user folder or of the target is followed.
 
-#include <QDirIterator>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <sqlite3.h>
-#include <sys/stat.h>
 
+#include "OwnerOnlyModes.h"
 #include "settings/UserDataBackup.h"
+
+using namespace OwnerOnlyModes;
 
 namespace {
 
@@ -51,26 +52,6 @@ QByteArray readFile(const QString &path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(missing)");
 }
 
-// Every entry below folder (itself left out) whose permission bits are not 0700 for a folder
-// and 0600 for anything else, as "name 0644".
-QStringList notOwnerOnly(const QString &folder)
-{
-    QStringList loose;
-    QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        struct stat st {};
-        if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
-            continue;
-        const unsigned wanted = S_ISDIR(st.st_mode) ? 0700 : 0600;
-        if ((st.st_mode & 07777) != wanted)
-            loose.append(QDir(folder).relativeFilePath(path) + QLatin1Char(' ') +
-                         QString::number(st.st_mode & 07777, 8).rightJustified(4, QLatin1Char('0')));
-    }
-    return loose;
-}
-
 void makeDatabase(const QString &file)
 {
     sqlite3 *db = nullptr;
@@ -79,18 +60,6 @@ void makeDatabase(const QString &file)
     QVERIFY(exec(db, "insert into Groups(Name) values('Hall')"));
     sqlite3_close(db);
 }
-
-// Restores the umask however a test ends.
-class UmaskScope
-{
-public:
-    explicit UmaskScope(mode_t mask) : m_old(::umask(mask)) {}
-    ~UmaskScope() { ::umask(m_old); }
-
-private:
-    mode_t m_old;
-};
-
 } // namespace
 
 class TestUserDataBackup : public QObject
