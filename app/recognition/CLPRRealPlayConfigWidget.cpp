@@ -1,5 +1,6 @@
 #include "CLPRRealPlayConfigWidget.h"
 
+#include <algorithm>
 #include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
@@ -169,6 +170,10 @@ CLPRRealPlayConfigWidget::CLPRRealPlayConfigWidget(QWidget *parent)
 
     m_plates = new QStandardItemModel(0, 3, this);
     m_plates->setHorizontalHeaderLabels({tr("Device Name"), tr("Time"), tr("Plate")});
+    connect(m_plates, &QAbstractItemModel::rowsInserted, this, [this] {
+        if (m_table)
+            fitPlateColumns();
+    });
     auto *table = new QTableView(this);
     table->setObjectName(QStringLiteral("tableViewLPRInfo"));
     table->setModel(m_plates);
@@ -180,9 +185,6 @@ CLPRRealPlayConfigWidget::CLPRRealPlayConfigWidget(QWidget *parent)
     table->setColumnWidth(0, 110);
     table->setColumnWidth(1, 130);
     table->setColumnWidth(2, 90);
-    // The name and time columns as wide as their header or longest text.
-    table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
-    table->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     table->horizontalHeader()->setStretchLastSection(true);
     table->viewport()->installEventFilter(this);
     table->verticalScrollBar()->setObjectName(QStringLiteral("VerticalScrollBar"));
@@ -225,9 +227,12 @@ void CLPRRealPlayConfigWidget::fitPlateColumns()
     const int width = m_table->viewport()->width();
     if (width <= 0)
         return;
-    m_table->setColumnWidth(0, width * 110 / 330);
-    m_table->setColumnWidth(1, width * 130 / 330);
-    // The last section stretches over the rest.
+    // Each share no narrower than its header or its longest text; the last section stretches
+    // over the rest.
+    const auto *view = static_cast<const QAbstractItemView *>(m_table);
+    const int shares[2] = {110, 130};
+    for (int c = 0; c < 2; ++c)
+        m_table->setColumnWidth(c, std::max({width * shares[c] / 330, m_table->horizontalHeader()->sectionSizeHint(c), view->sizeHintForColumn(c)}));
 }
 
 void CLPRRealPlayConfigWidget::bindToWindow()

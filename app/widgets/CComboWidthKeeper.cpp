@@ -43,6 +43,9 @@ int CComboWidthKeeper::neededWidth(QComboBox *combo)
     opt.editable = combo->isEditable();
     opt.frame = combo->hasFrame();
     opt.subControls = QStyle::SC_All;
+    // Measured on a box wider than any item, so that no part of the frame is squeezed.
+    const int wide = 4000;
+    opt.rect = QRect(0, 0, wide, qMax(combo->height(), combo->sizeHint().height()));
     const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, combo);
     const QFontMetrics fm = combo->fontMetrics();
     int widest = 0;
@@ -50,7 +53,7 @@ int CComboWidthKeeper::neededWidth(QComboBox *combo)
         const int icon = combo->itemIcon(i).isNull() ? 0 : combo->iconSize().width() + 4;
         widest = qMax(widest, fm.horizontalAdvance(combo->itemText(i)) + icon);
     }
-    return combo->width() - field.width() + widest + 2;
+    return wide - field.width() + widest + 2;
 }
 
 bool CComboWidthKeeper::eventFilter(QObject *watched, QEvent *event)
