@@ -112,6 +112,7 @@ QTabWidget::pane { border: 1px solid #DarkBorder; }
 
 /* Tables, lists, scroll bars */
 QTableView, QTreeView, QListView { color: #StaticText; background-color: #BoxDialogBack; alternate-background-color: #MainBack; border: 1px solid #DarkBorder; selection-background-color: #VideoWidgetSelected; selection-color: #ButtonText; }
+QHeaderView { background-color: #TitleBackBegin; }
 QHeaderView::section { color: #ButtonText; background-color: #TitleBackBegin; border: none; border-right: 1px solid #DarkBorder; padding: 4px; }
 QScrollBar#VerticalScrollBar:vertical, QScrollBar:vertical { background: #MainBack; width: 10px; margin: 0; }
 QScrollBar::handle:vertical { background: #VideoWidgetUnSelected; min-height: 24px; border-radius: 4px; }

@@ -255,13 +255,13 @@ class TestTextRoom : public QObject
             {"Plate camera", make<CLprConfigDialog>()}, {"Plate camera panel", make<CLPRRealPlayConfigWidget>()}, {"Device tools", make<CToolManagerConfig>()},
             {"Alarm in and out", make<CAlarmIOConfig>()},
             {"Message box", [] {
-                 auto *box = new CMessageBox(CMessageBox::Question, QStringLiteral("Prompt"), QStringLiteral("Do you want to close Lunvik?"));
-                 box->addButton(QObject::tr("OK"), QDialogButtonBox::AcceptRole);
-                 box->addButton(QObject::tr("Cancel"), QDialogButtonBox::RejectRole);
-                 return box;
+                 return new CMessageBox(CMessageBox::Question, QCoreApplication::translate("CUserManagerConfig", "Prompt"),
+                        QCoreApplication::translate("CUserManagerConfig", "Are you sure to delete this User?"),
+                        QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
              }},
             {"Qt message box", [] {
-                 return new QMessageBox(QMessageBox::Warning, QStringLiteral("warning"), QStringLiteral("Select Some Channels Please!"),
+                 return new QMessageBox(QMessageBox::Warning, QCoreApplication::translate("CRecordSettings", "warning"),
+                                        QCoreApplication::translate("CRecordSettings", "the start time is larger than or equal to the end time,please select the right time!"),
                                         QMessageBox::Ok | QMessageBox::Cancel);
              }},
             {"Qt file dialog", [this] {

@@ -64,15 +64,16 @@ void saveTabs(QWidget *window, QWidget *page, const QString &name)
 void saveQtDialogs(const QString &name)
 {
     {
-        CMessageBox box(CMessageBox::Question, QObject::tr("Prompt"), QObject::tr("Do you want to close Lunvik?"));
-        box.addButton(QObject::tr("OK"), QDialogButtonBox::AcceptRole);
-        box.addButton(QObject::tr("Cancel"), QDialogButtonBox::RejectRole);
+        CMessageBox box(CMessageBox::Question, QCoreApplication::translate("CUserManagerConfig", "Prompt"),
+                        QCoreApplication::translate("CUserManagerConfig", "Are you sure to delete this User?"),
+                        QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
         box.show();
         settle(600);
         save(box.grab(), name + QStringLiteral("-messagebox.png"));
     }
     {
-        QMessageBox box(QMessageBox::Warning, QObject::tr("warning"), QObject::tr("Select Some Channels Please!"),
+        QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("CRecordSettings", "warning"),
+                        QCoreApplication::translate("CRecordSettings", "the start time is larger than or equal to the end time,please select the right time!"),
                         QMessageBox::Ok | QMessageBox::Cancel);
         box.show();
         settle(600);
