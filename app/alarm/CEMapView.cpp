@@ -43,12 +43,18 @@ CEMapView::CEMapView(bool editMode, QWidget *parent)
     , m_editMode(editMode)
 {
     m_editButton = new QToolButton(this);
-    m_editButton->setText(tr("Enter the edit mode"));
-    m_editButton->setFixedSize(150, 25);
-    m_editButton->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     m_editButton->setCheckable(true);
     m_editButton->setChecked(false);
     m_editButton->setObjectName(QStringLiteral("CommonToolButton"));
+    // As wide as the longer of its two texts needs in the skin's padding, 150 pixels at least.
+    int width = 150;
+    m_editButton->ensurePolished();
+    for (const QString &text : {tr("Cancel the editor"), tr("Enter the edit mode")}) {
+        m_editButton->setText(text);
+        width = qMax(width, m_editButton->sizeHint().width());
+    }
+    m_editButton->setFixedSize(width, 25);
+    m_editButton->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     connect(m_editButton, &QToolButton::clicked, this, &CEMapView::onEdit);
     auto *corner = new QHBoxLayout(this);
     corner->addWidget(m_editButton);

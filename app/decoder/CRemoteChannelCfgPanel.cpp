@@ -12,6 +12,7 @@
 
 #include "widgets/CDialogTitle.h"
 #include "widgets/CSkin.h"
+#include "widgets/CComboWidthKeeper.h"
 
 CRemoteChannelCfgPanel::CRemoteChannelCfgPanel(QWidget *parent) : QDialog(parent)
 {
@@ -88,6 +89,7 @@ CRemoteChannelCfgPanel::CRemoteChannelCfgPanel(QWidget *parent) : QDialog(parent
     resize(300, 280);
     connect(m_btnOk, &QToolButton::clicked, this, &CRemoteChannelCfgPanel::onOk);
     connect(m_btnCancel, &QToolButton::clicked, this, &CRemoteChannelCfgPanel::onCancel);
+    CComboWidthKeeper::keepAllUnder(this);
 }
 
 CRemoteChannelCfgPanel::~CRemoteChannelCfgPanel() = default;

@@ -17,7 +17,10 @@ CAddGroupDlg::CAddGroupDlg(QWidget *parent)
 {
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     setObjectName(QStringLiteral("BoxDialog_CAddGroupDlg"));
-    setFixedSize(400, 200);
+    // 400 pixels wide, or wider where the language's button texts need it.
+    setFixedHeight(200);
+    setMinimumWidth(400);
+    resize(400, 200);
     setWindowTitle(tr("Add Group"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(20, 30 + titleHeight() / 2, 20, 10);
@@ -50,6 +53,8 @@ CAddGroupDlg::CAddGroupDlg(QWidget *parent)
     buttons->addWidget(save);
     buttons->addWidget(more);
     buttons->addWidget(cancel);
+    more->ensurePolished();
+    more->setMinimumWidth(more->sizeHint().width());
     layout->addLayout(buttons);
     connect(save, &QToolButton::clicked, this, &CAddGroupDlg::onSave);
     connect(more, &QToolButton::clicked, this, &CAddGroupDlg::onSaveAndContinue);

@@ -188,10 +188,13 @@ CDeviceManagerWidget::CDeviceManagerWidget(QWidget *parent, CSearchDeviceThread 
     connect(m_codeGroup, &QButtonGroup::idClicked, this, &CDeviceManagerWidget::onShowDimenCode);
     connect(m_refreshGroup, &QButtonGroup::idClicked, this, &CDeviceManagerWidget::onRefreshDeviceStatusInfo);
     connect(added, &QAbstractItemModel::rowsInserted, this, &CDeviceManagerWidget::onDeviceRowAdded);
-    connect(added, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex &from, const QModelIndex &to) {
-        if (from.column() <= kConnectColumn && to.column() >= kConnectColumn)
-            fitAddedColumns();
-    });
+    // The columns follow the texts they show: a new row, a changed state, a name or address.
+    connect(added, &QAbstractItemModel::dataChanged, this, &CDeviceManagerWidget::fitAddedColumns);
+    connect(added, &QAbstractItemModel::rowsInserted, this, &CDeviceManagerWidget::fitAddedColumns);
+    QAbstractItemModel *foundRows = m_searchTable->model();
+    auto placeFound = [this] { place(m_searchTable, DeviceManagerRules::searchColumnWidths(m_searchTable->width(), m_vendorColumn)); };
+    connect(foundRows, &QAbstractItemModel::dataChanged, this, placeFound);
+    connect(foundRows, &QAbstractItemModel::rowsInserted, this, placeFound);
     connect(allFound, &QCheckBox::stateChanged, this, &CDeviceManagerWidget::onSelectAllSearchDevices);
     connect(allAdded, &QCheckBox::stateChanged, this, &CDeviceManagerWidget::onSelectAllExistDevices);
 
@@ -371,12 +374,14 @@ void CDeviceManagerWidget::resizeEvent(QResizeEvent *)
     fitAddedColumns();
 }
 
-// Each table's share of its width, no column narrower than its header's text.
+// Each table's share of its width, no column narrower than its header's text or the longest
+// text it shows: a column that needs less (an empty one) gives its room to the others.
 QList<int> CDeviceManagerWidget::headerFitted(QTableView *table, const QList<int> &shares)
 {
+    const auto *view = static_cast<const QAbstractItemView *>(table);
     QList<int> needs;
     for (int i = 0; i < shares.size(); ++i)
-        needs << table->horizontalHeader()->sectionSizeHint(i + 1);
+        needs << qMax(table->horizontalHeader()->sectionSizeHint(i + 1), view->sizeHintForColumn(i + 1));
     return DeviceManagerRules::fitToHeaders(shares, needs);
 }
 

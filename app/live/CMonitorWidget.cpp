@@ -9,6 +9,7 @@
 #include "live/CToolButtonPainter.h"
 #include "live/LiveIcons.h"
 #include "live/QSubWidget.h"
+#include "widgets/CComboWidthKeeper.h"
 
 namespace {
 const char kListStyle[] = "QComboBox{background-color:transparent;color:rgb(0,255,0);}";
@@ -20,7 +21,9 @@ QComboBox *makeList(QWidget *parent, const QString &tip)
     list->setStyleSheet(QLatin1String(kListStyle));
     list->setMinimumWidth(20);
     list->setMaximumWidth(80);
-    list->view()->setFixedWidth(80);
+    list->view()->setMinimumWidth(80);
+    // Wider than 80 pixels where the language's item needs it.
+    CComboWidthKeeper::keep(list);
     list->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
     list->setFocusPolicy(Qt::NoFocus);
     return list;

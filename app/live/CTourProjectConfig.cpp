@@ -63,7 +63,8 @@ CTourProjectConfig::CTourProjectConfig(QWidget *parent)
     m_panel->setMaximumHeight(50);
     m_panel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     m_continue = commonButton(this, tr("Save And Continue"));
-    m_continue->setMinimumSize(120, 35);
+    m_continue->ensurePolished();
+    m_continue->setMinimumSize(qMax(120, m_continue->sizeHint().width()), 35);
     m_save = commonButton(this, tr("Save"));
     m_save->setFixedSize(75, 35);
     m_cancel = commonButton(this, tr("Cancel"));

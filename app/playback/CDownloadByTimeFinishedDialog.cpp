@@ -14,9 +14,17 @@ CDownloadByTimeFinishedDialog::CDownloadByTimeFinishedDialog(QWidget *parent)
         m_buttons[i] = new QToolButton(this);
         m_buttons[i]->setText(texts[i]);
         m_buttons[i]->setObjectName(QStringLiteral("CommonToolButton"));
-        m_buttons[i]->setFixedSize(155, 30);
+        m_buttons[i]->setFixedHeight(30);
         layout->addWidget(m_buttons[i]);
     }
+    // One width for the three, 155 pixels or what the longest text needs in the skin's padding.
+    int width = 155;
+    for (QToolButton *b : m_buttons) {
+        b->ensurePolished();
+        width = qMax(width, b->sizeHint().width());
+    }
+    for (QToolButton *b : m_buttons)
+        b->setFixedWidth(width);
     connect(m_buttons[0], &QToolButton::clicked, this, &CDownloadByTimeFinishedDialog::onOpenFileBtnClick);
     connect(m_buttons[1], &QToolButton::clicked, this, &CDownloadByTimeFinishedDialog::onContinueDownloadBtnClick);
     connect(m_buttons[2], &QToolButton::clicked, this, &CDownloadByTimeFinishedDialog::onCancel);

@@ -12,6 +12,7 @@
 
 #include "playback/PlaySpeed.h"
 #include "widgets/CSkin.h"
+#include "widgets/CComboWidthKeeper.h"
 
 namespace {
 
@@ -109,6 +110,7 @@ CPlaybackToolBtnPanel::CPlaybackToolBtnPanel(QWidget *parent)
     layout->addWidget(spring(this));
     layout->addWidget(m_balance);
     layout->addWidget(m_windowMode, 0, Qt::AlignBottom);
+    CComboWidthKeeper::keepAllUnder(this);
 }
 
 QToolButton *CPlaybackToolBtnPanel::makeButton(int id, const QString &tip, const QIcon &picture)

@@ -1,5 +1,6 @@
 #include "CLPRRealPlayConfigWidget.h"
 
+#include <algorithm>
 #include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
@@ -20,6 +21,7 @@
 #include "recognition/CLprConfigDialog.h"
 #include "recognition/CLprFunctionClient.h"
 #include "recognition/LprRecordRules.h"
+#include "widgets/CComboWidthKeeper.h"
 #include "widgets/FancyMessageBox.h"
 
 namespace {
@@ -54,12 +56,23 @@ QString deviceName(long device)
 }
 } // namespace
 
+QSize CLPRRealPlayConfigWidget::minimumSizeHint() const
+{
+    return QWidget::minimumSizeHint().expandedTo(QSize(330, 400));
+}
+
+QSize CLPRRealPlayConfigWidget::sizeHint() const
+{
+    return QSize(minimumSizeHint().width(), qMax(530, QWidget::sizeHint().height()));
+}
+
 CLPRRealPlayConfigWidget::CLPRRealPlayConfigWidget(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("BoxDialog_CLPRRealPlayConfigWidget"));
-    setMinimumSize(330, 400);
-    setMaximumWidth(330);
+    // 330 pixels wide, or as wide as the language's texts need (see minimumSizeHint): the live
+    // window beside it gives up the room.
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     resize(330, 530);
     auto *outer = new QGridLayout(this);
     outer->setSpacing(6);
@@ -88,14 +101,20 @@ CLPRRealPlayConfigWidget::CLPRRealPlayConfigWidget(QWidget *parent)
     m_recognizeMode = list(m_title, "comboBoxRecognizeMode", {tr("Video"), tr("Group Coil"), tr("Auto")}, 0);
     m_recognizeMode->setMinimumWidth(100);
     grid->addWidget(m_recognizeMode, 1, 1, 1, 3);
+    // The four actions in two rows of two, each as wide as its text needs.
+    auto *actions = new QGridLayout;
+    actions->setSpacing(6);
     auto *recognize = button(m_title, "toolButtonRecognize", tr("Recognize"), 65);
-    grid->addWidget(recognize, 2, 0, 1, 2);
+    actions->addWidget(recognize, 0, 0);
     auto *openGate = button(m_title, "toolButtonOpenGate", tr("Open Gate"), 70);
-    grid->addWidget(openGate, 2, 2);
+    actions->addWidget(openGate, 0, 1);
     auto *setArea = button(m_title, "toolButtonSetArea", tr("Set Area"), 70);
-    grid->addWidget(setArea, 2, 3, 1, 2);
+    actions->addWidget(setArea, 1, 0);
     auto *config = button(m_title, "toolButtonLedConfig", tr("LPR Config"), 70);
-    grid->addWidget(config, 2, 5);
+    actions->addWidget(config, 1, 1);
+    for (QToolButton *b : {recognize, openGate, setArea, config})
+        b->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    grid->addLayout(actions, 2, 0, 1, 6);
 
     auto *led = new QGroupBox(tr("Led Show"), m_title);
     led->setObjectName(QStringLiteral("groupBoxLedShow"));
@@ -113,10 +132,14 @@ CLPRRealPlayConfigWidget::CLPRRealPlayConfigWidget(QWidget *parent)
     auto *second = new QLabel(tr("s"), led);
     second->setObjectName(QStringLiteral("labelSecond"));
     second->setMaximumWidth(30);
-    for (QWidget *w : {static_cast<QWidget *>(m_showType), static_cast<QWidget *>(m_lineNo),
-                       static_cast<QWidget *>(intervalLabel), static_cast<QWidget *>(m_interval),
-                       static_cast<QWidget *>(second)})
-        line1->addWidget(w);
+    line1->addWidget(m_showType);
+    line1->addWidget(m_lineNo);
+    line1->addStretch(1);
+    auto *lineInterval = new QHBoxLayout;
+    lineInterval->addWidget(intervalLabel);
+    lineInterval->addWidget(m_interval);
+    lineInterval->addWidget(second);
+    lineInterval->addStretch(1);
     auto *line2 = new QHBoxLayout;
     m_dataCaption = new QLabel(tr("Data"), led);
     m_dataCaption->setObjectName(QStringLiteral("labelData"));
@@ -132,6 +155,7 @@ CLPRRealPlayConfigWidget::CLPRRealPlayConfigWidget(QWidget *parent)
     line2->addStretch(1);
     line2->addWidget(save);
     ledRows->addLayout(line1);
+    ledRows->addLayout(lineInterval);
     ledRows->addLayout(line2);
     grid->addWidget(led, 3, 0, 1, 6);
     // The library reaches none of the panel's functions on the camera: said here once, in
@@ -146,6 +170,10 @@ CLPRRealPlayConfigWidget::CLPRRealPlayConfigWidget(QWidget *parent)
 
     m_plates = new QStandardItemModel(0, 3, this);
     m_plates->setHorizontalHeaderLabels({tr("Device Name"), tr("Time"), tr("Plate")});
+    connect(m_plates, &QAbstractItemModel::rowsInserted, this, [this] {
+        if (m_table)
+            fitPlateColumns();
+    });
     auto *table = new QTableView(this);
     table->setObjectName(QStringLiteral("tableViewLPRInfo"));
     table->setModel(m_plates);
@@ -184,6 +212,7 @@ CLPRRealPlayConfigWidget::CLPRRealPlayConfigWidget(QWidget *parent)
     m_showType->setCurrentIndex(0);
     m_lineNo->setCurrentIndex(0);
     m_interval->setText(QStringLiteral("10"));
+    CComboWidthKeeper::keepAllUnder(this);
 }
 
 bool CLPRRealPlayConfigWidget::eventFilter(QObject *watched, QEvent *event)
@@ -198,9 +227,12 @@ void CLPRRealPlayConfigWidget::fitPlateColumns()
     const int width = m_table->viewport()->width();
     if (width <= 0)
         return;
-    m_table->setColumnWidth(0, width * 110 / 330);
-    m_table->setColumnWidth(1, width * 130 / 330);
-    // The last section stretches over the rest.
+    // Each share no narrower than its header or its longest text; the last section stretches
+    // over the rest.
+    const auto *view = static_cast<const QAbstractItemView *>(m_table);
+    const int shares[2] = {110, 130};
+    for (int c = 0; c < 2; ++c)
+        m_table->setColumnWidth(c, std::max({width * shares[c] / 330, m_table->horizontalHeader()->sectionSizeHint(c), view->sizeHintForColumn(c)}));
 }
 
 void CLPRRealPlayConfigWidget::bindToWindow()

@@ -40,6 +40,10 @@ public:
     CLPRPlateAreaSetDialog *areaDialog() const { return m_areaDialog; }
     CLprConfigDialog *configDialog() const { return m_configDialog; }
 
+    // 330 × 400 at least, wider where the language's texts need it.
+    QSize minimumSizeHint() const override;
+    QSize sizeHint() const override;
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 

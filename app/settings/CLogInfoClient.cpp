@@ -14,6 +14,7 @@
 #include "core/CGlobalLogic.h"
 #include "core/CSqlLogManager.h"
 #include "widgets/FancyMessageBox.h"
+#include "widgets/CComboWidthKeeper.h"
 
 namespace {
 constexpr int kOperationLog = 0;
@@ -65,6 +66,7 @@ CLogInfoClient::CLogInfoClient(QWidget *parent) : QWidget(parent)
     connect(m_searchButton, &QToolButton::clicked, this, &CLogInfoClient::onSearchLogInfo);
     connect(m_previousButton, &QToolButton::clicked, this, &CLogInfoClient::onSearchPreviousLogInfo);
     connect(m_nextButton, &QToolButton::clicked, this, &CLogInfoClient::onSearchNextLogInfo);
+    CComboWidthKeeper::keepAllUnder(this);
 }
 
 void CLogInfoClient::onChangeTypeItem(int index)

@@ -16,6 +16,7 @@
 #include "LogViewParts.h"
 #include "core/CGlobalLogic.h"
 #include "widgets/FancyMessageBox.h"
+#include "widgets/CComboWidthKeeper.h"
 
 namespace {
 QString fieldText(const char *field, size_t size)
@@ -77,6 +78,7 @@ CLogInfoDevice::CLogInfoDevice(QWidget *parent) : QWidget(parent)
     connect(m_typeBox, qOverload<int>(&QComboBox::currentIndexChanged), this, &CLogInfoDevice::onCurrenIndexType);
     connect(m_endEdit, &QDateTimeEdit::dateTimeChanged, this, &CLogInfoDevice::onDateTimeChangedEnd);
     connect(m_beginEdit, &QDateTimeEdit::dateTimeChanged, this, &CLogInfoDevice::onDateTimeChangedBegin);
+    CComboWidthKeeper::keepAllUnder(this);
 }
 
 void CLogInfoDevice::clearLogTable()

@@ -30,6 +30,7 @@
 #include "live/CRealPlayWidget.h"
 #include "widgets/CMessageBox.h"
 #include "widgets/FancyMessageBox.h"
+#include "widgets/CComboWidthKeeper.h"
 
 namespace {
 constexpr int kRestartExitCode = 799;
@@ -143,6 +144,7 @@ CSysBaseConfig::CSysBaseConfig(QWidget *parent) : QWidget(parent)
     m_showWizardButton->hide();
     if (CMainIni::getLoginInfo().type != kLocalAccount)
         m_showWizard->hide();
+    CComboWidthKeeper::keepAllUnder(this);
 }
 
 void CSysBaseConfig::buildForm()

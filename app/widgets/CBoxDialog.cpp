@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "CComboWidthKeeper.h"
 #include "CSkin.h"
 #include "WindowShape.h"
 #include "core/CMainIni.h"
@@ -78,6 +79,7 @@ void CBoxDialog::showEvent(QShowEvent *event)
 {
     if (event->type() == QEvent::Show)
         loadOnShow();
+    CComboWidthKeeper::keepAllUnder(this);
     QDialog::showEvent(event);
 }
 

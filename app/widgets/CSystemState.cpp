@@ -21,7 +21,12 @@ CSystemState::CSystemState(QWidget *parent, const QString &procRoot, const QStri
     : QWidget(parent), m_proc(procRoot),
       m_appName(appName.isEmpty() ? QCoreApplication::applicationName() : appName)
 {
-    setFixedSize(210, 65);
+    // 210 pixels wide, or as wide as the language's longest caption and a value need.
+    const QString captions[3] = {m_appName + QLatin1Char(' ') + tr("CPU State: "), tr("ALL CPU State: "), tr("Memory State: ")};
+    int widest = 0;
+    for (const QString &caption : captions)
+        widest = qMax(widest, fontMetrics().horizontalAdvance(caption));
+    setFixedSize(qMax(210, 2 * 11 + widest + fontMetrics().horizontalAdvance(QStringLiteral("99999MB"))), 65);
     auto *grid = new QGridLayout(this);
     grid->setSpacing(0);
     auto label = [this](const QString &text) {
@@ -29,9 +34,8 @@ CSystemState::CSystemState(QWidget *parent, const QString &procRoot, const QStri
         l->setFixedHeight(18);
         return l;
     };
-    grid->addWidget(label(m_appName + QLatin1Char(' ') + tr("CPU State: ")), 0, 0);
-    grid->addWidget(label(tr("ALL CPU State: ")), 1, 0);
-    grid->addWidget(label(tr("Memory State: ")), 2, 0);
+    for (int row = 0; row < 3; ++row)
+        grid->addWidget(label(captions[row]), row, 0);
     m_process = label(QString());
     m_machine = label(QString());
     m_memory = label(QString());

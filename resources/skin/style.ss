@@ -29,12 +29,13 @@ QToolButton#BtnAbout:hover { text-decoration: underline; }
 #LoginDlg QLineEdit:focus { border: 1px solid #LoginTitlePartBack; }
 QLabel#Licence { color: #TitleTextColor; }
 
-/* Common buttons */
+/* Common buttons: a button is at least 90 pixels wide; the narrow padding leaves the fixed-size
+   buttons of the forms the room of their longer texts */
 QToolButton#CommonToolButton, #ItemDelegateWidget QToolButton#toolButtonOK, QPushButton#CommonToolButton,
 QToolButton#NormalControlButton, QPushButton#NormalControlButton, QToolButton#NormalFunctionToolButton, QPushButton#PushButtonMessage,
 QToolButton#SoundToolButton, QPushButton#SoundToolButton {
   color: #BoxDialogTitleText; background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #BoxDialogTitleBackBegin, stop:1 #BoxDialogTitleBackEnd);
-  border: 1px solid #DarkBorder; border-radius: 4px; padding: 4px 14px; min-width: 60px; }
+  border: 1px solid #DarkBorder; border-radius: 4px; padding: 4px 4px; min-width: 80px; }
 QToolButton#CommonToolButton:hover, #ItemDelegateWidget QToolButton#toolButtonOK:hover, QPushButton#CommonToolButton:hover, QToolButton#NormalControlButton:hover, QPushButton#NormalControlButton:hover, QToolButton#NormalFunctionToolButton:hover, QPushButton#PushButtonMessage:hover, QToolButton#SoundToolButton:hover, QPushButton#SoundToolButton:hover { border: 1px solid #BoxDialogTitlePartBack; }
 QToolButton#CommonToolButton:pressed, QPushButton#CommonToolButton:pressed, QToolButton#NormalControlButton:pressed, QPushButton#NormalControlButton:pressed, QToolButton#NormalFunctionToolButton:pressed, QPushButton#PushButtonMessage:pressed, QToolButton#SoundToolButton:pressed, QPushButton#SoundToolButton:pressed { background: #BoxDialogTitleBackEnd; }
 /* A disabled button is greyed, its text still readable against its face */
@@ -60,6 +61,17 @@ QCheckBox#CommonCheckButton { color: #StaticText; spacing: 6px; }
 QCheckBox#CommonCheckButton::indicator { width: 14px; height: 14px; }
 QCheckBox#CommonCheckButton::indicator:unchecked { image: url(@skinpath/icons/uncheck.png); }
 QCheckBox#CommonCheckButton::indicator:checked { image: url(@skinpath/icons/check.png); }
+
+/* Qt's own dialogs (file dialogs, message and input boxes) and the program's button rows: their
+   plain buttons take the skin's button face, so their texts read in both skins */
+QDialogButtonBox QPushButton, QMessageBox QPushButton, QFileDialog QPushButton, QInputDialog QPushButton {
+  color: #BoxDialogTitleText; background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #BoxDialogTitleBackBegin, stop:1 #BoxDialogTitleBackEnd);
+  border: 1px solid #DarkBorder; border-radius: 4px; padding: 4px 10px; min-width: 60px; }
+QDialogButtonBox QPushButton:hover, QMessageBox QPushButton:hover, QFileDialog QPushButton:hover, QInputDialog QPushButton:hover { border: 1px solid #BoxDialogTitlePartBack; }
+QDialogButtonBox QPushButton:pressed, QMessageBox QPushButton:pressed, QFileDialog QPushButton:pressed, QInputDialog QPushButton:pressed { background: #BoxDialogTitleBackEnd; }
+QDialogButtonBox QPushButton:disabled, QMessageBox QPushButton:disabled, QFileDialog QPushButton:disabled, QInputDialog QPushButton:disabled {
+  color: #DisabledText; background: #DisabledBack; }
+QFileDialog QToolButton { border: none; background: transparent; }
 
 /* Message box and box dialogs */
 #CMessageBox { background-color: #MessageBoxBack; }
@@ -100,6 +112,7 @@ QTabWidget::pane { border: 1px solid #DarkBorder; }
 
 /* Tables, lists, scroll bars */
 QTableView, QTreeView, QListView { color: #StaticText; background-color: #BoxDialogBack; alternate-background-color: #MainBack; border: 1px solid #DarkBorder; selection-background-color: #VideoWidgetSelected; selection-color: #ButtonText; }
+QHeaderView { background-color: #TitleBackBegin; }
 QHeaderView::section { color: #ButtonText; background-color: #TitleBackBegin; border: none; border-right: 1px solid #DarkBorder; padding: 4px; }
 QScrollBar#VerticalScrollBar:vertical, QScrollBar:vertical { background: #MainBack; width: 10px; margin: 0; }
 QScrollBar::handle:vertical { background: #VideoWidgetUnSelected; min-height: 24px; border-radius: 4px; }
@@ -109,6 +122,8 @@ QScrollBar::add-line, QScrollBar::sub-line { width: 0; height: 0; }
 
 /* Inputs */
 QLineEdit, QComboBox, QSpinBox, QDateTimeEdit { color: #StaticText; background-color: #BoxDialogBack; border: 1px solid #DarkBorder; border-radius: 2px; min-height: 20px; }
+/* A narrow arrow leaves the list's texts the room of the field */
+QComboBox::drop-down { width: 14px; border: none; }
 QComboBox QAbstractItemView { background-color: #BoxDialogBack; color: #StaticText; }
 #ItemDelegateWidget { background-color: #MainBack; border: 1px solid #DarkBorder; }
 #ItemDelegateWidget QLabel { color: #StaticText; }

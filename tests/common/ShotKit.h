@@ -4,8 +4,12 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QEventLoop>
+#include <QDir>
 #include <QPixmap>
+#include <QProcess>
 #include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
 #include <QTranslator>
 
 namespace ShotKit {
@@ -40,6 +44,39 @@ inline void settle(int ms = 300)
     QDeadlineTimer t(ms);
     while (!t.hasExpired())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+// The screens of a language are taken in a process of their own: a page, a table or a list that
+// keeps texts from the language it was first built in would otherwise show them in the next
+// language's pictures. A program started with "--language <name>" takes that language's
+// screens; languageArgument() gives the name (empty for the first process).
+inline QString languageArgument()
+{
+    const QStringList args = QCoreApplication::arguments();
+    const qsizetype at = args.indexOf(QStringLiteral("--language"));
+    return at > 0 && at + 1 < args.size() ? args.at(at + 1) : QString();
+}
+
+// Runs this program again for each language, each in a program folder of its own below this
+// one's, and waits for it; false, with a warning, when one of them fails.
+inline bool runEachLanguage(const QStringList &languages)
+{
+    bool all = true;
+    const QString home = qEnvironmentVariable("LUNVIK_HOME", QDir::tempPath());
+    for (const QString &language : languages) {
+        QTemporaryDir folder(home + QStringLiteral("/language-XXXXXX"));
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("LUNVIK_HOME"), folder.path());
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::ForwardedChannels);
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--language"), language});
+        if (!child.waitForFinished(15 * 60 * 1000) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0) {
+            qWarning("the screens of %s failed", qPrintable(language));
+            all = false;
+        }
+    }
+    return all;
 }
 
 } // namespace ShotKit

@@ -8,6 +8,7 @@
 #include "core/CGlobalLogic.h"
 #include "core/FunctionPageId.h"
 #include "core/IFunctionPages.h"
+#include "widgets/CComboWidthKeeper.h"
 #include "widgets/FancyMessageBox.h"
 
 CConfigPageBase::CConfigPageBase(QWidget *parent) : CLoadingWidget(parent) {}
@@ -63,6 +64,7 @@ void CConfigPageBase::attachTo(QWidget *frame)
 void CConfigPageBase::showEvent(QShowEvent *event)
 {
     CLoadingWidget::showEvent(event);
+    CComboWidthKeeper::keepAllUnder(this);
     setEnabled(false);
     if (m_command == 0)
         emit hideLoading();

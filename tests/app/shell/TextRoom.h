@@ -1,6 +1,8 @@
 #pragma once
-// Finds the texts a window shows cut: labels, buttons, group titles, tabs and table headers whose
-// text is wider than the room the widget gives it (the style elides or clips it), and widgets
+// Finds the texts a window shows cut: labels, buttons (with their style sheet's padding), combo
+// boxes (the current text and the longest item), group titles, tabs, table headers and the cells
+// of item views whose text is wider or taller than the room the widget gives it (the style elides
+// or clips it), and widgets
 // that reach past the edge of a parent that clips them, and texts a neighbour widget is drawn
 // over. Only what is visible in the window is looked at; a widget inside a scroll area is
 // measured against the scrolled contents, not the viewport.
@@ -8,7 +10,9 @@
 #include <QAbstractButton>
 #include <QAbstractItemModel>
 #include <QAbstractScrollArea>
+#include <QAbstractItemView>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -55,6 +59,14 @@ struct ToolOption : QToolButton
 struct GroupOption : QGroupBox
 {
     using QGroupBox::initStyleOption;
+};
+struct ComboOption : QComboBox
+{
+    using QComboBox::initStyleOption;
+};
+struct ViewOption : QAbstractItemView
+{
+    using QAbstractItemView::initViewItemOption;
 };
 
 // The widest line of a text as the widget draws it (mnemonic marks are not drawn).
@@ -228,15 +240,33 @@ inline void checkButton(QAbstractButton *button, QStringList &cut)
         room = contents.width();
         align = Qt::AlignLeft | Qt::AlignVCenter;
     } else if (auto *tool = qobject_cast<QToolButton *>(button)) {
-        // The text is drawn beside, under or instead of the picture.
-        if (tool->toolButtonStyle() == Qt::ToolButtonIconOnly && !tool->icon().isNull())
+        // The text is drawn beside, under or instead of the picture, inside the padding and
+        // border the style sheet gives the button.
+        const bool picture = !tool->icon().isNull() && tool->toolButtonStyle() != Qt::ToolButtonTextOnly;
+        if (picture && tool->toolButtonStyle() == Qt::ToolButtonIconOnly)
             return;
         QStyleOptionToolButton opt;
         (tool->*&ToolOption::initStyleOption)(&opt);
-        contents = tool->style()->subControlRect(QStyle::CC_ToolButton, &opt, QStyle::SC_ToolButton, tool);
+        const QFontMetrics fm = tool->fontMetrics();
+        QSize content = fm.size(Qt::TextShowMnemonic, text);
+        if (picture && tool->toolButtonStyle() == Qt::ToolButtonTextUnderIcon)
+            content = QSize(qMax(content.width(), opt.iconSize.width()), opt.iconSize.height() + 4 + content.height());
+        else if (picture)
+            content = QSize(opt.iconSize.width() + 4 + content.width(), qMax(content.height(), opt.iconSize.height()));
+        // The style's frame around the contents, measured around contents larger than any
+        // minimum size the style sheet sets; a style sheet's size hint carries three pixels
+        // more that are never painted.
+        const QSize large(4000, 4000);
+        QSize frame = tool->style()->sizeFromContents(QStyle::CT_ToolButton, &opt, large, tool) - large;
+        if (tool->style()->inherits("QStyleSheetStyle"))
+            frame -= QSize(3, 3);
+        contents = tool->rect().marginsRemoved(QMargins(frame.width() / 2, frame.height() / 2, frame.width() - frame.width() / 2,
+                                                        frame.height() - frame.height() / 2));
+        need = content.width();
         room = contents.width();
-        if (tool->toolButtonStyle() == Qt::ToolButtonTextBesideIcon && !tool->icon().isNull())
-            need += tool->iconSize().width() + 4;
+        // The text may reach into the padding but not past the button's edge and border.
+        if (tool->height() - 2 < content.height())
+            cut << describe(button, text) + QStringLiteral(": needs %1 px high, has %2").arg(content.height()).arg(tool->height() - 2);
     } else {
         return;
     }
@@ -268,9 +298,11 @@ inline void checkTabBar(QTabBar *bar, QStringList &cut)
         if (!bar->isTabVisible(i) || bar->tabText(i).isEmpty())
             continue;
         const QRect r = bar->tabRect(i);
-        const int need = (bar->*&TabMeasure::tabSizeHint)(i).width();
-        if (r.width() < need || !bar->rect().contains(r))
-            cut << describe(bar, bar->tabText(i)) + QStringLiteral(": tab needs %1 px, has %2 in the bar").arg(need).arg(r.intersected(bar->rect()).width());
+        const QSize need = (bar->*&TabMeasure::tabSizeHint)(i);
+        if (r.width() < need.width() || !bar->rect().contains(r))
+            cut << describe(bar, bar->tabText(i)) + QStringLiteral(": tab needs %1 px, has %2 in the bar").arg(need.width()).arg(r.intersected(bar->rect()).width());
+        else if (r.height() < need.height())
+            cut << describe(bar, bar->tabText(i)) + QStringLiteral(": tab needs %1 px high, has %2").arg(need.height()).arg(r.height());
     }
 }
 
@@ -298,6 +330,64 @@ inline void checkHeader(QHeaderView *header, QStringList &cut)
     }
 }
 
+// The current text and the longest item of a combo box against the field that shows them: the
+// longest item is cut as soon as the operator picks it.
+inline void checkComboBox(QComboBox *combo, QStringList &cut)
+{
+    QStyleOptionComboBox opt;
+    (combo->*&ComboOption::initStyleOption)(&opt);
+    const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, combo);
+    const QFontMetrics fm = combo->fontMetrics();
+    auto need = [&](int i) {
+        const int icon = combo->itemIcon(i).isNull() ? 0 : combo->iconSize().width() + 4;
+        return fm.horizontalAdvance(combo->itemText(i)) + icon;
+    };
+    const int room = field.width() - 2; // the label is drawn one pixel inside the field
+    int longest = -1;
+    for (int i = 0; i < combo->count(); ++i)
+        if (!combo->itemText(i).trimmed().isEmpty() && (longest < 0 || need(i) > need(longest)))
+            longest = i;
+    const int current = combo->currentIndex();
+    if (current >= 0 && !combo->isEditable() && need(current) > room)
+        cut << describe(combo, combo->itemText(current)) + QStringLiteral(": needs %1 px, has %2").arg(need(current)).arg(room);
+    else if (longest >= 0 && need(longest) > room)
+        cut << describe(combo, combo->itemText(longest)) + QStringLiteral(": item needs %1 px, has %2").arg(need(longest)).arg(room);
+    if (clippedByParent(combo, field))
+        cut << describe(combo, combo->currentText()) + QStringLiteral(": reaches past its parent's edge");
+}
+
+// The cells of an item view in the rows it shows, each against its column at the shown width.
+// A cell that holds a widget of its own is that widget's to measure.
+inline void checkItemView(QAbstractItemView *view, QStringList &cut)
+{
+    QAbstractItemModel *model = view->model();
+    if (!model || qobject_cast<QHeaderView *>(view) || !view->viewport()->isVisible())
+        return;
+    const QRect shown = view->viewport()->rect();
+    QStyleOptionViewItem opt;
+    (view->*&ViewOption::initViewItemOption)(&opt);
+    for (int row = 0; row < model->rowCount(); ++row) {
+        bool rowShown = false;
+        for (int column = 0; column < model->columnCount(); ++column) {
+            const QModelIndex index = model->index(row, column);
+            const QRect cell = view->visualRect(index);
+            if (cell.isEmpty() || !cell.intersects(shown))
+                continue;
+            rowShown = true;
+            const QString text = index.data(Qt::DisplayRole).toString();
+            if (text.trimmed().isEmpty() || view->indexWidget(index))
+                continue;
+            QStyleOptionViewItem item = opt;
+            item.rect = cell;
+            const int need = view->itemDelegateForIndex(index)->sizeHint(item, index).width();
+            if (cell.width() < need)
+                cut << describe(view, text) + QStringLiteral(": cell needs %1 px, has %2").arg(need).arg(cell.width());
+        }
+        if (!rowShown && row > 0 && view->visualRect(model->index(row, 0)).top() > shown.bottom())
+            break;
+    }
+}
+
 // Every cut text of the widgets of root that are visible, one line each.
 inline QStringList cutTexts(QWidget *root)
 {
@@ -317,6 +407,10 @@ inline QStringList cutTexts(QWidget *root)
             checkTabBar(bar, cut);
         else if (auto *header = qobject_cast<QHeaderView *>(w))
             checkHeader(header, cut);
+        else if (auto *combo = qobject_cast<QComboBox *>(w))
+            checkComboBox(combo, cut);
+        else if (auto *view = qobject_cast<QAbstractItemView *>(w))
+            checkItemView(view, cut);
     }
     cut.removeDuplicates();
     return cut;

@@ -7,7 +7,9 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QComboBox>
 #include <QDrag>
+#include <QHBoxLayout>
 #include <QImage>
 #include <QPainter>
 #include <QLabel>
@@ -25,6 +27,8 @@
 
 #include "ProgramFolder.h"
 #include "shell/CStartupSplash.h"
+#include "TextRoom.h"
+#include "widgets/CComboWidthKeeper.h"
 #include "widgets/CDrawerBox.h"
 #include "widgets/CItemProcessbarDelegate.h"
 #include "widgets/CDrawerBoxItem.h"
@@ -525,6 +529,37 @@ private slots:
         QCOMPARE(drawn, bar);
         if (bar > 0)
             QCOMPARE(cell.pixelColor(2, 2), colour); // from the cell's left edge
+    }
+
+    // A kept combo box shows its longest item whole, laid out or placed by hand, when the item
+    // comes after the box is shown; the width its page gave it is the least it takes again.
+    void comboKeepsItsLongestItemWhole_data()
+    {
+        QTest::addColumn<bool>("laidOut");
+        QTest::newRow("in a layout") << true;
+        QTest::newRow("placed without a layout") << false;
+    }
+
+    void comboKeepsItsLongestItemWhole()
+    {
+        QFETCH(bool, laidOut);
+        QWidget page;
+        page.resize(600, 100);
+        auto *combo = new QComboBox(&page);
+        if (laidOut)
+            (new QHBoxLayout(&page))->addWidget(combo, 0, Qt::AlignLeft);
+        combo->addItem(QStringLiteral("Off"));
+        combo->setFixedWidth(60);
+        CComboWidthKeeper::keep(combo);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        combo->addItem(QStringLiteral("Real-time priority of the decoder"));
+        QCoreApplication::processEvents();
+        QVERIFY2(TextRoom::cutTexts(&page).isEmpty(), qPrintable(TextRoom::cutTexts(&page).join(QLatin1Char('\n'))));
+        QVERIFY(combo->width() > 60);
+        combo->removeItem(1);
+        QCoreApplication::processEvents();
+        QCOMPARE(combo->minimumWidth(), 60);
     }
 };
 

@@ -1,18 +1,23 @@
 // Every text the operator sees is drawn whole in every language. The main window at the
 // program's default size opens each function page against the real library and an emulated
 // recorder; every tab and stacked page of it is turned to in turn; the device configuration
-// page shows each of its pages for the recorder; the lighting controller page and every dialog
-// are shown at their own size. Any label, button, group title, tab or column header whose text
-// is wider than its room, or that reaches past a parent's edge, fails the test with the
-// language, the page and the widget. The same screens in both skins hold every button's text
-// readable against its face, enabled and disabled.
+// page shows each of its pages for the recorder; the lighting controller page and every dialog,
+// the program's message box and Qt's own message box, file dialog and input dialog among them,
+// are shown at their own size. Any label, button, combo box (its current text or its longest
+// item), group title, tab, column header or table cell whose text is wider or taller than its
+// room, or that reaches past a parent's edge, fails the test with the language, the page and the
+// widget. The same screens in both skins hold every button's text readable against its face,
+// enabled and disabled.
 
 #include <QApplication>
 #include <QFile>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
 #include <QRegularExpression>
 #include <QStackedWidget>
 #include <QTabWidget>
-#include <QTranslator>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <functional>
 #include <memory>
@@ -44,6 +49,7 @@
 #include "config/users/CUserManagerDeleteGroup.h"
 #include "config/users/CUserManagerModifyPassword.h"
 #include "config/users/CUserManagerModifyUser.h"
+#include "core/CLanguageTranslators.h"
 #include "core/CMainIni.h"
 #include "core/FunctionPageId.h"
 #include "decoder/CDigiChannelCfgPanel.h"
@@ -62,6 +68,7 @@
 #include "recognition/CFaceDetectSelectAreaConfig.h"
 #include "recognition/CLPRConfig.h"
 #include "recognition/CLPRPlateAreaSetDialog.h"
+#include "recognition/CLPRRealPlayConfigWidget.h"
 #include "recognition/CLprConfigDialog.h"
 #include "settings/CUserAuthorityWidget.h"
 #include "shell/CAboutDialog.h"
@@ -69,6 +76,7 @@
 #include "shell/CLoginDlg.h"
 #include "shell/CLunvikMainWidget.h"
 #include "shell/CWizardDlg.h"
+#include "widgets/CMessageBox.h"
 #include "widgets/CSkin.h"
 
 using namespace FunctionPage;
@@ -157,6 +165,7 @@ class TestTextRoom : public QObject
 
     EmulatorProcess m_emulator;
     int m_device = 0;
+    QTemporaryDir m_files; // what the file dialog shows
 
     // Shows every screen: the main window's pages, the device configuration pages, the lighting
     // page and the dialogs, and calls at with the window and where it is at each of their states.
@@ -243,8 +252,30 @@ class TestTextRoom : public QObject
             {"Decoder remote channel", make<CRemoteChannelCfgPanel>()}, {"Decoder digital channel", make<CDigiChannelCfgPanel>()},
             {"Decoder input", make<CInputDialog>()}, {"Face area", make<CFaceDetectSelectAreaConfig>()},
             {"Plate area", make<CLPRPlateAreaSetDialog>()}, {"Plate recognition", make<CLPRConfig>()},
-            {"Plate camera", make<CLprConfigDialog>()}, {"Device tools", make<CToolManagerConfig>()},
-            {"Alarm in and out", make<CAlarmIOConfig>()}};
+            {"Plate camera", make<CLprConfigDialog>()}, {"Plate camera panel", make<CLPRRealPlayConfigWidget>()}, {"Device tools", make<CToolManagerConfig>()},
+            {"Alarm in and out", make<CAlarmIOConfig>()},
+            {"Message box", [] {
+                 return new CMessageBox(CMessageBox::Question, QCoreApplication::translate("CUserManagerConfig", "Prompt"),
+                        QCoreApplication::translate("CUserManagerConfig", "Are you sure to delete this User?"),
+                        QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+             }},
+            {"Qt message box", [] {
+                 return new QMessageBox(QMessageBox::Warning, QCoreApplication::translate("CRecordSettings", "warning"),
+                                        QCoreApplication::translate("CRecordSettings", "the start time is larger than or equal to the end time,please select the right time!"),
+                                        QMessageBox::Ok | QMessageBox::Cancel);
+             }},
+            {"Qt file dialog", [this] {
+                 // The form the pages open to choose a folder.
+                 auto *files = new QFileDialog(nullptr, QStringLiteral("Browse"), m_files.path());
+                 files->setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::ShowDirsOnly);
+                 files->setFileMode(QFileDialog::Directory);
+                 return files;
+             }},
+            {"Qt input dialog", [] {
+                 auto *input = new QInputDialog;
+                 input->setLabelText(QStringLiteral("Name"));
+                 return input;
+             }}};
         for (const auto &[name, factory] : dialogs) {
             std::unique_ptr<QWidget> dialog(factory());
             dialog->show();
@@ -258,7 +289,7 @@ class TestTextRoom : public QObject
     // that the list can be shortened.
     void report(const QStringList &found, const char *what)
     {
-        static const QRegularExpression measure(QStringLiteral(": (needs|column needs|title needs|tab needs|reaches|contrast) .*$"));
+        static const QRegularExpression measure(QStringLiteral(": (needs|item needs|cell needs|column needs|title needs|tab needs|reaches|contrast) .*$"));
         QSet<QString> known;
         QFile list(QStringLiteral(KV_TEXTROOM_KNOWN));
         if (list.open(QIODevice::ReadOnly | QIODevice::Text))
@@ -305,18 +336,22 @@ private slots:
     void textsWhole()
     {
         QFETCH(QString, language);
-        QTranslator translator;
-        QVERIFY(translator.load(qEnvironmentVariable("KV_TOOLS_DIR") + QStringLiteral("/translations/") + language + QStringLiteral(".qm")));
-        QCoreApplication::installTranslator(&translator);
+        // The program's texts and Qt's own, as the program loads them.
+        auto translators = std::make_unique<CLanguageTranslators>();
+        translators->install(qEnvironmentVariable("KV_TOOLS_DIR") + QStringLiteral("/translations"), language);
+        QVERIFY(translators->programLoaded());
         CMainIni::setLanguage(language);
         QStringList cut;
         visitAll([&](QWidget *root, const QString &where) {
+            // Qt lays out its own file dialog (its side bar and columns); only its colours are ours.
+            if (qobject_cast<QFileDialog *>(root))
+                return;
             for (const QString &text : TextRoom::cutTexts(root))
                 cut << QStringLiteral("%1 | %2 | %3").arg(language, where, text);
         });
         if (QTest::currentTestFailed())
             return;
-        QCoreApplication::removeTranslator(&translator);
+        translators.reset();
         CMainIni::setLanguage(QStringLiteral("English"));
         cut.removeDuplicates();
         report(cut, "texts cut");

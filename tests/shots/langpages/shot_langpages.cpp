@@ -1,12 +1,17 @@
 // Screenshots, in Russian and Portuguese, of the pages whose texts are longest there: the batch
-// upgrade page, each tab of the record plan page, the disk, user and digital channel pages of
+// upgrade page, each tab of the record plan page, the panel and the disk, user and digital channel pages of
 // the device configuration in the main window at its default size, and the alarm period,
-// re-address, motion area, remote channel, device editing and alarm link dialogs at their own
-// size. The device editing and alarm link dialogs are shown in both skins.
+// re-address, motion area, remote channel, device editing and alarm link dialogs, the
+// program's message box and Qt's own message box and file dialog at their own size. The device
+// editing and alarm link dialogs and the message boxes are shown in both skins. Each language is
+// taken in a process of its own.
 
 #include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QMessageBox>
 #include <QTabWidget>
-#include <QTranslator>
+#include <QTemporaryDir>
 #include <memory>
 
 #include "EmulatorProcess.h"
@@ -19,12 +24,14 @@
 #include "config/alarm/CAlarmPeriod.h"
 #include "config/alarm/CAreaSelect.h"
 #include "config/media/CRemoteChannelDlg.h"
+#include "core/CLanguageTranslators.h"
 #include "core/CMainIni.h"
 #include "core/FunctionPageId.h"
 #include "devicemanager/CDeviceEditDlg.h"
 #include "devicemanager/CModifyDeviceIP.h"
 #include "shell/CFuncWidgetManager.h"
 #include "shell/CLunvikMainWidget.h"
+#include "widgets/CMessageBox.h"
 #include "widgets/CSkin.h"
 
 namespace {
@@ -53,6 +60,38 @@ void saveTabs(QWidget *window, QWidget *page, const QString &name)
     }
 }
 
+// The program's message box, and Qt's own message box and folder dialog as the pages open them.
+void saveQtDialogs(const QString &name)
+{
+    {
+        CMessageBox box(CMessageBox::Question, QCoreApplication::translate("CUserManagerConfig", "Prompt"),
+                        QCoreApplication::translate("CUserManagerConfig", "Are you sure to delete this User?"),
+                        QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+        box.show();
+        settle(600);
+        save(box.grab(), name + QStringLiteral("-messagebox.png"));
+    }
+    {
+        QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("CRecordSettings", "warning"),
+                        QCoreApplication::translate("CRecordSettings", "the start time is larger than or equal to the end time,please select the right time!"),
+                        QMessageBox::Ok | QMessageBox::Cancel);
+        box.show();
+        settle(600);
+        save(box.grab(), name + QStringLiteral("-qtmessagebox.png"));
+    }
+    {
+        QTemporaryDir folder;
+        QDir(folder.path()).mkpath(QStringLiteral("Recordings/2026-12-30"));
+        QFileDialog files(nullptr, QObject::tr("Browse"), folder.path());
+        files.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::ShowDirsOnly);
+        files.setFileMode(QFileDialog::Directory);
+        files.resize(760, 480);
+        files.show();
+        settle(600);
+        save(files.grab(), name + QStringLiteral("-filedialog.png"));
+    }
+}
+
 template<typename T>
 void saveDialog(const QString &name)
 {
@@ -68,6 +107,9 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Lunvik"));
     ShotKit::out = qEnvironmentVariable("KV_SHOT_DIR");
+    const QString language = ShotKit::languageArgument();
+    if (language.isEmpty())
+        return ShotKit::runEachLanguage({QStringLiteral("Russian"), QStringLiteral("Portugues(Br)")}) ? 0 : 1;
     EmulatorProcess emulator;
     if (!ShotSession::start(emulator, 1, 4, {QStringLiteral("--address"), QStringLiteral("127.0.0.3")}))
         return 1;
@@ -75,12 +117,14 @@ int main(int argc, char *argv[])
     const int device = ShotSession::addOnlineDevice(emulator, QStringLiteral("Front door"));
     const QSize windowSize = CMainIni::getWindowSize();
 
-    for (const QString &language : {QStringLiteral("Russian"), QStringLiteral("Portugues(Br)")}) {
-        QTranslator translator;
-        if (!ShotSession::useLanguage(translator, language)) {
-            ShotKit::ok = false;
-            continue;
+    {
+        CLanguageTranslators translators;
+        translators.install(qEnvironmentVariable("KV_TOOLS_DIR") + QStringLiteral("/translations"), language);
+        if (!translators.programLoaded() || !translators.qtLoaded()) {
+            qWarning("no translation %s", qPrintable(language));
+            return 1;
         }
+        CMainIni::setLanguage(language);
         const QString lang = shortName(language);
         {
             CLunvikMainWidget window(nullptr, Qt::FramelessWindowHint, 0);
@@ -95,6 +139,8 @@ int main(int argc, char *argv[])
             window.onConfig(device);
             auto *frame = qobject_cast<CDeviceConfigWidget *>(CFuncWidgetManager::Instance()->existingWidget(FunctionPage::DeviceConfig));
             if (frame && ShotSession::waitFor([&] { return frame->panel()->isEnabled(); }, 30000)) {
+                settle(600);
+                save(window.grab(), QStringLiteral("langpages-%1-config-panel.png").arg(lang));
                 for (const auto &[id, name] : {std::pair{27, "disks"}, std::pair{33, "users"}, std::pair{37, "digitalchannels"}}) {
                     frame->onReturnMainPanel();
                     frame->onFunctionSelected(id);
@@ -120,9 +166,9 @@ int main(int argc, char *argv[])
             applySkin(theme);
             saveDialog<CDeviceEditDlg>(QStringLiteral("langpages-%1-%2-editdevice.png").arg(lang, theme));
             saveDialog<CLinkProjectConfig>(QStringLiteral("langpages-%1-%2-linkproject.png").arg(lang, theme));
+            saveQtDialogs(QStringLiteral("langpages-%1-%2").arg(lang, theme));
         }
         applySkin(QStringLiteral("default"));
-        QCoreApplication::removeTranslator(&translator);
     }
     CMainIni::setLanguage(QStringLiteral("English"));
     CFuncWidgetManager::UnInstance();

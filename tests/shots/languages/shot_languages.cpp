@@ -9,9 +9,7 @@
 
 #include <QApplication>
 #include <QDeadlineTimer>
-#include <QProcess>
 #include <QTabWidget>
-#include <QTemporaryDir>
 
 #include "EmulatorProcess.h"
 #include "ShellTestKit.h"
@@ -164,22 +162,6 @@ int languageShots(const QString &language)
     return ShotKit::ok ? 0 : 1;
 }
 
-// This program again for one language, in a program folder of its own below this one's.
-bool runLanguage(const QString &language)
-{
-    QTemporaryDir home(programFolder() + QStringLiteral("/language-XXXXXX"));
-    QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("LUNVIK_HOME"), home.path());
-    child.setProcessEnvironment(env);
-    child.setProcessChannelMode(QProcess::ForwardedChannels);
-    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--language"), language});
-    if (!child.waitForFinished(15 * 60 * 1000) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0) {
-        qWarning("the screens of %s failed", qPrintable(language));
-        return false;
-    }
-    return true;
-}
 } // namespace
 
 int main(int argc, char *argv[])
@@ -187,13 +169,14 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Lunvik"));
     ShotKit::out = qEnvironmentVariable("KV_SHOT_DIR");
-    const QStringList args = QCoreApplication::arguments();
-    if (args.size() == 3 && args.at(1) == QLatin1String("--language"))
-        return languageShots(args.at(2));
+    if (const QString language = ShotKit::languageArgument(); !language.isEmpty())
+        return languageShots(language);
 
+    QStringList languages;
     for (const char *language : kLanguages)
-        if (!runLanguage(QString::fromLatin1(language)))
-            ShotKit::ok = false;
+        languages << QString::fromLatin1(language);
+    if (!ShotKit::runEachLanguage(languages))
+        ShotKit::ok = false;
 
     EmulatorProcess emulator;
     if (!logIn(emulator))

@@ -1,6 +1,7 @@
 // Screenshots of the plate camera functions against the real library and the device emulator:
 // the panel beside a live window of an emulated plate camera, the configuration dialog's tabs
-// (also in Russian and Portuguese) and the plate area dialog on a snapshot.
+// and the plate area dialog on a snapshot; the panel and the dialog's tabs also in Russian and
+// Portuguese, each language in a process of its own.
 
 #include <QApplication>
 #include <QComboBox>
@@ -71,6 +72,14 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Lunvik"));
     ShotKit::out = qEnvironmentVariable("KV_SHOT_DIR");
+    // The languages with the longest texts, each in a process of its own.
+    const QString language = ShotKit::languageArgument();
+    QTranslator translator;
+    if (!language.isEmpty() && !ShotKit::installTranslation(translator, language))
+        return 1;
+    const QString suffix = language.isEmpty() ? QString() : QLatin1Char('-') + language;
+    if (language.isEmpty() && !ShotKit::runEachLanguage({QStringLiteral("Russian"), QStringLiteral("Portugues(Br)")}))
+        ShotKit::ok = false;
     if (!LiveSessionKit::loadSkin()) {
         qWarning("no built skins");
         return 1;
@@ -124,8 +133,8 @@ int main(int argc, char *argv[])
         emit logic->showPlatePicture(device, 0, 0, QStringLiteral("/snap/gate_0_") + time + QLatin1Char('_') + plate + QStringLiteral(".bmp"), 0, QString());
     }
     settle(1500);
-    save(stack.grab(), QStringLiteral("platecam-panel-beside-window.png"));
-    save(panel->grab(), QStringLiteral("platecam-panel.png"));
+    save(stack.grab(), QStringLiteral("platecam-panel-beside-window%1.png").arg(suffix));
+    save(panel->grab(), QStringLiteral("platecam-panel%1.png").arg(suffix));
 
     panel->findChild<QToolButton *>(QStringLiteral("toolButtonLedConfig"))->click();
     CLprConfigDialog *dialog = panel->configDialog();
@@ -133,25 +142,14 @@ int main(int argc, char *argv[])
     for (int i = 0; i < 5; ++i) {
         dialog->tabs()->setCurrentIndex(i);
         settle(600);
-        save(dialog->grab(), QStringLiteral("platecam-config-%1.png").arg(QLatin1String(names[i])));
+        save(dialog->grab(), QStringLiteral("platecam-config%1-%2.png").arg(suffix, QLatin1String(names[i])));
     }
     dialog->close();
-    // The dialog's tabs in the languages with the longest texts.
-    for (const QString &language : {QStringLiteral("Russian"), QStringLiteral("Portugues(Br)")}) {
-        QTranslator translator;
-        if (!ShotKit::installTranslation(translator, language))
-            continue;
-        {
-            CLprConfigDialog translated;
-            translated.setDeviceChannel(device, 0);
-            translated.show();
-            for (int i = 0; i < 5; ++i) {
-                translated.tabs()->setCurrentIndex(i);
-                settle(600);
-                save(translated.grab(), QStringLiteral("platecam-config-%1-%2.png").arg(language, QLatin1String(names[i])));
-            }
-        }
-        QCoreApplication::removeTranslator(&translator);
+    if (!language.isEmpty()) {
+        page.onStopVideo(0);
+        settle(300);
+        LiveSessionKit::shutDown();
+        return ShotKit::ok ? 0 : 1;
     }
 
     panel->findChild<QToolButton *>(QStringLiteral("toolButtonSetArea"))->click();

@@ -1,6 +1,7 @@
 // Screenshots of the shell against the real library and the device emulator: the login dialog
 // in both skins, the main window with the home page, six tabs and the overflow arrow, the
-// first-run wizard over it, a message box over the main window, and a toast.
+// first-run wizard over it, a message box over the main window, and a toast; the login dialog
+// and the home page also in simplified Chinese, in a process of its own.
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -63,6 +64,13 @@ int main(int argc, char *argv[])
         qWarning("no built skins");
         return 1;
     }
+    const QString language = ShotKit::languageArgument();
+    QTranslator translator;
+    if (!language.isEmpty() && !ShotKit::installTranslation(translator, language))
+        return 1;
+    const QString suffix = language.isEmpty() ? QString() : QStringLiteral("-zh");
+    if (language.isEmpty() && !ShotKit::runEachLanguage({QStringLiteral("SimpChinese")}))
+        ShotKit::ok = false;
     EmulatorProcess emulator;
     if (!emulator.start(4, 4, {QStringLiteral("--address-list"),
                                QStringLiteral("127.0.0.1,127.0.0.2,127.0.0.3,127.0.0.4")})) {
@@ -72,11 +80,13 @@ int main(int argc, char *argv[])
 
     ShellTestKit::pointSearchAtLoopback(emulator.searchPort());
     for (const QString &theme : {QStringLiteral("default"), QStringLiteral("light")}) {
+        if (!language.isEmpty() && theme != QLatin1String("default"))
+            continue;
         applySkin(theme);
         CLoginDlg login;
         login.show();
         settle();
-        save(login.grab(), QStringLiteral("shell-login-%1.png").arg(theme));
+        save(login.grab(), language.isEmpty() ? QStringLiteral("shell-login-%1.png").arg(theme) : QStringLiteral("shell-login-zh.png"));
     }
     applySkin(QStringLiteral("default"));
 
@@ -112,7 +122,15 @@ int main(int argc, char *argv[])
     main->tabBar()->selectTab(FunctionPage::Home);
     QCursor::setPos(main->mapToGlobal(QPoint(60, 40)));
     settle(600);
-    save(main->grab(), QStringLiteral("shell-main-home.png"));
+    save(main->grab(), QStringLiteral("shell-main-home%1.png").arg(suffix));
+    if (!language.isEmpty()) {
+        delete main;
+        CModelManager::Instance()->stopThread();
+        CGlobalLogic::UnInstance();
+        CFuncWidgetManager::UnInstance();
+        CModelManager::UnInstance();
+        return ShotKit::ok ? 0 : 1;
+    }
 
     // The first-run wizard over the home page, as start-up shows it (centred on the desktop).
     {
@@ -142,29 +160,6 @@ int main(int argc, char *argv[])
     settle();
     save(FancyMessageBox::instance()->grab(), QStringLiteral("shell-toast.png"));
     save(screenOf(main), QStringLiteral("shell-toast-over-main.png"));
-
-    // The same windows in simplified Chinese.
-    QTranslator chinese;
-    if (chinese.load(qEnvironmentVariable("KV_TOOLS_DIR") + QStringLiteral("/translations/SimpChinese.qm"))) {
-        QCoreApplication::installTranslator(&chinese);
-        {
-            CLoginDlg login;
-            login.show();
-            settle();
-            save(login.grab(), QStringLiteral("shell-login-zh.png"));
-        }
-        auto *translated = static_cast<CLunvikMainWidget *>(CShellStartup::createMainWindow(QStringLiteral("Lunvik")));
-        translated->setGeometry(120, 100, 980, 680);
-        translated->onSelectedFuction(FunctionPage::Log);
-        translated->tabBar()->selectTab(FunctionPage::Home);
-        settle(600);
-        save(translated->grab(), QStringLiteral("shell-main-home-zh.png"));
-        delete translated;
-        QCoreApplication::removeTranslator(&chinese);
-    } else {
-        qWarning("no simplified-Chinese translation");
-        ShotKit::ok = false;
-    }
 
     delete main;
     CModelManager::Instance()->stopThread();

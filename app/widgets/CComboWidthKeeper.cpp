@@ -1,0 +1,85 @@
+#include "CComboWidthKeeper.h"
+
+#include <QAbstractItemModel>
+#include <QComboBox>
+#include <QEvent>
+#include <QLayout>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+
+CComboWidthKeeper::CComboWidthKeeper(QComboBox *combo)
+    : QObject(combo)
+    , m_combo(combo)
+    , m_least(combo->minimumWidth())
+{
+    combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    combo->installEventFilter(this);
+    QAbstractItemModel *model = combo->model();
+    connect(model, &QAbstractItemModel::rowsInserted, this, &CComboWidthKeeper::fit);
+    connect(model, &QAbstractItemModel::rowsRemoved, this, &CComboWidthKeeper::fit);
+    connect(model, &QAbstractItemModel::modelReset, this, &CComboWidthKeeper::fit);
+    connect(model, &QAbstractItemModel::dataChanged, this, &CComboWidthKeeper::fit);
+}
+
+void CComboWidthKeeper::keep(QComboBox *combo)
+{
+    if (combo && !combo->findChild<CComboWidthKeeper *>(QString(), Qt::FindDirectChildrenOnly))
+        (new CComboWidthKeeper(combo))->fit();
+}
+
+void CComboWidthKeeper::keepAllUnder(QWidget *root)
+{
+    for (QComboBox *combo : root->findChildren<QComboBox *>())
+        keep(combo);
+}
+
+int CComboWidthKeeper::neededWidth(QComboBox *combo)
+{
+    combo->ensurePolished();
+    // The frame, arrow and padding the style draws around the field, and the widest item drawn
+    // one pixel inside the field on each side.
+    QStyleOptionComboBox opt;
+    opt.initFrom(combo);
+    opt.editable = combo->isEditable();
+    opt.frame = combo->hasFrame();
+    opt.subControls = QStyle::SC_All;
+    // Measured on a box wider than any item, so that no part of the frame is squeezed.
+    const int wide = 4000;
+    opt.rect = QRect(0, 0, wide, qMax(combo->height(), combo->sizeHint().height()));
+    const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, combo);
+    const QFontMetrics fm = combo->fontMetrics();
+    int widest = 0;
+    for (int i = 0; i < combo->count(); ++i) {
+        const int icon = combo->itemIcon(i).isNull() ? 0 : combo->iconSize().width() + 4;
+        widest = qMax(widest, fm.horizontalAdvance(combo->itemText(i)) + icon);
+    }
+    return wide - field.width() + widest + 2;
+}
+
+bool CComboWidthKeeper::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::Polish:
+    case QEvent::FontChange:
+    case QEvent::StyleChange:
+        fit();
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void CComboWidthKeeper::fit()
+{
+    const int need = qMax(m_least, neededWidth(m_combo));
+    if (m_combo->maximumWidth() < need)
+        m_combo->setMaximumWidth(need);
+    if (m_combo->minimumWidth() != need)
+        m_combo->setMinimumWidth(need);
+    QWidget *parent = m_combo->parentWidget();
+    const bool laidOut = parent && parent->layout() && parent->layout()->indexOf(m_combo) >= 0;
+    if (!laidOut && m_combo->width() < need)
+        m_combo->resize(need, m_combo->height());
+}

@@ -1,0 +1,33 @@
+#pragma once
+// Keeps a combo box at least as wide as its longest item needs, whenever its items, font or style
+// change: an item the operator picks is never cut. The width the page gives the box stays the
+// least it takes; a layout gives it more, and a box placed without a layout grows to the right.
+
+#include <QObject>
+
+class QWidget;
+
+class QComboBox;
+
+class CComboWidthKeeper : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Watches combo for as long as it lives (the keeper is its child).
+    static void keep(QComboBox *combo);
+    // Keeps every combo box below root (pages and dialogs call it as they show).
+    static void keepAllUnder(QWidget *root);
+    // The width at which the longest item of combo shows whole, frame and arrow included.
+    static int neededWidth(QComboBox *combo);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    explicit CComboWidthKeeper(QComboBox *combo);
+    void fit();
+
+    QComboBox *m_combo;
+    int m_least;
+};
