@@ -114,7 +114,7 @@ CDeviceInfoManager::CDeviceInfoManager(const QString &folder, uint32_t accountTy
     const QString path = QStringLiteral("%1/devices.db").arg(folder);
     noteStoreLine(QStringLiteral("CDeviceInfoManager::CreateTable  TablePath: %1").arg(path));
     QString error;
-    if (openDatabase(path, &error))
+    if (openDatabase(path, &error, tableSql()))
         createTables();
     else
         writeStoreLog(QStringLiteral("database devices open failed, last error = %1").arg(error));
@@ -142,13 +142,18 @@ void CDeviceInfoManager::createTables()
         writeStoreLog(QStringLiteral("Create devices table failed, account type is not Account_Local"));
         return;
     }
-    createTable(QStringLiteral(
-        "CREATE TABLE Devices (ID INTEGER PRIMARY KEY AUTOINCREMENT, GroupID INTEGER NOT NULL, "
-        "Name VARCHAR(64) NOT NULL, Address VARCHAR(32), Port INTEGER NOT NULL, CloudID VARCHAR(64), "
-        "MAC VARCHAR(32), UserName VARCHAR(64) NOT NULL, Password VARCHAR(64), AnalogChan INTEGER, "
-        "DigitalChan INTEGER, AlarmChan INTEGER, DeviceType INTEGER, LoginType INTEGER NOT NULL, "
-        "Vendor INTEGER, AlarmInputChan INTEGER)"));
-    createTable(QStringLiteral("CREATE TABLE Groups (ID INTEGER PRIMARY KEY AUTOINCREMENT, Name VARCHAR(64) NOT NULL)"));
+    for (const QString &sql : tableSql())
+        createTable(sql);
+}
+
+QStringList CDeviceInfoManager::tableSql()
+{
+    return {QStringLiteral("CREATE TABLE Devices (ID INTEGER PRIMARY KEY AUTOINCREMENT, GroupID INTEGER NOT NULL, "
+                           "Name VARCHAR(64) NOT NULL, Address VARCHAR(32), Port INTEGER NOT NULL, CloudID VARCHAR(64), "
+                           "MAC VARCHAR(32), UserName VARCHAR(64) NOT NULL, Password VARCHAR(64), AnalogChan INTEGER, "
+                           "DigitalChan INTEGER, AlarmChan INTEGER, DeviceType INTEGER, LoginType INTEGER NOT NULL, "
+                           "Vendor INTEGER, AlarmInputChan INTEGER)"),
+            QStringLiteral("CREATE TABLE Groups (ID INTEGER PRIMARY KEY AUTOINCREMENT, Name VARCHAR(64) NOT NULL)")};
 }
 
 void CDeviceInfoManager::initDeviceInfo(Zabrel_DeviceInfo *device)

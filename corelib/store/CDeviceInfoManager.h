@@ -89,6 +89,7 @@ public:
 
 private:
     void createTables();
+    static QStringList tableSql();
     void adoptRecord(Zabrel_DeviceInfo *record); // into the map, with a capability block
     static void releaseRecord(Zabrel_DeviceInfo *record);
     static QVariantList rowValues(const Zabrel_DeviceInfo *device);

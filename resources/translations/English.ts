@@ -3802,6 +3802,10 @@
         <source>The fish-eye mode could not be read from the device; nothing was changed.</source>
         <translation>The fish-eye mode could not be read from the device; nothing was changed.</translation>
     </message>
+    <message>
+        <source>Log entries could not be written (%1); the log misses them.</source>
+        <translation>Log entries could not be written (%1); the log misses them.</translation>
+    </message>
 </context>
 <context>
     <name>CHomeWidget</name>

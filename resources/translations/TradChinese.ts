@@ -3802,6 +3802,10 @@
         <source>The fish-eye mode could not be read from the device; nothing was changed.</source>
         <translation>無法從裝置讀取魚眼模式，未做任何變更。</translation>
     </message>
+    <message>
+        <source>Log entries could not be written (%1); the log misses them.</source>
+        <translation>無法寫入日誌項目（%1）；日誌中缺少這些項目。</translation>
+    </message>
 </context>
 <context>
     <name>CHomeWidget</name>

@@ -346,6 +346,10 @@
         <source>The fish-eye mode could not be read from the device; nothing was changed.</source>
         <translation>Не удалось прочитать режим «рыбий глаз» с устройства; ничего не изменено.</translation>
     </message>
+    <message>
+        <source>Log entries could not be written (%1); the log misses them.</source>
+        <translation>Не удалось записать записи журнала (%1); в журнале их нет.</translation>
+    </message>
 </context>
 <context>
     <name>CHomeWidget</name>

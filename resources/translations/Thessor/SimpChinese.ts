@@ -346,6 +346,10 @@
         <source>The fish-eye mode could not be read from the device; nothing was changed.</source>
         <translation>无法从设备读取鱼眼模式，未做任何更改。</translation>
     </message>
+    <message>
+        <source>Log entries could not be written (%1); the log misses them.</source>
+        <translation>无法写入日志条目（%1）；日志中缺少这些条目。</translation>
+    </message>
 </context>
 <context>
     <name>CHomeWidget</name>
