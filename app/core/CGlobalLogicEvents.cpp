@@ -531,6 +531,9 @@ QString CGlobalLogic::errorText(int code, ResultSource source)
     case -27: text = QT_TRANSLATE_NOOP("CGlobalLogic", "User is Locked"); break;
     case -28: text = QT_TRANSLATE_NOOP("CGlobalLogic", "In BlackList"); break;
     case -45: return QCoreApplication::translate("CGlobalLogic", "Damaged store");
+    case -46:
+        return QCoreApplication::translate(
+            "CGlobalLogic", "This group holds 512 devices, the most it can show. Make another group for more devices.");
     case -100:
         if (source == ResultSource::AddDevice)
             return QCoreApplication::translate("CGlobalLogic", "Device limit of 1,000 reached");

@@ -1,5 +1,6 @@
 #include "CDeviceInfoManager.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <vector>
@@ -8,6 +9,7 @@
 #include <QMutex>
 #include <QMutexLocker>
 
+#include "DeviceRowRules.h"
 #include "StoreEvents.h"
 #include "StoreOwner.h"
 #include "StorePasswords.h"
@@ -438,6 +440,15 @@ int CDeviceInfoManager::deviceCount() const
     return static_cast<int>(m_devices.size());
 }
 
+int CDeviceInfoManager::groupDeviceCount(uint32_t groupId) const
+{
+    QMutexLocker lock(&m_deviceLock);
+    int count = 0;
+    for (const auto &entry : m_devices)
+        count += entry.second->GroupID == groupId ? 1 : 0;
+    return count;
+}
+
 Zabrel_DeviceGroupInfo *CDeviceInfoManager::getGroup(uint32_t id) const
 {
     QMutexLocker lock(&m_groupLock);
@@ -555,7 +566,76 @@ bool CDeviceInfoManager::readAllDevices()
         d->SystemInfo = reinterpret_cast<decltype(d->SystemInfo)>(new uint8_t[kSystemInfoBytes]());
         m_devices[d->ID] = d;
     }
+    lock.unlock();
+    spreadFullGroups();
     return true;
+}
+
+QByteArray CDeviceInfoManager::freeGroupName(const QByteArray &base, int number) const
+{
+    const QByteArray suffix = " (" + QByteArray::number(number) + ")";
+    QString stem = QString::fromUtf8(base);
+    while (!stem.isEmpty() && stem.toUtf8().size() + suffix.size() > DeviceRowRules::kFieldBytes)
+        stem.chop(1);
+    return stem.toUtf8() + suffix;
+}
+
+void CDeviceInfoManager::spreadFullGroups()
+{
+    // A file of an older version, or a restored one, may hold more devices in a group than the
+    // group lists carry; the devices beyond them would be out of the operator's sight. They
+    // move, in ID order, into new groups named "<group> (2)", "<group> (3)", ... of at most
+    // kMaxGroupDevices each, in the file as in memory.
+    std::map<uint32_t, std::vector<Zabrel_DeviceInfo *>> byGroup;
+    {
+        QMutexLocker lock(&m_deviceLock);
+        for (const auto &entry : m_devices)
+            byGroup[entry.second->GroupID].push_back(entry.second);
+    }
+    for (const auto &group : byGroup) {
+        const std::vector<Zabrel_DeviceInfo *> &devices = group.second;
+        if (static_cast<int>(devices.size()) <= DeviceRowRules::kMaxGroupDevices)
+            continue;
+        const Zabrel_DeviceGroupInfo *owner = getGroup(group.first);
+        const QByteArray base = owner ? text(owner->Name) : QByteArray("Group ") + QByteArray::number(group.first);
+        int number = 2;
+        for (size_t from = DeviceRowRules::kMaxGroupDevices; from < devices.size();
+             from += DeviceRowRules::kMaxGroupDevices) {
+            Zabrel_DeviceGroupInfo spill{};
+            while (findGroupByName(freeGroupName(base, number)))
+                ++number;
+            setText(spill.Name, freeGroupName(base, number));
+            if (!insertGroup(&spill)) {
+                writeStoreLog(QStringLiteral("group %1 holds %2 devices; no group could be made for the rest")
+                                  .arg(group.first)
+                                  .arg(devices.size()));
+                return;
+            }
+            const size_t to = std::min(devices.size(), from + DeviceRowRules::kMaxGroupDevices);
+            const bool moved = !isLocal() || runInTransaction([&] {
+                for (size_t i = from; i < to; ++i) {
+                    if (!run(QStringLiteral("UPDATE Devices SET GroupID = ? WHERE ID = ?"), {spill.ID, devices[i]->ID})
+                             .ok)
+                        return false;
+                }
+                return true;
+            });
+            if (!moved) {
+                writeStoreLog(QStringLiteral("the devices of group %1 beyond %2 could not be moved")
+                                  .arg(group.first)
+                                  .arg(DeviceRowRules::kMaxGroupDevices));
+                return;
+            }
+            QMutexLocker lock(&m_deviceLock);
+            for (size_t i = from; i < to; ++i)
+                devices[i]->GroupID = spill.ID;
+            writeStoreLog(QStringLiteral("group %1 held more than %2 devices: %3 moved into the new group %4")
+                              .arg(group.first)
+                              .arg(DeviceRowRules::kMaxGroupDevices)
+                              .arg(to - from)
+                              .arg(spill.ID));
+        }
+    }
 }
 
 bool CDeviceInfoManager::readAllGroups()

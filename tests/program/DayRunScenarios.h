@@ -50,6 +50,8 @@ private slots:
     void stalledCellsRestored();
     void restartUnderRunCommand();
     void quickReconnectAfterShortOutage();
+    // DayRunFleetScenarios.cpp: a fleet of 600 devices in sight.
+    void fleetIsInSight();
 
 private:
     static CLunvikMainWidget *mainWindow();

@@ -350,6 +350,10 @@
         <source>Log entries could not be written (%1); the log misses them.</source>
         <translation>Log entries could not be written (%1); the log misses them.</translation>
     </message>
+    <message>
+        <source>This group holds 512 devices, the most it can show. Make another group for more devices.</source>
+        <translation>This group holds 512 devices, the most it can show. Make another group for more devices.</translation>
+    </message>
 </context>
 <context>
     <name>CHomeWidget</name>
