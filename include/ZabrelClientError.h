@@ -26,5 +26,6 @@ enum ZabrelClientError : int32_t {
     ZabrelClient_WindowNotExist = -37,
     ZabrelClient_UserExist = -38,
     ZabrelClient_StoreDamaged = -45,   // a store could not be opened or a row of it is damaged
+    ZabrelClient_GroupFull = -46,      // the group holds 512 devices, as many as its list shows
     ZabrelClient_DeviceLimit = -100,   // 1,000 devices; from a settings save: takes effect after reboot
 };

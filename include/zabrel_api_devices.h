@@ -36,9 +36,10 @@ KOVALIN_API int32_t Zabrel_Client_GetDeviceByCloudID(const char *serial, Zabrel_
 KOVALIN_API int32_t Zabrel_Client_GetFirstDevice(Zabrel_DeviceInfo *device, int32_t unused);
 KOVALIN_API int32_t Zabrel_Client_GetNextDevice(Zabrel_DeviceInfo *device, int32_t unused);
 
-// The new device's id, or -6 no such group, -12 name taken, -13 address taken, -100 the list
-// holds 1,000 devices, -1 no address, an address or password longer than 63 bytes, 0 storing
-// failed.
+// The new device's id, or -6 no such group, -12 name taken, -13 address taken, -46 the group
+// holds 512 devices (the most its list shows: the operator makes another group), -100 the list
+// holds 1,000 devices, -1 no address, a name, user, address or password longer than 63 bytes or
+// a port outside 1-65535, 0 storing failed.
 KOVALIN_API int32_t Zabrel_Client_AddDeviceByIP(const char *address, int32_t port, const char *user,
                                                 const char *password, int32_t vendor, const char *name,
                                                 int32_t groupId, int32_t analogChannels, int32_t deviceType);
@@ -56,8 +57,11 @@ KOVALIN_API int32_t Zabrel_Client_AddBoundDeviceByID(const char *serialKey, cons
                                                      int32_t vendor, const char *name, int32_t groupId);
 KOVALIN_API int32_t Zabrel_Client_AddDeviceByUUID(const char *serial, const char *user, const char *password,
                                                   int32_t unused, const char *name, int32_t groupId);
-// 0 done (raises (1, 1) before it returns); 0 also for an unknown id; -1 a null record or a name
-// another device has; -3 storing failed; a cloud error for a cloud account.
+// 0 done (raises (1, 1) before it returns); 0 also for an unknown id; -1 a null record, a name
+// another device has, a text that fills its field without terminator or a port outside 1-65535
+// of a device reached by address; -13 an address another device has; -6 moved into a group that
+// does not exist, -46 into a group that holds 512 devices; -3 storing failed; a cloud error for
+// a cloud account.
 KOVALIN_API int32_t Zabrel_Client_EditDevice(int32_t id, const Zabrel_DeviceInfo *device);
 // 1 done, 0 no such device.
 KOVALIN_API int32_t Zabrel_Client_EditDeviceByID(const char *serialKey, const char *user, const char *password,
@@ -72,4 +76,10 @@ KOVALIN_API int32_t Zabrel_Client_RemoveAllDevice();
 // "devices.backup" in the folder: 0 done, -1 the file cannot be written or read.
 KOVALIN_API int32_t Zabrel_Client_ExportDevicesDB(QString folder);
 KOVALIN_API int32_t Zabrel_Client_ImportDevicesDB(QString folder);
+// The import, telling what became of the file's rows: `taken` rows stored, `refused` rows left
+// out (lines that are no device row, rows a device added by hand could not have: a value too
+// long for its field, a port outside 1-65535, a name or address taken, a full group; rows
+// beyond 1,000 devices; rows already stored). Either pointer may be null; the result is the
+// import's.
+KOVALIN_API int32_t Zabrel_Client_ImportDevicesDBCounted(QString folder, int32_t *taken, int32_t *refused);
 }

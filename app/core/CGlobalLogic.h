@@ -265,6 +265,10 @@ public:
     void resumeOnlineDevices();
 
 public slots:
+    // Tells the operator that a damaged store file was kept as `copy` and a new one started.
+    void sayStoreDamaged(const QString &file, const QString &copy);
+    // Tells the operator that log entries are being lost (said once by the log store).
+    void sayLogWriteFailed(const QString &error);
     void onGetChannelName(long device, char *buffer);
     void onGetDecoderStatus(long device, char *buffer);
     int rebootDevice(long device);

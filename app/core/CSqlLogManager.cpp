@@ -6,14 +6,17 @@
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QUuid>
 #include <QVariant>
 
 #include "CGlobalLogic.h"
 #include "Clock.h"
+#include "DamagedDatabase.h"
 #include "TextCodec.h"
 #include "core/LunvikLog.h"
 
@@ -26,6 +29,18 @@ constexpr qint64 kPurgeIntervalSecs = 3600;
 constexpr int kPages = 128;
 
 const char *const kTimeFormat = "yyyy-MM-dd hh:mm:ss";
+
+const QStringList &tableSql()
+{
+    static const QStringList sql = {
+        QStringLiteral("create table operateLogInfo(id INTEGER primary key AUTOINCREMENT,time DateTime,"
+                       "DeviceID int,ChannelID int,LogType int,SubLogType int, DeviceName varchar(64),"
+                       "Info varchar(256),Status int)"),
+        QStringLiteral("create table alarmLogInfo(id INTEGER primary key AUTOINCREMENT, time DateTime,"
+                       "DeviceID int,ChannelID int,LogType int,SubLogType int, DeviceName varchar(64),"
+                       "Info varchar(256),Status int)")};
+    return sql;
+}
 
 const char *tableOf(int logType)
 {
@@ -64,6 +79,10 @@ CSqlLogManager *CSqlLogManager::Instance()
     if (store == nullptr) {
         const QString folder = CGlobalLogic::Instance()->loginedUserFolder();
         store = new CSqlLogManager(folder.isEmpty() ? QString() : folder + QStringLiteral("/logs.db"));
+        // The operator hears of a damaged file and of lost entries as of the library's stores.
+        CGlobalLogic *logic = CGlobalLogic::Instance();
+        QObject::connect(store, &CSqlLogManager::storeDamaged, logic, &CGlobalLogic::sayStoreDamaged);
+        QObject::connect(store, &CSqlLogManager::logWriteFailed, logic, &CGlobalLogic::sayLogWriteFailed);
         g_instance.store(store);
         store->start();
     }
@@ -151,27 +170,79 @@ int CSqlLogManager::logSavingDays() const
     return m_savingDays;
 }
 
+QString CSqlLogManager::tryOpenWriter(const QString &connection, bool *damaged)
+{
+    *damaged = false;
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+    db.setDatabaseName(m_path);
+    if (!db.open())
+        return db.lastError().text();
+    // SQLite opens lazily: a file that is not a database only fails at its first read.
+    QSqlQuery probe(db);
+    if (!probe.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))) {
+        *damaged = DamagedDatabase::isDamageCode(probe.lastError().nativeErrorCode());
+        return probe.lastError().text();
+    }
+    const QStringList present = db.tables(QSql::Tables);
+    for (const QString &sql : tableSql()) {
+        const DamagedDatabase::TableShape shape = DamagedDatabase::shapeOf(sql);
+        if (!present.contains(shape.table, Qt::CaseInsensitive))
+            continue;
+        QSet<QString> columns;
+        const QSqlRecord record = db.record(shape.table);
+        for (int i = 0; i < record.count(); ++i)
+            columns.insert(record.fieldName(i).toLower());
+        const QString missing = DamagedDatabase::missingColumn(shape, columns);
+        if (!missing.isEmpty()) {
+            *damaged = true;
+            return QStringLiteral("table %1 has no column %2").arg(shape.table, missing);
+        }
+    }
+    return QString();
+}
+
 bool CSqlLogManager::openWriter(const QString &connection)
 {
     if (m_path.isEmpty())
-        return false;
+        return false; // nobody logged in: there is no log to write
     QDir().mkpath(QFileInfo(m_path).absolutePath());
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
-    db.setDatabaseName(m_path);
-    if (!db.open()) {
-        qCWarning(lcLvCore) << "CSqlLogManager: cannot open" << m_path << db.lastError().text();
+    bool damaged = false;
+    QString error = tryOpenWriter(connection, &damaged);
+    if (!error.isEmpty() && damaged) {
+        // Kept beside with its time in the name, like the library's stores, and a new file
+        // is started.
+        QSqlDatabase::database(connection, false).close();
+        QSqlDatabase::removeDatabase(connection);
+        const QString copy = DamagedDatabase::keepAside(m_path, QDateTime::currentDateTime());
+        if (!copy.isEmpty()) {
+            qCWarning(lcLvCore) << "CSqlLogManager:" << m_path << "was damaged (" << error << "), kept as" << copy;
+            emit storeDamaged(m_path, copy);
+            error = tryOpenWriter(connection, &damaged);
+        }
+    }
+    if (!error.isEmpty()) {
+        qCWarning(lcLvCore) << "CSqlLogManager: cannot open" << m_path << error;
+        reportWriteFailure(error);
         return false;
     }
+    QSqlDatabase db = QSqlDatabase::database(connection, false);
     QSqlQuery query(db);
     // Fails harmlessly when the table exists.
-    query.exec(QStringLiteral("create table operateLogInfo(id INTEGER primary key AUTOINCREMENT,time DateTime,"
-                              "DeviceID int,ChannelID int,LogType int,SubLogType int, DeviceName varchar(64),"
-                              "Info varchar(256),Status int)"));
-    query.exec(QStringLiteral("create table alarmLogInfo(id INTEGER primary key AUTOINCREMENT, time DateTime,"
-                              "DeviceID int,ChannelID int,LogType int,SubLogType int, DeviceName varchar(64),"
-                              "Info varchar(256),Status int)"));
+    for (const QString &sql : tableSql())
+        query.exec(sql);
     query.exec(QStringLiteral("PRAGMA busy_timeout = 5000"));
     return true;
+}
+
+void CSqlLogManager::reportWriteFailure(const QString &error)
+{
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        if (m_failureReported)
+            return;
+        m_failureReported = true;
+    }
+    emit logWriteFailed(error);
 }
 
 bool CSqlLogManager::insert(const QString &connection, const Zabrel_LogInfo &r, QString *error)
@@ -265,13 +336,13 @@ void CSqlLogManager::run()
             if (haveRecord) {
                 QString error;
                 const bool ok = insert(connection, record, &error);
+                if (!ok) {
+                    qCWarning(lcLvCore) << "CSqlLogManager: a log entry was not written:" << error;
+                    reportWriteFailure(error);
+                }
                 std::lock_guard<std::mutex> guard(m_lock);
                 if (ok && tableOf(int(record.LogType)) != nullptr)
                     ++m_written;
-                if (!ok) {
-                    qCWarning(lcLvCore) << "CSqlLogManager: a log entry was not written:" << error;
-                    emit logWriteFailed(error);
-                }
             }
         }
     }

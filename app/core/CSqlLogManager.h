@@ -39,7 +39,9 @@ public:
     // Queues a copy: 1, or -1 when the database could not be opened (the very first record
     // after construction is always queued).
     int addLog(Zabrel_LogInfo record);
-    // Rows written so far; a failed insert is reported with logWriteFailed and not counted.
+    // Rows written so far; a failed insert is not counted. The first entry that cannot be
+    // written (a failed insert, or entries dropped because the database cannot be opened) is
+    // reported with logWriteFailed, once for the store's life.
     int writtenCount() const;
     // True once the writer has opened the database; false after an open failure.
     bool isOpen() const;
@@ -71,12 +73,20 @@ signals:
     void emitCreateExcel();
     void emitCloseExcel();
     void logWriteFailed(const QString &error);
+    // A damaged logs.db, or one whose tables are not of this store's shape, was moved aside to
+    // `copy` and the writer goes on with a new file at `path`.
+    void storeDamaged(const QString &path, const QString &copy);
 
 protected:
     void run() override;
 
 private:
     bool openWriter(const QString &connection);
+    // Opens the writer's connection on m_path: an empty text, or why the file cannot be used
+    // (SQLite refuses it, or its tables lack columns); `damaged` says the file is to be moved
+    // aside.
+    QString tryOpenWriter(const QString &connection, bool *damaged);
+    void reportWriteFailure(const QString &error);
     bool insert(const QString &connection, const Zabrel_LogInfo &record, QString *error);
     void purge(const QString &connection);
     // The connection of the calling thread (made on first use).
@@ -100,6 +110,7 @@ private:
     int m_written = 0;
     int m_savingDays = 30;
     bool m_purgeRequested = true;
+    bool m_failureReported = false;
 
     // Paging state of queryLogs (caller's thread only).
     int m_lastLogType = -1;

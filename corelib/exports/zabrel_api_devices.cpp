@@ -11,11 +11,12 @@
 #include "ICloudClient.h"
 #include "IDeviceLoginService.h"
 #include "FacadeEvents.h"
+#include "StoreEvents.h"
 #include "StoreText.h"
 
 namespace {
 constexpr int kDeviceLimit = DeviceRowRules::kDeviceLimit;
-constexpr size_t kMaxPasswordBytes = 63;
+constexpr size_t kMaxTextBytes = 63;
 constexpr uint32_t kVendorOnvif = 1;
 // The cloud service wants an address for a device bound by serial; the device is reached by
 // its serial, so any private address does.
@@ -37,13 +38,16 @@ Zabrel_UserInfo loginedUser()
     return user;
 }
 
-// The checks every add export makes before it builds its record.
-int32_t refuseAdd(const char *password)
+// The checks every add export makes before it builds its record: texts the record cannot hold
+// whole are refused, never cut.
+int32_t refuseAdd(const char *password, const char *name, const char *user)
 {
     if (CDataCenter::instance()->deviceCount() >= kDeviceLimit)
         return -100;
-    if (password && std::strlen(password) > kMaxPasswordBytes)
-        return -1;
+    for (const char *text : {password, name, user}) {
+        if (text && std::strlen(text) > kMaxTextBytes)
+            return -1;
+    }
     return 1;
 }
 
@@ -178,12 +182,23 @@ extern "C" KOVALIN_API int32_t Zabrel_Client_AddDeviceByIP(const char *address, 
                                                           int32_t groupId, int32_t analogChannels, int32_t deviceType)
 {
     KV_API_ENTER(-1);
-    const int32_t refused = refuseAdd(password);
+    const int32_t refused = refuseAdd(password, name, user);
     if (refused < 1)
         return refused;
-    // An address the record cannot hold whole is refused, never cut.
-    if (!address || std::strlen(address) > sizeof(Zabrel_DeviceInfo::Address) - 1)
+    if (!address)
         return -1;
+    // The rules of every device row, on the texts as given: a value the record cannot hold
+    // whole is refused, never cut.
+    const QHash<QString, QVariant> row{{QStringLiteral("address"), QByteArray(address)},
+                                       {QStringLiteral("name"), QByteArray(name ? name : address)},
+                                       {QStringLiteral("username"), QByteArray(user ? user : "")},
+                                       {QStringLiteral("port"), port},
+                                       {QStringLiteral("logintype"), std::strchr(address, ':') ? 5 : 0}};
+    const QString problem = DeviceRowRules::problem(row, [](qlonglong) { return true; });
+    if (!problem.isEmpty()) {
+        writeStoreLog(QStringLiteral("Add device refused: %1").arg(problem));
+        return -1;
+    }
     Zabrel_DeviceInfo device = newDevice(user, password);
     setText(device.Name, name ? name : address);
     setText(device.Address, address);
@@ -229,9 +244,10 @@ int32_t bindToCloudAccount(const QByteArray &serial, const char *user, const cha
 }
 
 // The checks of the add by key: the key's serial, or the refusal.
-int32_t checkAddByKey(const char *serialKey, const char *password, QByteArray *serial, QByteArray *mac)
+int32_t checkAddByKey(const char *serialKey, const char *password, const char *name, const char *user,
+                      QByteArray *serial, QByteArray *mac)
 {
-    const int32_t refused = refuseAdd(password);
+    const int32_t refused = refuseAdd(password, name, user);
     if (refused < 1)
         return refused;
     if (!splitSerialKey(serialKey, serial, mac))
@@ -268,7 +284,7 @@ extern "C" KOVALIN_API int32_t Zabrel_Client_AddDeviceByID(const char *serialKey
 {
     KV_API_ENTER(-1);
     QByteArray serial, mac;
-    const int32_t checked = checkAddByKey(serialKey, password, &serial, &mac);
+    const int32_t checked = checkAddByKey(serialKey, password, name, user, &serial, &mac);
     if (checked < 1)
         return checked;
     const int32_t bound = bindToCloudAccount(serial, user, password, name);
@@ -282,7 +298,7 @@ extern "C" KOVALIN_API int32_t Zabrel_Client_BindDeviceToCloud(const char *seria
 {
     KV_API_ENTER(-1);
     QByteArray serial, mac;
-    const int32_t checked = checkAddByKey(serialKey, password, &serial, &mac);
+    const int32_t checked = checkAddByKey(serialKey, password, name, user, &serial, &mac);
     if (checked < 1)
         return checked;
     return bindToCloudAccount(serial, user, password, name);
@@ -294,7 +310,7 @@ extern "C" KOVALIN_API int32_t Zabrel_Client_AddBoundDeviceByID(const char *seri
 {
     KV_API_ENTER(-1);
     QByteArray serial, mac;
-    const int32_t checked = checkAddByKey(serialKey, password, &serial, &mac);
+    const int32_t checked = checkAddByKey(serialKey, password, name, user, &serial, &mac);
     if (checked < 1)
         return checked;
     return addKeyedDevice(serialKey, serial, mac, user, password, vendor, name, groupId);
@@ -305,7 +321,7 @@ extern "C" KOVALIN_API int32_t Zabrel_Client_AddDeviceByUUID(const char *serial,
                                                             int32_t groupId)
 {
     KV_API_ENTER(-1);
-    const int32_t refused = refuseAdd(password);
+    const int32_t refused = refuseAdd(password, name, user);
     if (refused < 1)
         return refused;
     if (!serial)
@@ -327,7 +343,7 @@ extern "C" KOVALIN_API int32_t Zabrel_Client_EditDevice(int32_t id, const Zabrel
     const Zabrel_DeviceInfo *current = facade->getDeviceById(static_cast<uint32_t>(id));
     if (!current)
         return 0;
-    if (fieldText(device->Password, sizeof device->Password).size() > static_cast<int>(kMaxPasswordBytes))
+    if (fieldText(device->Password, sizeof device->Password).size() > static_cast<int>(kMaxTextBytes))
         return -1;
     Zabrel_DeviceInfo changed = *current;
     std::memcpy(changed.UserName, device->UserName, sizeof changed.UserName);
@@ -417,4 +433,16 @@ extern "C" KOVALIN_API int32_t Zabrel_Client_ImportDevicesDB(QString folder)
 {
     KV_API_ENTER(-1);
     return CDataCenter::instance()->importDevices(folder);
+}
+
+extern "C" KOVALIN_API int32_t Zabrel_Client_ImportDevicesDBCounted(QString folder, int32_t *taken, int32_t *refused)
+{
+    KV_API_ENTER(-1);
+    DeviceImportReport report;
+    const int32_t result = CDataCenter::instance()->importDevices(folder, &report);
+    if (taken)
+        *taken = report.imported;
+    if (refused)
+        *refused = report.malformed + report.failed + report.refused + report.overLimit;
+    return result;
 }

@@ -13,6 +13,7 @@
 #include <QSemaphore>
 
 #include "CDeviceInfoManager.h"
+#include "DeviceRowRules.h"
 #include "CTourInfoManager.h"
 #include "CUserInfoManager.h"
 #include "FacadeEvents.h"
@@ -608,6 +609,10 @@ int32_t CDataCenter::addDevice(Zabrel_DeviceInfo *device, int32_t)
         writeStoreLog(QStringLiteral("Add device failed: Zabrel_CLIENT_ERROR_GROUP_NOTEXIST"));
         return -6;
     }
+    if (store->groupDeviceCount(device->GroupID) >= DeviceRowRules::kMaxGroupDevices) {
+        writeStoreLog(QStringLiteral("Add device failed: group %1 is full").arg(device->GroupID));
+        return ZabrelClient_GroupFull;
+    }
     if (!store->insertDevice(device))
         return 0;
     if (IDeviceLoginService *service = deviceLoginService()) {
@@ -630,6 +635,23 @@ int32_t CDataCenter::editDevice(uint32_t id, const Zabrel_DeviceInfo *device)
     Zabrel_DeviceInfo *stored = store->getDevice(id);
     if (!stored)
         return -2;
+    // The rules of a device added by hand: values the record holds whole, no address another
+    // device has, a group that exists and has room.
+    const QString problem = DeviceRowRules::problem(DeviceRowRules::rowOf(*device), [](qlonglong) { return true; });
+    if (!problem.isEmpty()) {
+        writeStoreLog(QStringLiteral("Edit device %1 refused: %2").arg(id).arg(problem));
+        return -1;
+    }
+    const QByteArray address = text(device->Address);
+    const Zabrel_DeviceInfo *sameAddress = address.isEmpty() ? nullptr : store->findDeviceByAddress(address);
+    if (sameAddress && sameAddress->ID != id)
+        return -13;
+    if (device->GroupID != stored->GroupID) {
+        if (!store->getGroup(device->GroupID))
+            return -6;
+        if (store->groupDeviceCount(device->GroupID) >= DeviceRowRules::kMaxGroupDevices)
+            return ZabrelClient_GroupFull;
+    }
     const Zabrel_DeviceInfo before = *stored;
     Zabrel_DeviceInfo changed = *device;
     changed.ID = id;

@@ -46,15 +46,12 @@ CAlarmManager::CAlarmManager(const QString &folder) : CSqliteStore(QStringLitera
 {
     if (folder.isEmpty())
         return; // nobody has logged in: no file to open
-    if (openDatabase(QStringLiteral("%1/alarmSetting.db").arg(folder)))
-        createTables();
-}
-
-void CAlarmManager::createTables()
-{
-    createTable(QStringLiteral("CREATE TABLE Alarm (ID INTEGER PRIMARY KEY AUTOINCREMENT, DevID INTEGER NOT NULL, "
-                               "Channel INTEGER NOT NULL, Type INTEGER NOT NULL, Enable INTEGER NOT NULL, "
-                               "Sound INTEGER NOT NULL, SoundFile VARCHAR(256) NOT NULL, MaxWnd INTEGER NOT NULL)"));
+    const QString alarmTableSql =
+        QStringLiteral("CREATE TABLE Alarm (ID INTEGER PRIMARY KEY AUTOINCREMENT, DevID INTEGER NOT NULL, "
+                       "Channel INTEGER NOT NULL, Type INTEGER NOT NULL, Enable INTEGER NOT NULL, "
+                       "Sound INTEGER NOT NULL, SoundFile VARCHAR(256) NOT NULL, MaxWnd INTEGER NOT NULL)");
+    if (openDatabase(QStringLiteral("%1/alarmSetting.db").arg(folder), nullptr, {alarmTableSql}))
+        createTable(alarmTableSql);
 }
 
 bool CAlarmManager::insertAlarm(const AlarmSettingRecord &record)

@@ -32,8 +32,6 @@ public:
     bool readAllAlarms(IAlarmRowSink &cache);
 
 private:
-    void createTables();
-
     static QMutex s_instanceLock;
     static CAlarmManager *s_instance;
 };

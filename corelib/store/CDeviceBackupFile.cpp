@@ -241,6 +241,26 @@ int CDeviceBackupFile::importFrom(const QString &folder, DeviceImportReport *rep
         const SqlResult r = m_store.run(QStringLiteral("SELECT 1 FROM Groups WHERE ID = ?"), {id});
         return r.ok && !r.rows.isEmpty();
     };
+    const auto holds = [this](const QString &where, const QVariant &value) {
+        const SqlResult r = m_store.run(QStringLiteral("SELECT 1 FROM Devices WHERE %1 LIMIT 1").arg(where), {value});
+        return r.ok && !r.rows.isEmpty();
+    };
+    // What the stored rows refuse: a name or address another device has (as adding by hand
+    // refuses them), a group that holds as many devices as its list can show.
+    const auto storedRowProblem = [this, &holds](const QHash<QString, QVariant> &row) {
+        const QVariant name = row.value(QStringLiteral("name"));
+        if (!name.isNull() && holds(QStringLiteral("Name = ?"), name))
+            return QStringLiteral("the name is taken");
+        const QVariant address = row.value(QStringLiteral("address"));
+        if (!address.toString().isEmpty() && holds(QStringLiteral("Address = ?"), address))
+            return QStringLiteral("the address is taken");
+        const SqlResult inGroup = m_store.run(QStringLiteral("SELECT COUNT(*) FROM Devices WHERE GroupID = ?"),
+                                              {row.value(QStringLiteral("groupid"), 0)});
+        if (inGroup.ok && !inGroup.rows.isEmpty() &&
+            inGroup.rows.first().value(0).toInt() >= DeviceRowRules::kMaxGroupDevices)
+            return QStringLiteral("the group holds %1 devices").arg(DeviceRowRules::kMaxGroupDevices);
+        return QString();
+    };
     DeviceImportReport counts;
     int lineNumber = 0;
     while (!file.atEnd()) {
@@ -273,7 +293,14 @@ int CDeviceBackupFile::importFrom(const QString &folder, DeviceImportReport *rep
         QHash<QString, QVariant> row;
         for (int i = 0; i < columns.size(); ++i)
             row.insert(columns.at(i).toLower(), parsed->values.at(i));
-        const QString problem = DeviceRowRules::problem(row, groupExists);
+        QString problem = DeviceRowRules::importProblem(row, groupExists);
+        if (problem.isEmpty() && row.contains(QStringLiteral("id")) &&
+            holds(QStringLiteral("ID = ?"), row.value(QStringLiteral("id")))) {
+            ++counts.failed; // the row is there already
+            continue;
+        }
+        if (problem.isEmpty())
+            problem = storedRowProblem(row);
         if (!problem.isEmpty()) {
             ++counts.refused;
             writeStoreLog(QStringLiteral("import devices: line %1 refused, %2").arg(lineNumber).arg(problem));

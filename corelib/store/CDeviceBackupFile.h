@@ -6,7 +6,7 @@
 // Reading parses each line into a column list and literal values and binds them into an insert
 // of our own making; a line is never run as SQL. Lines that do not parse, name another table or
 // an unknown column are skipped, and so are rows that break the rules of a device added by hand
-// (DeviceRowRules) and rows beyond the device limit.
+// (DeviceRowRules; a name or address taken, a full group) and rows beyond the device limit.
 
 #include <optional>
 
@@ -22,7 +22,8 @@ struct DeviceImportReport
     int imported = 0;  // rows inserted
     int malformed = 0; // non-empty lines that did not parse or named another table or column
     int failed = 0;    // parsed lines whose insert failed (an ID that exists already, ...)
-    int refused = 0;   // device rows that break a rule of a device added by hand
+    int refused = 0;   // device rows that break a rule of a device added by hand (a value the
+                       // record cannot hold, a name or address taken, a full group)
     int overLimit = 0; // device rows left out because the list was full
 };
 

@@ -1,5 +1,6 @@
 #include "CDeviceInfoManager.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <vector>
@@ -8,9 +9,9 @@
 #include <QMutex>
 #include <QMutexLocker>
 
+#include "DeviceRowRules.h"
 #include "StoreEvents.h"
 #include "StoreOwner.h"
-#include "DeviceRowRules.h"
 #include "StorePasswords.h"
 #include "StoreText.h"
 
@@ -115,7 +116,7 @@ CDeviceInfoManager::CDeviceInfoManager(const QString &folder, uint32_t accountTy
     const QString path = QStringLiteral("%1/devices.db").arg(folder);
     noteStoreLine(QStringLiteral("CDeviceInfoManager::CreateTable  TablePath: %1").arg(path));
     QString error;
-    if (openDatabase(path, &error))
+    if (openDatabase(path, &error, tableSql()))
         createTables();
     else
         writeStoreLog(QStringLiteral("database devices open failed, last error = %1").arg(error));
@@ -143,13 +144,18 @@ void CDeviceInfoManager::createTables()
         writeStoreLog(QStringLiteral("Create devices table failed, account type is not Account_Local"));
         return;
     }
-    createTable(QStringLiteral(
-        "CREATE TABLE Devices (ID INTEGER PRIMARY KEY AUTOINCREMENT, GroupID INTEGER NOT NULL, "
-        "Name VARCHAR(64) NOT NULL, Address VARCHAR(32), Port INTEGER NOT NULL, CloudID VARCHAR(64), "
-        "MAC VARCHAR(32), UserName VARCHAR(64) NOT NULL, Password VARCHAR(64), AnalogChan INTEGER, "
-        "DigitalChan INTEGER, AlarmChan INTEGER, DeviceType INTEGER, LoginType INTEGER NOT NULL, "
-        "Vendor INTEGER, AlarmInputChan INTEGER)"));
-    createTable(QStringLiteral("CREATE TABLE Groups (ID INTEGER PRIMARY KEY AUTOINCREMENT, Name VARCHAR(64) NOT NULL)"));
+    for (const QString &sql : tableSql())
+        createTable(sql);
+}
+
+QStringList CDeviceInfoManager::tableSql()
+{
+    return {QStringLiteral("CREATE TABLE Devices (ID INTEGER PRIMARY KEY AUTOINCREMENT, GroupID INTEGER NOT NULL, "
+                           "Name VARCHAR(64) NOT NULL, Address VARCHAR(32), Port INTEGER NOT NULL, CloudID VARCHAR(64), "
+                           "MAC VARCHAR(32), UserName VARCHAR(64) NOT NULL, Password VARCHAR(64), AnalogChan INTEGER, "
+                           "DigitalChan INTEGER, AlarmChan INTEGER, DeviceType INTEGER, LoginType INTEGER NOT NULL, "
+                           "Vendor INTEGER, AlarmInputChan INTEGER)"),
+            QStringLiteral("CREATE TABLE Groups (ID INTEGER PRIMARY KEY AUTOINCREMENT, Name VARCHAR(64) NOT NULL)")};
 }
 
 void CDeviceInfoManager::initDeviceInfo(Zabrel_DeviceInfo *device)
@@ -434,6 +440,15 @@ int CDeviceInfoManager::deviceCount() const
     return static_cast<int>(m_devices.size());
 }
 
+int CDeviceInfoManager::groupDeviceCount(uint32_t groupId) const
+{
+    QMutexLocker lock(&m_deviceLock);
+    int count = 0;
+    for (const auto &entry : m_devices)
+        count += entry.second->GroupID == groupId ? 1 : 0;
+    return count;
+}
+
 Zabrel_DeviceGroupInfo *CDeviceInfoManager::getGroup(uint32_t id) const
 {
     QMutexLocker lock(&m_groupLock);
@@ -562,7 +577,76 @@ bool CDeviceInfoManager::readAllDevices()
         writeStoreLog(QStringLiteral("devices beyond the limit of %1 not listed: %2")
                           .arg(DeviceRowRules::kDeviceLimit)
                           .arg(beyondLimit));
+    lock.unlock();
+    spreadFullGroups();
     return true;
+}
+
+QByteArray CDeviceInfoManager::freeGroupName(const QByteArray &base, int number) const
+{
+    const QByteArray suffix = " (" + QByteArray::number(number) + ")";
+    QString stem = QString::fromUtf8(base);
+    while (!stem.isEmpty() && stem.toUtf8().size() + suffix.size() > DeviceRowRules::kFieldBytes)
+        stem.chop(1);
+    return stem.toUtf8() + suffix;
+}
+
+void CDeviceInfoManager::spreadFullGroups()
+{
+    // A file of an older version, or a restored one, may hold more devices in a group than the
+    // group lists carry; the devices beyond them would be out of the operator's sight. They
+    // move, in ID order, into new groups named "<group> (2)", "<group> (3)", ... of at most
+    // kMaxGroupDevices each, in the file as in memory.
+    std::map<uint32_t, std::vector<Zabrel_DeviceInfo *>> byGroup;
+    {
+        QMutexLocker lock(&m_deviceLock);
+        for (const auto &entry : m_devices)
+            byGroup[entry.second->GroupID].push_back(entry.second);
+    }
+    for (const auto &group : byGroup) {
+        const std::vector<Zabrel_DeviceInfo *> &devices = group.second;
+        if (static_cast<int>(devices.size()) <= DeviceRowRules::kMaxGroupDevices)
+            continue;
+        const Zabrel_DeviceGroupInfo *owner = getGroup(group.first);
+        const QByteArray base = owner ? text(owner->Name) : QByteArray("Group ") + QByteArray::number(group.first);
+        int number = 2;
+        for (size_t from = DeviceRowRules::kMaxGroupDevices; from < devices.size();
+             from += DeviceRowRules::kMaxGroupDevices) {
+            Zabrel_DeviceGroupInfo spill{};
+            while (findGroupByName(freeGroupName(base, number)))
+                ++number;
+            setText(spill.Name, freeGroupName(base, number));
+            if (!insertGroup(&spill)) {
+                writeStoreLog(QStringLiteral("group %1 holds %2 devices; no group could be made for the rest")
+                                  .arg(group.first)
+                                  .arg(devices.size()));
+                return;
+            }
+            const size_t to = std::min(devices.size(), from + DeviceRowRules::kMaxGroupDevices);
+            const bool moved = !isLocal() || runInTransaction([&] {
+                for (size_t i = from; i < to; ++i) {
+                    if (!run(QStringLiteral("UPDATE Devices SET GroupID = ? WHERE ID = ?"), {spill.ID, devices[i]->ID})
+                             .ok)
+                        return false;
+                }
+                return true;
+            });
+            if (!moved) {
+                writeStoreLog(QStringLiteral("the devices of group %1 beyond %2 could not be moved")
+                                  .arg(group.first)
+                                  .arg(DeviceRowRules::kMaxGroupDevices));
+                return;
+            }
+            QMutexLocker lock(&m_deviceLock);
+            for (size_t i = from; i < to; ++i)
+                devices[i]->GroupID = spill.ID;
+            writeStoreLog(QStringLiteral("group %1 held more than %2 devices: %3 moved into the new group %4")
+                              .arg(group.first)
+                              .arg(DeviceRowRules::kMaxGroupDevices)
+                              .arg(to - from)
+                              .arg(spill.ID));
+        }
+    }
 }
 
 bool CDeviceInfoManager::readAllGroups()

@@ -62,6 +62,8 @@ public:
     Zabrel_DeviceInfo *findDeviceByUpgradeHandle(uint32_t handle) const;
     Zabrel_DeviceInfo *deviceAt(int index) const;
     int deviceCount() const;
+    // The devices of one group (at most DeviceRowRules::kMaxGroupDevices once loaded).
+    int groupDeviceCount(uint32_t groupId) const;
 
     Zabrel_DeviceGroupInfo *getGroup(uint32_t id) const;
     Zabrel_DeviceGroupInfo *findGroupByName(const QByteArray &name) const;
@@ -89,6 +91,10 @@ public:
 
 private:
     void createTables();
+    static QStringList tableSql();
+    // Moves the devices a group holds beyond its list's room into new groups named after it.
+    void spreadFullGroups();
+    QByteArray freeGroupName(const QByteArray &base, int number) const;
     void adoptRecord(Zabrel_DeviceInfo *record); // into the map, with a capability block
     static void releaseRecord(Zabrel_DeviceInfo *record);
     static QVariantList rowValues(const Zabrel_DeviceInfo *device);

@@ -25,21 +25,22 @@ void CProjectStore::openIn(const QString &folder, const QString &fileName, const
     if (folder.isEmpty())
         return; // nobody has logged in: no file to open
     QString error;
-    if (!openDatabase(QStringLiteral("%1/%2").arg(folder, fileName), &error)) {
+    if (!openDatabase(QStringLiteral("%1/%2").arg(folder, fileName), &error, tableSql(projectsTableSql))) {
         writeStoreLog(QStringLiteral("database %1 open failed, last error = %2").arg(connectionName(), error));
         return;
     }
-    createTables(projectsTableSql);
+    // Both fail on an existing file, which keeps its rows.
+    for (const QString &sql : tableSql(projectsTableSql))
+        createTable(sql);
 }
 
-void CProjectStore::createTables(const QString &projectsTableSql)
+QStringList CProjectStore::tableSql(const QString &projectsTableSql) const
 {
-    // Both fail on an existing file, which keeps its rows.
-    createTable(projectsTableSql);
-    createTable(QStringLiteral("CREATE TABLE ProjectVideo (ID INTEGER PRIMARY KEY AUTOINCREMENT, "
-                               "%1 INTEGER NOT NULL, WndNo INTEGER NOT NULL, DeviceID INTEGER NOT NULL, "
-                               "Channel INTEGER NOT NULL, Stream INTEGER NOT NULL, isValid INTEGER)")
-                    .arg(m_windowKeyColumn));
+    return {projectsTableSql,
+            QStringLiteral("CREATE TABLE ProjectVideo (ID INTEGER PRIMARY KEY AUTOINCREMENT, "
+                           "%1 INTEGER NOT NULL, WndNo INTEGER NOT NULL, DeviceID INTEGER NOT NULL, "
+                           "Channel INTEGER NOT NULL, Stream INTEGER NOT NULL, isValid INTEGER)")
+                .arg(m_windowKeyColumn)};
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -78,7 +78,8 @@ protected:
     }
 
 private:
-    void createTables(const QString &projectsTableSql);
+    // The CREATE TABLE statements of both tables.
+    QStringList tableSql(const QString &projectsTableSql) const;
     std::optional<uint32_t> nextKey() const;
     bool writeWindowRows(uint32_t key, const Zabrel_ProjectInfo &record, bool update);
     void readWindowRows(uint32_t key, Zabrel_ProjectInfo &record) const;

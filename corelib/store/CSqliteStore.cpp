@@ -1,13 +1,17 @@
 #include "CSqliteStore.h"
 
+#include <algorithm>
+
 #include <QDateTime>
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QMutexLocker>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include "DamagedDatabase.h"
 #include "StoreEvents.h"
 #include "OwnerOnly.h"
 
@@ -28,24 +32,6 @@ CSqliteStore::~CSqliteStore()
     closeDatabase();
 }
 
-namespace {
-// SQLite's primary codes for a file that holds no sound database.
-bool isDamage(const QSqlError &error)
-{
-    const int code = error.nativeErrorCode().toInt() & 0xff;
-    return code == 11 /* SQLITE_CORRUPT */ || code == 26 /* SQLITE_NOTADB */;
-}
-} // namespace
-
-QString CSqliteStore::damagedCopyPath(const QString &path, const QDateTime &when)
-{
-    const QString base = path + QStringLiteral(".damaged-") + when.toString(QStringLiteral("yyyyMMdd_hhmmss"));
-    QString copy = base;
-    for (int n = 2; QFileInfo::exists(copy); ++n)
-        copy = base + QLatin1Char('_') + QString::number(n);
-    return copy;
-}
-
 QSqlError CSqliteStore::tryOpen(const QString &path)
 {
     m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
@@ -62,7 +48,28 @@ QSqlError CSqliteStore::tryOpen(const QString &path)
     return error;
 }
 
-bool CSqliteStore::openDatabase(const QString &path, QString *errorText)
+QString CSqliteStore::shapeProblem(const QStringList &tableSql)
+{
+    const QStringList present = m_db.tables(QSql::Tables);
+    for (const QString &sql : tableSql) {
+        const DamagedDatabase::TableShape shape = DamagedDatabase::shapeOf(sql);
+        const auto table = std::find_if(present.begin(), present.end(), [&shape](const QString &name) {
+            return name.compare(shape.table, Qt::CaseInsensitive) == 0;
+        });
+        if (shape.table.isEmpty() || table == present.end())
+            continue; // a table the file lacks is made by the store
+        QSet<QString> columns;
+        const QSqlRecord record = m_db.record(*table);
+        for (int i = 0; i < record.count(); ++i)
+            columns.insert(record.fieldName(i).toLower());
+        const QString missing = DamagedDatabase::missingColumn(shape, columns);
+        if (!missing.isEmpty())
+            return QStringLiteral("table %1 has no column %2").arg(*table, missing);
+    }
+    return QString();
+}
+
+bool CSqliteStore::openDatabase(const QString &path, QString *errorText, const QStringList &tableSql)
 {
     QMutexLocker lock(&m_statementLock);
     closeDatabase();
@@ -70,17 +77,24 @@ bool CSqliteStore::openDatabase(const QString &path, QString *errorText)
     m_damagedCopy.clear();
     makeOwnerOnlyFile(path); // SQLite gives its journal files the database's mode
     QSqlError error = tryOpen(path);
-    if (error.isValid() && isDamage(error)) {
-        // The damaged file is kept beside, with its time in the name, and a new one is started.
-        const QString copy = damagedCopyPath(path, QDateTime::currentDateTime());
-        if (QFile::rename(path, copy)) {
-            for (const char *suffix : {"-journal", "-wal", "-shm"})
-                QFile::rename(path + QLatin1String(suffix), copy + QLatin1String(suffix));
+    // A file SQLite refuses, or a sound one whose tables are not of this store's shape (another
+    // program's or version's file), is kept beside with its time in the name, and a new one is
+    // started.
+    QString reason;
+    if (error.isValid() && DamagedDatabase::isDamageCode(error.nativeErrorCode()))
+        reason = error.text();
+    else if (!error.isValid())
+        reason = shapeProblem(tableSql);
+    if (!reason.isEmpty()) {
+        closeDatabase();
+        const QString copy = DamagedDatabase::keepAside(path, QDateTime::currentDateTime());
+        if (!copy.isEmpty()) {
             m_damagedCopy = copy;
-            noteStoreLine(QStringLiteral("%1: %2 was damaged (%3), kept as %4")
-                              .arg(m_connectionName, path, error.text(), copy));
+            noteStoreLine(QStringLiteral("%1: %2 was damaged (%3), kept as %4").arg(m_connectionName, path, reason, copy));
             makeOwnerOnlyFile(path);
             error = tryOpen(path);
+        } else if (!error.isValid()) {
+            error = QSqlError(reason, path, QSqlError::ConnectionError);
         }
     }
     m_open = !error.isValid();

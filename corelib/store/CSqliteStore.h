@@ -4,7 +4,7 @@
 //
 // A database file that SQLite refuses as damaged (not a database, corrupt) is moved aside to
 // <file>.damaged-yyyyMMdd_hhmmss, the client event (7, 3) names both files, and the store goes
-// on with a new, empty file. A store whose database still cannot be opened (missing folder,
+// on with a new, empty file; so does a sound file whose tables lack columns the store needs. A store whose database still cannot be opened (missing folder,
 // unreadable file) raises the client event (7, 1) with the driver's error text and stays
 // usable: its maps work, its statements fail, and damaged() says so.
 
@@ -43,8 +43,6 @@ public:
     bool damaged() const { return m_damaged; }
     // Where the damaged file of the last open was kept (empty when it was sound).
     QString damagedCopy() const { return m_damagedCopy; }
-    // The name for a damaged copy of path made at `when`, one that does not exist yet.
-    static QString damagedCopyPath(const QString &path, const QDateTime &when);
     QString connectionName() const { return m_connectionName; }
     QString databasePath() const { return m_path; }
 
@@ -65,8 +63,10 @@ protected:
     explicit CSqliteStore(const QString &connectionName, QObject *parent = nullptr);
 
     // Registers the connection and opens `path`; false (and event (7, 1)) when the file cannot
-    // be opened or is not a database. `errorText` receives the driver's text.
-    bool openDatabase(const QString &path, QString *errorText = nullptr);
+    // be opened or is not a database. `errorText` receives the driver's text. `tableSql` are the
+    // store's CREATE TABLE statements: a file holding one of their tables without every column
+    // the statement gives is not this store's file and is kept aside like a damaged one.
+    bool openDatabase(const QString &path, QString *errorText = nullptr, const QStringList &tableSql = {});
 
     // Runs a CREATE TABLE statement; its failure on an existing table is expected.
     bool createTable(const QString &sql);
@@ -74,6 +74,8 @@ protected:
 private:
     void closeDatabase();
     QSqlError tryOpen(const QString &path);
+    // Why the open file is not of the shape `tableSql` give (empty when it is).
+    QString shapeProblem(const QStringList &tableSql);
 
     QString m_connectionName;
     QString m_path;

@@ -66,21 +66,24 @@ CStorageManager::CStorageManager(const QString &folder, const QString &connectio
 {
     if (folder.isEmpty())
         return; // nobody has logged in: no file to open
+    const QStringList tableSql = {
+        QStringLiteral("CREATE TABLE ManualRecord (ID INTEGER PRIMARY KEY AUTOINCREMENT, Wnd INTEGER NOT NULL, "
+                       "DevID INTEGER NOT NULL, Channel INTEGER NOT NULL, Date INTEGER NOT NULL, "
+                       "StartTime INTEGER NOT NULL, EndTime INTEGER NOT NULL, Type INTEGER NOT NULL, "
+                       "FileSize INTEGER NOT NULL, FileDriver VARCHAR(256) NOT NULL, "
+                       "FilePath VARCHAR(256) NOT NULL, Provider INTEGER NOT NULL)"),
+        QStringLiteral("CREATE TABLE Plan (Wnd INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL, Enable INTEGER NOT NULL, "
+                       "DaysOfWeek INTEGER NOT NULL, Begin INTEGER NOT NULL, End INTEGER NOT NULL, "
+                       "bDaysWeek INTEGER NOT NULL, bMon INTEGER NOT NULL, bTue INTEGER NOT NULL, "
+                       "bWedn INTEGER NOT NULL, bThur INTEGER NOT NULL, bFri INTEGER NOT NULL, "
+                       "bSat INTEGER NOT NULL, bSun INTEGER NOT NULL)")};
     QString error;
-    if (!openDatabase(QStringLiteral("%1/storage.db").arg(folder), &error)) {
+    if (!openDatabase(QStringLiteral("%1/storage.db").arg(folder), &error, tableSql)) {
         writeStoreLog(QStringLiteral("database storage open failed, last error = %1").arg(error));
         return;
     }
-    createTable(QStringLiteral(
-        "CREATE TABLE ManualRecord (ID INTEGER PRIMARY KEY AUTOINCREMENT, Wnd INTEGER NOT NULL, "
-        "DevID INTEGER NOT NULL, Channel INTEGER NOT NULL, Date INTEGER NOT NULL, StartTime INTEGER NOT NULL, "
-        "EndTime INTEGER NOT NULL, Type INTEGER NOT NULL, FileSize INTEGER NOT NULL, "
-        "FileDriver VARCHAR(256) NOT NULL, FilePath VARCHAR(256) NOT NULL, Provider INTEGER NOT NULL)"));
-    createTable(QStringLiteral(
-        "CREATE TABLE Plan (Wnd INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL, Enable INTEGER NOT NULL, "
-        "DaysOfWeek INTEGER NOT NULL, Begin INTEGER NOT NULL, End INTEGER NOT NULL, bDaysWeek INTEGER NOT NULL, "
-        "bMon INTEGER NOT NULL, bTue INTEGER NOT NULL, bWedn INTEGER NOT NULL, bThur INTEGER NOT NULL, "
-        "bFri INTEGER NOT NULL, bSat INTEGER NOT NULL, bSun INTEGER NOT NULL)"));
+    for (const QString &sql : tableSql)
+        createTable(sql);
 }
 
 // ---------------------------------------------------------------------------------------------

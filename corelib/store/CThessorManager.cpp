@@ -102,35 +102,35 @@ CThessorManager::CThessorManager(const QString &folder, uint32_t accountType, co
 {
     if (folder.isEmpty())
         return; // nobody has logged in: no file to open
-    QString error;
-    if (!openDatabase(QStringLiteral("%1/thessor.db").arg(folder), &error)) {
-        writeStoreLog(QStringLiteral("database thessor open failed, last error = %1").arg(error));
-        return;
-    }
-    createTable(QStringLiteral("Devices"),
-                QStringLiteral("CREATE TABLE Devices (ID INTEGER PRIMARY KEY AUTOINCREMENT, DeviceID INTEGER NOT NULL, "
-                               "Name VARCHAR(64) NOT NULL, Address VARCHAR(64), Port INTEGER NOT NULL, "
-                               "CloudID VARCHAR(64), MAC VARCHAR(32), UserName VARCHAR(64) NOT NULL, "
-                               "Password VARCHAR(64), RecordChannel INTEGER NOT NULL, ChannelName VARCHAR(64), "
-                               "StreamType INTEGER, DeviceType INTEGER, LoginType INTEGER NOT NULL, "
-                               "VendorType INTEGER, RecordLen INTEGER, AlarmRecordLen INTEGER)"));
     QString periods;
     for (int k = 0; k < kPeriods; ++k)
         periods += QStringLiteral(", RecordType_%1 INTEGER NOT NULL, StartTime_%1 INTEGER NOT NULL, "
                                   "EndTime_%1 INTEGER NOT NULL")
                        .arg(k);
-    createTable(QStringLiteral("Time"),
-                QStringLiteral("CREATE TABLE Time (ID INTEGER PRIMARY KEY AUTOINCREMENT, DeviceID INTEGER NOT NULL, "
-                               "Channel INTEGER NOT NULL, WeekDay INTEGER NOT NULL, PeriodNum INTEGER NOT NULL%1)")
-                    .arg(periods));
+    const QStringList tableSql = {
+        QStringLiteral("CREATE TABLE Devices (ID INTEGER PRIMARY KEY AUTOINCREMENT, DeviceID INTEGER NOT NULL, "
+                       "Name VARCHAR(64) NOT NULL, Address VARCHAR(64), Port INTEGER NOT NULL, "
+                       "CloudID VARCHAR(64), MAC VARCHAR(32), UserName VARCHAR(64) NOT NULL, "
+                       "Password VARCHAR(64), RecordChannel INTEGER NOT NULL, ChannelName VARCHAR(64), "
+                       "StreamType INTEGER, DeviceType INTEGER, LoginType INTEGER NOT NULL, "
+                       "VendorType INTEGER, RecordLen INTEGER, AlarmRecordLen INTEGER)"),
+        QStringLiteral("CREATE TABLE Time (ID INTEGER PRIMARY KEY AUTOINCREMENT, DeviceID INTEGER NOT NULL, "
+                       "Channel INTEGER NOT NULL, WeekDay INTEGER NOT NULL, PeriodNum INTEGER NOT NULL%1)")
+            .arg(periods)};
+    QString error;
+    if (!openDatabase(QStringLiteral("%1/thessor.db").arg(folder), &error, tableSql)) {
+        writeStoreLog(QStringLiteral("database thessor open failed, last error = %1").arg(error));
+        return;
+    }
+    for (const QString &sql : tableSql)
+        createTable(sql);
 }
 
 CThessorManager::~CThessorManager() = default;
 
-void CThessorManager::createTable(const QString &table, const QString &sql)
+void CThessorManager::createTable(const QString &sql)
 {
     if (m_accountType != 0) {
-        Q_UNUSED(table);
         writeStoreLog(QStringLiteral("Create thessor table failed, account type is not Account_Local"));
         return;
     }

@@ -58,7 +58,7 @@ public:
     bool getTime(ThessorTimeInfo *out, int32_t deviceId, int32_t channel, Source source) const;
 
 private:
-    void createTable(const QString &table, const QString &sql);
+    void createTable(const QString &sql);
     bool updateDevice(const ThessorDeviceInfo &device);
     bool updateTime(const ThessorTimeInfo &times, int weekDay);
     void cacheDevice(const ThessorDeviceInfo &device);

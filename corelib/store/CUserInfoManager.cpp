@@ -44,9 +44,15 @@ void CUserInfoManager::UnInstance()
     s_instance = nullptr;
 }
 
+namespace {
+const QString kUsersTableSql = QStringLiteral("CREATE TABLE Users (ID INTEGER PRIMARY KEY AUTOINCREMENT, "
+                                              "Name VARCHAR(64) NOT NULL UNIQUE, Password VARCHAR(64), "
+                                              "Type INTEGER NOT NULL, Right INTEGER NOT NULL)");
+} // namespace
+
 CUserInfoManager::CUserInfoManager(const QString &folder) : CSqliteStore(QStringLiteral("users"))
 {
-    if (openDatabase(QStringLiteral("%1/users.db").arg(folder)))
+    if (openDatabase(QStringLiteral("%1/users.db").arg(folder), nullptr, {kUsersTableSql}))
         createTables();
 }
 
@@ -58,9 +64,7 @@ CUserInfoManager::~CUserInfoManager()
 
 void CUserInfoManager::createTables()
 {
-    if (!createTable(QStringLiteral("CREATE TABLE Users (ID INTEGER PRIMARY KEY AUTOINCREMENT, "
-                                    "Name VARCHAR(64) NOT NULL UNIQUE, Password VARCHAR(64), "
-                                    "Type INTEGER NOT NULL, Right INTEGER NOT NULL)")))
+    if (!createTable(kUsersTableSql))
         return; // the table exists: an existing file keeps its users
     const SqlResult admins = run(QStringLiteral("SELECT ID FROM Users WHERE Type = ?"), {kAdministratorType});
     if (!admins.ok || !admins.rows.isEmpty())
@@ -103,13 +107,16 @@ bool CUserInfoManager::readAllUsers()
     m_damaged.clear();
     for (const QVariantList &row : r.rows) {
         const uint32_t id = row.at(0).toUInt();
-        // A password that is missing or does not decipher is no password at all (never the
-        // empty one), and a rights word outside the rights table is no rights word: such a
-        // row is listed but refuses its log-in, with no rights and no password.
+        // A password that is missing, not a text, empty (even the empty password has a cipher
+        // text) or does not decipher is no password at all (never the empty one), and a rights
+        // word outside the rights table is no rights word: such a row is listed but refuses its
+        // log-in, with no rights and no password.
         QByteArray password;
         bool rightOk = false;
         const qlonglong right = row.at(4).toLongLong(&rightOk);
-        const bool sound = !row.at(2).isNull() && decipherUserPassword(row.at(2).toString(), &password) &&
+        const QVariant &stored = row.at(2);
+        const bool sound = stored.typeId() == QMetaType::QString && !stored.toString().isEmpty() &&
+                           decipherUserPassword(stored.toString(), &password) &&
                            rightOk && right >= 0 && right <= kAdministratorRights;
         if (!sound) {
             m_damaged.insert(id);

@@ -3806,6 +3806,14 @@
         <source>The fish-eye mode could not be read from the device; nothing was changed.</source>
         <translation>The fish-eye mode could not be read from the device; nothing was changed.</translation>
     </message>
+    <message>
+        <source>Log entries could not be written (%1); the log misses them.</source>
+        <translation>Log entries could not be written (%1); the log misses them.</translation>
+    </message>
+    <message>
+        <source>This group holds 512 devices, the most it can show. Make another group for more devices.</source>
+        <translation>This group holds 512 devices, the most it can show. Make another group for more devices.</translation>
+    </message>
 </context>
 <context>
     <name>CHomeWidget</name>

@@ -3806,6 +3806,14 @@
         <source>The fish-eye mode could not be read from the device; nothing was changed.</source>
         <translation>无法从设备读取鱼眼模式，未做任何更改。</translation>
     </message>
+    <message>
+        <source>Log entries could not be written (%1); the log misses them.</source>
+        <translation>无法写入日志条目（%1）；日志中缺少这些条目。</translation>
+    </message>
+    <message>
+        <source>This group holds 512 devices, the most it can show. Make another group for more devices.</source>
+        <translation>此分组已有 512 台设备，这是它能显示的最大数量。请新建一个分组来添加更多设备。</translation>
+    </message>
 </context>
 <context>
     <name>CHomeWidget</name>

@@ -3806,6 +3806,14 @@
         <source>The fish-eye mode could not be read from the device; nothing was changed.</source>
         <translation>無法從裝置讀取魚眼模式，未做任何變更。</translation>
     </message>
+    <message>
+        <source>Log entries could not be written (%1); the log misses them.</source>
+        <translation>無法寫入日誌項目（%1）；日誌中缺少這些項目。</translation>
+    </message>
+    <message>
+        <source>This group holds 512 devices, the most it can show. Make another group for more devices.</source>
+        <translation>此群組已有 512 台裝置，這是它能顯示的最大數量。請新增一個群組來加入更多裝置。</translation>
+    </message>
 </context>
 <context>
     <name>CHomeWidget</name>

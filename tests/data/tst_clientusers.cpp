@@ -250,15 +250,18 @@ private slots:
         QCOMPARE(loginAndWait(events, "keeper", password.constData()), 1);
     }
 
-    // A row whose password is missing or does not decipher, or whose rights word lies outside
-    // the rights table, refuses its log-in as damaged; it never logs in with the empty
-    // password. The other users log in as before.
+    // A row whose password is missing, empty, not a text or does not decipher, or whose rights
+    // word lies outside the rights table, refuses its log-in as damaged; it never logs in with
+    // the empty password. The other users log in as before.
     void damagedUserRowRefusesItsLogin_data()
     {
         QTest::addColumn<QString>("change");
         QTest::newRow("lower-case cipher text") << "Password = lower(Password)";
         QTest::newRow("cipher text that is no whole block") << "Password = substr(Password, 1, 10)";
         QTest::newRow("NULL password") << "Password = NULL";
+        QTest::newRow("empty text password") << "Password = ''";
+        QTest::newRow("cipher text as a blob") << "Password = CAST(Password AS BLOB)";
+        QTest::newRow("empty blob password") << "Password = X''";
         QTest::newRow("rights beyond the table") << "Right = 70000";
         QTest::newRow("negative rights") << "Right = -1";
         QTest::newRow("rights that are no number") << "Right = 'all'";

@@ -17,12 +17,13 @@ QByteArray deviceLine(int id, const QByteArray &quotedName)
            ",'127.0.0." + QByteArray::number(id) + "',34567,'','','admin','',1,0,0,2,0,0,0);";
 }
 
-// A device line with the defaults of deviceLine(id, 'dev') and some values replaced (by column).
+// A device line of a name and address of its own and some values replaced (by column).
 QByteArray lineWith(int id, const QHash<QByteArray, QByteArray> &values)
 {
     const QByteArrayList columns = kColumns.split(',');
-    const QByteArrayList defaults = {QByteArray::number(id), "0", "'dev'", "'127.0.0.1'", "34567", "''", "''",
-                                     "'admin'", "''", "1", "0", "0", "2", "0", "0", "0"};
+    const QByteArray address = "'127.0." + QByteArray::number(id / 250) + '.' + QByteArray::number(id % 250 + 1) + "'";
+    const QByteArrayList defaults = {QByteArray::number(id), "0", "'dev" + QByteArray::number(id) + "'", address,
+                                     "34567", "''", "''", "'admin'", "''", "1", "0", "0", "2", "0", "0", "0"};
     QByteArrayList out;
     for (int i = 0; i < columns.size(); ++i)
         out.append(values.value(columns.at(i), defaults.at(i)));
@@ -260,13 +261,15 @@ private slots:
     }
 
     // The list holds 1,000 devices however they come: the import stops there, and then a
-    // device added by hand is refused too.
+    // device added by hand is refused too. (Two groups: one holds at most 512.)
     void importKeepsTheDeviceLimit()
     {
-        QVERIFY(Zabrel_Client_AddDeviceByIP("127.0.0.2", 34567, "admin", "", 0, "by hand", 0, 0, 0) > 0);
+        QVERIFY(Zabrel_Client_AddDeviceByIP("127.9.0.2", 34567, "admin", "", 0, "by hand", 0, 0, 0) > 0);
+        const QByteArray second = QByteArray::number(Zabrel_Client_AddGroup("second"));
         QByteArrayList lines;
         for (int id = 10; id < 10 + 1005; ++id)
-            lines.append(lineWith(id, {{"Name", "'d" + QByteArray::number(id) + "'"}}));
+            lines.append(lineWith(id, {{"Name", "'d" + QByteArray::number(id) + "'"},
+                                       {"GroupID", id < 10 + 511 ? QByteArray("0") : second}}));
         writeBackup(lines);
         DeviceImportReport report;
         QCOMPARE(CDataCenter::instance()->importDevices(backupFolder(), &report), 0);
@@ -276,7 +279,67 @@ private slots:
         Zabrel_DeviceInfo d{};
         QCOMPARE(Zabrel_Client_GetDeviceInfo(1008, &d), 1);
         QVERIFY(Zabrel_Client_GetDeviceInfo(1009, &d) < 1);
-        QCOMPARE(Zabrel_Client_AddDeviceByIP("127.0.0.3", 34567, "admin", "", 0, "one more", 0, 0, 0), -100);
+        QCOMPARE(Zabrel_Client_AddDeviceByIP("127.9.0.3", 34567, "admin", "", 0, "one more", 0, 0, 0), -100);
+    }
+
+    // Rows the stored devices refuse, as adding by hand refuses them: a name or an address
+    // another device has (stored before, or an earlier row of the file), a group that holds
+    // 512 devices; a text with a NUL inside. The caller learns how many were taken.
+    void importRefusesWhatAddingByHandRefuses_data()
+    {
+        QTest::addColumn<QByteArrayList>("lines");
+        QTest::addColumn<int>("taken");
+        const QByteArray full = "FULL"; // the group holding 512 devices
+        QTest::newRow("name of a stored device") << QByteArrayList{lineWith(600, {{"Name", "'stored'"}})} << 0;
+        QTest::newRow("address of a stored device")
+            << QByteArrayList{lineWith(600, {{"Address", "'127.8.0.1'"}})} << 0;
+        QTest::newRow("the same name twice in the file")
+            << QByteArrayList{lineWith(600, {{"Name", "'twin'"}}), lineWith(601, {{"Name", "'twin'"}})} << 1;
+        QTest::newRow("the same address twice in the file")
+            << QByteArrayList{lineWith(600, {{"Address", "'10.0.0.9'"}}), lineWith(601, {{"Address", "'10.0.0.9'"}})}
+            << 1;
+        QTest::newRow("a NUL inside the name") << QByteArrayList{lineWith(600, {{"Name", "E'61620063'"}})} << 0;
+        QTest::newRow("a NUL inside the address") << QByteArrayList{lineWith(600, {{"Address", "E'31002e32'"}})} << 0;
+        QTest::newRow("into a full group") << QByteArrayList{lineWith(600, {{"GroupID", full}})} << 0;
+        QTest::newRow("empty addresses are no duplicates")
+            << QByteArrayList{lineWith(600, {{"Address", "''"}, {"LoginType", "2"}}),
+                              lineWith(601, {{"Address", "''"}, {"LoginType", "2"}})}
+            << 2;
+    }
+    void importRefusesWhatAddingByHandRefuses()
+    {
+        QFETCH(QByteArrayList, lines);
+        QFETCH(int, taken);
+        QVERIFY(Zabrel_Client_AddDeviceByIP("127.8.0.1", 34567, "admin", "", 0, "stored", 0, 0, 0) > 0);
+        const int32_t full = Zabrel_Client_AddGroup("full");
+        QVERIFY(full > 0);
+        {
+            // The full group's rows, straight into the file in one transaction.
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("fill"));
+            db.setDatabaseName(userFolder("admin") + QStringLiteral("/devices.db"));
+            QVERIFY(db.open());
+            QVERIFY(db.transaction());
+            QSqlQuery q(db);
+            QVERIFY(q.prepare(QStringLiteral("INSERT INTO Devices (GroupID, Name, Address, Port, UserName, LoginType) "
+                                             "VALUES (?, ?, ?, 34567, 'admin', 0)")));
+            for (int i = 0; i < 512; ++i) {
+                q.addBindValue(full);
+                q.addBindValue(QStringLiteral("filler %1").arg(i));
+                q.addBindValue(QStringLiteral("127.7.%1.%2").arg(i / 250).arg(i % 250 + 1));
+                QVERIFY(q.exec());
+            }
+            QVERIFY(db.commit());
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("fill"));
+        for (QByteArray &line : lines)
+            line.replace("FULL", QByteArray::number(full));
+        writeBackup(lines);
+        const int before = rowsOf(userFolder("admin")).size();
+        int32_t stored = -1, refused = -1;
+        QCOMPARE(Zabrel_Client_ImportDevicesDBCounted(backupFolder(), &stored, &refused), 0);
+        QCOMPARE(stored, taken);
+        QCOMPARE(refused, int(lines.size()) - taken);
+        QCOMPARE(rowsOf(userFolder("admin")).size(), before + taken);
     }
 
     void addByHandRefusesAnAddressTooLongForItsField()

@@ -1,5 +1,9 @@
 #include <QtTest>
 
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
@@ -22,8 +26,8 @@ Zabrel_DeviceInfo deviceInfo(int32_t id)
     return d;
 }
 
-// Writes rows straight into the user's devices.db, in one transaction.
-void seedDevices(const QString &folder, int count)
+// Writes rows straight into the user's devices.db, in one transaction, into one group.
+void seedDevices(const QString &folder, int count, int group = 0)
 {
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("seed"));
@@ -32,8 +36,9 @@ void seedDevices(const QString &folder, int count)
         db.transaction();
         QSqlQuery q(db);
         q.prepare(QStringLiteral("INSERT INTO Devices (GroupID, Name, Address, Port, UserName, Password, LoginType) "
-                                 "VALUES (0, ?, ?, 34567, 'admin', '', 0)"));
+                                 "VALUES (?, ?, ?, 34567, 'admin', '', 0)"));
         for (int i = 0; i < count; ++i) {
+            q.addBindValue(group);
             q.addBindValue(QStringLiteral("seed-%1").arg(i));
             q.addBindValue(QStringLiteral("127.1.%1.%2").arg(i / 250).arg(i % 250 + 1));
             QVERIFY(q.exec());
@@ -152,7 +157,8 @@ private slots:
         seedDevices(userFolder("admin"), 999);
         restart();
         QCOMPARE(Zabrel_Client_GetNextDevice(nullptr, 0), 0);
-        QVERIFY(addByIp("the 1000th", "127.0.0.2") > 0);
+        // The load moved the devices beyond 512 into group 1, which has room.
+        QVERIFY(addByIp("the 1000th", "127.0.0.2", 1) > 0);
         QCOMPARE(addByIp("the 1001st", "127.0.0.3"), -100);
         QCOMPARE(Zabrel_Client_AddDeviceByUUID("SERIAL", "u", "p", 0, "x", 0), -100);
         QCOMPARE(Zabrel_Client_AddDeviceByID("SN_MAC", "u", "p", 0, "x", 0), -100);
@@ -181,6 +187,144 @@ private slots:
         QCOMPARE(Zabrel_Client_EditDevice(1, &d), 0);
         QCOMPARE(login->relogins, QVector<uint32_t>{1});
         QCOMPARE(events.count(1, 1), 2);
+    }
+
+    // Adding by address and editing meet the one rule of a device row: texts the record holds
+    // whole (refused, never cut), a port from 1 to 65535 for a device reached by address, no
+    // name or address another device has, a group that exists.
+    void addAndEditKeepTheRowRule_data()
+    {
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<QByteArray>("address");
+        QTest::addColumn<QByteArray>("user");
+        QTest::addColumn<int>("port");
+        QTest::addColumn<int>("group");
+        QTest::addColumn<int>("added");  // the add's answer, a new device's id being 2
+        QTest::addColumn<int>("edited"); // the answer when device 2 is edited to these values
+        const QByteArray longText(64, 'n');
+        QTest::newRow("sound") << QByteArray("yard") << QByteArray("127.0.0.20") << QByteArray("u") << 80 << 0 << 2 << 0;
+        QTest::newRow("port 1") << QByteArray("yard") << QByteArray("127.0.0.20") << QByteArray("u") << 1 << 0 << 2 << 0;
+        QTest::newRow("port 65535") << QByteArray("yard") << QByteArray("127.0.0.20") << QByteArray("u") << 65535 << 0
+                                    << 2 << 0;
+        QTest::newRow("port 0") << QByteArray("yard") << QByteArray("127.0.0.20") << QByteArray("u") << 0 << 0 << -1
+                                << -1;
+        QTest::newRow("port 65536") << QByteArray("yard") << QByteArray("127.0.0.20") << QByteArray("u") << 65536 << 0
+                                    << -1 << -1;
+        QTest::newRow("negative port") << QByteArray("yard") << QByteArray("127.0.0.20") << QByteArray("u") << -80 << 0
+                                       << -1 << -1;
+        QTest::newRow("IPv6 port 0") << QByteArray("yard") << QByteArray("::2") << QByteArray("u") << 0 << 0 << -1 << -1;
+        QTest::newRow("name of 64 bytes") << longText << QByteArray("127.0.0.20") << QByteArray("u") << 80 << 0 << -1
+                                          << -1;
+        QTest::newRow("user of 64 bytes") << QByteArray("yard") << QByteArray("127.0.0.20") << longText << 80 << 0 << -1
+                                          << -1;
+        QTest::newRow("address of 64 bytes") << QByteArray("yard") << longText << QByteArray("u") << 80 << 0 << -1 << -1;
+        QTest::newRow("name of another device") << QByteArray("gate") << QByteArray("127.0.0.20") << QByteArray("u")
+                                                << 80 << 0 << -12 << -1;
+        QTest::newRow("address of another device") << QByteArray("yard") << QByteArray("127.0.0.10") << QByteArray("u")
+                                                   << 80 << 0 << -13 << -13;
+        QTest::newRow("a group that does not exist") << QByteArray("yard") << QByteArray("127.0.0.20")
+                                                     << QByteArray("u") << 80 << 9 << -6 << -6;
+    }
+    void addAndEditKeepTheRowRule()
+    {
+        QFETCH(QByteArray, name);
+        QFETCH(QByteArray, address);
+        QFETCH(QByteArray, user);
+        QFETCH(int, port);
+        QFETCH(int, group);
+        QFETCH(int, added);
+        QFETCH(int, edited);
+        QCOMPARE(addByIp("gate", "127.0.0.10"), 1);
+        QCOMPARE(Zabrel_Client_AddDeviceByIP(address.constData(), port, user.constData(), "", 0, name.constData(), group,
+                                             0, 0),
+                 added);
+        if (added > 0)
+            QCOMPARE(Zabrel_Client_RemoveDevice(added), 0);
+        QCOMPARE(addByIp("other", "127.0.0.30"), added > 0 ? 3 : 2);
+        const int other = added > 0 ? 3 : 2;
+        Zabrel_DeviceInfo d = deviceInfo(other);
+        std::memcpy(d.Name, name.constData(), std::min<size_t>(sizeof d.Name, size_t(name.size()) + 1));
+        std::memcpy(d.Address, address.constData(), std::min<size_t>(sizeof d.Address, size_t(address.size()) + 1));
+        std::memcpy(d.UserName, user.constData(), std::min<size_t>(sizeof d.UserName, size_t(user.size()) + 1));
+        d.Port = uint32_t(port);
+        d.LoginType = address.contains(':') ? 5 : 0;
+        d.GroupID = uint32_t(group);
+        QCOMPARE(Zabrel_Client_EditDevice(other, &d), edited);
+        const Zabrel_DeviceInfo kept = deviceInfo(other);
+        QCOMPARE(QByteArray(kept.Name), edited == 0 ? name : QByteArray("other"));
+        QCOMPARE(int(kept.Port), edited == 0 ? port : 34567);
+    }
+
+    // A group holds at most the 512 devices its list shows: adding, moving and importing into
+    // a full group are refused, and the operator is told to make another group.
+    void fullGroupRefusesMoreDevices()
+    {
+        QCOMPARE(Zabrel_Client_AddGroup("North"), 1);
+        Zabrel_Client_UnInit();
+        seedDevices(userFolder("admin"), 512);
+        restart();
+        QCOMPARE(addByIp("one more", "127.0.0.20"), ZabrelClient_GroupFull);
+        const int32_t north = addByIp("one more", "127.0.0.20", 1);
+        QVERIFY(north > 0);
+        Zabrel_DeviceInfo d = deviceInfo(north);
+        d.GroupID = 0;
+        QCOMPARE(Zabrel_Client_EditDevice(north, &d), ZabrelClient_GroupFull);
+        QCOMPARE(deviceInfo(north).GroupID, 1u);
+        Zabrel_DeviceInfo list[513];
+        int32_t count = 513;
+        QCOMPARE(Zabrel_Client_GetLocalDeviceList(0, list, &count), 512);
+    }
+
+    // A store that holds more than 512 devices in a group (an older file, a restore) is mended
+    // at loading: the devices beyond the 512th move into new groups named after the group, so
+    // every device is in a list, and the file keeps the mended rows.
+    void overfullGroupIsSpreadAtLoading_data()
+    {
+        QTest::addColumn<int>("devices");
+        QTest::addColumn<QByteArray>("groupName"); // empty: the built-in group
+        QTest::addColumn<QByteArray>("takenName"); // a group made before, whose name is passed over
+        QTest::addColumn<QByteArrayList>("spillNames");
+        QTest::newRow("600 in the built-in group") << 600 << QByteArray() << QByteArray()
+                                                   << QByteArrayList{"Default Group (2)"};
+        QTest::newRow("1,000 in a stored group") << 1000 << QByteArray("Yard") << QByteArray("Yard (2)")
+                                                 << QByteArrayList{"Yard (3)"};
+        QTest::newRow("a name that fills its field")
+            << 513 << QByteArray(63, 'y') << QByteArray() << QByteArrayList{QByteArray(59, 'y') + " (2)"};
+    }
+    void overfullGroupIsSpreadAtLoading()
+    {
+        QFETCH(int, devices);
+        QFETCH(QByteArray, groupName);
+        QFETCH(QByteArray, takenName);
+        QFETCH(QByteArrayList, spillNames);
+        int32_t group = 0;
+        if (!groupName.isEmpty()) {
+            group = Zabrel_Client_AddGroup(groupName.constData());
+            QVERIFY(group > 0);
+        }
+        if (!takenName.isEmpty())
+            QVERIFY(Zabrel_Client_AddGroup(takenName.constData()) > 0);
+        Zabrel_Client_UnInit();
+        seedDevices(userFolder("admin"), devices, group);
+        for (int pass = 0; pass < 2; ++pass) { // mended once, kept at the next start
+            restart();
+            Zabrel_DeviceGroupInfo groups[8] = {};
+            int32_t groupCount = 8;
+            QVERIFY(Zabrel_Client_GetGroupList(groups, &groupCount) > 0);
+            QSet<uint32_t> seen;
+            QByteArrayList spilled;
+            for (int g = 0; g < groupCount; ++g) {
+                std::vector<Zabrel_DeviceInfo> list(512);
+                int32_t count = 512;
+                Zabrel_Client_GetLocalDeviceList(int32_t(groups[g].ID), list.data(), &count);
+                for (int i = 0; i < count; ++i)
+                    seen.insert(list[size_t(i)].ID);
+                if (groups[g].ID != uint32_t(group) && count > 0)
+                    spilled.append(QByteArray(groups[g].Name));
+            }
+            QCOMPARE(int(seen.size()), devices);
+            QCOMPARE(spilled, spillNames);
+        }
     }
 
     void removeRules_data()

@@ -1,6 +1,9 @@
 #include <QtTest>
 
 #include <QMutex>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <QSemaphore>
 #include <QThread>
 
@@ -214,6 +217,62 @@ private slots:
         QCOMPARE(store.damagedCopy().isEmpty(), false);
         QVERIFY(store.run(QStringLiteral("INSERT INTO Items (Name) VALUES (?)"), {QStringLiteral("a")}).ok);
         QCOMPARE(store.count(), 1);
+    }
+
+    // A sound SQLite file whose table lacks a column the store needs (another program's or
+    // version's file) is kept aside and said like a damaged one, and the user goes on with a
+    // fresh store of the right shape; the store never answers from the foreign table.
+    void foreignShapeIsKeptAside_data()
+    {
+        QTest::addColumn<QString>("file"); // below the user folder, or the users' folder
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("needed");
+        QTest::newRow("users") << "../users.db" << "Users" << "Password";
+        QTest::newRow("devices") << "devices.db" << "Devices" << "GroupID";
+        QTest::newRow("groups") << "devices.db" << "Groups" << "Name";
+        QTest::newRow("views") << "view.db" << "Projects" << "ProjectID";
+        QTest::newRow("tour windows") << "tour.db" << "ProjectVideo" << "ProjectIndex";
+        QTest::newRow("alarm settings") << "alarmSetting.db" << "Alarm" << "SoundFile";
+        QTest::newRow("record plans") << "thessor.db" << "Time" << "WeekDay";
+        QTest::newRow("record index") << "storage.db" << "ManualRecord" << "FilePath";
+    }
+    void foreignShapeIsKeptAside()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, table);
+        QFETCH(QString, needed);
+        QCOMPARE(loginAndWait(events, "admin", ""), 1);
+        Zabrel_Client_UnInit();
+        const QString path = QDir::cleanPath(userFolder("admin") + QLatin1Char('/') + file);
+        QFile::remove(path);
+        const auto columnsOf = [&path, &table](const char *connection, const QString &create) {
+            QStringList columns;
+            {
+                QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QLatin1String(connection));
+                db.setDatabaseName(path);
+                if (db.open()) {
+                    QSqlQuery q(db);
+                    if (!create.isEmpty()) {
+                        q.exec(create);
+                        q.exec(QStringLiteral("INSERT INTO %1 (ID, Other) VALUES (1, 'theirs')").arg(table));
+                    }
+                    const QSqlRecord record = db.record(table);
+                    for (int i = 0; i < record.count(); ++i)
+                        columns.append(record.fieldName(i));
+                }
+            }
+            QSqlDatabase::removeDatabase(QLatin1String(connection));
+            return columns;
+        };
+        QCOMPARE(columnsOf("foreign", QStringLiteral("CREATE TABLE %1 (ID INTEGER PRIMARY KEY, Other TEXT)").arg(table)),
+                 QStringList({QStringLiteral("ID"), QStringLiteral("Other")}));
+        const QByteArray bytes = readAll(path);
+        events.clear();
+        startLibrary(events);
+        QCOMPARE(loginAndWait(events, "admin", ""), 1);
+        checkKeptCopy(events.events(), path, bytes);
+        QVERIFY2(columnsOf("fresh", QString()).contains(needed), qPrintable(table));
+        Zabrel_Client_UnInit();
     }
 
     void missingFolderRaisesEvent()

@@ -53,6 +53,8 @@ private slots:
     // DayRunRestoreScenarios.cpp: a backup restored into another installation.
     void backupForAnotherInstallation();
     void recoverIntoFreshInstallation();
+    // DayRunFleetScenarios.cpp: a fleet of 600 devices in sight.
+    void fleetIsInSight();
 
 private:
     static CLunvikMainWidget *mainWindow();

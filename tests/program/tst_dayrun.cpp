@@ -9,6 +9,7 @@
 
 #include "CIniFile.h"
 #include "DayRunFreshRestore.h"
+#include "DayRunFleet.h"
 #include "DayRunner.h"
 #include "ProgramLockProbe.h"
 #include "EmulatorProcess.h"
@@ -165,6 +166,22 @@ private slots:
         QVERIFY2(runner.output().contains(QLatin1String("run: the client restarts")), qPrintable(runner.output()));
         QVERIFY2(runner.output().contains(QLatin1String("kvdayrun: restarted with the devices online")),
                  qPrintable(runner.output()));
+    }
+
+    // 600 devices seeded by kvseed (DayRunFleet) are all in the device tree and the Device Manager.
+    void fleetIsInSight()
+    {
+        QTemporaryDir dir(qEnvironmentVariable("LUNVIK_HOME") + QStringLiteral("/fleet-XXXXXX"));
+        QVERIFY(dir.isValid());
+        DayRunner runner(QStringLiteral(KV_DAYRUN_PROGRAM), QStringLiteral(KV_DAYRUN_OPENBOX),
+                         qEnvironmentVariable("KV_TOOLS_DIR"));
+        QVERIFY2(runner.prepareFolder(dir.path(), {}), qPrintable(runner.error()));
+        QString error;
+        QVERIFY2(seedFleet(qEnvironmentVariable("KV_TOOLS_DIR"), dir.path(), 600, &error), qPrintable(error));
+        const bool passed = runner.run(QStringLiteral("fleetIsInSight"), DayRunner::Offscreen);
+        if (!passed)
+            qWarning().noquote() << "kvdayrun fleetIsInSight\n" << runner.output();
+        QVERIFY(passed);
     }
 
 private:

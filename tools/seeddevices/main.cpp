@@ -6,7 +6,9 @@
 // Usage: kvseed --address-list A,A,... --port-list P,P,... --search-port S [--user U]
 //        [--password-stdin]
 // Device i is at the i-th address and port (as the emulator's --address-list and --port-list
-// place them; the client keeps one device per address).
+// place them; the client keeps one device per address), up to the client's 1,000 devices. A
+// group holds 512 devices: when the default group is full, the next devices go into new groups
+// "ZV-Group-2", "ZV-Group-3", ...
 // The program folder is LUNVIK_HOME, as for the client.
 
 #include <atomic>
@@ -23,10 +25,13 @@
 
 #include "CIniFile.h"
 #include "ProgramFolder.h"
+#include "ZabrelClientError.h"
 #include "zabrel_client.h"
 
 namespace {
 std::atomic<bool> g_loaded{false};
+
+constexpr int kMaxDevices = 1000; // the most devices the client's list holds
 
 void onEvent(int32_t eventClass, int32_t code, int32_t, int32_t, int32_t, intptr_t, int32_t, int32_t, void *)
 {
@@ -66,11 +71,13 @@ bool parse(const QStringList &args, Options &o, QString &error)
             return false;
         }
     }
-    bool portsOk = !o.ports.isEmpty() && o.ports.size() == o.addresses.size() && o.ports.size() <= 64;
+    bool portsOk = !o.ports.isEmpty() && o.ports.size() == o.addresses.size() && o.ports.size() <= kMaxDevices;
     for (int p : std::as_const(o.ports))
         portsOk = portsOk && p > 0 && p <= 65535;
     if (!portsOk || o.searchPort <= 0 || o.searchPort > 65535) {
-        error = QStringLiteral("--address-list and --port-list (one entry per device, at most 64) and --search-port are needed");
+        error = QStringLiteral("--address-list and --port-list (one entry per device, at most %1) and --search-port are "
+                               "needed")
+                    .arg(kMaxDevices);
         return false;
     }
     return true;
@@ -113,11 +120,24 @@ int main(int argc, char **argv)
         if (Zabrel_Client_GetFirstDevice(&existing, 1) == 1) {
             std::printf("kvseed: the device list is not empty; nothing added\n");
         } else {
+            int group = 0;
+            int groupNumber = 1;
             for (int i = 0; i < o.addresses.size(); ++i) {
                 const QByteArray name = "ZV-Device-" + QByteArray::number(i);
                 const QByteArray &address = o.addresses.at(i);
-                const int id = Zabrel_Client_AddDeviceByIP(address.constData(), o.ports.at(i), "admin", "", 0,
-                                                           name.constData(), 0, 0, 0);
+                const auto add = [&] {
+                    return Zabrel_Client_AddDeviceByIP(address.constData(), o.ports.at(i), "admin", "", 0,
+                                                       name.constData(), group, 0, 0);
+                };
+                int id = add();
+                if (id == ZabrelClient_GroupFull) {
+                    const QByteArray groupName = "ZV-Group-" + QByteArray::number(++groupNumber);
+                    group = Zabrel_Client_AddGroup(groupName.constData());
+                    if (group > 0) {
+                        std::printf("kvseed: made group %s (%d)\n", groupName.constData(), group);
+                        id = add();
+                    }
+                }
                 if (id <= 0) {
                     std::fprintf(stderr, "kvseed: adding %s failed (%d)\n", name.constData(), id);
                     status = 1;

@@ -346,6 +346,14 @@
         <source>The fish-eye mode could not be read from the device; nothing was changed.</source>
         <translation>Não foi possível ler o modo olho de peixe do dispositivo; nada foi alterado.</translation>
     </message>
+    <message>
+        <source>Log entries could not be written (%1); the log misses them.</source>
+        <translation>Não foi possível gravar entradas do log (%1); elas faltam no log.</translation>
+    </message>
+    <message>
+        <source>This group holds 512 devices, the most it can show. Make another group for more devices.</source>
+        <translation>Este grupo contém 512 dispositivos, o máximo que pode mostrar. Crie outro grupo para mais dispositivos.</translation>
+    </message>
 </context>
 <context>
     <name>CHomeWidget</name>

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -162,9 +163,66 @@ private slots:
         QSignalSpy failed(&store, &CSqlLogManager::logWriteFailed);
         store.addLog(entry(0, 1, base, 2));
         store.addLog(entry(1, 1, base, 3));   // the writer goes on with the next entry
+        store.addLog(entry(0, 1, base, 4));   // lost too, but said only once
         QVERIFY(store.waitIdle(30000));
-        QTRY_COMPARE_WITH_TIMEOUT(failed.size(), 1, 10000);
+        QCOMPARE(failed.size(), 1); // said by the writer before it went idle
         QCOMPARE(store.writtenCount(), 2);
+    }
+
+    // A logs.db SQLite refuses, or a sound one whose log table lacks columns the store writes,
+    // is kept aside with its time in the name and said; the entries go to a new file.
+    void damagedFileIsKeptAside_data()
+    {
+        QTest::addColumn<QByteArray>("bytes"); // empty: made by `sql` instead
+        QTest::addColumn<QString>("sql");
+        QTest::newRow("not a database") << QByteArray(4096, 'x') << QString();
+        QTest::newRow("a database header over garbage")
+            << QByteArray("SQLite format 3\0", 16) + QByteArray(4080, '\x7f') << QString();
+        QTest::newRow("a log table of another shape")
+            << QByteArray() << QStringLiteral("create table operateLogInfo(id INTEGER primary key, time DateTime)");
+        QTest::newRow("an alarm table of another shape")
+            << QByteArray() << QStringLiteral("create table alarmLogInfo(id INTEGER, Info text, Status int)");
+    }
+    void damagedFileIsKeptAside()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, sql);
+        for (const QString &old : QDir(QFileInfo(dbPath).absolutePath()).entryList({QStringLiteral("logs.db.damaged-*")}))
+            QFile::remove(QFileInfo(dbPath).absolutePath() + QLatin1Char('/') + old);
+        if (bytes.isEmpty()) {
+            {
+                QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("foreign"));
+                db.setDatabaseName(dbPath);
+                QVERIFY(db.open());
+                QVERIFY(QSqlQuery(db).exec(sql));
+                db.close();
+            }
+            QSqlDatabase::removeDatabase(QStringLiteral("foreign"));
+            QFile file(dbPath);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            bytes = file.readAll();
+        } else {
+            QFile file(dbPath);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(bytes);
+        }
+        CSqlLogManager store(dbPath);
+        QSignalSpy damaged(&store, &CSqlLogManager::storeDamaged);
+        QSignalSpy failed(&store, &CSqlLogManager::logWriteFailed);
+        store.start();
+        QCOMPARE(store.addLog(entry(0, 1, base, 1)), 1);
+        QCOMPARE(store.addLog(entry(1, 1, base, 2)), 1);
+        QVERIFY(store.waitIdle(30000));
+        QVERIFY(store.isOpen());
+        QCOMPARE(store.writtenCount(), 2);
+        QCOMPARE(damaged.size(), 1);
+        QCOMPARE(damaged.at(0).at(0).toString(), dbPath);
+        const QString copy = damaged.at(0).at(1).toString();
+        QVERIFY2(copy.startsWith(dbPath + QStringLiteral(".damaged-")), qPrintable(copy));
+        QFile kept(copy);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), bytes);
+        QCOMPARE(failed.size(), 0);
     }
 
     void unopenableDatabase()
@@ -173,12 +231,14 @@ private slots:
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
         CSqlLogManager blocked(programFolder() + QStringLiteral("/blocker/logs.db"));
+        QSignalSpy lost(&blocked, &CSqlLogManager::logWriteFailed);
         QCOMPARE(blocked.addLog(entry(0, 1, base, 1)), 1);   // the first entry is always taken
         blocked.start();
         QVERIFY(blocked.waitIdle(30000));
         QVERIFY(!blocked.isOpen());
         QCOMPARE(blocked.addLog(entry(0, 1, base, 1)), -1);
         QCOMPARE(blocked.writtenCount(), 0);
+        QCOMPARE(lost.size(), 1); // the entry it dropped is said
     }
 };
 

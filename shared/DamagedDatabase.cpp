@@ -1,0 +1,82 @@
+#include "DamagedDatabase.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+namespace DamagedDatabase {
+
+bool isDamageCode(const QString &nativeErrorCode)
+{
+    bool number = false;
+    const int code = nativeErrorCode.toInt(&number) & 0xff;
+    return number && (code == 11 /* SQLITE_CORRUPT */ || code == 26 /* SQLITE_NOTADB */);
+}
+
+TableShape shapeOf(const QString &createTableSql)
+{
+    static const QRegularExpression form(QStringLiteral("^\\s*CREATE\\s+TABLE\\s+(\\w+)\\s*\\((.*)\\)\\s*$"),
+                                         QRegularExpression::CaseInsensitiveOption |
+                                             QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpressionMatch match = form.match(createTableSql);
+    if (!match.hasMatch())
+        return {};
+    TableShape shape;
+    shape.table = match.captured(1);
+    // Column definitions are split at the commas outside parentheses (VARCHAR(64) holds none,
+    // a table constraint may).
+    const QString body = match.captured(2);
+    int depth = 0;
+    int start = 0;
+    const auto takeColumn = [&shape, &body](int from, int to) {
+        const QString definition = body.mid(from, to - from).trimmed();
+        const QString name = definition.section(QRegularExpression(QStringLiteral("\\s+")), 0, 0);
+        static const QStringList constraints = {QStringLiteral("PRIMARY"), QStringLiteral("UNIQUE"),
+                                                QStringLiteral("CHECK"), QStringLiteral("FOREIGN"),
+                                                QStringLiteral("CONSTRAINT")};
+        if (!name.isEmpty() && !constraints.contains(name.toUpper()))
+            shape.columns.append(name);
+    };
+    for (int i = 0; i < body.size(); ++i) {
+        if (body.at(i) == QLatin1Char('('))
+            ++depth;
+        else if (body.at(i) == QLatin1Char(')'))
+            --depth;
+        else if (body.at(i) == QLatin1Char(',') && depth == 0) {
+            takeColumn(start, i);
+            start = i + 1;
+        }
+    }
+    takeColumn(start, body.size());
+    return shape;
+}
+
+QString missingColumn(const TableShape &shape, const QSet<QString> &present)
+{
+    for (const QString &column : shape.columns) {
+        if (!present.contains(column.toLower()))
+            return column;
+    }
+    return QString();
+}
+
+QString copyPath(const QString &path, const QDateTime &when)
+{
+    const QString base = path + QStringLiteral(".damaged-") + when.toString(QStringLiteral("yyyyMMdd_hhmmss"));
+    QString copy = base;
+    for (int n = 2; QFileInfo::exists(copy); ++n)
+        copy = base + QLatin1Char('_') + QString::number(n);
+    return copy;
+}
+
+QString keepAside(const QString &path, const QDateTime &when)
+{
+    const QString copy = copyPath(path, when);
+    if (!QFile::rename(path, copy))
+        return QString();
+    for (const char *suffix : {"-journal", "-wal", "-shm"})
+        QFile::rename(path + QLatin1String(suffix), copy + QLatin1String(suffix));
+    return copy;
+}
+
+} // namespace DamagedDatabase
