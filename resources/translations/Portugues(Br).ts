@@ -2538,7 +2538,7 @@
     </message>
     <message>
         <source>Normal</source>
-        <translation>Normal</translation>
+        <translation>Restaurar</translation>
     </message>
 </context>
 <context>
@@ -4195,7 +4195,7 @@
     </message>
     <message>
         <source>Exit</source>
-        <translation>Sair</translation>
+        <translation>Saída</translation>
     </message>
     <message>
         <source>Camera Name</source>
@@ -5246,11 +5246,11 @@
     </message>
     <message>
         <source>Upgrade</source>
-        <translation>Atualizar</translation>
+        <translation>Atualização de firmware</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation>Atualizar</translation>
+        <translation>Atualização</translation>
     </message>
     <message>
         <source>Set Time</source>
@@ -5747,7 +5747,7 @@
     </message>
     <message>
         <source>Normal</source>
-        <translation>Normal</translation>
+        <translation>Restaurar</translation>
     </message>
 </context>
 <context>
@@ -6766,7 +6766,7 @@
     </message>
     <message>
         <source>Min</source>
-        <translation>Min</translation>
+        <translation>min</translation>
     </message>
     <message>
         <source>GMT+00:00</source>
@@ -8006,6 +8006,33 @@
         <source>the selected channel is too much, the selected channel cann&apos;t more the</source>
         <translation>Há canais demais selecionados; o número de canais não pode passar de</translation>
     </message>
+    <message>
+        <source>Some record is downloading, please wait</source>
+        <translation>Uma gravação está sendo baixada, aguarde</translation>
+    </message>
+    <message>
+        <source>The begin time should be earlier than the end time!</source>
+        <translation>A hora de início deve ser anterior à hora de término!</translation>
+    </message>
+    <message>
+        <source>Time mode can only search a day of record!</source>
+        <translation>O modo por hora só pesquisa gravações de um dia!</translation>
+    </message>
+    <message>
+        <source>Select Some Channels Please!</source>
+        <translation>Selecione alguns canais!</translation>
+    </message>
+</context>
+<context>
+    <name>CPlaybackSearchLocal</name>
+    <message>
+        <source>The begin time should be earlier than the end time!</source>
+        <translation>A hora de início deve ser anterior à hora de término!</translation>
+    </message>
+    <message>
+        <source>Time mode can only search a day of record!</source>
+        <translation>O modo por hora só pesquisa gravações de um dia!</translation>
+    </message>
 </context>
 <context>
     <name>CPlaybackToolBtnPanel</name>
@@ -8293,7 +8320,7 @@
     </message>
     <message>
         <source>Minute</source>
-        <translation>Minuto</translation>
+        <translation>minutos</translation>
     </message>
     <message>
         <source>PreRecord</source>
@@ -8301,7 +8328,7 @@
     </message>
     <message>
         <source>Second</source>
-        <translation>Segundo</translation>
+        <translation>segundos</translation>
     </message>
     <message>
         <source>record length can&apos;t empty</source>
@@ -8353,7 +8380,7 @@
     </message>
     <message>
         <source>General</source>
-        <translation>Regular</translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Monday</source>
@@ -8926,7 +8953,7 @@
     </message>
     <message>
         <source>General</source>
-        <translation>Regular</translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Monday</source>
@@ -9650,7 +9677,7 @@
     </message>
     <message>
         <source>Min</source>
-        <translation>Min</translation>
+        <translation>min</translation>
     </message>
     <message>
         <source>Alarm Record Time</source>
@@ -9996,7 +10023,7 @@
     <name>CTitleBar</name>
     <message>
         <source>Min</source>
-        <translation>Min</translation>
+        <translation>Minimizar</translation>
     </message>
     <message>
         <source>Max</source>
@@ -11781,7 +11808,7 @@
     </message>
     <message>
         <source>General</source>
-        <translation>Regular</translation>
+        <translation>Geral</translation>
     </message>
     <message>
         <source>Ranging</source>

@@ -2538,7 +2538,7 @@
     </message>
     <message>
         <source>Normal</source>
-        <translation>Норма</translation>
+        <translation>Восстановить</translation>
     </message>
 </context>
 <context>
@@ -2565,7 +2565,7 @@
     </message>
     <message>
         <source>Second</source>
-        <translation>Второй</translation>
+        <translation>Секунда</translation>
     </message>
     <message>
         <source>ConfigureList</source>
@@ -4191,11 +4191,11 @@
     </message>
     <message>
         <source>Entry</source>
-        <translation>Вход</translation>
+        <translation>Въезд</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation>Выход</translation>
+        <translation>Выезд</translation>
     </message>
     <message>
         <source>Camera Name</source>
@@ -5246,11 +5246,11 @@
     </message>
     <message>
         <source>Upgrade</source>
-        <translation>Обновить</translation>
+        <translation>Обновление ПО</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation>Обновить</translation>
+        <translation>Обновление</translation>
     </message>
     <message>
         <source>Set Time</source>
@@ -5747,7 +5747,7 @@
     </message>
     <message>
         <source>Normal</source>
-        <translation>Норма</translation>
+        <translation>Восстановить</translation>
     </message>
 </context>
 <context>
@@ -8006,6 +8006,33 @@
         <source>the selected channel is too much, the selected channel cann&apos;t more the</source>
         <translation>Выбрано слишком много каналов, можно выбрать не более</translation>
     </message>
+    <message>
+        <source>Some record is downloading, please wait</source>
+        <translation>Идёт загрузка записи, подождите</translation>
+    </message>
+    <message>
+        <source>The begin time should be earlier than the end time!</source>
+        <translation>Время начала должно быть раньше времени окончания!</translation>
+    </message>
+    <message>
+        <source>Time mode can only search a day of record!</source>
+        <translation>В режиме времени можно искать записи только за один день!</translation>
+    </message>
+    <message>
+        <source>Select Some Channels Please!</source>
+        <translation>Выберите каналы!</translation>
+    </message>
+</context>
+<context>
+    <name>CPlaybackSearchLocal</name>
+    <message>
+        <source>The begin time should be earlier than the end time!</source>
+        <translation>Время начала должно быть раньше времени окончания!</translation>
+    </message>
+    <message>
+        <source>Time mode can only search a day of record!</source>
+        <translation>В режиме времени можно искать записи только за один день!</translation>
+    </message>
 </context>
 <context>
     <name>CPlaybackToolBtnPanel</name>
@@ -8293,7 +8320,7 @@
     </message>
     <message>
         <source>Minute</source>
-        <translation>Минута</translation>
+        <translation>минут</translation>
     </message>
     <message>
         <source>PreRecord</source>
@@ -8301,7 +8328,7 @@
     </message>
     <message>
         <source>Second</source>
-        <translation>Второй</translation>
+        <translation>секунд</translation>
     </message>
     <message>
         <source>record length can&apos;t empty</source>
@@ -8353,7 +8380,7 @@
     </message>
     <message>
         <source>General</source>
-        <translation>Среднее</translation>
+        <translation>Обычная</translation>
     </message>
     <message>
         <source>Monday</source>
@@ -8926,7 +8953,7 @@
     </message>
     <message>
         <source>General</source>
-        <translation>Среднее</translation>
+        <translation>Обычный</translation>
     </message>
     <message>
         <source>Monday</source>
@@ -9725,7 +9752,7 @@
     </message>
     <message>
         <source>Normal</source>
-        <translation>Норма</translation>
+        <translation>Обычная</translation>
     </message>
     <message>
         <source>Motion</source>
@@ -9840,7 +9867,7 @@
     </message>
     <message>
         <source>Normal</source>
-        <translation>Норма</translation>
+        <translation>Обычная</translation>
     </message>
     <message>
         <source>Motion</source>
@@ -9996,7 +10023,7 @@
     <name>CTitleBar</name>
     <message>
         <source>Min</source>
-        <translation>мин</translation>
+        <translation>Свернуть</translation>
     </message>
     <message>
         <source>Max</source>
@@ -11781,7 +11808,7 @@
     </message>
     <message>
         <source>General</source>
-        <translation>Среднее</translation>
+        <translation>Общий</translation>
     </message>
     <message>
         <source>Ranging</source>

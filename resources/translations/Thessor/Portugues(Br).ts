@@ -78,7 +78,7 @@
     </message>
     <message>
         <source>Normal</source>
-        <translation>Normal</translation>
+        <translation>Restaurar</translation>
     </message>
 </context>
 <context>
@@ -538,7 +538,7 @@
     </message>
     <message>
         <source>Normal</source>
-        <translation>Normal</translation>
+        <translation>Restaurar</translation>
     </message>
 </context>
 <context>
@@ -578,7 +578,7 @@
     <name>CTitleBar</name>
     <message>
         <source>Min</source>
-        <translation>Min</translation>
+        <translation>Minimizar</translation>
     </message>
     <message>
         <source>Max</source>
@@ -593,7 +593,7 @@
     <name>CTrayMenu</name>
     <message>
         <source>Set</source>
-        <translation>Definir</translation>
+        <translation>Configurações</translation>
     </message>
     <message>
         <source>Exit</source>
