@@ -2534,7 +2534,7 @@
     <name>CDialogTitle</name>
     <message>
         <source>Max</source>
-        <translation>Máx.</translation>
+        <translation>Maximizar</translation>
     </message>
     <message>
         <source>Normal</source>
@@ -5743,7 +5743,7 @@
     </message>
     <message>
         <source>Max</source>
-        <translation>Máx.</translation>
+        <translation>Maximizar</translation>
     </message>
     <message>
         <source>Normal</source>
@@ -10027,7 +10027,7 @@
     </message>
     <message>
         <source>Max</source>
-        <translation>Máx.</translation>
+        <translation>Maximizar</translation>
     </message>
     <message>
         <source>Close</source>

@@ -74,7 +74,7 @@
     <name>CDialogTitle</name>
     <message>
         <source>Max</source>
-        <translation>Máx.</translation>
+        <translation>Maximizar</translation>
     </message>
     <message>
         <source>Normal</source>
@@ -534,7 +534,7 @@
     </message>
     <message>
         <source>Max</source>
-        <translation>Máx.</translation>
+        <translation>Maximizar</translation>
     </message>
     <message>
         <source>Normal</source>
@@ -582,7 +582,7 @@
     </message>
     <message>
         <source>Max</source>
-        <translation>Máx.</translation>
+        <translation>Maximizar</translation>
     </message>
     <message>
         <source>Close</source>
