@@ -4,23 +4,12 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QIcon>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTranslator>
 
 #include "CBrimvale.h"
 #include "NginxServer.h"
-
-namespace {
-// This program again for one language.
-bool runLanguage(const QString &language)
-{
-    QProcess child;
-    child.setProcessChannelMode(QProcess::ForwardedChannels);
-    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--language"), language});
-    return child.waitForFinished(120000) && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0;
-}
-} // namespace
+#include "ShotKit.h"
 
 int main(int argc, char *argv[])
 {
@@ -42,10 +31,8 @@ int main(int argc, char *argv[])
         suffix = language == QLatin1String("Russian") ? QStringLiteral("-ru") : QStringLiteral("-pt");
     } else {
         for (const char *language : {"Russian", "Portugues(Br)"})
-            if (!runLanguage(QString::fromLatin1(language))) {
-                qWarning("the updater in %s failed", language);
+            if (!ShotKit::runLanguage(QString::fromLatin1(language)))
                 return 1;
-            }
     }
     NginxServer server(128 * 1024);
     server.addFile(QStringLiteral("slow/Lunvik-setup.run"), QByteArray(1024 * 1024, 'x'));

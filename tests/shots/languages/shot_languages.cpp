@@ -9,7 +9,6 @@
 
 #include <QApplication>
 #include <QDeadlineTimer>
-#include <QProcess>
 #include <QTabWidget>
 #include <QTemporaryDir>
 
@@ -168,17 +167,7 @@ int languageShots(const QString &language)
 bool runLanguage(const QString &language)
 {
     QTemporaryDir home(programFolder() + QStringLiteral("/language-XXXXXX"));
-    QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("LUNVIK_HOME"), home.path());
-    child.setProcessEnvironment(env);
-    child.setProcessChannelMode(QProcess::ForwardedChannels);
-    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--language"), language});
-    if (!child.waitForFinished(15 * 60 * 1000) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0) {
-        qWarning("the screens of %s failed", qPrintable(language));
-        return false;
-    }
-    return true;
+    return ShotKit::runLanguage(language, home.path());
 }
 } // namespace
 

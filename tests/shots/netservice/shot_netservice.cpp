@@ -5,7 +5,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <QStackedWidget>
@@ -77,13 +76,7 @@ void shootForms(QWidget *host, QWidget *frame, const QRect &area, const QString 
 bool runLanguage(const QString &language)
 {
     QTemporaryDir home(programFolder() + QStringLiteral("/language-XXXXXX"));
-    QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("LUNVIK_HOME"), home.path());
-    child.setProcessEnvironment(env);
-    child.setProcessChannelMode(QProcess::ForwardedChannels);
-    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--language"), language});
-    return child.waitForFinished(10 * 60 * 1000) && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0;
+    return ShotKit::runLanguage(language, home.path());
 }
 } // namespace
 
@@ -96,10 +89,8 @@ int main(int argc, char *argv[])
     const bool oneLanguage = args.size() == 3 && args.at(1) == QLatin1String("--language");
     if (!oneLanguage)
         for (const char *language : {"Russian", "Portugues(Br)"})
-            if (!runLanguage(QString::fromLatin1(language))) {
-                qWarning("the forms in %s failed", language);
+            if (!runLanguage(QString::fromLatin1(language)))
                 ShotKit::ok = false;
-            }
     EmulatorProcess emulator;
     if (!ShotSession::start(emulator, 1, 2, {QStringLiteral("--address"), QStringLiteral("127.0.0.2")}))
         return 1;
