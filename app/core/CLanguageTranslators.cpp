@@ -1,6 +1,9 @@
 #include "CLanguageTranslators.h"
 
 #include <QCoreApplication>
+#include <QLocale>
+
+#include "LocaleLanguage.h"
 
 CLanguageTranslators::~CLanguageTranslators()
 {
@@ -15,6 +18,7 @@ void CLanguageTranslators::install(const QString &folder, const QString &languag
     const QString programFolder = programTexts.isEmpty() ? folder : folder + QStringLiteral("/") + programTexts;
     m_programLoaded = m_program.load(programFolder + QStringLiteral("/") + language + QStringLiteral(".qm"));
     m_qtLoaded = m_qt.load(folder + QStringLiteral("/") + language + QStringLiteral("_Qt.qm"));
+    QLocale::setDefault(LocaleLanguage::localeOf(language));
     if (m_installed)
         return;
     QCoreApplication::installTranslator(&m_program);

@@ -2,7 +2,9 @@
 // The translators of the chosen language: the program's texts (<language>.qm) and Qt's own texts
 // of file dialogs, line-edit menus and standard buttons (<language>_Qt.qm), both from the
 // translations folder beside the program; a companion program keeps its own texts in a folder
-// of its name below it and shares Qt's. Installed into the application while the object lives.
+// of its name below it and shares Qt's. Installed into the application while the object lives;
+// installing also makes the language's locale the default, so that the dates and times widgets
+// show follow the language.
 
 #include <QString>
 #include <QTranslator>

@@ -25,6 +25,21 @@ QString forLocale(const QLocale &locale, const QStringList &offered)
     return !name.isEmpty() && offered.contains(name) ? name : QStringLiteral("English");
 }
 
+QLocale localeOf(const QString &language)
+{
+    if (language == QLatin1String("SimpChinese"))
+        return QLocale(QLocale::Chinese, QLocale::SimplifiedHanScript, QLocale::China);
+    // Traditional script with the Hong Kong formats: the Taiwan locale writes its times with the
+    // day-period field "B", which Qt 6.4 shows as a plain letter ("2026/12/30 B8:05").
+    if (language == QLatin1String("TradChinese"))
+        return QLocale(QLocale::Chinese, QLocale::TraditionalHanScript, QLocale::HongKong);
+    if (language == QLatin1String("Russian"))
+        return QLocale(QLocale::Russian, QLocale::Russia);
+    if (language == QLatin1String("Portugues(Br)"))
+        return QLocale(QLocale::Portuguese, QLocale::Brazil);
+    return QLocale::c();
+}
+
 QStringList languageNames(const QStringList &fileNames)
 {
     QStringList names;

@@ -26,7 +26,7 @@ CDigiChannelCfgPanel::CDigiChannelCfgPanel(QWidget *parent) : QDialog(parent)
     m_titlebar->setSkinPath(CSkin::skinPath());
     m_titlebar->setColor(CSkin::color(TitleTextColor));
     m_titlebar->hideMaxButton();
-    m_titlebar->setTitle(QString());
+    m_titlebar->setTitle(windowTitle()); // the frameless window's title band shows its title
     auto *body = new QWidget(this);
     body->setGeometry(10, 30, 341, 361);
     auto *grid = new QGridLayout(body);

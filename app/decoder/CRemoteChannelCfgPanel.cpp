@@ -24,7 +24,7 @@ CRemoteChannelCfgPanel::CRemoteChannelCfgPanel(QWidget *parent) : QDialog(parent
     m_titlebar->setSkinPath(CSkin::skinPath());
     m_titlebar->setColor(CSkin::color(TitleTextColor));
     m_titlebar->hideMaxButton();
-    m_titlebar->setTitle(QString());
+    m_titlebar->setTitle(windowTitle()); // the frameless window's title band shows its title
     m_titlebar->setMinimumHeight(20);
     m_titlebar->setMaximumHeight(22);
     outer->addWidget(m_titlebar);

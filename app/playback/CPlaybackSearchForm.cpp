@@ -154,4 +154,13 @@ namespace {
     QT_TRANSLATE_NOOP("PlaybackSearchDevice", "Begin"),
     QT_TRANSLATE_NOOP("PlaybackSearchDevice", "End"),
 };
+// The search checks' messages (RecordSearchRules), shown in the context of the form's class.
+[[maybe_unused]] const char *const kCheckMessages[] = {
+    QT_TRANSLATE_NOOP("CPlaybackSearchDevice", "Some record is downloading, please wait"),
+    QT_TRANSLATE_NOOP("CPlaybackSearchDevice", "The begin time should be earlier than the end time!"),
+    QT_TRANSLATE_NOOP("CPlaybackSearchDevice", "Time mode can only search a day of record!"),
+    QT_TRANSLATE_NOOP("CPlaybackSearchDevice", "Select Some Channels Please!"),
+    QT_TRANSLATE_NOOP("CPlaybackSearchLocal", "The begin time should be earlier than the end time!"),
+    QT_TRANSLATE_NOOP("CPlaybackSearchLocal", "Time mode can only search a day of record!"),
+};
 } // namespace

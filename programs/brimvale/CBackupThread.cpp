@@ -43,7 +43,7 @@ void CBackupThread::run()
 bool CBackupThread::copyFolder(const QString &source, const QString &target, bool overwrite)
 {
     if (!QDir().mkpath(target)) {
-        m_error = QStringLiteral("The folder %1 cannot be made.").arg(target);
+        m_error = tr("The folder %1 cannot be made.").arg(target);
         return false;
     }
     const QFileInfoList entries = QDir(source).entryInfoList(

@@ -98,7 +98,7 @@ void CDownloadThread::run()
     QNetworkAccessManager nam;   // lives in this thread only
     const QString path = m_folder + QLatin1Char('/') + m_fileName;
     if (!QDir().mkpath(m_folder)) {
-        fail(QStringLiteral("The folder %1 cannot be made.").arg(m_folder));
+        fail(tr("The folder %1 cannot be made.").arg(m_folder));
     } else if (download(nam, m_url, path, true, -1)) {
         QUrl sigUrl = m_url;
         sigUrl.setPath(m_url.path() + QStringLiteral(".sig"));
@@ -141,8 +141,8 @@ bool CDownloadThread::download(QNetworkAccessManager &nam, const QUrl &url, cons
         }
     }
     if (m_stop)
-        fail(QStringLiteral("The download was stopped."));
-    fail(QStringLiteral("The download of %1 broke off.").arg(url.toDisplayString()));
+        fail(tr("The download was stopped."));
+    fail(tr("The download of %1 broke off.").arg(url.toDisplayString()));
     out.cancelWriting();
     return false;
 }
@@ -182,18 +182,18 @@ CDownloadThread::Attempt CDownloadThread::attempt(QNetworkAccessManager &nam, co
             qint64 first = 0, last = 0, size = 0;
             if (!parseContentRange(reply->rawHeader("Content-Range"), &first, &last, &size) || first != written
                 || last != size - 1 || (total >= 0 && size != total)) {
-                refusal = QStringLiteral("The server answered with a range that was not asked for.");
+                refusal = tr("The server answered with a range that was not asked for.");
                 return;
             }
             total = size;
             accepted = true;
         } else {
-            refusal = QStringLiteral("The server answered %1 %2.")
+            refusal = tr("The server answered %1 %2.")
                           .arg(status)
                           .arg(reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString());
         }
         if (accepted && maxBytes >= 0 && total > maxBytes)
-            refusal = QStringLiteral("The file on the server is larger than expected.");
+            refusal = tr("The file on the server is larger than expected.");
     };
 
     QEventLoop loop;
@@ -206,7 +206,7 @@ CDownloadThread::Attempt CDownloadThread::attempt(QNetworkAccessManager &nam, co
         }
         const QByteArray data = reply->readAll();
         if (total >= 0 && written + data.size() > total) {
-            refusal = QStringLiteral("The server sent more than it announced.");
+            refusal = tr("The server sent more than it announced.");
             reply->abort();
             return;
         }
@@ -255,7 +255,7 @@ CDownloadThread::Attempt CDownloadThread::attempt(QNetworkAccessManager &nam, co
         return Attempt::Broken;
     if (error == QNetworkReply::NoError && accepted) {
         if (total < 0) {
-            fail(QStringLiteral("The server did not tell the size of the file."));
+            fail(tr("The server did not tell the size of the file."));
             return Attempt::Refused;
         }
         if (written == total)
@@ -268,7 +268,7 @@ CDownloadThread::Attempt CDownloadThread::attempt(QNetworkAccessManager &nam, co
     }
     if (error == QNetworkReply::NoError)
         return Attempt::Broken;   // fewer bytes than announced without an error report
-    fail(QStringLiteral("The download failed: %1").arg(errorString));
+    fail(tr("The download failed: %1").arg(errorString));
     return Attempt::Refused;
 }
 

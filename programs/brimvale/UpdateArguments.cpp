@@ -1,19 +1,27 @@
 #include "UpdateArguments.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
 namespace {
 
-bool checkFolder(const QString &arg, const char *what, QString *folder, QString *error)
+QString translated(const char *text)
+{
+    return QCoreApplication::translate("UpdateArguments", text);
+}
+
+// A folder argument; notAbsolute and missing are the messages of its two faults, with the
+// argument as %1.
+bool checkFolder(const QString &arg, const char *notAbsolute, const char *missing, QString *folder, QString *error)
 {
     const QFileInfo info(arg);
     if (arg.isEmpty() || !info.isAbsolute()) {
-        *error = QStringLiteral("The %1 \"%2\" is not an absolute path.").arg(QLatin1String(what), arg);
+        *error = translated(notAbsolute).arg(arg);
         return false;
     }
     if (!info.isDir()) {
-        *error = QStringLiteral("The %1 \"%2\" does not exist.").arg(QLatin1String(what), arg);
+        *error = translated(missing).arg(arg);
         return false;
     }
     *folder = QDir::cleanPath(info.absoluteFilePath());
@@ -45,8 +53,8 @@ QString UpdateArguments::fileName() const
 bool UpdateArguments::parse(const QStringList &args, UpdateArguments *out, QString *error)
 {
     if (args.size() < 4) {
-        *error = QStringLiteral("The updater needs four arguments: download address, updates folder, "
-                                "program name and program folder.");
+        *error = translated(QT_TRANSLATE_NOOP("UpdateArguments", "The updater needs four arguments: download address, "
+                                                                  "updates folder, program name and program folder."));
         return false;
     }
     UpdateArguments a;
@@ -54,15 +62,23 @@ bool UpdateArguments::parse(const QStringList &args, UpdateArguments *out, QStri
     const QString scheme = a.url.scheme().toLower();
     if (!a.url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))
         || a.url.host().isEmpty()) {
-        *error = QStringLiteral("The download address \"%1\" is not an HTTP address.").arg(args.at(0));
+        *error = translated(QT_TRANSLATE_NOOP("UpdateArguments", "The download address \"%1\" is not an HTTP address."))
+                     .arg(args.at(0));
         return false;
     }
-    if (!checkFolder(args.at(1), "updates folder", &a.updatesFolder, error)
-        || !checkFolder(args.at(3), "program folder", &a.programFolder, error))
+    if (!checkFolder(args.at(1),
+                     QT_TRANSLATE_NOOP("UpdateArguments", "The updates folder \"%1\" is not an absolute path."),
+                     QT_TRANSLATE_NOOP("UpdateArguments", "The updates folder \"%1\" does not exist."),
+                     &a.updatesFolder, error)
+        || !checkFolder(args.at(3),
+                        QT_TRANSLATE_NOOP("UpdateArguments", "The program folder \"%1\" is not an absolute path."),
+                        QT_TRANSLATE_NOOP("UpdateArguments", "The program folder \"%1\" does not exist."),
+                        &a.programFolder, error))
         return false;
     a.programName = args.at(2);
     if (!a.programName.isEmpty() && safeFileComponent(a.programName) != a.programName) {
-        *error = QStringLiteral("The program name \"%1\" is not a plain name.").arg(a.programName);
+        *error = translated(QT_TRANSLATE_NOOP("UpdateArguments", "The program name \"%1\" is not a plain name."))
+                     .arg(a.programName);
         return false;
     }
     *out = a;

@@ -41,10 +41,15 @@ int main(int argc, char *argv[])
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/Resources/update.png")));
 
     const QString folder = ownProgramFolder();
-    QTranslator translator;
+    // The updater's own texts, and Qt's own (the message boxes' standard buttons) beside them.
+    QTranslator translator, qtTexts;
     const QString language = configuredLanguage(folder);
-    if (!language.isEmpty() && translator.load(folder + QStringLiteral("/translations/Brimvale/") + language + QStringLiteral(".qm")))
+    const QString translations = folder + QStringLiteral("/translations/");
+    if (!language.isEmpty()
+        && translator.load(translations + QStringLiteral("Brimvale/") + language + QStringLiteral(".qm")))
         QApplication::installTranslator(&translator);
+    if (!language.isEmpty() && qtTexts.load(translations + language + QStringLiteral("_Qt.qm")))
+        QApplication::installTranslator(&qtTexts);
 
     CBrimvale dialog;
     QStringList args = QApplication::arguments();

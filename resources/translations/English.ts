@@ -8018,6 +8018,33 @@
         <source>the selected channel is too much, the selected channel cann&apos;t more the</source>
         <translation>the selected channel is too much, the selected channel cann&apos;t more the</translation>
     </message>
+    <message>
+        <source>Some record is downloading, please wait</source>
+        <translation>Some record is downloading, please wait</translation>
+    </message>
+    <message>
+        <source>The begin time should be earlier than the end time!</source>
+        <translation>The begin time should be earlier than the end time!</translation>
+    </message>
+    <message>
+        <source>Time mode can only search a day of record!</source>
+        <translation>Time mode can only search a day of record!</translation>
+    </message>
+    <message>
+        <source>Select Some Channels Please!</source>
+        <translation>Select Some Channels Please!</translation>
+    </message>
+</context>
+<context>
+    <name>CPlaybackSearchLocal</name>
+    <message>
+        <source>The begin time should be earlier than the end time!</source>
+        <translation>The begin time should be earlier than the end time!</translation>
+    </message>
+    <message>
+        <source>Time mode can only search a day of record!</source>
+        <translation>Time mode can only search a day of record!</translation>
+    </message>
 </context>
 <context>
     <name>CPlaybackToolBtnPanel</name>

@@ -2538,11 +2538,11 @@
     <name>CDialogTitle</name>
     <message>
         <source>Max</source>
-        <translation>Máx.</translation>
+        <translation>Maximizar</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation>Normal</translation>
+        <translation>Restaurar</translation>
     </message>
 </context>
 <context>
@@ -4207,7 +4207,7 @@
     </message>
     <message>
         <source>Exit</source>
-        <translation>Sair</translation>
+        <translation>Saída</translation>
     </message>
     <message>
         <source>Camera Name</source>
@@ -5258,11 +5258,11 @@
     </message>
     <message>
         <source>Upgrade</source>
-        <translation>Atualizar</translation>
+        <translation>Atualização de firmware</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation>Atualizar</translation>
+        <translation>Atualização</translation>
     </message>
     <message>
         <source>Set Time</source>
@@ -5755,11 +5755,11 @@
     </message>
     <message>
         <source>Max</source>
-        <translation>Máx.</translation>
+        <translation>Maximizar</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation>Normal</translation>
+        <translation>Restaurar</translation>
     </message>
 </context>
 <context>
@@ -6778,7 +6778,7 @@
     </message>
     <message>
         <source>Min</source>
-        <translation>Min</translation>
+        <translation>min</translation>
     </message>
     <message>
         <source>GMT+00:00</source>
@@ -8018,6 +8018,33 @@
         <source>the selected channel is too much, the selected channel cann&apos;t more the</source>
         <translation>Há canais demais selecionados; o número de canais não pode passar de</translation>
     </message>
+    <message>
+        <source>Some record is downloading, please wait</source>
+        <translation>Uma gravação está sendo baixada, aguarde</translation>
+    </message>
+    <message>
+        <source>The begin time should be earlier than the end time!</source>
+        <translation>A hora de início deve ser anterior à hora de término!</translation>
+    </message>
+    <message>
+        <source>Time mode can only search a day of record!</source>
+        <translation>O modo por hora só pesquisa gravações de um dia!</translation>
+    </message>
+    <message>
+        <source>Select Some Channels Please!</source>
+        <translation>Selecione alguns canais!</translation>
+    </message>
+</context>
+<context>
+    <name>CPlaybackSearchLocal</name>
+    <message>
+        <source>The begin time should be earlier than the end time!</source>
+        <translation>A hora de início deve ser anterior à hora de término!</translation>
+    </message>
+    <message>
+        <source>Time mode can only search a day of record!</source>
+        <translation>O modo por hora só pesquisa gravações de um dia!</translation>
+    </message>
 </context>
 <context>
     <name>CPlaybackToolBtnPanel</name>
@@ -8305,7 +8332,7 @@
     </message>
     <message>
         <source>Minute</source>
-        <translation>Minuto</translation>
+        <translation>minutos</translation>
     </message>
     <message>
         <source>PreRecord</source>
@@ -8313,7 +8340,7 @@
     </message>
     <message>
         <source>Second</source>
-        <translation>Segundo</translation>
+        <translation>segundos</translation>
     </message>
     <message>
         <source>record length can&apos;t empty</source>
@@ -8365,7 +8392,7 @@
     </message>
     <message>
         <source>General</source>
-        <translation>Regular</translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Monday</source>
@@ -8938,7 +8965,7 @@
     </message>
     <message>
         <source>General</source>
-        <translation>Regular</translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Monday</source>
@@ -9662,7 +9689,7 @@
     </message>
     <message>
         <source>Min</source>
-        <translation>Min</translation>
+        <translation>min</translation>
     </message>
     <message>
         <source>Alarm Record Time</source>
@@ -10008,11 +10035,11 @@
     <name>CTitleBar</name>
     <message>
         <source>Min</source>
-        <translation>Min</translation>
+        <translation>Minimizar</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation>Máx.</translation>
+        <translation>Maximizar</translation>
     </message>
     <message>
         <source>Close</source>
@@ -11793,7 +11820,7 @@
     </message>
     <message>
         <source>General</source>
-        <translation>Regular</translation>
+        <translation>Geral</translation>
     </message>
     <message>
         <source>Ranging</source>

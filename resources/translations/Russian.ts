@@ -2538,11 +2538,11 @@
     <name>CDialogTitle</name>
     <message>
         <source>Max</source>
-        <translation>Макс.</translation>
+        <translation>Развернуть</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation>Норма</translation>
+        <translation>Восстановить</translation>
     </message>
 </context>
 <context>
@@ -2569,7 +2569,7 @@
     </message>
     <message>
         <source>Second</source>
-        <translation>Второй</translation>
+        <translation>Секунда</translation>
     </message>
     <message>
         <source>ConfigureList</source>
@@ -4203,11 +4203,11 @@
     </message>
     <message>
         <source>Entry</source>
-        <translation>Вход</translation>
+        <translation>Въезд</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation>Выход</translation>
+        <translation>Выезд</translation>
     </message>
     <message>
         <source>Camera Name</source>
@@ -5258,11 +5258,11 @@
     </message>
     <message>
         <source>Upgrade</source>
-        <translation>Обновить</translation>
+        <translation>Обновление ПО</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation>Обновить</translation>
+        <translation>Обновление</translation>
     </message>
     <message>
         <source>Set Time</source>
@@ -5755,11 +5755,11 @@
     </message>
     <message>
         <source>Max</source>
-        <translation>Макс.</translation>
+        <translation>Развернуть</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation>Норма</translation>
+        <translation>Восстановить</translation>
     </message>
 </context>
 <context>
@@ -8018,6 +8018,33 @@
         <source>the selected channel is too much, the selected channel cann&apos;t more the</source>
         <translation>Выбрано слишком много каналов, можно выбрать не более</translation>
     </message>
+    <message>
+        <source>Some record is downloading, please wait</source>
+        <translation>Идёт загрузка записи, подождите</translation>
+    </message>
+    <message>
+        <source>The begin time should be earlier than the end time!</source>
+        <translation>Время начала должно быть раньше времени окончания!</translation>
+    </message>
+    <message>
+        <source>Time mode can only search a day of record!</source>
+        <translation>В режиме времени можно искать записи только за один день!</translation>
+    </message>
+    <message>
+        <source>Select Some Channels Please!</source>
+        <translation>Выберите каналы!</translation>
+    </message>
+</context>
+<context>
+    <name>CPlaybackSearchLocal</name>
+    <message>
+        <source>The begin time should be earlier than the end time!</source>
+        <translation>Время начала должно быть раньше времени окончания!</translation>
+    </message>
+    <message>
+        <source>Time mode can only search a day of record!</source>
+        <translation>В режиме времени можно искать записи только за один день!</translation>
+    </message>
 </context>
 <context>
     <name>CPlaybackToolBtnPanel</name>
@@ -8305,7 +8332,7 @@
     </message>
     <message>
         <source>Minute</source>
-        <translation>Минута</translation>
+        <translation>минут</translation>
     </message>
     <message>
         <source>PreRecord</source>
@@ -8313,7 +8340,7 @@
     </message>
     <message>
         <source>Second</source>
-        <translation>Второй</translation>
+        <translation>секунд</translation>
     </message>
     <message>
         <source>record length can&apos;t empty</source>
@@ -8365,7 +8392,7 @@
     </message>
     <message>
         <source>General</source>
-        <translation>Среднее</translation>
+        <translation>Обычная</translation>
     </message>
     <message>
         <source>Monday</source>
@@ -8938,7 +8965,7 @@
     </message>
     <message>
         <source>General</source>
-        <translation>Среднее</translation>
+        <translation>Обычный</translation>
     </message>
     <message>
         <source>Monday</source>
@@ -9737,7 +9764,7 @@
     </message>
     <message>
         <source>Normal</source>
-        <translation>Норма</translation>
+        <translation>Обычная</translation>
     </message>
     <message>
         <source>Motion</source>
@@ -9852,7 +9879,7 @@
     </message>
     <message>
         <source>Normal</source>
-        <translation>Норма</translation>
+        <translation>Обычная</translation>
     </message>
     <message>
         <source>Motion</source>
@@ -10008,11 +10035,11 @@
     <name>CTitleBar</name>
     <message>
         <source>Min</source>
-        <translation>мин</translation>
+        <translation>Свернуть</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation>Макс.</translation>
+        <translation>Развернуть</translation>
     </message>
     <message>
         <source>Close</source>
@@ -11793,7 +11820,7 @@
     </message>
     <message>
         <source>General</source>
-        <translation>Среднее</translation>
+        <translation>Общий</translation>
     </message>
     <message>
         <source>Ranging</source>

@@ -2569,7 +2569,7 @@
     </message>
     <message>
         <source>Second</source>
-        <translation>第二個</translation>
+        <translation>秒</translation>
     </message>
     <message>
         <source>ConfigureList</source>
@@ -2962,7 +2962,7 @@
     </message>
     <message>
         <source>Normal</source>
-        <translation>還原</translation>
+        <translation>正常</translation>
     </message>
     <message>
         <source>Error</source>
@@ -4207,7 +4207,7 @@
     </message>
     <message>
         <source>Exit</source>
-        <translation>退出</translation>
+        <translation>出口</translation>
     </message>
     <message>
         <source>Camera Name</source>
@@ -6778,7 +6778,7 @@
     </message>
     <message>
         <source>Min</source>
-        <translation>最小化</translation>
+        <translation>分鐘</translation>
     </message>
     <message>
         <source>GMT+00:00</source>
@@ -8018,6 +8018,33 @@
         <source>the selected channel is too much, the selected channel cann&apos;t more the</source>
         <translation>所選通道過多，所選通道不能超過</translation>
     </message>
+    <message>
+        <source>Some record is downloading, please wait</source>
+        <translation>有錄影正在下載，請稍候</translation>
+    </message>
+    <message>
+        <source>The begin time should be earlier than the end time!</source>
+        <translation>開始時間應早於結束時間！</translation>
+    </message>
+    <message>
+        <source>Time mode can only search a day of record!</source>
+        <translation>時間模式只能搜尋一天的錄影！</translation>
+    </message>
+    <message>
+        <source>Select Some Channels Please!</source>
+        <translation>請選擇一些通道！</translation>
+    </message>
+</context>
+<context>
+    <name>CPlaybackSearchLocal</name>
+    <message>
+        <source>The begin time should be earlier than the end time!</source>
+        <translation>開始時間應早於結束時間！</translation>
+    </message>
+    <message>
+        <source>Time mode can only search a day of record!</source>
+        <translation>時間模式只能搜尋一天的錄影！</translation>
+    </message>
 </context>
 <context>
     <name>CPlaybackToolBtnPanel</name>
@@ -8313,7 +8340,7 @@
     </message>
     <message>
         <source>Second</source>
-        <translation>第二個</translation>
+        <translation>秒</translation>
     </message>
     <message>
         <source>record length can&apos;t empty</source>
@@ -8365,7 +8392,7 @@
     </message>
     <message>
         <source>General</source>
-        <translation>一般</translation>
+        <translation>普通</translation>
     </message>
     <message>
         <source>Monday</source>
@@ -8938,7 +8965,7 @@
     </message>
     <message>
         <source>General</source>
-        <translation>一般</translation>
+        <translation>普通</translation>
     </message>
     <message>
         <source>Monday</source>
@@ -9662,7 +9689,7 @@
     </message>
     <message>
         <source>Min</source>
-        <translation>最小化</translation>
+        <translation>分鐘</translation>
     </message>
     <message>
         <source>Alarm Record Time</source>
@@ -9737,7 +9764,7 @@
     </message>
     <message>
         <source>Normal</source>
-        <translation>還原</translation>
+        <translation>普通</translation>
     </message>
     <message>
         <source>Motion</source>
@@ -9852,7 +9879,7 @@
     </message>
     <message>
         <source>Normal</source>
-        <translation>還原</translation>
+        <translation>普通</translation>
     </message>
     <message>
         <source>Motion</source>
@@ -11793,7 +11820,7 @@
     </message>
     <message>
         <source>General</source>
-        <translation>一般</translation>
+        <translation>通用</translation>
     </message>
     <message>
         <source>Ranging</source>

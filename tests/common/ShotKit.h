@@ -1,6 +1,7 @@
 #pragma once
 // Shared by the screenshot programs: the folder the pictures go to (KV_SHOT_DIR), saving one
-// picture, and letting the event loop run for a while so that windows finish painting.
+// picture, letting the event loop run for a while so that windows finish painting, and running
+// the program again for one language.
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QEventLoop>
@@ -57,24 +58,33 @@ inline QString languageArgument()
     return at > 0 && at + 1 < args.size() ? args.at(at + 1) : QString();
 }
 
+// This program again with the arguments "--language" and language, in the program folder home
+// where one is given; false, with a warning, when the run fails.
+inline bool runLanguage(const QString &language, const QString &home = QString())
+{
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    if (!home.isEmpty())
+        env.insert(QStringLiteral("LUNVIK_HOME"), home);
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::ForwardedChannels);
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--language"), language});
+    if (!child.waitForFinished(15 * 60 * 1000) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0) {
+        qWarning("the screens of %s failed", qPrintable(language));
+        return false;
+    }
+    return true;
+}
+
 // Runs this program again for each language, each in a program folder of its own below this
-// one's, and waits for it; false, with a warning, when one of them fails.
+// one's, and waits for it; false when one of them fails.
 inline bool runEachLanguage(const QStringList &languages)
 {
     bool all = true;
     const QString home = qEnvironmentVariable("LUNVIK_HOME", QDir::tempPath());
     for (const QString &language : languages) {
         QTemporaryDir folder(home + QStringLiteral("/language-XXXXXX"));
-        QProcess child;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("LUNVIK_HOME"), folder.path());
-        child.setProcessEnvironment(env);
-        child.setProcessChannelMode(QProcess::ForwardedChannels);
-        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--language"), language});
-        if (!child.waitForFinished(15 * 60 * 1000) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0) {
-            qWarning("the screens of %s failed", qPrintable(language));
-            all = false;
-        }
+        all = runLanguage(language, folder.path()) && all;
     }
     return all;
 }

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "DirectChildren.h"
 #include "config/frame/ConfigFieldRules.h"
 #include "widgets/FancyMessageBox.h"
 #include "core/LunvikLog.h"
@@ -19,8 +20,7 @@ CNetServicePage::CNetServicePage(QWidget *parent, const char *className, int com
 
 void CNetServicePage::setChildrenEnabled(bool enabled)
 {
-    for (QWidget *w : findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
-        w->setEnabled(enabled);
+    DirectChildren::setEnabled(this, enabled);
 }
 
 bool CNetServicePage::takeAnswer(int command, long device, int channel, int valid)

@@ -74,11 +74,11 @@
     <name>CDialogTitle</name>
     <message>
         <source>Max</source>
-        <translation>Máx.</translation>
+        <translation>Maximizar</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation>Normal</translation>
+        <translation>Restaurar</translation>
     </message>
 </context>
 <context>
@@ -542,11 +542,11 @@
     </message>
     <message>
         <source>Max</source>
-        <translation>Máx.</translation>
+        <translation>Maximizar</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation>Normal</translation>
+        <translation>Restaurar</translation>
     </message>
 </context>
 <context>
@@ -586,11 +586,11 @@
     <name>CTitleBar</name>
     <message>
         <source>Min</source>
-        <translation>Min</translation>
+        <translation>Minimizar</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation>Máx.</translation>
+        <translation>Maximizar</translation>
     </message>
     <message>
         <source>Close</source>
@@ -601,7 +601,7 @@
     <name>CTrayMenu</name>
     <message>
         <source>Set</source>
-        <translation>Definir</translation>
+        <translation>Configurações</translation>
     </message>
     <message>
         <source>Exit</source>

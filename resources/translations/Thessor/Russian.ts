@@ -74,11 +74,11 @@
     <name>CDialogTitle</name>
     <message>
         <source>Max</source>
-        <translation>Макс.</translation>
+        <translation>Развернуть</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation>Норма</translation>
+        <translation>Восстановить</translation>
     </message>
 </context>
 <context>
@@ -542,11 +542,11 @@
     </message>
     <message>
         <source>Max</source>
-        <translation>Макс.</translation>
+        <translation>Развернуть</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation>Норма</translation>
+        <translation>Восстановить</translation>
     </message>
 </context>
 <context>
@@ -586,11 +586,11 @@
     <name>CTitleBar</name>
     <message>
         <source>Min</source>
-        <translation>мин</translation>
+        <translation>Свернуть</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation>Макс.</translation>
+        <translation>Развернуть</translation>
     </message>
     <message>
         <source>Close</source>
@@ -601,7 +601,7 @@
     <name>CTrayMenu</name>
     <message>
         <source>Set</source>
-        <translation>Задать</translation>
+        <translation>Настройка</translation>
     </message>
     <message>
         <source>Exit</source>

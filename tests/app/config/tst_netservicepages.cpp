@@ -16,6 +16,8 @@
 #include "NetServiceSeeds.h"
 #include "config/frame/FormParts.h"
 #include "config/network/CNet3GConfig.h"
+#include "config/network/CNetDHCPConfig.h"
+#include "config/network/CNetMultiCast.h"
 #include "config/network/CNetAlarmCenterConfig.h"
 #include "config/network/CNetDASConfig.h"
 #include "config/network/CNetDomainServerSetConfig.h"
@@ -110,6 +112,8 @@ private slots:
     void failedReadSavesNothing_data();
     void failedReadSavesNothing();
     void networkTabs();
+    void formsWithoutRecord_data();
+    void formsWithoutRecord();
 
 private:
     // Shows a page (its own window, bound to the frame like every page) and waits for its record.
@@ -495,6 +499,8 @@ void TestNetServicePages::networkTabs()
     QCOMPARE(titles.first(), QStringLiteral("TCP/IP"));
     QCOMPARE(shownMine, mine);
     QVERIFY(!network->findChild<CNetTutkConfig *>());
+    QVERIFY(!network->findChild<CNetDHCPConfig *>());
+    QVERIFY(!network->findChild<CNetMultiCast *>());
 
     // The push-message clear goes through the container and the frame to the device, and its
     // result comes back to the page without a toast.
@@ -507,6 +513,42 @@ void TestNetServicePages::networkTabs()
     QVERIFY(QTest::qWaitFor([&] { return maxSub->text() == QLatin1String("MaxSub 0"); }, 30000));
     QVERIFY(h.settled());
     h.frame->onReturnMainPanel();
+}
+
+// The two forms without a command or record: their names, titles and size, and children that
+// follow setChildrenEnabled whatever they are.
+void TestNetServicePages::formsWithoutRecord_data()
+{
+    QTest::addColumn<QString>("className");
+    QTest::newRow("address service") << "CNetDHCPConfig";
+    QTest::newRow("multicast") << "CNetMultiCast";
+}
+
+void TestNetServicePages::formsWithoutRecord()
+{
+    QFETCH(QString, className);
+    std::unique_ptr<QWidget> form;
+    if (className == QLatin1String("CNetDHCPConfig"))
+        form.reset(new CNetDHCPConfig);
+    else
+        form.reset(new CNetMultiCast);
+    QCOMPARE(form->objectName(), QStringLiteral("DeviceConfigWidget_") + className);
+    QCOMPARE(form->windowTitle(), className);
+    QCOMPARE(form->size(), QSize(400, 300));
+    auto *edit = new QLineEdit(form.get());
+    auto *box = new QCheckBox(form.get());
+    auto *inner = new QLineEdit(box);
+    auto setChildren = [&](bool on) {
+        if (auto *dhcp = qobject_cast<CNetDHCPConfig *>(form.get()))
+            dhcp->setChildrenEnabled(on);
+        else
+            qobject_cast<CNetMultiCast *>(form.get())->setChildrenEnabled(on);
+    };
+    setChildren(false);
+    QVERIFY(form->isEnabled());
+    QVERIFY(!edit->isEnabled() && !box->isEnabled() && !inner->isEnabled());
+    setChildren(true);
+    QVERIFY(edit->isEnabled() && box->isEnabled() && inner->isEnabled());
 }
 
 QTEST_MAIN(TestNetServicePages)

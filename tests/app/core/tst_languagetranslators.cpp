@@ -1,8 +1,10 @@
 // The chosen language's translators as the program installs them: both files of every offered
 // language load from the built translations folder, and Qt's own texts follow the language:
-// the standard buttons, the line edit's menu and the file dialog.
+// the standard buttons, the line edit's menu and the file dialog; so do the dates that date-time
+// editors made afterwards show.
 
 #include <QApplication>
+#include <QDateTimeEdit>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLabel>
@@ -21,11 +23,12 @@ private slots:
     {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("lookIn");
-        QTest::newRow("SimpChinese") << "SimpChinese" << "查找范围：";
-        QTest::newRow("TradChinese") << "TradChinese" << "尋找於：";
-        QTest::newRow("Russian") << "Russian" << "Перейти к:";
-        QTest::newRow("Portugues(Br)") << "Portugues(Br)" << "Procurar em:";
-        QTest::newRow("English") << "English" << "Look in:";
+        QTest::addColumn<QString>("date");
+        QTest::newRow("SimpChinese") << "SimpChinese" << "查找范围：" << "2026/12/30 08:05";
+        QTest::newRow("TradChinese") << "TradChinese" << "尋找於：" << "30/12/2026 上午8:05";
+        QTest::newRow("Russian") << "Russian" << "Перейти к:" << "30.12.2026 08:05";
+        QTest::newRow("Portugues(Br)") << "Portugues(Br)" << "Procurar em:" << "30/12/2026 08:05";
+        QTest::newRow("English") << "English" << "Look in:" << "30 Dec 2026 08:05:00";
     }
 
     void qtTextsFollowTheLanguage()
@@ -45,6 +48,9 @@ private slots:
         auto *label = files.findChild<QLabel *>(QStringLiteral("lookInLabel"));
         QVERIFY(label);
         QCOMPARE(label->text(), lookIn);
+        // As the record search form shows its begin and end.
+        QDateTimeEdit edit(QDateTime(QDate(2026, 12, 30), QTime(8, 5)));
+        QTEST(edit.text(), "date");
     }
 
     // Gone with the object: the texts are English again.

@@ -1,5 +1,5 @@
-// The translation sources of the main program and the record-plan program: every language
-// the program offers has both, every entry is finished and keeps the placeholders of its
+// The translation sources of the main program and the companion programs (record plan, restore,
+// updater): every language the program offers has all four, every entry is finished and keeps the placeholders of its
 // source, a refresh from the program sources changes nothing (no text is missing and none is
 // left over), and the built translation files translate.
 
@@ -34,7 +34,8 @@ QStringList allTsFiles(const QString &folder)
     QStringList files;
     for (const QString &language : kLanguages) {
         files << folder + QLatin1Char('/') + language + QStringLiteral(".ts");
-        files << folder + QStringLiteral("/Thessor/") + language + QStringLiteral(".ts");
+        for (const char *program : {"/Thessor/", "/Pelgrim/", "/Brimvale/"})
+            files << folder + QLatin1String(program) + language + QStringLiteral(".ts");
     }
     return files;
 }
@@ -107,6 +108,23 @@ private slots:
         // A title whose source text names its class shows words in English too.
         QTest::newRow("main, English, face area title")
             << "English.qm" << "CFaceDetectSelectAreaConfig" << "CFaceDetectSelectAreaConfig" << "Face Detection Area";
+        // A word of two senses, translated in each context in its own sense.
+        QTest::newRow("main, Russian, the record page's seconds")
+            << "Russian.qm" << "CRecordConfig" << "Second" << "секунд";
+        QTest::newRow("main, Russian, the summer time's second week")
+            << "Russian.qm" << "CDSTSettingDlg" << "Second" << "Второй";
+        QTest::newRow("main, simplified Chinese, the digital channel's seconds")
+            << "SimpChinese.qm" << "CDigiChannelCfgPanel" << "Second" << "秒";
+        QTest::newRow("main, Russian, the record schedule's ordinary recording")
+            << "Russian.qm" << "CRecordConfig" << "General" << "Обычная";
+        QTest::newRow("main, Russian, the stream's middling quality")
+            << "Russian.qm" << "CEncodeMediaConfig" << "General" << "Среднее";
+        QTest::newRow("main, traditional Chinese, the disk's normal state")
+            << "TradChinese.qm" << "CDiskConfig" << "Normal" << "正常";
+        QTest::newRow("main, traditional Chinese, the title bar's restore")
+            << "TradChinese.qm" << "CMainTabBar" << "Normal" << "還原";
+        QTest::newRow("updater, Russian") << "Brimvale/Russian.qm" << "CBrimvale" << "Backup old version"
+                                          << "Резервная копия прежней версии";
         QTest::newRow("record plan, Russian") << "Thessor/Russian.qm" << "Thessor" << "Login Failed" << "Ошибка входа";
         QTest::newRow("record plan, simplified Chinese") << "Thessor/SimpChinese.qm" << "CLoginDlg" << "Login" << "登录";
     }

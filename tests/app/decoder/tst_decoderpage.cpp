@@ -19,12 +19,15 @@
 #include "DeviceTestKit.h"
 #include "decoder/CDecCofingPanel.h"
 #include "decoder/CDecoderDisplayBox.h"
+#include "decoder/CDigiChannelCfgPanel.h"
 #include "decoder/CInputDialog.h"
 #include "decoder/CXmlDecoderPreProgramManager.h"
 #include "decoder/DecoderChannelRecord.h"
 #include "decoder/ItemModelDrag.h"
 #include "decoder/QTVWallScene.h"
+#include "decoder/CRemoteChannelCfgPanel.h"
 #include "live/CVideoWnd.h"
+#include "widgets/CDialogTitle.h"
 #include "widgets/CMessageBox.h"
 #include "widgets/FancyMessageBox.h"
 
@@ -304,6 +307,23 @@ private slots:
         dialog.lineEdit()->setText(QStringLiteral("Lobby 2"));
         dialog.okButton()->click();
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    }
+
+    // The two frameless panels name themselves in their title bands; the output box's stays empty.
+    void titleBands()
+    {
+        CDigiChannelCfgPanel digital;
+        CRemoteChannelCfgPanel remote;
+        CDecoderDisplayBox box;
+        const QList<QPair<QWidget *, QString>> windows = {
+            {&digital, QStringLiteral("CDigiChannelCfgPanel")},
+            {&remote, QStringLiteral("CRemoteChannelCfgPanel")},
+            {&box, QString()}};
+        for (const auto &[window, title] : windows) {
+            auto *band = window->findChild<CDialogTitle *>();
+            QVERIFY(band);
+            QCOMPARE(band->title(), title);
+        }
     }
 };
 

@@ -12,6 +12,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QDateTimeEdit>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
@@ -23,6 +24,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QStandardItem>
 #include <QTabBar>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -57,6 +59,7 @@
 #include "decoder/CInputDialog.h"
 #include "decoder/CRemoteChannelCfgPanel.h"
 #include "devices/CModelManager.h"
+#include "devices/DeviceTreeRoles.h"
 #include "devicemanager/CAddGroupDlg.h"
 #include "devicemanager/CDeviceEditDlg.h"
 #include "devicemanager/CModifyDeviceIP.h"
@@ -67,6 +70,8 @@
 #include "live/CPtzCtrlPanel.h"
 #include "live/CTourProjectConfig.h"
 #include "playback/CDownloadByTimeFinishedDialog.h"
+#include "playback/CPlaybackSearchDevice.h"
+#include "playback/CPlaybackSearchLocal.h"
 #include "recognition/CFaceDetectSelectAreaConfig.h"
 #include "recognition/CLPRConfig.h"
 #include "recognition/CLPRPlateAreaSetDialog.h"
@@ -80,6 +85,7 @@
 #include "shell/CLunvikMainWidget.h"
 #include "shell/CWizardDlg.h"
 #include "widgets/CSkin.h"
+#include "widgets/FancyMessageBox.h"
 
 using namespace FunctionPage;
 
@@ -324,6 +330,19 @@ class TestShownLanguage : public QObject
             m_english << QStringLiteral("%1: \"%2\"").arg(what, text);
     }
 
+    // A message the program shows (toast or message box) is held by a translation file of the
+    // language, apart from the numbers set into it.
+    void checkMessage(const QString &what, const QString &text)
+    {
+        if (text.isEmpty()) {
+            m_english << QStringLiteral("%1: no message").arg(what);
+            return;
+        }
+        for (const QString &words : text.split(QRegularExpression(QStringLiteral("\\s*\\d+\\s*")), Qt::SkipEmptyParts))
+            if (m_texts.isEnglish(words) || !m_texts.asItStands.contains(words))
+                m_english << QStringLiteral("%1: \"%2\" (not translated)").arg(what, words);
+    }
+
     void report()
     {
         m_english.removeDuplicates();
@@ -409,6 +428,69 @@ private slots:
             check(QString::fromLatin1(name), dialog);
             delete dialog.data();
         }
+        report();
+    }
+
+    // The record search forms' refusals, each brought about as the operator does and pressed.
+    void searchMessagesInLanguage()
+    {
+        CGlobalLogic *logic = CGlobalLogic::Instance();
+        Zabrel_DeviceGroupInfo group{};
+        QVERIFY(QTest::qWaitFor([&] { return logic->getGroupInfo(0, &group) == 1; }, 20000));
+        logic->loadLocalDevices();
+        QVERIFY(logic->waitForLocalDevices(30000));
+        const int recorder = logic->addDevice(0, 0, QStringLiteral("127.0.0.43"), 1, QString(), QStringLiteral("admin"),
+                                               QString(), QStringLiteral("recorder"), 1, 40, 1);
+        QVERIFY(recorder > 0);
+        QStandardItem *item = nullptr;
+        QVERIFY(QTest::qWaitFor([&] { return (item = CModelManager::Instance()->findDeviceItem(PlaybackTree, recorder)); },
+                                10000));
+        auto checkChannels = [&](int count) {
+            for (int i = 0; i < item->rowCount(); ++i)
+                item->child(i)->setCheckState(i < count ? Qt::Checked : Qt::Unchecked);
+        };
+        const QDateTime begin(QDate(2026, 12, 1), QTime(8, 0));
+        struct Road {
+            const char *what;
+            bool downloading;
+            int endHours;
+            int mode;
+            int channels;
+        };
+        const Road roads[] = {
+            {"a download running", true, 1, 0, 1},
+            {"end before begin", false, -1, 0, 1},
+            {"two days in Time mode", false, 26, 1, 1},
+            {"33 channels", false, 1, 0, 33},
+            {"no channel", false, 1, 0, 0},
+        };
+        auto press = [&](CPlaybackSearchForm &form, const Road &road) {
+            form.onChangeRecordPannelType(road.mode);
+            form.beginEdit()->setDateTime(begin);
+            form.endEdit()->setDateTime(begin.addSecs(road.endHours * 3600));
+            checkChannels(road.channels);
+            FancyMessageBox::instance()->setText(QString());
+            QTest::mouseClick(form.searchButton(), Qt::LeftButton);
+            return FancyMessageBox::instance()->text();
+        };
+        {
+            CPlaybackSearchDevice device;
+            showAndPaint(&device);
+            bool downloading = false;
+            connect(&device, &CPlaybackSearchDevice::isDownloading, this, [&](bool &flag) { flag = downloading; });
+            for (const Road &road : roads) {
+                downloading = road.downloading;
+                checkMessage(QStringLiteral("device search, %1").arg(QLatin1String(road.what)), press(device, road));
+            }
+        }
+        {
+            CPlaybackSearchLocal local;
+            showAndPaint(&local);
+            for (const Road &road : roads)
+                if (!road.downloading && road.channels <= 32)
+                    checkMessage(QStringLiteral("local search, %1").arg(QLatin1String(road.what)), press(local, road));
+        }
+        logic->removeDevice(recorder);
         report();
     }
 

@@ -103,8 +103,13 @@ void dialogShots(const QString &language)
     };
     shot(new CDigiChannelCfgPanel, "digital-channel");
     shot(new CUserAuthorityWidget, "user-rights");
-    shot(new CUserManagerAddUser, "add-user");
-    shot(new CUserManagerModifyPassword, "modify-password");
+    // With the titles the user page gives them as it opens them.
+    auto *addUser = new CUserManagerAddUser;
+    addUser->setWindowTitle(QCoreApplication::translate("CUserManagerConfig", "Add User Dlg"));
+    shot(addUser, "add-user");
+    auto *password = new CUserManagerModifyPassword;
+    password->setWindowTitle(QCoreApplication::translate("CUserManagerConfig", "Modify Password Dlg"));
+    shot(password, "modify-password");
     auto *tools = new CToolManagerConfig;
     tools->show();
     settle();

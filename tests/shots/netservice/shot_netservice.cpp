@@ -1,20 +1,27 @@
 // Screenshots of the network service pages against the real library and the emulator: each
-// page with the emulated device's record, shown the way the configuration frame shows it.
+// page with the emulated device's record, shown the way the configuration frame shows it. The
+// two forms without a record are shown the same way, in English and, each language in a
+// process of its own, in Russian and Portuguese.
 
 #include <QApplication>
 #include <QComboBox>
+#include <QTemporaryDir>
+#include <QTranslator>
 #include <QStackedWidget>
 #include <functional>
 #include <memory>
 
 #include "EmulatorProcess.h"
 #include "NetServiceSeeds.h"
+#include "ProgramFolder.h"
 #include "ShotKit.h"
 #include "ShotSession.h"
 #include "config/CDeviceConfigPanel.h"
 #include "config/CDeviceConfigWidget.h"
 #include "config/network/CNet3GConfig.h"
 #include "config/network/CNetAlarmCenterConfig.h"
+#include "config/network/CNetDHCPConfig.h"
+#include "config/network/CNetMultiCast.h"
 #include "config/network/CNetDASConfig.h"
 #include "config/network/CNetDomainServerSetConfig.h"
 #include "config/network/CNetKeyBoardConfig.h"
@@ -44,6 +51,33 @@ struct Shot
 };
 
 template <class P> std::function<CConfigPageBase *()> make() { return [] { return new P; }; }
+
+// One page over the frame's page area, on the frame's own background.
+void shoot(QWidget *host, QWidget *frame, const QRect &area, QWidget *page, const QString &file)
+{
+    page->setParent(frame);
+    page->setGeometry(area);
+    page->raise();
+    page->show();
+    ShotKit::settle();
+    ShotKit::save(host->grab(), file);
+    page->hide();
+}
+
+void shootForms(QWidget *host, QWidget *frame, const QRect &area, const QString &suffix)
+{
+    std::unique_ptr<QWidget> dhcp(new CNetDHCPConfig);
+    shoot(host, frame, area, dhcp.get(), QStringLiteral("net-dhcp%1.png").arg(suffix));
+    std::unique_ptr<QWidget> multicast(new CNetMultiCast);
+    shoot(host, frame, area, multicast.get(), QStringLiteral("net-multicast%1.png").arg(suffix));
+}
+
+// This program again for one language, in a program folder of its own below this one's.
+bool runLanguage(const QString &language)
+{
+    QTemporaryDir home(programFolder() + QStringLiteral("/language-XXXXXX"));
+    return ShotKit::runLanguage(language, home.path());
+}
 } // namespace
 
 int main(int argc, char *argv[])
@@ -51,6 +85,12 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Lunvik"));
     ShotKit::out = qEnvironmentVariable("KV_SHOT_DIR");
+    const QStringList args = QCoreApplication::arguments();
+    const bool oneLanguage = args.size() == 3 && args.at(1) == QLatin1String("--language");
+    if (!oneLanguage)
+        for (const char *language : {"Russian", "Portugues(Br)"})
+            if (!runLanguage(QString::fromLatin1(language)))
+                ShotKit::ok = false;
     EmulatorProcess emulator;
     if (!ShotSession::start(emulator, 1, 2, {QStringLiteral("--address"), QStringLiteral("127.0.0.2")}))
         return 1;
@@ -84,6 +124,9 @@ int main(int argc, char *argv[])
         {"net-spvmn.png", 32, bytes(patterned<NET_SPVMN_CONFIG_INFO>()), make<CNetSPVMNConfig>()},
         {"net-vpn-name.png", 33, bytes(vpn(1)), make<CNetVPNConfig>()},
     };
+    QTranslator translator;
+    if (oneLanguage && !ShotSession::useLanguage(translator, args.at(2)))
+        return 1;
     for (const Shot &s : shots)
         logic->setDeviceConfig(device, -1, s.command, s.record.constData(), int(s.record.size()));
 
@@ -97,6 +140,14 @@ int main(int argc, char *argv[])
     QWidget *panel = frame->currentPage();
     const QRect area = panel->geometry();
     panel->hide();
+    if (oneLanguage) {
+        const bool russian = args.at(2) == QLatin1String("Russian");
+        shootForms(&host, frame, area, russian ? QStringLiteral("-ru") : QStringLiteral("-pt"));
+        host.removeWidget(frame);
+        delete frame;
+        return ShotKit::ok ? 0 : 1;
+    }
+    shootForms(&host, frame, area, QString());
     for (const Shot &s : shots) {
         // Over the frame's page area, on the frame's own background.
         std::unique_ptr<CConfigPageBase> page(s.make());
