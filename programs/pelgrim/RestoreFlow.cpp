@@ -54,6 +54,8 @@ int RestoreFlow::run(const QStringList &arguments)
         BackupRestore::restore(args.backupFolder, args.userFolder, args.programName, m_hooks.clock->localTime());
     if (!outcome.ok)
         m_hooks.report(QCoreApplication::translate("RestoreFlow", "Recovery failed: %1").arg(outcome.error));
+    if (m_hooks.startLeftToCaller)
+        return outcome.ok ? 0 : 1;
     if (!QFileInfo(program).isExecutable() || !m_hooks.start(program)) {
         m_hooks.report(QCoreApplication::translate("RestoreFlow", "%1 could not be started again.").arg(program));
         return 1;

@@ -115,11 +115,7 @@ private slots:
                          qEnvironmentVariable("KV_TOOLS_DIR"));
         QVERIFY2(runner.prepare(dir.path(), m_emulator, {}), qPrintable(runner.error()));
         const QString name = QFileInfo(QStringLiteral(KV_DAYRUN_PROGRAM)).fileName();
-        {
-            CIniFile version(dir.filePath(QStringLiteral("version.txt")));
-            version.setValue(QStringLiteral("info/appname"), name);
-            QVERIFY(version.sync());
-        }
+        QVERIFY(nameStartedProgram(dir.path()));
         QVERIFY(QFile::link(QStringLiteral(KV_DAYRUN_PROGRAM), dir.filePath(name)));
         const bool passed = runner.run(QStringLiteral("backupChangeRecover"), DayRunner::Offscreen);
         if (!passed)
@@ -147,24 +143,50 @@ private slots:
     }
 
     // The run command (scripts/run.sh, with its own emulator) follows the program through the
-    // restart that a language change asks for, and the restarted program finds the devices.
+    // restart that a language change or a Recovery asks for, and the restarted program finds the
+    // devices of the same emulator. The program's name (version.txt) is the started program's
+    // own, so the restore program waits for its lock.
+    void restartUnderRunCommand_data()
+    {
+        QTest::addColumn<QString>("scenario");
+        QTest::addColumn<int>("display");
+        QTest::addColumn<QString>("restarted");
+        QTest::newRow("a language change") << QStringLiteral("restartUnderRunCommand") << int(DayRunner::Offscreen)
+                                           << QStringLiteral("kvdayrun: restarted with the devices online");
+        QTest::newRow("Recovery under openbox")
+            << QStringLiteral("recoveryUnderRunCommand") << int(DayRunner::OwnXOpenbox)
+            << QStringLiteral("kvdayrun: recovered beside the same emulator with the devices online");
+    }
+
     void restartUnderRunCommand()
     {
+        QFETCH(QString, scenario);
+        QFETCH(int, display);
+        QFETCH(QString, restarted);
         QTemporaryDir dir(qEnvironmentVariable("LUNVIK_HOME") + QStringLiteral("/run-XXXXXX"));
         QVERIFY(dir.isValid());
         DayRunner runner(QStringLiteral(KV_DAYRUN_PROGRAM), QStringLiteral(KV_DAYRUN_OPENBOX),
                          qEnvironmentVariable("KV_TOOLS_DIR"));
         QVERIFY2(runner.prepareFolder(dir.path(), {}), qPrintable(runner.error()));
-        const bool passed = runner.runUnderRunCommand(QStringLiteral(KV_RUN_SCRIPT), QStringLiteral("restartUnderRunCommand"));
+        QVERIFY(nameStartedProgram(dir.path()));
+        const bool passed =
+            runner.runUnderRunCommand(QStringLiteral(KV_RUN_SCRIPT), scenario, DayRunner::Display(display));
         if (!passed)
-            qWarning().noquote() << "run.sh restartUnderRunCommand\n" << runner.output();
+            qWarning().noquote() << "run.sh" << scenario << "\n" << runner.output();
         QVERIFY2(passed, "the run command failed");
         QVERIFY2(runner.output().contains(QLatin1String("run: the client restarts")), qPrintable(runner.output()));
-        QVERIFY2(runner.output().contains(QLatin1String("kvdayrun: restarted with the devices online")),
-                 qPrintable(runner.output()));
+        QVERIFY2(runner.output().contains(restarted), qPrintable(runner.output()));
     }
 
 private:
+    // The program folder's version.txt names the started program (kvdayrun) as the program.
+    static bool nameStartedProgram(const QString &folder)
+    {
+        CIniFile version(folder + QStringLiteral("/version.txt"));
+        version.setValue(QStringLiteral("info/appname"), QFileInfo(QStringLiteral(KV_DAYRUN_PROGRAM)).fileName());
+        return version.sync();
+    }
+
     EmulatorProcess m_emulator;
 };
 
