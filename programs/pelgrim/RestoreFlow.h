@@ -1,8 +1,9 @@
 #pragma once
 // The restore program's run: check the arguments, wait until the program has ended (its
 // single-instance lock is free), restore the backup into the user's folder, report a failure to
-// the operator, and start the program again (unless the program's caller does). What it waits with, how it reports and how it
-// starts the program are hooks, so a test runs the whole flow without a window or a clock.
+// the operator, and start the program again (unless the program's caller does). What it waits
+// with, how it reports and how it starts the program are hooks, so a test runs the whole flow
+// without a window or a clock.
 
 #include <QString>
 #include <QStringList>
