@@ -170,6 +170,20 @@ bool DayRunner::runUnderRunCommand(const QString &script, const QString &scenari
     return finish(program, true);
 }
 
+bool DayRunner::startRunCommand(QProcess &process, const QString &script, const QString &client, const QStringList &args)
+{
+    const int base = freePortBase();
+    if (base == 0)
+        return false;
+    QProcessEnvironment env = m_env;
+    env.insert(QStringLiteral("LUNVIK_RUN_OUT"), m_built);
+    env.insert(QStringLiteral("LUNVIK_RUN_CLIENT"), client);
+    env.insert(QStringLiteral("LUNVIK_RUN_PORT_BASE"), QString::number(base));
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral("bash"), QStringList{script} + args);
+    return process.waitForStarted(10000);
+}
+
 bool DayRunner::finish(QProcess &program, bool restarts)
 {
     if (!program.waitForStarted(10000)) {

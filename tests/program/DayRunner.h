@@ -37,6 +37,10 @@ public:
     // itself with exit code 0 in time (every restart of the client included).
     bool runUnderRunCommand(const QString &script, const QString &scenario, Display display = Offscreen);
 
+    // Starts the run command `script` from the built folder on free ports, with `client` and
+    // its arguments as the client, in the prepared folder; false when no ports are free.
+    bool startRunCommand(QProcess &process, const QString &script, const QString &client, const QStringList &args);
+
     QString error() const { return m_error; }
     QString output() const { return m_output; }
 

@@ -7,6 +7,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <csignal>
+#include <sys/types.h>
+
 #include "CIniFile.h"
 #include "DayRunner.h"
 #include "ProgramLockProbe.h"
@@ -178,7 +181,55 @@ private slots:
         QVERIFY2(runner.output().contains(restarted), qPrintable(runner.output()));
     }
 
+    // The run command stopped by SIGTERM while its client runs (another program ending it) ends
+    // at once and takes its client and its emulator with it. The client here is a stand-in that
+    // only waits.
+    void runCommandStoppedTakesItsPrograms()
+    {
+        QTemporaryDir dir(qEnvironmentVariable("LUNVIK_HOME") + QStringLiteral("/run-XXXXXX"));
+        QVERIFY(dir.isValid());
+        DayRunner runner(QStringLiteral(KV_DAYRUN_PROGRAM), QStringLiteral(KV_DAYRUN_OPENBOX),
+                         qEnvironmentVariable("KV_TOOLS_DIR"));
+        QVERIFY2(runner.prepareFolder(dir.path(), {}), qPrintable(runner.error()));
+        QProcess run;
+        run.setProcessChannelMode(QProcess::MergedChannels);
+        QVERIFY(runner.startRunCommand(run, QStringLiteral(KV_RUN_SCRIPT), QStringLiteral("/bin/sleep"), {"600"}));
+        QTRY_VERIFY_WITH_TIMEOUT((run.waitForReadyRead(50), run.peek(1 << 16).contains("run: device emulator ready")), 60000);
+        QMap<qint64, QByteArray> children;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (children = childrenOf(run.processId())).values() == (QList<QByteArray>{"zvemu", "sleep"}) ||
+                children.values() == (QList<QByteArray>{"sleep", "zvemu"}),
+            60000);
+        ::kill(pid_t(run.processId()), SIGTERM);
+        const bool ended = run.waitForFinished(20000);
+        if (!ended) {
+            run.kill();
+            for (qint64 child : children.keys())
+                ::kill(pid_t(child), SIGKILL);
+        }
+        QVERIFY2(ended, "the run command did not end on SIGTERM");
+        for (qint64 child : children.keys())
+            QTRY_VERIFY2_WITH_TIMEOUT(::kill(pid_t(child), 0) != 0, children.value(child).constData(), 20000);
+    }
+
 private:
+    // The processes whose parent is `parent`, with their names.
+    static QMap<qint64, QByteArray> childrenOf(qint64 parent)
+    {
+        QMap<qint64, QByteArray> children;
+        for (const QString &entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            QFile stat(QStringLiteral("/proc/%1/stat").arg(entry));
+            if (!stat.open(QIODevice::ReadOnly))
+                continue;
+            const QByteArray line = stat.readAll();
+            const QList<QByteArray> rest = line.mid(line.lastIndexOf(')') + 2).split(' ');
+            const int open = line.indexOf('(');
+            if (open >= 0 && rest.size() > 1 && rest[1].toLongLong() == parent)
+                children.insert(entry.toLongLong(), line.mid(open + 1, line.lastIndexOf(')') - open - 1));
+        }
+        return children;
+    }
+
     // The program folder's version.txt names the started program (kvdayrun) as the program.
     static bool nameStartedProgram(const QString &folder)
     {
