@@ -12,6 +12,7 @@
 # The program folder is LUNVIK_HOME when set, else build/out.
 # When the client restarts itself (a language or skin change, a restore: exit code 799), the
 # run command starts it again and keeps the emulator running until the last client ends.
+# Stopped by a signal (INT, TERM), it ends at once, and the client and the emulator with it.
 # For the program test: LUNVIK_RUN_OUT names a built output folder to run from without a build,
 # LUNVIK_RUN_CLIENT another client program, LUNVIK_RUN_PORT_BASE other ports (devices on
 # BASE to BASE+3, control BASE+20, search BASE+21).
@@ -80,7 +81,13 @@ log=$(mktemp "${TMPDIR:-/tmp}/lunvik-emulator.XXXXXX")
   --control-port "$control_port" \
   --search-port "$search_port" "${emulator_args[@]}" >"$log" 2>&1 &
 emulator=$!
+client_pid=
 stop_emulator() {
+  # A client still running (the run command was stopped) ends first, then the emulator.
+  if [ -n "$client_pid" ]; then
+    kill "$client_pid" 2>/dev/null || true
+    wait "$client_pid" 2>/dev/null || true
+  fi
   kill "$emulator" 2>/dev/null || true
   wait "$emulator" 2>/dev/null || true
   rm -f "$log"
@@ -112,9 +119,14 @@ echo "run: device emulator ready (4 devices, 127.0.0.1:$base to 127.0.0.4:$((bas
 # emulator would stop under the new client). Exit code 799 reaches the shell as 799 % 256.
 export LUNVIK_RESTART_BY_CALLER=1
 restart_status=$((799 % 256))
+# The client runs in the background and the loop waits for it, so that a signal to the run command
+# is handled at once (a shell runs its traps only after a foreground command has ended).
 while :; do
   status=0
-  "$client" "${args[@]}" || status=$?
+  "$client" "${args[@]}" <&0 &
+  client_pid=$!
+  wait "$client_pid" || status=$?
+  client_pid=
   if [ "$status" != "$restart_status" ]; then
     exit "$status"
   fi

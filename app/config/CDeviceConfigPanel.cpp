@@ -80,10 +80,14 @@ int CDeviceConfigPanel::addButton(int group, const QString &caption, const QStri
     CButtonPanel *g = this->group(group);
     if (!g)
         return -1;
+    // A tile is its picture's size, at most 100 x 100: the pictures the panel shares by name with
+    // the home page ("SystemConfig", "RecordSettings") are the larger home tiles, which would stand
+    // over their neighbours in a full row and be cut at the bottom of the group.
+    const QSize tile(100, 100);
     QSize size = QImageReader(CSkin::picture(QStringLiteral("/buttons/") + name + QStringLiteral("_normal.png"))).size();
     if (!size.isValid() || size.isEmpty())
-        size = QSize(100, 100);
-    return g->addButton(caption, whatsThis, icon, id, size, name);
+        size = tile;
+    return g->addButton(caption, whatsThis, icon, id, size.boundedTo(tile), name);
 }
 
 void CDeviceConfigPanel::addFunctionButtons()

@@ -17,6 +17,7 @@
 #include "CIniFile.h"
 #include "CLanguageTranslators.h"
 #include "CMainIni.h"
+#include "CRestoreLauncher.h"
 #include "CSingleInstance.h"
 #include "CrashHandler.h"
 #include "IStartupWindows.h"
@@ -118,6 +119,8 @@ int CAppStartup::run(int argc, char *argv[])
     CMainIni::saveData();
     windows.releaseWindows();
     instance.release();
+    // A restore program that the run command's restart waits for restores only now.
+    CRestoreLauncher::waitForRestore();
     restartIfAsked(exitCode, programFile, QCoreApplication::arguments().mid(1));
     // A restart left to the caller ends with the restart code, which the caller sees (as
     // 799 % 256 = 31 where only eight bits of an exit status reach it).

@@ -3,7 +3,8 @@
 // crash handler, settings, translations, sounds, skin, font, single instance, library, log-in,
 // main window and background work, event loop; then the windows closed, the refresher
 // stopped, the live layout saved, automatic capture stopped, the library uninitialised, the
-// settings saved, the page and model managers released, and the 799 restart.
+// settings saved, the page and model managers released, the single-instance lock released, a
+// restore program started under the run command waited for, and the 799 restart.
 
 #include <QString>
 #include <QStringList>
@@ -11,7 +12,8 @@
 class CAppStartup
 {
 public:
-    // The exit code that asks for a restart (a page changed skin or language).
+    // The exit code that asks for a restart (a page changed skin or language, a Recovery under a
+    // caller that restarts the program).
     static constexpr int kRestartCode = 799;
 
     // Runs the program; returns the event loop's exit code (0 when refused or cancelled).

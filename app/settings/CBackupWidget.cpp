@@ -10,7 +10,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
-#include <QProcess>
 #include <QProgressBar>
 #include <QThread>
 #include <QToolButton>
@@ -23,6 +22,7 @@
 #include "config/frame/ConfigFileDialogs.h"
 #include "core/CAppVersionInfo.h"
 #include "core/CGlobalLogic.h"
+#include "core/CRestoreLauncher.h"
 #include "widgets/CMessageBox.h"
 #include "widgets/FancyMessageBox.h"
 #include "core/LunvikLog.h"
@@ -283,11 +283,11 @@ void CBackupWidget::onDevicesImportClicked()
                                    CAppVersionInfo::readBlock(QStringLiteral("info")).appName};
     qCDebug(lcLvSettings) << "Pelgrim Path:" << program;
     // The program keeps running when the restore program could not be started.
-    if (!QProcess::startDetached(program, arguments)) {
+    if (!CRestoreLauncher::start(program, arguments)) {
         FancyMessageBox::showToast(tr("The recovery program could not be started"));
         return;
     }
-    g_exit(0);
+    g_exit(CRestoreLauncher::exitCode());
 }
 
 void CBackupWidget::onbtnConvertClicked()

@@ -78,6 +78,8 @@ int RestoreFlow::run(const QStringList &arguments)
         m_hooks.report(QCoreApplication::translate("RestoreFlow", "Recovery failed: %1").arg(outcome.error));
     else if (const QString notes = restoreNotes(outcome); !notes.isEmpty())
         m_hooks.report(notes);
+    if (m_hooks.startLeftToCaller)
+        return outcome.ok ? 0 : 1;
     if (!QFileInfo(program).isExecutable() || !m_hooks.start(program)) {
         m_hooks.report(QCoreApplication::translate("RestoreFlow", "%1 could not be started again.").arg(program));
         return 1;

@@ -1,8 +1,9 @@
 #pragma once
 // The restore program's run: check the arguments, wait until the program has ended (its
 // single-instance lock is free), restore the backup into the user's folder, report a failure to
-// the operator, and start the program again. What it waits with, how it reports and how it
-// starts the program are hooks, so a test runs the whole flow without a window or a clock.
+// the operator, and start the program again (unless the program's caller does). What it waits
+// with, how it reports and how it starts the program are hooks, so a test runs the whole flow
+// without a window or a clock.
 
 #include <QString>
 #include <QStringList>
@@ -20,6 +21,8 @@ public:
         std::function<void(const QString &text)> report;   // default: a message box
         std::function<bool(const QString &program)> start; // default: started detached
         const Clock *clock = &Clock::system();             // stamps the kept folder; outlives the run
+        // The program's caller starts it again (the run command): the flow starts nothing.
+        bool startLeftToCaller = false;
     };
 
     static constexpr int kPollMs = 200;

@@ -20,5 +20,9 @@ int main(int argc, char *argv[])
 
     QStringList args = QApplication::arguments();
     args.removeFirst();
-    return RestoreFlow(folder).run(args);
+    RestoreFlow::Hooks hooks;
+    // Started by a program that a caller restarts (the run command sets this, the program passes
+    // it on): the program waits for this run to end and its caller starts it again.
+    hooks.startLeftToCaller = qEnvironmentVariableIntValue("LUNVIK_RESTART_BY_CALLER") == 1;
+    return RestoreFlow(folder, hooks).run(args);
 }

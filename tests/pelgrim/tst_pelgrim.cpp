@@ -419,6 +419,32 @@ private slots:
         QCOMPARE(readFile(user + "/maps/floor.png"), QByteArray("changed picture"));
     }
 
+    // Under a caller that restarts the program (the run command) the restore program starts
+    // nothing, whether the restore worked or not; the exit code tells which.
+    void startLeftToCaller_data()
+    {
+        QTest::addColumn<QString>("stamp");
+        QTest::addColumn<int>("exitCode");
+        QTest::newRow("restored") << "Lunvik" << 0;
+        QTest::newRow("a folder that is no backup") << "" << 1;
+    }
+
+    void startLeftToCaller()
+    {
+        QFETCH(QString, stamp);
+        prepare(stamp);
+        QStringList starts;
+        RestoreFlow::Hooks hooks;
+        hooks.probe = [](const QString &, const QString &) { return ProgramLockState::Free; };
+        hooks.report = [](const QString &) {};
+        hooks.start = [&](const QString &p) { starts.append(p); return true; };
+        hooks.startLeftToCaller = true;
+        const ManualClock clock(kNow);
+        hooks.clock = &clock;
+        QTEST(RestoreFlow(program, hooks).run({backup, user, "Lunvik"}), "exitCode");
+        QCOMPARE(starts, QStringList());
+    }
+
     // A second restore in the same second keeps the first one's files under another name.
     void keptFoldersNeverMeet()
     {

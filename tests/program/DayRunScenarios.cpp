@@ -878,6 +878,20 @@ QString backupFolder()
 // program ends. The restore program starts the program again, which runs recoveredStateIsBack.
 void DayRunScenarios::backupChangeRecover()
 {
+    QToolButton *recovery = nullptr;
+    backUpAndChange(&recovery);
+    QVERIFY(recovery);
+    // The program started again plays the second half and leaves its outcome in a file.
+    qputenv("KV_DAYRUN_SCENARIO", "recoveredStateIsBack");
+    qputenv("KV_DAYRUN_RESULT", QFile::encodeName(programFolder() + QStringLiteral("/restarted.result")));
+    CMessageBox::setPromptHook(pressYes);
+    m_endsByItself = true;
+    QTest::mouseClick(recovery, Qt::LeftButton);
+    ConfigFileDialogs::setHooks(nullptr, nullptr);
+}
+
+void DayRunScenarios::backUpAndChange(QToolButton **recoveryButton)
+{
     for (long id = 1; id <= 4; ++id)
         QTRY_VERIFY_WITH_TIMEOUT(deviceOnline(id), kOnlineMs);
     CMainIni::writeIniKeys(userIni(), {{QStringLiteral("DayRun/State"), QStringLiteral("first")}});
@@ -907,13 +921,7 @@ void DayRunScenarios::backupChangeRecover()
 
     QTest::mouseClick(browseRecovery, Qt::LeftButton);
     QCOMPARE(page->importPathEdit()->text(), backupFolder());
-    // The program started again plays the second half and leaves its outcome in a file.
-    qputenv("KV_DAYRUN_SCENARIO", "recoveredStateIsBack");
-    qputenv("KV_DAYRUN_RESULT", QFile::encodeName(programFolder() + QStringLiteral("/restarted.result")));
-    CMessageBox::setPromptHook(pressYes);
-    m_endsByItself = true;
-    QTest::mouseClick(recovery, Qt::LeftButton);
-    ConfigFileDialogs::setHooks(nullptr, nullptr);
+    *recoveryButton = recovery;
 }
 
 // Started again by the restore program: the state of the backup is back.

@@ -55,6 +55,8 @@ private slots:
     void recoverIntoFreshInstallation();
     // DayRunFleetScenarios.cpp: a fleet of 600 devices in sight.
     void fleetIsInSight();
+    // DayRunRunCommandScenarios.cpp: Recovery under the run command.
+    void recoveryUnderRunCommand();
 
 private:
     static CLunvikMainWidget *mainWindow();
@@ -79,6 +81,10 @@ private:
     // A port on 127.0.0.9 where nothing listens (0 when none could be found).
     static quint16 closedLoopbackPort();
     static QList<quint64> stackingOrder();
+    // On the backup page: the data backed up (device 4 and "DayRun/State" "first" in it), then
+    // changed (device 4 removed, "changed"), and the backup chosen for Recovery; the page's
+    // Recovery button, not yet pressed (left null by a failed check).
+    static void backUpAndChange(QToolButton **recoveryButton);
     // Runs a program (five seconds at most); its standard output.
     static QString run(const QString &program, const QStringList &args);
     // With KV_SHOT_DIR set (the screenshot command): the whole screen as <name>.png there.

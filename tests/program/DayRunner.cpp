@@ -120,7 +120,15 @@ bool DayRunner::run(const QString &scenario, Display display, const QString &sho
     env.insert(QStringLiteral("KV_DAYRUN_SCENARIO"), scenario);
     if (!shotFolder.isEmpty())
         env.insert(QStringLiteral("KV_SHOT_DIR"), shotFolder);
-    QString command = m_program;
+    QProcess program;
+    startOn(program, display, env, m_program, {});
+    return finish(program, false);
+}
+
+void DayRunner::startOn(QProcess &process, Display display, QProcessEnvironment env, const QString &program,
+                        const QStringList &programArgs) const
+{
+    QString command = program;
     QStringList args;
     if (display != Offscreen)
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
@@ -130,23 +138,21 @@ bool DayRunner::run(const QString &scenario, Display display, const QString &sho
         args << QStringLiteral("-a") << QStringLiteral("-s") << QStringLiteral("-screen 0 1280x800x24");
     }
     if (display == OwnXOpenbox || display == ThisXOpenbox) {
-        if (command == m_program)
+        if (command == program)
             command = QStringLiteral("bash");
         else
             args << QStringLiteral("bash");
         args << m_openbox;
     }
-    if (command != m_program)
-        args << m_program;
-
-    QProcess program;
-    program.setProcessEnvironment(env);
-    program.setProcessChannelMode(QProcess::MergedChannels);
-    program.start(command, args);
-    return finish(program, false);
+    if (command != program)
+        args << program;
+    args << programArgs;
+    process.setProcessEnvironment(env);
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(command, args);
 }
 
-bool DayRunner::runUnderRunCommand(const QString &script, const QString &scenario)
+bool DayRunner::runUnderRunCommand(const QString &script, const QString &scenario, Display display)
 {
     const int base = freePortBase();
     if (base == 0) {
@@ -160,10 +166,22 @@ bool DayRunner::runUnderRunCommand(const QString &script, const QString &scenari
     env.insert(QStringLiteral("LUNVIK_RUN_PORT_BASE"), QString::number(base));
     env.insert(QStringLiteral("KV_EMU_CONTROL_PORT"), QString::number(base + 20));
     QProcess program;
-    program.setProcessEnvironment(env);
-    program.setProcessChannelMode(QProcess::MergedChannels);
-    program.start(QStringLiteral("bash"), {script});
+    startOn(program, display, env, QStringLiteral("bash"), {script});
     return finish(program, true);
+}
+
+bool DayRunner::startRunCommand(QProcess &process, const QString &script, const QString &client, const QStringList &args)
+{
+    const int base = freePortBase();
+    if (base == 0)
+        return false;
+    QProcessEnvironment env = m_env;
+    env.insert(QStringLiteral("LUNVIK_RUN_OUT"), m_built);
+    env.insert(QStringLiteral("LUNVIK_RUN_CLIENT"), client);
+    env.insert(QStringLiteral("LUNVIK_RUN_PORT_BASE"), QString::number(base));
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral("bash"), QStringList{script} + args);
+    return process.waitForStarted(10000);
 }
 
 bool DayRunner::finish(QProcess &program, bool restarts)

@@ -33,14 +33,22 @@ public:
     // exit code 0 in time. output() holds the driver's lines and every failure.
     bool run(const QString &scenario, Display display, const QString &shotFolder = QString());
     // Runs the run command `script` (scripts/run.sh) with the program as its client, from the
-    // built folder, on free ports, offscreen, in the prepared folder: true when it ended by
+    // built folder, on free ports, on the display, in the prepared folder: true when it ended by
     // itself with exit code 0 in time (every restart of the client included).
-    bool runUnderRunCommand(const QString &script, const QString &scenario);
+    bool runUnderRunCommand(const QString &script, const QString &scenario, Display display = Offscreen);
+
+    // Starts the run command `script` from the built folder on free ports, with `client` and
+    // its arguments as the client, in the prepared folder; false when no ports are free.
+    bool startRunCommand(QProcess &process, const QString &script, const QString &client, const QStringList &args);
 
     QString error() const { return m_error; }
     QString output() const { return m_output; }
 
 private:
+    // Starts `program` with its arguments on the display: on an X server of its own through
+    // xvfb-run, under openbox through the wrapper.
+    void startOn(QProcess &process, Display display, QProcessEnvironment env, const QString &program,
+                 const QStringList &programArgs) const;
     // Waits for the started process (a bound for each run of the program, 30 s after a
     // scenario leaves it to end by itself unless `restarts`) and keeps its filtered output.
     bool finish(QProcess &program, bool restarts);

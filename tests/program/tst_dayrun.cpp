@@ -7,6 +7,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <csignal>
+#include <sys/types.h>
+
 #include "CIniFile.h"
 #include "DayRunFreshRestore.h"
 #include "DayRunFleet.h"
@@ -117,11 +120,7 @@ private slots:
                          qEnvironmentVariable("KV_TOOLS_DIR"));
         QVERIFY2(runner.prepare(dir.path(), m_emulator, {}), qPrintable(runner.error()));
         const QString name = QFileInfo(QStringLiteral(KV_DAYRUN_PROGRAM)).fileName();
-        {
-            CIniFile version(dir.filePath(QStringLiteral("version.txt")));
-            version.setValue(QStringLiteral("info/appname"), name);
-            QVERIFY(version.sync());
-        }
+        QVERIFY(nameStartedProgram(dir.path()));
         QVERIFY(QFile::link(QStringLiteral(KV_DAYRUN_PROGRAM), dir.filePath(name)));
         const bool passed = runner.run(QStringLiteral("backupChangeRecover"), DayRunner::Offscreen);
         if (!passed)
@@ -151,21 +150,70 @@ private slots:
     void restoreIntoFreshInstallation() { DayRunFreshRestore::run(m_emulator); }
 
     // The run command (scripts/run.sh, with its own emulator) follows the program through the
-    // restart that a language change asks for, and the restarted program finds the devices.
+    // restart that a language change or a Recovery asks for, and the restarted program finds the
+    // devices of the same emulator. The program's name (version.txt) is the started program's
+    // own, so the restore program waits for its lock.
+    void restartUnderRunCommand_data()
+    {
+        QTest::addColumn<QString>("scenario");
+        QTest::addColumn<int>("display");
+        QTest::addColumn<QString>("restarted");
+        QTest::newRow("a language change") << QStringLiteral("restartUnderRunCommand") << int(DayRunner::Offscreen)
+                                           << QStringLiteral("kvdayrun: restarted with the devices online");
+        QTest::newRow("Recovery under openbox")
+            << QStringLiteral("recoveryUnderRunCommand") << int(DayRunner::OwnXOpenbox)
+            << QStringLiteral("kvdayrun: recovered beside the same emulator with the devices online");
+    }
+
     void restartUnderRunCommand()
+    {
+        QFETCH(QString, scenario);
+        QFETCH(int, display);
+        QFETCH(QString, restarted);
+        QTemporaryDir dir(qEnvironmentVariable("LUNVIK_HOME") + QStringLiteral("/run-XXXXXX"));
+        QVERIFY(dir.isValid());
+        DayRunner runner(QStringLiteral(KV_DAYRUN_PROGRAM), QStringLiteral(KV_DAYRUN_OPENBOX),
+                         qEnvironmentVariable("KV_TOOLS_DIR"));
+        QVERIFY2(runner.prepareFolder(dir.path(), {}), qPrintable(runner.error()));
+        QVERIFY(nameStartedProgram(dir.path()));
+        const bool passed =
+            runner.runUnderRunCommand(QStringLiteral(KV_RUN_SCRIPT), scenario, DayRunner::Display(display));
+        if (!passed)
+            qWarning().noquote() << "run.sh" << scenario << "\n" << runner.output();
+        QVERIFY2(passed, "the run command failed");
+        QVERIFY2(runner.output().contains(QLatin1String("run: the client restarts")), qPrintable(runner.output()));
+        QVERIFY2(runner.output().contains(restarted), qPrintable(runner.output()));
+    }
+
+    // The run command stopped by SIGTERM while its client runs (another program ending it) ends
+    // at once and takes its client and its emulator with it. The client here is a stand-in that
+    // only waits.
+    void runCommandStoppedTakesItsPrograms()
     {
         QTemporaryDir dir(qEnvironmentVariable("LUNVIK_HOME") + QStringLiteral("/run-XXXXXX"));
         QVERIFY(dir.isValid());
         DayRunner runner(QStringLiteral(KV_DAYRUN_PROGRAM), QStringLiteral(KV_DAYRUN_OPENBOX),
                          qEnvironmentVariable("KV_TOOLS_DIR"));
         QVERIFY2(runner.prepareFolder(dir.path(), {}), qPrintable(runner.error()));
-        const bool passed = runner.runUnderRunCommand(QStringLiteral(KV_RUN_SCRIPT), QStringLiteral("restartUnderRunCommand"));
-        if (!passed)
-            qWarning().noquote() << "run.sh restartUnderRunCommand\n" << runner.output();
-        QVERIFY2(passed, "the run command failed");
-        QVERIFY2(runner.output().contains(QLatin1String("run: the client restarts")), qPrintable(runner.output()));
-        QVERIFY2(runner.output().contains(QLatin1String("kvdayrun: restarted with the devices online")),
-                 qPrintable(runner.output()));
+        QProcess run;
+        run.setProcessChannelMode(QProcess::MergedChannels);
+        QVERIFY(runner.startRunCommand(run, QStringLiteral(KV_RUN_SCRIPT), QStringLiteral("/bin/sleep"), {"600"}));
+        QTRY_VERIFY_WITH_TIMEOUT((run.waitForReadyRead(50), run.peek(1 << 16).contains("run: device emulator ready")), 60000);
+        QMap<qint64, QByteArray> children;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (children = childrenOf(run.processId())).values() == (QList<QByteArray>{"zvemu", "sleep"}) ||
+                children.values() == (QList<QByteArray>{"sleep", "zvemu"}),
+            60000);
+        ::kill(pid_t(run.processId()), SIGTERM);
+        const bool ended = run.waitForFinished(20000);
+        if (!ended) {
+            run.kill();
+            for (qint64 child : children.keys())
+                ::kill(pid_t(child), SIGKILL);
+        }
+        QVERIFY2(ended, "the run command did not end on SIGTERM");
+        for (qint64 child : children.keys())
+            QTRY_VERIFY2_WITH_TIMEOUT(::kill(pid_t(child), 0) != 0, children.value(child).constData(), 20000);
     }
 
     // 600 devices seeded by kvseed (DayRunFleet) are all in the device tree and the Device Manager.
@@ -185,6 +233,31 @@ private slots:
     }
 
 private:
+    // The processes whose parent is `parent`, with their names.
+    static QMap<qint64, QByteArray> childrenOf(qint64 parent)
+    {
+        QMap<qint64, QByteArray> children;
+        for (const QString &entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            QFile stat(QStringLiteral("/proc/%1/stat").arg(entry));
+            if (!stat.open(QIODevice::ReadOnly))
+                continue;
+            const QByteArray line = stat.readAll();
+            const QList<QByteArray> rest = line.mid(line.lastIndexOf(')') + 2).split(' ');
+            const int open = line.indexOf('(');
+            if (open >= 0 && rest.size() > 1 && rest[1].toLongLong() == parent)
+                children.insert(entry.toLongLong(), line.mid(open + 1, line.lastIndexOf(')') - open - 1));
+        }
+        return children;
+    }
+
+    // The program folder's version.txt names the started program (kvdayrun) as the program.
+    static bool nameStartedProgram(const QString &folder)
+    {
+        CIniFile version(folder + QStringLiteral("/version.txt"));
+        version.setValue(QStringLiteral("info/appname"), QFileInfo(QStringLiteral(KV_DAYRUN_PROGRAM)).fileName());
+        return version.sync();
+    }
+
     EmulatorProcess m_emulator;
 };
 

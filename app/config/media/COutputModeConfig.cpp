@@ -265,7 +265,7 @@ void COutputModeConfig::placeOverlayLabel(int kind)
         return;
     COverplayOSDWidget *label = ensureLabel(kind);
     const OverlayChannelEntry &entry = m_record->channels[m_channel];
-    const QString text = kind == kTitleKind ? fieldText(entry.titleText, sizeof entry.titleText) : dateTimeText(*m_record);
+    const QString text = kind == kTitleKind ? titleLabelText() : dateTimeText(*m_record);
     const OverlayItem &item = kind == kTitleKind ? entry.title : entry.time;
     const QRect picture = pictureRect();
     const QPoint at = labelOffset(picture.size(), item.left, item.top, int(text.toUtf8().size()) * 8);
@@ -273,6 +273,17 @@ void COutputModeConfig::placeOverlayLabel(int kind)
     sizeLabel(label, text);
     label->setVisible((kind == kTitleKind ? m_channelBox : m_timeBox)->isChecked());
     label->raise();
+}
+
+QString COutputModeConfig::titleLabelText() const
+{
+    // The device keeps the text it drew last in the channel's entry until it draws the title
+    // again: after a new title was applied the entry still holds the old one. The title the
+    // device holds is the one in the field.
+    if (shown(m_title))
+        return m_title->text();
+    const OverlayChannelEntry &entry = m_record->channels[m_channel];
+    return fieldText(entry.titleText, sizeof entry.titleText);
 }
 
 void COutputModeConfig::showRegionMasks()

@@ -77,6 +77,9 @@ private:
     COverplayOSDWidget *ensureLabel(int kind);
     CRegionalCoverageWidget *ensureMask(int i);
     void placeOverlayLabel(int kind);
+    // The title label's text: the field's title where the page shows the field, else the text the
+    // device drew last.
+    QString titleLabelText() const;
     void showRegionMasks();
     void storeOverlayPosition(int kind);
     void storeRegionMasks();

@@ -1,16 +1,23 @@
 // The configuration frame's tables: which replies reach the pages, which function buttons a
-// binding shows, and how the small record helpers write their bytes.
+// binding shows, how the small record helpers write their bytes, and where the panel's tiles
+// stand with the built skin.
 
 #include <QComboBox>
+#include <QVBoxLayout>
 #include <cstring>
 #include <QtTest>
 #include <set>
 
+#include "ProgramFolder.h"
+#include "config/CDeviceConfigPanel.h"
 #include "config/frame/CConfigPageBase.h"
 #include "config/frame/ConfigCommandTable.h"
 #include "config/DeviceConfigButtonRules.h"
 #include "config/ResumeDefaultRecord.h"
 #include "config/SystemVersionRecord.h"
+#include "widgets/CButtonPanel.h"
+#include "widgets/CFunToolButton.h"
+#include "widgets/CSkin.h"
 
 Q_DECLARE_METATYPE(std::vector<int>)
 
@@ -31,6 +38,7 @@ private slots:
     void uuidRows_data();
     void uuidRows();
     void boundedText();
+    void panelTilesStandApart();
 };
 
 void TestConfigFrame::replyLength_data()
@@ -245,6 +253,38 @@ void TestConfigFrame::uuidRows()
     }
     const SystemVersion::UuidRows shown = SystemVersion::uuidRows(r, QStringLiteral("Front door"), 6, QStringLiteral("kept-uuid"));
     QCOMPARE((QStringList{shown.firmware, shown.name, shown.model, shown.version, shown.uuid}), rows);
+}
+
+// With the built skin, whose "SystemConfig" and "RecordSettings" pictures are the home page's
+// larger tiles, the tiles of each group stand side by side within the group at the width the
+// main window leaves beside the device tree, none over another, none cut.
+void TestConfigFrame::panelTilesStandApart()
+{
+    const QString skin = programFolder() + QStringLiteral("/skin");
+    QVERIFY(QFile::exists(skin) || QFile::link(qEnvironmentVariable("KV_TOOLS_DIR") + QStringLiteral("/skin"), skin));
+    CSkin::loadTheme(QStringLiteral("default"));
+    // The room of the configuration frame's panel in a 1,080 x 720 main window.
+    QWidget frame;
+    frame.setFixedSize(820, 630);
+    auto *layout = new QVBoxLayout(&frame);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *panel = new CDeviceConfigPanel(&frame);
+    layout->addWidget(panel);
+    panel->addFunctionButtons();
+    frame.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&frame));
+    for (int g = 3; g <= 6; ++g) {
+        CButtonPanel *group = panel->group(g);
+        const QList<CFunToolButton *> tiles = group->findChildren<CFunToolButton *>();
+        QVERIFY(!tiles.isEmpty());
+        for (CFunToolButton *tile : tiles) {
+            const QRect inGroup(tile->mapTo(group, QPoint(0, 0)), tile->size());
+            QVERIFY2(group->rect().contains(inGroup), qPrintable(tile->objectName()));
+            for (CFunToolButton *other : tiles)
+                QVERIFY2(other == tile || !tile->geometry().intersects(other->geometry()),
+                         qPrintable(tile->objectName() + QLatin1Char(' ') + other->objectName()));
+        }
+    }
 }
 
 QTEST_MAIN(TestConfigFrame)

@@ -94,6 +94,7 @@ private slots:
     void overlaySaves_data();
     void overlaySaves();
     void overlayTitleRules();
+    void overlayTitleAfterApply();
 
 private:
     ConfigPageHarness h;
@@ -416,6 +417,27 @@ void TestImagePages::overlayTitleRules()
     QCOMPARE(page->label(0)->text(), QStringLiteral("Yard"));
     QCOMPARE(page->label(0)->pos(), page->pictureRect().topLeft() + QPoint(325, 0));
     page->cancelButton()->click();
+}
+
+// A new title applied: the page opened again shows the device's new title in the field and over
+// the picture, though the device's entry still holds the text it drew before.
+void TestImagePages::overlayTitleAfterApply()
+{
+    QVERIFY(h.seed(kOverlay, overlaySeed()));
+    auto *page = h.open<COutputModeConfig>(40);
+    QVERIFY(page);
+    page->titleEdit()->end(false);
+    QTest::keyClicks(page->titleEdit(), QStringLiteral("1"));
+    QCOMPARE(page->label(0)->text(), QStringLiteral("Gate1"));
+    QTest::mouseClick(page->applyButton(), Qt::LeftButton);
+    QVERIFY(h.settled());
+    page = h.open<COutputModeConfig>(40);
+    QVERIFY(page);
+    QCOMPARE(page->titleEdit()->text(), QStringLiteral("Gate1"));
+    QVERIFY(page->label(0)->isVisible());
+    QCOMPARE(page->label(0)->text(), QStringLiteral("Gate1"));
+    QCOMPARE(page->label(0)->size(), page->label(0)->sizeForText(QStringLiteral("Gate1")));
+    QTest::mouseClick(page->cancelButton(), Qt::LeftButton);
 }
 
 QTEST_MAIN(TestImagePages)

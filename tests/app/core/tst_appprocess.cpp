@@ -1,5 +1,6 @@
 // The program-level behaviour of the core: one copy at a time (and again after the first was
-// killed with SIGKILL), the crash dump with a backtrace, and the 799 restart.
+// killed with SIGKILL), the crash dump with a backtrace, the 799 restart, and the restore
+// program's start for Recovery.
 
 #include <signal.h>
 
@@ -10,6 +11,7 @@
 
 #include "ProgramFolder.h"
 #include "core/CAppStartup.h"
+#include "core/CRestoreLauncher.h"
 #include "core/CSingleInstance.h"
 
 class TestAppProcess : public QObject
@@ -98,6 +100,41 @@ private slots:
         QVERIFY(log.open(QIODevice::ReadOnly));
         QCOMPARE(log.readAll(), QByteArray("locked\nlocked\n"));
         QVERIFY(!CAppStartup::restartIfAsked(0, helper()));
+    }
+
+    // Recovery's restore program: detached, the program ending with 0, without a caller that
+    // restarts the program; under one, the program's child, the program ending with 799 and
+    // waiting for it after shut-down. One that cannot be started leaves the program running.
+    void restoreProgramStart_data()
+    {
+        QTest::addColumn<bool>("byCaller");
+        QTest::addColumn<bool>("startable");
+        QTest::addColumn<int>("exitCode");
+        QTest::newRow("no caller") << false << true << 0;
+        QTest::newRow("a caller that restarts the program") << true << true << CAppStartup::kRestartCode;
+        QTest::newRow("no restore program, no caller") << false << false << 0;
+        QTest::newRow("no restore program under a caller") << true << false << 0;
+    }
+
+    void restoreProgramStart()
+    {
+        QFETCH(bool, byCaller);
+        QFETCH(bool, startable);
+        QFETCH(int, exitCode);
+        qputenv(CAppStartup::kRestartByCallerVariable, byCaller ? "1" : "0");
+        const QString done = programFolder() + QStringLiteral("/restored");
+        QFile::remove(done);
+        const QString program = startable ? QStringLiteral("/bin/sh") : programFolder() + QStringLiteral("/missing");
+        QCOMPARE(CRestoreLauncher::start(program, {QStringLiteral("-c"), QStringLiteral("sleep 2; : > \"$0\""), done}),
+                 startable);
+        QCOMPARE(CRestoreLauncher::exitCode(), exitCode);
+        CRestoreLauncher::waitForRestore();
+        // Waited for only as the caller's child; the detached one finishes on its own.
+        QCOMPARE(QFile::exists(done), byCaller && startable);
+        if (startable)
+            QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(done), 30000);
+        QCOMPARE(CRestoreLauncher::exitCode(), 0);
+        qunsetenv(CAppStartup::kRestartByCallerVariable);
     }
 };
 
