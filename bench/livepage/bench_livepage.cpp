@@ -476,7 +476,9 @@ int main(int argc, char **argv)
                       bench::verdict(showingLow == c.cells));
         // The goals are judged like for like: against the paced ffmpeg programs scaling to the
         // even width the frames ask for. The in-process references are for comparison.
-        bench::figure(name + QStringLiteral(": CPU ratio to the paced in-process reference at the cell's width"),
+        bench::figure(name + QStringLiteral(": CPU ratio to the paced in-process reference at the cell's width%1")
+                                 .arg(evenWidth != cellSize.width() ? QStringLiteral(" (not like for like: the frames scale to the even width %1)").arg(evenWidth)
+                                                                    : QString()),
                       ratios.text("%.2f", "x") + QStringLiteral(" (%1 against %2 ms per frame)")
                                                     .arg(cpuPerFrame.median(), 0, 'f', 3).arg(references.median(), 0, 'f', 3),
                       QStringLiteral("-"));
