@@ -207,17 +207,14 @@ const char *nameOf(VispelRgbScaler::Method m)
     return "?";
 }
 
-// Thread CPU ms per picture of one method, median of three rounds over the pictures.
-double costMs(const Method &m, const std::vector<AVFrame *> &pictures, Bgra *out)
+// Thread CPU ms per picture of run(picture) over the pictures, median of three rounds; the first
+// call (set-up) is not measured.
+template <typename Run>
+double costOf(const Run &run, const std::vector<AVFrame *> &pictures, const Bgra &out)
 {
-    VispelRgbScaler scaler;
-    auto run = [&](const AVFrame *in) {
-        const VispelRgbScaler::Source s {in->data, in->linesize, in->width, in->height, in->format};
-        scaler.scale(m.method, s, out->data(), out->stride(), out->width, out->height);
-    };
-    run(pictures.front()); // set-up is not measured
+    run(pictures.front());
     bench::Runs runs;
-    const int count = std::max(40, int(4e7 / (double(pictures.front()->width) * pictures.front()->height + double(out->width) * out->height)));
+    const int count = std::max(40, int(4e7 / (double(pictures.front()->width) * pictures.front()->height + double(out.width) * out.height)));
     for (int round = 0; round < 3; ++round) {
         const double t0 = threadCpuMs();
         for (int i = 0; i < count; ++i)
@@ -227,20 +224,31 @@ double costMs(const Method &m, const std::vector<AVFrame *> &pictures, Bgra *out
     return runs.median();
 }
 
+// Thread CPU ms per picture of one method.
+double costMs(const Method &m, const std::vector<AVFrame *> &pictures, Bgra *out)
+{
+    VispelRgbScaler scaler;
+    return costOf([&](const AVFrame *in) {
+        const VispelRgbScaler::Source s {in->data, in->linesize, in->width, in->height, in->format};
+        scaler.scale(m.method, s, out->data(), out->stride(), out->width, out->height);
+    }, pictures, *out);
+}
+
 // The former way of the libyuv methods, for their cost: the planes scaled to the cell at 4:2:0
-// (the height halved first where the method does), then I420ToARGB, which repeats each chroma
-// sample over 2x2 pixels. Thread CPU ms per picture, median of three rounds.
+// (a cell of half the height but more than half the width of the picture had the height halved
+// first), then I420ToARGB, which repeats each chroma sample over 2x2 pixels. Thread CPU ms per
+// picture.
 double twoByTwoChromaCostMs(VispelRgbScaler::Method method, const std::vector<AVFrame *> &pictures, Bgra *out)
 {
     const int w = out->width, h = out->height, cw = (w + 1) / 2, ch = (h + 1) / 2;
     const int sw = pictures.front()->width, sh = pictures.front()->height;
     int halvedHeight = sh;
-    while (method == VispelRgbScaler::Method::HalveThenScale && halvedHeight >= 2 * h && halvedHeight >= 4)
+    while (2 * w > sw && w < sw && halvedHeight >= 2 * h && halvedHeight >= 4)
         halvedHeight /= 2;
     std::vector<uint8_t> y(size_t(w) * size_t(h)), u(size_t(cw) * size_t(ch)), v(u.size());
     std::vector<uint8_t> hy(size_t(sw) * size_t(halvedHeight)), hu(size_t(sw / 2) * size_t((halvedHeight + 1) / 2)), hv(hu.size());
     const libyuv::FilterMode filter = method == VispelRgbScaler::Method::ScaleBoxThenConvert ? libyuv::kFilterBox : libyuv::kFilterBilinear;
-    auto run = [&](const AVFrame *in) {
+    return costOf([&](const AVFrame *in) {
         const uint8_t *const *s = in->data;
         const int *ls = in->linesize;
         const uint8_t *src[3] = {s[0], s[1], s[2]};
@@ -254,17 +262,7 @@ double twoByTwoChromaCostMs(VispelRgbScaler::Method method, const std::vector<AV
         libyuv::I420Scale(src[0], stride[0], src[1], stride[1], src[2], stride[2], sw, halvedHeight, y.data(), w, u.data(), cw,
                           v.data(), cw, w, h, filter);
         libyuv::I420ToARGB(y.data(), w, u.data(), cw, v.data(), cw, out->data(), out->stride(), w, h);
-    };
-    run(pictures.front());
-    bench::Runs runs;
-    const int count = std::max(40, int(4e7 / (double(sw) * sh + double(w) * h)));
-    for (int round = 0; round < 3; ++round) {
-        const double t0 = threadCpuMs();
-        for (int i = 0; i < count; ++i)
-            run(pictures[size_t(i) % pictures.size()]);
-        runs.add((threadCpuMs() - t0) / count);
-    }
-    return runs.median();
+    }, pictures, *out);
 }
 
 constexpr int kCountedCalls = 20;
