@@ -439,21 +439,23 @@ private slots:
     }
 
     // A port that fell behind skips work before decoding, never after: a late reference frame
-    // within twice the fluency bound is still decoded and shown, one later than that makes the
-    // port skip up to the next key frame, which is always shown. Thirty frames (key frames 0 and
-    // 25) wait behind the first picture, 30 ms apart.
+    // within the catch-up bound (twice the fluency bound, at least a second) is still decoded and
+    // shown, one later than that makes the port skip up to the next key frame, which is always
+    // shown. Thirty frames (key frames 0 and 25) wait behind the first picture, spacingMs apart.
     void fluencyBoundsHowLateAPictureMayBe_data()
     {
         QTest::addColumn<int>("level");
+        QTest::addColumn<int>("spacingMs");
         QTest::addColumn<int>("shown"); // of 30
-        QTest::newRow("most real time: the key frame, its successor is late") << 7 << 2;
-        QTest::newRow("middle, 100 ms: from the key frame on") << 4 << 6;
-        QTest::newRow("fluent, 500 ms: 840 ms is within twice the bound") << 2 << 30;
-        QTest::newRow("most fluent, 1 s") << 1 << 30;
+        QTest::newRow("most real time, 870 ms behind: within the second") << 7 << 30 << 30;
+        QTest::newRow("most real time, 1.7 s behind: from the next key frame on") << 7 << 60 << 6;
+        QTest::newRow("middle, 1.7 s behind: from the next key frame on") << 4 << 60 << 6;
+        QTest::newRow("most fluent, 1.7 s behind: within twice its bound") << 1 << 60 << 30;
     }
     void fluencyBoundsHowLateAPictureMayBe()
     {
         QFETCH(int, level);
+        QFETCH(int, spacingMs);
         QFETCH(int, shown);
         static std::atomic<int64_t> now {0};
         VispelClock::setSource([] { return now.load(); });
@@ -485,7 +487,7 @@ private slots:
         QVERIFY(feed(port, m_clip.privateFrame(0)));
         QVERIFY(held.tryAcquire(1, 20000));
         for (int i = 1; i < 30; ++i) {
-            now = i * 30000;
+            now = i * spacingMs * 1000;
             QVERIFY(feed(port, m_clip.privateFrame(i)));
         }
         release.release();
@@ -587,12 +589,13 @@ private slots:
         QTest::addColumn<int>("lagMs");
         QTest::addColumn<bool>("decoded");
         QTest::addColumn<bool>("thenSkipsToKey");
-        // Bound 100 ms, 40 ms frames: the catch-up bound is 200 ms.
+        // Bound 100 ms, 40 ms frames: the catch-up bound is a second (skipping to the key frame
+        // throws away up to that much).
         QTest::newRow("in time") << false << true << true << 100 << true << false;
-        QTest::newRow("late but nothing newer waits") << false << true << false << 900 << true << false;
+        QTest::newRow("late but nothing newer waits") << false << true << false << 1900 << true << false;
         QTest::newRow("late non-reference frame") << false << false << true << 150 << false << false;
-        QTest::newRow("late reference frame within catch-up") << false << true << true << 200 << true << false;
-        QTest::newRow("reference frame past catch-up") << false << true << true << 201 << false << true;
+        QTest::newRow("late reference frame within catch-up") << false << true << true << 1000 << true << false;
+        QTest::newRow("reference frame past catch-up") << false << true << true << 1001 << false << true;
         QTest::newRow("key frame however late") << true << true << true << 5000 << true << false;
     }
     void skipsLateWorkBeforeDecoding()
