@@ -134,9 +134,19 @@ double processCpuSeconds(pid_t pid)
 
 } // namespace
 
-ProcessReference ffmpegProcessesCpuPerFrame(const QString &clip, int width, int height, int windows, double seconds)
+ProcessReference ffmpegProcessesCpuPerFrame(const QString &clip, int width, int height, int windows, double seconds,
+                                            ProcessOutput output)
 {
-    struct Child { pid_t pid = -1; int fd = -1; uint64_t bytes = 0; };
+    struct Child
+    {
+        pid_t pid = -1;
+        int fd = -1;
+        uint64_t bytes = 0;  // pictures written (Pipe)
+        QByteArray pending;  // a progress report being read (Null)
+        int64_t frames = -1; // the last report's frame count (Null)
+        double at = 0;       // when it came, steady seconds
+    };
+    const bool piped = output == ProcessOutput::Pipe;
     std::vector<Child> children(size_t(std::max(0, windows)));
     // A raw H.264 clip cannot be seeked, so ffmpeg cannot loop it: the programs read it repeated
     // in one file (each repetition starts with its parameter sets and a key frame), long enough
@@ -160,10 +170,15 @@ ProcessReference ffmpegProcessesCpuPerFrame(const QString &clip, int width, int 
         posix_spawn_file_actions_adddup2(&actions, fds[1], 1);
         posix_spawn_file_actions_addclose(&actions, fds[0]);
         posix_spawn_file_actions_addclose(&actions, fds[1]);
-        const char *argv[] = {"ffmpeg", "-nostdin", "-loglevel", "error", "-re", "-threads", "1",
-                              "-filter_threads", "1", "-i", clipPath.constData(), "-vf", filter.constData(), "-pix_fmt",
-                              "bgra", "-f", "rawvideo", "-", nullptr};
-        const int rc = posix_spawnp(&c.pid, "ffmpeg", &actions, nullptr, const_cast<char **>(argv), environ);
+        std::vector<const char *> argv = {"ffmpeg", "-nostdin", "-loglevel", "error", "-re", "-threads", "1",
+                                          "-filter_threads", "1", "-i", clipPath.constData(), "-vf", filter.constData(),
+                                          "-pix_fmt", "bgra"};
+        if (piped)
+            argv.insert(argv.end(), {"-f", "rawvideo", "-"});
+        else
+            argv.insert(argv.end(), {"-progress", "pipe:1", "-stats_period", "0.1", "-f", "null", "-"});
+        argv.push_back(nullptr);
+        const int rc = posix_spawnp(&c.pid, "ffmpeg", &actions, nullptr, const_cast<char **>(argv.data()), environ);
         posix_spawn_file_actions_destroy(&actions);
         close(fds[1]);
         if (rc != 0) {
@@ -174,14 +189,32 @@ ProcessReference ffmpegProcessesCpuPerFrame(const QString &clip, int width, int 
         c.fd = fds[0];
         fcntl(c.fd, F_SETFL, O_NONBLOCK);
     }
+    const auto epoch = std::chrono::steady_clock::now();
+    auto now = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - epoch).count(); };
     std::vector<char> scratch(1 << 20);
+    auto take = [&](Child &c, const char *data, ssize_t n) {
+        if (piped) {
+            c.bytes += uint64_t(n);
+            return;
+        }
+        c.pending.append(data, int(n));
+        int end;
+        while ((end = int(c.pending.indexOf('\n'))) >= 0) {
+            const QByteArray line = c.pending.left(end);
+            c.pending.remove(0, end + 1);
+            if (line.startsWith("frame=")) {
+                c.frames = line.mid(6).toLongLong();
+                c.at = now();
+            }
+        }
+    };
     auto drainFor = [&](double s) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::microseconds(int64_t(s * 1e6));
+        const double end = now() + s;
         std::vector<pollfd> polls;
         for (const Child &c : children)
             if (c.fd >= 0)
                 polls.push_back({c.fd, POLLIN, 0});
-        while (std::chrono::steady_clock::now() < end) {
+        while (now() < end) {
             if (poll(polls.data(), nfds_t(polls.size()), 20) <= 0)
                 continue;
             for (size_t i = 0; i < polls.size(); ++i) {
@@ -191,33 +224,36 @@ ProcessReference ffmpegProcessesCpuPerFrame(const QString &clip, int width, int 
                 if (n > 0)
                     for (Child &c : children)
                         if (c.fd == polls[i].fd)
-                            c.bytes += uint64_t(n);
+                            take(c, scratch.data(), n);
             }
         }
     };
-    auto sample = [&](double *cpu, uint64_t *bytes) {
+    const uint64_t picture = uint64_t(width) * uint64_t(height) * 4;
+    auto framesOf = [&](const Child &c) { return piped ? double(c.bytes) / double(picture) : double(c.frames); };
+    struct Sample { double frames, at; };
+    auto sample = [&](double *cpu, std::vector<Sample> *each) {
         *cpu = 0;
-        *bytes = 0;
+        each->clear();
+        const double t = now();
         for (const Child &c : children) {
             if (c.pid > 0)
                 *cpu += processCpuSeconds(c.pid);
-            *bytes += c.bytes;
+            each->push_back({framesOf(c), piped ? t : c.at});
         }
     };
-    // Start-up (probing, the first key frame) is not measured: until every program wrote a
+    // Start-up (probing, the first key frame) is not measured: until every program made a
     // picture (at most 15 s, many programs on few cores start slowly), and a second more.
-    const uint64_t picture = uint64_t(width) * uint64_t(height) * 4;
     for (int waited = 0; waited < 150; ++waited) {
-        if (std::all_of(children.begin(), children.end(), [&](const Child &c) { return c.bytes >= picture; }))
+        if (std::all_of(children.begin(), children.end(), [&](const Child &c) { return framesOf(c) >= 1; }))
             break;
         drainFor(0.1);
     }
     drainFor(1.0);
     double cpu0 = 0, cpu1 = 0;
-    uint64_t bytes0 = 0, bytes1 = 0;
-    sample(&cpu0, &bytes0);
+    std::vector<Sample> each0, each1;
+    sample(&cpu0, &each0);
     drainFor(seconds);
-    sample(&cpu1, &bytes1);
+    sample(&cpu1, &each1);
     bool complete = true;
     for (Child &c : children) {
         if (c.pid <= 0) {
@@ -228,11 +264,20 @@ ProcessReference ffmpegProcessesCpuPerFrame(const QString &clip, int width, int 
         waitpid(c.pid, nullptr, 0);
         close(c.fd);
     }
+    // Each program's rate between its reports nearest the two samples (a report is at most a
+    // tenth of a second old), over the measured time.
+    double frames = 0, slowest = -1;
+    for (size_t i = 0; i < each1.size() && i < each0.size(); ++i) {
+        const double span = each1[i].at - each0[i].at;
+        const double fps = span > 0 ? (each1[i].frames - each0[i].frames) / span : 0;
+        frames += fps * seconds;
+        slowest = slowest < 0 ? fps : std::min(slowest, fps);
+    }
     ProcessReference out;
-    const double frames = double(bytes1 - bytes0) / (double(width) * double(height) * 4.0);
     if (complete && frames > 0 && windows > 0) {
         out.cpuPerFrameMs = (cpu1 - cpu0) * 1000.0 / frames;
         out.fpsPerWindow = frames / seconds / windows;
+        out.slowestFps = slowest;
     }
     return out;
 }

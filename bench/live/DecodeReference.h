@@ -13,15 +13,21 @@ namespace bench {
 double referenceCpuPerFrameMs(const QString &clip, int width, int height, int windows, double seconds, int fps);
 
 // The same work as whole programs: `windows` concurrent
-//   ffmpeg -re -threads 1 -filter_threads 1 -i CLIP -vf scale=W:H:flags=bilinear -pix_fmt bgra -f rawvideo -
-// (the clip repeated) writing to pipes this process drains. Once every one wrote its first
-// picture and a second more, their CPU time (from /proc) over `seconds` per frame they wrote,
-// and the frames per second each wrote. They inherit this process's CPU affinity. Zeros on failure.
+//   ffmpeg -re -threads 1 -filter_threads 1 -i CLIP -vf scale=W:H:flags=bilinear -pix_fmt bgra -f null -
+// (the clip repeated), each reporting its frame count ten times a second (-progress) on a pipe
+// this process reads. With Output::Pipe they write the BGRA pictures to pipes this process
+// drains instead (-f rawvideo -), which costs them the copies: not like for like. Once every one
+// made its first picture and a second more, their CPU time (from /proc) over `seconds` per frame
+// they made, and the frames per second each made: the mean and the slowest. They inherit this
+// process's CPU affinity. Zeros on failure.
+enum class ProcessOutput { Null, Pipe };
 struct ProcessReference
 {
     double cpuPerFrameMs = 0;
     double fpsPerWindow = 0;
+    double slowestFps = 0;
 };
-ProcessReference ffmpegProcessesCpuPerFrame(const QString &clip, int width, int height, int windows, double seconds);
+ProcessReference ffmpegProcessesCpuPerFrame(const QString &clip, int width, int height, int windows, double seconds,
+                                            ProcessOutput output = ProcessOutput::Null);
 
 } // namespace bench

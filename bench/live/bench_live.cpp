@@ -6,14 +6,17 @@
 // whatever kept them off (the emulator skipping to a key frame because the client fell behind,
 // the player skipping late frames before decoding), with the two causes' own counts beside
 // them (the emulator counts every clip frame it jumps over, so its count alone can exceed the
-// frames of the run's time); process CPU time per shown
-// frame against the same work done with FFmpeg's libraries alone (DecodeReference: one thread
-// per window decoding the same clip at the stream's rate with one decoder thread and scaling it
-// to the same cell size and pixel format), and against as many paced ffmpeg programs doing it
-// on the same cores (ffmpegProcessesCpuPerFrame, like for like), with the frames per second
-// they wrote; the runs at full rate; the windows that showed frames in every run; the latency
-// from the emulator's send-time stamp in each frame to the sink; StartPreview -> first frame;
-// resident memory per window.
+// frames of the run's time); process CPU time per shown frame against the same work done with
+// FFmpeg's libraries alone (DecodeReference: one thread per window decoding the same clip at
+// the stream's rate with one decoder thread and scaling it to the same cell size and pixel
+// format), and against as many paced ffmpeg programs doing it on the same cores
+// (ffmpegProcessesCpuPerFrame, ending in "-f null": like for like), with the frames per second
+// they made, the windows' mean and slowest against theirs; once, for comparison, the programs
+// writing their pictures to pipes (dearer: not like for like); the runs at full rate; the
+// windows that showed frames in every run; the latency from the emulator's send-time stamp in
+// each frame to the sink; StartPreview -> first frame; resident memory per window. The rounds
+// alternate: each opens the windows, measures them, closes them, then runs the references, so
+// that the load of the moment weighs on both.
 //
 // Arguments: "--pin K" pins the benchmark (and its reference threads and programs) to CPUs
 // 0..K-1 and the emulator to the others, and runs the cases 64 sub-stream and 16 main-stream
@@ -155,45 +158,61 @@ int main(int argc, char **argv)
         // 64 main streams need more cores than most machines have: only when named.
         if (only.isEmpty() ? (c.stream == 0 && c.windows == 64) : !only.contains(key))
             continue;
-        const long rss0 = bench::residentKiB();
+        const QString clip = QDir(clips).filePath(c.clip);
         std::vector<std::unique_ptr<Cell>> cells;
-        for (int w = 0; w < c.windows; ++w) {
-            auto cell = std::make_unique<Cell>();
-            cell->sink = std::make_shared<ZabrelLatestFrameSink>(ZabrelSinkFormat {ZabrelPixelLayout::Rgb32, c.width, c.height});
-            Cell *raw = cell.get();
-            // The cell "paints" at once: take the frame and note its latency from the sender.
-            cell->sink->setFrameReadyHandler([raw] {
-                ZabrelVideoFrame frame;
-                if (!raw->sink->takeFrame(&frame))
-                    return;
-                const int64_t now = VispelSourceStamp::monotonicNowUs();
-                int64_t none = 0;
-                raw->firstUs.compare_exchange_strong(none, now);
-                raw->shown++;
-                if (frame.sourceTimeUs > 0) {
-                    std::lock_guard<std::mutex> lock(raw->mutex);
-                    raw->latencies.push_back(double(now - frame.sourceTimeUs) / 1000.0);
-                }
-            });
-            const uintptr_t handle = 0x9000 + uintptr_t(w);
-            Zabrel_FrameSink_Register(handle, cell->sink);
-            Zabrel_Client_CreatePlayWindow(w, handle, 0);
-            cells.push_back(std::move(cell));
-        }
-        const int opened = g_opened;
-        for (int w = 0; w < c.windows; ++w) {
-            cells[size_t(w)]->startUs = VispelSourceStamp::monotonicNowUs();
-            Zabrel_Client_StartPreview(device, w, w, c.stream, 0);
-        }
-        if (!waitFor([&] { return g_opened >= opened + c.windows; }, 30000))
-            std::printf("(only %d of %d windows opened)\n", g_opened - opened, c.windows);
-        waitFor([&] { for (auto &cell : cells) if (!cell->firstUs) return false; return true; }, 30000);
         std::vector<double> firstFrame;
-        for (auto &cell : cells)
-            if (cell->firstUs)
-                firstFrame.push_back(double(cell->firstUs - cell->startUs) / 1000.0);
-        QThread::msleep(1000); // warm-up
-        const long rss1 = bench::residentKiB();
+        long rss0 = 0, rss1 = 0;
+        // Opens every window of the case and waits for their first frames and a second more.
+        auto open = [&](bool firstRound) {
+            if (firstRound)
+                rss0 = bench::residentKiB();
+            cells.clear();
+            for (int w = 0; w < c.windows; ++w) {
+                auto cell = std::make_unique<Cell>();
+                cell->sink = std::make_shared<ZabrelLatestFrameSink>(ZabrelSinkFormat {ZabrelPixelLayout::Rgb32, c.width, c.height});
+                Cell *raw = cell.get();
+                // The cell "paints" at once: take the frame and note its latency from the sender.
+                cell->sink->setFrameReadyHandler([raw] {
+                    ZabrelVideoFrame frame;
+                    if (!raw->sink->takeFrame(&frame))
+                        return;
+                    const int64_t now = VispelSourceStamp::monotonicNowUs();
+                    int64_t none = 0;
+                    raw->firstUs.compare_exchange_strong(none, now);
+                    raw->shown++;
+                    if (frame.sourceTimeUs > 0) {
+                        std::lock_guard<std::mutex> lock(raw->mutex);
+                        raw->latencies.push_back(double(now - frame.sourceTimeUs) / 1000.0);
+                    }
+                });
+                const uintptr_t handle = 0x9000 + uintptr_t(w);
+                Zabrel_FrameSink_Register(handle, cell->sink);
+                Zabrel_Client_CreatePlayWindow(w, handle, 0);
+                cells.push_back(std::move(cell));
+            }
+            const int opened = g_opened;
+            for (int w = 0; w < c.windows; ++w) {
+                cells[size_t(w)]->startUs = VispelSourceStamp::monotonicNowUs();
+                Zabrel_Client_StartPreview(device, w, w, c.stream, 0);
+            }
+            if (!waitFor([&] { return g_opened >= opened + c.windows; }, 30000))
+                std::printf("(only %d of %d windows opened)\n", g_opened - opened, c.windows);
+            waitFor([&] { for (auto &cell : cells) if (!cell->firstUs) return false; return true; }, 30000);
+            for (auto &cell : cells)
+                if (firstRound && cell->firstUs)
+                    firstFrame.push_back(double(cell->firstUs - cell->startUs) / 1000.0);
+            QThread::msleep(1000); // warm-up
+            if (firstRound)
+                rss1 = bench::residentKiB();
+        };
+        auto close = [&] {
+            for (int w = 0; w < c.windows; ++w)
+                Zabrel_Client_StopPreviewByWnd(w);
+            waitFor([&] { return Vispel_GetSourceBufferRemain(c.windows - 1) == 0; }, 20000);
+            for (int w = 0; w < c.windows; ++w)
+                Zabrel_FrameSink_Unregister(0x9000 + uintptr_t(w));
+            QThread::msleep(500); // the sessions close
+        };
 
         // Sums the windows' shown and late-dropped frames; takes (and clears) their latencies.
         auto collect = [&](uint64_t *shown, uint64_t *dropped, std::vector<double> *latencies) {
@@ -209,10 +228,14 @@ int main(int argc, char **argv)
                 cells[size_t(w)]->latencies.clear();
             }
         };
-        bench::Runs fps, lost, lateDrops, emulatorSkips, cpuPerFrame, latMedian, latP95;
+        // The library and the references take turns, round by round, so that a change of the
+        // machine's load between rounds falls on both alike.
+        bench::Runs fps, slowest, lost, lateDrops, emulatorSkips, cpuPerFrame, latMedian, latP95;
+        bench::Runs reference, processReference, processFps, processSlowest;
         int fullRateRuns = 0;
         int showingLow = c.windows;
         for (int run = 0; run < kRuns; ++run) {
+            open(run == 0);
             uint64_t shown0 = 0, dropped0 = 0;
             collect(&shown0, &dropped0, nullptr);
             std::vector<uint64_t> each0;
@@ -232,8 +255,12 @@ int main(int argc, char **argv)
             dropped -= dropped0;
             const uint64_t skipped = emulatorSkipped(emulator) - skipped0;
             int showing = 0;
-            for (size_t w = 0; w < cells.size(); ++w)
+            double least = -1;
+            for (size_t w = 0; w < cells.size(); ++w) {
                 showing += cells[w]->shown > each0[w];
+                const double windowFps = double(cells[w]->shown - each0[w]) / elapsed;
+                least = least < 0 ? windowFps : std::min(least, windowFps);
+            }
             showingLow = std::min(showingLow, showing);
             // Each frame once: the frames the streams carried in the run that no window showed.
             const double offered = double(c.windows) * kFps * elapsed;
@@ -241,35 +268,29 @@ int main(int argc, char **argv)
             if (double(shown) / elapsed / c.windows >= kFps * 0.99 && notShown < 0.01 * offered)
                 ++fullRateRuns;
             fps.add(double(shown) / elapsed / c.windows);
+            slowest.add(least);
             lost.add(100.0 * notShown / offered);
             lateDrops.add(double(dropped));
             emulatorSkips.add(double(skipped));
             cpuPerFrame.add(shown ? cpu / double(shown) * 1000 : 0);
             latMedian.add(bench::percentile(latencies, 0.5));
             latP95.add(bench::percentile(latencies, 0.95));
-        }
-        for (int w = 0; w < c.windows; ++w)
-            Zabrel_Client_StopPreviewByWnd(w);
-        waitFor([&] { return Vispel_GetSourceBufferRemain(c.windows - 1) == 0; }, 20000);
-        for (int w = 0; w < c.windows; ++w)
-            Zabrel_FrameSink_Unregister(0x9000 + uintptr_t(w));
-        QThread::msleep(500); // the sessions close
+            close();
 
-        bench::Runs reference;
-        const QString clip = QDir(clips).filePath(c.clip);
-        for (int run = 0; run < kRuns; ++run)
             reference.add(bench::referenceCpuPerFrameMs(clip, c.width, c.height, c.windows, kSeconds, kFps));
-        const double ratio = reference.median() > 0 ? cpuPerFrame.median() / reference.median() : 0;
-        // The like-for-like reference: as many paced ffmpeg programs on the same cores.
-        bench::Runs processReference, processFps;
-        for (int run = 0; run < kRuns; ++run) {
+            // The like-for-like reference: as many paced ffmpeg programs on the same cores.
             const bench::ProcessReference p = bench::ffmpegProcessesCpuPerFrame(clip, c.width, c.height, c.windows, kSeconds);
             if (p.cpuPerFrameMs > 0)
                 processReference.add(p.cpuPerFrameMs);
             processFps.add(p.fpsPerWindow);
+            processSlowest.add(p.slowestFps);
         }
+        const double ratio = reference.median() > 0 ? cpuPerFrame.median() / reference.median() : 0;
         const double processRatio = processReference.median() > 0 ? cpuPerFrame.median() / processReference.median() : 0;
         const bool processGoal = c.stream == 0 && c.windows == 64; // <= 0.90 x
+        // For comparison only: the programs writing their pictures to pipes, as the reference once did.
+        const bench::ProcessReference piped =
+            bench::ffmpegProcessesCpuPerFrame(clip, c.width, c.height, c.windows, kSeconds, bench::ProcessOutput::Pipe);
 
         const QString name = QStringLiteral("live %1 x%2 (%3x%4)%5").arg(QString::fromUtf8(c.name)).arg(c.windows).arg(c.width).arg(c.height).arg(where);
         const bool fullRateGoal = pinned > 0 || (c.stream == 1 && c.windows == 64);
@@ -298,14 +319,25 @@ int main(int argc, char **argv)
                       QStringLiteral("%1 of %2").arg(showingLow).arg(c.windows), QStringLiteral("every window"),
                       bench::verdict(showingLow == c.windows));
         bench::figure(name + QStringLiteral(": fps per window against %1 paced ffmpeg processes on the same cores").arg(c.windows),
-                      QStringLiteral("%1 against %2 fps").arg(fps.median(), 0, 'f', 1).arg(processFps.median(), 0, 'f', 1),
-                      QStringLiteral("at least as many"), bench::verdict(fps.median() >= processFps.median() * 0.98));
+                      QStringLiteral("mean %1 against %2 fps; slowest window %3 against slowest program %4 fps (medians of the rounds)")
+                          .arg(fps.median(), 0, 'f', 1).arg(processFps.median(), 0, 'f', 1)
+                          .arg(slowest.median(), 0, 'f', 1).arg(processSlowest.median(), 0, 'f', 1),
+                      QStringLiteral("mean at least as many (2 % noise allowed), slowest window >= 0.8 x the programs' mean"),
+                      bench::verdict(fps.median() >= processFps.median() * 0.98 && slowest.median() >= 0.8 * processFps.median()));
+        bench::figure(name + QStringLiteral(": slowest window's fps, slowest round"), slowest.text("%.1f", "fps"),
+                      QStringLiteral(">= 0.8 x the programs' mean in every round"),
+                      bench::verdict(slowest.low() >= 0.8 * processFps.low()));
         bench::figure(name + QStringLiteral(": CPU ratio to %1 paced ffmpeg processes (like for like)").arg(c.windows),
                       QStringLiteral("%1 x (%2 against %3 ms per frame)").arg(processRatio, 0, 'f', 2)
                           .arg(cpuPerFrame.median(), 0, 'f', 3).arg(processReference.median(), 0, 'f', 3),
                       processGoal ? QStringLiteral("<= 0.90 x (judged when the programs keep 25 fps)") : QStringLiteral("-"),
                       processGoal && processFps.low() >= kFps * 0.95 ? bench::verdict(processRatio > 0 && processRatio <= 0.9)
                                                                      : bench::Verdict::None);
+        bench::figure(name + QStringLiteral(": CPU ratio to %1 ffmpeg processes writing BGRA to pipes (not like for like: they copy every picture out)").arg(c.windows),
+                      piped.cpuPerFrameMs > 0 ? QStringLiteral("%1 x (%2 ms per frame, %3 fps each)").arg(cpuPerFrame.median() / piped.cpuPerFrameMs, 0, 'f', 2)
+                                                    .arg(piped.cpuPerFrameMs, 0, 'f', 3).arg(piped.fpsPerWindow, 0, 'f', 1)
+                                              : QStringLiteral("not measured"),
+                      QStringLiteral("-"));
         bench::figure(name + QStringLiteral(": latency from emulator send, median"), latMedian.text("%.1f", "ms"),
                       QStringLiteral("< 50 ms"), bench::verdict(latMedian.median() < 50));
         bench::figure(name + QStringLiteral(": latency from emulator send, p95"), latP95.text("%.1f", "ms"), QStringLiteral("-"));

@@ -2,12 +2,18 @@
 // and converted to a cell's BGRA picture for every stream size and cell size the live grid uses.
 //
 // Quality: every method's picture against an accurate one (libswscale lanczos with full-chroma
-// interpolation and accurate rounding), as luma PSNR and SSIM (8x8 windows, step 4) of the
-// pictures' BT.601 luma. The bar is what a GPU leaves: its bilinear texture sampling of the
-// three planes at that size, converted per pixel (what the OpenGL cell does). Cost: thread CPU
-// time per picture, median of three rounds. Per case the figures give the chosen method
+// interpolation and accurate rounding), as RGB PSNR (the colour: every channel of every pixel)
+// and as luma PSNR and SSIM (8x8 windows, step 4) of the pictures' BT.601 luma. The bar is what a
+// GPU leaves: its bilinear texture sampling of the three planes at that size, converted per pixel
+// (what the OpenGL cell does). Cost: thread CPU time per picture, median of three rounds, and
+// for the libyuv methods against their former way, which scaled the chroma to half the cell and
+// repeated each chroma sample over 2x2 pixels. Per case the figures give the chosen method
 // (VispelRgbScaler::choose) against swscale bilinear, its quality against the GPU's, and the
 // cheapest method measured at the GPU's quality.
+//
+// CPU time depends on the machine's load; "--instructions" adds the chosen method's
+// instructions per picture, counted by valgrind's callgrind (which the load does not change).
+// Cell sizes given as "WxH" arguments (for example "422x208") limit the table to them.
 //
 // Then the old figure: swscale's cost at the cell's odd width against the even width the frame
 // asks for (CVideoFrame::scaledWidth). Never fails.
@@ -16,6 +22,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
 
 #include <cmath>
 #include <ctime>
@@ -32,6 +40,8 @@ extern "C" {
 #include <libavutil/frame.h>
 #include <libswscale/swscale.h>
 }
+
+#include <libyuv/convert_argb.h>
 
 namespace {
 
@@ -117,6 +127,24 @@ void gpuBilinear(const AVFrame *in, Bgra *out)
     }
 }
 
+std::vector<double> rgbOf(const Bgra &b)
+{
+    std::vector<double> rgb(size_t(b.width) * size_t(b.height) * 3);
+    for (size_t i = 0, o = 0; o < rgb.size(); i += 4)
+        for (size_t c = 0; c < 3; ++c)
+            rgb[o++] = b.pixels[i + c];
+    return rgb;
+}
+
+double psnrOf(const std::vector<double> &a, const std::vector<double> &b)
+{
+    double mse = 0;
+    for (size_t i = 0; i < a.size(); ++i)
+        mse += (a[i] - b[i]) * (a[i] - b[i]);
+    mse /= double(a.size());
+    return mse > 0 ? 10 * std::log10(255.0 * 255.0 / mse) : 99;
+}
+
 std::vector<double> lumaOf(const Bgra &b)
 {
     std::vector<double> l(size_t(b.width) * size_t(b.height));
@@ -125,15 +153,14 @@ std::vector<double> lumaOf(const Bgra &b)
     return l;
 }
 
-struct Quality { double psnr = 0, ssim = 0; int n = 0; };
+struct Quality { double psnr = 0, ssim = 0, rgb = 0; int n = 0; };
 
-void compare(const std::vector<double> &a, const std::vector<double> &b, int w, int h, Quality *q)
+// Adds the picture's luma PSNR and SSIM and its RGB PSNR against the accurate one.
+void compare(const Bgra &accurate, const Bgra &picture, Quality *q)
 {
-    double mse = 0;
-    for (size_t i = 0; i < a.size(); ++i)
-        mse += (a[i] - b[i]) * (a[i] - b[i]);
-    mse /= double(a.size());
-    const double psnr = mse > 0 ? 10 * std::log10(255.0 * 255.0 / mse) : 99;
+    const int w = accurate.width, h = accurate.height;
+    const std::vector<double> a = lumaOf(accurate), b = lumaOf(picture);
+    const double psnr = psnrOf(a, b);
     const double c1 = 6.5025, c2 = 58.5225;
     double ssim = 0;
     int windows = 0;
@@ -153,6 +180,7 @@ void compare(const std::vector<double> &a, const std::vector<double> &b, int w, 
     }
     q->psnr += psnr;
     q->ssim += windows ? ssim / windows : 1;
+    q->rgb += psnrOf(rgbOf(accurate), rgbOf(picture));
     ++q->n;
 }
 
@@ -179,17 +207,14 @@ const char *nameOf(VispelRgbScaler::Method m)
     return "?";
 }
 
-// Thread CPU ms per picture of one method, median of three rounds over the pictures.
-double costMs(const Method &m, const std::vector<AVFrame *> &pictures, Bgra *out)
+// Thread CPU ms per picture of run(picture) over the pictures, median of three rounds; the first
+// call (set-up) is not measured.
+template <typename Run>
+double costOf(const Run &run, const std::vector<AVFrame *> &pictures, const Bgra &out)
 {
-    VispelRgbScaler scaler;
-    auto run = [&](const AVFrame *in) {
-        const VispelRgbScaler::Source s {in->data, in->linesize, in->width, in->height, in->format};
-        scaler.scale(m.method, s, out->data(), out->stride(), out->width, out->height);
-    };
-    run(pictures.front()); // set-up is not measured
+    run(pictures.front());
     bench::Runs runs;
-    const int count = std::max(40, int(4e7 / (double(pictures.front()->width) * pictures.front()->height + double(out->width) * out->height)));
+    const int count = std::max(40, int(4e7 / (double(pictures.front()->width) * pictures.front()->height + double(out.width) * out.height)));
     for (int round = 0; round < 3; ++round) {
         const double t0 = threadCpuMs();
         for (int i = 0; i < count; ++i)
@@ -199,7 +224,85 @@ double costMs(const Method &m, const std::vector<AVFrame *> &pictures, Bgra *out
     return runs.median();
 }
 
-void qualityTable(const QString &clips)
+// Thread CPU ms per picture of one method.
+double costMs(const Method &m, const std::vector<AVFrame *> &pictures, Bgra *out)
+{
+    VispelRgbScaler scaler;
+    return costOf([&](const AVFrame *in) {
+        const VispelRgbScaler::Source s {in->data, in->linesize, in->width, in->height, in->format};
+        scaler.scale(m.method, s, out->data(), out->stride(), out->width, out->height);
+    }, pictures, *out);
+}
+
+// The former way of the libyuv methods, for their cost: the planes scaled to the cell at 4:2:0
+// (a cell of half the height but more than half the width of the picture had the height halved
+// first), then I420ToARGB, which repeats each chroma sample over 2x2 pixels. Thread CPU ms per
+// picture.
+double twoByTwoChromaCostMs(VispelRgbScaler::Method method, const std::vector<AVFrame *> &pictures, Bgra *out)
+{
+    const int w = out->width, h = out->height, cw = (w + 1) / 2, ch = (h + 1) / 2;
+    const int sw = pictures.front()->width, sh = pictures.front()->height;
+    int halvedHeight = sh;
+    while (2 * w > sw && w < sw && halvedHeight >= 2 * h && halvedHeight >= 4)
+        halvedHeight /= 2;
+    std::vector<uint8_t> y(size_t(w) * size_t(h)), u(size_t(cw) * size_t(ch)), v(u.size());
+    std::vector<uint8_t> hy(size_t(sw) * size_t(halvedHeight)), hu(size_t(sw / 2) * size_t((halvedHeight + 1) / 2)), hv(hu.size());
+    const libyuv::FilterMode filter = method == VispelRgbScaler::Method::ScaleBoxThenConvert ? libyuv::kFilterBox : libyuv::kFilterBilinear;
+    return costOf([&](const AVFrame *in) {
+        const uint8_t *const *s = in->data;
+        const int *ls = in->linesize;
+        const uint8_t *src[3] = {s[0], s[1], s[2]};
+        int stride[3] = {ls[0], ls[1], ls[2]};
+        if (halvedHeight != sh) {
+            libyuv::I420Scale(s[0], ls[0], s[1], ls[1], s[2], ls[2], sw, sh, hy.data(), sw, hu.data(), sw / 2, hv.data(), sw / 2,
+                              sw, halvedHeight, libyuv::kFilterBilinear);
+            src[0] = hy.data(), src[1] = hu.data(), src[2] = hv.data();
+            stride[0] = sw, stride[1] = stride[2] = sw / 2;
+        }
+        libyuv::I420Scale(src[0], stride[0], src[1], stride[1], src[2], stride[2], sw, halvedHeight, y.data(), w, u.data(), cw,
+                          v.data(), cw, w, h, filter);
+        libyuv::I420ToARGB(y.data(), w, u.data(), cw, v.data(), cw, out->data(), out->stride(), w, h);
+    }, pictures, *out);
+}
+
+constexpr int kCountedCalls = 20;
+
+// "--calls CLIP W H METHOD": scales the clip's pictures kCountedCalls times, for callgrind.
+int countedCalls(const QStringList &args)
+{
+    std::vector<AVFrame *> pictures = decodeClip(args.value(0), 5);
+    if (pictures.empty())
+        return 1;
+    Bgra out(args.value(1).toInt(), args.value(2).toInt());
+    VispelRgbScaler scaler;
+    for (int i = 0; i < kCountedCalls; ++i) {
+        const AVFrame *in = pictures[size_t(i) % pictures.size()];
+        const VispelRgbScaler::Source s {in->data, in->linesize, in->width, in->height, in->format};
+        scaler.scale(VispelRgbScaler::Method(args.value(3).toInt()), s, out.data(), out.stride(), out.width, out.height);
+    }
+    for (AVFrame *p : pictures)
+        av_frame_free(&p);
+    return 0;
+}
+
+// Instructions per picture of one method, counted by callgrind inside VispelRgbScaler::scale
+// alone (so decoding is not counted); 0 when valgrind cannot be run.
+double instructionsPerPicture(const QString &clip, int w, int h, VispelRgbScaler::Method method)
+{
+    QProcess valgrind;
+    valgrind.start(QStringLiteral("valgrind"),
+                   {QStringLiteral("--tool=callgrind"), QStringLiteral("--callgrind-out-file=/dev/null"),
+                    QStringLiteral("--collect-atstart=no"),
+                    QStringLiteral("--toggle-collect=VispelRgbScaler::scale(VispelRgbScaler::Method*"),
+                    QCoreApplication::applicationFilePath(), QStringLiteral("--calls"), clip, QString::number(w),
+                    QString::number(h), QString::number(int(method))});
+    if (!valgrind.waitForFinished(600000) || valgrind.exitCode() != 0)
+        return 0;
+    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("Collected : (\\d+)")).match(QString::fromLocal8Bit(valgrind.readAllStandardError()));
+    return m.hasMatch() ? m.captured(1).toDouble() / kCountedCalls : 0;
+}
+
+void qualityTable(const QString &clips, const QList<QSize> &only, bool instructions)
 {
     struct Stream { const char *name; const char *clip; };
     const Stream streams[] = {{"sub 352x288", "sub_352x288.h264"}, {"main 1920x1080", "main_1920x1080.h264"}};
@@ -207,7 +310,8 @@ void qualityTable(const QString &clips)
     // frames ask for, and the 64-cell size of bench_live's 1920x1080 grid.
     const QSize cells[] = {{1688, 832}, {844, 416}, {562, 277}, {422, 208}, {336, 166}, {280, 138}, {240, 134}, {210, 93}};
     for (const Stream &s : streams) {
-        std::vector<AVFrame *> pictures = decodeClip(QDir(clips).filePath(QLatin1String(s.clip)), 25);
+        const QString clip = QDir(clips).filePath(QLatin1String(s.clip));
+        std::vector<AVFrame *> pictures = decodeClip(clip, 25);
         if (pictures.empty()) {
             bench::figure(QStringLiteral("scaler quality %1").arg(QLatin1String(s.name)),
                           QStringLiteral("no pictures from %1").arg(clips), QStringLiteral("-"), bench::Verdict::Missed);
@@ -216,25 +320,29 @@ void qualityTable(const QString &clips)
         const AVFrame *first = pictures.front();
         for (const QSize cell : cells) {
             const int w = CVideoFrame::scaledWidth(cell.width()), h = cell.height();
+            if (!only.isEmpty() && !only.contains(QSize(w, h)))
+                continue;
             // Quality on every fifth picture; the methods' cost on all of them.
             Quality gpu, methods[std::size(kMethods)];
             for (size_t p = 0; p < pictures.size(); p += 5) {
                 Bgra accurate(w, h), out(w, h);
                 swscale(pictures[p], &accurate, SWS_LANCZOS | SWS_FULL_CHR_H_INT | SWS_ACCURATE_RND);
-                const std::vector<double> ref = lumaOf(accurate);
                 gpuBilinear(pictures[p], &out);
-                compare(ref, lumaOf(out), w, h, &gpu);
+                compare(accurate, out, &gpu);
                 for (size_t m = 0; m < std::size(kMethods); ++m) {
                     VispelRgbScaler scaler;
                     const VispelRgbScaler::Source src {pictures[p]->data, pictures[p]->linesize, pictures[p]->width,
                                                        pictures[p]->height, pictures[p]->format};
                     scaler.scale(kMethods[m].method, src, out.data(), out.stride(), w, h);
-                    compare(ref, lumaOf(out), w, h, &methods[m]);
+                    compare(accurate, out, &methods[m]);
                 }
             }
             auto psnr = [](const Quality &q) { return q.psnr / q.n; };
             auto ssim = [](const Quality &q) { return q.ssim / q.n; };
-            auto good = [&](const Quality &q) { return psnr(q) >= psnr(gpu) - 0.5 && ssim(q) >= ssim(gpu) - 0.002; };
+            auto rgb = [](const Quality &q) { return q.rgb / q.n; };
+            auto good = [&](const Quality &q) {
+                return rgb(q) >= rgb(gpu) && psnr(q) >= psnr(gpu) - 0.5 && ssim(q) >= ssim(gpu) - 0.002;
+            };
             Bgra out(w, h);
             double cost[std::size(kMethods)];
             for (size_t m = 0; m < std::size(kMethods); ++m)
@@ -252,25 +360,28 @@ void qualityTable(const QString &clips)
             const QString name = QStringLiteral("scaler %1 -> cell %2x%3").arg(QLatin1String(s.name)).arg(w).arg(h);
             QString table;
             for (size_t m = 0; m < std::size(kMethods); ++m)
-                table += QStringLiteral("; %1 %2 dB/%3 %4 ms").arg(QLatin1String(kMethods[m].name)).arg(psnr(methods[m]), 0, 'f', 2)
+                table += QStringLiteral("; %1 RGB %2 dB, luma %3 dB/%4, %5 ms").arg(QLatin1String(kMethods[m].name))
+                             .arg(rgb(methods[m]), 0, 'f', 2).arg(psnr(methods[m]), 0, 'f', 2)
                              .arg(ssim(methods[m]), 0, 'f', 4).arg(cost[m], 0, 'f', 3);
-            bench::figure(name + QStringLiteral(": luma PSNR/SSIM against lanczos, and cost"),
-                          QStringLiteral("GPU bilinear %1 dB/%2").arg(psnr(gpu), 0, 'f', 2).arg(ssim(gpu), 0, 'f', 4) + table,
+            bench::figure(name + QStringLiteral(": RGB PSNR, luma PSNR/SSIM against lanczos, and cost"),
+                          QStringLiteral("GPU bilinear RGB %1 dB, luma %2 dB/%3").arg(rgb(gpu), 0, 'f', 2)
+                              .arg(psnr(gpu), 0, 'f', 2).arg(ssim(gpu), 0, 'f', 4) + table,
                           QStringLiteral("-"));
-            // Where no method reaches the GPU's quality, the chosen one must be the closest of those
-            // that cost no more than swscale bilinear (10 % for noise).
+            // Where no method reaches the GPU's quality, the chosen one must be the closest in colour
+            // of those that cost no more than swscale bilinear (10 % for noise).
             bool closest = true;
             for (size_t m = 0; m < std::size(kMethods); ++m)
-                if (cost[m] <= cost[bilinear] * 1.1 && psnr(methods[m]) > psnr(methods[c]) + 0.1)
+                if (cost[m] <= cost[bilinear] * 1.1 && rgb(methods[m]) > rgb(methods[c]) + 0.1)
                     closest = false;
             const bool reachable = cheapest < std::size(kMethods);
             bench::figure(name + QStringLiteral(": chosen method's quality"),
-                          QStringLiteral("%1: %2 dB/%3 against GPU bilinear %4 dB/%5").arg(QLatin1String(nameOf(chosen)))
-                              .arg(psnr(methods[c]), 0, 'f', 2).arg(ssim(methods[c]), 0, 'f', 4)
+                          QStringLiteral("%1: RGB %2 dB, luma %3 dB/%4 against GPU bilinear RGB %5 dB, luma %6 dB/%7")
+                              .arg(QLatin1String(nameOf(chosen))).arg(rgb(methods[c]), 0, 'f', 2)
+                              .arg(psnr(methods[c]), 0, 'f', 2).arg(ssim(methods[c]), 0, 'f', 4).arg(rgb(gpu), 0, 'f', 2)
                               .arg(psnr(gpu), 0, 'f', 2).arg(ssim(gpu), 0, 'f', 4)
                               + (reachable ? QString() : QStringLiteral(" (no method measured reaches the GPU here)")),
-                          reachable ? QStringLiteral(">= GPU bilinear - 0.5 dB / - 0.002")
-                                    : QStringLiteral("the closest at no more than swscale bilinear's cost"),
+                          reachable ? QStringLiteral("RGB >= GPU bilinear, luma >= GPU bilinear - 0.5 dB / - 0.002")
+                                    : QStringLiteral("the closest in RGB at no more than swscale bilinear's cost"),
                           bench::verdict(reachable ? good(methods[c]) : closest));
             bench::figure(name + QStringLiteral(": chosen method's cost per picture"),
                           QStringLiteral("%1 ms against swscale bilinear %2 ms (x%3); cheapest at GPU quality: %4 %5 ms")
@@ -279,6 +390,27 @@ void qualityTable(const QString &clips)
                               .arg(cheapest < std::size(kMethods) ? cost[cheapest] : 0.0, 0, 'f', 3),
                           QStringLiteral("<= swscale bilinear, within 10 % of the cheapest at GPU quality (10 % noise allowed)"),
                           bench::verdict(cost[c] <= cost[bilinear] * 1.1 && (!reachable || cost[c] <= cost[cheapest] * 1.1)));
+            const bool libyuvChosen = chosen == VispelRgbScaler::Method::ScaleThenConvert
+                                      || chosen == VispelRgbScaler::Method::ScaleBoxThenConvert
+                                      || chosen == VispelRgbScaler::Method::HalveThenScale;
+            if (libyuvChosen) {
+                // Measured next to the chosen method, so that the load weighs on both alike.
+                bench::Runs former, now;
+                for (int round = 0; round < 3; ++round) {
+                    former.add(twoByTwoChromaCostMs(chosen, pictures, &out));
+                    now.add(costMs(kMethods[c], pictures, &out));
+                }
+                bench::figure(name + QStringLiteral(": chosen method's cost against its former way with 2x2 chroma"),
+                              QStringLiteral("%1 ms against %2 ms (x%3)").arg(now.median(), 0, 'f', 3).arg(former.median(), 0, 'f', 3)
+                                  .arg(now.median() / std::max(1e-9, former.median()), 0, 'f', 3),
+                              QStringLiteral("<= x1.10"), bench::verdict(now.median() <= former.median() * 1.1));
+            }
+            if (instructions) {
+                const double count = instructionsPerPicture(clip, w, h, chosen);
+                bench::figure(name + QStringLiteral(": chosen method's instructions per picture (callgrind)"),
+                              count > 0 ? QStringLiteral("%1 k").arg(count / 1000, 0, 'f', 0) : QStringLiteral("valgrind not run"),
+                              QStringLiteral("-"));
+            }
         }
         for (AVFrame *p : pictures)
             av_frame_free(&p);
@@ -340,10 +472,20 @@ void oddAndEvenWidths()
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments().mid(1);
+    if (args.value(0) == QLatin1String("--calls"))
+        return countedCalls(args.mid(1));
+    QList<QSize> only;
+    for (const QString &a : args) {
+        const QStringList wh = a.split(QLatin1Char('x'));
+        if (wh.size() == 2 && wh[0].toInt() > 0 && wh[1].toInt() > 0)
+            only << QSize(wh[0].toInt(), wh[1].toInt());
+    }
     QString tools = qEnvironmentVariable("KV_TOOLS_DIR");
     if (tools.isEmpty())
         tools = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../out"));
-    qualityTable(QDir(tools).filePath(QStringLiteral("zvemu-clips")));
-    oddAndEvenWidths();
+    qualityTable(QDir(tools).filePath(QStringLiteral("zvemu-clips")), only, args.contains(QStringLiteral("--instructions")));
+    if (only.isEmpty())
+        oddAndEvenWidths();
     return 0;
 }

@@ -16,8 +16,10 @@
 // width (DecodeReference's ffmpegProcessesCpuPerFrame), on which the goals are judged, like for
 // like; cores busy; the longest stall of the GUI event loop in any round; how many cells change
 // on screen at the stream's rate (read back from the X server on another thread; no verdict when
-// the reader manages fewer than two reads per frame); resident memory per cell. Then the time of a 4 to 64 layout switch with 64 sub streams playing, and
-// private memory after every window closed against before the first one opened.
+// the reader manages fewer than two reads per frame); resident memory per cell. Then, for the
+// 64-cell cases, how long switches from 4 and from 16 cells to 64 with 64 streams playing hold
+// the GUI thread, with its own work in it, and private memory after every window closed against
+// before the first one opened.
 //
 // "--pin K" pins the program (and the reference it starts) to CPUs 0..K-1 and the emulator to
 // the others; "stream:cells" (for example "1:64") runs that case alone. Started without a
@@ -476,7 +478,9 @@ int main(int argc, char **argv)
                       bench::verdict(showingLow == c.cells));
         // The goals are judged like for like: against the paced ffmpeg programs scaling to the
         // even width the frames ask for. The in-process references are for comparison.
-        bench::figure(name + QStringLiteral(": CPU ratio to the paced in-process reference at the cell's width"),
+        bench::figure(name + QStringLiteral(": CPU ratio to the paced in-process reference at the cell's width%1")
+                                 .arg(evenWidth != cellSize.width() ? QStringLiteral(" (not like for like: the frames scale to the even width %1)").arg(evenWidth)
+                                                                    : QString()),
                       ratios.text("%.2f", "x") + QStringLiteral(" (%1 against %2 ms per frame)")
                                                     .arg(cpuPerFrame.median(), 0, 'f', 3).arg(references.median(), 0, 'f', 3),
                       QStringLiteral("-"));
@@ -509,8 +513,10 @@ int main(int argc, char **argv)
                       QStringLiteral("every cell"), readerFastEnough ? bench::verdict(changingLow == c.cells) : bench::Verdict::None);
         bench::figure(name + QStringLiteral(": resident memory per cell"), memoryPerCell.text("%.2f", "MiB"), QStringLiteral("-"));
 
-        if (c.stream == 1 && c.cells == 64) {
-            // The layout switch with 64 sub streams playing.
+        if (c.cells == 64) {
+            // Layout switches with 64 streams playing: what the operator sees as a hold of the
+            // GUI thread (from the switch until the new layout is painted), and of it the
+            // thread's own work (it ran) and the time it waited for a CPU.
             page->setWindowMode(64);
             page->onPlayDevice(device, c.stream);
             waitFor([&] {
@@ -519,17 +525,30 @@ int main(int argc, char **argv)
                         return false;
                 return true;
             }, 30000);
-            page->setWindowMode(4);
-            settle(1500);
-            QElapsedTimer s;
-            s.start();
-            page->setWindowMode(64);
-            QCoreApplication::sendPostedEvents();
-            QCoreApplication::processEvents();
-            grid->repaint();
-            const double ms = s.nsecsElapsed() / 1e6;
-            bench::figure(QStringLiteral("main window, live page layout 4 -> 64 with 64 sub streams") + where,
-                          QStringLiteral("%1 ms").arg(ms, 0, 'f', 1), QStringLiteral("-"));
+            for (const int from : {4, 16}) {
+                bench::Runs held, ran, waited;
+                for (int k = 0; k < kRounds; ++k) {
+                    page->setWindowMode(from);
+                    settle(1500);
+                    QElapsedTimer s;
+                    s.start();
+                    const bench::ThreadTimes t0 = bench::ThreadTimes::now();
+                    page->setWindowMode(64);
+                    QCoreApplication::sendPostedEvents();
+                    QCoreApplication::processEvents();
+                    grid->repaint();
+                    const bench::ThreadTimes t = bench::ThreadTimes::now() - t0;
+                    held.add(s.nsecsElapsed() / 1e6);
+                    ran.add(double(t.ranNs) / 1e6);
+                    waited.add(double(t.waitedNs) / 1e6);
+                    settle(1000);
+                }
+                bench::figure(QStringLiteral("main window, live page layout %1 -> 64 with 64 %2 streams: GUI thread held").arg(from)
+                                  .arg(c.stream == 0 ? QStringLiteral("main") : QStringLiteral("sub")) + where,
+                              held.text("%.1f", "ms") + QStringLiteral("; the thread ran %1 and waited for a CPU %2")
+                                                            .arg(ran.text("%.1f", "ms"), waited.text("%.1f", "ms")),
+                              QStringLiteral("< 50 ms of its own work in every switch"), bench::verdict(ran.high() < 50));
+            }
         }
     }
     logic->stopDevicePreview(device);

@@ -5,7 +5,13 @@
 void VispelLatePolicy::setBounds(int64_t boundUs, int64_t intervalUs)
 {
     m_boundUs = std::max<int64_t>(0, boundUs);
-    m_catchUpUs = std::max(2 * m_boundUs, m_boundUs + 2 * std::max<int64_t>(0, intervalUs));
+    // Skipping to the next key frame throws away up to a second of a stream: it pays only when
+    // the port is further behind than that. With other programs on the same CPUs a decode thread
+    // often waits a tenth of a second for one; at twice the fluency bound the ports then skipped
+    // to key frames over and over and showed 14 frames a second where as many paced ffmpeg
+    // programs showed 22 to 24 (bench_live, 16 main streams on 4 loaded cores); at a second
+    // they showed as many as the programs.
+    m_catchUpUs = std::max({2 * m_boundUs, m_boundUs + 2 * std::max<int64_t>(0, intervalUs), kCatchUpFloorUs});
 }
 
 bool VispelLatePolicy::decode(const Frame &frame)

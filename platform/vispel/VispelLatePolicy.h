@@ -5,8 +5,8 @@
 // A frame is late when newer input already waits and the frame's input time lags the newest
 // input by more than the port's fluency bound. A late non-reference frame is skipped (nothing
 // depends on it). A reference frame is still decoded and shown up to the catch-up bound
-// (twice the fluency bound, at least two frame intervals more); past it the port skips every
-// frame up to the next key frame, which is always decoded and shown. So a port that cannot keep
+// (twice the fluency bound, at least two frame intervals more, and at least a second); past it
+// the port skips every frame up to the next key frame, which is always decoded and shown. So a port that cannot keep
 // up shows the start of every key-frame interval as far as it can decode it, in proportion to
 // the time it has, and never shows nothing; the CPU it leaves goes to the other ports.
 
@@ -37,7 +37,8 @@ public:
     static bool isReference(bool hevc, const uint8_t *data, uint32_t length);
 
 private:
+    static constexpr int64_t kCatchUpFloorUs = 1000000;
     int64_t m_boundUs = 100000;
-    int64_t m_catchUpUs = 200000;
+    int64_t m_catchUpUs = kCatchUpFloorUs;
     bool m_skippingToKey = false;
 };

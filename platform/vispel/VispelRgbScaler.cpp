@@ -36,51 +36,76 @@ uint8_t *VispelRgbScaler::buffer(size_t bytes)
     return m_buffer;
 }
 
-size_t VispelRgbScaler::planeBytes(int width, int height)
+size_t VispelRgbScaler::planeBytes(int width, int height) { return size_t(aligned(width)) * size_t(height); }
+
+int VispelRgbScaler::halvings(int height, int cellHeight)
 {
-    return size_t(aligned(width)) * size_t(height) + 2 * size_t(aligned((width + 1) / 2)) * size_t((height + 1) / 2);
+    int times = 0;
+    for (; height >= 2 * cellHeight && height >= 4; height /= 2)
+        ++times;
+    return times;
 }
 
-VispelRgbScaler::Planes VispelRgbScaler::planesAt(uint8_t *at, int width, int height)
+const uint8_t *VispelRgbScaler::halved(const uint8_t *plane, int stride, int width, int *height, int *halvedStride,
+                                       int times, uint8_t *scratch)
 {
-    Planes p;
-    p.yStride = aligned(width);
-    p.cStride = aligned((width + 1) / 2);
-    p.y = at;
-    p.u = p.y + size_t(p.yStride) * size_t(height);
-    p.v = p.u + size_t(p.cStride) * size_t((height + 1) / 2);
-    return p;
+    *halvedStride = stride;
+    if (times <= 0)
+        return plane;
+    const int h = *height >> times;
+    *halvedStride = aligned(width);
+    libyuv::ScalePlane(plane, stride, width, *height, scratch, *halvedStride, width, h, libyuv::kFilterBilinear);
+    *height = h;
+    return scratch;
 }
 
 bool VispelRgbScaler::scaleThenConvert(const uint8_t *const *s, const int *ls, int sourceWidth, int sourceHeight,
-                                       uint8_t *dst, int dstStride, int width, int height, int filter, uint8_t *scratch)
+                                       uint8_t *dst, int dstStride, int width, int height, int filter, bool halve)
 {
     if (width == sourceWidth && height == sourceHeight)
-        return libyuv::I420ToARGB(s[0], ls[0], s[1], ls[1], s[2], ls[2], dst, dstStride, width, height) == 0;
-    const Planes p = planesAt(scratch, width, height);
-    if (libyuv::I420Scale(s[0], ls[0], s[1], ls[1], s[2], ls[2], sourceWidth, sourceHeight, p.y, p.yStride, p.u, p.cStride,
-                          p.v, p.cStride, width, height, libyuv::FilterMode(filter)) != 0)
+        return libyuv::I420ToARGBMatrixFilter(s[0], ls[0], s[1], ls[1], s[2], ls[2], dst, dstStride,
+                                              &libyuv::kYuvI601Constants, width, height, libyuv::kFilterBilinear) == 0;
+    // Every plane is scaled to the cell's size, so the chroma is interpolated for each pixel (as a
+    // GPU samples its chroma texture) rather than repeated over 2x2 pixels, then converted 4:4:4.
+    const int chromaWidth = (sourceWidth + 1) / 2, chromaHeight = (sourceHeight + 1) / 2;
+    const size_t cellPlane = planeBytes(width, height);
+    const size_t halvedBytes = halve ? planeBytes(sourceWidth, sourceHeight / 2) + 2 * planeBytes(chromaWidth, chromaHeight / 2) : 0;
+    uint8_t *scratch = buffer(3 * cellPlane + halvedBytes);
+    if (!scratch)
         return false;
-    return libyuv::I420ToARGB(p.y, p.yStride, p.u, p.cStride, p.v, p.cStride, dst, dstStride, width, height) == 0;
+    const int stride = aligned(width);
+    uint8_t *out[3] = {scratch, scratch + cellPlane, scratch + 2 * cellPlane};
+    uint8_t *halvedAt = scratch + 3 * cellPlane;
+    for (int p = 0; p < 3; ++p) {
+        const int w = p ? chromaWidth : sourceWidth;
+        int h = p ? chromaHeight : sourceHeight;
+        int planeStride = ls[p];
+        const uint8_t *plane = s[p];
+        if (halve && (plane = halved(s[p], ls[p], w, &h, &planeStride, halvings(h, height), halvedAt)) != s[p])
+            halvedAt += planeBytes(w, h);
+        libyuv::ScalePlane(plane, planeStride, w, h, out[p], stride, width, height, libyuv::FilterMode(filter));
+    }
+    return libyuv::I444ToARGB(out[0], stride, out[1], stride, out[2], stride, dst, dstStride, width, height) == 0;
 }
 
 VispelRgbScaler::Method VispelRgbScaler::choose(int format, int sourceWidth, int sourceHeight, int width, int height)
 {
     if (format != AV_PIX_FMT_YUV420P)
         return Method::Swscale;
-    // Measured on decoded pictures against an accurate scaler (bench_scaler, luma PSNR and SSIM
-    // against a GPU's bilinear sampling): shrunk to half or less each way, libyuv's bilinear
-    // planes then its conversion match the GPU at a fifth to a third of swscale's cost. Shrunk
-    // less, libyuv's coarser conversion and chroma fall 1 to 2 dB short of the GPU, and short of
-    // swscale: large pictures still take libyuv's box filter (closer than swscale, and cheaper),
-    // smaller ones and enlargements swscale's area filter (as cheap as its bilinear one there,
-    // and closer to the GPU). Shrunk to half or less in height only (a CIF picture in the cells
-    // of a 64 or 49 grid), bilinear sampling skips rows: halving the height first, two rows to
-    // one, then scaling bilinear matches the GPU or does better, at 0.6 to 0.8 of swscale area.
-    if (2 * width <= sourceWidth && 2 * height <= sourceHeight)
-        return Method::ScaleThenConvert;
+    // Measured on decoded pictures against an accurate scaler (bench_scaler, RGB PSNR and luma
+    // PSNR and SSIM against a GPU's bilinear sampling): every libyuv method scales all three
+    // planes to the cell, so that the chroma is interpolated for every pixel as a GPU's is (at
+    // half the cell and repeated 2x2 the colour fell 6 to 11 dB short of the GPU). Shrunk to half
+    // the height or less (a CIF picture in the cells of a 49 or 64 grid, a 1080p one in any grid
+    // of 9 or more), bilinear sampling skips rows: halving each plane's height first until it is
+    // less than twice the cell's, then scaling bilinear matches the GPU's colour or does better,
+    // beats its luma, and costs less than scaling at once. Shrunk less, large pictures take libyuv's box filter
+    // (closer than swscale, and cheaper), smaller ones and enlargements swscale's area filter (as
+    // cheap as its bilinear one there, and closer to the GPU).
     if (2 * height <= sourceHeight && width < sourceWidth)
         return Method::HalveThenScale;
+    if (width == sourceWidth && height == sourceHeight)
+        return Method::ScaleThenConvert; // converted alone, the chroma interpolated
     if (sourceWidth > 1280 && width < sourceWidth && height < sourceHeight)
         return Method::ScaleBoxThenConvert;
     return Method::SwscaleArea;
@@ -103,37 +128,18 @@ bool VispelRgbScaler::scale(Method method, const Source &source, uint8_t *dst, i
     const int *ls = source.linesize;
     switch (method) {
     case Method::ScaleThenConvert:
-    case Method::ScaleBoxThenConvert: {
-        uint8_t *scratch = buffer(planeBytes(width, height));
-        return scratch
-               && scaleThenConvert(s, ls, source.width, source.height, dst, dstStride, width, height,
-                                   method == Method::ScaleBoxThenConvert ? libyuv::kFilterBox : libyuv::kFilterBilinear, scratch);
-    }
-    case Method::HalveThenScale: {
-        // Each halving averages two rows into one, so no source row is skipped; the last step
-        // shrinks by less than two, where bilinear sampling misses none either.
-        int halvedHeight = source.height;
-        while (halvedHeight >= 2 * height && halvedHeight >= 4)
-            halvedHeight /= 2;
-        const size_t halvedBytes = planeBytes(source.width, halvedHeight);
-        uint8_t *scratch = buffer(halvedBytes + planeBytes(width, height));
-        if (!scratch)
-            return false;
-        const Planes h = planesAt(scratch, source.width, halvedHeight);
-        if (libyuv::I420Scale(s[0], ls[0], s[1], ls[1], s[2], ls[2], source.width, source.height, h.y, h.yStride, h.u,
-                              h.cStride, h.v, h.cStride, source.width, halvedHeight, libyuv::kFilterBilinear) != 0)
-            return false;
-        const uint8_t *const halved[3] = {h.y, h.u, h.v};
-        const int halvedStrides[3] = {h.yStride, h.cStride, h.cStride};
-        return scaleThenConvert(halved, halvedStrides, source.width, halvedHeight, dst, dstStride, width, height,
-                                libyuv::kFilterBilinear, scratch + halvedBytes);
-    }
+    case Method::ScaleBoxThenConvert:
+    case Method::HalveThenScale:
+        return scaleThenConvert(s, ls, source.width, source.height, dst, dstStride, width, height,
+                                method == Method::ScaleBoxThenConvert ? libyuv::kFilterBox : libyuv::kFilterBilinear,
+                                method == Method::HalveThenScale);
     case Method::ConvertThenScale: {
         const int stride = aligned(source.width * 4);
         uint8_t *argb = buffer(size_t(stride) * size_t(source.height));
         if (!argb)
             return false;
-        if (libyuv::I420ToARGB(s[0], ls[0], s[1], ls[1], s[2], ls[2], argb, stride, source.width, source.height) != 0)
+        if (libyuv::I420ToARGBMatrixFilter(s[0], ls[0], s[1], ls[1], s[2], ls[2], argb, stride, &libyuv::kYuvI601Constants,
+                                           source.width, source.height, libyuv::kFilterBilinear) != 0)
             return false;
         return libyuv::ARGBScale(argb, stride, source.width, source.height, dst, dstStride, width, height,
                                  libyuv::kFilterBilinear) == 0;

@@ -14,11 +14,13 @@ class VispelRgbScaler
 {
 public:
     enum class Method {
-        ScaleThenConvert,    // libyuv I420Scale (bilinear) at the cell's size, then I420ToARGB
+        ScaleThenConvert,    // libyuv scales the three planes (bilinear) to the cell's size, then
+                             // I444ToARGB: the chroma interpolated for every pixel
         ScaleBoxThenConvert, // the same with libyuv's box (area) filter
-        ConvertThenScale,    // libyuv I420ToARGB at the picture's size, then ARGBScale (bilinear)
-        HalveThenScale,      // libyuv halves the height (two rows to one) while the cell is less
-                             // than half as tall, then ScaleThenConvert
+        ConvertThenScale,    // libyuv I420ToARGB at the picture's size (chroma interpolated), then
+                             // ARGBScale (bilinear)
+        HalveThenScale,      // libyuv halves each plane's height (two rows to one) while the cell is
+                             // less than half as tall, then ScaleThenConvert
         Swscale,             // libswscale, bilinear
         SwscaleArea,         // libswscale, area
     };
@@ -48,16 +50,15 @@ public:
     void release();
 
 private:
-    // Planes of one 4:2:0 picture in one buffer, rows aligned for libyuv's vector code.
-    struct Planes
-    {
-        uint8_t *y, *u, *v;
-        int yStride, cStride;
-    };
     static size_t planeBytes(int width, int height);
-    static Planes planesAt(uint8_t *at, int width, int height);
+    // How often a plane's height halves until it is less than twice the cell's.
+    static int halvings(int height, int cellHeight);
+    // The plane with its height halved `times` times (bilinear): the plane itself for none, else
+    // the halved one in scratch.
+    static const uint8_t *halved(const uint8_t *plane, int stride, int width, int *height, int *halvedStride,
+                                 int times, uint8_t *scratch);
     bool scaleThenConvert(const uint8_t *const *s, const int *ls, int sourceWidth, int sourceHeight, uint8_t *dst,
-                          int dstStride, int width, int height, int filter, uint8_t *scratch);
+                          int dstStride, int width, int height, int filter, bool halve);
     uint8_t *buffer(size_t bytes);
 
     SwsContext *m_sws = nullptr;

@@ -234,6 +234,56 @@ private slots:
         QCOMPARE(qAlpha(image.pixel(size.width() - 1, size.height() - 1)), 255); // every row and column written
     }
 
+    // A sharp colour edge keeps its slope at the sizes the grid shows a picture at: the chroma is
+    // interpolated for every pixel, as a GPU samples it, never repeated over 2x2 pixels.
+    void showsColourEdgesWithoutTwoByTwoBlocks_data()
+    {
+        QTest::addColumn<QSize>("source");
+        QTest::addColumn<QSize>("cell");
+        const QSize sub(352, 288), main(1920, 1080);
+        for (const QSize cell : {sub, QSize(240, 134), QSize(210, 93), QSize(176, 144)})
+            QTest::addRow("sub to %dx%d", cell.width(), cell.height()) << sub << cell;
+        for (const QSize cell : {QSize(422, 208), QSize(240, 134), QSize(210, 93)})
+            QTest::addRow("1080p to %dx%d", cell.width(), cell.height()) << main << cell;
+    }
+    void showsColourEdgesWithoutTwoByTwoBlocks()
+    {
+        QFETCH(QSize, source);
+        QFETCH(QSize, cell);
+        // Grey luma; the chroma turns from reddish to bluish across a diagonal.
+        const int cw = source.width() / 2, ch = source.height() / 2;
+        QByteArray y(source.width() * source.height(), char(128)), u(cw * ch, 0), v(cw * ch, 0);
+        for (int j = 0; j < ch; ++j)
+            for (int i = 0; i < cw; ++i) {
+                const bool red = i * ch + j * cw < cw * ch;
+                u[j * cw + i] = char(red ? 80 : 200);
+                v[j * cw + i] = char(red ? 200 : 80);
+            }
+        const uint8_t *planes[3] = {reinterpret_cast<const uint8_t *>(y.constData()), reinterpret_cast<const uint8_t *>(u.constData()),
+                                    reinterpret_cast<const uint8_t *>(v.constData())};
+        const int strides[3] = {source.width(), cw, cw};
+        QImage image(cell, QImage::Format_RGB32);
+        VispelRgbScaler scaler;
+        QVERIFY(scaler.scale({planes, strides, source.width(), source.height(), AV_PIX_FMT_YUV420P}, image.bits(),
+                             int(image.bytesPerLine()), cell.width(), cell.height()));
+        // Along rows and along columns, how much the red changes inside aligned pairs of pixels
+        // and between them: repeated chroma changes between pairs only.
+        int inside = 0, between = 0;
+        for (int vertical = 0; vertical < 2; ++vertical) {
+            const int length = vertical ? cell.height() : cell.width(), lines = vertical ? cell.width() : cell.height();
+            for (int line = 0; line < lines; ++line) {
+                auto red = [&](int i) { return qRed(vertical ? image.pixel(line, i) : image.pixel(i, line)); };
+                for (int at = 0; at + 2 < length; at += 2) {
+                    inside += std::abs(red(at + 1) - red(at));
+                    between += std::abs(red(at + 2) - red(at + 1));
+                }
+            }
+        }
+        QVERIFY2(between > 0, "no colour edge in the picture");
+        QVERIFY2(inside * 4 >= between, qPrintable(QStringLiteral("the red changes by %1 inside aligned pairs, by %2 between them")
+                                                      .arg(inside).arg(between)));
+    }
+
     // A sink that asks for smaller YUV planes gets them scaled, and a frame it holds stays as it
     // was while later pictures come (their planes come from a pool).
     void handsOutScaledYuvPlanesThatLaterPicturesLeaveAlone()
@@ -389,21 +439,23 @@ private slots:
     }
 
     // A port that fell behind skips work before decoding, never after: a late reference frame
-    // within twice the fluency bound is still decoded and shown, one later than that makes the
-    // port skip up to the next key frame, which is always shown. Thirty frames (key frames 0 and
-    // 25) wait behind the first picture, 30 ms apart.
+    // within the catch-up bound (twice the fluency bound, at least a second) is still decoded and
+    // shown, one later than that makes the port skip up to the next key frame, which is always
+    // shown. Thirty frames (key frames 0 and 25) wait behind the first picture, spacingMs apart.
     void fluencyBoundsHowLateAPictureMayBe_data()
     {
         QTest::addColumn<int>("level");
+        QTest::addColumn<int>("spacingMs");
         QTest::addColumn<int>("shown"); // of 30
-        QTest::newRow("most real time: the key frame, its successor is late") << 7 << 2;
-        QTest::newRow("middle, 100 ms: from the key frame on") << 4 << 6;
-        QTest::newRow("fluent, 500 ms: 840 ms is within twice the bound") << 2 << 30;
-        QTest::newRow("most fluent, 1 s") << 1 << 30;
+        QTest::newRow("most real time, 870 ms behind: within the second") << 7 << 30 << 30;
+        QTest::newRow("most real time, 1.7 s behind: from the next key frame on") << 7 << 60 << 6;
+        QTest::newRow("middle, 1.7 s behind: from the next key frame on") << 4 << 60 << 6;
+        QTest::newRow("most fluent, 1.7 s behind: within twice its bound") << 1 << 60 << 30;
     }
     void fluencyBoundsHowLateAPictureMayBe()
     {
         QFETCH(int, level);
+        QFETCH(int, spacingMs);
         QFETCH(int, shown);
         static std::atomic<int64_t> now {0};
         VispelClock::setSource([] { return now.load(); });
@@ -435,7 +487,7 @@ private slots:
         QVERIFY(feed(port, m_clip.privateFrame(0)));
         QVERIFY(held.tryAcquire(1, 20000));
         for (int i = 1; i < 30; ++i) {
-            now = i * 30000;
+            now = i * spacingMs * 1000;
             QVERIFY(feed(port, m_clip.privateFrame(i)));
         }
         release.release();
@@ -537,12 +589,13 @@ private slots:
         QTest::addColumn<int>("lagMs");
         QTest::addColumn<bool>("decoded");
         QTest::addColumn<bool>("thenSkipsToKey");
-        // Bound 100 ms, 40 ms frames: the catch-up bound is 200 ms.
+        // Bound 100 ms, 40 ms frames: the catch-up bound is a second (skipping to the key frame
+        // throws away up to that much).
         QTest::newRow("in time") << false << true << true << 100 << true << false;
-        QTest::newRow("late but nothing newer waits") << false << true << false << 900 << true << false;
+        QTest::newRow("late but nothing newer waits") << false << true << false << 1900 << true << false;
         QTest::newRow("late non-reference frame") << false << false << true << 150 << false << false;
-        QTest::newRow("late reference frame within catch-up") << false << true << true << 200 << true << false;
-        QTest::newRow("reference frame past catch-up") << false << true << true << 201 << false << true;
+        QTest::newRow("late reference frame within catch-up") << false << true << true << 1000 << true << false;
+        QTest::newRow("reference frame past catch-up") << false << true << true << 1001 << false << true;
         QTest::newRow("key frame however late") << true << true << true << 5000 << true << false;
     }
     void skipsLateWorkBeforeDecoding()

@@ -1,6 +1,6 @@
 // Screenshots of the live view against the real library and the device emulator: the live
-// page 4 x 4 with 16 channels playing, 64 cells, a maximised cell with the zoom band, and the
-// PTZ panel.
+// page 4 x 4 with 16 channels playing, 64 cells with 64 sub streams, 4 x 4 with 16 main
+// streams, a maximised cell with the zoom band, and the PTZ panel.
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -49,7 +49,7 @@ int main(int argc, char *argv[])
         return 1;
     }
     EmulatorProcess emulator;
-    if (!emulator.start(1, 16)) {
+    if (!emulator.start(1, 64)) {
         qWarning("%s", qPrintable(emulator.errorString()));
         return 1;
     }
@@ -58,7 +58,7 @@ int main(int argc, char *argv[])
         return 1;
     }
     CGlobalLogic *logic = CGlobalLogic::Instance();
-    const long device = LiveSessionKit::addEmulatorDevice(emulator, QStringLiteral("Lobby"), 16);
+    const long device = LiveSessionKit::addEmulatorDevice(emulator, QStringLiteral("Lobby"), 64);
     if (device <= 0) {
         qWarning("cannot add the device: %ld", device);
         return 1;
@@ -81,10 +81,20 @@ int main(int argc, char *argv[])
     save(page.grab(), QStringLiteral("live-4x4.png"));
 
     page.setWindowMode(64);
+    page.setCurrentWindow(0);
+    page.onPlayDevice(device, 1);
+    waitForVideo(grid, 64);
     settle(1500);
     save(page.grab(), QStringLiteral("live-64.png"));
 
+    logic->stopDevicePreview(device);
+    settle(500);
     page.setWindowMode(16);
+    page.setCurrentWindow(0);
+    page.onPlayDevice(device, 0);
+    waitForVideo(grid, 16);
+    settle(1500);
+    save(page.grab(), QStringLiteral("live-4x4-main.png"));
     settle(500);
     void *handle = grid->getWndByIndex(5);
     grid->slot_dbWndClick(handle);
