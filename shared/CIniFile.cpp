@@ -125,3 +125,11 @@ bool CIniFile::sync()
     QMutexLocker lock(&settingsLock());
     return syncSettings(*m_settings, m_written);
 }
+
+int CIniFile::inRange(const QVariant &stored, int fallback, int lowest, int highest)
+{
+    bool ok = false;
+    const qlonglong number = stored.toLongLong(&ok);
+    const qlonglong value = ok ? number : 0;
+    return value < lowest || value > highest ? fallback : int(value);
+}
