@@ -1,5 +1,7 @@
 #include "CIniFile.h"
 
+#include <dlfcn.h>
+
 #include <QDir>
 #include <QFileInfo>
 #include <QMutex>
@@ -13,10 +15,23 @@ namespace {
 // the thread checker does not see. Every use of a QSettings here, from its making to its end,
 // takes this lock as well, and a value leaves it unshared: its text is not released on one thread
 // while another frees the cache's copy.
-QMutex &settingsLock()
+// A program that links this file and libKovalin holds two copies of it (the library keeps its own
+// hidden): both take the one lock of the program, which exports it (KvShared's link option), so
+// the process has one.
+extern "C" __attribute__((visibility("default"))) QMutex *kvIniSettingsLock()
 {
     static QMutex lock;
-    return lock;
+    return &lock;
+}
+
+QMutex &settingsLock()
+{
+    static QMutex *const lock = [] {
+        using Lock = QMutex *(*)();
+        const auto program = reinterpret_cast<Lock>(dlsym(RTLD_DEFAULT, "kvIniSettingsLock"));
+        return program ? program() : kvIniSettingsLock();
+    }();
+    return *lock;
 }
 
 QString unshared(const QString &text)
