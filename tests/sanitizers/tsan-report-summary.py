@@ -38,15 +38,26 @@ EVENT_LOOP = re.compile(
 # under test (TsanRaceFixture.cpp is, on purpose).
 SUPPORT = re.compile(r'tests/sanitizers/Tsan(?:Clone|QtThreads|QueuedCalls|Allocations)\.cpp')
 
-SYSTEM_FOLDERS = ('/lib/x86_64-linux-gnu', '/usr/lib/x86_64-linux-gnu', '/usr/lib/x86_64-linux-gnu/pulseaudio',
-                  '/lib64', '/usr/lib')
+SYSTEM_FOLDERS = ('/lib/x86_64-linux-gnu', '/usr/lib/x86_64-linux-gnu', '/lib64', '/usr/lib')
+# Below these, the system's plugins and drivers (Qt's platform plugins, the GL drivers, PulseAudio).
+SYSTEM_TREES = ('/usr/lib/x86_64-linux-gnu/qt6', '/usr/lib/x86_64-linux-gnu/dri', '/usr/lib/x86_64-linux-gnu/pulseaudio')
+_system_plugins = None
+
+
+def system_plugins():
+    global _system_plugins
+    if _system_plugins is None:
+        _system_plugins = {name for tree in SYSTEM_TREES for _, _, names in os.walk(tree) for name in names}
+    return _system_plugins
 
 
 def is_ours(module, root):
     """The checker names a module by its file name alone: ours unless the system has it."""
     if os.path.isabs(module):
         return os.path.realpath(module).startswith(root + os.sep)
-    return not any(os.path.exists(os.path.join(folder, module)) for folder in SYSTEM_FOLDERS)
+    if any(os.path.exists(os.path.join(folder, module)) for folder in SYSTEM_FOLDERS):
+        return False
+    return module not in system_plugins()
 
 
 def frame_is_ours(text, module, root, modules):
