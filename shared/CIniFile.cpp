@@ -1,5 +1,7 @@
 #include "CIniFile.h"
 
+#include <dlfcn.h>
+
 #include <QDir>
 #include <QFileInfo>
 #include <QMutex>
@@ -13,10 +15,23 @@ namespace {
 // the thread checker does not see. Every use of a QSettings here, from its making to its end,
 // takes this lock as well, and a value leaves it unshared: its text is not released on one thread
 // while another frees the cache's copy.
-QMutex &settingsLock()
+// A program that links this file and libKovalin holds two copies of it (the library keeps its own
+// hidden): both take the one lock of the program, which exports it (KvShared's link option), so
+// the process has one.
+extern "C" __attribute__((visibility("default"))) QMutex *kvIniSettingsLock()
 {
     static QMutex lock;
-    return lock;
+    return &lock;
+}
+
+QMutex &settingsLock()
+{
+    static QMutex *const lock = [] {
+        using Lock = QMutex *(*)();
+        const auto program = reinterpret_cast<Lock>(dlsym(RTLD_DEFAULT, "kvIniSettingsLock"));
+        return program ? program() : kvIniSettingsLock();
+    }();
+    return *lock;
 }
 
 QString unshared(const QString &text)
@@ -124,4 +139,12 @@ bool CIniFile::sync()
 {
     QMutexLocker lock(&settingsLock());
     return syncSettings(*m_settings, m_written);
+}
+
+int CIniFile::inRange(const QVariant &stored, int fallback, int lowest, int highest)
+{
+    bool ok = false;
+    const qlonglong number = stored.toLongLong(&ok);
+    const qlonglong value = ok ? number : 0;
+    return value < lowest || value > highest ? fallback : int(value);
 }

@@ -31,6 +31,11 @@ public:
     // Writes pending changes; true when the file was written (or nothing was pending).
     bool sync();
 
+    // A whole number read from a file, checked before any arithmetic on it: `stored` as a number
+    // (a text that is no number reads as 0) when it lies in [lowest, highest], else `fallback`
+    // (the key's default), so an absurd value (GUI/FontSize=100000000) works as a missing one.
+    static int inRange(const QVariant &stored, int fallback, int lowest, int highest);
+
     // The file that `path` stands for: `path` itself when it exists or when no name in its
     // folder matches it without regard to case, else the matching file.
     static QString resolveFileName(const QString &path);

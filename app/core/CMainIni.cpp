@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <climits>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -14,11 +16,19 @@
 #include "CInstallSettings.h"
 #include "LocaleLanguage.h"
 #include "ProgramFolder.h"
+#include "SettingRanges.h"
 
 namespace {
 
 // Height of a window caption in pixels; the stored font sizes are scaled by 22 / this value.
 constexpr int kCaptionHeight = 22;
+
+// What the windows and pages can work with; a stored value outside reads as the key's default.
+constexpr int kMaxFontSize = 200;
+constexpr int kMaxMeasure = 1000;     // button, icon and title sizes, arc radii
+constexpr int kMaxWindowSide = 65535; // window and minimum sizes
+constexpr int kMaxSeconds = 24 * 3600;
+constexpr int kMaxListIndex = 100;
 
 bool g_recordPlan = false;
 
@@ -133,6 +143,11 @@ QVariant readApp(const QString &key, const QVariant &defaultValue)
     return CMainIni::readIniKey(CMainIni::appIniPath(), key, defaultValue);
 }
 
+int inRange(const QVariant &stored, int fallback, SettingRanges::Range range)
+{
+    return CIniFile::inRange(stored, fallback, range.lowest, range.highest);
+}
+
 QVariant readUser(const QString &key, const QVariant &defaultValue)
 {
     return CMainIni::readIniKey(CMainIni::userIniPath(), key, defaultValue);
@@ -204,39 +219,41 @@ void CMainIni::loadData()
     Held &h = held();
     CIniFile ini(appIniPath());
     auto b = [&ini](const char *key, bool def) { return ini.value(QLatin1String(key), def).toBool(); };
-    auto i = [&ini](const char *key, int def) { return ini.value(QLatin1String(key), def).toInt(); };
+    auto i = [&ini](const char *key, int def, int lowest, int highest) {
+        return CIniFile::inRange(ini.value(QLatin1String(key), def), def, lowest, highest);
+    };
     auto s = [&ini](const char *key, const QString &def) { return ini.value(QLatin1String(key), def).toString(); };
 
     h.showTheme = b("Gui/showtheme", true);
     h.theme = s("GUI/theme", QStringLiteral("default"));
     h.font = QString::fromLocal8Bit(s("GUI/Font", QStringLiteral("Microsoft YaHei")).toLocal8Bit().left(255));
-    h.fontSize = i("GUI/FontSize", 10) * 22 / kCaptionHeight;
-    h.tabButtonSize = i("GUI/MainTabBarFunctionButtonSize", 100);
-    h.tabButtonIconSize = i("GUI/MainTabBarFunctionButtonIconSize", 40);
-    h.mainArcR = i("GUI/LunvikMainWidgetArcR", 10);
-    h.boxArcR = i("GUI/BoxDialogTitleArcR", 10);
-    h.boxTitleHeight = i("GUI/BoxDialogTitleHeight", 35);
-    h.boxTitleFontSize = i("GUI/BoxDialogTitleTextFontSize", 11) * 22 / kCaptionHeight;
-    h.width = i("GUI/width", 1080);
-    h.height = i("GUI/height", 720);
-    h.minHeight = i("GUI/minimizeheight", 720);
-    h.minWidth = i("GUI/minimizewidth", 1080);
+    h.fontSize = i("GUI/FontSize", 10, 1, kMaxFontSize) * 22 / kCaptionHeight;
+    h.tabButtonSize = i("GUI/MainTabBarFunctionButtonSize", 100, 1, kMaxMeasure);
+    h.tabButtonIconSize = i("GUI/MainTabBarFunctionButtonIconSize", 40, 1, kMaxMeasure);
+    h.mainArcR = i("GUI/LunvikMainWidgetArcR", 10, 0, kMaxMeasure);
+    h.boxArcR = i("GUI/BoxDialogTitleArcR", 10, 0, kMaxMeasure);
+    h.boxTitleHeight = i("GUI/BoxDialogTitleHeight", 35, 1, kMaxMeasure);
+    h.boxTitleFontSize = i("GUI/BoxDialogTitleTextFontSize", 11, 1, kMaxFontSize) * 22 / kCaptionHeight;
+    h.width = i("GUI/width", 1080, 1, kMaxWindowSide);
+    h.height = i("GUI/height", 720, 1, kMaxWindowSide);
+    h.minHeight = i("GUI/minimizeheight", 720, 1, kMaxWindowSide);
+    h.minWidth = i("GUI/minimizewidth", 1080, 1, kMaxWindowSide);
     h.hasFrame = b("GUI/hasframe", false);
-    h.windowStatus = i("GUI/windowstatus", 0);
+    h.windowStatus = i("GUI/windowstatus", 0, 0, 4);
     h.showWizard = b("GUI/showwizard", true);
-    h.wizardWaitTime = i("GUI/wizardwaittime", 10);
+    h.wizardWaitTime = i("GUI/wizardwaittime", 10, 0, kMaxSeconds);
     h.mainLicence = s("GUI/mainlicence", QString());
     h.loginLicence = s("GUI/loginlicence", QString());
     h.autoCapture = b("GUI/AutoCapture", false);
-    h.autoCaptureTime = i("GUI/AutoCaptureTime", 60);
+    h.autoCaptureTime = i("GUI/AutoCaptureTime", 60, 1, kMaxSeconds);
     h.showHelp = b("GUI/ShowLunvikHelp", true);
     h.login.userName = s("Login/username", QStringLiteral("admin"));
     h.login.password = s("Login/password", QString());
-    h.login.type = i("Login/type", 0);
+    h.login.type = i("Login/type", 0, 0, kMaxListIndex);
     h.autoLogin = b("Login/autologin", false);
     h.savePassword = b("Login/savepassword", false);
     h.language = s("Local/language", LocaleLanguage::systemDefault());
-    h.logsNumType = i("AlarmGlobal/LogsNumType", 0);
+    h.logsNumType = i("AlarmGlobal/LogsNumType", 0, 0, kMaxListIndex);
     h.motionDetect = b("AlarmGlobal/MotionDetect", false);
     h.soundMD = b("AlarmGlobal/SoundMD", false);
     h.videoLoss = b("AlarmGlobal/VideoLoss", false);
@@ -247,7 +264,7 @@ void CMainIni::loadData()
     h.soundIO = b("AlarmGlobal/SoundIOAlarm", false);
     h.soundFileMD = s("AlarmGlobal/SoundFileMD", QString());
     h.alarmRecord = b("AlarmGlobal/AlarmRecord", false);
-    h.preRecordTime = i("AlarmGlobal/PreRecordTime", 0);
+    h.preRecordTime = i("AlarmGlobal/PreRecordTime", 0, 0, kMaxSeconds);
     if (!g_recordPlan) {
         h.vaAlarm = b("AlarmGlobal/VAalarm", false);
         h.soundVA = b("AlarmGlobal/SoundVA", false);
@@ -272,11 +289,10 @@ void CMainIni::loadData()
     h.defaultUser = s("DefaultDeviceInfo/DefaultUser", QStringLiteral("admin"));
     h.defaultPassword = s("DefaultDeviceInfo/DefaultPwd", QString());
     h.tcpOnlySeries = s("DefaultDeviceInfo/TcpOnlySeries", QStringLiteral("N16,N32,R04,R08"));
-    h.maxAlarmInfoNum = i("System/MaxAlarmInfoNum", 30000);
-    h.oneWndTourTime = i("Local/OneWndTourTime", 5);
+    h.maxAlarmInfoNum = i("System/MaxAlarmInfoNum", 30000, INT_MIN, INT_MAX);
+    h.oneWndTourTime = i("Local/OneWndTourTime", 5, 1, kMaxSeconds);
     if (g_recordPlan) {
-        const int search = i("Local/SearchDeviceTime", 6);
-        h.searchDeviceTime = search < 3 || search > 16 ? 6 : search;
+        h.searchDeviceTime = i("Local/SearchDeviceTime", 6, 3, 16);
     }
     h.loaded = true;
 }
@@ -478,7 +494,7 @@ void CMainIni::setLoginInfo(const QString &userName, const QString &password, in
 
 int CMainIni::getFluencyLevel()
 {
-    int level = readApp(QStringLiteral("Local/FluencyLevel"), 4).toInt();
+    int level = CIniFile::inRange(readApp(QStringLiteral("Local/FluencyLevel"), 4), 0, INT_MIN, INT_MAX);
     if (level < 1)
         level = 1;
     else if (level > 6)
@@ -508,7 +524,7 @@ void CMainIni::setAutoSyncSystemTime(bool on)
 int CMainIni::getMaxAlarmInfoNum()
 {
     ensureLoaded();   // the load would put the application file's value back
-    int rows = readUser(QStringLiteral("System/MaxAlarmInfoNum"), 30000).toInt();
+    int rows = CIniFile::inRange(readUser(QStringLiteral("System/MaxAlarmInfoNum"), 30000), 0, INT_MIN, INT_MAX);
     if (rows < 1)
         rows = 30000;
     held().maxAlarmInfoNum = rows;
@@ -551,7 +567,8 @@ void CMainIni::setAutoStream(const QString &userFile, bool on)
 
 int CMainIni::getDiskReserveSpace()
 {
-    return held().diskReserveSpace = readUser(QStringLiteral("Thessor/DiskReserveSpace"), 5).toInt();
+    return held().diskReserveSpace = inRange(readUser(QStringLiteral("Thessor/DiskReserveSpace"), 5), 5,
+                                             SettingRanges::kDiskReserveGigabytes);
 }
 
 void CMainIni::setDiskReserveSpace(int gigabytes)
@@ -562,7 +579,8 @@ void CMainIni::setDiskReserveSpace(int gigabytes)
 
 int CMainIni::getFilePacketTime()
 {
-    return held().filePacketTime = readUser(QStringLiteral("Thessor/FilePacketTime"), 60).toInt();
+    return held().filePacketTime =
+               inRange(readUser(QStringLiteral("Thessor/FilePacketTime"), 60), 60, SettingRanges::kPacketMinutes);
 }
 
 void CMainIni::setFilePacketTime(int minutes)
@@ -584,7 +602,8 @@ void CMainIni::setOverWrite(bool on)
 
 int CMainIni::getAlarmRecordDelayTime()
 {
-    return held().alarmRecordDelay = readUser(QStringLiteral("Thessor/AlarmRecordDelayTime"), 10).toInt();
+    return held().alarmRecordDelay = inRange(readUser(QStringLiteral("Thessor/AlarmRecordDelayTime"), 10), 10,
+                                             SettingRanges::kAlarmRecordDelaySeconds);
 }
 
 void CMainIni::setAlarmRecordDelayTime(int seconds)

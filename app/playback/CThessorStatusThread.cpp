@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-#include <QSettings>
+#include "CIniFile.h"
 
 CThessorStatusThread::CThessorStatusThread(const QString &iniPath, QObject *parent)
     : QObject(parent)
@@ -36,8 +36,9 @@ void CThessorStatusThread::stop()
 
 int CThessorStatusThread::readStatus(const QString &iniPath)
 {
-    // A new settings object on every read, so that the other program's writes are seen.
-    QSettings ini(iniPath, QSettings::IniFormat);
+    // A new settings object on every read, so that the other program's writes are seen; through
+    // the settings helper, whose lock every other use of a settings file in the process takes too.
+    const CIniFile ini(iniPath);
     return ini.value(QStringLiteral("Thessor/RunStatus"), 0).toInt();
 }
 

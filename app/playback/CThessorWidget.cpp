@@ -6,7 +6,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QSettings>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -132,8 +131,8 @@ void CThessorWidget::onSetRunStatus()
         // A failed start is seen on the next status pass: the stored value stays 0 or 7.
         CDetachedProcess::startWithInput(m_program, {name}, password);
     } else {
-        QSettings ini(CMainIni::appIniPath(), QSettings::IniFormat);
-        ini.setValue(QStringLiteral("Thessor/RunStatus"), int(ThessorRunStatus_StopRequested));
+        CMainIni::writeIniKeys(CMainIni::appIniPath(),
+                               {{QStringLiteral("Thessor/RunStatus"), int(ThessorRunStatus_StopRequested)}});
     }
 }
 

@@ -64,7 +64,8 @@ bool readNames(const QString &path, QMap<QString, QString> &names)
     for (const tinyxml2::XMLElement *item = list->FirstChildElement(); item; item = item->NextSiblingElement()) {
         const char *name = item->Attribute("name");
         const char *value = item->Attribute("value");
-        if (name && value)
+        // An item without a name would be put between every two characters of a style sheet.
+        if (name && *name && value)
             names.insert(QString::fromLatin1(name), QString::fromLatin1(value));
     }
     return true;

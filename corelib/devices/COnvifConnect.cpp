@@ -5,9 +5,9 @@
 #include <vector>
 
 #include <QDebug>
-#include <QSettings>
 
 #include "Ambrey.h"
+#include "CIniFile.h"
 #include "DeviceHostLookup.h"
 #include "ProgramFolder.h"
 #include "SdkErrorTranslation.h"
@@ -32,7 +32,7 @@ QByteArray fieldText(const char (&field)[N])
 // at 127.0.0.1), and without either it goes to the discovery multicast group.
 void applySearchTarget()
 {
-    QSettings settings(programFolder() + QStringLiteral("/config.ini"), QSettings::IniFormat);
+    const CIniFile settings(programFolder() + QStringLiteral("/config.ini"));
     QString address = settings.value(QStringLiteral("Search/OnvifTargetAddress")).toString();
     if (address.isEmpty())
         address = settings.value(QStringLiteral("Search/TargetAddress")).toString();

@@ -1,13 +1,12 @@
 #include "SearchTarget.h"
 
-#include <QSettings>
-
+#include "CIniFile.h"
 #include "Carrow.h"
 #include "ProgramFolder.h"
 
 SearchTarget searchTarget()
 {
-    QSettings settings(programFolder() + QStringLiteral("/config.ini"), QSettings::IniFormat);
+    const CIniFile settings(programFolder() + QStringLiteral("/config.ini"));
     SearchTarget t;
     t.address =
         settings.value(QStringLiteral("Search/TargetAddress"), QStringLiteral("255.255.255.255")).toString().toLatin1();

@@ -1,6 +1,7 @@
 // The data facade's record plans, local folders and user settings file.
 
 #include <algorithm>
+#include <climits>
 
 #include <QDir>
 #include <QMutexLocker>
@@ -13,6 +14,7 @@
 #include "LocalRecordConfig.h"
 #include "ProgramFolder.h"
 #include "OwnerOnly.h"
+#include "SettingRanges.h"
 
 namespace {
 constexpr int kDefaultFluency = 4;
@@ -114,13 +116,18 @@ void CDataCenter::loadUserConfig()
                                              QStringLiteral("/downloads"));
     setLocalFolder(CaptureFolder, capture);
     setLocalFolder(DownloadFolder, download);
-    const int fluency = ini.value(QStringLiteral("Local/FluencyLevel"), kDefaultFluency).toInt();
+    const int fluency =
+        CIniFile::inRange(ini.value(QStringLiteral("Local/FluencyLevel"), kDefaultFluency), 0, INT_MIN, INT_MAX);
     m_fluencyLevel.store(std::clamp(fluency, 1, kMaxFluency));
 
     MainRecordSettings record;
     record.overwrite = ini.value(QStringLiteral("Record/IsCover"), false).toBool();
-    record.leaveSpace = ini.value(QStringLiteral("Record/LeaveSpace"), 0).toInt();
-    record.packageTime = ini.value(QStringLiteral("Record/PackageTime"), kDefaultPackageTime).toInt();
+    record.leaveSpace = CIniFile::inRange(ini.value(QStringLiteral("Record/LeaveSpace"), 0), 0,
+                                          SettingRanges::kLeaveSpaceMegabytes.lowest,
+                                          SettingRanges::kLeaveSpaceMegabytes.highest);
+    record.packageTime = CIniFile::inRange(ini.value(QStringLiteral("Record/PackageTime"), kDefaultPackageTime),
+                                           kDefaultPackageTime, SettingRanges::kPacketMinutes.lowest,
+                                           SettingRanges::kPacketMinutes.highest);
     record.disks = ini.value(QStringLiteral("Record/Disks")).toStringList();
     CRecordSettingCache::instance().setMainSettings(record);
     m_userConfigLoaded.store(true);

@@ -4,6 +4,7 @@
 
 #include "CDataCenter.h"
 #include "CIniFile.h"
+#include "SettingRanges.h"
 #include "CStorageManager.h"
 #include "IRecordControl.h"
 #include "zabrel_api_init.h"
@@ -68,10 +69,14 @@ void CRecordSettingCache::load()
         return;
     const CIniFile ini(folder + QStringLiteral("/config.ini"));
     PlanProgramSettings settings;
-    settings.diskReserve = ini.value(QStringLiteral("Thessor/DiskReserveSpace"), 5).toInt();
-    settings.filePacketTime = ini.value(QStringLiteral("Thessor/FilePacketTime"), 60).toInt();
+    const auto number = [&ini](const QString &key, int fallback, SettingRanges::Range range) {
+        return CIniFile::inRange(ini.value(key, fallback), fallback, range.lowest, range.highest);
+    };
+    settings.diskReserve = number(QStringLiteral("Thessor/DiskReserveSpace"), 5, SettingRanges::kDiskReserveGigabytes);
+    settings.filePacketTime = number(QStringLiteral("Thessor/FilePacketTime"), 60, SettingRanges::kPacketMinutes);
     settings.overwrite = ini.value(QStringLiteral("Thessor/OverWrite"), true).toBool();
-    settings.alarmRecordDelay = ini.value(QStringLiteral("Thessor/AlarmRecordDelayTime"), 10).toInt();
+    settings.alarmRecordDelay =
+        number(QStringLiteral("Thessor/AlarmRecordDelayTime"), 10, SettingRanges::kAlarmRecordDelaySeconds);
     // QSettings hands a value with commas back as a list; either way the parts are the disks,
     // empty parts kept.
     const QVariant disks = ini.value(QStringLiteral("Thessor/DiskNo"), QString());

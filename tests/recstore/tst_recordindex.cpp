@@ -76,6 +76,10 @@ private slots:
         diskD = programFolder() + QStringLiteral("/diskD");
         QDir(diskC).removeRecursively();
         QDir(diskD).removeRecursively();
+        // The disks exist before they are named: the library's disk guard would take a named
+        // disk that is not there for a full one and start its own removal pass on the rows' files.
+        QVERIFY(QDir().mkpath(diskC));
+        QVERIFY(QDir().mkpath(diskD));
         setDisks({diskC, diskD});
         store = CStorageManager::instance();
         QVERIFY(store->isOpen());

@@ -8,13 +8,16 @@
 // from our code (the executable is searched first) and tell the checker of the two hand-overs:
 // the thread releases at its started and finished signals (emitted on the thread itself, in the
 // first slots connected to them, as the QThread is made), and quit()/exit() and a wait() or
-// isFinished() that saw the end acquire them.
+// isFinished() that saw the end acquire them. A thread made by QThread::create() is watched the
+// same way.
 //
 // A QSemaphore counts inside Qt Core too: a release() releases at the semaphore, and an
 // acquire() (or a tryAcquire() that got its count) acquires there, as the checker does for a
 // POSIX semaphore. Qt Gui's work on the thread pool ends that way.
 
 #include <dlfcn.h>
+
+#include <future>
 
 #include <QDeadlineTimer>
 #include <QSemaphore>
@@ -78,6 +81,19 @@ extern "C" void kvTsanQThreadBase(QThread *thread, QObject *parent)
     next(thread, parent);
     watch(thread);
 }
+
+#if QT_CONFIG(cxx11_future)
+// A thread made by QThread::create() is constructed inside Qt Core, out of reach of the
+// constructors above: it is watched as it comes back, before its user connects to it.
+QThread *QThread::createThreadImpl(std::future<void> &&future)
+{
+    static const auto next = qtCore<QThread *(*)(std::future<void> &&)>("_ZN7QThread16createThreadImplEOSt6futureIvE");
+    QThread *thread = next(std::move(future));
+    if (thread)
+        watch(thread);
+    return thread;
+}
+#endif
 
 void QThread::start(Priority priority)
 {

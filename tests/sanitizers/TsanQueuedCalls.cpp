@@ -8,8 +8,9 @@
 //
 // Sending side: our code's calls into Qt (the moc's QMetaObject::activate, invokeMethod, postEvent,
 // deleteLater, singleShot) come here first (the executable is searched before Qt Core). While Qt
-// runs them on this thread, each block it allocates is released at its address right after the
-// allocation (a malloc hook): the event, its argument array and every argument copy. A value type
+// runs them on this thread, each block Qt's own code allocates is released one byte into it right
+// after the allocation (TsanAllocations.cpp): the event, its argument array and every argument
+// copy; a block a direct slot of ours allocates there is not. A value type
 // of ours whose copy constructor runs in our code (through its metatype) releases once more at the
 // end of that copy (a HandOverMark member, shared/ThreadCheckerHandOver.h).
 // Receiving side: every event, before it is delivered (Qt's EventNotifyCallback, on the
@@ -21,7 +22,8 @@
 // Blocks whose share count Qt drops and frees inside Qt Core (a QString, a list or a variant's
 // data, a slot object): the count is the block's first word and its last drop in our code is an
 // atomic release there; Qt's own drop, out of the checker's sight, is an acquire of it before the
-// free. A free hook makes that acquire at the block's first word before every free.
+// free. A free by Qt's own code makes that acquire at the block's first word (TsanAllocations.cpp);
+// a free by ours does not.
 //
 // The other way round, Qt's own value types (QString, QByteArray, their lists, the variant
 // containers) that Qt Core would destroy on the receiving thread are destroyed by their inline
@@ -37,7 +39,8 @@
 // waitForDone() that saw the pool done acquires there). The queue blocks Qt makes for it are
 // released at their allocation, as a queued call's are, and a free acquires there; what a pool
 // thread does between two such runs (the pool's own lists, under its lock) is not checked. Qt
-// Gui's own work on the pool (smooth image scaling, format conversion) goes the same way.
+// Gui's own work on the pool (smooth image scaling, format conversion) goes the same way, and so
+// does a QRunnable handed to the pool, which runs inside a runnable of ours.
 //
 // Nothing else is ordered: what either side does after the hand-over is checked as before, and
 // an unlocked race there is still reported (tst_tsansuppressions, "queued-raced").
@@ -56,12 +59,12 @@
 #include <QVariant>
 #include <QtCore/private/qobject_p.h>
 
+#include "TsanAllocations.h"
+
 extern "C" void __tsan_acquire(void *addr);
 extern "C" void __tsan_release(void *addr);
 extern "C" void __tsan_ignore_thread_begin();
 extern "C" void __tsan_ignore_thread_end();
-extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*mallocHook)(const volatile void *, size_t),
-                                                         void (*freeHook)(const volatile void *));
 
 namespace {
 
@@ -70,33 +73,14 @@ template <typename Function> Function qtCore(const char *name)
     return reinterpret_cast<Function>(dlsym(RTLD_NEXT, name));
 }
 
-// Nonzero while this thread is inside one of Qt's queueing calls made by our code.
-thread_local int t_queueing = 0;
+using kvtsan::handOver;
 
 struct Queueing {
-    Queueing() { ++t_queueing; }
-    ~Queueing() { --t_queueing; }
+    Queueing() { ++kvtsan::t_queueing; }
+    ~Queueing() { --kvtsan::t_queueing; }
     Queueing(const Queueing &) = delete;
     Queueing &operator=(const Queueing &) = delete;
 };
-
-// A block's hand-over is marked one byte into it, apart from the share count at its start.
-void *handOver(const volatile void *block)
-{
-    return const_cast<char *>(static_cast<const volatile char *>(block)) + 1;
-}
-
-void allocated(const volatile void *block, size_t)
-{
-    if (t_queueing)
-        __tsan_release(handOver(block));
-}
-
-void freeing(const volatile void *block)
-{
-    __tsan_acquire(const_cast<void *>(block));
-    __tsan_acquire(handOver(block));
-}
 
 void acquireBytes(void *object, qsizetype size)
 {
@@ -174,10 +158,7 @@ bool delivering(void **data)
     return false; // delivered as usual
 }
 
-const bool kInstalled = [] {
-    __sanitizer_install_malloc_and_free_hooks(allocated, freeing);
-    return QInternal::registerCallback(QInternal::EventNotifyCallback, delivering);
-}();
+const bool kInstalled = QInternal::registerCallback(QInternal::EventNotifyCallback, delivering);
 
 // A queued functor: called on the receiving thread, destroyed by whichever thread drops the
 // last reference.
@@ -224,7 +205,8 @@ QtPrivate::QSlotObjectBase *handedOverSlot(QtPrivate::QSlotObjectBase *slot, Qt:
 // task or waits, moves itself between the pool's lists and deletes the runnable, all under the
 // pool's lock inside Qt Core. Its memory accesses there are not checked (the checker cannot see
 // that lock); they are again from the next run of ours, and before the thread ends (this
-// object's destructor runs before the checker's end of the thread).
+// object's destructor runs before the checker's end of the thread). Every task our code or Qt Gui
+// hands to the pool, a function or a QRunnable, is such a run: none runs unchecked.
 struct PoolBookkeeping {
     bool quiet = false;
     void begin()
@@ -243,9 +225,10 @@ struct PoolBookkeeping {
 };
 thread_local PoolBookkeeping t_bookkeeping;
 
-// A function for a pool thread, in a runnable of ours: its run() acquires what the caller did
-// before it queued the runnable, and releases at the pool when the function returns. Qt deletes
-// it on the pool thread after the run.
+// A task for a pool thread, in a runnable of ours: its run() acquires what the caller did before
+// it queued the runnable, and releases at the pool when the task returns. Qt deletes it on the
+// pool thread after the run. A QRunnable of the caller's runs inside it and is deleted after its
+// run when it says so, as the pool would.
 class HandedOverRunnable : public QRunnable
 {
 public:
@@ -255,13 +238,25 @@ public:
     {
         __tsan_release(::handOver(this));
     }
+    HandedOverRunnable(QThreadPool *pool, QRunnable *runnable) : m_pool(pool), m_runnable(runnable)
+    {
+        __tsan_release(::handOver(this));
+    }
 
     void run() override
     {
         t_bookkeeping.end();
         __tsan_acquire(::handOver(this));
-        m_function();
-        m_function = nullptr;
+        if (m_runnable) {
+            const bool owned = m_runnable->autoDelete();
+            m_runnable->run();
+            if (owned)
+                delete m_runnable;
+            m_runnable = nullptr;
+        } else {
+            m_function();
+            m_function = nullptr;
+        }
         __tsan_release(m_pool);
         t_bookkeeping.begin();
     }
@@ -269,6 +264,7 @@ public:
 private:
     QThreadPool *m_pool;
     std::function<void()> m_function;
+    QRunnable *m_runnable = nullptr;
 };
 
 } // namespace
@@ -363,6 +359,42 @@ void QThreadPool::startOnReservedThread(std::function<void()> functionToRun)
     auto *runnable = new HandedOverRunnable(this, std::move(functionToRun));
     Queueing queueing;
     next(this, runnable);
+}
+
+void QThreadPool::start(QRunnable *runnable, int priority)
+{
+    static const auto next = qtCore<void (*)(QThreadPool *, QRunnable *, int)>("_ZN11QThreadPool5startEP9QRunnablei");
+    if (!runnable)
+        return;
+    auto *handed = new HandedOverRunnable(this, runnable);
+    Queueing queueing;
+    next(this, handed, priority);
+}
+
+bool QThreadPool::tryStart(QRunnable *runnable)
+{
+    static const auto next = qtCore<bool (*)(QThreadPool *, QRunnable *)>("_ZN11QThreadPool8tryStartEP9QRunnable");
+    if (!runnable)
+        return false;
+    auto *handed = new HandedOverRunnable(this, runnable);
+    Queueing queueing;
+    if (next(this, handed))
+        return true;
+    delete handed; // the caller keeps its runnable
+    return false;
+}
+
+void QThreadPool::startOnReservedThread(QRunnable *runnable)
+{
+    static const auto next = qtCore<void (*)(QThreadPool *, QRunnable *)>(
+        "_ZN11QThreadPool21startOnReservedThreadEP9QRunnable");
+    if (!runnable) {
+        releaseThread(); // as Qt does: the reserved thread goes back unused
+        return;
+    }
+    auto *handed = new HandedOverRunnable(this, runnable);
+    Queueing queueing;
+    next(this, handed);
 }
 
 bool QThreadPool::waitForDone(int msecs)

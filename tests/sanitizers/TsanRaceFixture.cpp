@@ -9,10 +9,16 @@
 // after waitForDone(); "scaled" has Qt Gui scale and convert large pictures on its own pool: both
 // must end clean.
 //
-//   tsan_race_fixture threads|pool|timer|locked|queued|queued-raced|pool-handed|scaled
+// "pool-runnable", "freed-atomic" and "direct-slot" race through the three places where Qt's
+// own hand-overs are told to the checker (a pool thread between runs, a block Qt frees, a block
+// allocated while a signal is emitted): each must be reported. "created-deleted-later" deletes a
+// thread of QThread::create() from its finished signal and must end clean.
+//
+//   tsan_race_fixture threads|pool|pool-runnable|freed-atomic|direct-slot|created-deleted-later|timer|locked|queued|queued-raced|pool-handed|scaled
 
 #include <atomic>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <mutex>
 
@@ -47,9 +53,8 @@ void meetTheOtherSide()
         QThread::yieldCurrentThread();
 }
 
-__attribute__((noinline)) void fixtureRacyIncrement()
+__attribute__((noinline)) void fixtureRacyIncrementAlone()
 {
-    meetTheOtherSide();
     for (int i = 0; i < 1000; ++i) {
         if (g_locked) {
             std::lock_guard<std::mutex> lock(g_counterLock);
@@ -58,6 +63,14 @@ __attribute__((noinline)) void fixtureRacyIncrement()
             ++g_counter;
         }
     }
+}
+
+// Both sides meet first; without the meeting (the "Alone" form) they are ordered in time but
+// not for the checker.
+__attribute__((noinline)) void fixtureRacyIncrement()
+{
+    meetTheOtherSide();
+    fixtureRacyIncrementAlone();
 }
 
 int runThreads()
@@ -96,6 +109,104 @@ int runTimer(QCoreApplication &app)
     const int result = app.exec();
     delete worker;
     return result;
+}
+
+// A pool thread that ran a function first runs a QRunnable of ours: its side of the race is
+// checked as well.
+class FixtureRunnable : public QRunnable
+{
+public:
+    void run() override { fixtureRacyIncrement(); }
+};
+
+int runPoolRunnable()
+{
+    QThreadPool pool;
+    pool.setMaxThreadCount(1);
+    // The one pool thread runs the function, then the runnable (waitForDone() would end it).
+    QSemaphore ran;
+    pool.start([&ran] { ran.release(); });
+    ran.acquire();
+    pool.start(new FixtureRunnable);
+    fixtureRacyIncrement();
+    pool.waitForDone();
+    return 0;
+}
+
+// A block of ours whose first word is an atomic: the thread counts, then releases there; the
+// other side sees it relaxed and frees the block without an acquire, then counts. Nothing orders
+// the two counts.
+struct FixtureFlagged {
+    std::atomic<int> state{0};
+    long payload = 0;
+};
+
+int runFreedAtomic()
+{
+    auto *block = new FixtureFlagged;
+    QThread *worker = QThread::create([block] {
+        fixtureRacyIncrementAlone();
+        block->payload = 1;
+        block->state.store(1, std::memory_order_release);
+    });
+    worker->start();
+    while (block->state.load(std::memory_order_relaxed) == 0)
+        QThread::yieldCurrentThread();
+    delete block;
+    fixtureRacyIncrementAlone();
+    worker->wait();
+    delete worker;
+    return 0;
+}
+
+// A direct slot counts and allocates a block while the signal is emitted; the other side sees the
+// block relaxed, has Qt Gui free it (a picture's cleanup) and counts: the block is no hand-over.
+std::atomic<void *> g_slotBlock{nullptr};
+
+class FixtureDirectSignal : public QObject
+{
+    Q_OBJECT
+signals:
+    void fired();
+};
+
+int runDirectSlot()
+{
+    FixtureDirectSignal signal;
+    QObject::connect(&signal, &FixtureDirectSignal::fired, &signal, [] {
+        fixtureRacyIncrementAlone();
+        g_slotBlock.store(std::malloc(4 * 4 * 4), std::memory_order_relaxed);
+    }, Qt::DirectConnection);
+    QThread *worker = QThread::create([&signal] { emit signal.fired(); });
+    worker->start();
+    void *block = nullptr;
+    while (!(block = g_slotBlock.load(std::memory_order_relaxed)))
+        QThread::yieldCurrentThread();
+    {
+        QImage picture(static_cast<uchar *>(block), 4, 4, QImage::Format_ARGB32, std::free, block);
+    }
+    fixtureRacyIncrementAlone();
+    worker->wait();
+    delete worker;
+    return 0;
+}
+
+// A thread made by QThread::create() writes its function's own state and is deleted later from
+// its finished signal on the event loop (as the backup page's worker is): the deletion frees that
+// state after the thread's end, a hand-over the checker sees.
+int runCreatedDeletedLater(QCoreApplication &app)
+{
+    std::string state(256, 'a');
+    QThread *worker = QThread::create([state]() mutable {
+        for (char &c : state)
+            c = char(c + 1);
+        g_counter += long(state.size());
+    });
+    QObject::connect(worker, &QThread::finished, worker, &QObject::deleteLater);
+    QObject::connect(worker, &QObject::destroyed, &app, &QCoreApplication::quit);
+    worker->start();
+    const int result = app.exec();
+    return result != 0 || g_counter == 0;
 }
 
 // A value type of ours: its copy for the queue runs in our code, through its metatype.
@@ -275,6 +386,14 @@ int main(int argc, char **argv)
         return runThreads();
     if (std::strcmp(mode, "pool") == 0)
         return runPool();
+    if (std::strcmp(mode, "pool-runnable") == 0)
+        return runPoolRunnable();
+    if (std::strcmp(mode, "freed-atomic") == 0)
+        return runFreedAtomic();
+    if (std::strcmp(mode, "direct-slot") == 0)
+        return runDirectSlot();
+    if (std::strcmp(mode, "created-deleted-later") == 0)
+        return runCreatedDeletedLater(app);
     if (std::strcmp(mode, "timer") == 0)
         return runTimer(app);
     if (std::strcmp(mode, "locked") == 0) {
@@ -285,7 +404,7 @@ int main(int argc, char **argv)
         qRegisterMetaType<FixtureRecord>();
         return runQueued(app, std::strcmp(mode, "queued-raced") == 0);
     }
-    std::fprintf(stderr, "usage: tsan_race_fixture threads|pool|timer|locked|queued|queued-raced|pool-handed|scaled\n");
+    std::fprintf(stderr, "usage: tsan_race_fixture threads|pool|pool-runnable|freed-atomic|direct-slot|created-deleted-later|timer|locked|queued|queued-raced|pool-handed|scaled\n");
     return 2;
 }
 

@@ -3,11 +3,18 @@
 
   tsan-report-summary.py DIR [--list]
 
-Reports: their count, split by where the top frames of the racing accesses lie (the first frame
-below the checker's interceptors): "ours" when one
-of them is in a module built by the tree (its path lies below the checkout), "system" when all
-are in system libraries. --list prints the top frames of every report.
+Reports: their count, split by where the racing accesses come from. A report is "ours" when one
+of its access stacks (a race's two accesses; for a report of another kind, each of its stacks but
+those of a thread's or a mutex's making) has a frame of ours above Qt's event loop: read from the
+top, before the first frame of the event loop or of its delivery of posted events, a frame in a
+module built by the tree (its path lies below the checkout) from a source of ours (not a system
+header inlined there, nor the checker's support in tests/sanitizers/). A race inside Qt that our
+code only called into is ours too; one that Qt's event loop runs by itself, with nothing of ours
+above it on either side, is "system" and stays listed.
 Suppressions: the matched count of each suppression line, summed over every process.
+--list prints the top frames of every report, and the first frame of ours of each "ours".
+
+The exit code is 1 when there is a report of ours (the run's verdict), 0 otherwise.
 """
 
 import collections
@@ -16,52 +23,113 @@ import re
 import sys
 
 ACCESS = re.compile(r'^  (?:Previous )?(?:[Aa]tomic )?(?:[Rr]ead|[Ww]rite) of size')
+STACK_HEADER = re.compile(r'^  \S.*:$')
+MAKING = re.compile(r'(created by|created at|allocated by|allocated at)')
 FRAME = re.compile(r'^    #\d+ (.*) \((\S+)\+0x[0-9a-f]+\)$')
 MATCHED = re.compile(r'^\s*(\d+) (\w+):(.*)$')
 
+# Qt's event loop and its delivery of posted events: what a thread runs below here is Qt's own,
+# unless a frame of ours comes above.
+EVENT_LOOP = re.compile(
+    r'^(?:QEventLoop::(?:exec|processEvents)|Q(?:Core|Gui)?Application::exec|QCoreApplication::processEvents'
+    r'|QThread::exec|QEventDispatcher\w*::processEvents|QCoreApplication(?:Private)?::sendPostedEvents'
+    r'|g_main_context_(?:dispatch|iterate|iteration)|g_main_loop_run)\b')
+# The checker's support, linked into every executable of the tree: its frames are not the code
+# under test (TsanRaceFixture.cpp is, on purpose).
+SUPPORT = re.compile(r'tests/sanitizers/Tsan(?:Clone|QtThreads|QueuedCalls|Allocations)\.cpp')
 
-SYSTEM_FOLDERS = ('/lib/x86_64-linux-gnu', '/usr/lib/x86_64-linux-gnu', '/usr/lib/x86_64-linux-gnu/pulseaudio',
-                  '/lib64', '/usr/lib')
+SYSTEM_FOLDERS = ('/lib/x86_64-linux-gnu', '/usr/lib/x86_64-linux-gnu', '/lib64', '/usr/lib')
+# Below these, the system's plugins and drivers (Qt's platform plugins, the GL drivers, PulseAudio).
+SYSTEM_TREES = ('/usr/lib/x86_64-linux-gnu/qt6', '/usr/lib/x86_64-linux-gnu/dri', '/usr/lib/x86_64-linux-gnu/pulseaudio')
+_system_plugins = None
+
+
+def system_plugins():
+    global _system_plugins
+    if _system_plugins is None:
+        _system_plugins = {name for tree in SYSTEM_TREES for _, _, names in os.walk(tree) for name in names}
+    return _system_plugins
 
 
 def is_ours(module, root):
     """The checker names a module by its file name alone: ours unless the system has it."""
     if os.path.isabs(module):
         return os.path.realpath(module).startswith(root + os.sep)
-    return not any(os.path.exists(os.path.join(folder, module)) for folder in SYSTEM_FOLDERS)
+    if any(os.path.exists(os.path.join(folder, module)) for folder in SYSTEM_FOLDERS):
+        return False
+    return module not in system_plugins()
+
+
+def frame_is_ours(text, module, root, modules):
+    if module not in modules:
+        modules[module] = is_ours(module, root)
+    if not modules[module] or SUPPORT.search(text):
+        return False
+    # A function of a system header inlined in our module: its caller decides.
+    source = text.rsplit(' ', 1)[-1] if ' ' in text else ''
+    return not source.startswith('/usr/')
+
+
+def ours_above_event_loop(frames, root, modules):
+    """The first frame of ours above the event loop, or None."""
+    for text, module in frames:
+        if EVENT_LOOP.match(text):
+            return None
+        if frame_is_ours(text, module, root, modules):
+            return text.split(' /')[0] + ' (' + os.path.basename(module) + ')'
+    return None
+
+
+def stacks_of(lines, start):
+    """The report's stacks from line start on: (header, frames without the checker's own)."""
+    stacks = []
+    header = None
+    frames = []
+    for line in lines[start:]:
+        if line.startswith('SUMMARY: ThreadSanitizer'):
+            break
+        frame = FRAME.match(line)
+        if frame:
+            if not os.path.basename(frame.group(2)).startswith('libtsan'):
+                frames.append((frame.group(1), frame.group(2)))
+            continue
+        if frames or header is not None:
+            stacks.append((header, frames))
+        header, frames = (line if STACK_HEADER.match(line) else ''), []
+    if frames:
+        stacks.append((header, frames))
+    return [(h, f) for h, f in stacks if f]
 
 
 def main():
     folder = sys.argv[1]
     listing = '--list' in sys.argv
     root = os.path.realpath(os.path.join(os.path.dirname(__file__), '..', '..'))
+    modules = {}
     kinds = collections.Counter()
     suppressed = collections.Counter()
     seen = collections.Counter()
     for name in sorted(os.listdir(folder)):
         with open(os.path.join(folder, name), errors='replace') as log:
             lines = log.read().splitlines()
-        report = None
         in_matched = False
         for i, line in enumerate(lines):
             if line.startswith('WARNING: ThreadSanitizer:'):
-                report = {'kind': line.split('ThreadSanitizer: ')[1].split(' (')[0], 'tops': []}
-            elif report is not None and ACCESS.match(line):
-                # The first frame below the checker's own interceptors (malloc, free, pthread_*).
-                for following in lines[i + 1:]:
-                    frame = FRAME.match(following)
-                    if not frame:
-                        break
-                    if not os.path.basename(frame.group(2)).startswith('libtsan'):
-                        report['tops'].append((frame.group(1), frame.group(2)))
-                        break
-            elif report is not None and line.startswith('SUMMARY: ThreadSanitizer'):
-                ours = any(is_ours(m, root) for _, m in report['tops']) or not report['tops']
-                where = 'ours' if ours else 'system'
-                kinds[(report['kind'], where)] += 1
-                key = ' | '.join(f.split(' /')[0] + ' (' + os.path.basename(m) + ')' for f, m in report['tops'])
-                seen[(where, report['kind'], key)] += 1
-                report = None
+                kind = line.split('ThreadSanitizer: ')[1].split(' (')[0]
+                stacks = stacks_of(lines, i + 1)
+                accesses = [f for h, f in stacks if h and ACCESS.match(h)]
+                if not accesses:
+                    accesses = [f for h, f in stacks if not (h and MAKING.search(h))]
+                first_ours = None
+                for frames in accesses:
+                    first_ours = first_ours or ours_above_event_loop(frames, root, modules)
+                where = 'ours' if first_ours else 'system'
+                kinds[(kind, where)] += 1
+                tops = [next((f for f in frames if not SUPPORT.search(f[0])), frames[0]) for frames in accesses]
+                key = ' | '.join(f.split(' /')[0] + ' (' + os.path.basename(m) + ')' for f, m in tops)
+                if first_ours:
+                    key += ' <- ours: ' + first_ours
+                seen[(where, kind, key)] += 1
             if 'ThreadSanitizer: Matched' in line:
                 in_matched = True
             elif in_matched:
@@ -79,7 +147,9 @@ def main():
     if listing:
         for (where, kind, key), n in sorted(seen.items(), key=lambda item: -item[1]):
             print(f'{n:5d} {where:6s} {kind}: {key}')
-    return 0
+    ours = sum(n for (kind, where), n in kinds.items() if where == 'ours')
+    print(f'verdict: {"FAILED" if ours else "passed"}, {ours} report(s) with a frame of ours above the event loop')
+    return 1 if ours else 0
 
 
 if __name__ == '__main__':

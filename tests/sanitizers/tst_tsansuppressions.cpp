@@ -18,8 +18,13 @@ private slots:
         QTest::addColumn<bool>("reported");
         QTest::newRow("two QThreads") << "threads" << true;
         QTest::newRow("thread pool") << "pool" << true;
+        QTest::newRow("a QRunnable on a pool thread that ran a function first") << "pool-runnable" << true;
+        QTest::newRow("a block whose first word is an atomic, freed without an acquire") << "freed-atomic" << true;
+        QTest::newRow("a block allocated in a direct slot and freed by Qt") << "direct-slot" << true;
         QTest::newRow("timer on the event loop") << "timer" << true;
         QTest::newRow("the same work locked") << "locked" << false;
+        QTest::newRow("a thread of QThread::create deleted later from its finished signal")
+            << "created-deleted-later" << false;
         QTest::newRow("values queued from a thread to the event loop") << "queued" << false;
         QTest::newRow("queued values, then the unlocked race") << "queued-raced" << true;
         QTest::newRow("work handed to the thread pool and back") << "pool-handed" << false;

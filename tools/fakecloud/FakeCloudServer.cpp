@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstring>
 #include <random>
+#include <string>
 
 #include <arpa/inet.h>
 #include <fcntl.h>
@@ -83,6 +84,20 @@ bool FakeCloudServer::start(const std::string &address, uint16_t port)
     m_address = address;
     m_thread = std::thread([this] { run(); });
     return true;
+}
+
+bool FakeCloudServer::startOnFreeLoopback(uint16_t port)
+{
+    std::random_device seed;
+    std::mt19937 pick(seed());
+    std::uniform_int_distribution<int> part(1, 254);
+    for (int tries = 0; tries < 20; ++tries) {
+        const std::string address = "127." + std::to_string(part(pick)) + '.' + std::to_string(part(pick)) + '.' +
+                                    std::to_string(part(pick));
+        if (start(address, port))
+            return true;
+    }
+    return false;
 }
 
 void FakeCloudServer::stop()

@@ -87,6 +87,10 @@ public:
     // Listens on a loopback address (127.0.0.0/8) and port (0: any free one); false when the
     // address is no loopback address or cannot be bound.
     bool start(const std::string &address = "127.0.0.1", uint16_t port = 0);
+    // Listens on `port` (a fixed service port) at a loopback address of its own, picked at random
+    // in 127.0.0.0/8, so that checkouts testing at once do not meet; false when none of twenty
+    // such addresses could be bound.
+    bool startOnFreeLoopback(uint16_t port);
     void stop();
     uint16_t port() const { return m_port; }
     std::string address() const { return m_address; }

@@ -1,7 +1,6 @@
 // A cloud user's own settings (here "modify IP automatically" of the device manager) are
 // written where the start-up reads them: in the folder the library keeps for that user.
 
-#include <QRandomGenerator>
 #include <QTest>
 
 #include "FakeCloudServer.h"
@@ -18,14 +17,8 @@ class TestCloudUserIni : public QObject
 private slots:
     void initTestCase()
     {
-        QRandomGenerator *r = QRandomGenerator::global();
-        for (int tries = 0; tries < 20 && address.isEmpty(); ++tries) {
-            const QByteArray candidate = "127." + QByteArray::number(r->bounded(1, 255)) + '.' +
-                                         QByteArray::number(r->bounded(255)) + '.' + QByteArray::number(r->bounded(1, 255));
-            if (server.start(candidate.toStdString(), 15010))
-                address = candidate;
-        }
-        QVERIFY(!address.isEmpty());
+        QVERIFY(server.startOnFreeLoopback(15010));
+        address = QByteArray::fromStdString(server.address());
         server.addAccount("owner", "Cl0ud-s3cret");
     }
     void cleanupTestCase()

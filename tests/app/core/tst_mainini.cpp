@@ -3,7 +3,10 @@
 
 #include <sys/stat.h>
 
+#include <functional>
+
 #include <QDir>
+#include <QHash>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
@@ -153,6 +156,52 @@ private slots:
         QCOMPARE(CMainIni::getFluencyLevel(), fluency);
         QCOMPARE(CMainIni::getMaxAlarmInfoNum(), maxAlarms);
         QCOMPARE(CMainIni::maxAlarmInfoNum(), maxAlarms);
+    }
+
+    // Absurd numbers (a hand-edited or damaged file) read as the key's default before any
+    // arithmetic on them: a font size of a hundred million is no overflow.
+    void numbersOutOfRangeReadAsTheDefault_data()
+    {
+        QTest::addColumn<bool>("userFile");
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("getter");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("font size of a hundred million") << false << QByteArray("[GUI]\nFontSize=100000000\n") << "font" << 10;
+        QTest::newRow("font size past a whole number") << false << QByteArray("[GUI]\nFontSize=99999999999\n") << "font" << 10;
+        QTest::newRow("negative font size") << false << QByteArray("[GUI]\nFontSize=-3\n") << "font" << 10;
+        QTest::newRow("font size in range") << false << QByteArray("[GUI]\nFontSize=14\n") << "font" << 14;
+        QTest::newRow("title font size") << false << QByteArray("[GUI]\nBoxDialogTitleTextFontSize=2147483647\n")
+                                         << "titleFont" << 11;
+        QTest::newRow("window width") << false << QByteArray("[GUI]\nwidth=2147483647\n") << "width" << 1080;
+        QTest::newRow("tour time per window") << false << QByteArray("[Local]\nOneWndTourTime=2000000000\n") << "tour" << 5;
+        QTest::newRow("capture interval of 0") << false << QByteArray("[GUI]\nAutoCaptureTime=0\n") << "capture" << 60;
+        QTest::newRow("pre-record time") << false << QByteArray("[AlarmGlobal]\nPreRecordTime=-2147483648\n") << "preRecord" << 0;
+        QTest::newRow("disk reserve in gigabytes") << true << QByteArray("[Thessor]\nDiskReserveSpace=3000000\n") << "reserve" << 5;
+        QTest::newRow("file packet time") << true << QByteArray("[Thessor]\nFilePacketTime=100000000\n") << "packet" << 60;
+        QTest::newRow("file packet time in range") << true << QByteArray("[Thessor]\nFilePacketTime=15\n") << "packet" << 15;
+        QTest::newRow("alarm record delay") << true << QByteArray("[Thessor]\nAlarmRecordDelayTime=-1\n") << "delay" << 10;
+    }
+
+    void numbersOutOfRangeReadAsTheDefault()
+    {
+        QFETCH(bool, userFile);
+        QFETCH(QByteArray, text);
+        QFETCH(QString, getter);
+        QFETCH(int, expected);
+        writeFile(userFile ? programFolder() + QStringLiteral("/data/users/admin/config.ini") : appIni(), text);
+        const QHash<QString, std::function<int()>> getters{
+            {"font", [] { return CMainIni::getFontSize(); }},
+            {"titleFont", [] { return CMainIni::getBoxDialogTitleTextFontSize(); }},
+            {"width", [] { return CMainIni::getWindowSize().width(); }},
+            {"tour", [] { return CMainIni::getOneWndTourTime(); }},
+            {"capture", [] { return CMainIni::getAutoCaptureTime(); }},
+            {"preRecord", [] { return CMainIni::getPreRecordTime(); }},
+            {"reserve", [] { return CMainIni::getDiskReserveSpace(); }},
+            {"packet", [] { return CMainIni::getFilePacketTime(); }},
+            {"delay", [] { return CMainIni::getAlarmRecordDelayTime(); }},
+        };
+        QVERIFY(getters.contains(getter));
+        QCOMPARE(getters.value(getter)(), expected);
     }
 
     void userFileFollowsTheLogin()

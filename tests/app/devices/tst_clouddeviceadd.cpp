@@ -65,7 +65,7 @@ private slots:
     {
         QVERIFY(ShellTestKit::installBuiltSkins());
         CSkin::load();
-        QVERIFY(server.start("127.0.0.94", kServicePort));
+        QVERIFY(server.startOnFreeLoopback(kServicePort));
         server.addAccount(kAccount, kAccountPassword);
         CModelManager::Instance();
         CGlobalLogic *logic = CGlobalLogic::Instance();

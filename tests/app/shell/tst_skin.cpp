@@ -107,7 +107,9 @@ private slots:
 
     void expandStyleSheet()
     {
-        writeSkin(QStringLiteral("exp"), colorFile("<Item name=\"#MainBack\" value=\"#202020\"/><Item name=\"#Border\" value=\" #FF0000 \"/>"));
+        // An item without a name is left out: it would be put between every two characters.
+        writeSkin(QStringLiteral("exp"), colorFile("<Item name=\"#MainBack\" value=\"#202020\"/><Item name=\"\" value=\"#ABCDEF\"/>"
+                                                   "<Item name=\"#Border\" value=\" #FF0000 \"/>"));
         CSkin::loadTheme(QStringLiteral("exp"));
         QString sheet = QStringLiteral("QWidget{background:#MainBack;border:1px solid #Border;"
                                        "image:url(@skinpath/image/x.png)} #MainBACK");
