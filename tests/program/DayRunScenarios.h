@@ -50,6 +50,9 @@ private slots:
     void stalledCellsRestored();
     void restartUnderRunCommand();
     void quickReconnectAfterShortOutage();
+    // DayRunWindowScenarios.cpp: the windows the main window owns stay in front of it.
+    void ptzPanelStaysInFront();
+    void alarmTipAboveMaximizedMain();
 
 private:
     static CLunvikMainWidget *mainWindow();
@@ -88,6 +91,8 @@ private:
     static bool shownOnScreen(QWidget *window);
     // Whether the cell presents new frames within the bound.
     static bool cellShowsVideo(CVideoWidget *cell, int withinMs);
+    // Raises and activates the main window as a window manager does on a click into it.
+    static void activateMainWindow();
 
     bool m_endsByItself = false;
 };
