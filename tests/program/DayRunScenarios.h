@@ -53,6 +53,8 @@ private slots:
     // DayRunWindowScenarios.cpp: the windows the main window owns stay in front of it.
     void ptzPanelStaysInFront();
     void alarmTipAboveMaximizedMain();
+    void damageUserStore();
+    void damagedStoreToastInFront();
 
 private:
     static CLunvikMainWidget *mainWindow();

@@ -1,9 +1,11 @@
 // The scenarios of the operator's day about the windows the main window owns, on a real X
-// display: the PTZ panel stays in front of the main window after a click into it, and the
-// alarm tip stays in front of a main window maximized by its own Max button (the scenario class
-// is declared in DayRunScenarios.h).
+// display: the PTZ panel stays in front of the main window after a click into it, the alarm tip
+// stays in front of a main window maximized by its own Max button, and the toast of a store
+// found damaged at start-up stands in front of the main window, on the screen (the scenario
+// class is declared in DayRunScenarios.h).
 
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QScreen>
 #include <QToolButton>
@@ -19,7 +21,9 @@
 #include "live/CVideoWnd.h"
 #include "shell/CLunvikMainWidget.h"
 #include "shell/CMainTabBar.h"
+#include "core/CGlobalLogic.h"
 #include "widgets/CDesktopInfoTipWidget.h"
+#include "widgets/FancyMessageBox.h"
 
 using namespace DayRunChecks;
 
@@ -130,4 +134,38 @@ void DayRunScenarios::alarmTipAboveMaximizedMain()
                             .arg(stackText(order))));
     saveShot(QStringLiteral("dayrun_alarm_tip_over_maximized"));
     QCOMPARE(emulatorCommand(QStringLiteral("alarm 0 0 1 0")), QStringLiteral("ok sent=1"));
+}
+
+// The user's alarm settings store overwritten with what is no database, for the next start.
+void DayRunScenarios::damageUserStore()
+{
+    QFile store(CGlobalLogic::Instance()->loginedUserFolder() + QStringLiteral("/alarmSetting.db"));
+    QVERIFY(store.exists());
+    QVERIFY(store.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QVERIFY(store.write(QByteArray(8192, 'x')) == 8192);
+    store.close();
+    closeMainWindowToEnd();
+}
+
+// Started after damageUserStore: the toast that says so (with the long path of the kept copy)
+// stands in front of the main window, whole on the screen.
+void DayRunScenarios::damagedStoreToastInFront()
+{
+    FancyMessageBox *toast = FancyMessageBox::instance();
+    QTRY_VERIFY2_WITH_TIMEOUT(toast->isVisible() && toast->text().contains(QLatin1String("alarmSetting.db")),
+                              qPrintable(toast->text()), 3000);
+    const QRect screen = toast->screen()->availableGeometry();
+    QVERIFY2(screen.contains(toast->frameGeometry()), qPrintable(QStringLiteral("%1 x %2 at %3, %4")
+                                                                     .arg(toast->width())
+                                                                     .arg(toast->height())
+                                                                     .arg(toast->x())
+                                                                     .arg(toast->y())));
+    QVERIFY2(shownOnScreen(toast), "the toast is not on the screen");
+    const QList<quint64> order = stackingOrder();
+    QVERIFY2(standsAbove(order, toast, mainWindow()),
+             qPrintable(QStringLiteral("the toast %1 is under the main window %2: %3")
+                            .arg(toast->winId(), 0, 16)
+                            .arg(mainWindow()->winId(), 0, 16)
+                            .arg(stackText(order))));
+    saveShot(QStringLiteral("dayrun_damaged_store_toast"));
 }

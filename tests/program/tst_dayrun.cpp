@@ -89,6 +89,10 @@ private slots:
         row("the alarm tip stays in front of a main window maximized by its Max button without a window manager",
             {QStringLiteral("alarmTipAboveMaximizedMain")}, DayRunner::OwnX,
             {{QStringLiteral("AlarmGlobal/IOAlarm"), true}});
+        row("the toast of a store damaged at start-up stands in front of the main window under openbox",
+            {QStringLiteral("damageUserStore"), QStringLiteral("damagedStoreToastInFront")}, DayRunner::OwnXOpenbox);
+        row("the toast of a store damaged at start-up stands in front of the main window without a window manager",
+            {QStringLiteral("damageUserStore"), QStringLiteral("damagedStoreToastInFront")}, DayRunner::OwnX);
         row("a device back after a short outage is online again at once",
             {QStringLiteral("quickReconnectAfterShortOutage")}, DayRunner::Offscreen);
     }
