@@ -1,8 +1,8 @@
 // Pictures of the started program on the screenshot command's X display: the device manager
 // after start-up, the 9-window live layout restored by a second start, a toast over a dialog
 // and a cell's PTZ panel under openbox, the PTZ panel after a click into the main window and
-// the alarm tip over a maximized main window under openbox, and the cells of a device back
-// from a stall. Each comes from kvdayrun (the program's own start-up with the test
+// the alarm tip over a maximized main window and the toast of a store damaged at start-up
+// under openbox, and the cells of a device back from a stall. Each comes from kvdayrun (the program's own start-up with the test
 // driver) in a seeded program folder beside the emulator.
 
 #include <QCoreApplication>
@@ -49,6 +49,7 @@ int main(int argc, char *argv[])
          DayRunner::ThisXOpenbox,
          QString(),
          {{QStringLiteral("AlarmGlobal/IOAlarm"), true}}},
+        {{QStringLiteral("damageUserStore"), QStringLiteral("damagedStoreToastInFront")}, DayRunner::ThisXOpenbox},
         {{QStringLiteral("cellsBackAfterStall"), QStringLiteral("stalledCellsRestored")}, DayRunner::ThisX},
     };
     int status = 0;
