@@ -15,6 +15,7 @@
 #include "live/CVideoWnd.h"
 #include "live/QSubWidget.h"
 #include "widgets/CDialogTitle.h"
+#include "widgets/COwnedWindow.h"
 #include "widgets/CSkin.h"
 #include "widgets/FancyMessageBox.h"
 #include "zabrel_records.h"
@@ -25,6 +26,8 @@ CDecoderDisplayBox::CDecoderDisplayBox(QWidget *parent)
     : QFrame(parent), m_config(size_t(R::kRecordSize), 0)
 {
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    // The decoder page's window owns it: it stays in front of it.
+    COwnedWindow::attach(this);
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("CDecoderDisplayBox"));
     setStyleSheet(QStringLiteral("CDecoderDisplayBox{border:1px solid black;}"));

@@ -14,6 +14,7 @@
 
 #include "CTreeGridDelegate.h"
 #include "widgets/CDialogTitle.h"
+#include "widgets/COwnedWindow.h"
 #include "widgets/CSkin.h"
 
 CDigiChannelCfgPanel::CDigiChannelCfgPanel(QWidget *parent) : QDialog(parent)
@@ -105,6 +106,8 @@ CDigiChannelCfgPanel::CDigiChannelCfgPanel(QWidget *parent) : QDialog(parent)
     m_cmbLinkMode->addItems({tr("Single"), tr("Multiple")});
     onLinkModeChanged(0);
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    // The decoder page's window owns it: it stays in front of it.
+    COwnedWindow::attach(this);
     setStyleSheet(QStringLiteral("CDigiChannelCfgPanel{border:1px solid black;}"));
     m_ckbTimeSyn->hide();
 

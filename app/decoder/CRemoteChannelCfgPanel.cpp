@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "widgets/CDialogTitle.h"
+#include "widgets/COwnedWindow.h"
 #include "widgets/CSkin.h"
 #include "widgets/CComboWidthKeeper.h"
 
@@ -85,6 +86,8 @@ CRemoteChannelCfgPanel::CRemoteChannelCfgPanel(QWidget *parent) : QDialog(parent
     }
     grid->addLayout(buttons, 7, 0, 1, 4);
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    // The decoder page's window owns it: it stays in front of it.
+    COwnedWindow::attach(this);
     setStyleSheet(QStringLiteral("QDialog{border:1px solid black;}"));
     resize(300, 280);
     connect(m_btnOk, &QToolButton::clicked, this, &CRemoteChannelCfgPanel::onOk);

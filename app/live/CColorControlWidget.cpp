@@ -1,5 +1,6 @@
 #include "CColorControlWidget.h"
 #include "PanelCloseButton.h"
+#include "widgets/COwnedWindow.h"
 
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -25,12 +26,14 @@ CColorControlWidget::CColorControlWidget(QWidget *parent)
     : QFrame(parent, Qt::Window | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("ColorControlWidget"));
-    PanelCloseButton::attach(this, QStringLiteral("ColorPanelClose"));
+    // The grid's window owns the control: it stays in front of it.
+    COwnedWindow::attach(this);
     resize(200, 100);
     auto *main = new QVBoxLayout(this);
     main->setContentsMargins(0, 0, 0, 0);
     main->setSpacing(0);
     main->setAlignment(Qt::AlignTop);
+    PanelCloseButton::attach(this, main, QStringLiteral("ColorPanelClose"));
     auto *content = new QWidget(this);
     content->setObjectName(QStringLiteral("CColorControl"));
     auto *grid = new QGridLayout(content);

@@ -1,5 +1,6 @@
 #include "CPtzCtrlPanel.h"
 #include "PanelCloseButton.h"
+#include "widgets/COwnedWindow.h"
 
 #include <cmath>
 
@@ -110,7 +111,8 @@ CPtzCtrlPanel::CPtzCtrlPanel(QWidget *parent)
     : QDialog(parent, Qt::Window | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("PtzCtrlPanel"));
-    PanelCloseButton::attach(this, QStringLiteral("PtzPanelClose"));
+    // The grid's window owns the panel: it stays in front of it.
+    COwnedWindow::attach(this);
     setWindowTitle(tr("PTZ"));
     resize(220, 100);
     auto *main = new QVBoxLayout(this);
@@ -118,6 +120,7 @@ CPtzCtrlPanel::CPtzCtrlPanel(QWidget *parent)
     main->setSpacing(0);
     main->setSizeConstraint(QLayout::SetMinAndMaxSize);
     main->setAlignment(Qt::AlignTop);
+    PanelCloseButton::attach(this, main, QStringLiteral("PtzPanelClose"));
 
     auto *padRow = new QHBoxLayout;
     padRow->setContentsMargins(0, 3, 0, 3);

@@ -314,29 +314,25 @@ void CVideoWnd::setColors(int brightness, int contrast, int saturation, int hue)
         m_color->setColors(brightness, contrast, saturation, hue);
 }
 
-// The panels' buttons show a hidden panel and hide a shown one; a shown panel comes to the front.
+// The panels' buttons show their panel and bring it to the front; only the operator closes it.
 void CVideoWnd::slot_ColorBtnClicked()
 {
-    togglePanel(m_color);
+    showPanel(m_color);
 }
 
 void CVideoWnd::slot_PtzBtnClicked()
 {
     // showPtzWidget reaches every live cell and each of them answers with this request: one
-    // press toggles the panel once, through the answer of the active cell (the one pressed).
+    // press shows the panel once, through the answer of the active cell (the one pressed).
     if (auto *cell = qobject_cast<CVideoWidget *>(sender()); cell && cell->handle() != m_active)
         return;
-    togglePanel(m_ptz);
+    showPanel(m_ptz);
 }
 
-void CVideoWnd::togglePanel(QWidget *panel)
+void CVideoWnd::showPanel(QWidget *panel)
 {
     if (!panel)
         return;
-    if (panel->isVisible()) {
-        panel->hide();
-        return;
-    }
     panel->show();
     panel->raise();
 }

@@ -117,7 +117,7 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
-    static void togglePanel(QWidget *panel);
+    static void showPanel(QWidget *panel);
     CVideoWidget *createCell();
     void createPanels();
     bool autoStreamOn() const;

@@ -1,10 +1,11 @@
 #include "PanelCloseButton.h"
 
-#include <QEvent>
+#include <QBoxLayout>
+#include <QObject>
 #include <QToolButton>
 #include <QWidget>
 
-QToolButton *PanelCloseButton::attach(QWidget *panel, const QString &name)
+QToolButton *PanelCloseButton::attach(QWidget *panel, QBoxLayout *layout, const QString &name)
 {
     auto *button = new QToolButton(panel);
     button->setObjectName(name);
@@ -13,26 +14,10 @@ QToolButton *PanelCloseButton::attach(QWidget *panel, const QString &name)
     button->setAutoRaise(true);
     button->setFixedSize(18, 18);
     QObject::connect(button, &QToolButton::clicked, panel, &QWidget::hide);
-    new PanelCloseButton(panel, button);
+    auto *strip = new QHBoxLayout;
+    strip->setContentsMargins(0, 2, 2, 0);
+    strip->addStretch(1);
+    strip->addWidget(button);
+    layout->insertLayout(0, strip);
     return button;
-}
-
-PanelCloseButton::PanelCloseButton(QWidget *panel, QToolButton *button)
-    : QObject(panel), m_panel(panel), m_button(button)
-{
-    panel->installEventFilter(this);
-    place();
-}
-
-bool PanelCloseButton::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == m_panel && (event->type() == QEvent::Resize || event->type() == QEvent::Show))
-        place();
-    return QObject::eventFilter(watched, event);
-}
-
-void PanelCloseButton::place()
-{
-    m_button->move(m_panel->width() - m_button->width() - 2, 2);
-    m_button->raise();
 }

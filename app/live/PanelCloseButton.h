@@ -1,27 +1,16 @@
 #pragma once
-// The close control of the floating live panels (PTZ, colour): a small button in the panel's
-// top-right corner that hides the panel, kept there when the panel changes size.
+// The close control of the floating live panels (PTZ, colour): a small button at the right of
+// a strip of its own above the panel's rows, so that it covers none of the panel's controls.
 
-#include <QObject>
-
+class QBoxLayout;
+class QString;
 class QToolButton;
 class QWidget;
 
-class PanelCloseButton : public QObject
+class PanelCloseButton
 {
-    Q_OBJECT
-
 public:
-    // Adds the button (object name `name`) to `panel`; it lives and dies with the panel.
-    static QToolButton *attach(QWidget *panel, const QString &name);
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
-private:
-    PanelCloseButton(QWidget *panel, QToolButton *button);
-    void place();
-
-    QWidget *m_panel;
-    QToolButton *m_button;
+    // Adds the strip with the button (object name `name`) to `layout`, the panel's main layout,
+    // before its other rows; the button hides the panel and lives and dies with it.
+    static QToolButton *attach(QWidget *panel, QBoxLayout *layout, const QString &name);
 };

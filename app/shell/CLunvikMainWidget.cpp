@@ -174,7 +174,7 @@ QWidget *CLunvikMainWidget::currentPage() const
 void CLunvikMainWidget::onSelectedFuction(int id)
 {
     if (isMinimized())
-        showNormal();
+        showUnminimized();
     if (m_tabBar->tabCount() == 0)
         hide();
     if (!m_pages.contains(id))
@@ -246,8 +246,15 @@ void CLunvikMainWidget::OnSystemTrayClicked(QSystemTrayIcon::ActivationReason re
 {
     if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick) {
         activateWindow();
-        showNormal();
+        showUnminimized();
     }
+}
+
+void CLunvikMainWidget::showUnminimized()
+{
+    // As it was before: a window maximized by its Max button stays maximized.
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
 }
 
 void CLunvikMainWidget::onConfig(long device)

@@ -47,6 +47,8 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // Shows the window again from minimized (or hidden), maximized where it was.
+    void showUnminimized();
     void fillPages();
     void writeLogoutEntry();
 

@@ -11,7 +11,6 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPainter>
-#include <QScreen>
 #include <QToolButton>
 #include <QUrl>
 
@@ -20,6 +19,7 @@
 #include "CMainTab.h"
 #include "widgets/CMessageBox.h"
 #include "widgets/CSkin.h"
+#include "widgets/WindowMaximize.h"
 #include "core/FunctionPageId.h"
 #include "ProgramFolder.h"
 #include "core/CAppVersionInfo.h"
@@ -399,14 +399,12 @@ void CMainTabBar::doMaxNormal(bool)
     if (!m_window)
         return;
     if (m_maximized) {
-        m_window->setGeometry(m_normalGeometry);
+        WindowMaximize::restore(m_window, m_normalGeometry);
         m_maxButton->setIcon(QIcon(CSkin::picture(QStringLiteral("/buttons/sys_max.png"))));
         m_maxButton->setToolTip(tr("Max"));
     } else {
         m_normalGeometry = m_window->geometry();
-        QScreen *screen = m_window->screen() ? m_window->screen() : QGuiApplication::primaryScreen();
-        if (screen)
-            m_window->setGeometry(screen->availableGeometry());
+        WindowMaximize::maximize(m_window);
         m_maxButton->setIcon(QIcon(CSkin::picture(QStringLiteral("/buttons/sys_normal.png"))));
         m_maxButton->setToolTip(tr("Normal"));
     }

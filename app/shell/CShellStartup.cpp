@@ -8,6 +8,8 @@
 #include <QPointer>
 #include <QToolButton>
 
+#include <utility>
+
 #include "widgets/CDesktopInfoTipWidget.h"
 #include "CFuncWidgetManager.h"
 #include "CWizardDlg.h"
@@ -17,6 +19,7 @@
 #include "CMainTabBar.h"
 #include "CStartupSplash.h"
 #include "widgets/CMessageBox.h"
+#include "widgets/COwnedWindow.h"
 #include "widgets/CSkin.h"
 #include "widgets/FancyMessageBox.h"
 #include "core/FunctionPageId.h"
@@ -30,6 +33,10 @@ namespace {
 IStartupWindows *g_windows = nullptr;
 QPointer<QWidget> g_alarmTip;
 QPointer<CStartupSplash> g_logoutSplash;
+// The last toast the library asked for before the main window was up (a store found damaged
+// while the user's data loaded): shown again over the main window, which it speaks for.
+QString g_toastBeforeMainWindow;
+bool g_mainWindowUp = false;
 }
 
 IStartupWindows &startupWindows()
@@ -104,8 +111,14 @@ QWidget *CShellStartup::openMainWindow(const QString &title)
     QObject::connect(CAppVersionInfo::Instance(), &CAppVersionInfo::brimvaled, window->tabBar()->updateButton(),
                      &QWidget::setVisible);
     openAlarmTip(window);
-    if (splash)
+    if (splash) {
+        // Shown before the main window: it belongs to it from now on, in front of it.
+        COwnedWindow::attach(splash, window);
         splash->finishAfterHold(window);
+    }
+    g_mainWindowUp = true;
+    if (!g_toastBeforeMainWindow.isEmpty())
+        FancyMessageBox::showToast(std::exchange(g_toastBeforeMainWindow, QString()));
     return window;
 }
 
@@ -166,6 +179,7 @@ void CShellStartup::startTour(QWidget *mainWindow)
 
 void CShellStartup::closeMainWindow(QWidget *mainWindow)
 {
+    g_mainWindowUp = false;
     delete g_alarmTip.data();
     delete mainWindow;
     // The start-up splash of a short run goes with the main window.
@@ -193,5 +207,7 @@ void CShellStartup::releaseWindows()
 
 void CShellStartup::showToast(const QString &text)
 {
+    if (!g_mainWindowUp)
+        g_toastBeforeMainWindow = text;
     FancyMessageBox::showToast(text);
 }

@@ -7,6 +7,7 @@
 #include <QScreen>
 
 #include "CComboWidthKeeper.h"
+#include "COwnedWindow.h"
 #include "CSkin.h"
 #include "WindowShape.h"
 #include "core/CMainIni.h"
@@ -14,6 +15,9 @@
 CBoxDialog::CBoxDialog(QWidget *parent, Qt::WindowFlags extraFlags)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint | extraFlags), m_mover(this)
 {
+    // Owned by its parent's window, whichever that is when it is shown (a page may have moved
+    // to a second main window).
+    COwnedWindow::attach(this);
 }
 
 int CBoxDialog::titleHeight()

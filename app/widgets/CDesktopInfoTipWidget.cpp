@@ -7,6 +7,7 @@
 #include <QMovie>
 #include <QScreen>
 
+#include "widgets/COwnedWindow.h"
 #include "widgets/CSkin.h"
 #include "widgets/TipPlacement.h"
 #include "widgets/WindowShape.h"
@@ -101,11 +102,35 @@ void CDesktopInfoTipWidget::mousePressEvent(QMouseEvent *event)
 
 void CDesktopInfoTipWidget::keepClearOf(QWidget *window)
 {
+    if (m_clearOf)
+        m_clearOf->removeEventFilter(this);
     m_clearOf = window;
+    if (window)
+        window->installEventFilter(this);
     m_clearCheck.setInterval(500);
     connect(&m_clearCheck, &QTimer::timeout, this, &CDesktopInfoTipWidget::moveAside, Qt::UniqueConnection);
     m_clearCheck.start();
     moveAside();
+}
+
+bool CDesktopInfoTipWidget::eventFilter(QObject *watched, QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    if (watched != m_clearOf)
+        return QWidget::eventFilter(watched, event);
+    if (type == QEvent::WindowStateChange) {
+        // A window manager stacks a full-screen window above the windows kept above others,
+        // its own transient windows excepted: the tip belongs to the window while that is full
+        // screen, and only then (a window manager minimizes an owner's windows with it).
+        COwnedWindow::attach(this, m_clearOf->isFullScreen() ? m_clearOf.data() : nullptr);
+    }
+    if (type == QEvent::Show || type == QEvent::WindowStateChange || type == QEvent::WindowActivate)
+        // After the window's own restacking, which follows these events.
+        QTimer::singleShot(0, this, [this] {
+            if (isVisible())
+                raise();
+        });
+    return QWidget::eventFilter(watched, event);
 }
 
 bool CDesktopInfoTipWidget::moveAside()

@@ -26,7 +26,10 @@ public:
 
     // Keeps the tip off the controls of `window` (the main window): whenever a control of the
     // page shown lies under it (a page change, a resize, a panel that opens), the tip moves to
-    // the nearest place of the screen where none is.
+    // the nearest place of the screen where none is. And in front of it: where no window
+    // manager keeps the tip above other windows, it comes to the front again whenever the
+    // window is shown, changes its state or is activated; while the window is full screen the
+    // tip is its own (transient for it), the only way to stand above it under a window manager.
     void keepClearOf(QWidget *window);
     // One such check now; true when the tip moved.
     bool moveAside();
@@ -40,6 +43,7 @@ public slots:
     void onSetAlarmTipWidget();
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;

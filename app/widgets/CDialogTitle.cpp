@@ -1,8 +1,8 @@
 #include "CDialogTitle.h"
 
-#include <QGuiApplication>
-#include <QScreen>
 #include <QToolButton>
+
+#include "WindowMaximize.h"
 
 CDialogTitle::CDialogTitle(QWidget *window)
     : CTitleBar(window)
@@ -27,14 +27,12 @@ void CDialogTitle::doMaxNormal(bool)
 {
     if (m_window) {
         if (m_maximized) {
-            m_window->setGeometry(m_normalGeometry);
+            WindowMaximize::restore(m_window, m_normalGeometry);
             m_maxButton->setIcon(QIcon(m_skinPath + QStringLiteral("/buttons/sys_max.png")));
             m_maxButton->setToolTip(tr("Max"));
         } else {
             m_normalGeometry = m_window->geometry();
-            QScreen *screen = m_window->screen() ? m_window->screen() : QGuiApplication::primaryScreen();
-            if (screen)
-                m_window->setGeometry(screen->availableGeometry());
+            WindowMaximize::maximize(m_window);
             m_maxButton->setIcon(QIcon(m_skinPath + QStringLiteral("/buttons/sys_normal.png")));
             m_maxButton->setToolTip(tr("Normal"));
         }

@@ -1,14 +1,15 @@
 #include "FancyMessageBox.h"
 
-#include <QWindow>
-
 #include <QApplication>
 #include <QGraphicsOpacityEffect>
 #include <QPainter>
 #include <QPropertyAnimation>
 #include <QScreen>
+#include <QTextLayout>
 #include <QThread>
+#include <QtMath>
 
+#include "COwnedWindow.h"
 #include "CSkin.h"
 #include "ShellMetrics.h"
 
@@ -74,19 +75,55 @@ void FancyMessageBox::slot_message(const QString &text)
 void FancyMessageBox::showText(const QString &text)
 {
     setText(text);
+    const QRect screen = screenArea(windowSpokenFor());
+    setFixedSize(sizeFor(toastFont(), text, screen.width() - 2 * kScreenMargin));
+    startFade();
+}
+
+QFont FancyMessageBox::toastFont() const
+{
     QFont font = this->font();
     font.setBold(true);
     font.setPointSize(kToastPointSize);
-    resize(QFontMetrics(font).horizontalAdvance(text) + 20, 50);
-    startFade();
+    return font;
+}
+
+namespace {
+QTextOption wrappingOption()
+{
+    QTextOption option(Qt::AlignCenter);
+    // Long paths have no spaces: they break anywhere when a word does not fit.
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    return option;
+}
+} // namespace
+
+QSize FancyMessageBox::sizeFor(const QFont &font, const QString &text, int maxWidth)
+{
+    const int oneLine = QFontMetrics(font).horizontalAdvance(text) + 20;
+    if (oneLine <= maxWidth)
+        return QSize(oneLine, 50);
+    QTextLayout layout(text, font);
+    layout.setTextOption(wrappingOption());
+    layout.beginLayout();
+    qreal height = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(maxWidth - 20);
+        height += line.height();
+    }
+    layout.endLayout();
+    return QSize(maxWidth, qMax(50, qCeil(height) + 20));
 }
 
 void FancyMessageBox::startFade()
 {
     if (m_fade->state() == QAbstractAnimation::Running)
         m_fade->stop();
-    if (!isVisible())
-        placeOverActiveWindow();
+    QWidget *over = windowSpokenFor();
+    // The toast belongs to the window it speaks for, so that a stacking window manager keeps it
+    // above that window (a modal dialog included) rather than under it.
+    COwnedWindow::attach(this, over);
+    placeOver(over);
     show();
     // Without a window manager nothing else puts a new window in front.
     raise();
@@ -94,32 +131,37 @@ void FancyMessageBox::startFade()
     m_fade->start();
 }
 
-void FancyMessageBox::placeOverActiveWindow()
+QWidget *FancyMessageBox::windowSpokenFor() const
 {
-    // Without a window manager a new tool window would sit in the screen's corner: put the
-    // toast at the lower middle of the active window (or of the screen).
-    QRect area;
     QWidget *over = QApplication::activeWindow();
-    if (!over || over == this) {
-        // No active window (no window manager): the largest window on show.
-        over = nullptr;
-        for (QWidget *w : QApplication::topLevelWidgets()) {
-            if (w != this && w->isVisible() && w->windowType() != Qt::Tool
-                && (!over || w->width() * w->height() > over->width() * over->height()))
-                over = w;
-        }
+    if (over && over != this)
+        return over->window();
+    // No active window (no window manager): the largest window on show.
+    over = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (w != this && w->isVisible() && w->windowType() != Qt::Tool
+            && (!over || w->width() * w->height() > over->width() * over->height()))
+            over = w;
     }
-    // The toast belongs to the window it is shown over, so that a stacking window manager keeps
-    // it above that window (a modal dialog included) rather than under it.
-    create();
-    if (QWindow *handle = windowHandle())
-        handle->setTransientParent(over ? over->window()->windowHandle() : nullptr);
-    if (over)
-        area = over->frameGeometry();
-    else if (QScreen *s = QGuiApplication::primaryScreen())
-        area = s->availableGeometry();
-    if (area.isValid())
-        move(area.center().x() - width() / 2, area.top() + area.height() * 3 / 4 - height() / 2);
+    return over;
+}
+
+QRect FancyMessageBox::screenArea(QWidget *over)
+{
+    QScreen *screen = over && over->screen() ? over->screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect(0, 0, 1280, 800);
+}
+
+void FancyMessageBox::placeOver(QWidget *over)
+{
+    // Without a window manager a new tool window would sit in the screen's corner: the toast
+    // stands at the lower middle of the window it speaks for (or of the screen), on the screen.
+    const QRect screen = screenArea(over);
+    const QRect area = over ? over->frameGeometry() : screen;
+    const int x = area.center().x() - width() / 2;
+    const int y = area.top() + area.height() * 3 / 4 - height() / 2;
+    move(qBound(screen.left(), x, qMax(screen.left(), screen.right() + 1 - width())),
+         qBound(screen.top(), y, qMax(screen.top(), screen.bottom() + 1 - height())));
 }
 
 double FancyMessageBox::opacity() const
@@ -141,12 +183,13 @@ void FancyMessageBox::paintEvent(QPaintEvent *)
     grad.setColorAt(1, CSkin::color(FancyMessageBoxTitleBackEnd));
     p.setBrush(grad);
     p.drawRect(rect().adjusted(0, 0, -1, -1));
-    QFont font = p.font();
-    font.setBold(true);
-    font.setPointSize(kToastPointSize);
+    const QFont font = toastFont();
     p.setFont(font);
     p.setPen(CSkin::color(FancyMessageBoxTitleTextColor));
-    p.drawText(rect(), Qt::AlignCenter | Qt::TextSingleLine, text());
+    if (QFontMetrics(font).horizontalAdvance(text()) + 20 <= width())
+        p.drawText(rect(), Qt::AlignCenter | Qt::TextSingleLine, text());
+    else
+        p.drawText(QRectF(rect().adjusted(10, 10, -10, -10)), text(), wrappingOption());
 }
 
 void FancyMessageBox::showEvent(QShowEvent *)

@@ -57,6 +57,11 @@ private slots:
     void fleetIsInSight();
     // DayRunRunCommandScenarios.cpp: Recovery under the run command.
     void recoveryUnderRunCommand();
+    // DayRunWindowScenarios.cpp: the windows the main window owns stay in front of it.
+    void ptzPanelStaysInFront();
+    void alarmTipAboveMaximizedMain();
+    void damageUserStore();
+    void damagedStoreToastInFront();
 
 private:
     static CLunvikMainWidget *mainWindow();
@@ -99,6 +104,8 @@ private:
     static bool shownOnScreen(QWidget *window);
     // Whether the cell presents new frames within the bound.
     static bool cellShowsVideo(CVideoWidget *cell, int withinMs);
+    // Raises and activates the main window as a window manager does on a click into it.
+    static void activateMainWindow();
 
     bool m_endsByItself = false;
 };

@@ -80,12 +80,24 @@ private slots:
         row("a device's alarm makes its map marker blink, its end stops it",
             {QStringLiteral("mapMarkerBlinksOnDeviceAlarm")}, DayRunner::Offscreen,
             {{QStringLiteral("AlarmGlobal/IOAlarm"), true}});
-        row("a cell's PTZ button shows and hides the PTZ panel under openbox", {QStringLiteral("ptzPanelFromCellButton")},
-            DayRunner::OwnXOpenbox);
-        row("a cell's PTZ button shows and hides the PTZ panel without a window manager",
+        row("a cell's PTZ button shows the PTZ panel and leaves it open under openbox",
+            {QStringLiteral("ptzPanelFromCellButton")}, DayRunner::OwnXOpenbox);
+        row("a cell's PTZ button shows the PTZ panel and leaves it open without a window manager",
             {QStringLiteral("ptzPanelFromCellButton")}, DayRunner::OwnX);
         row("cells of a stalled device show video again and stay in the saved layout",
             {QStringLiteral("cellsBackAfterStall"), QStringLiteral("stalledCellsRestored")}, DayRunner::OwnX);
+        row("the PTZ panel stays in front of the main window after a click into it under openbox",
+            {QStringLiteral("ptzPanelStaysInFront")}, DayRunner::OwnXOpenbox);
+        row("the alarm tip stays in front of a main window maximized by its Max button under openbox",
+            {QStringLiteral("alarmTipAboveMaximizedMain")}, DayRunner::OwnXOpenbox,
+            {{QStringLiteral("AlarmGlobal/IOAlarm"), true}});
+        row("the alarm tip stays in front of a main window maximized by its Max button without a window manager",
+            {QStringLiteral("alarmTipAboveMaximizedMain")}, DayRunner::OwnX,
+            {{QStringLiteral("AlarmGlobal/IOAlarm"), true}});
+        row("the toast of a store damaged at start-up stands in front of the main window under openbox",
+            {QStringLiteral("damageUserStore"), QStringLiteral("damagedStoreToastInFront")}, DayRunner::OwnXOpenbox);
+        row("the toast of a store damaged at start-up stands in front of the main window without a window manager",
+            {QStringLiteral("damageUserStore"), QStringLiteral("damagedStoreToastInFront")}, DayRunner::OwnX);
         row("a device back after a short outage is online again at once",
             {QStringLiteral("quickReconnectAfterShortOutage")}, DayRunner::Offscreen);
     }

@@ -5,6 +5,9 @@
 
 #include <QComboBox>
 #include <QGridLayout>
+#include <QLabel>
+#include <QSlider>
+#include <QWindow>
 #include <QSignalSpy>
 #include <QStyleOptionToolButton>
 #include <QTest>
@@ -198,8 +201,10 @@ private slots:
             QVERIFY(!cell->isVisible());
     }
 
-    // The PTZ and colour panels: their buttons show and hide them, their own close control
-    // hides them, and they go when the grid is hidden (another page) instead of floating on.
+    // The PTZ and colour panels: their buttons show them and a second request leaves them
+    // open; their own close control, which covers none of their controls, hides them; they
+    // are transient for the grid's window; and they go when the grid is hidden (another page)
+    // instead of floating on.
     void panelsCloseAndFollowTheGrid()
     {
         CVideoWnd grid;
@@ -216,12 +221,24 @@ private slots:
             QVERIFY(QMetaObject::invokeMethod(&grid, p.slot));
             QVERIFY(p.panel->isVisible());
             QVERIFY(QMetaObject::invokeMethod(&grid, p.slot));
-            QVERIFY2(!p.panel->isVisible(), p.slot);
-            QVERIFY(QMetaObject::invokeMethod(&grid, p.slot));
+            QVERIFY2(p.panel->isVisible(), p.slot);
+            QCOMPARE(p.panel->windowType(), Qt::Dialog);
+            QCOMPARE(p.panel->windowHandle()->transientParent(), grid.windowHandle());
             auto *close = p.panel->findChild<QToolButton *>(QLatin1String(p.close));
             QVERIFY(close);
             QVERIFY(close->isVisible());
             QVERIFY(close->geometry().right() < p.panel->width() && close->geometry().top() >= 0);
+            const QRect closeArea(close->mapTo(p.panel, QPoint(0, 0)), close->size());
+            for (QWidget *control : p.panel->findChildren<QWidget *>()) {
+                const bool leaf = qobject_cast<QAbstractButton *>(control) || qobject_cast<QAbstractSlider *>(control)
+                                  || qobject_cast<QComboBox *>(control) || qobject_cast<QLabel *>(control);
+                if (control == close || !leaf || !control->isVisible())
+                    continue;
+                const QRect area(control->mapTo(p.panel, QPoint(0, 0)), control->size());
+                QVERIFY2(!area.intersects(closeArea),
+                         qPrintable(QStringLiteral("%1 covers %2 %3")
+                                        .arg(QLatin1String(p.close), control->toolTip(), control->objectName())));
+            }
             QTest::mouseClick(close, Qt::LeftButton);
             QVERIFY2(!p.panel->isVisible(), p.close);
         }
@@ -233,9 +250,9 @@ private slots:
     }
 
     // A live cell's PTZ button, answered as the display widget answers it (showPtzWidget, which
-    // the grid passes to every live cell): each press toggles the panel once, however many cells
-    // the grid has made, and from whichever cell.
-    void ptzButtonTogglesThePanelOncePerPress_data()
+    // the grid passes to every live cell): a press shows the panel, however many cells the grid
+    // has made, and from whichever cell; a later press leaves it open.
+    void ptzButtonShowsThePanelAndLeavesItOpen_data()
     {
         QTest::addColumn<int>("shown");
         QTest::addColumn<int>("cell");
@@ -245,7 +262,7 @@ private slots:
         QTest::newRow("16 cells") << 16 << 15;
     }
 
-    void ptzButtonTogglesThePanelOncePerPress()
+    void ptzButtonShowsThePanelAndLeavesItOpen()
     {
         QFETCH(int, shown);
         QFETCH(int, cell);
@@ -262,9 +279,9 @@ private slots:
                 ptz = b;
         QVERIFY(ptz);
         QWidget *panel = grid.ptzPanel();
-        for (bool expected : {true, false, true, false}) {
+        for (int press = 0; press < 3; ++press) {
             QTest::mouseClick(ptz, Qt::LeftButton);
-            QCOMPARE(panel->isVisible(), expected);
+            QVERIFY2(panel->isVisible(), qPrintable(QString::number(press)));
         }
         QCOMPARE(grid.getActiveWnd(), grid.cellAt(cell)->handle());
     }

@@ -21,6 +21,9 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimerEvent>
+#include <QScreen>
+#include <QWindow>
+#include <QApplication>
 #include <QToolButton>
 #include <QTranslator>
 #include <QtTest>
@@ -29,6 +32,9 @@
 #include "shell/CStartupSplash.h"
 #include "TextRoom.h"
 #include "widgets/CComboWidthKeeper.h"
+#include "widgets/CBoxDialog.h"
+#include "widgets/CDesktopInfoTipWidget.h"
+#include "widgets/COwnedWindow.h"
 #include "widgets/CDrawerBox.h"
 #include "widgets/CItemProcessbarDelegate.h"
 #include "widgets/CDrawerBoxItem.h"
@@ -177,6 +183,100 @@ private slots:
         QVERIFY(!toast->isVisible());
         FancyMessageBox::showToast(QString());
         QCOMPARE(toast->size(), QSize(20, 50));
+    }
+
+    // A toast stands in front of the window it speaks for (its transient parent), at that
+    // window's lower middle, and on the screen: a text wider than the screen wraps, a path
+    // without spaces included; a short one stays one line.
+    void toastInFrontOfItsWindowAndOnTheScreen_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QRect>("window");
+        QTest::addColumn<bool>("wraps");
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        QTest::newRow("short, over a centred window") << QStringLiteral("Saved") << QRect(100, 100, 400, 300) << false;
+        QTest::newRow("words wider than the screen, over a window at the right edge")
+            << QStringLiteral("The file was damaged and is kept beside it. ").repeated(8)
+            << QRect(screen.right() - 200, 50, 300, 200) << true;
+        QTest::newRow("a path without spaces, over a window that fills the screen")
+            << QStringLiteral("/home/operator/") + QStringLiteral("recordings").repeated(30) << screen << true;
+    }
+    void toastInFrontOfItsWindowAndOnTheScreen()
+    {
+        QFETCH(QString, text);
+        QFETCH(QRect, window);
+        QFETCH(bool, wraps);
+        QWidget owner;
+        owner.setGeometry(window);
+        owner.show();
+        QApplication::setActiveWindow(&owner);
+        QVERIFY(QTest::qWaitForWindowActive(&owner));
+        FancyMessageBox *toast = FancyMessageBox::instance();
+        FancyMessageBox::showToast(text);
+        QVERIFY(toast->isVisible());
+        QCOMPARE(toast->windowHandle()->transientParent(), owner.windowHandle());
+        const QRect screen = owner.screen()->availableGeometry();
+        QVERIFY2(screen.contains(toast->frameGeometry()), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                                         .arg(toast->x())
+                                                                         .arg(toast->y())
+                                                                         .arg(toast->width())
+                                                                         .arg(toast->height())));
+        QCOMPARE(toast->height() > 50, wraps);
+        if (!wraps && screen.contains(owner.frameGeometry()))
+            QCOMPARE(toast->geometry().center().x(), owner.frameGeometry().center().x());
+        toast->hide();
+    }
+
+    // A window owned by another is transient for its owner's window at every show: a box
+    // dialog follows its parent into another window, a plain window becomes a dialog-type one
+    // (the only kind the window system is told the owner of), and a splash shown before its
+    // owner belongs to it once attached.
+    void ownedWindowsAreTransientForTheirOwner()
+    {
+        QWidget first, second;
+        for (QWidget *w : {&first, &second}) {
+            w->resize(300, 200);
+            w->show();
+            QVERIFY(QTest::qWaitForWindowExposed(w));
+        }
+        auto *page = new QWidget(&first);
+        CBoxDialog dialog(page);
+        dialog.resize(120, 80);
+        dialog.show();
+        QCOMPARE(dialog.windowHandle()->transientParent(), first.windowHandle());
+        dialog.hide();
+        page->setParent(&second);
+        dialog.show();
+        QCOMPARE(dialog.windowHandle()->transientParent(), second.windowHandle());
+
+        QWidget plain(&first, Qt::Window | Qt::FramelessWindowHint);
+        COwnedWindow::attach(&plain);
+        QCOMPARE(plain.windowType(), Qt::Dialog);
+        QVERIFY(plain.windowFlags() & Qt::FramelessWindowHint);
+        plain.show();
+        QCOMPARE(plain.windowHandle()->transientParent(), first.windowHandle());
+
+        QTemporaryDir dir;
+        QImage black(60, 40, QImage::Format_RGB32);
+        black.fill(Qt::black);
+        QVERIFY(black.save(dir.filePath(QStringLiteral("logo.png"))));
+        std::unique_ptr<CStartupSplash> splash(CStartupSplash::open(dir.filePath(QStringLiteral("logo.png")),
+                                                                    QString()));
+        QVERIFY(splash && splash->isVisible());
+        COwnedWindow::attach(splash.get(), &second);
+        QTRY_COMPARE(splash->windowHandle()->transientParent(), second.windowHandle());
+        QVERIFY(splash->isVisible());
+
+        // The alarm tip is its main window's own only while that is full screen.
+        CDesktopInfoTipWidget tip;
+        tip.show();
+        tip.keepClearOf(&first);
+        QCOMPARE(tip.windowHandle()->transientParent(), nullptr);
+        first.showFullScreen();
+        QTRY_COMPARE(tip.windowHandle()->transientParent(), first.windowHandle());
+        QVERIFY(tip.isVisible());
+        first.showNormal();
+        QTRY_COMPARE(tip.windowHandle()->transientParent(), nullptr);
     }
 
     void toastFromAnotherThread()

@@ -1,6 +1,8 @@
 // Pictures of the started program on the screenshot command's X display: the device manager
 // after start-up, the 9-window live layout restored by a second start, a toast over a dialog
-// and a cell's PTZ panel under openbox, and the cells of a device back from a stall. Each comes from kvdayrun (the program's own start-up with the test
+// and a cell's PTZ panel under openbox, the PTZ panel after a click into the main window and
+// the alarm tip over a maximized main window and the toast of a store damaged at start-up
+// under openbox, and the cells of a device back from a stall. Each comes from kvdayrun (the program's own start-up with the test
 // driver) in a seeded program folder beside the emulator.
 
 #include <QCoreApplication>
@@ -23,7 +25,13 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "shot_dayrun: %s\n", qPrintable(emulator.errorString()));
         return 1;
     }
-    struct Shot { QStringList scenarios; DayRunner::Display display; QString language = QString(); };
+    struct Shot
+    {
+        QStringList scenarios;
+        DayRunner::Display display;
+        QString language = QString();
+        DayRunner::Settings settings = {};
+    };
     const Shot list[] = {
         {{QStringLiteral("seededDevicesShowConnected")}, DayRunner::ThisX},
         {{QStringLiteral("openNineWindows"), QStringLiteral("nineWindowsRestored")}, DayRunner::ThisX},
@@ -36,6 +44,12 @@ int main(int argc, char *argv[])
         {{QStringLiteral("plateCameraPanelSaysOnce")}, DayRunner::ThisX, QStringLiteral("Russian")},
         {{QStringLiteral("plateCameraPanelSaysOnce")}, DayRunner::ThisX, QStringLiteral("Portugues(Br)")},
         {{QStringLiteral("ptzPanelFromCellButton")}, DayRunner::ThisXOpenbox},
+        {{QStringLiteral("ptzPanelStaysInFront")}, DayRunner::ThisXOpenbox},
+        {{QStringLiteral("alarmTipAboveMaximizedMain")},
+         DayRunner::ThisXOpenbox,
+         QString(),
+         {{QStringLiteral("AlarmGlobal/IOAlarm"), true}}},
+        {{QStringLiteral("damageUserStore"), QStringLiteral("damagedStoreToastInFront")}, DayRunner::ThisXOpenbox},
         {{QStringLiteral("cellsBackAfterStall"), QStringLiteral("stalledCellsRestored")}, DayRunner::ThisX},
     };
     int status = 0;
@@ -43,7 +57,7 @@ int main(int argc, char *argv[])
         QTemporaryDir dir(qEnvironmentVariable("LUNVIK_HOME") + QStringLiteral("/day-XXXXXX"));
         DayRunner runner(QStringLiteral(KV_DAYRUN_PROGRAM), QStringLiteral(KV_DAYRUN_OPENBOX),
                          qEnvironmentVariable("KV_TOOLS_DIR"));
-        DayRunner::Settings settings;
+        DayRunner::Settings settings = shot.settings;
         if (!shot.language.isEmpty())
             settings.append({QStringLiteral("Local/language"), shot.language});
         if (!dir.isValid() || !runner.prepare(dir.path(), emulator, settings)) {
