@@ -55,14 +55,18 @@ CDeviceConfigPanel::CDeviceConfigPanel(QWidget *parent) : CConfigPageBase(parent
     void *record = nullptr;
     initConfigBuffer(0, &record, 185);
     CurrentConfigTarget::instance().capability = static_cast<uint8_t *>(record);
+    // The four groups fit one above the other beside the device list at the window's default
+    // size (1080 x 720) in every language.
     auto *layout = new QVBoxLayout(this);
-    layout->setSpacing(10);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
     const char *titles[4] = {QT_TR_NOOP("General Config"), QT_TR_NOOP("Alarm Config"), QT_TR_NOOP("Storage Config"),
                              QT_TR_NOOP("System Tool")};
     for (int i = 0; i < 4; ++i) {
         m_groups[i] = new CButtonPanel(this);
         m_groups[i]->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
         m_groups[i]->setTitle(tr(titles[i]));
+        m_groups[i]->setRowRoom(10, 20);
         m_groups[i]->setEnabled(false);
         connect(m_groups[i], &CButtonPanel::btnClicked, this, &CDeviceConfigPanel::functionSelected);
         layout->addWidget(m_groups[i]);

@@ -28,6 +28,7 @@
 #include "config/media/CDigitalChannelConfig.h"
 #include "config/media/CDigitalChannelStatusConfig.h"
 #include "devices/CModelManager.h"
+#include "widgets/CCurrentPageStack.h"
 #include "config/network/CNetworkConfig.h"
 #include "config/users/CRecordConfig.h"
 #include "config/users/CSnapConfig.h"
@@ -57,7 +58,7 @@ CDeviceConfigWidget::CDeviceConfigWidget(QWidget *parent) : CDropWidget(parent)
     m_tree->setMaximumSize(200, 65535);
     m_tree->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     layout->addWidget(m_tree);
-    m_stack = new QStackedLayout;
+    m_stack = new CCurrentPageStack;
     layout->addLayout(m_stack);
     m_panel = new CDeviceConfigPanel(this);
     m_panel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);

@@ -130,7 +130,12 @@ QToolButton *CDiskConfig::button(const char *formName) const
 void CDiskConfig::resizeEvent(QResizeEvent *event)
 {
     CConfigPageBase::resizeEvent(event);
-    // The table's shares, no column narrower than its header's text.
+    fitTable();
+}
+
+void CDiskConfig::fitTable()
+{
+    // The table's shares, no column narrower than its header's text or its disks' texts.
     const int w = m_table->width();
     QList<int> shares(5, w / 10);
     shares << w / 4 << w - 5 * (w / 10) - w / 4 - 2;
@@ -159,6 +164,7 @@ void CDiskConfig::onUpdateConfig(int command, long device, int channel, char *re
         items[0]->setData(row.partitionIndex, kPartitionIndexRole);
         m_model->appendRow(items);
     }
+    fitTable();
     m_diskNumber = m_partitionIndex = m_diskIndex = -1;
     m_pending = false;
     updateOperationButtons();

@@ -54,6 +54,7 @@ private:
     void runOperation(int32_t action, int32_t type, const QString &question);
     void send();
     void updateOperationButtons();
+    void fitTable();
 
     STORAGEDEVICEINFO_CONFIG *m_record = nullptr;
     QStandardItemModel *m_model = nullptr;

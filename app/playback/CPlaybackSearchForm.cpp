@@ -67,7 +67,9 @@ CPlaybackSearchForm::CPlaybackSearchForm(QWidget *parent, int treeUsage, const c
     m_tree->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     m_tree->setMinimumWidth(205);
     m_type->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    m_type->setIconSize(QSize(20, 20));
+    // The colour swatch at the list's usual icon size leaves the longest type ("Alarme de
+    // movimento") its room in the search column.
+    m_type->setIconSize(QSize(16, 16));
     for (int t = 0; t < RecordTypes::kCount; ++t)
         m_type->addItem(swatch(RecordTypes::comboColor(t)), typeTexts().at(t), t);
     m_search->setText(QCoreApplication::translate(objectName, "Search"));

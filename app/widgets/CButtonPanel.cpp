@@ -44,6 +44,14 @@ CButtonPanel::CButtonPanel(QWidget *parent)
     connect(m_group, &QButtonGroup::idClicked, this, &CButtonPanel::btnClicked);
 }
 
+void CButtonPanel::setRowRoom(int above, int tipHeight)
+{
+    m_above = above;
+    if (m_group->buttons().size() > 0)
+        m_row->setContentsMargins(0, m_above, 0, 0);
+    m_tip->setFixedHeight(tipHeight);
+}
+
 QString CButtonPanel::wrapCaption(const QString &caption)
 {
     if (caption.size() <= 14)
@@ -76,7 +84,7 @@ int CButtonPanel::addButton(const QString &caption, const QString &tip, const QI
     tile->installEventFilter(this);
     tile->setWhatsThis(tip);
     tile->setContentsMargins(0, 0, 0, 0);
-    m_row->setContentsMargins(0, 20, 0, 0);
+    m_row->setContentsMargins(0, m_above, 0, 0);
     m_row->removeWidget(m_filler);
     m_row->addWidget(tile);
     m_row->addWidget(m_filler);

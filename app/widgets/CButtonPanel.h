@@ -23,6 +23,9 @@ public:
     void setTitle(const QString &title);
     CFunToolButton *button(int id) const;
     QLabel *tipLabel() const { return m_tip; }
+    // Sets the room above the row of tiles and the height of the tip line under it; a panel of
+    // several groups stacked in a page of the window's default height takes less of both.
+    void setRowRoom(int above, int tipHeight);
     // A caption of more than 14 characters has its first blank at position 5 or later replaced
     // by a line break.
     static QString wrapCaption(const QString &caption);
@@ -39,4 +42,5 @@ private:
     QGroupBox *m_box;
     QLabel *m_tip;
     QFrame *m_filler;
+    int m_above = 20;
 };

@@ -122,7 +122,10 @@ QScrollBar::add-line, QScrollBar::sub-line { width: 0; height: 0; }
 
 /* Inputs */
 QLineEdit, QComboBox, QSpinBox, QDateTimeEdit { color: #StaticText; background-color: #BoxDialogBack; border: 1px solid #DarkBorder; border-radius: 2px; min-height: 20px; }
-/* A narrow arrow leaves the list's texts the room of the field */
+/* A narrow arrow leaves the list's texts the room of the field. A box with a border and no
+   padding of its own draws its text inside the plain style's narrower field while the sheet's
+   field is what it sizes itself by: the padding has the sheet draw the text in its own field. */
+QComboBox { padding: 0px 0px 0px 2px; }
 QComboBox::drop-down { width: 14px; border: none; }
 QComboBox QAbstractItemView { background-color: #BoxDialogBack; color: #StaticText; }
 #ItemDelegateWidget { background-color: #MainBack; border: 1px solid #DarkBorder; }

@@ -35,7 +35,7 @@ void fitColumns(QTableView *table, const QList<int> &widths)
     }
     QList<int> needs;
     for (int c = 0; c < widths.size(); ++c)
-        needs << header->sectionSizeHint(c);
+        needs << qMax(header->sectionSizeHint(c), static_cast<const QAbstractItemView *>(table)->sizeHintForColumn(c));
     const QList<int> fitted = DeviceManagerRules::fitToHeaders(shares, needs);
     for (int c = 0; c < fitted.size(); ++c)
         table->setColumnWidth(c, fitted[c]);

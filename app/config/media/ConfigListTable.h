@@ -14,8 +14,8 @@ namespace ConfigListTable {
 
 void setUp(QTableView *table, bool headerClickable, bool sortIndicator);
 // Gives each column its width from widths, no column narrower than its header's text in the
-// shown language (the rise taken from the columns with room to spare, the stretched last
-// column's share of a shown table among them).
+// shown language nor than the texts of the rows it holds (the rise taken from the columns with
+// room to spare, the stretched last column's share of a shown table among them).
 void fitColumns(QTableView *table, const QList<int> &widths);
 // A centred cell that cannot be edited.
 QStandardItem *cell(const QString &text);

@@ -17,7 +17,9 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QIcon>
+#include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -330,8 +332,51 @@ inline void checkHeader(QHeaderView *header, QStringList &cut)
     }
 }
 
-// The current text and the longest item of a combo box against the field that shows them: the
-// longest item is cut as soon as the operator picks it.
+// The columns from the first to the last pixel drawn in a picture (0 when nothing is drawn).
+inline int inkWidth(const QImage &picture)
+{
+    int first = picture.width(), last = -1;
+    for (int y = 0; y < picture.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(picture.constScanLine(y));
+        for (int x = 0; x < picture.width(); ++x)
+            if (qAlpha(line[x]) > 0) {
+                first = qMin(first, x);
+                last = qMax(last, x);
+            }
+    }
+    return last < first ? 0 : last - first + 1;
+}
+
+// Whether the combo box's style draws text as its label shorter than the text itself: the room
+// the style really gives the label (its own insets and clip, which a style sheet's field does
+// not always show) against the same text drawn unclipped in the box's font.
+inline bool comboDrawsCut(QComboBox *combo, const QStyleOptionComboBox &shown, const QString &text)
+{
+    QStyleOptionComboBox opt = shown;
+    opt.currentText = text;
+    opt.currentIcon = QIcon();
+    QImage label(combo->size(), QImage::Format_ARGB32_Premultiplied);
+    label.fill(Qt::transparent);
+    {
+        QPainter p(&label);
+        p.setFont(combo->font());
+        combo->style()->drawControl(QStyle::CE_ComboBoxLabel, &opt, &p, combo);
+    }
+    const QFontMetrics fm = combo->fontMetrics();
+    QImage whole(QSize(fm.horizontalAdvance(text) + 2 * fm.height(), combo->height()), QImage::Format_ARGB32_Premultiplied);
+    whole.fill(Qt::transparent);
+    {
+        QPainter p(&whole);
+        p.setFont(combo->font());
+        p.setPen(Qt::white);
+        p.drawText(whole.rect().adjusted(fm.height(), 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip, text);
+    }
+    // A pixel's column of give for the glyphs' sub-pixel places.
+    return inkWidth(label) + 1 < inkWidth(whole);
+}
+
+// The current text and the longest item of a combo box against the field that shows them, and
+// as the style really draws them: the longest item is cut as soon as the operator picks it.
 inline void checkComboBox(QComboBox *combo, QStringList &cut)
 {
     QStyleOptionComboBox opt;
@@ -352,6 +397,10 @@ inline void checkComboBox(QComboBox *combo, QStringList &cut)
         cut << describe(combo, combo->itemText(current)) + QStringLiteral(": needs %1 px, has %2").arg(need(current)).arg(room);
     else if (longest >= 0 && need(longest) > room)
         cut << describe(combo, combo->itemText(longest)) + QStringLiteral(": item needs %1 px, has %2").arg(need(longest)).arg(room);
+    else if (current >= 0 && !combo->isEditable() && comboDrawsCut(combo, opt, combo->itemText(current)))
+        cut << describe(combo, combo->itemText(current)) + QStringLiteral(": needs %1 px, drawn shorter in a field of %2").arg(need(current)).arg(room);
+    else if (longest >= 0 && comboDrawsCut(combo, opt, combo->itemText(longest)))
+        cut << describe(combo, combo->itemText(longest)) + QStringLiteral(": item needs %1 px, drawn shorter in a field of %2").arg(need(longest)).arg(room);
     if (clippedByParent(combo, field))
         cut << describe(combo, combo->currentText()) + QStringLiteral(": reaches past its parent's edge");
 }

@@ -16,6 +16,7 @@
 #include <QMimeData>
 #include <QPropertyAnimation>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
@@ -632,20 +633,38 @@ private slots:
     }
 
     // A kept combo box shows its longest item whole, laid out or placed by hand, when the item
-    // comes after the box is shown; the width its page gave it is the least it takes again.
+    // comes after the box is shown, in Qt's own look and under the skin with a box's own style
+    // sheet (a live cell's lists); the width its page gave it is the least it takes again.
     void comboKeepsItsLongestItemWhole_data()
     {
         QTest::addColumn<bool>("laidOut");
-        QTest::newRow("in a layout") << true;
-        QTest::newRow("placed without a layout") << false;
+        QTest::addColumn<bool>("skinned");
+        QTest::addColumn<QString>("ownStyle");
+        QTest::addColumn<QString>("longest");
+        const QString cell = QStringLiteral("QComboBox{background-color:transparent;color:rgb(0,255,0);}");
+        const QString decoder = QStringLiteral("Real-time priority of the decoder");
+        QTest::newRow("in a layout") << true << false << QString() << decoder;
+        QTest::newRow("placed without a layout") << false << false << QString() << decoder;
+        QTest::newRow("skinned, in a layout") << true << true << QString() << decoder;
+        QTest::newRow("skinned cell list, placed") << false << true << cell << QStringLiteral("Autom\u00e1tico");
+        QTest::newRow("skinned cell list, laid out") << true << true << cell << QStringLiteral("Autom\u00e1tico");
     }
 
     void comboKeepsItsLongestItemWhole()
     {
         QFETCH(bool, laidOut);
+        QFETCH(bool, skinned);
+        QFETCH(QString, ownStyle);
+        QFETCH(QString, longest);
+        if (skinned) {
+            CSkin::load();
+            qApp->setStyleSheet(CSkin::styleSheet());
+        }
+        const auto plain = qScopeGuard([] { qApp->setStyleSheet(QString()); });
         QWidget page;
         page.resize(600, 100);
         auto *combo = new QComboBox(&page);
+        combo->setStyleSheet(ownStyle);
         if (laidOut)
             (new QHBoxLayout(&page))->addWidget(combo, 0, Qt::AlignLeft);
         combo->addItem(QStringLiteral("Off"));
@@ -653,9 +672,13 @@ private slots:
         CComboWidthKeeper::keep(combo);
         page.show();
         QVERIFY(QTest::qWaitForWindowExposed(&page));
-        combo->addItem(QStringLiteral("Real-time priority of the decoder"));
+        combo->addItem(longest);
         QCoreApplication::processEvents();
         QVERIFY2(TextRoom::cutTexts(&page).isEmpty(), qPrintable(TextRoom::cutTexts(&page).join(QLatin1Char('\n'))));
+        combo->setCurrentIndex(1);
+        QCoreApplication::processEvents();
+        QVERIFY2(TextRoom::cutTexts(&page).isEmpty(), qPrintable(TextRoom::cutTexts(&page).join(QLatin1Char('\n'))));
+        combo->setCurrentIndex(0);
         QVERIFY(combo->width() > 60);
         combo->removeItem(1);
         QCoreApplication::processEvents();

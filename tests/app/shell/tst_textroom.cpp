@@ -165,6 +165,7 @@ class TestTextRoom : public QObject
 
     EmulatorProcess m_emulator;
     int m_device = 0;
+    QSize m_windowSize; // the window's default size, before any page could make it grow
     QTemporaryDir m_files; // what the file dialog shows
 
     // Shows every screen: the main window's pages, the device configuration pages, the lighting
@@ -178,7 +179,7 @@ class TestTextRoom : public QObject
         };
         {
             CLunvikMainWidget window(nullptr, Qt::FramelessWindowHint, 0);
-            window.resize(CMainIni::getWindowSize());
+            window.resize(m_windowSize);
             window.show();
             QVERIFY(QTest::qWaitForWindowExposed(&window));
             QApplication::setActiveWindow(&window);
@@ -217,7 +218,7 @@ class TestTextRoom : public QObject
 
         {
             CBallastConfigWidget lighting;
-            lighting.resize(CMainIni::getWindowSize());
+            lighting.resize(m_windowSize);
             lighting.show();
             lighting.onBindDeviceChannel(m_device, 0);
             waitFor([&] { return lighting.page()->sensors().temperature1 != Zabrel_EBMSensorInfo::kNotConnected; }, 10000);
@@ -312,6 +313,7 @@ class TestTextRoom : public QObject
 private slots:
     void initTestCase()
     {
+        m_windowSize = CMainIni::getWindowSize();
         QVERIFY(ShotSession::start(m_emulator, 1, 4, {QStringLiteral("--address"), QStringLiteral("127.0.0.2")}));
         m_device = ShotSession::addOnlineDevice(m_emulator, QStringLiteral("Front door"));
         QVERIFY(m_device > 0);
@@ -348,6 +350,18 @@ private slots:
                 return;
             for (const QString &text : TextRoom::cutTexts(root))
                 cut << QStringLiteral("%1 | %2 | %3").arg(language, where, text);
+            // The device configuration panel fits beside the device list in the window at its
+            // default size: a panel needing more makes the window grow past that size.
+            if (auto *window = qobject_cast<CLunvikMainWidget *>(root); window && where == QLatin1String("Device Config"))
+                if (QWidget *frame = CFuncWidgetManager::Instance()->existingWidget(DeviceConfig)) {
+                    const QSize room = m_windowSize - (window->size() - frame->size());
+                    const QSize need = frame->minimumSizeHint();
+                    if (need.width() > room.width() || need.height() > room.height())
+                        cut << QStringLiteral("%1 | %2 | %3: needs %4x%5 px, has %6x%7 in a window of %8x%9")
+                                   .arg(language, where, TextRoom::describe(frame, QString()))
+                                   .arg(need.width()).arg(need.height()).arg(room.width()).arg(room.height())
+                                   .arg(m_windowSize.width()).arg(m_windowSize.height());
+                }
         });
         if (QTest::currentTestFailed())
             return;
