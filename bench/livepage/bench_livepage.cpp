@@ -18,7 +18,8 @@
 // on screen at the stream's rate (read back from the X server on another thread; no verdict when
 // the reader manages fewer than two reads per frame); resident memory per cell. Then, for the
 // 64-cell cases, how long switches from 4 and from 16 cells to 64 with 64 streams playing hold
-// the GUI thread, with its own work in it, and private memory after every window closed against
+// the GUI thread, with its own work in it (split into the switch call itself, the posted and
+// pending events after it, and painting the grid), and private memory after every window closed against
 // before the first one opened.
 //
 // "--pin K" pins the program (and the reference it starts) to CPUs 0..K-1 and the emulator to
@@ -526,7 +527,7 @@ int main(int argc, char **argv)
                 return true;
             }, 30000);
             for (const int from : {4, 16}) {
-                bench::Runs held, ran, waited;
+                bench::Runs held, ran, waited, switched, events, painted;
                 for (int k = 0; k < kRounds; ++k) {
                     page->setWindowMode(from);
                     settle(1500);
@@ -534,9 +535,14 @@ int main(int argc, char **argv)
                     s.start();
                     const bench::ThreadTimes t0 = bench::ThreadTimes::now();
                     page->setWindowMode(64);
+                    const bench::ThreadTimes t1 = bench::ThreadTimes::now();
+                    switched.add(double((t1 - t0).ranNs) / 1e6);
                     QCoreApplication::sendPostedEvents();
                     QCoreApplication::processEvents();
+                    const bench::ThreadTimes t2 = bench::ThreadTimes::now();
+                    events.add(double((t2 - t1).ranNs) / 1e6);
                     grid->repaint();
+                    painted.add(double((bench::ThreadTimes::now() - t2).ranNs) / 1e6);
                     const bench::ThreadTimes t = bench::ThreadTimes::now() - t0;
                     held.add(s.nsecsElapsed() / 1e6);
                     ran.add(double(t.ranNs) / 1e6);
@@ -545,8 +551,9 @@ int main(int argc, char **argv)
                 }
                 bench::figure(QStringLiteral("main window, live page layout %1 -> 64 with 64 %2 streams: GUI thread held").arg(from)
                                   .arg(c.stream == 0 ? QStringLiteral("main") : QStringLiteral("sub")) + where,
-                              held.text("%.1f", "ms") + QStringLiteral("; the thread ran %1 and waited for a CPU %2")
-                                                            .arg(ran.text("%.1f", "ms"), waited.text("%.1f", "ms")),
+                              held.text("%.1f", "ms") + QStringLiteral("; the thread ran %1 (in the switch itself %2, in posted and pending events %3, painting the grid %4) and waited for a CPU %5")
+                                                            .arg(ran.text("%.1f", "ms"), switched.text("%.1f", "ms"), events.text("%.1f", "ms"),
+                                                                 painted.text("%.1f", "ms"), waited.text("%.1f", "ms")),
                               QStringLiteral("< 50 ms of its own work in every switch"), bench::verdict(ran.high() < 50));
             }
         }
