@@ -17,6 +17,7 @@
 #include "CGlobalLogic.h"
 #include "Clock.h"
 #include "DamagedDatabase.h"
+#include "OwnerOnly.h"
 #include "TextCodec.h"
 #include "core/LunvikLog.h"
 
@@ -206,6 +207,8 @@ bool CSqlLogManager::openWriter(const QString &connection)
     if (m_path.isEmpty())
         return false; // nobody logged in: there is no log to write
     QDir().mkpath(QFileInfo(m_path).absolutePath());
+    // The user's alone, as the other stores: SQLite gives its journal files the database's mode.
+    makeOwnerOnlyFile(m_path);
     bool damaged = false;
     QString error = tryOpenWriter(connection, &damaged);
     if (!error.isEmpty() && damaged) {
@@ -217,6 +220,7 @@ bool CSqlLogManager::openWriter(const QString &connection)
         if (!copy.isEmpty()) {
             qCWarning(lcLvCore) << "CSqlLogManager:" << m_path << "was damaged (" << error << "), kept as" << copy;
             emit storeDamaged(m_path, copy);
+            makeOwnerOnlyFile(m_path);
             error = tryOpenWriter(connection, &damaged);
         }
     }

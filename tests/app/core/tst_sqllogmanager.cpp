@@ -13,6 +13,7 @@
 #include <QTest>
 
 #include "ManualClock.h"
+#include "OwnerOnlyModes.h"
 #include "ProgramFolder.h"
 #include "core/CSqlLogManager.h"
 
@@ -223,6 +224,48 @@ private slots:
         QVERIFY(kept.open(QIODevice::ReadOnly));
         QCOMPARE(kept.readAll(), bytes);
         QCOMPARE(failed.size(), 0);
+    }
+
+    // The log is its user's alone, like the other stores: a new file, one left looser by an
+    // older version, and the new file started beside a damaged one are 0600 whatever the umask.
+    void fileIsOwnerOnly_data()
+    {
+        QTest::addColumn<QByteArray>("before"); // "" no file
+        QTest::newRow("a new file") << QByteArray();
+        QTest::newRow("a file of mode 0644") << QByteArray("keep");
+        QTest::newRow("a damaged file") << QByteArray(4096, 'x');
+    }
+    void fileIsOwnerOnly()
+    {
+        QFETCH(QByteArray, before);
+        const OwnerOnlyModes::UmaskScope scope(022);
+        const QString folder = QFileInfo(dbPath).absolutePath();
+        for (const QString &old : QDir(folder).entryList({QStringLiteral("logs.db*")}))
+            QFile::remove(folder + QLatin1Char('/') + old);
+        if (!before.isEmpty()) {
+            if (before == "keep") {
+                CSqlLogManager older(dbPath);
+                older.start();
+                QCOMPARE(older.addLog(entry(0, 1, base, 1)), 1);
+                QVERIFY(older.waitIdle(30000));
+            } else {
+                QFile file(dbPath);
+                QVERIFY(file.open(QIODevice::WriteOnly));
+                file.write(before);
+            }
+            QVERIFY(QFile::setPermissions(dbPath, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                                                      QFile::ReadOther));
+        }
+        {
+            CSqlLogManager store(dbPath);
+            store.start();
+            QCOMPARE(store.addLog(entry(0, 1, base, 2)), 1);
+            QVERIFY(store.waitIdle(30000));
+            QVERIFY(store.isOpen());
+        }
+        struct stat st {};
+        QCOMPARE(::stat(QFile::encodeName(dbPath).constData(), &st), 0);
+        QCOMPARE(QString::number(st.st_mode & 0777, 8), QStringLiteral("600"));
     }
 
     void unopenableDatabase()
