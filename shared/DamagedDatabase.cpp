@@ -1,8 +1,12 @@
 #include "DamagedDatabase.h"
 
+#include <algorithm>
+
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlRecord>
 
 namespace DamagedDatabase {
 
@@ -77,6 +81,27 @@ QString keepAside(const QString &path, const QDateTime &when)
     for (const char *suffix : {"-journal", "-wal", "-shm"})
         QFile::rename(path + QLatin1String(suffix), copy + QLatin1String(suffix));
     return copy;
+}
+
+QString shapeProblem(const QSqlDatabase &db, const QStringList &tableSql)
+{
+    const QStringList present = db.tables(QSql::Tables);
+    for (const QString &sql : tableSql) {
+        const TableShape shape = shapeOf(sql);
+        const auto table = std::find_if(present.begin(), present.end(), [&shape](const QString &name) {
+            return name.compare(shape.table, Qt::CaseInsensitive) == 0;
+        });
+        if (shape.table.isEmpty() || table == present.end())
+            continue;
+        QSet<QString> columns;
+        const QSqlRecord record = db.record(*table);
+        for (int i = 0; i < record.count(); ++i)
+            columns.insert(record.fieldName(i).toLower());
+        const QString missing = missingColumn(shape, columns);
+        if (!missing.isEmpty())
+            return QStringLiteral("table %1 has no column %2").arg(*table, missing);
+    }
+    return QString();
 }
 
 } // namespace DamagedDatabase

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+class QSqlDatabase;
+
 namespace DamagedDatabase {
 
 // True for a driver's native error code of SQLITE_CORRUPT or SQLITE_NOTADB (extended or not).
@@ -24,6 +26,11 @@ TableShape shapeOf(const QString &createTableSql);
 
 // The first column of `shape` that `present` (lower-case names) lacks, or an empty text.
 QString missingColumn(const TableShape &shape, const QSet<QString> &present);
+
+// Why the open database db is not of the shape its store's CREATE TABLE statements give ("table
+// T has no column C"), or an empty text; a table the file lacks is made by the store, so it is
+// no fault.
+QString shapeProblem(const QSqlDatabase &db, const QStringList &tableSql);
 
 // The name for a damaged copy of path made at `when`, one that does not exist yet.
 QString copyPath(const QString &path, const QDateTime &when);

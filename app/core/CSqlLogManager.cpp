@@ -184,22 +184,9 @@ QString CSqlLogManager::tryOpenWriter(const QString &connection, bool *damaged)
         *damaged = DamagedDatabase::isDamageCode(probe.lastError().nativeErrorCode());
         return probe.lastError().text();
     }
-    const QStringList present = db.tables(QSql::Tables);
-    for (const QString &sql : tableSql()) {
-        const DamagedDatabase::TableShape shape = DamagedDatabase::shapeOf(sql);
-        if (!present.contains(shape.table, Qt::CaseInsensitive))
-            continue;
-        QSet<QString> columns;
-        const QSqlRecord record = db.record(shape.table);
-        for (int i = 0; i < record.count(); ++i)
-            columns.insert(record.fieldName(i).toLower());
-        const QString missing = DamagedDatabase::missingColumn(shape, columns);
-        if (!missing.isEmpty()) {
-            *damaged = true;
-            return QStringLiteral("table %1 has no column %2").arg(shape.table, missing);
-        }
-    }
-    return QString();
+    const QString problem = DamagedDatabase::shapeProblem(db, tableSql());
+    *damaged = !problem.isEmpty();
+    return problem;
 }
 
 bool CSqlLogManager::openWriter(const QString &connection)

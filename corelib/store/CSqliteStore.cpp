@@ -48,27 +48,6 @@ QSqlError CSqliteStore::tryOpen(const QString &path)
     return error;
 }
 
-QString CSqliteStore::shapeProblem(const QStringList &tableSql)
-{
-    const QStringList present = m_db.tables(QSql::Tables);
-    for (const QString &sql : tableSql) {
-        const DamagedDatabase::TableShape shape = DamagedDatabase::shapeOf(sql);
-        const auto table = std::find_if(present.begin(), present.end(), [&shape](const QString &name) {
-            return name.compare(shape.table, Qt::CaseInsensitive) == 0;
-        });
-        if (shape.table.isEmpty() || table == present.end())
-            continue; // a table the file lacks is made by the store
-        QSet<QString> columns;
-        const QSqlRecord record = m_db.record(*table);
-        for (int i = 0; i < record.count(); ++i)
-            columns.insert(record.fieldName(i).toLower());
-        const QString missing = DamagedDatabase::missingColumn(shape, columns);
-        if (!missing.isEmpty())
-            return QStringLiteral("table %1 has no column %2").arg(*table, missing);
-    }
-    return QString();
-}
-
 bool CSqliteStore::openDatabase(const QString &path, QString *errorText, const QStringList &tableSql)
 {
     QMutexLocker lock(&m_statementLock);
@@ -84,7 +63,7 @@ bool CSqliteStore::openDatabase(const QString &path, QString *errorText, const Q
     if (error.isValid() && DamagedDatabase::isDamageCode(error.nativeErrorCode()))
         reason = error.text();
     else if (!error.isValid())
-        reason = shapeProblem(tableSql);
+        reason = DamagedDatabase::shapeProblem(m_db, tableSql);
     if (!reason.isEmpty()) {
         closeDatabase();
         const QString copy = DamagedDatabase::keepAside(path, QDateTime::currentDateTime());

@@ -74,8 +74,6 @@ protected:
 private:
     void closeDatabase();
     QSqlError tryOpen(const QString &path);
-    // Why the open file is not of the shape `tableSql` give (empty when it is).
-    QString shapeProblem(const QStringList &tableSql);
 
     QString m_connectionName;
     QString m_path;
