@@ -115,6 +115,11 @@ private slots:
                                  QStringLiteral("--clear-groups"), QStringLiteral("--")};
         if (QProcess::execute(QStringLiteral("setpriv"), asUser + QStringList{QStringLiteral("/bin/true")}) != 0)
             QSKIP("this machine cannot run a process as another user (setpriv)");
+        // A checkout below a folder only its owner may enter (a private temporary folder, a home)
+        // keeps that user from loading this test and its libraries at all.
+        if (QProcess::execute(QStringLiteral("setpriv"),
+                              asUser + QStringList{QCoreApplication::applicationFilePath(), QStringLiteral("-functions")}) != 0)
+            QSKIP("the build folder cannot be reached by a user who is not root");
 
         // A home and a program folder of that user's own.
         QTemporaryDir dir;
