@@ -532,29 +532,29 @@ QString CGlobalLogic::errorText(int code, ResultSource source)
 {
     const char *text = nullptr;
     switch (code) {
-    case 1: text = QT_TRANSLATE_NOOP("CGlobalLogic", "Success"); break;
-    case -1: text = QT_TRANSLATE_NOOP("CGlobalLogic", "Invalid Param"); break;
-    case -2: text = QT_TRANSLATE_NOOP("CGlobalLogic", "Device Not Exist"); break;
-    case -3: text = QT_TRANSLATE_NOOP("CGlobalLogic", "Offline"); break;
-    case -4: text = QT_TRANSLATE_NOOP("CGlobalLogic", "Timeout"); break;
-    case -5: text = QT_TRANSLATE_NOOP("CGlobalLogic", "Connect Server Error!"); break;
-    case -6: text = QT_TRANSLATE_NOOP("CGlobalLogic", "Group Not Exist"); break;
-    case -7: text = QT_TRANSLATE_NOOP("CGlobalLogic", "Invalid Password"); break;
-    case -8: text = QT_TRANSLATE_NOOP("CGlobalLogic", "User Not Exist"); break;
+    case ZabrelClient_Success: text = QT_TRANSLATE_NOOP("CGlobalLogic", "Success"); break;
+    case ZabrelClient_InvalidParam: text = QT_TRANSLATE_NOOP("CGlobalLogic", "Invalid Param"); break;
+    case ZabrelClient_DeviceNotExist: text = QT_TRANSLATE_NOOP("CGlobalLogic", "Device Not Exist"); break;
+    case ZabrelClient_Offline: text = QT_TRANSLATE_NOOP("CGlobalLogic", "Offline"); break;
+    case ZabrelClient_Timeout: text = QT_TRANSLATE_NOOP("CGlobalLogic", "Timeout"); break;
+    case ZabrelClient_ConnectServerError: text = QT_TRANSLATE_NOOP("CGlobalLogic", "Connect Server Error!"); break;
+    case ZabrelClient_GroupNotExist: text = QT_TRANSLATE_NOOP("CGlobalLogic", "Group Not Exist"); break;
+    case ZabrelClient_InvalidPassword: text = QT_TRANSLATE_NOOP("CGlobalLogic", "Invalid Password"); break;
+    case ZabrelClient_UserNotExist: text = QT_TRANSLATE_NOOP("CGlobalLogic", "User Not Exist"); break;
     // The device connections' transport failure (refused, unreachable, link lost).
-    case -10: text = QT_TRANSLATE_NOOP("CGlobalLogic", "Connect Device Failed"); break;
-    case -12: text = QT_TRANSLATE_NOOP("CGlobalLogic", "Device Name Is Exist"); break;
-    case -13: text = QT_TRANSLATE_NOOP("CGlobalLogic", "Device IP Is Exist"); break;
-    case -14: text = QT_TRANSLATE_NOOP("CGlobalLogic", "Group Is Exist"); break;
-    case -15: text = QT_TRANSLATE_NOOP("CGlobalLogic", "No power"); break;
-    case -25: text = QT_TRANSLATE_NOOP("CGlobalLogic", "Function is not supported"); break;
-    case -27: text = QT_TRANSLATE_NOOP("CGlobalLogic", "User is Locked"); break;
-    case -28: text = QT_TRANSLATE_NOOP("CGlobalLogic", "In BlackList"); break;
-    case -45: return QCoreApplication::translate("CGlobalLogic", "Damaged store");
-    case -46:
+    case ZabrelClient_ConnectDeviceFailed: text = QT_TRANSLATE_NOOP("CGlobalLogic", "Connect Device Failed"); break;
+    case ZabrelClient_DeviceNameExist: text = QT_TRANSLATE_NOOP("CGlobalLogic", "Device Name Is Exist"); break;
+    case ZabrelClient_DeviceIpExist: text = QT_TRANSLATE_NOOP("CGlobalLogic", "Device IP Is Exist"); break;
+    case ZabrelClient_GroupExist: text = QT_TRANSLATE_NOOP("CGlobalLogic", "Group Is Exist"); break;
+    case ZabrelClient_NoPower: text = QT_TRANSLATE_NOOP("CGlobalLogic", "No power"); break;
+    case ZabrelClient_NotSupported: text = QT_TRANSLATE_NOOP("CGlobalLogic", "Function is not supported"); break;
+    case ZabrelClient_UserLocked: text = QT_TRANSLATE_NOOP("CGlobalLogic", "User is Locked"); break;
+    case ZabrelClient_InBlackList: text = QT_TRANSLATE_NOOP("CGlobalLogic", "In BlackList"); break;
+    case ZabrelClient_StoreDamaged: return QCoreApplication::translate("CGlobalLogic", "Damaged store");
+    case ZabrelClient_GroupFull:
         return QCoreApplication::translate(
             "CGlobalLogic", "This group holds 512 devices, the most it can show. Make another group for more devices.");
-    case -100:
+    case ZabrelClient_DeviceLimit:
         if (source == ResultSource::AddDevice)
             return QCoreApplication::translate("CGlobalLogic", "Device limit of 1,000 reached");
         return QCoreApplication::translate("CGlobalLogic", "Success") + QLatin1Char(',') +
