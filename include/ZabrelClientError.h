@@ -1,19 +1,26 @@
 #pragma once
-// Results of the exports, shared with the results carried in replies and events.
+// Results of the exports, shared with the results carried in replies and events. A value may
+// have more than one name where the exports give it more than one meaning.
 
 #include <cstdint>
 
 enum ZabrelClientError : int32_t {
     ZabrelClient_Success = 1,          // most query and command exports
-    ZabrelClient_SuccessZero = 0,      // initialisation, window registration, searches; "not found" for lookups
-    ZabrelClient_InvalidParam = -1,    // null pointer, count below 1, empty text; catch-all of mapSdkError
+    ZabrelClient_SuccessZero = 0,      // initialisation, window registration, searches
+    ZabrelClient_NotFound = 0,         // the lookups that answer 1 or 0: nothing of that key
+    ZabrelClient_NotDone = 0,          // a failure without a reason, where an export says so
+    ZabrelClient_InvalidParam = -1,    // null pointer, count below 1, empty text
+    ZabrelClient_Failure = -1,         // the plain failure; also the catch-all of mapSdkError and a call while the
+                                       // library shuts down
     ZabrelClient_DeviceNotExist = -2,
+    ZabrelClient_EndOfList = -2,       // the walks over views and tours: no more
     ZabrelClient_Offline = -3,
     ZabrelClient_Timeout = -4,
     ZabrelClient_ConnectServerError = -5,
     ZabrelClient_GroupNotExist = -6,
     ZabrelClient_InvalidPassword = -7,
     ZabrelClient_UserNotExist = -8,
+    ZabrelClient_ConnectDeviceFailed = -10, // the device connections' transport failure (refused, unreachable, lost)
     ZabrelClient_DeviceNameExist = -12,
     ZabrelClient_DeviceIpExist = -13,
     ZabrelClient_GroupExist = -14,

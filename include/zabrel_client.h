@@ -8,6 +8,7 @@
 
 #include "zabrel_records.h"
 #include "zabrel_api_init.h"
+#include "zabrel_events.h"
 #include "zabrel_api_users.h"
 #include "zabrel_api_devices.h"
 #include "zabrel_api_search.h"

@@ -401,6 +401,7 @@ private:
     void dispatchMedia(int32_t code, int32_t p1, int32_t p2, int32_t p3, intptr_t data, int32_t p4, int32_t p5);
     void dispatchConfigure(int32_t code, int32_t p1, int32_t p2, int32_t p3, intptr_t data, int32_t p4, int32_t p5);
     void dispatchFunction(bool get, int32_t p1, int32_t p2, int32_t function, int32_t p5);
+    void dispatchMessageText(int32_t code, int32_t p1, int32_t p2, int32_t p3, intptr_t data);
     void dispatchAlarm(int32_t code, int32_t p1, int32_t p2, int32_t p3, intptr_t data);
     void onDataLoaded();
     void updatePendingPlaybackKind(int32_t p5);

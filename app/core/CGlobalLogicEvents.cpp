@@ -50,13 +50,13 @@ void queueToast(const QString &text)
 bool alarmTypeEnabled(int type)
 {
     switch (type) {
-    case 0: return CMainIni::getVideoLoss();
-    case 1: return CMainIni::getIOAlarm();
-    case 2: return CMainIni::getMotionDetect();
-    case 3: return CMainIni::getVAalarm();
-    case 4: return CMainIni::getBlindDetect();
-    case 5: return CMainIni::getDiskFull();
-    case 6: return CMainIni::getDiskError();
+    case AlarmLog_VideoLoss: return CMainIni::getVideoLoss();
+    case AlarmLog_IOAlarm: return CMainIni::getIOAlarm();
+    case AlarmLog_MotionDetect: return CMainIni::getMotionDetect();
+    case AlarmLog_VideoAnalyse: return CMainIni::getVAalarm();
+    case AlarmLog_CameraMasking: return CMainIni::getBlindDetect();
+    case AlarmLog_DiskFull: return CMainIni::getDiskFull();
+    case AlarmLog_DiskError: return CMainIni::getDiskError();
     default: return false;
     }
 }
@@ -65,13 +65,13 @@ bool alarmTypeEnabled(int type)
 QString alarmSoundFile(int type)
 {
     switch (type) {
-    case 0: return CMainIni::getSoundVL() ? QStringLiteral("lost.wav") : QString();
-    case 1: return CMainIni::getSoundIOAlarm() ? QStringLiteral("outAlarm.wav") : QString();
-    case 2: return CMainIni::getSoundMD() ? QStringLiteral("motion.wav") : QString();
-    case 3: return CMainIni::getSoundVA() ? QStringLiteral("analyze.wav") : QString();
-    case 4: return CMainIni::getSoundBD() ? QStringLiteral("cover.wav") : QString();
-    case 5: return CMainIni::getSoundDF() ? QStringLiteral("diskfull.wav") : QString();
-    case 6: return CMainIni::getSoundDE() ? QStringLiteral("diskerror.wav") : QString();
+    case AlarmLog_VideoLoss: return CMainIni::getSoundVL() ? QStringLiteral("lost.wav") : QString();
+    case AlarmLog_IOAlarm: return CMainIni::getSoundIOAlarm() ? QStringLiteral("outAlarm.wav") : QString();
+    case AlarmLog_MotionDetect: return CMainIni::getSoundMD() ? QStringLiteral("motion.wav") : QString();
+    case AlarmLog_VideoAnalyse: return CMainIni::getSoundVA() ? QStringLiteral("analyze.wav") : QString();
+    case AlarmLog_CameraMasking: return CMainIni::getSoundBD() ? QStringLiteral("cover.wav") : QString();
+    case AlarmLog_DiskFull: return CMainIni::getSoundDF() ? QStringLiteral("diskfull.wav") : QString();
+    case AlarmLog_DiskError: return CMainIni::getSoundDE() ? QStringLiteral("diskerror.wav") : QString();
     default: return QString();
     }
 }
@@ -106,19 +106,31 @@ void CGlobalLogic::dispatch(int32_t eventClass, int32_t code, int32_t p1, int32_
     case ClientEvent_Media: dispatchMedia(code, p1, p2, p3, data, p4, p5); break;
     case ClientEvent_Configure: dispatchConfigure(code, p1, p2, p3, data, p4, p5); break;
     case ClientEvent_MessageText:
-        // The library raises its message texts with code 0 (a database that failed to open);
-        // code 1 carries a text as well. Texts are in the local 8-bit code page.
-        if ((code == 0 || code == 1) && data != 0) {
+        dispatchMessageText(code, p1, p2, p3, data);
+        break;
+    case ClientEvent_Alarm: dispatchAlarm(code, p1, p2, p3, data); break;
+    default: break;
+    }
+}
+
+void CGlobalLogic::dispatchMessageText(int32_t code, int32_t p1, int32_t p2, int32_t p3, intptr_t data)
+{
+    switch (code) {
+    case MessageTextEvent_DatabaseOpenFailed:
+        // Texts are in the local 8-bit code page.
+        if (data != 0)
             queueToast(eventText(data));
-        } else if (code == 3 && data != 0) {
+        break;
+    case MessageTextEvent_PlaybackError:
+        emit playbackStartFailed(p1, p2, p3, data != 0 ? eventText(data) : QString());
+        break;
+    case MessageTextEvent_StoreDamaged:
+        if (data != 0) {
             // The damaged file and its kept copy, a line apart.
             const QString text = QString::fromUtf8(reinterpret_cast<const char *>(data));
             sayStoreDamaged(text.section(QLatin1Char('\n'), 0, 0), text.section(QLatin1Char('\n'), 1));
-        } else if (code == 2) {
-            emit playbackStartFailed(p1, p2, p3, data != 0 ? eventText(data) : QString());
         }
         break;
-    case ClientEvent_Alarm: dispatchAlarm(code, p1, p2, p3, data); break;
     default: break;
     }
 }
@@ -126,38 +138,38 @@ void CGlobalLogic::dispatch(int32_t eventClass, int32_t code, int32_t p1, int32_
 void CGlobalLogic::dispatchDevice(int32_t code, int32_t p1, int32_t p2, int32_t p3, intptr_t data, int32_t, int32_t)
 {
     switch (code) {
-    case 3:
+    case DeviceEvent_LoginResult:
         emit updateDeviceStatus(p1, p3 > 0 ? 1 : p3);
         [[fallthrough]];
-    case 1: {
+    case DeviceEvent_DataChanged: {
         Zabrel_DeviceInfo device;
         if (readDevice(p1, &device) >= 1)
             emit updateDeviceInfo(device);
         break;
     }
-    case 4: emit updateDeviceStatus(p1, 0); break;
-    case 5: onUpdateTalkStatus(p1, 1); break;
-    case 6: onUpdateTalkStatus(p1, 0); break;
-    case 7: emit notifyRebootResult(p1, p3); break;
-    case 10: {
+    case DeviceEvent_LinkLost: emit updateDeviceStatus(p1, 0); break;
+    case DeviceEvent_TalkStarted: onUpdateTalkStatus(p1, 1); break;
+    case DeviceEvent_TalkStopped: onUpdateTalkStatus(p1, 0); break;
+    case DeviceEvent_Rebooted: emit notifyRebootResult(p1, p3); break;
+    case DeviceEvent_LogEntry: {
         Zabrel_LogInfo entry{};
         if (data != 0)
             std::memcpy(&entry, reinterpret_cast<const void *>(data), sizeof(entry));
         emit deviceLogInfoSearch(entry, p3);
         break;
     }
-    case 11: emit emitLoginfoDeviceBtnState(p1, p2, p3); break;
-    case 12: {
+    case DeviceEvent_LogPageEnd: emit emitLoginfoDeviceBtnState(p1, p2, p3); break;
+    case DeviceEvent_RecordFound: {
         Zabrel_RecordInfo record{};
         if (data != 0)
             std::memcpy(&record, reinterpret_cast<const void *>(data), sizeof(record));
         emit recordSearched(p1, p2, record, p3);
         break;
     }
-    case 13: writeOperationLog(7, p1, p2, -1, QString()); break;
-    case 14: writeOperationLog(8, p1, p2, -1, QString()); break;
-    case 15: emit updateGetAutoGetAddressInfo(p1, p3); break;
-    case 16:
+    case DeviceEvent_ManualRecordStarted: writeOperationLog(7, p1, p2, -1, QString()); break;
+    case DeviceEvent_ManualRecordStopped: writeOperationLog(8, p1, p2, -1, QString()); break;
+    case DeviceEvent_AutoAddress: emit updateGetAutoGetAddressInfo(p1, p3); break;
+    case DeviceEvent_AddressChanged:
         emit updateModifyDeviceIPResult(p1, p3);
         emit updateModifyDeviceIPResultOnTableView(p1, p3);
         break;
@@ -168,9 +180,9 @@ void CGlobalLogic::dispatchDevice(int32_t code, int32_t p1, int32_t p2, int32_t 
 void CGlobalLogic::dispatchLivePlay(int32_t code, int32_t p1, int32_t p2, int32_t p3, intptr_t, int32_t, int32_t p5)
 {
     switch (code) {
-    case 0: emit updateRealPlayStatus(p1, p2, p5 >= 0 ? p3 : -1); break;
-    case 1: emit updateRealPlayStatus(p1, p2, 2); break;
-    case 3: emit closeVideoByDeviceDisConnect(p1, p2, p3, p5); break;
+    case LivePlayEvent_Opened: emit updateRealPlayStatus(p1, p2, p5 >= 0 ? p3 : -1); break;
+    case LivePlayEvent_Closed: emit updateRealPlayStatus(p1, p2, 2); break;
+    case LivePlayEvent_LostWithDevice: emit closeVideoByDeviceDisConnect(p1, p2, p3, p5); break;
     default: break;
     }
 }
@@ -189,15 +201,15 @@ void CGlobalLogic::dispatchMedia(int32_t code, int32_t p1, int32_t p2, int32_t p
 {
     const long key = long((uint32_t(p2) << 24) | (uint32_t(p1) & 0xffffffu));
     switch (code) {
-    case 0:
+    case MediaEvent_LiveOpened:
         emit showVideoRsp(p3, key);
         emit showFishEyeEnable(p3, p1, p2);
         break;
-    case 1:
+    case MediaEvent_LiveClosed:
         emit closeVideoRsp(p3);
         emit showFishEyeEnable(p3, p1, p2);
         break;
-    case 2: {
+    case MediaEvent_Captured: {
         if (data == 0) {
             queueToast(tr("Capture Failed!"));
             break;
@@ -211,42 +223,46 @@ void CGlobalLogic::dispatchMedia(int32_t code, int32_t p1, int32_t p2, int32_t p
             emit capturePictureByPlateFunction(p1, p2, p3, path);
         break;
     }
-    case 3: emit updateRecordStatus(p1, p2, p3, data != 0); break;
-    case 4: emit updateRecordStatus(p1, p2, p3, data == 0); break;
-    case 7: emit resolutionChanged(p1, p2, p3); break;
-    case 8: emit openPlaybackRsp(p3, key); break;
-    case 9: emit closePlayBackRsp(p3); break;
+    case MediaEvent_RecordStarted: emit updateRecordStatus(p1, p2, p3, data != 0); break;
+    case MediaEvent_RecordStopped: emit updateRecordStatus(p1, p2, p3, data == 0); break;
+    case MediaEvent_Resolution: emit resolutionChanged(p1, p2, p3); break;
+    case MediaEvent_PlaybackOpened: emit openPlaybackRsp(p3, key); break;
+    case MediaEvent_PlaybackClosed: emit closePlayBackRsp(p3); break;
     // Download progress: data holds the file name and, 256 bytes further, the local path.
-    case 10: emit updateDownloadFilesPos(p1, p2, p3, eventText(data, kDownloadTextRoom), secondText(data), p5); break;
-    case 11: emit downloadByTimePosChanged(p1, p2, p3, secondText(data), eventText(data, kDownloadTextRoom), p5); break;
-    case 12: emit updateDownloadFileState(p1, p2, eventText(data), p3); break;
-    case 13: emit downloadByTimeState(p1, p2, eventText(data), p3); break;
-    case 14: updatePendingPlaybackKind(p5); break;
-    case 15:
+    case MediaEvent_DownloadFilePos:
+        emit updateDownloadFilesPos(p1, p2, p3, eventText(data, kDownloadTextRoom), secondText(data), p5);
+        break;
+    case MediaEvent_DownloadTimePos:
+        emit downloadByTimePosChanged(p1, p2, p3, secondText(data), eventText(data, kDownloadTextRoom), p5);
+        break;
+    case MediaEvent_DownloadFileState: emit updateDownloadFileState(p1, p2, eventText(data), p3); break;
+    case MediaEvent_DownloadTimeState: emit downloadByTimeState(p1, p2, eventText(data), p3); break;
+    case MediaEvent_PlaybackPaused: updatePendingPlaybackKind(p5); break;
+    case MediaEvent_PlaybackStarted:
         emit playbackStoped(p3 != 0, p1, p2, p4);
         emit emitChangedPausedStyle(p3 == 0);
         if (p3 == 0 || p3 == 1)
             logPlayback(p1, p2, p3, p5 == 0 ? 0 : 1);
         updatePendingPlaybackKind(p5);
         break;
-    case 16:
+    case MediaEvent_PlaybackSpeed:
         emit playbackFastedSpeed(p3);
         emit playbackSlowedSpeed(p3);
         break;
-    case 17:
+    case MediaEvent_ViewMode:
         if (tourPage() != nullptr)
             emit tourChangeWindowMode(p3);
         break;
-    case 18: writeOperationLog(16, p1, p2, p1, QString()); break;
-    case 19:
+    case MediaEvent_PtzStarted: writeOperationLog(16, p1, p2, p1, QString()); break;
+    case MediaEvent_SoundSwitched:
         if (p3 == 1)
             writeOperationLog(12, p1, p2, p1, QString());
         else if (p3 == 0)
             writeOperationLog(13, p1, p2, p1, QString());
         break;
-    case 20: writeOperationLog(17, p1, p2, p1, QString()); break;
-    case 21: onDataLoaded(); break;
-    case 22:
+    case MediaEvent_ColorChanged: writeOperationLog(17, p1, p2, p1, QString()); break;
+    case MediaEvent_UserDataLoaded: onDataLoaded(); break;
+    case MediaEvent_ViewRemoved:
         if (data != 0) {
             const auto *view = reinterpret_cast<const Zabrel_ProjectInfo *>(data);
             writeOperationLog(19, -1, -1, -1,
@@ -254,14 +270,14 @@ void CGlobalLogic::dispatchMedia(int32_t code, int32_t p1, int32_t p2, int32_t p
                                                             fromLocalField(view->View.Name, sizeof(view->View.Name))));
         }
         break;
-    case 23: {
+    case MediaEvent_VideoPicture: {
         const QByteArray picture = data != 0 && p5 > 0
                                        ? QByteArray(reinterpret_cast<const char *>(data), qsizetype(p5))
                                        : QByteArray();
         emit showVideoPicture(p1, picture, ulong(picture.size()), p2, p4, p3);
         break;
     }
-    case 24: {
+    case MediaEvent_PlatePicture: {
         int window = 0;
         for (int w = 0; w < kWindowSearch; ++w) {
             int32_t device = 0;
@@ -282,27 +298,31 @@ void CGlobalLogic::dispatchConfigure(int32_t code, int32_t p1, int32_t p2, int32
                                      int32_t p5)
 {
     switch (code) {
-    case 0: emit deviceConfigUpdated(p1, p2, p3, reinterpret_cast<const char *>(data), p4, p5); break;
-    case 1:
+    case ConfigureEvent_Read: emit deviceConfigUpdated(p1, p2, p3, reinterpret_cast<const char *>(data), p4, p5); break;
+    case ConfigureEvent_Saved:
         if (p3 == 42)
             emit outputModeConfigChanged(p1, p2);
         emit deviceConfigSaved(p1, p2, p3, int(data));
         break;
-    case 2: emit getQualifiedRate(p1, p2, p5, reinterpret_cast<char *>(data)); break;
-    case 3: emit deviceConfigGetEncodeBitRateValue(p1, p2, p3, reinterpret_cast<char *>(data), p5); break;
-    case 4: emit updateChannelNames(p1, reinterpret_cast<char *>(data), p3); break;
-    case 5: emit updateDecoderStatus(p1, reinterpret_cast<char *>(data), p3); break;
-    case 6: emit updateFishEyeEnable(p1, p5 != 0, p2, p3); break;
-    case 7: emit updateOemDeviceStatusInfo(p1); break;
-    case 8: dispatchFunction(true, p1, p2, p3, p5); break;
-    case 9: dispatchFunction(false, p1, p2, p3, p5); break;
-    case 10:
+    case ConfigureEvent_EncodeBitRates: emit getQualifiedRate(p1, p2, p5, reinterpret_cast<char *>(data)); break;
+    case ConfigureEvent_BitRateTable:
+        emit deviceConfigGetEncodeBitRateValue(p1, p2, p3, reinterpret_cast<char *>(data), p5);
+        break;
+    case ConfigureEvent_ChannelNames: emit updateChannelNames(p1, reinterpret_cast<char *>(data), p3); break;
+    case ConfigureEvent_DecoderStatus: emit updateDecoderStatus(p1, reinterpret_cast<char *>(data), p3); break;
+    case ConfigureEvent_FishEye: emit updateFishEyeEnable(p1, p5 != 0, p2, p3); break;
+    case ConfigureEvent_StatusRecord: emit updateOemDeviceStatusInfo(p1); break;
+    case ConfigureEvent_FunctionRead: dispatchFunction(true, p1, p2, p3, p5); break;
+    case ConfigureEvent_FunctionSaved: dispatchFunction(false, p1, p2, p3, p5); break;
+    case ConfigureEvent_Upgrade:
         if (p2 == 2)
             emit updateDeviceBatchUpgradeProgress(p1, p5, p2, p3, int(data), p4);
         else
             emit updateDeviceUpgradeProgress(p1, p5, p2, p3, int(data), p4);
         break;
-    case 11: queueToast(tr("The fish-eye mode could not be read from the device; nothing was changed.")); break;
+    case ConfigureEvent_FishEyeModeUnread:
+        queueToast(tr("The fish-eye mode could not be read from the device; nothing was changed."));
+        break;
     default: break;
     }
 }
@@ -340,7 +360,7 @@ void CGlobalLogic::dispatchFunction(bool get, int32_t p1, int32_t p2, int32_t f,
 
 void CGlobalLogic::dispatchAlarm(int32_t code, int32_t p1, int32_t p2, int32_t p3, intptr_t data)
 {
-    if (code < 0 || code > 6)
+    if (code < AlarmLog_VideoLoss || code > AlarmLog_DiskError)
         return;
     Zabrel_LogInfo record{};
     record.LogType = 1;
@@ -512,29 +532,29 @@ QString CGlobalLogic::errorText(int code, ResultSource source)
 {
     const char *text = nullptr;
     switch (code) {
-    case 1: text = QT_TRANSLATE_NOOP("CGlobalLogic", "Success"); break;
-    case -1: text = QT_TRANSLATE_NOOP("CGlobalLogic", "Invalid Param"); break;
-    case -2: text = QT_TRANSLATE_NOOP("CGlobalLogic", "Device Not Exist"); break;
-    case -3: text = QT_TRANSLATE_NOOP("CGlobalLogic", "Offline"); break;
-    case -4: text = QT_TRANSLATE_NOOP("CGlobalLogic", "Timeout"); break;
-    case -5: text = QT_TRANSLATE_NOOP("CGlobalLogic", "Connect Server Error!"); break;
-    case -6: text = QT_TRANSLATE_NOOP("CGlobalLogic", "Group Not Exist"); break;
-    case -7: text = QT_TRANSLATE_NOOP("CGlobalLogic", "Invalid Password"); break;
-    case -8: text = QT_TRANSLATE_NOOP("CGlobalLogic", "User Not Exist"); break;
+    case ZabrelClient_Success: text = QT_TRANSLATE_NOOP("CGlobalLogic", "Success"); break;
+    case ZabrelClient_InvalidParam: text = QT_TRANSLATE_NOOP("CGlobalLogic", "Invalid Param"); break;
+    case ZabrelClient_DeviceNotExist: text = QT_TRANSLATE_NOOP("CGlobalLogic", "Device Not Exist"); break;
+    case ZabrelClient_Offline: text = QT_TRANSLATE_NOOP("CGlobalLogic", "Offline"); break;
+    case ZabrelClient_Timeout: text = QT_TRANSLATE_NOOP("CGlobalLogic", "Timeout"); break;
+    case ZabrelClient_ConnectServerError: text = QT_TRANSLATE_NOOP("CGlobalLogic", "Connect Server Error!"); break;
+    case ZabrelClient_GroupNotExist: text = QT_TRANSLATE_NOOP("CGlobalLogic", "Group Not Exist"); break;
+    case ZabrelClient_InvalidPassword: text = QT_TRANSLATE_NOOP("CGlobalLogic", "Invalid Password"); break;
+    case ZabrelClient_UserNotExist: text = QT_TRANSLATE_NOOP("CGlobalLogic", "User Not Exist"); break;
     // The device connections' transport failure (refused, unreachable, link lost).
-    case -10: text = QT_TRANSLATE_NOOP("CGlobalLogic", "Connect Device Failed"); break;
-    case -12: text = QT_TRANSLATE_NOOP("CGlobalLogic", "Device Name Is Exist"); break;
-    case -13: text = QT_TRANSLATE_NOOP("CGlobalLogic", "Device IP Is Exist"); break;
-    case -14: text = QT_TRANSLATE_NOOP("CGlobalLogic", "Group Is Exist"); break;
-    case -15: text = QT_TRANSLATE_NOOP("CGlobalLogic", "No power"); break;
-    case -25: text = QT_TRANSLATE_NOOP("CGlobalLogic", "Function is not supported"); break;
-    case -27: text = QT_TRANSLATE_NOOP("CGlobalLogic", "User is Locked"); break;
-    case -28: text = QT_TRANSLATE_NOOP("CGlobalLogic", "In BlackList"); break;
-    case -45: return QCoreApplication::translate("CGlobalLogic", "Damaged store");
-    case -46:
+    case ZabrelClient_ConnectDeviceFailed: text = QT_TRANSLATE_NOOP("CGlobalLogic", "Connect Device Failed"); break;
+    case ZabrelClient_DeviceNameExist: text = QT_TRANSLATE_NOOP("CGlobalLogic", "Device Name Is Exist"); break;
+    case ZabrelClient_DeviceIpExist: text = QT_TRANSLATE_NOOP("CGlobalLogic", "Device IP Is Exist"); break;
+    case ZabrelClient_GroupExist: text = QT_TRANSLATE_NOOP("CGlobalLogic", "Group Is Exist"); break;
+    case ZabrelClient_NoPower: text = QT_TRANSLATE_NOOP("CGlobalLogic", "No power"); break;
+    case ZabrelClient_NotSupported: text = QT_TRANSLATE_NOOP("CGlobalLogic", "Function is not supported"); break;
+    case ZabrelClient_UserLocked: text = QT_TRANSLATE_NOOP("CGlobalLogic", "User is Locked"); break;
+    case ZabrelClient_InBlackList: text = QT_TRANSLATE_NOOP("CGlobalLogic", "In BlackList"); break;
+    case ZabrelClient_StoreDamaged: return QCoreApplication::translate("CGlobalLogic", "Damaged store");
+    case ZabrelClient_GroupFull:
         return QCoreApplication::translate(
             "CGlobalLogic", "This group holds 512 devices, the most it can show. Make another group for more devices.");
-    case -100:
+    case ZabrelClient_DeviceLimit:
         if (source == ResultSource::AddDevice)
             return QCoreApplication::translate("CGlobalLogic", "Device limit of 1,000 reached");
         return QCoreApplication::translate("CGlobalLogic", "Success") + QLatin1Char(',') +

@@ -21,6 +21,8 @@
 #include "core/CGlobalLogic.h"
 #include "core/CMainIni.h"
 #include "core/IAlarmSound.h"
+#include "zabrel_api_init.h"
+#include "zabrel_events.h"
 
 namespace {
 
@@ -40,14 +42,30 @@ struct Counter : QObject
 void raiseOne(CGlobalLogic *logic, int i, char *text, Zabrel_RecordInfo *record)
 {
     switch (i % 8) {
-    case 0: CGlobalLogic::onClientEvent(2, 0, 7, i % 16, 1, 0, 0, 0, logic); break;             // live opened
-    case 1: CGlobalLogic::onClientEvent(3, 0, 7, i % 16, i % 64, 0, 0, 0, logic); break;       // window shows
-    case 2: CGlobalLogic::onClientEvent(3, 10, 7, 1, 3, intptr_t(text), 0, i % 1000, logic); break; // download
-    case 3: CGlobalLogic::onClientEvent(1, 12, 7, 1, 0, intptr_t(record), 0, 0, logic); break;  // record found
-    case 4: CGlobalLogic::onClientEvent(4, 0, 7, 0, 41, intptr_t(text), 100, 1, logic); break;  // config read
-    case 5: CGlobalLogic::onClientEvent(8, 2, 7, i % 4, 1700000000, 1, 0, 0, logic); break;     // motion alarm
-    case 6: CGlobalLogic::onClientEvent(3, 7, 7, 1, 5, 0, 0, 0, logic); break;                  // picture size
-    default: CGlobalLogic::onClientEvent(4, 10, 7, 0, i % 100, 3, 0, 0, logic); break;          // upgrade step
+    case 0:
+        CGlobalLogic::onClientEvent(ClientEvent_LivePlay, LivePlayEvent_Opened, 7, i % 16, 1, 0, 0, 0, logic);
+        break;
+    case 1:
+        CGlobalLogic::onClientEvent(ClientEvent_Media, MediaEvent_LiveOpened, 7, i % 16, i % 64, 0, 0, 0, logic);
+        break;
+    case 2:
+        CGlobalLogic::onClientEvent(ClientEvent_Media, MediaEvent_DownloadFilePos, 7, 1, 3, intptr_t(text), 0, i % 1000, logic);
+        break;
+    case 3:
+        CGlobalLogic::onClientEvent(ClientEvent_Device, DeviceEvent_RecordFound, 7, 1, 0, intptr_t(record), 0, 0, logic);
+        break;
+    case 4:
+        CGlobalLogic::onClientEvent(ClientEvent_Configure, ConfigureEvent_Read, 7, 0, 41, intptr_t(text), 100, 1, logic);
+        break;
+    case 5:
+        CGlobalLogic::onClientEvent(ClientEvent_Alarm, AlarmLog_MotionDetect, 7, i % 4, 1700000000, 1, 0, 0, logic);
+        break;
+    case 6:
+        CGlobalLogic::onClientEvent(ClientEvent_Media, MediaEvent_Resolution, 7, 1, 5, 0, 0, 0, logic);
+        break;
+    default:
+        CGlobalLogic::onClientEvent(ClientEvent_Configure, ConfigureEvent_Upgrade, 7, 0, i % 100, 3, 0, 0, logic);
+        break;
     }
 }
 

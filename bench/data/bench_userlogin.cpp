@@ -29,7 +29,7 @@ int g_passes = 0;
 
 void onEvent(int32_t eventClass, int32_t code, int32_t, int32_t, int32_t, intptr_t, int32_t, int32_t, void *)
 {
-    if (eventClass == 3 && code == 21) {
+    if (eventClass == ClientEvent_Media && code == MediaEvent_UserDataLoaded) {
         std::lock_guard<std::mutex> lock(g_lock);
         ++g_passes;
         g_loaded.notify_all();

@@ -91,7 +91,7 @@ uint64_t emulatorSkipped(EmulatorProcess &emu)
 int g_opened = 0;
 void onEvent(int32_t cls, int32_t code, int32_t, int32_t, int32_t, intptr_t, int32_t, int32_t, void *)
 {
-    if (cls == 3 && code == 0)
+    if (cls == ClientEvent_Media && code == MediaEvent_LiveOpened)
         ++g_opened;
 }
 

@@ -30,7 +30,7 @@ QSemaphore g_closed;
 
 void onEvent(int32_t cls, int32_t code, int32_t, int32_t, int32_t, intptr_t, int32_t, int32_t, void *)
 {
-    if (cls == 3 && code == 1)
+    if (cls == ClientEvent_Media && code == MediaEvent_LiveClosed)
         g_closed.release();
 }
 

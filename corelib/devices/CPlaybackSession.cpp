@@ -15,7 +15,8 @@
 #include "KovalinLog.h"
 #include "PathUtils.h"
 #include "ProgramFolder.h"
-#include "ClientEventCodes.h"
+#include "zabrel_api_init.h"
+#include "zabrel_events.h"
 
 namespace {
 

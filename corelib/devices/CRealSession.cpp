@@ -13,8 +13,9 @@
 #include "KovalinLog.h"
 #include "LiveViewRequests.h"
 #include "PathUtils.h"
+#include "zabrel_api_init.h"
+#include "zabrel_events.h"
 #include "zabrel_records.h"
-#include "ClientEventCodes.h"
 
 int32_t CRealSession::fluency()
 {

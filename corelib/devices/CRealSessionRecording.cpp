@@ -11,8 +11,9 @@
 #include "CDecodeChannelManager.h"
 #include "PathUtils.h"
 #include "RecordClock.h"
+#include "zabrel_api_init.h"
+#include "zabrel_events.h"
 #include "zabrel_records.h"
-#include "ClientEventCodes.h"
 
 namespace {
 

@@ -4,6 +4,8 @@
 // an error. Open from the start (calls before Init keep working as they always did) and opened
 // again by Init.
 
+#include "ZabrelClientError.h"
+
 class CApiGate
 {
 public:

@@ -22,7 +22,7 @@ extern "C" KOVALIN_API int32_t Zabrel_Client_Init(int32_t, ZabrelClientCallback 
     CDataCenter::instance()->setClientType(clientType);
     CDataCenter::instance()->setCloudClient(CPendrelCloudClient::instance());
     CApiGate::open();
-    return 0;
+    return ZabrelClient_SuccessZero;
 }
 
 extern "C" KOVALIN_API int32_t Zabrel_Client_UnInit()
@@ -35,13 +35,13 @@ extern "C" KOVALIN_API int32_t Zabrel_Client_UnInit()
     CClientCallbacks::clear();
     // The registry was deleted with the pump; this leaves a fresh one without callback.
     CClientCenter::instance()->setCallback(nullptr, nullptr);
-    return 0;
+    return ZabrelClient_SuccessZero;
 }
 
 extern "C" KOVALIN_API int32_t Zabrel_Client_RegisterAllCallback(int32_t kind, void *callback, void *user)
 {
     CClientCallbacks::store(kind, callback, user);
-    return 1;
+    return ZabrelClient_Success;
 }
 
 extern "C" KOVALIN_API int32_t Zabrel_Client_GetVendorCap()

@@ -26,19 +26,19 @@ bool takeWindowChannel(int32_t window, AlarmSettingRecord *record)
 
 extern "C" KOVALIN_API int32_t Zabrel_Client_SetAlarmSettings(int32_t window, AlarmSettingRecord *record)
 {
-    KV_API_ENTER(-1);
+    KV_API_ENTER(ZabrelClient_Failure);
     if (!record)
-        return -2;
+        return ZabrelClient_DeviceNotExist;
     if (!takeWindowChannel(window, record))
-        return -1;
+        return ZabrelClient_Failure;
     CDataCenter::instance()->storeAlarmSettings(*record);
-    return 1;
+    return ZabrelClient_Success;
 }
 
 extern "C" KOVALIN_API int32_t Zabrel_Client_GetAlarmSettings(int32_t window, AlarmSettingRecord *record)
 {
-    KV_API_ENTER(-1);
+    KV_API_ENTER(ZabrelClient_Failure);
     if (!record || !takeWindowChannel(window, record))
-        return -2;
-    return CDataCenter::instance()->copyAlarmSettings(record) ? 1 : -1;
+        return ZabrelClient_DeviceNotExist;
+    return CDataCenter::instance()->copyAlarmSettings(record) ? ZabrelClient_Success : ZabrelClient_Failure;
 }

@@ -6,28 +6,28 @@
 
 int32_t Zabrel_Client_StartTalk(int32_t deviceId)
 {
-    KV_API_ENTER(-1);
+    KV_API_ENTER(ZabrelClient_Failure);
     CDevCtrlHandle::instance()->StartTalk(deviceId);
-    return 1;
+    return ZabrelClient_Success;
 }
 
 int32_t Zabrel_Client_StopTalk(int32_t deviceId)
 {
-    KV_API_ENTER(-1);
+    KV_API_ENTER(ZabrelClient_Failure);
     CDevCtrlHandle::instance()->StopTalk(deviceId);
-    return 1;
+    return ZabrelClient_Success;
 }
 
 int32_t Zabrel_Client_RebootDevice(int32_t deviceId)
 {
-    KV_API_ENTER(-1);
+    KV_API_ENTER(ZabrelClient_Failure);
     CDevCtrlHandle::instance()->RebootDevice(deviceId);
-    return 1;
+    return ZabrelClient_Success;
 }
 
 int32_t Zabrel_Client_SycDeviceTime(int32_t deviceId)
 {
-    KV_API_ENTER(-1);
+    KV_API_ENTER(ZabrelClient_Failure);
     CDevCtrlHandle::instance()->SycDeviceTime(deviceId);
-    return 1;
+    return ZabrelClient_Success;
 }

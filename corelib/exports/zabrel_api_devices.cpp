@@ -43,12 +43,12 @@ Zabrel_UserInfo loginedUser()
 int32_t refuseAdd(const char *password, const char *name, const char *user)
 {
     if (CDataCenter::instance()->deviceCount() >= kDeviceLimit)
-        return -100;
+        return ZabrelClient_DeviceLimit;
     for (const char *text : {password, name, user}) {
         if (text && std::strlen(text) > kMaxTextBytes)
-            return -1;
+            return ZabrelClient_InvalidParam;
     }
-    return 1;
+    return ZabrelClient_Success;
 }
 
 // A new record with the user and password of an add export.
@@ -80,31 +80,31 @@ int32_t copyDevice(const Zabrel_DeviceInfo *found, Zabrel_DeviceInfo *out, int32
 {
     if (!found || !out || !CDataCenter::instance()->copyDeviceById(found->ID, out))
         return missing;
-    return 1;
+    return ZabrelClient_Success;
 }
 } // namespace
 
 extern "C" KOVALIN_API int32_t Zabrel_Client_GetGroupList(Zabrel_DeviceGroupInfo *groups, int32_t *count)
 {
-    KV_API_ENTER(-1);
+    KV_API_ENTER(ZabrelClient_Failure);
     return CDataCenter::instance()->copyGroupList(groups, count);
 }
 
 extern "C" KOVALIN_API int32_t Zabrel_Client_GetGroupInfo(int32_t id, Zabrel_DeviceGroupInfo *group)
 {
-    KV_API_ENTER(-1);
+    KV_API_ENTER(ZabrelClient_Failure);
     const Zabrel_DeviceGroupInfo *found = CDataCenter::instance()->getGroup(static_cast<uint32_t>(id));
     if (!found || !group)
-        return 0;
+        return ZabrelClient_NotFound;
     *group = *found;
-    return 1;
+    return ZabrelClient_Success;
 }
 
 extern "C" KOVALIN_API int32_t Zabrel_Client_AddGroup(const char *name)
 {
-    KV_API_ENTER(-1);
+    KV_API_ENTER(ZabrelClient_Failure);
     if (!name)
-        return -1;
+        return ZabrelClient_InvalidParam;
     Zabrel_DeviceGroupInfo group{};
     setText(group.Name, name);
     return CDataCenter::instance()->addGroup(&group);
@@ -112,81 +112,83 @@ extern "C" KOVALIN_API int32_t Zabrel_Client_AddGroup(const char *name)
 
 extern "C" KOVALIN_API int32_t Zabrel_Client_RemoveGroup(int32_t id)
 {
-    KV_API_ENTER(-1);
-    return CDataCenter::instance()->removeGroup(static_cast<uint32_t>(id)) ? 1 : 0;
+    KV_API_ENTER(ZabrelClient_Failure);
+    const bool removed = CDataCenter::instance()->removeGroup(static_cast<uint32_t>(id));
+    return removed ? ZabrelClient_Success : ZabrelClient_NotDone;
 }
 
 extern "C" KOVALIN_API int32_t Zabrel_Client_EditGroup(int32_t, const char *)
 {
-    KV_API_ENTER(-1);
-    return 0;
+    KV_API_ENTER(ZabrelClient_Failure);
+    return ZabrelClient_NotDone;
 }
 
 extern "C" KOVALIN_API int32_t Zabrel_Client_RemoveGroupByName(const char *)
 {
-    KV_API_ENTER(-1);
-    return 0;
+    KV_API_ENTER(ZabrelClient_Failure);
+    return ZabrelClient_NotDone;
 }
 
 extern "C" KOVALIN_API int32_t Zabrel_Client_GetLocalDeviceList(int32_t groupId, Zabrel_DeviceInfo *devices,
                                                                int32_t *count)
 {
-    KV_API_ENTER(-1);
+    KV_API_ENTER(ZabrelClient_Failure);
     return CDataCenter::instance()->copyDeviceList(static_cast<uint32_t>(groupId), devices, count);
 }
 
 extern "C" KOVALIN_API int32_t Zabrel_Client_GetCloudDeviceList(void *, int32_t *)
 {
-    KV_API_ENTER(-1);
-    return -25;
+    KV_API_ENTER(ZabrelClient_Failure);
+    return ZabrelClient_NotSupported;
 }
 
 extern "C" KOVALIN_API int32_t Zabrel_Client_GetDeviceInfo(int32_t id, Zabrel_DeviceInfo *device)
 {
-    KV_API_ENTER(-1);
+    KV_API_ENTER(ZabrelClient_Failure);
     if (!device || !CDataCenter::instance()->copyDeviceById(static_cast<uint32_t>(id), device))
-        return -2;
-    return 1;
+        return ZabrelClient_DeviceNotExist;
+    return ZabrelClient_Success;
 }
 
 extern "C" KOVALIN_API int32_t Zabrel_Client_GetDeviceByID(const char *serialKey, Zabrel_DeviceInfo *device)
 {
-    KV_API_ENTER(-1);
+    KV_API_ENTER(ZabrelClient_Failure);
     if (!serialKey)
-        return 0;
-    return copyDevice(CDataCenter::instance()->findDeviceByCloudSerial(QByteArray(serialKey)), device, 0);
+        return ZabrelClient_NotFound;
+    return copyDevice(CDataCenter::instance()->findDeviceByCloudSerial(QByteArray(serialKey)), device,
+                      ZabrelClient_NotFound);
 }
 
 extern "C" KOVALIN_API int32_t Zabrel_Client_GetDeviceByCloudID(const char *serial, Zabrel_DeviceInfo *device)
 {
-    KV_API_ENTER(-1);
+    KV_API_ENTER(ZabrelClient_Failure);
     if (!serial)
-        return 0;
-    return copyDevice(CDataCenter::instance()->findDeviceByCloudId(QByteArray(serial)), device, 0);
+        return ZabrelClient_NotFound;
+    return copyDevice(CDataCenter::instance()->findDeviceByCloudId(QByteArray(serial)), device, ZabrelClient_NotFound);
 }
 
 extern "C" KOVALIN_API int32_t Zabrel_Client_GetFirstDevice(Zabrel_DeviceInfo *device, int32_t)
 {
-    KV_API_ENTER(-1);
-    return copyDevice(CDataCenter::instance()->firstDevice(), device, 0);
+    KV_API_ENTER(ZabrelClient_Failure);
+    return copyDevice(CDataCenter::instance()->firstDevice(), device, ZabrelClient_NotFound);
 }
 
 extern "C" KOVALIN_API int32_t Zabrel_Client_GetNextDevice(Zabrel_DeviceInfo *device, int32_t)
 {
-    KV_API_ENTER(-1);
-    return copyDevice(CDataCenter::instance()->nextDevice(), device, 0);
+    KV_API_ENTER(ZabrelClient_Failure);
+    return copyDevice(CDataCenter::instance()->nextDevice(), device, ZabrelClient_NotFound);
 }
 
 extern "C" KOVALIN_API int32_t Zabrel_Client_AddDeviceByIP(const char *address, int32_t port, const char *user,
                                                           const char *password, int32_t vendor, const char *name,
                                                           int32_t groupId, int32_t analogChannels, int32_t deviceType)
 {
-    KV_API_ENTER(-1);
+    KV_API_ENTER(ZabrelClient_Failure);
     const int32_t refused = refuseAdd(password, name, user);
     if (refused < 1)
         return refused;
     if (!address)
-        return -1;
+        return ZabrelClient_InvalidParam;
     // The rules of every device row, on the texts as given: a value the record cannot hold
     // whole is refused, never cut.
     const QHash<QString, QVariant> row{{QStringLiteral("address"), QByteArray(address)},
@@ -197,7 +199,7 @@ extern "C" KOVALIN_API int32_t Zabrel_Client_AddDeviceByIP(const char *address, 
     const QString problem = DeviceRowRules::problem(row, [](qlonglong) { return true; });
     if (!problem.isEmpty()) {
         writeStoreLog(QStringLiteral("Add device refused: %1").arg(problem));
-        return -1;
+        return ZabrelClient_InvalidParam;
     }
     Zabrel_DeviceInfo device = newDevice(user, password);
     setText(device.Name, name ? name : address);
@@ -225,10 +227,10 @@ namespace {
 int32_t bindToCloudAccount(const QByteArray &serial, const char *user, const char *password, const char *name)
 {
     if (!isCloudAccount())
-        return 1;
+        return ZabrelClient_Success;
     ICloudClient *cloud = CDataCenter::instance()->cloudClient();
     if (!cloud)
-        return -5;
+        return ZabrelClient_ConnectServerError;
     Zabrel_DeviceInfo device = newDevice(user, password);
     setText(device.Name, name ? QByteArray(name) : serial);
     CloudAddDeviceRecord record{};
@@ -251,8 +253,8 @@ int32_t checkAddByKey(const char *serialKey, const char *password, const char *n
     if (refused < 1)
         return refused;
     if (!splitSerialKey(serialKey, serial, mac))
-        return -1;
-    return 1;
+        return ZabrelClient_InvalidParam;
+    return ZabrelClient_Success;
 }
 
 // The local part of the add by key: the record stored and its log-in queued.
@@ -282,7 +284,7 @@ extern "C" KOVALIN_API int32_t Zabrel_Client_AddDeviceByID(const char *serialKey
                                                           const char *password, int32_t vendor, const char *name,
                                                           int32_t groupId)
 {
-    KV_API_ENTER(-1);
+    KV_API_ENTER(ZabrelClient_Failure);
     QByteArray serial, mac;
     const int32_t checked = checkAddByKey(serialKey, password, name, user, &serial, &mac);
     if (checked < 1)
@@ -296,7 +298,7 @@ extern "C" KOVALIN_API int32_t Zabrel_Client_AddDeviceByID(const char *serialKey
 extern "C" KOVALIN_API int32_t Zabrel_Client_BindDeviceToCloud(const char *serialKey, const char *user,
                                                               const char *password, const char *name)
 {
-    KV_API_ENTER(-1);
+    KV_API_ENTER(ZabrelClient_Failure);
     QByteArray serial, mac;
     const int32_t checked = checkAddByKey(serialKey, password, name, user, &serial, &mac);
     if (checked < 1)
@@ -308,7 +310,7 @@ extern "C" KOVALIN_API int32_t Zabrel_Client_AddBoundDeviceByID(const char *seri
                                                                const char *password, int32_t vendor,
                                                                const char *name, int32_t groupId)
 {
-    KV_API_ENTER(-1);
+    KV_API_ENTER(ZabrelClient_Failure);
     QByteArray serial, mac;
     const int32_t checked = checkAddByKey(serialKey, password, name, user, &serial, &mac);
     if (checked < 1)
@@ -320,12 +322,12 @@ extern "C" KOVALIN_API int32_t Zabrel_Client_AddDeviceByUUID(const char *serial,
                                                             const char *password, int32_t, const char *name,
                                                             int32_t groupId)
 {
-    KV_API_ENTER(-1);
+    KV_API_ENTER(ZabrelClient_Failure);
     const int32_t refused = refuseAdd(password, name, user);
     if (refused < 1)
         return refused;
     if (!serial)
-        return -1;
+        return ZabrelClient_InvalidParam;
     Zabrel_DeviceInfo device = newDevice(user, password);
     setText(device.Name, name ? name : serial);
     setText(device.CloudID, serial);
@@ -336,15 +338,15 @@ extern "C" KOVALIN_API int32_t Zabrel_Client_AddDeviceByUUID(const char *serial,
 
 extern "C" KOVALIN_API int32_t Zabrel_Client_EditDevice(int32_t id, const Zabrel_DeviceInfo *device)
 {
-    KV_API_ENTER(-1);
+    KV_API_ENTER(ZabrelClient_Failure);
     if (!device)
-        return -1;
+        return ZabrelClient_InvalidParam;
     CDataCenter *facade = CDataCenter::instance();
     const Zabrel_DeviceInfo *current = facade->getDeviceById(static_cast<uint32_t>(id));
     if (!current)
-        return 0;
+        return ZabrelClient_NotFound;
     if (fieldText(device->Password, sizeof device->Password).size() > static_cast<int>(kMaxTextBytes))
-        return -1;
+        return ZabrelClient_InvalidParam;
     Zabrel_DeviceInfo changed = *current;
     std::memcpy(changed.UserName, device->UserName, sizeof changed.UserName);
     std::memcpy(changed.Password, device->Password, sizeof changed.Password);
@@ -358,7 +360,7 @@ extern "C" KOVALIN_API int32_t Zabrel_Client_EditDevice(int32_t id, const Zabrel
         changed.GroupID = 0;
         ICloudClient *cloud = facade->cloudClient();
         if (!cloud)
-            return -5;
+            return ZabrelClient_ConnectServerError;
         CloudDeviceEntry entry{};
         storeTextToField(entry.deviceId, sizeof entry.deviceId, text(current->CloudID));
         storeTextToField(entry.alias, sizeof entry.alias, text(changed.Name));
@@ -375,32 +377,32 @@ extern "C" KOVALIN_API int32_t Zabrel_Client_EditDevice(int32_t id, const Zabrel
 extern "C" KOVALIN_API int32_t Zabrel_Client_EditDeviceByID(const char *serialKey, const char *user,
                                                            const char *password, const char *name, int32_t)
 {
-    KV_API_ENTER(-1);
+    KV_API_ENTER(ZabrelClient_Failure);
     if (!serialKey || !user || !password || !name)
-        return 0;
+        return ZabrelClient_NotFound;
     CDataCenter *facade = CDataCenter::instance();
     const Zabrel_DeviceInfo *current = facade->findDeviceByCloudSerial(QByteArray(serialKey));
     if (!current)
-        return 0;
+        return ZabrelClient_NotFound;
     Zabrel_DeviceInfo changed = *current;
     setText(changed.UserName, user);
     setText(changed.Password, password);
     setText(changed.Name, name);
     facade->editDevice(current->ID, &changed);
-    return 1;
+    return ZabrelClient_Success;
 }
 
 extern "C" KOVALIN_API int32_t Zabrel_Client_RemoveDevice(int32_t id)
 {
-    KV_API_ENTER(-1);
+    KV_API_ENTER(ZabrelClient_Failure);
     CDataCenter *facade = CDataCenter::instance();
     if (isCloudAccount()) {
         const Zabrel_DeviceInfo *device = facade->getDeviceById(static_cast<uint32_t>(id));
         if (!device)
-            return -2;
+            return ZabrelClient_DeviceNotExist;
         ICloudClient *cloud = facade->cloudClient();
         if (!cloud)
-            return -5;
+            return ZabrelClient_ConnectServerError;
         const Zabrel_UserInfo account = loginedUser();
         const int32_t done = cloud->deleteDevice(text(device->CloudID).constData(), account.Name, account.Password);
         if (done < 1)
@@ -411,33 +413,34 @@ extern "C" KOVALIN_API int32_t Zabrel_Client_RemoveDevice(int32_t id)
 
 extern "C" KOVALIN_API int32_t Zabrel_Client_RemoveDeviceByID(const char *serialKey)
 {
-    KV_API_ENTER(-1);
+    KV_API_ENTER(ZabrelClient_Failure);
     if (!serialKey)
-        return 0;
-    return CDataCenter::instance()->removeDeviceBySerial(QByteArray(serialKey)) ? 1 : 0;
+        return ZabrelClient_NotDone;
+    return CDataCenter::instance()->removeDeviceBySerial(QByteArray(serialKey)) ? ZabrelClient_Success
+                                                                                   : ZabrelClient_NotDone;
 }
 
 extern "C" KOVALIN_API int32_t Zabrel_Client_RemoveAllDevice()
 {
-    KV_API_ENTER(-1);
-    return CDataCenter::instance()->removeAllDevices() ? 1 : 0;
+    KV_API_ENTER(ZabrelClient_Failure);
+    return CDataCenter::instance()->removeAllDevices() ? ZabrelClient_Success : ZabrelClient_NotDone;
 }
 
 extern "C" KOVALIN_API int32_t Zabrel_Client_ExportDevicesDB(QString folder)
 {
-    KV_API_ENTER(-1);
+    KV_API_ENTER(ZabrelClient_Failure);
     return CDataCenter::instance()->exportDevices(folder);
 }
 
 extern "C" KOVALIN_API int32_t Zabrel_Client_ImportDevicesDB(QString folder)
 {
-    KV_API_ENTER(-1);
+    KV_API_ENTER(ZabrelClient_Failure);
     return CDataCenter::instance()->importDevices(folder);
 }
 
 extern "C" KOVALIN_API int32_t Zabrel_Client_ImportDevicesDBCounted(QString folder, int32_t *taken, int32_t *refused)
 {
-    KV_API_ENTER(-1);
+    KV_API_ENTER(ZabrelClient_Failure);
     DeviceImportReport report;
     const int32_t result = CDataCenter::instance()->importDevices(folder, &report);
     if (taken)

@@ -46,7 +46,7 @@ bool zoomRectInRange(int32_t window, int32_t left, int32_t top, int32_t right, i
 
 int32_t Zabrel_Client_CreatePlayWindow(int32_t window, uintptr_t handle, int32_t kind)
 {
-    KV_API_ENTER(-1);
+    KV_API_ENTER(ZabrelClient_Failure);
     if (kind == 0)
         CClientCenter::instance()->registerPreviewWnd(window, handle);
     else if (kind == 1)
@@ -56,14 +56,14 @@ int32_t Zabrel_Client_CreatePlayWindow(int32_t window, uintptr_t handle, int32_t
 
 int32_t Zabrel_Client_StartPreview(int32_t deviceId, int32_t window, int32_t channel, int32_t stream, uint8_t keepOld)
 {
-    KV_API_ENTER(-1);
+    KV_API_ENTER(ZabrelClient_Failure);
     CMonitorHandle::instance()->StartPreview(deviceId, channel, window, stream, 1, 0, false, keepOld == 0);
     return ZabrelClient_Success;
 }
 
 int32_t Zabrel_Client_StartPreviewAll(int32_t stream)
 {
-    KV_API_ENTER(-1);
+    KV_API_ENTER(ZabrelClient_Failure);
     CDataCenter *data = CDataCenter::instance();
     const int count = data->deviceCount();
     for (int i = 0; i < count && i < CClientCenter::PreviewWindowCount; ++i) {
@@ -75,21 +75,21 @@ int32_t Zabrel_Client_StartPreviewAll(int32_t stream)
 
 int32_t Zabrel_Client_StopPreviewByWnd(int32_t window)
 {
-    KV_API_ENTER(-1);
+    KV_API_ENTER(ZabrelClient_Failure);
     CMonitorHandle::instance()->StopPreviewByWnd(window, 0);
     return ZabrelClient_Success;
 }
 
 int32_t Zabrel_Client_StopPreview(int32_t deviceId, int32_t channel)
 {
-    KV_API_ENTER(-1);
+    KV_API_ENTER(ZabrelClient_Failure);
     CMonitorHandle::instance()->StopPreview(deviceId, channel);
     return ZabrelClient_Success;
 }
 
 int32_t Zabrel_Client_IsWindowPlaying(int32_t window)
 {
-    KV_API_ENTER(-1);
+    KV_API_ENTER(ZabrelClient_Failure);
     CClientCenter *center = CClientCenter::instance();
     QMutexLocker lock(&center->windowLock());
     CWndInfo *wnd = center->wndByIndex(window);
@@ -98,7 +98,7 @@ int32_t Zabrel_Client_IsWindowPlaying(int32_t window)
 
 int32_t Zabrel_Client_GetWndChannelInfo(int32_t window, int32_t *deviceId, int32_t *channel)
 {
-    KV_API_ENTER(-1);
+    KV_API_ENTER(ZabrelClient_Failure);
     if (!deviceId || !channel)
         return ZabrelClient_InvalidParam;
     CClientCenter *center = CClientCenter::instance();
@@ -113,24 +113,26 @@ int32_t Zabrel_Client_GetWndChannelInfo(int32_t window, int32_t *deviceId, int32
 
 int32_t Zabrel_Client_GetVideoSize(int32_t window, int32_t *width, int32_t *height)
 {
-    KV_API_ENTER(-1);
+    KV_API_ENTER(ZabrelClient_Failure);
     if (!width || !height)
-        return 0;
+        return ZabrelClient_NotDone;
     if (window >= CClientCenter::PreviewWindowCount)
-        return CPlaybackHandle::instance()->GetVideoSize(window, width, height) ? 1 : 0;
-    return CMonitorHandle::instance()->GetVideoSize(window, width, height) ? 1 : 0;
+        return CPlaybackHandle::instance()->GetVideoSize(window, width, height) ? ZabrelClient_Success
+                                                                                : ZabrelClient_NotDone;
+    return CMonitorHandle::instance()->GetVideoSize(window, width, height) ? ZabrelClient_Success
+                                                                           : ZabrelClient_NotDone;
 }
 
 int32_t Zabrel_Client_AlarmDraw(int32_t window)
 {
-    KV_API_ENTER(-1);
+    KV_API_ENTER(ZabrelClient_Failure);
     CDecodeChannelManager::instance()->channelOfWindow(window);
     return ZabrelClient_SuccessZero;
 }
 
 int32_t Zabrel_Client_OpenSound(int32_t window)
 {
-    KV_API_ENTER(-1);
+    KV_API_ENTER(ZabrelClient_Failure);
     CClientCenter *center = CClientCenter::instance();
     if (window >= CClientCenter::PreviewWindowCount) {
         const bool on = CPlaybackHandle::instance()->OpenSound(window);
@@ -150,7 +152,7 @@ int32_t Zabrel_Client_OpenSound(int32_t window)
 
 int32_t Zabrel_Client_CloseSound(int32_t window)
 {
-    KV_API_ENTER(-1);
+    KV_API_ENTER(ZabrelClient_Failure);
     CClientCenter *center = CClientCenter::instance();
     if (window >= CClientCenter::PreviewWindowCount) {
         const bool off = CPlaybackHandle::instance()->CloseSound(window);
@@ -170,7 +172,7 @@ int32_t Zabrel_Client_CloseSound(int32_t window)
 
 int32_t Zabrel_Client_isSounding(int32_t window)
 {
-    KV_API_ENTER(-1);
+    KV_API_ENTER(ZabrelClient_Failure);
     CWndInfo *wnd = CClientCenter::instance()->wndByIndex(window);
     return wnd && wnd->SoundOn() ? 1 : 0;
 }
@@ -189,7 +191,7 @@ uint8_t Zabrel_Client_CaptureByChannel(int32_t deviceId, int32_t channel, int32_
 
 int32_t Zabrel_Client_SetCapturePath(const char *folder)
 {
-    KV_API_ENTER(-1);
+    KV_API_ENTER(ZabrelClient_Failure);
     if (!folder)
         return ZabrelClient_InvalidParam;
     CMonitorHandle::instance()->setCaptureFolder(QString::fromUtf8(folder));
@@ -199,7 +201,7 @@ int32_t Zabrel_Client_SetCapturePath(const char *folder)
 
 int32_t Zabrel_Client_GetCapturePath(char *buffer, int32_t length)
 {
-    KV_API_ENTER(-1);
+    KV_API_ENTER(ZabrelClient_Failure);
     if (!buffer || length < 1)
         return ZabrelClient_InvalidParam;
     const QByteArray folder = CMonitorHandle::instance()->captureFolder().toUtf8();
@@ -211,20 +213,20 @@ int32_t Zabrel_Client_GetCapturePath(char *buffer, int32_t length)
 
 int32_t Zabrel_Client_SaveCaptureInfo(int32_t)
 {
-    KV_API_ENTER(-1);
+    KV_API_ENTER(ZabrelClient_Failure);
     return ZabrelClient_NotSupported;
 }
 
 int32_t Zabrel_Client_QueryCaptureInfo(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t)
 {
-    KV_API_ENTER(-1);
+    KV_API_ENTER(ZabrelClient_Failure);
     return ZabrelClient_NotSupported;
 }
 
 int32_t Zabrel_Client_DisplayRegion(int32_t window, int32_t left, int32_t top, int32_t right, int32_t bottom,
                                     int32_t ref1, int32_t ref2, uint8_t enable)
 {
-    KV_API_ENTER(-1);
+    KV_API_ENTER(ZabrelClient_Failure);
     if (enable && !zoomRectInRange(window, left, top, right, bottom))
         return ZabrelClient_InvalidParam;
     bool asked;
@@ -232,18 +234,18 @@ int32_t Zabrel_Client_DisplayRegion(int32_t window, int32_t left, int32_t top, i
         asked = CPlaybackHandle::instance()->DisplayRegion(window, left, top, right, bottom, ref1, ref2, enable != 0);
     else
         asked = CMonitorHandle::instance()->DisplayRegion(window, left, top, right, bottom, ref1, ref2, enable != 0);
-    return asked ? 1 : 0;
+    return asked ? ZabrelClient_Success : ZabrelClient_NotDone;
 }
 
 int32_t Zabrel_Client_SetPlayRenderStatus(int32_t first, int32_t end, uint8_t enable)
 {
-    KV_API_ENTER(-1);
+    KV_API_ENTER(ZabrelClient_Failure);
     return CMonitorHandle::instance()->SetPlayRenderStatus(first, end, enable != 0);
 }
 
 int32_t Zabrel_Client_SetFluencylevel(int32_t level)
 {
-    KV_API_ENTER(-1);
+    KV_API_ENTER(ZabrelClient_Failure);
     if (level < 1 || level > 7)
         return ZabrelClient_InvalidParam;
     return CMonitorHandle::instance()->SetFluencyLevel(level);
@@ -251,7 +253,7 @@ int32_t Zabrel_Client_SetFluencylevel(int32_t level)
 
 int32_t Zabrel_Client_IsSupportOpenGL()
 {
-    KV_API_ENTER(-1);
+    KV_API_ENTER(ZabrelClient_Failure);
     CDataCenter *data = CDataCenter::instance();
     if (data->openGLSupport() < 0) {
         if (COpenGLThread::canTestHere())
@@ -264,7 +266,7 @@ int32_t Zabrel_Client_IsSupportOpenGL()
 
 int32_t Zabrel_Client_GetColorInfo(int32_t window, ColorInfo *colour)
 {
-    KV_API_ENTER(-1);
+    KV_API_ENTER(ZabrelClient_Failure);
     if (!colour)
         return ZabrelClient_SuccessZero;
     int32_t values[4] = {int32_t(colour->Brightness), int32_t(colour->Contrast), int32_t(colour->Saturation),
@@ -279,7 +281,7 @@ int32_t Zabrel_Client_GetColorInfo(int32_t window, ColorInfo *colour)
 
 int32_t Zabrel_Client_SetColorInfo(int32_t window, const ColorInfo *colour)
 {
-    KV_API_ENTER(-1);
+    KV_API_ENTER(ZabrelClient_Failure);
     if (!colour)
         return ZabrelClient_SuccessZero;
     CMonitorHandle::instance()->SetColorInfo(window, int32_t(colour->Brightness), int32_t(colour->Contrast),

@@ -58,28 +58,28 @@ extern "C" {
 KOVALIN_API int32_t Zabrel_Client_QureyLocalRecordByWnd(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t,
                                                         int32_t)
 {
-    KV_API_ENTER(-1);
-    return 0;
+    KV_API_ENTER(ZabrelClient_Failure);
+    return ZabrelClient_NotDone;
 }
 
 KOVALIN_API int32_t Zabrel_Client_QureyDeviceRecordByWnd(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t,
                                                          int32_t)
 {
-    KV_API_ENTER(-1);
-    return 0;
+    KV_API_ENTER(ZabrelClient_Failure);
+    return ZabrelClient_NotDone;
 }
 
 KOVALIN_API int32_t Zabrel_Client_QureyDeviceRecordByChannel(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t,
                                                              int32_t, void *results, int32_t *count)
 {
-    KV_API_ENTER(-1);
-    return results && count ? 0 : -1;
+    KV_API_ENTER(ZabrelClient_Failure);
+    return results && count ? ZabrelClient_SuccessZero : ZabrelClient_InvalidParam;
 }
 
 KOVALIN_API int32_t Zabrel_Client_QueryDeviceRecord(int32_t deviceId, uint8_t channel, int64_t begin, int64_t end,
                                                     uint8_t recordType, int32_t tag)
 {
-    KV_API_ENTER(-1);
+    KV_API_ENTER(ZabrelClient_Failure);
     DeviceRecordQuery query;
     query.deviceId = deviceId;
     query.channel = channel;
@@ -92,7 +92,7 @@ KOVALIN_API int32_t Zabrel_Client_QueryDeviceRecord(int32_t deviceId, uint8_t ch
 KOVALIN_API int32_t Zabrel_Client_PlaybackByFile(int32_t window, const Zabrel_RecordInfo *records, int32_t count,
                                                  int64_t start, Zabrel_PositionCallback callback, void *user)
 {
-    KV_API_ENTER(-1);
+    KV_API_ENTER(ZabrelClient_Failure);
     if (!records || count < 1)
         return ZabrelClient_InvalidParam;
     CClientCenter *center = CClientCenter::instance();
@@ -127,15 +127,15 @@ KOVALIN_API int32_t Zabrel_Client_PlaybackByFile(int32_t window, const Zabrel_Re
 
 KOVALIN_API int32_t Zabrel_Client_StopPlayback(int32_t window)
 {
-    KV_API_ENTER(-1);
+    KV_API_ENTER(ZabrelClient_Failure);
     CPlaybackHandle::instance()->StopPlayback(window);
     return ZabrelClient_Success;
 }
 
 KOVALIN_API int32_t Zabrel_Client_PasuePlayback(int32_t window)
 {
-    KV_API_ENTER(-1);
-    return CPlaybackHandle::instance()->Pause(window) ? 1 : 0;
+    KV_API_ENTER(ZabrelClient_Failure);
+    return CPlaybackHandle::instance()->Pause(window) ? ZabrelClient_Success : ZabrelClient_NotDone;
 }
 
 KOVALIN_API uint8_t Zabrel_Client_FastPlayback(int32_t window)
@@ -152,45 +152,45 @@ KOVALIN_API uint8_t Zabrel_Client_SlowPlayback(int32_t window)
 
 KOVALIN_API int32_t Zabrel_Client_SeekPlayback(int32_t window, int32_t position)
 {
-    KV_API_ENTER(-1);
-    return CPlaybackHandle::instance()->Seek(window, position) ? 1 : 0;
+    KV_API_ENTER(ZabrelClient_Failure);
+    return CPlaybackHandle::instance()->Seek(window, position) ? ZabrelClient_Success : ZabrelClient_NotDone;
 }
 
 KOVALIN_API int32_t Zabrel_Client_PlaybackNextFrame(int32_t window)
 {
-    KV_API_ENTER(-1);
-    return CPlaybackHandle::instance()->NextFrame(window) ? 1 : 0;
+    KV_API_ENTER(ZabrelClient_Failure);
+    return CPlaybackHandle::instance()->NextFrame(window) ? ZabrelClient_Success : ZabrelClient_NotDone;
 }
 
 KOVALIN_API int32_t Zabrel_Client_PlaybackPreFrame(int32_t window)
 {
-    KV_API_ENTER(-1);
-    return CPlaybackHandle::instance()->PrevFrame(window) ? 1 : 0;
+    KV_API_ENTER(ZabrelClient_Failure);
+    return CPlaybackHandle::instance()->PrevFrame(window) ? ZabrelClient_Success : ZabrelClient_NotDone;
 }
 
 KOVALIN_API int32_t Zabrel_Client_GetPlayStatus(int32_t window, int32_t *kind)
 {
-    KV_API_ENTER(-1);
+    KV_API_ENTER(ZabrelClient_Failure);
     return playWindowState(window, kind, nullptr);
 }
 
 KOVALIN_API int32_t Zabrel_Client_GetPlaySpeed(int32_t window)
 {
-    KV_API_ENTER(-1);
+    KV_API_ENTER(ZabrelClient_Failure);
     int32_t speed = ZabrelClient_WindowNotPlaying;
     return playWindowState(window, nullptr, &speed) < 0 ? ZabrelClient_WindowNotPlaying : speed;
 }
 
 KOVALIN_API int32_t Zabrel_Client_GetPlaybackStatus(int32_t window)
 {
-    KV_API_ENTER(-1);
+    KV_API_ENTER(ZabrelClient_Failure);
     return CPlaybackHandle::instance()->GetPlaybackStatus(window);
 }
 
 KOVALIN_API int32_t Zabrel_Client_StartDownloadRecordFile(const Zabrel_RecordInfo *records,
                                                           Zabrel_PositionCallback callback, void *user)
 {
-    KV_API_ENTER(-1);
+    KV_API_ENTER(ZabrelClient_Failure);
     if (!records)
         return ZabrelClient_Success;
     auto session = std::make_shared<PlaybackSession>();
@@ -207,7 +207,7 @@ KOVALIN_API int32_t Zabrel_Client_StartDownloadRecordFile(const Zabrel_RecordInf
 KOVALIN_API int32_t Zabrel_Client_DownloadByTime(const Zabrel_RecordInfo *record, Zabrel_PositionCallback callback,
                                                  void *user)
 {
-    KV_API_ENTER(-1);
+    KV_API_ENTER(ZabrelClient_Failure);
     if (!record)
         return ZabrelClient_InvalidParam;
     TimeDownloadRecord span;
@@ -229,7 +229,7 @@ KOVALIN_API int32_t Zabrel_Client_DownloadByTime(const Zabrel_RecordInfo *record
 
 KOVALIN_API int32_t Zabrel_Client_StopDownloadRecordFile(int32_t handle)
 {
-    KV_API_ENTER(-1);
+    KV_API_ENTER(ZabrelClient_Failure);
     // One export stops both kinds: the handle says which.
     if (CPlaybackCenter::instance()->findTimeDownload(handle))
         CPlaybackHandle::instance()->StopTimeDownload(handle);
@@ -242,7 +242,7 @@ KOVALIN_API int32_t Zabrel_Client_StopDownloadRecordFile(int32_t handle)
 
 KOVALIN_API int32_t Zabrel_Client_ChangedRecordFormatFromH264ToAVI(QString source, QString target)
 {
-    KV_API_ENTER(-1);
+    KV_API_ENTER(ZabrelClient_Failure);
     CPlaybackHandle::instance()->ConvertToAvi(source, target);
     return ZabrelClient_Success;
 }

@@ -18,20 +18,20 @@ namespace {
 int32_t copyFolder(const QString &folder, char *buffer, int32_t room)
 {
     if (!buffer || room < 1)
-        return -1;
+        return ZabrelClient_InvalidParam;
     copyToField(buffer, static_cast<size_t>(room), folder);
-    return 1;
+    return ZabrelClient_Success;
 }
 
 // The folder becomes `folder` and the user's settings are saved: 1; -1 for null.
 int32_t setSavedFolder(CDataCenter::LocalFolder which, const char *folder)
 {
     if (!folder)
-        return -1;
+        return ZabrelClient_InvalidParam;
     CDataCenter *facade = CDataCenter::instance();
     facade->setLocalFolder(which, QString::fromUtf8(folder));
     facade->saveUserConfig();
-    return 1;
+    return ZabrelClient_Success;
 }
 
 void fillRecordInfo(Zabrel_RecordInfo &info, const RecordFileRow &row)
@@ -52,9 +52,9 @@ void fillRecordInfo(Zabrel_RecordInfo &info, const RecordFileRow &row)
 
 extern "C" KOVALIN_API int32_t Zabrel_Client_SetRecordSettings(const RecordSettings *settings)
 {
-    KV_API_ENTER(-1);
+    KV_API_ENTER(ZabrelClient_Failure);
     if (!settings)
-        return 0;
+        return ZabrelClient_NotDone;
     MainRecordSettings record;
     record.leaveSpace = static_cast<int32_t>(settings->LeaveSpace);
     record.packageTime = static_cast<int32_t>(settings->PackageTime);
@@ -69,14 +69,14 @@ extern "C" KOVALIN_API int32_t Zabrel_Client_SetRecordSettings(const RecordSetti
     ini.setValue(QStringLiteral("Record/PackageTime"), record.packageTime);
     ini.setValue(QStringLiteral("Record/Disks"), record.disks);
     ini.sync();
-    return 1;
+    return ZabrelClient_Success;
 }
 
 extern "C" KOVALIN_API int32_t Zabrel_Client_GetRecordSettings(RecordSettings *settings)
 {
-    KV_API_ENTER(-1);
+    KV_API_ENTER(ZabrelClient_Failure);
     if (!settings)
-        return 0;
+        return ZabrelClient_NotDone;
     const MainRecordSettings record = CRecordSettingCache::instance().mainSettings();
     settings->LeaveSpace = static_cast<uint32_t>(record.leaveSpace);
     settings->PackageTime = static_cast<uint32_t>(record.packageTime);
@@ -84,87 +84,87 @@ extern "C" KOVALIN_API int32_t Zabrel_Client_GetRecordSettings(RecordSettings *s
     settings->Disks.clear();
     for (const QString &disk : record.disks)
         settings->Disks.push_back(disk.toStdString());
-    return 1;
+    return ZabrelClient_Success;
 }
 
 extern "C" KOVALIN_API int32_t Zabrel_Client_SetThessor(Zabrel_ThessorInfo plan)
 {
-    KV_API_ENTER(-1);
+    KV_API_ENTER(ZabrelClient_Failure);
     CRecordSettingCache::instance().storePlan(plan);
-    return 1;
+    return ZabrelClient_Success;
 }
 
 extern "C" KOVALIN_API int32_t Zabrel_Client_GetThessor(uint32_t window, Zabrel_ThessorInfo *plan)
 {
-    KV_API_ENTER(-1);
+    KV_API_ENTER(ZabrelClient_Failure);
     if (!plan)
-        return -1;
+        return ZabrelClient_InvalidParam;
     const std::shared_ptr<WindowPlanRecord> entry = CRecordSettingCache::instance().findPlan(window);
     if (!entry)
-        return -1;
+        return ZabrelClient_Failure; // the window has no plan
     QMutexLocker lock(&entry->lock);
     *plan = entry->plan;
-    return 1;
+    return ZabrelClient_Success;
 }
 
 extern "C" KOVALIN_API int32_t Zabrel_Client_AddThessorDevice(ThessorDeviceInfo device)
 {
-    KV_API_ENTER(-1);
-    return CThessorManager::instance()->saveDevice(device) ? 1 : 0;
+    KV_API_ENTER(ZabrelClient_Failure);
+    return CThessorManager::instance()->saveDevice(device) ? ZabrelClient_Success : ZabrelClient_NotDone;
 }
 
 extern "C" KOVALIN_API int32_t Zabrel_Client_GetAllThessorDevices(ThessorDeviceInfo *devices, int32_t)
 {
-    KV_API_ENTER(-1);
+    KV_API_ENTER(ZabrelClient_Failure);
     if (!devices)
-        return -1;
+        return ZabrelClient_InvalidParam;
     return CThessorManager::instance()->getAllDevices(devices);
 }
 
 extern "C" KOVALIN_API int32_t Zabrel_Client_AddThessorTime(const ThessorTimeInfo *times)
 {
-    KV_API_ENTER(-1);
+    KV_API_ENTER(ZabrelClient_Failure);
     if (!times)
-        return -1;
-    return CThessorManager::instance()->saveTime(times) ? 1 : 0;
+        return ZabrelClient_InvalidParam;
+    return CThessorManager::instance()->saveTime(times) ? ZabrelClient_Success : ZabrelClient_NotDone;
 }
 
 extern "C" KOVALIN_API int32_t Zabrel_Client_RemoveThessorTime(int32_t deviceId, int32_t channel)
 {
-    KV_API_ENTER(-1);
+    KV_API_ENTER(ZabrelClient_Failure);
     ThessorTimeInfo times;
     std::memset(&times, 0, sizeof times);
     times.DeviceID = deviceId;
     times.Channel = channel;
-    return CThessorManager::instance()->removeTime(&times) ? 1 : 0;
+    return CThessorManager::instance()->removeTime(&times) ? ZabrelClient_Success : ZabrelClient_NotDone;
 }
 
 extern "C" KOVALIN_API int32_t Zabrel_Client_GetThessorTimeByIDandChannel(ThessorTimeInfo *times, int32_t deviceId,
                                                                           int32_t channel)
 {
-    KV_API_ENTER(-1);
+    KV_API_ENTER(ZabrelClient_Failure);
     if (!times)
-        return 0;
+        return ZabrelClient_NotFound;
     return CDataCenter::instance()->GetThessorTimeByIDandChannel(times, deviceId, channel,
                                                                  CDataCenter::ThessorFromDatabase)
-               ? 1
-               : 0;
+               ? ZabrelClient_Success
+               : ZabrelClient_NotFound;
 }
 
 extern "C" KOVALIN_API int32_t Zabrel_Client_QureyLocalRecordByChannel(int32_t deviceId, int32_t channel, int64_t begin,
                                                                        int64_t end, int32_t type,
                                                                        Zabrel_RecordInfo *records, int32_t *count)
 {
-    KV_API_ENTER(-1);
+    KV_API_ENTER(ZabrelClient_Failure);
     if (!records || !count)
-        return -1;
+        return ZabrelClient_InvalidParam;
     QList<RecordFileRow> rows;
     CStorageManager::instance()->queryRecordFiles(deviceId, channel, begin, end, rows, type);
     // A path that does not fit the record's field is never cut: such a file is not returned.
     rows.removeIf([](const RecordFileRow &row) { return size_t(row.path.size()) >= sizeof(Zabrel_RecordInfo::FileName); });
     const int32_t found = int32_t(rows.size());
     if (found == 0)
-        return 0;
+        return ZabrelClient_NotFound;
     const int32_t copied = std::min(found, std::max(*count, 0));
     for (int32_t i = 0; i < copied; ++i)
         fillRecordInfo(records[i], rows.at(i));
@@ -174,29 +174,29 @@ extern "C" KOVALIN_API int32_t Zabrel_Client_QureyLocalRecordByChannel(int32_t d
 
 extern "C" KOVALIN_API int32_t Zabrel_Client_SetDownloadPath(const char *folder)
 {
-    KV_API_ENTER(-1);
+    KV_API_ENTER(ZabrelClient_Failure);
     return setSavedFolder(CDataCenter::DownloadFolder, folder);
 }
 
 extern "C" KOVALIN_API int32_t Zabrel_Client_GetDownloadPath(char *buffer, int32_t length)
 {
-    KV_API_ENTER(-1);
+    KV_API_ENTER(ZabrelClient_Failure);
     return copyFolder(CDataCenter::instance()->localFolder(CDataCenter::DownloadFolder), buffer, length);
 }
 
 extern "C" KOVALIN_API int32_t Zabrel_Client_RecordPath(char *buffer, uint8_t set)
 {
-    KV_API_ENTER(-1);
+    KV_API_ENTER(ZabrelClient_Failure);
     if (!buffer)
-        return 0;
+        return ZabrelClient_NotDone;
     CDataCenter *facade = CDataCenter::instance();
     if (set) {
         const QString folder = QString::fromUtf8(buffer);
         if (folder.isEmpty())
-            return 0;
+            return ZabrelClient_NotDone;
         facade->setLocalFolder(CDataCenter::RecordFolder, folder);
-        return 1;
+        return ZabrelClient_Success;
     }
     copyFolder(facade->localFolder(CDataCenter::RecordFolder), buffer, int32_t(ZabrelPathBufferBytes));
-    return 1;
+    return ZabrelClient_Success;
 }

@@ -24,7 +24,7 @@ int32_t postToLoginModel(int32_t code, int32_t deviceId, void *buffer)
     msg.w[LogicMessage::W_DeviceId] = deviceId;
     msg.bufferAddress = reinterpret_cast<uintptr_t>(buffer);
     CAppThread::post(msg);
-    return 1;
+    return ZabrelClient_Success;
 }
 
 // The device at a list position and its connection; 0 or a negative export result otherwise.
@@ -32,12 +32,12 @@ int32_t loggedInDeviceAt(int32_t position, Zabrel_DeviceInfo *device, ISocketInt
 {
     const Zabrel_DeviceInfo *d = CDataCenter::instance()->deviceAt(position);
     if (!d)
-        return -2;
+        return ZabrelClient_DeviceNotExist;
     *device = *d;
     if (device->LoginID < 1)
-        return -3;
+        return ZabrelClient_Offline;
     *connection = ISocketInterFace::getConnection(int32_t(device->DeviceType), int32_t(device->Vendor));
-    return *connection ? 1 : 0;
+    return *connection ? ZabrelClient_Success : ZabrelClient_NotDone;
 }
 
 } // namespace
@@ -45,56 +45,56 @@ int32_t loggedInDeviceAt(int32_t position, Zabrel_DeviceInfo *device, ISocketInt
 extern "C" KOVALIN_API int32_t Zabrel_Client_SearchDevice(Zabrel_LanDeviceInfo *devices, int32_t *count,
                                                           uint8_t includeAdded, int32_t timeoutMs, int32_t mode)
 {
-    KV_API_ENTER(-1);
+    KV_API_ENTER(ZabrelClient_Failure);
     CLanSearch::search(devices, count, includeAdded != 0, true, timeoutMs, mode);
-    return 0;
+    return ZabrelClient_SuccessZero;
 }
 
 extern "C" KOVALIN_API int32_t Zabrel_Client_ModifyIPWithoutLogin(const char *key, const char *address, int32_t port,
                                                                   const char *mask, const char *gateway,
                                                                   const char *user, const char *password)
 {
-    KV_API_ENTER(-1);
+    KV_API_ENTER(ZabrelClient_Failure);
     if (!key)
-        return -1;
+        return ZabrelClient_InvalidParam;
     return CLanSearch::modifyIpWithoutLogin(QByteArray(key), address, port, mask, gateway, user, password);
 }
 
 extern "C" KOVALIN_API int32_t Zabrel_Client_GetAutoGetAddress(int32_t deviceId, Zabrel_LanDeviceInfo *record)
 {
-    KV_API_ENTER(-1);
+    KV_API_ENTER(ZabrelClient_Failure);
     return postToLoginModel(LOT_Request_GetAutoAddress, deviceId, record);
 }
 
 extern "C" KOVALIN_API int32_t Zabrel_Client_ModifyDeviceIP(int32_t deviceId, IpChangeRequest *request)
 {
-    KV_API_ENTER(-1);
+    KV_API_ENTER(ZabrelClient_Failure);
     return postToLoginModel(LOT_Request_ModifyDeviceIP, deviceId, request);
 }
 
 extern "C" KOVALIN_API int32_t Zabrel_Client_EnableAutoModDeviceIP(uint8_t enable)
 {
-    KV_API_ENTER(-1);
+    KV_API_ENTER(ZabrelClient_Failure);
     if (!CAppThread::exists())
-        return 0;
+        return ZabrelClient_NotDone;
     if (CLogicMdl *router = CClientCenter::instance()->existingLogicMdl())
         router->enableAutoModifyIP(enable != 0);
-    return 1;
+    return ZabrelClient_Success;
 }
 
 extern "C" KOVALIN_API int32_t Zabrel_Client_SetAutoModifyIP(uint8_t enable)
 {
-    KV_API_ENTER(-1);
+    KV_API_ENTER(ZabrelClient_Failure);
     CDataCenter::instance()->setAutoModifyIp(enable);
-    return 1;
+    return ZabrelClient_Success;
 }
 
 extern "C" KOVALIN_API int32_t Zabrel_Client_DevGetConfig(int32_t position, int32_t command, void *buffer,
                                                           int32_t length)
 {
-    KV_API_ENTER(-1);
+    KV_API_ENTER(ZabrelClient_Failure);
     if (!buffer)
-        return -1;
+        return ZabrelClient_InvalidParam;
     Zabrel_DeviceInfo device;
     ISocketInterFace *connection = nullptr;
     const int32_t found = loggedInDeviceAt(position, &device, &connection);
@@ -108,7 +108,7 @@ extern "C" KOVALIN_API int32_t Zabrel_Client_DevGetConfig(int32_t position, int3
     const bool special = command >= 65534 && command <= 65536;
     if (r > 0 && !special && returned < length) {
         std::memset(buffer, 0, size_t(length));
-        return -4;
+        return ZabrelClient_Timeout;
     }
     return r;
 }
@@ -116,10 +116,10 @@ extern "C" KOVALIN_API int32_t Zabrel_Client_DevGetConfig(int32_t position, int3
 extern "C" KOVALIN_API int32_t Zabrel_Client_DevSetConfig(int32_t position, int32_t command, void *buffer,
                                                           int32_t length)
 {
-    KV_API_ENTER(-1);
+    KV_API_ENTER(ZabrelClient_Failure);
     // A null buffer is refused here too, rather than read by the connection.
     if (!buffer)
-        return -1;
+        return ZabrelClient_InvalidParam;
     Zabrel_DeviceInfo device;
     ISocketInterFace *connection = nullptr;
     const int32_t found = loggedInDeviceAt(position, &device, &connection);
@@ -130,6 +130,6 @@ extern "C" KOVALIN_API int32_t Zabrel_Client_DevSetConfig(int32_t position, int3
 
 KOVALIN_API int32_t Zabrel_Client_GetLanDeviceInfo(QString key, Zabrel_LanDeviceInfo *record)
 {
-    KV_API_ENTER(-1);
-    return CLanSearchCache::instance()->get(key.toUtf8(), record) == 1 ? 1 : 0;
+    KV_API_ENTER(ZabrelClient_Failure);
+    return CLanSearchCache::instance()->get(key.toUtf8(), record) == 1 ? ZabrelClient_Success : ZabrelClient_NotFound;
 }

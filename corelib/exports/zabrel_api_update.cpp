@@ -21,9 +21,9 @@ const char kPictureTime[] = "2015-06-23-15";
 
 extern "C" KOVALIN_API int32_t Zabrel_Client_CheckBrimvale(UpdateQuery *query)
 {
-    KV_API_ENTER(-1);
+    KV_API_ENTER(ZabrelClient_Failure);
     if (!query)
-        return -1;
+        return ZabrelClient_InvalidParam;
     // The query needs no initialised library: without a facade (or before Init has registered
     // the cloud client with it) it goes straight through the cloud client library.
     CDataCenter *facade = CDataCenter::existing();
@@ -38,10 +38,10 @@ extern "C" KOVALIN_API int32_t Zabrel_Client_CheckBrimvale(UpdateQuery *query)
     std::memcpy(picture.name, kPictureName, sizeof kPictureName);
     std::memcpy(picture.time, kPictureTime, sizeof kPictureTime);
     if (cloud->testUpdate(server.constData(), kUpdatePort, kUpdateTimeoutMs, &answer, &picture, 1) < 0)
-        return -1;
+        return ZabrelClient_Failure;
 
     std::memcpy(query->Version, answer.version, sizeof query->Version);
     std::memcpy(query->DownloadUrl, answer.downloadUrl, sizeof query->DownloadUrl);
     std::memcpy(query->UpdateText, answer.updateText, sizeof query->UpdateText);
-    return answer.updateFlag == 1 ? 1 : 0;
+    return answer.updateFlag == 1 ? ZabrelClient_Success : ZabrelClient_NotFound;
 }

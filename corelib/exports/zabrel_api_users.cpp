@@ -59,83 +59,83 @@ bool mayAdd()
 extern "C" KOVALIN_API int32_t Zabrel_Client_UserLogin(const char *name, const char *password, int32_t kind,
                                                       const char *server)
 {
-    KV_API_ENTER(-1);
+    KV_API_ENTER(ZabrelClient_Failure);
     return CDataCenter::instance()->userLogin(name, password, kind, server);
 }
 
 extern "C" KOVALIN_API int32_t Zabrel_Client_GetLoginedUser(Zabrel_UserInfo *user)
 {
-    KV_API_ENTER(-1);
+    KV_API_ENTER(ZabrelClient_Failure);
     if (!user)
-        return -1;
+        return ZabrelClient_InvalidParam;
     CDataCenter::instance()->getLoginedUser(user);
-    return 1;
+    return ZabrelClient_Success;
 }
 
 extern "C" KOVALIN_API int32_t Zabrel_Client_GetFirstUser(Zabrel_UserInfo *user)
 {
-    KV_API_ENTER(-1);
+    KV_API_ENTER(ZabrelClient_Failure);
     if (!user)
-        return 0;
+        return ZabrelClient_NotFound;
     const std::optional<Zabrel_UserInfo> found = CDataCenter::instance()->firstUser();
     if (!found)
-        return 0;
+        return ZabrelClient_NotFound;
     *user = *found;
-    return 1;
+    return ZabrelClient_Success;
 }
 
 extern "C" KOVALIN_API int32_t Zabrel_Client_GetNextUser(Zabrel_UserInfo *user)
 {
-    KV_API_ENTER(-1);
+    KV_API_ENTER(ZabrelClient_Failure);
     if (!user)
-        return 0;
+        return ZabrelClient_NotFound;
     const std::optional<Zabrel_UserInfo> found = CDataCenter::instance()->nextUser();
     if (!found)
-        return 0;
+        return ZabrelClient_NotFound;
     *user = *found;
-    return 1;
+    return ZabrelClient_Success;
 }
 
 extern "C" KOVALIN_API int32_t Zabrel_Client_AddUser(const char *name, const char *password, uint32_t rights)
 {
-    KV_API_ENTER(-1);
+    KV_API_ENTER(ZabrelClient_Failure);
     if (!name || !password || std::strlen(password) > kMaxPasswordBytes)
-        return -1;
+        return ZabrelClient_InvalidParam;
     if (!mayAdd())
         return ZabrelClient_NoPower;
     CDataCenter *facade = CDataCenter::instance();
     if (facade->findUser(QByteArray(name)))
-        return -38;
+        return ZabrelClient_UserExist;
     return facade->addUser(QByteArray(name), QByteArray(password), rights);
 }
 
 extern "C" KOVALIN_API int32_t Zabrel_Client_RemoveUser(const char *name)
 {
-    KV_API_ENTER(-1);
+    KV_API_ENTER(ZabrelClient_Failure);
     if (!name)
-        return -1;
+        return ZabrelClient_InvalidParam;
     CDataCenter *facade = CDataCenter::instance();
     const std::optional<Zabrel_UserInfo> stored = facade->findUser(QByteArray(name));
     if (!stored)
-        return -8;
+        return ZabrelClient_UserNotExist;
     // A refused removal answers as one the store did not make: the user is kept.
     if (!mayRemove(*stored))
-        return 0;
+        return ZabrelClient_NotDone;
     return facade->removeUser(QByteArray(name));
 }
 
 extern "C" KOVALIN_API int32_t Zabrel_Client_EditUser(const char *name, const char *newName, const char *newPassword,
                                                      uint32_t rights)
 {
-    KV_API_ENTER(-1);
+    KV_API_ENTER(ZabrelClient_Failure);
     if (!name || !newName || !newPassword)
-        return -1;
+        return ZabrelClient_InvalidParam;
     CDataCenter *facade = CDataCenter::instance();
     const std::optional<Zabrel_UserInfo> stored = facade->findUser(QByteArray(name));
     if (!stored)
-        return -8;
+        return ZabrelClient_UserNotExist;
     if (!isAcceptableUserName(QByteArray(newName)) || std::strlen(newPassword) > kMaxPasswordBytes)
-        return -1;
+        return ZabrelClient_InvalidParam;
     if (!mayEdit(*stored, rights))
         return ZabrelClient_NoPower;
     Zabrel_UserInfo changed{};
@@ -147,36 +147,36 @@ extern "C" KOVALIN_API int32_t Zabrel_Client_EditUser(const char *name, const ch
 
 extern "C" KOVALIN_API int32_t Zabrel_Client_GetUserPower(int32_t bit)
 {
-    KV_API_ENTER(-1);
+    KV_API_ENTER(ZabrelClient_Failure);
     return CDataCenter::instance()->getUserPower(bit);
 }
 
 extern "C" KOVALIN_API int32_t Zabrel_Client_CheckUserExist(const char *name)
 {
-    KV_API_ENTER(-1);
-    return name && CDataCenter::instance()->findUser(QByteArray(name)) ? 1 : 0;
+    KV_API_ENTER(ZabrelClient_Failure);
+    return name && CDataCenter::instance()->findUser(QByteArray(name)) ? ZabrelClient_Success : ZabrelClient_NotFound;
 }
 
 extern "C" KOVALIN_API int32_t Zabrel_Client_AddDeviceToUser(int32_t, int32_t)
 {
-    KV_API_ENTER(-1);
-    return -25;
+    KV_API_ENTER(ZabrelClient_Failure);
+    return ZabrelClient_NotSupported;
 }
 
 extern "C" KOVALIN_API int32_t Zabrel_Client_RemoveDeviceFromUser(int32_t, int32_t)
 {
-    KV_API_ENTER(-1);
-    return -25;
+    KV_API_ENTER(ZabrelClient_Failure);
+    return ZabrelClient_NotSupported;
 }
 
 extern "C" KOVALIN_API int32_t Zabrel_Client_WriteLocalLogInfo(Zabrel_LogInfo)
 {
-    KV_API_ENTER(-1);
-    return 0;
+    KV_API_ENTER(ZabrelClient_Failure);
+    return ZabrelClient_NotDone;
 }
 
 extern "C" KOVALIN_API int32_t Zabrel_Client_TestIP(int32_t)
 {
-    KV_API_ENTER(-1);
-    return 0;
+    KV_API_ENTER(ZabrelClient_Failure);
+    return ZabrelClient_NotDone;
 }

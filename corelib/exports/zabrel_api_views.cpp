@@ -30,7 +30,7 @@ template <typename Take> int32_t copyOut(Zabrel_ProjectInfo *out, int32_t missin
     if (!found)
         return missing;
     *out = *found;
-    return 1;
+    return ZabrelClient_Success;
 }
 
 // The entries of the windows of the range that play; false when none does.
@@ -60,7 +60,7 @@ constexpr int32_t kViewModeTour = 1;
 extern "C" KOVALIN_API int32_t Zabrel_Client_CreateViewProject(const char *name, int32_t firstWindow,
                                                               int32_t windowCount)
 {
-    KV_API_ENTER(-1);
+    KV_API_ENTER(ZabrelClient_Failure);
     if (!name || firstWindow < 0 || windowCount < 0 ||
         static_cast<int64_t>(firstWindow) + windowCount >= kWindowRangeLimit)
         return ZabrelClient_InvalidParam;
@@ -79,94 +79,96 @@ extern "C" KOVALIN_API int32_t Zabrel_Client_CreateViewProject(const char *name,
 
 extern "C" KOVALIN_API int32_t Zabrel_Client_GetFirstViewProject(Zabrel_ProjectInfo *view)
 {
-    KV_API_ENTER(-1);
-    return copyOut(view, -2, [&](CDataCenter *facade) { return facade->firstViewProject(); });
+    KV_API_ENTER(ZabrelClient_Failure);
+    return copyOut(view, ZabrelClient_EndOfList, [&](CDataCenter *facade) { return facade->firstViewProject(); });
 }
 
 extern "C" KOVALIN_API int32_t Zabrel_Client_GetNextViewProject(Zabrel_ProjectInfo *view)
 {
-    KV_API_ENTER(-1);
-    return copyOut(view, -2, [&](CDataCenter *facade) { return facade->nextViewProject(); });
+    KV_API_ENTER(ZabrelClient_Failure);
+    return copyOut(view, ZabrelClient_EndOfList, [&](CDataCenter *facade) { return facade->nextViewProject(); });
 }
 
 extern "C" KOVALIN_API int32_t Zabrel_Client_GetViewProject(int32_t id, Zabrel_ProjectInfo *view)
 {
-    KV_API_ENTER(-1);
-    return copyOut(view, 0, [&](CDataCenter *facade) { return facade->getViewProject(static_cast<uint32_t>(id)); });
+    KV_API_ENTER(ZabrelClient_Failure);
+    return copyOut(view, ZabrelClient_NotFound,
+                   [&](CDataCenter *facade) { return facade->getViewProject(static_cast<uint32_t>(id)); });
 }
 
 extern "C" KOVALIN_API int32_t Zabrel_Client_RemoveViewProject(int32_t id)
 {
-    KV_API_ENTER(-1);
+    KV_API_ENTER(ZabrelClient_Failure);
     return CDataCenter::instance()->removeViewProject(static_cast<uint32_t>(id)) & 0xff;
 }
 
 extern "C" KOVALIN_API int32_t Zabrel_Client_GetTourProjectsCount()
 {
-    KV_API_ENTER(-1);
+    KV_API_ENTER(ZabrelClient_Failure);
     return CDataCenter::instance()->tourCount();
 }
 
 extern "C" KOVALIN_API int32_t Zabrel_Client_GetFirstTourProject(Zabrel_ProjectInfo *tour)
 {
-    KV_API_ENTER(-1);
-    return copyOut(tour, -2, [&](CDataCenter *facade) { return facade->firstTour(); });
+    KV_API_ENTER(ZabrelClient_Failure);
+    return copyOut(tour, ZabrelClient_EndOfList, [&](CDataCenter *facade) { return facade->firstTour(); });
 }
 
 extern "C" KOVALIN_API int32_t Zabrel_Client_GetNextTourProject(Zabrel_ProjectInfo *tour)
 {
-    KV_API_ENTER(-1);
-    return copyOut(tour, -2, [&](CDataCenter *facade) { return facade->nextTour(); });
+    KV_API_ENTER(ZabrelClient_Failure);
+    return copyOut(tour, ZabrelClient_EndOfList, [&](CDataCenter *facade) { return facade->nextTour(); });
 }
 
 extern "C" KOVALIN_API int32_t Zabrel_Client_GetTourProject(int32_t index, Zabrel_ProjectInfo *tour)
 {
-    KV_API_ENTER(-1);
-    return copyOut(tour, 0, [&](CDataCenter *facade) { return facade->getTour(static_cast<uint32_t>(index)); });
+    KV_API_ENTER(ZabrelClient_Failure);
+    return copyOut(tour, ZabrelClient_NotFound,
+                   [&](CDataCenter *facade) { return facade->getTour(static_cast<uint32_t>(index)); });
 }
 
 extern "C" KOVALIN_API int32_t Zabrel_Client_AppendTourProject(Zabrel_ProjectInfo *tour)
 {
-    KV_API_ENTER(-1);
-    return tour ? CDataCenter::instance()->appendTour(tour) & 0xff : 0;
+    KV_API_ENTER(ZabrelClient_Failure);
+    return tour ? CDataCenter::instance()->appendTour(tour) & 0xff : ZabrelClient_NotDone;
 }
 
 extern "C" KOVALIN_API int32_t Zabrel_Client_EditTourProject(int32_t index, const Zabrel_ProjectInfo *tour)
 {
-    KV_API_ENTER(-1);
-    return tour ? CDataCenter::instance()->editTour(static_cast<uint32_t>(index), *tour) & 0xff : 0;
+    KV_API_ENTER(ZabrelClient_Failure);
+    return tour ? CDataCenter::instance()->editTour(static_cast<uint32_t>(index), *tour) & 0xff : ZabrelClient_NotDone;
 }
 
 extern "C" KOVALIN_API int32_t Zabrel_Client_RemoveTourProject(int32_t index)
 {
-    KV_API_ENTER(-1);
+    KV_API_ENTER(ZabrelClient_Failure);
     return CDataCenter::instance()->removeTour(static_cast<uint32_t>(index)) & 0xff;
 }
 
 extern "C" KOVALIN_API int32_t Zabrel_Client_StartTour(int32_t firstWindow)
 {
-    KV_API_ENTER(-1);
+    KV_API_ENTER(ZabrelClient_Failure);
     Zabrel_Client_StopTour();
     CMonitorProcess *tour = CMonitorProcess::instance();
     tour->setFirstWindow(firstWindow);
     tour->startTour();
     CClientCenter::instance()->setViewMode(kViewModeTour);
-    return 1;
+    return ZabrelClient_Success;
 }
 
 extern "C" KOVALIN_API int32_t Zabrel_Client_StopTour()
 {
-    KV_API_ENTER(-1);
+    KV_API_ENTER(ZabrelClient_Failure);
     CMonitorProcess *tour = CMonitorProcess::instance();
     tour->stopTour();
     tour->setFirstWindow(0);
     CMonitorHandle::instance()->StopAllPreview();
     CClientCenter::instance()->setViewMode(kViewModeNone);
-    return 1;
+    return ZabrelClient_Success;
 }
 
 extern "C" KOVALIN_API int32_t Zabrel_Client_IsTouring()
 {
-    KV_API_ENTER(-1);
+    KV_API_ENTER(ZabrelClient_Failure);
     return CClientCenter::instance()->viewMode() == kViewModeTour ? 1 : 0;
 }

@@ -6,7 +6,8 @@
 #include "CWndInfo.h"
 #include "LiveViewRequests.h"
 #include "LogicRouter.h"
-#include "ClientEventCodes.h"
+#include "zabrel_api_init.h"
+#include "zabrel_events.h"
 
 void raiseDataLoaded()
 {

@@ -11,7 +11,8 @@
 #include "DeviceConfigCommands.h"
 #include "Obrin.h"
 #include "ObrinRecords.h"
-#include "ClientEventCodes.h"
+#include "zabrel_api_init.h"
+#include "zabrel_events.h"
 
 namespace {
 

@@ -2,8 +2,9 @@
 
 #include "CAppThread.h"
 #include "CClientCenter.h"
-#include "ClientEventCodes.h"
 #include "DevControlMessages.h"
+#include "zabrel_api_init.h"
+#include "zabrel_events.h"
 
 namespace {
 

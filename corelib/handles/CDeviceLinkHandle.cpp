@@ -5,8 +5,9 @@
 #include "CLoginDeviceMdl.h"
 #include "ILoginDeviceStore.h"
 #include "CDeviceRuntimeState.h"
-#include "ClientEventCodes.h"
 #include "LoginMessages.h"
+#include "zabrel_api_init.h"
+#include "zabrel_events.h"
 
 CDeviceLinkHandle *CDeviceLinkHandle::instance()
 {

@@ -25,7 +25,7 @@
 #include "DevControlMessages.h"
 #include "ProgramFolder.h"
 #include "zabrel_api_init.h"
-#include "ClientEventCodes.h"
+#include "zabrel_events.h"
 
 namespace {
 

@@ -18,7 +18,8 @@
 #include "PathUtils.h"
 #include "PlaybackErrorText.h"
 #include "PlaybackMessages.h"
-#include "ClientEventCodes.h"
+#include "zabrel_api_init.h"
+#include "zabrel_events.h"
 
 namespace {
 

@@ -1,10 +1,11 @@
 #include "CPumpDispatch.h"
 
 #include "ChannelNote.h"
-#include "ClientEventCodes.h"
 #include "ConfigureMessages.h"
 #include "LoginMessages.h"
 #include "PlaybackMessages.h"
+#include "zabrel_api_init.h"
+#include "zabrel_events.h"
 
 namespace {
 constexpr int RecordByte = LogicMessage::TextWord * 4;

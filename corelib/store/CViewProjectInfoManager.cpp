@@ -5,7 +5,8 @@
 #include "IStoreHost.h"
 #include "StoreInstance.h"
 #include "StoreText.h"
-#include "ClientEventCodes.h"
+#include "zabrel_api_init.h"
+#include "zabrel_events.h"
 
 namespace {
 StoreInstance<CViewProjectInfoManager> s_instance;

@@ -5,7 +5,8 @@
 
 #include "CWriteLogThread.h"
 #include "IStoreHost.h"
-#include "ClientEventCodes.h"
+#include "zabrel_api_init.h"
+#include "zabrel_events.h"
 
 namespace {
 thread_local int t_deferDepth = 0;

@@ -17,8 +17,9 @@
 #include "KovalinLog.h"
 #include "LiveViewRequests.h"
 #include "ProgramFolder.h"
+#include "zabrel_api_init.h"
+#include "zabrel_events.h"
 #include "zabrel_records.h"
-#include "ClientEventCodes.h"
 
 namespace {
 

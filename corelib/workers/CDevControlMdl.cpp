@@ -4,7 +4,8 @@
 #include "CDataCenter.h"
 #include "CDevCtrlSession.h"
 #include "DevControlMessages.h"
-#include "ClientEventCodes.h"
+#include "zabrel_api_init.h"
+#include "zabrel_events.h"
 
 namespace {
 

@@ -21,7 +21,8 @@
 #include "TextCodec.h"
 #include "CWriteLogThread.h"
 #include "ZabrelClientError.h"
-#include "ClientEventCodes.h"
+#include "zabrel_api_init.h"
+#include "zabrel_events.h"
 
 namespace {
 

@@ -11,7 +11,8 @@
 #include "CRealSession.h"
 #include "KovalinLog.h"
 #include "LiveViewMessages.h"
-#include "ClientEventCodes.h"
+#include "zabrel_api_init.h"
+#include "zabrel_events.h"
 
 namespace {
 

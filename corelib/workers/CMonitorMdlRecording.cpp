@@ -19,7 +19,7 @@
 #include "RecordFileRow.h"
 #include "zabrel_api_init.h"
 #include "zabrel_api_recording.h"
-#include "ClientEventCodes.h"
+#include "zabrel_events.h"
 
 namespace {
 

@@ -9,7 +9,8 @@
 #include "CClientCenter.h"
 #include "CDataCenter.h"
 #include "LiveViewRequests.h"
-#include "ClientEventCodes.h"
+#include "zabrel_api_init.h"
+#include "zabrel_events.h"
 
 namespace {
 constexpr int kTourWindows = 64;

@@ -11,8 +11,9 @@
 #include "CPlaybackSession.h"
 #include "ISocketInterFace.h"
 #include "PlaybackMessages.h"
+#include "zabrel_api_init.h"
+#include "zabrel_events.h"
 #include "zabrel_records.h"
-#include "ClientEventCodes.h"
 
 namespace {
 

@@ -23,7 +23,7 @@ QVector<Event> g_events;
 void onEvent(int32_t eventClass, int32_t code, int32_t v1, int32_t v2, int32_t v3, intptr_t data, int32_t v4, int32_t v5, void *)
 {
     std::lock_guard<std::mutex> lock(g_mutex);
-    if (eventClass == 8)
+    if (eventClass == ClientEvent_Alarm)
         g_events.append({eventClass, code, v1, v2, v3, data, v4, v5});
 }
 

@@ -128,7 +128,7 @@ std::atomic<int> g_layoutEvents{0};
 
 void onEvent(int32_t eventClass, int32_t code, int32_t, int32_t, int32_t, intptr_t, int32_t, int32_t, void *)
 {
-    if (eventClass == 3 && code == 17)
+    if (eventClass == ClientEvent_Media && code == MediaEvent_ViewMode)
         ++g_layoutEvents;
 }
 

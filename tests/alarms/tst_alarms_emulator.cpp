@@ -85,7 +85,7 @@ private slots:
         QVERIFY2(m_emulator.start(1, 4), qPrintable(m_emulator.errorString()));
         QCOMPARE(Zabrel_Client_Init(0, onEvent, nullptr, 0), 0);
         QVERIFY(Zabrel_Client_UserLogin("admin", "", 0, nullptr) > 0);
-        QTRY_VERIFY_WITH_TIMEOUT(!events(3, 21).isEmpty(), 30000); // the user's data is loaded
+        QTRY_VERIFY_WITH_TIMEOUT(!events(ClientEvent_Media, MediaEvent_UserDataLoaded).isEmpty(), 30000); // the user's data is loaded
         m_device = Zabrel_Client_AddDeviceByIP(m_emulator.address(0).toUtf8().constData(), m_emulator.port(0), "admin", "", 0,
                                                "Alarm device", 0, 4, 2);
         QVERIFY2(m_device > 0, qPrintable(QString::number(m_device)));
@@ -102,15 +102,15 @@ private slots:
     {
         // The log-in model turns the device's alarm messages on once it is online.
         QTRY_VERIFY_WITH_TIMEOUT(m_emulator.command("alarm 0 2 4") == "ok sent=1", 30000);
-        QTRY_VERIFY_WITH_TIMEOUT(!events(8, AlarmMotion).isEmpty(), 30000);
-        const Event e = events(8, AlarmMotion).first();
+        QTRY_VERIFY_WITH_TIMEOUT(!events(ClientEvent_Alarm, AlarmLog_MotionDetect).isEmpty(), 30000);
+        const Event e = events(ClientEvent_Alarm, AlarmLog_MotionDetect).first();
         QCOMPARE(e.v1, m_device);
         QCOMPARE(e.v2, 2);              // channel
         QVERIFY(e.v3 > 0);              // the device's time
         QCOMPARE(e.data, intptr_t(1));  // started
         QVERIFY(m_emulator.ok("alarm 0 1 1"));
-        QTRY_VERIFY_WITH_TIMEOUT(!events(8, AlarmExternal).isEmpty(), 30000);
-        QCOMPARE(events(8, AlarmExternal).first().v2, 1);
+        QTRY_VERIFY_WITH_TIMEOUT(!events(ClientEvent_Alarm, AlarmLog_IOAlarm).isEmpty(), 30000);
+        QCOMPARE(events(ClientEvent_Alarm, AlarmLog_IOAlarm).first().v2, 1);
     }
 
     // The alarm centre names the device by address: its video shows in the first alarm
@@ -131,12 +131,12 @@ private slots:
         }
         Window w0(10), w1(11);
         const int linksBefore = deviceField("links");
-        const int layoutsBefore = events(3, 17).size();
+        const int layoutsBefore = events(ClientEvent_Media, MediaEvent_ViewMode).size();
         QCOMPARE(Zabrel_Client_StartAlarmLink(10), 1);
         QCOMPARE(Zabrel_Client_IsAlarmLinking(), 1);
         QCOMPARE(Zabrel_Client_IsTouring(), 0);
-        QVERIFY(events(3, 17).size() > layoutsBefore); // raised before the export returned
-        QCOMPARE(events(3, 17).at(layoutsBefore).v3, 2);
+        QVERIFY(events(ClientEvent_Media, MediaEvent_ViewMode).size() > layoutsBefore); // raised before the export returned
+        QCOMPARE(events(ClientEvent_Media, MediaEvent_ViewMode).at(layoutsBefore).v3, 2);
         QTRY_VERIFY_WITH_TIMEOUT(w0.sink->delivered() >= 5, 30000);
         const ZabrelVideoFrame frame = w0.sink->latestFrame();
         QCOMPARE(QSize(frame.width, frame.height), QSize(352, 288)); // the sub stream
@@ -152,10 +152,10 @@ private slots:
         const auto channel = CDecodeChannelManager::instance()->channelOfWindow(10);
         QVERIFY(!channel || !channel->isOpened());
 
-        const int layouts = events(3, 17).size();
+        const int layouts = events(ClientEvent_Media, MediaEvent_ViewMode).size();
         QCOMPARE(Zabrel_Client_StopAlarmLink(), 1);
         QCOMPARE(Zabrel_Client_IsAlarmLinking(), 0);
-        QCOMPARE(events(3, 17).size(), layouts + 1);
+        QCOMPARE(events(ClientEvent_Media, MediaEvent_ViewMode).size(), layouts + 1);
         QTRY_COMPARE_WITH_TIMEOUT(deviceField("links"), linksBefore, 30000);
     }
 
@@ -170,9 +170,9 @@ private slots:
             ini.setValue("Upload/Port", QString::number(receiver.port()));
         }
         Window w(3);
-        const int opened = events(3, 0).size();
+        const int opened = events(ClientEvent_Media, MediaEvent_LiveOpened).size();
         Zabrel_Client_StartPreview(m_device, 3, 1, 1, 0);
-        QTRY_VERIFY_WITH_TIMEOUT(events(3, 0).size() > opened, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(events(ClientEvent_Media, MediaEvent_LiveOpened).size() > opened, 30000);
         Zabrel_DeviceInfo info {};
         QCOMPARE(Zabrel_Client_GetDeviceInfo(m_device, &info), 1);
         QVERIFY(QByteArray(info.CloudID).startsWith("zv"));

@@ -17,7 +17,7 @@ std::atomic<bool> g_loaded{false};
 
 void onEvent(int32_t eventClass, int32_t code, int32_t, int32_t, int32_t, intptr_t, int32_t, int32_t, void *)
 {
-    if (eventClass == 3 && code == 21)
+    if (eventClass == ClientEvent_Media && code == MediaEvent_UserDataLoaded)
         g_loaded = true; // the user's data is loaded
 }
 

@@ -12,6 +12,8 @@
 #include "CXmlBackUpManager.h"
 #include "CXmlBackupPeriodTimeManager.h"
 #include "DataTestKit.h"
+#include "zabrel_api_init.h"
+#include "zabrel_events.h"
 
 namespace {
 // A second connection on a store's file, to look at and plant rows behind the store's back.
@@ -287,7 +289,7 @@ private slots:
         CAlarmSettingCache cache;
         QVERIFY(!store.readAllAlarms(cache));
         QCOMPARE(cache.count(), 0);
-        QVERIFY(events.count(7, 1) >= 1);
+        QVERIFY(events.count(ClientEvent_MessageText, MessageTextEvent_DatabaseOpenFailed) >= 1);
     }
 
     // A change of user releases the alarm settings and the XML tables of the previous user;

@@ -17,6 +17,8 @@
 #include "CPendrelCloudClient.h"
 #include "DataTestKit.h"
 #include "FakeCloudServer.h"
+#include "zabrel_api_init.h"
+#include "zabrel_events.h"
 
 namespace {
 constexpr uint16_t kServicePort = 15010;
@@ -114,7 +116,7 @@ class tst_cloudlogin : public QObject
 
     void cloudLogin()
     {
-        const int before = events.count(3, 21);
+        const int before = events.count(ClientEvent_Media, MediaEvent_UserDataLoaded);
         QCOMPARE(Zabrel_Client_UserLogin(kAccount, kAccountPassword, 1, address.constData()), 1);
         QVERIFY(events.waitFor(3, 21, before + 1));
     }

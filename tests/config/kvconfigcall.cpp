@@ -30,9 +30,9 @@ struct Events
                          int32_t result, void *user)
     {
         auto *self = static_cast<Events *>(user);
-        if (cls == 3 && code == 21)
+        if (cls == ClientEvent_Media && code == MediaEvent_UserDataLoaded)
             self->listReady = true;
-        if (cls == 4 && code == 0 && command == kNetworkCommand && data == self->buffer) {
+        if (cls == ClientEvent_Configure && code == ConfigureEvent_Read && command == kNetworkCommand && data == self->buffer) {
             self->readResult = result;
             self->readDone = true;
         }

@@ -48,9 +48,9 @@ struct Recorder
         auto *self = static_cast<Recorder *>(user);
         Event e{cls, code, v1, v2, v3, data, v4, v5, {}};
         int size = 0;
-        if (cls == 4 && (code == 2 || code == 3))
+        if (cls == ClientEvent_Configure && (code == ConfigureEvent_EncodeBitRates || code == ConfigureEvent_BitRateTable))
             size = 32 * 4;
-        else if (cls == 1 && code == 10)
+        else if (cls == ClientEvent_Device && code == DeviceEvent_LogEntry)
             size = int(sizeof(Zabrel_LogInfo));
         if (size && data)
             e.record = QByteArray(reinterpret_cast<const char *>(data), size);
@@ -112,18 +112,18 @@ class tst_config : public QObject
     // Saves a record and waits for its result.
     int32_t save(int32_t device, int32_t channel, int32_t command, const void *record, int32_t length)
     {
-        const int before = rec.count(4, 1, device);
+        const int before = rec.count(ClientEvent_Configure, ConfigureEvent_Saved, device);
         Zabrel_Client_SetDeviceConfig(device, channel, command, record, length);
-        const Recorder::Event e = next(4, 1, device, before);
+        const Recorder::Event e = next(ClientEvent_Configure, ConfigureEvent_Saved, device, before);
         return e.v3 == command ? int32_t(e.data) : INT32_MIN;
     }
 
     // Reads a record and waits for its event; the event's result.
     int32_t get(int32_t device, int32_t channel, int32_t command, void *buffer, int32_t length, int32_t extra = 0)
     {
-        const int before = rec.count(4, 0, device);
+        const int before = rec.count(ClientEvent_Configure, ConfigureEvent_Read, device);
         Zabrel_Client_GetDeviceConfig(device, channel, command, buffer, length, extra);
-        const Recorder::Event e = next(4, 0, device, before);
+        const Recorder::Event e = next(ClientEvent_Configure, ConfigureEvent_Read, device, before);
         if (e.v3 != command || e.data != reinterpret_cast<intptr_t>(buffer) || e.v2 != channel)
             return INT32_MIN;
         return e.v5;
@@ -161,7 +161,7 @@ private slots:
             [&] {
                 QMutexLocker lock(&rec.mutex);
                 return std::any_of(rec.events.begin(), rec.events.end(),
-                                   [](const Recorder::Event &e) { return e.cls == 3 && e.code == 21; });
+                                   [](const Recorder::Event &e) { return e.cls == ClientEvent_Media && e.code == MediaEvent_UserDataLoaded; });
             }(),
             30000);
         dev = Zabrel_Client_AddDeviceByIP(emu.address(0).toLatin1().constData(), emu.port(0), "admin", "", 0,
@@ -238,16 +238,16 @@ private slots:
         QVERIFY(held.tryAcquire(1, 30000));
 
         const std::vector<uint8_t> sent = pattern(size_t(size), uint8_t(command + 7));
-        const int before = rec.count(4, 1, dev);
+        const int before = rec.count(ClientEvent_Configure, ConfigureEvent_Saved, dev);
         auto buffer = std::make_unique<uint8_t[]>(size_t(size));
         std::memcpy(buffer.get(), sent.data(), size_t(size));
         Zabrel_Client_SetDeviceConfig(dev, channel, command, buffer.get(), size);
         std::memset(buffer.get(), 0xEE, size_t(size));
         buffer.reset();
         release.release();
-        QTRY_VERIFY_WITH_TIMEOUT(rec.count(4, 1, dev) >= before + 2, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(rec.count(ClientEvent_Configure, ConfigureEvent_Saved, dev) >= before + 2, 30000);
         CConfigureMdl::setPauseFunction([](int ms) { QThread::msleep(ulong(ms)); });
-        const auto saves = rec.of(4, 1, dev);
+        const auto saves = rec.of(ClientEvent_Configure, ConfigureEvent_Saved, dev);
         QCOMPARE(saves.last().v3, command);
         QCOMPARE(int32_t(saves.last().data), 1);
 
@@ -329,10 +329,10 @@ private slots:
     void encodeReadAndBitRateTables()
     {
         std::vector<uint8_t> encode(3917088, 0xCD);
-        const int tablesBefore = rec.count(4, 2, dev);
+        const int tablesBefore = rec.count(ClientEvent_Configure, ConfigureEvent_EncodeBitRates, dev);
         QCOMPARE(get(dev, 0, 41, encode.data(), int32_t(encode.size())), 1);
-        next(4, 2, dev, tablesBefore + 1);
-        const auto tables = rec.of(4, 2, dev).mid(tablesBefore);
+        next(ClientEvent_Configure, ConfigureEvent_EncodeBitRates, dev, tablesBefore + 1);
+        const auto tables = rec.of(ClientEvent_Configure, ConfigureEvent_EncodeBitRates, dev).mid(tablesBefore);
         QCOMPARE(tables.size(), 2);
         QCOMPARE(tables[0].v5, 0);
         QCOMPARE(tables[1].v5, 1);
@@ -344,9 +344,9 @@ private slots:
             int readAt = -1, tableAt = -1;
             for (int i = 0; i < rec.events.size(); ++i) {
                 const auto &e = rec.events[i];
-                if (e.cls == 4 && e.code == 0 && e.v1 == dev && e.v3 == 41)
+                if (e.cls == ClientEvent_Configure && e.code == ConfigureEvent_Read && e.v1 == dev && e.v3 == 41)
                     readAt = i;
-                if (e.cls == 4 && e.code == 2 && e.v1 == dev && tableAt < readAt)
+                if (e.cls == ClientEvent_Configure && e.code == ConfigureEvent_EncodeBitRates && e.v1 == dev && tableAt < readAt)
                     tableAt = i;
             }
             QVERIFY(readAt >= 0 && tableAt > readAt);
@@ -354,9 +354,9 @@ private slots:
 
         int32_t callerTable[32] = {};
         callerTable[7] = 1;
-        int before = rec.count(4, 3, dev);
+        int before = rec.count(ClientEvent_Configure, ConfigureEvent_BitRateTable, dev);
         Zabrel_Client_GetDeviceEncodeConfigBitRateValue(dev, 0, encode.data(), 0, 1, callerTable);
-        Recorder::Event e = next(4, 3, dev, before);
+        Recorder::Event e = next(ClientEvent_Configure, ConfigureEvent_BitRateTable, dev, before);
         QCOMPARE(e.v5, 0);
         QCOMPARE(e.v3, 1); // the stream
         QCOMPARE(word(e.record, 6), 1);
@@ -364,12 +364,12 @@ private slots:
         QCOMPARE(word(e.record, 0), word(tables[0].record, 0)); // the main stream's rates
 
         SDK_VIDEO_FORMAT format{12, 1920, 1080, {}};
-        before = rec.count(4, 3, dev);
-        const int readsBefore = rec.count(4, 0, dev);
+        before = rec.count(ClientEvent_Configure, ConfigureEvent_BitRateTable, dev);
+        const int readsBefore = rec.count(ClientEvent_Configure, ConfigureEvent_Read, dev);
         Zabrel_Client_GetDeviceEncodeConfigBitRateValueByFrameChanged(dev, 0, encode.data(), 0, &format, 0, 0);
-        e = next(4, 3, dev, before);
+        e = next(ClientEvent_Configure, ConfigureEvent_BitRateTable, dev, before);
         QVERIFY(word(e.record, 0) < word(tables[0].record, 0));
-        const Recorder::Event read = next(4, 0, dev, readsBefore);
+        const Recorder::Event read = next(ClientEvent_Configure, ConfigureEvent_Read, dev, readsBefore);
         QCOMPARE(read.v3, 53);
     }
 
@@ -378,13 +378,13 @@ private slots:
     {
         const QString key = QStringLiteral("%1:0").arg(dev);
         CPtzPresetBook &book = CDataCenter::instance()->ptzPresets();
-        const int movesBefore = rec.count(3, 18, dev);
+        const int movesBefore = rec.count(ClientEvent_Media, MediaEvent_PtzStarted, dev);
         int count = ptzOf(0)[3];
 
         postPtz(dev, 0, 2, 4, 0); // left, start
         QTRY_COMPARE_WITH_TIMEOUT(ptzOf(0)[3], count + 1, 30000);
         QCOMPARE(ptzOf(0).mid(0, 3), QList<int>({2, 4, 0}));
-        QCOMPARE(next(3, 18, dev, movesBefore).v3, 2);
+        QCOMPARE(next(ClientEvent_Media, MediaEvent_PtzStarted, dev, movesBefore).v3, 2);
 
         postPtz(dev, 0, 2, 4, 1); // stop
         QTRY_COMPARE_WITH_TIMEOUT(ptzOf(0)[3], count + 2, 30000);
@@ -407,7 +407,7 @@ private slots:
         const QString key9 = QStringLiteral("%1:9").arg(dev);
         postPtz(dev, 9, 17, 0, 6);
         postPtz(dev, 9, 3, 4, 0);
-        next(3, 18, dev, movesBefore + 1);
+        next(ClientEvent_Media, MediaEvent_PtzStarted, dev, movesBefore + 1);
         QCOMPARE(book.presetCount(key9), 0);
     }
 
@@ -444,12 +444,12 @@ private slots:
                 std::make_shared<ZabrelLatestFrameSink>(ZabrelSinkFormat{ZabrelPixelLayout::Yuv420Planes, 0, 0});
             Zabrel_FrameSink_Register(0x6203, sink);
             Zabrel_Client_CreatePlayWindow(window, 0x6203, 0);
-            const int opened = rec.count(3, 0, dev);
-            const int capabilities = rec.count(4, 6, dev);
+            const int opened = rec.count(ClientEvent_Media, MediaEvent_LiveOpened, dev);
+            const int capabilities = rec.count(ClientEvent_Configure, ConfigureEvent_FishEye, dev);
             Zabrel_Client_StartPreview(dev, window, 0, 1, 0);
-            next(3, 0, dev, opened);
+            next(ClientEvent_Media, MediaEvent_LiveOpened, dev, opened);
             // An open asks for the channel names, which bring the fish-eye capability.
-            QCOMPARE(next(4, 6, dev, capabilities).v3, 1);
+            QCOMPARE(next(ClientEvent_Configure, ConfigureEvent_FishEye, dev, capabilities).v3, 1);
         }
         const int count = ptzOf(0)[3];
         // A command that no family takes, and windows without live video, send nothing.
@@ -469,24 +469,24 @@ private slots:
     {
         const int32_t size = obrin::kRecords[obrin::PlateCheck].size;
         const std::vector<uint8_t> saved = pattern(size_t(size), 77);
-        int before = rec.count(4, 9, dev);
+        int before = rec.count(ClientEvent_Configure, ConfigureEvent_FunctionSaved, dev);
         QCOMPARE(Zabrel_Client_SetDeviceConfigByFunction(dev, 1, 12, const_cast<uint8_t *>(saved.data()), 0, size,
                                                          nullptr), 1);
-        Recorder::Event e = next(4, 9, dev, before);
+        Recorder::Event e = next(ClientEvent_Configure, ConfigureEvent_FunctionSaved, dev, before);
         QCOMPARE(QList<int>({e.v2, e.v3}), QList<int>({1, 12}));
         QVERIFY2(e.v5 > 0, qPrintable(QString::number(e.v5)));
 
         std::vector<uint8_t> read(size_t(size), 0);
-        before = rec.count(4, 8, dev);
+        before = rec.count(ClientEvent_Configure, ConfigureEvent_FunctionRead, dev);
         QCOMPARE(Zabrel_Client_GetDeviceConfigByFunction(dev, 1, 12, read.data(), 0, size, nullptr), 1);
-        e = next(4, 8, dev, before);
+        e = next(ClientEvent_Configure, ConfigureEvent_FunctionRead, dev, before);
         QVERIFY(e.v5 > 0);
         QVERIFY(read == saved);
 
         // Function 7 reports its sub-code where the channel would be.
-        before = rec.count(4, 8, dev);
+        before = rec.count(ClientEvent_Configure, ConfigureEvent_FunctionRead, dev);
         QCOMPARE(Zabrel_Client_GetDeviceConfigByFunction(dev, 1, 7, nullptr, 9, 0, "lists.txt"), 1);
-        e = next(4, 8, dev, before);
+        e = next(ClientEvent_Configure, ConfigureEvent_FunctionRead, dev, before);
         QCOMPARE(QList<int>({e.v2, e.v3, e.v5}), QList<int>({9, 7, 1}));
     }
 
@@ -522,17 +522,17 @@ private slots:
         std::vector<uint8_t> buffer(size_t(size), 0);
         if (which == 0 || which == 1) {
             const int code = which == 0 ? 4 : 5;
-            const int before = rec.count(4, code, dev);
+            const int before = rec.count(ClientEvent_Configure, code, dev);
             QCOMPARE(which == 0 ? Zabrel_Client_GetChannelName(dev, buffer.data())
                                 : Zabrel_Client_GetDecoderStatus(dev, buffer.data()),
                      1);
-            const Recorder::Event e = next(4, code, dev, before);
+            const Recorder::Event e = next(ClientEvent_Configure, code, dev, before);
             QCOMPARE(e.data, reinterpret_cast<intptr_t>(buffer.data()));
             QVERIFY(e.v3 > 0);
         } else if (which == 2) {
-            const int before = rec.count(4, 0, dev);
+            const int before = rec.count(ClientEvent_Configure, ConfigureEvent_Read, dev);
             QCOMPARE(Zabrel_Client_SearchWifiDevices(dev, 0, buffer.data()), 1);
-            const Recorder::Event e = next(4, 0, dev, before);
+            const Recorder::Event e = next(ClientEvent_Configure, ConfigureEvent_Read, dev, before);
             QCOMPARE(e.v3, 22);
             QVERIFY(e.v5 > 0);
         } else {
@@ -561,9 +561,9 @@ private slots:
     void statusBlockFillsTheRecord()
     {
         const auto status = [&] {
-            const int before = rec.count(4, 7, dev);
+            const int before = rec.count(ClientEvent_Configure, ConfigureEvent_StatusRecord, dev);
             Zabrel_Client_GetOemDeviceStatusInfo(dev);
-            return next(4, 7, dev, before).v3;
+            return next(ClientEvent_Configure, ConfigureEvent_StatusRecord, dev, before).v3;
         };
         QCOMPARE(status(), 0); // capability byte 172 still zero
 
@@ -608,13 +608,13 @@ private slots:
     void deviceLogPages()
     {
         const int64_t now = int64_t(std::time(nullptr));
-        int entries = rec.count(1, 10, dev);
-        int ends = rec.count(1, 11, dev);
+        int entries = rec.count(ClientEvent_Device, DeviceEvent_LogEntry, dev);
+        int ends = rec.count(ClientEvent_Device, DeviceEvent_LogPageEnd, dev);
         QCOMPARE(Zabrel_Client_QueryDeviceLogInfo(QStringLiteral("cfgdev"), 0, 0, 0, now - 86400, now + 3600), 0);
-        Recorder::Event end = next(1, 11, dev, ends);
+        Recorder::Event end = next(ClientEvent_Device, DeviceEvent_LogPageEnd, dev, ends);
         QCOMPARE(QList<int>({end.v2, end.v3}), QList<int>({0, 1}));
-        QCOMPARE(rec.count(1, 10, dev) - entries, 128);
-        const Recorder::Event first = rec.of(1, 10, dev)[entries];
+        QCOMPARE(rec.count(ClientEvent_Device, DeviceEvent_LogEntry, dev) - entries, 128);
+        const Recorder::Event first = rec.of(ClientEvent_Device, DeviceEvent_LogEntry, dev)[entries];
         QCOMPARE(first.v3, 128);
         Zabrel_LogInfo record;
         std::memcpy(&record, first.record.constData(), sizeof record);
@@ -622,36 +622,36 @@ private slots:
         QVERIFY(record.SubLogType >= 1 && record.SubLogType <= 8);
         QVERIFY(record.Year >= 2000 && record.Month >= 1 && record.Month <= 12);
 
-        entries = rec.count(1, 10, dev);
-        ends = rec.count(1, 11, dev);
+        entries = rec.count(ClientEvent_Device, DeviceEvent_LogEntry, dev);
+        ends = rec.count(ClientEvent_Device, DeviceEvent_LogPageEnd, dev);
         Zabrel_Client_QueryDeviceLogInfo(QStringLiteral("cfgdev"), 0, 2, 0, 0, 0);
-        end = next(1, 11, dev, ends);
+        end = next(ClientEvent_Device, DeviceEvent_LogPageEnd, dev, ends);
         QCOMPARE(QList<int>({end.v2, end.v3}), QList<int>({1, 0}));
-        const int secondPage = rec.count(1, 10, dev) - entries;
+        const int secondPage = rec.count(ClientEvent_Device, DeviceEvent_LogEntry, dev) - entries;
         QVERIFY(secondPage > 0 && secondPage < 128);
 
         const QString before = deviceLine(0);
-        entries = rec.count(1, 10, dev);
-        ends = rec.count(1, 11, dev);
+        entries = rec.count(ClientEvent_Device, DeviceEvent_LogEntry, dev);
+        ends = rec.count(ClientEvent_Device, DeviceEvent_LogPageEnd, dev);
         Zabrel_Client_QueryDeviceLogInfo(QStringLiteral("cfgdev"), 0, 1, 0, 0, 0);
-        end = next(1, 11, dev, ends);
+        end = next(ClientEvent_Device, DeviceEvent_LogPageEnd, dev, ends);
         QCOMPARE(QList<int>({end.v2, end.v3}), QList<int>({0, 1}));
-        QCOMPARE(rec.count(1, 10, dev) - entries, 128);
-        std::memcpy(&record, rec.of(1, 10, dev)[entries].record.constData(), sizeof record);
+        QCOMPARE(rec.count(ClientEvent_Device, DeviceEvent_LogEntry, dev) - entries, 128);
+        std::memcpy(&record, rec.of(ClientEvent_Device, DeviceEvent_LogEntry, dev)[entries].record.constData(), sizeof record);
         Zabrel_LogInfo original;
         std::memcpy(&original, first.record.constData(), sizeof original);
         QCOMPARE(QByteArray(record.Info), QByteArray(original.Info));
         QCOMPARE(record.Minute, original.Minute);
 
-        entries = rec.count(1, 10, dev);
-        ends = rec.count(1, 11, dev);
+        entries = rec.count(ClientEvent_Device, DeviceEvent_LogEntry, dev);
+        ends = rec.count(ClientEvent_Device, DeviceEvent_LogPageEnd, dev);
         Zabrel_Client_QueryDeviceLogInfo(QStringLiteral("cfgdev"), 0, 1, 0, 0, 0); // already on the first
         Zabrel_Client_QueryDeviceLogInfo(QStringLiteral("nobody"), 0, 0, 0, 0, 0); // no such device
         // A read behind them shows that both were handled without a word.
         std::vector<uint8_t> probe(185, 0);
         QCOMPARE(get(dev, -1, 0, probe.data(), 185), 1);
-        QCOMPARE(rec.count(1, 10, dev), entries);
-        QCOMPARE(rec.count(1, 11, dev), ends);
+        QCOMPARE(rec.count(ClientEvent_Device, DeviceEvent_LogEntry, dev), entries);
+        QCOMPARE(rec.count(ClientEvent_Device, DeviceEvent_LogPageEnd, dev), ends);
     }
 
     // A device without a link answers every request with a failure.
@@ -662,13 +662,13 @@ private slots:
         QVERIFY(save(offline, -1, 2, buffer.data(), 3016) <= 0);
         // A failed encode read has no rate tables; the next read's event comes after any would.
         std::vector<uint8_t> encode(3917088, 0xCD);
-        const int tables = rec.count(4, 2, offline);
+        const int tables = rec.count(ClientEvent_Configure, ConfigureEvent_EncodeBitRates, offline);
         QVERIFY(get(offline, 0, 41, encode.data(), int32_t(encode.size())) <= 0);
         QVERIFY(get(offline, -1, 2, buffer.data(), 3016) <= 0);
-        QCOMPARE(rec.count(4, 2, offline), tables);
-        const int before = rec.count(4, 10, offline);
+        QCOMPARE(rec.count(ClientEvent_Configure, ConfigureEvent_EncodeBitRates, offline), tables);
+        const int before = rec.count(ClientEvent_Configure, ConfigureEvent_Upgrade, offline);
         Zabrel_Client_StartDeviceUpgrade(offline, "/nonexistent", 0, 0);
-        const Recorder::Event e = next(4, 10, offline, before);
+        const Recorder::Event e = next(ClientEvent_Configure, ConfigureEvent_Upgrade, offline, before);
         QCOMPARE(QList<int>({int(e.data), e.v4}), QList<int>({0, -1})); // stage 0, error -1
     }
 
@@ -688,13 +688,13 @@ private slots:
     void batchUpgradeOfUnreachableDevices()
     {
         const int32_t ids[] = {offline, 99999};
-        const int ends = rec.count(4, 10, -1);
-        const int offlineBefore = rec.count(4, 10, offline);
+        const int ends = rec.count(ClientEvent_Configure, ConfigureEvent_Upgrade, -1);
+        const int offlineBefore = rec.count(ClientEvent_Configure, ConfigureEvent_Upgrade, offline);
         QCOMPARE(Zabrel_Client_StartDeviceBatchUpgrade("/nonexistent", 0, ids, 2), 1);
-        next(4, 10, -1, ends);
-        const Recorder::Event a = next(4, 10, offline, offlineBefore);
+        next(ClientEvent_Configure, ConfigureEvent_Upgrade, -1, ends);
+        const Recorder::Event a = next(ClientEvent_Configure, ConfigureEvent_Upgrade, offline, offlineBefore);
         QCOMPARE(QList<int>({a.v2, int(a.data), a.v4}), QList<int>({2, 0, -1}));
-        const Recorder::Event b = rec.of(4, 10, 99999).value(0);
+        const Recorder::Event b = rec.of(ClientEvent_Configure, ConfigureEvent_Upgrade, 99999).value(0);
         QCOMPARE(QList<int>({b.v2, int(b.data), b.v4}), QList<int>({2, 0, 0}));
     }
 
@@ -705,17 +705,17 @@ private slots:
         QVERIFY(file.open());
         file.write(QByteArray(300 * 1024, 'f'));
         file.flush();
-        const int before = rec.count(4, 10, upg);
+        const int before = rec.count(ClientEvent_Configure, ConfigureEvent_Upgrade, upg);
         QCOMPARE(Zabrel_Client_StartDeviceUpgrade(upg, file.fileName().toUtf8().constData(), 0, 0), 1);
         QTRY_VERIFY_WITH_TIMEOUT(
             [&] {
-                for (const auto &e : rec.of(4, 10, upg).mid(before))
+                for (const auto &e : rec.of(ClientEvent_Configure, ConfigureEvent_Upgrade, upg).mid(before))
                     if (e.data == 1 || e.data == 0)
                         return true;
                 return false;
             }(),
             60000);
-        const auto reports = rec.of(4, 10, upg).mid(before);
+        const auto reports = rec.of(ClientEvent_Configure, ConfigureEvent_Upgrade, upg).mid(before);
         QCOMPARE(reports.last().data, intptr_t(1)); // done
         QCOMPARE(reports.last().v3, 100);
         int sending = 0, lastPercent = -1;

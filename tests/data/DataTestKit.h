@@ -27,7 +27,7 @@ public:
     {
         auto *self = static_cast<EventRecorder *>(user);
         RecordedEvent e{eventClass, code, v1, v2, v3, {}};
-        if (eventClass == 7 && data)
+        if (eventClass == ClientEvent_MessageText && data)
             e.text = QByteArray(reinterpret_cast<const char *>(data));
         std::lock_guard<std::mutex> lock(self->m_lock);
         self->m_events.push_back(e);
@@ -88,7 +88,7 @@ inline void startLibrary(EventRecorder &events)
 // Logs a local user in and waits for the end of its loader pass; the log-in result.
 inline int32_t loginAndWait(EventRecorder &events, const char *name, const char *password)
 {
-    const int before = events.count(3, 21);
+    const int before = events.count(ClientEvent_Media, MediaEvent_UserDataLoaded);
     const int32_t result = Zabrel_Client_UserLogin(name, password, 0, nullptr);
     if (result == 1 && !events.waitFor(3, 21, before + 1))
         return -999;

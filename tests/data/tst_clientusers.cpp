@@ -11,6 +11,8 @@
 #include "FakeDeviceLoginService.h"
 #include "StorePasswords.h"
 #include "StoreEvents.h"
+#include "zabrel_api_init.h"
+#include "zabrel_events.h"
 
 namespace {
 const char kAdminPassword[] = "Adm1n-Secret";
@@ -89,7 +91,7 @@ private slots:
         // The same user again: no second pass.
         QCOMPARE(Zabrel_Client_UserLogin("admin", kAdminPassword, 0, nullptr), 1);
         QVERIFY(CDataCenter::instance()->stopLoader(20000));
-        QCOMPARE(events.count(3, 21), 1);
+        QCOMPARE(events.count(ClientEvent_Media, MediaEvent_UserDataLoaded), 1);
     }
 
     void loginFailures_data()
@@ -417,7 +419,7 @@ private slots:
         cloud.devices = {FakeCloudClient::entry("SN1", "gate"), FakeCloudClient::entry("SN2", "yard"),
                          FakeCloudClient::entry("SN3", "gate")}; // a second "gate" is refused
         CDataCenter::instance()->setCloudClient(&cloud);
-        const int before = events.count(3, 21);
+        const int before = events.count(ClientEvent_Media, MediaEvent_UserDataLoaded);
         QCOMPARE(Zabrel_Client_UserLogin("cloudy", "pw", 1, "127.0.0.1"), 1);
         QVERIFY(events.waitFor(3, 21, before + 1));
         Zabrel_UserInfo user{};

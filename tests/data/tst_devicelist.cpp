@@ -12,6 +12,8 @@
 #include "DataTestKit.h"
 #include "FakeCloudClient.h"
 #include "FakeDeviceLoginService.h"
+#include "zabrel_api_init.h"
+#include "zabrel_events.h"
 
 namespace {
 int32_t addByIp(const char *name, const char *address, int32_t group = 0, const char *password = "")
@@ -178,7 +180,7 @@ private slots:
         events.clear();
         qstrcpy(d.Name, "front gate");
         QCOMPARE(Zabrel_Client_EditDevice(1, &d), 0);
-        QCOMPARE(events.count(1, 1), 1);
+        QCOMPARE(events.count(ClientEvent_Device, DeviceEvent_DataChanged), 1);
         QVERIFY(login->relogins.isEmpty());
         QCOMPARE(QByteArray(deviceInfo(1).Name), QByteArray("front gate"));
 
@@ -186,7 +188,7 @@ private slots:
         d.Port = 34600;
         QCOMPARE(Zabrel_Client_EditDevice(1, &d), 0);
         QCOMPARE(login->relogins, QVector<uint32_t>{1});
-        QCOMPARE(events.count(1, 1), 2);
+        QCOMPARE(events.count(ClientEvent_Device, DeviceEvent_DataChanged), 2);
     }
 
     // Adding by address and editing meet the one rule of a device row: texts the record holds

@@ -11,6 +11,8 @@
 #include "CDeviceInfoManager.h"
 #include "DataTestKit.h"
 #include "IStoreHost.h"
+#include "zabrel_api_init.h"
+#include "zabrel_events.h"
 
 // Stopping the library while a user's loader pass still runs.
 class tst_loadershutdown : public QObject
@@ -56,7 +58,7 @@ private slots:
         QVERIFY(sawStop);
         QVERIFY(facadeSame);
         QVERIFY(!laterStepRan);
-        QCOMPARE(events.count(3, 21), 0);
+        QCOMPARE(events.count(ClientEvent_Media, MediaEvent_UserDataLoaded), 0);
 
         // A later start loads the user completely.
         startLibrary(events);

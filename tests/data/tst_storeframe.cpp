@@ -13,6 +13,8 @@
 #include "CDeviceInfoManager.h"
 #include "CSqliteStore.h"
 #include "DataTestKit.h"
+#include "zabrel_api_init.h"
+#include "zabrel_events.h"
 
 namespace {
 class ScratchStore : public CSqliteStore
@@ -51,7 +53,7 @@ void countForeignMessages(QtMsgType, const QMessageLogContext &, const QString &
 const RecordedEvent *findEvent(const std::vector<RecordedEvent> &events, int code)
 {
     for (const RecordedEvent &e : events) {
-        if (e.eventClass == 7 && e.code == code)
+        if (e.eventClass == ClientEvent_MessageText && e.code == code)
             return &e;
     }
     return nullptr;
@@ -59,7 +61,7 @@ const RecordedEvent *findEvent(const std::vector<RecordedEvent> &events, int cod
 
 const RecordedEvent *openFailure(const std::vector<RecordedEvent> &events)
 {
-    return findEvent(events, 1);
+    return findEvent(events, MessageTextEvent_DatabaseOpenFailed);
 }
 
 QByteArray readAll(const QString &path)
@@ -71,7 +73,7 @@ QByteArray readAll(const QString &path)
 // The copy that event (7, 3) names for `path`, checked to be the damaged file's bytes.
 void checkKeptCopy(const std::vector<RecordedEvent> &events, const QString &path, const QByteArray &bytes)
 {
-    const RecordedEvent *damaged = findEvent(events, 3);
+    const RecordedEvent *damaged = findEvent(events, MessageTextEvent_StoreDamaged);
     QVERIFY(damaged);
     const QList<QByteArray> parts = damaged->text.split('\n');
     QCOMPARE(parts.size(), 2);
@@ -130,7 +132,7 @@ private slots:
         startLibrary(events);
         QCOMPARE(loginAndWait(events, "admin", ""), 1);
         QVERIFY(openFailure(events.events()));
-        QVERIFY(!findEvent(events.events(), 3));
+        QVERIFY(!findEvent(events.events(), MessageTextEvent_StoreDamaged));
         QCOMPARE(Zabrel_Client_AddDeviceByIP("127.0.0.9", 34567, "admin", "", 0, "Gate", 0, 4, 2),
                  kStoreDamagedResult);
         QDir(path).removeRecursively();
@@ -149,7 +151,7 @@ private slots:
             0,
             [](int32_t c, int32_t code, int32_t v1, int32_t v2, int32_t v3, intptr_t data, int32_t v4, int32_t v5,
                void *user) {
-                if (c == 7 && (code == 1 || code == 3)) {
+                if (c == ClientEvent_MessageText && (code == MessageTextEvent_DatabaseOpenFailed || code == MessageTextEvent_StoreDamaged)) {
                     Zabrel_DeviceGroupInfo groups[2] = {};
                     int32_t count = 2;
                     listed = Zabrel_Client_GetGroupList(groups, &count);

@@ -12,6 +12,7 @@
 #include "ProgramFolder.h"
 #include "zabrel_api_init.h"
 #include "zabrel_api_search.h"
+#include "zabrel_events.h"
 
 // The library end to end against the device emulator: the pump, the router, the log-in model
 // and the maker's connection over Carrow, with the devices kept in an in-memory store.
@@ -62,7 +63,7 @@ class tst_devconn_emulator : public QObject
     int online(uint32_t id) const
     {
         int n = 0;
-        for (const EventLog::Event &e : events->of(1, 3))
+        for (const EventLog::Event &e : events->of(ClientEvent_Device, DeviceEvent_LoginResult))
             if (uint32_t(e.v1) == id && e.v3 == 1)
                 ++n;
         return n;
@@ -71,7 +72,7 @@ class tst_devconn_emulator : public QObject
     int lost(uint32_t id) const
     {
         int n = 0;
-        for (const EventLog::Event &e : events->of(1, 4))
+        for (const EventLog::Event &e : events->of(ClientEvent_Device, DeviceEvent_LinkLost))
             if (uint32_t(e.v1) == id)
                 ++n;
         return n;
@@ -135,7 +136,7 @@ private slots:
         QList<int32_t> order;
         QTRY_VERIFY_WITH_TIMEOUT(([&] {
                                      order.clear();
-                                     for (const EventLog::Event &e : events->of(1, 3))
+                                     for (const EventLog::Event &e : events->of(ClientEvent_Device, DeviceEvent_LoginResult))
                                          if (!order.contains(e.v1))
                                              order.append(e.v1);
                                      return order.size() == 6;
@@ -154,13 +155,13 @@ private slots:
         model()->queueDevice(1, true);
         model()->queueDevice(2, false);
         const auto attemptsOfTwo = [&] {
-            const QList<EventLog::Event> logins = events->of(1, 3);
+            const QList<EventLog::Event> logins = events->of(ClientEvent_Device, DeviceEvent_LoginResult);
             return std::count_if(logins.begin(), logins.end(), [](const EventLog::Event &e) { return e.v1 == 2; });
         };
         QTRY_VERIFY_WITH_TIMEOUT(attemptsOfTwo() >= 3, 20000);
         const QList<EventLog::Event> first = [&] {
             QList<EventLog::Event> out;
-            for (const EventLog::Event &e : events->of(1, 3))
+            for (const EventLog::Event &e : events->of(ClientEvent_Device, DeviceEvent_LoginResult))
                 if (e.v1 == 1)
                     out.append(e);
             return out;
@@ -272,8 +273,8 @@ private slots:
         request.device.TcpPort = emu.port(0) + 2000u;
         copyToField(request.userName, sizeof request.userName, QByteArray("admin"));
         QCOMPARE(Zabrel_Client_ModifyDeviceIP(5, &request), 1);
-        QTRY_COMPARE_WITH_TIMEOUT(events->of(1, 16).size(), 1, 20000);
-        QCOMPARE(events->of(1, 16).first().v3, 1);
+        QTRY_COMPARE_WITH_TIMEOUT(events->of(ClientEvent_Device, DeviceEvent_AddressChanged).size(), 1, 20000);
+        QCOMPARE(events->of(ClientEvent_Device, DeviceEvent_AddressChanged).first().v3, 1);
         QCOMPARE(QByteArray(store->get(5).Address), QByteArray("127.0.0.4"));
         // The old link drops as the device moves; the device logs in again at its new address
         // (once or twice, by how the drop and the relogin meet).

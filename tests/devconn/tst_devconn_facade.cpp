@@ -17,6 +17,7 @@
 #include "zabrel_api_playback.h"
 #include "zabrel_api_search.h"
 #include "zabrel_api_users.h"
+#include "zabrel_events.h"
 
 // Devices added through the data facade are logged in by the log-in model and reached by the
 // raw configuration exports.
@@ -42,7 +43,7 @@ private slots:
         QVERIFY2(emu.start(1, 2), qPrintable(emu.errorString()));
         Zabrel_Client_Init(0, &EventLog::callback, &events, 0);
         QCOMPARE(Zabrel_Client_UserLogin("admin", "", 0, nullptr), 1);
-        QTRY_VERIFY_WITH_TIMEOUT(!events.of(3, 21).isEmpty(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!events.of(ClientEvent_Media, MediaEvent_UserDataLoaded).isEmpty(), 20000);
     }
 
     void cleanupTestCase() { Zabrel_Client_UnInit(); }
@@ -84,8 +85,8 @@ private slots:
 
         // A lost link reaches the client as (1, 4), and the device comes back by itself.
         QVERIFY(emu.ok(QStringLiteral("kill 0")));
-        QTRY_VERIFY_WITH_TIMEOUT(!events.of(1, 4).isEmpty(), 20000);
-        QCOMPARE(events.of(1, 4).first().v1, id);
+        QTRY_VERIFY_WITH_TIMEOUT(!events.of(ClientEvent_Device, DeviceEvent_LinkLost).isEmpty(), 20000);
+        QCOMPARE(events.of(ClientEvent_Device, DeviceEvent_LinkLost).first().v1, id);
         QVERIFY(emu.ok(QStringLiteral("restart 0")));
         QTRY_COMPARE_WITH_TIMEOUT(CDeviceRuntimeState::instance()->deviceStatus(uint32_t(id)), Online, 20000);
     }

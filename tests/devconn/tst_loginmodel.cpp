@@ -12,6 +12,8 @@
 #include "CLoginDeviceMdl.h"
 #include "LoginTestKit.h"
 #include "ManualClock.h"
+#include "zabrel_api_init.h"
+#include "zabrel_events.h"
 
 class tst_loginmodel : public QObject
 {
@@ -95,8 +97,8 @@ private slots:
             QTRY_COMPARE_WITH_TIMEOUT(state()->deviceStatus(id), Online, 20000);
             QCOMPARE(store->get(id).LoginID, int32_t(id + 10));
         }
-        QCOMPARE(events->of(1, 3).size(), 5);
-        QCOMPARE(events->of(1, 3).first().v3, 1);
+        QCOMPARE(events->of(ClientEvent_Device, DeviceEvent_LoginResult).size(), 5);
+        QCOMPARE(events->of(ClientEvent_Device, DeviceEvent_LoginResult).first().v3, 1);
     }
 
     void sweepSkipsDevicesWithoutAddressOrSerial()
@@ -134,8 +136,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(connection->attemptsOf(2) >= 3, 10000);
         QCOMPARE(connection->attemptsOf(1), 1);
         QVERIFY(!model->queues().contains(1));
-        QCOMPARE(events->of(1, 3).first().v1, 1);
-        QCOMPARE(events->of(1, 3).first().v3, refusal);
+        QCOMPARE(events->of(ClientEvent_Device, DeviceEvent_LoginResult).first().v1, 1);
+        QCOMPARE(events->of(ClientEvent_Device, DeviceEvent_LoginResult).first().v3, refusal);
         QCOMPARE(store->get(1).LoginStatus, refusal);
         QCOMPARE(state()->deviceStatus(1), Connecting);
     }
@@ -460,8 +462,8 @@ private slots:
         msg.msg.w[LogicMessage::W_DeviceId] = 4;
         msg.msg.bufferAddress = reinterpret_cast<uintptr_t>(&record);
         model->postMessage(msg);
-        QTRY_COMPARE_WITH_TIMEOUT(events->of(1, 15).size(), 1, 20000);
-        QCOMPARE(events->of(1, 15).first().v3, result);
+        QTRY_COMPARE_WITH_TIMEOUT(events->of(ClientEvent_Device, DeviceEvent_AutoAddress).size(), 1, 20000);
+        QCOMPARE(events->of(ClientEvent_Device, DeviceEvent_AutoAddress).first().v3, result);
         if (result >= 0) {
             QCOMPARE(QByteArray(record.IP), address);
             QCOMPARE(QByteArray(record.Gateway), QByteArray("127.0.0.1"));
@@ -499,8 +501,8 @@ private slots:
         msg.msg.w[LogicMessage::W_DeviceId] = 3;
         msg.msg.bufferAddress = reinterpret_cast<uintptr_t>(&request);
         model->postMessage(msg);
-        QTRY_COMPARE_WITH_TIMEOUT(events->of(1, 16).size(), 1, 20000);
-        QCOMPARE(events->of(1, 16).first().v3, event);
+        QTRY_COMPARE_WITH_TIMEOUT(events->of(ClientEvent_Device, DeviceEvent_AddressChanged).size(), 1, 20000);
+        QCOMPARE(events->of(ClientEvent_Device, DeviceEvent_AddressChanged).first().v3, event);
         const Zabrel_DeviceInfo after = store->get(3);
         if (event == 1) {
             QCOMPARE(QByteArray(after.Address), QByteArray("127.0.2.3"));

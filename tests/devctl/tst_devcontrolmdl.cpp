@@ -2,6 +2,8 @@
 
 #include "CDevControlMdl.h"
 #include "LoginTestKit.h"
+#include "zabrel_api_init.h"
+#include "zabrel_events.h"
 
 Q_DECLARE_METATYPE(QList<QList<int>>)
 
@@ -24,8 +26,8 @@ private slots:
         QTest::addColumn<int>("event"); // the class-1 event code raised, 0 none
 
         QTest::newRow("start talk") << 352 << 0 << QList<QList<int>>{{1, 352, -1}} << 0;
-        QTest::newRow("stop talk") << 353 << 0 << QList<QList<int>>{{1, 353, 1}} << 6;
-        QTest::newRow("stop talk, one-way") << 353 << 2 << QList<QList<int>>{} << 6;
+        QTest::newRow("stop talk") << 353 << 0 << QList<QList<int>>{{1, 353, 1}} << int(DeviceEvent_TalkStopped);
+        QTest::newRow("stop talk, one-way") << 353 << 2 << QList<QList<int>>{} << int(DeviceEvent_TalkStopped);
         QTest::newRow("stop talk quietly") << 354 << 2 << QList<QList<int>>{} << 0;
         QTest::newRow("reboot") << 355 << 0 << QList<QList<int>>{{2, 26, 0}, {1, 355, 0}} << 0;
         QTest::newRow("clock") << 356 << 0 << QList<QList<int>>{{2, 27, 0}, {1, 356, 0}} << 0;
@@ -70,7 +72,7 @@ private slots:
             got.append({m.kind(), m.code(), m.result()});
         }
         QCOMPARE(got, sent);
-        const QList<EventLog::Event> raised = event ? events.of(1, event) : QList<EventLog::Event>();
+        const QList<EventLog::Event> raised = event ? events.of(ClientEvent_Device, event) : QList<EventLog::Event>();
         QCOMPARE(raised.size(), event ? 1 : 0);
         QCOMPARE(events.size(), event ? 1 : 0);
         if (event)

@@ -55,9 +55,9 @@ class tst_devctl : public QObject
     // everything the model raised for the requests before it.
     void drainDeviceControl(int32_t device)
     {
-        const int before = count(1, 9, device);
+        const int before = count(ClientEvent_Device, DeviceEvent_ClockSet, device);
         Zabrel_Client_SycDeviceTime(device);
-        QTRY_VERIFY_WITH_TIMEOUT(count(1, 9, device) > before, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(count(ClientEvent_Device, DeviceEvent_ClockSet, device) > before, 20000);
     }
 
     quint64 talkFramesOf(int device)
@@ -128,7 +128,7 @@ private slots:
                  qPrintable(emu2.errorString()));
         Zabrel_Client_Init(0, &EventLog::callback, &events, 0);
         QCOMPARE(Zabrel_Client_UserLogin("admin", "", 0, nullptr), 1);
-        QTRY_VERIFY_WITH_TIMEOUT(!events.of(3, 21).isEmpty(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!events.of(ClientEvent_Media, MediaEvent_UserDataLoaded).isEmpty(), 20000);
         talker = Zabrel_Client_AddDeviceByIP(emu.address(0).toLatin1().constData(), emu.port(0), "admin", "", 0,
                                              "talker", 0, 0, 2);
         other = Zabrel_Client_AddDeviceByIP(emu2.address(0).toLatin1().constData(), emu2.port(0), "admin", "", 0,
@@ -150,7 +150,7 @@ private slots:
     void talkCarriesTheMicrophoneToTheDeviceAndBack()
     {
         QCOMPARE(Zabrel_Client_StartTalk(talker), 1);
-        QTRY_COMPARE_WITH_TIMEOUT(count(1, 5, talker), 1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(count(ClientEvent_Device, DeviceEvent_TalkStarted, talker), 1, 20000);
         QVERIFY(audio.micRunning());
         QCOMPARE(audio.bits, 16);
         QCOMPARE(audio.rate, 8000);
@@ -187,20 +187,20 @@ private slots:
         // Stopping talk with another device leaves this talk alone.
         Zabrel_Client_StopTalk(other);
         drainDeviceControl(other);
-        QCOMPARE(count(1, 6, other), 0);
+        QCOMPARE(count(ClientEvent_Device, DeviceEvent_TalkStopped, other), 0);
         QVERIFY(audio.micRunning());
         QVERIFY(audio.speak(bytesOf(microphoneSamples(0))));
         QTRY_COMPARE_WITH_TIMEOUT(talkFramesOf(0), before + frames + 1, 20000);
 
         QCOMPARE(Zabrel_Client_StopTalk(talker), 1);
-        QTRY_COMPARE_WITH_TIMEOUT(count(1, 6, talker), 1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(count(ClientEvent_Device, DeviceEvent_TalkStopped, talker), 1, 20000);
         QVERIFY(!audio.micRunning());
 
         // The same session talks again.
         Zabrel_Client_StartTalk(talker);
-        QTRY_COMPARE_WITH_TIMEOUT(count(1, 5, talker), 2, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(count(ClientEvent_Device, DeviceEvent_TalkStarted, talker), 2, 20000);
         Zabrel_Client_StopTalk(talker);
-        QTRY_COMPARE_WITH_TIMEOUT(count(1, 6, talker), 2, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(count(ClientEvent_Device, DeviceEvent_TalkStopped, talker), 2, 20000);
         QVERIFY(!audio.micRunning());
     }
 
@@ -219,7 +219,7 @@ private slots:
         const int32_t id = vendor == 0 ? offline : vendor == 1 ? onvif : addDevice(vendor);
         Zabrel_Client_StartTalk(id);
         drainDeviceControl(id);
-        QCOMPARE(count(1, 5, id), 0);
+        QCOMPARE(count(ClientEvent_Device, DeviceEvent_TalkStarted, id), 0);
         QVERIFY(!audio.micRunning());
     }
 
@@ -231,10 +231,10 @@ private slots:
         QCOMPARE(Zabrel_Client_GetDeviceInfo(talker, &device), 1);
         const int32_t taken = maker->StartTalk(device.LoginID, nullptr, nullptr, nullptr);
         QVERIFY(taken > 0);
-        const int started = count(1, 5, talker);
+        const int started = count(ClientEvent_Device, DeviceEvent_TalkStarted, talker);
         Zabrel_Client_StartTalk(talker);
         drainDeviceControl(talker);
-        QCOMPARE(count(1, 5, talker), started);
+        QCOMPARE(count(ClientEvent_Device, DeviceEvent_TalkStarted, talker), started);
         QVERIFY(!audio.micRunning());
         QVERIFY(maker->StopTalk(taken) > 0);
     }
@@ -242,25 +242,25 @@ private slots:
     void lostLinkStopsTalkQuietly()
     {
         Zabrel_Client_StartTalk(other);
-        QTRY_COMPARE_WITH_TIMEOUT(count(1, 5, other), 1, 20000);
-        const int lost = count(1, 4, other);
+        QTRY_COMPARE_WITH_TIMEOUT(count(ClientEvent_Device, DeviceEvent_TalkStarted, other), 1, 20000);
+        const int lost = count(ClientEvent_Device, DeviceEvent_LinkLost, other);
         QVERIFY(emu2.ok(QStringLiteral("kill 0")));
-        QTRY_VERIFY_WITH_TIMEOUT(count(1, 4, other) > lost, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(count(ClientEvent_Device, DeviceEvent_LinkLost, other) > lost, 20000);
         QTRY_VERIFY_WITH_TIMEOUT(!audio.micRunning(), 20000);
         drainDeviceControl(other);
-        QCOMPARE(count(1, 6, other), 0);
+        QCOMPARE(count(ClientEvent_Device, DeviceEvent_TalkStopped, other), 0);
         QVERIFY(emu2.ok(QStringLiteral("restart 0")));
         waitOnline(other);
     }
 
     void rebootDropsTheLinkAndTheDeviceComesBack()
     {
-        const int lost = count(1, 4, talker);
-        const int online = count(1, 3, talker, 1);
+        const int lost = count(ClientEvent_Device, DeviceEvent_LinkLost, talker);
+        const int online = count(ClientEvent_Device, DeviceEvent_LoginResult, talker, 1);
         QCOMPARE(Zabrel_Client_RebootDevice(talker), 1);
-        QTRY_COMPARE_WITH_TIMEOUT(count(1, 7, talker, 1), 1, 20000);
-        QTRY_VERIFY_WITH_TIMEOUT(count(1, 4, talker) > lost, 20000);
-        QTRY_VERIFY_WITH_TIMEOUT(count(1, 3, talker, 1) > online, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(count(ClientEvent_Device, DeviceEvent_Rebooted, talker, 1), 1, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(count(ClientEvent_Device, DeviceEvent_LinkLost, talker) > lost, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(count(ClientEvent_Device, DeviceEvent_LoginResult, talker, 1) > online, 30000);
         waitOnline(talker);
     }
 
@@ -269,9 +269,9 @@ private slots:
         waitOnline(talker);
         QCOMPARE(emu.command(QStringLiteral("clock 0 981173106")), QStringLiteral("ok 2001-02-03 04:05:06"));
 
-        const int done = count(1, 9, talker, 1);
+        const int done = count(ClientEvent_Device, DeviceEvent_ClockSet, talker, 1);
         QCOMPARE(Zabrel_Client_SycDeviceTime(talker), 1);
-        QTRY_COMPARE_WITH_TIMEOUT(count(1, 9, talker, 1), done + 1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(count(ClientEvent_Device, DeviceEvent_ClockSet, talker, 1), done + 1, 20000);
         const QDateTime clock = QDateTime::fromString(emu.command(QStringLiteral("clock 0")).mid(3),
                                                       QStringLiteral("yyyy-MM-dd hh:mm:ss"));
         QVERIFY(clock.isValid());
@@ -291,16 +291,16 @@ private slots:
     {
         QFETCH(int, which);
         const int32_t id = which == 0 ? offline : which == 1 ? 987654 : onvif;
-        const int rebootsRefused = count(1, 7, id, 0);
-        const int clocksRefused = count(1, 9, id, 0);
+        const int rebootsRefused = count(ClientEvent_Device, DeviceEvent_Rebooted, id, 0);
+        const int clocksRefused = count(ClientEvent_Device, DeviceEvent_ClockSet, id, 0);
         Zabrel_Client_RebootDevice(id);
         Zabrel_Client_SycDeviceTime(id);
-        QTRY_COMPARE_WITH_TIMEOUT(count(1, 9, id, 0), clocksRefused + 1, 20000);
-        QCOMPARE(count(1, 7, id, 0), rebootsRefused + 1); // answered before the clock
-        QCOMPARE(count(1, 7, id, 1) + count(1, 9, id, 1), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(count(ClientEvent_Device, DeviceEvent_ClockSet, id, 0), clocksRefused + 1, 20000);
+        QCOMPARE(count(ClientEvent_Device, DeviceEvent_Rebooted, id, 0), rebootsRefused + 1); // answered before the clock
+        QCOMPARE(count(ClientEvent_Device, DeviceEvent_Rebooted, id, 1) + count(ClientEvent_Device, DeviceEvent_ClockSet, id, 1), 0);
         Zabrel_Client_StartTalk(id);
         drainDeviceControl(id);
-        QCOMPARE(count(1, 5, id), 0);
+        QCOMPARE(count(ClientEvent_Device, DeviceEvent_TalkStarted, id), 0);
     }
 
     // Removing a device that is shown live and talks to us closes both, with their events.
@@ -313,16 +313,16 @@ private slots:
         Zabrel_FrameSink_Register(handle, sink);
         Zabrel_Client_CreatePlayWindow(window, handle, 0);
         Zabrel_Client_StartPreview(other, window, 0, 1, 0);
-        QTRY_COMPARE_WITH_TIMEOUT(count(3, 0, other, window), 1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(count(ClientEvent_Media, MediaEvent_LiveOpened, other, window), 1, 20000);
         QTRY_VERIFY_WITH_TIMEOUT(sink->delivered() >= 3, 20000);
-        const int talks = count(1, 5, other);
+        const int talks = count(ClientEvent_Device, DeviceEvent_TalkStarted, other);
         QCOMPARE(Zabrel_Client_StartTalk(other), 1);
-        QTRY_COMPARE_WITH_TIMEOUT(count(1, 5, other), talks + 1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(count(ClientEvent_Device, DeviceEvent_TalkStarted, other), talks + 1, 20000);
 
         QVERIFY(Zabrel_Client_RemoveDevice(other) >= 0);
-        QTRY_COMPARE_WITH_TIMEOUT(count(2, 1, other, window), 1, 20000);
-        QTRY_COMPARE_WITH_TIMEOUT(count(3, 1, other, window), 1, 20000);
-        QTRY_VERIFY_WITH_TIMEOUT(count(1, 6, other) >= 1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(count(ClientEvent_LivePlay, LivePlayEvent_Closed, other, window), 1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(count(ClientEvent_Media, MediaEvent_LiveClosed, other, window), 1, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(count(ClientEvent_Device, DeviceEvent_TalkStopped, other) >= 1, 20000);
         QVERIFY(!audio.micRunning());
         QVERIFY(!Zabrel_Client_IsWindowPlaying(window));
         Zabrel_FrameSink_Unregister(handle);

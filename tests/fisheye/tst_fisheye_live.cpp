@@ -128,7 +128,7 @@ private slots:
         QVERIFY2(std::hypot(at.x() - picture.x(), at.y() - picture.y()) < 15,
                  qPrintable(QStringLiteral("%1,%2").arg(at.x()).arg(at.y())));
         Zabrel_Client_StopPreviewByWnd(0);
-        QTRY_VERIFY_WITH_TIMEOUT(count(3, 1, 0) >= 1, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(count(ClientEvent_Media, MediaEvent_LiveClosed, 0) >= 1, 20000);
         std::lock_guard<std::mutex> lock(g_mutex);
         g_events.clear();
     }
@@ -151,7 +151,7 @@ private slots:
         const QPointF still = decode(window.freshPicture().pixel(240, 240));
         QVERIFY(std::abs(still.x() - after.x()) < 10);
         Zabrel_Client_StopPreviewByWnd(1);
-        QTRY_VERIFY_WITH_TIMEOUT(count(3, 1, 1) >= 1, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(count(ClientEvent_Media, MediaEvent_LiveClosed, 1) >= 1, 20000);
     }
 
     // A window closed while its view is being redrawn gets no picture afterwards, and the
@@ -161,11 +161,11 @@ private slots:
         Window window(2);
         QVERIFY(openFishEye(window));
         Zabrel_Client_StopPreviewByWnd(2);
-        for (int i = 0; count(3, 1, 2) == 0 && i < 2000; ++i) {
+        for (int i = 0; count(ClientEvent_Media, MediaEvent_LiveClosed, 2) == 0 && i < 2000; ++i) {
             emit window.controls.sig_vrMouseEventType(2, 100 + i % 200, 240, 0); // redraw upon redraw
             QTest::qWait(1);
         }
-        QTRY_VERIFY_WITH_TIMEOUT(count(3, 1, 2) == 1, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(count(ClientEvent_Media, MediaEvent_LiveClosed, 2) == 1, 20000);
         const uint64_t delivered = window.sink->delivered();
         for (int i = 0; i < 50; ++i) {
             emit window.controls.sig_vrMouseEventType(2, 300, 240 + i, 0);

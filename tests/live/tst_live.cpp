@@ -34,7 +34,7 @@ QVector<Event> g_events;
 void onEvent(int32_t eventClass, int32_t code, int32_t v1, int32_t v2, int32_t v3, intptr_t data, int32_t v4, int32_t v5, void *)
 {
     Event e {eventClass, code, v1, v2, v3, v4, v5, {}};
-    if (eventClass == 3 && code == 2 && data)
+    if (eventClass == ClientEvent_Media && code == MediaEvent_Captured && data)
         e.text = QString::fromUtf8(reinterpret_cast<const char *>(data));
     std::lock_guard<std::mutex> lock(g_mutex);
     g_events.append(e);
@@ -55,7 +55,7 @@ QString lastCaptureName()
 {
     std::lock_guard<std::mutex> lock(g_mutex);
     for (int i = g_events.size() - 1; i >= 0; --i)
-        if (g_events[i].eventClass == 3 && g_events[i].code == 2)
+        if (g_events[i].eventClass == ClientEvent_Media && g_events[i].code == MediaEvent_Captured)
             return g_events[i].text;
     return {};
 }
@@ -122,7 +122,7 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(online(id), 30000);
         CLoginDeviceMdl *logins = CClientCenter::instance()->existingLogicMdl()->loginDeviceMdl();
         QVERIFY(logins);
-        QTRY_VERIFY_WITH_TIMEOUT(count(3, 21) >= 1, 30000); // the loader pass, which starts the sweep
+        QTRY_VERIFY_WITH_TIMEOUT(count(ClientEvent_Media, MediaEvent_UserDataLoaded) >= 1, 30000); // the loader pass, which starts the sweep
         QTRY_VERIFY_WITH_TIMEOUT(!logins->sweeping() && logins->queues().empty(), 30000);
     }
 
@@ -142,9 +142,9 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(CDeviceRuntimeState::instance()->deviceStatus(uint32_t(m_devices[0])), Idle, 20000);
         Window window(0);
         Zabrel_Client_StartPreview(m_devices[0], 0, 0, kSub, 0);
-        QTRY_VERIFY_WITH_TIMEOUT(count(3, 0, 0) == 1, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(count(ClientEvent_Media, MediaEvent_LiveOpened, 0) == 1, 20000);
         QVERIFY(online(m_devices[0]));
-        QCOMPARE(count(2, 0), 1);
+        QCOMPARE(count(ClientEvent_LivePlay, LivePlayEvent_Opened), 1);
         QTRY_VERIFY_WITH_TIMEOUT(window.sink->delivered() >= 10, 20000);
         const ZabrelVideoFrame frame = window.sink->latestFrame();
         QCOMPARE(QSize(frame.width, frame.height), QSize(352, 288));
@@ -158,7 +158,7 @@ private slots:
             std::lock_guard<std::mutex> lock(g_mutex);
             int sizes = 0;
             for (const Event &e : g_events)
-                if (e.eventClass == 3 && e.code == 7 && e.v1 == 0) {
+                if (e.eventClass == ClientEvent_Media && e.code == MediaEvent_Resolution && e.v1 == 0) {
                     ++sizes;
                     QCOMPARE(QSize(e.v2, e.v3), QSize(352, 288));
                 }
@@ -191,7 +191,7 @@ private slots:
         QCOMPARE(Zabrel_Client_isSounding(0), 0);
 
         Zabrel_Client_StopPreviewByWnd(0);
-        QTRY_VERIFY_WITH_TIMEOUT(count(3, 1, 0) == 1, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(count(ClientEvent_Media, MediaEvent_LiveClosed, 0) == 1, 20000);
         QCOMPARE(Zabrel_Client_IsWindowPlaying(0), 0);
     }
 
@@ -199,11 +199,11 @@ private slots:
     {
         // Windows 1-3 show channels 0 and 1 of one device and channel 0 of another.
         Window w1(1), w2(2), w3(3);
-        const int opened = count(3, 0);
+        const int opened = count(ClientEvent_Media, MediaEvent_LiveOpened);
         Zabrel_Client_StartPreview(m_devices[1], 1, 0, kSub, 0);
         Zabrel_Client_StartPreview(m_devices[1], 2, 1, kSub, 0);
         Zabrel_Client_StartPreview(m_devices[2], 3, 0, kSub, 0);
-        QTRY_VERIFY_WITH_TIMEOUT(count(3, 0) == opened + 3, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(count(ClientEvent_Media, MediaEvent_LiveOpened) == opened + 3, 20000);
         auto flowing = [](Window &w) {
             const uint64_t before = w.sink->delivered();
             return QTest::qWaitFor([&] { return w.sink->delivered() > before + 3; }, 10000);
@@ -215,33 +215,33 @@ private slots:
             return CDeviceRuntimeState::instance()->channelState(uint32_t(device), channel, &s) && s.open == 1;
         };
         Zabrel_Client_StopPreview(m_devices[1], 1); // by channel
-        QTRY_VERIFY_WITH_TIMEOUT(count(3, 1, 2) == 1, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(count(ClientEvent_Media, MediaEvent_LiveClosed, 2) == 1, 20000);
         QVERIFY(!isOpen(m_devices[1], 1));
         QVERIFY(isOpen(m_devices[1], 0) && isOpen(m_devices[2], 0));
         QVERIFY(flowing(w1) && flowing(w3));
 
         Zabrel_Client_StopPreviewByWnd(3); // by window
-        QTRY_VERIFY_WITH_TIMEOUT(count(3, 1, 3) == 1, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(count(ClientEvent_Media, MediaEvent_LiveClosed, 3) == 1, 20000);
         QVERIFY(!isOpen(m_devices[2], 0));
         QVERIFY(isOpen(m_devices[1], 0));
         QVERIFY(flowing(w1));
 
         // By device: only that device's windows close.
         Zabrel_Client_StartPreview(m_devices[2], 3, 0, kSub, 0);
-        QTRY_VERIFY_WITH_TIMEOUT(count(3, 0) == opened + 4, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(count(ClientEvent_Media, MediaEvent_LiveOpened) == opened + 4, 20000);
         CMonitorHandle::instance()->CloseDeviceVideo(m_devices[1], 0);
-        QTRY_VERIFY_WITH_TIMEOUT(count(3, 1, 1) == 1, 20000);
-        QCOMPARE(count(2, 1, 1), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(count(ClientEvent_Media, MediaEvent_LiveClosed, 1) == 1, 20000);
+        QCOMPARE(count(ClientEvent_LivePlay, LivePlayEvent_Closed, 1), 1);
         // Again, with nothing of the device open: no event.
-        const int closedBefore = count(3, 1);
+        const int closedBefore = count(ClientEvent_Media, MediaEvent_LiveClosed);
         CMonitorHandle::instance()->CloseDeviceVideo(m_devices[1], 0);
         Zabrel_Client_StopPreview(m_devices[1], 3); // shown nowhere: nothing is posted
         QVERIFY(!isOpen(m_devices[1], 0));
         QVERIFY(isOpen(m_devices[2], 0));
         QVERIFY(flowing(w3));
         Zabrel_Client_StopPreviewByWnd(3);
-        QTRY_VERIFY_WITH_TIMEOUT(count(3, 1, 3) == 2, 20000);
-        QCOMPARE(count(3, 1), closedBefore + 1); // only window 3's own close
+        QTRY_VERIFY_WITH_TIMEOUT(count(ClientEvent_Media, MediaEvent_LiveClosed, 3) == 2, 20000);
+        QCOMPARE(count(ClientEvent_Media, MediaEvent_LiveClosed), closedBefore + 1); // only window 3's own close
     }
 
     // Preview of every device: window i shows channel 0 of the i-th device of the list.
@@ -250,9 +250,9 @@ private slots:
         std::vector<std::unique_ptr<Window>> windows;
         for (int i = 0; i < kDevices; ++i)
             windows.push_back(std::make_unique<Window>(i));
-        const int opened = count(3, 0);
+        const int opened = count(ClientEvent_Media, MediaEvent_LiveOpened);
         QCOMPARE(Zabrel_Client_StartPreviewAll(kSub), 1);
-        QTRY_VERIFY_WITH_TIMEOUT(count(3, 0) >= opened + kDevices, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(count(ClientEvent_Media, MediaEvent_LiveOpened) >= opened + kDevices, 30000);
         for (int i = 0; i < kDevices; ++i) {
             Zabrel_DeviceInfo device{};
             QVERIFY(CDataCenter::instance()->deviceAt(i));
@@ -267,10 +267,10 @@ private slots:
             const uint64_t before = w->sink->delivered();
             QVERIFY(QTest::qWaitFor([&] { return w->sink->delivered() > before + 3; }, 20000));
         }
-        const int closed = count(3, 1);
+        const int closed = count(ClientEvent_Media, MediaEvent_LiveClosed);
         for (int i = 0; i < kDevices; ++i)
             Zabrel_Client_StopPreviewByWnd(i);
-        QTRY_VERIFY_WITH_TIMEOUT(count(3, 1) >= closed + kDevices, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(count(ClientEvent_Media, MediaEvent_LiveClosed) >= closed + kDevices, 20000);
     }
 
     // A channel shown in no window is decoded on the spare channel for its snapshot, which is
@@ -282,9 +282,9 @@ private slots:
         char folder[512];
         QCOMPARE(Zabrel_Client_GetCapturePath(folder, sizeof folder), 1);
         QCOMPARE(QString::fromUtf8(folder), dir.path());
-        const int shots = count(3, 2);
+        const int shots = count(ClientEvent_Media, MediaEvent_Captured);
         QVERIFY(Zabrel_Client_CaptureByChannel(m_devices[2], 1, 0, nullptr, 77));
-        QTRY_VERIFY_WITH_TIMEOUT(count(3, 2) == shots + 1, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(count(ClientEvent_Media, MediaEvent_Captured) == shots + 1, 20000);
         const QString name = lastCaptureName();
         QVERIFY2(QRegularExpression(QStringLiteral("^%1/\\d{17}\\.bmp$").arg(QRegularExpression::escape(dir.path()))).match(name).hasMatch(),
                  qPrintable(name));
@@ -296,23 +296,23 @@ private slots:
     void failedOpensReportFailure()
     {
         Window window(7);
-        const int failed = count(3, 1, 7);
+        const int failed = count(ClientEvent_Media, MediaEvent_LiveClosed, 7);
         Zabrel_Client_StartPreview(9999, 7, 0, kSub, 0); // no such device
-        QTRY_COMPARE_WITH_TIMEOUT(count(3, 1, 7), failed + 1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(count(ClientEvent_Media, MediaEvent_LiveClosed, 7), failed + 1, 20000);
         QCOMPARE(Zabrel_Client_IsWindowPlaying(7), 0);
 
         Zabrel_Client_StartPreview(m_devices[2], 7, 3, kSub, 0);
-        QTRY_COMPARE_WITH_TIMEOUT(count(3, 0, 7), 1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(count(ClientEvent_Media, MediaEvent_LiveOpened, 7), 1, 20000);
         // A re-open the device refuses (no stream 7) drops the old stream; asking the same again
         // must not pass for an open window.
         for (int attempt = 1; attempt <= 2; ++attempt) {
             Zabrel_Client_StartPreview(m_devices[2], 7, 3, 7, 1);
-            QTRY_COMPARE_WITH_TIMEOUT(count(3, 1, 7), failed + 1 + attempt, 20000);
-            QCOMPARE(count(3, 0, 7), 1);
+            QTRY_COMPARE_WITH_TIMEOUT(count(ClientEvent_Media, MediaEvent_LiveClosed, 7), failed + 1 + attempt, 20000);
+            QCOMPARE(count(ClientEvent_Media, MediaEvent_LiveOpened, 7), 1);
         }
         const uint64_t shown = window.sink->delivered();
         Zabrel_Client_StartPreview(m_devices[2], 7, 3, kSub, 1);
-        QTRY_COMPARE_WITH_TIMEOUT(count(3, 0, 7), 2, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(count(ClientEvent_Media, MediaEvent_LiveOpened, 7), 2, 20000);
         QTRY_VERIFY_WITH_TIMEOUT(window.sink->delivered() > shown, 20000);
         Zabrel_Client_StopPreviewByWnd(7);
     }
@@ -334,26 +334,26 @@ private slots:
         const int number = 10 + device;
         Window window(number);
         Zabrel_Client_StartPreview(m_devices[device], number, 0, kSub, 0);
-        QTRY_VERIFY_WITH_TIMEOUT(count(3, 0, number) == 1, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(count(ClientEvent_Media, MediaEvent_LiveOpened, number) == 1, 20000);
         QTRY_VERIFY_WITH_TIMEOUT(window.sink->delivered() >= 5, 20000);
         QFETCH(bool, reopen);
         if (reopen) {
             Zabrel_Client_StartPreview(m_devices[device], number, 0, kSub, 0);
-            QTRY_VERIFY_WITH_TIMEOUT(count(3, 0, number) == 2, 20000);
+            QTRY_VERIFY_WITH_TIMEOUT(count(ClientEvent_Media, MediaEvent_LiveOpened, number) == 2, 20000);
             const uint64_t shown = window.sink->delivered();
             QTRY_VERIFY_WITH_TIMEOUT(window.sink->delivered() >= shown + 5, 20000);
         }
-        const int lost = count(1, 4);
+        const int lost = count(ClientEvent_Device, DeviceEvent_LinkLost);
         QVERIFY(m_emulators[device].ok(command));
         // The lost link is reported for the window, and the worker goes on serving requests.
-        QTRY_VERIFY_WITH_TIMEOUT(count(2, 3, number) == 1, 30000);
-        QTRY_VERIFY_WITH_TIMEOUT(count(1, 4) > lost, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(count(ClientEvent_LivePlay, LivePlayEvent_LostWithDevice, number) == 1, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(count(ClientEvent_Device, DeviceEvent_LinkLost) > lost, 20000);
         Window other(number + 10);
         Zabrel_Client_StartPreview(m_devices[2], number + 10, 2, kSub, 0);
-        QTRY_VERIFY_WITH_TIMEOUT(count(3, 0, number + 10) == 1, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(count(ClientEvent_Media, MediaEvent_LiveOpened, number + 10) == 1, 20000);
         QTRY_VERIFY_WITH_TIMEOUT(other.sink->delivered() >= 3, 20000);
         Zabrel_Client_StopPreviewByWnd(number + 10);
-        QTRY_VERIFY_WITH_TIMEOUT(count(3, 1, number + 10) == 1, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(count(ClientEvent_Media, MediaEvent_LiveClosed, number + 10) == 1, 20000);
     }
 };
 

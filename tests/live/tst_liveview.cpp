@@ -150,10 +150,10 @@ private slots:
         QCOMPARE(colour.Hue, 64u);
         const double neutral = meanOf(lumaOf(window.sink->latestFrame()));
 
-        const int notes = count(3, 20);
+        const int notes = count(ClientEvent_Media, MediaEvent_ColorChanged);
         colour = {110, 64, 64, 64};
         QCOMPARE(Zabrel_Client_SetColorInfo(0, &colour), 0);
-        QTRY_COMPARE_WITH_TIMEOUT(count(3, 20), notes + 1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(count(ClientEvent_Media, MediaEvent_ColorChanged), notes + 1, 20000);
         ColorInfo back {};
         Zabrel_Client_GetColorInfo(0, &back);
         QCOMPARE(back.Brightness, 110u);

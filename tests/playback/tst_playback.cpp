@@ -31,13 +31,13 @@ void onEvent(int32_t eventClass, int32_t code, int32_t v1, int32_t v2, int32_t v
 {
     Event e {eventClass, code, v1, v2, v3, v4, v5, {}, {}, {}};
     const char *text = reinterpret_cast<const char *>(data);
-    if (data && eventClass == 1 && code == 12 && v3 >= 0)
+    if (data && eventClass == ClientEvent_Device && code == DeviceEvent_RecordFound && v3 >= 0)
         std::memcpy(&e.record, text, sizeof e.record);
-    if (data && eventClass == 3 && (code == 10 || code == 11)) {
+    if (data && eventClass == ClientEvent_Media && (code == MediaEvent_DownloadFilePos || code == MediaEvent_DownloadTimePos)) {
         e.text = QByteArray(text);
         e.text2 = QByteArray(text + 256);
     }
-    if (data && ((eventClass == 3 && (code == 12 || code == 13)) || eventClass == 7))
+    if (data && ((eventClass == ClientEvent_Media && (code == MediaEvent_DownloadFileState || code == MediaEvent_DownloadTimeState)) || eventClass == ClientEvent_MessageText))
         e.text = QByteArray(text);
     std::lock_guard<std::mutex> lock(g_mutex);
     g_events.append(e);
@@ -155,7 +155,7 @@ class tst_playback : public QObject
     static QVector<Zabrel_RecordInfo> foundRecords(int32_t device)
     {
         QVector<Zabrel_RecordInfo> out;
-        for (const Event &e : events(1, 12))
+        for (const Event &e : events(ClientEvent_Device, DeviceEvent_RecordFound))
             if (e.v1 == device && e.v3 >= 0 && e.record.OnDevice == 1)
                 out.append(e.record);
         return out;
@@ -167,7 +167,7 @@ class tst_playback : public QObject
     {
         int32_t handle = 0;
         static_cast<void>(QTest::qWaitFor([&] {
-            const QVector<Event> all = events(3, code);
+            const QVector<Event> all = events(ClientEvent_Media, code);
             if (all.size() > before)
                 handle = all[before].v3;
             return handle != 0;
@@ -195,7 +195,7 @@ private slots:
         QCOMPARE(Zabrel_Client_Init(0, onEvent, nullptr, 0), 0);
         QVERIFY(Zabrel_Client_UserLogin("admin", "", 0, nullptr) > 0);
         // The user's data is loaded before devices are added to it.
-        QTRY_VERIFY_WITH_TIMEOUT(count(3, 21) >= 1, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(count(ClientEvent_Media, MediaEvent_UserDataLoaded) >= 1, 30000);
         QVERIFY(QTest::qWaitFor([&] {
             return (m_device = Zabrel_Client_AddDeviceByIP("127.0.0.1", m_emulator.port(0), "admin", "", 0, "Emulated",
                                                            0, 4, 2)) != -6;
@@ -263,8 +263,8 @@ private slots:
         clearEvents();
         const int32_t device = offline ? m_offline : 9999;
         Zabrel_Client_QueryDeviceRecord(device, 0, kDay, kDay + 3600, 0, 8);
-        QTRY_VERIFY_WITH_TIMEOUT(count(1, 12) == 1, 20000);
-        const Event e = events(1, 12).first();
+        QTRY_VERIFY_WITH_TIMEOUT(count(ClientEvent_Device, DeviceEvent_RecordFound) == 1, 20000);
+        const Event e = events(ClientEvent_Device, DeviceEvent_RecordFound).first();
         QCOMPARE(e.v1, device);
         QCOMPARE(e.v3, -1);
     }
@@ -275,11 +275,11 @@ private slots:
         clearEvents();
         PlayWindow window(256);
         QCOMPARE(Zabrel_Client_PlaybackByFile(256, m_found.constData(), 2, 0, onPosition, nullptr), 1);
-        QTRY_VERIFY_WITH_TIMEOUT(count(3, 8) == 1, 20000);
-        const Event started = events(3, 15).first();
+        QTRY_VERIFY_WITH_TIMEOUT(count(ClientEvent_Media, MediaEvent_PlaybackOpened) == 1, 20000);
+        const Event started = events(ClientEvent_Media, MediaEvent_PlaybackStarted).first();
         QCOMPARE(QVector<int32_t>({started.v1, started.v2, started.v3, started.v4, started.v5}),
                  QVector<int32_t>({m_device, 0, 0, 256, 1}));
-        QCOMPARE(events(3, 8).first().v3, 256);
+        QCOMPARE(events(ClientEvent_Media, MediaEvent_PlaybackOpened).first().v3, 256);
         QVERIFY(window.framesFlow());
         const ZabrelVideoFrame frame = window.sink->latestFrame();
         QVERIFY(frame.width > 0 && frame.height > 0);
@@ -327,8 +327,8 @@ private slots:
         QVERIFY(window.framesFlow());
 
         QCOMPARE(Zabrel_Client_FastPlayback(256), uint8_t(1));
-        QTRY_VERIFY_WITH_TIMEOUT(count(3, 16) == 1, 20000);
-        QCOMPARE(events(3, 16).first().v3, 2048);
+        QTRY_VERIFY_WITH_TIMEOUT(count(ClientEvent_Media, MediaEvent_PlaybackSpeed) == 1, 20000);
+        QCOMPARE(events(ClientEvent_Media, MediaEvent_PlaybackSpeed).first().v3, 2048);
         QCOMPARE(Zabrel_Client_SlowPlayback(256), uint8_t(1));
 
         // The position is reported against the first file: a seek to half of it shows there.
@@ -338,8 +338,8 @@ private slots:
         QVERIFY(window.framesFlow());
 
         Zabrel_Client_StopPlayback(256);
-        QTRY_VERIFY_WITH_TIMEOUT(count(3, 9) == 1, 20000);
-        QCOMPARE(events(3, 15).last().v3, 1);
+        QTRY_VERIFY_WITH_TIMEOUT(count(ClientEvent_Media, MediaEvent_PlaybackClosed) == 1, 20000);
+        QCOMPARE(events(ClientEvent_Media, MediaEvent_PlaybackStarted).last().v3, 1);
         QCOMPARE(Zabrel_Client_GetPlayStatus(256, &kind), -23);
     }
 
@@ -350,10 +350,10 @@ private slots:
         const QString folder = m_dir.filePath("downloads");
         QCOMPARE(Zabrel_Client_SetDownloadPath(folder.toUtf8().constData()), 1);
         QCOMPARE(Zabrel_Client_StartDownloadRecordFile(m_found.constData(), nullptr, nullptr), 1);
-        const int32_t handle = downloadHandle(10, 0);
+        const int32_t handle = downloadHandle(MediaEvent_DownloadFilePos, 0);
         QVERIFY(handle != 0);
-        QTRY_VERIFY_WITH_TIMEOUT(events(3, 10).last().v5 == 1000, 30000);
-        const QVector<Event> progress = events(3, 10);
+        QTRY_VERIFY_WITH_TIMEOUT(events(ClientEvent_Media, MediaEvent_DownloadFilePos).last().v5 == 1000, 30000);
+        const QVector<Event> progress = events(ClientEvent_Media, MediaEvent_DownloadFilePos);
         for (int i = 1; i < progress.size(); ++i)
             QVERIFY(progress[i].v5 >= progress[i - 1].v5);
         const Event last = progress.last();
@@ -384,9 +384,9 @@ private slots:
         span.EndTime = kDay + 86400 * 30 + 2;
         std::strcpy(span.FileName, "span of channel 2");
         QCOMPARE(Zabrel_Client_DownloadByTime(&span, nullptr, nullptr), 1);
-        const int32_t handle = downloadHandle(11, 0);
+        const int32_t handle = downloadHandle(MediaEvent_DownloadTimePos, 0);
         QVERIFY(handle != 0);
-        const Event first = events(3, 11).first();
+        const Event first = events(ClientEvent_Media, MediaEvent_DownloadTimePos).first();
         QCOMPARE(first.v2, 1);
         QCOMPARE(first.text, QByteArray("span of channel 2"));
         const QString path = QString::fromUtf8(first.text2);
@@ -419,7 +419,7 @@ private slots:
 
         PlayWindow window(257);
         QCOMPARE(Zabrel_Client_PlaybackByFile(257, local, 1, 0, onPosition, nullptr), 1);
-        const Event started = events(3, 15).first();
+        const Event started = events(ClientEvent_Media, MediaEvent_PlaybackStarted).first();
         QCOMPARE(QVector<int32_t>({started.v3, started.v4, started.v5}), QVector<int32_t>({0, 257, 0}));
         QVERIFY(window.framesFlow());
         int32_t kind = 0;
@@ -427,8 +427,8 @@ private slots:
         QCOMPARE(kind, 3);
         QCOMPARE(Zabrel_Client_GetPlaySpeed(257), 1024);
         QCOMPARE(Zabrel_Client_PasuePlayback(257), 1);
-        QTRY_VERIFY_WITH_TIMEOUT(count(3, 14) == 1, 20000);
-        QCOMPARE(events(3, 14).first().v3, 1);
+        QTRY_VERIFY_WITH_TIMEOUT(count(ClientEvent_Media, MediaEvent_PlaybackPaused) == 1, 20000);
+        QCOMPARE(events(ClientEvent_Media, MediaEvent_PlaybackPaused).first().v3, 1);
         QCOMPARE(Zabrel_Client_PasuePlayback(257), 1);
         for (int32_t speed : {2048, 4096, 8192}) {
             QCOMPARE(Zabrel_Client_FastPlayback(257), uint8_t(1));
@@ -437,7 +437,7 @@ private slots:
         QCOMPARE(Zabrel_Client_FastPlayback(257), uint8_t(0));
         // The file ends: the callback hears -1 and the window stops by itself.
         QTRY_VERIFY_WITH_TIMEOUT(positions(257).contains(-1), 60000);
-        QTRY_VERIFY_WITH_TIMEOUT(!events(3, 15).isEmpty() && events(3, 15).last().v3 == 1, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!events(ClientEvent_Media, MediaEvent_PlaybackStarted).isEmpty() && events(ClientEvent_Media, MediaEvent_PlaybackStarted).last().v3 == 1, 20000);
         QCOMPARE(Zabrel_Client_GetPlayStatus(257, &kind), -23);
     }
 
@@ -453,12 +453,12 @@ private slots:
         PlayWindow window(258);
         record.DeviceID = uint32_t(m_offline);
         QCOMPARE(Zabrel_Client_PlaybackByFile(258, &record, 1, 0, nullptr, nullptr), 1);
-        QTRY_VERIFY_WITH_TIMEOUT(count(7, 2) == 1, 20000);
-        QCOMPARE(events(7, 2).first().text, QByteArray("Tip.Unknown error!"));
+        QTRY_VERIFY_WITH_TIMEOUT(count(ClientEvent_MessageText, MessageTextEvent_PlaybackError) == 1, 20000);
+        QCOMPARE(events(ClientEvent_MessageText, MessageTextEvent_PlaybackError).first().text, QByteArray("Tip.Unknown error!"));
         int32_t kind = 0;
         QTRY_COMPARE_WITH_TIMEOUT(Zabrel_Client_GetPlayStatus(258, &kind), -23, 20000);
-        QCOMPARE(events(3, 15).last().v3, 1);
-        QCOMPARE(count(3, 8), 0);
+        QCOMPARE(events(ClientEvent_Media, MediaEvent_PlaybackStarted).last().v3, 1);
+        QCOMPARE(count(ClientEvent_Media, MediaEvent_PlaybackOpened), 0);
 
         // A local file that is gone does not start.
         Zabrel_RecordInfo missing {};
@@ -498,12 +498,12 @@ private slots:
         record.Channel = 2;
         std::strcpy(record.FileName, qPrintable(path));
         QCOMPARE(Zabrel_Client_PlaybackByFile(259, &record, 1, 0, nullptr, nullptr), -1);
-        QCOMPARE(count(7, 2), 1);
-        const Event failed = events(7, 2).first();
+        QCOMPARE(count(ClientEvent_MessageText, MessageTextEvent_PlaybackError), 1);
+        const Event failed = events(ClientEvent_MessageText, MessageTextEvent_PlaybackError).first();
         QCOMPARE(QVector<int32_t>({failed.v1, failed.v2, failed.v3}), QVector<int32_t>({259, 0, -1}));
         QCOMPARE(failed.text, path.toUtf8());
-        QCOMPARE(count(3, 15), 1);
-        QCOMPARE(QVector<int32_t>({events(3, 15).first().v3, events(3, 15).first().v4}), QVector<int32_t>({1, 259}));
+        QCOMPARE(count(ClientEvent_Media, MediaEvent_PlaybackStarted), 1);
+        QCOMPARE(QVector<int32_t>({events(ClientEvent_Media, MediaEvent_PlaybackStarted).first().v3, events(ClientEvent_Media, MediaEvent_PlaybackStarted).first().v4}), QVector<int32_t>({1, 259}));
         int32_t kind = 0;
         QCOMPARE(Zabrel_Client_GetPlayStatus(259, &kind), -23);
     }

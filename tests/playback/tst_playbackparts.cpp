@@ -85,7 +85,7 @@ constexpr uint32_t kBegin = 1700000000;
 std::atomic<bool> g_loaded{false};
 void onEvent(int32_t eventClass, int32_t code, int32_t, int32_t, int32_t, intptr_t, int32_t, int32_t, void *)
 {
-    if (eventClass == 3 && code == 21)
+    if (eventClass == ClientEvent_Media && code == MediaEvent_UserDataLoaded)
         g_loaded = true;
 }
 

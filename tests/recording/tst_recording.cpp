@@ -190,7 +190,7 @@ private slots:
         // is undone by its log-in.
         CLoginDeviceMdl *logins = CClientCenter::instance()->existingLogicMdl()->loginDeviceMdl();
         QVERIFY(logins);
-        QTRY_VERIFY_WITH_TIMEOUT(count(3, 21) >= 1, 30000); // the loader pass, which starts the sweep
+        QTRY_VERIFY_WITH_TIMEOUT(count(ClientEvent_Media, MediaEvent_UserDataLoaded) >= 1, 30000); // the loader pass, which starts the sweep
         QTRY_VERIFY_WITH_TIMEOUT(!logins->sweeping() && logins->queues().empty(), 30000);
         // The open logs the device in afresh, so that the session finds the device's log-in.
         LogicMessage logout;
@@ -304,20 +304,20 @@ private slots:
     void recordingWritesAviThatFfprobeReads()
     {
         const QString folder = base("plan") + QStringLiteral("/1");
-        const int started = count(3, 3), stopped = count(3, 4), begun = count(1, 13);
+        const int started = count(ClientEvent_Media, MediaEvent_RecordStarted), stopped = count(ClientEvent_Media, MediaEvent_RecordStopped), begun = count(ClientEvent_Device, DeviceEvent_ManualRecordStarted);
         CMonitorHandle::instance()->StartRecord(m_device, 0, 0, base("plan").toUtf8());
         CMonitorHandle::instance()->StartRecord(m_device, 0, 0, base("plan").toUtf8()); // same window: no new file
         QTRY_VERIFY_WITH_TIMEOUT(Zabrel_Client_isRecording(0) == 1, 20000);
-        QTRY_COMPARE_WITH_TIMEOUT(count(1, 13), begun + 1, 20000);
-        QCOMPARE(count(3, 3), started + 1);
+        QTRY_COMPARE_WITH_TIMEOUT(count(ClientEvent_Device, DeviceEvent_ManualRecordStarted), begun + 1, 20000);
+        QCOMPARE(count(ClientEvent_Media, MediaEvent_RecordStarted), started + 1);
         QCOMPARE(filesIn(folder).size(), 1);
         const QString path = folder + QLatin1Char('/') + filesIn(folder).first();
         QTRY_VERIFY_WITH_TIMEOUT(sizeOf(path) > 64 * 1024, 30000);
         CMonitorHandle::instance()->StopRecord(m_device, 0);
         QTRY_VERIFY_WITH_TIMEOUT(indexed(m_device, 0, path), 20000);
         QCOMPARE(Zabrel_Client_isRecording(0), 0);
-        QCOMPARE(count(3, 4), stopped + 1);
-        QTRY_COMPARE_WITH_TIMEOUT(count(1, 14), 1, 20000);
+        QCOMPARE(count(ClientEvent_Media, MediaEvent_RecordStopped), stopped + 1);
+        QTRY_COMPARE_WITH_TIMEOUT(count(ClientEvent_Device, DeviceEvent_ManualRecordStopped), 1, 20000);
 
         const QStringList fields = probeVideo(path);
         QCOMPARE(fields.value(0), QStringLiteral("h264"));
@@ -488,7 +488,7 @@ private slots:
         const QString rec = records ? recFolder + QLatin1Char('/') + filesIn(recFolder).first() : QString();
         QTRY_VERIFY2_WITH_TIMEOUT(sizeOf(raw) > 16 * 1024 && (!records || sizeOf(rec) > 16 * 1024),
                                   qPrintable(QStringLiteral("raw %1, recording %2, link lost %3 times")
-                                                 .arg(sizeOf(raw)).arg(sizeOf(rec)).arg(count(1, 4))),
+                                                 .arg(sizeOf(raw)).arg(sizeOf(rec)).arg(count(ClientEvent_Device, DeviceEvent_LinkLost))),
                                   30000);
 
         if (byCamera)
@@ -545,7 +545,7 @@ private slots:
 
     void colourAndFluencyReachTheDecodeChannel()
     {
-        const int colours = count(3, 20), sounds = count(3, 19);
+        const int colours = count(ClientEvent_Media, MediaEvent_ColorChanged), sounds = count(ClientEvent_Media, MediaEvent_SoundSwitched);
         LogicMessage colour;
         colour.setCode(LOT_Request_SetColor);
         colour.setKind(LogicKind_OneWay);
@@ -556,7 +556,7 @@ private slots:
         colour.w[LogicMessage::W_Session] = 60;    // saturation
         colour.w[LogicMessage::W_RequestId] = 70;  // hue
         CAppThread::post(colour);
-        QTRY_COMPARE_WITH_TIMEOUT(count(3, 20), colours + 1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(count(ClientEvent_Media, MediaEvent_ColorChanged), colours + 1, 20000);
         int32_t b = 0, c = 0, s = 0, h = 0;
         QVERIFY(CDecodeChannelManager::instance()->channelOfWindow(0)->GetColor(0, &b, &c, &s, &h));
         QCOMPARE(QList<int32_t>({b, c, s, h}), QList<int32_t>({40, 50, 60, 70}));
@@ -570,9 +570,9 @@ private slots:
         QCOMPARE(CRealSession::fluency(), 5);
 
         QCOMPARE(Zabrel_Client_OpenSound(0), 1);
-        QTRY_COMPARE_WITH_TIMEOUT(count(3, 19), sounds + 1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(count(ClientEvent_Media, MediaEvent_SoundSwitched), sounds + 1, 20000);
         QCOMPARE(Zabrel_Client_CloseSound(0), 1);
-        QTRY_COMPARE_WITH_TIMEOUT(count(3, 19), sounds + 2, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(count(ClientEvent_Media, MediaEvent_SoundSwitched), sounds + 2, 20000);
     }
 
     // Removing a device that records finishes its file, and the file stays findable in the

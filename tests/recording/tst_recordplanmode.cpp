@@ -125,9 +125,9 @@ class tst_recordplanmode : public QObject
     // answered, every request before it has been carried out.
     static bool liveViewModelDone()
     {
-        const int sounds = count(3, 19);
+        const int sounds = count(ClientEvent_Media, MediaEvent_SoundSwitched);
         Zabrel_Client_CloseSound(1);
-        return QTest::qWaitFor([&] { return count(3, 19) > sounds; }, 20000);
+        return QTest::qWaitFor([&] { return count(ClientEvent_Media, MediaEvent_SoundSwitched) > sounds; }, 20000);
     }
 
 private slots:
@@ -142,7 +142,7 @@ private slots:
         QVERIFY2(m_emulator.start(1, 2), qPrintable(m_emulator.errorString()));
         QCOMPARE(Zabrel_Client_Init(0, onEvent, nullptr, ZabrelClientType_Thessor), 0);
         QVERIFY(Zabrel_Client_UserLogin("admin", "", 0, nullptr) > 0);
-        QTRY_VERIFY_WITH_TIMEOUT(count(3, 21) == 1, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(count(ClientEvent_Media, MediaEvent_UserDataLoaded) == 1, 20000);
         QVERIFY(QTest::qWaitFor([&] {
             return (m_device = Zabrel_Client_AddDeviceByIP(m_emulator.address(0).toUtf8().constData(),
                                                            m_emulator.port(0), "admin", "", 0, "Planned", 0, 2, 2)) != -6;
@@ -168,7 +168,7 @@ private slots:
         for (int32_t n = 0; n < 6; ++n)
             m_windows.push_back(std::make_unique<Window>(n));
         QVERIFY(Zabrel_Client_UserLogin("admin", "", 0, nullptr) > 0);
-        QTRY_VERIFY_WITH_TIMEOUT(count(3, 21) == 2, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(count(ClientEvent_Media, MediaEvent_UserDataLoaded) == 2, 20000);
     }
 
     void cleanupTestCase()
@@ -212,9 +212,9 @@ private slots:
         // window, is announced with (1, 13): once settled, further passes announce none.
         QVERIFY(passes(3));
         QTRY_VERIFY_WITH_TIMEOUT(Zabrel_Client_isRecording(0) == 1, 20000);
-        const int starts = count(1, 13);
+        const int starts = count(ClientEvent_Device, DeviceEvent_ManualRecordStarted);
         QVERIFY(passes(3));
-        QCOMPARE(count(1, 13), starts);
+        QCOMPARE(count(ClientEvent_Device, DeviceEvent_ManualRecordStarted), starts);
         QCOMPARE(Zabrel_Client_isRecording(0), 1);
         // Channel 1 has no continuous period.
         QCOMPARE(Zabrel_Client_isRecording(1), 0);

@@ -8,6 +8,7 @@
 #include "CWndInfo.h"
 #include "SpineTestModels.h"
 #include "zabrel_api_init.h"
+#include "zabrel_events.h"
 
 namespace {
 int g_userA, g_userB;
@@ -76,7 +77,7 @@ private slots:
 
     void eventsBeforeInitReachNobody()
     {
-        CClientCenter::instance()->notifyClient(1, 3, 1, 0, 1, 0, 0, 0);
+        CClientCenter::instance()->notifyClient(ClientEvent_Device, DeviceEvent_LoginResult, 1, 0, 1, 0, 0, 0);
         LogicMessage m = request(152, LogicKind_Request);
         QCOMPARE(CAppThread::post(m), 0);
         QCOMPARE(m.requestId(), 0); // nothing took it
@@ -255,7 +256,7 @@ private slots:
     {
         initLibrary();
         QCOMPARE(Zabrel_Client_UnInit(), 0);
-        CClientCenter::instance()->notifyClient(1, 3, 1, 0, 1, 0, 0, 0);
+        CClientCenter::instance()->notifyClient(ClientEvent_Device, DeviceEvent_LoginResult, 1, 0, 1, 0, 0, 0);
         LogicMessage m = request(152, LogicKind_Request);
         QCOMPARE(CAppThread::post(m), 0);
         QCOMPARE(m.requestId(), 0);

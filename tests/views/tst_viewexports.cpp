@@ -6,6 +6,8 @@
 #include "CClientCenter.h"
 #include "CUserInfoManager.h"
 #include "CWndInfo.h"
+#include "zabrel_api_init.h"
+#include "zabrel_events.h"
 
 namespace {
 // Preview windows 0-255, the listed ones playing device 7000 + n, channel n % 16, stream 1.
@@ -148,10 +150,10 @@ private slots:
         QCOMPARE(Zabrel_Client_GetViewProject(1, nullptr), -1);
 
         QCOMPARE(Zabrel_Client_RemoveViewProject(1), 1);
-        QCOMPARE(events.count(3, 22), 1); // raised before the call returned
+        QCOMPARE(events.count(ClientEvent_Media, MediaEvent_ViewRemoved), 1); // raised before the call returned
         QCOMPARE(Zabrel_Client_GetViewProject(1, &r), 0);
         QCOMPARE(Zabrel_Client_RemoveViewProject(1), 1);
-        QCOMPARE(events.count(3, 22), 1);
+        QCOMPARE(events.count(ClientEvent_Media, MediaEvent_ViewRemoved), 1);
         QCOMPARE(Zabrel_Client_GetFirstViewProject(&r), 1);
         QCOMPARE(r.View.ID, 2u);
     }
@@ -189,7 +191,7 @@ private slots:
         QCOMPARE(Zabrel_Client_RemoveTourProject(1), 1);
         QCOMPARE(Zabrel_Client_RemoveTourProject(1), 1); // no such tour any more
         QCOMPARE(Zabrel_Client_GetTourProjectsCount(), 1);
-        QCOMPARE(events.count(3, 22), 0);
+        QCOMPARE(events.count(ClientEvent_Media, MediaEvent_ViewRemoved), 0);
     }
 
     void startAndStopTour()
@@ -206,7 +208,7 @@ private slots:
         QCOMPARE(Zabrel_Client_StartTour(20), 1);
         QVERIFY(events.waitFor(3, 17, 1));
         for (const RecordedEvent &e : events.events()) {
-            if (e.eventClass == 3 && e.code == 17)
+            if (e.eventClass == ClientEvent_Media && e.code == MediaEvent_ViewMode)
                 QCOMPARE(e.value3, 9);
         }
         QCOMPARE(Zabrel_Client_StartTour(20), 1); // restarts from the first tour

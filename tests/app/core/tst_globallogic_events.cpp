@@ -1,7 +1,8 @@
 // Every (class, code) event of the library's event table through the real facade: raised on a
 // thread of its own, as the library's threads do, it must reach a receiver on the GUI thread as
 // the right signal with the right arguments, with library memory copied before the callback
-// returned. Also the result texts.
+// returned. The events are raised by their numbers, as they cross the interface: the names of
+// zabrel_events.h and the dispatch that reads them must keep these values. Also the result texts.
 
 #include <cstring>
 #include <thread>
@@ -232,6 +233,8 @@ private slots:
                                       << QStringList{"updateDeviceUpgradeProgress(7,3,0,40,1,-2)"};
         QTest::newRow("4,10 batch") << ev(4, 10, -1, 2, 100, 0, -1) << QByteArray("one")
                                     << QStringList{"updateDeviceBatchUpgradeProgress(-1,-1,2,100,1,0)"};
+        QTest::newRow("7,2 playback error") << ev(7, 2, 260, 1, -4, 0, 0) << QByteArray("no such file")
+                                            << QStringList{"playbackStartFailed(260,1,-4,no such file)"};
         QTest::newRow("8,2 motion on") << ev(8, 2, 7, 1, 1700000000, 0, 0) << QByteArray("one")
                                        << QStringList{"alarmInfo(log:2/7)"};
         QTest::newRow("8,0 video loss off") << ev(8, 0, 7, 1, 1700000000, 0, 0) << QByteArray() << QStringList{};
@@ -338,6 +341,43 @@ private slots:
         raise(RaisedEvent{7, 0, 0, 0, 0, 0, 0, 0}, nullptr, 0);
         QTRY_COMPARE_WITH_TIMEOUT(windows.toasts.size(), 2, 10000);
         QCOMPARE(windows.toasts, (QStringList{QStringLiteral("Capture Failed!"), QStringLiteral("database cannot be opened")}));
+    }
+
+    // Class 7 by code: the text of a store that failed to open is shown, a damaged store is
+    // told with its kept copy, and a code the library does not raise (0) shows nothing, even
+    // with a text. Each row ends with a marker toast, so a toast that should not come has had
+    // its chance to arrive.
+    void messageTextToasts_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("1 database open failed") << 1 << QByteArray("unable to open database file")
+                                                << QStringList{QStringLiteral("unable to open database file")};
+        QTest::newRow("1 without text") << 1 << QByteArray() << QStringList{};
+        QTest::newRow("0 with text") << 0 << QByteArray("stray text") << QStringList{};
+        QTest::newRow("3 store damaged") << 3 << QByteArray("/u/devices.db\n/u/devices.db.damaged")
+                                         << QStringList{QStringLiteral(
+                                                "The file /u/devices.db was damaged. It is kept as /u/devices.db.damaged, "
+                                                "and the program goes on with a new, empty one.")};
+        QTest::newRow("9 unknown") << 9 << QByteArray("stray text") << QStringList{};
+    }
+
+    void messageTextToasts()
+    {
+        QFETCH(int, code);
+        QFETCH(QByteArray, text);
+        QFETCH(QStringList, expected);
+        windows.toasts.clear();
+        QByteArray buffer = text;
+        buffer.append('\0');
+        raise(RaisedEvent{7, code, 0, 0, 0, 0, 0, text.isEmpty() ? 0 : reinterpret_cast<intptr_t>(buffer.data())},
+              buffer.data(), size_t(buffer.size()));
+        QByteArray marker("marker");
+        raise(RaisedEvent{7, 1, 0, 0, 0, 0, 0, reinterpret_cast<intptr_t>(marker.data())}, nullptr, 0);
+        QTRY_VERIFY_WITH_TIMEOUT(windows.toasts.contains(QStringLiteral("marker")), 10000);
+        expected << QStringLiteral("marker");
+        QCOMPARE(windows.toasts, expected);
     }
 
     void tourWindowModeOnlyWhileTouring()
