@@ -17,7 +17,6 @@
 #include "ShotSession.h"
 #include "config/CDeviceConfigPanel.h"
 #include "config/CDeviceConfigWidget.h"
-#include "config/frame/FormParts.h"
 #include "config/network/CNetworkConfig.h"
 #include "config/network/NetConfigRecord.h"
 #include "config/network/NetDdnsRecord.h"
@@ -30,6 +29,7 @@
 #include "config/network/NetWifiRecord.h"
 #include "core/CGlobalLogic.h"
 #include "devices/CModelManager.h"
+#include "pagekit/FormParts.h"
 #include "shell/CFuncWidgetManager.h"
 
 namespace {
