@@ -105,8 +105,7 @@ void saveDialog(const QString &name)
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("Lunvik"));
-    ShotKit::out = qEnvironmentVariable("KV_SHOT_DIR");
+    ShotKit::begin();
     const QString language = ShotKit::languageArgument();
     if (language.isEmpty())
         return ShotKit::runEachLanguage({QStringLiteral("Russian"), QStringLiteral("Portugues(Br)")}) ? 0 : 1;
