@@ -6,6 +6,11 @@ files) on that floor. A file's floor is the entry with the longest matching path
 include only files on its own floor or below it, and no include circle may span more than one
 folder. Every source file must be on a floor.
 
+The paths of one floor include each other one way only: a path's files are those whose floor it
+gives (the folders inside it that are paths of their own are not its), and two paths of one floor
+whose files include each other, or a ring of more, are a fault even where no two folders form a
+circle (app/config including app/recognition, which includes a folder inside app/config).
+
 The folders show the floors as well: the source files of one folder sit on one floor, and no
 folder sits on a higher floor than the files of the nearest folder above it that holds any (a
 folder may hold lower floors, as app/ holds main() above every folder of the main program).
@@ -150,6 +155,8 @@ def main():
     faults = []
     folder_edges = collections.defaultdict(set)
     edge_lines = collections.defaultdict(list)
+    path_edges = collections.defaultdict(set)
+    path_lines = collections.defaultdict(list)
     for source in files:
         here = floor_of(source, floors)
         if here is None:
@@ -172,6 +179,9 @@ def main():
                 if there[1] > here[1]:
                     faults.append(f"{source}:{number}: includes {target} from a higher floor "
                                   f"({here[0]} is on {here[1]}, {there[0]} on {there[1]})")
+                if there[1] == here[1] and there[0] != here[0]:
+                    path_edges[here[0]].add(there[0])
+                    path_lines[(here[0], there[0])].append(f"{source}:{number}")
                 a, b = os.path.dirname(source), os.path.dirname(target)
                 if a != b:
                     folder_edges[a].add(b)
@@ -181,6 +191,11 @@ def main():
         inside = [f"{a} -> {b} ({edge_lines[(a, b)][0]})" for a in group for b in sorted(folder_edges[a]) if b in members]
         faults.append(f"{group[0]}:1: include circle across {len(group)} folders: {', '.join(group)}; edges: "
                       + "; ".join(inside))
+    for group in circles(path_edges):
+        members = set(group)
+        inside = [f"{a} -> {b} ({path_lines[(a, b)][0]})" for a in group for b in sorted(path_edges[a]) if b in members]
+        what = "include each other" if len(group) == 2 else "include each other round a circle"
+        faults.append(f"{group[0]}:1: {', '.join(group)} (floor {floors[group[0]]}) {what}; edges: " + "; ".join(inside))
     faults.extend(folder_faults(files, floors))
     for fault in faults:
         print(fault)

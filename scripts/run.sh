@@ -13,9 +13,10 @@
 # When the client restarts itself (a language or skin change, a restore: exit code 799), the
 # run command starts it again and keeps the emulator running until the last client ends.
 # Stopped by a signal (INT, TERM), it ends at once, and the client and the emulator with it.
-# For the program test: LUNVIK_RUN_OUT names a built output folder to run from without a build,
-# LUNVIK_RUN_CLIENT another client program, LUNVIK_RUN_PORT_BASE other ports (devices on
-# BASE to BASE+3, control BASE+20, search BASE+21).
+# LUNVIK_RUN_PORT_BASE gives other ports where these are taken (devices on BASE to BASE+3,
+# control BASE+20, search BASE+21; below the ephemeral range). For the program test:
+# LUNVIK_RUN_OUT names a built output folder to run from without a build, LUNVIK_RUN_CLIENT
+# another client program.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -72,7 +73,8 @@ for check in "${checks[@]}"; do
     exit 1
   fi
   if (exec 3<>"/dev/tcp/${check%%:*}/$port") 2>/dev/null; then
-    echo "run: port $port on ${check%%:*} is taken: another program listens there (see: ss -ltnp 'sport = :$port')" >&2
+    echo "run: port $port on ${check%%:*} is taken: another program listens there (see: ss -ltnp 'sport = :$port');" \
+      "LUNVIK_RUN_PORT_BASE=N moves the run command's ports to N to N+3, N+20 and N+21 (now $base)" >&2
     exit 1
   fi
 done
@@ -100,7 +102,8 @@ for _ in $(seq 1 300); do
   if ! kill -0 "$emulator" 2>/dev/null; then
     if grep -q 'cannot listen for device\|cannot open the control port\|cannot open the search port' "$log"; then
       echo "run: a port of the device emulator is taken (devices ${ports//,/ }, control $control_port," \
-        "search $search_port); another program holds it:" >&2
+        "search $search_port); another program holds it (LUNVIK_RUN_PORT_BASE=N moves them to N to N+3," \
+        "N+20 and N+21):" >&2
     else
       echo "run: the device emulator did not start:" >&2
     fi

@@ -6,5 +6,7 @@ cd "$root"
 bash scripts/build.sh
 # Includes run one way, down the floors of docs/architecture.md.
 python3 scripts/check-includes.py
+# The glossary and the table from page to tests name files and names the tree holds.
+python3 scripts/check-doc-names.py
 cd build
 ctest --output-on-failure -j "$(nproc)" --timeout 600

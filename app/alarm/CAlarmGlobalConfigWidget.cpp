@@ -12,11 +12,11 @@
 #include <QVBoxLayout>
 
 #include "AlarmTypeRows.h"
-#include "config/frame/ConfigFileDialogs.h"
-#include "config/frame/FormParts.h"
 #include "core/CGlobalData.h"
 #include "core/CMainIni.h"
 #include "core/IAlarmSound.h"
+#include "pagekit/ConfigFileDialogs.h"
+#include "pagekit/FormParts.h"
 #include "widgets/FancyMessageBox.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
-#include "config/frame/ConfigFileDialogs.h"
+#include "pagekit/ConfigFileDialogs.h"
 
 namespace {
 template <class T> T *named(QWidget *parent, const char *name)

@@ -8,8 +8,8 @@
 
 #include <QDateTime>
 
-#include "config/frame/FormParts.h"
 #include "ObrinLightingRecords.h"
+#include "pagekit/FormParts.h"
 
 class CLightControlDialog;
 class QLabel;

@@ -12,12 +12,12 @@
 #include <cstring>
 
 #include "CBallastChannelSetWidget.h"
-#include "config/frame/FormParts.h"
 #include "LightingRules.h"
 #include "core/CGlobalLogic.h"
+#include "core/LunvikLog.h"
+#include "pagekit/FormParts.h"
 #include "widgets/CSkin.h"
 #include "widgets/FancyMessageBox.h"
-#include "core/LunvikLog.h"
 
 namespace {
 constexpr int kSettings = 308;

@@ -4,10 +4,10 @@
 #include <QVBoxLayout>
 #include <cstring>
 
-#include "config/frame/CurrentConfigTarget.h"
 #include "DeviceConfigButtonRules.h"
 #include "core/CGlobalLogic.h"
 #include "devices/CModelManager.h"
+#include "pagekit/CurrentConfigTarget.h"
 #include "widgets/CButtonPanel.h"
 #include "widgets/CFunToolButton.h"
 #include "widgets/CSkin.h"

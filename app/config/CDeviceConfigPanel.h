@@ -4,7 +4,7 @@
 // (command 0, this panel's own record), writes CurrentConfigTarget and asks for the capability
 // record again; its answer decides once more.
 
-#include "config/frame/CConfigPageBase.h"
+#include "pagekit/CConfigPageBase.h"
 
 class CButtonPanel;
 

@@ -10,14 +10,14 @@
 #include <QToolButton>
 
 #include "CDiskPartitionWidget.h"
-#include "config/frame/ConfigCommandTable.h"
-#include "config/frame/CurrentConfigTarget.h"
-#include "config/frame/FormParts.h"
 #include "StorageDiskRules.h"
+#include "core/LunvikLog.h"
+#include "pagekit/ConfigCommandTable.h"
+#include "pagekit/ConfigListTable.h"
+#include "pagekit/CurrentConfigTarget.h"
+#include "pagekit/FormParts.h"
 #include "widgets/CMessageBox.h"
 #include "widgets/FancyMessageBox.h"
-#include "config/media/ConfigListTable.h"
-#include "core/LunvikLog.h"
 
 namespace {
 int execPartition(CDiskPartitionWidget *dialog)

@@ -4,8 +4,8 @@
 // of the record with its operation block filled; the operation buttons stay disabled until its
 // result, and only a success reads the record again.
 
-#include "config/frame/CConfigPageBase.h"
 #include "ObrinStorageRecord.h"
+#include "pagekit/CConfigPageBase.h"
 
 class CDiskPartitionWidget;
 class QStandardItemModel;

@@ -9,9 +9,9 @@
 #include <QRegularExpressionValidator>
 #include <QToolButton>
 
-#include "config/frame/ConfigCommandTable.h"
-#include "config/frame/CurrentConfigTarget.h"
 #include "core/LunvikLog.h"
+#include "pagekit/ConfigCommandTable.h"
+#include "pagekit/CurrentConfigTarget.h"
 
 using namespace ExceptionEvents;
 

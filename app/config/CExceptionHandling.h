@@ -4,7 +4,7 @@
 // connection. One condition is shown and edited at a time; a save writes the one shown.
 
 #include "AbnormalAlarmRecord.h"
-#include "config/frame/CConfigPageBase.h"
+#include "pagekit/CConfigPageBase.h"
 
 class QCheckBox;
 class QComboBox;

@@ -11,8 +11,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "config/frame/FormParts.h"
 #include "LightingRules.h"
+#include "pagekit/FormParts.h"
 #include "widgets/CSkin.h"
 
 namespace {

@@ -6,8 +6,8 @@
 
 #include <QDateTime>
 
-#include "config/frame/FormParts.h"
 #include "ObrinLightingRecords.h"
+#include "pagekit/FormParts.h"
 #include "widgets/CBoxDialog.h"
 
 class QCheckBox;

@@ -18,11 +18,11 @@
 #include <QVBoxLayout>
 #include <cstring>
 
-#include "config/frame/ConfigPageButtons.h"
-#include "config/frame/ConfigCommandTable.h"
-#include "config/frame/ConfigFileDialogs.h"
-#include "config/frame/CurrentConfigTarget.h"
 #include "core/CGlobalLogic.h"
+#include "pagekit/ConfigCommandTable.h"
+#include "pagekit/ConfigFileDialogs.h"
+#include "pagekit/ConfigPageButtons.h"
+#include "pagekit/CurrentConfigTarget.h"
 #include "widgets/CMessageBox.h"
 #include "widgets/FancyMessageBox.h"
 

@@ -6,9 +6,9 @@
 // every request, and the other transfer waits until its answer.
 
 #include "AutoMaintainRecord.h"
-#include "config/frame/CConfigPageBase.h"
-#include "config/frame/FormParts.h"
 #include "ObrinTransferRecord.h"
+#include "pagekit/CConfigPageBase.h"
+#include "pagekit/FormParts.h"
 
 #include <memory>
 

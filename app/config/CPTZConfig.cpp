@@ -7,10 +7,10 @@
 #include <QToolButton>
 
 #include "CSerialLineFields.h"
-#include "config/frame/ConfigCommandTable.h"
-#include "config/frame/ConfigFieldRules.h"
-#include "config/frame/ConfigPageButtons.h"
-#include "config/frame/CurrentConfigTarget.h"
+#include "pagekit/ConfigCommandTable.h"
+#include "pagekit/ConfigFieldRules.h"
+#include "pagekit/ConfigPageButtons.h"
+#include "pagekit/CurrentConfigTarget.h"
 
 CPTZConfig::CPTZConfig(QWidget *parent) : CConfigPageBase(parent)
 {

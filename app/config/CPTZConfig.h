@@ -4,8 +4,8 @@
 // other channels' entries and the protocol names as the device sent them. A binding without
 // an entry in the record (the device itself, a channel above 63) leaves the page read-only.
 
-#include "config/frame/CConfigPageBase.h"
 #include "SerialPortRecords.h"
+#include "pagekit/CConfigPageBase.h"
 
 class CSerialLineFields;
 class QComboBox;

@@ -3,7 +3,7 @@
 #include <QTimer>
 
 #include "CRebootDialog.h"
-#include "config/frame/CurrentConfigTarget.h"
+#include "pagekit/CurrentConfigTarget.h"
 
 CRebootDevcie::CRebootDevcie(QWidget *parent) : CConfigPageBase(parent)
 {

@@ -3,7 +3,7 @@
 // "Yes" asks for the reboot of the bound device (rebootDevice), and nothing is read or sent
 // otherwise. Whoever holds the page connects rebootDevice to the library.
 
-#include "config/frame/CConfigPageBase.h"
+#include "pagekit/CConfigPageBase.h"
 
 class CRebootDevcie : public CConfigPageBase
 {

@@ -7,9 +7,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "config/frame/ConfigPageButtons.h"
-#include "config/frame/CurrentConfigTarget.h"
-#include "config/frame/ConfigCommandTable.h"
+#include "pagekit/ConfigCommandTable.h"
+#include "pagekit/ConfigPageButtons.h"
+#include "pagekit/CurrentConfigTarget.h"
 #include "widgets/CMessageBox.h"
 
 namespace {

@@ -2,8 +2,8 @@
 // Restore defaults: one check box per group of settings the device offers and "All Default";
 // Apply or OK asks first and then sends command 40.
 
-#include "config/frame/CConfigPageBase.h"
 #include "ResumeDefaultRecord.h"
+#include "pagekit/CConfigPageBase.h"
 
 class QCheckBox;
 class QToolButton;

@@ -13,9 +13,9 @@
 #include <QToolButton>
 
 #include "CDSTSettingDlg.h"
-#include "config/frame/ConfigPageButtons.h"
-#include "config/frame/ConfigCommandTable.h"
-#include "config/frame/CurrentConfigTarget.h"
+#include "pagekit/ConfigCommandTable.h"
+#include "pagekit/ConfigPageButtons.h"
+#include "pagekit/CurrentConfigTarget.h"
 
 namespace {
 // Refuses every keystroke that would make the number leave its range (QIntValidator lets

@@ -6,8 +6,8 @@
 #include <QDate>
 #include <QTime>
 
-#include "config/frame/CConfigPageBase.h"
 #include "GeneralConfigRecord.h"
+#include "pagekit/CConfigPageBase.h"
 
 class QCheckBox;
 class QComboBox;

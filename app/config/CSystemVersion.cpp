@@ -7,9 +7,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "config/frame/ConfigCommandTable.h"
-#include "config/frame/CurrentConfigTarget.h"
 #include "core/CGlobalLogic.h"
+#include "pagekit/ConfigCommandTable.h"
+#include "pagekit/CurrentConfigTarget.h"
 #include "widgets/QrEncoder.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <QHash>
 #include <memory>
 
-#include "config/frame/CConfigPageBase.h"
 #include "SystemVersionRecord.h"
+#include "pagekit/CConfigPageBase.h"
 
 class QLabel;
 class QToolButton;

@@ -7,9 +7,9 @@
 
 #include "COtherToolFunctionConfig.h"
 #include "CResumeDefaultConfig.h"
-#include "config/frame/CSaveButtonGate.h"
-#include "config/frame/ConfigPageButtons.h"
 #include "config/users/CUserManagerConfig.h"
+#include "pagekit/CSaveButtonGate.h"
+#include "pagekit/ConfigPageButtons.h"
 
 CToolManagerConfig::CToolManagerConfig(QWidget *parent) : QWidget(parent)
 {

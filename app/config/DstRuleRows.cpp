@@ -1,6 +1,6 @@
 #include "DstRuleRows.h"
 
-#include "config/frame/ConfigFieldRules.h"
+#include "pagekit/ConfigFieldRules.h"
 
 namespace DstRule {
 

@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 
-#include "config/frame/ConfigFieldRules.h"
+#include "pagekit/ConfigFieldRules.h"
 
 namespace SystemConfig {
 

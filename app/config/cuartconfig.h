@@ -3,8 +3,8 @@
 // line settings. The record belongs to the whole device; an answer counts only for the bound
 // channel all the same. No panel button offers it; the frame holds it under its function.
 
-#include "config/frame/CConfigPageBase.h"
 #include "SerialPortRecords.h"
+#include "pagekit/CConfigPageBase.h"
 
 class CSerialLineFields;
 class QComboBox;

@@ -15,7 +15,7 @@
 #include "core/CGlobalLogic.h"
 #include "devices/CModelManager.h"
 #include "devices/DeviceInputRules.h"
-#include "devicemanager/DeviceManagerRules.h"
+#include "pagekit/ColumnFit.h"
 #include "widgets/CItemProcessbarDelegate.h"
 #include "widgets/CMessageBox.h"
 #include "widgets/FancyMessageBox.h"
@@ -114,7 +114,7 @@ void CBatchUpgradeWidget::resizeEvent(QResizeEvent *event)
     QList<int> needs;
     for (int c = 1; c <= shares.size(); ++c)
         needs << m_table->horizontalHeader()->sectionSizeHint(c);
-    const QList<int> widths = DeviceManagerRules::fitToHeaders(shares, needs);
+    const QList<int> widths = ColumnFit::fitToHeaders(shares, needs);
     for (int c = 1; c <= widths.size(); ++c)
         m_table->setColumnWidth(c, widths[c - 1]);
 }

@@ -31,6 +31,7 @@
 #include "devices/DeviceInputRules.h"
 #include "devicemanager/DeviceManagerRules.h"
 #include "devices/DeviceTreeRoles.h"
+#include "pagekit/ColumnFit.h"
 #include "widgets/FreezeTableWidget.h"
 #include "widgets/CItemOperationWidget.h"
 #include "widgets/CLoadingTableView.h"
@@ -382,7 +383,7 @@ QList<int> CDeviceManagerWidget::headerFitted(QTableView *table, const QList<int
     QList<int> needs;
     for (int i = 0; i < shares.size(); ++i)
         needs << qMax(table->horizontalHeader()->sectionSizeHint(i + 1), view->sizeHintForColumn(i + 1));
-    return DeviceManagerRules::fitToHeaders(shares, needs);
+    return ColumnFit::fitToHeaders(shares, needs);
 }
 
 void CDeviceManagerWidget::place(QTableView *table, const QList<int> &shares)

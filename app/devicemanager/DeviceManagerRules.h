@@ -21,11 +21,6 @@ QList<int> addedColumnWidths(int tableWidth);
 // other columns (each kept at `floor` or more); what they cannot give, the table's scroll bar
 // takes. An index out of range leaves the widths as they are.
 QList<int> fitColumn(QList<int> widths, int index, int needed, int floor);
-// The widths raised to what each column's header needs, the rise taken from the columns with
-// room to spare (most room first); where the spare room does not cover it the columns grow
-// past the table's width (it scrolls) rather than cut a header. needs may be shorter than
-// widths (the remaining columns need nothing).
-QList<int> fitToHeaders(QList<int> widths, const QList<int> &needs);
 
 // The status block (232 bytes) of a device: empty version text means "no status".
 struct StatusTips

@@ -12,9 +12,9 @@ struct CVideoFrame::Arrivals
     std::atomic<bool> fresh {false}; // a picture came since the last repaint round asked
 };
 
-CVideoFrame::CVideoFrame(QWidget *surface, int flag)
+CVideoFrame::CVideoFrame(QWidget *surface, Kind kind)
     : QFrame(surface)
-    , m_flag(flag)
+    , m_kind(kind)
     , m_sink(std::make_shared<ZabrelLatestFrameSink>())
     , m_arrivals(std::make_shared<Arrivals>())
 {
@@ -29,7 +29,7 @@ CVideoFrame::CVideoFrame(QWidget *surface, int flag)
             sink->clearFrame();
     });
     m_sink->setFishEyeWidget(this);
-    if (flag == 0)
+    if (kind == VideoFrame)
         Zabrel_FrameSink_Register(nativeHandle(), m_sink);
 }
 
@@ -38,7 +38,7 @@ CVideoFrame::~CVideoFrame()
     CFrameRepaints::instance().forget(this);
     if (m_playing)
         CPlayingFrames::instance().frameStopped();
-    if (m_flag == 0)
+    if (m_kind == VideoFrame)
         Zabrel_FrameSink_Unregister(nativeHandle());
 }
 

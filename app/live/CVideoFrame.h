@@ -21,11 +21,16 @@ class CVideoFrame : public QFrame
     Q_OBJECT
 
 public:
-    CVideoFrame(QWidget *surface, int flag);
+    // What the surface makes the frame for. Only the video frame registers its sink under its
+    // address, so only it receives the player's pictures; the picture frame, which the surface
+    // keeps hidden at its top-left corner, is never drawn into.
+    enum Kind { VideoFrame = 0, PictureFrame = 1 };
+
+    CVideoFrame(QWidget *surface, Kind kind);
     ~CVideoFrame() override;
 
     uintptr_t nativeHandle() const { return reinterpret_cast<uintptr_t>(this); }
-    int flag() const { return m_flag; }
+    Kind kind() const { return m_kind; }
 
     // Whether the window shows video; off drops the held picture so the idle look shows.
     void setPlaying(bool playing);
@@ -56,7 +61,7 @@ private:
     void takePending();
     void setPicture(const QImage &picture);
 
-    int m_flag;
+    Kind m_kind;
     bool m_playing = false;
     QImage m_picture;
     QString m_text;

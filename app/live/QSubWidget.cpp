@@ -23,13 +23,13 @@ QSubWidget::QSubWidget(QWidget *cell, int index)
     m_titleBar->setCursor(Qt::ArrowCursor);
     m_titleBar->hide();
 
-    m_frame = new CVideoFrame(this, 0);
+    m_frame = new CVideoFrame(this, CVideoFrame::VideoFrame);
     m_frame->setMouseTracking(true);
     m_frame->setSizePolicy(QSizePolicy::Expanding, m_frame->sizePolicy().verticalPolicy());
     m_frame->installEventFilter(this);
     m_handle = reinterpret_cast<void *>(m_frame->nativeHandle());
 
-    m_pictureFrame = new CVideoFrame(this, 1);
+    m_pictureFrame = new CVideoFrame(this, CVideoFrame::PictureFrame);
     m_pictureFrame->resize(20, 20);
     m_pictureFrame->setWindowOpacity(0.7);
     m_pictureFrame->hide();

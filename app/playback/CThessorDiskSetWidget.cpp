@@ -12,8 +12,8 @@
 #include <QTableView>
 #include <QToolButton>
 
-#include "config/media/ConfigListTable.h"
 #include "core/CMainIni.h"
+#include "pagekit/ConfigListTable.h"
 #include "playback/CRecordDiskProbe.h"
 #include "playback/RecordDiskRules.h"
 #include "widgets/CMessageBox.h"

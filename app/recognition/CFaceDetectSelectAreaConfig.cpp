@@ -4,7 +4,7 @@
 #include <QToolButton>
 
 #include "CDetectAreaEditor.h"
-#include "config/frame/FormParts.h"
+#include "pagekit/FormParts.h"
 
 namespace {
 constexpr int kPictureWidth = 711;

@@ -6,7 +6,7 @@
 #include "CBlurCheckAlarmConfig.h"
 #include "CFaceDetectConfig.h"
 #include "CLPRDetectConfig.h"
-#include "config/frame/CurrentConfigTarget.h"
+#include "pagekit/CurrentConfigTarget.h"
 
 namespace {
 constexpr int kBlurByte = 28;

@@ -11,7 +11,7 @@
 #include <QList>
 #include <QPointer>
 
-#include "config/frame/CConfigTabContainer.h"
+#include "pagekit/CConfigTabContainer.h"
 
 class CBlurCheckAlarmConfig;
 class CFaceDetectConfig;

@@ -9,7 +9,7 @@
 #include <QToolButton>
 
 #include "ProgramFolder.h"
-#include "config/frame/ConfigFileDialogs.h"
+#include "pagekit/ConfigFileDialogs.h"
 #include "recognition/CLprFunctionClient.h"
 #include "recognition/LprRecordRules.h"
 #include "recognition/LprRecords.h"

@@ -8,8 +8,8 @@
 #include <cstring>
 
 #include "CDetectAreaEditor.h"
-#include "config/frame/FormParts.h"
 #include "PlatePrefixTable.h"
+#include "pagekit/FormParts.h"
 #include "widgets/FancyMessageBox.h"
 
 namespace {

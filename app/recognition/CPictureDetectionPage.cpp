@@ -6,7 +6,7 @@
 #include <QLabel>
 #include <QToolButton>
 
-#include "config/frame/FormParts.h"
+#include "pagekit/FormParts.h"
 
 CPictureDetectionPage::CPictureDetectionPage(QWidget *parent, const Form &form, int command, int length,
                                              int linkageOffset)

@@ -11,9 +11,9 @@
 #include <QToolButton>
 
 #include "CSysBaseConfig.h"
-#include "config/frame/ConfigFileDialogs.h"
 #include "core/CMainIni.h"
 #include "core/IAlarmSound.h"
+#include "pagekit/ConfigFileDialogs.h"
 
 namespace {
 struct SoundRow

@@ -19,13 +19,13 @@
 
 #include "ProgramFolder.h"
 #include "UserDataBackup.h"
-#include "config/frame/ConfigFileDialogs.h"
 #include "core/CAppVersionInfo.h"
 #include "core/CGlobalLogic.h"
 #include "core/CRestoreLauncher.h"
+#include "core/LunvikLog.h"
+#include "pagekit/ConfigFileDialogs.h"
 #include "widgets/CMessageBox.h"
 #include "widgets/FancyMessageBox.h"
-#include "core/LunvikLog.h"
 
 namespace {
 void exitLoop(int code)

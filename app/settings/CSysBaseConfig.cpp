@@ -17,7 +17,6 @@
 #include "CBlowFish.h"
 #include "ProgramFolder.h"
 #include "SysBaseConfigRules.h"
-#include "config/frame/ConfigFileDialogs.h"
 #include "core/CAutoCapture.h"
 #include "core/CAutoStart.h"
 #include "core/CGlobalData.h"
@@ -28,9 +27,10 @@
 #include "core/IFunctionPages.h"
 #include "core/LocaleLanguage.h"
 #include "live/CRealPlayWidget.h"
+#include "pagekit/ConfigFileDialogs.h"
+#include "widgets/CComboWidthKeeper.h"
 #include "widgets/CMessageBox.h"
 #include "widgets/FancyMessageBox.h"
-#include "widgets/CComboWidthKeeper.h"
 
 namespace {
 constexpr int kRestartExitCode = 799;

@@ -18,6 +18,16 @@ namespace ShotKit {
 inline QString out;      // set from KV_SHOT_DIR by the program's main()
 inline bool ok = true;   // false once a picture could not be written
 
+// The opening every screenshot program's main() shares, once its application object exists: the
+// program's name, which the settings and folders it reads follow, and the folder the pictures
+// go to (KV_SHOT_DIR, else the current folder), made where it is missing.
+inline void begin()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("Lunvik"));
+    out = qEnvironmentVariable("KV_SHOT_DIR", QDir::currentPath());
+    QDir().mkpath(out);
+}
+
 inline void save(const QPixmap &picture, const QString &name)
 {
     const QString path = out + QLatin1Char('/') + name;

@@ -14,7 +14,7 @@
 #include "DayRunChecks.h"
 #include "DayRunScenarios.h"
 #include "ProgramFolder.h"
-#include "config/frame/ConfigFileDialogs.h"
+#include "pagekit/ConfigFileDialogs.h"
 #include "widgets/CMessageBox.h"
 
 using namespace DayRunChecks;

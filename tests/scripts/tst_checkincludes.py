@@ -68,6 +68,41 @@ class CheckIncludes(unittest.TestCase):
         self.assertEqual(code, 1)
         self.assertIn("include circle across 2 folders: app/live, app/playback", out)
 
+    def test_paths_of_one_floor_that_include_each_other_are_reported(self):
+        # No two folders form a circle in any of these: the tie runs through a folder inside a path.
+        floors = FLOORS + "130 app/alarm\n"
+        cases = [
+            ("both ways through a folder inside one", {
+                "app/live/CLive.h": '#include "playback/kit/CKit.h"\n',
+                "app/playback/kit/CKit.h": "",
+                "app/playback/CPlay.h": '#include "live/CLive.h"\n',
+            }, FLOORS, "app/live, app/playback (floor 130) include each other; edges: "
+               "app/live -> app/playback (app/live/CLive.h:1); app/playback -> app/live (app/playback/CPlay.h:1)"),
+            ("a ring of three", {
+                "app/live/CLive.h": '#include "playback/kit/CKit.h"\n',
+                "app/playback/kit/CKit.h": "",
+                "app/playback/CPlay.h": '#include "alarm/kit/CAlarmKit.h"\n',
+                "app/alarm/kit/CAlarmKit.h": "",
+                "app/alarm/CAlarm.h": '#include "live/kit/CLiveKit.h"\n',
+                "app/live/kit/CLiveKit.h": "",
+            }, floors, "app/alarm, app/live, app/playback (floor 130) include each other round a circle"),
+        ]
+        for name, files, floor_list, fault in cases:
+            with self.subTest(name):
+                code, out = check(files, floor_list)
+                self.assertEqual(code, 1, out)
+                self.assertIn(fault, out)
+                self.assertNotIn("include circle across", out)
+
+    def test_a_folder_that_is_a_path_of_its_own_does_not_tie_the_path_over_it(self):
+        floors = FLOORS + "130 app/playback/kit\n"
+        code, out = check({
+            "app/live/CLive.h": '#include "playback/kit/CKit.h"\n',
+            "app/playback/kit/CKit.h": "",
+            "app/playback/CPlay.h": '#include "live/CLive.h"\n#include "kit/CKit.h"\n',
+        }, floors)
+        self.assertEqual(code, 0, out)
+
     def test_a_circle_inside_one_folder_is_allowed(self):
         code, out = check({
             "app/live/A.h": '#include "B.h"\n',

@@ -8,7 +8,7 @@
 #include <QSignalBlocker>
 #include <algorithm>
 
-#include "config/frame/CConfigPageBase.h"
+#include "pagekit/CConfigPageBase.h"
 #include "widgets/FancyMessageBox.h"
 
 using namespace AlarmLinkage;

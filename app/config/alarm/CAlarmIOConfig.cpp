@@ -8,8 +8,8 @@
 
 #include "CAlarmInputConfig.h"
 #include "CAlarmOutputConfig.h"
-#include "config/frame/ConfigPageButtons.h"
-#include "config/frame/CSaveButtonGate.h"
+#include "pagekit/CSaveButtonGate.h"
+#include "pagekit/ConfigPageButtons.h"
 
 CAlarmIOConfig::CAlarmIOConfig(QWidget *parent) : QWidget(parent)
 {

@@ -12,9 +12,9 @@
 
 #include "AlarmLinkageEditor.h"
 #include "CAlarmPeriod.h"
-#include "config/frame/ConfigPageButtons.h"
-#include "config/frame/CurrentConfigTarget.h"
 #include "core/LunvikLog.h"
+#include "pagekit/ConfigPageButtons.h"
+#include "pagekit/CurrentConfigTarget.h"
 
 using namespace AlarmInputs;
 

@@ -4,8 +4,8 @@
 // schedule, interval and linkage. One entry is shown at a time; a save writes the shown one.
 
 #include "AlarmInputRecord.h"
-#include "config/frame/CConfigPageBase.h"
-#include "config/frame/FormParts.h"
+#include "pagekit/CConfigPageBase.h"
+#include "pagekit/FormParts.h"
 
 class AlarmLinkageEditor;
 class CAlarmPeriod;

@@ -8,9 +8,9 @@
 #include <QRadioButton>
 #include <QToolButton>
 
-#include "config/frame/ConfigPageButtons.h"
-#include "config/frame/CurrentConfigTarget.h"
 #include "core/LunvikLog.h"
+#include "pagekit/ConfigPageButtons.h"
+#include "pagekit/CurrentConfigTarget.h"
 
 using namespace AlarmOutputs;
 

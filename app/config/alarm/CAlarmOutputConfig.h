@@ -3,7 +3,7 @@
 // "Manual" or "Closed", with its state shown; an "All" column sets one mode on every output.
 
 #include "AlarmOutputRecord.h"
-#include "config/frame/CConfigPageBase.h"
+#include "pagekit/CConfigPageBase.h"
 
 class QButtonGroup;
 class QCheckBox;

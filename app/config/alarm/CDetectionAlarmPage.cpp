@@ -13,9 +13,9 @@
 #include <utility>
 
 #include "CAlarmPeriod.h"
-#include "config/frame/CurrentConfigTarget.h"
-#include "config/frame/FormParts.h"
 #include "core/LunvikLog.h"
+#include "pagekit/CurrentConfigTarget.h"
+#include "pagekit/FormParts.h"
 
 using namespace AlarmLinkage;
 

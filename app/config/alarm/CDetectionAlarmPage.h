@@ -12,7 +12,7 @@
 
 #include "AlarmLinkageEditor.h"
 #include "DetectionAlarmRecords.h"
-#include "config/frame/CConfigPageBase.h"
+#include "pagekit/CConfigPageBase.h"
 
 class CAlarmPeriod;
 class QCheckBox;

@@ -8,8 +8,8 @@
 
 #include "CAreaSelect.h"
 #include "CWexAreaSelect.h"
-#include "config/frame/CurrentConfigTarget.h"
-#include "config/frame/FormParts.h"
+#include "pagekit/CurrentConfigTarget.h"
+#include "pagekit/FormParts.h"
 
 namespace {
 CDetectionAlarmPage::Form motionForm()

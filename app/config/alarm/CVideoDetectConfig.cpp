@@ -6,7 +6,7 @@
 #include "CVDBlindDetect.h"
 #include "CVDMotionDetect.h"
 #include "CVDVideoLoss.h"
-#include "config/frame/CurrentConfigTarget.h"
+#include "pagekit/CurrentConfigTarget.h"
 
 namespace {
 // Capability bytes of the three detections.

@@ -4,7 +4,7 @@
 // each page is created the first time it is offered and kept, so a read into its record is
 // never answered into a page that is gone. Apply and OK save the page in front only.
 
-#include "config/frame/CConfigTabContainer.h"
+#include "pagekit/CConfigTabContainer.h"
 
 class CVDBlindDetect;
 class CVDMotionDetect;

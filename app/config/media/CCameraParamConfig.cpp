@@ -12,11 +12,11 @@
 #include <QSlider>
 #include <QToolButton>
 
-#include "config/frame/ConfigFieldRules.h"
-#include "config/frame/ConfigPageButtons.h"
-#include "config/frame/CurrentConfigTarget.h"
-#include "widgets/FancyMessageBox.h"
 #include "core/LunvikLog.h"
+#include "pagekit/ConfigFieldRules.h"
+#include "pagekit/ConfigPageButtons.h"
+#include "pagekit/CurrentConfigTarget.h"
+#include "widgets/FancyMessageBox.h"
 
 using namespace CameraParams;
 

@@ -4,7 +4,7 @@
 // levels, AGC, wide dynamic range, AE, IR-CUT, clear fog, the fish-eye scene and six switches.
 
 #include "CameraParamRecord.h"
-#include "config/frame/CConfigPageBase.h"
+#include "pagekit/CConfigPageBase.h"
 
 class QComboBox;
 class QGridLayout;

@@ -8,9 +8,9 @@
 #include <QTableView>
 #include <QToolButton>
 
-#include "ConfigListTable.h"
-#include "config/frame/ConfigPageButtons.h"
 #include "core/LunvikLog.h"
+#include "pagekit/ConfigListTable.h"
+#include "pagekit/ConfigPageButtons.h"
 
 using namespace ChannelModes;
 

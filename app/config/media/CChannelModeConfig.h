@@ -5,7 +5,7 @@
 // shown below the table.
 
 #include "ChannelModeRecord.h"
-#include "config/frame/CConfigPageBase.h"
+#include "pagekit/CConfigPageBase.h"
 
 class QLabel;
 class QModelIndex;

@@ -14,11 +14,11 @@
 #include <QToolButton>
 
 #include "CRemoteChannelDlg.h"
-#include "ConfigListTable.h"
-#include "config/frame/ConfigPageButtons.h"
-#include "config/frame/FormParts.h"
-#include "devices/DeviceInputRules.h"
 #include "core/LunvikLog.h"
+#include "devices/DeviceInputRules.h"
+#include "pagekit/ConfigListTable.h"
+#include "pagekit/ConfigPageButtons.h"
+#include "pagekit/FormParts.h"
 
 using namespace DigitalChannels;
 

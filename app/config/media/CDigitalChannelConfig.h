@@ -12,7 +12,7 @@
 #include <memory>
 
 #include "DigitalChannelRecord.h"
-#include "config/frame/CConfigPageBase.h"
+#include "pagekit/CConfigPageBase.h"
 
 class CRemoteChannelDlg;
 class QCheckBox;

@@ -4,7 +4,7 @@
 // showing reads the states again; Cancel is the only button shown.
 
 #include "DigitalChannelStatusRecord.h"
-#include "config/frame/CConfigPageBase.h"
+#include "pagekit/CConfigPageBase.h"
 
 class QStandardItemModel;
 class QTableView;

@@ -7,8 +7,8 @@
 #include <QToolButton>
 
 #include "CEncodeMediaConfig.h"
-#include "config/frame/FormParts.h"
-#include "config/frame/CSaveButtonGate.h"
+#include "pagekit/CSaveButtonGate.h"
+#include "pagekit/FormParts.h"
 
 CEncodeConfig::CEncodeConfig(QWidget *parent) : QWidget(parent)
 {

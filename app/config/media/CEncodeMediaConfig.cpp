@@ -10,9 +10,9 @@
 #include <QShowEvent>
 #include <cstring>
 
-#include "config/frame/ConfigFieldRules.h"
-#include "config/frame/CurrentConfigTarget.h"
 #include "core/LunvikLog.h"
+#include "pagekit/ConfigFieldRules.h"
+#include "pagekit/CurrentConfigTarget.h"
 
 using namespace EncodeRules;
 

@@ -8,7 +8,7 @@
 // other streams leave over (EncodeRules::planExtraStream).
 
 #include "EncodeConfigRecord.h"
-#include "config/frame/CConfigPageBase.h"
+#include "pagekit/CConfigPageBase.h"
 
 class QCheckBox;
 class QComboBox;

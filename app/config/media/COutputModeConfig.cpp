@@ -11,12 +11,12 @@
 #include <cstring>
 
 #include "COverplayOSDWidget.h"
-#include "config/frame/ConfigPageButtons.h"
-#include "config/frame/CurrentConfigTarget.h"
-#include "config/frame/FormParts.h"
 #include "core/CGlobalLogic.h"
-#include "widgets/FancyMessageBox.h"
 #include "core/LunvikLog.h"
+#include "pagekit/ConfigPageButtons.h"
+#include "pagekit/CurrentConfigTarget.h"
+#include "pagekit/FormParts.h"
+#include "widgets/FancyMessageBox.h"
 
 using namespace Overlay;
 

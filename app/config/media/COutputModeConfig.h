@@ -5,7 +5,7 @@
 // anti-shake. The title also goes to the device as a 1-bit picture of the text as drawn here.
 
 #include "OutputModeRecord.h"
-#include "config/frame/CConfigPageBase.h"
+#include "pagekit/CConfigPageBase.h"
 #include "widgets/CFramelessWidget.h"
 
 class COverplayOSDWidget;

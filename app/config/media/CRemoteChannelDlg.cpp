@@ -13,11 +13,11 @@
 #include <cstring>
 
 #include "CRemoteNetSetDlg.h"
-#include "ConfigListTable.h"
 #include "RemoteChannelRules.h"
-#include "config/frame/FormParts.h"
 #include "core/CMainIni.h"
 #include "devices/DeviceInputRules.h"
+#include "pagekit/ConfigListTable.h"
+#include "pagekit/FormParts.h"
 #include "widgets/CMyIpAddrEdit.h"
 #include "widgets/FancyMessageBox.h"
 

@@ -8,7 +8,7 @@
 
 #include "RemoteChannelRules.h"
 #include "RemoteNetSetRules.h"
-#include "config/frame/FormParts.h"
+#include "pagekit/FormParts.h"
 
 namespace {
 QLineEdit *edit(QWidget *parent, const char *name)

@@ -2,8 +2,8 @@
 
 #include <QCoreApplication>
 
-#include "config/frame/ConfigFieldRules.h"
 #include "devices/DeviceInputRules.h"
+#include "pagekit/ConfigFieldRules.h"
 
 namespace DigitalChannelStatus {
 

@@ -7,9 +7,9 @@
 #include <QLineEdit>
 #include <QToolButton>
 
-#include "config/frame/ConfigCommandTable.h"
-#include "config/frame/ConfigFieldRules.h"
-#include "config/frame/FormParts.h"
+#include "pagekit/ConfigCommandTable.h"
+#include "pagekit/ConfigFieldRules.h"
+#include "pagekit/FormParts.h"
 #include "widgets/FancyMessageBox.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "config/frame/ConfigCommandTable.h"
-#include "config/frame/FormParts.h"
+#include "pagekit/ConfigCommandTable.h"
+#include "pagekit/FormParts.h"
 
 namespace {
 constexpr int kCommand = 5;

@@ -14,7 +14,7 @@
 #include <cstring>
 
 #include "NetConfigRecord.h"
-#include "config/frame/FormParts.h"
+#include "pagekit/FormParts.h"
 #include "widgets/CMyIpAddrEdit.h"
 
 namespace {

@@ -6,9 +6,9 @@
 #include <QLineEdit>
 
 #include "DirectChildren.h"
-#include "config/frame/ConfigFieldRules.h"
-#include "widgets/FancyMessageBox.h"
 #include "core/LunvikLog.h"
+#include "pagekit/ConfigFieldRules.h"
+#include "widgets/FancyMessageBox.h"
 
 CNetServicePage::CNetServicePage(QWidget *parent, const char *className, int command, int size)
     : CConfigPageBase(parent)

@@ -4,7 +4,7 @@
 // follow the answer's success, and saves refused until a read has delivered the record (so
 // Apply on a page whose read failed never sends a zeroed record).
 
-#include "config/frame/CConfigPageBase.h"
+#include "pagekit/CConfigPageBase.h"
 
 class QGridLayout;
 class QLineEdit;

@@ -8,8 +8,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "config/frame/ConfigFieldRules.h"
-#include "config/frame/CurrentConfigTarget.h"
+#include "pagekit/ConfigFieldRules.h"
+#include "pagekit/CurrentConfigTarget.h"
 #include "widgets/CMyIpAddrEdit.h"
 
 namespace {

@@ -14,10 +14,10 @@
 #include <QToolButton>
 
 #include "NetConfigRecord.h"
-#include "config/frame/ConfigFieldRules.h"
-#include "config/frame/FormParts.h"
-#include "widgets/CMyIpAddrEdit.h"
 #include "core/LunvikLog.h"
+#include "pagekit/ConfigFieldRules.h"
+#include "pagekit/FormParts.h"
+#include "widgets/CMyIpAddrEdit.h"
 
 namespace {
 constexpr int kCommand = 21;

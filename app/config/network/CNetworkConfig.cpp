@@ -31,8 +31,8 @@
 #include "CNetVossekConfig.h"
 #include "CNetWifiConfig.h"
 #include "CNetYeltConfig.h"
-#include "config/frame/CConfigPageBase.h"
-#include "config/frame/CurrentConfigTarget.h"
+#include "pagekit/CConfigPageBase.h"
+#include "pagekit/CurrentConfigTarget.h"
 
 using namespace NetworkTabs;
 

@@ -7,7 +7,7 @@
 
 #include <array>
 
-#include "config/frame/CConfigTabContainer.h"
+#include "pagekit/CConfigTabContainer.h"
 
 #include "NetworkTabs.h"
 

@@ -3,7 +3,7 @@
 #include <QtGlobal>
 
 #include "NetRecordText.h"
-#include "config/frame/ConfigFieldRules.h"
+#include "pagekit/ConfigFieldRules.h"
 
 using namespace NetRecordText;
 

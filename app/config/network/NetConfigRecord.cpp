@@ -3,8 +3,8 @@
 #include <QCoreApplication>
 #include <QHostAddress>
 
-#include "config/frame/CConfigPageBase.h"
-#include "config/frame/ConfigFieldRules.h"
+#include "pagekit/CConfigPageBase.h"
+#include "pagekit/ConfigFieldRules.h"
 
 namespace NetConfig {
 namespace {

@@ -1,6 +1,6 @@
 #include "NetFtpRecord.h"
 
-#include "config/frame/ConfigFieldRules.h"
+#include "pagekit/ConfigFieldRules.h"
 
 namespace NetFtp {
 

@@ -2,9 +2,9 @@
 
 #include <QCoreApplication>
 
-#include "config/frame/ConfigFieldRules.h"
 #include "core/CGlobalLogic.h"
 #include "devices/DeviceInputRules.h"
+#include "pagekit/ConfigFieldRules.h"
 
 namespace NetIpv6 {
 namespace {

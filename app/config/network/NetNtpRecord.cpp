@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <cstring>
 
-#include "config/frame/ConfigFieldRules.h"
+#include "pagekit/ConfigFieldRules.h"
 #include "widgets/CMyIpAddrEdit.h"
 
 namespace NetNtp {

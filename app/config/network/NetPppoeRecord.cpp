@@ -3,7 +3,7 @@
 #include <QStringList>
 
 #include "NetConfigRecord.h"
-#include "config/frame/ConfigFieldRules.h"
+#include "pagekit/ConfigFieldRules.h"
 
 namespace NetPppoe {
 

@@ -4,8 +4,8 @@
 #include <cstring>
 
 #include "NetConfigRecord.h"
-#include "config/frame/ConfigFieldRules.h"
 #include "devices/DeviceInputRules.h"
+#include "pagekit/ConfigFieldRules.h"
 
 namespace NetWifi {
 namespace {

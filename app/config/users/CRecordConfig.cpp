@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 
 #include "CWeekScheduleGrid.h"
-#include "config/frame/ConfigCommandTable.h"
+#include "pagekit/ConfigCommandTable.h"
 #include "widgets/FancyMessageBox.h"
 
 namespace {

@@ -11,8 +11,8 @@
 
 #include "CWeekScheduleGrid.h"
 #include "config/alarm/AlarmPeriodRules.h"
-#include "config/frame/ConfigPageButtons.h"
-#include "config/frame/FormParts.h"
+#include "pagekit/ConfigPageButtons.h"
+#include "pagekit/FormParts.h"
 #include "widgets/FancyMessageBox.h"
 
 CSchedulePage::CSchedulePage(QWidget *parent, const char *context) : CConfigPageBase(parent)

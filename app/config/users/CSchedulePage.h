@@ -3,7 +3,7 @@
 // Close), the week editor and Apply, OK and Cancel. A page adds its own fields above them in
 // fieldsLayout(), binds the editor to its record and fills and saves its own fields.
 
-#include "config/frame/CConfigPageBase.h"
+#include "pagekit/CConfigPageBase.h"
 
 class CWeekScheduleGrid;
 class QLabel;

@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "UserManageRules.h"
-#include "config/frame/FormParts.h"
+#include "pagekit/FormParts.h"
 #include "widgets/FancyMessageBox.h"
 
 CUserDialog::CUserDialog(QWidget *parent) : CBoxDialog(parent) {}

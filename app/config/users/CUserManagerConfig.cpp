@@ -10,16 +10,16 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "config/frame/ConfigPageButtons.h"
 #include "CUserManagerAddGroup.h"
 #include "CUserManagerAddUser.h"
 #include "CUserManagerDeleteGroup.h"
 #include "CUserManagerModifyPassword.h"
 #include "CUserManagerModifyUser.h"
-#include "config/frame/FormParts.h"
+#include "core/LunvikLog.h"
+#include "pagekit/ConfigPageButtons.h"
+#include "pagekit/FormParts.h"
 #include "widgets/CMessageBox.h"
 #include "widgets/FancyMessageBox.h"
-#include "core/LunvikLog.h"
 
 namespace {
 struct ButtonRow

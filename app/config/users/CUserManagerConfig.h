@@ -8,7 +8,7 @@
 #include <QList>
 
 #include "UserManageRules.h"
-#include "config/frame/CConfigPageBase.h"
+#include "pagekit/CConfigPageBase.h"
 
 class CUserManagerAddGroup;
 class CUserManagerAddUser;

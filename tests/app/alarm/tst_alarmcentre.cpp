@@ -18,15 +18,15 @@
 #include "alarm/CAlarmConfigWidget.h"
 #include "alarm/CAlarmGlobalConfigWidget.h"
 #include "alarm/CAlarmInfoWidget.h"
-#include "config/frame/ConfigFileDialogs.h"
 #include "core/CAlarmRecordHandle.h"
 #include "core/CGlobalData.h"
 #include "core/CMainIni.h"
-#include "core/IAlarmSound.h"
-#include "widgets/CDesktopInfoTipWidget.h"
-#include "shell/CFuncWidgetManager.h"
-#include "widgets/FancyMessageBox.h"
 #include "core/FunctionPageId.h"
+#include "core/IAlarmSound.h"
+#include "pagekit/ConfigFileDialogs.h"
+#include "shell/CFuncWidgetManager.h"
+#include "widgets/CDesktopInfoTipWidget.h"
+#include "widgets/FancyMessageBox.h"
 
 namespace {
 class RecordingSound : public IAlarmSound

@@ -17,7 +17,7 @@
 #include "config/alarm/AlarmPeriodRules.h"
 #include "config/alarm/CAlarmInputConfig.h"
 #include "config/alarm/CAlarmPeriod.h"
-#include "config/frame/CurrentConfigTarget.h"
+#include "pagekit/CurrentConfigTarget.h"
 #include "widgets/FancyMessageBox.h"
 
 using namespace AlarmPeriods;

@@ -13,10 +13,10 @@
 
 #include "DeviceTestKit.h"
 #include "QueuedSignalSpy.h"
-#include "config/frame/CConfigPageBase.h"
 #include "config/CDeviceConfigPanel.h"
 #include "config/CDeviceConfigWidget.h"
-#include "config/frame/CurrentConfigTarget.h"
+#include "pagekit/CConfigPageBase.h"
+#include "pagekit/CurrentConfigTarget.h"
 #include "shell/CFuncWidgetManager.h"
 #include "widgets/CMessageBox.h"
 

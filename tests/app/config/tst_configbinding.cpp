@@ -6,13 +6,13 @@
 
 #include <QRegularExpression>
 
-#include "config/frame/CurrentConfigTarget.h"
 #include "config/CSystemVersion.h"
 #include "config/GeneralConfigRecord.h"
 #include "config/users/UserManageRecords.h"
 #include "devices/CDeviceTree.h"
 #include "devices/CDeviceTreeWidget.h"
 #include "devices/DeviceTreeUsage.h"
+#include "pagekit/CurrentConfigTarget.h"
 #include "shell/CLunvikMainWidget.h"
 
 class TestConfigBinding : public QObject

@@ -10,11 +10,11 @@
 
 #include "ProgramFolder.h"
 #include "config/CDeviceConfigPanel.h"
-#include "config/frame/CConfigPageBase.h"
-#include "config/frame/ConfigCommandTable.h"
 #include "config/DeviceConfigButtonRules.h"
 #include "config/ResumeDefaultRecord.h"
 #include "config/SystemVersionRecord.h"
+#include "pagekit/CConfigPageBase.h"
+#include "pagekit/ConfigCommandTable.h"
 #include "widgets/CButtonPanel.h"
 #include "widgets/CFunToolButton.h"
 #include "widgets/CSkin.h"

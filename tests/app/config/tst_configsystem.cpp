@@ -22,7 +22,7 @@
 #include "config/CDiskPartitionWidget.h"
 #include "config/CExceptionHandling.h"
 #include "config/COtherToolFunctionConfig.h"
-#include "config/frame/ConfigFileDialogs.h"
+#include "pagekit/ConfigFileDialogs.h"
 #include "widgets/FancyMessageBox.h"
 
 namespace {

@@ -5,17 +5,17 @@
 #include <cstring>
 #include <vector>
 
-#include "config/frame/ConfigFieldRules.h"
 #include "config/network/NetConfigRecord.h"
 #include "config/network/NetDdnsRecord.h"
 #include "config/network/NetEmailRecord.h"
 #include "config/network/NetFtpRecord.h"
 #include "config/network/NetIpFilterRecord.h"
-#include "config/network/NetNtpRecord.h"
-#include "config/network/NetWifiRecord.h"
 #include "config/network/NetIpv6Record.h"
+#include "config/network/NetNtpRecord.h"
 #include "config/network/NetPppoeRecord.h"
+#include "config/network/NetWifiRecord.h"
 #include "config/network/NetworkTabs.h"
+#include "pagekit/ConfigFieldRules.h"
 
 Q_DECLARE_METATYPE(std::vector<int>)
 

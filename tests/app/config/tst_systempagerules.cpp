@@ -18,15 +18,15 @@
 
 #include "config/CDSTSettingDlg.h"
 #include "config/COtherToolFunctionConfig.h"
-#include "config/CResumeDefaultConfig.h"
-#include "config/CToolManagerConfig.h"
-#include "config/users/CUserManagerConfig.h"
-#include "widgets/CMessageBox.h"
 #include "config/CRebootDevcie.h"
 #include "config/CRebootDialog.h"
-#include "config/frame/CurrentConfigTarget.h"
+#include "config/CResumeDefaultConfig.h"
+#include "config/CToolManagerConfig.h"
 #include "config/GeneralConfigRecord.h"
 #include "config/SerialPortRecords.h"
+#include "config/users/CUserManagerConfig.h"
+#include "pagekit/CurrentConfigTarget.h"
+#include "widgets/CMessageBox.h"
 
 Q_DECLARE_METATYPE(DSTRulePoint)
 

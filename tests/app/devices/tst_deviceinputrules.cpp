@@ -1,6 +1,6 @@
 #include <QtTest>
 
-#include "devicemanager/DeviceManagerRules.h"
+#include "pagekit/ColumnFit.h"
 
 #include "devicemanager/CItemModifyIPDelegate.h"
 #include "devices/DeviceInputRules.h"
@@ -33,7 +33,7 @@ private slots:
         QFETCH(QList<int>, widths);
         QFETCH(QList<int>, needs);
         QFETCH(QList<int>, fitted);
-        const QList<int> got = DeviceManagerRules::fitToHeaders(widths, needs);
+        const QList<int> got = ColumnFit::fitToHeaders(widths, needs);
         QCOMPARE(got, fitted);
         for (int i = 0; i < needs.size(); ++i)
             QVERIFY(got[i] >= needs[i]);

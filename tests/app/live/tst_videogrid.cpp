@@ -51,8 +51,8 @@ private slots:
         repaints.setIntervalMs(600000); // the round runs when the test says
         QWidget surface;
         surface.resize(400, 200);
-        auto *kept = new CVideoFrame(&surface, 0);
-        auto *closed = new CVideoFrame(&surface, 0);
+        auto *kept = new CVideoFrame(&surface, CVideoFrame::VideoFrame);
+        auto *closed = new CVideoFrame(&surface, CVideoFrame::VideoFrame);
         kept->setGeometry(0, 0, 200, 200);
         closed->setGeometry(200, 0, 200, 200);
         surface.show();
@@ -86,6 +86,21 @@ private slots:
         repaints.setIntervalMs(interval);
     }
 
+    // The player finds the video frame's sink under its address while the frame lives; the
+    // picture frame's address finds none, before and after it goes.
+    void onlyTheVideoFrameReceivesPictures()
+    {
+        for (CVideoFrame::Kind kind : {CVideoFrame::VideoFrame, CVideoFrame::PictureFrame}) {
+            QWidget surface;
+            auto *frame = new CVideoFrame(&surface, kind);
+            QCOMPARE(frame->kind(), kind);
+            const uintptr_t handle = frame->nativeHandle();
+            QCOMPARE(bool(Zabrel_FrameSink_Find(handle)), kind == CVideoFrame::VideoFrame);
+            delete frame;
+            QVERIFY(!Zabrel_FrameSink_Find(handle));
+        }
+    }
+
     // A picture the decoder hands over after its cell stopped (the port closes a moment later)
     // is kept neither by the frame nor by its sink, and the round no longer asks the cell; a
     // cell that plays again shows the next picture.
@@ -96,7 +111,7 @@ private slots:
         repaints.setIntervalMs(600000);
         QWidget surface;
         surface.resize(200, 200);
-        auto *frame = new CVideoFrame(&surface, 0);
+        auto *frame = new CVideoFrame(&surface, CVideoFrame::VideoFrame);
         frame->setGeometry(0, 0, 200, 200);
         surface.show();
         QVERIFY(QTest::qWaitForWindowExposed(&surface));

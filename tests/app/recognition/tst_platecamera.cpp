@@ -28,12 +28,13 @@
 #include "EmulatorProcess.h"
 #include "LiveSessionKit.h"
 #include "ProgramFolder.h"
-#include "config/frame/ConfigFileDialogs.h"
 #include "core/CGlobalLogic.h"
 #include "live/CDisplayWidget.h"
+#include "live/CLprPanelHost.h"
 #include "live/CMonitorWidget.h"
 #include "live/CRealPlayWidget.h"
 #include "live/CVideoWnd.h"
+#include "pagekit/ConfigFileDialogs.h"
 #include "recognition/CLPRAutoConrolGateWidget.h"
 #include "recognition/CLPRBlackListOpertionWidget.h"
 #include "recognition/CLPRBlackWhiteListImportOrExportWidget.h"
@@ -47,7 +48,6 @@
 #include "recognition/CLprConfigDialog.h"
 #include "recognition/CLprFunctionClient.h"
 #include "recognition/CLprLedScreenLabel.h"
-#include "live/CLprPanelHost.h"
 #include "widgets/FancyMessageBox.h"
 
 namespace {

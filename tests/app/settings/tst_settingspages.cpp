@@ -16,25 +16,25 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include "BackupFolder.h"
 #include "PrivateClip.h"
 #include "ProgramFolder.h"
-#include "config/frame/ConfigFileDialogs.h"
 #include "core/CAutoStart.h"
 #include "core/CGlobalLogic.h"
 #include "core/CMainIni.h"
 #include "core/CSqlLogManager.h"
+#include "core/FunctionPageId.h"
 #include "core/IAlarmSound.h"
 #include "devices/CModelManager.h"
+#include "pagekit/ConfigFileDialogs.h"
 #include "settings/CAlarmPromptConfig.h"
 #include "settings/CBackupWidget.h"
-#include "settings/UserDataBackup.h"
-#include "BackupFolder.h"
 #include "settings/CSysBaseConfig.h"
 #include "settings/CSystemConfigWidget.h"
+#include "settings/UserDataBackup.h"
 #include "shell/CFuncWidgetManager.h"
 #include "widgets/CMessageBox.h"
 #include "widgets/FancyMessageBox.h"
-#include "core/FunctionPageId.h"
 
 namespace {
 int g_answer = 1;

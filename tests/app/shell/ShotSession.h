@@ -10,6 +10,7 @@
 
 #include "EmulatorProcess.h"
 #include "ShellTestKit.h"
+#include "ShotKit.h"
 #include "core/CMainIni.h"
 #include "core/CGlobalLogic.h"
 #include "devices/CModelManager.h"
@@ -71,6 +72,14 @@ inline bool start(EmulatorProcess &emulator, int devices, int channels, const QS
     logic->loadLocalDevices();
     logic->waitForLocalDevices(30000);
     return true;
+}
+
+// The opening of a screenshot program over the library, once its application object exists:
+// ShotKit::begin(), then start().
+inline bool open(EmulatorProcess &emulator, int devices, int channels, const QStringList &emulatorArgs)
+{
+    ShotKit::begin();
+    return start(emulator, devices, channels, emulatorArgs);
 }
 
 // Adds the emulator's first device under a name and waits until it is online; its id, with a

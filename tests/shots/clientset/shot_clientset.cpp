@@ -61,10 +61,8 @@ QWidget *host(QWidget *page)
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("Lunvik"));
-    ShotKit::out = qEnvironmentVariable("KV_SHOT_DIR");
     EmulatorProcess emulator;
-    if (!ShotSession::start(emulator, 1, 4, {QStringLiteral("--address"), QStringLiteral("127.0.0.2")}))
+    if (!ShotSession::open(emulator, 1, 4, {QStringLiteral("--address"), QStringLiteral("127.0.0.2")}))
         return 1;
     CGlobalLogic *logic = CGlobalLogic::Instance();
     const int device = ShotSession::addOnlineDevice(emulator, QStringLiteral("Front door"));

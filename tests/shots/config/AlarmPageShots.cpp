@@ -7,14 +7,14 @@
 #include <memory>
 
 #include "ShotKit.h"
+#include "config/CDeviceConfigPanel.h"
+#include "config/CDeviceConfigWidget.h"
 #include "config/alarm/CAlarmIOConfig.h"
 #include "config/alarm/CAlarmInputConfig.h"
 #include "config/alarm/CAlarmOutputConfig.h"
 #include "config/alarm/CAlarmPeriod.h"
-#include "config/CDeviceConfigPanel.h"
-#include "config/CDeviceConfigWidget.h"
-#include "config/frame/CurrentConfigTarget.h"
 #include "core/CGlobalLogic.h"
+#include "pagekit/CurrentConfigTarget.h"
 
 namespace {
 bool waitFor(const std::function<bool()> &done, int ms)

@@ -13,12 +13,12 @@
 #include "config/CDSTSettingDlg.h"
 #include "config/CDeviceConfigPanel.h"
 #include "config/CDeviceConfigWidget.h"
-#include "config/CSystemConfig.h"
 #include "config/CResumeDefaultConfig.h"
+#include "config/CSystemConfig.h"
 #include "config/CToolManagerConfig.h"
-#include "config/frame/CurrentConfigTarget.h"
 #include "config/GeneralConfigRecord.h"
 #include "config/SerialPortRecords.h"
+#include "pagekit/CurrentConfigTarget.h"
 
 namespace {
 bool waitFor(const std::function<bool()> &done, int ms)

@@ -24,7 +24,6 @@
 #include "widgets/CSkin.h"
 
 namespace {
-QString g_out;
 bool g_ok = true;
 
 bool waitFor(const std::function<bool()> &done, int ms)
@@ -38,7 +37,7 @@ bool waitFor(const std::function<bool()> &done, int ms)
 void save(QWidget *w, const QString &name)
 {
     QCoreApplication::processEvents();
-    const QString path = g_out + QLatin1Char('/') + name;
+    const QString path = ShotKit::out + QLatin1Char('/') + name;
     if (!w->grab().save(path)) {
         qWarning("cannot write %s", qPrintable(path));
         g_ok = false;
@@ -49,22 +48,12 @@ void save(QWidget *w, const QString &name)
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("Lunvik"));
-    g_out = qEnvironmentVariable("KV_SHOT_DIR");
     EmulatorProcess emulator;
-    if (!ShotSession::start(emulator, 1, 4, {QStringLiteral("--address"), QStringLiteral("127.0.0.2")}))
+    if (!ShotSession::open(emulator, 1, 4, {QStringLiteral("--address"), QStringLiteral("127.0.0.2")}))
         return 1;
     CModelManager *models = CModelManager::Instance();
     CGlobalLogic *logic = CGlobalLogic::Instance();
-    const int device = logic->addDevice(0, 0, emulator.address(0), emulator.port(0), QString(), QStringLiteral("admin"),
-                                        QString(), QStringLiteral("Front door"), 0, 0, 2);
-    auto online = [&] {
-        Zabrel_DeviceInfo info;
-        Zabrel_DeviceInfo::init(&info);
-        return logic->getDeviceInfo(device, &info) > 0 && info.LoginStatus >= 1;
-    };
-    if (!waitFor(online, 30000))
-        qWarning("the emulated device did not come online");
+    const int device = ShotSession::addOnlineDevice(emulator, QStringLiteral("Front door"));
 
     // The device offers the encode group of the defaults, not the common or camera ones.
     QByteArray defaults(14, '\0');
@@ -105,7 +94,6 @@ int main(int argc, char *argv[])
     waitFor([&] { return frame->page(31)->isEnabled(); }, 30000);
     save(&host, QStringLiteral("config-version.png"));
 
-    ShotKit::out = g_out;
     shootSystemPages(frame, &host, emulator, device);
     shootAlarmPages(frame, &host, device);
     g_ok = g_ok && ShotKit::ok;

@@ -61,22 +61,12 @@ bool openPage(CDeviceConfigWidget *frame, int id)
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("Lunvik"));
-    ShotKit::out = qEnvironmentVariable("KV_SHOT_DIR");
     EmulatorProcess emulator;
-    if (!ShotSession::start(emulator, 1, 4, {QStringLiteral("--address"), QStringLiteral("127.0.0.2")}))
+    if (!ShotSession::open(emulator, 1, 4, {QStringLiteral("--address"), QStringLiteral("127.0.0.2")}))
         return 1;
     CModelManager *models = CModelManager::Instance();
     CGlobalLogic *logic = CGlobalLogic::Instance();
-    const int device = logic->addDevice(0, 0, emulator.address(0), emulator.port(0), QString(), QStringLiteral("admin"),
-                                        QString(), QStringLiteral("Front door"), 0, 0, 2);
-    auto online = [&] {
-        Zabrel_DeviceInfo info;
-        Zabrel_DeviceInfo::init(&info);
-        return logic->getDeviceInfo(device, &info) > 0 && info.LoginStatus >= 1;
-    };
-    if (!waitFor(online, 30000))
-        qWarning("the emulated device did not come online");
+    const int device = ShotSession::addOnlineDevice(emulator, QStringLiteral("Front door"));
 
     // The recorder's exception events: storage and network conditions with their actions.
     auto exception = std::make_unique<ABNORMAL_ALARM_CONFIG_INFO>();

@@ -30,10 +30,8 @@ namespace R = DecoderChannelRecord;
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("Lunvik"));
-    ShotKit::out = qEnvironmentVariable("KV_SHOT_DIR");
     EmulatorProcess emulator;
-    if (!ShotSession::start(emulator, 2, 4,
+    if (!ShotSession::open(emulator, 2, 4,
                             {QStringLiteral("--address-list"), QStringLiteral("127.0.0.2,127.0.0.3"),
                              QStringLiteral("--decoder"), QStringLiteral("1:4")}))
         return 1;

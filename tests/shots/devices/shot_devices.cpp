@@ -18,6 +18,7 @@
 
 #include "EmulatorProcess.h"
 #include "ShellTestKit.h"
+#include "ShotKit.h"
 #include "ShotSession.h"
 #include "core/CGlobalLogic.h"
 #include "core/CMainIni.h"
@@ -36,7 +37,6 @@
 #include "widgets/CSkin.h"
 
 namespace {
-QString g_out;
 bool g_ok = true;
 
 void settle(int ms = 300)
@@ -56,7 +56,7 @@ bool waitFor(const std::function<bool()> &done, int ms)
 
 QString save(const QPixmap &picture, const QString &name)
 {
-    const QString path = g_out + QLatin1Char('/') + name;
+    const QString path = ShotKit::out + QLatin1Char('/') + name;
     if (picture.isNull() || !picture.save(path)) {
         qWarning("cannot write %s", qPrintable(path));
         g_ok = false;
@@ -88,10 +88,8 @@ QString pickFirmware(QWidget *) { return g_firmware; }
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("Lunvik"));
-    g_out = qEnvironmentVariable("KV_SHOT_DIR");
     EmulatorProcess emulator;
-    if (!ShotSession::start(emulator, 3, 4, {QStringLiteral("--address-list"), QStringLiteral("127.0.0.2,127.0.0.3,127.0.0.4")}))
+    if (!ShotSession::open(emulator, 3, 4, {QStringLiteral("--address-list"), QStringLiteral("127.0.0.2,127.0.0.3,127.0.0.4")}))
         return 1;
     CModelManager *models = CModelManager::Instance();
     CGlobalLogic *logic = CGlobalLogic::Instance();
@@ -184,7 +182,7 @@ int main(int argc, char *argv[])
     code->hide();
 
     // The batch upgrade page while the emulator takes a large file.
-    g_firmware = g_out + QStringLiteral("/../shot-firmware.bin");
+    g_firmware = ShotKit::out + QStringLiteral("/../shot-firmware.bin");
     QFile fw(g_firmware);
     if (fw.open(QIODevice::WriteOnly)) {
         fw.write(QByteArray(24 * 1024 * 1024, 'F').prepend("ZVFW"));

@@ -18,7 +18,6 @@
 #include "ShotKit.h"
 #include "ShotSession.h"
 #include "alarm/CLinkProjectConfig.h"
-#include "config/frame/CConfigPageBase.h"
 #include "config/CDeviceConfigPanel.h"
 #include "config/CDeviceConfigWidget.h"
 #include "config/alarm/CAlarmPeriod.h"
@@ -29,6 +28,7 @@
 #include "core/FunctionPageId.h"
 #include "devicemanager/CDeviceEditDlg.h"
 #include "devicemanager/CModifyDeviceIP.h"
+#include "pagekit/CConfigPageBase.h"
 #include "shell/CFuncWidgetManager.h"
 #include "shell/CLunvikMainWidget.h"
 #include "widgets/CMessageBox.h"
@@ -105,8 +105,7 @@ void saveDialog(const QString &name)
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("Lunvik"));
-    ShotKit::out = qEnvironmentVariable("KV_SHOT_DIR");
+    ShotKit::begin();
     const QString language = ShotKit::languageArgument();
     if (language.isEmpty())
         return ShotKit::runEachLanguage({QStringLiteral("Russian"), QStringLiteral("Portugues(Br)")}) ? 0 : 1;

@@ -172,8 +172,7 @@ int languageShots(const QString &language)
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("Lunvik"));
-    ShotKit::out = qEnvironmentVariable("KV_SHOT_DIR");
+    ShotKit::begin();
     if (const QString language = ShotKit::languageArgument(); !language.isEmpty())
         return languageShots(language);
 

@@ -42,8 +42,7 @@ void waitForVideo(CVideoWnd *grid, int n, int ms = 30000)
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("Lunvik"));
-    ShotKit::out = qEnvironmentVariable("KV_SHOT_DIR");
+    ShotKit::begin();
     if (!LiveSessionKit::loadSkin()) {
         qWarning("no built skins");
         return 1;

@@ -83,8 +83,7 @@ bool runLanguage(const QString &language)
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("Lunvik"));
-    ShotKit::out = qEnvironmentVariable("KV_SHOT_DIR");
+    ShotKit::begin();
     const QStringList args = QCoreApplication::arguments();
     const bool oneLanguage = args.size() == 3 && args.at(1) == QLatin1String("--language");
     if (!oneLanguage)

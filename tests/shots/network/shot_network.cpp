@@ -17,7 +17,6 @@
 #include "ShotSession.h"
 #include "config/CDeviceConfigPanel.h"
 #include "config/CDeviceConfigWidget.h"
-#include "config/frame/FormParts.h"
 #include "config/network/CNetworkConfig.h"
 #include "config/network/NetConfigRecord.h"
 #include "config/network/NetDdnsRecord.h"
@@ -30,6 +29,7 @@
 #include "config/network/NetWifiRecord.h"
 #include "core/CGlobalLogic.h"
 #include "devices/CModelManager.h"
+#include "pagekit/FormParts.h"
 #include "shell/CFuncWidgetManager.h"
 
 namespace {
@@ -169,22 +169,12 @@ void storeRecords(CGlobalLogic *logic, EmulatorProcess &emulator, long device)
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("Lunvik"));
-    ShotKit::out = qEnvironmentVariable("KV_SHOT_DIR");
     EmulatorProcess emulator;
-    if (!ShotSession::start(emulator, 1, 4, {QStringLiteral("--address"), QStringLiteral("127.0.0.3")}))
+    if (!ShotSession::open(emulator, 1, 4, {QStringLiteral("--address"), QStringLiteral("127.0.0.3")}))
         return 1;
     CModelManager *models = CModelManager::Instance();
     CGlobalLogic *logic = CGlobalLogic::Instance();
-    const int device = logic->addDevice(0, 0, emulator.address(0), emulator.port(0), QString(), QStringLiteral("admin"),
-                                        QString(), QStringLiteral("Front door"), 0, 0, 2);
-    auto online = [&] {
-        Zabrel_DeviceInfo info;
-        Zabrel_DeviceInfo::init(&info);
-        return logic->getDeviceInfo(device, &info) > 0 && info.LoginStatus >= 1;
-    };
-    if (!waitFor(online, 30000))
-        qWarning("the emulated device did not come online");
+    const int device = ShotSession::addOnlineDevice(emulator, QStringLiteral("Front door"));
     storeRecords(logic, emulator, device);
     ShotKit::settle(1000);
 

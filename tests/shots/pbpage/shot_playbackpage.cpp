@@ -39,8 +39,7 @@ bool waitFor(const std::function<bool()> &done, int ms = 30000)
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("Lunvik"));
-    ShotKit::out = qEnvironmentVariable("KV_SHOT_DIR");
+    ShotKit::begin();
     if (!LiveSessionKit::loadSkin()) {
         qWarning("no built skins");
         return 1;

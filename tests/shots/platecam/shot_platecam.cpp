@@ -70,8 +70,7 @@ bool seedArea(long device, int channel)
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("Lunvik"));
-    ShotKit::out = qEnvironmentVariable("KV_SHOT_DIR");
+    ShotKit::begin();
     // The languages with the longest texts, each in a process of its own.
     const QString language = ShotKit::languageArgument();
     QTranslator translator;

@@ -58,8 +58,7 @@ void grabPrompt(CMessageBox *box)
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("Lunvik"));
-    ShotKit::out = qEnvironmentVariable("KV_SHOT_DIR");
+    ShotKit::begin();
     if (!ShellTestKit::installBuiltSkins()) {
         qWarning("no built skins");
         return 1;

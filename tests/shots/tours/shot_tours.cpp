@@ -51,8 +51,7 @@ void addTour(CGlobalLogic *logic, const char *name, int stay, int windows, long 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("Lunvik"));
-    ShotKit::out = qEnvironmentVariable("KV_SHOT_DIR");
+    ShotKit::begin();
     if (!LiveSessionKit::loadSkin()) {
         qWarning("no built skins");
         return 1;

@@ -143,8 +143,7 @@ void shoot(CMotionRegionDialog &dlg, const QString &picture, const QString &name
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("Lunvik"));
-    ShotKit::out = qEnvironmentVariable("KV_SHOT_DIR");
+    ShotKit::begin();
     if (!LiveSessionKit::loadSkin()) {
         qWarning("no built skins");
         return 1;

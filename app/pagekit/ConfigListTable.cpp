@@ -6,7 +6,7 @@
 #include <QTableView>
 #include <numeric>
 
-#include "devicemanager/DeviceManagerRules.h"
+#include "ColumnFit.h"
 
 namespace ConfigListTable {
 
@@ -36,7 +36,7 @@ void fitColumns(QTableView *table, const QList<int> &widths)
     QList<int> needs;
     for (int c = 0; c < widths.size(); ++c)
         needs << qMax(header->sectionSizeHint(c), static_cast<const QAbstractItemView *>(table)->sizeHintForColumn(c));
-    const QList<int> fitted = DeviceManagerRules::fitToHeaders(shares, needs);
+    const QList<int> fitted = ColumnFit::fitToHeaders(shares, needs);
     for (int c = 0; c < fitted.size(); ++c)
         table->setColumnWidth(c, fitted[c]);
 }

@@ -1,0 +1,91 @@
+#!/usr/bin/env python3
+"""The check of the documents' names on small trees: what it lets through and what it reports."""
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+
+SCRIPT = sys.argv.pop(1) if len(sys.argv) > 1 else os.path.join(
+    os.path.dirname(__file__), "..", "..", "scripts", "check-doc-names.py")
+
+FILES = {
+    "app/config/network/CNetFTPConfig.h": "class CNetFTPConfig;\n",
+    "app/config/network/NetFtpRecord.h": "struct NET_FTP_CONFIG_INFO {};\n",
+    "tests/app/config/tst_netpages.cpp": "",
+    "tests/app/alarmcfg/tst_alarmpages.cpp": "",
+    "corelib/util/LogicMessage.h": "enum { LOT_Request_Reboot = 355, LOT_Notify_Reboot = 26 };\n"
+                                   "struct CWndInfo { bool Reconnect; };\n",
+    "corelib/store/CThessorManager.cpp": "",
+    "include/zabrel_api_live.h": "int Zabrel_Client_SetFluencylevel(int level);\n",
+}
+
+GLOSSARY = """\
+# Glossary
+
+Text that is no entry: `NoSuchName` and app/nowhere are not checked.
+
+- **LOT_**: codes (`LOT_Request_*`, `LOT_Notify_Reboot`; corelib/util/LogicMessage.h).
+- **reconnect**: the window flag `CWndInfo::Reconnect` (corelib/util).
+- **record plan**: its store (corelib/store/CThessorManager; its texts "a quoted `text with spaces`").
+- **fluency**: `Zabrel_Client_SetFluencylevel()` (include/zabrel_api_*.h).
+"""
+
+TABLE = """\
+| page | function | command | record | record file | tests |
+|---|---|---|---|---|---|
+| `CNetFTPConfig` (config/network) | 17 (tab) | 7 | `NET_FTP_CONFIG_INFO` | app/config/network/NetFtpRecord.h | tst_netpages.cpp, tests/app/alarmcfg/tst_alarmpages.cpp |
+"""
+
+
+def check(glossary=GLOSSARY, table=TABLE, files=FILES):
+    root = tempfile.mkdtemp()
+    for path, text in dict(files, **{"docs/glossary.md": glossary, "docs/config-pages.md": table}).items():
+        os.makedirs(os.path.join(root, os.path.dirname(path)), exist_ok=True)
+        with open(os.path.join(root, path), "w") as f:
+            f.write(text)
+    run = subprocess.run([sys.executable, SCRIPT, "--root", root], capture_output=True, text=True)
+    return run.returncode, run.stdout
+
+
+class CheckDocNames(unittest.TestCase):
+    def test_names_that_exist_pass(self):
+        code, out = check()
+        self.assertEqual(code, 0, out)
+
+    def test_each_name_that_is_gone_is_reported_with_its_line(self):
+        cases = [
+            ("a name in backticks", GLOSSARY.replace("`LOT_Notify_Reboot`", "`LOT_Notify_Rebooted`"), TABLE,
+             "docs/glossary.md:5: no `LOT_Notify_Rebooted` in the tree"),
+            ("a part of a member name", GLOSSARY.replace("CWndInfo::Reconnect", "CWndInfo::Reconnects"), TABLE,
+             "docs/glossary.md:6: no `CWndInfo::Reconnects` in the tree"),
+            ("a name pattern", GLOSSARY.replace("`LOT_Request_*`", "`LOT_Ask_*`"), TABLE,
+             "docs/glossary.md:5: no `LOT_Ask_*` in the tree"),
+            ("a path without its ending", GLOSSARY.replace("CThessorManager", "CThessorStore"), TABLE,
+             "docs/glossary.md:7: no corelib/store/CThessorStore in the tree"),
+            ("a path pattern", GLOSSARY.replace("zabrel_api_*.h", "zabrel_cmd_*.h"), TABLE,
+             "docs/glossary.md:8: no include/zabrel_cmd_*.h in the tree"),
+            ("an entry that names nothing", GLOSSARY + "- **word**: a word of our own.\n", TABLE,
+             "docs/glossary.md:9: the entry names no file or name of the tree"),
+            ("a page in another folder", GLOSSARY, TABLE.replace("(config/network)", "(config/media)"),
+             "docs/config-pages.md:3: no app/config/media/CNetFTPConfig.h"),
+            ("a record type", GLOSSARY, TABLE.replace("`NET_FTP_CONFIG_INFO`", "`NET_FTP_CONFIG`"),
+             "docs/config-pages.md:3: no `NET_FTP_CONFIG` in the tree"),
+            ("a record file", GLOSSARY, TABLE.replace("NetFtpRecord.h", "FtpRecord.h"),
+             "docs/config-pages.md:3: no app/config/network/FtpRecord.h"),
+            ("a test of the config folder", GLOSSARY, TABLE.replace("tst_netpages.cpp", "tst_netpage.cpp"),
+             "docs/config-pages.md:3: no tests/app/config/tst_netpage.cpp"),
+            ("a test of another folder", GLOSSARY, TABLE.replace("alarmcfg/tst_alarmpages", "alarmcfg/tst_alarms"),
+             "docs/config-pages.md:3: no tests/app/alarmcfg/tst_alarms.cpp"),
+            ("a table that is gone", GLOSSARY, "# Device configuration pages\n",
+             "docs/config-pages.md:1: no row of the table from page to tests"),
+        ]
+        for name, glossary, table, fault in cases:
+            with self.subTest(name):
+                code, out = check(glossary, table)
+                self.assertEqual(code, 1, out)
+                self.assertIn(fault, out.splitlines())
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=2)
