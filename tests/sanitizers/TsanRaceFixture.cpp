@@ -5,6 +5,9 @@
 // "queued" hands values over from a thread to the event loop through queued signals, a queued
 // functor and a posted event (Qt's lock, out of the checker's sight): it must end clean too, and
 // "queued-raced", the same followed by the unlocked race on both sides, must still be reported.
+// "posted-by-two" has a thread of ours and the event loop's thread post to the event loop's
+// thread at once (its posted-event list, under Qt's lock): it must end clean, and
+// "posted-by-two-raced", the same followed by the unlocked race on both sides, must be reported.
 // "pool-handed" hands work to the thread pool and takes the results back after a QSemaphore and
 // after waitForDone(); "scaled" has Qt Gui scale and convert large pictures on its own pool: both
 // must end clean.
