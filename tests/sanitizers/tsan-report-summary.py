@@ -17,7 +17,10 @@ the system started it (the first frame of its making past pthread_create, std::t
 QThread::start is not ours: Qt's D-Bus or network thread, the xcb event reader, a GL driver's
 thread), and its access stack has no frame of ours at all. That is a meeting inside Qt of Qt's
 own thread and a call of ours into Qt; it stays listed, with the frame of ours, and does not
-fail the run. A thread that our code started, the main thread among them, is never Qt's.
+fail the run. A thread that our code started, the main thread among them, is never Qt's. So is a
+race on a file descriptor that Qt or GLib made (the wake-up of an event dispatcher, written by a
+posting thread and closed or made by the dispatcher's own), both accesses inside Qt or GLib: no
+code of ours holds that descriptor.
 Suppressions: the matched count of each suppression line, summed over every process.
 --list prints the top frames of every report, and the first frame of ours of each "ours".
 
@@ -171,9 +174,12 @@ def main():
                 for frames in accesses:
                     first_ours = first_ours or ours_above_event_loop(frames, root, modules)
                 where = 'ours' if first_ours else 'system'
+                qts_descriptor = any(
+                    (h or '').startswith('  Location is file descriptor') and f and not frame_is_ours(*f[0], root, modules)
+                    for h, f in stacks)
                 if (first_ours and kind == 'data race' and len(access_stacks) == 2
                         and not any(top_is_ours(f, root, modules) for h, f in access_stacks)
-                        and any(qts_own(h, f, makers, root, modules) for h, f in access_stacks)):
+                        and (qts_descriptor or any(qts_own(h, f, makers, root, modules) for h, f in access_stacks))):
                     where = "Qt's"
                 kinds[(kind, where)] += 1
                 tops = [next((f for f in frames if not SUPPORT.search(f[0])), frames[0]) for frames in accesses]

@@ -30,13 +30,18 @@ def ours(function):
 MAIN = ours("main")
 
 
-def report(current, previous, made=None):
-    """A race of thread T1 (current) and the main thread (previous); T1 made by main() unless made."""
+def report(current, previous, made=None, location=None):
+    """A race of thread T1 (current) and the main thread (previous); T1 made by main() unless made;
+    location: the frames that made the raced file descriptor, if it is one."""
     lines = ["==================", "WARNING: ThreadSanitizer: data race (pid=7)"]
     for header, frames in (("  Write of size 8 at 0x7b0400000010 by thread T1:", current),
                            ("  Previous write of size 8 at 0x7b0400000010 by main thread:", previous)):
         lines.append(header)
         lines += [f"    #{n} {text} ({module}+0x1f2e)" for n, (text, module) in enumerate(frames)]
+        lines.append("")
+    if location:
+        lines.append("  Location is file descriptor 19 created by thread T1 at:")
+        lines += [f"    #{n} {text} ({module}+0x10)" for n, (text, module) in enumerate(location)]
         lines.append("")
     made = made or [MAIN]
     lines += ["  Thread T1 'QThread' (tid=9, running) created by main thread at:",
@@ -97,6 +102,24 @@ class Verdict(unittest.TestCase):
                 self.assertIn(f"1 data race ({where})", out)
                 if where == "Qt's":
                     self.assertIn("<- ours: LoginDialog::show()", out)
+
+    def test_a_race_on_a_descriptor_that_glib_made_is_qts_only_inside_qt_or_glib(self):
+        glib = ("<null> <null>", "libglib-2.0.so.0")
+        made_by_glib = [("eventfd <null>", "libtsan.so.2"), glib, QT_INNER]
+        made_by_us = [("eventfd <null>", "libtsan.so.2"), ours("Worker::makeWakeUp()")]
+        closing = [("close <null>", "libtsan.so.2"), glib, QT_INNER, THREAD_START]
+        waking = [("write <null>", "libtsan.so.2"), glib, ours("Worker::stop()"), MAIN]
+        cases = [
+            ("GLib's wake-up, written and closed inside GLib", closing, waking, made_by_glib, "Qt's"),
+            ("a descriptor of ours", closing, waking, made_by_us, "ours"),
+            ("GLib's descriptor written by our own code", closing,
+             [("write <null>", "libtsan.so.2"), ours("Worker::stop()"), MAIN], made_by_glib, "ours"),
+        ]
+        for name, current, previous, location, where in cases:
+            with self.subTest(name):
+                code, out = summary(report(current, previous, location=location))
+                self.assertEqual(code, 1 if where == "ours" else 0, out)
+                self.assertIn(f"1 data race ({where})", out)
 
     def test_reports_inside_qt_stay_listed_beside_ours(self):
         code, out = summary(report([TSAN, QT_INNER, SEND, LOOP, THREAD_START], [TSAN, QT_INNER, SEND, LOOP, MAIN]),
