@@ -157,11 +157,11 @@ bool CSqlLogManager::waitIdle(int timeoutMs)
 
 void CSqlLogManager::setLogSavingDays(int days)
 {
-    {
-        std::lock_guard<std::mutex> guard(m_lock);
-        m_savingDays = days;
-        m_purgeRequested = true;
-    }
+    // Woken under the lock (as addLog does): the destructor, which takes the lock before it ends
+    // the writer, never destroys the wake-up while a caller's notify is still in it.
+    std::lock_guard<std::mutex> guard(m_lock);
+    m_savingDays = days;
+    m_purgeRequested = true;
     m_wake.notify_one();
 }
 

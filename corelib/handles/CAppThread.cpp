@@ -130,7 +130,9 @@ CAppThread::~CAppThread()
     if (handle(PumpHandleKind::Configure) == CConfigureHandle::instance())
         setHandle(PumpHandleKind::Configure, nullptr);
     ISocketInterFace::releaseConnection(0, 0);
-    ISocketInterFace::releaseConnection(0, 5);
+    // The ONVIF connection goes too: its alarm listens (threads of their own, started by log-ins
+    // up to the last moment) end and unsubscribe here, and nothing of it runs past the library's end.
+    ISocketInterFace::releaseConnection(0, 1);
     qCDebug(lcKvApi) << "~CAppThread" << "after";
 }
 

@@ -50,6 +50,17 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(Zabrel_Client_IsWindowPlaying(0), 0, 20000);
         Zabrel_Client_UnInit();
         Zabrel_FrameSink_Unregister(handle);
+        // The library's end ends the device's alarm listen as well: every subscription made is ended.
+        const QStringList operations = camera.peer()->operations();
+        int subscriptions = 0;
+        for (const QString &operation : operations) {
+            if (!operation.startsWith(QStringLiteral("CreatePullPointSubscription ")))
+                continue;
+            ++subscriptions;
+            QVERIFY2(operations.contains(QStringLiteral("Unsubscribe ") + operation.section(QLatin1Char(' '), 1)),
+                     qPrintable(operations.join(QLatin1Char('\n'))));
+        }
+        QVERIFY(subscriptions > 0);
     }
 };
 

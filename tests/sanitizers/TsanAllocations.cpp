@@ -21,6 +21,7 @@
 // so a report still names the real caller of malloc or free, which the suppressions match.
 
 #include "TsanAllocations.h"
+#include "TsanPostedEvents.h"
 
 #include <dlfcn.h>
 #include <link.h>
@@ -113,11 +114,17 @@ bool fromQt(const void *caller)
 // The caller of the allocation in progress on this thread, for the malloc hook below (it runs
 // inside the checker's malloc, after the block is made).
 __attribute__((tls_model("initial-exec"))) thread_local const void *t_allocating = nullptr;
+// A posted-event list whose storage this thread is reallocating (Qt's code, under the list's lock).
+__attribute__((tls_model("initial-exec"))) thread_local void *t_reallocatingList = nullptr;
 
 void allocated(const volatile void *block, size_t)
 {
     const void *caller = t_allocating;
     t_allocating = nullptr;
+    if (void *list = t_reallocatingList) {
+        t_reallocatingList = nullptr;
+        __tsan_release(list); // the new storage is made and filled
+    }
     if (kvtsan::t_queueing && caller && fromQt(caller))
         __tsan_release(kvtsan::handOver(block));
 }
@@ -142,13 +149,25 @@ extern "C" __attribute__((visibility("hidden"), used)) void kvTsanFreeing(void *
     if (block && fromQt(caller)) {
         __tsan_acquire(block);
         __tsan_acquire(kvtsan::handOver(block));
+        if (void *list = kvtsan::postedEventListAt(block))
+            __tsan_acquire(list); // a list's storage, freed under its lock
+        kvtsan::forgetPostedEventList(block);
     }
 }
 
 extern "C" __attribute__((visibility("hidden"), used)) void kvTsanReallocating(void *block, const void *caller)
 {
     kvTsanFreeing(block, caller);
+    if (block && fromQt(caller))
+        t_reallocatingList = kvtsan::postedEventListAt(block); // released once the new storage is made
     t_allocating = caller;
+}
+
+// memmove: a move by Qt's code inside a posted-event list's storage goes to kvTsanMoveInList
+// (TsanPostedEvents.cpp) with the list; every other goes straight to the checker's.
+extern "C" __attribute__((visibility("hidden"), used)) void *kvTsanMoving(void *to, const void *caller)
+{
+    return fromQt(caller) ? kvtsan::postedEventListAt(to) : nullptr;
 }
 
 // The checker's operator new (which throws as the standard one does), found at the first call.
@@ -206,6 +225,11 @@ extern "C" void *kvTsanFirstAlignedNewArray(size_t size, std::align_val_t align)
     KV_ENTRY(name) "    push %rdi\n    push %rsi\n    sub $8, %rsp\n    mov 24(%rsp), %rdi\n"                         \
                    "    call kvTsanAllocating\n    add $8, %rsp\n    pop %rsi\n    pop %rdi\n    jmp " next "\n"
 #define KV_FREE(name) KV_ENTRY(name) KV_NOTE_CALLER(kvTsanFreeing) "    jmp __interceptor_free@PLT\n"
+// Three arguments in rdi, rsi and rdx; the list (or null) comes back in rax and goes on in rcx.
+#define KV_MOVE(name, inList, next)                                                                                   \
+    KV_ENTRY(name) "    push %rdi\n    push %rsi\n    push %rdx\n    mov 24(%rsp), %rsi\n    call kvTsanMoving\n" \
+                   "    pop %rdx\n    pop %rsi\n    pop %rdi\n    test %rax, %rax\n    jz 1f\n"                  \
+                   "    mov %rax, %rcx\n    jmp " inList "\n1:\n    jmp " next "\n"
 
 asm(".text\n"
     KV_ALLOCATE(malloc, "__interceptor_malloc@PLT")
@@ -218,7 +242,8 @@ asm(".text\n"
     KV_ALLOCATE2(_ZnamSt11align_val_t, "*kvTsanNextAlignedNewArray(%rip)")
     KV_FREE(_ZdlPv) KV_FREE(_ZdaPv) KV_FREE(_ZdlPvm) KV_FREE(_ZdaPvm)
     KV_FREE(_ZdlPvSt11align_val_t) KV_FREE(_ZdaPvSt11align_val_t)
-    KV_FREE(_ZdlPvmSt11align_val_t) KV_FREE(_ZdaPvmSt11align_val_t));
+    KV_FREE(_ZdlPvmSt11align_val_t) KV_FREE(_ZdaPvmSt11align_val_t)
+    KV_MOVE(memmove, "kvTsanMoveInList", "__interceptor_memmove@PLT"));
 
 extern "C" void *dlopen(const char *file, int flags) noexcept
 {

@@ -23,6 +23,9 @@
 #include <QSemaphore>
 #include <QThread>
 #include <QVariant>
+#include <QtCore/private/qthread_p.h>
+
+#include "TsanPostedEvents.h"
 
 extern "C" void __tsan_acquire(void *addr);
 extern "C" void __tsan_release(void *addr);
@@ -53,6 +56,7 @@ void watch(QThread *thread)
     if (thread->property(kWatched).toBool())
         return;
     thread->setProperty(kWatched, true);
+    kvtsan::notePostedEventList(QThreadData::get2(thread)); // the events posted to the thread
     QObject::connect(thread, &QThread::started, thread, [thread] { __tsan_release(startOf(thread)); },
                      Qt::DirectConnection);
     QObject::connect(thread, &QThread::finished, thread, [thread] { __tsan_release(endOf(thread)); },

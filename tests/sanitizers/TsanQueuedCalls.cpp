@@ -42,6 +42,10 @@
 // Gui's own work on the pool (smooth image scaling, format conversion) goes the same way, and so
 // does a QRunnable handed to the pool, which runs inside a runnable of ours.
 //
+// The lists themselves, which two threads posting to one thread both grow and move under the
+// list's lock, are told to the checker in TsanPostedEvents.cpp; each call here notes the list of
+// the object it posts to (or signals from), and a delivery that of its receiver.
+//
 // Nothing else is ordered: what either side does after the hand-over is checked as before, and
 // an unlocked race there is still reported (tst_tsansuppressions, "queued-raced").
 
@@ -60,6 +64,7 @@
 #include <QtCore/private/qobject_p.h>
 
 #include "TsanAllocations.h"
+#include "TsanPostedEvents.h"
 
 extern "C" void __tsan_acquire(void *addr);
 extern "C" void __tsan_release(void *addr);
@@ -130,6 +135,7 @@ const QtPrivate::QMetaTypeInterface *destroyedHere(int type)
 
 bool delivering(void **data)
 {
+    kvtsan::notePostedEventListOf(data[0]);
     auto *event = static_cast<QEvent *>(data[1]);
     __tsan_acquire(handOver(event));
     if (event->type() != QEvent::MetaCall)
@@ -273,6 +279,7 @@ void QMetaObject::activate(QObject *sender, const QMetaObject *object, int signa
 {
     static const auto next = qtCore<void (*)(QObject *, const QMetaObject *, int, void **)>(
         "_ZN11QMetaObject8activateEP7QObjectPKS_iPPv");
+    kvtsan::notePostedEventListOf(sender);
     Queueing queueing;
     next(sender, object, signal, argv);
 }
@@ -282,6 +289,7 @@ bool QMetaObject::invokeMethodImpl(QObject *object, QtPrivate::QSlotObjectBase *
 {
     static const auto next = qtCore<bool (*)(QObject *, QtPrivate::QSlotObjectBase *, Qt::ConnectionType, void *)>(
         "_ZN11QMetaObject16invokeMethodImplEP7QObjectPN9QtPrivate15QSlotObjectBaseEN2Qt14ConnectionTypeEPv");
+    kvtsan::notePostedEventListOf(object);
     Queueing queueing;
     return next(object, handedOverSlot(slot, type), type, ret);
 }
@@ -297,6 +305,7 @@ bool QMetaObject::invokeMethod(QObject *object, const char *member, Qt::Connecti
                           QGenericArgument, QGenericArgument, QGenericArgument, QGenericArgument);
     static const auto next = qtCore<Next>("_ZN11QMetaObject12invokeMethodEP7QObjectPKcN2Qt14ConnectionTypeE22"
                                           "QGenericReturnArgument16QGenericArgumentS7_S7_S7_S7_S7_S7_S7_S7_S7_");
+    kvtsan::notePostedEventListOf(object);
     Queueing queueing;
     return next(object, member, type, ret, val0, val1, val2, val3, val4, val5, val6, val7, val8, val9);
 }
@@ -306,6 +315,7 @@ void QTimer::singleShotImpl(int msec, Qt::TimerType timerType, const QObject *re
 {
     static const auto next = qtCore<void (*)(int, Qt::TimerType, const QObject *, QtPrivate::QSlotObjectBase *)>(
         "_ZN6QTimer14singleShotImplEiN2Qt9TimerTypeEPK7QObjectPN9QtPrivate15QSlotObjectBaseE");
+    kvtsan::notePostedEventListOf(receiver);
     Queueing queueing;
     next(msec, timerType, receiver, handedOverSlot(slot, Qt::QueuedConnection));
 }
@@ -314,6 +324,7 @@ void QCoreApplication::postEvent(QObject *receiver, QEvent *event, int priority)
 {
     static const auto next = qtCore<void (*)(QObject *, QEvent *, int)>("_ZN16QCoreApplication9postEventEP7QObjectP6QEventi");
     __tsan_release(handOver(event));
+    kvtsan::notePostedEventListOf(receiver);
     Queueing queueing;
     next(receiver, event, priority);
 }
@@ -321,6 +332,7 @@ void QCoreApplication::postEvent(QObject *receiver, QEvent *event, int priority)
 void QObject::deleteLater()
 {
     static const auto next = qtCore<void (*)(QObject *)>("_ZN7QObject11deleteLaterEv");
+    kvtsan::notePostedEventListOf(this);
     Queueing queueing;
     next(this);
 }

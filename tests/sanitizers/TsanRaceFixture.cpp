@@ -5,6 +5,9 @@
 // "queued" hands values over from a thread to the event loop through queued signals, a queued
 // functor and a posted event (Qt's lock, out of the checker's sight): it must end clean too, and
 // "queued-raced", the same followed by the unlocked race on both sides, must still be reported.
+// "posted-by-two" has a thread of ours and the event loop's thread post to the event loop's
+// thread at once (its posted-event list, under Qt's lock): it must end clean, and
+// "posted-by-two-raced", the same followed by the unlocked race on both sides, must be reported.
 // "pool-handed" hands work to the thread pool and takes the results back after a QSemaphore and
 // after waitForDone(); "scaled" has Qt Gui scale and convert large pictures on its own pool: both
 // must end clean.
@@ -14,7 +17,7 @@
 // allocated while a signal is emitted): each must be reported. "created-deleted-later" deletes a
 // thread of QThread::create() from its finished signal and must end clean.
 //
-//   tsan_race_fixture threads|pool|pool-runnable|freed-atomic|direct-slot|created-deleted-later|timer|locked|queued|queued-raced|pool-handed|scaled
+//   tsan_race_fixture threads|pool|pool-runnable|freed-atomic|direct-slot|created-deleted-later|timer|locked|queued|queued-raced|posted-by-two|posted-by-two-raced|pool-handed|scaled
 
 #include <atomic>
 #include <cstdio>
@@ -314,6 +317,63 @@ int runQueued(QCoreApplication &app, bool raced)
     return result != 0 || receiver.sum == 0;
 }
 
+// Two threads post into one thread's posted-event list at once: a thread of ours emits queued
+// signals and posts events to an object of the event loop's thread, while that thread posts to
+// itself and now and then delivers what came (the list's storage is taken from the front, moved
+// and grown under Qt's lock on both sides). For "posted-by-two-raced" both sides meet once more
+// when they have posted everything and run the unlocked race.
+std::atomic<int> g_arrivedAgain{0};
+void meetTheOtherSideAgain()
+{
+    g_arrivedAgain.fetch_add(1, std::memory_order_relaxed);
+    while (g_arrivedAgain.load(std::memory_order_relaxed) < 2)
+        QThread::yieldCurrentThread();
+}
+
+int runPostedByTwo(QCoreApplication &app, bool raced)
+{
+    constexpr int kRounds = 300;
+    FixtureSender sender;
+    FixtureReceiver receiver;
+    receiver.expected = kRounds * 2;
+    QObject::connect(&sender, &FixtureSender::named, &receiver, &FixtureReceiver::onNamed, Qt::QueuedConnection);
+    QObject::connect(&sender, &FixtureSender::recorded, &receiver, &FixtureReceiver::onRecorded,
+                     Qt::QueuedConnection);
+    QThread *worker = QThread::create([&] {
+        meetTheOtherSide();
+        for (int i = 0; i < kRounds; ++i) {
+            const QString name = QString::number(i);
+            emit sender.named(name, {name});
+            FixtureRecord record;
+            record.number = i;
+            emit sender.recorded(record);
+            QCoreApplication::postEvent(&receiver, new FixtureEvent(name));
+        }
+        if (raced) {
+            meetTheOtherSideAgain();
+            fixtureRacyIncrementAlone();
+        }
+    });
+    QTimer::singleShot(0, &app, [&] {
+        worker->start();
+        meetTheOtherSide();
+        for (int i = 0; i < kRounds; ++i) {
+            QCoreApplication::postEvent(&receiver, new FixtureEvent(QString::number(i * 3)));
+            QMetaObject::invokeMethod(&receiver, [&receiver] { receiver.arrived(); }, Qt::QueuedConnection);
+            if (i % 8 == 7)
+                QCoreApplication::processEvents();
+        }
+        if (raced) {
+            meetTheOtherSideAgain();
+            fixtureRacyIncrementAlone();
+        }
+    });
+    const int result = app.exec();
+    worker->wait();
+    delete worker;
+    return result != 0 || receiver.sum == 0;
+}
+
 // The caller fills the input, pool threads each write their own part of the output, and the
 // caller reads it all once every part has released the semaphore (the way Qt Gui scales a
 // picture); then once more with waitForDone() in place of the semaphore.
@@ -400,11 +460,15 @@ int main(int argc, char **argv)
         g_locked = true;
         return runThreads();
     }
+    if (std::strcmp(mode, "posted-by-two") == 0 || std::strcmp(mode, "posted-by-two-raced") == 0) {
+        qRegisterMetaType<FixtureRecord>();
+        return runPostedByTwo(app, std::strcmp(mode, "posted-by-two-raced") == 0);
+    }
     if (std::strcmp(mode, "queued") == 0 || std::strcmp(mode, "queued-raced") == 0) {
         qRegisterMetaType<FixtureRecord>();
         return runQueued(app, std::strcmp(mode, "queued-raced") == 0);
     }
-    std::fprintf(stderr, "usage: tsan_race_fixture threads|pool|pool-runnable|freed-atomic|direct-slot|created-deleted-later|timer|locked|queued|queued-raced|pool-handed|scaled\n");
+    std::fprintf(stderr, "usage: tsan_race_fixture threads|pool|pool-runnable|freed-atomic|direct-slot|created-deleted-later|timer|locked|queued|queued-raced|posted-by-two|posted-by-two-raced|pool-handed|scaled\n");
     return 2;
 }
 

@@ -10,7 +10,17 @@ top, before the first frame of the event loop or of its delivery of posted event
 module built by the tree (its path lies below the checkout) from a source of ours (not a system
 header inlined there, nor the checker's support in tests/sanitizers/). A race inside Qt that our
 code only called into is ours too; one that Qt's event loop runs by itself, with nothing of ours
-above it on either side, is "system" and stays listed.
+above it on either side, is "system" and stays listed. A report is "Qt's" instead of ours when
+both racing accesses are made inside Qt or the system (the top frame of each, below the
+checker's interceptor, is not ours) and one of the two threads is Qt's or the system's own: Qt or
+the system started it (the first frame of its making past pthread_create, std::thread and
+QThread::start is not ours: Qt's D-Bus or network thread, the xcb event reader, a GL driver's
+thread), and its access stack has no frame of ours at all. That is a meeting inside Qt of Qt's
+own thread and a call of ours into Qt; it stays listed, with the frame of ours, and does not
+fail the run. A thread that our code started, the main thread among them, is never Qt's. So is a
+race on a file descriptor that Qt or GLib made (the wake-up of an event dispatcher, written by a
+posting thread and closed or made by the dispatcher's own), both accesses inside Qt or GLib: no
+code of ours holds that descriptor.
 Suppressions: the matched count of each suppression line, summed over every process.
 --list prints the top frames of every report, and the first frame of ours of each "ours".
 
@@ -80,6 +90,40 @@ def ours_above_event_loop(frames, root, modules):
     return None
 
 
+def top_is_ours(frames, root, modules):
+    """Whether the access itself is made in our code: its first frame past the checker's support."""
+    for text, module in frames:
+        if SUPPORT.search(text):
+            continue
+        return frame_is_ours(text, module, root, modules)
+    return False
+
+
+def runs_nothing_of_ours(frames, root, modules):
+    return not any(frame_is_ours(text, module, root, modules) for text, module in frames)
+
+
+STARTING = re.compile(r'^(?:pthread_create|std::thread::_M_start_thread|QThread::start)\b')
+ACCESS_THREAD = re.compile(r' by (main thread|thread (T\d+))')
+THREAD_MADE = re.compile(r'^  Thread (T\d+) .*created by .* at:$')
+
+
+def started_by_qt(frames, root, modules):
+    """Whether the thread's making, past the thread start functions, begins outside our code."""
+    for text, module in frames:
+        if STARTING.match(text):
+            continue
+        return not frame_is_ours(text, module, root, modules)
+    return False
+
+
+def qts_own(header, frames, makers, root, modules):
+    thread = ACCESS_THREAD.search(header or '')
+    if not thread or not thread.group(2) or thread.group(2) not in makers:
+        return False  # the main thread, or a thread whose making is not shown
+    return started_by_qt(makers[thread.group(2)], root, modules) and runs_nothing_of_ours(frames, root, modules)
+
+
 def stacks_of(lines, start):
     """The report's stacks from line start on: (header, frames without the checker's own)."""
     stacks = []
@@ -118,12 +162,25 @@ def main():
                 kind = line.split('ThreadSanitizer: ')[1].split(' (')[0]
                 stacks = stacks_of(lines, i + 1)
                 accesses = [f for h, f in stacks if h and ACCESS.match(h)]
+                access_stacks = [(h, f) for h, f in stacks if h and ACCESS.match(h)]
+                makers = {}
+                for h, f in stacks:
+                    made = THREAD_MADE.match(h or '')
+                    if made:
+                        makers[made.group(1)] = f
                 if not accesses:
                     accesses = [f for h, f in stacks if not (h and MAKING.search(h))]
                 first_ours = None
                 for frames in accesses:
                     first_ours = first_ours or ours_above_event_loop(frames, root, modules)
                 where = 'ours' if first_ours else 'system'
+                qts_descriptor = any(
+                    (h or '').startswith('  Location is file descriptor') and f and not frame_is_ours(*f[0], root, modules)
+                    for h, f in stacks)
+                if (first_ours and kind == 'data race' and len(access_stacks) == 2
+                        and not any(top_is_ours(f, root, modules) for h, f in access_stacks)
+                        and (qts_descriptor or any(qts_own(h, f, makers, root, modules) for h, f in access_stacks))):
+                    where = "Qt's"
                 kinds[(kind, where)] += 1
                 tops = [next((f for f in frames if not SUPPORT.search(f[0])), frames[0]) for frames in accesses]
                 key = ' | '.join(f.split(' /')[0] + ' (' + os.path.basename(m) + ')' for f, m in tops)

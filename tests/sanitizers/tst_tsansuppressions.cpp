@@ -5,7 +5,8 @@
 // The tree's ThreadSanitizer suppressions hide only what happens inside the system libraries: an
 // unlocked race in our own code is reported, whichever Qt or GLib frames its threads' stacks
 // pass through (a thread of QThread, of the thread pool, the event loop of a timer); values
-// queued from a thread to the event loop are seen handed over, and a race after them still shows;
+// queued from a thread to the event loop are seen handed over, and a race after them still shows
+// (also when two threads post to one at once, through Qt's lock of its posted-event list);
 // so is work handed to the thread pool, ours and Qt Gui's.
 class tst_tsansuppressions : public QObject
 {
@@ -27,6 +28,8 @@ private slots:
             << "created-deleted-later" << false;
         QTest::newRow("values queued from a thread to the event loop") << "queued" << false;
         QTest::newRow("queued values, then the unlocked race") << "queued-raced" << true;
+        QTest::newRow("two threads posting to one at once") << "posted-by-two" << false;
+        QTest::newRow("two threads posting to one, then the unlocked race") << "posted-by-two-raced" << true;
         QTest::newRow("work handed to the thread pool and back") << "pool-handed" << false;
         QTest::newRow("Qt Gui scaling pictures on its thread pool") << "scaled" << false;
     }

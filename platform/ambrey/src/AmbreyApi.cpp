@@ -170,7 +170,9 @@ int32_t Ambrey_Init()
 {
     static std::once_flag once;
     std::call_once(once, [] {
-        OPENSSL_init_crypto(0, nullptr);
+        // OpenSSL registers its exit cleanup at its first real initialisation (options of 0 would
+        // only ask whether it had one), before ours: ours runs first at exit.
+        OPENSSL_init_crypto(OPENSSL_INIT_ADD_ALL_DIGESTS, nullptr);
         std::atexit(&cleanupAtExit);
     });
     Library &l = library();
