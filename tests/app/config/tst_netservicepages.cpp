@@ -461,7 +461,8 @@ void TestNetServicePages::failedReadSavesNothing()
     page->hide();
     page->show();
     QVERIFY(QTest::qWaitFor([&] { return page->isEnabled(); }, 30000));
-    emit h.frame->updateConfig(command == 18 ? 19 : 18, h.device, h.frame->channel(), empty, 0);
+    const int other = command == DeviceConfig_MobileDialUp ? DeviceConfig_MobileMonitor : DeviceConfig_MobileDialUp;
+    emit h.frame->updateConfig(other, h.device, h.frame->channel(), empty, 0);
     page->onSaveConfig();
     QCOMPARE(saves.size(), 1);
     QVERIFY(h.settled());
