@@ -30,11 +30,12 @@
 #include <cstdint>
 
 #include "KovalinExport.h"
+#include "zabrel_configcommands.h"
 
 extern "C" {
-// The record sizes by command: see DeviceConfigCommands.h. A read whose command fills the whole
-// record fails (result -1, buffer untouched) when length is shorter; a save of fewer bytes than
-// the record fails the same way.
+// The commands: DeviceConfigCommand (zabrel_configcommands.h); their record sizes: see
+// DeviceConfigCommands.h. A read whose command fills the whole record fails (result -1, buffer
+// untouched) when length is shorter; a save of fewer bytes than the record fails the same way.
 // Read: the library reads the device's record into a buffer of its own and copies it into
 // buffer (at most length bytes) on its thread just before event (4, 0), whose data is buffer:
 // buffer must stay valid until that event; the library keeps no hold of it after.
@@ -44,8 +45,8 @@ KOVALIN_API int32_t Zabrel_Client_GetDeviceConfig(int32_t deviceId, int32_t chan
 // carries the copy, so the caller may change or free buffer at once. Event (4, 1) follows.
 KOVALIN_API int32_t Zabrel_Client_SetDeviceConfig(int32_t deviceId, int32_t channel, int32_t command,
                                                   const void *buffer, int32_t length);
-// Synchronous digital-channel settings (command 63 only; -1 for any other or a null buffer);
-// the buffer is used only during the call.
+// Synchronous digital-channel settings (DeviceConfig_DigitalChannels only; -1 for any other or
+// a null buffer); the buffer is used only during the call.
 KOVALIN_API int32_t Zabrel_Client_GetDeviceConfig_V2(int32_t deviceId, int32_t channel, int32_t command,
                                                      void *buffer, int32_t length, int32_t flag);
 KOVALIN_API int32_t Zabrel_Client_SetDeviceConfig_V2(int32_t deviceId, int32_t channel, int32_t command,
@@ -64,7 +65,7 @@ KOVALIN_API int32_t Zabrel_Client_GetDeviceEncodeConfigBitRateValueByFrameChange
                                                                                   const void *videoFormat,
                                                                                   int32_t stream, int32_t unused2);
 // Wi-Fi access points the device sees, into a 4,484-byte buffer written like a read's, until
-// event (4, 0) with command 22.
+// event (4, 0) with DeviceConfig_WifiSearch.
 KOVALIN_API int32_t Zabrel_Client_SearchWifiDevices(int32_t deviceId, int32_t channel, void *buffer);
 // Channel names into a 4,096-byte buffer, written on the library's thread until event (4, 4);
 // also the fish-eye event.

@@ -1,5 +1,5 @@
 #pragma once
-// ABNORMAL_ALARM_CONFIG_INFO (command 46, 12,828 bytes): the device's exception events. A head
+// ABNORMAL_ALARM_CONFIG_INFO (DeviceConfig_Exception, 12,828 bytes): the device's exception events. A head
 // of flag bytes that says which conditions and actions the device offers, then one block per
 // condition: its enable byte and its linkage block. The exception page edits one condition at a
 // time; its rules live here, free of widgets.

@@ -1,5 +1,5 @@
 #pragma once
-// AUTOMAINTAIN_CONFIG (command 68, 3,084 bytes): automatic reboot, deletion and upgrade
+// AUTOMAINTAIN_CONFIG (DeviceConfig_AutoMaintain, 3,084 bytes): automatic reboot, deletion and upgrade
 // settings (bytes 0-95), then the device's firmware and online-upgrade facts (UPGRADE_CONFIG,
 // from byte 96, read only). A save sends the whole record; what the page does not write goes
 // back as it was read. The rules of the maintenance page live here, free of widgets.

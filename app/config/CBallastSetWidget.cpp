@@ -18,11 +18,9 @@
 #include "pagekit/FormParts.h"
 #include "widgets/CSkin.h"
 #include "widgets/FancyMessageBox.h"
+#include "zabrel_configcommands.h"
 
 namespace {
-constexpr int kSettings = 308;
-constexpr int kSensors = 309;
-
 QLabel *named(QWidget *parent, const QString &text, const char *formName, const char *style)
 {
     auto *l = new QLabel(text, parent);
@@ -205,17 +203,17 @@ void CBallastSetWidget::pollOnce()
 {
     if (m_device <= 0)
         return;
-    Request &r = m_requests.emplace_back(Request{m_device, kSensors, std::make_unique<char[]>(sizeof(Zabrel_EBMSensorInfo))});
+    Request &r = m_requests.emplace_back(Request{m_device, DeviceConfig_LightingSensors, std::make_unique<char[]>(sizeof(Zabrel_EBMSensorInfo))});
     std::memset(r.buffer.get(), 0, sizeof(Zabrel_EBMSensorInfo));
-    CGlobalLogic::Instance()->getDeviceConfig(m_device, -1, kSensors, r.buffer.get(), int(sizeof(Zabrel_EBMSensorInfo)), -1);
+    CGlobalLogic::Instance()->getDeviceConfig(m_device, -1, DeviceConfig_LightingSensors, r.buffer.get(), int(sizeof(Zabrel_EBMSensorInfo)), -1);
 }
 
 void CBallastSetWidget::readSettings()
 {
     emit showLoading();
-    Request &r = m_requests.emplace_back(Request{m_device, kSettings, std::make_unique<char[]>(sizeof m_settings)});
+    Request &r = m_requests.emplace_back(Request{m_device, DeviceConfig_Lighting, std::make_unique<char[]>(sizeof m_settings)});
     std::memcpy(r.buffer.get(), &m_settings, sizeof m_settings);
-    CGlobalLogic::Instance()->getDeviceConfig(m_device, -1, kSettings, r.buffer.get(), int(sizeof m_settings), -1);
+    CGlobalLogic::Instance()->getDeviceConfig(m_device, -1, DeviceConfig_Lighting, r.buffer.get(), int(sizeof m_settings), -1);
 }
 
 void CBallastSetWidget::deviceChanged(long device, int)
@@ -276,14 +274,14 @@ void CBallastSetWidget::save()
         return;
     Lighting::stampClock(m_settings, QDateTime::currentDateTime(), m_offset);
     // The library reads its own copy, so later edits cannot reach a save in progress.
-    Request &r = m_requests.emplace_back(Request{m_device, -kSettings, std::make_unique<char[]>(sizeof m_settings)});
+    Request &r = m_requests.emplace_back(Request{m_device, -DeviceConfig_Lighting, std::make_unique<char[]>(sizeof m_settings)});
     std::memcpy(r.buffer.get(), &m_settings, sizeof m_settings);
-    CGlobalLogic::Instance()->setDeviceConfig(m_device, -1, kSettings, r.buffer.get(), int(sizeof m_settings));
+    CGlobalLogic::Instance()->setDeviceConfig(m_device, -1, DeviceConfig_Lighting, r.buffer.get(), int(sizeof m_settings));
 }
 
 void CBallastSetWidget::onDeviceConfigUpdate(long device, int, int command, const char *data, int size, int result)
 {
-    if (command != kSettings && command != kSensors)
+    if (command != DeviceConfig_Lighting && command != DeviceConfig_LightingSensors)
         return;
     auto it = std::find_if(m_requests.begin(), m_requests.end(),
                            [&](const Request &r) { return r.buffer.get() == data && r.command == command; });
@@ -293,7 +291,7 @@ void CBallastSetWidget::onDeviceConfigUpdate(long device, int, int command, cons
     m_requests.erase(it);
     if (device != m_device)
         return;
-    if (command == kSettings) {
+    if (command == DeviceConfig_Lighting) {
         emit hideLoading();
         if (size != int(sizeof m_settings))
             return;
@@ -329,10 +327,10 @@ void CBallastSetWidget::onDeviceConfigUpdate(long device, int, int command, cons
 
 void CBallastSetWidget::onDeviceConfigSaved(long device, int, int command, int result)
 {
-    if (command != kSettings)
+    if (command != DeviceConfig_Lighting)
         return;
     auto it = std::find_if(m_requests.begin(), m_requests.end(),
-                           [&](const Request &r) { return r.command == -kSettings && r.device == device; });
+                           [&](const Request &r) { return r.command == -DeviceConfig_Lighting && r.device == device; });
     if (it == m_requests.end())
         return; // a save this page did not send
     m_requests.erase(it);

@@ -1,8 +1,8 @@
 #pragma once
 // The lighting controller page: title and firmware version, the sensors, the controller's clock
-// and bus state, and the four channel widgets. It reads the settings (command 308) when a
+// and bus state, and the four channel widgets. It reads the settings (DeviceConfig_Lighting) when a
 // controller is bound or a channel asks, saves a channel's change, and polls the sensors
-// (command 309) every 2 s on a timer. Every request has a buffer of its own; an answer is taken
+// (DeviceConfig_LightingSensors) every 2 s on a timer. Every request has a buffer of its own; an answer is taken
 // only for the request that named it and the device it was sent to.
 
 #include <QWidget>

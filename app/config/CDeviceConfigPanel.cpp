@@ -53,7 +53,7 @@ CDeviceConfigPanel::CDeviceConfigPanel(QWidget *parent) : CConfigPageBase(parent
     setObjectName(QStringLiteral("DeviceConfigPanel"));
     // The capability record is the program-wide one that every page reads.
     void *record = nullptr;
-    initConfigBuffer(0, &record, 185);
+    initConfigBuffer(DeviceConfig_SystemFunction, &record, 185);
     CurrentConfigTarget::instance().capability = static_cast<uint8_t *>(record);
     // The four groups fit one above the other beside the device list at the window's default
     // size (1080 x 720) in every language.
@@ -175,13 +175,13 @@ void CDeviceConfigPanel::onBindDeviceChannel(long device, int channel)
     std::memset(target.serialNumber, 0, sizeof target.serialNumber);
     std::memcpy(target.serialNumber, info.CloudID, std::min(sizeof target.serialNumber - 1, sizeof info.CloudID));
     target.serialNumber[sizeof target.serialNumber - 1] = 0;
-    emit getConfig(0, record(), length());
+    emit getConfig(DeviceConfig_SystemFunction, record(), length());
 }
 
 void CDeviceConfigPanel::onUpdateConfig(int command, long device, int channel, char *record, int valid)
 {
     const CurrentConfigTarget &target = CurrentConfigTarget::instance();
-    if (command != 0 || device != target.device || channel != target.channel)
+    if (command != DeviceConfig_SystemFunction || device != target.device || channel != target.channel)
         return;
     const int digitalState = CModelManager::Instance()->digitalChannelState(device, channel);
     uint8_t capability[185];

@@ -1,7 +1,7 @@
 #pragma once
 // The main panel of the device configuration page: four groups of function buttons. Binding a
 // device or channel decides the buttons from the device record and the capability record
-// (command 0, this panel's own record), writes CurrentConfigTarget and asks for the capability
+// (DeviceConfig_SystemFunction, this panel's own record), writes CurrentConfigTarget and asks for the capability
 // record again; its answer decides once more.
 
 #include "pagekit/CConfigPageBase.h"

@@ -65,20 +65,20 @@ CDeviceConfigWidget::CDeviceConfigWidget(QWidget *parent) : CDropWidget(parent)
     m_stack->addWidget(m_panel);
     m_panel->addFunctionButtons();
     auto *version = new CSystemVersion(this);
-    addPage(31, version);
+    addPage(ConfigFunction_Version, version);
     connect(version, &CSystemVersion::returnToMainPanel, this, &CDeviceConfigWidget::onReturnMainPanel);
     auto *ptz = new CPTZConfig(this);
-    addPage(19, ptz);
+    addPage(ConfigFunction_Ptz, ptz);
     connect(ptz, &CPTZConfig::returnToMainPanel, this, &CDeviceConfigWidget::onReturnMainPanel);
     // No panel button offers the UART page; it is held under its function all the same.
     auto *uart = new cuartconfig(this);
-    addPage(21, uart);
+    addPage(ConfigFunction_Uart, uart);
     connect(uart, &cuartconfig::returnToMainPanel, this, &CDeviceConfigWidget::onReturnMainPanel);
     auto *system = new CSystemConfig(this);
-    addPage(30, system);
+    addPage(ConfigFunction_System, system);
     connect(system, &CSystemConfig::returnToMainPanel, this, &CDeviceConfigWidget::onReturnMainPanel);
     auto *defaults = new CResumeDefaultConfig(this);
-    addPage(34, defaults);
+    addPage(ConfigFunction_ResumeDefault, defaults);
     connect(defaults, &CResumeDefaultConfig::returnToMainPanel, this, &CDeviceConfigWidget::onReturnMainPanel);
     addSystemPages();
     addAlarmPages();
@@ -115,9 +115,9 @@ CDeviceConfigWidget::~CDeviceConfigWidget()
     encodeOrphans.splice(encodeOrphans.end(), m_encodeQueries);
 }
 
-void CDeviceConfigWidget::addPage(int functionId, CConfigPageBase *page)
+void CDeviceConfigWidget::addPage(DeviceConfigFunctionId function, CConfigPageBase *page)
 {
-    m_pages.insert(functionId, page);
+    m_pages.insert(function, page);
     if (m_stack->indexOf(page) < 0)
         m_stack->addWidget(page);
 }
@@ -126,16 +126,16 @@ void CDeviceConfigWidget::addPage(int functionId, CConfigPageBase *page)
 void CDeviceConfigWidget::addSystemPages()
 {
     auto *exception = new CExceptionHandling(this);
-    addPage(22, exception);
+    addPage(ConfigFunction_Exception, exception);
     connect(exception, &CExceptionHandling::returnToMainPanel, this, &CDeviceConfigWidget::onReturnMainPanel);
     auto *disk = new CDiskConfig(this);
-    addPage(27, disk);
+    addPage(ConfigFunction_Disk, disk);
     connect(disk, &CDiskConfig::returnToMainPanel, this, &CDeviceConfigWidget::onReturnMainPanel);
     connect(disk, &CDiskConfig::getConfigByRefush, this, &CDeviceConfigWidget::onGetDeviceConfig);
     connect(this, &CDeviceConfigWidget::updateSaveOpertionStorageInfoResult, disk,
             &CDiskConfig::onUpdateSaveOpertionStorageInfoResult);
     auto *tools = new COtherToolFunctionConfig(this);
-    addPage(35, tools);
+    addPage(ConfigFunction_MaintenanceTools, tools);
     connect(tools, &COtherToolFunctionConfig::returnToMainPanel, this, &CDeviceConfigWidget::onReturnMainPanel);
     connect(tools, &COtherToolFunctionConfig::startUpgrade, this, &CDeviceConfigWidget::onStartUpgrade);
     connect(this, &CDeviceConfigWidget::updateDeviceExportConfig, tools,
@@ -148,16 +148,16 @@ void CDeviceConfigWidget::addSystemPages()
 void CDeviceConfigWidget::addAlarmPages()
 {
     auto *input = new CAlarmInputConfig(this);
-    addPage(24, input);
+    addPage(ConfigFunction_AlarmIn, input);
     connect(input, &CAlarmInputConfig::returnToMainPanel, this, &CDeviceConfigWidget::onReturnMainPanel);
     auto *output = new CAlarmOutputConfig(this);
-    addPage(25, output);
+    addPage(ConfigFunction_AlarmOut, output);
     connect(output, &CAlarmOutputConfig::returnToMainPanel, this, &CDeviceConfigWidget::onReturnMainPanel);
 
     // "Video Detect" and "Smart alert" both open the video detection tabs.
     auto *detect = new CVideoDetectConfig(this);
-    m_containers.insert(23, detect);
-    m_containers.insert(48, detect);
+    m_containers.insert(ConfigFunction_VideoDetect, detect);
+    m_containers.insert(ConfigFunction_SmartAlert, detect);
     m_stack->addWidget(detect);
     connect(detect, &CVideoDetectConfig::returnToMainPanel, this, &CDeviceConfigWidget::onReturnMainPanel);
     connect(detect, &CVideoDetectConfig::catchPicture, this, &CDeviceConfigWidget::onCatchPicture);
@@ -170,7 +170,7 @@ void CDeviceConfigWidget::addAlarmPages()
 void CDeviceConfigWidget::addEncodePages()
 {
     auto *encode = new CEncodeConfig(this);
-    m_containers.insert(18, encode);
+    m_containers.insert(ConfigFunction_Encode, encode);
     m_stack->addWidget(encode);
     connect(encode, &CEncodeConfig::returnToMainPanel, this, &CDeviceConfigWidget::onReturnMainPanel);
     connect(this, &CDeviceConfigWidget::updateEncodeBitRateValue, encode, &CEncodeConfig::updateEncodeBitRateValue);
@@ -179,11 +179,11 @@ void CDeviceConfigWidget::addEncodePages()
     connect(encode, &CEncodeConfig::getCodeStreamValueByFrameChanged, this,
             &CDeviceConfigWidget::ongetCodeStearmValueByFrameChanged);
     auto *camera = new CCameraParamConfig(this);
-    addPage(20, camera);
+    addPage(ConfigFunction_CameraParam, camera);
     connect(camera, &CCameraParamConfig::returnToMainPanel, this, &CDeviceConfigWidget::onReturnMainPanel);
     auto *overlay = new COutputModeConfig(this);
     connect(this, &CDeviceConfigWidget::deviceChanged, overlay, &COutputModeConfig::onDeviceChanged);
-    addPage(40, overlay);
+    addPage(ConfigFunction_VideoOverlay, overlay);
     connect(overlay, &COutputModeConfig::returnToMainPanel, this, &CDeviceConfigWidget::onReturnMainPanel);
     connect(overlay, &COutputModeConfig::capture, this, &CDeviceConfigWidget::onCatchPicture);
     connect(this, &CDeviceConfigWidget::updateCapturePic, overlay, &COutputModeConfig::onUpdateCapturePic);
@@ -275,7 +275,7 @@ int CDeviceConfigWidget::pendingRequests() const
 void CDeviceConfigWidget::addChannelPages()
 {
     auto *digital = new CDigitalChannelConfig(this);
-    addPage(37, digital);
+    addPage(ConfigFunction_DigitalChannels, digital);
     connect(digital, &CDigitalChannelConfig::returnToMainPanel, this, &CDeviceConfigWidget::onReturnMainPanel);
     connect(this, &CDeviceConfigWidget::updateDigRemoteChannelConfig, digital,
             &CDigitalChannelConfig::updateDigRemoteChannelConfig);
@@ -286,10 +286,10 @@ void CDeviceConfigWidget::addChannelPages()
     connect(digital, &CDigitalChannelConfig::getRemoteConfig, this, &CDeviceConfigWidget::onGetRemoteConfig);
     connect(digital, &CDigitalChannelConfig::saveRemoteConfig, this, &CDeviceConfigWidget::onSaveRemoteConfig);
     auto *mode = new CChannelModeConfig(this);
-    addPage(38, mode);
+    addPage(ConfigFunction_ChannelMode, mode);
     connect(mode, &CChannelModeConfig::returnToMainPanel, this, &CDeviceConfigWidget::onReturnMainPanel);
     auto *status = new CDigitalChannelStatusConfig(this);
-    addPage(39, status);
+    addPage(ConfigFunction_ChannelStatus, status);
     connect(status, &CDigitalChannelStatusConfig::returnToMainPanel, this, &CDeviceConfigWidget::onReturnMainPanel);
 }
 
@@ -297,7 +297,7 @@ void CDeviceConfigWidget::addChannelPages()
 void CDeviceConfigWidget::addNetworkPages()
 {
     auto *network = new CNetworkConfig(this);
-    m_containers.insert(17, network);
+    m_containers.insert(ConfigFunction_Network, network);
     m_stack->addWidget(network);
     connect(network, &CNetworkConfig::returnToMainPanel, this, &CDeviceConfigWidget::onReturnMainPanel);
     connect(this, &CDeviceConfigWidget::updateNetEmailTestResult, network, &CNetworkConfig::updateNetEmailTestResult);
@@ -313,16 +313,16 @@ void CDeviceConfigWidget::addNetworkPages()
 void CDeviceConfigWidget::addUserPages()
 {
     auto *users = new CUserManagerConfig(this);
-    addPage(33, users);
+    addPage(ConfigFunction_DeviceUsers, users);
     connect(users, &CUserManagerConfig::returnToMainPanel, this, &CDeviceConfigWidget::onReturnMainPanel);
     connect(users, &CUserManagerConfig::sendUserRequest, this, &CDeviceConfigWidget::onSendDeviceConfig);
     connect(this, &CDeviceConfigWidget::updateUserManagerResult, users, &CUserManagerConfig::onUpdateUserManagerResult);
     connect(this, &CDeviceConfigWidget::updateUserManagerInfo, users, &CUserManagerConfig::onUpdateUserManagerInfo);
     auto *record = new CRecordConfig(this);
-    addPage(28, record);
+    addPage(ConfigFunction_RecordSchedule, record);
     connect(record, &CRecordConfig::returnToMainPanel, this, &CDeviceConfigWidget::onReturnMainPanel);
     auto *snap = new CSnapConfig(this);
-    addPage(29, snap);
+    addPage(ConfigFunction_SnapshotSchedule, snap);
     connect(snap, &CSnapConfig::returnToMainPanel, this, &CDeviceConfigWidget::onReturnMainPanel);
 }
 
@@ -330,7 +330,7 @@ void CDeviceConfigWidget::addUserPages()
 void CDeviceConfigWidget::addRecognitionPages()
 {
     auto *intelligent = new CIntelligentAlarmConfig(this);
-    m_containers.insert(26, intelligent);
+    m_containers.insert(ConfigFunction_IntelligentAlarm, intelligent);
     m_stack->addWidget(intelligent);
     connect(intelligent, &CIntelligentAlarmConfig::returnToMainPanel, this, &CDeviceConfigWidget::onReturnMainPanel);
     connect(intelligent, &CIntelligentAlarmConfig::catchPicture, this, &CDeviceConfigWidget::onCatchPicture);
@@ -444,7 +444,7 @@ void CDeviceConfigWidget::onBindDeviceChannel(long device, int channel)
 bool CDeviceConfigWidget::showsChannelPage() const
 {
     QWidget *current = m_stack->currentWidget();
-    for (int id : {37, 38, 39})
+    for (int id : {ConfigFunction_DigitalChannels, ConfigFunction_ChannelMode, ConfigFunction_ChannelStatus})
         if (current && current == m_pages.value(id))
             return true;
     return false;
@@ -476,10 +476,10 @@ void CDeviceConfigWidget::onGetDeviceConfig(int command, char *record, int lengt
     // Showing the panel and binding it both ask for the capability record: while a read of it
     // for the bound target is on its way, that answer serves both. (Other pages always read
     // afresh: a read sent before a save would answer with the record before it.)
-    if (command == ConfigCommand::SystemFunction && alreadyAsked(command, record))
+    if (command == DeviceConfig_SystemFunction && alreadyAsked(command, record))
         return;
     int flag = -1;
-    if (command == ConfigCommand::AlarmIn) {
+    if (command == DeviceConfig_AlarmIn) {
         Zabrel_DeviceInfo info;
         Zabrel_DeviceInfo::init(&info);
         CGlobalLogic::Instance()->getDeviceInfo(m_device, &info);
@@ -518,12 +518,12 @@ void CDeviceConfigWidget::relayAnswer(const Request &request, int length, int re
 {
     if (result < 1)
         return;
-    if (request.command == ConfigCommand::RemoteChannel) {
-        if (length != configReplySize(ConfigCommand::RemoteChannel))
+    if (request.command == DeviceConfig_RemoteChannel) {
+        if (length != configReplySize(DeviceConfig_RemoteChannel))
             return;
         std::memcpy(request.target, request.buffer.get(), size_t(length));
         emit updateDigRemoteChannelConfig(request.device, request.channel, request.command, request.target, result);
-    } else if (request.command == ConfigCommand::RemoteSearch) {
+    } else if (request.command == DeviceConfig_RemoteSearch) {
         std::memcpy(request.target, request.buffer.get(), size_t(request.length));
         emit updateDigRemoteChannelSearchDevice(request.device, request.channel, request.command, request.target,
                                                 result, request.flag);
@@ -550,8 +550,8 @@ void CDeviceConfigWidget::onSearchWifiDevices(char *buffer)
 {
     if (m_device <= 0 || !buffer)
         return;
-    const int length = configReplySize(ConfigCommand::WifiSearch);
-    CGlobalLogic::Instance()->searchWifiDevices(m_device, m_channel, newGet(ConfigCommand::WifiSearch, buffer, length));
+    const int length = configReplySize(DeviceConfig_WifiSearch);
+    CGlobalLogic::Instance()->searchWifiDevices(m_device, m_channel, newGet(DeviceConfig_WifiSearch, buffer, length));
 }
 
 void CDeviceConfigWidget::onClearPboneInfoNum(int command, char *buffer, int length)
@@ -571,7 +571,7 @@ void CDeviceConfigWidget::onDeviceConfigUpdate(long device, int channel, int com
     m_gets.erase(it);
     // A successful encode read is followed by the rate tables of its two streams.
     RateTables *tables = nullptr;
-    if (command == ConfigCommand::Encode && request.command == command && result > 0)
+    if (command == DeviceConfig_Encode && request.command == command && result > 0)
         tables = &m_rateTables.emplace_back(RateTables{device, channel, 2, false});
     if (request.relayed) {
         if (!request.stale && request.device == device && device == m_device && request.command == command)
@@ -581,7 +581,7 @@ void CDeviceConfigWidget::onDeviceConfigUpdate(long device, int channel, int com
     if (request.stale || request.device != device || request.channel != channel || request.command != command
         || device != m_device || channel != m_channel)
         return;
-    if (command == ConfigCommand::DdnsStatus) {
+    if (command == DeviceConfig_DdnsStatus) {
         // The status is shown whatever the result: a failed read leaves the area as it was.
         if (configGetSucceeded(command, result) && length > 0 && length <= request.length)
             std::memcpy(request.target, request.buffer.get(), size_t(length));
@@ -596,15 +596,15 @@ void CDeviceConfigWidget::onDeviceConfigUpdate(long device, int channel, int com
     if (!configReplyLengthAccepted(command, length) || length > request.length)
         return; // a record of another size changes nothing; the page stays covered
     std::memcpy(request.target, request.buffer.get(), size_t(length));
-    if (command == ConfigCommand::UserList) {
+    if (command == DeviceConfig_UserList) {
         emit updateUserManagerInfo(device, channel, command, request.target, result);
         return;
     }
-    if (command == ConfigCommand::WifiSearch) {
+    if (command == DeviceConfig_WifiSearch) {
         emit getSeviceWifiDevices(request.target);
         return;
     }
-    if (command == ConfigCommand::ImportExport)
+    if (command == DeviceConfig_ImportExport)
         emit updateDeviceExportConfig(device, channel, command, request.target, result);
     if (tables)
         tables->shown = true;
@@ -623,36 +623,36 @@ void CDeviceConfigWidget::onDeviceConfigSaved(long device, int channel, int comm
     std::memset(it->buffer.get(), 0, size_t(it->length));
     m_saves.erase(it);
     if (relayed) {
-        if (command == ConfigCommand::CameraAddress)
+        if (command == DeviceConfig_CameraAddress)
             emit updateDigitalChannelModifyDeviceIP(device, channel, command, result);
         return;
     }
     // A saved digital channel list changes what the channels show: their states are read again.
-    if (command == ConfigCommand::DigitalChannels && result > 0 && CModelManager::exists())
+    if (command == DeviceConfig_DigitalChannels && result > 0 && CModelManager::exists())
         CModelManager::Instance()->requestDecoderStatus(device);
     // Requests of single network pages answer only those pages.
     switch (command) {
-    case ConfigCommand::EmailTest:
+    case DeviceConfig_EmailTest:
         emit updateNetEmailTestResult(device, channel, result);
         return;
-    case ConfigCommand::DdnsRegister:
+    case DeviceConfig_DdnsApply:
         emit updateDDNSStatus(device, channel, command, nullptr, result);
         return;
-    case ConfigCommand::PushMessageClear:
+    case DeviceConfig_PushMessageClear:
         emit updateNetPMSClearPhoneInfoNum(result);
         return;
     default:
         break;
     }
-    if (command >= ConfigCommand::AddUser && command <= ConfigCommand::DeleteGroup)
+    if (command >= DeviceConfig_AddUser && command <= DeviceConfig_DeleteGroup)
         emit updateUserManagerResult(device, channel, command, result);
     // The disk and import pages report their own results; a restart the device asks for is
     // always this page's question.
-    if (command == ConfigCommand::OutputMode && result == kOverlayTitleTooLong)
+    if (command == DeviceConfig_OutputMode && result == kOverlayTitleTooLong)
         FancyMessageBox::showToast(tr("channel name is too long"));
-    else if (command == ConfigCommand::Disk)
+    else if (command == DeviceConfig_Disk)
         emit updateSaveOpertionStorageInfoResult(device, channel, command, result);
-    else if (command == ConfigCommand::ImportExport)
+    else if (command == DeviceConfig_ImportExport)
         emit updateDeviceImportConfigResult(device, channel, command, result);
     else if (result != kConfigSavedNeedsRestart)
         emit notifySaveConfigResult(command, result);

@@ -15,6 +15,7 @@
 #include <list>
 #include <memory>
 
+#include "DeviceConfigFunctionId.h"
 #include "widgets/CDropWidget.h"
 
 class CConfigPageBase;
@@ -32,7 +33,7 @@ public:
     CDeviceConfigPanel *panel() const { return m_panel; }
     CDeviceTreeWidget *tree() const { return m_tree; }
     QWidget *currentPage() const;
-    // The page that shows a function, or null.
+    // The page that shows a function (DeviceConfigFunctionId), or null.
     CConfigPageBase *page(int functionId) const { return m_pages.value(functionId); }
     // A tab container of pages that shows a function (video detection), or null.
     QWidget *container(int functionId) const { return m_containers.value(functionId); }
@@ -112,7 +113,7 @@ private:
         bool relayed = false; // the remote channel dialog's: answered by the relay signals
     };
 
-    void addPage(int functionId, CConfigPageBase *page);
+    void addPage(DeviceConfigFunctionId function, CConfigPageBase *page);
     // A zeroed buffer for a read into target, the older reads into it made stale.
     char *newGet(int command, char *target, int length);
     void addSystemPages();

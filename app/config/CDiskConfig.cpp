@@ -63,7 +63,7 @@ CDiskConfig::CDiskConfig(QWidget *parent) : CConfigPageBase(parent)
     setObjectName(QStringLiteral("DeviceConfigWidget_CDiskConfig"));
     setWindowTitle(tr("CDiskConfig"));
     void *record = nullptr;
-    initConfigBuffer(ConfigCommand::Disk, &record, int(sizeof(STORAGEDEVICEINFO_CONFIG)));
+    initConfigBuffer(DeviceConfig_Disk, &record, int(sizeof(STORAGEDEVICEINFO_CONFIG)));
     m_record = static_cast<STORAGEDEVICEINFO_CONFIG *>(record);
 
     resize(915, 505);

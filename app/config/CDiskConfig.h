@@ -1,5 +1,5 @@
 #pragma once
-// The disk page (function 27, command 36): every partition of every disk of a recorder in a
+// The disk page (ConfigFunction_Disk, DeviceConfig_Disk): every partition of every disk of a recorder in a
 // table, and the disk operations on the partition or disk picked there. An operation is a save
 // of the record with its operation block filled; the operation buttons stay disabled until its
 // result, and only a success reads the record again.

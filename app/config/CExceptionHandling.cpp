@@ -38,7 +38,7 @@ CExceptionHandling::CExceptionHandling(QWidget *parent) : CConfigPageBase(parent
     setObjectName(QStringLiteral("DeviceConfigWidget_CExceptionHandling"));
     setWindowTitle(tr("CExceptionHandling"));
     void *record = nullptr;
-    initConfigBuffer(ConfigCommand::Exception, &record, int(sizeof(ABNORMAL_ALARM_CONFIG_INFO)));
+    initConfigBuffer(DeviceConfig_Exception, &record, int(sizeof(ABNORMAL_ALARM_CONFIG_INFO)));
     m_record = static_cast<ABNORMAL_ALARM_CONFIG_INFO *>(record);
 
     auto *grid = new QGridLayout(this);

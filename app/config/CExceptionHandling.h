@@ -1,5 +1,5 @@
 #pragma once
-// The exception events page (function 22, command 46): the device's reaction to a missing or
+// The exception events page (ConfigFunction_Exception, DeviceConfig_Exception): the device's reaction to a missing or
 // failing storage device, low storage space, an IP address conflict and a broken network
 // connection. One condition is shown and edited at a time; a save writes the one shown.
 

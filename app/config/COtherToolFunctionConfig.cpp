@@ -62,7 +62,7 @@ COtherToolFunctionConfig::COtherToolFunctionConfig(QWidget *parent)
     setWindowTitle(tr("COtherToolFunctionConfig"));
     buildForm();
     void *record = nullptr;
-    initConfigBuffer(ConfigCommand::AutoMaintain, &record, int(sizeof(AUTOMAINTAIN_CONFIG)));
+    initConfigBuffer(DeviceConfig_AutoMaintain, &record, int(sizeof(AUTOMAINTAIN_CONFIG)));
     m_record = static_cast<AUTOMAINTAIN_CONFIG *>(record);
     for (const char *day : kRebootDays)
         m_rebootDay->addItem(tr(day));
@@ -232,7 +232,7 @@ void COtherToolFunctionConfig::onSaveConfig()
 
 void COtherToolFunctionConfig::onNotifyUpdateResult(int command, int result)
 {
-    if (command == ConfigCommand::ImportExport) {
+    if (command == DeviceConfig_ImportExport) {
         // A failed export read: the buttons are free again.
         setTransferPending(false);
         FancyMessageBox::showToast(tr("Export Config Failed!") + QLatin1Char(' ') + CGlobalLogic::errorText(result));
@@ -281,14 +281,14 @@ void COtherToolFunctionConfig::onBtnExportConfig()
     m_exportFolder = folder;
     std::memset(m_transfer.get(), 0, sizeof(DEVICEIMPORTANDEXPORT_CONFIG));
     setTransferPending(true);
-    emit getConfig(ConfigCommand::ImportExport, reinterpret_cast<char *>(m_transfer.get()),
+    emit getConfig(DeviceConfig_ImportExport, reinterpret_cast<char *>(m_transfer.get()),
                    int(sizeof(DEVICEIMPORTANDEXPORT_CONFIG)));
 }
 
 void COtherToolFunctionConfig::onUpdateExportDeviceConfig(long device, int channel, int command, char *record,
                                                           int result)
 {
-    if (result <= 0 || command != ConfigCommand::ImportExport || !isCurrent(device, channel) || !record)
+    if (result <= 0 || command != DeviceConfig_ImportExport || !isCurrent(device, channel) || !record)
         return;
     setTransferPending(false);
     DEVICEIMPORTANDEXPORT_CONFIG answer;
@@ -338,13 +338,13 @@ void COtherToolFunctionConfig::onBtnImportConfig()
     std::memcpy(m_transfer->data, data.constData(), size_t(data.size()));
     m_transfer->dataLength = int32_t(data.size());
     setTransferPending(true);
-    emit saveConfig(ConfigCommand::ImportExport, reinterpret_cast<char *>(m_transfer.get()),
+    emit saveConfig(DeviceConfig_ImportExport, reinterpret_cast<char *>(m_transfer.get()),
                     int(sizeof(DEVICEIMPORTANDEXPORT_CONFIG)));
 }
 
 void COtherToolFunctionConfig::onUpdateDeviceImportConfigResult(long, int, int command, int result)
 {
-    if (command != ConfigCommand::ImportExport)
+    if (command != DeviceConfig_ImportExport)
         return;
     setTransferPending(false);
     if (result > 0 || result == kConfigSavedNeedsRestart) {

@@ -1,7 +1,7 @@
 #pragma once
-// The device tool page (function 35): firmware upgrade from a chosen file or to the device's
-// online version, the automatic maintenance settings (command 68) and export and import of the
-// device's configuration file (command 69). An upgrade is handed to the frame, which starts it
+// The device tool page (ConfigFunction_MaintenanceTools): firmware upgrade from a chosen file or to the device's
+// online version, the automatic maintenance settings (DeviceConfig_AutoMaintain) and export and import of the
+// device's configuration file (DeviceConfig_ImportExport). An upgrade is handed to the frame, which starts it
 // in the library and shows its progress on the panel; a transfer goes through the frame like
 // every request, and the other transfer waits until its answer.
 

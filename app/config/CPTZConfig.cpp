@@ -17,7 +17,7 @@ CPTZConfig::CPTZConfig(QWidget *parent) : CConfigPageBase(parent)
     setObjectName(QStringLiteral("DeviceConfigWidget_CPTZConfig"));
     setWindowTitle(QStringLiteral("CPTZConfig"));
     void *record = nullptr;
-    initConfigBuffer(ConfigCommand::Ptz, &record, int(sizeof(PTZ_CONFIG_INFO)));
+    initConfigBuffer(DeviceConfig_Ptz, &record, int(sizeof(PTZ_CONFIG_INFO)));
     m_record = static_cast<PTZ_CONFIG_INFO *>(record);
     resize(739, 398);
 

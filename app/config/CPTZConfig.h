@@ -1,5 +1,5 @@
 #pragma once
-// The PTZ serial page (function 19, command 44): the protocol, the camera's address on the
+// The PTZ serial page (ConfigFunction_Ptz, DeviceConfig_Ptz): the protocol, the camera's address on the
 // line and the line settings of the bound channel's entry. The whole record goes back, the
 // other channels' entries and the protocol names as the device sent them. A binding without
 // an entry in the record (the device itself, a channel above 63) leaves the page read-only.

@@ -47,7 +47,7 @@ CResumeDefaultConfig::CResumeDefaultConfig(QWidget *parent) : CConfigPageBase(pa
     setObjectName(QStringLiteral("DeviceConfigWidget_CResumeDefaultConfig"));
     setWindowTitle(tr("CResumeDefaultConfig"));
     void *record = nullptr;
-    initConfigBuffer(ConfigCommand::ResumeDefault, &record, int(sizeof(RESUME_DEFAULT_INFO)));
+    initConfigBuffer(DeviceConfig_ResumeDefault, &record, int(sizeof(RESUME_DEFAULT_INFO)));
     m_record = static_cast<RESUME_DEFAULT_INFO *>(record);
 
     auto *layout = new QVBoxLayout(this);

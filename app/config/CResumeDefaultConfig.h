@@ -1,6 +1,6 @@
 #pragma once
 // Restore defaults: one check box per group of settings the device offers and "All Default";
-// Apply or OK asks first and then sends command 40.
+// Apply or OK asks first and then sends DeviceConfig_ResumeDefault.
 
 #include "ResumeDefaultRecord.h"
 #include "pagekit/CConfigPageBase.h"

@@ -58,7 +58,7 @@ CSystemConfig::CSystemConfig(QWidget *parent) : CConfigPageBase(parent)
 {
     setObjectName(QStringLiteral("DeviceConfigWidget_CSystemConfig"));
     void *record = nullptr;
-    initConfigBuffer(ConfigCommand::General, &record, int(sizeof(GENERAL_CONFIG_INFO)));
+    initConfigBuffer(DeviceConfig_General, &record, int(sizeof(GENERAL_CONFIG_INFO)));
     m_record = static_cast<GENERAL_CONFIG_INFO *>(record);
     resize(855, 504);
 

@@ -1,5 +1,5 @@
 #pragma once
-// The system page (function 30, command 39): time zone, device clock, daylight saving (the
+// The system page (ConfigFunction_System, DeviceConfig_General): time zone, device clock, daylight saving (the
 // rule in CDSTSettingDlg), date and time formats, language, disk-full action, video standard
 // and standby. The widgets show a SystemConfig::Form; the rules live beside the record.
 

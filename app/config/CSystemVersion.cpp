@@ -45,7 +45,7 @@ CSystemVersion::CSystemVersion(QWidget *parent) : CConfigPageBase(parent)
     setObjectName(QStringLiteral("DeviceConfigWidget_CSystemVersion"));
     setWindowTitle(QStringLiteral("CSystemVersion"));
     void *record = nullptr;
-    initConfigBuffer(ConfigCommand::VersionInfo, &record, int(sizeof(SYSTEM_VIRSION_INFO)));
+    initConfigBuffer(DeviceConfig_VersionInfo, &record, int(sizeof(SYSTEM_VIRSION_INFO)));
     m_record = static_cast<SYSTEM_VIRSION_INFO *>(record);
 
     auto *layout = new QVBoxLayout(this);

@@ -1,5 +1,5 @@
 #pragma once
-// The version page: what the device reports about itself (command 1), in the cloud layout or,
+// The version page: what the device reports about itself (DeviceConfig_VersionInfo), in the cloud layout or,
 // for a device added by its UUID, the UUID layout with the UUID's QR code. It only shows.
 
 #include <QHash>

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "DeviceConfigFunctionId.h"
+
 struct ConfigButtonContext
 {
     int kind = 0;      // device kind; 2 is a camera
@@ -21,7 +23,8 @@ struct ConfigButtonContext
     bool encodeAvailable() const;
 };
 
-// The function ids in the order of the panel's buttons, and each one's group (3-6).
+// The function ids (DeviceConfigFunctionId) in the order of the panel's buttons, and each one's
+// group (3-6).
 extern const int kConfigButtonIds[22];
 int configButtonGroup(int index);
 

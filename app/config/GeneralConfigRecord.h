@@ -1,5 +1,5 @@
 #pragma once
-// GENERAL_CONFIG_INFO (command 39, 8,812 bytes): the device's general settings (time zone,
+// GENERAL_CONFIG_INFO (DeviceConfig_General, 8,812 bytes): the device's general settings (time zone,
 // clock, daylight saving, date and time formats, language, disk-full action, video standard,
 // standby). The system page shows a SystemConfigForm made from the record and writes the form
 // back; every byte the form does not own goes back as the device sent it.

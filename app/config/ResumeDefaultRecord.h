@@ -1,5 +1,5 @@
 #pragma once
-// RESUME_DEFAULT_INFO (command 40): one byte per item. Bytes 0-2 say which optional groups the
+// RESUME_DEFAULT_INFO (DeviceConfig_ResumeDefault): one byte per item. Bytes 0-2 say which optional groups the
 // device offers; bytes 3-12 ask for a group's defaults (1 yes, 0 no); byte 13 is carried as read.
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 #pragma once
-// The serial-line records: UART_CONFIG_INFO (command 67, 3,256 bytes, one per device) and
-// PTZ_CONFIG_INFO (command 44, 17,172 bytes: 64 channel entries and the device's protocol
+// The serial-line records: UART_CONFIG_INFO (DeviceConfig_Uart, 3,256 bytes, one per device) and
+// PTZ_CONFIG_INFO (DeviceConfig_Ptz, 17,172 bytes: 64 channel entries and the device's protocol
 // names). Both carry the line settings as one block of four numbers; the lists of the pages
 // stand for them by position, and a list without a selection keeps the record's value.
 

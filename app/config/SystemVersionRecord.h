@@ -1,5 +1,5 @@
 #pragma once
-// SYSTEM_VIRSION_INFO (command 1, 1,072 bytes, read only): what a device reports about itself.
+// SYSTEM_VIRSION_INFO (DeviceConfig_VersionInfo, 1,072 bytes, read only): what a device reports about itself.
 // Texts are zero-terminated inside their fields; every read is bounded by its field.
 
 #include <QString>

@@ -17,7 +17,7 @@ cuartconfig::cuartconfig(QWidget *parent) : CConfigPageBase(parent)
     setObjectName(QStringLiteral("cuartconfig"));
     setWindowTitle(QStringLiteral("cuartconfig"));
     void *record = nullptr;
-    initConfigBuffer(ConfigCommand::Uart, &record, int(sizeof(UART_CONFIG_INFO)));
+    initConfigBuffer(DeviceConfig_Uart, &record, int(sizeof(UART_CONFIG_INFO)));
     m_record = static_cast<UART_CONFIG_INFO *>(record);
     resize(638, 465);
 

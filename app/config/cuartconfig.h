@@ -1,5 +1,5 @@
 #pragma once
-// The UART page (function 21, command 67): what the device's serial port is used for and its
+// The UART page (ConfigFunction_Uart, DeviceConfig_Uart): what the device's serial port is used for and its
 // line settings. The record belongs to the whole device; an answer counts only for the bound
 // channel all the same. No panel button offers it; the frame holds it under its function.
 

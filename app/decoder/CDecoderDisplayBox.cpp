@@ -77,7 +77,7 @@ void CDecoderDisplayBox::readRecord(int channel, std::function<void(bool)> then)
     CGlobalLogic *logic = CGlobalLogic::Instance();
     logic->callAsync(
         [logic, dec, channel, buffer] {
-            return logic->getDeviceConfigV2(dec, channel, R::kCommand, buffer->data(), R::kRecordSize, -1);
+            return logic->getDeviceConfigV2(dec, channel, DeviceConfig_DigitalChannels, buffer->data(), R::kRecordSize, -1);
         },
         [self, generation, buffer, then](int result) {
             if (!self || self->m_generation != generation)
@@ -244,7 +244,7 @@ void CDecoderDisplayBox::setWndChannel(void *hWnd, long sourceId, int sourceChan
         const uint64_t generation = self->m_generation;
         const QString label = R::sourceText(QString::fromUtf8(source.Address), sourceChannel);
         logic->callAsync(
-            [logic, dec, block, copy] { return logic->setDeviceConfigV2(dec, block, R::kCommand, copy->data(), R::kRecordSize); },
+            [logic, dec, block, copy] { return logic->setDeviceConfigV2(dec, block, DeviceConfig_DigitalChannels, copy->data(), R::kRecordSize); },
             [self, hWnd, label, generation](int result) {
                 // Another decoder chosen meanwhile owns the windows now.
                 if (!self || self->m_generation != generation)

@@ -2,7 +2,7 @@
 // The output box of one network decoder: a window per decoder output (analog outputs first,
 // then digital ones) labelled with what the decoder shows there. A camera channel dropped on a
 // digital output becomes that output's single remote source, and the decoder's digital channel
-// record (command 63) is sent back to it. The record travels through the library on a worker
+// record (DeviceConfig_DigitalChannels) is sent back to it. The record travels through the library on a worker
 // thread; the box labels the windows when the answer is back.
 
 #include <QFrame>

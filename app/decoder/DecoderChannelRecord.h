@@ -1,5 +1,5 @@
 #pragma once
-// The parts of a decoder's digital channel record (configuration command 63) that the output
+// The parts of a decoder's digital channel record (DeviceConfig_DigitalChannels) that the output
 // box reads and writes: per digital channel a block with its enable flag, link mode, the number
 // of the source in use and 32 remote source configurations. Pure functions over the record's
 // bytes; texts are UTF-8 (the local code page) and zero-terminated.
@@ -9,10 +9,11 @@
 #include <cstdint>
 #include <vector>
 
+#include "zabrel_configcommands.h"
+
 struct Zabrel_DeviceInfo;
 
 namespace DecoderChannelRecord {
-constexpr int kCommand = 63;
 constexpr int kRecordSize = 1239336;
 constexpr int kHeadSize = 296;
 constexpr int kBlockSize = 19356;

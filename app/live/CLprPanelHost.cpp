@@ -10,10 +10,10 @@
 #include "live/CVideoWnd.h"
 #include "live/LiveTypes.h"
 #include "recognition/CLPRRealPlayConfigWidget.h"
+#include "zabrel_configcommands.h"
 
 namespace {
 CGlobalLogic *logic() { return CGlobalLogic::Instance(); }
-constexpr int kCapabilityCommand = 0;
 } // namespace
 
 CLprPanelHost::CLprPanelHost(CDisplayWidget *display, QWidget *page)
@@ -55,12 +55,12 @@ void CLprPanelHost::onOpenVideo(int window, long)
         setButton(window, false);
     Read &read = m_reads.emplace_back(Read{window, device, std::make_unique<char[]>(kCapabilitySize)});
     std::memset(read.buffer.get(), 0, kCapabilitySize);
-    logic()->getDeviceConfig(device, -1, kCapabilityCommand, read.buffer.get(), kCapabilitySize, -1);
+    logic()->getDeviceConfig(device, -1, DeviceConfig_SystemFunction, read.buffer.get(), kCapabilitySize, -1);
 }
 
 void CLprPanelHost::onConfig(long device, int, int command, const char *buffer, int length, int result)
 {
-    if (command != kCapabilityCommand)
+    if (command != DeviceConfig_SystemFunction)
         return;
     for (auto it = m_reads.begin(); it != m_reads.end(); ++it) {
         if (it->buffer.get() != buffer)

@@ -66,7 +66,7 @@ void CConfigPageBase::showEvent(QShowEvent *event)
     CLoadingWidget::showEvent(event);
     CComboWidthKeeper::keepAllUnder(this);
     setEnabled(false);
-    if (m_command == 0)
+    if (m_command == DeviceConfig_SystemFunction)
         emit hideLoading();
     attachTo(frameOf(this));
     expectAnswer();
@@ -142,7 +142,7 @@ void CConfigPageBase::onNotifySavedResult(int command, int result)
         return;
     QString text = configPageName(command, true) + QLatin1Char(' ') + tr("Save Config") + QLatin1Char(' ')
                    + CGlobalLogic::errorText(result);
-    if (result == -40 && m_command == ConfigCommand::RecordSetting)
+    if (result == -40 && m_command == DeviceConfig_RecordSetting)
         text = tr("this time  must be greater than 0 seconds");
     FancyMessageBox::showToast(text);
 }

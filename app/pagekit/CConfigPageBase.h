@@ -14,6 +14,7 @@
 #include <QByteArray>
 
 #include "widgets/CLoadingWidget.h"
+#include "zabrel_configcommands.h"
 
 class QComboBox;
 
@@ -24,7 +25,8 @@ public:
     explicit CConfigPageBase(QWidget *parent = nullptr);
     ~CConfigPageBase() override;
 
-    // Registers the page's command and allocates its zeroed record; *out gets its address.
+    // Registers the page's command (a DeviceConfigCommand) and allocates its zeroed record; *out
+    // gets its address.
     // A null out registers nothing.
     void initConfigBuffer(int command, void **out, int length);
 

@@ -5,37 +5,7 @@
 
 #include <QString>
 
-namespace ConfigCommand {
-enum : int {
-    SystemFunction = 0,
-    VersionInfo = 1,
-    EmailTest = 6,
-    DdnsStatus = 9,
-    DdnsRegister = 10,
-    WifiSearch = 22,
-    PushMessageClear = 25,
-    Disk = 36,
-    RecordSetting = 37,
-    General = 39,
-    Encode = 41,
-    Ptz = 44,
-    ResumeDefault = 40,
-    OutputMode = 42,
-    Exception = 46,
-    AlarmIn = 50,
-    UserManager = 54,
-    AddUser = 55,
-    DeleteGroup = 61,
-    UserList = 62,
-    DigitalChannels = 63,
-    RemoteChannel = 64,
-    RemoteSearch = 65,
-    CameraAddress = 66,
-    Uart = 67,
-    AutoMaintain = 68,
-    ImportExport = 69,
-};
-}
+#include "zabrel_configcommands.h"
 
 // -100 on a save: the device took the record and applies it after a restart.
 constexpr int kConfigSavedNeedsRestart = -100;

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include "config/alarm/DetectionAlarmRecords.h"
+#include "zabrel_configcommands.h"
 
 #pragma pack(push, 4)
 struct BLUR_CHECK_ALARM_CONFIG_INFO
@@ -24,7 +25,6 @@ static_assert(sizeof(BLUR_CHECK_ALARM_CONFIG_INFO) == 2584 && offsetof(BLUR_CHEC
               "BLUR_CHECK_ALARM_CONFIG_INFO layout");
 
 namespace BlurCheck {
-constexpr int kCommand = 73;
 // A number typed into the level or frequency field; text that is no number gives 0.
 int32_t fieldValue(const QString &text);
 } // namespace BlurCheck

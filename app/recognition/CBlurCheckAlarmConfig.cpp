@@ -18,7 +18,7 @@ int32_t BlurCheck::fieldValue(const QString &text)
 }
 
 CBlurCheckAlarmConfig::CBlurCheckAlarmConfig(QWidget *parent)
-    : CDetectionAlarmPage(parent, kForm, BlurCheck::kCommand, int(sizeof(BLUR_CHECK_ALARM_CONFIG_INFO)),
+    : CDetectionAlarmPage(parent, kForm, DeviceConfig_BlurCheck, int(sizeof(BLUR_CHECK_ALARM_CONFIG_INFO)),
                           int(offsetof(BLUR_CHECK_ALARM_CONFIG_INFO, linkage)))
 {
     m_record = reinterpret_cast<BLUR_CHECK_ALARM_CONFIG_INFO *>(record());

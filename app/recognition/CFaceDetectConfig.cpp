@@ -15,7 +15,7 @@ CDetectionAlarmPage::Form faceForm()
 } // namespace
 
 CFaceDetectConfig::CFaceDetectConfig(QWidget *parent)
-    : CPictureDetectionPage(parent, faceForm(), FaceCheck::kCommand, int(sizeof(FACE_CHECK_ALARM_CONFIG_INFO)),
+    : CPictureDetectionPage(parent, faceForm(), DeviceConfig_FaceCheck, int(sizeof(FACE_CHECK_ALARM_CONFIG_INFO)),
                             int(offsetof(FACE_CHECK_ALARM_CONFIG_INFO, linkage)))
 {
     m_record = reinterpret_cast<FACE_CHECK_ALARM_CONFIG_INFO *>(record());

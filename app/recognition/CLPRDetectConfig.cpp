@@ -14,7 +14,7 @@ CDetectionAlarmPage::Form plateForm()
 } // namespace
 
 CLPRDetectConfig::CLPRDetectConfig(QWidget *parent)
-    : CPictureDetectionPage(parent, plateForm(), PlateCheck::kCommand, int(sizeof(PLATE_CHECK_ALARM_CONFIG_INFO)),
+    : CPictureDetectionPage(parent, plateForm(), DeviceConfig_PlateCheck, int(sizeof(PLATE_CHECK_ALARM_CONFIG_INFO)),
                             int(offsetof(PLATE_CHECK_ALARM_CONFIG_INFO, linkage)))
 {
     m_record = reinterpret_cast<PLATE_CHECK_ALARM_CONFIG_INFO *>(record());

@@ -7,6 +7,7 @@
 
 #include "DetectArea.h"
 #include "config/alarm/DetectionAlarmRecords.h"
+#include "zabrel_configcommands.h"
 
 #pragma pack(push, 4)
 struct FACE_CHECK_ALARM_CONFIG_INFO
@@ -22,7 +23,3 @@ static_assert(sizeof(FACE_CHECK_ALARM_CONFIG_INFO) == 2592 && offsetof(FACE_CHEC
                   && offsetof(FACE_CHECK_ALARM_CONFIG_INFO, area) == 24
                   && offsetof(FACE_CHECK_ALARM_CONFIG_INFO, linkage) == 40,
               "FACE_CHECK_ALARM_CONFIG_INFO layout");
-
-namespace FaceCheck {
-constexpr int kCommand = 74;
-}

@@ -7,6 +7,7 @@
 
 #include "LprRecognitionBlock.h"
 #include "config/alarm/DetectionAlarmRecords.h"
+#include "zabrel_configcommands.h"
 
 #pragma pack(push, 4)
 struct PLATE_CHECK_ALARM_CONFIG_INFO
@@ -22,7 +23,3 @@ static_assert(sizeof(PLATE_CHECK_ALARM_CONFIG_INFO) == 2732 && offsetof(PLATE_CH
                   && offsetof(PLATE_CHECK_ALARM_CONFIG_INFO, recognition) == 24
                   && offsetof(PLATE_CHECK_ALARM_CONFIG_INFO, linkage) == 180,
               "PLATE_CHECK_ALARM_CONFIG_INFO layout");
-
-namespace PlateCheck {
-constexpr int kCommand = 72;
-}

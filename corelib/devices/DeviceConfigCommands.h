@@ -5,22 +5,9 @@
 
 #include <cstdint>
 
-enum DeviceConfigCommandValue : int32_t {
-    DeviceConfig_SystemFunction = 0,
-    DeviceConfig_DdnsStatus = 9,
-    DeviceConfig_DdnsApply = 10,
-    DeviceConfig_WifiSearch = 22,
-    DeviceConfig_Encode = 41,
-    DeviceConfig_BitRateTable = 52,
-    DeviceConfig_BitRateAfterFrameChange = 53,
-    DeviceConfig_DeviceSearch = 65,
-    DeviceConfig_CommandCount = 75,
-    DeviceConfig_RawWrite = 93,
-    DeviceConfig_Lighting = 308,        // a lighting controller's settings
-    DeviceConfig_LightingSensors = 309, // its sensors (read only)
-};
+#include "zabrel_configcommands.h"
 
-// The capability record (command 0).
+// The capability record (DeviceConfig_SystemFunction).
 constexpr int32_t kSystemFunctionSize = 185;
 // The bit-rate table of one stream: 32 words.
 constexpr int32_t kBitRateWords = 32;
@@ -46,9 +33,10 @@ struct DeviceConfigGroup
     Save save;
 };
 
-// The group of a command; null for a command that is no group (14, 15, 52, 53, 75 and above,
-// negative numbers) and for the raw commands 9, 10 and 93, which go to the device connection.
+// The group of a command; null for a command that is no group (14, 15, the bit-rate tables, 75
+// and above but the lighting records, negative numbers) and for the raw commands DdnsStatus,
+// DdnsApply and RawWrite, which go to the device connection.
 const DeviceConfigGroup *deviceConfigGroup(int32_t command);
 
-// The record size of a command: the group's size, 2,048 for 10; 0 where the size is the request's.
+// The record size of a command: the group's size, 2,048 for DdnsApply; 0 where the size is the request's.
 int32_t deviceConfigRecordSize(int32_t command);

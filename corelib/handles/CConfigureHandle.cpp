@@ -18,7 +18,6 @@ namespace {
 
 constexpr int kRecordByte = LogicMessage::TextWord * 4;
 constexpr int kTextRoom = LogicMessage::ByteSize - kRecordByte;
-constexpr int32_t kDigitalChannels = 63;
 constexpr int32_t kBatchMode = 2;
 
 LogicMessage request(int32_t code, int32_t deviceId)
@@ -201,7 +200,7 @@ void CConfigureHandle::continueBatchUpgrade()
 
 int32_t CConfigureHandle::GetDeviceConfigV2(int32_t deviceId, int32_t command, void *buffer)
 {
-    if (!buffer || command != kDigitalChannels)
+    if (!buffer || command != DeviceConfig_DigitalChannels)
         return -1;
     CConfigureMdl::ensureSession(uint32_t(deviceId));
     std::vector<uint8_t> scratch(size_t(obrin::kRecords[obrin::General].size), 0);
@@ -211,7 +210,7 @@ int32_t CConfigureHandle::GetDeviceConfigV2(int32_t deviceId, int32_t command, v
 
 int32_t CConfigureHandle::SetDeviceConfigV2(int32_t deviceId, int32_t command, void *buffer)
 {
-    if (!buffer || command != kDigitalChannels)
+    if (!buffer || command != DeviceConfig_DigitalChannels)
         return -1;
     CConfigureMdl::ensureSession(uint32_t(deviceId));
     return Obrin_SaveDigChannelInfo(buffer, long(deviceId));

@@ -367,7 +367,7 @@ int32_t CConfigureMdl::HandleGetConfig(const RoutedMessage &msg)
     }
 
     RoutedMessage got = note(LOT_Notify_GetConfig, deviceId);
-    ConfigReadNote{channel, command, command == DeviceConfig_DeviceSearch ? extra : length, result}.packInto(got.msg);
+    ConfigReadNote{channel, command, command == DeviceConfig_RemoteSearch ? extra : length, result}.packInto(got.msg);
     got.msg.bufferAddress = msg.msg.bufferAddress;
     handedOver(buffer); // the page reads it when the note arrives through Qt's event queue
     sendNote(got);
@@ -445,7 +445,7 @@ int32_t CConfigureMdl::HandleSetConfig(const RoutedMessage &msg)
     const int32_t size = deviceConfigRecordSize(command);
     if (command == DeviceConfig_RawWrite) {
         result = session->rawWrite(buffer, length, channel);
-    } else if (command < 2 || (command > DeviceConfig_RawWrite && command != DeviceConfig_Lighting) || size == 0) {
+    } else if (command <= DeviceConfig_VersionInfo || (command > DeviceConfig_RawWrite && command != DeviceConfig_Lighting) || size == 0) {
         result = ZabrelClient_NotSupported;
     } else if (length < size) {
         // A save reads the group's whole record: a shorter buffer is refused, nothing is sent.

@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr int32_t kNetworkCommand = 2;
 constexpr int32_t kNetworkSize = 3016;
 
 struct Events
@@ -32,7 +31,7 @@ struct Events
         auto *self = static_cast<Events *>(user);
         if (cls == ClientEvent_Media && code == MediaEvent_UserDataLoaded)
             self->listReady = true;
-        if (cls == ClientEvent_Configure && code == ConfigureEvent_Read && command == kNetworkCommand && data == self->buffer) {
+        if (cls == ClientEvent_Configure && code == ConfigureEvent_Read && command == DeviceConfig_TcpIp && data == self->buffer) {
             self->readResult = result;
             self->readDone = true;
         }
@@ -83,7 +82,7 @@ int main(int argc, char **argv)
     const auto loggedIn = [&] { return Zabrel_Client_GetDeviceInfo(device, &info) == 1 && info.LoginID > 0; };
     if (!waitFor(loggedIn, 30000))
         return fail("the device did not log in", 5);
-    Zabrel_Client_GetDeviceConfig(device, -1, kNetworkCommand, record.data(), kNetworkSize, 0);
+    Zabrel_Client_GetDeviceConfig(device, -1, DeviceConfig_TcpIp, record.data(), kNetworkSize, 0);
     if (!waitFor([&] { return events.readDone.load(); }, 30000))
         return fail("the configuration read did not answer", 6);
     if (events.readResult != 1)

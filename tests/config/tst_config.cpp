@@ -182,13 +182,13 @@ private slots:
         QTest::addColumn<int>("command");
         QTest::addColumn<int>("channel");
         QTest::addColumn<int>("size");
-        QTest::newRow("TCP/IP") << 2 << -1 << 3016;
-        QTest::newRow("DAS, whole record") << 3 << -1 << 264;
-        QTest::newRow("record plan of channel 1") << 37 << 1 << 1372;
-        QTest::newRow("system") << 39 << -1 << 8812;
-        QTest::newRow("PTZ serial") << 44 << -1 << 17172;
-        QTest::newRow("UART") << 67 << -1 << 3256;
-        QTest::newRow("digital channels") << 63 << -1 << 1239336;
+        QTest::newRow("TCP/IP") << int(DeviceConfig_TcpIp) << -1 << 3016;
+        QTest::newRow("DAS, whole record") << int(DeviceConfig_AutoRegistration) << -1 << 264;
+        QTest::newRow("record plan of channel 1") << int(DeviceConfig_RecordSetting) << 1 << 1372;
+        QTest::newRow("system") << int(DeviceConfig_General) << -1 << 8812;
+        QTest::newRow("PTZ serial") << int(DeviceConfig_Ptz) << -1 << 17172;
+        QTest::newRow("UART") << int(DeviceConfig_Uart) << -1 << 3256;
+        QTest::newRow("digital channels") << int(DeviceConfig_DigitalChannels) << -1 << 1239336;
     }
 
     void settingsRoundTrip()
@@ -218,8 +218,8 @@ private slots:
         QTest::addColumn<int>("command");
         QTest::addColumn<int>("channel");
         QTest::addColumn<int>("size");
-        QTest::newRow("digital channels, 1.2 MB") << 63 << -1 << 1239336;
-        QTest::newRow("motion detection of channel 1") << 47 << 1 << 2720;
+        QTest::newRow("digital channels, 1.2 MB") << int(DeviceConfig_DigitalChannels) << -1 << 1239336;
+        QTest::newRow("motion detection of channel 1") << int(DeviceConfig_MotionAlarm) << 1 << 2720;
     }
 
     void saveSendsTheRecordAsItWasAtTheCall()
@@ -234,7 +234,7 @@ private slots:
             release.tryAcquire(1, 30000);
         });
         const std::vector<uint8_t> ddns(2048, 0);
-        Zabrel_Client_SetDeviceConfig(dev, -1, 10, ddns.data(), int32_t(ddns.size()));
+        Zabrel_Client_SetDeviceConfig(dev, -1, DeviceConfig_DdnsApply, ddns.data(), int32_t(ddns.size()));
         QVERIFY(held.tryAcquire(1, 30000));
 
         const std::vector<uint8_t> sent = pattern(size_t(size), uint8_t(command + 7));
@@ -261,11 +261,11 @@ private slots:
     void rtspSavesItsPartOfTheNetworkRecord()
     {
         const std::vector<uint8_t> network = pattern(3016, 1);
-        QCOMPARE(save(dev, -1, 2, network.data(), 3016), 1);
+        QCOMPARE(save(dev, -1, DeviceConfig_TcpIp, network.data(), 3016), 1);
         const std::vector<uint8_t> rtsp(3016, 0x77);
-        QCOMPARE(save(dev, -1, 12, rtsp.data(), 3016), 1);
+        QCOMPARE(save(dev, -1, DeviceConfig_Rtsp, rtsp.data(), 3016), 1);
         std::vector<uint8_t> back(3016, 0);
-        QCOMPARE(get(dev, -1, 12, back.data(), 3016), 1);
+        QCOMPARE(get(dev, -1, DeviceConfig_Rtsp, back.data(), 3016), 1);
         QVERIFY(std::equal(back.begin(), back.begin() + 2604, network.begin()));
         QVERIFY(std::all_of(back.begin() + 2604, back.end(), [](uint8_t b) { return b == 0x77; }));
     }
@@ -274,19 +274,19 @@ private slots:
     void wrongSizeRefused()
     {
         std::vector<uint8_t> whole(263, 0xCD);
-        QCOMPARE(get(dev, -1, 3, whole.data(), 263), -1);
+        QCOMPARE(get(dev, -1, DeviceConfig_AutoRegistration, whole.data(), 263), -1);
         QVERIFY(whole == std::vector<uint8_t>(263, 0xCD));
 
         const int stored = ptzOf(0)[4];
         const std::vector<uint8_t> shortRecord(3015, 1);
-        QCOMPARE(save(dev, -1, 2, shortRecord.data(), 3015), -1);
+        QCOMPARE(save(dev, -1, DeviceConfig_TcpIp, shortRecord.data(), 3015), -1);
         QCOMPARE(ptzOf(0)[4], stored);
 
         // A read of fewer bytes than the record fills just those.
         const std::vector<uint8_t> network = pattern(3016, 5);
-        QCOMPARE(save(dev, -1, 2, network.data(), 3016), 1);
+        QCOMPARE(save(dev, -1, DeviceConfig_TcpIp, network.data(), 3016), 1);
         std::vector<uint8_t> part(3016, 0xCD);
-        QCOMPARE(get(dev, -1, 2, part.data(), 100), 1);
+        QCOMPARE(get(dev, -1, DeviceConfig_TcpIp, part.data(), 100), 1);
         QVERIFY(std::equal(part.begin(), part.begin() + 100, network.begin()));
         QVERIFY(std::all_of(part.begin() + 100, part.end(), [](uint8_t b) { return b == 0xCD; }));
     }
@@ -298,19 +298,19 @@ private slots:
         QTest::newRow("14") << 14;
         QTest::newRow("15") << 15;
         QTest::newRow("75") << 75;
-        QTest::newRow("version has no save") << 1;
-        QTest::newRow("add user has no read") << 55;
+        QTest::newRow("version has no save") << int(DeviceConfig_VersionInfo);
+        QTest::newRow("add user has no read") << int(DeviceConfig_AddUser);
     }
 
     void unsupportedDirections()
     {
         QFETCH(int, command);
         std::vector<uint8_t> buffer(8192, 0xCD);
-        if (command != 1) {
+        if (command != DeviceConfig_VersionInfo) {
             QCOMPARE(get(dev, -1, command, buffer.data(), 8192), 0);
             QVERIFY(buffer == std::vector<uint8_t>(8192, 0xCD));
         }
-        if (command != 55)
+        if (command != DeviceConfig_AddUser)
             QCOMPARE(save(dev, -1, command, buffer.data(), 8192), -25);
     }
 
@@ -318,9 +318,9 @@ private slots:
     void alarmInputSkippedWithoutItsValue()
     {
         std::vector<uint8_t> buffer(166432, 0xCD);
-        QCOMPARE(get(dev, 0, 50, buffer.data(), 166432, -1), 0);
+        QCOMPARE(get(dev, 0, DeviceConfig_AlarmIn, buffer.data(), 166432, -1), 0);
         QVERIFY(buffer == std::vector<uint8_t>(166432, 0xCD));
-        QCOMPARE(get(dev, 0, 50, buffer.data(), 166432, 1), 1);
+        QCOMPARE(get(dev, 0, DeviceConfig_AlarmIn, buffer.data(), 166432, 1), 1);
         QCOMPARE(int(buffer[12]), 2); // the device's record: its two local inputs
     }
 
@@ -330,7 +330,7 @@ private slots:
     {
         std::vector<uint8_t> encode(3917088, 0xCD);
         const int tablesBefore = rec.count(ClientEvent_Configure, ConfigureEvent_EncodeBitRates, dev);
-        QCOMPARE(get(dev, 0, 41, encode.data(), int32_t(encode.size())), 1);
+        QCOMPARE(get(dev, 0, DeviceConfig_Encode, encode.data(), int32_t(encode.size())), 1);
         next(ClientEvent_Configure, ConfigureEvent_EncodeBitRates, dev, tablesBefore + 1);
         const auto tables = rec.of(ClientEvent_Configure, ConfigureEvent_EncodeBitRates, dev).mid(tablesBefore);
         QCOMPARE(tables.size(), 2);
@@ -536,7 +536,7 @@ private slots:
             QCOMPARE(e.v3, 22);
             QVERIFY(e.v5 > 0);
         } else {
-            QCOMPARE(get(dev, -1, 65, buffer.data(), size, which == 3 ? channel : -1), 1);
+            QCOMPARE(get(dev, -1, DeviceConfig_RemoteSearch, buffer.data(), size, which == 3 ? channel : -1), 1);
         }
         QVERIFY(buffer == stored);
     }
@@ -547,13 +547,13 @@ private slots:
         const int32_t size = 1239336;
         const std::vector<uint8_t> saved = pattern(size_t(size), 63);
         std::vector<uint8_t> buffer(saved);
-        QCOMPARE(Zabrel_Client_SetDeviceConfig_V2(dev, -1, 63, buffer.data(), size), 0);
+        QCOMPARE(Zabrel_Client_SetDeviceConfig_V2(dev, -1, DeviceConfig_DigitalChannels, buffer.data(), size), 0);
         std::vector<uint8_t> read(size_t(size), 0);
-        QCOMPARE(Zabrel_Client_GetDeviceConfig_V2(dev, -1, 63, read.data(), size, 0), 0);
+        QCOMPARE(Zabrel_Client_GetDeviceConfig_V2(dev, -1, DeviceConfig_DigitalChannels, read.data(), size, 0), 0);
         QVERIFY(read == saved);
-        QCOMPARE(Zabrel_Client_GetDeviceConfig_V2(dev, -1, 2, read.data(), size, 0), -1);
-        QCOMPARE(Zabrel_Client_SetDeviceConfig_V2(dev, -1, 2, buffer.data(), size), -1);
-        QCOMPARE(Zabrel_Client_GetDeviceConfig_V2(dev, -1, 63, nullptr, size, 0), -1);
+        QCOMPARE(Zabrel_Client_GetDeviceConfig_V2(dev, -1, DeviceConfig_TcpIp, read.data(), size, 0), -1);
+        QCOMPARE(Zabrel_Client_SetDeviceConfig_V2(dev, -1, DeviceConfig_TcpIp, buffer.data(), size), -1);
+        QCOMPARE(Zabrel_Client_GetDeviceConfig_V2(dev, -1, DeviceConfig_DigitalChannels, nullptr, size, 0), -1);
     }
 
     // The device's status block lands in the SystemInfo block of its record, where every copy
@@ -649,7 +649,7 @@ private slots:
         Zabrel_Client_QueryDeviceLogInfo(QStringLiteral("nobody"), 0, 0, 0, 0, 0); // no such device
         // A read behind them shows that both were handled without a word.
         std::vector<uint8_t> probe(185, 0);
-        QCOMPARE(get(dev, -1, 0, probe.data(), 185), 1);
+        QCOMPARE(get(dev, -1, DeviceConfig_SystemFunction, probe.data(), 185), 1);
         QCOMPARE(rec.count(ClientEvent_Device, DeviceEvent_LogEntry, dev), entries);
         QCOMPARE(rec.count(ClientEvent_Device, DeviceEvent_LogPageEnd, dev), ends);
     }
@@ -658,13 +658,13 @@ private slots:
     void offlineDeviceErrors()
     {
         std::vector<uint8_t> buffer(3016, 0xCD);
-        QVERIFY(get(offline, -1, 2, buffer.data(), 3016) <= 0);
-        QVERIFY(save(offline, -1, 2, buffer.data(), 3016) <= 0);
+        QVERIFY(get(offline, -1, DeviceConfig_TcpIp, buffer.data(), 3016) <= 0);
+        QVERIFY(save(offline, -1, DeviceConfig_TcpIp, buffer.data(), 3016) <= 0);
         // A failed encode read has no rate tables; the next read's event comes after any would.
         std::vector<uint8_t> encode(3917088, 0xCD);
         const int tables = rec.count(ClientEvent_Configure, ConfigureEvent_EncodeBitRates, offline);
-        QVERIFY(get(offline, 0, 41, encode.data(), int32_t(encode.size())) <= 0);
-        QVERIFY(get(offline, -1, 2, buffer.data(), 3016) <= 0);
+        QVERIFY(get(offline, 0, DeviceConfig_Encode, encode.data(), int32_t(encode.size())) <= 0);
+        QVERIFY(get(offline, -1, DeviceConfig_TcpIp, buffer.data(), 3016) <= 0);
         QCOMPARE(rec.count(ClientEvent_Configure, ConfigureEvent_EncodeBitRates, offline), tables);
         const int before = rec.count(ClientEvent_Configure, ConfigureEvent_Upgrade, offline);
         Zabrel_Client_StartDeviceUpgrade(offline, "/nonexistent", 0, 0);
@@ -676,11 +676,11 @@ private slots:
     void loggedOutDeviceLosesItsSession()
     {
         std::vector<uint8_t> buffer(185, 0);
-        QCOMPARE(get(dev, -1, 0, buffer.data(), 185), 1);
+        QCOMPARE(get(dev, -1, DeviceConfig_SystemFunction, buffer.data(), 185), 1);
         const int sessions = Obrin_DeviceCount();
         CConfigureHandle::instance()->DeviceLoggedOut(dev);
         QTRY_COMPARE_WITH_TIMEOUT(Obrin_DeviceCount(), sessions - 1, 30000);
-        QCOMPARE(get(dev, -1, 0, buffer.data(), 185), 1);
+        QCOMPARE(get(dev, -1, DeviceConfig_SystemFunction, buffer.data(), 185), 1);
         QCOMPARE(Obrin_DeviceCount(), sessions);
     }
 

@@ -92,10 +92,10 @@ private slots:
         std::vector<uint8_t> common = pattern(3016, 9);
         QCOMPARE(Obrin_SaveNetCommonConfigInfo(common.data(), id), 0);
         std::vector<uint8_t> rtsp(412, 0);
-        QCOMPARE(Obrin_GetNetServiceConfigInfo(rtsp.data(), 19, id), 0);
+        QCOMPARE(Obrin_GetNetServiceConfigInfo(rtsp.data(), obrin::NetRtsp, id), 0);
         QVERIFY(std::equal(rtsp.begin(), rtsp.end(), common.begin() + obrin::RtspOffset));
         std::fill(rtsp.begin(), rtsp.end(), 0xEE);
-        QCOMPARE(Obrin_SaveNetServiceConfigInfo(rtsp.data(), 19, id), 0);
+        QCOMPARE(Obrin_SaveNetServiceConfigInfo(rtsp.data(), obrin::NetRtsp, id), 0);
         QCOMPARE(Obrin_GetNetCommonConfigInfo(common.data(), id), 0);
         QCOMPARE(int(common[obrin::RtspOffset]), 0xEE);
         QCOMPARE(int(common[obrin::RtspOffset - 1]), int(pattern(3016, 9)[obrin::RtspOffset - 1]));

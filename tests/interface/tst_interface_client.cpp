@@ -12,6 +12,7 @@
 #include "ZabrelClientError.h"
 #include "zabrel_api_prerecord.h"
 #include "zabrel_client.h"
+#include "zabrel_configcommands.h"
 #include "zabrel_face_records.h"
 #include "zabrel_latestframesink.h"
 

@@ -175,37 +175,37 @@ std::vector<uint8_t> netService(const DefaultRecordSource &d, int32_t subType, s
 {
     constexpr int32_t kMobilePort = 9000;
     switch (subType) {
-    case 1001: // the dynamic DNS service types (324 bytes): three by name
+    case obrin::NetDdnsTypes: // the dynamic DNS service types (324 bytes): three by name
         put32(r, 0, 3);
         putText(r, 4, 64, "Oray");
         putText(r, 68, 64, "DynDNS");
         putText(r, 132, 64, "NO-IP");
         return r;
-    case 2: // their server entries (five of 336 bytes): no host name registered yet
+    case obrin::NetDdnsServers: // their server entries (five of 336 bytes): no host name registered yet
         return {};
-    case 3: // e-mail (716 bytes): off; an SMTP server on port 25, no account or recipient
+    case obrin::NetEmail: // e-mail (716 bytes): off; an SMTP server on port 25, no account or recipient
         putText(r, 4, 64, "smtp.example.com");
         put32(r, 72, 25);
         putText(r, 209, 64, "recorder@example.com");
         putText(r, 593, 64, "Alarm Message");
         return r;
-    case 12: // FTP (472 bytes): off; port 21, anonymous, files of up to 128 MB into the root
+    case obrin::NetFtp: // FTP (472 bytes): off; port 21, anonymous, files of up to 128 MB into the root
         putText(r, 4, 64, "ftp.example.com");
         put32(r, 72, 21);
         put8(r, 204, 1);
         putText(r, 208, 260, "/");
         put32(r, 468, 128);
         return r;
-    case 6: // PPPoE (212 bytes): off, no account, no address on the link
+    case obrin::NetPppoe: // PPPoE (212 bytes): off, no account, no address on the link
         return {};
-    case 5: // NTP (216 bytes): off; the gateway's time service on 123 every hour, the device's
+    case obrin::NetNtp: // NTP (216 bytes): off; the gateway's time service on 123 every hour, the device's
             // zone GMT+08:00
         putText(r, 4, 64, "192.168.1.1");
         put32(r, 72, 123);
         put32(r, 208, 60);
         put32(r, 212, 13);
         return r;
-    case 8: // active registration (five entries of 344 bytes): one server kind offered, off
+    case obrin::NetActiveRegistration: // active registration (five entries of 344 bytes): one server kind offered, off
         putText(r, 1, 67, "NanRui");
         put32(r, 68, 10);
         putText(r, 136, 68, "0.0.0.0");
@@ -213,28 +213,28 @@ std::vector<uint8_t> netService(const DefaultRecordSource &d, int32_t subType, s
         for (size_t e = 1; e < 5; ++e)
             putText(r, e * 344 + 1, 67, "None");
         return r;
-    case 9: // the mobile network link (464 bytes): off, any network type, the usual dial number
+    case obrin::NetMobileDialUp: // the mobile network link (464 bytes): off, any network type, the usual dial number
         put32(r, 4, 0);
         putText(r, 72, 64, "*99#");
         return r;
-    case 10: // the mobile monitoring service (208 bytes): on its port
+    case obrin::NetMobileMonitor: // the mobile monitoring service (208 bytes): on its port
         put8(r, 0, 1);
         put32(r, 72, kMobilePort);
         return r;
-    case 11: // UPnP (16 bytes): on, mapping the HTTP, TCP and mobile ports
+    case obrin::NetUpnp: // UPnP (16 bytes): on, mapping the HTTP, TCP and mobile ports
         put8(r, 0, 1);
         put8(r, 1, 1);
         put32(r, 4, 80);
         put32(r, 8, d.port);
         put32(r, 12, kMobilePort);
         return r;
-    case 13: // Wi-Fi (452 bytes): off, no access point joined, DHCP offered and on, a text key
+    case obrin::NetWifi: // Wi-Fi (452 bytes): off, no access point joined, DHCP offered and on, a text key
         put8(r, 0, 1);
         put8(r, 67, 1);
         put32(r, 308, 1);
         putAddress(r, 444, 255, 255, 255, 0);
         return r;
-    case 14: // the alarm centre (five entries of 276 bytes): the general protocol offered, off,
+    case obrin::NetAlarmCenter: // the alarm centre (five entries of 276 bytes): the general protocol offered, off,
              // alarms reported
         putText(r, 1, 67, "GENERAL");
         putText(r, 68, 68, "0.0.0.0");
@@ -243,49 +243,49 @@ std::vector<uint8_t> netService(const DefaultRecordSource &d, int32_t subType, s
         for (size_t e = 1; e < 5; ++e)
             putText(r, e * 276 + 1, 67, "NONE");
         return r;
-    case 20: // alarm messages to phones (56 bytes): off, sent three times
+    case obrin::NetAlarmPhone: // alarm messages to phones (56 bytes): off, sent three times
         put32(r, 52, 3);
         return r;
-    case 21: // MMS (140 bytes): off, the usual gateway and MMS centre ports
+    case obrin::NetMultimediaMessage: // MMS (140 bytes): off, the usual gateway and MMS centre ports
         put32(r, 92, 80);
         put32(r, 136, 80);
         return r;
-    case 22: // DAS (264 bytes): off, the server's usual port, the device's serial number
+    case obrin::NetAutoRegistration: // DAS (264 bytes): off, the server's usual port, the device's serial number
         putText(r, 1, 64, "0.0.0.0");
         put32(r, 68, 7000);
         putText(r, 200, 64, "ZV" + std::to_string(100000 + d.index));
         return r;
-    case 23: // platform access (144 bytes): off, any operator, the platform's usual port
+    case obrin::NetPlatformAccess: // platform access (144 bytes): off, any operator, the platform's usual port
         put32(r, 140, 8000);
         return r;
-    case 24: // the Vossek platform (140 bytes): off, main and extra server on the usual port
+    case obrin::NetSurveillancePlatform: // the Vossek platform (140 bytes): off, main and extra server on the usual port
         putText(r, 1, 67, "0.0.0.0");
         put32(r, 68, 9000);
         putText(r, 72, 64, "0.0.0.0");
         put32(r, 136, 9000);
         return r;
-    case 25: // the cloud connection (84 bytes): on, an MTU of 1,280 bytes
+    case obrin::NetCloudService: // the cloud connection (84 bytes): on, an MTU of 1,280 bytes
         put8(r, 0, 1);
         put32(r, 4, 1280);
         return r;
-    case 26: // the VPN client (212 bytes): off, the server given by name, on the PPTP port
+    case obrin::NetVpn: // the VPN client (212 bytes): off, the server given by name, on the PPTP port
         put8(r, 0, 1);
         put32(r, 208, 1723);
         return r;
-    case 29: // push messages (232 bytes): on, the push server on its port, no phone subscribed
+    case obrin::NetPushMessageServer: // push messages (232 bytes): on, the push server on its port, no phone subscribed
         put8(r, 4, 1);
         putText(r, 5, 67, "push.example.com");
         put32(r, 72, 80);
         return r;
-    case 32: // the domain server (228 bytes): off, on its usual port
+    case obrin::NetDomainServer: // the domain server (228 bytes): off, on its usual port
         putText(r, 8, 64, "0.0.0.0");
         put32(r, 72, 15000);
         return r;
-    case 35: // peer-to-peer (392 bytes): on, the device's identifier
+    case obrin::NetPeerToPeer: // peer-to-peer (392 bytes): on, the device's identifier
         put32(r, 0, 1);
         putText(r, 72, 320, "ZVEMU" + std::to_string(100000 + d.index) + "AAAA");
         return r;
-    case -1004: { // the network keyboard (2,104 bytes): off, TCP on 8099, PELCO-D at address 1
+    case obrin::NetKeyboard: { // the network keyboard (2,104 bytes): off, TCP on 8099, PELCO-D at address 1
         static const char *const transfers[] = {"TCP", "UDP"};
         static const char *const keyboards[] = {"PELCOD", "PELCOP"};
         putText(r, 1, 7, "TCP");
@@ -568,9 +568,9 @@ std::vector<uint8_t> defaultRecord(const DefaultRecordSource &d, int32_t command
     default:
         break;
     }
-    if (command > NetServiceBase - 2000 && command < NetServiceBase + 2000 && command != NetServiceBase + 45)
+    if (command > NetServiceBase - 2000 && command < NetServiceBase + 2000 && command != NetServiceBase + NetIpv6)
         return netService(d, command - NetServiceBase, std::move(r));
-    if (command == NetServiceBase + 45) { // IPv6, 168 bytes: a link-local address
+    if (command == NetServiceBase + NetIpv6) { // IPv6, 168 bytes: a link-local address
         putText(r, 33, 64, "fe80::5a:56ff:fe00:" + std::to_string(d.index + 1));
         putText(r, 97, 67, "fe80::1");
         put32(r, 164, 64);

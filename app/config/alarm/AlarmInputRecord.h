@@ -1,5 +1,5 @@
 #pragma once
-// ALARM_IN_CONFIG_INFO (command 50, 166,432 bytes): the alarms of a device's inputs: a head of
+// ALARM_IN_CONFIG_INFO (DeviceConfig_AlarmIn, 166,432 bytes): the alarms of a device's inputs: a head of
 // what the device offers and its counts, one entry per IP channel (the alarm its camera
 // reports) and the entry of the device's own alarm input of the asked channel. The alarm
 // input page shows one entry at a time; which one is decided here, free of widgets.

@@ -1,5 +1,5 @@
 #pragma once
-// ALARM_OUT_CONFIG_INFO (command 51, 528 bytes): the device's alarm outputs, each with its mode
+// ALARM_OUT_CONFIG_INFO (DeviceConfig_AlarmOut, 528 bytes): the device's alarm outputs, each with its mode
 // (automatic, manual, closed) and its state. The alarm output page shows at most eight; its
 // rules live here, free of widgets.
 

@@ -19,7 +19,6 @@
 using namespace AlarmInputs;
 
 namespace {
-constexpr int kCommand = 50;
 using R = ALARM_IN_CONFIG_INFO;
 } // namespace
 
@@ -184,7 +183,7 @@ CAlarmInputConfig::CAlarmInputConfig(QWidget *parent) : CConfigPageBase(parent)
 
     m_period = new CAlarmPeriod(this);
     void *record = nullptr;
-    initConfigBuffer(kCommand, &record, int(sizeof(ALARM_IN_CONFIG_INFO)));
+    initConfigBuffer(DeviceConfig_AlarmIn, &record, int(sizeof(ALARM_IN_CONFIG_INFO)));
     m_record = static_cast<ALARM_IN_CONFIG_INFO *>(record);
     m_sensorType->addItems({tr("Normal Close"), tr("Normal Open")});
     m_editor = new AlarmLinkageEditor(this, "CAlarmInputConfig", w);
@@ -213,7 +212,7 @@ void CAlarmInputConfig::setRowVisible(const QList<QWidget *> &row, bool visible)
 void CAlarmInputConfig::onUpdateConfig(int command, long device, int channel, char *record, int valid)
 {
     const CurrentConfigTarget &target = CurrentConfigTarget::instance();
-    if (command != kCommand || device != target.device || channel != target.channel)
+    if (command != DeviceConfig_AlarmIn || device != target.device || channel != target.channel)
         return;
     qCDebug(lcLvConfig) << "update AlarmInputConfig";
     m_valid = valid != 0;

@@ -1,5 +1,5 @@
 #pragma once
-// The alarm input page (function 24, command 50): the alarm of the bound channel, either the
+// The alarm input page (ConfigFunction_AlarmIn, DeviceConfig_AlarmIn): the alarm of the bound channel, either the
 // device's own alarm input or the alarm its IP camera reports, with its switch, sensor type,
 // schedule, interval and linkage. One entry is shown at a time; a save writes the shown one.
 

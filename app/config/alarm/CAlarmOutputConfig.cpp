@@ -15,7 +15,6 @@
 using namespace AlarmOutputs;
 
 namespace {
-constexpr int kCommand = 51;
 
 } // namespace
 
@@ -24,7 +23,7 @@ CAlarmOutputConfig::CAlarmOutputConfig(QWidget *parent) : CConfigPageBase(parent
     setObjectName(QStringLiteral("DeviceConfigWidget_CAlarmOutputConfig"));
     setWindowTitle(tr("CAlarmOutputConfig"));
     void *record = nullptr;
-    initConfigBuffer(kCommand, &record, int(sizeof(ALARM_OUT_CONFIG_INFO)));
+    initConfigBuffer(DeviceConfig_AlarmOut, &record, int(sizeof(ALARM_OUT_CONFIG_INFO)));
     m_record = static_cast<ALARM_OUT_CONFIG_INFO *>(record);
 
     auto *grid = new QGridLayout(this);
@@ -97,7 +96,7 @@ void CAlarmOutputConfig::setChildrenEnabled(bool enabled)
 void CAlarmOutputConfig::onUpdateConfig(int command, long device, int channel, char *record, int valid)
 {
     const CurrentConfigTarget &target = CurrentConfigTarget::instance();
-    if (command != kCommand || device != target.device || channel != target.channel)
+    if (command != DeviceConfig_AlarmOut || device != target.device || channel != target.channel)
         return;
     qCDebug(lcLvConfig) << "update AlarmOutputConfig";
     setChildrenEnabled(valid != 0);

@@ -1,5 +1,5 @@
 #pragma once
-// The alarm output page (function 25, command 51): each of up to eight outputs set to "Auto",
+// The alarm output page (ConfigFunction_AlarmOut, DeviceConfig_AlarmOut): each of up to eight outputs set to "Auto",
 // "Manual" or "Closed", with its state shown; an "All" column sets one mode on every output.
 
 #include "AlarmOutputRecord.h"

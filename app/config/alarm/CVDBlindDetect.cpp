@@ -14,7 +14,7 @@ const char *const kSensitivities[] = {
 } // namespace
 
 CVDBlindDetect::CVDBlindDetect(QWidget *parent)
-    : CDetectionAlarmPage(parent, kForm, 48, int(sizeof(SHELTER_ALARM_CONFIG_INFO)),
+    : CDetectionAlarmPage(parent, kForm, DeviceConfig_ShelterAlarm, int(sizeof(SHELTER_ALARM_CONFIG_INFO)),
                           int(offsetof(SHELTER_ALARM_CONFIG_INFO, linkage)))
 {
     m_record = reinterpret_cast<SHELTER_ALARM_CONFIG_INFO *>(record());

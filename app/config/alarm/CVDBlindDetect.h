@@ -1,5 +1,5 @@
 #pragma once
-// The camera masking page (command 48): whether the alarm of a covered camera is on, its
+// The camera masking page (DeviceConfig_ShelterAlarm): whether the alarm of a covered camera is on, its
 // sensitivity and the alarm linkage.
 
 #include "CDetectionAlarmPage.h"

@@ -28,7 +28,7 @@ constexpr int kHumanoidByte = 31; // capability byte of humanoid detection
 } // namespace
 
 CVDMotionDetect::CVDMotionDetect(QWidget *parent)
-    : CDetectionAlarmPage(parent, motionForm(), 47, int(sizeof(MOTION_ALARM_CONFIG_INFO)),
+    : CDetectionAlarmPage(parent, motionForm(), DeviceConfig_MotionAlarm, int(sizeof(MOTION_ALARM_CONFIG_INFO)),
                           int(offsetof(MOTION_ALARM_CONFIG_INFO, linkage)))
 {
     m_record = reinterpret_cast<MOTION_ALARM_CONFIG_INFO *>(record());

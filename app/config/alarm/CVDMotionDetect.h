@@ -1,5 +1,5 @@
 #pragma once
-// The motion detection page (command 47): the alarm switch, sensitivity, the watched cells of
+// The motion detection page (DeviceConfig_MotionAlarm): the alarm switch, sensitivity, the watched cells of
 // the picture (chosen in a region dialog over a fresh snapshot), the alarm interval and the
 // alarm linkage. With humanoid detection the region is one rectangle.
 

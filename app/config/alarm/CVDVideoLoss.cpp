@@ -5,7 +5,7 @@ const CDetectionAlarmPage::Form kForm{"CVDVideoLoss", "label", "toolButtoPeriodS
 } // namespace
 
 CVDVideoLoss::CVDVideoLoss(QWidget *parent)
-    : CDetectionAlarmPage(parent, kForm, 49, int(sizeof(VIDEO_LOSS_ALARM_CONFIG_INFO)),
+    : CDetectionAlarmPage(parent, kForm, DeviceConfig_VideoLossAlarm, int(sizeof(VIDEO_LOSS_ALARM_CONFIG_INFO)),
                           int(offsetof(VIDEO_LOSS_ALARM_CONFIG_INFO, linkage)))
 {
     buildLinkageRows(1);

@@ -1,5 +1,5 @@
 #pragma once
-// The video loss page (command 49): whether the alarm of a lost video signal is on and the
+// The video loss page (DeviceConfig_VideoLossAlarm): whether the alarm of a lost video signal is on and the
 // alarm linkage.
 
 #include "CDetectionAlarmPage.h"

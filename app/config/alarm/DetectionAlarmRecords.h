@@ -1,7 +1,7 @@
 #pragma once
-// The video detection records of a channel: motion (command 47), camera masking (command 48)
-// and video loss (command 49). Both begin with the detection head, which says what the device supports and
-// how many channels and alarm outputs it has, and end with the alarm linkage block.
+// The video detection records of a channel: motion (DeviceConfig_MotionAlarm), camera masking
+// (DeviceConfig_ShelterAlarm) and video loss (DeviceConfig_VideoLossAlarm). Both begin with the detection head, which
+// says what the device supports and how many channels and alarm outputs it has, and end with the alarm linkage block.
 
 #include <cstddef>
 #include <cstdint>

@@ -21,7 +21,6 @@
 using namespace CameraParams;
 
 namespace {
-constexpr int kCommand = 45;
 
 QStringList offOn()
 {
@@ -49,7 +48,7 @@ CCameraParamConfig::CCameraParamConfig(QWidget *parent) : CConfigPageBase(parent
 {
     setObjectName(QStringLiteral("DeviceConfigWidget_CCameraParamConfig"));
     void *record = nullptr;
-    initConfigBuffer(kCommand, &record, int(sizeof(CAMERA_PARAM_INFO)));
+    initConfigBuffer(DeviceConfig_CameraParam, &record, int(sizeof(CAMERA_PARAM_INFO)));
     m_record = static_cast<CAMERA_PARAM_INFO *>(record);
     resize(686, 656);
     buildForm();

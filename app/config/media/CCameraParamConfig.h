@@ -1,6 +1,6 @@
 #pragma once
-// The camera image page (function 20, command 45): exposure (automatic within a window or one
-// of the camera's manual times), day and night switching, scene, profile, slow shutter, NT
+// The camera image page (ConfigFunction_CameraParam, DeviceConfig_CameraParam): exposure (automatic within a window or
+// one of the camera's manual times), day and night switching, scene, profile, slow shutter, NT
 // levels, AGC, wide dynamic range, AE, IR-CUT, clear fog, the fish-eye scene and six switches.
 
 #include "CameraParamRecord.h"

@@ -15,7 +15,6 @@
 using namespace ChannelModes;
 
 namespace {
-constexpr int kCommand = 71;
 
 QLabel *label(QWidget *parent, const char *name, const QString &text)
 {
@@ -31,7 +30,7 @@ CChannelModeConfig::CChannelModeConfig(QWidget *parent) : CConfigPageBase(parent
     setWindowTitle(tr("CChannelModeConfig"));
     resize(819, 630);
     void *record = nullptr;
-    initConfigBuffer(kCommand, &record, int(sizeof(CHANNEL_MODE_CONFIG)));
+    initConfigBuffer(DeviceConfig_ChannelMode, &record, int(sizeof(CHANNEL_MODE_CONFIG)));
     m_record = static_cast<CHANNEL_MODE_CONFIG *>(record);
 
     auto *outer = new QGridLayout(this);

@@ -1,5 +1,5 @@
 #pragma once
-// The channel mode page (function 38, command 71): the recorder's channel modes as rows of
+// The channel mode page (ConfigFunction_ChannelMode, DeviceConfig_ChannelMode): the recorder's channel modes as rows of
 // channel counts per resolution under "VirtualChannel" and "NetChannel"; the operator checks
 // one row, and OK saves it as the mode in use. The playback counts of the checked mode are
 // shown below the table.

@@ -23,7 +23,6 @@
 using namespace DigitalChannels;
 
 namespace {
-constexpr int kCommand = 63;
 
 QLabel *label(QWidget *parent, const char *name, const QString &text)
 {
@@ -48,7 +47,7 @@ CDigitalChannelConfig::CDigitalChannelConfig(QWidget *parent) : CConfigPageBase(
     setWindowTitle(tr("CDigitalChannelConfig"));
     resize(921, 643);
     void *record = nullptr;
-    initConfigBuffer(kCommand, &record, int(sizeof(DIGIT_CHANNEL_CONFIG_INFO)));
+    initConfigBuffer(DeviceConfig_DigitalChannels, &record, int(sizeof(DIGIT_CHANNEL_CONFIG_INFO)));
     m_record = static_cast<DIGIT_CHANNEL_CONFIG_INFO *>(record);
     m_dialog = new CRemoteChannelDlg(this, 0);
     m_dialog->hide();

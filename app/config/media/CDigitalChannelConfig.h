@@ -1,6 +1,6 @@
 #pragma once
-// The digital channel page (function 37, command 63): each digital channel of a recorder
-// switched on or off, its link mode ("SingleLink" one remote configuration, "MulLink" several in
+// The digital channel page (ConfigFunction_DigitalChannels, DeviceConfig_DigitalChannels): each digital channel of a
+// recorder switched on or off, its link mode ("SingleLink" one remote configuration, "MulLink" several in
 // turn with a tour time), time synchronisation, decode priority and its remote configurations,
 // added, edited and deleted through the remote channel dialog. "All" edits channel 0 and a save
 // copies it over every channel when the operator changed it.

@@ -10,17 +10,13 @@
 #include "pagekit/ConfigListTable.h"
 #include "pagekit/ConfigPageButtons.h"
 
-namespace {
-constexpr int kCommand = 70;
-} // namespace
-
 CDigitalChannelStatusConfig::CDigitalChannelStatusConfig(QWidget *parent) : CConfigPageBase(parent)
 {
     setObjectName(QStringLiteral("DeviceConfigWidget_CDigitalChannelStatusConfig"));
     setWindowTitle(tr("CDigitalChannelStatusConfig"));
     resize(891, 670);
     void *record = nullptr;
-    initConfigBuffer(kCommand, &record, int(sizeof(SDK_NetDecorderChnStatusAll)));
+    initConfigBuffer(DeviceConfig_DecoderStatus, &record, int(sizeof(SDK_NetDecorderChnStatusAll)));
     m_record = static_cast<SDK_NetDecorderChnStatusAll *>(record);
 
     auto *grid = new QGridLayout(this);

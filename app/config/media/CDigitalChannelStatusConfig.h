@@ -1,6 +1,6 @@
 #pragma once
-// The digital channel status page (function 39, command 70, read only): for each digital
-// channel of a recorder its name, largest and current resolution and connection state. Every
+// The digital channel status page (ConfigFunction_ChannelStatus, DeviceConfig_DecoderStatus, read only): for each
+// digital channel of a recorder its name, largest and current resolution and connection state. Every
 // showing reads the states again; Cancel is the only button shown.
 
 #include "DigitalChannelStatusRecord.h"

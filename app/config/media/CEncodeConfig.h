@@ -1,5 +1,5 @@
 #pragma once
-// The encode function page (function 18): the stream encode page as the one tab "Media" above
+// The encode function page (ConfigFunction_Encode): the stream encode page as the one tab "Media" above
 // Apply, OK and Cancel. It has no record of its own; it relays the page's bit-rate queries to
 // the configuration frame and the frame's answers back to the page.
 

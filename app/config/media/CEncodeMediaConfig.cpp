@@ -17,7 +17,6 @@
 using namespace EncodeRules;
 
 namespace {
-constexpr int kCommand = 41;
 constexpr int kHeadBytes = 28;    // the query head of a stream block
 constexpr int kRefreshBytes = 44; // what a frame-rate change refreshes of the working entry
 constexpr int kCbr = 0;
@@ -54,7 +53,7 @@ CEncodeMediaConfig::CEncodeMediaConfig(QWidget *parent) : CConfigPageBase(parent
     setWindowTitle(tr("CEncodeMediaConfig"));
     resize(850, 525);
     void *record = nullptr;
-    initConfigBuffer(kCommand, &record, int(sizeof(ENCODE_CONFIG_INFO)));
+    initConfigBuffer(DeviceConfig_Encode, &record, int(sizeof(ENCODE_CONFIG_INFO)));
     m_record = static_cast<ENCODE_CONFIG_INFO *>(record);
     m_working = new EncodeChannelEntry;
     std::memset(m_working, 0, sizeof *m_working);

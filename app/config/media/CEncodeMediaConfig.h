@@ -1,5 +1,5 @@
 #pragma once
-// The stream encode page (command 41): compression, resolution, quality, frame rate, stream
+// The stream encode page (DeviceConfig_Encode): compression, resolution, quality, frame rate, stream
 // control, bit rate, I-frame interval and the video and audio switches of a channel's main and
 // extra streams, its H.264 profile and its smart encoding. The bit-rate lists come from the
 // library: a read is followed by a table for each stream (until it comes the list offers the

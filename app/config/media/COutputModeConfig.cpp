@@ -21,7 +21,6 @@
 using namespace Overlay;
 
 namespace {
-constexpr int kCommand = 42;
 constexpr int kTitleKind = 0;
 constexpr int kTimeKind = 1;
 
@@ -44,7 +43,7 @@ COutputModeConfig::COutputModeConfig(QWidget *parent) : CConfigPageBase(parent)
 {
     setObjectName(QStringLiteral("DeviceConfigWidget_COutputModeConfig"));
     void *record = nullptr;
-    initConfigBuffer(kCommand, &record, int(sizeof(OUTPUT_MODE_CONFIG_INFO)));
+    initConfigBuffer(DeviceConfig_OutputMode, &record, int(sizeof(OUTPUT_MODE_CONFIG_INFO)));
     m_record = static_cast<OUTPUT_MODE_CONFIG_INFO *>(record);
     buildForm();
 

@@ -1,6 +1,6 @@
 #pragma once
-// The video overlay page (function 40, command 42): the channel title (text, shown, where),
-// the date and time (shown, where) and up to four region masks, placed by dragging them over a
+// The video overlay page (ConfigFunction_VideoOverlay, DeviceConfig_OutputMode): the channel title (text, shown,
+// where), the date and time (shown, where) and up to four region masks, placed by dragging them over a
 // snapshot of the channel, and the device's overlay transparency, status displays and
 // anti-shake. The title also goes to the device as a 1-bit picture of the text as drawn here.
 

@@ -20,13 +20,11 @@
 #include "pagekit/FormParts.h"
 #include "widgets/CMyIpAddrEdit.h"
 #include "widgets/FancyMessageBox.h"
+#include "zabrel_configcommands.h"
 
 using namespace RemoteChannels;
 
 namespace {
-constexpr int kCapabilityCommand = 64;
-constexpr int kSearchCommand = 65;
-constexpr int kAddressChangeCommand = 66;
 const QList<int> kColumnWidths = {50, 100, 100, 100, 100};
 
 template <class W> W *fixed(W *w, const char *name)
@@ -203,7 +201,7 @@ void CRemoteChannelDlg::setRemoteChannel(RemoteChannelEntry *entry, int index, i
     // Each use starts with the source widgets usable; a locked entry disables them again.
     for (QWidget *w : std::initializer_list<QWidget *>{m_search, m_devType, m_remoteChannel, m_address})
         w->setEnabled(true);
-    emit getConfig(kCapabilityCommand, -1, reinterpret_cast<char *>(&m_capability), int(sizeof m_capability), -1);
+    emit getConfig(DeviceConfig_RemoteChannel, -1, reinterpret_cast<char *>(&m_capability), int(sizeof m_capability), -1);
 }
 
 RemoteChannelEntry *CRemoteChannelDlg::remoteChannel(RemoteChannelEntry *out) const
@@ -341,12 +339,12 @@ void CRemoteChannelDlg::onbtnSearch()
     m_selectedRow = m_previousRow = -1;
     if (m_listSearch) {
         const int value = searchValue(m_searchProtocol->currentData().toInt());
-        emit getConfig(kSearchCommand, -1, reinterpret_cast<char *>(m_list.get()), int(sizeof(SDK_NetDevList)), value);
+        emit getConfig(DeviceConfig_RemoteSearch, -1, reinterpret_cast<char *>(m_list.get()), int(sizeof(SDK_NetDevList)), value);
     } else {
         std::memset(m_legacy.get(), 0, size_t(kLegacySearchBytes));
         // Sent for the device itself, like the list search, so that its answer reaches the
         // dialog whichever channel the frame is bound to.
-        emit getConfig(kSearchCommand, -1, m_legacy.get(), kLegacySearchBytes, -1);
+        emit getConfig(DeviceConfig_RemoteSearch, -1, m_legacy.get(), kLegacySearchBytes, -1);
     }
 }
 
@@ -481,7 +479,7 @@ void CRemoteChannelDlg::onbtnSetNetConfig()
     if (m_netSet->exec() != QDialog::Accepted)
         return;
     m_ipSet = m_netSet->ipSetCfg();
-    emit saveConfig(kAddressChangeCommand, m_channel, reinterpret_cast<char *>(&m_ipSet), int(sizeof m_ipSet));
+    emit saveConfig(DeviceConfig_CameraAddress, m_channel, reinterpret_cast<char *>(&m_ipSet), int(sizeof m_ipSet));
 }
 
 void CRemoteChannelDlg::onUpdateModifyDeviceIP(long, int, int, int result)

@@ -1,9 +1,9 @@
 #pragma once
 // "Remote Channel Config": one remote configuration of a recorder's digital channel (address,
 // port, protocol, credentials, remote channel, stream). Every use asks the recorder what it
-// offers (command 64) and fills the fields from the answer; the operator may search the
-// recorder's own network for cameras (command 65), take a found camera by clicking its row,
-// and change a found camera's address through "Net Set" (command 66).
+// offers (DeviceConfig_RemoteChannel) and fills the fields from the answer; the operator may search the
+// recorder's own network for cameras (DeviceConfig_RemoteSearch), take a found camera by clicking its row,
+// and change a found camera's address through "Net Set" (DeviceConfig_CameraAddress).
 //
 // Requests leave as signals with the dialog's own buffers; the digital channel page hands them
 // to the configuration frame, which copies each answer into the buffer named before it calls

@@ -1,5 +1,5 @@
 #pragma once
-// CAMERA_PARAM_INFO (command 45, 23,288 bytes, one channel): a camera's exposure, day and night
+// CAMERA_PARAM_INFO (DeviceConfig_CameraParam, 23,288 bytes, one channel): a camera's exposure, day and night
 // switching, scene and picture switches. The camera image page's rules (the manual exposure
 // list, the exposure window, the day/night and fish-eye choices) live here, free of widgets.
 

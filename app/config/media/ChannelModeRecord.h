@@ -1,5 +1,5 @@
 #pragma once
-// CHANNEL_MODE_CONFIG (command 71, 2,188 bytes): the channel modes a recorder offers, each a
+// CHANNEL_MODE_CONFIG (DeviceConfig_ChannelMode, 2,188 bytes): the channel modes a recorder offers, each a
 // row of channel counts per resolution in two groups, and the mode in use. The channel mode
 // page shows the modes as a table and writes only the chosen mode; its rules live here, free
 // of widgets.

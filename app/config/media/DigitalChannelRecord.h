@@ -1,5 +1,5 @@
 #pragma once
-// DIGIT_CHANNEL_CONFIG_INFO (command 63, 1,239,336 bytes): a recorder's digital channels, each
+// DIGIT_CHANNEL_CONFIG_INFO (DeviceConfig_DigitalChannels, 1,239,336 bytes): a recorder's digital channels, each
 // switched on or off, linked to one remote configuration ("SingleLink") or to several in turn
 // ("MulLink"), with its time synchronisation, decode priority and up to 32 remote
 // configurations. The digital channel page edits it in place; its rules live here.

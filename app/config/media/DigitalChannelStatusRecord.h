@@ -1,5 +1,5 @@
 #pragma once
-// SDK_NetDecorderChnStatusAll (command 70, 13,696 bytes): what a recorder reports of each of
+// SDK_NetDecorderChnStatusAll (DeviceConfig_DecoderStatus, 13,696 bytes): what a recorder reports of each of
 // its digital channels: name, largest and current resolution, and the state of the connection
 // to its source, as texts. The status page lists them; its rules live here.
 

@@ -1,5 +1,5 @@
 #pragma once
-// ENCODE_CONFIG_INFO (command 41, 3,917,088 bytes): the encoding of every channel of a device
+// ENCODE_CONFIG_INFO (DeviceConfig_Encode, 3,917,088 bytes): the encoding of every channel of a device
 // (an analog entry per channel, a grid of digital entries) with the device's encoding
 // capabilities and encode power. The stream encode page edits one channel's entry; the rules
 // that choose the entry, build its lists and keep the extra stream within the device's encode

@@ -1,5 +1,5 @@
 #pragma once
-// The video overlay record (command 42, 1,376,640 bytes): OUTPUT_MODE_CONFIG_INFO with the
+// The video overlay record (DeviceConfig_OutputMode, 1,376,640 bytes): OUTPUT_MODE_CONFIG_INFO with the
 // device's GENERAL_CONFIG_INFO read behind it. Per channel: four region masks, the channel title
 // and the date and time, each placed in a space of 0 to 8192 on both axes, and the title text;
 // for the device: the overlays' transparency, the record and alarm status displays, anti-shake

@@ -1,8 +1,8 @@
 #pragma once
 // The records of a recorder's remote sources: one remote configuration of a digital channel
-// (RemoteChannelEntry, inside command 63), what the recorder offers for them (command 64), the
-// cameras its own network search finds (command 65) and the change of a found camera's
-// address (command 66). Texts are zero-terminated UTF-8; an IPv4 word holds the dotted
+// (RemoteChannelEntry, inside DeviceConfig_DigitalChannels), what the recorder offers for them
+// (DeviceConfig_RemoteChannel), the cameras its own network search finds (DeviceConfig_RemoteSearch) and the change of
+// a found camera's address (DeviceConfig_CameraAddress). Texts are zero-terminated UTF-8; an IPv4 word holds the dotted
 // numbers in memory order, the first number in the lowest byte.
 
 #include <cstddef>
@@ -28,7 +28,7 @@ static_assert(offsetof(RemoteChannelEntry, protocol) == 260 && offsetof(RemoteCh
                   && offsetof(RemoteChannelEntry, deviceType) == 340 && offsetof(RemoteChannelEntry, stream) == 344,
               "RemoteChannelEntry offsets");
 
-// DIGITAL_CHANNAEL_REMOTE_CHANNEL_INFO (command 64, channel -1).
+// DIGITAL_CHANNAEL_REMOTE_CHANNEL_INFO (DeviceConfig_RemoteChannel, channel -1).
 struct DIGITAL_CHANNAEL_REMOTE_CHANNEL_INFO
 {
     char identification[64];
@@ -91,7 +91,7 @@ static_assert(offsetof(NetDevListEntry, portWord) == 236 && offsetof(NetDevListE
                   && offsetof(NetDevListEntry, mac) == 269,
               "NetDevListEntry offsets");
 
-// SDK_NetDevList (command 65 list search, 102,404 bytes).
+// SDK_NetDevList (DeviceConfig_RemoteSearch list search, 102,404 bytes).
 struct SDK_NetDevList
 {
     int32_t count;
@@ -104,7 +104,7 @@ constexpr int kLegacySearchRecords = 500;
 constexpr int kLegacySearchBytes = kLegacySearchRecords * int(sizeof(SDK_CONFIG_NET_COMMON));
 static_assert(kLegacySearchBytes == 72000, "the legacy search reply is 72,000 bytes");
 
-// SDK_IPSetCfg (command 66, 220 bytes): a new address, mask and gateway for a found camera.
+// SDK_IPSetCfg (DeviceConfig_CameraAddress, 220 bytes): a new address, mask and gateway for a found camera.
 struct SDK_IPSetCfg
 {
     int32_t channel;

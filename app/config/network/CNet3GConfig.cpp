@@ -9,7 +9,7 @@
 #include "widgets/CMyIpAddrEdit.h"
 
 CNet3GConfig::CNet3GConfig(QWidget *parent)
-    : CNetServicePage(parent, "CNet3GConfig", 18, int(sizeof(NET_3G_CONFIG_INFO)))
+    : CNetServicePage(parent, "CNet3GConfig", DeviceConfig_MobileDialUp, int(sizeof(NET_3G_CONFIG_INFO)))
 {
     setWindowTitle(QStringLiteral("CNet3GConfig"));
     m_record = recordAs<NET_3G_CONFIG_INFO>();

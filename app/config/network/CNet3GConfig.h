@@ -1,5 +1,5 @@
 #pragma once
-// The "3G" tab: the device's dial-up link over a mobile network (command 18).
+// The "3G" tab: the device's dial-up link over a mobile network (DeviceConfig_MobileDialUp).
 
 #include "CNetServicePage.h"
 #include "MobileNetRecords.h"

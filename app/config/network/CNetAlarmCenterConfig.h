@@ -1,5 +1,5 @@
 #pragma once
-// The "Alarm Center" tab (command 23): the servers the device reports its alarms and its log
+// The "Alarm Center" tab (DeviceConfig_AlarmCenter): the servers the device reports its alarms and its log
 // to, one per protocol the device offers. The type list is built from the record; the editors
 // show one entry at a time, and a change of type keeps the edits of the entry left, so a save
 // sends every entry as last edited.

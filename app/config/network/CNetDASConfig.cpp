@@ -7,7 +7,7 @@
 #include "NetPageForm.h"
 
 CNetDASConfig::CNetDASConfig(QWidget *parent)
-    : CNetServicePage(parent, "CNetDASConfig", 3, int(sizeof(NET_DAS_CONFIG_INFO)))
+    : CNetServicePage(parent, "CNetDASConfig", DeviceConfig_AutoRegistration, int(sizeof(NET_DAS_CONFIG_INFO)))
 {
     setWindowTitle(QStringLiteral("CNetDASConfig"));
     m_record = recordAs<NET_DAS_CONFIG_INFO>();

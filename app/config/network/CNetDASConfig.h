@@ -1,5 +1,5 @@
 #pragma once
-// The "DAS" tab (command 3): the DAS server the device uses, its credentials and the device's
+// The "DAS" tab (DeviceConfig_AutoRegistration): the DAS server the device uses, its credentials and the device's
 // serial number there.
 
 #include "CNetServicePage.h"

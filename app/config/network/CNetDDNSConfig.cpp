@@ -13,7 +13,6 @@
 #include "widgets/FancyMessageBox.h"
 
 namespace {
-constexpr int kCommand = 8;
 // The domain under which the registration service publishes the registered host names.
 const char kRegisterDomain[] = ".ddns.example.net";
 
@@ -32,7 +31,7 @@ const char *const kNotes[] = {
 } // namespace
 
 CNetDDNSConfig::CNetDDNSConfig(QWidget *parent)
-    : CNetServicePage(parent, "CNetDDNSConfig", kCommand, int(sizeof(NET_DDNS_CONFIG_INFO)))
+    : CNetServicePage(parent, "CNetDDNSConfig", DeviceConfig_Ddns, int(sizeof(NET_DDNS_CONFIG_INFO)))
 {
     m_record = recordAs<NET_DDNS_CONFIG_INFO>();
     auto *grid = new QGridLayout(this);
@@ -157,22 +156,22 @@ void CNetDDNSConfig::onBtnApply()
     e.enable = m_enable->isChecked() ? 1 : 0;
     ConfigField::setFieldText(e.domain, m_domain->text());
     // Sent through the frame like a save; its result comes back to this page only.
-    emit saveConfig(ConfigCommand::DdnsRegister, record(), length());
+    emit saveConfig(DeviceConfig_DdnsApply, record(), length());
     FancyMessageBox::showToast(tr("Connecting..."));
     emit showLoading();
 }
 
 void CNetDDNSConfig::onUpdateConfigByType(long, int, int command, char *, int result)
 {
-    if (command == ConfigCommand::DdnsRegister) {
+    if (command == DeviceConfig_DdnsApply) {
         emit hideLoading();
         if (result == -907)
             m_domain->setText(m_lastDomain);
         FancyMessageBox::showToast(NetDdns::registerResultText(result));
         m_lastDomain = m_domain->text();
-        emit getConfig(ConfigCommand::DdnsStatus, reinterpret_cast<char *>(&m_record->status),
+        emit getConfig(DeviceConfig_DdnsStatus, reinterpret_cast<char *>(&m_record->status),
                        int(sizeof m_record->status));
-    } else if (command == ConfigCommand::DdnsStatus) {
+    } else if (command == DeviceConfig_DdnsStatus) {
         // A failed or short read shows as such, never as the state of an empty record.
         m_statusText->setText(result > 0 ? NetDdns::statusText(m_record->status) : tr("Get DDNS status failed."));
     }

@@ -1,8 +1,8 @@
 #pragma once
-// The DDNS tab (command 8): for each service type the device offers, whether it keeps its
+// The DDNS tab (DeviceConfig_Ddns): for each service type the device offers, whether it keeps its
 // host name registered, the host name and the account. The register controls (in view until
-// a type is chosen) register or remove a host name at once (command 10) and show the
-// registration status the device reports (command 9).
+// a type is chosen) register or remove a host name at once (DeviceConfig_DdnsApply) and show the
+// registration status the device reports (DeviceConfig_DdnsStatus).
 
 #include "CNetServicePage.h"
 #include "NetDdnsRecord.h"

@@ -6,7 +6,7 @@
 #include "NetPageForm.h"
 
 CNetDomainServerSetConfig::CNetDomainServerSetConfig(QWidget *parent)
-    : CNetServicePage(parent, "CNetDomainServerSetConfig", 28, int(sizeof(NET_DOMAIN_SERVER_CONFIG_INFO)))
+    : CNetServicePage(parent, "CNetDomainServerSetConfig", DeviceConfig_DomainServer, int(sizeof(NET_DOMAIN_SERVER_CONFIG_INFO)))
 {
     setWindowTitle(QStringLiteral("CNetDomainServerSetConfig"));
     m_record = recordAs<NET_DOMAIN_SERVER_CONFIG_INFO>();

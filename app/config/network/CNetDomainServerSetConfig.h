@@ -1,5 +1,5 @@
 #pragma once
-// The "Domain Server" tab (command 28): the domain server the device uses and its
+// The "Domain Server" tab (DeviceConfig_DomainServer): the domain server the device uses and its
 // credentials there. The "Heart" editor is bound to no field.
 
 #include "CNetServicePage.h"

@@ -10,12 +10,8 @@
 #include "pagekit/ConfigCommandTable.h"
 #include "pagekit/FormParts.h"
 
-namespace {
-constexpr int kCommand = 5;
-} // namespace
-
 CNetEmailConfig::CNetEmailConfig(QWidget *parent)
-    : CNetServicePage(parent, "CNetEmailConfig", kCommand, int(sizeof(NET_EMAIL_CONFIG_INFO)))
+    : CNetServicePage(parent, "CNetEmailConfig", DeviceConfig_Email, int(sizeof(NET_EMAIL_CONFIG_INFO)))
 {
     m_record = recordAs<NET_EMAIL_CONFIG_INFO>();
     auto *grid = new QGridLayout(this);
@@ -125,7 +121,7 @@ void CNetEmailConfig::onbtnTest()
     m_test->setEnabled(false);
     m_status->setText(tr("Checking..."));
     // The test goes through the frame like a save; its result comes back to this page only.
-    emit saveConfig(ConfigCommand::EmailTest, record(), length());
+    emit saveConfig(DeviceConfig_EmailTest, record(), length());
 }
 
 void CNetEmailConfig::onUpdateNetEmailTestResult(long device, int channel, int result)

@@ -1,6 +1,6 @@
 #pragma once
-// The Email tab (command 5): the SMTP server and account the device sends its alarm e-mails
-// through. Test sends the editors' values as command 6; the device tries the server and the
+// The Email tab (DeviceConfig_Email): the SMTP server and account the device sends its alarm e-mails
+// through. Test sends the editors' values as DeviceConfig_EmailTest; the device tries the server and the
 // outcome shows in the status label.
 
 #include "CNetServicePage.h"

@@ -6,12 +6,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
-namespace {
-constexpr int kCommand = 7;
-} // namespace
-
 CNetFTPConfig::CNetFTPConfig(QWidget *parent)
-    : CNetServicePage(parent, "CNetFTPConfig", kCommand, int(sizeof(NET_FTP_CONFIG_INFO)))
+    : CNetServicePage(parent, "CNetFTPConfig", DeviceConfig_Ftp, int(sizeof(NET_FTP_CONFIG_INFO)))
 {
     m_record = recordAs<NET_FTP_CONFIG_INFO>();
     auto *grid = new QGridLayout(this);

@@ -1,5 +1,5 @@
 #pragma once
-// The FTP tab (command 7): the server the device uploads its files to, its account (or an
+// The FTP tab (DeviceConfig_Ftp): the server the device uploads its files to, its account (or an
 // anonymous log-in), the remote folder and the largest file length.
 
 #include "CNetServicePage.h"

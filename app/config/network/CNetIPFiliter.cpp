@@ -18,7 +18,6 @@
 #include "widgets/CMyIpAddrEdit.h"
 
 namespace {
-constexpr int kCommand = 13;
 
 // This computer's IPv4 addresses as record words, read from its interfaces (no lookup that
 // could block the page).
@@ -35,7 +34,7 @@ QList<uint32_t> ownAddresses()
 } // namespace
 
 CNetIPFiliter::CNetIPFiliter(QWidget *parent)
-    : CNetServicePage(parent, "CNetIPFiliter", kCommand, int(sizeof(NET_IP_FILTER_CONFIG_INFO)))
+    : CNetServicePage(parent, "CNetIPFiliter", DeviceConfig_IpFilter, int(sizeof(NET_IP_FILTER_CONFIG_INFO)))
 {
     m_record = recordAs<NET_IP_FILTER_CONFIG_INFO>();
     m_model = new QStandardItemModel(0, 2, this);

@@ -1,5 +1,5 @@
 #pragma once
-// The IPFiliter tab (command 13): the device's address filter switch and its black and white
+// The IPFiliter tab (DeviceConfig_IpFilter): the device's address filter switch and its black and white
 // lists. The page edits a working copy of the record: the list chooser only picks which list
 // the table shows and edits, Add and Delete change the copy, and a save sends both lists.
 

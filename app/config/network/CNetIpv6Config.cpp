@@ -5,12 +5,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
-namespace {
-constexpr int kCommand = 34;
-} // namespace
-
 CNetIpv6Config::CNetIpv6Config(QWidget *parent)
-    : CNetServicePage(parent, "CNetIpv6Config", kCommand, int(sizeof(NET_IPV6_CONFIG_INFO)))
+    : CNetServicePage(parent, "CNetIpv6Config", DeviceConfig_Ipv6, int(sizeof(NET_IPV6_CONFIG_INFO)))
 {
     m_record = recordAs<NET_IPV6_CONFIG_INFO>();
     auto *grid = new QGridLayout(this);

@@ -1,5 +1,5 @@
 #pragma once
-// The IPV6 tab (command 34): the device's IPv6 address with its prefix length and its IPv6
+// The IPV6 tab (DeviceConfig_Ipv6): the device's IPv6 address with its prefix length and its IPv6
 // default gateway.
 
 #include "CNetServicePage.h"

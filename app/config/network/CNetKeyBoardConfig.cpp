@@ -7,7 +7,7 @@
 #include "NetPageForm.h"
 
 CNetKeyBoardConfig::CNetKeyBoardConfig(QWidget *parent)
-    : CNetServicePage(parent, "CNetKeyBoardConfig", 30, int(sizeof(NET_KEYBOARD_CONFIG_INFO)))
+    : CNetServicePage(parent, "CNetKeyBoardConfig", DeviceConfig_NetworkKeyboard, int(sizeof(NET_KEYBOARD_CONFIG_INFO)))
 {
     setWindowTitle(QStringLiteral("CNetKeyBoardConfig"));
     m_record = recordAs<NET_KEYBOARD_CONFIG_INFO>();

@@ -1,5 +1,5 @@
 #pragma once
-// The "Key Board" tab (command 30): the device's network keyboard service, its protocols
+// The "Key Board" tab (DeviceConfig_NetworkKeyboard): the device's network keyboard service, its protocols
 // chosen from the lists the device sends in the record.
 
 #include "CNetServicePage.h"

@@ -1,5 +1,5 @@
 #pragma once
-// The "LocalSDKPlatForm" tab (command 31): the management platform the device reports to,
+// The "LocalSDKPlatForm" tab (DeviceConfig_PlatformAccess): the management platform the device reports to,
 // with the network operator, the platform's address and port and the device's credentials.
 
 #include "CNetServicePage.h"

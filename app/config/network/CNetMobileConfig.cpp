@@ -7,7 +7,7 @@
 #include "NetPageForm.h"
 
 CNetMobileConfig::CNetMobileConfig(QWidget *parent)
-    : CNetServicePage(parent, "CNetMobileConfig", 19, int(sizeof(NET_MOBILE_CONFIG_INFO)))
+    : CNetServicePage(parent, "CNetMobileConfig", DeviceConfig_MobileMonitor, int(sizeof(NET_MOBILE_CONFIG_INFO)))
 {
     setWindowTitle(QStringLiteral("CNetMobileConfig"));
     m_record = recordAs<NET_MOBILE_CONFIG_INFO>();

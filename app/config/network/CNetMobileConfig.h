@@ -1,6 +1,6 @@
 #pragma once
 // The "Mobile" tab: the device's service for mobile monitoring clients and its port
-// (command 19).
+// (DeviceConfig_MobileMonitor).
 
 #include "CNetServicePage.h"
 #include "MobileNetRecords.h"

@@ -9,12 +9,8 @@
 
 #include "widgets/CMyIpAddrEdit.h"
 
-namespace {
-constexpr int kCommand = 16;
-} // namespace
-
 CNetNTPConfig::CNetNTPConfig(QWidget *parent)
-    : CNetServicePage(parent, "CNetNTPConfig", kCommand, int(sizeof(NET_NTP_CONFIG_INFO)))
+    : CNetServicePage(parent, "CNetNTPConfig", DeviceConfig_Ntp, int(sizeof(NET_NTP_CONFIG_INFO)))
 {
     m_record = recordAs<NET_NTP_CONFIG_INFO>();
     auto *grid = new QGridLayout(this);

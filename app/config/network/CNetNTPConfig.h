@@ -1,5 +1,5 @@
 #pragma once
-// The NTP tab (command 16): clock synchronisation with a time server, its address and port,
+// The NTP tab (DeviceConfig_Ntp): clock synchronisation with a time server, its address and port,
 // the device's time zone and the synchronisation interval.
 
 #include "CNetServicePage.h"

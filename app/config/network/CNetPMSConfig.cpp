@@ -9,12 +9,8 @@
 
 #include "NetPageForm.h"
 
-namespace {
-constexpr int kClearCommand = 25;
-}
-
 CNetPMSConfig::CNetPMSConfig(QWidget *parent)
-    : CNetServicePage(parent, "CNetPMSConfig", 24, int(sizeof(NET_PMS_CONFIG_INFO)))
+    : CNetServicePage(parent, "CNetPMSConfig", DeviceConfig_PushMessageServer, int(sizeof(NET_PMS_CONFIG_INFO)))
 {
     setWindowTitle(QStringLiteral("CNetPMSConfig"));
     m_record = recordAs<NET_PMS_CONFIG_INFO>();
@@ -59,7 +55,7 @@ void CNetPMSConfig::onSaveConfig()
 void CNetPMSConfig::onbtnClear()
 {
     m_clear.value = 0;
-    emit emitclearPhoneInfoNum(kClearCommand, reinterpret_cast<char *>(&m_clear), int(sizeof(m_clear)));
+    emit emitclearPhoneInfoNum(DeviceConfig_PushMessageClear, reinterpret_cast<char *>(&m_clear), int(sizeof(m_clear)));
 }
 
 void CNetPMSConfig::onUpdateNetPMSClearPhoneInfoNum(int result)

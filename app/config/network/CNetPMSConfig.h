@@ -1,6 +1,6 @@
 #pragma once
-// The "PMS" tab (command 24): the device's push-message service on or off. The form's server,
-// box and subscriber parts and its Clear button stay hidden. The clear request (command 25)
+// The "PMS" tab (DeviceConfig_PushMessageServer): the device's push-message service on or off. The form's server,
+// box and subscriber parts and its Clear button stay hidden. The clear request (DeviceConfig_PushMessageClear)
 // leaves as emitclearPhoneInfoNum and its result comes back to onUpdateNetPMSClearPhoneInfoNum.
 
 #include "CNetServicePage.h"

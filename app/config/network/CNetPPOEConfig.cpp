@@ -7,12 +7,8 @@
 
 #include "widgets/CMyIpAddrEdit.h"
 
-namespace {
-constexpr int kCommand = 11;
-} // namespace
-
 CNetPPOEConfig::CNetPPOEConfig(QWidget *parent)
-    : CNetServicePage(parent, "CNetPPOEConfig", kCommand, int(sizeof(NET_PPPOE_CONFIG_INFO)))
+    : CNetServicePage(parent, "CNetPPOEConfig", DeviceConfig_Pppoe, int(sizeof(NET_PPPOE_CONFIG_INFO)))
 {
     m_record = recordAs<NET_PPPOE_CONFIG_INFO>();
     auto *grid = new QGridLayout(this);

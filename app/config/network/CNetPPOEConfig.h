@@ -1,5 +1,5 @@
 #pragma once
-// The PPPoE tab (command 11): the dial-up switch, its user name and password (shown masked)
+// The PPPoE tab (DeviceConfig_Pppoe): the dial-up switch, its user name and password (shown masked)
 // and the address the device holds on that link.
 
 #include "CNetServicePage.h"

@@ -6,7 +6,7 @@
 #include "NetPageForm.h"
 
 CNetPhoneConfig::CNetPhoneConfig(QWidget *parent)
-    : CNetServicePage(parent, "CNetPhoneConfig", 26, int(sizeof(NET_PHONE_CONFIG_INFO)))
+    : CNetServicePage(parent, "CNetPhoneConfig", DeviceConfig_AlarmPhone, int(sizeof(NET_PHONE_CONFIG_INFO)))
 {
     setWindowTitle(QStringLiteral("CNetPhoneConfig"));
     m_record = recordAs<NET_PHONE_CONFIG_INFO>();

@@ -1,5 +1,5 @@
 #pragma once
-// The "Phone" tab (command 26): the device's alarm phone service, three numbers and a send
+// The "Phone" tab (DeviceConfig_AlarmPhone): the device's alarm phone service, three numbers and a send
 // count.
 
 #include "CNetServicePage.h"

@@ -1,5 +1,5 @@
 #pragma once
-// The "PhoneMultiMsg" tab (command 27): the device's MMS service, three numbers, the gateway
+// The "PhoneMultiMsg" tab (DeviceConfig_MultimediaMessage): the device's MMS service, three numbers, the gateway
 // and the MMS centre.
 
 #include "CNetServicePage.h"

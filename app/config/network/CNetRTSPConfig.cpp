@@ -6,12 +6,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
-namespace {
-constexpr int kCommand = 12;
-} // namespace
-
 CNetRTSPConfig::CNetRTSPConfig(QWidget *parent)
-    : CNetServicePage(parent, "CNetRTSPConfig", kCommand, int(sizeof(NET_CONFIG_INFO)))
+    : CNetServicePage(parent, "CNetRTSPConfig", DeviceConfig_Rtsp, int(sizeof(NET_CONFIG_INFO)))
 {
     m_record = recordAs<NET_CONFIG_INFO>();
     auto *grid = new QGridLayout(this);

@@ -1,5 +1,5 @@
 #pragma once
-// The RTSP tab (command 12): the device's RTSP service switch and port, in the page's own copy
+// The RTSP tab (DeviceConfig_Rtsp): the device's RTSP service switch and port, in the page's own copy
 // of the network record; the other ports of that copy take part in the port rules only.
 
 #include "CNetServicePage.h"

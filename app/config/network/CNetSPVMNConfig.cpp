@@ -8,7 +8,7 @@
 #include "NetPageForm.h"
 
 CNetSPVMNConfig::CNetSPVMNConfig(QWidget *parent)
-    : CNetServicePage(parent, "CNetSPVMNConfig", 32, int(sizeof(NET_SPVMN_CONFIG_INFO)))
+    : CNetServicePage(parent, "CNetSPVMNConfig", DeviceConfig_VideoNetworkPlatform, int(sizeof(NET_SPVMN_CONFIG_INFO)))
 {
     setWindowTitle(QStringLiteral("CNetSPVMNConfig"));
     // The outer form holds the server grid, a separator and the channel and alarm grid.

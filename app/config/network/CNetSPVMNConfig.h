@@ -1,5 +1,5 @@
 #pragma once
-// The "SPVMN" tab (command 32): the form of the device's registration with a video-network
+// The "SPVMN" tab (DeviceConfig_VideoNetworkPlatform): the form of the device's registration with a video-network
 // platform. No field of the record is bound to the form: a save sends the record exactly as
 // the device sent it, and what the operator types stays in the form.
 

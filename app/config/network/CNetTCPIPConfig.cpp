@@ -12,12 +12,8 @@
 #include "pagekit/CurrentConfigTarget.h"
 #include "widgets/CMyIpAddrEdit.h"
 
-namespace {
-constexpr int kCommand = 2;
-} // namespace
-
 CNetTCPIPConfig::CNetTCPIPConfig(QWidget *parent)
-    : CNetServicePage(parent, "CNetTCPIPConfig", kCommand, int(sizeof(NET_CONFIG_INFO)))
+    : CNetServicePage(parent, "CNetTCPIPConfig", DeviceConfig_TcpIp, int(sizeof(NET_CONFIG_INFO)))
 {
     m_record = recordAs<NET_CONFIG_INFO>();
     auto *grid = new QGridLayout(this);

@@ -1,5 +1,5 @@
 #pragma once
-// The TCP/IP tab (command 2): the device's wired IPv4 settings, its TCP, HTTP and ONVIF ports,
+// The TCP/IP tab (DeviceConfig_TcpIp): the device's wired IPv4 settings, its TCP, HTTP and ONVIF ports,
 // its MAC address, high-speed download and transmission policy.
 
 #include "CNetServicePage.h"

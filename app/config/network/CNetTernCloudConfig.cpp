@@ -9,7 +9,7 @@
 #include "NetPageForm.h"
 
 CNetTernCloudConfig::CNetTernCloudConfig(QWidget *parent)
-    : CNetServicePage(parent, "CNetTernCloudConfig", 4, int(sizeof(NET_TERNCLOUD_CONFIG_INFO)))
+    : CNetServicePage(parent, "CNetTernCloudConfig", DeviceConfig_CloudService, int(sizeof(NET_TERNCLOUD_CONFIG_INFO)))
 {
     setWindowTitle(QStringLiteral("CTernCloudConfig"));
     NetPageForm form(this);

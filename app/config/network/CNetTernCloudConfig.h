@@ -1,5 +1,5 @@
 #pragma once
-// The "Cloud" tab: the device's connection to the maker's cloud and its MTU (command 4). The
+// The "Cloud" tab: the device's connection to the maker's cloud and its MTU (DeviceConfig_CloudService). The
 // form's status row and app pictures stay hidden.
 
 #include "CNetServicePage.h"

@@ -7,7 +7,7 @@
 #include "NetPageForm.h"
 
 CNetTutkConfig::CNetTutkConfig(QWidget *parent)
-    : CNetServicePage(parent, "CNetTutkConfig", 35, int(sizeof(NET_TUTK_CONFIG_INFO)))
+    : CNetServicePage(parent, "CNetTutkConfig", DeviceConfig_PeerToPeer, int(sizeof(NET_TUTK_CONFIG_INFO)))
 {
     setWindowTitle(QStringLiteral("CNetTutkConfig"));
     m_record = recordAs<NET_TUTK_CONFIG_INFO>();

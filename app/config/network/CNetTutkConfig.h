@@ -1,5 +1,5 @@
 #pragma once
-// The device's peer-to-peer identifier (command 35), shown read-only. No tab offers it.
+// The device's peer-to-peer identifier (DeviceConfig_PeerToPeer), shown read-only. No tab offers it.
 
 #include "CNetServicePage.h"
 #include "CloudRecords.h"

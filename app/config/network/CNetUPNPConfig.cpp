@@ -7,12 +7,8 @@
 #include <QStringList>
 #include <QTextBrowser>
 
-namespace {
-constexpr int kCommand = 20;
-} // namespace
-
 CNetUPNPConfig::CNetUPNPConfig(QWidget *parent)
-    : CNetServicePage(parent, "CNetUPNPConfig", kCommand, int(sizeof(NET_UPNP_CONFIG_INFO)))
+    : CNetServicePage(parent, "CNetUPNPConfig", DeviceConfig_Upnp, int(sizeof(NET_UPNP_CONFIG_INFO)))
 {
     m_record = recordAs<NET_UPNP_CONFIG_INFO>();
     auto *inner = new QWidget(this);

@@ -1,5 +1,5 @@
 #pragma once
-// The UPNP tab (command 20): the port-mapping switch and, shown only, the three ports the
+// The UPNP tab (DeviceConfig_Upnp): the port-mapping switch and, shown only, the three ports the
 // device maps on the router.
 
 #include "CNetServicePage.h"

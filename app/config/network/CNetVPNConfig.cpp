@@ -7,7 +7,7 @@
 #include "NetPageForm.h"
 
 CNetVPNConfig::CNetVPNConfig(QWidget *parent)
-    : CNetServicePage(parent, "CNetVPNConfig", 33, int(sizeof(NET_VPN_CONFIG_INFO)))
+    : CNetServicePage(parent, "CNetVPNConfig", DeviceConfig_Vpn, int(sizeof(NET_VPN_CONFIG_INFO)))
 {
     setWindowTitle(QStringLiteral("CNetVPNConfig"));
     m_record = recordAs<NET_VPN_CONFIG_INFO>();

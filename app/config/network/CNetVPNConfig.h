@@ -1,5 +1,5 @@
 #pragma once
-// The "VPN" tab (command 33): the device's VPN client. The record's first byte, set by the
+// The "VPN" tab (DeviceConfig_Vpn): the device's VPN client. The record's first byte, set by the
 // device, switches the form at every fill between the server by name and port and the server
 // by address.
 

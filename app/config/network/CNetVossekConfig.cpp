@@ -6,7 +6,7 @@
 #include "NetPageForm.h"
 
 CNetVossekConfig::CNetVossekConfig(QWidget *parent)
-    : CNetServicePage(parent, "CNetVossekConfig", 29, int(sizeof(NET_VOSSEK_CONFIG_INFO)))
+    : CNetServicePage(parent, "CNetVossekConfig", DeviceConfig_SurveillancePlatform, int(sizeof(NET_VOSSEK_CONFIG_INFO)))
 {
     setWindowTitle(QStringLiteral("CNetVossekConfig"));
     m_record = recordAs<NET_VOSSEK_CONFIG_INFO>();

@@ -1,5 +1,5 @@
 #pragma once
-// The "Vossek" tab (command 29): the main and the extra address and port of the surveillance
+// The "Vossek" tab (DeviceConfig_SurveillancePlatform): the main and the extra address and port of the surveillance
 // platform the device uses.
 
 #include "CNetServicePage.h"

@@ -20,7 +20,6 @@
 #include "widgets/CMyIpAddrEdit.h"
 
 namespace {
-constexpr int kCommand = 21;
 
 template <size_t N> QString latin1(const char (&field)[N])
 {
@@ -36,7 +35,7 @@ QStandardItem *centred(const QString &text)
 } // namespace
 
 CNetWifiConfig::CNetWifiConfig(QWidget *parent)
-    : CNetServicePage(parent, "CNetWifiConfig", kCommand, int(sizeof(NET_WIFI_CONFIG_INFO)))
+    : CNetServicePage(parent, "CNetWifiConfig", DeviceConfig_Wifi, int(sizeof(NET_WIFI_CONFIG_INFO)))
 {
     m_record = recordAs<NET_WIFI_CONFIG_INFO>();
     m_model = new QStandardItemModel(0, 3, this);

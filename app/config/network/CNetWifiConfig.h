@@ -1,6 +1,6 @@
 #pragma once
-// The Wifi tab (command 21): the device's wireless link, the access point it joins and its
-// address on that link. Search asks the device for the access points it sees (command 22,
+// The Wifi tab (DeviceConfig_Wifi): the device's wireless link, the access point it joins and its
+// address on that link. Search asks the device for the access points it sees (DeviceConfig_WifiSearch,
 // answered into the page's own search buffer); a click on a listed one takes it over at the
 // next save.
 

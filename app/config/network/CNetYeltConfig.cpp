@@ -10,7 +10,7 @@
 #include "widgets/CMyIpAddrEdit.h"
 
 CNetYeltConfig::CNetYeltConfig(QWidget *parent)
-    : CNetServicePage(parent, "CNetYeltConfig", 17, int(sizeof(NET_YELT_CONFIG_INFO)))
+    : CNetServicePage(parent, "CNetYeltConfig", DeviceConfig_ActiveRegistration, int(sizeof(NET_YELT_CONFIG_INFO)))
 {
     setWindowTitle(QStringLiteral("CNetYeltConfig"));
     m_record = recordAs<NET_YELT_CONFIG_INFO>();

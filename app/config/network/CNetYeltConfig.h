@@ -1,5 +1,5 @@
 #pragma once
-// The "Yelt" tab (command 17): active registration, the servers the device registers with,
+// The "Yelt" tab (DeviceConfig_ActiveRegistration): active registration, the servers the device registers with,
 // one per server kind it offers. Like the alarm centre page it edits one entry at a time and
 // keeps the edits of an entry when another kind is chosen.
 

@@ -1,5 +1,5 @@
 #pragma once
-// The network function page (function 17): one tab per network service the bound device
+// The network function page (ConfigFunction_Network): one tab per network service the bound device
 // offers, above one row of Apply, OK and Cancel. The tabs follow the capability record at
 // every showing and the TCP/IP tab comes first; each page is created the first time it is
 // offered and kept while the container lives, so a read into its record is never answered

@@ -1,9 +1,9 @@
 #pragma once
 // Three small records of the device's outside services: its connection to the maker's cloud
-// (NET_TERNCLOUD_CONFIG_INFO, command 4, 84 bytes), its peer-to-peer identifier
-// (NET_TUTK_CONFIG_INFO, command 35, 392 bytes) and its push-message service
-// (NET_PMS_CONFIG_INFO, command 24, 232 bytes, with the clear request of command 25). Bytes a
-// form does not own go back as the device sent them.
+// (NET_TERNCLOUD_CONFIG_INFO, DeviceConfig_CloudService, 84 bytes), its peer-to-peer identifier
+// (NET_TUTK_CONFIG_INFO, DeviceConfig_PeerToPeer, 392 bytes) and its push-message service
+// (NET_PMS_CONFIG_INFO, DeviceConfig_PushMessageServer, 232 bytes, with the clear request of
+// DeviceConfig_PushMessageClear). Bytes a form does not own go back as the device sent them.
 
 #include <QString>
 #include <cstddef>
@@ -40,7 +40,7 @@ static_assert(sizeof(NET_PMS_CONFIG_INFO) == 232 && offsetof(NET_PMS_CONFIG_INFO
                   && offsetof(NET_PMS_CONFIG_INFO, subscribers) == 228,
               "NET_PMS_CONFIG_INFO layout");
 
-// The push-message clear (command 25): one word, always 0.
+// The push-message clear (DeviceConfig_PushMessageClear): one word, always 0.
 struct NET_PMS_CLEAR_PHONE_INFO
 {
     int32_t value;

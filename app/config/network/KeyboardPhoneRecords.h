@@ -1,8 +1,8 @@
 #pragma once
-// The network keyboard (NET_KEYBOARD_CONFIG_INFO, command 30, 2104 bytes), whose protocols are
+// The network keyboard (NET_KEYBOARD_CONFIG_INFO, DeviceConfig_NetworkKeyboard, 2104 bytes), whose protocols are
 // chosen from lists the device sends in the record, and the device's messages to phones:
-// alarm phone (NET_PHONE_CONFIG_INFO, command 26, 56 bytes) and MMS
-// (NET_PHONE_MMS_CONFIG_INFO, command 27, 140 bytes). Bytes a form does not own go back as the
+// alarm phone (NET_PHONE_CONFIG_INFO, DeviceConfig_AlarmPhone, 56 bytes) and MMS
+// (NET_PHONE_MMS_CONFIG_INFO, DeviceConfig_MultimediaMessage, 140 bytes). Bytes a form does not own go back as the
 // device sent them; numbers that are no number are stored as 0.
 
 #include <QString>

@@ -1,6 +1,6 @@
 #pragma once
-// The device's dial-up link over a mobile network (NET_3G_CONFIG_INFO, command 18, 464 bytes)
-// and its service for mobile monitoring clients (NET_MOBILE_CONFIG_INFO, command 19, 208
+// The device's dial-up link over a mobile network (NET_3G_CONFIG_INFO, DeviceConfig_MobileDialUp, 464 bytes)
+// and its service for mobile monitoring clients (NET_MOBILE_CONFIG_INFO, DeviceConfig_MobileMonitor, 208
 // bytes). Each page shows a form made from its record and writes the form back; bytes the
 // form does not own go back as the device sent them.
 

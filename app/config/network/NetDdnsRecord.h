@@ -1,6 +1,6 @@
 #pragma once
-// The DDNS record (command 8, and command 10 to register; 2,048 bytes): up to five service
-// types by name, one server entry each, and the registration status area that command 9
+// The DDNS record (DeviceConfig_Ddns, and command 10 to register; 2,048 bytes): up to five service
+// types by name, one server entry each, and the registration status area that DeviceConfig_DdnsStatus
 // fills (its last 44 bytes).
 
 #include <QList>

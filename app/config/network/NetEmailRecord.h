@@ -1,5 +1,5 @@
 #pragma once
-// The e-mail record (command 5, and command 6 for a test; 716 bytes): the SMTP server the
+// The e-mail record (DeviceConfig_Email, and DeviceConfig_EmailTest for a test; 716 bytes): the SMTP server the
 // device sends its alarm e-mails through, its account, the sender, recipient and subject.
 
 #include <QString>

@@ -1,5 +1,5 @@
 #pragma once
-// The FTP record (command 7, 472 bytes): the server the device uploads its files to, the
+// The FTP record (DeviceConfig_Ftp, 472 bytes): the server the device uploads its files to, the
 // account or an anonymous log-in, the remote folder and the largest file it uploads.
 
 #include <QString>

@@ -1,5 +1,5 @@
 #pragma once
-// The IP filter record (command 13, 516 bytes): whether the device filters by address, and its
+// The IP filter record (DeviceConfig_IpFilter, 516 bytes): whether the device filters by address, and its
 // black list of banned and white list of trusted IPv4 addresses, 64 entries each. An entry is
 // an address word in network order; 0 marks an empty entry, wherever it lies.
 

@@ -1,5 +1,5 @@
 #pragma once
-// The IPv6 record (command 34, 168 bytes): the device's IPv6 address and default gateway as
+// The IPv6 record (DeviceConfig_Ipv6, 168 bytes): the device's IPv6 address and default gateway as
 // texts and the prefix length. A save is refused unless both texts are IPv6 addresses and the
 // gateway lies inside the address's prefix.
 

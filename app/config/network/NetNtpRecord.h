@@ -1,5 +1,5 @@
 #pragma once
-// The NTP record (command 16, 216 bytes): clock synchronisation with a time server, its
+// The NTP record (DeviceConfig_Ntp, 216 bytes): clock synchronisation with a time server, its
 // address and port, the device's time zone (a position in the zone list) and the interval
 // between two synchronisations in minutes.
 

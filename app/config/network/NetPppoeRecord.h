@@ -1,5 +1,5 @@
 #pragma once
-// The PPPoE record (command 11, 212 bytes) and the UPnP record (command 20, 16 bytes). The
+// The PPPoE record (DeviceConfig_Pppoe, 212 bytes) and the UPnP record (DeviceConfig_Upnp, 16 bytes). The
 // PPPoE page edits the dial-up switch, account and the address the device holds on that link;
 // the UPnP page only switches the port mapping and shows the ports the device maps.
 

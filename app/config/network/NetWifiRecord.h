@@ -1,6 +1,6 @@
 #pragma once
-// The Wi-Fi record (command 21, 452 bytes): the device's wireless client link, the access
-// point it joins and its address on that link. The access-point search (command 22) answers
+// The Wi-Fi record (DeviceConfig_Wifi, 452 bytes): the device's wireless client link, the access
+// point it joins and its address on that link. The access-point search (DeviceConfig_WifiSearch) answers
 // with up to 32 entries; a chosen entry hands its SSID, encryption, authentication and one
 // more text over to the record when the page saves.
 

@@ -1,9 +1,9 @@
 #pragma once
 // Flat records of the servers and platforms the device itself contacts: DAS
-// (NET_DAS_CONFIG_INFO, command 3, 264 bytes), the domain server
-// (NET_DOMAIN_SERVER_CONFIG_INFO, command 28, 228 bytes), the Vossek platform
-// (NET_VOSSEK_CONFIG_INFO, command 29, 140 bytes) and platform access
-// (NET_LOCAL_SDK_PLATFORM_CONFIG_INFO, command 31, 144 bytes). Bytes a form does not own go back
+// (NET_DAS_CONFIG_INFO, DeviceConfig_AutoRegistration, 264 bytes), the domain server
+// (NET_DOMAIN_SERVER_CONFIG_INFO, DeviceConfig_DomainServer, 228 bytes), the Vossek platform
+// (NET_VOSSEK_CONFIG_INFO, DeviceConfig_SurveillancePlatform, 140 bytes) and platform access
+// (NET_LOCAL_SDK_PLATFORM_CONFIG_INFO, DeviceConfig_PlatformAccess, 144 bytes). Bytes a form does not own go back
 // as the device sent them; numbers that are no number are stored as 0.
 
 #include <QString>

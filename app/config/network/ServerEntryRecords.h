@@ -1,7 +1,7 @@
 #pragma once
 // Two records that hold five server entries, one per kind the device names itself: the alarm
-// centre (NET_ALARM_CENTER_CONFIG_INFO, command 23, 1380 bytes) and active registration
-// (NET_YELT_CONFIG_INFO, command 17, 1720 bytes). A page lists the entries the device offers
+// centre (NET_ALARM_CENTER_CONFIG_INFO, DeviceConfig_AlarmCenter, 1380 bytes) and active registration
+// (NET_YELT_CONFIG_INFO, DeviceConfig_ActiveRegistration, 1720 bytes). A page lists the entries the device offers
 // and edits one at a time; the kind names are the device's and are never written.
 
 #include <QList>

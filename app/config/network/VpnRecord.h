@@ -1,5 +1,5 @@
 #pragma once
-// NET_VPN_CONFIG_INFO (command 33, 212 bytes): the device's VPN client. Its first byte, set by
+// NET_VPN_CONFIG_INFO (DeviceConfig_Vpn, 212 bytes): the device's VPN client. Its first byte, set by
 // the device only, says how the server is given: by name and port (non-zero) or by an IPv4
 // address (0); a save writes the fields of that mode only.
 

@@ -41,7 +41,7 @@ QCheckBox *box(QWidget *page, QHBoxLayout *row, const QString &text, const char 
 CRecordConfig::CRecordConfig(QWidget *parent) : CSchedulePage(parent, "CRecordConfig")
 {
     void *record = nullptr;
-    initConfigBuffer(ConfigCommand::RecordSetting, &record, int(sizeof(RECORDSETTING_CONFIG)));
+    initConfigBuffer(DeviceConfig_RecordSetting, &record, int(sizeof(RECORDSETTING_CONFIG)));
     m_record = static_cast<RECORDSETTING_CONFIG *>(record);
     setObjectName(QStringLiteral("DeviceConfigWidget_CRecordConfig"));
 

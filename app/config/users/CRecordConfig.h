@@ -1,6 +1,6 @@
 #pragma once
-// The record schedule page (function 28, command 37): the bound channel's record mode, week of
-// time sections with their record types, record length, pre-record time, redundancy and the SD
+// The record schedule page (ConfigFunction_RecordSchedule, DeviceConfig_RecordSetting): the bound channel's record
+// mode, week of time sections with their record types, record length, pre-record time, redundancy and the SD
 // and USB recording the device offers.
 
 #include "CSchedulePage.h"

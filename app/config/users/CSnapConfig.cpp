@@ -8,14 +8,10 @@
 
 #include "CWeekScheduleGrid.h"
 
-namespace {
-constexpr int kSnapshotCommand = 38;
-}
-
 CSnapConfig::CSnapConfig(QWidget *parent) : CSchedulePage(parent, "CSnapConfig")
 {
     void *record = nullptr;
-    initConfigBuffer(kSnapshotCommand, &record, int(sizeof(SDK_SnapshotConfig)));
+    initConfigBuffer(DeviceConfig_Snapshot, &record, int(sizeof(SDK_SnapshotConfig)));
     m_record = static_cast<SDK_SnapshotConfig *>(record);
     setObjectName(QStringLiteral("DeviceConfigWidget_CSnapConfig"));
 

@@ -1,6 +1,6 @@
 #pragma once
-// The snapshot schedule page (function 29, command 38): the bound channel's snapshot mode,
-// week of time sections with their snapshot types, and the pre-snap count (1 to 3).
+// The snapshot schedule page (ConfigFunction_SnapshotSchedule, DeviceConfig_Snapshot): the bound channel's snapshot
+// mode, week of time sections with their snapshot types, and the pre-snap count (1 to 3).
 
 #include "CSchedulePage.h"
 #include "ScheduleRecords.h"

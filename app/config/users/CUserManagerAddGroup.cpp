@@ -122,9 +122,9 @@ void CUserManagerAddGroup::onbtnOK()
         return;
     }
     if (modifying())
-        send(UserCommand::ModifyGroup, &m_modify, int(sizeof m_modify));
+        send(DeviceConfig_ModifyGroup, &m_modify, int(sizeof m_modify));
     else
-        send(UserCommand::AddGroup, &m_add, int(sizeof m_add));
+        send(DeviceConfig_AddGroup, &m_add, int(sizeof m_add));
 }
 
 void CUserManagerAddGroup::onUpdateAddGroupResult(int result)

@@ -1,6 +1,6 @@
 #pragma once
 // "Add Group Dlg" and "Modify Group Dlg": a group of the device with its name, memo and the
-// device's authorities it grants, added (command 56) or changed (command 58, the group chosen
+// device's authorities it grants, added (DeviceConfig_AddGroup) or changed (DeviceConfig_ModifyGroup, the group chosen
 // at the top).
 
 #include "CUserDialog.h"
@@ -40,7 +40,7 @@ public slots:
     void onUpdateModifyGroupResult(int result);
 
 private:
-    bool modifying() const { return command() == UserCommand::ModifyGroup; }
+    bool modifying() const { return command() == DeviceConfig_ModifyGroup; }
 
     _USER_GROUP_INFO m_add{};
     _CONF_MODIFYGROUP m_modify{};

@@ -114,7 +114,7 @@ void CUserManagerAddUser::onbtnOK()
         FancyMessageBox::showToast(tr("Empty Authority"));
         return;
     }
-    send(UserCommand::AddUser, &m_request, int(sizeof m_request));
+    send(DeviceConfig_AddUser, &m_request, int(sizeof m_request));
     // The frame sends its own copy; the password does not stay in this buffer.
     std::memset(m_request.password, 0, sizeof m_request.password);
 }

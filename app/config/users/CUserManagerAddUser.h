@@ -1,5 +1,5 @@
 #pragma once
-// "Add User Dlg": a new account on the device (command 55) with its name, password, memo,
+// "Add User Dlg": a new account on the device (DeviceConfig_AddUser) with its name, password, memo,
 // group and the rights of that group the operator leaves ticked.
 
 #include "CUserDialog.h"

@@ -44,7 +44,7 @@ CUserManagerConfig::CUserManagerConfig(QWidget *parent) : CConfigPageBase(parent
 {
     setObjectName(QStringLiteral("DeviceConfigWidget_CUserManagerConfig"));
     void *record = nullptr;
-    initConfigBuffer(UserCommand::Read, &record, kRecordSize);
+    initConfigBuffer(DeviceConfig_UserManager, &record, kRecordSize);
 
     auto *layout = new QHBoxLayout(this);
     m_table = new QTableView(this);
@@ -172,13 +172,13 @@ void CUserManagerConfig::fillUserTable()
 void CUserManagerConfig::onUpdateUserManagerResult(long, int, int command, int result)
 {
     switch (command) {
-    case UserCommand::AddUser: emit updateAddUserResult(result); break;
-    case UserCommand::AddGroup: emit updateAddGroupResult(result); break;
-    case UserCommand::ModifyUser: emit updateModifyUserResult(result); break;
-    case UserCommand::ModifyGroup: emit updateModifyGroupResult(result); break;
-    case UserCommand::ModifyPassword: emit updateModifyPasswordResult(result); break;
-    case UserCommand::DeleteGroup: emit updateDeleteGroupResult(result); break;
-    case UserCommand::DeleteUser:
+    case DeviceConfig_AddUser: emit updateAddUserResult(result); break;
+    case DeviceConfig_AddGroup: emit updateAddGroupResult(result); break;
+    case DeviceConfig_ModifyUser: emit updateModifyUserResult(result); break;
+    case DeviceConfig_ModifyGroup: emit updateModifyGroupResult(result); break;
+    case DeviceConfig_ModifyPassword: emit updateModifyPasswordResult(result); break;
+    case DeviceConfig_DeleteGroup: emit updateDeleteGroupResult(result); break;
+    case DeviceConfig_DeleteUser:
         FancyMessageBox::showToast(result > 0 ? tr("Delete User Success!") : tr("Delete User Failed!"));
         break;
     default: return;
@@ -198,7 +198,7 @@ void CUserManagerConfig::onUpdateUserManagerInfo(long device, int channel, int, 
 
 void CUserManagerConfig::onRefrush()
 {
-    emit getConfig(UserCommand::Refresh, record(), kRecordSize);
+    emit getConfig(DeviceConfig_UserList, record(), kRecordSize);
 }
 
 void CUserManagerConfig::onAddUser()
@@ -210,7 +210,7 @@ void CUserManagerConfig::onAddUser()
     if (!isVisible())
         return;
     m_addUser->setWindowTitle(tr("Add User Dlg"));
-    m_addUser->initDialog(m_loginId, m_channel, UserCommand::AddUser, record(), &m_names);
+    m_addUser->initDialog(m_loginId, m_channel, DeviceConfig_AddUser, record(), &m_names);
     m_addUser->exec();
 }
 
@@ -220,7 +220,7 @@ void CUserManagerConfig::onAddGroup()
         FancyMessageBox::showToast(tr("The number of groups isn't more than 50 !"));
         return;
     }
-    if (!isVisible() || m_addGroup->initDialog(m_loginId, m_channel, UserCommand::AddGroup, record(), &m_names) < 1)
+    if (!isVisible() || m_addGroup->initDialog(m_loginId, m_channel, DeviceConfig_AddGroup, record(), &m_names) < 1)
         return;
     m_addGroup->setWindowTitle(tr("Add Group Dlg"));
     m_addGroup->exec();
@@ -231,13 +231,13 @@ void CUserManagerConfig::onModifyUser()
     if (!isVisible())
         return;
     m_modifyUser->setWindowTitle(tr("Modify User Dlg"));
-    if (m_modifyUser->initDialog(m_loginId, m_channel, UserCommand::ModifyUser, record(), &m_names) > 0)
+    if (m_modifyUser->initDialog(m_loginId, m_channel, DeviceConfig_ModifyUser, record(), &m_names) > 0)
         m_modifyUser->exec();
 }
 
 void CUserManagerConfig::onModifyGroup()
 {
-    if (!isVisible() || m_addGroup->initDialog(m_loginId, m_channel, UserCommand::ModifyGroup, record(), &m_names) < 1)
+    if (!isVisible() || m_addGroup->initDialog(m_loginId, m_channel, DeviceConfig_ModifyGroup, record(), &m_names) < 1)
         return;
     m_addGroup->setWindowTitle(tr("Modify Group Dlg"));
     m_addGroup->exec();
@@ -245,7 +245,7 @@ void CUserManagerConfig::onModifyGroup()
 
 void CUserManagerConfig::onModifyPassword()
 {
-    if (!isVisible() || m_password->initDialog(m_loginId, m_channel, UserCommand::ModifyPassword, record()) < 1)
+    if (!isVisible() || m_password->initDialog(m_loginId, m_channel, DeviceConfig_ModifyPassword, record()) < 1)
         return;
     m_password->setWindowTitle(tr("Modify Password Dlg"));
     m_password->exec();
@@ -253,7 +253,7 @@ void CUserManagerConfig::onModifyPassword()
 
 void CUserManagerConfig::onDeleteGroup()
 {
-    if (!isVisible() || m_deleteGroup->initDialog(m_loginId, m_channel, UserCommand::DeleteGroup, record()) < 1)
+    if (!isVisible() || m_deleteGroup->initDialog(m_loginId, m_channel, DeviceConfig_DeleteGroup, record()) < 1)
         return;
     m_deleteGroup->setWindowTitle(tr("Delete Group Dlg"));
     m_deleteGroup->exec();
@@ -279,6 +279,6 @@ void CUserManagerConfig::onDeleteUser()
         return;
     // The frame sends its own copy, so a second delete may reuse this buffer at once.
     m_deleteRequest = info()->users[user];
-    emit sendUserRequest(m_loginId, m_channel, UserCommand::DeleteUser, reinterpret_cast<char *>(&m_deleteRequest),
+    emit sendUserRequest(m_loginId, m_channel, DeviceConfig_DeleteUser, reinterpret_cast<char *>(&m_deleteRequest),
                          int(sizeof m_deleteRequest));
 }

@@ -1,9 +1,9 @@
 #pragma once
-// The device users page (function 33, command 54): the accounts kept on the bound device in a
-// table, and the buttons of the user and group operations. The page owns the five dialogs,
+// The device users page (ConfigFunction_DeviceUsers, DeviceConfig_UserManager): the accounts kept on the bound device
+// in a table, and the buttons of the user and group operations. The page owns the five dialogs,
 // prepares each with a copy of its record before opening it, and passes the device's result of
 // an operation to the dialog that sent it; after every success it reads the list again
-// (command 62). Deleting a user is the page's own request.
+// (DeviceConfig_UserList). Deleting a user is the page's own request.
 
 #include <QList>
 

@@ -66,7 +66,7 @@ void CUserManagerDeleteGroup::onbtnOK()
         return;
     m_request = info()->groups[p];
     m_sentPosition = p;
-    send(UserCommand::DeleteGroup, &m_request, int(sizeof m_request));
+    send(DeviceConfig_DeleteGroup, &m_request, int(sizeof m_request));
 }
 
 void CUserManagerDeleteGroup::onUpdateDeleteGroupResult(int result)

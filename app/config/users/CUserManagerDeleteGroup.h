@@ -1,5 +1,5 @@
 #pragma once
-// "Delete Group Dlg": removes groups of the device one request at a time (command 61); a
+// "Delete Group Dlg": removes groups of the device one request at a time (DeviceConfig_DeleteGroup); a
 // deleted group leaves the chooser and the dialog's copy, so several can go in a row.
 
 #include "CUserDialog.h"

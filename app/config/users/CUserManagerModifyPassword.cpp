@@ -53,7 +53,7 @@ void CUserManagerModifyPassword::onbtnOK()
     UserRules::setText(m_request.userName, m_user->currentData().toString());
     UserRules::setText(m_request.oldPassword, m_old->text());
     UserRules::setText(m_request.newPassword, m_new->text());
-    send(UserCommand::ModifyPassword, &m_request, int(sizeof m_request));
+    send(DeviceConfig_ModifyPassword, &m_request, int(sizeof m_request));
     // The frame sends its own copy; no password stays in this buffer.
     std::memset(&m_request, 0, sizeof m_request);
 }

@@ -1,5 +1,5 @@
 #pragma once
-// "Modify Password Dlg": a new password for one account of the device (command 59). The old
+// "Modify Password Dlg": a new password for one account of the device (DeviceConfig_ModifyPassword). The old
 // password goes to the device, which alone checks it.
 
 #include "CUserDialog.h"

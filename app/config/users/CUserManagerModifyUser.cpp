@@ -177,7 +177,7 @@ void CUserManagerModifyUser::onbtnOK()
         FancyMessageBox::showToast(tr("Empty Authority"));
         return;
     }
-    send(UserCommand::ModifyUser, &m_request, int(sizeof m_request));
+    send(DeviceConfig_ModifyUser, &m_request, int(sizeof m_request));
 }
 
 void CUserManagerModifyUser::onUpdateModifyUserResult(int result)

@@ -1,6 +1,6 @@
 #pragma once
 // "Modify User Dlg": an account of the device with its name, memo, group, sharing and the
-// rights of its group (command 57). The password is changed by its own dialog; this one
+// rights of its group (DeviceConfig_ModifyUser). The password is changed by its own dialog; this one
 // never sends one.
 
 #include "CUserDialog.h"

@@ -1,6 +1,6 @@
 #pragma once
-// The record schedule (command 37, 1,372 bytes) and snapshot schedule (command 38, 1,356 bytes)
-// of a device channel: a mode, a week of six time sections a day and a type mask per section,
+// The record schedule (DeviceConfig_RecordSetting, 1,372 bytes) and snapshot schedule (DeviceConfig_Snapshot, 1,356
+// bytes) of a device channel: a mode, a week of six time sections a day and a type mask per section,
 // and the page's own fields around them. Bytes no page writes go back as the device sent them.
 
 #include <cstddef>

@@ -1,13 +1,15 @@
 #pragma once
-// The device's user accounts and groups as the library hands them over (command 54 and its
-// refresh 62, 721,972 bytes) and the request records of the user operations (commands 55 to
-// 61). Texts are zero-terminated UTF-8 in 32-byte fields; every authority list is 200 such
-// identifiers with a count in front.
+// The device's user accounts and groups as the library hands them over (DeviceConfig_UserManager
+// and its refresh DeviceConfig_UserList, 721,972 bytes) and the request records of the user
+// operations (DeviceConfig_AddUser to DeviceConfig_DeleteGroup). Texts are zero-terminated UTF-8 in 32-byte fields;
+// every authority list is 200 such identifiers with a count in front.
 //
 // The rules the users page and its dialogs share live beside the records (UserManageRules).
 
 #include <cstddef>
 #include <cstdint>
+
+#include "zabrel_configcommands.h"
 
 constexpr int kUserTextRoom = 32;
 constexpr int kMaxAuthorities = 200;
@@ -79,18 +81,3 @@ struct _CONF_MODIFY_PSW
     char newPassword[kUserTextRoom];
 };
 static_assert(sizeof(_CONF_MODIFY_PSW) == 96, "_CONF_MODIFY_PSW is 96 bytes");
-
-// The user operations and their requests.
-namespace UserCommand {
-enum : int {
-    Read = 54,
-    AddUser = 55,
-    AddGroup = 56,
-    ModifyUser = 57,
-    ModifyGroup = 58,
-    ModifyPassword = 59,
-    DeleteUser = 60,
-    DeleteGroup = 61,
-    Refresh = 62,
-};
-}

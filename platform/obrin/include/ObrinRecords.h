@@ -76,44 +76,77 @@ constexpr RecordInfo kRecords[RecordCount] = {
     {516, false},     {168, false},
 };
 
+// The network service records by sub-type.
+enum NetService : int32_t {
+    NetIpFilter = 0,
+    NetDdnsServers = 2,      // the DDNS server entries; NetDdnsTypes the service types
+    NetEmail = 3,
+    NetNtp = 5,
+    NetPppoe = 6,
+    NetActiveRegistration = 8,
+    NetMobileDialUp = 9,
+    NetMobileMonitor = 10,
+    NetUpnp = 11,
+    NetFtp = 12,
+    NetWifi = 13,
+    NetAlarmCenter = 14,
+    NetRtsp = 19,            // a window on the common network record, from its byte 2,604
+    NetAlarmPhone = 20,
+    NetMultimediaMessage = 21,
+    NetAutoRegistration = 22,
+    NetPlatformAccess = 23,
+    NetSurveillancePlatform = 24,
+    NetCloudService = 25,
+    NetVpn = 26,
+    NetVideoNetworkPlatform = 28,
+    NetPushMessageServer = 29,
+    NetDomainServer = 32,
+    NetPeerToPeer = 35,
+    NetIpv6 = 45,
+    NetDdnsTypes = 1001,
+    NetPushMessageClear = 1005,
+    NetEmailTest = 1006,
+    NetKeyboard = -1004,
+};
+
 // Sizes of the network service records by sub-type; 0 for an unknown sub-type.
 constexpr int32_t netServiceSize(int32_t subType)
 {
     switch (subType) {
-    case 0: return 516;
-    case 2: return 1680;
-    case 3: return 716;
-    case 5: return 216;
-    case 6: return 212;
-    case 8: return 1720;
-    case 9: return 464;
-    case 10: return 208;
-    case 11: return 16;
-    case 12: return 472;
-    case 13: return 452;
-    case 14: return 1380;
-    case 19: return 412; // a window on the common network record, from its byte 2,604
-    case 20: return 56;
-    case 21: return 140;
-    case 22: return 264;
-    case 23: return 144;
-    case 24: return 140;
-    case 25: return 84;
-    case 26: return 212;
-    case 28: return 9064;
-    case 29: return 232;
-    case 32: return 228;
-    case 35: return 392;
-    case 45: return 168;
-    case 1001: return 324;
-    case 1005: return 4;
-    case 1006: return 716;
-    case -1004: return 2104;
+    case NetIpFilter: return 516;
+    case NetDdnsServers: return 1680;
+    case NetEmail: return 716;
+    case NetNtp: return 216;
+    case NetPppoe: return 212;
+    case NetActiveRegistration: return 1720;
+    case NetMobileDialUp: return 464;
+    case NetMobileMonitor: return 208;
+    case NetUpnp: return 16;
+    case NetFtp: return 472;
+    case NetWifi: return 452;
+    case NetAlarmCenter: return 1380;
+    case NetRtsp: return 412;
+    case NetAlarmPhone: return 56;
+    case NetMultimediaMessage: return 140;
+    case NetAutoRegistration: return 264;
+    case NetPlatformAccess: return 144;
+    case NetSurveillancePlatform: return 140;
+    case NetCloudService: return 84;
+    case NetVpn: return 212;
+    case NetVideoNetworkPlatform: return 9064;
+    case NetPushMessageServer: return 232;
+    case NetDomainServer: return 228;
+    case NetPeerToPeer: return 392;
+    case NetIpv6: return 168;
+    case NetDdnsTypes: return 324;
+    case NetPushMessageClear: return 4;
+    case NetEmailTest: return 716;
+    case NetKeyboard: return 2104;
     default: return 0;
     }
 }
 
-// The byte of the common network record at which the RTSP window (sub-type 19) begins.
+// The byte of the common network record at which the RTSP window (NetRtsp) begins.
 constexpr int32_t RtspOffset = 2604;
 
 // Size of the raw record a device command carries; 0 for a command that is not one of these.
@@ -121,7 +154,7 @@ constexpr int32_t rawRecordSize(int32_t command)
 {
     if (command >= RecordBase && command < RecordBase + RecordCount)
         return kRecords[command - RecordBase].size;
-    if (command >= NetServiceBase - 2000 && command <= NetServiceBase + 2000 && command != NetServiceBase + 19)
+    if (command >= NetServiceBase - 2000 && command <= NetServiceBase + 2000 && command != NetServiceBase + NetRtsp)
         return netServiceSize(command - NetServiceBase);
     return 0;
 }

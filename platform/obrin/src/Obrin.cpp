@@ -56,15 +56,12 @@ int32_t saveName(obrin::Record r, const char *name, long device)
     return saveRecord(r, record, -1, device);
 }
 
-// The RTSP service record is a window on the common network record.
-constexpr int32_t kRtspSubType = 19;
-
 int32_t netService(void *record, int32_t subType, long device, bool save)
 {
     const int32_t size = obrin::netServiceSize(subType);
     if (!record || size == 0)
         return OBRIN_ERR_INVALID_PARAM;
-    if (subType == kRtspSubType) {
+    if (subType == obrin::NetRtsp) { // a window on the common network record
         std::vector<uint8_t> common(size_t(kRecords[obrin::NetCommon].size), 0);
         int32_t result = getRecord(obrin::NetCommon, common.data(), -1, device);
         if (result != 0)

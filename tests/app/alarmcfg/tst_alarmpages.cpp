@@ -20,7 +20,7 @@
 #include "widgets/FancyMessageBox.h"
 
 namespace {
-constexpr int kInput = 50, kInputSize = 166432, kOutput = 51, kOutputSize = 528;
+constexpr int kInputSize = 166432, kOutputSize = 528;
 
 template <class T> QByteArray bytesOf(const T &record)
 {
@@ -100,13 +100,13 @@ void TestAlarmPages::outputShowsAndSaves()
     const int modes[] = {0, 1, 3};
     for (int i = 0; i < 64; ++i)
         seed.outputs[i] = {i < 3 ? modes[i] : 2, i % 2 == 0 ? 1 : 0};
-    QVERIFY(h.seed(kOutput, bytesOf(seed)));
+    QVERIFY(h.seed(DeviceConfig_AlarmOut, bytesOf(seed)));
     CurrentConfigTarget::instance().alarmOutputs = 1;
-    auto *page = h.open<CAlarmOutputConfig>(25);
+    auto *page = h.open<CAlarmOutputConfig>(ConfigFunction_AlarmOut);
     QVERIFY(page);
     QVERIFY(page->allButton(AlarmOutputs::Manual)->isHidden()); // one output: no "All" column
     CurrentConfigTarget::instance().alarmOutputs = 3;
-    page = h.open<CAlarmOutputConfig>(25);
+    page = h.open<CAlarmOutputConfig>(ConfigFunction_AlarmOut);
     QVERIFY(page);
     QVERIFY(!page->allButton(AlarmOutputs::Manual)->isHidden());
     QVERIFY(!page->modeButton(2, AlarmOutputs::Auto)->isHidden());
@@ -128,7 +128,7 @@ void TestAlarmPages::outputShowsAndSaves()
     QVERIFY(h.settled());
     // Output 1's state cleared, output 3 from mode 3 to manual with its state cleared.
     const std::set<int> expected = {20, 32, 36};
-    QCOMPARE(ConfigPageHarness::changedOffsets(bytesOf(seed), h.read(kOutput, kOutputSize)), expected);
+    QCOMPARE(ConfigPageHarness::changedOffsets(bytesOf(seed), h.read(DeviceConfig_AlarmOut, kOutputSize)), expected);
     CurrentConfigTarget::instance().alarmOutputs = 1;
 }
 
@@ -145,10 +145,10 @@ void TestAlarmPages::outputRefusesBadCount()
     QVERIFY(bind(-1));
     ALARM_OUT_CONFIG_INFO seed{};
     seed.count = count;
-    QVERIFY(h.seed(kOutput, bytesOf(seed)));
+    QVERIFY(h.seed(DeviceConfig_AlarmOut, bytesOf(seed)));
     h.frame->onReturnMainPanel();
-    h.frame->onFunctionSelected(25);
-    auto *page = qobject_cast<CAlarmOutputConfig *>(h.frame->page(25));
+    h.frame->onFunctionSelected(ConfigFunction_AlarmOut);
+    auto *page = qobject_cast<CAlarmOutputConfig *>(h.frame->page(ConfigFunction_AlarmOut));
     QVERIFY(QTest::qWaitFor([&] { return h.frame->pendingRequests() == 0; }, 30000));
     QTest::qWait(50);
     QVERIFY(!page->isEnabled());
@@ -179,8 +179,8 @@ void TestAlarmPages::inputChoosesEntry()
     QFETCH(QStringList, delays);
     QVERIFY(bind(channel));
     auto seed = inputSeed(analog, ip, local);
-    QVERIFY(h.seed(kInput, bytesOf(*seed)));
-    auto *page = h.open<CAlarmInputConfig>(24);
+    QVERIFY(h.seed(DeviceConfig_AlarmIn, bytesOf(*seed)));
+    auto *page = h.open<CAlarmInputConfig>(ConfigFunction_AlarmIn);
     QVERIFY(page);
     auto *list = part<QComboBox>(page, "comboBoxAlarmType");
     QStringList shown;
@@ -207,8 +207,8 @@ void TestAlarmPages::inputSavesCameraEntryOnly()
     QVERIFY(bind(5));
     auto seed = inputSeed(4, 4, 4);
     seed->ipc[1].linkage.flag(AlarmLinkageBlock::FlagAlarmOut) = 1; // no output chosen: saved as 0
-    QVERIFY(h.seed(kInput, bytesOf(*seed)));
-    auto *page = h.open<CAlarmInputConfig>(24);
+    QVERIFY(h.seed(DeviceConfig_AlarmIn, bytesOf(*seed)));
+    auto *page = h.open<CAlarmInputConfig>(ConfigFunction_AlarmIn);
     QVERIFY(page);
     // The camera's alarm cannot be switched on the device, but its linkage follows its state.
     QVERIFY(!part<QCheckBox>(page, "checkBoxEnable")->isEnabled());
@@ -241,15 +241,15 @@ void TestAlarmPages::inputSavesCameraEntryOnly()
                                     entry + AlarmLinkageBlock::FlagPtz,
                                     section,      // enable
                                     section + 16}; // end hour
-    QCOMPARE(ConfigPageHarness::changedOffsets(bytesOf(*seed), h.read(kInput, kInputSize, 0)), expected);
+    QCOMPARE(ConfigPageHarness::changedOffsets(bytesOf(*seed), h.read(DeviceConfig_AlarmIn, kInputSize, 0)), expected);
 }
 
 void TestAlarmPages::inputRefusedSaveSendsNothing()
 {
     QVERIFY(bind(0));
     auto seed = inputSeed(4, 0, 4);
-    QVERIFY(h.seed(kInput, bytesOf(*seed)));
-    auto *page = h.open<CAlarmInputConfig>(24);
+    QVERIFY(h.seed(DeviceConfig_AlarmIn, bytesOf(*seed)));
+    auto *page = h.open<CAlarmInputConfig>(ConfigFunction_AlarmIn);
     QVERIFY(page);
     QVERIFY(part<QComboBox>(page, "comboBoxAlarmType")->isHidden() == false);
     part<QLineEdit>(page, "lineEditRecordDelay")->setText(QStringLiteral("5"));
@@ -258,18 +258,18 @@ void TestAlarmPages::inputRefusedSaveSendsNothing()
     QCOMPARE(toast(), QStringLiteral("The time of record delay must be more than the 10!"));
     QCOMPARE(sent.count(), 0);
     QCOMPARE(h.frame->currentPage(), static_cast<QWidget *>(h.frame->panel()));
-    QCOMPARE(h.read(kInput, kInputSize, 0), bytesOf(*seed));
+    QCOMPARE(h.read(DeviceConfig_AlarmIn, kInputSize, 0), bytesOf(*seed));
 }
 
 void TestAlarmPages::containerSavesCurrentTab()
 {
     QVERIFY(bind(0));
     auto seed = inputSeed(4, 0, 4);
-    QVERIFY(h.seed(kInput, bytesOf(*seed)));
+    QVERIFY(h.seed(DeviceConfig_AlarmIn, bytesOf(*seed)));
     ALARM_OUT_CONFIG_INFO out{};
     out.count = 1;
     out.outputs[0] = {2, 1};
-    QVERIFY(h.seed(kOutput, bytesOf(out)));
+    QVERIFY(h.seed(DeviceConfig_AlarmOut, bytesOf(out)));
     h.frame->onReturnMainPanel();
     CAlarmIOConfig container;
     container.resize(900, 700);
@@ -290,8 +290,8 @@ void TestAlarmPages::containerSavesCurrentTab()
     container.applyButton()->click();
     QVERIFY(h.settled());
     QCOMPARE(saved.count(), 1);
-    QCOMPARE(saved.at(0).at(2).toInt(), kOutput);
-    QCOMPARE(ConfigPageHarness::changedOffsets(bytesOf(out), h.read(kOutput, kOutputSize)), (std::set<int>{16, 20}));
+    QCOMPARE(saved.at(0).at(2).toInt(), DeviceConfig_AlarmOut);
+    QCOMPARE(ConfigPageHarness::changedOffsets(bytesOf(out), h.read(DeviceConfig_AlarmOut, kOutputSize)), (std::set<int>{16, 20}));
     // A page's own Cancel leaves the container as well.
     QSignalSpy left(&container, &CAlarmIOConfig::returnToMainPanel);
     output->cancelButton()->click();

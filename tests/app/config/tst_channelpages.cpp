@@ -26,7 +26,6 @@
 #include "widgets/FancyMessageBox.h"
 
 namespace {
-constexpr int kDigital = 63, kChannelMode = 71;
 constexpr int kRawCapability = 1027, kRawStatus = 1033, kRawList = 1040, kRawLocal = 1041;
 
 using namespace ChannelRecordKit;
@@ -132,7 +131,7 @@ private:
 void TestChannelPages::initTestCase()
 {
     QVERIFY(h.start(2)); // the second emulated device is what the recorder's search finds
-    auto *digital = qobject_cast<CDigitalChannelConfig *>(h.frame->page(37));
+    auto *digital = qobject_cast<CDigitalChannelConfig *>(h.frame->page(ConfigFunction_DigitalChannels));
     QVERIFY(digital);
     connect(digital, &CDigitalChannelConfig::updateDigRemoteChannelConfig, this, [this] { ++m_capabilityAnswers; });
 }
@@ -145,9 +144,9 @@ void TestChannelPages::cleanupTestCase()
 
 CDigitalChannelConfig *TestChannelPages::openDigital(const DIGIT_CHANNEL_CONFIG_INFO &seed)
 {
-    if (!h.seed(kDigital, bytesOf(seed)) || !h.settled())
+    if (!h.seed(DeviceConfig_DigitalChannels, bytesOf(seed)) || !h.settled())
         return nullptr;
-    return h.open<CDigitalChannelConfig>(37);
+    return h.open<CDigitalChannelConfig>(ConfigFunction_DigitalChannels);
 }
 
 void TestChannelPages::channelModeSavesTheCheckedRow()
@@ -163,8 +162,8 @@ void TestChannelPages::channelModeSavesTheCheckedRow()
         seed.modes[m].virt[6] = m == 2 ? 2 : 4;
     }
     seed.modes[1].net[8] = 2; // "960P" of the second mode only
-    QVERIFY(h.seed(kChannelMode, bytesOf(seed)));
-    auto *page = h.open<CChannelModeConfig>(38);
+    QVERIFY(h.seed(DeviceConfig_ChannelMode, bytesOf(seed)));
+    auto *page = h.open<CChannelModeConfig>(ConfigFunction_ChannelMode);
     QVERIFY(page);
     QStandardItemModel *m = page->model();
     QCOMPARE(m->columnCount(), 3);
@@ -185,7 +184,7 @@ void TestChannelPages::channelModeSavesTheCheckedRow()
     page->okButton()->click();
     QCOMPARE(h.frame->currentPage(), h.frame->panel());
     QVERIFY(h.settled());
-    const QByteArray saved = h.read(kChannelMode, int(sizeof seed));
+    const QByteArray saved = h.read(DeviceConfig_ChannelMode, int(sizeof seed));
     QCOMPARE(h.changedOffsets(bytesOf(seed), saved), (std::set<int>{2184}));
 }
 
@@ -201,7 +200,7 @@ void TestChannelPages::statusListsTheChannels()
     put(r->entries[1].state, "NoConfig");
     put(r->entries[3].name, "behind an empty entry");
     QVERIFY(h.seedRaw(kRawStatus, -1, bytesOf(*r)));
-    auto *page = h.open<CDigitalChannelStatusConfig>(39);
+    auto *page = h.open<CDigitalChannelStatusConfig>(ConfigFunction_ChannelStatus);
     QVERIFY(page);
     QStandardItemModel *m = page->model();
     QCOMPARE(m->rowCount(), 2);
@@ -250,7 +249,7 @@ void TestChannelPages::leavingAChannelKeepsItsValues()
     page->channelList()->setCurrentIndex(0); // leaving channel 4 stores it
     page->applyButton()->click();
     QVERIFY(h.settled());
-    const QByteArray saved = h.read(kDigital, int(sizeof *seed));
+    const QByteArray saved = h.read(DeviceConfig_DigitalChannels, int(sizeof *seed));
     const int entry1 = 296 + 19356;
     QVERIFY(h.changedOnlyIn(bytesOf(*seed), saved, {{entry1, 1}, {entry1 + 4, 4}}));
     // MulLink without rows writes no tour time.
@@ -322,7 +321,7 @@ void TestChannelPages::addThroughTheDialog()
     QCOMPARE(page->model()->item(2, 0)->checkState(), Qt::Unchecked);
     page->applyButton()->click(); // "All": channel 0 goes over channel 1
     QVERIFY(h.settled());
-    const QByteArray saved = h.read(kDigital, int(sizeof *seed));
+    const QByteArray saved = h.read(DeviceConfig_DigitalChannels, int(sizeof *seed));
     const auto *r = reinterpret_cast<const DIGIT_CHANNEL_CONFIG_INFO *>(saved.constData());
     const RemoteChannelEntry &added = r->channels[0].remotes[2];
     QCOMPARE(QByteArray(added.address), listSearch ? QByteArray("192.168.1.21") : QByteArray("192.168.1.30"));
@@ -365,7 +364,7 @@ void TestChannelPages::deleteAndSingleLinkCheck()
     QCOMPARE(m->rowCount(), 3);
     page->cancelButton()->click();
     QVERIFY(h.settled());
-    QCOMPARE(h.read(kDigital, int(sizeof *seed)), bytesOf(*seed)); // Cancel sent nothing
+    QCOMPARE(h.read(DeviceConfig_DigitalChannels, int(sizeof *seed)), bytesOf(*seed)); // Cancel sent nothing
 }
 
 void TestChannelPages::natEntryOpensLocked()
@@ -496,12 +495,12 @@ void TestChannelPages::dialogAnswersThatAreNotRelayed_data()
     QTest::addColumn<bool>("otherDevice");
     QTest::addColumn<bool>("relayed");
 
-    QTest::newRow("capability as answered") << 64 << -1 << 0 << false << true;
-    QTest::newRow("capability of another size") << 64 << 215 << 0 << false << false;
-    QTest::newRow("capability of another device") << 64 << -1 << 0 << true << false;
-    QTest::newRow("search as answered") << 65 << -1 << 0 << false << true;
-    QTest::newRow("failed search") << 65 << -1 << -1 << false << false;
-    QTest::newRow("search of another device") << 65 << -1 << 0 << true << false;
+    QTest::newRow("capability as answered") << int(DeviceConfig_RemoteChannel) << -1 << 0 << false << true;
+    QTest::newRow("capability of another size") << int(DeviceConfig_RemoteChannel) << 215 << 0 << false << false;
+    QTest::newRow("capability of another device") << int(DeviceConfig_RemoteChannel) << -1 << 0 << true << false;
+    QTest::newRow("search as answered") << int(DeviceConfig_RemoteSearch) << -1 << 0 << false << true;
+    QTest::newRow("failed search") << int(DeviceConfig_RemoteSearch) << -1 << -1 << false << false;
+    QTest::newRow("search of another device") << int(DeviceConfig_RemoteSearch) << -1 << 0 << true << false;
 }
 
 void TestChannelPages::dialogAnswersThatAreNotRelayed()
@@ -513,7 +512,7 @@ void TestChannelPages::dialogAnswersThatAreNotRelayed()
     QFETCH(bool, relayed);
 
     QVERIFY(h.seedRaw(kRawCapability, -1, bytesOf(capabilitySeed(true))));
-    auto *page = qobject_cast<CDigitalChannelConfig *>(h.frame->page(37));
+    auto *page = qobject_cast<CDigitalChannelConfig *>(h.frame->page(ConfigFunction_DigitalChannels));
     QVERIFY(h.settled());
     // The library's answers pass through a rewrite on their way to the frame.
     CGlobalLogic *logic = h.kit.logic();
@@ -535,7 +534,7 @@ void TestChannelPages::dialogAnswersThatAreNotRelayed()
     QSignalSpy search(page, &CDigitalChannelConfig::updateDigRemoteChannelSearchDevice);
     auto list = std::make_unique<SDK_NetDevList>();
     DIGITAL_CHANNAEL_REMOTE_CHANNEL_INFO cap{};
-    if (command == 64)
+    if (command == DeviceConfig_RemoteChannel)
         emit page->getRemoteConfig(64, -1, reinterpret_cast<char *>(&cap), int(sizeof cap), -1);
     else
         emit page->getRemoteConfig(65, -1, reinterpret_cast<char *>(list.get()), int(sizeof *list), 129);
@@ -545,11 +544,11 @@ void TestChannelPages::dialogAnswersThatAreNotRelayed()
                      SLOT(onDeviceConfigUpdate(long,int,int,const char*,int,int)));
     QVERIFY(settled);
     QCOMPARE(capability.count() + search.count(), relayed ? 1 : 0);
-    if (relayed && command == 64) {
+    if (relayed && command == DeviceConfig_RemoteChannel) {
         QCOMPARE(capability.at(0).at(3).value<char *>(), reinterpret_cast<char *>(&cap));
         QCOMPARE(QByteArray(cap.identification), QByteArray("NVR-0800"));
     }
-    if (relayed && command == 65)
+    if (relayed && command == DeviceConfig_RemoteSearch)
         QCOMPARE(search.at(0).at(5).toInt(), 129); // the search value in place of the length
 }
 
@@ -558,7 +557,7 @@ void TestChannelPages::dialogAnswersThatAreNotRelayed()
 // frame has freed (the library sends a copy taken at the call).
 void TestChannelPages::saveThenCloseAtOnce()
 {
-    QVERIFY(h.seed(kDigital, bytesOf(*digitalSeed())) && h.settled());
+    QVERIFY(h.seed(DeviceConfig_DigitalChannels, bytesOf(*digitalSeed())) && h.settled());
     QByteArray sent;
     for (int round = 0; round < 6; ++round) {
         auto *frame = new CDeviceConfigWidget;
@@ -566,8 +565,8 @@ void TestChannelPages::saveThenCloseAtOnce()
         frame->show();
         emit frame->bindDeviceChannel(h.device, -1);
         QVERIFY(QTest::qWaitFor([&] { return frame->panel()->isEnabled(); }, 30000));
-        frame->onFunctionSelected(37);
-        auto *page = qobject_cast<CDigitalChannelConfig *>(frame->page(37));
+        frame->onFunctionSelected(ConfigFunction_DigitalChannels);
+        auto *page = qobject_cast<CDigitalChannelConfig *>(frame->page(ConfigFunction_DigitalChannels));
         QVERIFY(page);
         QVERIFY(QTest::qWaitFor([&] { return page->isEnabled() && page->recordIsCurrent(); }, 30000));
         page->record()[page->length() - 1] = char(0x40 + round); // a byte the page does not show
@@ -580,7 +579,7 @@ void TestChannelPages::saveThenCloseAtOnce()
         sent = QByteArray(page->record(), page->length());
         delete frame;
     }
-    QVERIFY(QTest::qWaitFor([&] { return h.read(kDigital, int(sizeof(DIGIT_CHANNEL_CONFIG_INFO))) == sent; }, 30000));
+    QVERIFY(QTest::qWaitFor([&] { return h.read(DeviceConfig_DigitalChannels, int(sizeof(DIGIT_CHANNEL_CONFIG_INFO))) == sent; }, 30000));
 }
 
 QTEST_MAIN(TestChannelPages)

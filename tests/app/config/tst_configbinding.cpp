@@ -76,51 +76,55 @@ private slots:
             QTest::newRow(name) << function << (tab ? QLatin1String("DeviceConfigWidget_") + QLatin1String(tab) : QString())
                                 << channel << command << length << onDecoder << moving;
         };
-        row("network", 17, "CNetTCPIPConfig", -1, 2, 3016);
-        row("IPv6", 17, "CNetIpv6Config", -1, 34, 168);
-        row("DAS", 17, "CNetDASConfig", -1, 3, 264);
-        row("cloud", 17, "CNetTernCloudConfig", -1, 4, 84);
-        row("e-mail", 17, "CNetEmailConfig", -1, 5, 716);
-        row("FTP", 17, "CNetFTPConfig", -1, 7, 472);
-        row("DDNS", 17, "CNetDDNSConfig", -1, 8, 2048);
-        row("RTSP", 17, "CNetRTSPConfig", -1, 12, 3016);
-        row("NTP", 17, "CNetNTPConfig", -1, 16, 216);
-        row("active registration", 17, "CNetYeltConfig", -1, 17, 1720);
-        row("3G", 17, "CNet3GConfig", -1, 18, 464);
-        row("mobile monitoring", 17, "CNetMobileConfig", -1, 19, 208);
-        row("UPnP", 17, "CNetUPNPConfig", -1, 20, 16);
-        row("Wi-Fi", 17, "CNetWifiConfig", -1, 21, 452);
-        row("alarm centre", 17, "CNetAlarmCenterConfig", -1, 23, 1380);
-        row("push messages", 17, "CNetPMSConfig", -1, 24, 232);
-        row("alarm phone", 17, "CNetPhoneConfig", -1, 26, 56);
-        row("MMS", 17, "CNetPhoneMultiMediaMsgConfig", -1, 27, 140);
-        row("domain server", 17, "CNetDomainServerSetConfig", -1, 28, 228);
-        row("Vossek", 17, "CNetVossekConfig", -1, 29, 140);
-        row("network keyboard", 17, "CNetKeyBoardConfig", -1, 30, 2104);
-        row("platform access", 17, "CNetLocalSDKPlatformConfig", -1, 31, 144);
-        row("VPN", 17, "CNetVPNConfig", -1, 33, 212);
-        row("encode", 18, "CEncodeMediaConfig", 0, 41, 3917088);
-        row("motion detection", 23, "CVDMotionDetect", 0, 47, 2720);
-        row("camera masking", 23, "CVDBlindDetect", 0, 48, 2580);
-        row("video loss", 23, "CVDVideoLoss", 0, 49, 2576);
-        row("blur detection", 26, "CBlurCheckAlarmConfig", 0, 73, 2584);
-        row("plate detection", 26, "CLPRDetectConfig", 0, 72, 2732);
-        row("face detection", 26, "CFaceDetectConfig", 0, 74, 2592);
-        row("PTZ", 19, nullptr, 0, 44, 17172);
-        row("camera exposure", 20, nullptr, 0, 45, 23288);
-        row("UART", 21, nullptr, -1, 67, 3256);
-        row("exception events", 22, nullptr, -1, 46, 12828);
-        row("record schedule", 28, nullptr, 0, 37, 1372);
-        row("snapshot schedule", 29, nullptr, 0, 38, 1356);
-        row("alarm output", 25, nullptr, -1, 51, 528);
+        row("network", ConfigFunction_Network, "CNetTCPIPConfig", -1, DeviceConfig_TcpIp, 3016);
+        row("IPv6", ConfigFunction_Network, "CNetIpv6Config", -1, DeviceConfig_Ipv6, 168);
+        row("DAS", ConfigFunction_Network, "CNetDASConfig", -1, DeviceConfig_AutoRegistration, 264);
+        row("cloud", ConfigFunction_Network, "CNetTernCloudConfig", -1, DeviceConfig_CloudService, 84);
+        row("e-mail", ConfigFunction_Network, "CNetEmailConfig", -1, DeviceConfig_Email, 716);
+        row("FTP", ConfigFunction_Network, "CNetFTPConfig", -1, DeviceConfig_Ftp, 472);
+        row("DDNS", ConfigFunction_Network, "CNetDDNSConfig", -1, DeviceConfig_Ddns, 2048);
+        row("RTSP", ConfigFunction_Network, "CNetRTSPConfig", -1, DeviceConfig_Rtsp, 3016);
+        row("NTP", ConfigFunction_Network, "CNetNTPConfig", -1, DeviceConfig_Ntp, 216);
+        row("active registration", ConfigFunction_Network, "CNetYeltConfig", -1, DeviceConfig_ActiveRegistration, 1720);
+        row("3G", ConfigFunction_Network, "CNet3GConfig", -1, DeviceConfig_MobileDialUp, 464);
+        row("mobile monitoring", ConfigFunction_Network, "CNetMobileConfig", -1, DeviceConfig_MobileMonitor, 208);
+        row("UPnP", ConfigFunction_Network, "CNetUPNPConfig", -1, DeviceConfig_Upnp, 16);
+        row("Wi-Fi", ConfigFunction_Network, "CNetWifiConfig", -1, DeviceConfig_Wifi, 452);
+        row("alarm centre", ConfigFunction_Network, "CNetAlarmCenterConfig", -1, DeviceConfig_AlarmCenter, 1380);
+        row("push messages", ConfigFunction_Network, "CNetPMSConfig", -1, DeviceConfig_PushMessageServer, 232);
+        row("alarm phone", ConfigFunction_Network, "CNetPhoneConfig", -1, DeviceConfig_AlarmPhone, 56);
+        row("MMS", ConfigFunction_Network, "CNetPhoneMultiMediaMsgConfig", -1, DeviceConfig_MultimediaMessage, 140);
+        row("domain server", ConfigFunction_Network, "CNetDomainServerSetConfig", -1, DeviceConfig_DomainServer, 228);
+        row("Vossek", ConfigFunction_Network, "CNetVossekConfig", -1, DeviceConfig_SurveillancePlatform, 140);
+        row("network keyboard", ConfigFunction_Network, "CNetKeyBoardConfig", -1, DeviceConfig_NetworkKeyboard, 2104);
+        row("platform access", ConfigFunction_Network, "CNetLocalSDKPlatformConfig", -1, DeviceConfig_PlatformAccess,
+            144);
+        row("VPN", ConfigFunction_Network, "CNetVPNConfig", -1, DeviceConfig_Vpn, 212);
+        row("encode", ConfigFunction_Encode, "CEncodeMediaConfig", 0, DeviceConfig_Encode, 3917088);
+        row("motion detection", ConfigFunction_VideoDetect, "CVDMotionDetect", 0, DeviceConfig_MotionAlarm, 2720);
+        row("camera masking", ConfigFunction_VideoDetect, "CVDBlindDetect", 0, DeviceConfig_ShelterAlarm, 2580);
+        row("video loss", ConfigFunction_VideoDetect, "CVDVideoLoss", 0, DeviceConfig_VideoLossAlarm, 2576);
+        row("blur detection", ConfigFunction_IntelligentAlarm, "CBlurCheckAlarmConfig", 0, DeviceConfig_BlurCheck,
+            2584);
+        row("plate detection", ConfigFunction_IntelligentAlarm, "CLPRDetectConfig", 0, DeviceConfig_PlateCheck, 2732);
+        row("face detection", ConfigFunction_IntelligentAlarm, "CFaceDetectConfig", 0, DeviceConfig_FaceCheck, 2592);
+        row("PTZ", ConfigFunction_Ptz, nullptr, 0, DeviceConfig_Ptz, 17172);
+        row("camera exposure", ConfigFunction_CameraParam, nullptr, 0, DeviceConfig_CameraParam, 23288);
+        row("UART", ConfigFunction_Uart, nullptr, -1, DeviceConfig_Uart, 3256);
+        row("exception events", ConfigFunction_Exception, nullptr, -1, DeviceConfig_Exception, 12828);
+        row("record schedule", ConfigFunction_RecordSchedule, nullptr, 0, DeviceConfig_RecordSetting, 1372);
+        row("snapshot schedule", ConfigFunction_SnapshotSchedule, nullptr, 0, DeviceConfig_Snapshot, 1356);
+        row("alarm output", ConfigFunction_AlarmOut, nullptr, -1, DeviceConfig_AlarmOut, 528);
         // The device clock (year to second) runs on between the test's read and the page's.
-        row("system", 30, nullptr, -1, 39, 8812, false, {8620, 28});
-        row("maintenance", 35, nullptr, -1, 68, 3084);
-        row("channel mode", 38, nullptr, -1, 71, 2188);
+        row("system", ConfigFunction_System, nullptr, -1, DeviceConfig_General, 8812, false, {8620, 28});
+        row("maintenance", ConfigFunction_MaintenanceTools, nullptr, -1, DeviceConfig_AutoMaintain, 3084);
+        row("channel mode", ConfigFunction_ChannelMode, nullptr, -1, DeviceConfig_ChannelMode, 2188);
         // The title picture (its width, height and bits) is the client's drawing of the title,
         // sent with every save.
-        row("video overlay", 40, nullptr, 0, 42, 1376640, false, {78472, 8 + 36864});
-        row("digital channels", 37, nullptr, -1, 63, 1239336, true);
+        row("video overlay", ConfigFunction_VideoOverlay, nullptr, 0, DeviceConfig_OutputMode, 1376640, false,
+            {78472, 8 + 36864});
+        row("digital channels", ConfigFunction_DigitalChannels, nullptr, -1, DeviceConfig_DigitalChannels, 1239336,
+            true);
     }
 
     void defaultsSaveUnchanged()
@@ -165,7 +169,7 @@ private slots:
     void defaultUserList()
     {
         QVERIFY(h.bind({h.device, -1, 0}));
-        const QByteArray list = h.read(54, 721972);
+        const QByteArray list = h.read(DeviceConfig_UserManager, 721972);
         QCOMPARE(list.size(), 721972);
         const auto *r = reinterpret_cast<const _USER_MANAGE_INFO *>(list.constData());
         QVERIFY(r->authorityCount > 0 && r->groupCount > 0 && r->userCount > 0);
@@ -190,32 +194,32 @@ private slots:
         for (const char *tab : {"CNetTCPIPConfig", "CNetIpv6Config", "CNetEmailConfig", "CNetFTPConfig", "CNetDDNSConfig",
                                 "CNetPPOEConfig", "CNetRTSPConfig", "CNetIPFiliter", "CNetNTPConfig", "CNetUPNPConfig",
                                 "CNetWifiConfig"})
-            row(tab, 17, tab, false, true);
-        row("encode media", 18, "CEncodeMediaConfig", true, true);
-        row("motion detection", 23, "CVDMotionDetect", true, true);
-        row("camera masking", 23, "CVDBlindDetect", true, true);
-        row("video loss", 23, "CVDVideoLoss", true, true);
-        row("blur detection", 26, "CBlurCheckAlarmConfig", true, true);
-        row("plate detection", 26, "CLPRDetectConfig", true, true);
-        row("face detection", 26, "CFaceDetectConfig", true, true);
+            row(tab, ConfigFunction_Network, tab, false, true);
+        row("encode media", ConfigFunction_Encode, "CEncodeMediaConfig", true, true);
+        row("motion detection", ConfigFunction_VideoDetect, "CVDMotionDetect", true, true);
+        row("camera masking", ConfigFunction_VideoDetect, "CVDBlindDetect", true, true);
+        row("video loss", ConfigFunction_VideoDetect, "CVDVideoLoss", true, true);
+        row("blur detection", ConfigFunction_IntelligentAlarm, "CBlurCheckAlarmConfig", true, true);
+        row("plate detection", ConfigFunction_IntelligentAlarm, "CLPRDetectConfig", true, true);
+        row("face detection", ConfigFunction_IntelligentAlarm, "CFaceDetectConfig", true, true);
         // Pages of a channel.
-        row("PTZ serial", 19, nullptr, true, true);
-        row("camera image", 20, nullptr, true, true);
-        row("alarm input", 24, nullptr, true, true);
-        row("record schedule", 28, nullptr, true, true);
-        row("snapshot schedule", 29, nullptr, true, true);
-        row("video overlay", 40, nullptr, true, true);
+        row("PTZ serial", ConfigFunction_Ptz, nullptr, true, true);
+        row("camera image", ConfigFunction_CameraParam, nullptr, true, true);
+        row("alarm input", ConfigFunction_AlarmIn, nullptr, true, true);
+        row("record schedule", ConfigFunction_RecordSchedule, nullptr, true, true);
+        row("snapshot schedule", ConfigFunction_SnapshotSchedule, nullptr, true, true);
+        row("video overlay", ConfigFunction_VideoOverlay, nullptr, true, true);
         // Pages of a device.
-        row("exception events", 22, nullptr, false, true);
-        row("alarm output", 25, nullptr, false, true);
-        row("system", 30, nullptr, false, true);
-        row("UART", 21, nullptr, false, true);
-        row("restore defaults", 34, nullptr, false, true);
-        row("maintenance", 35, nullptr, false, true);
-        row("digital channels", 37, nullptr, false, true);
-        row("channel mode", 38, nullptr, false, true);
-        row("version (shows only)", 31, nullptr, false, false);
-        row("channel status (shows only)", 39, nullptr, false, false);
+        row("exception events", ConfigFunction_Exception, nullptr, false, true);
+        row("alarm output", ConfigFunction_AlarmOut, nullptr, false, true);
+        row("system", ConfigFunction_System, nullptr, false, true);
+        row("UART", ConfigFunction_Uart, nullptr, false, true);
+        row("restore defaults", ConfigFunction_ResumeDefault, nullptr, false, true);
+        row("maintenance", ConfigFunction_MaintenanceTools, nullptr, false, true);
+        row("digital channels", ConfigFunction_DigitalChannels, nullptr, false, true);
+        row("channel mode", ConfigFunction_ChannelMode, nullptr, false, true);
+        row("version (shows only)", ConfigFunction_Version, nullptr, false, false);
+        row("channel status (shows only)", ConfigFunction_ChannelStatus, nullptr, false, false);
     }
 
     void savesWaitForTheNewTarget()
@@ -238,8 +242,8 @@ private slots:
     {
         QTest::addColumn<int>("function"); // shown before the binding; 0: the panel
         QTest::newRow("from the panel") << 0;
-        QTest::newRow("from the system page") << 30;
-        QTest::newRow("from the network tabs") << 17;
+        QTest::newRow("from the system page") << int(ConfigFunction_System);
+        QTest::newRow("from the network tabs") << int(ConfigFunction_Network);
     }
 
     void oneCapabilityReadPerBinding()
@@ -265,11 +269,11 @@ private slots:
         QTest::addColumn<int>("function");
         QTest::addColumn<bool>("otherKind");
         QTest::addColumn<bool>("panel");
-        QTest::newRow("digital channels, other kind") << 37 << true << true;
-        QTest::newRow("channel mode, other kind") << 38 << true << true;
-        QTest::newRow("channel status, other kind") << 39 << true << true;
-        QTest::newRow("digital channels, same kind") << 37 << false << false;
-        QTest::newRow("system page, other kind") << 30 << true << false;
+        QTest::newRow("digital channels, other kind") << int(ConfigFunction_DigitalChannels) << true << true;
+        QTest::newRow("channel mode, other kind") << int(ConfigFunction_ChannelMode) << true << true;
+        QTest::newRow("channel status, other kind") << int(ConfigFunction_ChannelStatus) << true << true;
+        QTest::newRow("digital channels, same kind") << int(ConfigFunction_DigitalChannels) << false << false;
+        QTest::newRow("system page, other kind") << int(ConfigFunction_System) << true << false;
     }
 
     void kindChangeLeavesTheChannelPages()

@@ -46,21 +46,21 @@ void TestConfigFrame::replyLength_data()
     QTest::addColumn<int>("command");
     QTest::addColumn<int>("length");
     QTest::addColumn<bool>("accepted");
-    QTest::newRow("capability exact") << 0 << 185 << true;
-    QTest::newRow("capability short") << 0 << 184 << false;
-    QTest::newRow("capability long") << 0 << 186 << false;
-    QTest::newRow("system exact") << 39 << 8812 << true;
-    QTest::newRow("system short") << 39 << 8811 << false;
-    QTest::newRow("defaults") << 40 << 14 << true;
-    QTest::newRow("defaults long") << 40 << 15 << false;
-    QTest::newRow("import export") << 69 << 65604 << true;
+    QTest::newRow("capability exact") << int(DeviceConfig_SystemFunction) << 185 << true;
+    QTest::newRow("capability short") << int(DeviceConfig_SystemFunction) << 184 << false;
+    QTest::newRow("capability long") << int(DeviceConfig_SystemFunction) << 186 << false;
+    QTest::newRow("system exact") << int(DeviceConfig_General) << 8812 << true;
+    QTest::newRow("system short") << int(DeviceConfig_General) << 8811 << false;
+    QTest::newRow("defaults") << int(DeviceConfig_ResumeDefault) << 14 << true;
+    QTest::newRow("defaults long") << int(DeviceConfig_ResumeDefault) << 15 << false;
+    QTest::newRow("import export") << int(DeviceConfig_ImportExport) << 65604 << true;
     QTest::newRow("14 any") << 14 << 3 << true;
-    QTest::newRow("35 any") << 35 << 1 << true;
-    QTest::newRow("71 any") << 71 << 9999 << true;
-    QTest::newRow("search any") << 65 << 777 << true;
-    QTest::newRow("ddns status any") << 9 << 12 << true;
-    QTest::newRow("lighting 308") << 308 << 1 << true;
-    QTest::newRow("above 74") << 75 << 5 << true;
+    QTest::newRow("35 any") << int(DeviceConfig_PeerToPeer) << 1 << true;
+    QTest::newRow("71 any") << int(DeviceConfig_ChannelMode) << 9999 << true;
+    QTest::newRow("search any") << int(DeviceConfig_RemoteSearch) << 777 << true;
+    QTest::newRow("ddns status any") << int(DeviceConfig_DdnsStatus) << 12 << true;
+    QTest::newRow("lighting 308") << int(DeviceConfig_Lighting) << 1 << true;
+    QTest::newRow("above 74") << int(DeviceConfig_CommandCount) << 5 << true;
     QTest::newRow("negative") << -3 << 5 << true;
 }
 
@@ -74,14 +74,14 @@ void TestConfigFrame::replyLength()
 
 void TestConfigFrame::getResult()
 {
-    QVERIFY(configGetSucceeded(39, 1));
-    QVERIFY(!configGetSucceeded(39, 0));
-    QVERIFY(!configGetSucceeded(39, -1));
-    QVERIFY(configGetSucceeded(50, -1));
-    QVERIFY(!configGetSucceeded(50, -2));
-    QCOMPARE(configPageName(68, false), QStringLiteral("Config"));
-    QCOMPARE(configPageName(68, true), QStringLiteral("Auto Maintain"));
-    QVERIFY(configPageName(37, false).isEmpty());
+    QVERIFY(configGetSucceeded(DeviceConfig_General, 1));
+    QVERIFY(!configGetSucceeded(DeviceConfig_General, 0));
+    QVERIFY(!configGetSucceeded(DeviceConfig_General, -1));
+    QVERIFY(configGetSucceeded(DeviceConfig_AlarmIn, -1));
+    QVERIFY(!configGetSucceeded(DeviceConfig_AlarmIn, -2));
+    QCOMPARE(configPageName(DeviceConfig_AutoMaintain, false), QStringLiteral("Config"));
+    QCOMPARE(configPageName(DeviceConfig_AutoMaintain, true), QStringLiteral("Auto Maintain"));
+    QVERIFY(configPageName(DeviceConfig_RecordSetting, false).isEmpty());
 }
 
 // The buttons a binding ends with once the capability record has arrived: the answer's rule
@@ -98,16 +98,33 @@ void TestConfigFrame::buttons_data()
     const std::vector<int> none;
     QTest::newRow("recorder whole, no IP channels")
         << 1 << -1 << 4 << 0 << std::vector<int>{13} << false
-        << std::vector<int>{17, 22, 27, 30, 31, 33, 34, 35, 38, 40};
+        << std::vector<int>{ConfigFunction_Network, ConfigFunction_Exception, ConfigFunction_Disk,
+                            ConfigFunction_System, ConfigFunction_Version, ConfigFunction_DeviceUsers,
+                            ConfigFunction_ResumeDefault, ConfigFunction_MaintenanceTools, ConfigFunction_ChannelMode,
+                            ConfigFunction_VideoOverlay};
     QTest::newRow("recorder whole with IP channels")
-        << 1 << -1 << 4 << 4 << none << false << std::vector<int>{17, 22, 27, 30, 31, 33, 34, 35, 37, 38, 39, 40};
+        << 1 << -1 << 4 << 4 << none << false
+        << std::vector<int>{ConfigFunction_Network, ConfigFunction_Exception, ConfigFunction_Disk,
+                            ConfigFunction_System, ConfigFunction_Version, ConfigFunction_DeviceUsers,
+                            ConfigFunction_ResumeDefault, ConfigFunction_MaintenanceTools,
+                            ConfigFunction_DigitalChannels, ConfigFunction_ChannelMode, ConfigFunction_ChannelStatus,
+                            ConfigFunction_VideoOverlay};
     QTest::newRow("recorder analog channel with PTZ and snapshots")
-        << 1 << 1 << 4 << 0 << std::vector<int>{2, 92, 10} << false << std::vector<int>{18, 19, 23, 28, 29, 40};
+        << 1 << 1 << 4 << 0 << std::vector<int>{2, 92, 10} << false
+        << std::vector<int>{ConfigFunction_Encode, ConfigFunction_Ptz, ConfigFunction_VideoDetect,
+                            ConfigFunction_RecordSchedule, ConfigFunction_SnapshotSchedule,
+                            ConfigFunction_VideoOverlay};
     QTest::newRow("digital channel not connected")
-        << 1 << 5 << 4 << 4 << std::vector<int>{137, 10, 13, 2} << true << std::vector<int>{28, 37, 39};
+        << 1 << 5 << 4 << 4 << std::vector<int>{137, 10, 13, 2} << true
+        << std::vector<int>{ConfigFunction_RecordSchedule, ConfigFunction_DigitalChannels,
+                            ConfigFunction_ChannelStatus};
     QTest::newRow("camera with smart alert")
         << 2 << -1 << 1 << 0 << std::vector<int>{31, 10} << false
-        << std::vector<int>{17, 18, 20, 22, 27, 28, 30, 31, 33, 34, 35, 40, 48};
+        << std::vector<int>{ConfigFunction_Network, ConfigFunction_Encode, ConfigFunction_CameraParam,
+                            ConfigFunction_Exception, ConfigFunction_Disk, ConfigFunction_RecordSchedule,
+                            ConfigFunction_System, ConfigFunction_Version, ConfigFunction_DeviceUsers,
+                            ConfigFunction_ResumeDefault, ConfigFunction_MaintenanceTools, ConfigFunction_VideoOverlay,
+                            ConfigFunction_SmartAlert};
 }
 
 void TestConfigFrame::buttons()

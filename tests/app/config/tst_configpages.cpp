@@ -56,12 +56,13 @@ void TestConfigPages::panelOffersDevicePages()
     QCOMPARE(CurrentConfigTarget::instance().device, int32_t(h.device));
     QCOMPARE(CurrentConfigTarget::instance().channel, -1);
     // The device as a whole offers its own settings pages.
-    for (int id : {30, 31, 34, 35})
+    for (int id : {ConfigFunction_System, ConfigFunction_Version, ConfigFunction_ResumeDefault,
+                   ConfigFunction_MaintenanceTools})
         QVERIFY2(panel->buttonShown(id), qPrintable(QString::number(id)));
-    QVERIFY(!panel->buttonShown(19));
+    QVERIFY(!panel->buttonShown(ConfigFunction_Ptz));
     QSignalSpy chosen(panel, &CDeviceConfigPanel::functionSelected);
-    emit panel->functionSelected(34);
-    QCOMPARE(h.frame->currentPage(), h.frame->page(34));
+    emit panel->functionSelected(ConfigFunction_ResumeDefault);
+    QCOMPARE(h.frame->currentPage(), h.frame->page(ConfigFunction_ResumeDefault));
     h.frame->onReturnMainPanel();
 }
 
@@ -97,9 +98,9 @@ void TestConfigPages::resumeDefaults()
     seed[2] = 1;          // encode offered; common and camera not
     seed[3 + ResumeDefault::Comm] = 5; // the device's own byte of a group it does not offer
     seed[13] = char(0x33);
-    QVERIFY(h.seed(40, seed));
+    QVERIFY(h.seed(DeviceConfig_ResumeDefault, seed));
 
-    auto *page = h.open<CResumeDefaultConfig>(34);
+    auto *page = h.open<CResumeDefaultConfig>(ConfigFunction_ResumeDefault);
     QVERIFY(page);
     QVERIFY(!page->groupBox(ResumeDefault::Encode)->isHidden());
     QVERIFY(page->groupBox(ResumeDefault::Comm)->isHidden());
@@ -115,7 +116,7 @@ void TestConfigPages::resumeDefaults()
     ConfigPageHarness::answerPrompts(true);
     page->applyButton()->click();
     QVERIFY(h.settled());
-    const QByteArray after = h.read(40, 14);
+    const QByteArray after = h.read(DeviceConfig_ResumeDefault, 14);
     QCOMPARE(after.size(), 14);
     QCOMPARE(after.left(3), seed.left(3));
     QCOMPARE(after[13], seed[13]);
@@ -128,15 +129,15 @@ void TestConfigPages::resumeDefaults()
 void TestConfigPages::resumeDefaultsCancelSendsNothing()
 {
     QByteArray seed(14, '\0');
-    QVERIFY(h.seed(40, seed));
-    auto *page = h.open<CResumeDefaultConfig>(34);
+    QVERIFY(h.seed(DeviceConfig_ResumeDefault, seed));
+    auto *page = h.open<CResumeDefaultConfig>(ConfigFunction_ResumeDefault);
     QVERIFY(page);
     page->groupBox(ResumeDefault::General)->click();
-    QSignalSpy saves(h.frame->page(34), &CConfigPageBase::saveConfig);
+    QSignalSpy saves(h.frame->page(ConfigFunction_ResumeDefault), &CConfigPageBase::saveConfig);
     ConfigPageHarness::answerPrompts(false);
     page->applyButton()->click();
     QCOMPARE(saves.count(), 0);
-    QCOMPARE(h.read(40, 14), seed);
+    QCOMPARE(h.read(DeviceConfig_ResumeDefault, 14), seed);
 }
 
 void TestConfigPages::versionPage()
@@ -156,7 +157,7 @@ void TestConfigPages::versionPage()
     std::strcpy(r.cloudText, "x");
     // The device's own record is the first 636 bytes; the library reads it into the whole record.
     QVERIFY(h.seedRaw(1001, -1, QByteArray(reinterpret_cast<const char *>(&r), 636)));
-    auto *page = h.open<CSystemVersion>(31);
+    auto *page = h.open<CSystemVersion>(ConfigFunction_Version);
     QVERIFY(page);
     QCOMPARE(page->value(QStringLiteral("labelVersionInfo"))->text(), QStringLiteral("V4.02.R11.0001"));
     QCOMPARE(page->value(QStringLiteral("labelRecordChansInfo"))->text(), QStringLiteral("6"));
@@ -169,7 +170,7 @@ void TestConfigPages::versionPage()
     // Without the valid flag the page shows the identifier the client keeps for the device.
     r.cloudIdValid = 0;
     QVERIFY(h.seedRaw(1001, -1, QByteArray(reinterpret_cast<const char *>(&r), 636)));
-    QVERIFY(h.open<CSystemVersion>(31));
+    QVERIFY(h.open<CSystemVersion>(ConfigFunction_Version));
     QCOMPARE(page->value(QStringLiteral("labelCloudID"))->text(),
              QString::fromLatin1(CurrentConfigTarget::instance().serialNumber));
 }
@@ -227,11 +228,11 @@ void TestConfigPages::foreignAnswersChangeNothing()
     QFETCH(int, otherDevice);
     QByteArray seed(14, '\0');
     seed[0] = 1; // common offered: its box shows when the record arrives
-    QVERIFY(h.seed(40, seed));
-    CConfigPageBase *page = h.frame->page(34);
+    QVERIFY(h.seed(DeviceConfig_ResumeDefault, seed));
+    CConfigPageBase *page = h.frame->page(ConfigFunction_ResumeDefault);
     QByteArray before(page->record(), page->length());
     rewriteAnswers([&](long &device, int &command, int &length, int &) {
-        if (command != 40)
+        if (command != DeviceConfig_ResumeDefault)
             return;
         length += lengthDelta;
         if (otherCommand)
@@ -241,7 +242,7 @@ void TestConfigPages::foreignAnswersChangeNothing()
     }, nullptr);
     QSignalSpy updates(h.frame, &CDeviceConfigWidget::updateConfig);
     h.frame->onReturnMainPanel();
-    h.frame->onFunctionSelected(34);
+    h.frame->onFunctionSelected(ConfigFunction_ResumeDefault);
     const bool answered = QTest::qWaitFor([&] { return h.frame->pendingRequests() == 0; }, 30000);
     restoreAnswers();
     QVERIFY(answered);
@@ -250,15 +251,15 @@ void TestConfigPages::foreignAnswersChangeNothing()
     QVERIFY(!page->isEnabled()); // still covered: no answer of its own arrived
     QCOMPARE(QByteArray(page->record(), page->length()), before);
     // A proper answer uncovers it.
-    QVERIFY(h.open<CResumeDefaultConfig>(34));
+    QVERIFY(h.open<CResumeDefaultConfig>(ConfigFunction_ResumeDefault));
     QCOMPARE(int(page->record()[0]), 1);
 }
 
 void TestConfigPages::restartQuestion()
 {
-    QVERIFY(h.open<CResumeDefaultConfig>(34));
+    QVERIFY(h.open<CResumeDefaultConfig>(ConfigFunction_ResumeDefault));
     rewriteAnswers(nullptr, [](int &command, int &result) {
-        if (command == 40)
+        if (command == DeviceConfig_ResumeDefault)
             result = -100;
     });
     static QString s_question;
@@ -268,7 +269,7 @@ void TestConfigPages::restartQuestion()
         box->buttons().last()->click(); // "No": no reboot
     });
     QSignalSpy results(h.frame, &CDeviceConfigWidget::notifySaveConfigResult);
-    auto *page = qobject_cast<CResumeDefaultConfig *>(h.frame->page(34));
+    auto *page = qobject_cast<CResumeDefaultConfig *>(h.frame->page(ConfigFunction_ResumeDefault));
     page->onSaveConfig();
     const bool settled = h.settled();
     restoreAnswers();
@@ -280,7 +281,7 @@ void TestConfigPages::restartQuestion()
 
 void TestConfigPages::offlineDeviceDisablesFrame()
 {
-    QVERIFY(h.open<CResumeDefaultConfig>(34));
+    QVERIFY(h.open<CResumeDefaultConfig>(ConfigFunction_ResumeDefault));
     QVERIFY(h.kit.control(0, QStringLiteral("kill 0")));
     QVERIFY(QTest::qWaitFor([&] { return h.frame->currentPage() == h.frame->panel() && !h.frame->panel()->groupsEnabled(); },
                             60000));

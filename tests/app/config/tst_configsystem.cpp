@@ -88,7 +88,7 @@ private:
     {
         if (!h.seedRaw(1004, -1, bytesOf(seed)))
             return nullptr;
-        return h.open<CDiskConfig>(27);
+        return h.open<CDiskConfig>(ConfigFunction_Disk);
     }
     void clickRow(CDiskConfig *page, const QString &label)
     {
@@ -197,7 +197,7 @@ void TestConfigSystem::diskOperation()
     QVERIFY(!s_question.isEmpty());
     if (!yes) {
         QCOMPARE(saves.count(), 0);
-        QCOMPARE(h.read(36, 5224), bytesOf(seed));
+        QCOMPARE(h.read(DeviceConfig_Disk, 5224), bytesOf(seed));
         return;
     }
     QCOMPARE(saves.count(), 1);
@@ -208,7 +208,7 @@ void TestConfigSystem::diskOperation()
     QCOMPARE(toast(), QStringLiteral("Save success"));
     QCOMPARE(refreshes.count(), 1);
     QVERIFY(QTest::qWaitFor([&] { return page->isEnabled() && !page->operationPending(); }, 30000));
-    const QByteArray after = h.read(36, 5224);
+    const QByteArray after = h.read(DeviceConfig_Disk, 5224);
     int32_t now = 0;
     std::memcpy(&now, after.constData() + offset, 4);
     QCOMPARE(now, value);
@@ -261,7 +261,7 @@ void TestConfigSystem::diskPartition()
     QCOMPARE(toast(), QStringLiteral("Partition success,Need to reboot!"));
     QVERIFY(h.online());
     STORAGEDEVICEINFO_CONFIG after;
-    const QByteArray read = h.read(36, 5224);
+    const QByteArray read = h.read(DeviceConfig_Disk, 5224);
     QCOMPARE(read.size(), 5224);
     std::memcpy(&after, read.constData(), sizeof after);
     QCOMPARE(after.disks[1].partitionCount, 2);
@@ -302,7 +302,7 @@ void TestConfigSystem::exceptionEvents()
     seed->netAbort.flag(AlarmLinkageBlock::FlagMessage) = 1; // hidden box: kept
     const QByteArray before = bytesOf(*seed);
     QVERIFY(h.seedRaw(1012, -1, before));
-    auto *page = h.open<CExceptionHandling>(22);
+    auto *page = h.open<CExceptionHandling>(ConfigFunction_Exception);
     QVERIFY(page);
     QCOMPARE(page->eventList()->count(), 2);
     QCOMPARE(page->eventList()->itemText(0), QStringLiteral("Storage Space Lack Alarm"));
@@ -330,7 +330,7 @@ void TestConfigSystem::exceptionEvents()
     QCOMPARE(page->recordChannelList()->itemText(0), QStringLiteral("Channel1 Enable"));
     page->applyButton()->click();
     QVERIFY(h.settled());
-    const QByteArray after = h.read(46, 12828);
+    const QByteArray after = h.read(DeviceConfig_Exception, 12828);
     const int block = int(offsetof(ABNORMAL_ALARM_CONFIG_INFO, netAbort));
     const std::set<int> expected = {block + 0, block + AlarmLinkageBlock::FlagBuzzer};
     QCOMPARE(ConfigPageHarness::changedOffsets(before, after), expected);
@@ -356,7 +356,7 @@ void TestConfigSystem::maintenanceLoadAndSave()
     // The library reads the record as the maintenance part and the upgrade part.
     QVERIFY(h.seedRaw(1030, -1, before.left(96)));
     QVERIFY(h.seedRaw(1031, -1, before.mid(96, 2988)));
-    auto *page = h.open<COtherToolFunctionConfig>(35);
+    auto *page = h.open<COtherToolFunctionConfig>(ConfigFunction_MaintenanceTools);
     QVERIFY(page);
     QVERIFY(page->part<QLineEdit>("lineEditFilePath")->isHidden()); // the board rule
     QVERIFY(!page->part<QWidget>("groupBoxUpgrade")->isHidden());
@@ -374,12 +374,12 @@ void TestConfigSystem::maintenanceLoadAndSave()
     page->part<QToolButton>("toolButtonOK")->click();
     QCOMPARE(back.count(), 1);
     QVERIFY(h.settled());
-    const QByteArray after = h.read(68, 3084);
+    const QByteArray after = h.read(DeviceConfig_AutoMaintain, 3084);
     // Day 0 -> 3 and days 300 -> 30: the low bytes of two fields; the upgrade block as read.
     QCOMPARE(ConfigPageHarness::changedOffsets(before, after), (std::set<int>{4, 12, 13}));
 
     // The online upgrade hands the frame the version block.
-    QVERIFY(h.open<COtherToolFunctionConfig>(35));
+    QVERIFY(h.open<COtherToolFunctionConfig>(ConfigFunction_MaintenanceTools));
     QSignalSpy upgrades(page, &COtherToolFunctionConfig::startUpgrade);
     QObject::disconnect(page, &COtherToolFunctionConfig::startUpgrade, h.frame, nullptr);
     QObject::connect(page, &COtherToolFunctionConfig::startUpgrade, page, [](char *data, int length, int type) {
@@ -398,7 +398,7 @@ void TestConfigSystem::maintenanceLoadAndSave()
 
 void TestConfigSystem::configFileRoundTrip()
 {
-    auto *page = h.open<COtherToolFunctionConfig>(35);
+    auto *page = h.open<COtherToolFunctionConfig>(ConfigFunction_MaintenanceTools);
     QVERIFY(page);
     s_chosenFolder = m_dir.path();
     page->part<QToolButton>("toolButtonExportConfig")->click();
@@ -452,7 +452,7 @@ void TestConfigSystem::configFileRefused()
     QFETCH(int, size);
     QFETCH(bool, yes);
     QFETCH(QString, message);
-    auto *page = h.open<COtherToolFunctionConfig>(35);
+    auto *page = h.open<COtherToolFunctionConfig>(ConfigFunction_MaintenanceTools);
     QVERIFY(page);
     s_chosenFile = m_dir.filePath(QStringLiteral("refused.cfg"));
     QFile::remove(s_chosenFile);
@@ -472,7 +472,7 @@ void TestConfigSystem::configFileRefused()
 
 void TestConfigSystem::upgradeProgress()
 {
-    auto *page = h.open<COtherToolFunctionConfig>(35);
+    auto *page = h.open<COtherToolFunctionConfig>(ConfigFunction_MaintenanceTools);
     QVERIFY(page);
     auto *path = page->part<QLineEdit>("lineEditFilePath");
     QVERIFY(!path->isHidden());

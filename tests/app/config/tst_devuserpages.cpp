@@ -161,7 +161,7 @@ private:
     {
         if (!h.seedRaw(kUserRecord, -1, bytesOf(r)) || !bind(channel))
             return nullptr;
-        return m_page = h.open<CUserManagerConfig>(33);
+        return m_page = h.open<CUserManagerConfig>(ConfigFunction_DeviceUsers);
     }
     // Runs a button that opens a modal dialog; the dialog that opened (or null) is closed again.
     QWidget *modalOf(QToolButton *button)
@@ -240,8 +240,8 @@ void TestDeviceUserPages::limits_data()
     QTest::addColumn<int>("groups");
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("refusal");
-    QTest::newRow("59 users") << 59 << 3 << "toolButtonAddUser" << "The number of users isn't more than 60 !";
-    QTest::newRow("58 users") << 58 << 3 << "toolButtonAddUser" << "";
+    QTest::newRow("59 users") << int(DeviceConfig_ModifyPassword) << 3 << "toolButtonAddUser" << "The number of users isn't more than 60 !";
+    QTest::newRow("58 users") << int(DeviceConfig_ModifyGroup) << 3 << "toolButtonAddUser" << "";
     QTest::newRow("49 groups") << 4 << 49 << "toolButtonAddGroup" << "The number of groups isn't more than 50 !";
     QTest::newRow("48 groups") << 4 << 48 << "toolButtonAddGroup" << "";
 }
@@ -300,16 +300,16 @@ void TestDeviceUserPages::resultsReachTheirDialogs_data()
     QTest::addColumn<int>("command");
     QTest::addColumn<int>("result");
     QTest::addColumn<QString>("text");
-    QTest::newRow("add user refused") << 55 << -1006 << "The User is Existing!";
-    QTest::newRow("add group") << 56 << 1 << "Add Group Success!";
-    QTest::newRow("add group zero") << 56 << 0 << "Add Group Failed!";
-    QTest::newRow("modify user") << 57 << -1008 << "The User is not Existing!";
-    QTest::newRow("modify group") << 58 << -1007 << "This Group is Existing!";
-    QTest::newRow("password") << 59 << -1009 << "The Password is Error!";
-    QTest::newRow("delete user failed") << 60 << -1 << "Delete User Failed!";
-    QTest::newRow("delete group with users") << 61 << -1013 << "It exists Users in this Group!";
-    QTest::newRow("delete group missing") << 61 << -1010 << "This Group is not existing!";
-    QTest::newRow("delete group") << 61 << 2 << "Delete Group Success!";
+    QTest::newRow("add user refused") << int(DeviceConfig_AddUser) << -1006 << "The User is Existing!";
+    QTest::newRow("add group") << int(DeviceConfig_AddGroup) << 1 << "Add Group Success!";
+    QTest::newRow("add group zero") << int(DeviceConfig_AddGroup) << 0 << "Add Group Failed!";
+    QTest::newRow("modify user") << int(DeviceConfig_ModifyUser) << -1008 << "The User is not Existing!";
+    QTest::newRow("modify group") << int(DeviceConfig_ModifyGroup) << -1007 << "This Group is Existing!";
+    QTest::newRow("password") << int(DeviceConfig_ModifyPassword) << -1009 << "The Password is Error!";
+    QTest::newRow("delete user failed") << int(DeviceConfig_DeleteUser) << -1 << "Delete User Failed!";
+    QTest::newRow("delete group with users") << int(DeviceConfig_DeleteGroup) << -1013 << "It exists Users in this Group!";
+    QTest::newRow("delete group missing") << int(DeviceConfig_DeleteGroup) << -1010 << "This Group is not existing!";
+    QTest::newRow("delete group") << int(DeviceConfig_DeleteGroup) << 2 << "Delete Group Success!";
 }
 
 void TestDeviceUserPages::resultsReachTheirDialogs()

@@ -19,7 +19,6 @@
 #include "config/media/CEncodeMediaConfig.h"
 
 namespace {
-constexpr int kEncode = 41;
 constexpr int kSize = int(sizeof(ENCODE_CONFIG_INFO));
 constexpr int kMain = int(offsetof(ENCODE_CONFIG_INFO, analog));
 constexpr int kExtra = kMain + 132;
@@ -98,7 +97,7 @@ private:
         if (!h.settled())
             return false;
         h.frame->onReturnMainPanel();
-        h.frame->onFunctionSelected(18);
+        h.frame->onFunctionSelected(ConfigFunction_Encode);
         if (h.frame->currentPage() != m_tabs || m_tabs->tabs()->currentWidget() != m_page)
             return false;
         return QTest::qWaitFor([&] { return m_page->isEnabled(); }, 30000) && h.settled()
@@ -125,7 +124,7 @@ void TestEncodePages::cleanupTestCase()
 
 void TestEncodePages::showsTheRecord()
 {
-    QVERIFY(h.seed(kEncode, seedRecord()));
+    QVERIFY(h.seed(DeviceConfig_Encode, seedRecord()));
     QVERIFY(open());
     QCOMPARE(items(m_page->list(0, L::Compression)), (QStringList{"H.264", "H.265"}));
     QCOMPARE(m_page->list(0, L::Compression)->currentText(), QStringLiteral("H.264"));
@@ -191,7 +190,7 @@ void TestEncodePages::saves()
     QFETCH(QString, edit);
     QFETCH(QList<int>, fields);
     const QByteArray seed = seedRecord();
-    QVERIFY(h.seed(kEncode, seed));
+    QVERIFY(h.seed(DeviceConfig_Encode, seed));
     QVERIFY(open());
     if (edit == "mainCtrl")
         m_page->list(0, L::StreamCtrl)->setCurrentIndex(1);
@@ -222,7 +221,7 @@ void TestEncodePages::saves()
     m_tabs->okButton()->click();
     QCOMPARE(h.frame->currentPage(), h.frame->panel());
     QVERIFY(h.settled());
-    const QByteArray saved = h.read(kEncode, kSize);
+    const QByteArray saved = h.read(DeviceConfig_Encode, kSize);
     QCOMPARE(saved.size(), kSize);
     QList<QPair<int, int>> spans;
     for (int f : fields)
@@ -233,13 +232,13 @@ void TestEncodePages::saves()
 void TestEncodePages::cancelLeavesWithoutSaving()
 {
     const QByteArray seed = seedRecord();
-    QVERIFY(h.seed(kEncode, seed));
+    QVERIFY(h.seed(DeviceConfig_Encode, seed));
     QVERIFY(open());
     m_page->list(0, L::IFrame)->setCurrentIndex(7);
     m_tabs->cancelButton()->click();
     QCOMPARE(h.frame->currentPage(), h.frame->panel());
     QVERIFY(h.settled());
-    QCOMPARE(h.read(kEncode, kSize), seed);
+    QCOMPARE(h.read(DeviceConfig_Encode, kSize), seed);
     // Shown again, the page reads the record again and the edit is gone.
     QVERIFY(open());
     QCOMPARE(m_page->list(0, L::IFrame)->currentText(), QStringLiteral("2"));
@@ -248,24 +247,24 @@ void TestEncodePages::cancelLeavesWithoutSaving()
 void TestEncodePages::failedReadSendsNothing()
 {
     QVERIFY(open());
-    const QByteArray before = h.read(kEncode, kSize);
+    const QByteArray before = h.read(DeviceConfig_Encode, kSize);
     // The frame's failure path: a failed read of the bound channel.
-    emit h.frame->updateConfig(kEncode, h.device, 0, const_cast<char *>(""), 0);
+    emit h.frame->updateConfig(DeviceConfig_Encode, h.device, 0, const_cast<char *>(""), 0);
     QVERIFY(!m_page->list(0, L::Resolution)->isEnabled());
     m_tabs->applyButton()->click();
     QCOMPARE(h.frame->pendingRequests(), 0);
     QVERIFY(h.settled());
-    QCOMPARE(h.read(kEncode, kSize), before);
+    QCOMPARE(h.read(DeviceConfig_Encode, kSize), before);
 }
 
 void TestEncodePages::foreignAnswersChangeNothing()
 {
-    QVERIFY(h.seed(kEncode, seedRecord()));
+    QVERIFY(h.seed(DeviceConfig_Encode, seedRecord()));
     QVERIFY(open());
     m_page->list(0, L::IFrame)->setCurrentIndex(3);
     // Another device's, another channel's and another command's answers leave the page alone.
-    emit h.frame->updateConfig(kEncode, h.device + 1000, 0, m_page->record(), 1);
-    emit h.frame->updateConfig(kEncode, h.device, 2, m_page->record(), 1);
+    emit h.frame->updateConfig(DeviceConfig_Encode, h.device + 1000, 0, m_page->record(), 1);
+    emit h.frame->updateConfig(DeviceConfig_Encode, h.device, 2, m_page->record(), 1);
     emit h.frame->updateConfig(45, h.device, 0, m_page->record(), 1);
     QCOMPARE(m_page->list(0, L::IFrame)->currentIndex(), 3);
     QVERIFY(m_page->list(0, L::Resolution)->isEnabled());
@@ -280,7 +279,7 @@ void TestEncodePages::foreignAnswersChangeNothing()
 // lists still hold the record shown before, and the device's own rate goes back, not theirs.
 void TestEncodePages::saveBeforeTheRatesKeepsTheRate()
 {
-    QVERIFY(h.seed(kEncode, seedRecord()));
+    QVERIFY(h.seed(DeviceConfig_Encode, seedRecord()));
     QVERIFY(open());
     auto *answer = reinterpret_cast<ENCODE_CONFIG_INFO *>(m_page->record());
     EncodeStreamBlock *streams = answer->analog[0].streams;
@@ -288,10 +287,10 @@ void TestEncodePages::saveBeforeTheRatesKeepsTheRate()
     const int32_t device[2] = {shown[0] == 1024 ? 2048 : 1024, shown[1] == 256 ? 512 : 256};
     for (int s = 0; s < 2; ++s)
         streams[s].bitRate = device[s];
-    emit h.frame->updateConfig(kEncode, h.device, 0, m_page->record(), 1); // its rate lists still on their way
+    emit h.frame->updateConfig(DeviceConfig_Encode, h.device, 0, m_page->record(), 1); // its rate lists still on their way
     m_tabs->applyButton()->click();
     QVERIFY(h.settled());
-    const QByteArray saved = h.read(kEncode, kSize);
+    const QByteArray saved = h.read(DeviceConfig_Encode, kSize);
     QCOMPARE(saved.size(), kSize);
     const auto *r = reinterpret_cast<const ENCODE_CONFIG_INFO *>(saved.constData());
     for (int s = 0; s < 2; ++s)
@@ -307,7 +306,7 @@ public:
     {
         m_connection = QObject::connect(logic, &CGlobalLogic::deviceConfigUpdated, logic,
                                         [state = m_state](long, int, int command, const char *, int, int) {
-                                            if (command != kEncode || state->armed.exchange(false) == false)
+                                            if (command != DeviceConfig_Encode || state->armed.exchange(false) == false)
                                                 return;
                                             state->holding = true;
                                             state->release.tryAcquire(1, 30000);
@@ -344,7 +343,7 @@ private:
 void TestEncodePages::lateRateTablesKeepTheRecord()
 {
     const QByteArray seed = seedRecord();
-    QVERIFY(h.seed(kEncode, seed));
+    QVERIFY(h.seed(DeviceConfig_Encode, seed));
     QVERIFY(open());
     // Another main rate picked, then left with Cancel: the list keeps it while the page is hidden.
     QTest::keyClick(m_page->list(0, L::BitRate), Qt::Key_End);
@@ -353,7 +352,7 @@ void TestEncodePages::lateRateTablesKeepTheRecord()
     QVERIFY(h.settled());
 
     TablesHold hold(h.kit.logic());
-    h.frame->onFunctionSelected(18);
+    h.frame->onFunctionSelected(ConfigFunction_Encode);
     QVERIFY(QTest::qWaitFor([&] { return m_page->isEnabled(); }, 30000));
     QVERIFY(hold.holding());
     QCOMPARE(h.frame->pendingRequests(), 2); // the two tables
@@ -367,7 +366,7 @@ void TestEncodePages::lateRateTablesKeepTheRecord()
     QCOMPARE(m_page->list(0, L::BitRate)->currentText(), QStringLiteral("2048"));
     QCOMPARE(m_page->list(1, L::BitRate)->currentText(), QStringLiteral("512"));
     QCOMPARE(m_page->list(0, L::IFrame)->currentText(), QStringLiteral("12"));
-    QVERIFY(ConfigPageHarness::changedOnlyIn(seed, h.read(kEncode, kSize), {{STREAM(kMain, iFrame), 4}}));
+    QVERIFY(ConfigPageHarness::changedOnlyIn(seed, h.read(DeviceConfig_Encode, kSize), {{STREAM(kMain, iFrame), 4}}));
     m_tabs->cancelButton()->click();
 }
 

@@ -21,7 +21,6 @@
 #include "widgets/FancyMessageBox.h"
 
 namespace {
-constexpr int kCamera = 45;
 constexpr int kSize = int(sizeof(CAMERA_PARAM_INFO));
 using Fields = QList<QPair<int, int>>;
 #define AT(field) int(offsetof(CAMERA_PARAM_INFO, field))
@@ -49,7 +48,6 @@ QByteArray seedRecord(bool odd = false)
     r.fisheyeScene = 6;
     return QByteArray(reinterpret_cast<const char *>(&r), kSize);
 }
-constexpr int kOverlay = 42;
 constexpr int kOverlaySize = int(sizeof(OUTPUT_MODE_CONFIG_INFO));
 #define OV(field) int(offsetof(OUTPUT_MODE_CONFIG_INFO, field))
 constexpr int kEntry0 = OV(channels);
@@ -107,7 +105,7 @@ private:
     }
     bool setCapability(bool byte31, bool byte182)
     {
-        QByteArray c = h.read(0, 185);
+        QByteArray c = h.read(DeviceConfig_SystemFunction, 185);
         if (c.size() != 185)
             return false;
         c[31] = byte31 ? 1 : 0;
@@ -132,7 +130,7 @@ void TestImagePages::initTestCase()
 {
     QVERIFY(h.start());
     QVERIFY(bind(0));
-    m_page = qobject_cast<CCameraParamConfig *>(h.frame->page(20));
+    m_page = qobject_cast<CCameraParamConfig *>(h.frame->page(ConfigFunction_CameraParam));
     QVERIFY(m_page);
 }
 
@@ -146,8 +144,8 @@ void TestImagePages::showsTheRecord()
 {
     QByteArray seed = seedRecord(true);
     reinterpret_cast<CAMERA_PARAM_INFO *>(seed.data())->exposureMode = 2;
-    QVERIFY(h.seed(kCamera, seed));
-    QVERIFY(h.open<CCameraParamConfig>(20));
+    QVERIFY(h.seed(DeviceConfig_CameraParam, seed));
+    QVERIFY(h.open<CCameraParamConfig>(ConfigFunction_CameraParam));
     QCOMPARE(items("comboBoxExposureMode"), (QStringList{"Auto", "HandOper1/25", "HandOper1/50", "HandOper1/100"}));
     QCOMPARE(combo("comboBoxExposureMode")->currentText(), QStringLiteral("HandOper1/50"));
     QVERIFY(!edit("lineEditExposureModeTimeLower")->isVisible());
@@ -192,8 +190,8 @@ void TestImagePages::saves()
     QFETCH(Fields, fields);
     QVERIFY(setCapability(false, false));
     const QByteArray seed = seedRecord(odd);
-    QVERIFY(h.seed(kCamera, seed));
-    QVERIFY(h.open<CCameraParamConfig>(20));
+    QVERIFY(h.seed(DeviceConfig_CameraParam, seed));
+    QVERIFY(h.open<CCameraParamConfig>(ConfigFunction_CameraParam));
     if (edit == "scene") {
         combo("comboBoxSceneMode")->setCurrentIndex(2);
     } else if (edit == "window") {
@@ -220,7 +218,7 @@ void TestImagePages::saves()
     m_page->okButton()->click();
     QCOMPARE(h.frame->currentPage(), h.frame->panel());
     QVERIFY(h.settled());
-    QVERIFY(ConfigPageHarness::changedOnlyIn(seed, h.read(kCamera, kSize), fields));
+    QVERIFY(ConfigPageHarness::changedOnlyIn(seed, h.read(DeviceConfig_CameraParam, kSize), fields));
 }
 
 // An automatic window outside 0.1 to 80 ms is refused with a toast; OK stays on the page and
@@ -241,8 +239,8 @@ void TestImagePages::exposureWindowChecked()
     QFETCH(QString, upper);
     QVERIFY(setCapability(false, false));
     const QByteArray seed = seedRecord();
-    QVERIFY(h.seed(kCamera, seed));
-    QVERIFY(h.open<CCameraParamConfig>(20));
+    QVERIFY(h.seed(DeviceConfig_CameraParam, seed));
+    QVERIFY(h.open<CCameraParamConfig>(ConfigFunction_CameraParam));
     edit("lineEditExposureModeTimeUpper")->setText(upper);
     edit("lineEditExposureModeTimeLower")->setText(lower);
     QTEST(edit("lineEditExposureModeTimeUpper")->text(), "shownUpper");
@@ -253,7 +251,7 @@ void TestImagePages::exposureWindowChecked()
     QCOMPARE(h.frame->pendingRequests(), 0);
     m_page->cancelButton()->click();
     QVERIFY(h.settled());
-    QCOMPARE(h.read(kCamera, kSize), seed);
+    QCOMPARE(h.read(DeviceConfig_CameraParam, kSize), seed);
 }
 
 // The intelligent light modes replace full colour and black and white; choosing one shows the
@@ -281,8 +279,8 @@ void TestImagePages::dayNightModes()
     auto *r = reinterpret_cast<CAMERA_PARAM_INFO *>(seed.data());
     r->smartAlertMode = 1;
     r->dayNightLevel = 2;
-    QVERIFY(h.seed(kCamera, seed));
-    QVERIFY(h.open<CCameraParamConfig>(20));
+    QVERIFY(h.seed(DeviceConfig_CameraParam, seed));
+    QVERIFY(h.open<CCameraParamConfig>(ConfigFunction_CameraParam));
     QTEST(items("comboBoxDayNightMode"), "modes");
     auto *adjust = m_page->part<QSlider>("SoftPhotoAdjustSlider");
     auto *threshold = m_page->part<QSlider>("horizontalSliderDNCThreshold");
@@ -298,13 +296,13 @@ void TestImagePages::dayNightModes()
     QList<QPair<int, int>> fields{{AT(dayNightMode), 4}};
     if (writesLevel)
         fields << qMakePair(AT(dayNightLevel), 4);
-    QVERIFY(ConfigPageHarness::changedOnlyIn(seed, h.read(kCamera, kSize), fields));
+    QVERIFY(ConfigPageHarness::changedOnlyIn(seed, h.read(DeviceConfig_CameraParam, kSize), fields));
 }
 
 void TestImagePages::failedReadLeavesCancel()
 {
-    QVERIFY(h.open<CCameraParamConfig>(20));
-    emit h.frame->updateConfig(kCamera, h.device, 0, const_cast<char *>(""), 0);
+    QVERIFY(h.open<CCameraParamConfig>(ConfigFunction_CameraParam));
+    emit h.frame->updateConfig(DeviceConfig_CameraParam, h.device, 0, const_cast<char *>(""), 0);
     QVERIFY(!m_page->okButton()->isEnabled() && !m_page->applyButton()->isEnabled());
     QVERIFY(!combo("comboBoxSceneMode")->isEnabled());
     QVERIFY(m_page->cancelButton()->isEnabled());
@@ -314,8 +312,8 @@ void TestImagePages::failedReadLeavesCancel()
 
 void TestImagePages::overlayShowsTheRecord()
 {
-    QVERIFY(h.seed(kOverlay, overlaySeed(100)));
-    auto *page = h.open<COutputModeConfig>(40);
+    QVERIFY(h.seed(DeviceConfig_OutputMode, overlaySeed(100)));
+    auto *page = h.open<COutputModeConfig>(ConfigFunction_VideoOverlay);
     QVERIFY(page);
     const QRect picture = page->pictureRect();
     QCOMPARE(picture.size(), QSize(650, 500));
@@ -361,8 +359,8 @@ void TestImagePages::overlaySaves()
     QFETCH(QString, edit);
     QFETCH(Fields, fields);
     const QByteArray seed = overlaySeed();
-    QVERIFY(h.seed(kOverlay, seed));
-    auto *page = h.open<COutputModeConfig>(40);
+    QVERIFY(h.seed(DeviceConfig_OutputMode, seed));
+    auto *page = h.open<COutputModeConfig>(ConfigFunction_VideoOverlay);
     QVERIFY(page);
     const QRect picture = page->pictureRect();
     if (edit == "title") {
@@ -393,7 +391,7 @@ void TestImagePages::overlaySaves()
     page->okButton()->click();
     QCOMPARE(h.frame->currentPage(), h.frame->panel());
     QVERIFY(h.settled());
-    const QByteArray saved = h.read(kOverlay, kOverlaySize);
+    const QByteArray saved = h.read(DeviceConfig_OutputMode, kOverlaySize);
     // The device's general settings are read behind the record; a save sends the part before.
     QVERIFY(ConfigPageHarness::changedOnlyIn(seed.left(kGeneralAt), saved.left(kGeneralAt), fields));
     // The title picture: twice the label's width, its height, with dark pixels in it.
@@ -404,8 +402,8 @@ void TestImagePages::overlaySaves()
 
 void TestImagePages::overlayTitleRules()
 {
-    QVERIFY(h.seed(kOverlay, overlaySeed()));
-    auto *page = h.open<COutputModeConfig>(40);
+    QVERIFY(h.seed(DeviceConfig_OutputMode, overlaySeed()));
+    auto *page = h.open<COutputModeConfig>(ConfigFunction_VideoOverlay);
     QVERIFY(page);
     page->titleEdit()->setText(QStringLiteral("Ga\"te"));
     QCOMPARE(FancyMessageBox::instance()->text(), QStringLiteral("Unsupport character"));
@@ -423,15 +421,15 @@ void TestImagePages::overlayTitleRules()
 // the picture, though the device's entry still holds the text it drew before.
 void TestImagePages::overlayTitleAfterApply()
 {
-    QVERIFY(h.seed(kOverlay, overlaySeed()));
-    auto *page = h.open<COutputModeConfig>(40);
+    QVERIFY(h.seed(DeviceConfig_OutputMode, overlaySeed()));
+    auto *page = h.open<COutputModeConfig>(ConfigFunction_VideoOverlay);
     QVERIFY(page);
     page->titleEdit()->end(false);
     QTest::keyClicks(page->titleEdit(), QStringLiteral("1"));
     QCOMPARE(page->label(0)->text(), QStringLiteral("Gate1"));
     QTest::mouseClick(page->applyButton(), Qt::LeftButton);
     QVERIFY(h.settled());
-    page = h.open<COutputModeConfig>(40);
+    page = h.open<COutputModeConfig>(ConfigFunction_VideoOverlay);
     QVERIFY(page);
     QCOMPARE(page->titleEdit()->text(), QStringLiteral("Gate1"));
     QVERIFY(page->label(0)->isVisible());

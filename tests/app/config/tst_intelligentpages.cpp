@@ -102,7 +102,7 @@ class TestIntelligentPages : public QObject
     // binding (the panel reads the record when it is bound).
     bool setCapability(bool blur, bool plate = false, bool face = false)
     {
-        QByteArray c = h.read(0, 185);
+        QByteArray c = h.read(DeviceConfig_SystemFunction, 185);
         if (c.size() != 185)
             return false;
         c[28] = blur ? 1 : 0;
@@ -120,7 +120,7 @@ class TestIntelligentPages : public QObject
     {
         if (h.frame->currentPage() != h.frame->panel())
             h.frame->onReturnMainPanel();
-        h.frame->onFunctionSelected(26);
+        h.frame->onFunctionSelected(ConfigFunction_IntelligentAlarm);
     }
     // Shows the tabs and waits for the page in front to have its record.
     template <class Page> Page *openPage()
@@ -158,7 +158,7 @@ private slots:
     void blurTabShowsAndSavesItsFields()
     {
         const BLUR_CHECK_ALARM_CONFIG_INFO seed = blurSeed();
-        QVERIFY(h.seed(BlurCheck::kCommand, bytesOf(seed)));
+        QVERIFY(h.seed(DeviceConfig_BlurCheck, bytesOf(seed)));
         QVERIFY(setBlurCapability(true));
         openTabs();
         QCOMPARE(m_container->tabs()->count(), 1);
@@ -175,9 +175,9 @@ private slots:
         BLUR_CHECK_ALARM_CONFIG_INFO expected = seed;
         expected.level = 5;
         expected.checkFrequency = 12;
-        QCOMPARE(ConfigPageHarness::changedOffsets(bytesOf(seed), h.read(BlurCheck::kCommand, int(sizeof seed))),
+        QCOMPARE(ConfigPageHarness::changedOffsets(bytesOf(seed), h.read(DeviceConfig_BlurCheck, int(sizeof seed))),
                  (std::set<int>{24, 28}));
-        QCOMPARE(h.read(BlurCheck::kCommand, int(sizeof seed)), bytesOf(expected));
+        QCOMPARE(h.read(DeviceConfig_BlurCheck, int(sizeof seed)), bytesOf(expected));
     }
 
     void noTabWithoutTheCapability()
@@ -225,9 +225,9 @@ private slots:
         QFETCH(bool, plate);
         QFETCH(bool, face);
         QFETCH(QStringList, titles);
-        QVERIFY(h.seed(BlurCheck::kCommand, bytesOf(blurSeed())));
-        QVERIFY(h.seed(PlateCheck::kCommand, bytesOf(plateSeed())));
-        QVERIFY(h.seed(FaceCheck::kCommand, bytesOf(faceSeed())));
+        QVERIFY(h.seed(DeviceConfig_BlurCheck, bytesOf(blurSeed())));
+        QVERIFY(h.seed(DeviceConfig_PlateCheck, bytesOf(plateSeed())));
+        QVERIFY(h.seed(DeviceConfig_FaceCheck, bytesOf(faceSeed())));
         QVERIFY(setCapability(blur, plate, face));
         auto *page = openPage<CDetectionAlarmPage>();
         QVERIFY(page);
@@ -245,7 +245,7 @@ private slots:
     void faceSavesOnlyEditedFields()
     {
         const FACE_CHECK_ALARM_CONFIG_INFO seed = faceSeed();
-        QVERIFY(h.seed(FaceCheck::kCommand, bytesOf(seed)));
+        QVERIFY(h.seed(DeviceConfig_FaceCheck, bytesOf(seed)));
         QVERIFY(setCapability(false, false, true));
         auto *page = openPage<CFaceDetectConfig>();
         QVERIFY(page);
@@ -274,7 +274,7 @@ private slots:
         expected.area = DetectArea::fromDrag(QPoint(editor->width() - 40, 30), QPoint(60, editor->height()),
                                              editor->size());
         QVERIFY(expected.area.y + expected.area.height >= 8191); // to the bottom edge, truncated
-        const QByteArray saved = h.read(FaceCheck::kCommand, int(sizeof seed));
+        const QByteArray saved = h.read(DeviceConfig_FaceCheck, int(sizeof seed));
         QVERIFY(ConfigPageHarness::changedOnlyIn(bytesOf(seed), saved, {{24, 16}, {40 + 644, 4}}));
         QCOMPARE(saved, bytesOf(expected));
     }
@@ -284,7 +284,7 @@ private slots:
     void plateSavesOnlyEditedFields()
     {
         const PLATE_CHECK_ALARM_CONFIG_INFO seed = plateSeed();
-        QVERIFY(h.seed(PlateCheck::kCommand, bytesOf(seed)));
+        QVERIFY(h.seed(DeviceConfig_PlateCheck, bytesOf(seed)));
         QVERIFY(setCapability(false, true, false));
         auto *page = openPage<CLPRDetectConfig>();
         QVERIFY(page);
@@ -303,7 +303,7 @@ private slots:
         QVERIFY(h.settled());
         PLATE_CHECK_ALARM_CONFIG_INFO expected = seed;
         expected.recognition.minPlateWidth = 100;
-        const QByteArray saved = h.read(PlateCheck::kCommand, int(sizeof seed));
+        const QByteArray saved = h.read(DeviceConfig_PlateCheck, int(sizeof seed));
         QCOMPARE(ConfigPageHarness::changedOffsets(bytesOf(seed), saved), std::set<int>{24 + 148});
         QCOMPARE(saved, bytesOf(expected));
     }
@@ -316,13 +316,13 @@ private slots:
         seed.recognition.province = 35;
         seed.recognition.maxPlateWidth = 0;
         seed.recognition.minPlateWidth = 0;
-        QVERIFY(h.seed(PlateCheck::kCommand, bytesOf(seed)));
+        QVERIFY(h.seed(DeviceConfig_PlateCheck, bytesOf(seed)));
         QVERIFY(setCapability(false, true, false));
         auto *page = openPage<CLPRDetectConfig>();
         QVERIFY(page);
         m_container->applyButton()->click();
         QVERIFY(h.settled());
-        QCOMPARE(h.read(PlateCheck::kCommand, int(sizeof seed)), bytesOf(seed));
+        QCOMPARE(h.read(DeviceConfig_PlateCheck, int(sizeof seed)), bytesOf(seed));
 
         CLPRConfig *dialog = page->lprDialog();
         QVERIFY(openDialog(page, dialog));
@@ -333,7 +333,7 @@ private slots:
         QTest::mouseClick(dialog->cancelButton(), Qt::LeftButton);
         m_container->applyButton()->click();
         QVERIFY(h.settled());
-        QCOMPARE(h.read(PlateCheck::kCommand, int(sizeof seed)), bytesOf(seed));
+        QCOMPARE(h.read(DeviceConfig_PlateCheck, int(sizeof seed)), bytesOf(seed));
     }
 
     // A camera without alarm outputs hides their row; its bytes and its delay (out of range
@@ -356,7 +356,7 @@ private slots:
             return r;
         };
         const QByteArray seed = face ? bytesOf(hide(faceSeed())) : bytesOf(hide(plateSeed()));
-        const int command = face ? FaceCheck::kCommand : PlateCheck::kCommand;
+        const int command = face ? DeviceConfig_FaceCheck : DeviceConfig_PlateCheck;
         QVERIFY(h.seed(command, seed));
         QVERIFY(setCapability(false, !face, face));
         auto *page = openPage<CPictureDetectionPage>();
@@ -380,8 +380,8 @@ private slots:
     void failedReadSendsNothing()
     {
         QFETCH(bool, face);
-        QVERIFY(h.seed(FaceCheck::kCommand, bytesOf(faceSeed())));
-        QVERIFY(h.seed(PlateCheck::kCommand, bytesOf(plateSeed())));
+        QVERIFY(h.seed(DeviceConfig_FaceCheck, bytesOf(faceSeed())));
+        QVERIFY(h.seed(DeviceConfig_PlateCheck, bytesOf(plateSeed())));
         QVERIFY(setCapability(false, !face, face));
         auto *page = openPage<CPictureDetectionPage>();
         QVERIFY(page);
@@ -405,7 +405,7 @@ private slots:
         QVERIFY(russian.load(qEnvironmentVariable("KV_TOOLS_DIR") + QStringLiteral("/translations/Russian.qm")));
         QCoreApplication::installTranslator(&russian);
         const auto english = qScopeGuard([&] { QCoreApplication::removeTranslator(&russian); });
-        QVERIFY(h.seed(FaceCheck::kCommand, bytesOf(faceSeed())));
+        QVERIFY(h.seed(DeviceConfig_FaceCheck, bytesOf(faceSeed())));
         QVERIFY(setCapability(false, false, true));
         auto *page = openPage<CFaceDetectConfig>();
         QVERIFY(page);
@@ -425,7 +425,7 @@ private slots:
     void refusedSaveKeepsThePage()
     {
         const FACE_CHECK_ALARM_CONFIG_INFO seed = faceSeed();
-        QVERIFY(h.seed(FaceCheck::kCommand, bytesOf(seed)));
+        QVERIFY(h.seed(DeviceConfig_FaceCheck, bytesOf(seed)));
         QVERIFY(setCapability(false, false, true));
         auto *page = openPage<CFaceDetectConfig>();
         QVERIFY(page);
@@ -445,15 +445,15 @@ private slots:
         FACE_CHECK_ALARM_CONFIG_INFO expected = seed;
         expected.enable = 0;
         expected.linkage.recordDelay = 10;
-        QCOMPARE(h.read(FaceCheck::kCommand, int(sizeof seed)), bytesOf(expected));
+        QCOMPARE(h.read(DeviceConfig_FaceCheck, int(sizeof seed)), bytesOf(expected));
     }
 
     // A snapshot reaches only the page that asked for it: one that another function page asked
     // for, or a second one, opens nothing.
     void pictureGoesToTheAskingPage()
     {
-        QVERIFY(h.seed(PlateCheck::kCommand, bytesOf(plateSeed())));
-        QVERIFY(h.seed(FaceCheck::kCommand, bytesOf(faceSeed())));
+        QVERIFY(h.seed(DeviceConfig_PlateCheck, bytesOf(plateSeed())));
+        QVERIFY(h.seed(DeviceConfig_FaceCheck, bytesOf(faceSeed())));
         QVERIFY(setCapability(false, true, true));
         auto *plate = openPage<CLPRDetectConfig>();
         QVERIFY(plate);

@@ -36,10 +36,7 @@
 #include "widgets/FancyMessageBox.h"
 
 namespace {
-constexpr int kNetwork = 17;
-constexpr int kTcpIp = 2, kPppoe = 11, kRtsp = 12, kUpnp = 20, kIpv6 = 34;
 const std::initializer_list<int> kOffered = {54, 80, 41, 46, 37, 38, 47, 35, 40, 48};
-constexpr int kEmail = 5, kFtp = 7, kDdns = 8, kIpFilter = 13, kNtp = 16, kWifi = 21;
 
 template <class T> QByteArray bytesOf(const T &record)
 {
@@ -126,7 +123,7 @@ private:
     // taken by a new binding.
     bool setCapability(std::initializer_list<int> bytes)
     {
-        QByteArray c = h.read(0, 185);
+        QByteArray c = h.read(DeviceConfig_SystemFunction, 185);
         if (c.size() != 185)
             return false;
         for (int i = 35; i <= 80; ++i)
@@ -145,7 +142,7 @@ private:
         if (!h.settled())
             return nullptr;
         h.frame->onReturnMainPanel();
-        h.frame->onFunctionSelected(kNetwork);
+        h.frame->onFunctionSelected(ConfigFunction_Network);
         CConfigPageBase *page = m_container->page(row);
         if (h.frame->currentPage() != m_container || !page || m_container->tabs()->indexOf(page) < 0)
             return nullptr;
@@ -158,7 +155,7 @@ private:
 void TestNetPages::initTestCase()
 {
     QVERIFY(h.start());
-    m_container = qobject_cast<CNetworkConfig *>(h.frame->container(kNetwork));
+    m_container = qobject_cast<CNetworkConfig *>(h.frame->container(ConfigFunction_Network));
     QVERIFY(m_container);
     QVERIFY(setCapability(kOffered));
 }
@@ -171,7 +168,7 @@ void TestNetPages::cleanupTestCase()
 
 void TestNetPages::tabsFollowCapability()
 {
-    QVERIFY(h.seed(kTcpIp, bytesOf(netSeed())));
+    QVERIFY(h.seed(DeviceConfig_TcpIp, bytesOf(netSeed())));
     QVERIFY(setCapability({}));
     QVERIFY(openTab());
     QCOMPARE(tabTitles(m_container->tabs()), QStringList{"TCP/IP"});
@@ -191,7 +188,7 @@ void TestNetPages::tabsFollowCapability()
     QVERIFY(openTab(NetworkTabs::Rtsp));
     QVERIFY(h.settled());
     h.frame->onReturnMainPanel();
-    h.frame->onFunctionSelected(kNetwork);
+    h.frame->onFunctionSelected(ConfigFunction_Network);
     QCOMPARE(m_container->tabs()->currentIndex(), 0);
     QCOMPARE(tabTitles(m_container->tabs()), (QStringList{"TCP/IP", "IPV6", "Email", "FTP", "DDNS", "PPPoE", "RTSP", "IPFiliter", "NTP", "UPNP",
                           "Wifi"}));
@@ -201,7 +198,7 @@ void TestNetPages::tabsFollowCapability()
 void TestNetPages::tcpIpShowsAndSaves()
 {
     const NET_CONFIG_INFO seed = netSeed();
-    QVERIFY(h.seed(kTcpIp, bytesOf(seed)));
+    QVERIFY(h.seed(DeviceConfig_TcpIp, bytesOf(seed)));
     CConfigPageBase *page = openTab();
     QVERIFY(qobject_cast<CNetTCPIPConfig *>(page));
     QCOMPARE(page->objectName(), QStringLiteral("DeviceConfigWidget_CNetTCPIPConfig"));
@@ -238,7 +235,7 @@ void TestNetPages::tcpIpShowsAndSaves()
     QCOMPARE(back.count(), 1);
     QCOMPARE(h.frame->currentPage(), h.frame->panel());
     QVERIFY(h.settled());
-    const QByteArray saved = h.read(kTcpIp, int(sizeof seed));
+    const QByteArray saved = h.read(DeviceConfig_TcpIp, int(sizeof seed));
     QVERIFY(ConfigPageHarness::changedOnlyIn(bytesOf(seed), saved,
                                              {field(offsetof(NET_CONFIG_INFO, ip) + 3, 1),
                                               field(offsetof(NET_CONFIG_INFO, tcpPort), 2),
@@ -262,7 +259,7 @@ void TestNetPages::tcpIpRefusals()
     QFETCH(QString, editor);
     QFETCH(QString, text);
     QFETCH(QString, message);
-    QVERIFY(h.seed(kTcpIp, bytesOf(netSeed())));
+    QVERIFY(h.seed(DeviceConfig_TcpIp, bytesOf(netSeed())));
     CConfigPageBase *page = openTab();
     QVERIFY(page);
     if (auto *address = part<CMyIpAddrEdit>(page, qPrintable(editor)))
@@ -279,7 +276,7 @@ void TestNetPages::tcpIpRefusals()
 void TestNetPages::rtspSavesItsCopy()
 {
     const NET_CONFIG_INFO seed = netSeed();
-    QVERIFY(h.seed(kTcpIp, bytesOf(seed)));
+    QVERIFY(h.seed(DeviceConfig_TcpIp, bytesOf(seed)));
     QVERIFY(openTab());
     // The TCP/IP tab's unsaved edit is not what the RTSP tab sends.
     part<QLineEdit>(m_container->page(NetworkTabs::TcpIp), "lineEditHttpPort")->setText(QStringLiteral("8080"));
@@ -302,15 +299,15 @@ void TestNetPages::rtspSavesItsCopy()
     m_container->applyButton()->click();
     QCOMPARE(sent.count(), 1);
     QVERIFY(h.settled());
-    QCOMPARE(sent.at(0).at(0).toInt(), kRtsp);
-    QVERIFY(ConfigPageHarness::changedOnlyIn(bytesOf(seed), h.read(kTcpIp, int(sizeof seed)),
+    QCOMPARE(sent.at(0).at(0).toInt(), DeviceConfig_Rtsp);
+    QVERIFY(ConfigPageHarness::changedOnlyIn(bytesOf(seed), h.read(DeviceConfig_TcpIp, int(sizeof seed)),
                                              {field(offsetof(NET_CONFIG_INFO, rtspEnabled), 1),
                                               field(offsetof(NET_CONFIG_INFO, rtspPort), 2)}));
 }
 
 void TestNetPages::cancelSavesNothing()
 {
-    QVERIFY(h.seed(kTcpIp, bytesOf(netSeed())));
+    QVERIFY(h.seed(DeviceConfig_TcpIp, bytesOf(netSeed())));
     CConfigPageBase *page = openTab();
     QVERIFY(page);
     part<QLineEdit>(page, "lineEditTCPPort")->setText(QStringLiteral("40000"));
@@ -324,7 +321,7 @@ void TestNetPages::cancelSavesNothing()
     // A failed read shows the page disabled and sends nothing.
     QVERIFY(openTab());
     const CurrentConfigTarget &target = CurrentConfigTarget::instance();
-    page->onUpdateConfig(kTcpIp, target.device, target.channel, nullptr, 0);
+    page->onUpdateConfig(DeviceConfig_TcpIp, target.device, target.channel, nullptr, 0);
     QVERIFY(!part<QLineEdit>(page, "lineEditTCPPort")->isEnabled());
     m_container->applyButton()->click();
     QCOMPARE(sent.count(), 0);
@@ -339,7 +336,7 @@ void TestNetPages::ipv6SavesItsTexts()
     std::strcpy(seed.address, "2001:db8:1:2::10");
     std::strcpy(seed.gateway, "2001:db8:1:2::1");
     seed.prefixLength = 64;
-    QVERIFY(h.seed(kIpv6, bytesOf(seed)));
+    QVERIFY(h.seed(DeviceConfig_Ipv6, bytesOf(seed)));
     CConfigPageBase *page = openTab(NetworkTabs::Ipv6);
     QVERIFY(page);
     QCOMPARE(part<QLineEdit>(page, "lineEditIpv6Address")->text(), QStringLiteral("2001:db8:1:2::10"));
@@ -355,7 +352,7 @@ void TestNetPages::ipv6SavesItsTexts()
     m_container->applyButton()->click();
     QCOMPARE(sent.count(), 1);
     QVERIFY(h.settled());
-    QVERIFY(ConfigPageHarness::changedOnlyIn(bytesOf(seed), h.read(kIpv6, int(sizeof seed)),
+    QVERIFY(ConfigPageHarness::changedOnlyIn(bytesOf(seed), h.read(DeviceConfig_Ipv6, int(sizeof seed)),
                                              {field(offsetof(NET_IPV6_CONFIG_INFO, gateway) + 14, 2)}));
 }
 
@@ -369,7 +366,7 @@ void TestNetPages::pppoeSaves()
     std::strcpy(seed.userName, "dialer");
     std::strcpy(seed.password, "s3cret");
     seed.address = address(10, 0, 0, 2);
-    QVERIFY(h.seed(kPppoe, bytesOf(seed)));
+    QVERIFY(h.seed(DeviceConfig_Pppoe, bytesOf(seed)));
     CConfigPageBase *page = openTab(NetworkTabs::Pppoe);
     QVERIFY(page);
     auto *enable = part<QCheckBox>(page, "checkBoxEnable");
@@ -387,7 +384,7 @@ void TestNetPages::pppoeSaves()
     password->setText(QString(64, QLatin1Char('p'))); // fills its field
     m_container->applyButton()->click();
     QVERIFY(h.settled());
-    const QByteArray saved = h.read(kPppoe, int(sizeof seed));
+    const QByteArray saved = h.read(DeviceConfig_Pppoe, int(sizeof seed));
     QVERIFY(ConfigPageHarness::changedOnlyIn(bytesOf(seed), saved,
                                              {field(0, 1), field(offsetof(NET_PPPOE_CONFIG_INFO, password), 64)}));
     QCOMPARE(saved.mid(int(offsetof(NET_PPPOE_CONFIG_INFO, password)), 64), QByteArray(64, 'p'));
@@ -396,7 +393,7 @@ void TestNetPages::pppoeSaves()
 void TestNetPages::upnpSavesOnlyItsSwitch()
 {
     const NET_UPNP_CONFIG_INFO seed{1, 1, {0x5A, 0x5A}, 80, 34567, 34599};
-    QVERIFY(h.seed(kUpnp, bytesOf(seed)));
+    QVERIFY(h.seed(DeviceConfig_Upnp, bytesOf(seed)));
     CConfigPageBase *page = openTab(NetworkTabs::Upnp);
     QVERIFY(page);
     auto *http = part<QLineEdit>(page, "lineEditHttpPort");
@@ -406,7 +403,7 @@ void TestNetPages::upnpSavesOnlyItsSwitch()
     part<QCheckBox>(page, "checkBoxEnableUPNP")->setChecked(false);
     m_container->okButton()->click();
     QVERIFY(h.settled());
-    QCOMPARE(ConfigPageHarness::changedOffsets(bytesOf(seed), h.read(kUpnp, int(sizeof seed))), std::set<int>{0});
+    QCOMPARE(ConfigPageHarness::changedOffsets(bytesOf(seed), h.read(DeviceConfig_Upnp, int(sizeof seed))), std::set<int>{0});
 }
 
 void TestNetPages::emailTestsAndSaves()
@@ -420,7 +417,7 @@ void TestNetPages::emailTestsAndSaves()
     std::strcpy(seed.server, "smtp.example.net");
     std::memset(seed.recipient, 0, sizeof seed.recipient);
     std::strcpy(seed.recipient, "none");
-    QVERIFY(h.seed(kEmail, bytesOf(seed)));
+    QVERIFY(h.seed(DeviceConfig_Email, bytesOf(seed)));
     CConfigPageBase *page = openTab(NetworkTabs::Email);
     QVERIFY(page);
     auto *recipient = part<QLineEdit>(page, "lineEditRecipient");
@@ -436,7 +433,7 @@ void TestNetPages::emailTestsAndSaves()
     QVERIFY(!user->isEnabled() && !recipient->isEnabled());
     QVERIFY(server->isEnabled());
 
-    // Test sends the edited values as command 6 and leaves command 5 alone.
+    // Test sends the edited values as DeviceConfig_EmailTest and leaves DeviceConfig_Email alone.
     server->setText(QStringLiteral("mail.example.net"));
     auto *test = part<QPushButton>(page, "pushButtonTest");
     test->click();
@@ -444,11 +441,11 @@ void TestNetPages::emailTestsAndSaves()
     QVERIFY(!test->isEnabled());
     QVERIFY(QTest::qWaitFor([&] { return test->isEnabled(); }, 30000));
     QCOMPARE(status->text(), QStringLiteral("Test Success!"));
-    QCOMPARE(h.read(kEmail, int(sizeof seed)), bytesOf(seed));
+    QCOMPARE(h.read(DeviceConfig_Email, int(sizeof seed)), bytesOf(seed));
     QVERIFY(h.settled());
     m_container->applyButton()->click();
     QVERIFY(h.settled());
-    QVERIFY(ConfigPageHarness::changedOnlyIn(bytesOf(seed), h.read(kEmail, int(sizeof seed)),
+    QVERIFY(ConfigPageHarness::changedOnlyIn(bytesOf(seed), h.read(DeviceConfig_Email, int(sizeof seed)),
                                              {field(offsetof(NET_EMAIL_CONFIG_INFO, server), 64),
                                               field(offsetof(NET_EMAIL_CONFIG_INFO, recipient), 32)}));
 }
@@ -466,7 +463,7 @@ void TestNetPages::ftpAnonymous()
     std::memset(seed.server, 0, sizeof seed.server);
     std::memset(seed.remotePath, 0, sizeof seed.remotePath);
     std::strcpy(seed.userName, "uploader");
-    QVERIFY(h.seed(kFtp, bytesOf(seed)));
+    QVERIFY(h.seed(DeviceConfig_Ftp, bytesOf(seed)));
     CConfigPageBase *page = openTab(NetworkTabs::Ftp);
     QVERIFY(page);
     auto *user = part<QLineEdit>(page, "lineEditUserName");
@@ -484,7 +481,7 @@ void TestNetPages::ftpAnonymous()
     QVERIFY(!user->isEnabled() && !port->isEnabled());
     m_container->applyButton()->click();
     QVERIFY(h.settled());
-    QCOMPARE(ConfigPageHarness::changedOffsets(bytesOf(seed), h.read(kFtp, int(sizeof seed))),
+    QCOMPARE(ConfigPageHarness::changedOffsets(bytesOf(seed), h.read(DeviceConfig_Ftp, int(sizeof seed))),
              (std::set<int>{0, int(offsetof(NET_FTP_CONFIG_INFO, anonymous))}));
 }
 
@@ -498,7 +495,7 @@ void TestNetPages::ntpSavesItsFields()
     seed.port = 123;
     seed.timeZone = 20;
     seed.intervalMinutes = 60;
-    QVERIFY(h.seed(kNtp, bytesOf(seed)));
+    QVERIFY(h.seed(DeviceConfig_Ntp, bytesOf(seed)));
     CConfigPageBase *page = openTab(NetworkTabs::Ntp);
     QVERIFY(page);
     auto *zone = part<QComboBox>(page, "comboBoxTimeZone");
@@ -510,7 +507,7 @@ void TestNetPages::ntpSavesItsFields()
     port->clear();
     m_container->applyButton()->click();
     QVERIFY(h.settled());
-    QVERIFY(ConfigPageHarness::changedOnlyIn(bytesOf(seed), h.read(kNtp, int(sizeof seed)),
+    QVERIFY(ConfigPageHarness::changedOnlyIn(bytesOf(seed), h.read(DeviceConfig_Ntp, int(sizeof seed)),
                                              {field(0, 1), field(offsetof(NET_NTP_CONFIG_INFO, port), 1)}));
 }
 
@@ -522,7 +519,7 @@ void TestNetPages::ipFilterEditsBothLists()
     NetConfig::parseAddress("10.0.0.6", seed.banned[5]);
     NetConfig::parseAddress("10.0.0.10", seed.banned[9]);
     NetConfig::parseAddress("10.0.1.1", seed.trusted[0]);
-    QVERIFY(h.seed(kIpFilter, bytesOf(seed)));
+    QVERIFY(h.seed(DeviceConfig_IpFilter, bytesOf(seed)));
     CConfigPageBase *page = openTab(NetworkTabs::IpFilter);
     QVERIFY(page);
     auto *table = part<QTableView>(page, "tableViewIPAddressList");
@@ -551,7 +548,7 @@ void TestNetPages::ipFilterEditsBothLists()
     QCOMPARE(model->item(1, 1)->text(), QStringLiteral("10.0.0.50"));
     m_container->applyButton()->click();
     QVERIFY(h.settled());
-    const QByteArray saved = h.read(kIpFilter, int(sizeof seed));
+    const QByteArray saved = h.read(DeviceConfig_IpFilter, int(sizeof seed));
     NET_IP_FILTER_CONFIG_INFO back;
     std::memcpy(&back, saved.constData(), sizeof back);
     QCOMPARE(NetConfig::addressText(back.banned[0]), QStringLiteral("10.0.0.6"));
@@ -576,7 +573,7 @@ void TestNetPages::wifiTakesOverAnAccessPoint()
     seed.ip = address(192, 168, 1, 10);
     seed.mask = address(255, 255, 255, 0);
     seed.gateway = address(192, 168, 1, 1);
-    QVERIFY(h.seed(kWifi, bytesOf(seed)));
+    QVERIFY(h.seed(DeviceConfig_Wifi, bytesOf(seed)));
     WIFI_SEARCH_RESULT found{};
     found.count = 2;
     std::strcpy(found.entries[0].ssid, "cafe");
@@ -620,7 +617,7 @@ void TestNetPages::wifiTakesOverAnAccessPoint()
     m_container->applyButton()->click();
     QCOMPARE(sent.count(), 1);
     QVERIFY(h.settled());
-    const QByteArray saved = h.read(kWifi, int(sizeof seed));
+    const QByteArray saved = h.read(DeviceConfig_Wifi, int(sizeof seed));
     NET_WIFI_CONFIG_INFO back;
     std::memcpy(&back, saved.constData(), sizeof back);
     QCOMPARE(QString::fromLatin1(back.ssid), QStringLiteral("cafe"));
@@ -647,8 +644,8 @@ void TestNetPages::ddnsEditsOneEntry()
     std::strcpy(seed.servers[2].password, "pw");
     std::memset(seed.servers[2].reserved130, 0x5A, sizeof seed.servers[2].reserved130);
     // The type names are a record of their own on the device, read before the entries.
-    QVERIFY(h.seedRaw(obrin::NetServiceBase + 1001, -1, bytesOf(seed).left(int(offsetof(NET_DDNS_CONFIG_INFO, servers)))));
-    QVERIFY(h.seed(kDdns, bytesOf(seed)));
+    QVERIFY(h.seedRaw(obrin::NetServiceBase + obrin::NetDdnsTypes, -1, bytesOf(seed).left(int(offsetof(NET_DDNS_CONFIG_INFO, servers)))));
+    QVERIFY(h.seed(DeviceConfig_Ddns, bytesOf(seed)));
     CConfigPageBase *page = openTab(NetworkTabs::Ddns);
     QVERIFY(page);
     auto *type = part<QComboBox>(page, "comboBoxDDNSType");
@@ -666,7 +663,7 @@ void TestNetPages::ddnsEditsOneEntry()
     m_container->applyButton()->click();
     QVERIFY(h.settled());
     const int entry2 = int(offsetof(NET_DDNS_CONFIG_INFO, servers)) + 2 * int(sizeof(DDNS_SERVER_ENTRY));
-    QVERIFY(ConfigPageHarness::changedOnlyIn(bytesOf(seed), h.read(kDdns, int(sizeof seed)),
+    QVERIFY(ConfigPageHarness::changedOnlyIn(bytesOf(seed), h.read(DeviceConfig_Ddns, int(sizeof seed)),
                                              {field(size_t(entry2), 1),
                                               field(size_t(entry2) + offsetof(DDNS_SERVER_ENTRY, domain), 64)}));
 

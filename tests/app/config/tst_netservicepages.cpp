@@ -160,7 +160,7 @@ void TestNetServicePages::flatPages_data()
     QTest::addColumn<Values>("edits");
     QTest::addColumn<Fields>("changed");
 
-    QTest::newRow("mobile network") << make<CNet3GConfig>() << 18 << bytes(mobileNet())
+    QTest::newRow("mobile network") << make<CNet3GConfig>() << int(DeviceConfig_MobileDialUp) << bytes(mobileNet())
                                     << Values{{"checkBoxEnableWireless", "1"}, {"comboBoxWirelessType", "CDMA1X"},
                                               {"lineEditWirelessAP", "cmnet"}, {"lineEditPassWord", "pw"},
                                               {"lineEditIPAddress", "10.1.2.3"}}
@@ -169,75 +169,75 @@ void TestNetServicePages::flatPages_data()
     auto unknownType = mobileNet();
     unknownType.type = 9;
     QTest::newRow("mobile network, unknown type kept")
-        << make<CNet3GConfig>() << 18 << bytes(unknownType) << Values{{"comboBoxWirelessType", ""}}
+        << make<CNet3GConfig>() << int(DeviceConfig_MobileDialUp) << bytes(unknownType) << Values{{"comboBoxWirelessType", ""}}
         << Values{{"lineEditUserName", "other"}} << Fields{{136, 64}};
 
-    QTest::newRow("mobile monitor, empty port") << make<CNetMobileConfig>() << 19 << bytes(mobileMonitor())
+    QTest::newRow("mobile monitor, empty port") << make<CNetMobileConfig>() << int(DeviceConfig_MobileMonitor) << bytes(mobileMonitor())
                                                 << Values{{"checkBoxEnableMobile", "1"}, {"lineEditHostPort", "34599"}}
                                                 << Values{{"lineEditHostPort", ""}} << Fields{{72, 4}};
 
-    QTest::newRow("cloud") << make<CNetTernCloudConfig>() << 4 << bytes(cloud())
+    QTest::newRow("cloud") << make<CNetTernCloudConfig>() << int(DeviceConfig_CloudService) << bytes(cloud())
                            << Values{{"checkBoxEnabe", "1"}, {"lineEditMTU", "1400"}}
                            << Values{{"checkBoxEnabe", "0"}, {"lineEditMTU", "1500"}} << Fields{{0, 1}, {4, 4}};
 
-    QTest::newRow("p2p identifier, saved as shown") << make<CNetTutkConfig>() << 35 << bytes(tutk())
+    QTest::newRow("p2p identifier, saved as shown") << make<CNetTutkConfig>() << int(DeviceConfig_PeerToPeer) << bytes(tutk())
                                                     << Values{{"lineEditTUTKUUID", "UID-0001"}} << Values{} << Fields{};
 
-    QTest::newRow("das") << make<CNetDASConfig>() << 3 << bytes(das())
+    QTest::newRow("das") << make<CNetDASConfig>() << int(DeviceConfig_AutoRegistration) << bytes(das())
                          << Values{{"lineEditSerialNO", "SERIAL-0001"}, {"lineEditServerPort", "5000"},
                                    {"lineEditPassword", "daspass"}}
                          << Values{{"lineEditSerialNO", "S1"}, {"lineEditServerPort", "x"}} << Fields{{200, 64}, {68, 4}};
 
     QTest::newRow("domain server, heart not saved")
-        << make<CNetDomainServerSetConfig>() << 28 << bytes(domainServer())
+        << make<CNetDomainServerSetConfig>() << int(DeviceConfig_DomainServer) << bytes(domainServer())
         << Values{{"lineEditServerName", "domain.example"}, {"lineEditHostPort", "6000"}}
         << Values{{"lineEdit_3", "99"}, {"lineEditHostPort", "abc"}} << Fields{{72, 4}};
 
-    QTest::newRow("vossek") << make<CNetVossekConfig>() << 29 << bytes(vossek())
+    QTest::newRow("vossek") << make<CNetVossekConfig>() << int(DeviceConfig_SurveillancePlatform) << bytes(vossek())
                             << Values{{"lineEditMainAddress", "main.example"}, {"lineEditExtraPort", "7200"}}
                             << Values{{"lineEditExtraAddress", "backup.example"}} << Fields{{72, 64}};
 
-    QTest::newRow("keyboard") << make<CNetKeyBoardConfig>() << 30 << bytes(keyboard())
+    QTest::newRow("keyboard") << make<CNetKeyBoardConfig>() << int(DeviceConfig_NetworkKeyboard) << bytes(keyboard())
                               << Values{{"comboBoxTransferPro", "UDP"}, {"comboBoxProtocol", "B"},
                                         {"lineEditHostPort", "9000"}, {"lineEditAddress", "3"}}
                               << Values{{"comboBoxProtocol", "C"}, {"lineEditHostPort", "9001"}}
                               << Fields{{12, 32}, {8, 4}};
     auto notOffered = keyboard();
     setName(notOffered.keyboardProtocol, "Z");
-    QTest::newRow("keyboard, protocol not offered") << make<CNetKeyBoardConfig>() << 30 << bytes(notOffered)
+    QTest::newRow("keyboard, protocol not offered") << make<CNetKeyBoardConfig>() << int(DeviceConfig_NetworkKeyboard) << bytes(notOffered)
                                                     << Values{{"comboBoxProtocol", ""}} << Values{} << Fields{{12, 1}};
 
-    QTest::newRow("platform access") << make<CNetLocalSDKPlatformConfig>() << 31 << bytes(platform())
+    QTest::newRow("platform access") << make<CNetLocalSDKPlatformConfig>() << int(DeviceConfig_PlatformAccess) << bytes(platform())
                                      << Values{{"comboBoxNetISP", "ISP_CNC"}, {"lineEditIPAddress", "172.16.5.9"},
                                                {"lineEditNetService", "svc"}}
                                      << Values{{"lineEditNetService", "svc2"}, {"lineEditIPAddress", "172.16.5.10"}}
                                      << Fields{{8, 32}, {136, 4}};
 
-    QTest::newRow("alarm phone") << make<CNetPhoneConfig>() << 26 << bytes(phone())
+    QTest::newRow("alarm phone") << make<CNetPhoneConfig>() << int(DeviceConfig_AlarmPhone) << bytes(phone())
                                  << Values{{"lineEditPhoneNum2", "120"}, {"lineEditSendTimes", "2"}}
                                  << Values{{"lineEditPhoneNum1", "1234567890123456"}, {"lineEditSendTimes", "-5"}}
                                  << Fields{{1, 16}, {52, 4}};
 
-    QTest::newRow("mms, long domain") << make<CNetPhoneMultiMediaMsgConfig>() << 27 << bytes(mms())
+    QTest::newRow("mms, long domain") << make<CNetPhoneMultiMediaMsgConfig>() << int(DeviceConfig_MultimediaMessage) << bytes(mms())
                                       << Values{{"lineEditGateWayDomain", "gw.example"}, {"lineEditMmscPort", "81"}}
                                       << Values{{"lineEditGateWayDomain", QString(60, QLatin1Char('g'))}}
                                       << Fields{{49, 43}};
 
-    QTest::newRow("vpn by address") << make<CNetVPNConfig>() << 33 << bytes(vpn(0))
+    QTest::newRow("vpn by address") << make<CNetVPNConfig>() << int(DeviceConfig_Vpn) << bytes(vpn(0))
                                     << Values{{"lineEditHostIP", "10.9.8.7"}, {"lineEditIPAddress", "10.0.0.1"},
                                               {"lineEditUserName", "vpnuser"}}
                                     << Values{{"lineEditHostIP", "192.168.1.20"}, {"lineEditIPAddress", "1.1.1.1"}}
                                     << Fields{{8, 4}};
-    QTest::newRow("vpn by name") << make<CNetVPNConfig>() << 33 << bytes(vpn(1))
+    QTest::newRow("vpn by name") << make<CNetVPNConfig>() << int(DeviceConfig_Vpn) << bytes(vpn(1))
                                  << Values{{"lineEditServerName", "vpn.example"}, {"lineEditPort", "1194"}}
                                  << Values{{"lineEditServerName", "vpn2.example"}, {"lineEditHostIP", "1.2.3.4"}}
                                  << Fields{{144, 64}};
 
-    QTest::newRow("push messages") << make<CNetPMSConfig>() << 24 << bytes(pms()) << Values{{"checkBoxEnable", "1"}}
+    QTest::newRow("push messages") << make<CNetPMSConfig>() << int(DeviceConfig_PushMessageServer) << bytes(pms()) << Values{{"checkBoxEnable", "1"}}
                                    << Values{{"checkBoxEnable", "0"}} << Fields{{4, 1}};
 
     QTest::newRow("spvmn, record sent as received")
-        << make<CNetSPVMNConfig>() << 32 << bytes(patterned<NET_SPVMN_CONFIG_INFO>())
+        << make<CNetSPVMNConfig>() << int(DeviceConfig_VideoNetworkPlatform) << bytes(patterned<NET_SPVMN_CONFIG_INFO>())
         << Values{{"lineEditSerIP", ""}, {"lineEditRegPasswd", ""}}
         << Values{{"lineEditSerIP", "1.2.3.4"}, {"checkBoxEnable", "1"}} << Fields{};
 }
@@ -272,19 +272,19 @@ void TestNetServicePages::enableBoxes_data()
     QTest::addColumn<QStringList>("governed");
     QTest::addColumn<QStringList>("free"); // stay enabled whatever the box says
 
-    QTest::newRow("mobile network") << make<CNet3GConfig>() << 18 << bytes(mobileNet())
+    QTest::newRow("mobile network") << make<CNet3GConfig>() << int(DeviceConfig_MobileDialUp) << bytes(mobileNet())
                                     << "checkBoxEnableWireless"
                                     << QStringList{"comboBoxWirelessType", "lineEditWirelessAP", "lineEditPassWord",
                                                    "lineEditIPAddress"}
                                     << QStringList{"checkBoxEnableWireless"};
-    QTest::newRow("keyboard") << make<CNetKeyBoardConfig>() << 30 << bytes(keyboard()) << "checkBox"
+    QTest::newRow("keyboard") << make<CNetKeyBoardConfig>() << int(DeviceConfig_NetworkKeyboard) << bytes(keyboard()) << "checkBox"
                               << QStringList{"comboBoxTransferPro", "lineEditHostPort", "comboBoxProtocol",
                                              "lineEditAddress"}
                               << QStringList{"checkBox"};
-    QTest::newRow("vpn") << make<CNetVPNConfig>() << 33 << bytes(vpn(1)) << "checkBoxEnable"
+    QTest::newRow("vpn") << make<CNetVPNConfig>() << int(DeviceConfig_Vpn) << bytes(vpn(1)) << "checkBoxEnable"
                          << QStringList{"lineEditUserName", "lineEditPassword"}
                          << QStringList{"checkBoxEnable", "lineEditServerName", "lineEditIPAddress"};
-    QTest::newRow("alarm centre") << make<CNetAlarmCenterConfig>() << 23 << bytes(alarmCenter())
+    QTest::newRow("alarm centre") << make<CNetAlarmCenterConfig>() << int(DeviceConfig_AlarmCenter) << bytes(alarmCenter())
                                   << "checkBoxEnableAlarmCenter"
                                   << QStringList{"lineEditServerName", "lineEditFtpHostPort", "checkBoxEnableAlarmReport",
                                                  "checkBoxEnableLogReport"}
@@ -316,7 +316,7 @@ void TestNetServicePages::enableBoxes()
 void TestNetServicePages::alarmCenterTypes()
 {
     const NET_ALARM_CENTER_CONFIG_INFO seed = alarmCenter();
-    QVERIFY(h.seed(23, bytes(seed)));
+    QVERIFY(h.seed(DeviceConfig_AlarmCenter, bytes(seed)));
     std::unique_ptr<CConfigPageBase> page = open(make<CNetAlarmCenterConfig>());
     QVERIFY(page);
     auto *types = qobject_cast<QComboBox *>(part(page.get(), "comboBoxProtoType"));
@@ -335,7 +335,7 @@ void TestNetServicePages::alarmCenterTypes()
     types->setCurrentIndex(1);
     QCOMPARE(shown(page.get(), "lineEditFtpHostPort"), QStringLiteral("7777"));
     QVERIFY(apply(page.get()));
-    const QByteArray saved = h.read(23, int(sizeof seed));
+    const QByteArray saved = h.read(DeviceConfig_AlarmCenter, int(sizeof seed));
     QVERIFY(ConfigPageHarness::changedOnlyIn(bytes(seed), saved, {{68, 68}, {2 * 276 + 136, 4}}));
 
     // A new reply rebuilds the list from the device's record and shows its first type.
@@ -353,7 +353,7 @@ void TestNetServicePages::alarmCenterTypes()
 void TestNetServicePages::registrationKinds()
 {
     const NET_YELT_CONFIG_INFO seed = yelt();
-    QVERIFY(h.seed(17, bytes(seed)));
+    QVERIFY(h.seed(DeviceConfig_ActiveRegistration, bytes(seed)));
     std::unique_ptr<CConfigPageBase> page = open(make<CNetYeltConfig>());
     QVERIFY(page);
     auto *kinds = qobject_cast<QComboBox *>(part(page.get(), "comboBoxDDNSType"));
@@ -367,7 +367,7 @@ void TestNetServicePages::registrationKinds()
     QCOMPARE(shown(page.get(), "lineEditHostPort"), QStringLiteral("8004"));
     edit(page.get(), "lineEditPassWord", "newpass");
     QVERIFY(apply(page.get()));
-    const QByteArray saved = h.read(17, int(sizeof seed));
+    const QByteArray saved = h.read(DeviceConfig_ActiveRegistration, int(sizeof seed));
     QVERIFY(ConfigPageHarness::changedOnlyIn(bytes(seed), saved, {{344 + 68, 4}, {4 * 344 + 272, 72}}));
     QVERIFY(!part(page.get(), "lineEditDomainName")->isVisible());
 }
@@ -375,13 +375,13 @@ void TestNetServicePages::registrationKinds()
 void TestNetServicePages::vpnForms()
 {
     // The page lives on across devices of both kinds: each fill sets the form of its record.
-    QVERIFY(h.seed(33, bytes(vpn(0))));
+    QVERIFY(h.seed(DeviceConfig_Vpn, bytes(vpn(0))));
     std::unique_ptr<CConfigPageBase> page = open(make<CNetVPNConfig>());
     QVERIFY(page);
     const QStringList byName = {"labelServerName", "lineEditServerName", "labelPort", "lineEditPort"};
     const QStringList byAddress = {"labelHostIP", "lineEditHostIP"};
     for (int mode : {0, 1, 0}) {
-        QVERIFY(h.seed(33, bytes(vpn(uint8_t(mode)))));
+        QVERIFY(h.seed(DeviceConfig_Vpn, bytes(vpn(uint8_t(mode)))));
         page->hide();
         page->show();
         QVERIFY(QTest::qWaitFor([&] { return page->isEnabled(); }, 30000));
@@ -398,7 +398,7 @@ void TestNetServicePages::vpnForms()
 void TestNetServicePages::pushMessageClear()
 {
     const NET_PMS_CONFIG_INFO seed = pms();
-    QVERIFY(h.seed(24, bytes(seed)));
+    QVERIFY(h.seed(DeviceConfig_PushMessageServer, bytes(seed)));
     std::unique_ptr<CConfigPageBase> owned = open(make<CNetPMSConfig>());
     QVERIFY(owned);
     auto *page = qobject_cast<CNetPMSConfig *>(owned.get());
@@ -423,12 +423,12 @@ void TestNetServicePages::pushMessageClear()
         page->onUpdateNetPMSClearPhoneInfoNum(failed);
     QCOMPARE(maxSub->text(), QStringLiteral("MaxSub"));
     QVERIFY(apply(page));
-    QCOMPARE(h.read(24, int(sizeof seed)), bytes(seed)); // a failed clear changes nothing
+    QCOMPARE(h.read(DeviceConfig_PushMessageServer, int(sizeof seed)), bytes(seed)); // a failed clear changes nothing
 
     page->onUpdateNetPMSClearPhoneInfoNum(1);
     QCOMPARE(maxSub->text(), QStringLiteral("MaxSub 0"));
     QVERIFY(apply(page));
-    QVERIFY(ConfigPageHarness::changedOnlyIn(bytes(seed), h.read(24, int(sizeof seed)), {{228, 4}}));
+    QVERIFY(ConfigPageHarness::changedOnlyIn(bytes(seed), h.read(DeviceConfig_PushMessageServer, int(sizeof seed)), {{228, 4}}));
 }
 
 void TestNetServicePages::failedReadSavesNothing_data()
@@ -436,9 +436,9 @@ void TestNetServicePages::failedReadSavesNothing_data()
     QTest::addColumn<Make>("makePage");
     QTest::addColumn<int>("command");
     QTest::addColumn<QByteArray>("seed");
-    QTest::newRow("mobile network") << make<CNet3GConfig>() << 18 << bytes(mobileNet());
-    QTest::newRow("registration") << make<CNetYeltConfig>() << 17 << bytes(yelt());
-    QTest::newRow("spvmn") << make<CNetSPVMNConfig>() << 32 << bytes(patterned<NET_SPVMN_CONFIG_INFO>());
+    QTest::newRow("mobile network") << make<CNet3GConfig>() << int(DeviceConfig_MobileDialUp) << bytes(mobileNet());
+    QTest::newRow("registration") << make<CNetYeltConfig>() << int(DeviceConfig_ActiveRegistration) << bytes(yelt());
+    QTest::newRow("spvmn") << make<CNetSPVMNConfig>() << int(DeviceConfig_VideoNetworkPlatform) << bytes(patterned<NET_SPVMN_CONFIG_INFO>());
 }
 
 void TestNetServicePages::failedReadSavesNothing()
@@ -461,7 +461,8 @@ void TestNetServicePages::failedReadSavesNothing()
     page->hide();
     page->show();
     QVERIFY(QTest::qWaitFor([&] { return page->isEnabled(); }, 30000));
-    emit h.frame->updateConfig(command == 18 ? 19 : 18, h.device, h.frame->channel(), empty, 0);
+    const int other = command == DeviceConfig_MobileDialUp ? DeviceConfig_MobileMonitor : DeviceConfig_MobileDialUp;
+    emit h.frame->updateConfig(other, h.device, h.frame->channel(), empty, 0);
     page->onSaveConfig();
     QCOMPARE(saves.size(), 1);
     QVERIFY(h.settled());
@@ -471,7 +472,7 @@ void TestNetServicePages::networkTabs()
 {
     // Every service byte set: the tabs of these pages follow TCP/IP in table order, and the
     // peer-to-peer identifier gets none.
-    QByteArray capability = h.read(0, 185);
+    QByteArray capability = h.read(DeviceConfig_SystemFunction, 185);
     QCOMPARE(capability.size(), 185);
     for (int b : {57, 60, 44, 49, 43, 45, 67, 59, 62, 58, 55, 56, 63, 61, 64})
         capability[b] = 1;
@@ -482,9 +483,9 @@ void TestNetServicePages::networkTabs()
         return h.settled() && h.frame->panel()->isEnabled()
                && std::memcmp(CurrentConfigTarget::instance().capability, capability.constData(), 185) == 0;
     }, 30000));
-    QVERIFY(h.seed(24, bytes(pms())));
+    QVERIFY(h.seed(DeviceConfig_PushMessageServer, bytes(pms())));
     h.frame->onReturnMainPanel();
-    h.frame->onFunctionSelected(17);
+    h.frame->onFunctionSelected(ConfigFunction_Network);
     auto *network = qobject_cast<CNetworkConfig *>(h.frame->container(17));
     QVERIFY(network && h.frame->currentPage() == network);
     QStringList titles;

@@ -19,7 +19,6 @@
 #include "widgets/FancyMessageBox.h"
 
 namespace {
-constexpr int kRecord = 37, kSnap = 38;
 using G = CWeekScheduleGrid;
 
 template <class T> QByteArray bytesOf(const T &r) { return QByteArray(reinterpret_cast<const char *>(&r), int(sizeof r)); }
@@ -81,15 +80,15 @@ private:
 
     CRecordConfig *openRecord(const RECORDSETTING_CONFIG &r)
     {
-        if (!h.seed(kRecord, bytesOf(r)) || !h.settled())
+        if (!h.seed(DeviceConfig_RecordSetting, bytesOf(r)) || !h.settled())
             return nullptr;
-        return h.open<CRecordConfig>(28);
+        return h.open<CRecordConfig>(ConfigFunction_RecordSchedule);
     }
     CSnapConfig *openSnap(const SDK_SnapshotConfig &r)
     {
-        if (!h.seed(kSnap, bytesOf(r)) || !h.settled())
+        if (!h.seed(DeviceConfig_Snapshot, bytesOf(r)) || !h.settled())
             return nullptr;
-        return h.open<CSnapConfig>(29);
+        return h.open<CSnapConfig>(ConfigFunction_SnapshotSchedule);
     }
     // Applies and returns the device's record afterwards.
     template <class Page> QByteArray apply(Page *page, int command, int size)
@@ -193,7 +192,7 @@ void TestSchedulePages::fieldSaveChangesOnlyItsBytes()
     page->preRecordEdit()->setText(QStringLiteral("12"));
     page->redundancyBox()->setChecked(true);
     page->sdBox()->setChecked(true);
-    const QByteArray saved = apply(page, kRecord, 1372);
+    const QByteArray saved = apply(page, DeviceConfig_RecordSetting, 1372);
     QCOMPARE(ConfigPageHarness::changedOffsets(bytesOf(seed), saved), (std::set<int>{8, 12, 1370}));
 }
 
@@ -216,7 +215,7 @@ void TestSchedulePages::endOfDay()
     QVERIFY(page);
     QCOMPARE(page->grid()->weekBox()->currentIndex(), allDays ? 7 : today());
     QCOMPARE(page->grid()->endEdit(1)->time(), QTime(23, 59));
-    const RECORDSETTING_CONFIG stored = applied<RECORDSETTING_CONFIG>(page, kRecord);
+    const RECORDSETTING_CONFIG stored = applied<RECORDSETTING_CONFIG>(page, DeviceConfig_RecordSetting);
     const RECORDSETTING_CONFIG *saved = &stored;
     const AlarmPeriodSection &s = saved->week.sections[today()][1];
     QCOMPARE(s.endHour, allDays ? 24 : 23);
@@ -242,7 +241,7 @@ void TestSchedulePages::weekChooserStores()
     grid->weekBox()->setCurrentIndex(6);
     QVERIFY(grid->typeBox(0, G::Detect)->isChecked());
     QVERIFY(!grid->typeBox(0, G::General)->isChecked());
-    const RECORDSETTING_CONFIG stored = applied<RECORDSETTING_CONFIG>(page, kRecord);
+    const RECORDSETTING_CONFIG stored = applied<RECORDSETTING_CONFIG>(page, DeviceConfig_RecordSetting);
     const RECORDSETTING_CONFIG *saved = &stored;
     QCOMPARE(saved->week.sections[1][0].startMinute, 15);
     QCOMPARE(saved->masks[5][2], int32_t(ScheduleAlarm));
@@ -299,7 +298,7 @@ void TestSchedulePages::modeButtons()
     grid->endEdit(0)->setTime(QTime(8, 0));
     page->closeButton()->click();
     QVERIFY(!grid->weekBox()->isEnabled());
-    const RECORDSETTING_CONFIG stored = applied<RECORDSETTING_CONFIG>(page, kRecord);
+    const RECORDSETTING_CONFIG stored = applied<RECORDSETTING_CONFIG>(page, DeviceConfig_RecordSetting);
     const RECORDSETTING_CONFIG *saved = &stored;
     QCOMPARE(saved->mode, int32_t(ScheduleClose));
     page->autoButton()->click();
@@ -314,7 +313,7 @@ void TestSchedulePages::unknownModeKept()
     CRecordConfig *page = openRecord(seed);
     QVERIFY(page);
     // No button shows the mode (one ticked by an earlier fill may stay) and a save keeps it.
-    QCOMPARE(applied<RECORDSETTING_CONFIG>(page, kRecord).mode, 3);
+    QCOMPARE(applied<RECORDSETTING_CONFIG>(page, DeviceConfig_RecordSetting).mode, 3);
 }
 
 void TestSchedulePages::snapPreCount_data()
@@ -337,7 +336,7 @@ void TestSchedulePages::snapPreCount()
     QVERIFY(page);
     QCOMPARE(page->objectName(), QStringLiteral("DeviceConfigWidget_CSnapConfig"));
     QCOMPARE(page->preSnapEdit()->text(), shown);
-    const QByteArray saved = apply(page, kSnap, 1356);
+    const QByteArray saved = apply(page, DeviceConfig_Snapshot, 1356);
     const std::set<int> changed = ConfigPageHarness::changedOffsets(bytesOf(seed), saved);
     QCOMPARE(changed.empty(), stored == shown.toInt());
     QCOMPARE(reinterpret_cast<const SDK_SnapshotConfig *>(saved.constData())->preSnap, shown.toInt());
@@ -363,7 +362,7 @@ void TestSchedulePages::snapScheduleSaves()
     QCOMPARE(toast(), QStringLiteral("begin time bigger than or equal to the end time"));
     QVERIFY(saves.isEmpty());
     grid->endEdit(1)->setTime(QTime(19, 0));
-    const SDK_SnapshotConfig stored = applied<SDK_SnapshotConfig>(page, kSnap);
+    const SDK_SnapshotConfig stored = applied<SDK_SnapshotConfig>(page, DeviceConfig_Snapshot);
     const SDK_SnapshotConfig *saved = &stored;
     QCOMPARE(saved->masks[4][0], int32_t(ScheduleGeneral | ScheduleAlarm));
     QCOMPARE(saved->week.sections[4][0].endHour, 23);

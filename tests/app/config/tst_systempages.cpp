@@ -128,8 +128,8 @@ bool TestSystemPages::bind(int channel)
 
 void TestSystemPages::systemPageShowsRecord()
 {
-    QVERIFY(h.seed(39, bytes(generalSeed())));
-    auto *page = h.open<CSystemConfig>(30);
+    QVERIFY(h.seed(DeviceConfig_General, bytes(generalSeed())));
+    auto *page = h.open<CSystemConfig>(ConfigFunction_System);
     QVERIFY(page);
     QCOMPARE(page->objectName(), QStringLiteral("DeviceConfigWidget_CSystemConfig"));
     QCOMPARE(page->combo("comboBoxTimeZone")->currentText(), QStringLiteral("[UTC+05:30]"));
@@ -210,13 +210,13 @@ void TestSystemPages::systemPage()
     QFETCH(Fields, fields);
     GENERAL_CONFIG_INFO seed = generalSeed();
     tweak(seed);
-    QVERIFY(h.seed(39, bytes(seed)));
-    auto *page = h.open<CSystemConfig>(30);
+    QVERIFY(h.seed(DeviceConfig_General, bytes(seed)));
+    auto *page = h.open<CSystemConfig>(ConfigFunction_System);
     QVERIFY(page);
     edit(page);
     page->applyButton()->click();
     QVERIFY(h.settled());
-    const QByteArray after = h.read(39, int(sizeof seed));
+    const QByteArray after = h.read(DeviceConfig_General, int(sizeof seed));
     QVERIFY(ConfigPageHarness::changedOnlyIn(bytes(seed), after, fields));
 }
 
@@ -260,14 +260,14 @@ void TestSystemPages::uartPage()
     setName(seed.function, "GPS");
     seed.line = {8, 1, 2, 9600};
     tweak(seed);
-    QVERIFY(h.seed(67, bytes(seed)));
-    auto *page = h.open<cuartconfig>(21);
+    QVERIFY(h.seed(DeviceConfig_Uart, bytes(seed)));
+    auto *page = h.open<cuartconfig>(ConfigFunction_Uart);
     QVERIFY(page);
     edit(page);
     page->okButton()->click();
     QCOMPARE(h.frame->currentPage(), h.frame->panel()); // OK leaves at once
     QVERIFY(h.settled());
-    QVERIFY(ConfigPageHarness::changedOnlyIn(bytes(seed), h.read(67, int(sizeof seed)), fields));
+    QVERIFY(ConfigPageHarness::changedOnlyIn(bytes(seed), h.read(DeviceConfig_Uart, int(sizeof seed)), fields));
 }
 
 void TestSystemPages::ptzPage_data()
@@ -323,15 +323,15 @@ void TestSystemPages::ptzPage()
     }
     tweak(seed->channels[1]);
     QVERIFY(bind(1));
-    QVERIFY(h.seed(44, bytes(*seed)));
-    auto *page = h.open<CPTZConfig>(19);
+    QVERIFY(h.seed(DeviceConfig_Ptz, bytes(*seed)));
+    auto *page = h.open<CPTZConfig>(ConfigFunction_Ptz);
     const bool opened = page != nullptr;
     if (opened) {
         edit(page);
         page->applyButton()->click();
     }
     const bool settled = h.settled();
-    const QByteArray after = h.read(44, int(sizeof *seed));
+    const QByteArray after = h.read(DeviceConfig_Ptz, int(sizeof *seed));
     QVERIFY(bind(-1));
     QVERIFY(opened);
     QVERIFY(settled);
@@ -343,9 +343,9 @@ void TestSystemPages::ptzPage()
 void TestSystemPages::failedOrForeignAnswers_data()
 {
     QTest::addColumn<int>("functionId");
-    QTest::newRow("system") << 30;
-    QTest::newRow("uart") << 21;
-    QTest::newRow("ptz") << 19;
+    QTest::newRow("system") << int(ConfigFunction_System);
+    QTest::newRow("uart") << int(ConfigFunction_Uart);
+    QTest::newRow("ptz") << int(ConfigFunction_Ptz);
 }
 
 void TestSystemPages::failedOrForeignAnswers()

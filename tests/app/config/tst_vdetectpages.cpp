@@ -21,7 +21,6 @@
 #include "widgets/FancyMessageBox.h"
 
 namespace {
-constexpr int kBlind = 48, kVideoLoss = 49;
 
 QStringList tabTitles(const QTabWidget *tabs)
 {
@@ -61,7 +60,7 @@ private:
     // (the panel reads the record when it is bound).
     bool setCapability(bool masking, bool videoLoss, bool motion = false, bool humanoid = false)
     {
-        QByteArray c = h.read(0, 185);
+        QByteArray c = h.read(DeviceConfig_SystemFunction, 185);
         if (c.size() != 185)
             return false;
         c[10] = motion ? 1 : 0;
@@ -83,7 +82,7 @@ private:
             if (!h.settled())
                 return nullptr;
         }
-        h.frame->onFunctionSelected(23);
+        h.frame->onFunctionSelected(ConfigFunction_VideoDetect);
         if (h.frame->currentPage() != m_container || m_container->tabs()->count() == 0)
             return nullptr;
         auto *page = qobject_cast<CConfigPageBase *>(m_container->tabs()->currentWidget());
@@ -109,8 +108,8 @@ void TestVideoDetectPages::cleanupTestCase()
 
 void TestVideoDetectPages::tabsFollowCapability()
 {
-    QVERIFY(h.seed(kBlind, bytesOf(detectionSeed<SHELTER_ALARM_CONFIG_INFO>())));
-    QVERIFY(h.seed(kVideoLoss, bytesOf(detectionSeed<VIDEO_LOSS_ALARM_CONFIG_INFO>())));
+    QVERIFY(h.seed(DeviceConfig_ShelterAlarm, bytesOf(detectionSeed<SHELTER_ALARM_CONFIG_INFO>())));
+    QVERIFY(h.seed(DeviceConfig_VideoLossAlarm, bytesOf(detectionSeed<VIDEO_LOSS_ALARM_CONFIG_INFO>())));
     QVERIFY(setCapability(true, true));
     QVERIFY(openTabs());
     QCOMPARE(tabTitles(m_container->tabs()), (QStringList{"Camera Masking", "Video Loss"}));
@@ -128,7 +127,7 @@ void TestVideoDetectPages::tabsFollowCapability()
 
     QVERIFY(h.settled());
     QVERIFY(setCapability(false, false));
-    h.frame->onFunctionSelected(48);
+    h.frame->onFunctionSelected(ConfigFunction_SmartAlert);
     QCOMPARE(m_container->tabs()->count(), 0);
     QSignalSpy back(m_container, &CVideoDetectConfig::returnToMainPanel);
     QSignalSpy saved(h.kit.logic(), &CGlobalLogic::deviceConfigSaved);
@@ -162,7 +161,7 @@ void TestVideoDetectPages::blindSaves()
 
     auto seed = detectionSeed<SHELTER_ALARM_CONFIG_INFO>();
     seed.sensitivity = stored;
-    QVERIFY(h.seed(kBlind, bytesOf(seed)));
+    QVERIFY(h.seed(DeviceConfig_ShelterAlarm, bytesOf(seed)));
     auto *page = qobject_cast<CVDBlindDetect *>(openTabs());
     QVERIFY(page);
     QVERIFY(page->enableBox()->isChecked());
@@ -182,15 +181,15 @@ void TestVideoDetectPages::blindSaves()
     auto expected = seed;
     expected.enable = 1; // 2 goes back as 1
     expected.sensitivity = saved;
-    QCOMPARE(h.read(kBlind, int(sizeof seed)), bytesOf(expected));
+    QCOMPARE(h.read(DeviceConfig_ShelterAlarm, int(sizeof seed)), bytesOf(expected));
 }
 
 void TestVideoDetectPages::videoLossSavesOnlyItsRecord()
 {
     const auto blindSeed = detectionSeed<SHELTER_ALARM_CONFIG_INFO>();
-    QVERIFY(h.seed(kBlind, bytesOf(blindSeed)));
+    QVERIFY(h.seed(DeviceConfig_ShelterAlarm, bytesOf(blindSeed)));
     const auto seed = detectionSeed<VIDEO_LOSS_ALARM_CONFIG_INFO>();
-    QVERIFY(h.seed(kVideoLoss, bytesOf(seed)));
+    QVERIFY(h.seed(DeviceConfig_VideoLossAlarm, bytesOf(seed)));
     QVERIFY(openTabs());
     m_container->tabs()->setCurrentIndex(1);
     CVDVideoLoss *page = m_container->videoLossPage();
@@ -205,11 +204,11 @@ void TestVideoDetectPages::videoLossSavesOnlyItsRecord()
     QCOMPARE(h.frame->currentPage(), h.frame->panel());
     QVERIFY(h.settled());
     QCOMPARE(saved.count(), 1);
-    QCOMPARE(saved.at(0).at(2).toInt(), kVideoLoss);
+    QCOMPARE(saved.at(0).at(2).toInt(), DeviceConfig_VideoLossAlarm);
     const int recordByte = int(offsetof(VIDEO_LOSS_ALARM_CONFIG_INFO, linkage)) + 2;
-    QCOMPARE(ConfigPageHarness::changedOffsets(bytesOf(seed), h.read(kVideoLoss, int(sizeof seed))),
+    QCOMPARE(ConfigPageHarness::changedOffsets(bytesOf(seed), h.read(DeviceConfig_VideoLossAlarm, int(sizeof seed))),
              (std::set<int>{20, recordByte}));
-    QCOMPARE(h.read(kBlind, int(sizeof blindSeed)), bytesOf(blindSeed));
+    QCOMPARE(h.read(DeviceConfig_ShelterAlarm, int(sizeof blindSeed)), bytesOf(blindSeed));
 
     // Cancel after an edit saves nothing.
     QVERIFY(openTabs());
@@ -226,7 +225,7 @@ void TestVideoDetectPages::enableSwitchesThePage()
 {
     auto seed = detectionSeed<SHELTER_ALARM_CONFIG_INFO>();
     seed.head.alarmOutCount = 0;
-    QVERIFY(h.seed(kBlind, bytesOf(seed)));
+    QVERIFY(h.seed(DeviceConfig_ShelterAlarm, bytesOf(seed)));
     auto *page = qobject_cast<CVDBlindDetect *>(openTabs());
     QVERIFY(page);
     QComboBox *alarmOut = page->linkageWidgets().lists[AlarmLinkageEditor::AlarmOut];
@@ -241,21 +240,21 @@ void TestVideoDetectPages::enableSwitchesThePage()
     QVERIFY(alarmOut->isHidden()); // enabled again, still hidden
     m_container->applyButton()->click();
     QVERIFY(h.settled());
-    QCOMPARE(ConfigPageHarness::changedOffsets(bytesOf(seed), h.read(kBlind, int(sizeof seed))), std::set<int>{20});
+    QCOMPARE(ConfigPageHarness::changedOffsets(bytesOf(seed), h.read(DeviceConfig_ShelterAlarm, int(sizeof seed))), std::set<int>{20});
 }
 
 // A failed read leaves the page usable as the record's enable byte says, but nothing it shows
 // came from the device, so a save sends nothing.
 void TestVideoDetectPages::failedReadSendsNothing()
 {
-    QVERIFY(h.seed(kVideoLoss, bytesOf(detectionSeed<VIDEO_LOSS_ALARM_CONFIG_INFO>())));
+    QVERIFY(h.seed(DeviceConfig_VideoLossAlarm, bytesOf(detectionSeed<VIDEO_LOSS_ALARM_CONFIG_INFO>())));
     QVERIFY(openTabs());
     m_container->tabs()->setCurrentIndex(1);
     CVDVideoLoss *page = m_container->videoLossPage();
     QVERIFY(QTest::qWaitFor([&] { return page->isEnabled(); }, 30000));
     QVERIFY(h.settled());
     const CurrentConfigTarget &target = CurrentConfigTarget::instance();
-    page->onUpdateConfig(kVideoLoss, target.device, target.channel, nullptr, 0);
+    page->onUpdateConfig(DeviceConfig_VideoLossAlarm, target.device, target.channel, nullptr, 0);
     QVERIFY(!page->enableBox()->isEnabled());
     QVERIFY(page->periodButton()->isEnabled()); // the buffer's enable byte is set
     QVERIFY(!page->recordDelivered());
@@ -265,15 +264,15 @@ void TestVideoDetectPages::failedReadSendsNothing()
     QCOMPARE(h.frame->pendingRequests(), 0);
 
     // An answer of another command or channel changes nothing.
-    page->onUpdateConfig(kBlind, target.device, target.channel, nullptr, 1);
-    page->onUpdateConfig(kVideoLoss, target.device, target.channel + 1, nullptr, 1);
+    page->onUpdateConfig(DeviceConfig_ShelterAlarm, target.device, target.channel, nullptr, 1);
+    page->onUpdateConfig(DeviceConfig_VideoLossAlarm, target.device, target.channel + 1, nullptr, 1);
     QVERIFY(!page->recordDelivered());
 }
 
 void TestVideoDetectPages::refusedDelaySendsNothing()
 {
     const auto seed = detectionSeed<SHELTER_ALARM_CONFIG_INFO>();
-    QVERIFY(h.seed(kBlind, bytesOf(seed)));
+    QVERIFY(h.seed(DeviceConfig_ShelterAlarm, bytesOf(seed)));
     auto *page = qobject_cast<CVDBlindDetect *>(openTabs());
     QVERIFY(page);
     QSignalSpy sent(page, &CConfigPageBase::saveConfig);
@@ -320,7 +319,7 @@ void TestVideoDetectPages::motionRegion()
     seed.region.rows[0] = 5;
     seed.region.rows[20] = 0xFF; // beyond the grid's rows
     seed.reserved2717[0] = 0x42;
-    QVERIFY(h.seed(47, bytesOf(seed)));
+    QVERIFY(h.seed(DeviceConfig_MotionAlarm, bytesOf(seed)));
     QVERIFY(setCapability(true, true, true, humanoid));
     auto *page = qobject_cast<CVDMotionDetect *>(openTabs());
     QVERIFY(page);
@@ -350,7 +349,7 @@ void TestVideoDetectPages::motionRegion()
     expected.region.rows[0] = row0Saved;
     if (row0Saved != 5u)
         expected.region.rows[20] = 0; // the dialog writes only the grid's rows
-    QCOMPARE(h.read(47, int(sizeof seed)), bytesOf(expected));
+    QCOMPARE(h.read(DeviceConfig_MotionAlarm, int(sizeof seed)), bytesOf(expected));
     QVERIFY(setCapability(true, true));
 }
 

@@ -122,7 +122,7 @@ private slots:
         put32(record, b1 + R::BlockSourceNumber, 3);
         record[size_t(b2)] = 1;
         CGlobalLogic *logic = CGlobalLogic::Instance();
-        QCOMPARE(logic->setDeviceConfigV2(decoder, -1, R::kCommand, record.data(), R::kRecordSize), 0);
+        QCOMPARE(logic->setDeviceConfigV2(decoder, -1, DeviceConfig_DigitalChannels, record.data(), R::kRecordSize), 0);
 
         CDecoderDisplayBox box;
         QSignalSpy exchanged(&box, &CDecoderDisplayBox::recordExchanged);
@@ -171,7 +171,7 @@ private slots:
         // The dropped camera channel is the only source of block 1; its link mode stays.
         QCOMPARE(box.windowText(5), QStringLiteral("%1:2").arg(kit.emu.address(0)));
         std::vector<uint8_t> back(size_t(R::kRecordSize), 0);
-        QCOMPARE(logic->getDeviceConfigV2(decoder, -1, R::kCommand, back.data(), R::kRecordSize, -1), 0);
+        QCOMPARE(logic->getDeviceConfigV2(decoder, -1, DeviceConfig_DigitalChannels, back.data(), R::kRecordSize, -1), 0);
         QCOMPARE(get32(back, b1 + R::BlockLinkMode), 1);
         QCOMPARE(get32(back, b1 + R::BlockSourceNumber), 1);
         QCOMPARE(int(back[size_t(b1 + R::BlockTimeSync)]), 1);
@@ -200,7 +200,7 @@ private slots:
         // The save reaches the decoder ...
         std::vector<uint8_t> back(size_t(R::kRecordSize), 0);
         const int s = R::blockOffset(2) + R::BlockSources;
-        QTRY_VERIFY_WITH_TIMEOUT(CGlobalLogic::Instance()->getDeviceConfigV2(decoder, -1, R::kCommand, back.data(),
+        QTRY_VERIFY_WITH_TIMEOUT(CGlobalLogic::Instance()->getDeviceConfigV2(decoder, -1, DeviceConfig_DigitalChannels, back.data(),
                                                                              R::kRecordSize, -1) == 0 &&
                                      get32(back, s + R::SourceChannel) == 2,
                                  20000);

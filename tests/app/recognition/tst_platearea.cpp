@@ -17,7 +17,6 @@
 
 namespace {
 constexpr int kChannel = 1;
-constexpr int kCommand = 72; // the plate detection record
 
 void mouse(QWidget *w, QEvent::Type type, QPoint at, Qt::MouseButtons buttons)
 {
@@ -227,10 +226,10 @@ private:
     bool seed(const QByteArray &record)
     {
         QueuedSignalSpy spy(kit.logic(), &CGlobalLogic::deviceConfigSaved);
-        kit.logic()->setDeviceConfig(m_device, kChannel, kCommand, record.constData(), int(record.size()));
+        kit.logic()->setDeviceConfig(m_device, kChannel, DeviceConfig_PlateCheck, record.constData(), int(record.size()));
         return QTest::qWaitFor([&] {
             for (const QList<QVariant> &a : spy)
-                if (a.at(2).toInt() == kCommand)
+                if (a.at(2).toInt() == DeviceConfig_PlateCheck)
                     return a.at(3).toInt() > 0;
             return false;
         }, 30000);
@@ -239,7 +238,7 @@ private:
     {
         QByteArray buffer(2732, '\0');
         QueuedSignalSpy spy(kit.logic(), &CGlobalLogic::deviceConfigUpdated);
-        kit.logic()->getDeviceConfig(m_device, kChannel, kCommand, buffer.data(), int(buffer.size()), -1);
+        kit.logic()->getDeviceConfig(m_device, kChannel, DeviceConfig_PlateCheck, buffer.data(), int(buffer.size()), -1);
         const bool answered = QTest::qWaitFor([&] {
             for (const QList<QVariant> &a : spy)
                 if (a.at(3).value<const char *>() == buffer.constData())

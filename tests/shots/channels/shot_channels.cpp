@@ -49,7 +49,7 @@ void seedRecords(EmulatorProcess &emulator, CGlobalLogic *logic, long device)
         mode.modes[m].net[6] = 8;
         mode.modes[m].virt[6] = uint8_t(m == 1 ? 4 : 8);
     }
-    logic->setDeviceConfig(device, -1, 71, reinterpret_cast<const char *>(&mode), int(sizeof mode));
+    logic->setDeviceConfig(device, -1, DeviceConfig_ChannelMode, reinterpret_cast<const char *>(&mode), int(sizeof mode));
 
     auto status = std::make_unique<SDK_NetDecorderChnStatusAll>();
     std::memset(status.get(), 0, sizeof *status);
@@ -89,7 +89,7 @@ void seedRecords(EmulatorProcess &emulator, CGlobalLogic *logic, long device)
     }
     for (int i = 0; i < 4; ++i)
         digital->decodeValues[i] = 30;
-    logic->setDeviceConfig(device, -1, 63, reinterpret_cast<const char *>(digital.get()), int(sizeof *digital));
+    logic->setDeviceConfig(device, -1, DeviceConfig_DigitalChannels, reinterpret_cast<const char *>(digital.get()), int(sizeof *digital));
 
     DIGITAL_CHANNAEL_REMOTE_CHANNEL_INFO cap{};
     put(cap.identification, "NVR-0800");
@@ -170,7 +170,7 @@ int main(int argc, char *argv[])
     ShotKit::save(host.grab(), QStringLiteral("channels-digital.png"));
 
     // The remote channel dialog of a new entry, after a search of the recorder's network.
-    auto *page = qobject_cast<CDigitalChannelConfig *>(frame->page(37));
+    auto *page = qobject_cast<CDigitalChannelConfig *>(frame->page(ConfigFunction_DigitalChannels));
     CRemoteChannelDlg *dialog = page->remoteDialog();
     int capabilities = 0;
     QObject::connect(page, &CDigitalChannelConfig::updateDigRemoteChannelConfig, [&] { ++capabilities; });

@@ -66,20 +66,20 @@ std::unique_ptr<ALARM_IN_CONFIG_INFO> inputRecord()
 void shootAlarmPages(CDeviceConfigWidget *frame, QWidget *host, long device)
 {
     const auto input = inputRecord();
-    CGlobalLogic::Instance()->setDeviceConfig(device, 0, 50, reinterpret_cast<const char *>(input.get()), int(sizeof *input));
+    CGlobalLogic::Instance()->setDeviceConfig(device, 0, DeviceConfig_AlarmIn, reinterpret_cast<const char *>(input.get()), int(sizeof *input));
     ALARM_OUT_CONFIG_INFO output{};
     output.count = 4;
     output.outputs[0] = {0, 1};
     output.outputs[1] = {1, 0};
     output.outputs[2] = {2, 0};
     output.outputs[3] = {0, 0};
-    CGlobalLogic::Instance()->setDeviceConfig(device, -1, 51, reinterpret_cast<const char *>(&output), int(sizeof output));
+    CGlobalLogic::Instance()->setDeviceConfig(device, -1, DeviceConfig_AlarmOut, reinterpret_cast<const char *>(&output), int(sizeof output));
 
     emit frame->bindDeviceChannel(device, 0);
     waitFor([&] { return frame->panel()->isEnabled(); }, 30000);
     frame->onReturnMainPanel();
-    frame->onFunctionSelected(24);
-    auto *inputPage = qobject_cast<CAlarmInputConfig *>(frame->page(24));
+    frame->onFunctionSelected(ConfigFunction_AlarmIn);
+    auto *inputPage = qobject_cast<CAlarmInputConfig *>(frame->page(ConfigFunction_AlarmIn));
     waitFor([&] { return inputPage->isEnabled(); }, 30000);
     inputPage->part<QComboBox>("comboBoxPTZActivitionChannel")->setCurrentIndex(1);
     save(host, QStringLiteral("alarm-input.png"));
@@ -94,8 +94,8 @@ void shootAlarmPages(CDeviceConfigWidget *frame, QWidget *host, long device)
     waitFor([&] { return frame->panel()->isEnabled(); }, 30000);
     CurrentConfigTarget::instance().alarmOutputs = 4; // the "All" column of a device with outputs
     frame->onReturnMainPanel();
-    frame->onFunctionSelected(25);
-    waitFor([&] { return frame->page(25)->isEnabled(); }, 30000);
+    frame->onFunctionSelected(ConfigFunction_AlarmOut);
+    waitFor([&] { return frame->page(ConfigFunction_AlarmOut)->isEnabled(); }, 30000);
     save(host, QStringLiteral("alarm-output.png"));
 
     emit frame->bindDeviceChannel(device, 0);

@@ -87,10 +87,10 @@ void shootSystemPages(CDeviceConfigWidget *frame, QWidget *host, EmulatorProcess
     }
     seed(emulator, 1000 + 8, *ptz);
 
-    showPage(frame, host, 30, QStringLiteral("config-system.png"));
+    showPage(frame, host, ConfigFunction_System, QStringLiteral("config-system.png"));
 
     // The rule dialog over the page, in its week mode.
-    auto *system = qobject_cast<CSystemConfig *>(frame->page(30));
+    auto *system = qobject_cast<CSystemConfig *>(frame->page(ConfigFunction_System));
     QTimer::singleShot(0, [] {
         waitFor([] { return qobject_cast<CDSTSettingDlg *>(QApplication::activeModalWidget()) != nullptr; }, 5000);
         if (auto *dialog = qobject_cast<CDSTSettingDlg *>(QApplication::activeModalWidget())) {
@@ -101,11 +101,11 @@ void shootSystemPages(CDeviceConfigWidget *frame, QWidget *host, EmulatorProcess
     });
     system->dstButton()->click();
 
-    showPage(frame, host, 21, QStringLiteral("config-uart.png"));
+    showPage(frame, host, ConfigFunction_Uart, QStringLiteral("config-uart.png"));
 
     emit frame->bindDeviceChannel(device, 0);
     waitFor([&] { return CurrentConfigTarget::instance().channel == 0 && frame->panel()->isEnabled(); }, 30000);
-    showPage(frame, host, 19, QStringLiteral("config-ptz.png"));
+    showPage(frame, host, ConfigFunction_Ptz, QStringLiteral("config-ptz.png"));
     frame->onReturnMainPanel();
     emit frame->bindDeviceChannel(device, -1);
     waitFor([&] { return frame->panel()->isEnabled(); }, 30000);

@@ -58,7 +58,7 @@ int main(int argc, char *argv[])
     // The device offers the encode group of the defaults, not the common or camera ones.
     QByteArray defaults(14, '\0');
     defaults[2] = 1;
-    logic->setDeviceConfig(device, -1, 40, defaults.constData(), 14);
+    logic->setDeviceConfig(device, -1, DeviceConfig_ResumeDefault, defaults.constData(), 14);
 
     // What the recorder reports about itself (its own part of the version record).
     SYSTEM_VIRSION_INFO version{};
@@ -84,14 +84,14 @@ int main(int argc, char *argv[])
     waitFor([] { return false; }, 500);
     save(&host, QStringLiteral("config-panel.png"));
 
-    frame->onFunctionSelected(34);
-    waitFor([&] { return frame->page(34)->isEnabled(); }, 30000);
-    qobject_cast<CResumeDefaultConfig *>(frame->page(34))->groupBox(ResumeDefault::General)->setChecked(true);
+    frame->onFunctionSelected(ConfigFunction_ResumeDefault);
+    waitFor([&] { return frame->page(ConfigFunction_ResumeDefault)->isEnabled(); }, 30000);
+    qobject_cast<CResumeDefaultConfig *>(frame->page(ConfigFunction_ResumeDefault))->groupBox(ResumeDefault::General)->setChecked(true);
     save(&host, QStringLiteral("config-defaults.png"));
 
     frame->onReturnMainPanel();
-    frame->onFunctionSelected(31);
-    waitFor([&] { return frame->page(31)->isEnabled(); }, 30000);
+    frame->onFunctionSelected(ConfigFunction_Version);
+    waitFor([&] { return frame->page(ConfigFunction_Version)->isEnabled(); }, 30000);
     save(&host, QStringLiteral("config-version.png"));
 
     shootSystemPages(frame, &host, emulator, device);

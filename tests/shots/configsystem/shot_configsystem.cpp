@@ -109,7 +109,7 @@ int main(int argc, char *argv[])
 
     if (!openPage(frame, 27))
         qWarning("the disk page got no record");
-    auto *disk = qobject_cast<CDiskConfig *>(frame->page(27));
+    auto *disk = qobject_cast<CDiskConfig *>(frame->page(ConfigFunction_Disk));
     disk->table()->selectRow(1);
     disk->onClickedTableViewDisk(disk->model()->index(1, 0));
     ShotKit::settle();
@@ -124,7 +124,7 @@ int main(int argc, char *argv[])
 
     if (!openPage(frame, 22))
         qWarning("the exception page got no record");
-    qobject_cast<CExceptionHandling *>(frame->page(22))->eventList()->setCurrentIndex(1);
+    qobject_cast<CExceptionHandling *>(frame->page(ConfigFunction_Exception))->eventList()->setCurrentIndex(1);
     ShotKit::settle();
     ShotKit::save(host.grab(), QStringLiteral("config-exception.png"));
 
@@ -160,7 +160,7 @@ int main(int argc, char *argv[])
     if (firmware.open(QIODevice::WriteOnly))
         firmware.write(QByteArray(2 * 1024 * 1024, 'f'));
     firmware.close();
-    auto *tools = qobject_cast<COtherToolFunctionConfig *>(frame->page(35));
+    auto *tools = qobject_cast<COtherToolFunctionConfig *>(frame->page(ConfigFunction_MaintenanceTools));
     tools->part<QLineEdit>("lineEditFilePath")->setText(firmware.fileName());
     bool taken = false;
     QObject::connect(logic, &CGlobalLogic::updateDeviceUpgradeProgress, &host,

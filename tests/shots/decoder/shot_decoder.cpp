@@ -60,7 +60,7 @@ int main(int argc, char *argv[])
     b1[R::BlockEnabled] = 1;
     std::memcpy(b1 + R::BlockLinkMode, &one, 4);
     std::memcpy(b1 + R::BlockSourceNumber, &two, 4);
-    logic->setDeviceConfigV2(decoder, -1, R::kCommand, record.data(), R::kRecordSize);
+    logic->setDeviceConfigV2(decoder, -1, DeviceConfig_DigitalChannels, record.data(), R::kRecordSize);
 
     // A scheme of the user: the emulated decoder and one that is gone.
     QFile scheme(logic->loginedUserFolder() + QStringLiteral("/DecoderXml.xml"));

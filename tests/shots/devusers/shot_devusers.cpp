@@ -120,11 +120,11 @@ int main(int argc, char *argv[])
     record.recordLength = 60;
     record.preRecord = 5;
     record.redundancy = 1;
-    logic->setDeviceConfig(device, 0, 37, &record, int(sizeof record));
+    logic->setDeviceConfig(device, 0, DeviceConfig_RecordSetting, &record, int(sizeof record));
     auto snap = schedule<SDK_SnapshotConfig>();
     snap.preSnap = 2;
     snap.masks[3][1] = ScheduleAlarm; // Wednesday differs
-    logic->setDeviceConfig(device, 0, 38, &snap, int(sizeof snap));
+    logic->setDeviceConfig(device, 0, DeviceConfig_Snapshot, &snap, int(sizeof snap));
     ShotKit::settle(1000);
 
     auto *frame = qobject_cast<CDeviceConfigWidget *>(CFuncWidgetManager::Instance()->createWidget(13));
@@ -139,7 +139,7 @@ int main(int argc, char *argv[])
         qWarning("the users page got no record");
         ShotKit::ok = false;
     }
-    auto *page = qobject_cast<CUserManagerConfig *>(frame->page(33));
+    auto *page = qobject_cast<CUserManagerConfig *>(frame->page(ConfigFunction_DeviceUsers));
     page->table()->selectRow(2);
     ShotKit::settle();
     ShotKit::save(host.grab(), QStringLiteral("devusers-users.png"));

@@ -138,7 +138,7 @@ int main(int argc, char *argv[])
     emit frame->bindDeviceChannel(device, 0);
     ShotSession::waitFor([&] { return frame->panel()->isEnabled() && frame->pendingRequests() == 0; }, 30000);
 
-    frame->onFunctionSelected(18);
+    frame->onFunctionSelected(ConfigFunction_Encode);
     auto *encode = qobject_cast<CEncodeConfig *>(frame->container(18));
     CEncodeMediaConfig *media = encode->mediaPage();
     if (!ShotSession::waitFor([&] { return media->isEnabled() && media->list(1, CEncodeMediaConfig::BitRate)->count() > 0; },
@@ -150,8 +150,8 @@ int main(int argc, char *argv[])
     ShotKit::save(host.grab(), QStringLiteral("media-encode.png"));
 
     frame->onReturnMainPanel();
-    frame->onFunctionSelected(20);
-    if (!ShotSession::waitFor([&] { return frame->page(20)->isEnabled(); }, 30000)) {
+    frame->onFunctionSelected(ConfigFunction_CameraParam);
+    if (!ShotSession::waitFor([&] { return frame->page(ConfigFunction_CameraParam)->isEnabled(); }, 30000)) {
         qWarning("the camera page got no record");
         ShotKit::ok = false;
     }
@@ -159,8 +159,8 @@ int main(int argc, char *argv[])
     ShotKit::save(host.grab(), QStringLiteral("media-camera.png"));
 
     frame->onReturnMainPanel();
-    frame->onFunctionSelected(40);
-    auto *overlay = qobject_cast<COutputModeConfig *>(frame->page(40));
+    frame->onFunctionSelected(ConfigFunction_VideoOverlay);
+    auto *overlay = qobject_cast<COutputModeConfig *>(frame->page(ConfigFunction_VideoOverlay));
     if (!ShotSession::waitFor([&] { return overlay->isEnabled() && overlay->picture()->pixmap().width() > 0; }, 30000)) {
         qWarning("the overlay page got no record or snapshot");
         ShotKit::ok = false;

@@ -109,7 +109,7 @@ void storeRecords(CGlobalLogic *logic, EmulatorProcess &emulator, long device)
     std::strcpy(ddns.servers[0].domain, "frontdoor");
     std::strcpy(ddns.servers[0].userName, "owner");
     std::strcpy(ddns.servers[0].password, "ddnspass");
-    storeRaw(emulator, obrin::NetServiceBase + 1001, bytesOf(ddns).left(int(offsetof(NET_DDNS_CONFIG_INFO, servers))));
+    storeRaw(emulator, obrin::NetServiceBase + obrin::NetDdnsTypes, bytesOf(ddns).left(int(offsetof(NET_DDNS_CONFIG_INFO, servers))));
     save(8, bytesOf(ddns));
 
     NET_PPPOE_CONFIG_INFO pppoe{};
@@ -185,7 +185,7 @@ int main(int argc, char *argv[])
     host.show();
     emit frame->bindDeviceChannel(device, -1);
     waitFor([&] { return frame->panel()->isEnabled() && frame->pendingRequests() == 0; }, 30000);
-    frame->onFunctionSelected(17);
+    frame->onFunctionSelected(ConfigFunction_Network);
     auto *network = qobject_cast<CNetworkConfig *>(frame->container(17));
     if (!network || network->tabs()->count() < 11) {
         qWarning("the network tabs are missing");

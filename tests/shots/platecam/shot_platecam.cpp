@@ -61,8 +61,8 @@ bool seedArea(long device, int channel)
     std::memcpy(record.data() + LprRecord::kRecognitionOffset, &block, sizeof block);
     bool saved = false;
     QObject::connect(CGlobalLogic::Instance(), &CGlobalLogic::deviceConfigSaved,
-                     [&](long, int, int command, int result) { saved = saved || (command == 72 && result > 0); });
-    CGlobalLogic::Instance()->setDeviceConfig(device, channel, 72, record.constData(), int(record.size()));
+                     [&](long, int, int command, int result) { saved = saved || (command == DeviceConfig_PlateCheck && result > 0); });
+    CGlobalLogic::Instance()->setDeviceConfig(device, channel, DeviceConfig_PlateCheck, record.constData(), int(record.size()));
     return waitUntil([&] { return saved; });
 }
 } // namespace

@@ -86,10 +86,10 @@ int main(int argc, char *argv[])
     plate.recognition.area = {1024, 3072, 6144, 3072};
     plate.recognition.maxPlateWidth = 200;
     plate.recognition.minPlateWidth = 80;
-    logic->setDeviceConfig(device, 0, PlateCheck::kCommand, reinterpret_cast<const char *>(&plate), int(sizeof plate));
+    logic->setDeviceConfig(device, 0, DeviceConfig_PlateCheck, reinterpret_cast<const char *>(&plate), int(sizeof plate));
     auto face = detectionRecord<FACE_CHECK_ALARM_CONFIG_INFO>();
     face.area = {2048, 1024, 4096, 5120};
-    logic->setDeviceConfig(device, 0, FaceCheck::kCommand, reinterpret_cast<const char *>(&face), int(sizeof face));
+    logic->setDeviceConfig(device, 0, DeviceConfig_FaceCheck, reinterpret_cast<const char *>(&face), int(sizeof face));
     ShotKit::settle(1000);
 
     auto *frame = qobject_cast<CDeviceConfigWidget *>(CFuncWidgetManager::Instance()->createWidget(13));
@@ -99,7 +99,7 @@ int main(int argc, char *argv[])
     host.show();
     emit frame->bindDeviceChannel(device, 0);
     waitFor([&] { return frame->panel()->isEnabled() && frame->pendingRequests() == 0; }, 30000);
-    frame->onFunctionSelected(26);
+    frame->onFunctionSelected(ConfigFunction_IntelligentAlarm);
     auto *tabs = qobject_cast<CIntelligentAlarmConfig *>(frame->container(26));
     if (!tabs || tabs->tabs()->count() != 2) {
         qWarning("the plate and face tabs are missing");

@@ -80,16 +80,16 @@ void shootTabs(CGlobalLogic *logic, EmulatorProcess &emulator, long device)
     emulator.command(QStringLiteral("record 0 1000 -1 ") + QString::fromLatin1(capability.toHex()));
     auto blind = detectionRecord<SHELTER_ALARM_CONFIG_INFO>();
     blind.sensitivity = 3;
-    logic->setDeviceConfig(device, 0, 48, reinterpret_cast<const char *>(&blind), int(sizeof blind));
+    logic->setDeviceConfig(device, 0, DeviceConfig_ShelterAlarm, reinterpret_cast<const char *>(&blind), int(sizeof blind));
     auto motion = detectionRecord<MOTION_ALARM_CONFIG_INFO>();
     motion.sensitivity = 4;
     motion.gridRows = 18, motion.gridColumns = 22, motion.gridSizeValid = 1;
     motion.linkage.interval = 30;
     for (int i = 6; i < 12; ++i)
         motion.region.rows[i] = 0xFF00;
-    logic->setDeviceConfig(device, 0, 47, reinterpret_cast<const char *>(&motion), int(sizeof motion));
+    logic->setDeviceConfig(device, 0, DeviceConfig_MotionAlarm, reinterpret_cast<const char *>(&motion), int(sizeof motion));
     auto loss = detectionRecord<VIDEO_LOSS_ALARM_CONFIG_INFO>();
-    logic->setDeviceConfig(device, 0, 49, reinterpret_cast<const char *>(&loss), int(sizeof loss));
+    logic->setDeviceConfig(device, 0, DeviceConfig_VideoLossAlarm, reinterpret_cast<const char *>(&loss), int(sizeof loss));
     ShotKit::settle(1000);
 
     auto *frame = qobject_cast<CDeviceConfigWidget *>(CFuncWidgetManager::Instance()->createWidget(13));
@@ -99,7 +99,7 @@ void shootTabs(CGlobalLogic *logic, EmulatorProcess &emulator, long device)
     host.show();
     emit frame->bindDeviceChannel(device, 0);
     waitFor([&] { return frame->panel()->isEnabled() && frame->pendingRequests() == 0; }, 30000);
-    frame->onFunctionSelected(23);
+    frame->onFunctionSelected(ConfigFunction_VideoDetect);
     auto *tabs = qobject_cast<CVideoDetectConfig *>(frame->container(23));
     if (!tabs || tabs->tabs()->count() != 3) {
         qWarning("the video detection tabs are missing");
