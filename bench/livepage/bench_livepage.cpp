@@ -25,10 +25,12 @@
 // "--pin K" pins the program (and the reference it starts) to CPUs 0..K-1 and the emulator to
 // the others; "stream:cells" (for example "1:64") runs that case alone. Started without a
 // display it runs itself again under xvfb-run. Never fails. KV_LIVEPAGE_MEMORY_MAP=1 prints
-// malloc's arenas and the large private mappings before and after. For profiling:
+// malloc's arenas and the large private mappings before and after (KV_LIVEPAGE_MEMORY_ALL=1:
+// every mapping of 64 KiB and more). For profiling:
 // KV_LIVEPAGE_SWITCHES_ONLY=1 leaves out the measured rounds of the 64-cell cases (the switches
 // and the memory rows remain), and KV_LIVEPAGE_PERF_CTL names the control FIFO of a
-// "perf record --control fifo:..." started disabled, which the switches enable while they run.
+// "perf record --control fifo:..." started disabled, which the switches enable while they run;
+// KV_LIVEPAGE_EVENT_TIMES=1 lists the GUI thread's time in the events the switches deliver.
 
 #include <QApplication>
 #include <QDir>
@@ -183,7 +185,7 @@ void dumpMemory(const char *when)
             if (size == 8u << 20 && head.contains(" rw-p ")) { // a thread's stack (glibc keeps those of ended threads)
                 stacks += kib;
                 ++stackCount;
-            } else if (kib >= 1024) {
+            } else if (kib >= 1024 || (qEnvironmentVariableIsSet("KV_LIVEPAGE_MEMORY_ALL") && kib >= 64)) {
                 std::fprintf(stderr, "%s  %s\n", line.constData(), head.constData());
             } else {
                 small += kib;
@@ -197,9 +199,13 @@ void dumpMemory(const char *when)
     }
 }
 
-// Turns a "perf record -D -1 --control fifo:PATH" on and off around the measured work.
-void perfControl(const char *command)
+// Turns a "perf record -D -1 --control fifo:PATH" on and off around the measured work, or
+// around one part of it where KV_LIVEPAGE_PERF_PART names it ("switch", "events" or "paint").
+void perfControl(const char *command, const char *part = nullptr)
 {
+    const QByteArray only = qgetenv("KV_LIVEPAGE_PERF_PART");
+    if (only.isEmpty() ? part != nullptr : only != part)
+        return;
     static int fd = -2;
     if (fd == -2) {
         const QByteArray path = qgetenv("KV_LIVEPAGE_PERF_CTL");
@@ -617,16 +623,22 @@ int main(int argc, char **argv)
                     perfControl("enable");
                     app.record("switch");
                     const bench::ThreadTimes t0 = bench::ThreadTimes::now();
+                    perfControl("enable", "switch");
                     page->setWindowMode(64);
+                    perfControl("disable", "switch");
                     const bench::ThreadTimes t1 = bench::ThreadTimes::now();
                     switched.add(double((t1 - t0).ranNs) / 1e6);
                     app.record("events");
+                    perfControl("enable", "events");
                     QCoreApplication::sendPostedEvents();
                     QCoreApplication::processEvents();
+                    perfControl("disable", "events");
                     const bench::ThreadTimes t2 = bench::ThreadTimes::now();
                     events.add(double((t2 - t1).ranNs) / 1e6);
                     app.record("paint");
+                    perfControl("enable", "paint");
                     grid->repaint();
+                    perfControl("disable", "paint");
                     painted.add(double((bench::ThreadTimes::now() - t2).ranNs) / 1e6);
                     const bench::ThreadTimes t = bench::ThreadTimes::now() - t0;
                     perfControl("disable");
