@@ -20,7 +20,7 @@ void CCellToolButton::paintEvent(QPaintEvent *)
         CToolButtonPainter::initStyleOption(this, &option);
     else
         initStyleOption(&option);
-    const QString look = QStringLiteral("%1|%2x%3|%4|%5|%6|%7|%8|%9")
+    const QString look = QStringLiteral("%1|%2x%3|%4|%5|%6|%7|%8")
                              .arg(option.icon.cacheKey())
                              .arg(option.iconSize.width())
                              .arg(option.iconSize.height())

@@ -1,13 +1,30 @@
 #include "CControlPictures.h"
 
+#include <QHashFunctions>
 #include <QPainter>
+#include <QPalette>
 #include <QPixmap>
 #include <QPixmapCache>
 #include <QWidget>
 
 namespace {
 int g_generation = 0;
+
+// The colours a control paints with, by value: the style sheet gives every control a palette of
+// its own, so the palette's cache key would make each control a look of its own.
+size_t paletteKey(const QPalette &palette)
+{
+    size_t key = 0;
+    for (int role = 0; role < QPalette::NColorRoles; ++role)
+    {
+        const QBrush &brush = palette.brush(QPalette::ColorRole(role));
+        // A gradient or texture brush is its own look (by its cache key).
+        key = qHashMulti(key, quint64(brush.color().rgba64()), int(brush.style()),
+                         brush.style() == Qt::SolidPattern || brush.style() == Qt::NoBrush ? qint64(0) : palette.cacheKey());
+    }
+    return key;
 }
+} // namespace
 
 void CControlPictures::restyled()
 {
@@ -25,7 +42,7 @@ void CControlPictures::paint(QWidget *control, int state, const QString &look, c
                             .arg(control->height())
                             .arg(ratio)
                             .arg(state)
-                            .arg(control->palette().cacheKey())
+                            .arg(paletteKey(control->palette()))
                             .arg(control->font().key())
                         + QStringLiteral("|%1|%2|%3|")
                               .arg(qHash(control->styleSheet()))

@@ -5,7 +5,7 @@
 // costs tens of microseconds, so a full grid's first paint spent most of its time there.
 //
 // A look is what the drawing depends on: the control's class, name, size, pixel ratio, state,
-// palette, font and style sheets (its own and its parent's) and what the caller adds (icon,
+// palette's colours, font and style sheets (its own and its parent's) and what the caller adds (icon,
 // text, sub-controls). The pictures live in QPixmapCache, so they are bounded with it; a change
 // of style anywhere starts a new generation of looks.
 

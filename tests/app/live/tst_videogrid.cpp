@@ -5,6 +5,7 @@
 #include <thread>
 
 #include <QComboBox>
+#include <QCursor>
 #include <QGridLayout>
 #include <QLabel>
 #include <QSlider>
@@ -487,6 +488,7 @@ private slots:
                                          "QToolButton:pressed{background:rgb(40,40,200);}"
                                          "QComboBox{background-color:transparent;color:rgb(0,255,0);}"));
         bar.resize(400, 40);
+        QCursor::setPos(0, 0); // over none of the controls: none paints hovered
         QPixmap glyph(16, 16);
         glyph.fill(Qt::yellow);
         const QIcon icon(glyph);
@@ -494,7 +496,7 @@ private slots:
             b->setIcon(icon);
             b->setCheckable(true);
             b->setAutoRaise(true);
-            b->setGeometry(x, 0, 18, 18);
+            b->setGeometry(100 + x, 20, 18, 18);
         };
         auto *own = new CCellToolButton(&bar, false);
         auto *ownReference = new QToolButton(&bar);
@@ -510,8 +512,8 @@ private slots:
             c->addItems({QStringLiteral("Auto"), QStringLiteral("Original"), QStringLiteral("16:9")});
             c->resize(70, 18);
         }
-        list->move(100, 0);
-        listReference->move(180, 0);
+        list->move(200, 20);
+        listReference->move(280, 20);
         bar.show();
         QVERIFY(QTest::qWaitForWindowExposed(&bar));
         const QList<QPair<QWidget *, QWidget *>> pairs = {{own, ownReference}, {skin, skinReference}, {list, listReference}};
