@@ -6,7 +6,8 @@
 #include <QLabel>
 #include <QToolButton>
 
-#include "live/CToolButtonPainter.h"
+#include "live/CCellComboBox.h"
+#include "live/CCellToolButton.h"
 #include "live/LiveIcons.h"
 #include "live/QSubWidget.h"
 #include "widgets/CComboWidthKeeper.h"
@@ -16,7 +17,7 @@ const char kListStyle[] = "QComboBox{background-color:transparent;color:rgb(0,25
 
 QComboBox *makeList(QWidget *parent, const QString &tip)
 {
-    auto *list = new QComboBox(parent);
+    auto *list = new CCellComboBox(parent);
     list->setToolTip(tip);
     list->setStyleSheet(QLatin1String(kListStyle));
     list->setMinimumWidth(20);
@@ -77,15 +78,13 @@ CMonitorWidget::CMonitorWidget(QWidget *grid, int index, int translucency)
 
 QToolButton *CMonitorWidget::makeButton(const QString &tip, const QIcon &icon, bool checkable, bool painted)
 {
-    auto *button = new QToolButton(titleBar());
+    auto *button = new CCellToolButton(titleBar(), painted);
     button->setToolTip(tip);
     button->setIcon(icon);
     button->setCheckable(checkable);
     button->setMaximumSize(18, 18);
     button->setFocusPolicy(Qt::TabFocus);
     button->setAutoRaise(true);
-    if (painted)
-        button->installEventFilter(CToolButtonPainter::instance());
     return button;
 }
 

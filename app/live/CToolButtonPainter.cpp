@@ -1,16 +1,9 @@
 #include "CToolButtonPainter.h"
 
 #include <QAction>
-#include <QEvent>
 #include <QStyleOptionToolButton>
-#include <QStylePainter>
+#include <QStyle>
 #include <QToolButton>
-
-CToolButtonPainter *CToolButtonPainter::instance()
-{
-    static CToolButtonPainter *painter = new CToolButtonPainter;
-    return painter;
-}
 
 void CToolButtonPainter::initStyleOption(const QToolButton *button, QStyleOptionToolButton *option)
 {
@@ -59,16 +52,4 @@ void CToolButtonPainter::initStyleOption(const QToolButton *button, QStyleOption
     option->toolButtonStyle = style;
     option->rect.moveTo(0, 0);
     option->font = button->font();
-}
-
-bool CToolButtonPainter::eventFilter(QObject *watched, QEvent *event)
-{
-    auto *button = qobject_cast<QToolButton *>(watched);
-    if (!button || event->type() != QEvent::Paint)
-        return QObject::eventFilter(watched, event);
-    QStylePainter painter(button);
-    QStyleOptionToolButton option;
-    initStyleOption(button, &option);
-    painter.drawComplexControl(QStyle::CC_ToolButton, option);
-    return true;
 }

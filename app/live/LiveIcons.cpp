@@ -1,6 +1,7 @@
 #include "LiveIcons.h"
 
 #include <QFile>
+#include <QHash>
 #include <QPainter>
 #include <QPixmap>
 
@@ -55,15 +56,27 @@ QPixmap pixmapOf(const QString &name)
 }
 } // namespace
 
+// One icon per name for every cell: the cells share its pictures, and the title bar's painted
+// looks (CControlPictures), which are kept per icon.
 QIcon LiveIcons::icon(const QString &name)
 {
-    return QIcon(pixmapOf(name));
+    static QHash<QString, QIcon> made;
+    auto it = made.find(name);
+    if (it == made.end())
+        it = made.insert(name, QIcon(pixmapOf(name)));
+    return *it;
 }
 
 QIcon LiveIcons::toggleIcon(const QString &offName, const QString &onName)
 {
-    QIcon icon;
-    icon.addPixmap(pixmapOf(offName), QIcon::Normal, QIcon::Off);
-    icon.addPixmap(pixmapOf(onName), QIcon::Normal, QIcon::On);
-    return icon;
+    static QHash<QString, QIcon> made;
+    const QString key = offName + QLatin1Char('|') + onName;
+    auto it = made.find(key);
+    if (it == made.end()) {
+        QIcon icon;
+        icon.addPixmap(pixmapOf(offName), QIcon::Normal, QIcon::Off);
+        icon.addPixmap(pixmapOf(onName), QIcon::Normal, QIcon::On);
+        it = made.insert(key, icon);
+    }
+    return *it;
 }

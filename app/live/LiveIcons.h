@@ -1,6 +1,6 @@
 #pragma once
 // Icons of the video cells' buttons: the image of the program's resources when it has one,
-// else a glyph drawn at the button's size.
+// else a glyph drawn at the button's size. One icon per name, shared by every cell (GUI thread).
 
 #include <QIcon>
 

@@ -60,6 +60,11 @@ bool CComboWidthKeeper::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
     case QEvent::Show:
+        // Items, font and style have their own events; what a show can change is the height
+        // the box is measured at. (A grid of cells shows dozens of boxes at once.)
+        if (m_combo->height() != m_fittedHeight)
+            fit();
+        break;
     case QEvent::Polish:
     case QEvent::FontChange:
     case QEvent::StyleChange:
@@ -73,6 +78,7 @@ bool CComboWidthKeeper::eventFilter(QObject *watched, QEvent *event)
 
 void CComboWidthKeeper::fit()
 {
+    m_fittedHeight = m_combo->height();
     const int need = qMax(m_least, neededWidth(m_combo));
     if (m_combo->maximumWidth() < need)
         m_combo->setMaximumWidth(need);

@@ -30,4 +30,5 @@ private:
 
     QComboBox *m_combo;
     int m_least;
+    int m_fittedHeight = -1; // the box's height when fit last measured it
 };

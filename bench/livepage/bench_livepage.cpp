@@ -25,7 +25,12 @@
 // "--pin K" pins the program (and the reference it starts) to CPUs 0..K-1 and the emulator to
 // the others; "stream:cells" (for example "1:64") runs that case alone. Started without a
 // display it runs itself again under xvfb-run. Never fails. KV_LIVEPAGE_MEMORY_MAP=1 prints
-// malloc's arenas and the large private mappings before and after.
+// malloc's arenas and the large private mappings before and after (KV_LIVEPAGE_MEMORY_ALL=1:
+// every mapping of 64 KiB and more). For profiling:
+// KV_LIVEPAGE_SWITCHES_ONLY=1 leaves out the measured rounds of the 64-cell cases (the switches
+// and the memory rows remain), and KV_LIVEPAGE_PERF_CTL names the control FIFO of a
+// "perf record --control fifo:..." started disabled, which the switches enable while they run;
+// KV_LIVEPAGE_EVENT_TIMES=1 lists the GUI thread's time in the events the switches deliver.
 
 #include <QApplication>
 #include <QDir>
@@ -40,11 +45,13 @@
 #include <QThread>
 #include <QTimer>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <thread>
+#include <fcntl.h>
 #include <malloc.h>
 #include <sched.h>
 #include <sys/prctl.h>
@@ -178,7 +185,7 @@ void dumpMemory(const char *when)
             if (size == 8u << 20 && head.contains(" rw-p ")) { // a thread's stack (glibc keeps those of ended threads)
                 stacks += kib;
                 ++stackCount;
-            } else if (kib >= 1024) {
+            } else if (kib >= 1024 || (qEnvironmentVariableIsSet("KV_LIVEPAGE_MEMORY_ALL") && kib >= 64)) {
                 std::fprintf(stderr, "%s  %s\n", line.constData(), head.constData());
             } else {
                 small += kib;
@@ -191,6 +198,80 @@ void dumpMemory(const char *when)
         std::_Exit(0);
     }
 }
+
+// Turns a "perf record -D -1 --control fifo:PATH" on and off around the measured work, or
+// around one part of it where KV_LIVEPAGE_PERF_PART names it ("switch", "events" or "paint").
+void perfControl(const char *command, const char *part = nullptr)
+{
+    const QByteArray only = qgetenv("KV_LIVEPAGE_PERF_PART");
+    if (only.isEmpty() ? part != nullptr : only != part)
+        return;
+    static int fd = -2;
+    if (fd == -2) {
+        const QByteArray path = qgetenv("KV_LIVEPAGE_PERF_CTL");
+        fd = path.isEmpty() ? -1 : ::open(path.constData(), O_WRONLY);
+    }
+    if (fd >= 0) {
+        const QByteArray line = QByteArray(command) + '\n';
+        if (::write(fd, line.constData(), size_t(line.size())) != line.size())
+            std::fprintf(stderr, "perf control: write failed\n");
+    }
+}
+
+// With KV_LIVEPAGE_EVENT_TIMES set, the GUI thread's CPU time in the events it delivers while
+// recording, by depth of delivery, receiver class and event type (inclusive of nested events).
+class TimedApplication : public QApplication
+{
+public:
+    using QApplication::QApplication;
+    bool notify(QObject *receiver, QEvent *event) override
+    {
+        if (!m_recording || QThread::currentThread() != thread())
+            return QApplication::notify(receiver, event);
+        const int depth = m_depth++;
+        const int64_t t0 = threadNs();
+        const bool result = QApplication::notify(receiver, event);
+        const int64_t t = threadNs() - t0;
+        --m_depth;
+        if (depth < 4) {
+            Entry &e = m_entries[QStringLiteral("%1 %2 %3 %4").arg(QLatin1String(m_phase)).arg(depth).arg(QLatin1String(receiver->metaObject()->className())).arg(int(event->type()))];
+            e.ns += t;
+            ++e.count;
+        }
+        return result;
+    }
+    void record(const char *phase)
+    {
+        m_phase = phase;
+        m_recording = phase && qEnvironmentVariableIsSet("KV_LIVEPAGE_EVENT_TIMES");
+    }
+    void print(const char *title)
+    {
+        if (m_entries.isEmpty())
+            return;
+        std::vector<std::pair<int64_t, QString>> rows;
+        for (auto it = m_entries.cbegin(); it != m_entries.cend(); ++it)
+            rows.emplace_back(it->ns, QStringLiteral("%1 x%2").arg(it.key()).arg(it->count));
+        std::sort(rows.rbegin(), rows.rend());
+        std::fprintf(stderr, "== events %s (phase depth class type xcount)\n", title);
+        for (size_t i = 0; i < rows.size() && i < 40; ++i)
+            std::fprintf(stderr, "%8.2f ms  %s\n", rows[i].first / 1e6, qPrintable(rows[i].second));
+        m_entries.clear();
+    }
+
+private:
+    struct Entry { int64_t ns = 0; int count = 0; };
+    static int64_t threadNs()
+    {
+        timespec ts;
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+        return int64_t(ts.tv_sec) * 1000000000 + ts.tv_nsec;
+    }
+    bool m_recording = false;
+    const char *m_phase = nullptr;
+    int m_depth = 0;
+    QHash<QString, Entry> m_entries;
+};
 
 bool pin(qint64 pid, int first, int count)
 {
@@ -257,7 +338,7 @@ int main(int argc, char **argv)
     // Named as the program, which looks itself up by its name (the process status of the live
     // page); every thread started later inherits the name.
     prctl(PR_SET_NAME, "Lunvik", 0, 0, 0);
-    QApplication app(argc, argv);
+    TimedApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Lunvik"));
     app.setQuitOnLastWindowClosed(false);
     QStringList only;
@@ -358,7 +439,11 @@ int main(int argc, char **argv)
         int changingLow = c.cells;
         double readsPerSecond = 0;
         std::pair<double, double> stallRanMs {0, 0}; // in the longest stall: ran, waited for a CPU
-        for (int round = 0; round < kRounds; ++round) {
+        const int rounds = c.cells == 64 && qEnvironmentVariableIsSet("KV_LIVEPAGE_SWITCHES_ONLY") ? 0 : kRounds;
+        if (rounds == 0)
+            for (int i = 0; i < c.cells; ++i)
+                frames.push_back(grid->cellAt(i)->videoFrame());
+        for (int round = 0; round < rounds; ++round) {
             logic->stopDevicePreview(device);
             waitFor([&] { return nothingPlays(grid); }, 30000);
             settle(500);
@@ -463,56 +548,58 @@ int main(int argc, char **argv)
                 ++fullRateRounds;
         }
 
-        const QString name = QStringLiteral("main window, live page %1 x%2 (cell %3x%4)%5")
-                                 .arg(QLatin1String(c.name)).arg(c.cells).arg(cellSize.width()).arg(cellSize.height()).arg(where);
-        const double ratioGoal = c.stream == 1 && c.cells == 64 ? 0.80 : c.stream == 0 && c.cells == 16 ? 0.9 : 1.2;
-        const int evenWidth = CVideoFrame::scaledWidth(cellSize.width());
-        bench::figure(name + QStringLiteral(": fps per cell"), fps.text("%.1f", "fps"), QStringLiteral("25 fps"),
-                      bench::verdict(fps.median() >= kFps * 0.99));
-        bench::figure(name + QStringLiteral(": lost frames"), lostShare.text("%.2f", "%"), QStringLiteral("< 1 %"),
-                      bench::verdict(lostShare.median() < 1));
-        bench::figure(name + QStringLiteral(": rounds at 25 fps with < 1 % lost"),
-                      QStringLiteral("%1 of %2").arg(fullRateRounds).arg(kRounds), QStringLiteral("%1 of %1").arg(kRounds),
-                      bench::verdict(fullRateRounds == kRounds));
-        bench::figure(name + QStringLiteral(": cells showing frames, fewest of the rounds"),
-                      QStringLiteral("%1 of %2").arg(showingLow).arg(c.cells), QStringLiteral("every cell"),
-                      bench::verdict(showingLow == c.cells));
-        // The goals are judged like for like: against the paced ffmpeg programs scaling to the
-        // even width the frames ask for. The in-process references are for comparison.
-        bench::figure(name + QStringLiteral(": CPU ratio to the paced in-process reference at the cell's width%1")
-                                 .arg(evenWidth != cellSize.width() ? QStringLiteral(" (not like for like: the frames scale to the even width %1)").arg(evenWidth)
-                                                                    : QString()),
-                      ratios.text("%.2f", "x") + QStringLiteral(" (%1 against %2 ms per frame)")
-                                                    .arg(cpuPerFrame.median(), 0, 'f', 3).arg(references.median(), 0, 'f', 3),
-                      QStringLiteral("-"));
-        if (!evenRatios.empty())
-            bench::figure(name + QStringLiteral(": CPU ratio to the paced in-process reference at the frames' even width %1")
-                                     .arg(evenWidth),
-                          evenRatios.text("%.2f", "x"), QStringLiteral("-"));
-        bench::figure(name + QStringLiteral(": CPU ratio to %1 paced ffmpeg processes at %2x%3 (like for like)")
-                                 .arg(c.cells).arg(evenWidth).arg(cellSize.height()),
-                      processRatios.text("%.2f", "x") + QStringLiteral(" (%1 against %2 ms per frame; they wrote %3 fps each)")
-                                                           .arg(cpuPerFrame.median(), 0, 'f', 3).arg(processReferences.median(), 0, 'f', 3)
-                                                           .arg(processFps.median(), 0, 'f', 1),
-                      QStringLiteral("<= %1 x (judged when the programs keep 25 fps)").arg(ratioGoal, 0, 'f', 2),
-                      processFps.low() >= kFps * 0.95 ? bench::verdict(processRatios.median() > 0 && processRatios.median() <= ratioGoal)
-                                                      : bench::Verdict::None);
-        const bool eightCores = pinned == 8 && c.stream == 0 && c.cells == 64;
-        bench::figure(name + QStringLiteral(": cores busy"), busy.text("%.2f", "cores"),
-                      eightCores ? QStringLiteral("<= 6 of 8") : QStringLiteral("-"),
-                      eightCores ? bench::verdict(busy.median() <= 6) : bench::Verdict::None);
-        // One stall is what the operator sees: the longest of every round counts.
-        bench::figure(name + QStringLiteral(": GUI stall max"), stalls.text("%.1f", "ms") + QStringLiteral(", longest %1 ms (the GUI thread ran %2 ms in it and waited %3 ms for a CPU)")
-                                                                                   .arg(stalls.high(), 0, 'f', 1).arg(stallRanMs.first, 0, 'f', 1).arg(stallRanMs.second, 0, 'f', 1),
-                      QStringLiteral("<= 50 ms in every round"), bench::verdict(stalls.high() <= 50));
-        // A reader slower than twice the stream's rate cannot see every change of a cell.
-        const bool readerFastEnough = readsPerSecond >= 2 * kFps;
-        bench::figure(name + QStringLiteral(": cells changing on screen at >= 90 % of 25 fps"),
-                      QStringLiteral("%1 of %2 in every round (slowest cell %3 changes/s; %4 screen reads/s)%5")
-                          .arg(changingLow).arg(c.cells).arg(onScreenLow.low(), 0, 'f', 1).arg(readsPerSecond, 0, 'f', 0)
-                          .arg(readerFastEnough ? QString() : QStringLiteral(": the screen reader is too slow to judge (needs %1 reads/s)").arg(2 * kFps)),
-                      QStringLiteral("every cell"), readerFastEnough ? bench::verdict(changingLow == c.cells) : bench::Verdict::None);
-        bench::figure(name + QStringLiteral(": resident memory per cell"), memoryPerCell.text("%.2f", "MiB"), QStringLiteral("-"));
+        if (rounds > 0) {
+            const QString name = QStringLiteral("main window, live page %1 x%2 (cell %3x%4)%5")
+                                     .arg(QLatin1String(c.name)).arg(c.cells).arg(cellSize.width()).arg(cellSize.height()).arg(where);
+            const double ratioGoal = c.stream == 1 && c.cells == 64 ? 0.80 : c.stream == 0 && c.cells == 16 ? 0.9 : 1.2;
+            const int evenWidth = CVideoFrame::scaledWidth(cellSize.width());
+            bench::figure(name + QStringLiteral(": fps per cell"), fps.text("%.1f", "fps"), QStringLiteral("25 fps"),
+                          bench::verdict(fps.median() >= kFps * 0.99));
+            bench::figure(name + QStringLiteral(": lost frames"), lostShare.text("%.2f", "%"), QStringLiteral("< 1 %"),
+                          bench::verdict(lostShare.median() < 1));
+            bench::figure(name + QStringLiteral(": rounds at 25 fps with < 1 % lost"),
+                          QStringLiteral("%1 of %2").arg(fullRateRounds).arg(kRounds), QStringLiteral("%1 of %1").arg(kRounds),
+                          bench::verdict(fullRateRounds == kRounds));
+            bench::figure(name + QStringLiteral(": cells showing frames, fewest of the rounds"),
+                          QStringLiteral("%1 of %2").arg(showingLow).arg(c.cells), QStringLiteral("every cell"),
+                          bench::verdict(showingLow == c.cells));
+            // The goals are judged like for like: against the paced ffmpeg programs scaling to the
+            // even width the frames ask for. The in-process references are for comparison.
+            bench::figure(name + QStringLiteral(": CPU ratio to the paced in-process reference at the cell's width%1")
+                                     .arg(evenWidth != cellSize.width() ? QStringLiteral(" (not like for like: the frames scale to the even width %1)").arg(evenWidth)
+                                                                        : QString()),
+                          ratios.text("%.2f", "x") + QStringLiteral(" (%1 against %2 ms per frame)")
+                                                        .arg(cpuPerFrame.median(), 0, 'f', 3).arg(references.median(), 0, 'f', 3),
+                          QStringLiteral("-"));
+            if (!evenRatios.empty())
+                bench::figure(name + QStringLiteral(": CPU ratio to the paced in-process reference at the frames' even width %1")
+                                         .arg(evenWidth),
+                              evenRatios.text("%.2f", "x"), QStringLiteral("-"));
+            bench::figure(name + QStringLiteral(": CPU ratio to %1 paced ffmpeg processes at %2x%3 (like for like)")
+                                     .arg(c.cells).arg(evenWidth).arg(cellSize.height()),
+                          processRatios.text("%.2f", "x") + QStringLiteral(" (%1 against %2 ms per frame; they wrote %3 fps each)")
+                                                               .arg(cpuPerFrame.median(), 0, 'f', 3).arg(processReferences.median(), 0, 'f', 3)
+                                                               .arg(processFps.median(), 0, 'f', 1),
+                          QStringLiteral("<= %1 x (judged when the programs keep 25 fps)").arg(ratioGoal, 0, 'f', 2),
+                          processFps.low() >= kFps * 0.95 ? bench::verdict(processRatios.median() > 0 && processRatios.median() <= ratioGoal)
+                                                          : bench::Verdict::None);
+            const bool eightCores = pinned == 8 && c.stream == 0 && c.cells == 64;
+            bench::figure(name + QStringLiteral(": cores busy"), busy.text("%.2f", "cores"),
+                          eightCores ? QStringLiteral("<= 6 of 8") : QStringLiteral("-"),
+                          eightCores ? bench::verdict(busy.median() <= 6) : bench::Verdict::None);
+            // One stall is what the operator sees: the longest of every round counts.
+            bench::figure(name + QStringLiteral(": GUI stall max"), stalls.text("%.1f", "ms") + QStringLiteral(", longest %1 ms (the GUI thread ran %2 ms in it and waited %3 ms for a CPU)")
+                                                                                       .arg(stalls.high(), 0, 'f', 1).arg(stallRanMs.first, 0, 'f', 1).arg(stallRanMs.second, 0, 'f', 1),
+                          QStringLiteral("<= 50 ms in every round"), bench::verdict(stalls.high() <= 50));
+            // A reader slower than twice the stream's rate cannot see every change of a cell.
+            const bool readerFastEnough = readsPerSecond >= 2 * kFps;
+            bench::figure(name + QStringLiteral(": cells changing on screen at >= 90 % of 25 fps"),
+                          QStringLiteral("%1 of %2 in every round (slowest cell %3 changes/s; %4 screen reads/s)%5")
+                              .arg(changingLow).arg(c.cells).arg(onScreenLow.low(), 0, 'f', 1).arg(readsPerSecond, 0, 'f', 0)
+                              .arg(readerFastEnough ? QString() : QStringLiteral(": the screen reader is too slow to judge (needs %1 reads/s)").arg(2 * kFps)),
+                          QStringLiteral("every cell"), readerFastEnough ? bench::verdict(changingLow == c.cells) : bench::Verdict::None);
+            bench::figure(name + QStringLiteral(": resident memory per cell"), memoryPerCell.text("%.2f", "MiB"), QStringLiteral("-"));
+        }
 
         if (c.cells == 64) {
             // Layout switches with 64 streams playing: what the operator sees as a hold of the
@@ -533,22 +620,35 @@ int main(int argc, char **argv)
                     settle(1500);
                     QElapsedTimer s;
                     s.start();
+                    perfControl("enable");
+                    app.record("switch");
                     const bench::ThreadTimes t0 = bench::ThreadTimes::now();
+                    perfControl("enable", "switch");
                     page->setWindowMode(64);
+                    perfControl("disable", "switch");
                     const bench::ThreadTimes t1 = bench::ThreadTimes::now();
                     switched.add(double((t1 - t0).ranNs) / 1e6);
+                    app.record("events");
+                    perfControl("enable", "events");
                     QCoreApplication::sendPostedEvents();
                     QCoreApplication::processEvents();
+                    perfControl("disable", "events");
                     const bench::ThreadTimes t2 = bench::ThreadTimes::now();
                     events.add(double((t2 - t1).ranNs) / 1e6);
+                    app.record("paint");
+                    perfControl("enable", "paint");
                     grid->repaint();
+                    perfControl("disable", "paint");
                     painted.add(double((bench::ThreadTimes::now() - t2).ranNs) / 1e6);
                     const bench::ThreadTimes t = bench::ThreadTimes::now() - t0;
+                    perfControl("disable");
+                    app.record(nullptr);
                     held.add(s.nsecsElapsed() / 1e6);
                     ran.add(double(t.ranNs) / 1e6);
                     waited.add(double(t.waitedNs) / 1e6);
                     settle(1000);
                 }
+                app.print(qPrintable(QStringLiteral("in the switches from %1 to 64").arg(from)));
                 bench::figure(QStringLiteral("main window, live page layout %1 -> 64 with 64 %2 streams: GUI thread held").arg(from)
                                   .arg(c.stream == 0 ? QStringLiteral("main") : QStringLiteral("sub")) + where,
                               held.text("%.1f", "ms") + QStringLiteral("; the thread ran %1 (in the switch itself %2, in posted and pending events %3, painting the grid %4) and waited for a CPU %5")

@@ -1,19 +1,24 @@
 // The video grid without the library: layouts, cell reuse, active cell, maximise, the surface
 // layout by aspect, the zoom-region arithmetic and the cells' title bars.
 
+#include <functional>
 #include <thread>
 
 #include <QComboBox>
+#include <QCursor>
 #include <QGridLayout>
 #include <QLabel>
 #include <QSlider>
 #include <QWindow>
 #include <QSignalSpy>
 #include <QStyleOptionToolButton>
+#include <QStylePainter>
 #include <QTest>
 #include <QToolButton>
 
 #include "zabrel_latestframesink.h"
+#include "live/CCellComboBox.h"
+#include "live/CCellToolButton.h"
 #include "live/CColorControlWidget.h"
 #include "live/CFrameRepaints.h"
 #include "live/CVideoFrame.h"
@@ -26,6 +31,22 @@
 #include "live/CVideoWindow.h"
 #include "live/CVideoWnd.h"
 #include "live/QSubWidget.h"
+
+// A tool button drawn as the style draws it with the skin's state flags, every paint.
+class SkinStateButton : public QToolButton
+{
+public:
+    using QToolButton::QToolButton;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QStylePainter painter(this);
+        QStyleOptionToolButton option;
+        CToolButtonPainter::initStyleOption(this, &option);
+        painter.drawComplexControl(QStyle::CC_ToolButton, option);
+    }
+};
 
 class TestVideoGrid : public QObject
 {
@@ -469,6 +490,86 @@ private slots:
         grid.slot_setActiveWnd(grid.getWndByIndex(3));
         QVERIFY(!grid.cellAt(1)->titleBar()->isVisibleTo(grid.cellAt(1)));
         QVERIFY(qobject_cast<CTourViewWidget *>(grid.cellAt(3)));
+    }
+
+    // The title bar's buttons and lists paint from pictures kept per look: each paints what the
+    // style draws for it (a plain control beside it), on the paint that draws the picture and on
+    // the paints that reuse it, and a change of state, text or size paints the new look.
+    void cellControlsPaintAsTheStyleDraws()
+    {
+        QWidget bar;
+        bar.setStyleSheet(QStringLiteral("QToolButton{background:transparent;}"
+                                         "QToolButton:checked{background:rgb(200,40,40);}"
+                                         "QToolButton:pressed{background:rgb(40,40,200);}"
+                                         "QComboBox{background-color:transparent;color:rgb(0,255,0);}"));
+        bar.resize(400, 40);
+        QCursor::setPos(0, 0); // over none of the controls: none paints hovered
+        QPixmap glyph(16, 16);
+        glyph.fill(Qt::yellow);
+        const QIcon icon(glyph);
+        auto setUp = [&](QToolButton *b, int x) {
+            b->setIcon(icon);
+            b->setCheckable(true);
+            b->setAutoRaise(true);
+            b->setGeometry(100 + x, 20, 18, 18);
+        };
+        auto *own = new CCellToolButton(&bar, false);
+        auto *ownReference = new QToolButton(&bar);
+        auto *skin = new CCellToolButton(&bar, true);
+        auto *skinReference = new SkinStateButton(&bar);
+        setUp(own, 0);
+        setUp(ownReference, 20);
+        setUp(skin, 40);
+        setUp(skinReference, 60);
+        auto *list = new CCellComboBox(&bar);
+        auto *listReference = new QComboBox(&bar);
+        for (QComboBox *c : {static_cast<QComboBox *>(list), listReference}) {
+            c->addItems({QStringLiteral("Auto"), QStringLiteral("Original"), QStringLiteral("16:9")});
+            c->resize(70, 18);
+        }
+        list->move(200, 20);
+        listReference->move(280, 20);
+        bar.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&bar));
+        const QList<QPair<QWidget *, QWidget *>> pairs = {{own, ownReference}, {skin, skinReference}, {list, listReference}};
+        auto samePictures = [&](const char *step) {
+            for (const auto &pair : pairs)
+                for (int paint = 0; paint < 2; ++paint)
+                    if (pair.first->grab().toImage() != pair.second->grab().toImage()) {
+                        qWarning("%s: %s differs from the style's drawing (paint %d)", step,
+                                 pair.first->metaObject()->className(), paint + 1);
+                        return false;
+                    }
+            return true;
+        };
+        QVERIFY(samePictures("idle"));
+        const QImage idleButton = own->grab().toImage(), idleList = list->grab().toImage();
+
+        const QList<QPair<const char *, std::function<void(QToolButton *, QComboBox *)>>> changes = {
+            {"checked", [](QToolButton *b, QComboBox *) { b->setChecked(true); }},
+            {"pressed", [](QToolButton *b, QComboBox *) { b->setDown(true); }},
+            {"released", [](QToolButton *b, QComboBox *) { b->setDown(false); b->setChecked(false); }},
+            {"other item", [](QToolButton *, QComboBox *c) { if (c) c->setCurrentIndex(2); }},
+            {"disabled", [](QToolButton *b, QComboBox *c) { b->setEnabled(false); if (c) c->setEnabled(false); }},
+            {"resized", [](QToolButton *b, QComboBox *c) {
+                 b->setEnabled(true);
+                 b->resize(18, 16);
+                 if (c) {
+                     c->setEnabled(true);
+                     c->resize(60, 18);
+                 }
+             }},
+        };
+        for (const auto &change : changes) {
+            change.second(own, list);
+            change.second(ownReference, listReference);
+            change.second(skin, nullptr);
+            change.second(skinReference, nullptr);
+            QVERIFY2(samePictures(change.first), change.first);
+        }
+        own->setChecked(true);
+        QVERIFY(own->grab().toImage() != idleButton);
+        QVERIFY(list->grab().toImage() != idleList);
     }
 
     void toolButtonStates()
