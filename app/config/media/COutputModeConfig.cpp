@@ -16,6 +16,7 @@
 #include "config/frame/FormParts.h"
 #include "core/CGlobalLogic.h"
 #include "widgets/FancyMessageBox.h"
+#include "widgets/ScrollingForm.h"
 #include "core/LunvikLog.h"
 
 using namespace Overlay;
@@ -64,7 +65,8 @@ void COutputModeConfig::buildForm()
     auto *form = new QWidget(this);
     form->setObjectName(QStringLiteral("CEncodeOverlayConfig"));
     form->resize(928, 584);
-    page->addWidget(form, 0, 0, 4, 12);
+    // Before the device has answered every row shows, wider than the page has room for.
+    page->addWidget(ScrollingForm::wrap(form, this), 0, 0, 4, 12);
 
     auto *outer = new QGridLayout(form);
     outer->setObjectName(QStringLiteral("gridLayout_4"));
