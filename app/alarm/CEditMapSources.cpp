@@ -1,13 +1,13 @@
 #include "CEditMapSources.h"
 
 #include <QDir>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "widgets/CFileDialog.h"
 #include "widgets/FancyMessageBox.h"
 
 namespace {
@@ -100,7 +100,7 @@ QString CEditMapSources::choosePicture(QWidget *parent)
 {
     if (s_hook)
         return s_hook();
-    return QFileDialog::getOpenFileName(parent, tr("Browse"), QDir::currentPath(),
+    return CFileDialog::getOpenFileName(parent, tr("Browse"), QDir::currentPath(),
                                         QStringLiteral("*.png *.xpm *.jpg *.bmp"));
 }
 

@@ -7,6 +7,7 @@
 #include "CBallastSetWidget.h"
 #include "core/CGlobalLogic.h"
 #include "devices/CDeviceTreeWidget.h"
+#include "widgets/ScrollingForm.h"
 
 CBallastConfigWidget::CBallastConfigWidget(QWidget *parent) : CDropWidget(parent)
 {
@@ -24,7 +25,8 @@ CBallastConfigWidget::CBallastConfigWidget(QWidget *parent) : CDropWidget(parent
     m_page = new CBallastSetWidget(this);
     m_page->setObjectName(QStringLiteral("BallastSet"));
     m_page->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    layout->addWidget(m_page);
+    // The controller's settings scroll where the window is smaller than they are.
+    layout->addWidget(ScrollingForm::wrap(m_page, this));
     connect(m_tree, &CDeviceTreeWidget::channelClicked, this, &CBallastConfigWidget::onBindDeviceChannel);
     connect(this, &CBallastConfigWidget::deviceChanged, m_page, &CBallastSetWidget::deviceChanged);
     connect(this, &CBallastConfigWidget::updateBallastThreadStatus, m_page, &CBallastSetWidget::updateBallastStatusThread);

@@ -121,9 +121,13 @@ CSystemConfig::CSystemConfig(QWidget *parent) : CConfigPageBase(parent)
     m_apply = buttons.apply;
     m_ok = buttons.ok;
     m_cancel = buttons.cancel;
-    grid->addWidget(m_apply, 10, 6);
-    grid->addWidget(m_ok, 10, 7);
-    grid->addWidget(m_cancel, 10, 8);
+    // The buttons in a row of their own at the right, under the fields rather than beside them.
+    auto *buttonRow = new QHBoxLayout;
+    buttonRow->addStretch();
+    buttonRow->addWidget(m_apply);
+    buttonRow->addWidget(m_ok);
+    buttonRow->addWidget(m_cancel);
+    grid->addLayout(buttonRow, 10, 0, 1, 9);
 
     for (const char *t : {QT_TR_NOOP("YYMMDD"), QT_TR_NOOP("MMDDYY"), QT_TR_NOOP("DDMMYY")})
         m_dateFormat->addItem(tr(t));

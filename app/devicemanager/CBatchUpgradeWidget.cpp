@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QDebug>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -16,6 +15,7 @@
 #include "devices/CModelManager.h"
 #include "devices/DeviceInputRules.h"
 #include "pagekit/ColumnFit.h"
+#include "widgets/CFileDialog.h"
 #include "widgets/CItemProcessbarDelegate.h"
 #include "widgets/CMessageBox.h"
 #include "widgets/FancyMessageBox.h"
@@ -122,7 +122,7 @@ void CBatchUpgradeWidget::resizeEvent(QResizeEvent *event)
 void CBatchUpgradeWidget::onBtnUpgradeFileBroswe()
 {
     const QString path = s_picker ? s_picker(this)
-                                  : QFileDialog::getOpenFileName(this, tr("Upgrade File"), QStringLiteral("/"),
+                                  : CFileDialog::getOpenFileName(this, tr("Upgrade File"), QStringLiteral("/"),
                                                                  QStringLiteral("*.zip *.bin"));
     if (path.isEmpty())
         return;

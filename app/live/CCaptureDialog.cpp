@@ -1,7 +1,6 @@
 #include "CCaptureDialog.h"
 
 #include <QDateTime>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -13,6 +12,7 @@
 
 #include "core/CGlobalLogic.h"
 #include "devices/DeviceInputRules.h"
+#include "widgets/CFileDialog.h"
 
 CCaptureDialog::CCaptureDialog(QWidget *parent)
     : CBoxDialog(parent)
@@ -157,7 +157,7 @@ void CCaptureDialog::onCancel() { close(); }
 
 void CCaptureDialog::onBrowseSavePath()
 {
-    const QString folder = QFileDialog::getExistingDirectory(
+    const QString folder = CFileDialog::getExistingDirectory(
         this, tr("Open Directory"), m_pathEdit->text(),
         QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
     if (!folder.isEmpty())

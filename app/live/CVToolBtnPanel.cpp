@@ -9,10 +9,20 @@
 #include "widgets/CSkin.h"
 
 namespace {
+// A gap of 30 pixels between the button groups that narrows where the page is short of room.
+class Gap : public QFrame
+{
+public:
+    using QFrame::QFrame;
+    QSize sizeHint() const override { return QSize(30, 10); }
+    QSize minimumSizeHint() const override { return QSize(6, 10); }
+};
+
 QFrame *spacer(QWidget *parent)
 {
-    auto *frame = new QFrame(parent);
-    frame->setFixedSize(30, 10);
+    auto *frame = new Gap(parent);
+    frame->setFixedHeight(10);
+    frame->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     return frame;
 }
 

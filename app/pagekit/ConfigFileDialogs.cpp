@@ -1,6 +1,6 @@
 #include "ConfigFileDialogs.h"
 
-#include <QFileDialog>
+#include "widgets/CFileDialog.h"
 
 namespace {
 ConfigFileDialogs::OpenHook s_open = nullptr;
@@ -11,14 +11,14 @@ QString ConfigFileDialogs::openFile(QWidget *parent, const QString &caption, con
 {
     if (s_open)
         return s_open(caption, filter);
-    return QFileDialog::getOpenFileName(parent, caption, QStringLiteral("/"), filter);
+    return CFileDialog::getOpenFileName(parent, caption, QStringLiteral("/"), filter);
 }
 
 QString ConfigFileDialogs::chooseFolder(QWidget *parent, const QString &caption)
 {
     if (s_folder)
         return s_folder(caption);
-    return QFileDialog::getExistingDirectory(parent, caption, QStringLiteral("/"), QFileDialog::ShowDirsOnly);
+    return CFileDialog::getExistingDirectory(parent, caption, QStringLiteral("/"));
 }
 
 void ConfigFileDialogs::setHooks(OpenHook open, FolderHook folder)

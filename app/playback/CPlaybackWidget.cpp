@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QMouseEvent>
 #include <QSlider>
@@ -19,6 +18,7 @@
 #include "playback/CPlaybackSearchLocal.h"
 #include "playback/CPlaybackToolBtnPanel.h"
 #include "playback/PlaybackPageRules.h"
+#include "widgets/CFileDialog.h"
 #include "widgets/CSkin.h"
 #include "widgets/CTabWidget.h"
 #include "widgets/FancyMessageBox.h"
@@ -344,7 +344,7 @@ void CPlaybackWidget::onOpenFile()
     const QString title = tr("Open File");
     const QString filter = tr("Record File") + QLatin1Char(' ') + PlaybackPageRules::recordFilePattern();
     const QString path = s_picker ? s_picker(this, title, QDir::currentPath(), filter)
-                                  : QFileDialog::getOpenFileName(this, title, QDir::currentPath(), filter);
+                                  : CFileDialog::getOpenFileName(this, title, QDir::currentPath(), filter);
     if (path.isEmpty())
         return;
     onPlayLocalFile(path);

@@ -31,6 +31,7 @@
 #include "widgets/CComboWidthKeeper.h"
 #include "widgets/CMessageBox.h"
 #include "widgets/FancyMessageBox.h"
+#include "widgets/ScrollingForm.h"
 
 namespace {
 constexpr int kRestartExitCode = 799;
@@ -149,9 +150,15 @@ CSysBaseConfig::CSysBaseConfig(QWidget *parent) : QWidget(parent)
 
 void CSysBaseConfig::buildForm()
 {
-    auto *page = new QVBoxLayout(this);
+    // The groups scroll where the window is low; the buttons stay in sight below them.
+    auto *outer = new QVBoxLayout(this);
+    outer->setSpacing(6);
+    outer->setContentsMargins(0, 0, 0, 11);
+    auto *form = new QWidget;
+    form->setObjectName(QStringLiteral("BasicConfigForm"));
+    auto *page = new QVBoxLayout(form);
     page->setSpacing(6);
-    page->setContentsMargins(11, 11, 11, 11);
+    page->setContentsMargins(11, 11, 11, 0);
 
     QGridLayout *general = group(page, this);
     auto *label = new QLabel(tr("Log Saved Time"), this);
@@ -235,6 +242,7 @@ void CSysBaseConfig::buildForm()
     folders->setColumnStretch(3, 1);
 
     page->addStretch();
+    outer->addWidget(ScrollingForm::wrap(form, this));
     auto *buttons = new QGridLayout();
     buttons->setSpacing(6);
     buttons->setColumnStretch(0, 1);
@@ -243,7 +251,7 @@ void CSysBaseConfig::buildForm()
     m_default = button(this, "toolButtonDefault", tr("Default"), QSize(80, 35));
     buttons->addWidget(m_apply, 0, 1);
     buttons->addWidget(m_default, 0, 2);
-    page->addLayout(buttons);
+    outer->addLayout(buttons);
 }
 
 void CSysBaseConfig::showEvent(QShowEvent *event)

@@ -1,6 +1,8 @@
 #include "CLunvikMainBackWidget.h"
 
+#include <QGuiApplication>
 #include <QMouseEvent>
+#include <QScreen>
 
 #include "core/CMainIni.h"
 
@@ -16,7 +18,23 @@ CLunvikMainBackWidget::CLunvikMainBackWidget(QWidget *parent, Qt::WindowFlags fl
 
 CLunvikMainBackWidget::~CLunvikMainBackWidget()
 {
-    CMainIni::setWindowSize(rect().size());
+    CMainIni::setWindowSize(sizeToKeep());
+}
+
+QSize CLunvikMainBackWidget::fittingSize(const QSize &size, const QScreen *screen)
+{
+    return screen ? size.boundedTo(screen->availableGeometry().size()) : size;
+}
+
+QSize CLunvikMainBackWidget::sizeToKeep() const
+{
+    QSize size = rect().size();
+    if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
+        size = normalGeometry().size();
+    else if (m_maximizedFrom.isValid())
+        size = m_maximizedFrom.size();
+    // A page asking for more room than the screen has may have grown the window past it.
+    return fittingSize(size, screen() ? screen() : QGuiApplication::primaryScreen());
 }
 
 int CLunvikMainBackWidget::zoneAt(const QRect &r, const QPoint &p)

@@ -14,6 +14,7 @@
 #include "CFuncWidgetManager.h"
 #include "CHomeWidget.h"
 #include "CMainTabBar.h"
+#include "widgets/CCurrentPageStack.h"
 #include "widgets/CMessageBox.h"
 #include "widgets/CSkin.h"
 #include "widgets/FancyMessageBox.h"
@@ -75,7 +76,8 @@ CLunvikMainWidget::CLunvikMainWidget(QWidget *parent, Qt::WindowFlags flags, int
     auto *content = new QVBoxLayout();
     content->setContentsMargins(3, 0, 3, 10);
     outer->addLayout(content);
-    m_stack = new QStackedLayout();
+    // The window's least size follows the page shown: a page turned away from leaves it.
+    m_stack = new CCurrentPageStack();
     m_stack->setContentsMargins(0, 0, 0, 0);
     content->addLayout(m_stack);
     m_tabBar->setCurrentIndex(0);
@@ -213,8 +215,12 @@ void CLunvikMainWidget::onDropWidget(const sTabInfo &info, int kind)
         auto *second = new CLunvikMainWidget(nullptr, flags, 1);
         CFuncWidgetManager::Instance()->addSecondWindow(second);
         second->setWindowTitle(QCoreApplication::applicationName());
-        second->setMinimumSize(CMainIni::getMinimizeSize());
-        second->setGeometry(QRect(g_secondPlacement(), CMainIni::getWindowSize()));
+        const QPoint corner = g_secondPlacement();
+        QScreen *screen = QGuiApplication::screenAt(corner);
+        if (!screen)
+            screen = QGuiApplication::primaryScreen();
+        second->setMinimumSize(fittingSize(CMainIni::getMinimizeSize(), screen));
+        second->setGeometry(QRect(corner, fittingSize(CMainIni::getWindowSize(), screen)));
         second->showNormal();
         second->addPageAndTab(record.widget, record.title, record.icon, true, true, record.id);
         second->onSelectedFuction(record.id);

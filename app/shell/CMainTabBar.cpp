@@ -13,9 +13,11 @@
 #include <QPainter>
 #include <QToolButton>
 #include <QUrl>
+#include <QWidgetItem>
 
 #include "CAboutDialog.h"
 #include "CFuncWidgetManager.h"
+#include "CLunvikMainBackWidget.h"
 #include "CMainTab.h"
 #include "widgets/CMessageBox.h"
 #include "widgets/CSkin.h"
@@ -112,15 +114,26 @@ CMainTabBar::CMainTabBar(QWidget *window)
         connect(m_helpButton, &QToolButton::clicked, this, &CMainTabBar::onHelp);
     }
 
-    m_reservedWidth = m_logo->width() + m_hiddenButton->width() + m_updateButton->width() + gap->width()
-                      + m_skinButton->width() + (m_aboutButton->isHidden() ? 0 : m_aboutButton->sizeHint().width())
-                      + 3 * m_closeButton->width() + tabWidth();
-
     connect(m_buttonGroup, &QButtonGroup::idClicked, this, &CMainTabBar::selectedFunction);
     connect(m_hiddenButton, &QToolButton::clicked, this, &CMainTabBar::onShowHidenTab);
     connect(m_updateButton, &QToolButton::clicked, this, &CMainTabBar::updateApp);
     connect(m_updateButton, &QToolButton::clicked, this, &CMainTabBar::onUpdate);
     connect(m_skinButton, &QToolButton::clicked, this, &CMainTabBar::onSkin);
+}
+
+// The width the tabs may take: the strip less its margins (the window buttons stand in the right
+// one), the arrow of the hidden tabs and every other part shown, as large as the strip's layout
+// gives them in the operator's language and skin.
+int CMainTabBar::limit() const
+{
+    const QMargins margins = m_layout->contentsMargins();
+    int others = margins.left() + margins.right() + m_hiddenButton->width();
+    for (int i = 0; i < m_layout->count(); ++i) {
+        QWidget *w = m_layout->itemAt(i)->widget();
+        if (w && !w->isHidden() && w != m_hiddenButton && !qobject_cast<CMainTab *>(w))
+            others += QWidgetItem(w).minimumSize().width();
+    }
+    return width() - others;
 }
 
 int CMainTabBar::tabWidth() const
@@ -163,7 +176,7 @@ int CMainTabBar::addTab(const QString &title, const QIcon &icon, bool closable, 
         m_buttonGroup->addButton(tab->button(), id);
         m_tabs.insert(id, tab);
         m_layout->insertWidget(closable ? 2 : 1, tab);
-        if (m_usedWidth < limit() || !isVisible()) {
+        if (m_usedWidth + tabWidth() <= limit() || !isVisible()) {
             m_usedWidth += tabWidth();
         } else if (!m_visible.isEmpty()) {
             CMainTab *last = m_visible.takeLast();
@@ -284,13 +297,14 @@ void CMainTabBar::contextMenuEvent(QContextMenuEvent *event)
 
 void CMainTabBar::resizeEvent(QResizeEvent *event)
 {
-    while (m_usedWidth >= limit() && !m_visible.isEmpty()) {
+    // The tabs shown always fit: the strip's least width never passes the window's.
+    while (m_usedWidth > limit() && !m_visible.isEmpty()) {
         CMainTab *last = m_visible.takeLast();
         last->hide();
         m_usedWidth -= tabWidth();
         m_hidden.append(last);
     }
-    while (m_usedWidth < limit() && !m_hidden.isEmpty()) {
+    while (m_usedWidth + tabWidth() <= limit() && !m_hidden.isEmpty()) {
         CMainTab *back = m_hidden.takeLast();
         back->show();
         m_visible.append(back);
@@ -398,13 +412,18 @@ void CMainTabBar::doMaxNormal(bool)
 {
     if (!m_window)
         return;
+    auto *back = qobject_cast<CLunvikMainBackWidget *>(m_window);
     if (m_maximized) {
         WindowMaximize::restore(m_window, m_normalGeometry);
+        if (back)
+            back->setMaximizedFrom(QRect());
         m_maxButton->setIcon(QIcon(CSkin::picture(QStringLiteral("/buttons/sys_max.png"))));
         m_maxButton->setToolTip(tr("Max"));
     } else {
         m_normalGeometry = m_window->geometry();
         WindowMaximize::maximize(m_window);
+        if (back)
+            back->setMaximizedFrom(m_normalGeometry);
         m_maxButton->setIcon(QIcon(CSkin::picture(QStringLiteral("/buttons/sys_normal.png"))));
         m_maxButton->setToolTip(tr("Normal"));
     }

@@ -84,7 +84,7 @@ protected:
 
 private:
     int tabWidth() const;
-    int limit() const { return width() - m_reservedWidth; }
+    int limit() const;
     void updateHiddenButton();
     void storeLivePageState();
     // The source of a drag when it is one of our tabs carrying our tab data, else null.
@@ -96,7 +96,6 @@ private:
     QWidget *m_stretch;
     QMap<int, CMainTab *> m_tabs;
     int m_usedWidth = 0;
-    int m_reservedWidth = 0;
     QList<CMainTab *> m_visible;
     QList<CMainTab *> m_hidden;
     bool m_dropAccepted = false;

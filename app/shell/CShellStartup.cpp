@@ -85,9 +85,12 @@ QWidget *CShellStartup::createMainWindow(const QString &title)
     const Qt::WindowFlags flags = CMainIni::getHasFrame() ? Qt::WindowFlags() : Qt::FramelessWindowHint;
     auto *window = new CLunvikMainWidget(nullptr, flags, 0);
     window->setWindowTitle(title);
-    window->setMinimumSize(CMainIni::getMinimizeSize());
-    const QSize size = CMainIni::getWindowSize();
-    if (QScreen *screen = QGuiApplication::primaryScreen()) {
+    QScreen *screen = QGuiApplication::primaryScreen();
+    // A kept size larger than the screen (a window grown by a page, or kept by an older version
+    // while maximized) opens as large as the screen's room, whole on it.
+    window->setMinimumSize(CLunvikMainBackWidget::fittingSize(CMainIni::getMinimizeSize(), screen));
+    const QSize size = CLunvikMainBackWidget::fittingSize(CMainIni::getWindowSize(), screen);
+    if (screen) {
         const QRect desk = screen->availableGeometry();
         window->setMaximumSize(desk.size());
         window->setGeometry(desk.x() + (desk.width() - size.width()) / 2,

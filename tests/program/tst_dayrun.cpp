@@ -64,8 +64,10 @@ private slots:
             DayRunner::Offscreen);
         row("a detection page follows the channel picked in the tree; the face tab is reachable",
             {QStringLiteral("detectionPageFollowsChannel")}, DayRunner::Offscreen);
+        // On a screen as large as the window at its default size (the offscreen one is smaller,
+        // and the window keeps within its screen).
         row("the plate-camera panel says once what does not reach the camera", {QStringLiteral("plateCameraPanelSaysOnce")},
-            DayRunner::Offscreen);
+            DayRunner::OwnX);
         row("first Apply keeps the language shown", {QStringLiteral("firstApplyKeepsLanguage")}, DayRunner::Offscreen);
         row("a toast over a dialog is above it under openbox", {QStringLiteral("toastAboveDialog")},
             DayRunner::OwnXOpenbox);

@@ -12,6 +12,7 @@
 
 #include "COverplayOSDWidget.h"
 #include "core/CGlobalLogic.h"
+#include "widgets/ScrollingForm.h"
 #include "core/LunvikLog.h"
 #include "pagekit/ConfigPageButtons.h"
 #include "pagekit/CurrentConfigTarget.h"
@@ -63,7 +64,8 @@ void COutputModeConfig::buildForm()
     auto *form = new QWidget(this);
     form->setObjectName(QStringLiteral("CEncodeOverlayConfig"));
     form->resize(928, 584);
-    page->addWidget(form, 0, 0, 4, 12);
+    // Before the device has answered every row shows, wider than the page has room for.
+    page->addWidget(ScrollingForm::wrap(form, this), 0, 0, 4, 12);
 
     auto *outer = new QGridLayout(form);
     outer->setObjectName(QStringLiteral("gridLayout_4"));

@@ -96,11 +96,12 @@ inline bool clippedByParent(const QWidget *w, QRect area)
 {
     const QWidget *child = w;
     for (const QWidget *p = w->parentWidget(); p && !child->isWindow(); child = p, p = p->parentWidget()) {
+        // The scrolled contents reach past the viewport on purpose.
+        if (p->objectName() == QLatin1String("qt_scrollarea_viewport"))
+            return false;
         area.translate(child->pos());
         if (!p->rect().contains(area))
             return true;
-        if (p->objectName() == QLatin1String("qt_scrollarea_viewport"))
-            return false;
     }
     return false;
 }

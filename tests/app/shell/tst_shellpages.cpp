@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
+#include <memory>
 
 #include "ProgramFolder.h"
 #include "ShellTestKit.h"
@@ -476,6 +477,62 @@ private slots:
         shell.releaseWindows();
         QCOMPARE(splashMessages(), QStringList());
         CModelManager::Instance();
+    }
+
+    // The size kept for the next start is the window's size shown normal, no larger than its
+    // screen: a window maximized by its button or by the window manager keeps the size it had
+    // before, a window grown past the screen the screen's room.
+    void keptWindowSize_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QSize>("shown");
+        const QSize room = QGuiApplication::primaryScreen()->availableGeometry().size();
+        QTest::newRow("shown normal") << QStringLiteral("normal") << QSize(640, 480);
+        QTest::newRow("maximized by its button") << QStringLiteral("button") << QSize(640, 480);
+        QTest::newRow("maximized by the window manager") << QStringLiteral("manager") << QSize(640, 480);
+        QTest::newRow("grown past the screen") << QStringLiteral("grown") << room + QSize(400, 300);
+    }
+
+    void keptWindowSize()
+    {
+        QFETCH(QString, how);
+        QFETCH(QSize, shown);
+        const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+        CMainIni::setWindowSize(QSize(1, 1));
+        {
+            CLunvikMainWidget window(nullptr, Qt::FramelessWindowHint, 0);
+            // As the start-up does, a least size of the window's own below its pages'.
+            window.setMinimumSize(320, 240);
+            window.setGeometry(QRect(room.topLeft(), shown));
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            if (how == QLatin1String("button")) {
+                QTest::mouseClick(window.tabBar()->maxButton(), Qt::LeftButton);
+                QCOMPARE(window.geometry(), room);
+            } else if (how == QLatin1String("manager")) {
+                window.setWindowState(Qt::WindowMaximized);
+                QTRY_COMPARE(window.size(), room.size());
+            }
+        }
+        QCOMPARE(CMainIni::getWindowSize(), shown.boundedTo(room.size()));
+    }
+
+    // A start with a kept size larger than the screen (kept by an older version) opens the
+    // window whole on the screen, shown normal or maximized; it keeps no more than the screen.
+    void startWithOversizeKeptSize()
+    {
+        const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+        CMainIni::setWindowSize(room.size() * 3);
+        std::unique_ptr<QWidget> window(CShellStartup::createMainWindow(QStringLiteral("Lunvik")));
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QCOMPARE(window->geometry(), room);
+        QVERIFY(window->minimumWidth() <= room.width() && window->minimumHeight() <= room.height());
+        auto *main = static_cast<CLunvikMainWidget *>(window.get());
+        QTest::mouseClick(main->tabBar()->maxButton(), Qt::LeftButton);
+        QCOMPARE(window->geometry(), room);
+        window.reset();
+        QCOMPARE(CMainIni::getWindowSize(), room.size());
+        CMainIni::setWindowSize(QSize(1080, 720));
     }
 
     // A second copy: the box has no title, the application name and "is running", and OK.

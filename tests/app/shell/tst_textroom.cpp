@@ -6,8 +6,10 @@
 // are shown at their own size. Any label, button, combo box (its current text or its longest
 // item), group title, tab, column header or table cell whose text is wider or taller than its
 // room, or that reaches past a parent's edge, fails the test with the language, the page and the
-// widget. The same screens in both skins hold every button's text readable against its face,
-// enabled and disabled.
+// widget. Every page and window fits the smallest screen (1080x720): a page whose least size,
+// beside the tab bar and margins, is larger, a tab bar wider than the screen or a dialog larger
+// than it fails with its least size. The same screens in both skins hold every button's text
+// readable against its face, enabled and disabled.
 
 #include <QApplication>
 #include <QFile>
@@ -18,6 +20,7 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QWidgetItem>
 #include <QtTest>
 #include <functional>
 #include <memory>
@@ -61,6 +64,7 @@
 #include "devicemanager/CShowDimenCode.h"
 #include "live/CAddViewProjectDlg.h"
 #include "live/CCaptureDialog.h"
+#include "widgets/CFileDialog.h"
 #include "live/CPointTourDialog.h"
 #include "live/CPtzCtrlPanel.h"
 #include "live/CTourProjectConfig.h"
@@ -75,6 +79,7 @@
 #include "shell/CFuncWidgetManager.h"
 #include "shell/CLoginDlg.h"
 #include "shell/CLunvikMainWidget.h"
+#include "shell/CMainTabBar.h"
 #include "shell/CWizardDlg.h"
 #include "widgets/CMessageBox.h"
 #include "widgets/CSkin.h"
@@ -149,6 +154,51 @@ void walkStates(QWidget *root, QWidget *owner, const QString &where, const std::
 bool waitFor(const std::function<bool()> &done, int ms)
 {
     return ShotSession::waitFor(done, ms);
+}
+
+// The smallest screen the program is shown on, a window filling it.
+const QSize kScreen(1080, 720);
+
+// The least size a widget takes: for a window what its layout and its own minimum ask, for a
+// widget in a layout what the layout gives it at the least.
+QSize leastSize(QWidget *w)
+{
+    if (w->isWindow())
+        return w->minimumSize().expandedTo(w->minimumSizeHint());
+    return QWidgetItem(w).minimumSize();
+}
+
+QString overScreen(const QString &what, QSize need, QSize room)
+{
+    return QStringLiteral("%1: needs %2x%3 px, has %4x%5 on a screen of %6x%7")
+        .arg(what).arg(need.width()).arg(need.height()).arg(room.width()).arg(room.height())
+        .arg(kScreen.width()).arg(kScreen.height());
+}
+
+// What of a window asks for more than the screen: the main window's page shown (beside the
+// tab bar and margins) and its tab bar, or any other window as a whole.
+QStringList overflowingScreen(QWidget *root)
+{
+    QStringList over;
+    auto check = [&](QWidget *w, QSize room) {
+        const QSize need = leastSize(w);
+        if (need.width() > room.width() || need.height() > room.height())
+            over << overScreen(TextRoom::describe(w, QString()), need, room);
+    };
+    if (auto *window = qobject_cast<CLunvikMainWidget *>(root)) {
+        // A page that asked for more room for a while (before its device answered) has grown
+        // the window for good.
+        if (window->width() > kScreen.width() || window->height() > kScreen.height())
+            over << QStringLiteral("%1: grown to %2x%3 px on a screen of %4x%5")
+                        .arg(TextRoom::describe(window, QString())).arg(window->width()).arg(window->height())
+                        .arg(kScreen.width()).arg(kScreen.height());
+        if (QWidget *page = window->currentPage())
+            check(page, kScreen - (window->size() - page->size()));
+        check(window->tabBar(), QSize(kScreen.width() - (window->width() - window->tabBar()->width()), window->tabBar()->height()));
+    } else {
+        check(root, kScreen);
+    }
+    return over;
 }
 
 using Factory = std::function<QWidget *()>;
@@ -266,8 +316,8 @@ class TestTextRoom : public QObject
                                         QMessageBox::Ok | QMessageBox::Cancel);
              }},
             {"Qt file dialog", [this] {
-                 // The form the pages open to choose a folder.
-                 auto *files = new QFileDialog(nullptr, QStringLiteral("Browse"), m_files.path());
+                 // The form the pages open to choose a folder, drawn by Qt.
+                 auto *files = new CFileDialog(nullptr, QCoreApplication::translate("CSysBaseConfig", "Browse"), m_files.path());
                  files->setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::ShowDirsOnly);
                  files->setFileMode(QFileDialog::Directory);
                  return files;
@@ -314,6 +364,8 @@ private slots:
     void initTestCase()
     {
         m_windowSize = CMainIni::getWindowSize();
+        // A folder of recordings in the file dialog, with its date in the operator's language.
+        QVERIFY(QDir(m_files.path()).mkpath(QStringLiteral("Recordings/2026-12-30")));
         QVERIFY(ShotSession::start(m_emulator, 1, 4, {QStringLiteral("--address"), QStringLiteral("127.0.0.2")}));
         m_device = ShotSession::addOnlineDevice(m_emulator, QStringLiteral("Front door"));
         QVERIFY(m_device > 0);
@@ -345,23 +397,12 @@ private slots:
         CMainIni::setLanguage(language);
         QStringList cut;
         visitAll([&](QWidget *root, const QString &where) {
-            // Qt lays out its own file dialog (its side bar and columns); only its colours are ours.
-            if (qobject_cast<QFileDialog *>(root))
-                return;
             for (const QString &text : TextRoom::cutTexts(root))
                 cut << QStringLiteral("%1 | %2 | %3").arg(language, where, text);
-            // The device configuration panel fits beside the device list in the window at its
-            // default size: a panel needing more makes the window grow past that size.
-            if (auto *window = qobject_cast<CLunvikMainWidget *>(root); window && where == QLatin1String("Device Config"))
-                if (QWidget *frame = CFuncWidgetManager::Instance()->existingWidget(DeviceConfig)) {
-                    const QSize room = m_windowSize - (window->size() - frame->size());
-                    const QSize need = frame->minimumSizeHint();
-                    if (need.width() > room.width() || need.height() > room.height())
-                        cut << QStringLiteral("%1 | %2 | %3: needs %4x%5 px, has %6x%7 in a window of %8x%9")
-                                   .arg(language, where, TextRoom::describe(frame, QString()))
-                                   .arg(need.width()).arg(need.height()).arg(room.width()).arg(room.height())
-                                   .arg(m_windowSize.width()).arg(m_windowSize.height());
-                }
+            // Every page fits a window filling the smallest screen: a page needing more makes
+            // the window grow past the screen, and its edges go out of sight.
+            for (const QString &text : overflowingScreen(root))
+                cut << QStringLiteral("%1 | %2 | %3").arg(language, where, text);
         });
         if (QTest::currentTestFailed())
             return;

@@ -31,6 +31,7 @@
 #include "pagekit/CConfigPageBase.h"
 #include "shell/CFuncWidgetManager.h"
 #include "shell/CLunvikMainWidget.h"
+#include "widgets/CFileDialog.h"
 #include "widgets/CMessageBox.h"
 #include "widgets/CSkin.h"
 
@@ -82,10 +83,9 @@ void saveQtDialogs(const QString &name)
     {
         QTemporaryDir folder;
         QDir(folder.path()).mkpath(QStringLiteral("Recordings/2026-12-30"));
-        QFileDialog files(nullptr, QObject::tr("Browse"), folder.path());
+        CFileDialog files(nullptr, QCoreApplication::translate("CSysBaseConfig", "Browse"), folder.path());
         files.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::ShowDirsOnly);
         files.setFileMode(QFileDialog::Directory);
-        files.resize(760, 480);
         files.show();
         settle(600);
         save(files.grab(), name + QStringLiteral("-filedialog.png"));

@@ -18,6 +18,8 @@
 #include "config/CBallastConfigWidget.h"
 #include "config/CBallastSetWidget.h"
 #include "config/CDeviceConfigPanel.h"
+#include "config/CDeviceConfigWidget.h"
+#include "config/frame/CConfigPageBase.h"
 #include "config/DeviceConfigButtonRules.h"
 #include "config/CToolManagerConfig.h"
 #include "config/users/CUserManagerAddUser.h"
@@ -146,9 +148,24 @@ int languageShots(const QString &language)
         window.resize(windowSize);
         for (const auto &[id, name] : {std::pair{FunctionPage::DeviceManager, "devices"}, std::pair{FunctionPage::AlarmConfig, "alarmconfig"},
                                        std::pair{FunctionPage::PlayBack, "playback"}, std::pair{FunctionPage::Log, "log"},
-                                       std::pair{FunctionPage::Map, "emap"}, std::pair{FunctionPage::Backup, "backup"}}) {
+                                       std::pair{FunctionPage::Map, "emap"}, std::pair{FunctionPage::Backup, "backup"},
+                                       std::pair{FunctionPage::Monitor1, "live"}, std::pair{FunctionPage::SystemConfig, "systemconfig"}}) {
             window.onSelectedFuction(id);
             save(shown(&window, windowSize), QStringLiteral("languages-%1-window-%2.png").arg(language, QLatin1String(name)));
+        }
+        // The device's system page and its overlay page, in the window at its default size.
+        QApplication::setActiveWindow(&window);
+        window.onConfig(device);
+        if (auto *frame = qobject_cast<CDeviceConfigWidget *>(pages->existingWidget(FunctionPage::DeviceConfig))) {
+            ShotSession::waitFor([&] { return frame->panel()->isEnabled(); }, 30000);
+            for (int id : {30, 40}) {
+                frame->onReturnMainPanel();
+                frame->onFunctionSelected(id);
+                if (CConfigPageBase *page = frame->page(id))
+                    ShotSession::waitFor([&] { return page->isEnabled(); }, 10000);
+                save(shown(&window, windowSize), QStringLiteral("languages-%1-window-config-%2.png").arg(language).arg(id));
+            }
+            frame->onReturnMainPanel();
         }
         pages->releaseLivePage(FunctionPage::Monitor1);
     }
