@@ -62,7 +62,12 @@
 #include "live/CAddViewProjectDlg.h"
 #include "live/CCaptureDialog.h"
 #include "live/CPointTourDialog.h"
+#include "live/CDisplayWidget.h"
+#include "live/CLprPanelHost.h"
+#include "live/CMonitorWidget.h"
 #include "live/CPtzCtrlPanel.h"
+#include "live/CRealPlayWidget.h"
+#include "live/CVideoWnd.h"
 #include "live/CTourProjectConfig.h"
 #include "playback/CDownloadByTimeFinishedDialog.h"
 #include "recognition/CFaceDetectSelectAreaConfig.h"
@@ -165,8 +170,28 @@ class TestTextRoom : public QObject
 
     EmulatorProcess m_emulator;
     int m_device = 0;
+    EmulatorProcess m_plateEmulator; // a plate camera
+    int m_plateDevice = 0;
     QSize m_windowSize; // the window's default size, before any page could make it grow
     QTemporaryDir m_files; // what the file dialog shows
+
+    // The live page with the plate camera panel open beside its grid: the plate camera plays
+    // in the first window, whose plate button opens the panel; the video stops afterwards.
+    void walkPlatePanel(CLunvikMainWidget &window, const std::function<void(QWidget *, const QString &)> &walk)
+    {
+        auto *page = qobject_cast<CRealPlayWidget *>(window.currentPage());
+        QVERIFY(page);
+        page->setCurrentWindow(0);
+        page->onRealPlay(m_plateDevice, 0, 1, 0);
+        auto *cell = qobject_cast<CMonitorWidget *>(page->displayWidget()->grid()->cellAt(0));
+        QVERIFY(cell);
+        QVERIFY(waitFor([&] { return cell->plateButton()->isVisible(); }, 20000));
+        QTest::mouseClick(cell->plateButton(), Qt::LeftButton);
+        QVERIFY(page->plateHost()->panel() && page->plateHost()->panel()->isVisible());
+        walk(&window, QStringLiteral("Live / plate camera panel"));
+        page->onStopVideo(0);
+        settle();
+    }
 
     // Shows every screen: the main window's pages, the device configuration pages, the lighting
     // page and the dialogs, and calls at with the window and where it is at each of their states.
@@ -195,6 +220,8 @@ class TestTextRoom : public QObject
                 settle();
                 QVERIFY2(window.currentPage(), name);
                 walk(&window, QString::fromLatin1(name));
+                if (id == Monitor1)
+                    walkPlatePanel(window, walk);
             }
 
             // The configuration of the emulated recorder: the panel, then each of its pages.
@@ -317,6 +344,10 @@ private slots:
         QVERIFY(ShotSession::start(m_emulator, 1, 4, {QStringLiteral("--address"), QStringLiteral("127.0.0.2")}));
         m_device = ShotSession::addOnlineDevice(m_emulator, QStringLiteral("Front door"));
         QVERIFY(m_device > 0);
+        QVERIFY2(m_plateEmulator.start(1, 1, {QStringLiteral("--address"), QStringLiteral("127.0.0.3"), QStringLiteral("--plate-camera"), QStringLiteral("0")}),
+                 qPrintable(m_plateEmulator.errorString()));
+        m_plateDevice = ShotSession::addOnlineDevice(m_plateEmulator, QStringLiteral("Car park gate"));
+        QVERIFY(m_plateDevice > 0);
     }
 
     void cleanupTestCase()
@@ -350,6 +381,15 @@ private slots:
                 return;
             for (const QString &text : TextRoom::cutTexts(root))
                 cut << QStringLiteral("%1 | %2 | %3").arg(language, where, text);
+            // The live page with the plate camera panel open fits the window at its default
+            // size, its tool panel giving way: a page needing more makes the window grow.
+            if (auto *window = qobject_cast<CLunvikMainWidget *>(root); window && where == QLatin1String("Live / plate camera panel")) {
+                const QSize need = window->minimumSizeHint();
+                if (need.width() > m_windowSize.width() || need.height() > m_windowSize.height())
+                    cut << QStringLiteral("%1 | %2 | %3: needs %4x%5 px, has %6x%7")
+                               .arg(language, where, TextRoom::describe(window->currentPage(), QString()))
+                               .arg(need.width()).arg(need.height()).arg(m_windowSize.width()).arg(m_windowSize.height());
+            }
             // The device configuration panel fits beside the device list in the window at its
             // default size: a panel needing more makes the window grow past that size.
             if (auto *window = qobject_cast<CLunvikMainWidget *>(root); window && where == QLatin1String("Device Config"))
