@@ -78,7 +78,8 @@ CMonitorWidget::CMonitorWidget(QWidget *grid, int index, int translucency)
 
 bool CMonitorWidget::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == titleBar() && event->type() == QEvent::Resize)
+    // A resize, or a button shown or hidden in the bar.
+    if (watched == titleBar() && (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest))
         fitTitleBar();
     return CVideoWidget::eventFilter(watched, event);
 }
