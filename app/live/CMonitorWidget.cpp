@@ -13,7 +13,8 @@
 #include "widgets/CComboWidthKeeper.h"
 
 namespace {
-const char kListStyle[] = "QComboBox{background-color:transparent;color:rgb(0,255,0);}";
+// As low as the bar that holds it: the skin gives combo boxes a taller least height.
+const char kListStyle[] = "QComboBox{background-color:transparent;color:rgb(0,255,0);min-height:16px;}";
 
 QComboBox *makeList(QWidget *parent, const QString &tip)
 {
@@ -26,6 +27,8 @@ QComboBox *makeList(QWidget *parent, const QString &tip)
     // Wider than 80 pixels where the language's item needs it.
     CComboWidthKeeper::keep(list);
     list->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
+    // No taller than the bar that holds it.
+    list->setMaximumHeight(parent->maximumHeight());
     list->setFocusPolicy(Qt::NoFocus);
     return list;
 }

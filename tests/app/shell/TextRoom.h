@@ -19,6 +19,7 @@
 #include <QIcon>
 #include <QImage>
 #include <QLabel>
+#include <QLayout>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -101,11 +102,12 @@ inline bool clippedByParent(const QWidget *w, QRect area)
 {
     const QWidget *child = w;
     for (const QWidget *p = w->parentWidget(); p && !child->isWindow(); child = p, p = p->parentWidget()) {
+        // What the scrolled contents hold beyond the viewport is scrolled to, not cut.
+        if (p->objectName() == QLatin1String("qt_scrollarea_viewport"))
+            return false;
         area.translate(child->pos());
         if (!p->rect().contains(area))
             return true;
-        if (p->objectName() == QLatin1String("qt_scrollarea_viewport"))
-            return false;
     }
     return false;
 }
@@ -492,10 +494,22 @@ inline QRect shownRect(const QWidget *w, const QWidget *root)
     return r;
 }
 
+// Whether a layout, or one nested in it, places w.
+inline bool laidOut(const QLayout *layout, const QWidget *w)
+{
+    for (int i = 0; layout && i < layout->count(); ++i) {
+        QLayoutItem *item = layout->itemAt(i);
+        if (item->widget() == w || (item->layout() && laidOut(item->layout(), w)))
+            return true;
+    }
+    return false;
+}
+
 // Buttons of root's window drawn over one another, those that show only a picture among them:
-// a bar squeezed below the room its buttons need lays each over the next. A button shaped by a
-// mask takes only its shape; a small button laid wholly inside a larger one (a tab's close
-// mark) is put there on purpose; a pixel's touch along an edge is no overlap.
+// a bar squeezed below the room its buttons need lays each over the next. Only buttons that
+// layouts place are compared: one placed by hand over another (a tab's close mark, a card's
+// tag) lies there on purpose. A button shaped by a mask takes only its shape; a touch along an
+// edge is no overlap.
 inline void checkOverlaps(QWidget *root, QStringList &cut)
 {
     struct Shown
@@ -506,7 +520,7 @@ inline void checkOverlaps(QWidget *root, QStringList &cut)
     };
     QList<Shown> shown;
     for (const QAbstractButton *b : root->findChildren<QAbstractButton *>())
-        if (b->isVisible() && b->window() == root->window()) {
+        if (b->isVisible() && b->window() == root->window() && b->parentWidget() && laidOut(b->parentWidget()->layout(), b)) {
             const QRect r = shownRect(b, root);
             if (r.width() <= 1 || r.height() <= 1)
                 continue;
@@ -514,13 +528,10 @@ inline void checkOverlaps(QWidget *root, QStringList &cut)
             const QRegion shape = b->mask().isEmpty() ? QRegion(r) : b->mask().translated(at).intersected(r);
             shown.append({b, r, shape});
         }
-    auto inside = [](const Shown &small, const Shown &large) {
-        return large.rect.contains(small.rect) && small.rect.width() * small.rect.height() < large.rect.width() * large.rect.height();
-    };
     for (qsizetype i = 0; i < shown.size(); ++i)
         for (qsizetype j = i + 1; j < shown.size(); ++j) {
             const Shown &a = shown[i], &b = shown[j];
-            if (!a.rect.intersects(b.rect) || a.button->isAncestorOf(b.button) || b.button->isAncestorOf(a.button) || inside(a, b) || inside(b, a))
+            if (!a.rect.intersects(b.rect) || a.button->isAncestorOf(b.button) || b.button->isAncestorOf(a.button))
                 continue;
             // More than a line's worth of pixels: shapes along a slanted edge share a line.
             const QRegion both = a.shape.intersected(b.shape);
