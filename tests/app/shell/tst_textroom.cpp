@@ -3,10 +3,13 @@
 // recorder; every tab and stacked page of it is turned to in turn; the device configuration
 // page shows each of its pages for the recorder; the lighting controller page and every dialog,
 // the program's message box and Qt's own message box, file dialog and input dialog among them,
-// are shown at their own size. Any label, button, combo box (its current text or its longest
-// item), group title, tab, column header or table cell whose text is wider or taller than its
-// room, or that reaches past a parent's edge, fails the test with the language, the page and the
-// widget. The same screens in both skins hold every button's text readable against its face,
+// are shown at their own size; the live page is walked again with a plate camera playing and
+// its panel open beside the grid. The device lists are built in each language, as the program
+// starts in it. Any label, button, combo box (its current text or its longest item), group
+// title, tab, column header or table cell whose text is wider or taller than its room (a wrapped
+// cell or label with more lines than it is high, a font taller than its row or button), that
+// reaches past a parent's edge, or any two buttons that layouts lay over one another, fails the
+// test with the language, the page and the widget. The same screens in both skins hold every button's text readable against its face,
 // enabled and disabled.
 
 #include <QApplication>
@@ -374,6 +377,12 @@ private slots:
         translators->install(qEnvironmentVariable("KV_TOOLS_DIR") + QStringLiteral("/translations"), language);
         QVERIFY(translators->programLoaded());
         CMainIni::setLanguage(language);
+        // The device lists and trees in the language, as the program starts in it: their
+        // headers and the default group's name are set when the lists are built.
+        CModelManager::UnInstance();
+        CModelManager::Instance();
+        CGlobalLogic::Instance()->loadLocalDevices();
+        QVERIFY(CGlobalLogic::Instance()->waitForLocalDevices(30000));
         QStringList cut;
         visitAll([&](QWidget *root, const QString &where) {
             // Qt lays out its own file dialog (its side bar and columns); only its colours are ours.
