@@ -3,6 +3,8 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QPainter>
+#include <QTimer>
+#include <QTreeView>
 
 #include "CBallastSetWidget.h"
 #include "core/CGlobalLogic.h"
@@ -72,4 +74,25 @@ void CBallastConfigWidget::showEvent(QShowEvent *event)
     if (m_device > 0)
         emit updateBallastThreadStatus(true);
     CDropWidget::showEvent(event);
+    // Once the tree has its rows and its size.
+    QTimer::singleShot(0, this, &CBallastConfigWidget::fitTree);
+}
+
+void CBallastConfigWidget::fitTree()
+{
+    // 180 pixels wide, or wider where a group's name needs it (the default group's in a
+    // language with a long name for it): the groups are the tree's top rows.
+    QTreeView *view = nullptr;
+    for (QTreeView *v : m_tree->findChildren<QTreeView *>())
+        if (v->isVisible() && v->model())
+            view = v;
+    if (!view)
+        return;
+    int missing = 0;
+    for (int row = 0; row < view->model()->rowCount(); ++row) {
+        const QModelIndex index = view->model()->index(row, 0);
+        missing = qMax(missing, view->sizeHintForIndex(index).width() - view->visualRect(index).width());
+    }
+    if (missing > 0)
+        m_tree->setFixedWidth(qMax(180, m_tree->width() + missing));
 }

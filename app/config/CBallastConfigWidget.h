@@ -29,6 +29,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    void fitTree();
     CDeviceTreeWidget *m_tree = nullptr;
     CBallastSetWidget *m_page = nullptr;
     long m_device = 0;

@@ -56,6 +56,10 @@ CAddGroupDlg::CAddGroupDlg(QWidget *parent)
     more->ensurePolished();
     more->setMinimumWidth(more->sizeHint().width());
     layout->addLayout(buttons);
+    // A minimum width of its own keeps the dialog from growing with its layout: it takes the
+    // width its row of buttons needs where that is more than 400.
+    setMinimumWidth(qMax(400, layout->totalMinimumSize().width()));
+    resize(minimumWidth(), 200);
     connect(save, &QToolButton::clicked, this, &CAddGroupDlg::onSave);
     connect(more, &QToolButton::clicked, this, &CAddGroupDlg::onSaveAndContinue);
     connect(cancel, &QToolButton::clicked, this, &CAddGroupDlg::onCancel);

@@ -161,6 +161,9 @@ CDeviceManagerWidget::CDeviceManagerWidget(QWidget *parent, CSearchDeviceThread 
         m_searchTable->setColumnWidth(c, searchWidths[c]);
     QCheckBox *allFound = addSelectAll(m_searchTable, QPoint(2, 2), QMargins(3, 5, 5, 5));
     setupTable(m_addedTable, AddedDevices);
+    // The last column (the row's buttons) keeps the width its buttons need: the table scrolls
+    // where the columns need more than its width, rather than squeezing that column.
+    m_addedTable->horizontalHeader()->setStretchLastSection(false);
     m_addedTable->setObjectName(QStringLiteral("AddedDeviceTable"));
     m_addedTable->setMouseTracking(true);
     m_addedTable->setEditTriggers(QAbstractItemView::DoubleClicked);
@@ -367,6 +370,8 @@ void CDeviceManagerWidget::addPendingButtons()
     }
     if (!m_pendingButtons.isEmpty())
         m_buttonTimer.start();
+    else
+        fitAddedColumns(); // the buttons' column as wide as its rows' buttons
 }
 
 void CDeviceManagerWidget::resizeEvent(QResizeEvent *)
@@ -403,8 +408,15 @@ void CDeviceManagerWidget::fitAddedColumns()
     const QList<int> a = DeviceManagerRules::fitColumn(
         headerFitted(m_addedTable, DeviceManagerRules::addedColumnWidths(m_addedTable->width())),
         kConnectColumn - 1, needed, 60);
-    for (int i = 0; i < a.size(); ++i)
-        m_addedTable->setColumnWidth(i + 1, a[i]);
+    QList<int> widths = a;
+    // Room the columns leave goes to the last one.
+    int used = m_addedTable->columnWidth(0);
+    for (int w : std::as_const(widths))
+        used += w;
+    if (!widths.isEmpty() && m_addedTable->viewport()->width() > used)
+        widths.last() += m_addedTable->viewport()->width() - used;
+    for (int i = 0; i < widths.size(); ++i)
+        m_addedTable->setColumnWidth(i + 1, widths[i]);
 }
 
 QString CDeviceManagerWidget::userIniPath() const

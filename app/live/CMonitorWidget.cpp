@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QToolButton>
@@ -13,7 +14,8 @@
 #include "widgets/CComboWidthKeeper.h"
 
 namespace {
-const char kListStyle[] = "QComboBox{background-color:transparent;color:rgb(0,255,0);}";
+// As low as the bar that holds it: the skin gives combo boxes a taller least height.
+const char kListStyle[] = "QComboBox{background-color:transparent;color:rgb(0,255,0);min-height:16px;}";
 
 QComboBox *makeList(QWidget *parent, const QString &tip)
 {
@@ -26,6 +28,8 @@ QComboBox *makeList(QWidget *parent, const QString &tip)
     // Wider than 80 pixels where the language's item needs it.
     CComboWidthKeeper::keep(list);
     list->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
+    // No taller than the bar that holds it.
+    list->setMaximumHeight(parent->maximumHeight());
     list->setFocusPolicy(Qt::NoFocus);
     return list;
 }
@@ -74,6 +78,33 @@ CMonitorWidget::CMonitorWidget(QWidget *grid, int index, int translucency)
     connect(m_ptz, &QToolButton::clicked, this, &CMonitorWidget::onPtzClick);
     connect(m_color, &QToolButton::clicked, this, &CMonitorWidget::onColorClick);
     connect(m_plate, &QToolButton::clicked, this, [this] { emit sig_activWnd(handle()); });
+}
+
+bool CMonitorWidget::eventFilter(QObject *watched, QEvent *event)
+{
+    // A resize, or a button shown or hidden in the bar.
+    if (watched == titleBar() && (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest))
+        fitTitleBar();
+    return CVideoWidget::eventFilter(watched, event);
+}
+
+void CMonitorWidget::fitTitleBar()
+{
+    // What the bar holds at its narrowest besides the aspect list: its margins, the items it
+    // shows and the gaps between them.
+    QHBoxLayout *layout = titleLayout();
+    const QMargins margins = layout->contentsMargins();
+    int need = margins.left() + margins.right();
+    int shown = 0;
+    for (int i = 0; i < layout->count(); ++i) {
+        QWidget *w = layout->itemAt(i)->widget();
+        if (!w || w == m_aspect || w->isHidden())
+            continue;
+        need += qMax(w->minimumSize().width(), qMin(w->minimumSizeHint().width(), w->maximumWidth()));
+        ++shown;
+    }
+    need += (shown + 1) * qMax(0, layout->spacing()) + qMax(m_aspect->minimumWidth(), m_aspect->minimumSizeHint().width());
+    m_aspect->setVisible(titleBar()->width() >= need);
 }
 
 QToolButton *CMonitorWidget::makeButton(const QString &tip, const QIcon &icon, bool checkable, bool painted)

@@ -49,8 +49,11 @@ protected:
     void leaveEvent(QEvent *) override {}
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *) override {}
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The aspect list steps aside in a cell too narrow for it beside the buttons.
+    void fitTitleBar();
     QToolButton *makeButton(const QString &tip, const QIcon &icon, bool checkable, bool painted);
     void report(Btn_Type_EX button);
 

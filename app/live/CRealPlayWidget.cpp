@@ -2,7 +2,6 @@
 
 #include <QDrag>
 #include <QDropEvent>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QMimeData>
 #include <QToolButton>
@@ -70,9 +69,11 @@ CRealPlayWidget::CRealPlayWidget(QWidget *parent, int windowBase)
     left->setContentsMargins(0, 0, 0, 0);
     left->setSpacing(0);
     left->addWidget(m_display);
-    auto *under = new QGridLayout;
-    under->addWidget(state, 0, 0, 3, 3);
-    under->addWidget(m_panel, 1, 4, 1, 8);
+    // The state lines and the tool panel side by side under the grid; the panel gives way
+    // where a plate camera panel beside the grid leaves it less room.
+    auto *under = new QHBoxLayout;
+    under->addWidget(state);
+    under->addWidget(m_panel);
     left->addLayout(under);
     auto *right = new QHBoxLayout;
     right->setContentsMargins(0, 0, 0, 0);

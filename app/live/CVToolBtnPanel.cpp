@@ -2,28 +2,21 @@
 
 #include <QButtonGroup>
 #include <QFileInfo>
+#include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QMenu>
 #include <QToolButton>
 
 #include "widgets/CSkin.h"
 
 namespace {
-// A gap of 30 pixels between the button groups that narrows where the page is short of room.
-class Gap : public QFrame
-{
-public:
-    using QFrame::QFrame;
-    QSize sizeHint() const override { return QSize(30, 10); }
-    QSize minimumSizeHint() const override { return QSize(6, 10); }
-};
+constexpr int kCountGap = 10;
 
-QFrame *spacer(QWidget *parent)
+// A gap of 30 that gives way to the buttons when the panel is narrow.
+QSpacerItem *spacer()
 {
-    auto *frame = new Gap(parent);
-    frame->setFixedHeight(10);
-    frame->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    return frame;
+    return new QSpacerItem(30, 10, QSizePolicy::Preferred, QSizePolicy::Minimum);
 }
 
 QToolButton *toolButton(QWidget *parent, const QSize &size, const QString &icon, const QString &tip)
@@ -41,6 +34,64 @@ QToolButton *toolButton(QWidget *parent, const QSize &size, const QString &icon,
         button->setText(tip.section(QLatin1Char(' '), 0, 0));
     return button;
 }
+
+// The window-count buttons side by side, as many as the row's width holds; when some find no
+// room, the "more" button stands after the last that does and its menu offers the others.
+class CountRow : public QWidget
+{
+public:
+    CountRow(QWidget *parent, QToolButton *more)
+        : QWidget(parent)
+        , m_more(more)
+    {
+        m_more->setParent(this);
+        m_more->setPopupMode(QToolButton::InstantPopup);
+        m_more->setMenu(new QMenu(m_more));
+        m_more->hide();
+    }
+
+    void addButton(QToolButton *button)
+    {
+        button->setParent(this);
+        m_buttons.append(button);
+        QAction *action = m_more->menu()->addAction(button->icon(), button->toolTip());
+        connect(action, &QAction::triggered, button, &QToolButton::click);
+        updateGeometry();
+    }
+
+    QSize sizeHint() const override { return QSize(widthFor(int(m_buttons.size())), m_more->height()); }
+    QSize minimumSizeHint() const override { return QSize(m_more->width(), m_more->height()); }
+
+protected:
+    void resizeEvent(QResizeEvent *) override { place(); }
+
+private:
+    int widthFor(int buttons) const
+    {
+        return buttons <= 0 ? 0 : buttons * (m_more->width() + kCountGap) - kCountGap;
+    }
+
+    void place()
+    {
+        const int all = int(m_buttons.size());
+        // Room for every button, or for those that fit beside the "more" button.
+        int fit = all;
+        if (width() < widthFor(all))
+            fit = qMax(0, (width() - m_more->width()) / (m_more->width() + kCountGap));
+        const QList<QAction *> actions = m_more->menu()->actions();
+        for (int i = 0; i < all; ++i) {
+            QToolButton *button = m_buttons.at(i);
+            button->move(i * (button->width() + kCountGap), (height() - button->height()) / 2);
+            button->setVisible(i < fit);
+            actions.at(i)->setVisible(i >= fit);
+        }
+        m_more->move(fit * (m_more->width() + kCountGap), (height() - m_more->height()) / 2);
+        m_more->setVisible(fit < all);
+    }
+
+    QToolButton *m_more;
+    QList<QToolButton *> m_buttons;
+};
 } // namespace
 
 CVToolBtnPanel::CVToolBtnPanel(const QList<int> &counts, bool splitOnly, QWidget *parent)
@@ -52,17 +103,20 @@ CVToolBtnPanel::CVToolBtnPanel(const QList<int> &counts, bool splitOnly, QWidget
     countBox->setObjectName(QStringLiteral("VToolBtnPanelGroup"));
     countBox->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     auto *countLayout = new QHBoxLayout(countBox);
-    countLayout->setSpacing(10);
+    countLayout->setSpacing(kCountGap);
     countLayout->setContentsMargins(0, 4, 0, 4);
-    countLayout->addWidget(spacer(countBox));
+    countLayout->addSpacerItem(spacer());
+    m_more = toolButton(countBox, QSize(30, 26), QStringLiteral("/buttons/arrowdown.png"), tr("More"));
+    auto *row = new CountRow(countBox, m_more);
     auto *countGroup = new QButtonGroup(this);
     for (int count : counts) {
         QToolButton *button = toolButton(countBox, QSize(30, 26), QStringLiteral("/buttons/split%1.png").arg(count),
                                          QStringLiteral("%1 %2").arg(count).arg(tr("Split")));
         countGroup->addButton(button, count);
-        countLayout->addWidget(button);
+        row->addButton(button);
         m_counts.append(button);
     }
+    countLayout->addWidget(row);
     connect(countGroup, &QButtonGroup::idClicked, this, &CVToolBtnPanel::changeWindowMode);
     layout->addWidget(countBox);
     if (!splitOnly) {
@@ -70,7 +124,7 @@ CVToolBtnPanel::CVToolBtnPanel(const QList<int> &counts, bool splitOnly, QWidget
         QToolButton *maximise = toolButton(countBox, QSize(30, 30), QStringLiteral("/buttons/MaximazeWindow.png"), tr("Maximize Window"));
         countLayout->addWidget(maximise);
         functions->addButton(maximise, 0);
-        layout->addWidget(spacer(this));
+        layout->addSpacerItem(spacer());
         auto *functionBox = new QGroupBox(this);
         functionBox->setObjectName(QStringLiteral("VToolBtnPanelGroup"));
         auto *functionLayout = new QHBoxLayout(functionBox);
@@ -85,7 +139,7 @@ CVToolBtnPanel::CVToolBtnPanel(const QList<int> &counts, bool splitOnly, QWidget
         layout->addWidget(functionBox);
         connect(functions, &QButtonGroup::idClicked, this, &CVToolBtnPanel::triggerFunction);
     }
-    countLayout->addWidget(spacer(countBox));
+    countLayout->addSpacerItem(spacer());
     auto *rest = new QFrame(this);
     rest->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     layout->addWidget(rest);

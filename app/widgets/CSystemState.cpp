@@ -29,6 +29,8 @@ CSystemState::CSystemState(QWidget *parent, const QString &procRoot, const QStri
     setFixedSize(qMax(210, 2 * 11 + widest + fontMetrics().horizontalAdvance(QStringLiteral("99999MB"))), 65);
     auto *grid = new QGridLayout(this);
     grid->setSpacing(0);
+    // Three lines of 18 in the panel's 65, none laid over the next.
+    grid->setContentsMargins(11, 5, 11, 6);
     auto label = [this](const QString &text) {
         auto *l = new QLabel(text, this);
         l->setFixedHeight(18);

@@ -9,7 +9,7 @@ QToolTip { color: #ButtonText; background-color: #BoxDialogBack; border: 1px sol
 #MainWindow { border: 1px solid #Border; }
 #MainTabBar { background: transparent; }
 #MainTab { background: transparent; }
-QToolButton#MainTapButton { color: #ButtonText; background: transparent; border: none; padding-top: 4px; }
+QToolButton#MainTapButton { color: #ButtonText; background: transparent; border: none; padding-top: 2px; }
 QToolButton#MainTapButton:hover { background-color: rgba(255, 255, 255, 30); }
 QToolButton#MainTapButton:checked { background-color: #MainBack; border-top-left-radius: 6px; border-top-right-radius: 6px; }
 QToolButton#TabCloseButton { border: none; image: url(@skinpath/buttons/tab_close.png); }

@@ -11517,6 +11517,10 @@
         <source>Tour</source>
         <translation>Tour</translation>
     </message>
+    <message>
+        <source>More</source>
+        <translation>More</translation>
+    </message>
 </context>
 <context>
     <name>CVideoDetectConfig</name>

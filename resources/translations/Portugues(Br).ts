@@ -11517,6 +11517,10 @@
         <source>Tour</source>
         <translation>Ronda</translation>
     </message>
+    <message>
+        <source>More</source>
+        <translation>Mais</translation>
+    </message>
 </context>
 <context>
     <name>CVideoDetectConfig</name>

@@ -11517,6 +11517,10 @@
         <source>Tour</source>
         <translation>Тур</translation>
     </message>
+    <message>
+        <source>More</source>
+        <translation>Ещё</translation>
+    </message>
 </context>
 <context>
     <name>CVideoDetectConfig</name>

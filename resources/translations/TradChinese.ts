@@ -11517,6 +11517,10 @@
         <source>Tour</source>
         <translation>輪巡</translation>
     </message>
+    <message>
+        <source>More</source>
+        <translation>更多</translation>
+    </message>
 </context>
 <context>
     <name>CVideoDetectConfig</name>

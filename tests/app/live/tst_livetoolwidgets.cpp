@@ -1,10 +1,12 @@
 // The live tool widgets without the library: the PTZ cruise editor and its box-dialog look, the
-// fish-eye tool bar and the surface's fish-eye tools and gestures, and the window tool bar.
+// fish-eye tool bar and the surface's fish-eye tools and gestures, the window tool bar and the
+// live page's tool panel.
 
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -18,6 +20,7 @@
 #include "live/CPointTourDialog.h"
 #include "live/CPtzCtrlPanel.h"
 #include "live/CVRToolWidget.h"
+#include "live/CVToolBtnPanel.h"
 #include "live/CVideoFrame.h"
 #include "live/QSubWidget.h"
 #include "widgets/CSkin.h"
@@ -357,6 +360,71 @@ private slots:
         QTest::mouseRelease(&surface, Qt::LeftButton, {}, origin + QPoint(12, 12));
         QCOMPARE(events.size(), 1);
         QCOMPARE(events.at(0).at(0).toInt(), 0);
+    }
+
+    // The live page's tool panel at the widths its page gives it: at its size hint every count
+    // has its button; narrower, the counts that find no room, the largest first, are offered by
+    // the "more" button's menu, which sets them as their buttons do; no button lies over another
+    // or past the panel's edge.
+    void toolPanelGivesWay_data()
+    {
+        QTest::addColumn<int>("width"); // 0: the size hint, -1: the minimum size hint
+        QTest::newRow("its size hint") << 0;
+        QTest::newRow("beside the plate panel at 1280") << 420;
+        QTest::newRow("beside the plate panel at 1080") << 225;
+        QTest::newRow("its minimum") << -1;
+    }
+
+    void toolPanelGivesWay()
+    {
+        QFETCH(int, width);
+        const QList<int> counts{1, 4, 6, 8, 9, 16, 25, 36, 64};
+        QWidget page;
+        page.setStyleSheet(CSkin::styleSheet());
+        auto *panel = new CVToolBtnPanel(counts, false, &page);
+        panel->ensurePolished();
+        if (width == 0)
+            width = panel->sizeHint().width();
+        else if (width < 0)
+            width = panel->minimumSizeHint().width();
+        page.resize(width, 50);
+        panel->setGeometry(0, 0, width, 50);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QCoreApplication::processEvents();
+
+        QList<int> shown, offered;
+        for (int count : counts)
+            if (panel->countButton(count)->isVisible())
+                shown << count;
+        for (QAction *action : panel->moreButton()->menu()->actions())
+            if (action->isVisible())
+                offered << action->text().section(QLatin1Char(' '), 0, 0).toInt();
+        QCOMPARE(shown + offered, counts);
+        QCOMPARE(panel->moreButton()->isVisible(), !offered.isEmpty());
+        if (width >= panel->sizeHint().width())
+            QCOMPARE(shown, counts);
+        else
+            QVERIFY(!offered.isEmpty());
+
+        QList<QRect> places;
+        for (QToolButton *b : panel->findChildren<QToolButton *>())
+            if (b->isVisible()) {
+                const QRect r(b->mapTo(panel, QPoint(0, 0)), b->size());
+                QVERIFY2(panel->rect().contains(r), qPrintable(b->toolTip()));
+                for (const QRect &other : std::as_const(places))
+                    QVERIFY2(!r.intersects(other), qPrintable(b->toolTip()));
+                places << r;
+            }
+
+        if (offered.isEmpty())
+            return;
+        QSignalSpy modes(panel, &CVToolBtnPanel::changeWindowMode);
+        for (QAction *action : panel->moreButton()->menu()->actions())
+            if (action->isVisible() && action->text().startsWith(QStringLiteral("%1 ").arg(offered.last())))
+                action->trigger();
+        QCOMPARE(modes.size(), 1);
+        QCOMPARE(modes.at(0).at(0).toInt(), offered.last());
     }
 
     void windowToolBarCounts()

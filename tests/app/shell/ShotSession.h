@@ -87,8 +87,14 @@ inline bool open(EmulatorProcess &emulator, int devices, int channels, const QSt
 inline int addOnlineDevice(EmulatorProcess &emulator, const QString &name)
 {
     CGlobalLogic *logic = CGlobalLogic::Instance();
-    const int device = logic->addDevice(0, 0, emulator.address(0), emulator.port(0), QString(), QStringLiteral("admin"),
-                                        QString(), name, 0, 0, 2);
+    // The library turns an addition away (-6) while it still adds the one before.
+    int device = -6;
+    for (QDeadlineTimer t(20000); device == -6 && !t.hasExpired();) {
+        device = logic->addDevice(0, 0, emulator.address(0), emulator.port(0), QString(), QStringLiteral("admin"),
+                                  QString(), name, 0, 0, 2);
+        if (device == -6)
+            waitFor([] { return false; }, 100);
+    }
     auto online = [&] {
         Zabrel_DeviceInfo info;
         Zabrel_DeviceInfo::init(&info);

@@ -19,10 +19,12 @@
 #include <QIcon>
 #include <QImage>
 #include <QLabel>
+#include <QLayout>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
+#include <QStyledItemDelegate>
 #include <QStyleOption>
 #include <QTabBar>
 #include <QTextDocument>
@@ -70,6 +72,10 @@ struct ViewOption : QAbstractItemView
 {
     using QAbstractItemView::initViewItemOption;
 };
+struct DelegateOption : QStyledItemDelegate
+{
+    using QStyledItemDelegate::initStyleOption;
+};
 
 // The widest line of a text as the widget draws it (mnemonic marks are not drawn).
 inline int textWidth(const QFontMetrics &fm, QString text, bool mnemonic)
@@ -96,7 +102,7 @@ inline bool clippedByParent(const QWidget *w, QRect area)
 {
     const QWidget *child = w;
     for (const QWidget *p = w->parentWidget(); p && !child->isWindow(); child = p, p = p->parentWidget()) {
-        // The scrolled contents reach past the viewport on purpose.
+        // What the scrolled contents hold beyond the viewport is scrolled to, not cut.
         if (p->objectName() == QLatin1String("qt_scrollarea_viewport"))
             return false;
         area.translate(child->pos());
@@ -198,27 +204,44 @@ inline void checkLabel(const QLabel *label, QStringList &cut)
     if (shown.trimmed().isEmpty())
         return;
     const QRect room = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(), -label->margin());
+    const QFontMetrics fm = label->fontMetrics();
+    QRect area; // where the text is drawn, in the label's coordinates
     if (label->wordWrap()) {
         if (label->height() < label->heightForWidth(label->width()))
             cut << describe(label, shown) + QStringLiteral(": needs %1 px high, has %2").arg(label->heightForWidth(label->width())).arg(label->height());
+        // The lines as they wrap in the room, where the label places them.
+        area = fm.boundingRect(room, int(label->alignment()) | Qt::TextWordWrap, shown.trimmed()).intersected(room);
     } else {
-        const int need = textWidth(label->fontMetrics(), shown.trimmed(), label->buddy() != nullptr);
+        const int need = textWidth(fm, shown.trimmed(), label->buddy() != nullptr);
         const int indent = label->indent() > 0 ? label->indent() : 0;
         if (room.width() - indent < need)
             cut << describe(label, shown) + QStringLiteral(": needs %1 px, has %2").arg(need).arg(room.width() - indent);
+        // Every line from the top of its tallest letters to the foot of its lowest.
+        const int high = fm.size(0, shown.trimmed()).height();
+        if (room.height() < high)
+            cut << describe(label, shown) + QStringLiteral(": needs %1 px high, has %2").arg(high).arg(room.height());
+        area = textArea(room, QSize(textWidth(fm, shown.trimmed(), false), high), label->alignment());
     }
-    const QSize textSize(textWidth(label->fontMetrics(), shown.trimmed(), false), label->fontMetrics().height());
-    const QRect area = label->wordWrap() ? room : textArea(room, textSize, label->alignment());
-    if (!label->wordWrap() && clippedByParent(label, area))
+    if (clippedByParent(label, area))
         cut << describe(label, shown) + QStringLiteral(": reaches past its parent's edge");
     checkCovered(label, shown, area.intersected(label->rect()), cut);
+}
+
+inline QString describeButton(const QAbstractButton *b)
+{
+    return describe(b, b->text().isEmpty() ? b->toolTip() : b->text());
 }
 
 inline void checkButton(QAbstractButton *button, QStringList &cut)
 {
     const QString text = button->text();
-    if (text.trimmed().isEmpty())
+    auto *asTool = qobject_cast<QToolButton *>(button);
+    if (text.trimmed().isEmpty() || (asTool && !asTool->icon().isNull() && asTool->toolButtonStyle() == Qt::ToolButtonIconOnly)) {
+        // A button that shows only its picture is cut where a parent clips it.
+        if (!button->icon().isNull() && clippedByParent(button, button->rect()))
+            cut << describeButton(button) + QStringLiteral(": reaches past its parent's edge");
         return;
+    }
     int need = textWidth(button->fontMetrics(), text, true);
     int room = 0;
     QRect contents; // where the text is drawn, centred but in check and radio boxes
@@ -230,6 +253,10 @@ inline void checkButton(QAbstractButton *button, QStringList &cut)
         room = contents.width();
         if (!push->icon().isNull())
             need += push->iconSize().width() + 4;
+        // The text is centred in the button and may reach into the padding, not past the edge.
+        const int high = button->fontMetrics().size(Qt::TextShowMnemonic, text).height();
+        if (push->height() - 2 < high)
+            cut << describe(button, text) + QStringLiteral(": needs %1 px high, has %2").arg(high).arg(push->height() - 2);
     } else if (auto *check = qobject_cast<QCheckBox *>(button)) {
         QStyleOptionButton opt;
         (check->*&CheckOption::initStyleOption)(&opt);
@@ -246,8 +273,6 @@ inline void checkButton(QAbstractButton *button, QStringList &cut)
         // The text is drawn beside, under or instead of the picture, inside the padding and
         // border the style sheet gives the button.
         const bool picture = !tool->icon().isNull() && tool->toolButtonStyle() != Qt::ToolButtonTextOnly;
-        if (picture && tool->toolButtonStyle() == Qt::ToolButtonIconOnly)
-            return;
         QStyleOptionToolButton opt;
         (tool->*&ToolOption::initStyleOption)(&opt);
         const QFontMetrics fm = tool->fontMetrics();
@@ -267,9 +292,13 @@ inline void checkButton(QAbstractButton *button, QStringList &cut)
                                                         frame.height() - frame.height() / 2));
         need = content.width();
         room = contents.width();
-        // The text may reach into the padding but not past the button's edge and border.
-        if (tool->height() - 2 < content.height())
-            cut << describe(button, text) + QStringLiteral(": needs %1 px high, has %2").arg(content.height()).arg(tool->height() - 2);
+        // A text beside its picture or alone is centred and may reach into the padding, but not
+        // past the button's edge and border; under its picture it is drawn from the foot of the
+        // picture, at the top of the padding, down, and is cut where it needs more than the
+        // room inside the padding.
+        const int high = picture && tool->toolButtonStyle() == Qt::ToolButtonTextUnderIcon ? contents.height() : tool->height() - 2;
+        if (high < content.height())
+            cut << describe(button, text) + QStringLiteral(": needs %1 px high, has %2").arg(content.height()).arg(high);
     } else {
         return;
     }
@@ -429,13 +458,89 @@ inline void checkItemView(QAbstractItemView *view, QStringList &cut)
                 continue;
             QStyleOptionViewItem item = opt;
             item.rect = cell;
-            const int need = view->itemDelegateForIndex(index)->sizeHint(item, index).width();
-            if (cell.width() < need)
+            QAbstractItemDelegate *delegate = view->itemDelegateForIndex(index);
+            const int need = delegate->sizeHint(item, index).width();
+            if (cell.width() < need) {
                 cut << describe(view, text) + QStringLiteral(": cell needs %1 px, has %2").arg(need).arg(cell.width());
+                continue;
+            }
+            // The lines the text takes in the part of the cell the style gives it: a text that
+            // wraps, or a font taller than the row, is cut at the cell's foot or top.
+            auto *styled = qobject_cast<QStyledItemDelegate *>(delegate);
+            if (!styled)
+                continue;
+            (styled->*&DelegateOption::initStyleOption)(&item, index);
+            const QRect room = view->style()->subElementRect(QStyle::SE_ItemViewItemText, &item, view);
+            const QFontMetrics fm(item.font);
+            const int margin = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+            const int high = item.features.testFlag(QStyleOptionViewItem::WrapText)
+                                 ? fm.boundingRect(QRect(0, 0, qMax(1, room.width() - 2 * margin), 1 << 20), Qt::TextWordWrap, item.text).height()
+                                 : fm.size(0, item.text).height();
+            if (room.height() < high)
+                cut << describe(view, text) + QStringLiteral(": cell needs %1 px high, has %2").arg(high).arg(room.height());
         }
         if (!rowShown && row > 0 && view->visualRect(model->index(row, 0)).top() > shown.bottom())
             break;
     }
+}
+
+// The part of w shown in root's coordinates: its rectangle cut by each parent up to root.
+inline QRect shownRect(const QWidget *w, const QWidget *root)
+{
+    QRect r = w->rect();
+    const QWidget *child = w;
+    for (const QWidget *p = w->parentWidget(); p && child != root && !child->isWindow(); child = p, p = p->parentWidget())
+        r = r.translated(child->pos()).intersected(p->rect());
+    return r;
+}
+
+// Whether a layout, or one nested in it, places w.
+inline bool laidOut(const QLayout *layout, const QWidget *w)
+{
+    for (int i = 0; layout && i < layout->count(); ++i) {
+        QLayoutItem *item = layout->itemAt(i);
+        if (item->widget() == w || (item->layout() && laidOut(item->layout(), w)))
+            return true;
+    }
+    return false;
+}
+
+// Buttons of root's window drawn over one another, those that show only a picture among them:
+// a bar squeezed below the room its buttons need lays each over the next. Only buttons that
+// layouts place are compared: one placed by hand over another (a tab's close mark, a card's
+// tag) lies there on purpose. A button shaped by a mask takes only its shape; a touch along an
+// edge is no overlap.
+inline void checkOverlaps(QWidget *root, QStringList &cut)
+{
+    struct Shown
+    {
+        const QAbstractButton *button;
+        QRect rect;
+        QRegion shape;
+    };
+    QList<Shown> shown;
+    for (const QAbstractButton *b : root->findChildren<QAbstractButton *>())
+        if (b->isVisible() && b->window() == root->window() && b->parentWidget() && laidOut(b->parentWidget()->layout(), b)) {
+            const QRect r = shownRect(b, root);
+            if (r.width() <= 1 || r.height() <= 1)
+                continue;
+            const QPoint at = b->mapTo(root, QPoint(0, 0));
+            const QRegion shape = b->mask().isEmpty() ? QRegion(r) : b->mask().translated(at).intersected(r);
+            shown.append({b, r, shape});
+        }
+    for (qsizetype i = 0; i < shown.size(); ++i)
+        for (qsizetype j = i + 1; j < shown.size(); ++j) {
+            const Shown &a = shown[i], &b = shown[j];
+            if (!a.rect.intersects(b.rect) || a.button->isAncestorOf(b.button) || b.button->isAncestorOf(a.button))
+                continue;
+            // More than a line's worth of pixels: shapes along a slanted edge share a line.
+            const QRegion both = a.shape.intersected(b.shape);
+            qint64 area = 0;
+            for (const QRect &r : both)
+                area += qint64(r.width()) * r.height();
+            if (area > both.boundingRect().width() + both.boundingRect().height())
+                cut << describeButton(a.button) + QStringLiteral(": overlaps ") + describeButton(b.button);
+        }
 }
 
 // Every cut text of the widgets of root that are visible, one line each.
@@ -462,6 +567,7 @@ inline QStringList cutTexts(QWidget *root)
         else if (auto *view = qobject_cast<QAbstractItemView *>(w))
             checkItemView(view, cut);
     }
+    checkOverlaps(root, cut);
     cut.removeDuplicates();
     return cut;
 }

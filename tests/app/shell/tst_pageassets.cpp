@@ -190,7 +190,7 @@ private slots:
         CSkin::load();
         CVToolBtnPanel panel(QList<int>{1, 4}, false);
         const QList<QToolButton *> buttons = panel.findChildren<QToolButton *>(QStringLiteral("VToolBtn"));
-        QCOMPARE(buttons.size(), 5);
+        QCOMPARE(buttons.size(), 6); // two counts, "more", maximise, save view, tour
         for (QToolButton *b : buttons) {
             QVERIFY2(!b->text().isEmpty(), qPrintable(b->toolTip()));
             QVERIFY(b->icon().isNull());

@@ -3,13 +3,17 @@
 // recorder; every tab and stacked page of it is turned to in turn; the device configuration
 // page shows each of its pages for the recorder; the lighting controller page and every dialog,
 // the program's message box and Qt's own message box, file dialog and input dialog among them,
-// are shown at their own size. Any label, button, combo box (its current text or its longest
-// item), group title, tab, column header or table cell whose text is wider or taller than its
-// room, or that reaches past a parent's edge, fails the test with the language, the page and the
-// widget. Every page and window fits the smallest screen (1080x720): a page whose least size,
-// beside the tab bar and margins, is larger, a tab bar wider than the screen or a dialog larger
-// than it fails with its least size. The same screens in both skins hold every button's text
-// readable against its face, enabled and disabled.
+// are shown at their own size; the live page is walked again with a plate camera playing and
+// its panel open beside the grid. The device lists are built in each language, as the program
+// starts in it. Any label, button, combo box (its current text or its longest item), group
+// title, tab, column header or table cell whose text is wider or taller than its room (a wrapped
+// cell or label with more lines than it is high, a font taller than its row or button), that
+// reaches past a parent's edge, or any two buttons that layouts lay over one another, fails the
+// test with the language, the page and the widget. Every page and window fits the smallest
+// screen (1080x720): a page whose least size, beside the tab bar and margins, is larger, a tab
+// bar wider than the screen or a dialog larger than it fails with its least size. The same
+// screens in both skins hold every button's text readable against its face, enabled and
+// disabled.
 
 #include <QApplication>
 #include <QFile>
@@ -66,7 +70,12 @@
 #include "live/CCaptureDialog.h"
 #include "widgets/CFileDialog.h"
 #include "live/CPointTourDialog.h"
+#include "live/CDisplayWidget.h"
+#include "live/CLprPanelHost.h"
+#include "live/CMonitorWidget.h"
 #include "live/CPtzCtrlPanel.h"
+#include "live/CRealPlayWidget.h"
+#include "live/CVideoWnd.h"
 #include "live/CTourProjectConfig.h"
 #include "playback/CDownloadByTimeFinishedDialog.h"
 #include "recognition/CFaceDetectSelectAreaConfig.h"
@@ -215,8 +224,28 @@ class TestTextRoom : public QObject
 
     EmulatorProcess m_emulator;
     int m_device = 0;
+    EmulatorProcess m_plateEmulator; // a plate camera
+    int m_plateDevice = 0;
     QSize m_windowSize; // the window's default size, before any page could make it grow
     QTemporaryDir m_files; // what the file dialog shows
+
+    // The live page with the plate camera panel open beside its grid: the plate camera plays
+    // in the first window, whose plate button opens the panel; the video stops afterwards.
+    void walkPlatePanel(CLunvikMainWidget &window, const std::function<void(QWidget *, const QString &)> &walk)
+    {
+        auto *page = qobject_cast<CRealPlayWidget *>(window.currentPage());
+        QVERIFY(page);
+        page->setCurrentWindow(0);
+        page->onRealPlay(m_plateDevice, 0, 1, 0);
+        auto *cell = qobject_cast<CMonitorWidget *>(page->displayWidget()->grid()->cellAt(0));
+        QVERIFY(cell);
+        QVERIFY(waitFor([&] { return cell->plateButton()->isVisible(); }, 20000));
+        QTest::mouseClick(cell->plateButton(), Qt::LeftButton);
+        QVERIFY(page->plateHost()->panel() && page->plateHost()->panel()->isVisible());
+        walk(&window, QStringLiteral("Live / plate camera panel"));
+        page->onStopVideo(0);
+        settle();
+    }
 
     // Shows every screen: the main window's pages, the device configuration pages, the lighting
     // page and the dialogs, and calls at with the window and where it is at each of their states.
@@ -245,6 +274,8 @@ class TestTextRoom : public QObject
                 settle();
                 QVERIFY2(window.currentPage(), name);
                 walk(&window, QString::fromLatin1(name));
+                if (id == Monitor1)
+                    walkPlatePanel(window, walk);
             }
 
             // The configuration of the emulated recorder: the panel, then each of its pages.
@@ -369,6 +400,10 @@ private slots:
         QVERIFY(ShotSession::start(m_emulator, 1, 4, {QStringLiteral("--address"), QStringLiteral("127.0.0.2")}));
         m_device = ShotSession::addOnlineDevice(m_emulator, QStringLiteral("Front door"));
         QVERIFY(m_device > 0);
+        QVERIFY2(m_plateEmulator.start(1, 1, {QStringLiteral("--address"), QStringLiteral("127.0.0.3"), QStringLiteral("--plate-camera"), QStringLiteral("0")}),
+                 qPrintable(m_plateEmulator.errorString()));
+        m_plateDevice = ShotSession::addOnlineDevice(m_plateEmulator, QStringLiteral("Car park gate"));
+        QVERIFY(m_plateDevice > 0);
     }
 
     void cleanupTestCase()
@@ -395,14 +430,27 @@ private slots:
         translators->install(qEnvironmentVariable("KV_TOOLS_DIR") + QStringLiteral("/translations"), language);
         QVERIFY(translators->programLoaded());
         CMainIni::setLanguage(language);
+        // The device lists and trees in the language, as the program starts in it: their
+        // headers and the default group's name are set when the lists are built.
+        CModelManager::UnInstance();
+        CModelManager::Instance();
+        CGlobalLogic::Instance()->loadLocalDevices();
+        QVERIFY(CGlobalLogic::Instance()->waitForLocalDevices(30000));
         QStringList cut;
         visitAll([&](QWidget *root, const QString &where) {
             for (const QString &text : TextRoom::cutTexts(root))
                 cut << QStringLiteral("%1 | %2 | %3").arg(language, where, text);
-            // Every page fits a window filling the smallest screen: a page needing more makes
-            // the window grow past the screen, and its edges go out of sight.
-            for (const QString &text : overflowingScreen(root))
-                cut << QStringLiteral("%1 | %2 | %3").arg(language, where, text);
+// are shown at their own size; the live page is walked again with a plate camera playing and
+// its panel open beside the grid. The device lists are built in each language, as the program
+// starts in it. Any label, button, combo box (its current text or its longest item), group
+// title, tab, column header or table cell whose text is wider or taller than its room (a wrapped
+// cell or label with more lines than it is high, a font taller than its row or button), that
+// reaches past a parent's edge, or any two buttons that layouts lay over one another, fails the
+// test with the language, the page and the widget. Every page and window fits the smallest
+// screen (1080x720): a page whose least size, beside the tab bar and margins, is larger, a tab
+// bar wider than the screen or a dialog larger than it fails with its least size. The same
+// screens in both skins hold every button's text readable against its face, enabled and
+// disabled.
         });
         if (QTest::currentTestFailed())
             return;

@@ -1,6 +1,7 @@
 // Screenshots of the plate camera functions against the real library and the device emulator:
 // the panel beside a live window of an emulated plate camera, the configuration dialog's tabs
-// and the plate area dialog on a snapshot; the panel and the dialog's tabs also in Russian and
+// and the plate area dialog on a snapshot (the page also at the main window's default width and
+// at 1280); the panel and the dialog's tabs also in Russian and
 // Portuguese, each language in a process of its own.
 
 #include <QApplication>
@@ -134,6 +135,14 @@ int main(int argc, char *argv[])
     settle(1500);
     save(stack.grab(), QStringLiteral("platecam-panel-beside-window%1.png").arg(suffix));
     save(panel->grab(), QStringLiteral("platecam-panel%1.png").arg(suffix));
+    // The page as the main window shows it at its default width of 1080: the tool panel under
+    // the grid gives way to its "more" menu.
+    stack.setGeometry(40, 40, 1074, 640);
+    settle(600);
+    save(stack.grab(), QStringLiteral("platecam-panel-beside-window-1080%1.png").arg(suffix));
+    stack.setGeometry(40, 40, 1274, 720);
+    settle(600);
+    save(stack.grab(), QStringLiteral("platecam-panel-beside-window-1280%1.png").arg(suffix));
 
     panel->findChild<QToolButton *>(QStringLiteral("toolButtonLedConfig"))->click();
     CLprConfigDialog *dialog = panel->configDialog();
