@@ -195,6 +195,7 @@ const Method kMethods[] = {
     {"libyuv scale+convert box", VispelRgbScaler::Method::ScaleBoxThenConvert},
     {"libyuv convert+scale bilinear", VispelRgbScaler::Method::ConvertThenScale},
     {"libyuv halve height+scale+convert", VispelRgbScaler::Method::HalveThenScale},
+    {"halve height+own bilinear rows+convert", VispelRgbScaler::Method::Bilinear},
     {"swscale bilinear", VispelRgbScaler::Method::Swscale},
     {"swscale area", VispelRgbScaler::Method::SwscaleArea},
 };
@@ -307,8 +308,8 @@ void qualityTable(const QString &clips, const QList<QSize> &only, bool instructi
     struct Stream { const char *name; const char *clip; };
     const Stream streams[] = {{"sub 352x288", "sub_352x288.h264"}, {"main 1920x1080", "main_1920x1080.h264"}};
     // The live grid's cells on a 1920x1080 main window (1 to 64 cells), at the even widths the
-    // frames ask for, and the 64-cell size of bench_live's 1920x1080 grid.
-    const QSize cells[] = {{1688, 832}, {844, 416}, {562, 277}, {422, 208}, {336, 166}, {280, 138}, {240, 134}, {210, 93}};
+    // frames ask for, and the 16- and 64-cell sizes of bench_live's 1920x1080 grid.
+    const QSize cells[] = {{1688, 832}, {844, 416}, {562, 277}, {480, 270}, {422, 208}, {336, 166}, {280, 138}, {240, 134}, {210, 93}};
     for (const Stream &s : streams) {
         const QString clip = QDir(clips).filePath(QLatin1String(s.clip));
         std::vector<AVFrame *> pictures = decodeClip(clip, 25);
@@ -390,9 +391,8 @@ void qualityTable(const QString &clips, const QList<QSize> &only, bool instructi
                               .arg(cheapest < std::size(kMethods) ? cost[cheapest] : 0.0, 0, 'f', 3),
                           QStringLiteral("<= swscale bilinear, within 10 % of the cheapest at GPU quality (10 % noise allowed)"),
                           bench::verdict(cost[c] <= cost[bilinear] * 1.1 && (!reachable || cost[c] <= cost[cheapest] * 1.1)));
-            const bool libyuvChosen = chosen == VispelRgbScaler::Method::ScaleThenConvert
-                                      || chosen == VispelRgbScaler::Method::ScaleBoxThenConvert
-                                      || chosen == VispelRgbScaler::Method::HalveThenScale;
+            const bool libyuvChosen = chosen != VispelRgbScaler::Method::Swscale && chosen != VispelRgbScaler::Method::SwscaleArea
+                                      && chosen != VispelRgbScaler::Method::ConvertThenScale;
             if (libyuvChosen) {
                 // Measured next to the chosen method, so that the load weighs on both alike.
                 bench::Runs former, now;

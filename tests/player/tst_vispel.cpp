@@ -192,6 +192,7 @@ private slots:
             {"libyuv box", VispelRgbScaler::Method::ScaleBoxThenConvert},
             {"libyuv convert first", VispelRgbScaler::Method::ConvertThenScale},
             {"libyuv halve height first", VispelRgbScaler::Method::HalveThenScale},
+            {"own bilinear rows", VispelRgbScaler::Method::Bilinear},
             {"swscale bilinear", VispelRgbScaler::Method::Swscale},
             {"swscale area", VispelRgbScaler::Method::SwscaleArea},
         };
