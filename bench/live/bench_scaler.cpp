@@ -6,8 +6,8 @@
 // and as luma PSNR and SSIM (8x8 windows, step 4) of the pictures' BT.601 luma. The bar is what a
 // GPU leaves: its bilinear texture sampling of the three planes at that size, converted per pixel
 // (what the OpenGL cell does). Cost: thread CPU time per picture, median of three rounds, and
-// for the libyuv methods against their former way, which scaled the chroma to half the cell and
-// repeated each chroma sample over 2x2 pixels. Per case the figures give the chosen method
+// for the chosen method (when not swscale) against the former libyuv way, which scaled the
+// chroma to half the cell and repeated each chroma sample over 2x2 pixels. Per case the figures give the chosen method
 // (VispelRgbScaler::choose) against swscale bilinear, its quality against the GPU's, and the
 // cheapest method measured at the GPU's quality.
 //
@@ -235,9 +235,9 @@ double costMs(const Method &m, const std::vector<AVFrame *> &pictures, Bgra *out
     }, pictures, *out);
 }
 
-// The former way of the libyuv methods, for their cost: the planes scaled to the cell at 4:2:0
-// (a cell of half the height but more than half the width of the picture had the height halved
-// first), then I420ToARGB, which repeats each chroma sample over 2x2 pixels. Thread CPU ms per
+// The former libyuv way, for the cost of the methods that replaced it: the planes scaled to the
+// cell at 4:2:0 (a cell of half the height but more than half the width of the picture had the
+// height halved first), then I420ToARGB, which repeats each chroma sample over 2x2 pixels. Thread CPU ms per
 // picture.
 double twoByTwoChromaCostMs(VispelRgbScaler::Method method, const std::vector<AVFrame *> &pictures, Bgra *out)
 {
