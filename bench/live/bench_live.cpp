@@ -287,7 +287,13 @@ int main(int argc, char **argv)
         }
         const double ratio = reference.median() > 0 ? cpuPerFrame.median() / reference.median() : 0;
         const double processRatio = processReference.median() > 0 ? cpuPerFrame.median() / processReference.median() : 0;
-        const bool processGoal = c.stream == 0 && c.windows == 64; // <= 0.90 x
+        // Like for like against the paced programs: 64 sub streams <= 0.75 x, 16 main <= 0.85 x,
+        // 64 main <= 0.90 x, at any load.
+        const double processLimit = c.stream == 1 && c.windows == 64 ? 0.75
+                                    : c.stream == 0 && c.windows == 16 ? 0.85
+                                    : c.stream == 0 && c.windows == 64 ? 0.90
+                                                                       : 0;
+        const bool processGoal = processLimit > 0;
         // For comparison only: the programs writing their pictures to pipes, as the reference once did.
         const bench::ProcessReference piped =
             bench::ffmpegProcessesCpuPerFrame(clip, c.width, c.height, c.windows, kSeconds, bench::ProcessOutput::Pipe);
@@ -330,8 +336,9 @@ int main(int argc, char **argv)
         bench::figure(name + QStringLiteral(": CPU ratio to %1 paced ffmpeg processes (like for like)").arg(c.windows),
                       QStringLiteral("%1 x (%2 against %3 ms per frame)").arg(processRatio, 0, 'f', 2)
                           .arg(cpuPerFrame.median(), 0, 'f', 3).arg(processReference.median(), 0, 'f', 3),
-                      processGoal ? QStringLiteral("<= 0.90 x (judged when the programs keep 25 fps)") : QStringLiteral("-"),
-                      processGoal && processFps.low() >= kFps * 0.95 ? bench::verdict(processRatio > 0 && processRatio <= 0.9)
+                      processGoal ? QStringLiteral("<= %1 x (judged when the programs keep 25 fps)").arg(processLimit, 0, 'f', 2)
+                                  : QStringLiteral("-"),
+                      processGoal && processFps.low() >= kFps * 0.95 ? bench::verdict(processRatio > 0 && processRatio <= processLimit)
                                                                      : bench::Verdict::None);
         bench::figure(name + QStringLiteral(": CPU ratio to %1 ffmpeg processes writing BGRA to pipes (not like for like: they copy every picture out)").arg(c.windows),
                       piped.cpuPerFrameMs > 0 ? QStringLiteral("%1 x (%2 ms per frame, %3 fps each)").arg(cpuPerFrame.median() / piped.cpuPerFrameMs, 0, 'f', 2)

@@ -6,8 +6,8 @@
 // and as luma PSNR and SSIM (8x8 windows, step 4) of the pictures' BT.601 luma. The bar is what a
 // GPU leaves: its bilinear texture sampling of the three planes at that size, converted per pixel
 // (what the OpenGL cell does). Cost: thread CPU time per picture, median of three rounds, and
-// for the libyuv methods against their former way, which scaled the chroma to half the cell and
-// repeated each chroma sample over 2x2 pixels. Per case the figures give the chosen method
+// for the chosen method (when not swscale) against the former libyuv way, which scaled the
+// chroma to half the cell and repeated each chroma sample over 2x2 pixels. Per case the figures give the chosen method
 // (VispelRgbScaler::choose) against swscale bilinear, its quality against the GPU's, and the
 // cheapest method measured at the GPU's quality.
 //
@@ -195,6 +195,7 @@ const Method kMethods[] = {
     {"libyuv scale+convert box", VispelRgbScaler::Method::ScaleBoxThenConvert},
     {"libyuv convert+scale bilinear", VispelRgbScaler::Method::ConvertThenScale},
     {"libyuv halve height+scale+convert", VispelRgbScaler::Method::HalveThenScale},
+    {"halve height+own bilinear rows+convert", VispelRgbScaler::Method::Bilinear},
     {"swscale bilinear", VispelRgbScaler::Method::Swscale},
     {"swscale area", VispelRgbScaler::Method::SwscaleArea},
 };
@@ -234,9 +235,9 @@ double costMs(const Method &m, const std::vector<AVFrame *> &pictures, Bgra *out
     }, pictures, *out);
 }
 
-// The former way of the libyuv methods, for their cost: the planes scaled to the cell at 4:2:0
-// (a cell of half the height but more than half the width of the picture had the height halved
-// first), then I420ToARGB, which repeats each chroma sample over 2x2 pixels. Thread CPU ms per
+// The former libyuv way, for the cost of the methods that replaced it: the planes scaled to the
+// cell at 4:2:0 (a cell of half the height but more than half the width of the picture had the
+// height halved first), then I420ToARGB, which repeats each chroma sample over 2x2 pixels. Thread CPU ms per
 // picture.
 double twoByTwoChromaCostMs(VispelRgbScaler::Method method, const std::vector<AVFrame *> &pictures, Bgra *out)
 {
@@ -307,8 +308,8 @@ void qualityTable(const QString &clips, const QList<QSize> &only, bool instructi
     struct Stream { const char *name; const char *clip; };
     const Stream streams[] = {{"sub 352x288", "sub_352x288.h264"}, {"main 1920x1080", "main_1920x1080.h264"}};
     // The live grid's cells on a 1920x1080 main window (1 to 64 cells), at the even widths the
-    // frames ask for, and the 64-cell size of bench_live's 1920x1080 grid.
-    const QSize cells[] = {{1688, 832}, {844, 416}, {562, 277}, {422, 208}, {336, 166}, {280, 138}, {240, 134}, {210, 93}};
+    // frames ask for, and the 16- and 64-cell sizes of bench_live's 1920x1080 grid.
+    const QSize cells[] = {{1688, 832}, {844, 416}, {562, 277}, {480, 270}, {422, 208}, {336, 166}, {280, 138}, {240, 134}, {210, 93}};
     for (const Stream &s : streams) {
         const QString clip = QDir(clips).filePath(QLatin1String(s.clip));
         std::vector<AVFrame *> pictures = decodeClip(clip, 25);
@@ -390,9 +391,8 @@ void qualityTable(const QString &clips, const QList<QSize> &only, bool instructi
                               .arg(cheapest < std::size(kMethods) ? cost[cheapest] : 0.0, 0, 'f', 3),
                           QStringLiteral("<= swscale bilinear, within 10 % of the cheapest at GPU quality (10 % noise allowed)"),
                           bench::verdict(cost[c] <= cost[bilinear] * 1.1 && (!reachable || cost[c] <= cost[cheapest] * 1.1)));
-            const bool libyuvChosen = chosen == VispelRgbScaler::Method::ScaleThenConvert
-                                      || chosen == VispelRgbScaler::Method::ScaleBoxThenConvert
-                                      || chosen == VispelRgbScaler::Method::HalveThenScale;
+            const bool libyuvChosen = chosen != VispelRgbScaler::Method::Swscale && chosen != VispelRgbScaler::Method::SwscaleArea
+                                      && chosen != VispelRgbScaler::Method::ConvertThenScale;
             if (libyuvChosen) {
                 // Measured next to the chosen method, so that the load weighs on both alike.
                 bench::Runs former, now;

@@ -4,6 +4,14 @@
 #include <libyuv/scale.h>
 #include <libyuv/scale_argb.h>
 
+#include <algorithm>
+#include <cmath>
+
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#define VISPEL_X86 1
+#endif
+
 extern "C" {
 #include <libavutil/mem.h>
 #include <libavutil/pixfmt.h>
@@ -14,6 +22,116 @@ namespace {
 constexpr int kAlign = 64; // row alignment of the intermediate planes, for libyuv's vector rows
 
 int aligned(int bytes) { return (bytes + kAlign - 1) / kAlign * kAlign; }
+
+// Source position of output pixel i's centre, as a GPU samples: ((i + 0.5) * from / to - 0.5),
+// held inside the source; the left pixel and the right one's weight of 128.
+void positionOf(int i, int from, int to, int32_t *left, uint8_t *weight)
+{
+    const double at = std::clamp((i + 0.5) * double(from) / double(to) - 0.5, 0.0, double(from - 1));
+    int l = int(at);
+    int w = int(std::lround((at - l) * 128));
+    if (w == 128)
+        ++l, w = 0;
+    if (l >= from - 1)
+        l = from - 1, w = 0;
+    *left = l;
+    *weight = uint8_t(w);
+}
+
+// Row a and row b mixed, b weighing `weight` of 128.
+void mixRowsC(const uint8_t *a, const uint8_t *b, int weight, uint8_t *out, int from, int width)
+{
+    for (int x = from; x < width; ++x)
+        out[x] = uint8_t((a[x] * (128 - weight) + b[x] * weight + 64) >> 7);
+}
+
+void filterColumnsC(const uint8_t *row, const int32_t *first, const uint8_t *weight, uint8_t *out, int from, int width)
+{
+    for (int x = from; x < width; ++x) {
+        const int l = first[x], w = weight[x];
+        out[x] = uint8_t(w ? (row[l] * (128 - w) + row[l + 1] * w + 64) >> 7 : row[l]);
+    }
+}
+
+#ifdef VISPEL_X86
+// The two weights of a mix, as pmaddubsw takes them: (128 - w, w), or (64, 64) of one pixel for
+// w = 0, as 128 does not fit a signed byte.
+__attribute__((target("avx2"))) void mixRowsAvx2(const uint8_t *a, const uint8_t *b, int weight, uint8_t *out, int width)
+{
+    if (weight == 0) {
+        std::copy(a, a + width, out);
+        return;
+    }
+    const __m256i w = _mm256_set1_epi16(short((weight << 8) | (128 - weight)));
+    const __m256i round = _mm256_set1_epi16(64);
+    int x = 0;
+    for (; x + 32 <= width; x += 32) {
+        const __m256i va = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(a + x));
+        const __m256i vb = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(b + x));
+        __m256i lo = _mm256_maddubs_epi16(_mm256_unpacklo_epi8(va, vb), w);
+        __m256i hi = _mm256_maddubs_epi16(_mm256_unpackhi_epi8(va, vb), w);
+        lo = _mm256_srli_epi16(_mm256_add_epi16(lo, round), 7);
+        hi = _mm256_srli_epi16(_mm256_add_epi16(hi, round), 7);
+        _mm256_storeu_si256(reinterpret_cast<__m256i *>(out + x), _mm256_packus_epi16(lo, hi));
+    }
+    mixRowsC(a, b, weight, out, x, width);
+}
+
+__attribute__((target("avx2"))) void filterColumnsAvx2(const uint8_t *row, const int32_t *base, const uint8_t *shuffle,
+                                                      const uint8_t *weights, uint8_t *out, int groups)
+{
+    const __m256i round = _mm256_set1_epi16(64);
+    int g = 0;
+    for (; g + 2 <= groups; g += 2) {
+        const __m256i s = _mm256_inserti128_si256(
+            _mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i *>(row + base[g]))),
+            _mm_loadu_si128(reinterpret_cast<const __m128i *>(row + base[g + 1])), 1);
+        const __m256i m = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(shuffle + 16 * g));
+        const __m256i w = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(weights + 16 * g));
+        __m256i v = _mm256_maddubs_epi16(_mm256_shuffle_epi8(s, m), w);
+        v = _mm256_srli_epi16(_mm256_add_epi16(v, round), 7);
+        const __m256i packed = _mm256_permute4x64_epi64(_mm256_packus_epi16(v, v), 0x08);
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(out + 8 * g), _mm256_castsi256_si128(packed));
+    }
+    for (; g < groups; ++g) {
+        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i *>(row + base[g]));
+        const __m128i m = _mm_loadu_si128(reinterpret_cast<const __m128i *>(shuffle + 16 * g));
+        const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i *>(weights + 16 * g));
+        __m128i v = _mm_maddubs_epi16(_mm_shuffle_epi8(s, m), w);
+        v = _mm_srli_epi16(_mm_add_epi16(v, _mm_set1_epi16(64)), 7);
+        _mm_storel_epi64(reinterpret_cast<__m128i *>(out + 8 * g), _mm_packus_epi16(v, v));
+    }
+}
+
+// Averages the row's pairs of pixels into its first half, in place; the new width.
+__attribute__((target("avx2"))) int halveRowAvx2(uint8_t *row, int width)
+{
+    const __m256i ones = _mm256_set1_epi8(1), one = _mm256_set1_epi16(1);
+    int x = 0;
+    for (; x + 64 <= width; x += 64) {
+        __m256i a = _mm256_maddubs_epi16(_mm256_loadu_si256(reinterpret_cast<const __m256i *>(row + x)), ones);
+        __m256i b = _mm256_maddubs_epi16(_mm256_loadu_si256(reinterpret_cast<const __m256i *>(row + x + 32)), ones);
+        a = _mm256_srli_epi16(_mm256_add_epi16(a, one), 1);
+        b = _mm256_srli_epi16(_mm256_add_epi16(b, one), 1);
+        _mm256_storeu_si256(reinterpret_cast<__m256i *>(row + x / 2), _mm256_permute4x64_epi64(_mm256_packus_epi16(a, b), 0xD8));
+    }
+    for (; x + 1 < width; x += 2)
+        row[x / 2] = uint8_t((row[x] + row[x + 1] + 1) >> 1);
+    if (width & 1)
+        row[width / 2] = row[width - 1];
+    return (width + 1) / 2;
+}
+
+bool hasAvx2()
+{
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    return avx2;
+}
+#else
+bool hasAvx2() { return false; }
+#endif
+
+constexpr int kRowSlack = 64; // bytes after a working row that the vector rows may read or write
 } // namespace
 
 VispelRgbScaler::~VispelRgbScaler() { release(); }
@@ -88,27 +206,129 @@ bool VispelRgbScaler::scaleThenConvert(const uint8_t *const *s, const int *ls, i
     return libyuv::I444ToARGB(out[0], stride, out[1], stride, out[2], stride, dst, dstStride, width, height) == 0;
 }
 
+void VispelRgbScaler::Columns::prepare(int sourceWidth, int width)
+{
+    if (from == sourceWidth && to == width)
+        return;
+    from = sourceWidth;
+    to = width;
+    first.resize(size_t(width));
+    weight.resize(size_t(width));
+    for (int x = 0; x < width; ++x)
+        positionOf(x, sourceWidth, width, &first[size_t(x)], &weight[size_t(x)]);
+    const int groups = (width + 7) / 8;
+    groupBase.assign(size_t(groups), 0);
+    shuffle.assign(size_t(groups) * 16, 0);
+    weights.assign(size_t(groups) * 16, 0);
+    grouped = true;
+    for (int g = 0; g < groups; ++g) {
+        const int base = first[size_t(8 * g)];
+        groupBase[size_t(g)] = base;
+        for (int k = 0; k < 8; ++k) {
+            const size_t x = size_t(std::min(8 * g + k, width - 1));
+            const int l = first[x] - base, w = weight[x];
+            const int r = w ? l + 1 : l;
+            if (r > 15)
+                grouped = false;
+            shuffle[size_t(16 * g + 2 * k)] = uint8_t(l);
+            shuffle[size_t(16 * g + 2 * k + 1)] = uint8_t(r & 15);
+            weights[size_t(16 * g + 2 * k)] = uint8_t(w ? 128 - w : 64);
+            weights[size_t(16 * g + 2 * k + 1)] = uint8_t(w ? w : 64);
+        }
+    }
+}
+
+void VispelRgbScaler::bilinearPlane(const uint8_t *src, int srcStride, int sourceWidth, int sourceHeight, uint8_t *dst,
+                                    int dstStride, int width, int height, Columns *columns, uint8_t *row)
+{
+    int rowWidth = sourceWidth;
+    int times = 0;
+    for (; rowWidth >= 2 * width && rowWidth >= 4; rowWidth = (rowWidth + 1) / 2)
+        ++times;
+    columns->prepare(rowWidth, width);
+    const bool vector = hasAvx2() && columns->grouped;
+    for (int y = 0; y < height; ++y) {
+        int32_t top = 0;
+        uint8_t weight = 0;
+        positionOf(y, sourceHeight, height, &top, &weight);
+        const uint8_t *a = src + size_t(top) * size_t(srcStride);
+        const uint8_t *b = weight ? a + srcStride : a;
+#ifdef VISPEL_X86
+        if (vector)
+            mixRowsAvx2(a, b, weight, row, sourceWidth);
+        else
+#endif
+            mixRowsC(a, b, weight, row, 0, sourceWidth);
+        // Pairs averaged while the cell is less than half as wide.
+        for (int w = sourceWidth, t = 0; t < times; ++t) {
+#ifdef VISPEL_X86
+            if (vector) {
+                w = halveRowAvx2(row, w);
+                continue;
+            }
+#endif
+            const int half = (w + 1) / 2;
+            for (int x = 0; x < w / 2; ++x)
+                row[x] = uint8_t((row[2 * x] + row[2 * x + 1] + 1) >> 1);
+            if (w & 1)
+                row[half - 1] = row[w - 1];
+            w = half;
+        }
+        uint8_t *out = dst + size_t(y) * size_t(dstStride);
+#ifdef VISPEL_X86
+        if (vector) {
+            filterColumnsAvx2(row, columns->groupBase.data(), columns->shuffle.data(), columns->weights.data(), out,
+                              (width + 7) / 8);
+            continue;
+        }
+#endif
+        filterColumnsC(row, columns->first.data(), columns->weight.data(), out, 0, width);
+    }
+}
+
+bool VispelRgbScaler::bilinear(const uint8_t *const *s, const int *ls, int sourceWidth, int sourceHeight, uint8_t *dst,
+                               int dstStride, int width, int height)
+{
+    const int chromaWidth = (sourceWidth + 1) / 2, chromaHeight = (sourceHeight + 1) / 2;
+    const int lumaTimes = halvings(sourceHeight, height), chromaTimes = halvings(chromaHeight, height);
+    const size_t halvedLuma = lumaTimes ? planeBytes(sourceWidth, sourceHeight >> lumaTimes) : 0;
+    const size_t halvedChroma = chromaTimes ? planeBytes(chromaWidth, chromaHeight >> chromaTimes) : 0;
+    const size_t cellPlane = planeBytes(width, height) + kRowSlack;
+    const size_t rowBytes = size_t(aligned(sourceWidth)) + kRowSlack;
+    uint8_t *scratch = buffer(halvedLuma + 2 * halvedChroma + 3 * cellPlane + rowBytes);
+    if (!scratch)
+        return false;
+    uint8_t *at = scratch;
+    auto take = [&at](size_t bytes) { uint8_t *p = at; at += bytes; return p; };
+    const int cellStride = aligned(width);
+    uint8_t *out[3];
+    for (int p = 0; p < 3; ++p) {
+        const int w = p ? chromaWidth : sourceWidth;
+        int h = p ? chromaHeight : sourceHeight;
+        int stride = 0;
+        const uint8_t *plane = halved(s[p], ls[p], w, &h, &stride, p ? chromaTimes : lumaTimes,
+                                      take(p ? halvedChroma : halvedLuma));
+        out[p] = take(cellPlane);
+        bilinearPlane(plane, stride, w, h, out[p], cellStride, width, height, &m_columns[p ? 1 : 0], at);
+    }
+    return libyuv::I444ToARGB(out[0], cellStride, out[1], cellStride, out[2], cellStride, dst, dstStride, width, height) == 0;
+}
+
 VispelRgbScaler::Method VispelRgbScaler::choose(int format, int sourceWidth, int sourceHeight, int width, int height)
 {
     if (format != AV_PIX_FMT_YUV420P)
         return Method::Swscale;
     // Measured on decoded pictures against an accurate scaler (bench_scaler, RGB PSNR and luma
-    // PSNR and SSIM against a GPU's bilinear sampling): every libyuv method scales all three
-    // planes to the cell, so that the chroma is interpolated for every pixel as a GPU's is (at
-    // half the cell and repeated 2x2 the colour fell 6 to 11 dB short of the GPU). Shrunk to half
-    // the height or less (a CIF picture in the cells of a 49 or 64 grid, a 1080p one in any grid
-    // of 9 or more), bilinear sampling skips rows: halving each plane's height first until it is
-    // less than twice the cell's, then scaling bilinear matches the GPU's colour or does better,
-    // beats its luma, and costs less than scaling at once. Shrunk less, large pictures take libyuv's box filter
-    // (closer than swscale, and cheaper), smaller ones and enlargements swscale's area filter (as
-    // cheap as its bilinear one there, and closer to the GPU).
-    if (2 * height <= sourceHeight && width < sourceWidth)
-        return Method::HalveThenScale;
+    // PSNR and SSIM against a GPU's bilinear sampling): sampling each plane at every pixel's
+    // centre as a GPU does, in the scaler's own vector rows, matches or beats the GPU's colour and
+    // luma at the grid's cell sizes and costs less than every libyuv and swscale method (libyuv's
+    // scaler took its columns one by one; its former way with the chroma at half the cell and
+    // repeated 2x2 cost more too, and fell 6 to 11 dB short of the GPU's colour). Shrunk to half or
+    // less, bilinear sampling skips rows and columns: each plane's height and then its rows' width
+    // are halved first until less than twice the cell's, closer to the accurate scaler than the GPU.
     if (width == sourceWidth && height == sourceHeight)
         return Method::ScaleThenConvert; // converted alone, the chroma interpolated
-    if (sourceWidth > 1280 && width < sourceWidth && height < sourceHeight)
-        return Method::ScaleBoxThenConvert;
-    return Method::SwscaleArea;
+    return Method::Bilinear;
 }
 
 bool VispelRgbScaler::scale(const Source &source, uint8_t *dst, int dstStride, int width, int height)
@@ -120,8 +340,7 @@ bool VispelRgbScaler::scale(Method method, const Source &source, uint8_t *dst, i
 {
     if (width <= 0 || height <= 0 || source.width <= 0 || source.height <= 0)
         return false;
-    const bool libyuv = method == Method::ScaleThenConvert || method == Method::ScaleBoxThenConvert
-                        || method == Method::ConvertThenScale || method == Method::HalveThenScale;
+    const bool libyuv = method != Method::Swscale && method != Method::SwscaleArea;
     if (libyuv && source.format != AV_PIX_FMT_YUV420P)
         method = Method::Swscale;
     const uint8_t *const *s = source.data;
@@ -133,6 +352,8 @@ bool VispelRgbScaler::scale(Method method, const Source &source, uint8_t *dst, i
         return scaleThenConvert(s, ls, source.width, source.height, dst, dstStride, width, height,
                                 method == Method::ScaleBoxThenConvert ? libyuv::kFilterBox : libyuv::kFilterBilinear,
                                 method == Method::HalveThenScale);
+    case Method::Bilinear:
+        return bilinear(s, ls, source.width, source.height, dst, dstStride, width, height);
     case Method::ConvertThenScale: {
         const int stride = aligned(source.width * 4);
         uint8_t *argb = buffer(size_t(stride) * size_t(source.height));

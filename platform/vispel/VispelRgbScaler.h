@@ -1,12 +1,15 @@
 #pragma once
 // Scales and converts a decoded picture (or a window of it) to a BGRA picture of the cell's size.
 // 4:2:0 pictures take the cheapest method that bench_scaler measured at a GPU's quality for the
-// scale factor (libyuv or libswscale); every other pixel format goes through libswscale, bilinear.
+// scale factor (its own bilinear rows, libyuv or libswscale); every other pixel format goes through
+// libswscale, bilinear.
 // One scaler per port: its intermediate buffers and swscale context are reused picture after
-// picture, so a running port allocates nothing here.
+// picture (the column tables are made again only when the sizes change), so a running port
+// allocates nothing here.
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 struct SwsContext;
 
@@ -21,6 +24,10 @@ public:
                              // ARGBScale (bilinear)
         HalveThenScale,      // libyuv halves each plane's height (two rows to one) while the cell is
                              // less than half as tall, then ScaleThenConvert
+        Bilinear,            // each plane's height halved as in HalveThenScale, its width halved
+                             // (pairs averaged) while the cell is less than half as wide, then
+                             // sampled bilinear at each pixel's centre as a GPU samples (the
+                             // scaler's own vector rows), and converted 4:4:4
         Swscale,             // libswscale, bilinear
         SwscaleArea,         // libswscale, area
     };
@@ -59,9 +66,27 @@ private:
                                  int times, uint8_t *scratch);
     bool scaleThenConvert(const uint8_t *const *s, const int *ls, int sourceWidth, int sourceHeight, uint8_t *dst,
                           int dstStride, int width, int height, int filter, bool halve);
+    // Where each output column of a plane takes its two source pixels and their weights (of 128),
+    // for a source row of `from` pixels (after its halvings) and a cell row of `to`.
+    struct Columns
+    {
+        int from = 0, to = 0;
+        bool grouped = false;           // every 8 columns lie within 16 source bytes
+        std::vector<int32_t> first;     // per column: its left source pixel
+        std::vector<uint8_t> weight;    // per column: the right pixel's weight
+        std::vector<int32_t> groupBase; // per 8 columns: the first source pixel loaded
+        std::vector<uint8_t> shuffle;   // per 8 columns: 16 byte offsets from it (left, right)
+        std::vector<uint8_t> weights;   // per 8 columns: 16 weights (left, right)
+        void prepare(int sourceWidth, int width);
+    };
+    bool bilinear(const uint8_t *const *s, const int *ls, int sourceWidth, int sourceHeight, uint8_t *dst, int dstStride,
+                  int width, int height);
+    void bilinearPlane(const uint8_t *src, int srcStride, int sourceWidth, int sourceHeight, uint8_t *dst, int dstStride,
+                       int width, int height, Columns *columns, uint8_t *row);
     uint8_t *buffer(size_t bytes);
 
     SwsContext *m_sws = nullptr;
     uint8_t *m_buffer = nullptr; // scaled planes or the full-size BGRA picture
     size_t m_bufferBytes = 0;
+    Columns m_columns[2]; // luma, chroma
 };

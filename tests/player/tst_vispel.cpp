@@ -192,6 +192,7 @@ private slots:
             {"libyuv box", VispelRgbScaler::Method::ScaleBoxThenConvert},
             {"libyuv convert first", VispelRgbScaler::Method::ConvertThenScale},
             {"libyuv halve height first", VispelRgbScaler::Method::HalveThenScale},
+            {"own bilinear rows", VispelRgbScaler::Method::Bilinear},
             {"swscale bilinear", VispelRgbScaler::Method::Swscale},
             {"swscale area", VispelRgbScaler::Method::SwscaleArea},
         };
@@ -232,6 +233,75 @@ private slots:
             QVERIFY2(std::abs(mean) < 4, qPrintable(QStringLiteral("channel %1 off by %2 on average").arg(c).arg(mean)));
         }
         QCOMPARE(qAlpha(image.pixel(size.width() - 1, size.height() - 1)), 255); // every row and column written
+    }
+
+    // On a smooth picture the scaler's own rows give what a GPU's bilinear sampling of the three
+    // planes gives, pixel for pixel: every column group, the row ends and odd widths included,
+    // enlarged, shrunk a little, and shrunk to less than half (where halving first moves a smooth
+    // picture by a level or two more).
+    void samplesLikeAGpuOnASmoothPicture_data()
+    {
+        QTest::addColumn<QSize>("source");
+        QTest::addColumn<QSize>("cell");
+        const QSize sub(352, 288), main(1920, 1080);
+        QTest::addColumn<int>("tolerance"); // levels per channel
+        for (const QSize cell : {QSize(240, 134), QSize(210, 93), QSize(501, 403), QSize(352, 200)})
+            QTest::addRow("sub to %dx%d", cell.width(), cell.height()) << sub << cell << 4;
+        QTest::addRow("sub to 117x61") << sub << QSize(117, 61) << 6;
+        for (const QSize cell : {QSize(422, 208), QSize(1688, 832)})
+            QTest::addRow("1080p to %dx%d", cell.width(), cell.height()) << main << cell << 4;
+        QTest::addRow("1080p to 211x93") << main << QSize(211, 93) << 6;
+    }
+    void samplesLikeAGpuOnASmoothPicture()
+    {
+        QFETCH(QSize, source);
+        QFETCH(QSize, cell);
+        QFETCH(int, tolerance);
+        const int sw = source.width(), sh = source.height(), cw = sw / 2, ch = sh / 2;
+        QByteArray planes[3] = {QByteArray(sw * sh, 0), QByteArray(cw * ch, 0), QByteArray(cw * ch, 0)};
+        for (int p = 0; p < 3; ++p) {
+            const int w = p ? cw : sw, h = p ? ch : sh;
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x) {
+                    const double u = double(x) / w, v = double(y) / h;
+                    const double value = p == 0 ? 128 + 90 * std::sin(6 * u + 1) * std::cos(5 * v)
+                                                : 128 + 50 * std::sin(4 * u + 2 * p) * std::cos(3 * v + p);
+                    planes[p][y * w + x] = char(std::lround(value));
+                }
+        }
+        const uint8_t *data[3] = {reinterpret_cast<const uint8_t *>(planes[0].constData()),
+                                  reinterpret_cast<const uint8_t *>(planes[1].constData()),
+                                  reinterpret_cast<const uint8_t *>(planes[2].constData())};
+        const int strides[3] = {sw, cw, cw};
+        QImage image(cell, QImage::Format_RGB32);
+        image.fill(Qt::black);
+        VispelRgbScaler scaler;
+        QVERIFY(scaler.scale(VispelRgbScaler::Method::Bilinear, {data, strides, sw, sh, AV_PIX_FMT_YUV420P}, image.bits(),
+                             int(image.bytesPerLine()), cell.width(), cell.height()));
+        auto sample = [](const QByteArray &plane, int w, int h, double u, double v) {
+            const double sx = std::clamp(u * w - 0.5, 0.0, double(w - 1)), sy = std::clamp(v * h - 0.5, 0.0, double(h - 1));
+            const int x0 = int(sx), y0 = int(sy), x1 = std::min(x0 + 1, w - 1), y1 = std::min(y0 + 1, h - 1);
+            const double fx = sx - x0, fy = sy - y0;
+            auto at = [&](int x, int y) { return double(uint8_t(plane[y * w + x])); };
+            return (at(x0, y0) * (1 - fx) + at(x1, y0) * fx) * (1 - fy) + (at(x0, y1) * (1 - fx) + at(x1, y1) * fx) * fy;
+        };
+        int worst = 0;
+        QPoint where;
+        for (int y = 0; y < cell.height(); ++y)
+            for (int x = 0; x < cell.width(); ++x) {
+                const double u = (x + 0.5) / cell.width(), v = (y + 0.5) / cell.height();
+                const double Y = 1.164 * (sample(planes[0], sw, sh, u, v) - 16);
+                const double Cb = sample(planes[1], cw, ch, u, v) - 128, Cr = sample(planes[2], cw, ch, u, v) - 128;
+                const double want[3] = {Y + 1.596 * Cr, Y - 0.391 * Cb - 0.813 * Cr, Y + 2.018 * Cb};
+                const QRgb got = image.pixel(x, y);
+                const int have[3] = {qRed(got), qGreen(got), qBlue(got)};
+                for (int c = 0; c < 3; ++c) {
+                    const int off = std::abs(have[c] - int(std::lround(std::clamp(want[c], 0.0, 255.0))));
+                    if (off > worst)
+                        worst = off, where = QPoint(x, y);
+                }
+            }
+        QVERIFY2(worst <= tolerance, qPrintable(QStringLiteral("off by %1 at %2,%3").arg(worst).arg(where.x()).arg(where.y())));
     }
 
     // A sharp colour edge keeps its slope at the sizes the grid shows a picture at: the chroma is
