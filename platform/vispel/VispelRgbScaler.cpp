@@ -5,6 +5,7 @@
 #include <libyuv/scale_argb.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 #if defined(__x86_64__) || defined(__i386__)
@@ -131,6 +132,8 @@ bool hasAvx2()
 bool hasAvx2() { return false; }
 #endif
 
+std::atomic<bool> g_vectorRows{true};
+
 constexpr int kRowSlack = 64; // bytes after a working row that the vector rows may read or write
 } // namespace
 
@@ -238,6 +241,11 @@ void VispelRgbScaler::Columns::prepare(int sourceWidth, int width)
     }
 }
 
+void VispelRgbScaler::setVectorRows(bool allowed)
+{
+    g_vectorRows.store(allowed, std::memory_order_relaxed);
+}
+
 void VispelRgbScaler::bilinearPlane(const uint8_t *src, int srcStride, int sourceWidth, int sourceHeight, uint8_t *dst,
                                     int dstStride, int width, int height, Columns *columns, uint8_t *row)
 {
@@ -246,7 +254,7 @@ void VispelRgbScaler::bilinearPlane(const uint8_t *src, int srcStride, int sourc
     for (; rowWidth >= 2 * width && rowWidth >= 4; rowWidth = (rowWidth + 1) / 2)
         ++times;
     columns->prepare(rowWidth, width);
-    const bool vector = hasAvx2() && columns->grouped;
+    const bool vector = g_vectorRows.load(std::memory_order_relaxed) && hasAvx2() && columns->grouped;
     for (int y = 0; y < height; ++y) {
         int32_t top = 0;
         uint8_t weight = 0;

@@ -56,6 +56,10 @@ public:
     // Gives back the buffers and the swscale context.
     void release();
 
+    // Whether the bilinear rows may take the CPU's vector instructions where it has them (on by
+    // default); off, every CPU runs the plain rows, so a test can check them on any machine.
+    static void setVectorRows(bool allowed);
+
 private:
     static size_t planeBytes(int width, int height);
     // How often a plane's height halves until it is less than twice the cell's.

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QSemaphore>
 #include <atomic>
 #include <cerrno>
@@ -245,18 +246,25 @@ private slots:
         QTest::addColumn<QSize>("cell");
         const QSize sub(352, 288), main(1920, 1080);
         QTest::addColumn<int>("tolerance"); // levels per channel
-        for (const QSize cell : {QSize(240, 134), QSize(210, 93), QSize(501, 403), QSize(352, 200)})
-            QTest::addRow("sub to %dx%d", cell.width(), cell.height()) << sub << cell << 4;
-        QTest::addRow("sub to 117x61") << sub << QSize(117, 61) << 6;
-        for (const QSize cell : {QSize(422, 208), QSize(1688, 832)})
-            QTest::addRow("1080p to %dx%d", cell.width(), cell.height()) << main << cell << 4;
-        QTest::addRow("1080p to 211x93") << main << QSize(211, 93) << 6;
+        QTest::addColumn<bool>("vector");     // the vector rows where the CPU has them, or the plain ones
+        for (const bool vector : {true, false}) {
+            const char *rows = vector ? "vector" : "plain";
+            for (const QSize cell : {QSize(240, 134), QSize(210, 93), QSize(501, 403), QSize(352, 200)})
+                QTest::addRow("%s: sub to %dx%d", rows, cell.width(), cell.height()) << sub << cell << 4 << vector;
+            QTest::addRow("%s: sub to 117x61", rows) << sub << QSize(117, 61) << 6 << vector;
+            for (const QSize cell : {QSize(422, 208), QSize(1688, 832)})
+                QTest::addRow("%s: 1080p to %dx%d", rows, cell.width(), cell.height()) << main << cell << 4 << vector;
+            QTest::addRow("%s: 1080p to 211x93", rows) << main << QSize(211, 93) << 6 << vector;
+        }
     }
     void samplesLikeAGpuOnASmoothPicture()
     {
         QFETCH(QSize, source);
         QFETCH(QSize, cell);
         QFETCH(int, tolerance);
+        QFETCH(bool, vector);
+        VispelRgbScaler::setVectorRows(vector);
+        const auto restore = qScopeGuard([] { VispelRgbScaler::setVectorRows(true); });
         const int sw = source.width(), sh = source.height(), cw = sw / 2, ch = sh / 2;
         QByteArray planes[3] = {QByteArray(sw * sh, 0), QByteArray(cw * ch, 0), QByteArray(cw * ch, 0)};
         for (int p = 0; p < 3; ++p) {

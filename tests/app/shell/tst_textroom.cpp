@@ -440,17 +440,19 @@ private slots:
         visitAll([&](QWidget *root, const QString &where) {
             for (const QString &text : TextRoom::cutTexts(root))
                 cut << QStringLiteral("%1 | %2 | %3").arg(language, where, text);
-// are shown at their own size; the live page is walked again with a plate camera playing and
-// its panel open beside the grid. The device lists are built in each language, as the program
-// starts in it. Any label, button, combo box (its current text or its longest item), group
-// title, tab, column header or table cell whose text is wider or taller than its room (a wrapped
-// cell or label with more lines than it is high, a font taller than its row or button), that
-// reaches past a parent's edge, or any two buttons that layouts lay over one another, fails the
-// test with the language, the page and the widget. Every page and window fits the smallest
-// screen (1080x720): a page whose least size, beside the tab bar and margins, is larger, a tab
-// bar wider than the screen or a dialog larger than it fails with its least size. The same
-// screens in both skins hold every button's text readable against its face, enabled and
-// disabled.
+            // Every page fits a window filling the smallest screen: a page needing more makes
+            // the window grow past the screen, and its edges go out of sight.
+            for (const QString &text : overflowingScreen(root))
+                cut << QStringLiteral("%1 | %2 | %3").arg(language, where, text);
+            // The live page with the plate camera panel open fits the window at its default
+            // size, its tool panel giving way: a page needing more makes the window grow.
+            if (auto *window = qobject_cast<CLunvikMainWidget *>(root); window && where == QLatin1String("Live / plate camera panel")) {
+                const QSize need = window->minimumSizeHint();
+                if (need.width() > m_windowSize.width() || need.height() > m_windowSize.height())
+                    cut << QStringLiteral("%1 | %2 | %3: needs %4x%5 px, has %6x%7")
+                               .arg(language, where, TextRoom::describe(window->currentPage(), QString()))
+                               .arg(need.width()).arg(need.height()).arg(m_windowSize.width()).arg(m_windowSize.height());
+            }
         });
         if (QTest::currentTestFailed())
             return;

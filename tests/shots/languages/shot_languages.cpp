@@ -19,7 +19,7 @@
 #include "config/CBallastSetWidget.h"
 #include "config/CDeviceConfigPanel.h"
 #include "config/CDeviceConfigWidget.h"
-#include "config/frame/CConfigPageBase.h"
+#include "pagekit/CConfigPageBase.h"
 #include "config/DeviceConfigButtonRules.h"
 #include "config/CToolManagerConfig.h"
 #include "config/users/CUserManagerAddUser.h"
