@@ -11,7 +11,10 @@
 class CloudAnswer
 {
 public:
-    CloudAnswer() : m_area(new unsigned char[cloudwire::kAnswerAreaBytes]()) {}
+    CloudAnswer()
+        : m_area(new unsigned char[cloudwire::kAnswerAreaBytes]())
+    {
+    }
 
     unsigned char *area() { return m_area.get(); }
     const unsigned char *data() const { return m_area.get(); }

@@ -58,9 +58,9 @@ int32_t CloudAnswerReader::deviceList(const CloudAnswer &answer, CloudDeviceInfo
         CloudDeviceInfo info{};
         // A serial or a log-in that does not fit its field would name another device or fail
         // its log-in: such a device is left out. A long name is cut.
-        const bool fits = copyToField(info.DeviceID, childText(d, "DeviceID")) &&
-                          copyToField(info.LoginName, childText(d, "LoginName")) &&
-                          copyToField(info.LoginPsw, childText(d, "LoginPsw"));
+        const bool fits = copyToField(info.DeviceID, childText(d, "DeviceID"))
+                          && copyToField(info.LoginName, childText(d, "LoginName"))
+                          && copyToField(info.LoginPsw, childText(d, "LoginPsw"));
         copyToField(info.Alias, childText(d, "Alias"));
         if (fits)
             found.push_back(info);

@@ -13,10 +13,19 @@ namespace cloudwire {
 constexpr int kTransformFamilies = 5;
 
 // The family a request asks for: the tens of its command code, modulo 5.
-inline int familyOf(int32_t command) { return int((command / 10) % kTransformFamilies); }
+inline int familyOf(int32_t command)
+{
+    return int((command / 10) % kTransformFamilies);
+}
 
-inline uint32_t rotl32(uint32_t v, int s) { return (v << s) | (v >> (32 - s)); }
-inline uint8_t rotl8(uint8_t v, int s) { return uint8_t((v << s) | (v >> (8 - s))); }
+inline uint32_t rotl32(uint32_t v, int s)
+{
+    return (v << s) | (v >> (32 - s));
+}
+inline uint8_t rotl8(uint8_t v, int s)
+{
+    return uint8_t((v << s) | (v >> (8 - s)));
+}
 
 inline void transformRound(int family, uint32_t &v, uint8_t (&k)[8])
 {

@@ -52,7 +52,10 @@ inline void writeU32(unsigned char *p, uint32_t v)
     p[2] = uint8_t(v >> 16);
     p[3] = uint8_t(v >> 24);
 }
-inline uint16_t readU16(const unsigned char *p) { return uint16_t(p[0] | p[1] << 8); }
+inline uint16_t readU16(const unsigned char *p)
+{
+    return uint16_t(p[0] | p[1] << 8);
+}
 inline void writeU16(unsigned char *p, uint16_t v)
 {
     p[0] = uint8_t(v);

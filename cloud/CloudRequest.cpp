@@ -42,7 +42,10 @@ uint32_t randomNumber(uint32_t below)
 class SocketGuard
 {
 public:
-    explicit SocketGuard(int fd) : m_fd(fd) {}
+    explicit SocketGuard(int fd)
+        : m_fd(fd)
+    {
+    }
     ~SocketGuard()
     {
         if (m_fd >= 0)
@@ -188,8 +191,8 @@ int32_t CloudRequest::handshake(const CloudServer &server, int32_t command, Clou
     return Done;
 }
 
-int32_t CloudRequest::send(int32_t command, const char *body, size_t bodyLength, int32_t lengthField,
-                           size_t maxMessage, int quietRounds, CloudAnswer *answer)
+int32_t CloudRequest::send(int32_t command, const char *body, size_t bodyLength, int32_t lengthField, size_t maxMessage,
+                           int quietRounds, CloudAnswer *answer)
 {
     const size_t total = kRequestFixedBytes + bodyLength;
     if (total > maxMessage)
@@ -214,24 +217,41 @@ int32_t CloudRequest::resultOf(const CloudAnswer &answer)
 {
     const CloudMessageHeader header = answer.header();
     switch (header.command) {
-    case CmdRegister + 1: case CmdChangePassword + 1: case CmdAddDevice + 1: case CmdChangeDevice + 1:
-    case CmdDeleteDevice + 1: case CmdRestorePassword + 1: case CmdCheckUser + 1: case CmdCopyDevice + 1:
+    case CmdRegister + 1:
+    case CmdChangePassword + 1:
+    case CmdAddDevice + 1:
+    case CmdChangeDevice + 1:
+    case CmdDeleteDevice + 1:
+    case CmdRestorePassword + 1:
+    case CmdCheckUser + 1:
+    case CmdCopyDevice + 1:
     case kAlsoMappedAnswer:
         break;
     default:
         return -6;
     }
     switch (header.result) {
-    case 1: return 1;
-    case -1: return -21;
-    case -2: return -22;
-    case -3: return -23;
-    case -5: return -25;
-    case -7: return -27;
-    case -8: return -28;
-    case -9: return -21;
-    case -10: return -29;
-    case -101: return -31;
-    default: return -26;
+    case 1:
+        return 1;
+    case -1:
+        return -21;
+    case -2:
+        return -22;
+    case -3:
+        return -23;
+    case -5:
+        return -25;
+    case -7:
+        return -27;
+    case -8:
+        return -28;
+    case -9:
+        return -21;
+    case -10:
+        return -29;
+    case -101:
+        return -31;
+    default:
+        return -26;
     }
 }

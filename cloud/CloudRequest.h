@@ -62,8 +62,8 @@ public:
     static int32_t handshake(const CloudServer &server, int32_t command, cloudwire::CloudChallenge *challenge);
 
     // Sends `length` bytes on a new connection and reads the answer (see docs/cloud-protocol.md).
-    static int32_t exchange(const CloudServer &server, const unsigned char *message, size_t length,
-                            CloudAnswer *answer, int quietRounds);
+    static int32_t exchange(const CloudServer &server, const unsigned char *message, size_t length, CloudAnswer *answer,
+                            int quietRounds);
 
     // The export's result for a mapped answer: -6 for an answer of another command, else the
     // server's result mapped.

@@ -6,8 +6,8 @@
 #include <cstddef>
 #include <string>
 
-#include <sys/types.h>
 #include <netinet/in.h>
+#include <sys/types.h>
 
 class ICloudNetwork
 {

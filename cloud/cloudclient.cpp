@@ -57,8 +57,8 @@ PENDREL_API int32_t TernCloudClient_GetDeviceByUserName(CloudDeviceInfo *devices
     if (!allSet({devices, userName, password}))
         return CloudRequest::InvalidArgument;
     CloudAnswer answer;
-    const int32_t r = sendXml(CmdLogin, CloudXmlBody::message("LoginMessage", {{"UserName", userName},
-                                                                               {"Password", password}}),
+    const int32_t r = sendXml(CmdLogin,
+                              CloudXmlBody::message("LoginMessage", {{"UserName", userName}, {"Password", password}}),
                               &answer);
     // A failed exchange keeps its own error (a time-out is no wrong password).
     if (r != CloudRequest::Done)
@@ -66,8 +66,8 @@ PENDREL_API int32_t TernCloudClient_GetDeviceByUserName(CloudDeviceInfo *devices
     return CloudAnswerReader::deviceList(answer, devices);
 }
 
-PENDREL_API int32_t TernCloudClient_GetDevicesState(const char *const *serials, int32_t count, uint8_t *states,
-                                                    int32_t, int32_t)
+PENDREL_API int32_t TernCloudClient_GetDevicesState(const char *const *serials, int32_t count, uint8_t *states, int32_t,
+                                                    int32_t)
 {
     if (count < 0 || (count > 0 && !allSet({serials, states})))
         return CloudRequest::InvalidArgument;
@@ -95,8 +95,8 @@ PENDREL_API int32_t TernCloudClient_GetDeviceState(const char *serial, int32_t, 
     if (!serial)
         return CloudRequest::InvalidArgument;
     CloudAnswer answer;
-    const int32_t r = CloudRequest::send(CmdDeviceState, serial, std::strlen(serial), 0, kMaxRequestBytes,
-                                         kQuietRounds, &answer);
+    const int32_t r = CloudRequest::send(CmdDeviceState, serial, std::strlen(serial), 0, kMaxRequestBytes, kQuietRounds,
+                                         &answer);
     if (r != CloudRequest::Done)
         return r;
     return CloudAnswerReader::deviceState(answer);
@@ -175,8 +175,9 @@ PENDREL_API int32_t TernCloudClient_CopyDeviceInfo(const char *serial, const cha
 {
     if (!allSet({serial, sourceUser, destUser, deviceName}))
         return CloudRequest::InvalidArgument;
-    return mappedRequest(CmdCopyDevice, "CopyDevInfoMessage",
-                         {{"SrcUser", sourceUser}, {"DestUser", destUser}, {"Devmac", serial}, {"DevName", deviceName}});
+    return mappedRequest(
+        CmdCopyDevice, "CopyDevInfoMessage",
+        {{"SrcUser", sourceUser}, {"DestUser", destUser}, {"Devmac", serial}, {"DevName", deviceName}});
 }
 
 PENDREL_API int32_t TernCloudClient_TestUpdate(CloudProgramUpdateInfo *program, CloudPicUpdateInfo *pictures,

@@ -28,14 +28,14 @@ struct CloudDeviceInfo
     char LoginPsw[16];  // device password
 };
 static_assert(sizeof(CloudDeviceInfo) == 180, "CloudDeviceInfo is 180 bytes");
-static_assert(offsetof(CloudDeviceInfo, Alias) == 20 && offsetof(CloudDeviceInfo, LoginName) == 148 &&
-                  offsetof(CloudDeviceInfo, LoginPsw) == 164,
+static_assert(offsetof(CloudDeviceInfo, Alias) == 20 && offsetof(CloudDeviceInfo, LoginName) == 148
+                  && offsetof(CloudDeviceInfo, LoginPsw) == 164,
               "CloudDeviceInfo layout");
 
 // A device to bind to an account (256 bytes, passed by value).
 struct CloudNewDevice
 {
-    char Devmac[32];  // cloud serial
+    char Devmac[32]; // cloud serial
     char Devname[128];
     char Devip[32];
     char devPort[32]; // the port as decimal text
@@ -43,21 +43,21 @@ struct CloudNewDevice
     char loginPsw[16];
 };
 static_assert(sizeof(CloudNewDevice) == 256, "CloudNewDevice is 256 bytes");
-static_assert(offsetof(CloudNewDevice, Devip) == 160 && offsetof(CloudNewDevice, devPort) == 192 &&
-                  offsetof(CloudNewDevice, loginName) == 224 && offsetof(CloudNewDevice, loginPsw) == 240,
+static_assert(offsetof(CloudNewDevice, Devip) == 160 && offsetof(CloudNewDevice, devPort) == 192
+                  && offsetof(CloudNewDevice, loginName) == 224 && offsetof(CloudNewDevice, loginPsw) == 240,
               "CloudNewDevice layout");
 
 // The update query about the program (1,188 bytes): in the version, out the answer.
 struct CloudProgramUpdateInfo
 {
-    int32_t updateFlag;     // out: 1 a newer program exists, 0 none
-    char version[32];       // in: the caller's version; out: the newest version
+    int32_t updateFlag; // out: 1 a newer program exists, 0 none
+    char version[32];   // in: the caller's version; out: the newest version
     char downloadPath[128];
-    char tip[1024];         // text for the operator, one line per item
+    char tip[1024]; // text for the operator, one line per item
 };
 static_assert(sizeof(CloudProgramUpdateInfo) == 1188, "CloudProgramUpdateInfo is 1,188 bytes");
-static_assert(offsetof(CloudProgramUpdateInfo, version) == 4 && offsetof(CloudProgramUpdateInfo, downloadPath) == 36 &&
-                  offsetof(CloudProgramUpdateInfo, tip) == 164,
+static_assert(offsetof(CloudProgramUpdateInfo, version) == 4 && offsetof(CloudProgramUpdateInfo, downloadPath) == 36
+                  && offsetof(CloudProgramUpdateInfo, tip) == 164,
               "CloudProgramUpdateInfo layout");
 
 // The update query about one picture (1,124 bytes; arrays of up to 64).
@@ -65,12 +65,12 @@ struct CloudPicUpdateInfo
 {
     int32_t updateFlag;
     char name[64];
-    char time[32];           // in: the time stamp the caller holds; out: the newest
+    char time[32]; // in: the time stamp the caller holds; out: the newest
     char downloadPath[1024];
 };
 static_assert(sizeof(CloudPicUpdateInfo) == 1124, "CloudPicUpdateInfo is 1,124 bytes");
-static_assert(offsetof(CloudPicUpdateInfo, name) == 4 && offsetof(CloudPicUpdateInfo, time) == 68 &&
-                  offsetof(CloudPicUpdateInfo, downloadPath) == 100,
+static_assert(offsetof(CloudPicUpdateInfo, name) == 4 && offsetof(CloudPicUpdateInfo, time) == 68
+                  && offsetof(CloudPicUpdateInfo, downloadPath) == 100,
               "CloudPicUpdateInfo layout");
 
 // Room of the device list.

@@ -5,15 +5,15 @@
 #include <cstdint>
 
 enum ZabrelClientError : int32_t {
-    ZabrelClient_Success = 1,          // most query and command exports
-    ZabrelClient_SuccessZero = 0,      // initialisation, window registration, searches
-    ZabrelClient_NotFound = 0,         // the lookups that answer 1 or 0: nothing of that key
-    ZabrelClient_NotDone = 0,          // a failure without a reason, where an export says so
-    ZabrelClient_InvalidParam = -1,    // null pointer, count below 1, empty text
-    ZabrelClient_Failure = -1,         // the plain failure; also the catch-all of mapSdkError and a call while the
-                                       // library shuts down
+    ZabrelClient_Success = 1,       // most query and command exports
+    ZabrelClient_SuccessZero = 0,   // initialisation, window registration, searches
+    ZabrelClient_NotFound = 0,      // the lookups that answer 1 or 0: nothing of that key
+    ZabrelClient_NotDone = 0,       // a failure without a reason, where an export says so
+    ZabrelClient_InvalidParam = -1, // null pointer, count below 1, empty text
+    ZabrelClient_Failure = -1,      // the plain failure; also the catch-all of mapSdkError and a call while the
+                                    // library shuts down
     ZabrelClient_DeviceNotExist = -2,
-    ZabrelClient_EndOfList = -2,       // the walks over views and tours: no more
+    ZabrelClient_EndOfList = -2, // the walks over views and tours: no more
     ZabrelClient_Offline = -3,
     ZabrelClient_Timeout = -4,
     ZabrelClient_ConnectServerError = -5,
@@ -32,7 +32,7 @@ enum ZabrelClientError : int32_t {
     ZabrelClient_ViewNameExist = -33,
     ZabrelClient_WindowNotExist = -37,
     ZabrelClient_UserExist = -38,
-    ZabrelClient_StoreDamaged = -45,   // a store could not be opened or a row of it is damaged
-    ZabrelClient_GroupFull = -46,      // the group holds 512 devices, as many as its list shows
-    ZabrelClient_DeviceLimit = -100,   // 1,000 devices; from a settings save: takes effect after reboot
+    ZabrelClient_StoreDamaged = -45, // a store could not be opened or a row of it is damaged
+    ZabrelClient_GroupFull = -46,    // the group holds 512 devices, as many as its list shows
+    ZabrelClient_DeviceLimit = -100, // 1,000 devices; from a settings save: takes effect after reboot
 };

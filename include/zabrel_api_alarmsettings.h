@@ -13,7 +13,7 @@
 // values below.
 struct AlarmSettingEntry
 {
-    int32_t Type = 0;       // slot number 0..7
+    int32_t Type = 0; // slot number 0..7
     uint8_t Enable = 0;
     uint8_t Sound = 1;
     uint8_t MaxWnd = 0;
@@ -37,8 +37,8 @@ struct AlarmSettingRecord
     AlarmSettingEntry Entries[AlarmSettingSlotCount];
 };
 
-static_assert(offsetof(AlarmSettingEntry, Enable) == 4 && offsetof(AlarmSettingEntry, Sound) == 5 &&
-                  offsetof(AlarmSettingEntry, MaxWnd) == 6 && offsetof(AlarmSettingEntry, ExtraValue) == 8,
+static_assert(offsetof(AlarmSettingEntry, Enable) == 4 && offsetof(AlarmSettingEntry, Sound) == 5
+                  && offsetof(AlarmSettingEntry, MaxWnd) == 6 && offsetof(AlarmSettingEntry, ExtraValue) == 8,
               "AlarmSettingEntry layout");
 static_assert(offsetof(AlarmSettingRecord, Channel) == 4 && offsetof(AlarmSettingRecord, Entries) == 8,
               "AlarmSettingRecord layout");

@@ -47,10 +47,10 @@ KOVALIN_API int32_t Zabrel_Client_SetDeviceConfig(int32_t deviceId, int32_t chan
                                                   const void *buffer, int32_t length);
 // Synchronous digital-channel settings (DeviceConfig_DigitalChannels only; -1 for any other or
 // a null buffer); the buffer is used only during the call.
-KOVALIN_API int32_t Zabrel_Client_GetDeviceConfig_V2(int32_t deviceId, int32_t channel, int32_t command,
-                                                     void *buffer, int32_t length, int32_t flag);
-KOVALIN_API int32_t Zabrel_Client_SetDeviceConfig_V2(int32_t deviceId, int32_t channel, int32_t command,
-                                                     void *buffer, int32_t length);
+KOVALIN_API int32_t Zabrel_Client_GetDeviceConfig_V2(int32_t deviceId, int32_t channel, int32_t command, void *buffer,
+                                                     int32_t length, int32_t flag);
+KOVALIN_API int32_t Zabrel_Client_SetDeviceConfig_V2(int32_t deviceId, int32_t channel, int32_t command, void *buffer,
+                                                     int32_t length);
 // Bit-rate table of a stream from the caller's encode record; table: the caller's current
 // table (its word 7 asks for the main stream's rates on the sub-stream), may be null, copied at
 // the call. The encode record is read on the library's thread until event (4, 3): it must stay
@@ -108,18 +108,16 @@ KOVALIN_API int32_t Zabrel_Client_SetFishEyeMode(int32_t deviceId, int32_t chann
 KOVALIN_API int32_t Zabrel_Client_SendPTZCommand(int32_t window, int32_t command, int32_t speed, int32_t value);
 // Firmware upgrade of a device; the file path in UTF-8, copied at the call. 0 when the path is
 // too long.
-KOVALIN_API int32_t Zabrel_Client_StartDeviceUpgrade(int32_t deviceId, const char *path, int32_t option,
-                                                     int32_t mode);
+KOVALIN_API int32_t Zabrel_Client_StartDeviceUpgrade(int32_t deviceId, const char *path, int32_t option, int32_t mode);
 // Upgrades the devices one after the other; the end of the batch is (4, 10) with device -1.
 // The path and the list of device ids are copied at the call.
-KOVALIN_API int32_t Zabrel_Client_StartDeviceBatchUpgrade(const char *path, int32_t option,
-                                                          const int32_t *deviceIds, int32_t count);
+KOVALIN_API int32_t Zabrel_Client_StartDeviceBatchUpgrade(const char *path, int32_t option, const int32_t *deviceIds,
+                                                          int32_t count);
 KOVALIN_API int32_t Zabrel_Client_GetAlarmArmConfig(int32_t, int32_t, int32_t, int32_t);
 KOVALIN_API int32_t Zabrel_Client_SetAlarmArmConfig(int32_t, int32_t, int32_t, int32_t);
 // The device log of the device of that name: subCode 0 a new search (log type, time span in
 // seconds since 1970), 1 the previous page, 2 the next page. Returns 0; nothing is sent for a
 // name no device has.
-KOVALIN_API int32_t Zabrel_Client_QueryDeviceLogInfo(QString deviceName, int32_t logType, int32_t subCode,
-                                                     int32_t last, int64_t begin, int64_t end);
+KOVALIN_API int32_t Zabrel_Client_QueryDeviceLogInfo(QString deviceName, int32_t logType, int32_t subCode, int32_t last,
+                                                     int64_t begin, int64_t end);
 }
-

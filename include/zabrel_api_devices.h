@@ -41,8 +41,8 @@ KOVALIN_API int32_t Zabrel_Client_GetNextDevice(Zabrel_DeviceInfo *device, int32
 // holds 1,000 devices, -1 no address, a name, user, address or password longer than 63 bytes or
 // a port outside 1-65535, 0 storing failed.
 KOVALIN_API int32_t Zabrel_Client_AddDeviceByIP(const char *address, int32_t port, const char *user,
-                                                const char *password, int32_t vendor, const char *name,
-                                                int32_t groupId, int32_t analogChannels, int32_t deviceType);
+                                                const char *password, int32_t vendor, const char *name, int32_t groupId,
+                                                int32_t analogChannels, int32_t deviceType);
 // "serial_MAC" text; as above, and for a cloud account also the cloud service's errors.
 KOVALIN_API int32_t Zabrel_Client_AddDeviceByID(const char *serialKey, const char *user, const char *password,
                                                 int32_t vendor, const char *name, int32_t groupId);

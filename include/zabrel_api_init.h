@@ -9,10 +9,10 @@
 enum ClientEventClass : int32_t {
     ClientEvent_Device = 1,
     ClientEvent_LivePlay = 2,
-    ClientEvent_Media = 3,        // media, playback and download
+    ClientEvent_Media = 3, // media, playback and download
     ClientEvent_Configure = 4,
-    ClientEvent_MessageText = 7,  // a text the client shows to the operator
-    ClientEvent_Alarm = 8,        // code = alarm type
+    ClientEvent_MessageText = 7, // a text the client shows to the operator
+    ClientEvent_Alarm = 8,       // code = alarm type
 };
 
 enum ZabrelClientType : int32_t {
@@ -28,9 +28,8 @@ enum ZabrelClientType : int32_t {
 // memory that is valid only during the call (the receiver copies what it keeps), or a small
 // value where the event says so. It runs on library threads, possibly on two at once, with no
 // library lock held.
-typedef void (*ZabrelClientCallback)(int32_t eventClass, int32_t code, int32_t value1, int32_t value2,
-                                     int32_t value3, intptr_t data, int32_t value4, int32_t value5,
-                                     void *user);
+typedef void (*ZabrelClientCallback)(int32_t eventClass, int32_t code, int32_t value1, int32_t value2, int32_t value3,
+                                     intptr_t data, int32_t value4, int32_t value5, void *user);
 
 // The draw callback (kind 0 of Zabrel_Client_RegisterAllCallback): called on the player's thread
 // once for each rendered picture of a software decode channel, with the window number, the
@@ -44,8 +43,7 @@ extern "C" {
 // Builds the library's registry, message pump, router, worker models and data facade. A second
 // call while the library runs only replaces the callback, the user pointer and the client type.
 // reserved is not read. Returns 0.
-KOVALIN_API int32_t Zabrel_Client_Init(int32_t reserved, ZabrelClientCallback callback, void *user,
-                                       int32_t clientType);
+KOVALIN_API int32_t Zabrel_Client_Init(int32_t reserved, ZabrelClientCallback callback, void *user, int32_t clientType);
 // Stops and deletes everything Zabrel_Client_Init built; afterwards no event reaches the old
 // callback. Returns 0.
 KOVALIN_API int32_t Zabrel_Client_UnInit();

@@ -78,4 +78,3 @@ KOVALIN_API int32_t Zabrel_Client_StopDownloadRecordFile(int32_t handle);
 // Converts a raw record file into an AVI file. 1 whatever the outcome.
 KOVALIN_API int32_t Zabrel_Client_ChangedRecordFormatFromH264ToAVI(QString source, QString target);
 }
-

@@ -11,19 +11,19 @@
 // pointer-sized, so every field after it sits 8 bytes further than in the 32-bit record.
 struct Zabrel_FrameInfo
 {
-    int32_t frameType;        // not read
+    int32_t frameType; // not read
     int32_t reserved0;
-    const uint8_t *payload;   // the frame's payload
-    int32_t length;           // not read (the length is an argument)
-    int32_t year;             // four digits
-    int32_t month;            // 1 to 12
+    const uint8_t *payload; // the frame's payload
+    int32_t length;         // not read (the length is an argument)
+    int32_t year;           // four digits
+    int32_t month;          // 1 to 12
     int32_t day;
     int32_t hour;
     int32_t minute;
     int32_t second;
     int32_t reserved1[2];
     int32_t frameRate;
-    uint16_t width;           // pixels
+    uint16_t width; // pixels
     uint16_t height;
     int32_t reserved2;
 };

@@ -10,9 +10,9 @@
 
 // Bits of ThessorPeriod::RecordType; a period may carry several, 0 asks for nothing.
 enum ThessorRecordType : uint32_t {
-    ThessorRecordType_Alarm = 1,   // record on alarm-input events of the channel
-    ThessorRecordType_Motion = 2,  // record on motion detection of the channel
-    ThessorRecordType_Normal = 4,  // record continuously
+    ThessorRecordType_Alarm = 1,  // record on alarm-input events of the channel
+    ThessorRecordType_Motion = 2, // record on motion detection of the channel
+    ThessorRecordType_Normal = 4, // record continuously
 };
 
 // One recording period of a day: StartTime <= t < EndTime, seconds after midnight.
@@ -25,7 +25,7 @@ struct ThessorPeriod
 
 struct ThessorDayPlan
 {
-    int32_t PeriodNum;             // stored and returned as given; every check reads all six
+    int32_t PeriodNum; // stored and returned as given; every check reads all six
     ThessorPeriod Periods[6];
 };
 
@@ -41,7 +41,7 @@ struct ThessorTimeInfo
 // An empty slot has DeviceID and RecordChannel -1.
 struct ThessorDeviceInfo
 {
-    int32_t ID;                    // the slot, 1 to 36
+    int32_t ID; // the slot, 1 to 36
     int32_t DeviceID;
     char Name[64];
     char Address[64];
@@ -49,15 +49,15 @@ struct ThessorDeviceInfo
     char CloudID[64];
     char MAC[32];
     char UserName[64];
-    char Password[64];             // clear text; thessor.db keeps it enciphered
-    int32_t RecordChannel;         // counted from 0
+    char Password[64];     // clear text; thessor.db keeps it enciphered
+    int32_t RecordChannel; // counted from 0
     char ChannelName[64];
-    int32_t StreamType;            // 0 main stream, above 0 the sub stream
+    int32_t StreamType; // 0 main stream, above 0 the sub stream
     int32_t DeviceType;
     int32_t LoginType;
-    int32_t VendorType;            // the device's Vendor
-    int32_t RecordLen;             // kept for the record-plan page, no meaning here
-    int32_t AlarmRecordLen;        // likewise
+    int32_t VendorType;     // the device's Vendor
+    int32_t RecordLen;      // kept for the record-plan page, no meaning here
+    int32_t AlarmRecordLen; // likewise
 };
 
 #define ZABREL_REC_FIELD(T, field, offset) static_assert(offsetof(T, field) == (offset), #T "::" #field)

@@ -5,8 +5,8 @@
 
 #include <QString>
 
-#include "KovalinExport.h"
 #include "IpChangeRequest.h"
+#include "KovalinExport.h"
 #include "zabrel_records.h"
 
 extern "C" {
@@ -14,12 +14,12 @@ extern "C" {
 // *count devices; *count gets the number copied. Devices already added are left out unless
 // includeAdded. Returns 0.
 KOVALIN_API int32_t Zabrel_Client_SearchDevice(Zabrel_LanDeviceInfo *devices, int32_t *count, uint8_t includeAdded,
-                                              int32_t timeoutMs, int32_t mode);
+                                               int32_t timeoutMs, int32_t mode);
 // Changes a searched device's address without log-in; 1 or more done (raises (1, 1) when it
 // moved a stored device).
 KOVALIN_API int32_t Zabrel_Client_ModifyIPWithoutLogin(const char *key, const char *address, int32_t port,
-                                                      const char *mask, const char *gateway, const char *user,
-                                                      const char *password);
+                                                       const char *mask, const char *gateway, const char *user,
+                                                       const char *password);
 // Asynchronous: a free address for the device, written into *record before event (1, 15).
 KOVALIN_API int32_t Zabrel_Client_GetAutoGetAddress(int32_t deviceId, Zabrel_LanDeviceInfo *record);
 // Asynchronous: changes the device's address; event (1, 16). *request lives until then.
@@ -35,4 +35,3 @@ KOVALIN_API int32_t Zabrel_Client_DevSetConfig(int32_t position, int32_t command
 // The kept search result under key (serial + "_" + MAC): 1 copied, 0 not found.
 KOVALIN_API int32_t Zabrel_Client_GetLanDeviceInfo(QString key, Zabrel_LanDeviceInfo *record);
 }
-

@@ -8,16 +8,16 @@
 
 struct Zabrel_AIFaceInfo_CV_Face
 {
-    int32_t CV_Rect_left;     // the face rectangle in picture pixels
+    int32_t CV_Rect_left; // the face rectangle in picture pixels
     int32_t CV_Rect_top;
     int32_t CV_Rect_right;
     int32_t CV_Rect_bottom;
     uint8_t Unused16[28];
-    int32_t CV_Attribute_glasses;   // an attribute is present when above 0
+    int32_t CV_Attribute_glasses; // an attribute is present when above 0
     int32_t CV_Attribute_male;
     int32_t CV_Attribute_smiling;
     int32_t CV_Attribute_hat;
-    int32_t CV_Attribute_age;       // years; 0 when not recognised
+    int32_t CV_Attribute_age; // years; 0 when not recognised
     uint8_t Unused64[4700];
 };
 

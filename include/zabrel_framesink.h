@@ -38,19 +38,19 @@ struct ZabrelVideoFrame
 {
     ZabrelPixelLayout layout = ZabrelPixelLayout::Rgb32;
     int32_t port = -1;
-    int32_t width = 0;          // size as delivered
+    int32_t width = 0; // size as delivered
     int32_t height = 0;
-    int32_t sourceWidth = 0;    // size as decoded
+    int32_t sourceWidth = 0; // size as decoded
     int32_t sourceHeight = 0;
-    QImage image;               // Rgb32: the picture, with the draw callback's overlay on it
+    QImage image;                             // Rgb32: the picture, with the draw callback's overlay on it
     std::shared_ptr<const void> planeStorage; // Yuv420Planes: keeps the planes alive
     const uint8_t *planes[3] = {nullptr, nullptr, nullptr};
     int32_t strides[3] = {0, 0, 0};
-    QImage overlay;             // Yuv420Planes: what the draw callback drew (ARGB32, premultiplied)
-    uint64_t sequence = 0;      // counts the pictures of the port
-    int64_t inputTimeUs = 0;    // monotonic time at which the frame's last byte reached the player
-    int64_t deliverTimeUs = 0;  // monotonic time of the hand-over
-    int64_t sourceTimeUs = 0;   // monotonic send time the source stamped into the frame, else 0
+    QImage overlay;            // Yuv420Planes: what the draw callback drew (ARGB32, premultiplied)
+    uint64_t sequence = 0;     // counts the pictures of the port
+    int64_t inputTimeUs = 0;   // monotonic time at which the frame's last byte reached the player
+    int64_t deliverTimeUs = 0; // monotonic time of the hand-over
+    int64_t sourceTimeUs = 0;  // monotonic send time the source stamped into the frame, else 0
 };
 
 // A thread-safe sink. Both functions are called on the player's threads and must not block.

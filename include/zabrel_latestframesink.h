@@ -12,7 +12,10 @@
 class ZabrelLatestFrameSink : public ZabrelFrameSink
 {
 public:
-    explicit ZabrelLatestFrameSink(ZabrelSinkFormat format = {}) : m_format(format) {}
+    explicit ZabrelLatestFrameSink(ZabrelSinkFormat format = {})
+        : m_format(format)
+    {
+    }
 
     ZabrelSinkFormat sinkFormat() const override
     {
@@ -94,6 +97,6 @@ private:
     bool m_pending = false;
     std::function<void()> m_ready;
     QPointer<QObject> m_fishEye;
-    std::atomic<uint64_t> m_delivered {0};
-    std::atomic<uint64_t> m_dropped {0};
+    std::atomic<uint64_t> m_delivered{0};
+    std::atomic<uint64_t> m_dropped{0};
 };

@@ -21,27 +21,27 @@ struct Zabrel_DeviceInfo
     uint32_t ID;
     uint32_t GroupID;
     char Name[64];
-    char Address[64];       // IP address or host name
-    char UserName[64];      // default "admin"
-    char Password[64];      // clear text in memory only
+    char Address[64];  // IP address or host name
+    char UserName[64]; // default "admin"
+    char Password[64]; // clear text in memory only
     char MAC[32];
-    char CloudID[64];       // cloud serial number
-    uint32_t Port;          // default 34567
+    char CloudID[64]; // cloud serial number
+    uint32_t Port;    // default 34567
     uint32_t AnalogChan;
     uint32_t DigitalChan;
     uint32_t AlarmInputChan;
     uint32_t AlarmChan;
-    int32_t LoginStatus;    // 1 or more logged in; on failure the connection's code, below 1
-    uint32_t LoginType;     // 5: an address with a colon
-    int32_t LoginID;        // log-in handle of the device library; 0 or below: not logged in
-    uint32_t DeviceType;    // default 2
-    uint32_t Vendor;        // 0, 8, 9 our own protocol; 1 ONVIF; 2 and 3 the other vendors
+    int32_t LoginStatus; // 1 or more logged in; on failure the connection's code, below 1
+    uint32_t LoginType;  // 5: an address with a colon
+    int32_t LoginID;     // log-in handle of the device library; 0 or below: not logged in
+    uint32_t DeviceType; // default 2
+    uint32_t Vendor;     // 0, 8, 9 our own protocol; 1 ONVIF; 2 and 3 the other vendors
     uint32_t Reserved400;
-    uint32_t Reserved404;   // 1 in records added by a cloud log-in; nothing reads it
-    uint32_t UpgradeHandle; // running firmware upgrade, 0 none
+    uint32_t Reserved404;      // 1 in records added by a cloud log-in; nothing reads it
+    uint32_t UpgradeHandle;    // running firmware upgrade, 0 none
     unsigned char *SystemInfo; // capability block owned by the library; a copy must not free it
     char Reserved416[64];
-    uint32_t UseCount;      // 1 in a new record
+    uint32_t UseCount; // 1 in a new record
     uint8_t Removed;
     uint8_t RemovedPad[3];
 
@@ -83,10 +83,10 @@ struct Zabrel_UserInfo
 {
     uint32_t ID;
     char Name[64];
-    char Password[64];      // clear text in memory, enciphered in the store
-    uint32_t AccountType;   // 0 local, 1 cloud
-    uint32_t Type;          // 0 built-in administrator, 1 added user
-    uint32_t Right;         // UserRightBit mask; the administrator has 65535
+    char Password[64];    // clear text in memory, enciphered in the store
+    uint32_t AccountType; // 0 local, 1 cloud
+    uint32_t Type;        // 0 built-in administrator, 1 added user
+    uint32_t Right;       // UserRightBit mask; the administrator has 65535
 };
 
 // One result of the local-network search, filled by the device connections. The library
@@ -99,11 +99,11 @@ struct Zabrel_LanDeviceInfo
     char Gateway[16];
     char SerialNo[64];
     char MAC[32];
-    uint32_t TcpPort;       // default 34567
-    uint32_t Values[7];     // further ports and properties of the search answer
+    uint32_t TcpPort;   // default 34567
+    uint32_t Values[7]; // further ports and properties of the search answer
     uint8_t Flag240;
     uint8_t FlagPad[3];
-    uint32_t AnswerKind;    // 0, 1, 3, 5 as the connections set it
+    uint32_t AnswerKind; // 0, 1, 3, 5 as the connections set it
     uint8_t Extra[168];
     uint8_t Reserved416[8];
 
@@ -120,24 +120,24 @@ struct Zabrel_RecordInfo
 {
     uint32_t DeviceID;
     uint32_t Channel;
-    uint32_t Window;        // local files
-    uint32_t OnDevice;      // 0 a local file
-    uint32_t RecordType;    // local: 1 alarm, 2 motion, 3 timed, 4 other
+    uint32_t Window;     // local files
+    uint32_t OnDevice;   // 0 a local file
+    uint32_t RecordType; // local: 1 alarm, 2 motion, 3 timed, 4 other
     uint32_t Unused20;
     uint32_t FileSizeKiB;
-    uint32_t Provider;      // the device's Vendor
-    char FileName[112];     // file path or the device's file name
-    int64_t StartTime;      // seconds since 1970
+    uint32_t Provider;  // the device's Vendor
+    char FileName[112]; // file path or the device's file name
+    int64_t StartTime;  // seconds since 1970
     int64_t EndTime;
 };
 
 // One log entry.
 struct Zabrel_LogInfo
 {
-    uint32_t LogType;       // 0 operation, 1 alarm
+    uint32_t LogType; // 0 operation, 1 alarm
     uint32_t SubLogType;
     uint32_t Year;
-    uint32_t Month;         // 1-12
+    uint32_t Month; // 1-12
     uint32_t Day;
     uint32_t Unused20;
     uint32_t Hour;
@@ -167,8 +167,8 @@ struct Zabrel_ViewLayout
 {
     uint32_t ID;
     char Name[64];
-    uint32_t Unused68;      // 0
-    uint32_t WndMode;       // number of windows
+    uint32_t Unused68; // 0
+    uint32_t WndMode;  // number of windows
     ProjectWindow Wnd[64];
 };
 
@@ -177,7 +177,7 @@ struct Zabrel_TourLayout
 {
     uint32_t Index;
     char Name[64];
-    uint32_t StayTime;      // seconds
+    uint32_t StayTime; // seconds
     ProjectWindow Wnd[64];
     uint32_t WndMode;
 };
@@ -185,7 +185,8 @@ struct Zabrel_TourLayout
 // A saved view or a tour: one record with two layouts.
 struct Zabrel_ProjectInfo
 {
-    union {
+    union
+    {
         Zabrel_ViewLayout View;
         Zabrel_TourLayout Tour;
     };
@@ -198,9 +199,9 @@ struct Zabrel_ThessorInfo
     uint8_t Enable;
     uint8_t Unused5;
     uint16_t DaysOfWeek;
-    uint32_t Begin;         // seconds after midnight
+    uint32_t Begin; // seconds after midnight
     uint32_t End;
-    uint8_t bDaysWeek;      // every day
+    uint8_t bDaysWeek; // every day
     uint8_t bMon;
     uint8_t bTue;
     uint8_t bWedn;
@@ -215,17 +216,17 @@ struct Zabrel_ThessorInfo
         std::memset(plan, 0, sizeof(*plan));
         plan->DaysOfWeek = 1;
         plan->End = 86399;
-        plan->bDaysWeek = plan->bMon = plan->bTue = plan->bWedn = plan->bThur = plan->bFri = plan->bSat =
-            plan->bSun = 1;
+        plan->bDaysWeek = plan->bMon = plan->bTue = plan->bWedn = plan->bThur = plan->bFri = plan->bSat = plan->bSun =
+            1;
     }
 };
 
 // In/out buffer of the update query.
 struct UpdateQuery
 {
-    char Version[32];       // in: the program's version; out: the newest version
+    char Version[32]; // in: the program's version; out: the newest version
     char DownloadUrl[128];
-    char UpdateText[1024];  // one line per item
+    char UpdateText[1024]; // one line per item
 };
 
 struct ColorInfo
@@ -240,9 +241,9 @@ struct ColorInfo
 // the library and its callers must be built with the same runtime.
 struct RecordSettings
 {
-    uint32_t LeaveSpace = 0;   // Record/LeaveSpace, MB to leave free on a record disk
-    uint32_t PackageTime = 0;  // Record/PackageTime
-    bool IsCover = false;      // Record/IsCover, overwrite when full
+    uint32_t LeaveSpace = 0;      // Record/LeaveSpace, MB to leave free on a record disk
+    uint32_t PackageTime = 0;     // Record/PackageTime
+    bool IsCover = false;         // Record/IsCover, overwrite when full
     std::list<std::string> Disks; // Record/Disks, one folder per record disk
 };
 

@@ -29,8 +29,8 @@ QStringList plainFiles(const QString &folder, const QStringList &patterns)
 QStringList links(const QString &folder, const QStringList &patterns)
 {
     QStringList names;
-    const QFileInfoList entries =
-        QDir(folder).entryInfoList(patterns, QDir::AllEntries | QDir::System | QDir::Hidden, QDir::Name);
+    const QFileInfoList entries = QDir(folder).entryInfoList(patterns, QDir::AllEntries | QDir::System | QDir::Hidden,
+                                                             QDir::Name);
     for (const QFileInfo &info : entries)
         if (info.isSymLink())
             names.append(info.fileName());
@@ -68,8 +68,7 @@ QString BackupFolder::stampPath(const QString &folder)
 
 bool BackupFolder::writeStamp(const QString &folder, const QString &programName, const QDateTime &made)
 {
-    const QString text = QStringLiteral("[backup]\nprogram=%1\nmade=%2\n")
-                             .arg(programName, made.toString(Qt::ISODate));
+    const QString text = QStringLiteral("[backup]\nprogram=%1\nmade=%2\n").arg(programName, made.toString(Qt::ISODate));
     return writeOwnerOnlyFile(stampPath(folder), text.toUtf8());
 }
 

@@ -31,7 +31,8 @@ int hexValue(char c)
 } // namespace
 
 CBlowFish::CBlowFish(const uint8_t *key, size_t keyLength, uint32_t chainLeft, uint32_t chainRight)
-    : m_chainLeft(chainLeft), m_chainRight(chainRight)
+    : m_chainLeft(chainLeft)
+    , m_chainRight(chainRight)
 {
     std::memcpy(m_p, kInitP, sizeof(m_p));
     std::memcpy(m_s[0], kInitS0, sizeof(m_s[0]));
@@ -208,8 +209,8 @@ QByteArray CBlowFish::encryptStored(const QByteArray &password, const uint8_t *k
     return text;
 }
 
-bool CBlowFish::decryptStored(const QByteArray &stored, const uint8_t *key, size_t keyLength,
-                              QByteArray *password, size_t maxBytes)
+bool CBlowFish::decryptStored(const QByteArray &stored, const uint8_t *key, size_t keyLength, QByteArray *password,
+                              size_t maxBytes)
 {
     const size_t bytes = size_t(stored.size()) / 2;
     if (password == nullptr || stored.size() % 2 != 0 || bytes % kBlockBytes != 0 || bytes > maxBytes)

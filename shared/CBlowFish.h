@@ -8,11 +8,10 @@
 
 #include <QByteArray>
 
-
 class CBlowFish
 {
 public:
-    enum Mode { ECB = 0, CBC = 1, CFB = 2 };   // any other value is taken as ECB
+    enum Mode { ECB = 0, CBC = 1, CFB = 2 }; // any other value is taken as ECB
     static constexpr size_t kMaxKeyBytes = 56;
     static constexpr size_t kBlockBytes = 8;
 
@@ -44,8 +43,8 @@ public:
     // Reverses encryptStored. False, with *password untouched, for a text that is not a stored
     // form (odd length, a digit outside 0-9/A-F, a byte count that is not a multiple of 8) or one
     // longer than maxBytes bytes of cipher text.
-    static bool decryptStored(const QByteArray &stored, const uint8_t *key, size_t keyLength,
-                              QByteArray *password, size_t maxBytes = SIZE_MAX);
+    static bool decryptStored(const QByteArray &stored, const uint8_t *key, size_t keyLength, QByteArray *password,
+                              size_t maxBytes = SIZE_MAX);
 
     // The remembered-login form used by the programs: the stored form under the installation's
     // client-user key, into a caller buffer of outputSize bytes (256 in the programs). Passwords of

@@ -10,7 +10,6 @@
 #include <QString>
 #include <QVariant>
 
-
 class CIniFile
 {
 public:

@@ -66,7 +66,8 @@ const CInstallSettings &CInstallSettings::instance()
     return settings;
 }
 
-CInstallSettings::CInstallSettings(const QString &filePath) : m_filePath(filePath)
+CInstallSettings::CInstallSettings(const QString &filePath)
+    : m_filePath(filePath)
 {
     if (!QFileInfo::exists(m_filePath) && !createFile())
         return;
@@ -106,7 +107,8 @@ bool CInstallSettings::createFile()
     ::unlink(temp.constData());
     text.fill('\0');
     if (!ok) {
-        m_error = QStringLiteral("cannot write %1: %2").arg(m_filePath, QString::fromLocal8Bit(std::strerror(savedErrno)));
+        m_error = QStringLiteral("cannot write %1: %2")
+                      .arg(m_filePath, QString::fromLocal8Bit(std::strerror(savedErrno)));
         return false;
     }
     return true;

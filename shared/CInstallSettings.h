@@ -7,7 +7,6 @@
 #include <QByteArray>
 #include <QString>
 
-
 class CInstallSettings
 {
 public:

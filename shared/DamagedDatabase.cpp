@@ -20,8 +20,8 @@ bool isDamageCode(const QString &nativeErrorCode)
 TableShape shapeOf(const QString &createTableSql)
 {
     static const QRegularExpression form(QStringLiteral("^\\s*CREATE\\s+TABLE\\s+(\\w+)\\s*\\((.*)\\)\\s*$"),
-                                         QRegularExpression::CaseInsensitiveOption |
-                                             QRegularExpression::DotMatchesEverythingOption);
+                                         QRegularExpression::CaseInsensitiveOption
+                                             | QRegularExpression::DotMatchesEverythingOption);
     const QRegularExpressionMatch match = form.match(createTableSql);
     if (!match.hasMatch())
         return {};

@@ -9,8 +9,15 @@
 class ManualClock final : public Clock
 {
 public:
-    explicit ManualClock(int64_t wallMs = 0, int64_t steadyMs = 0) : m_wall(wallMs), m_steady(steadyMs) {}
-    explicit ManualClock(const QDateTime &wall) : ManualClock(wall.toMSecsSinceEpoch()) {}
+    explicit ManualClock(int64_t wallMs = 0, int64_t steadyMs = 0)
+        : m_wall(wallMs)
+        , m_steady(steadyMs)
+    {
+    }
+    explicit ManualClock(const QDateTime &wall)
+        : ManualClock(wall.toMSecsSinceEpoch())
+    {
+    }
 
     int64_t steadyMs() const override { return m_steady.load(); }
     int64_t wallMs() const override { return m_wall.load(); }

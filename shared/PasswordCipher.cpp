@@ -22,8 +22,7 @@ QByteArray md5Hex(const QByteArray &text)
 {
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int length = 0;
-    if (EVP_Digest(text.constData(), size_t(text.size()), digest, &length, EVP_md5(), nullptr) != 1
-        || length != 16)
+    if (EVP_Digest(text.constData(), size_t(text.size()), digest, &length, EVP_md5(), nullptr) != 1 || length != 16)
         return QByteArray();
     return QByteArray(reinterpret_cast<const char *>(digest) + 4, 8).toHex();
 }
@@ -50,8 +49,8 @@ bool encryptToBuffer(const char *password, char *out, size_t outSize, PasswordKe
     const QByteArray keyBytes = keyFor(key);
     if (keyBytes.isEmpty())
         return false;
-    const QByteArray stored = CBlowFish::encryptStored(
-        plain, reinterpret_cast<const uint8_t *>(keyBytes.constData()), size_t(keyBytes.size()));
+    const QByteArray stored = CBlowFish::encryptStored(plain, reinterpret_cast<const uint8_t *>(keyBytes.constData()),
+                                                       size_t(keyBytes.size()));
     if (size_t(stored.size()) + 1 > outSize)
         return false;
     std::memcpy(out, stored.constData(), size_t(stored.size()) + 1);

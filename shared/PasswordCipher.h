@@ -11,11 +11,10 @@
 
 #include <QByteArray>
 
-
 // Which installation key a password is enciphered under.
 enum class PasswordKey {
-    Device = 1,   // device passwords (devices.db, thessor.db)
-    User = 2,     // client-user passwords (users.db, the remembered login of the programs)
+    Device = 1, // device passwords (devices.db, thessor.db)
+    User = 2,   // client-user passwords (users.db, the remembered login of the programs)
 };
 
 // Longest cipher text decryptUserPassword accepts, in bytes.
@@ -29,12 +28,10 @@ QByteArray md5Hex(const QByteArray &text);
 // The same into out (at least 17 bytes: 16 digits and a terminator); false when out is too small.
 bool md5Hex(char *out, size_t outSize, const char *text);
 
-bool encryptPassword(const char *password, char *out, size_t outSize,
-                                 PasswordKey key = PasswordKey::Device);
+bool encryptPassword(const char *password, char *out, size_t outSize, PasswordKey key = PasswordKey::Device);
 // False, with out untouched, when the text is not a stored form: odd length, a digit other than
 // 0-9 and A-F (lower case is refused), a byte count that is not a multiple of 8.
-bool decryptPassword(const char *stored, char *out, size_t outSize,
-                                 PasswordKey key = PasswordKey::Device);
+bool decryptPassword(const char *stored, char *out, size_t outSize, PasswordKey key = PasswordKey::Device);
 
 bool encryptUserPassword(const char *password, char *out, size_t outSize);
 // As decryptPassword under the client-user key; also refuses more than 99 bytes of cipher text.
@@ -42,7 +39,5 @@ bool decryptUserPassword(const char *stored, char *out, size_t outSize);
 
 // The common forms behind the functions above; maxBytes bounds the password (encrypt) or the
 // cipher text (decrypt) in bytes.
-bool encryptToBuffer(const char *password, char *out, size_t outSize, PasswordKey key,
-                                 size_t maxBytes);
-bool decryptToBuffer(const char *stored, char *out, size_t outSize, PasswordKey key,
-                                 size_t maxBytes);
+bool encryptToBuffer(const char *password, char *out, size_t outSize, PasswordKey key, size_t maxBytes);
+bool decryptToBuffer(const char *stored, char *out, size_t outSize, PasswordKey key, size_t maxBytes);

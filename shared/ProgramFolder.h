@@ -3,7 +3,6 @@
 
 #include <QString>
 
-
 // LUNVIK_HOME when set and not empty, else the folder of the running executable. Absolute,
 // without a trailing slash.
 QString programFolder();

@@ -25,6 +25,6 @@ ProgramLockState probeProgramLock(const QString &programFolder, const QString &p
     } while (rc != 0 && errno == EINTR);
     if (rc != 0)
         state = errno == EWOULDBLOCK ? ProgramLockState::Held : ProgramLockState::Error;
-    ::close(fd);   // closing drops our lock as well
+    ::close(fd); // closing drops our lock as well
     return state;
 }

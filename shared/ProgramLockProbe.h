@@ -6,9 +6,9 @@
 #include <QString>
 
 enum class ProgramLockState {
-    Free,     // nobody holds the lock (or the program never made its lock file)
-    Held,     // the program runs
-    Error,    // the lock file exists but cannot be opened or probed
+    Free,  // nobody holds the lock (or the program never made its lock file)
+    Held,  // the program runs
+    Error, // the lock file exists but cannot be opened or probed
 };
 
 QString programLockPath(const QString &programFolder, const QString &programName);

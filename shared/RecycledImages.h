@@ -16,7 +16,10 @@
 class RecycledImages
 {
 public:
-    explicit RecycledImages(size_t kept = 4) : m_kept(kept) {}
+    explicit RecycledImages(size_t kept = 4)
+        : m_kept(kept)
+    {
+    }
 
     // A picture of that size that nobody holds any more, else a new one; null for an empty size.
     // The caller holds the only reference: it writes through scanLine() or bits() without a copy.
@@ -43,7 +46,12 @@ public:
 private:
     struct Buffer
     {
-        Buffer(int w, int h) : width(w), height(h), pixels(size_t(w) * size_t(h)) {}
+        Buffer(int w, int h)
+            : width(w)
+            , height(h)
+            , pixels(size_t(w) * size_t(h))
+        {
+        }
         const int width;
         const int height;
         std::vector<uint32_t> pixels;

@@ -6,7 +6,8 @@
 
 namespace SettingRanges {
 
-struct Range {
+struct Range
+{
     int lowest;
     int highest;
 };

@@ -8,7 +8,6 @@
 #include <QByteArray>
 #include <QString>
 
-
 // Text as a device expects it (GBK); characters GBK cannot hold become '?'.
 QByteArray toDeviceText(const QString &text);
 // A device's text field (GBK): up to the first NUL or maxLen bytes, whichever comes first.

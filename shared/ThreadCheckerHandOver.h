@@ -42,10 +42,14 @@ inline void takenOver(const void *object)
 // the tree's queued-call support (tests/sanitizers/TsanQueuedCalls.cpp) acquires over each
 // argument's bytes before the call. An empty member outside a ThreadSanitizer tree.
 //     struct Record { int number = 0; QString name; HandOverMark handOver = {}; };
-struct HandOverMark {
+struct HandOverMark
+{
 #ifdef KV_THREAD_CHECKER
     HandOverMark() = default;
-    HandOverMark(const HandOverMark &) { handedOver(this); }
+    HandOverMark(const HandOverMark &)
+    {
+        handedOver(this);
+    }
     HandOverMark &operator=(const HandOverMark &)
     {
         handedOver(this);

@@ -9,9 +9,10 @@ namespace AiFaceImages {
 QString avatarFile(const Zabrel_AIFaceInfo_CV_Face &face)
 {
     auto digit = [](int32_t attribute) { return attribute > 0 ? QStringLiteral("1") : QStringLiteral("0"); };
-    return programFolder() + QStringLiteral("/face/%1%2%3%4.png")
-                                 .arg(digit(face.CV_Attribute_male), digit(face.CV_Attribute_glasses),
-                                      digit(face.CV_Attribute_smiling), digit(face.CV_Attribute_hat));
+    return programFolder()
+           + QStringLiteral("/face/%1%2%3%4.png")
+                 .arg(digit(face.CV_Attribute_male), digit(face.CV_Attribute_glasses), digit(face.CV_Attribute_smiling),
+                      digit(face.CV_Attribute_hat));
 }
 
 QString cutOutFile(const QString &captureFolder, int k)

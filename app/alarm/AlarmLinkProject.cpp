@@ -12,7 +12,8 @@ QString iniPath()
     return programFolder() + QStringLiteral("/config.ini");
 }
 
-struct TrContext {
+struct TrContext
+{
     Q_DECLARE_TR_FUNCTIONS(CLinkProjectConfig)
 };
 } // namespace
@@ -60,7 +61,10 @@ QString windowMessage(int index, const QString &videoNum)
 {
     if (videoNum.isEmpty())
         return TrContext::tr("Unbinding Channel");
-    return QStringLiteral("%1:%2 - %3:%4").arg(TrContext::tr("WndNum")).arg(index + 1).arg(TrContext::tr("VideoNum"), videoNum);
+    return QStringLiteral("%1:%2 - %3:%4")
+        .arg(TrContext::tr("WndNum"))
+        .arg(index + 1)
+        .arg(TrContext::tr("VideoNum"), videoNum);
 }
 
 QString channelLabel(const QString &deviceName, bool ipCamera, int channel, int stream)

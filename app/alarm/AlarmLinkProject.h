@@ -9,8 +9,8 @@
 //   AlarmGlobal/AlarmWndNum  the number of windows, 0 to 64
 // Only one project is stored.
 
-#include <QString>
 #include <QMetaType>
+#include <QString>
 #include <QStringList>
 
 struct AlarmLinkSetInfo

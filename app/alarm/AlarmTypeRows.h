@@ -8,9 +8,9 @@ namespace AlarmTypeRows {
 
 struct Row
 {
-    int subType;             // the alarm type the devices report
-    const char *text;        // the type check box's text (context CAlarmGlobalConfigWidget)
-    const char *typeBox;     // control names of the row, left to right
+    int subType;         // the alarm type the devices report
+    const char *text;    // the type check box's text (context CAlarmGlobalConfigWidget)
+    const char *typeBox; // control names of the row, left to right
     const char *soundBox;
     const char *fileEdit;
     const char *browseButton;

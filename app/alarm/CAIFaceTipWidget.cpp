@@ -21,8 +21,9 @@ constexpr double kFadeStep = 0.005;
 } // namespace
 
 CAIFaceTipWidget::CAIFaceTipWidget(int mode, int, QWidget *parent)
-    : QWidget(parent, Qt::FramelessWindowHint | Qt::Tool | Qt::WindowStaysOnTopHint), m_mode(mode),
-      m_opacity(mode == 0 ? kHeldOpacity : 1.0)
+    : QWidget(parent, Qt::FramelessWindowHint | Qt::Tool | Qt::WindowStaysOnTopHint)
+    , m_mode(mode)
+    , m_opacity(mode == 0 ? kHeldOpacity : 1.0)
 {
     setObjectName(tr("FaceTip"));
     setWindowTitle(tr("Face Tip"));
@@ -96,12 +97,14 @@ void CAIFaceTipWidget::fadeStep()
 void CAIFaceTipWidget::showPicture(const QImage &picture, int age)
 {
     m_picture->setFixedSize(m_picture->size());
-    m_picture->setPixmap(QPixmap::fromImage(picture.scaled(m_picture->size(), Qt::IgnoreAspectRatio, Qt::FastTransformation)));
+    m_picture->setPixmap(QPixmap::fromImage(picture.scaled(m_picture->size(), Qt::IgnoreAspectRatio,
+                                                           Qt::FastTransformation)));
     m_picture->show();
     m_age->setText(QStringLiteral("%1").arg(age));
 }
 
-void CAIFaceTipWidget::showFaceInfo(int glasses, int male, int smiling, int hat, int age, int, int, const QImage *picture)
+void CAIFaceTipWidget::showFaceInfo(int glasses, int male, int smiling, int hat, int age, int, int,
+                                    const QImage *picture)
 {
     if (picture) {
         m_face = *picture;

@@ -8,7 +8,8 @@
 #include "devices/CDeviceTreeWidget.h"
 #include "devices/DeviceTreeUsage.h"
 
-CALarmSetWidget::CALarmSetWidget(QWidget *parent) : QWidget(parent)
+CALarmSetWidget::CALarmSetWidget(QWidget *parent)
+    : QWidget(parent)
 {
     auto *box = new QHBoxLayout(this);
     box->setSpacing(10);
@@ -24,7 +25,10 @@ CALarmSetWidget::CALarmSetWidget(QWidget *parent) : QWidget(parent)
     {
         const char *text;
         int type;
-    } tabs[] = {{QT_TR_NOOP("IO Alarm"), 1}, {QT_TR_NOOP("Motion"), 2}, {QT_TR_NOOP("Blind"), 4}, {QT_TR_NOOP("Loss"), 0},
+    } tabs[] = {{QT_TR_NOOP("IO Alarm"), 1},
+                {QT_TR_NOOP("Motion"), 2},
+                {QT_TR_NOOP("Blind"), 4},
+                {QT_TR_NOOP("Loss"), 0},
                 {QT_TR_NOOP("Video Analyze"), 3}};
     for (int i = 0; i < 5; ++i) {
         m_links[i] = new CAlarmLinkWidget(this);

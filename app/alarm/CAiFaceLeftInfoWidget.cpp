@@ -17,7 +17,8 @@ void fill(QListWidgetItem *item, const Zabrel_AIFaceInfo_CV_Face &face)
 }
 } // namespace
 
-CAiFaceLeftInfoWidget::CAiFaceLeftInfoWidget(QWidget *parent) : QWidget(parent)
+CAiFaceLeftInfoWidget::CAiFaceLeftInfoWidget(QWidget *parent)
+    : QWidget(parent)
 {
     auto *box = new QVBoxLayout(this);
     box->setContentsMargins(0, 0, 0, 0);

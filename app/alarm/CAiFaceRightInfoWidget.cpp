@@ -14,9 +14,14 @@ constexpr size_t kPictureBytes = size_t(AiFaceImages::kMaxWidth) * AiFaceImages:
 }
 
 CAiFaceRightInfoWidget::CAiFaceRightInfoWidget(QWidget *parent)
-    : QWidget(parent), m_thread(new CMyThread), m_female(tr("Female")), m_male(tr("Male")),
-      m_faces(AiFaceImages::kFeedRecords), m_picture(kPictureBytes), m_shownFaces(AiFaceImages::kFeedRecords),
-      m_shownPicture(kPictureBytes)
+    : QWidget(parent)
+    , m_thread(new CMyThread)
+    , m_female(tr("Female"))
+    , m_male(tr("Male"))
+    , m_faces(AiFaceImages::kFeedRecords)
+    , m_picture(kPictureBytes)
+    , m_shownFaces(AiFaceImages::kFeedRecords)
+    , m_shownPicture(kPictureBytes)
 {
     auto *box = new QVBoxLayout(this);
     box->setContentsMargins(0, 0, 0, 0);
@@ -31,7 +36,8 @@ CAiFaceRightInfoWidget::CAiFaceRightInfoWidget(QWidget *parent)
     m_list->verticalScrollBar()->setObjectName(QStringLiteral("VerticalScrollBar"));
     m_list->horizontalScrollBar()->setObjectName(QStringLiteral("HorizontalScrollBar"));
     box->addWidget(m_list);
-    connect(CGlobalLogic::Instance(), &CGlobalLogic::emitSetAiFaceInfo, this, &CAiFaceRightInfoWidget::SetAllAiFaceInfo);
+    connect(CGlobalLogic::Instance(), &CGlobalLogic::emitSetAiFaceInfo, this,
+            &CAiFaceRightInfoWidget::SetAllAiFaceInfo);
     m_thread->setFunction(&CAiFaceRightInfoWidget::feedLoop, this);
     m_thread->start();
 }
@@ -49,8 +55,8 @@ CAiFaceRightInfoWidget::~CAiFaceRightInfoWidget()
     delete m_thread;
 }
 
-bool CAiFaceRightInfoWidget::setAiFaceData(int count, const Zabrel_AIFaceInfo_CV_Face *faces, const unsigned char *picture,
-                                           int width, int height, int newBatch)
+bool CAiFaceRightInfoWidget::setAiFaceData(int count, const Zabrel_AIFaceInfo_CV_Face *faces,
+                                           const unsigned char *picture, int width, int height, int newBatch)
 {
     if (!faces || !picture || width <= 0 || height <= 0 || width > AiFaceImages::kMaxWidth
         || height > AiFaceImages::kMaxHeight)
@@ -131,9 +137,9 @@ void CAiFaceRightInfoWidget::SetAllAiFaceInfo(int nCount, Zabrel_AIFaceInfo_CV_F
             delete m_list->takeItem(m_maxShown - 1);
         const Zabrel_AIFaceInfo_CV_Face &f = aifaceInfo_CV_Face[k];
         // Read now: the next batch rewrites the file.
-        auto *item = new QListWidgetItem(QIcon(QPixmap(AiFaceImages::cutOutFile(folder, k))),
-                                         QStringLiteral("%1 %2").arg(f.CV_Attribute_male > 0 ? m_male : m_female)
-                                             .arg(f.CV_Attribute_age));
+        auto *item = new QListWidgetItem(
+            QIcon(QPixmap(AiFaceImages::cutOutFile(folder, k))),
+            QStringLiteral("%1 %2").arg(f.CV_Attribute_male > 0 ? m_male : m_female).arg(f.CV_Attribute_age));
         item->setSizeHint(QSize(98, 105));
         m_list->insertItem(0, item);
         item->setHidden(false);

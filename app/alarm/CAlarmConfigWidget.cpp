@@ -5,7 +5,8 @@
 
 #include "CAlarmGlobalConfigWidget.h"
 
-CAlarmConfigWidget::CAlarmConfigWidget(QWidget *parent) : CDropWidget(parent)
+CAlarmConfigWidget::CAlarmConfigWidget(QWidget *parent)
+    : CDropWidget(parent)
 {
     setObjectName(QStringLiteral("MainWidget_AlarmConfigWidget"));
     auto *grid = new QGridLayout(this);

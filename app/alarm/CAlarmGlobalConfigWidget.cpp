@@ -47,7 +47,8 @@ QLineEdit *lineEdit(QWidget *parent, const char *name)
 }
 } // namespace
 
-CAlarmGlobalConfigWidget::CAlarmGlobalConfigWidget(QWidget *parent) : QWidget(parent)
+CAlarmGlobalConfigWidget::CAlarmGlobalConfigWidget(QWidget *parent)
+    : QWidget(parent)
 {
     resize(873, 659);
     auto *outer = new QVBoxLayout(this);
@@ -62,12 +63,12 @@ CAlarmGlobalConfigWidget::CAlarmGlobalConfigWidget(QWidget *parent) : QWidget(pa
 
     connect(m_apply, &QAbstractButton::clicked, this, &CAlarmGlobalConfigWidget::onApply);
     using W = CAlarmGlobalConfigWidget;
-    void (W::*plays[AlarmTypeRows::kCount])() = {&W::onPlaySoundMD, &W::onPlaySoundBD, &W::onPlaySoundVL,
-                                                  &W::onPlaySoundIOAlarm, &W::onPlaySoundVA, &W::onPlaySoundDF,
-                                                  &W::onPlaySoundDE};
-    void (W::*browses[AlarmTypeRows::kCount])() = {&W::onBrowseSoundMD, &W::onBrowseSoundBD, &W::onBrowseSoundVL,
-                                                    &W::onBrowseSoundIOAlarm, &W::onBrowseSoundVA, &W::onBrowseSoundDF,
-                                                    &W::onBrowseSoundDE};
+    void (W::*plays[AlarmTypeRows::kCount])() = {&W::onPlaySoundMD,      &W::onPlaySoundBD, &W::onPlaySoundVL,
+                                                 &W::onPlaySoundIOAlarm, &W::onPlaySoundVA, &W::onPlaySoundDF,
+                                                 &W::onPlaySoundDE};
+    void (W::*browses[AlarmTypeRows::kCount])() = {&W::onBrowseSoundMD,      &W::onBrowseSoundBD, &W::onBrowseSoundVL,
+                                                   &W::onBrowseSoundIOAlarm, &W::onBrowseSoundVA, &W::onBrowseSoundDF,
+                                                   &W::onBrowseSoundDE};
     for (int i = 0; i < AlarmTypeRows::kCount; ++i) {
         connect(m_rows[i].play, &QAbstractButton::clicked, this, plays[i]);
         connect(m_rows[i].browse, &QAbstractButton::clicked, this, browses[i]);
@@ -195,7 +196,8 @@ void CAlarmGlobalConfigWidget::play(int row)
 
 void CAlarmGlobalConfigWidget::browse(int row)
 {
-    const QString file = ConfigFileDialogs::openFile(this, tr("Select Sound File"), tr("Sound File") + QStringLiteral("(*.wav)"));
+    const QString file = ConfigFileDialogs::openFile(this, tr("Select Sound File"),
+                                                     tr("Sound File") + QStringLiteral("(*.wav)"));
     if (!file.isEmpty())
         m_rows[row].file->setText(file);
 }

@@ -26,7 +26,8 @@ QToolButton *commonButton(QWidget *parent, const QString &text)
 }
 } // namespace
 
-CAlarmInfoWidget::CAlarmInfoWidget(QWidget *parent) : CDropWidget(parent)
+CAlarmInfoWidget::CAlarmInfoWidget(QWidget *parent)
+    : CDropWidget(parent)
 {
     setObjectName(QStringLiteral("MainWidget_CAlarmInfoWidget"));
     m_maxAlarmInfoNum = CMainIni::getMaxAlarmInfoNum();

@@ -8,7 +8,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-CAlarmLinkChannelSetWidget::CAlarmLinkChannelSetWidget(QWidget *parent) : QWidget(parent)
+CAlarmLinkChannelSetWidget::CAlarmLinkChannelSetWidget(QWidget *parent)
+    : QWidget(parent)
 {
     setObjectName(QStringLiteral("DeviceTreeWidget"));
     setWindowTitle(tr("Form"));

@@ -6,7 +6,8 @@
 
 #include "live/CTourNodeWnd.h"
 
-CAlarmLinkNodeWidget::CAlarmLinkNodeWidget(QWidget *parent) : QWidget(parent)
+CAlarmLinkNodeWidget::CAlarmLinkNodeWidget(QWidget *parent)
+    : QWidget(parent)
 {
     auto *grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);

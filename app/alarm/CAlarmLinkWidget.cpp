@@ -50,13 +50,19 @@ QLabel *rowLabel(QWidget *parent, const char *name, const QString &text)
 }
 
 // The parts hidden for the types without ports and channels, and those without watching.
-const QStringList kPortParts = {"line", "toolButtonAdd", "toolButtonRemove", "labelAlarmPort", "labelVideoChannel",
-                                "treeViewAlarmPort", "treeViewVideoChannel"};
+const QStringList kPortParts = {"line",
+                                "toolButtonAdd",
+                                "toolButtonRemove",
+                                "labelAlarmPort",
+                                "labelVideoChannel",
+                                "treeViewAlarmPort",
+                                "treeViewVideoChannel"};
 const QStringList kWatchParts = {"labelIgnoredSecond", "lineEditIgnoredSecond", "label_3", "labelAutoWatch",
                                  "checkBoxAutoWatch"};
 } // namespace
 
-CAlarmLinkWidget::CAlarmLinkWidget(QWidget *parent) : QWidget(parent)
+CAlarmLinkWidget::CAlarmLinkWidget(QWidget *parent)
+    : QWidget(parent)
 {
     resize(770, 549);
     auto *outer = new QGridLayout(this);
@@ -146,9 +152,14 @@ CAlarmLinkWidget::CAlarmLinkWidget(QWidget *parent) : QWidget(parent)
 QStringList CAlarmLinkWidget::hiddenParts(int type)
 {
     switch (type) {
-    case 0: case 4: return kWatchParts + kPortParts;
-    case 2: case 3: return kPortParts;
-    default: return {};
+    case 0:
+    case 4:
+        return kWatchParts + kPortParts;
+    case 2:
+    case 3:
+        return kPortParts;
+    default:
+        return {};
     }
 }
 
@@ -162,7 +173,8 @@ void CAlarmLinkWidget::showEvent(QShowEvent *event)
 
 void CAlarmLinkWidget::onBtnBrowse()
 {
-    const QString file = ConfigFileDialogs::openFile(this, tr("Select Sound File"), tr("Sound File") + QStringLiteral("(*.wav)"));
+    const QString file = ConfigFileDialogs::openFile(this, tr("Select Sound File"),
+                                                     tr("Sound File") + QStringLiteral("(*.wav)"));
     if (!file.isEmpty())
         m_soundPath->setText(file);
 }

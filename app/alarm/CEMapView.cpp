@@ -21,8 +21,8 @@
 #include "CMapLabelItem.h"
 #include "CMapScene.h"
 #include "CThumbnail.h"
-#include "widgets/FancyMessageBox.h"
 #include "core/LunvikLog.h"
+#include "widgets/FancyMessageBox.h"
 
 using tinyxml2::XMLElement;
 

@@ -429,7 +429,8 @@ void CEMapWidget::onItemAdded(const QString &mapId, const QString &key, QPoint p
         parent = mapModel()->itemFromIndex(m_currentMapIndex);
     if (!parent)
         return;
-    QStandardItem *item = newItem(cameraText(key), key, QStringLiteral("Camera"), QStringLiteral("/icons/IPC_Connected.png"));
+    QStandardItem *item = newItem(cameraText(key), key, QStringLiteral("Camera"),
+                                  QStringLiteral("/icons/IPC_Connected.png"));
     item->setData(pos.x(), EMapPosXRole);
     item->setData(pos.y(), EMapPosYRole);
     parent->appendRow(item);

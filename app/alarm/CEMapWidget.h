@@ -10,9 +10,9 @@
 #include <QString>
 #include <memory>
 
-#include "widgets/CDropWidget.h"
 #include "core/AlarmState.h"
 #include "core/CGlobalLogic.h"
+#include "widgets/CDropWidget.h"
 
 namespace tinyxml2 {
 class XMLElement;

@@ -40,7 +40,8 @@ QFrame *gap(QWidget *parent)
 }
 } // namespace
 
-CLinkProjectConfig::CLinkProjectConfig(QWidget *parent) : CBoxDialog(parent)
+CLinkProjectConfig::CLinkProjectConfig(QWidget *parent)
+    : CBoxDialog(parent)
 {
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     setWindowTitle(tr("Alarm Link Config"));
@@ -64,8 +65,9 @@ CLinkProjectConfig::CLinkProjectConfig(QWidget *parent) : CBoxDialog(parent)
     m_stayTime->setValidator(new QIntValidator(0, kMaxWindows * perWindow * 10, m_stayTime));
     m_stayTime->setContextMenuPolicy(Qt::NoContextMenu);
     auto *secondsLabel = new QLabel(tr("(Seconds)"), this);
-    for (QWidget *w : {static_cast<QWidget *>(nameLabel), static_cast<QWidget *>(m_name), static_cast<QWidget *>(stayLabel),
-                       static_cast<QWidget *>(m_stayTime), static_cast<QWidget *>(secondsLabel)})
+    for (QWidget *w :
+         {static_cast<QWidget *>(nameLabel), static_cast<QWidget *>(m_name), static_cast<QWidget *>(stayLabel),
+          static_cast<QWidget *>(m_stayTime), static_cast<QWidget *>(secondsLabel)})
         w->hide();
     grid->addWidget(nameLabel, 0, 0);
     grid->addWidget(m_name, 0, 1);
@@ -194,7 +196,8 @@ bool CLinkProjectConfig::bindChannelToWnd(int index, long device, int channel, i
     Zabrel_DeviceInfo::init(&info);
     if (CGlobalLogic::Instance()->getDeviceInfo(device, &info) < 1)
         return false;
-    setMessage(index, AlarmLinkProject::channelLabel(DeviceInputRules::fieldText(info.Name), info.DeviceType == 2, channel, stream));
+    setMessage(index, AlarmLinkProject::channelLabel(DeviceInputRules::fieldText(info.Name), info.DeviceType == 2,
+                                                     channel, stream));
     return true;
 }
 

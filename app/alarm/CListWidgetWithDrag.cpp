@@ -14,7 +14,10 @@ std::function<void(QDrag *)> &dragRunner()
 }
 } // namespace
 
-CListWidgetWithDrag::CListWidgetWithDrag(QWidget *parent) : QListWidget(parent) {}
+CListWidgetWithDrag::CListWidgetWithDrag(QWidget *parent)
+    : QListWidget(parent)
+{
+}
 
 void CListWidgetWithDrag::setDragRunner(std::function<void(QDrag *)> runner)
 {

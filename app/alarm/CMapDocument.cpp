@@ -50,7 +50,7 @@ bool CMapDocument::save() const
     QSaveFile file(m_filePath);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    const qint64 length = qint64(printer.CStrSize()) - 1;   // without the terminating NUL
+    const qint64 length = qint64(printer.CStrSize()) - 1; // without the terminating NUL
     if (file.write(printer.CStr(), length) != length) {
         file.cancelWriting();
         return false;

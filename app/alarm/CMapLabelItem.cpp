@@ -115,7 +115,7 @@ void CMapLabelItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, Q
 void CMapLabelItem::drawIcon(QPainter *painter)
 {
     painter->drawPixmap(iconPos(), QPixmap(m_kind != 0 ? QStringLiteral(":/images/map_camera.png")
-                                                      : QStringLiteral(":/images/map_Alarm.png")));
+                                                       : QStringLiteral(":/images/map_Alarm.png")));
 }
 
 void CMapLabelItem::connectToScene()

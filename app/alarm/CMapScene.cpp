@@ -107,7 +107,7 @@ bool CMapScene::addElement(XMLElement *element, QPoint pos)
         item = new CMapLabelItem(element, m_editable);
     } else if (qstrcmp(element->Name(), "IMG") == 0) {
         if (CMapDocument::text(m_mapElement, "id") == id)
-            return false;   // a map is never linked onto itself
+            return false; // a map is never linked onto itself
         XMLElement *link = m_mapElement->GetDocument()->NewElement("IIMG");
         CMapDocument::setText(link, "id", id);
         link->SetAttribute("posx", pos.x());

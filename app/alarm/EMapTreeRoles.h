@@ -4,9 +4,9 @@
 #include <Qt>
 
 enum EMapTreeRole : int {
-    EMapIdRole = Qt::UserRole + 34,     // map id or camera key
-    EMapKindRole = Qt::UserRole + 36,   // the element's tag: "Map", "Camera", "Device", "AlarmDev", ...
-    EMapNameRole = Qt::UserRole + 68,   // sub-map: its name
-    EMapPosXRole = Qt::UserRole + 74,   // position on the parent map
+    EMapIdRole = Qt::UserRole + 34,   // map id or camera key
+    EMapKindRole = Qt::UserRole + 36, // the element's tag: "Map", "Camera", "Device", "AlarmDev", ...
+    EMapNameRole = Qt::UserRole + 68, // sub-map: its name
+    EMapPosXRole = Qt::UserRole + 74, // position on the parent map
     EMapPosYRole = Qt::UserRole + 75,
 };

@@ -49,22 +49,32 @@ QList<int> listed(const ABNORMAL_ALARM_CONFIG_INFO &r)
 uint8_t &enableByte(ABNORMAL_ALARM_CONFIG_INFO &r, int condition)
 {
     switch (condition) {
-    case NoDisk: return r.noDiskEnable;
-    case LowSpace: return r.lowSpaceEnable;
-    case DiskError: return r.diskErrorEnable;
-    case IpConflict: return r.ipConflictEnable;
-    default: return r.netAbortEnable;
+    case NoDisk:
+        return r.noDiskEnable;
+    case LowSpace:
+        return r.lowSpaceEnable;
+    case DiskError:
+        return r.diskErrorEnable;
+    case IpConflict:
+        return r.ipConflictEnable;
+    default:
+        return r.netAbortEnable;
     }
 }
 
 AlarmLinkageBlock &block(ABNORMAL_ALARM_CONFIG_INFO &r, int condition)
 {
     switch (condition) {
-    case NoDisk: return r.noDisk;
-    case LowSpace: return r.lowSpace;
-    case DiskError: return r.diskError;
-    case IpConflict: return r.ipConflict;
-    default: return r.netAbort;
+    case NoDisk:
+        return r.noDisk;
+    case LowSpace:
+        return r.lowSpace;
+    case DiskError:
+        return r.diskError;
+    case IpConflict:
+        return r.ipConflict;
+    default:
+        return r.netAbort;
     }
 }
 

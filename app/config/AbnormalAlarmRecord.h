@@ -37,7 +37,8 @@ struct ABNORMAL_ALARM_CONFIG_INFO
     AlarmLinkageBlock ipConflict;
 };
 static_assert(sizeof(ABNORMAL_ALARM_CONFIG_INFO) == 12828, "ABNORMAL_ALARM_CONFIG_INFO is 12,828 bytes");
-static_assert(offsetof(ABNORMAL_ALARM_CONFIG_INFO, noDisk) == 20 && offsetof(ABNORMAL_ALARM_CONFIG_INFO, diskError) == 2576
+static_assert(offsetof(ABNORMAL_ALARM_CONFIG_INFO, noDisk) == 20
+                  && offsetof(ABNORMAL_ALARM_CONFIG_INFO, diskError) == 2576
                   && offsetof(ABNORMAL_ALARM_CONFIG_INFO, lowSpaceLimit) == 5144
                   && offsetof(ABNORMAL_ALARM_CONFIG_INFO, netAbortEnable) == 7716
                   && offsetof(ABNORMAL_ALARM_CONFIG_INFO, ipConflict) == 10276,

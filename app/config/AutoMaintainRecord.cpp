@@ -12,7 +12,8 @@ template <size_t N> QByteArray field(const char (&f)[N])
     return QByteArray(f, int(qstrnlen(f, N)));
 }
 
-struct TrContext {
+struct TrContext
+{
     Q_DECLARE_TR_FUNCTIONS(COtherToolFunctionConfig)
 };
 } // namespace

@@ -11,20 +11,20 @@
 
 struct AUTOMAINTAIN_CONFIG
 {
-    uint8_t maintainSupported;      // with autoUpgradeSupported: the automatic-upgrade row is offered
+    uint8_t maintainSupported; // with autoUpgradeSupported: the automatic-upgrade row is offered
     uint8_t pad1[3];
-    int32_t autoRebootDay;          // 0 never, 1 every day, 2-8 Sunday to Saturday
-    int32_t autoRebootHour;         // 0-23
-    int32_t autoDeleteDays;         // 0 never, else delete files older than this many days
+    int32_t autoRebootDay;  // 0 never, 1 every day, 2-8 Sunday to Saturday
+    int32_t autoRebootHour; // 0-23
+    int32_t autoDeleteDays; // 0 never, else delete files older than this many days
     uint8_t autoUpgradeSupported;
     uint8_t pad17[67];
-    uint8_t autoUpgradeEnabled;     // written only while its box is shown
+    uint8_t autoUpgradeEnabled; // written only while its box is shown
     uint8_t pad85[11];
     // UPGRADE_CONFIG
     char hardwareName[64];
     int32_t buildYear, buildMonth, buildDay;
     uint8_t pad172[20];
-    int32_t onlineCheckResult;      // 1 or more: the device reached the upgrade service
+    int32_t onlineCheckResult; // 1 or more: the device reached the upgrade service
     uint8_t onlineUpgradeSupported;
     uint8_t pad197[3];
     int32_t onlineVersionAvailable; // above 0: the device knows an online version
@@ -33,7 +33,8 @@ struct AUTOMAINTAIN_CONFIG
     uint8_t pad348[2736];
 };
 static_assert(sizeof(AUTOMAINTAIN_CONFIG) == 3084, "AUTOMAINTAIN_CONFIG is 3,084 bytes");
-static_assert(offsetof(AUTOMAINTAIN_CONFIG, autoUpgradeEnabled) == 84 && offsetof(AUTOMAINTAIN_CONFIG, hardwareName) == 96
+static_assert(offsetof(AUTOMAINTAIN_CONFIG, autoUpgradeEnabled) == 84
+                  && offsetof(AUTOMAINTAIN_CONFIG, hardwareName) == 96
                   && offsetof(AUTOMAINTAIN_CONFIG, onlineCheckResult) == 192
                   && offsetof(AUTOMAINTAIN_CONFIG, onlineVersionName) == 204
                   && offsetof(AUTOMAINTAIN_CONFIG, onlineVersionDate) == 332,

@@ -48,7 +48,9 @@ void CBallastChannelSetWidget::setDialogRunner(DialogRunner runner)
 }
 
 CBallastChannelSetWidget::CBallastChannelSetWidget(QWidget *parent, int number)
-    : QWidget(parent), m_index(number - 1), m_dialog(new CLightControlDialog(number - 1, nullptr))
+    : QWidget(parent)
+    , m_index(number - 1)
+    , m_dialog(new CLightControlDialog(number - 1, nullptr))
 {
     m_title = QStringLiteral("%1%2").arg(number).arg(tr("Control bus"));
     resize(402, 230);
@@ -56,7 +58,8 @@ CBallastChannelSetWidget::CBallastChannelSetWidget(QWidget *parent, int number)
         "#BallastBtn{border-radius:6px;border:1px solid;border-color:rgb(111,111,111);background-color:rgb(22,98,160);"
         "color:rgb(255,255,255);}#BallastBtn:disabled{border-radius:6px;border:1px solid;color:rgb(70,70,70);"
         "background-color:rgb(204,255,255);}#BallastBtn::hover{border-radius:6px;border:1px solid;border-color:rgb(255,"
-        "255,255);background-color:rgb(150,100,20);color:rgb(255,255,255)}#BallastBtn::checked{border-radius:6px;border:"
+        "255,255);background-color:rgb(150,100,20);color:rgb(255,255,255)}#BallastBtn::checked{border-radius:6px;"
+        "border:"
         "1px solid;border-color:rgb(255,255,255);background-color:rgb(150,100,20);color:rgb(255,255,255)}#WLabel{color:"
         "rgb(255,255,255);font-size:16px}#StatusLabel{font-size:18px}"));
 
@@ -339,10 +342,22 @@ void CBallastChannelSetWidget::gearClicked(int gear)
     emitChange(1);
 }
 
-void CBallastChannelSetWidget::btnAClicked() { gearClicked(0); }
-void CBallastChannelSetWidget::btnBClicked() { gearClicked(1); }
-void CBallastChannelSetWidget::btnCClicked() { gearClicked(2); }
-void CBallastChannelSetWidget::btnDClicked() { gearClicked(3); }
+void CBallastChannelSetWidget::btnAClicked()
+{
+    gearClicked(0);
+}
+void CBallastChannelSetWidget::btnBClicked()
+{
+    gearClicked(1);
+}
+void CBallastChannelSetWidget::btnCClicked()
+{
+    gearClicked(2);
+}
+void CBallastChannelSetWidget::btnDClicked()
+{
+    gearClicked(3);
+}
 
 void CBallastChannelSetWidget::btnOpenClicked()
 {

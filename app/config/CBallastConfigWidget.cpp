@@ -11,7 +11,8 @@
 #include "devices/CDeviceTreeWidget.h"
 #include "widgets/ScrollingForm.h"
 
-CBallastConfigWidget::CBallastConfigWidget(QWidget *parent) : CDropWidget(parent)
+CBallastConfigWidget::CBallastConfigWidget(QWidget *parent)
+    : CDropWidget(parent)
 {
     setObjectName(QStringLiteral("MainWidget_BallastConfigWidget"));
     auto *layout = new QHBoxLayout(this);
@@ -31,7 +32,8 @@ CBallastConfigWidget::CBallastConfigWidget(QWidget *parent) : CDropWidget(parent
     layout->addWidget(ScrollingForm::wrap(m_page, this));
     connect(m_tree, &CDeviceTreeWidget::channelClicked, this, &CBallastConfigWidget::onBindDeviceChannel);
     connect(this, &CBallastConfigWidget::deviceChanged, m_page, &CBallastSetWidget::deviceChanged);
-    connect(this, &CBallastConfigWidget::updateBallastThreadStatus, m_page, &CBallastSetWidget::updateBallastStatusThread);
+    connect(this, &CBallastConfigWidget::updateBallastThreadStatus, m_page,
+            &CBallastSetWidget::updateBallastStatusThread);
 }
 
 void CBallastConfigWidget::onBindDeviceChannel(long device, int channel)

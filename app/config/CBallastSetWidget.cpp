@@ -36,7 +36,8 @@ void noSensors(Zabrel_EBMSensorInfo &s)
 }
 } // namespace
 
-CBallastSetWidget::CBallastSetWidget(QWidget *parent) : QWidget(parent)
+CBallastSetWidget::CBallastSetWidget(QWidget *parent)
+    : QWidget(parent)
 {
     noSensors(m_sensors);
     resize(828, 660);
@@ -60,8 +61,10 @@ CBallastSetWidget::CBallastSetWidget(QWidget *parent) : QWidget(parent)
         int row, column;
         const char *unit;
     };
-    const Sensor sensors[5] = {{QT_TR_NOOP("temperature1:"), 0, 1, "C"},  {QT_TR_NOOP("temperature2:"), 0, 4, "C"},
-                               {QT_TR_NOOP("humidity:"), 0, 6, "%"},      {QT_TR_NOOP("Illumination1:"), 1, 1, "Lux"},
+    const Sensor sensors[5] = {{QT_TR_NOOP("temperature1:"), 0, 1, "C"},
+                               {QT_TR_NOOP("temperature2:"), 0, 4, "C"},
+                               {QT_TR_NOOP("humidity:"), 0, 6, "%"},
+                               {QT_TR_NOOP("Illumination1:"), 1, 1, "Lux"},
                                {QT_TR_NOOP("Illumination2:"), 1, 4, "Lux"}};
     grid->addItem(new QSpacerItem(20, 10, QSizePolicy::Expanding), 0, 0);
     grid->addItem(new QSpacerItem(20, 10, QSizePolicy::Expanding), 0, 3);
@@ -203,17 +206,21 @@ void CBallastSetWidget::pollOnce()
 {
     if (m_device <= 0)
         return;
-    Request &r = m_requests.emplace_back(Request{m_device, DeviceConfig_LightingSensors, std::make_unique<char[]>(sizeof(Zabrel_EBMSensorInfo))});
+    Request &r = m_requests.emplace_back(Request{m_device, DeviceConfig_LightingSensors,
+                                                 std::make_unique<char[]>(sizeof(Zabrel_EBMSensorInfo))});
     std::memset(r.buffer.get(), 0, sizeof(Zabrel_EBMSensorInfo));
-    CGlobalLogic::Instance()->getDeviceConfig(m_device, -1, DeviceConfig_LightingSensors, r.buffer.get(), int(sizeof(Zabrel_EBMSensorInfo)), -1);
+    CGlobalLogic::Instance()->getDeviceConfig(m_device, -1, DeviceConfig_LightingSensors, r.buffer.get(),
+                                              int(sizeof(Zabrel_EBMSensorInfo)), -1);
 }
 
 void CBallastSetWidget::readSettings()
 {
     emit showLoading();
-    Request &r = m_requests.emplace_back(Request{m_device, DeviceConfig_Lighting, std::make_unique<char[]>(sizeof m_settings)});
+    Request &r = m_requests.emplace_back(Request{m_device, DeviceConfig_Lighting,
+                                                 std::make_unique<char[]>(sizeof m_settings)});
     std::memcpy(r.buffer.get(), &m_settings, sizeof m_settings);
-    CGlobalLogic::Instance()->getDeviceConfig(m_device, -1, DeviceConfig_Lighting, r.buffer.get(), int(sizeof m_settings), -1);
+    CGlobalLogic::Instance()->getDeviceConfig(m_device, -1, DeviceConfig_Lighting, r.buffer.get(),
+                                              int(sizeof m_settings), -1);
 }
 
 void CBallastSetWidget::deviceChanged(long device, int)
@@ -274,9 +281,11 @@ void CBallastSetWidget::save()
         return;
     Lighting::stampClock(m_settings, QDateTime::currentDateTime(), m_offset);
     // The library reads its own copy, so later edits cannot reach a save in progress.
-    Request &r = m_requests.emplace_back(Request{m_device, -DeviceConfig_Lighting, std::make_unique<char[]>(sizeof m_settings)});
+    Request &r = m_requests.emplace_back(Request{m_device, -DeviceConfig_Lighting,
+                                                 std::make_unique<char[]>(sizeof m_settings)});
     std::memcpy(r.buffer.get(), &m_settings, sizeof m_settings);
-    CGlobalLogic::Instance()->setDeviceConfig(m_device, -1, DeviceConfig_Lighting, r.buffer.get(), int(sizeof m_settings));
+    CGlobalLogic::Instance()->setDeviceConfig(m_device, -1, DeviceConfig_Lighting, r.buffer.get(),
+                                              int(sizeof m_settings));
 }
 
 void CBallastSetWidget::onDeviceConfigUpdate(long device, int, int command, const char *data, int size, int result)
@@ -320,7 +329,8 @@ void CBallastSetWidget::onDeviceConfigUpdate(long device, int, int command, cons
     updateBallastStatus();
     setClockOffset(Lighting::clockOffset(QDateTime::currentDateTime(), 2000 + m_sensors.clockYear, m_sensors.clockMonth,
                                          m_sensors.clockDay, m_sensors.clockHour, m_sensors.clockMinute));
-    qCDebug(lcLvConfig) << QDateTime::currentDateTime().addSecs(m_offset).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    qCDebug(lcLvConfig) << QDateTime::currentDateTime().addSecs(m_offset).toString(
+        QStringLiteral("yyyy-MM-dd hh:mm:ss"));
     for (CBallastChannelSetWidget *c : m_channels)
         c->updateBallastStatus(&m_sensors);
 }

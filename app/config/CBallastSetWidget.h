@@ -75,8 +75,8 @@ private:
     long m_device = 0;
     int m_currentChannel = -1;
     bool m_fahrenheit = false;
-    QTimer *m_poll = nullptr;       // one sensor read every 2 s while polling
-    QTimer *m_pollStart = nullptr;  // polling starts 2 s after a settings answer
+    QTimer *m_poll = nullptr;      // one sensor read every 2 s while polling
+    QTimer *m_pollStart = nullptr; // polling starts 2 s after a settings answer
     QTimer *m_clock = nullptr;
     QWidget *m_overlay = nullptr;
     std::list<Request> m_requests; // gets and saves whose answer has not arrived

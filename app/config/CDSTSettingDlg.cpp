@@ -14,12 +14,12 @@
 
 namespace {
 const char *const kMonths[] = {
-    QT_TRANSLATE_NOOP("CDSTSettingDlg", "January"), QT_TRANSLATE_NOOP("CDSTSettingDlg", "February"),
-    QT_TRANSLATE_NOOP("CDSTSettingDlg", "March"),   QT_TRANSLATE_NOOP("CDSTSettingDlg", "April"),
-    QT_TRANSLATE_NOOP("CDSTSettingDlg", "May"),     QT_TRANSLATE_NOOP("CDSTSettingDlg", "June"),
-    QT_TRANSLATE_NOOP("CDSTSettingDlg", "July"),    QT_TRANSLATE_NOOP("CDSTSettingDlg", "August"),
+    QT_TRANSLATE_NOOP("CDSTSettingDlg", "January"),   QT_TRANSLATE_NOOP("CDSTSettingDlg", "February"),
+    QT_TRANSLATE_NOOP("CDSTSettingDlg", "March"),     QT_TRANSLATE_NOOP("CDSTSettingDlg", "April"),
+    QT_TRANSLATE_NOOP("CDSTSettingDlg", "May"),       QT_TRANSLATE_NOOP("CDSTSettingDlg", "June"),
+    QT_TRANSLATE_NOOP("CDSTSettingDlg", "July"),      QT_TRANSLATE_NOOP("CDSTSettingDlg", "August"),
     QT_TRANSLATE_NOOP("CDSTSettingDlg", "September"), QT_TRANSLATE_NOOP("CDSTSettingDlg", "October"),
-    QT_TRANSLATE_NOOP("CDSTSettingDlg", "November"), QT_TRANSLATE_NOOP("CDSTSettingDlg", "December"),
+    QT_TRANSLATE_NOOP("CDSTSettingDlg", "November"),  QT_TRANSLATE_NOOP("CDSTSettingDlg", "December"),
 };
 const char *const kOrdinals[] = {
     QT_TRANSLATE_NOOP("CDSTSettingDlg", "First"), QT_TRANSLATE_NOOP("CDSTSettingDlg", "Second"),
@@ -33,8 +33,7 @@ const char *const kWeekdays[] = {
     QT_TRANSLATE_NOOP("CDSTSettingDlg", "Saturday"),
 };
 
-template <size_t N>
-QComboBox *list(QWidget *parent, const QString &name, const char *const (&items)[N], int firstData)
+template <size_t N> QComboBox *list(QWidget *parent, const QString &name, const char *const (&items)[N], int firstData)
 {
     auto *combo = new QComboBox(parent);
     combo->setObjectName(name);
@@ -53,7 +52,8 @@ QToolButton *button(QWidget *parent, const char *name, const QString &text)
 }
 } // namespace
 
-CDSTSettingDlg::CDSTSettingDlg(QWidget *parent) : CBoxDialog(parent)
+CDSTSettingDlg::CDSTSettingDlg(QWidget *parent)
+    : CBoxDialog(parent)
 {
     resize(521, 234);
     setWindowTitle(tr("DST Setting"));
@@ -114,9 +114,9 @@ QHBoxLayout *CDSTSettingDlg::buildRow(RowWidgets &row, const QString &caption, c
     row.time = new QTimeEdit(this);
     row.time->setObjectName(QStringLiteral("timeEdit") + s);
     row.time->setDisplayFormat(QStringLiteral("hh:mm"));
-    for (QWidget *w : {static_cast<QWidget *>(row.month), static_cast<QWidget *>(row.ordinal),
-                       static_cast<QWidget *>(row.weekday), static_cast<QWidget *>(row.date),
-                       static_cast<QWidget *>(row.time)})
+    for (QWidget *w :
+         {static_cast<QWidget *>(row.month), static_cast<QWidget *>(row.ordinal), static_cast<QWidget *>(row.weekday),
+          static_cast<QWidget *>(row.date), static_cast<QWidget *>(row.time)})
         line->addWidget(w);
     line->addStretch();
     return line;

@@ -22,33 +22,56 @@ struct ButtonInfo
 };
 // In the order of kConfigButtonIds.
 const ButtonInfo kButtons[22] = {
-    {"SystemConfig", "SystemConfig", QT_TRANSLATE_NOOP("CDeviceConfigPanel", "System Config"), QT_TRANSLATE_NOOP("CDeviceConfigPanel", "System Config")},
-    {"Network", "Network", QT_TRANSLATE_NOOP("CDeviceConfigPanel", "Network"), QT_TRANSLATE_NOOP("CDeviceConfigPanel", "Network")},
-    {"EncodeConfig", "EncodeConfig", QT_TRANSLATE_NOOP("CDeviceConfigPanel", "Encode Config"), QT_TRANSLATE_NOOP("CDeviceConfigPanel", "Encode Config")},
-    {"CameraParam", "CameraParam", QT_TRANSLATE_NOOP("CDeviceConfigPanel", "Camera Param"), QT_TRANSLATE_NOOP("CDeviceConfigPanel", "Camera Param")},
-    {"OutputMode", "OutputMode", QT_TRANSLATE_NOOP("CDeviceConfigPanel", "Overlay"), QT_TRANSLATE_NOOP("CDeviceConfigPanel", "Overlay")},
-    {"PTZConfig", "PTZConfig", QT_TRANSLATE_NOOP("CDeviceConfigPanel", "PTZ Config"), QT_TRANSLATE_NOOP("CDeviceConfigPanel", "PTZ Config")},
-    {"VersionInfo", "VersionInfo", QT_TRANSLATE_NOOP("CDeviceConfigPanel", "Version Info"), QT_TRANSLATE_NOOP("CDeviceConfigPanel", "Version Info")},
-    {"VideoDetect", "VideoDetect", QT_TRANSLATE_NOOP("CDeviceConfigPanel", "Video Detect"), QT_TRANSLATE_NOOP("CDeviceConfigPanel", "Video Detect")},
-    {"VideoDetect", "VideoDetect", QT_TRANSLATE_NOOP("CDeviceConfigPanel", "Smart alert"), QT_TRANSLATE_NOOP("CDeviceConfigPanel", "Smart alert")},
-    {"ExceptionHandling", "ExceptionHandling", QT_TRANSLATE_NOOP("CDeviceConfigPanel", "Abnormality"), QT_TRANSLATE_NOOP("CDeviceConfigPanel", "Exception Handling")},
-    {"AlarmIn", "AlarmIn", QT_TRANSLATE_NOOP("CDeviceConfigPanel", "Alarm Input"), QT_TRANSLATE_NOOP("CDeviceConfigPanel", "Alarm Input")},
-    {"AlarmOut", "AlarmOut", QT_TRANSLATE_NOOP("CDeviceConfigPanel", "Alarm Output"), QT_TRANSLATE_NOOP("CDeviceConfigPanel", "Alarm Output")},
-    {"IntelligentAlarm", "LicensePlateRecognition", QT_TRANSLATE_NOOP("CDeviceConfigPanel", "IntelligentAlarm"), QT_TRANSLATE_NOOP("CDeviceConfigPanel", "IntelligentAlarm")},
-    {"DiskManager", "DiskManager", QT_TRANSLATE_NOOP("CDeviceConfigPanel", "Disk Manager"), QT_TRANSLATE_NOOP("CDeviceConfigPanel", "Disk Manager")},
-    {"RecordSettings", "RecordSettings", QT_TRANSLATE_NOOP("CDeviceConfigPanel", "Record Config"), QT_TRANSLATE_NOOP("CDeviceConfigPanel", "Record Config")},
-    {"Pictures", "Pictures", QT_TRANSLATE_NOOP("CDeviceConfigPanel", "Snap Config"), QT_TRANSLATE_NOOP("CDeviceConfigPanel", "Snap Config")},
-    {"DigitalChannel", "DigitalChannel", QT_TRANSLATE_NOOP("CDeviceConfigPanel", "Digital Channel"), QT_TRANSLATE_NOOP("CDeviceConfigPanel", "Digital Channel")},
-    {"ChannelMode", "ChannelMode", QT_TRANSLATE_NOOP("CDeviceConfigPanel", "Channel Mode"), QT_TRANSLATE_NOOP("CDeviceConfigPanel", "Channel Mode")},
-    {"ChannelStatus", "ChannelStatus", QT_TRANSLATE_NOOP("CDeviceConfigPanel", "Channel Status"), QT_TRANSLATE_NOOP("CDeviceConfigPanel", "Channel Status")},
-    {"DeviceUserManager", "DeviceUserManager", QT_TRANSLATE_NOOP("CDeviceConfigPanel", "User Manager"), QT_TRANSLATE_NOOP("CDeviceConfigPanel", "User Manager")},
-    {"Default", "Default", QT_TRANSLATE_NOOP("CDeviceConfigPanel", "Default"), QT_TRANSLATE_NOOP("CDeviceConfigPanel", "Default")},
-    {"MoreFunction", "MoreFunction", QT_TRANSLATE_NOOP("CDeviceConfigPanel", "More"), QT_TRANSLATE_NOOP("CDeviceConfigPanel", "More")},
+    {"SystemConfig", "SystemConfig", QT_TRANSLATE_NOOP("CDeviceConfigPanel", "System Config"),
+     QT_TRANSLATE_NOOP("CDeviceConfigPanel", "System Config")},
+    {"Network", "Network", QT_TRANSLATE_NOOP("CDeviceConfigPanel", "Network"),
+     QT_TRANSLATE_NOOP("CDeviceConfigPanel", "Network")},
+    {"EncodeConfig", "EncodeConfig", QT_TRANSLATE_NOOP("CDeviceConfigPanel", "Encode Config"),
+     QT_TRANSLATE_NOOP("CDeviceConfigPanel", "Encode Config")},
+    {"CameraParam", "CameraParam", QT_TRANSLATE_NOOP("CDeviceConfigPanel", "Camera Param"),
+     QT_TRANSLATE_NOOP("CDeviceConfigPanel", "Camera Param")},
+    {"OutputMode", "OutputMode", QT_TRANSLATE_NOOP("CDeviceConfigPanel", "Overlay"),
+     QT_TRANSLATE_NOOP("CDeviceConfigPanel", "Overlay")},
+    {"PTZConfig", "PTZConfig", QT_TRANSLATE_NOOP("CDeviceConfigPanel", "PTZ Config"),
+     QT_TRANSLATE_NOOP("CDeviceConfigPanel", "PTZ Config")},
+    {"VersionInfo", "VersionInfo", QT_TRANSLATE_NOOP("CDeviceConfigPanel", "Version Info"),
+     QT_TRANSLATE_NOOP("CDeviceConfigPanel", "Version Info")},
+    {"VideoDetect", "VideoDetect", QT_TRANSLATE_NOOP("CDeviceConfigPanel", "Video Detect"),
+     QT_TRANSLATE_NOOP("CDeviceConfigPanel", "Video Detect")},
+    {"VideoDetect", "VideoDetect", QT_TRANSLATE_NOOP("CDeviceConfigPanel", "Smart alert"),
+     QT_TRANSLATE_NOOP("CDeviceConfigPanel", "Smart alert")},
+    {"ExceptionHandling", "ExceptionHandling", QT_TRANSLATE_NOOP("CDeviceConfigPanel", "Abnormality"),
+     QT_TRANSLATE_NOOP("CDeviceConfigPanel", "Exception Handling")},
+    {"AlarmIn", "AlarmIn", QT_TRANSLATE_NOOP("CDeviceConfigPanel", "Alarm Input"),
+     QT_TRANSLATE_NOOP("CDeviceConfigPanel", "Alarm Input")},
+    {"AlarmOut", "AlarmOut", QT_TRANSLATE_NOOP("CDeviceConfigPanel", "Alarm Output"),
+     QT_TRANSLATE_NOOP("CDeviceConfigPanel", "Alarm Output")},
+    {"IntelligentAlarm", "LicensePlateRecognition", QT_TRANSLATE_NOOP("CDeviceConfigPanel", "IntelligentAlarm"),
+     QT_TRANSLATE_NOOP("CDeviceConfigPanel", "IntelligentAlarm")},
+    {"DiskManager", "DiskManager", QT_TRANSLATE_NOOP("CDeviceConfigPanel", "Disk Manager"),
+     QT_TRANSLATE_NOOP("CDeviceConfigPanel", "Disk Manager")},
+    {"RecordSettings", "RecordSettings", QT_TRANSLATE_NOOP("CDeviceConfigPanel", "Record Config"),
+     QT_TRANSLATE_NOOP("CDeviceConfigPanel", "Record Config")},
+    {"Pictures", "Pictures", QT_TRANSLATE_NOOP("CDeviceConfigPanel", "Snap Config"),
+     QT_TRANSLATE_NOOP("CDeviceConfigPanel", "Snap Config")},
+    {"DigitalChannel", "DigitalChannel", QT_TRANSLATE_NOOP("CDeviceConfigPanel", "Digital Channel"),
+     QT_TRANSLATE_NOOP("CDeviceConfigPanel", "Digital Channel")},
+    {"ChannelMode", "ChannelMode", QT_TRANSLATE_NOOP("CDeviceConfigPanel", "Channel Mode"),
+     QT_TRANSLATE_NOOP("CDeviceConfigPanel", "Channel Mode")},
+    {"ChannelStatus", "ChannelStatus", QT_TRANSLATE_NOOP("CDeviceConfigPanel", "Channel Status"),
+     QT_TRANSLATE_NOOP("CDeviceConfigPanel", "Channel Status")},
+    {"DeviceUserManager", "DeviceUserManager", QT_TRANSLATE_NOOP("CDeviceConfigPanel", "User Manager"),
+     QT_TRANSLATE_NOOP("CDeviceConfigPanel", "User Manager")},
+    {"Default", "Default", QT_TRANSLATE_NOOP("CDeviceConfigPanel", "Default"),
+     QT_TRANSLATE_NOOP("CDeviceConfigPanel", "Default")},
+    {"MoreFunction", "MoreFunction", QT_TRANSLATE_NOOP("CDeviceConfigPanel", "More"),
+     QT_TRANSLATE_NOOP("CDeviceConfigPanel", "More")},
 };
 
 } // namespace
 
-CDeviceConfigPanel::CDeviceConfigPanel(QWidget *parent) : CConfigPageBase(parent)
+CDeviceConfigPanel::CDeviceConfigPanel(QWidget *parent)
+    : CConfigPageBase(parent)
 {
     setObjectName(QStringLiteral("DeviceConfigPanel"));
     // The capability record is the program-wide one that every page reads.
@@ -88,7 +111,8 @@ int CDeviceConfigPanel::addButton(int group, const QString &caption, const QStri
     // the home page ("SystemConfig", "RecordSettings") are the larger home tiles, which would stand
     // over their neighbours in a full row and be cut at the bottom of the group.
     const QSize tile(100, 100);
-    QSize size = QImageReader(CSkin::picture(QStringLiteral("/buttons/") + name + QStringLiteral("_normal.png"))).size();
+    QSize size = QImageReader(CSkin::picture(QStringLiteral("/buttons/") + name + QStringLiteral("_normal.png")))
+                     .size();
     if (!size.isValid() || size.isEmpty())
         size = tile;
     return g->addButton(caption, whatsThis, icon, id, size.boundedTo(tile), name);
@@ -99,7 +123,8 @@ void CDeviceConfigPanel::addFunctionButtons()
     for (int i = 0; i < 22; ++i) {
         const ButtonInfo &b = kButtons[i];
         const QIcon icon(CSkin::picture(QStringLiteral("/buttons/") + QLatin1String(b.icon) + QStringLiteral(".png")));
-        addButton(configButtonGroup(i), tr(b.caption), tr(b.whatsThis), icon, kConfigButtonIds[i], QLatin1String(b.name));
+        addButton(configButtonGroup(i), tr(b.caption), tr(b.whatsThis), icon, kConfigButtonIds[i],
+                  QLatin1String(b.name));
     }
 }
 
@@ -132,8 +157,8 @@ void CDeviceConfigPanel::applyRules(bool answer, const ConfigButtonContext &cont
 {
     for (int i = 0; i < 22; ++i) {
         const int id = kConfigButtonIds[i];
-        const std::optional<bool> shown =
-            answer ? configButtonShownOnAnswer(id, context) : configButtonShownAtBinding(id, context);
+        const std::optional<bool> shown = answer ? configButtonShownOnAnswer(id, context)
+                                                 : configButtonShownAtBinding(id, context);
         if (shown)
             setButtonHidden(configButtonGroup(i), id, !*shown);
     }

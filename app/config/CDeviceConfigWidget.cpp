@@ -44,10 +44,14 @@ namespace {
 // A save of the overlay record refused for its channel title.
 constexpr int kOverlayTitleTooLong = -40;
 
-bool ownProtocol(uint32_t vendor) { return vendor == 0 || vendor == 8 || vendor == 9; }
+bool ownProtocol(uint32_t vendor)
+{
+    return vendor == 0 || vendor == 8 || vendor == 9;
+}
 } // namespace
 
-CDeviceConfigWidget::CDeviceConfigWidget(QWidget *parent) : CDropWidget(parent)
+CDeviceConfigWidget::CDeviceConfigWidget(QWidget *parent)
+    : CDropWidget(parent)
 {
     setObjectName(QStringLiteral("MainWidget_CDeviceConfigWidget"));
     auto *layout = new QHBoxLayout(this);
@@ -98,10 +102,12 @@ CDeviceConfigWidget::CDeviceConfigWidget(QWidget *parent) : CDropWidget(parent)
     m_panel->attachTo(this);
 
     CGlobalLogic *logic = CGlobalLogic::Instance();
-    connect(logic, &CGlobalLogic::updateDeviceUpgradeProgress, m_panel, &CDeviceConfigPanel::onUpdateDeviceUpgradeProgress);
+    connect(logic, &CGlobalLogic::updateDeviceUpgradeProgress, m_panel,
+            &CDeviceConfigPanel::onUpdateDeviceUpgradeProgress);
     connect(logic, &CGlobalLogic::deviceConfigUpdated, this, &CDeviceConfigWidget::onDeviceConfigUpdate);
     connect(logic, &CGlobalLogic::deviceConfigSaved, this, &CDeviceConfigWidget::onDeviceConfigSaved);
-    connect(logic, &CGlobalLogic::updateDeviceDisconnectStatus, this, &CDeviceConfigWidget::onUpdateDeviceDisconnectStatus);
+    connect(logic, &CGlobalLogic::updateDeviceDisconnectStatus, this,
+            &CDeviceConfigWidget::onUpdateDeviceDisconnectStatus);
 }
 
 CDeviceConfigWidget::~CDeviceConfigWidget()
@@ -194,21 +200,31 @@ void CDeviceConfigWidget::addEncodePages()
     const auto copyRates = [](const char *rates) {
         return rates ? QByteArray(rates, EncodeRules::kQueryWords * int(sizeof(int32_t))) : QByteArray();
     };
-    connect(logic, &CGlobalLogic::deviceConfigGetEncodeBitRateValue, this,
-            [this, copyRates](long device, int channel, int stream, char *rates, int reference) {
-                QByteArray copy = copyRates(rates);
-                QMetaObject::invokeMethod(this, [=]() mutable {
+    connect(
+        logic, &CGlobalLogic::deviceConfigGetEncodeBitRateValue, this,
+        [this, copyRates](long device, int channel, int stream, char *rates, int reference) {
+            QByteArray copy = copyRates(rates);
+            QMetaObject::invokeMethod(
+                this,
+                [=]() mutable {
                     onDeviceConfigGetEncodeBitRateValue(device, channel, stream, copy.isNull() ? nullptr : copy.data(),
                                                         reference);
-                }, Qt::QueuedConnection);
-            }, Qt::DirectConnection);
-    connect(logic, &CGlobalLogic::getQualifiedRate, this,
-            [this, copyRates](long device, int channel, int stream, char *rates) {
-                QByteArray copy = copyRates(rates);
-                QMetaObject::invokeMethod(this, [=]() mutable {
+                },
+                Qt::QueuedConnection);
+        },
+        Qt::DirectConnection);
+    connect(
+        logic, &CGlobalLogic::getQualifiedRate, this,
+        [this, copyRates](long device, int channel, int stream, char *rates) {
+            QByteArray copy = copyRates(rates);
+            QMetaObject::invokeMethod(
+                this,
+                [=]() mutable {
                     onUpdateQualifiedRate(device, channel, stream, copy.isNull() ? nullptr : copy.data());
-                }, Qt::QueuedConnection);
-            }, Qt::DirectConnection);
+                },
+                Qt::QueuedConnection);
+        },
+        Qt::DirectConnection);
 }
 
 char *CDeviceConfigWidget::encodeQueryCopy(const char *record)
@@ -234,8 +250,9 @@ void CDeviceConfigWidget::ongetCodeStearmValueByFrameChanged(char *record, int r
 {
     if (m_device <= 0 || !record)
         return;
-    CGlobalLogic::Instance()->getDeviceEncodeConfigBitRateValueByFrameChanged(
-        m_device, m_channel, encodeQueryCopy(record), recordChannel, block, stream, buffer);
+    CGlobalLogic::Instance()->getDeviceEncodeConfigBitRateValueByFrameChanged(m_device, m_channel,
+                                                                              encodeQueryCopy(record), recordChannel,
+                                                                              block, stream, buffer);
 }
 
 void CDeviceConfigWidget::onDeviceConfigGetEncodeBitRateValue(long device, int, int stream, char *rates, int reference)
@@ -421,7 +438,8 @@ void CDeviceConfigWidget::onBindDeviceChannel(long device, int channel)
         Zabrel_DeviceInfo previous;
         Zabrel_DeviceInfo::init(&previous);
         const int previousKind = CGlobalLogic::Instance()->getDeviceInfo(m_device, &previous) > 0
-                                     ? int(previous.DeviceType) : 0;
+                                     ? int(previous.DeviceType)
+                                     : 0;
         m_device = device;
         m_channel = channel;
         Zabrel_DeviceInfo info;
@@ -488,7 +506,8 @@ void CDeviceConfigWidget::onGetDeviceConfig(int command, char *record, int lengt
         else if (info.DigitalChan != 0 && m_channel >= int(info.AnalogChan))
             flag = 1;
     }
-    CGlobalLogic::Instance()->getDeviceConfig(m_device, m_channel, command, newGet(command, record, length), length, flag);
+    CGlobalLogic::Instance()->getDeviceConfig(m_device, m_channel, command, newGet(command, record, length), length,
+                                              flag);
 }
 
 void CDeviceConfigWidget::onGetRemoteConfig(int command, int channel, char *buffer, int length, int flag)
@@ -559,13 +578,13 @@ void CDeviceConfigWidget::onClearPboneInfoNum(int command, char *buffer, int len
     onSaveDeviceConfig(command, buffer, length);
 }
 
-void CDeviceConfigWidget::onDeviceConfigUpdate(long device, int channel, int command, const char *record,
-                                               int length, int result)
+void CDeviceConfigWidget::onDeviceConfigUpdate(long device, int channel, int command, const char *record, int length,
+                                               int result)
 {
     // The buffer names the request; the library is done with it once it has answered.
     auto it = std::find_if(m_gets.begin(), m_gets.end(), [&](const Request &r) { return r.buffer.get() == record; });
     if (it == m_gets.end())
-        return; // not an answer to a request of this page
+        return;        // not an answer to a request of this page
     takenOver(record); // written on the library's thread before its note was queued
     Request request = std::move(*it);
     m_gets.erase(it);

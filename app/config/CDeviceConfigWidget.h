@@ -105,7 +105,7 @@ private:
         long device;
         int channel;
         int command;
-        char *target;       // the page's record (gets only)
+        char *target; // the page's record (gets only)
         int length;
         std::unique_ptr<char[]> buffer;
         bool stale = false; // a newer request for the same target was sent, or the binding moved

@@ -45,9 +45,12 @@ const OperationButton kButtons[] = {
     {"toolButtonPartition", QT_TRANSLATE_NOOP("CDiskConfig", "Partition")},
 };
 const char *const kHeaders[StorageRules::kColumns] = {
-    QT_TRANSLATE_NOOP("CDiskConfig", "No."),         QT_TRANSLATE_NOOP("CDiskConfig", "Type"),
-    QT_TRANSLATE_NOOP("CDiskConfig", "Status"),      QT_TRANSLATE_NOOP("CDiskConfig", "Total Size"),
-    QT_TRANSLATE_NOOP("CDiskConfig", "Free Size"),   QT_TRANSLATE_NOOP("CDiskConfig", "Record StartTime"),
+    QT_TRANSLATE_NOOP("CDiskConfig", "No."),
+    QT_TRANSLATE_NOOP("CDiskConfig", "Type"),
+    QT_TRANSLATE_NOOP("CDiskConfig", "Status"),
+    QT_TRANSLATE_NOOP("CDiskConfig", "Total Size"),
+    QT_TRANSLATE_NOOP("CDiskConfig", "Free Size"),
+    QT_TRANSLATE_NOOP("CDiskConfig", "Record StartTime"),
     QT_TRANSLATE_NOOP("CDiskConfig", "Record EndTime"),
 };
 const int kFirstWidths[StorageRules::kColumns] = {60, 80, 80, 70, 70, 130, 130};
@@ -58,7 +61,8 @@ void CDiskConfig::setPartitionRunner(PartitionRunner runner)
     s_runner = runner ? runner : execPartition;
 }
 
-CDiskConfig::CDiskConfig(QWidget *parent) : CConfigPageBase(parent)
+CDiskConfig::CDiskConfig(QWidget *parent)
+    : CConfigPageBase(parent)
 {
     setObjectName(QStringLiteral("DeviceConfigWidget_CDiskConfig"));
     setWindowTitle(tr("CDiskConfig"));

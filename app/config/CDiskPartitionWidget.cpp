@@ -8,7 +8,8 @@
 #include "StorageDiskRules.h"
 #include "widgets/FancyMessageBox.h"
 
-CDiskPartitionWidget::CDiskPartitionWidget(QWidget *parent) : CBoxDialog(parent)
+CDiskPartitionWidget::CDiskPartitionWidget(QWidget *parent)
+    : CBoxDialog(parent)
 {
     setObjectName(QStringLiteral("BoxDialog_CDiskPartitionWidget"));
     setWindowTitle(tr("Partiton"));

@@ -33,7 +33,8 @@ QString channelText(int index, bool records)
 }
 } // namespace
 
-CExceptionHandling::CExceptionHandling(QWidget *parent) : CConfigPageBase(parent)
+CExceptionHandling::CExceptionHandling(QWidget *parent)
+    : CConfigPageBase(parent)
 {
     setObjectName(QStringLiteral("DeviceConfigWidget_CExceptionHandling"));
     setWindowTitle(tr("CExceptionHandling"));
@@ -64,7 +65,8 @@ CExceptionHandling::CExceptionHandling(QWidget *parent) : CConfigPageBase(parent
     m_lowerLimit->setObjectName(QStringLiteral("lineEditLowerLimit"));
     m_lowerLimit->setFixedWidth(100);
     m_lowerLimit->setContextMenuPolicy(Qt::NoContextMenu);
-    m_lowerLimit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,2}")), m_lowerLimit));
+    m_lowerLimit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,2}")),
+                                                               m_lowerLimit));
     auto *percent = new QLabel(tr("%"), this);
     percent->setObjectName(QStringLiteral("labelPercent"));
     grid->addWidget(lowerLabel, 1, 0);

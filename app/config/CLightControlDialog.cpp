@@ -23,7 +23,9 @@ template <class W> W *named(W *w, const char *name)
 }
 } // namespace
 
-CLightControlDialog::CLightControlDialog(int channelIndex, QWidget *parent) : CBoxDialog(parent), m_channel(channelIndex)
+CLightControlDialog::CLightControlDialog(int channelIndex, QWidget *parent)
+    : CBoxDialog(parent)
+    , m_channel(channelIndex)
 {
     setObjectName(QStringLiteral("cLightControlDialog"));
     setWindowTitle(tr("Light Control Config"));
@@ -31,7 +33,8 @@ CLightControlDialog::CLightControlDialog(int channelIndex, QWidget *parent) : CB
     resize(629, 429);
     setMaximumWidth(683);
     setStyleSheet(QStringLiteral("#cLightControlDialog{border:1px solid rgb(255,255,255);color:rgb(255,255,255);"
-                                 "background-color:rgb(50,68,65);}#cLightControlDialog QCheckBox{color:rgb(255,255,255);}#CHANNELNUM{font-size:18px;}"));
+                                 "background-color:rgb(50,68,65);}#cLightControlDialog "
+                                 "QCheckBox{color:rgb(255,255,255);}#CHANNELNUM{font-size:18px;}"));
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(20, titleHeight() + 10, 20, 15);

@@ -47,16 +47,21 @@ QLabel *label(QWidget *parent, const char *name, const QString &text)
 }
 
 const char *const kRebootDays[] = {
-    QT_TRANSLATE_NOOP("COtherToolFunctionConfig", "Never"),     QT_TRANSLATE_NOOP("COtherToolFunctionConfig", "Everyday"),
-    QT_TRANSLATE_NOOP("COtherToolFunctionConfig", "Sunday"),    QT_TRANSLATE_NOOP("COtherToolFunctionConfig", "Monday"),
-    QT_TRANSLATE_NOOP("COtherToolFunctionConfig", "Tuesday"),   QT_TRANSLATE_NOOP("COtherToolFunctionConfig", "Wednesday"),
-    QT_TRANSLATE_NOOP("COtherToolFunctionConfig", "Thursday"),  QT_TRANSLATE_NOOP("COtherToolFunctionConfig", "Friday"),
+    QT_TRANSLATE_NOOP("COtherToolFunctionConfig", "Never"),
+    QT_TRANSLATE_NOOP("COtherToolFunctionConfig", "Everyday"),
+    QT_TRANSLATE_NOOP("COtherToolFunctionConfig", "Sunday"),
+    QT_TRANSLATE_NOOP("COtherToolFunctionConfig", "Monday"),
+    QT_TRANSLATE_NOOP("COtherToolFunctionConfig", "Tuesday"),
+    QT_TRANSLATE_NOOP("COtherToolFunctionConfig", "Wednesday"),
+    QT_TRANSLATE_NOOP("COtherToolFunctionConfig", "Thursday"),
+    QT_TRANSLATE_NOOP("COtherToolFunctionConfig", "Friday"),
     QT_TRANSLATE_NOOP("COtherToolFunctionConfig", "Saturday"),
 };
 } // namespace
 
 COtherToolFunctionConfig::COtherToolFunctionConfig(QWidget *parent)
-    : CConfigPageBase(parent), m_transfer(std::make_unique<DEVICEIMPORTANDEXPORT_CONFIG>())
+    : CConfigPageBase(parent)
+    , m_transfer(std::make_unique<DEVICEIMPORTANDEXPORT_CONFIG>())
 {
     std::memset(m_transfer.get(), 0, sizeof(DEVICEIMPORTANDEXPORT_CONFIG));
     setWindowTitle(tr("COtherToolFunctionConfig"));
@@ -74,7 +79,8 @@ COtherToolFunctionConfig::COtherToolFunctionConfig(QWidget *parent)
 
     connect(m_rebootDay, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &COtherToolFunctionConfig::onAutoRebootDayChanged);
-    connect(m_delete, qOverload<int>(&QComboBox::currentIndexChanged), this, &COtherToolFunctionConfig::onAutoDeleteChanged);
+    connect(m_delete, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &COtherToolFunctionConfig::onAutoDeleteChanged);
     connect(m_days, &QLineEdit::textChanged, this, &COtherToolFunctionConfig::onDaysAgoChanged);
     connect(m_import, &QToolButton::clicked, this, &COtherToolFunctionConfig::onBtnImportConfig);
     connect(m_export, &QToolButton::clicked, this, &COtherToolFunctionConfig::onBtnExportConfig);
@@ -389,8 +395,7 @@ void COtherToolFunctionConfig::onBtnLocalUpgradeUpgrade()
 void COtherToolFunctionConfig::onBtnOnlineUpgradeUpgrade()
 {
     std::memset(m_online, 0, sizeof m_online);
-    std::memcpy(m_online, reinterpret_cast<const char *>(m_record) + AutoMaintain::kOnlineBlockOffset,
-                sizeof m_online);
+    std::memcpy(m_online, reinterpret_cast<const char *>(m_record) + AutoMaintain::kOnlineBlockOffset, sizeof m_online);
     emit startUpgrade(m_online, int(sizeof m_online), 1);
     emit returnToMainPanel();
 }

@@ -12,7 +12,8 @@
 #include "pagekit/ConfigPageButtons.h"
 #include "pagekit/CurrentConfigTarget.h"
 
-CPTZConfig::CPTZConfig(QWidget *parent) : CConfigPageBase(parent)
+CPTZConfig::CPTZConfig(QWidget *parent)
+    : CConfigPageBase(parent)
 {
     setObjectName(QStringLiteral("DeviceConfigWidget_CPTZConfig"));
     setWindowTitle(QStringLiteral("CPTZConfig"));

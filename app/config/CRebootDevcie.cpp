@@ -5,7 +5,8 @@
 #include "CRebootDialog.h"
 #include "pagekit/CurrentConfigTarget.h"
 
-CRebootDevcie::CRebootDevcie(QWidget *parent) : CConfigPageBase(parent)
+CRebootDevcie::CRebootDevcie(QWidget *parent)
+    : CConfigPageBase(parent)
 {
     setObjectName(QStringLiteral("DeviceConfigWidget_CRebootDevcie"));
 }

@@ -5,7 +5,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-CRebootDialog::CRebootDialog(QWidget *parent) : CBoxDialog(parent)
+CRebootDialog::CRebootDialog(QWidget *parent)
+    : CBoxDialog(parent)
 {
     setWindowTitle(tr("Reboot Device"));
     auto *layout = new QVBoxLayout(this);

@@ -42,7 +42,8 @@ QToolButton *button(QWidget *parent, const char *name, const QString &text)
 }
 } // namespace
 
-CResumeDefaultConfig::CResumeDefaultConfig(QWidget *parent) : CConfigPageBase(parent)
+CResumeDefaultConfig::CResumeDefaultConfig(QWidget *parent)
+    : CConfigPageBase(parent)
 {
     setObjectName(QStringLiteral("DeviceConfigWidget_CResumeDefaultConfig"));
     setWindowTitle(tr("CResumeDefaultConfig"));
@@ -130,7 +131,8 @@ void CResumeDefaultConfig::onSaveConfig()
 bool CResumeDefaultConfig::confirm()
 {
     return CMessageBox::question(this, tr("Prompt"), tr("Restore the chosen settings to their defaults?"), tr("OK"),
-                                 tr("Cancel")) == 0;
+                                 tr("Cancel"))
+           == 0;
 }
 
 void CResumeDefaultConfig::onApply()

@@ -7,15 +7,15 @@
 
 namespace {
 const char *const kParities[] = {
-    QT_TRANSLATE_NOOP("cuartconfig", "None"), QT_TRANSLATE_NOOP("cuartconfig", "Odd"),
-    QT_TRANSLATE_NOOP("cuartconfig", "Even"), QT_TRANSLATE_NOOP("cuartconfig", "Mark"),
+    QT_TRANSLATE_NOOP("cuartconfig", "None"),  QT_TRANSLATE_NOOP("cuartconfig", "Odd"),
+    QT_TRANSLATE_NOOP("cuartconfig", "Even"),  QT_TRANSLATE_NOOP("cuartconfig", "Mark"),
     QT_TRANSLATE_NOOP("cuartconfig", "Space"),
 };
 // The PTZ page shows the same fields in its own context.
 [[maybe_unused]] const char *const kPtzTexts[] = {
-    QT_TRANSLATE_NOOP("CPTZConfig", "None"), QT_TRANSLATE_NOOP("CPTZConfig", "Odd"),
-    QT_TRANSLATE_NOOP("CPTZConfig", "Even"), QT_TRANSLATE_NOOP("CPTZConfig", "Mark"),
-    QT_TRANSLATE_NOOP("CPTZConfig", "Space"), QT_TRANSLATE_NOOP("CPTZConfig", "Data Bits"),
+    QT_TRANSLATE_NOOP("CPTZConfig", "None"),      QT_TRANSLATE_NOOP("CPTZConfig", "Odd"),
+    QT_TRANSLATE_NOOP("CPTZConfig", "Even"),      QT_TRANSLATE_NOOP("CPTZConfig", "Mark"),
+    QT_TRANSLATE_NOOP("CPTZConfig", "Space"),     QT_TRANSLATE_NOOP("CPTZConfig", "Data Bits"),
     QT_TRANSLATE_NOOP("CPTZConfig", "Stop Bits"), QT_TRANSLATE_NOOP("CPTZConfig", "Parity"),
 };
 } // namespace
@@ -24,7 +24,12 @@ CSerialLineFields::CSerialLineFields(QWidget *page, QGridLayout *grid, int first
                                      const char *baudCaption, int listWidth)
 {
     const auto tr = [context](const char *text) { return QCoreApplication::translate(context, text); };
-    const struct { const char *caption; QComboBox **combo; const char *name; } rows[] = {
+    const struct
+    {
+        const char *caption;
+        QComboBox **combo;
+        const char *name;
+    } rows[] = {
         {baudCaption, &m_baud, "comboBoxBaudRate"},
         {QT_TRANSLATE_NOOP("cuartconfig", "Data Bits"), &m_dataBits, "comboBoxDataBits"},
         {QT_TRANSLATE_NOOP("cuartconfig", "Stop Bits"), &m_stopBits, "comboBoxStopBits"},

@@ -54,7 +54,8 @@ QLabel *label(QWidget *parent, const char *name, const QString &text)
 }
 } // namespace
 
-CSystemConfig::CSystemConfig(QWidget *parent) : CConfigPageBase(parent)
+CSystemConfig::CSystemConfig(QWidget *parent)
+    : CConfigPageBase(parent)
 {
     setObjectName(QStringLiteral("DeviceConfigWidget_CSystemConfig"));
     void *record = nullptr;
@@ -92,7 +93,13 @@ CSystemConfig::CSystemConfig(QWidget *parent) : CConfigPageBase(parent)
     grid->addWidget(m_dstSetting, 1, 4);
     grid->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 1, 5);
 
-    const struct { const char *label; const char *labelName; QComboBox **combo; const char *name; } rows[] = {
+    const struct
+    {
+        const char *label;
+        const char *labelName;
+        QComboBox **combo;
+        const char *name;
+    } rows[] = {
         {QT_TR_NOOP("Date Format"), "label_3", &m_dateFormat, "comboBoxDateFormat"},
         {QT_TR_NOOP("Date Separator"), "label_4", &m_dateSeparator, "comboBoxDateSeparator"},
         {QT_TR_NOOP("Time Format"), "label_5", &m_timeFormat, "comboBoxTimeFormat"},

@@ -35,12 +35,13 @@ const Row kRows[] = {
 };
 const char *const kUuidRows[] = {"labelFirmwareVersion_2", "labelDeviceName_2", "labelModel_2", "labelUUID_2",
                                  "labelTUTKVersion_2"};
-const char *const kCloudRows[] = {"labelCloudID", "labelBuilTimeInfo", "labelRunStatusInfo", "labelRecordChansInfo",
-                                  "labelAlarmInChannels", "labelAlarmOutChannels"};
+const char *const kCloudRows[] = {"labelCloudID",         "labelBuilTimeInfo",    "labelRunStatusInfo",
+                                  "labelRecordChansInfo", "labelAlarmInChannels", "labelAlarmOutChannels"};
 constexpr int kQrSide = 115;
 } // namespace
 
-CSystemVersion::CSystemVersion(QWidget *parent) : CConfigPageBase(parent)
+CSystemVersion::CSystemVersion(QWidget *parent)
+    : CConfigPageBase(parent)
 {
     setObjectName(QStringLiteral("DeviceConfigWidget_CSystemVersion"));
     setWindowTitle(QStringLiteral("CSystemVersion"));
@@ -117,8 +118,10 @@ void CSystemVersion::onUpdateConfig(int command, long device, int channel, char 
     const QDate date(r.buildYear, r.buildMonth, r.buildDay);
     if (!uuidLayout) {
         const QDateTime built(date, QTime(r.buildHour, r.buildMinute, r.buildSecond));
-        m_values.value(QStringLiteral("labelBuilTimeInfo"))->setText(built.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
-        m_values.value(QStringLiteral("labelRunStatusInfo"))->setText(QString::number(SystemVersion::runTimeShown(r.runTime)));
+        m_values.value(QStringLiteral("labelBuilTimeInfo"))
+            ->setText(built.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
+        m_values.value(QStringLiteral("labelRunStatusInfo"))
+            ->setText(QString::number(SystemVersion::runTimeShown(r.runTime)));
         m_values.value(QStringLiteral("labelRecordChansInfo"))
             ->setText(QString::number(qint64(r.videoChannels) + r.extraVideoChannels));
         m_values.value(QStringLiteral("labelAlarmInChannels"))->setText(QString::number(r.alarmInputs));
@@ -127,7 +130,8 @@ void CSystemVersion::onUpdateConfig(int command, long device, int channel, char 
         if (r.cloudText[0] != 0 && r.cloudIdValid != 0)
             cloud = QString::fromLocal8Bit(r.cloudId, int(qstrnlen(r.cloudId, sizeof r.cloudId)));
         else
-            cloud = QString::fromLocal8Bit(target.serialNumber, int(qstrnlen(target.serialNumber, sizeof target.serialNumber)));
+            cloud = QString::fromLocal8Bit(target.serialNumber,
+                                           int(qstrnlen(target.serialNumber, sizeof target.serialNumber)));
         m_values.value(QStringLiteral("labelCloudID"))->setText(cloud);
         m_qr->hide();
     } else {

@@ -11,7 +11,8 @@
 #include "pagekit/CSaveButtonGate.h"
 #include "pagekit/ConfigPageButtons.h"
 
-CToolManagerConfig::CToolManagerConfig(QWidget *parent) : QWidget(parent)
+CToolManagerConfig::CToolManagerConfig(QWidget *parent)
+    : QWidget(parent)
 {
     setObjectName(QStringLiteral("DeviceConfigWidget_CToolManagerConfig"));
     auto *grid = new QGridLayout(this);
@@ -27,7 +28,8 @@ CToolManagerConfig::CToolManagerConfig(QWidget *parent) : QWidget(parent)
     m_tabs->addTab(m_users, tr("User Manager"));
     m_tabs->addTab(m_tools, tr("Other Function"));
     // The container's row below the tabs serves every tab.
-    for (QWidget *page : {static_cast<QWidget *>(m_defaults), static_cast<QWidget *>(m_users), static_cast<QWidget *>(m_tools)})
+    for (QWidget *page :
+         {static_cast<QWidget *>(m_defaults), static_cast<QWidget *>(m_users), static_cast<QWidget *>(m_tools)})
         ConfigPageButtons::hideRowOf(page);
 
     auto *filler = new QFrame(this);
@@ -43,7 +45,8 @@ CToolManagerConfig::CToolManagerConfig(QWidget *parent) : QWidget(parent)
         grid->addWidget(b, 1, column++);
     }
 
-    connect(this, &CToolManagerConfig::updateUserManagerResult, m_users, &CUserManagerConfig::onUpdateUserManagerResult);
+    connect(this, &CToolManagerConfig::updateUserManagerResult, m_users,
+            &CUserManagerConfig::onUpdateUserManagerResult);
     connect(this, &CToolManagerConfig::updateUserManagerInfo, m_users, &CUserManagerConfig::onUpdateUserManagerInfo);
     connect(this, &CToolManagerConfig::updateDeviceExportConfig, m_tools,
             &COtherToolFunctionConfig::onUpdateExportDeviceConfig);
@@ -86,6 +89,10 @@ void CToolManagerConfig::onOk()
     emit returnToMainPanel();
 }
 
-void CToolManagerConfig::onCancel() {}
+void CToolManagerConfig::onCancel()
+{
+}
 
-void CToolManagerConfig::onTabChanged(int) {}
+void CToolManagerConfig::onTabChanged(int)
+{
+}

@@ -10,12 +10,12 @@
 
 struct ConfigButtonContext
 {
-    int kind = 0;      // device kind; 2 is a camera
-    int channel = -1;  // bound channel, -1 the device as a whole
+    int kind = 0;     // device kind; 2 is a camera
+    int channel = -1; // bound channel, -1 the device as a whole
     int analog = 0, digital = 0, alarmInputs = 0, alarmOutputs = 0;
     const uint8_t *capability = nullptr; // 185 bytes
-    bool unavailable = false;     // a digital channel the tree reports as not connected
-    bool digitalConnected = false; // the bound channel's digital state is not 0
+    bool unavailable = false;            // a digital channel the tree reports as not connected
+    bool digitalConnected = false;       // the bound channel's digital state is not 0
 
     bool cap(int byte) const { return capability && byte >= 0 && byte < 185 && capability[byte] != 0; }
     bool bound() const { return channel >= 0; }

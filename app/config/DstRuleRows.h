@@ -19,7 +19,10 @@ struct Row
     QTime time;
 };
 
-inline bool byWeek(const DSTRulePoint &begin) { return begin.week != 0; }
+inline bool byWeek(const DSTRulePoint &begin)
+{
+    return begin.week != 0;
+}
 // A day above 6 shows Saturday.
 int weekdayPosition(int32_t day);
 // The date a point shows: day 0 counts as 1; a point that is no valid date shows fallback.

@@ -60,7 +60,8 @@ struct GENERAL_CONFIG_INFO
 static_assert(sizeof(GENERAL_CONFIG_INFO) == 8812, "GENERAL_CONFIG_INFO is 8,812 bytes");
 static_assert(offsetof(GENERAL_CONFIG_INFO, timeZoneBias) == 220 && offsetof(GENERAL_CONFIG_INFO, languageNames) == 232
                   && offsetof(GENERAL_CONFIG_INFO, videoStandardCount) == 8424
-                  && offsetof(GENERAL_CONFIG_INFO, systemYear) == 8620 && offsetof(GENERAL_CONFIG_INFO, systemHour) == 8636
+                  && offsetof(GENERAL_CONFIG_INFO, systemYear) == 8620
+                  && offsetof(GENERAL_CONFIG_INFO, systemHour) == 8636
                   && offsetof(GENERAL_CONFIG_INFO, diskFullAction) == 8656
                   && offsetof(GENERAL_CONFIG_INFO, standbyMinutes) == 8732
                   && offsetof(GENERAL_CONFIG_INFO, dstEnable) == 8756 && offsetof(GENERAL_CONFIG_INFO, dstBegin) == 8764
@@ -89,8 +90,8 @@ int timeZonePosition(int code);
 
 struct Language
 {
-    QString name;  // the table's name (the translation key)
-    int value;     // its position in the table
+    QString name; // the table's name (the translation key)
+    int value;    // its position in the table
 };
 // The languages the device lists that the table knows, in the device's order (the count is
 // bounded by the array, each name by its field).
@@ -102,7 +103,7 @@ QStringList videoStandards(const GENERAL_CONFIG_INFO &r);
 struct Form
 {
     bool timeZoneShown = false;
-    int timeZone = -1;  // position in kTimeZones
+    int timeZone = -1; // position in kTimeZones
     bool dst = false;
     QDate date;
     QTime time;
@@ -111,7 +112,7 @@ struct Form
     int dateSeparator = -1;
     int timeFormat = -1;
     QList<Language> languages;
-    int language = -1;  // position in languages
+    int language = -1; // position in languages
     int diskFullAction = -1;
     QStringList videoStandards;
     int videoStandard = -1;

@@ -7,7 +7,8 @@
 
 namespace Lighting {
 namespace {
-struct TrContext {
+struct TrContext
+{
     Q_DECLARE_TR_FUNCTIONS(CBallastChannelSet)
 };
 } // namespace
@@ -70,7 +71,10 @@ int matchingGear(int percent, const int gears[4])
 
 QString versionText(const char (&version)[3])
 {
-    return QStringLiteral("V%1.%2%3").arg(QLatin1Char(version[0])).arg(QLatin1Char(version[1])).arg(QLatin1Char(version[2]));
+    return QStringLiteral("V%1.%2%3")
+        .arg(QLatin1Char(version[0]))
+        .arg(QLatin1Char(version[1]))
+        .arg(QLatin1Char(version[2]));
 }
 
 QString switchTimeText(int32_t hhmm)

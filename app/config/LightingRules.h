@@ -15,11 +15,11 @@ enum ModeBit : int32_t { Remote = 1, Timer = 2, Temperature = 4, Illumination = 
 
 struct Mode
 {
-    bool abnormal = false;     // 0 and 255: no mode
-    bool remote = false;       // else the timer
+    bool abnormal = false; // 0 and 255: no mode
+    bool remote = false;   // else the timer
     bool temperature = false;
     bool illumination = false;
-    bool fahrenheit = false;   // temperatures shown in degrees Fahrenheit
+    bool fahrenheit = false; // temperatures shown in degrees Fahrenheit
 };
 Mode decodeMode(int32_t value);
 // "RemoteC" or "TimeC", then "+ TempC" or "+ illC" (translated); empty for an abnormal mode.

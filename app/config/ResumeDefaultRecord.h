@@ -15,16 +15,32 @@ struct RESUME_DEFAULT_INFO
 static_assert(sizeof(RESUME_DEFAULT_INFO) == 14, "RESUME_DEFAULT_INFO is 14 bytes");
 
 namespace ResumeDefault {
-enum Group : int { General, Encode, Record, NetService, NetCommon, Alarm, Comm, UserManager, Display, CameraParam, Count };
+enum Group : int {
+    General,
+    Encode,
+    Record,
+    NetService,
+    NetCommon,
+    Alarm,
+    Comm,
+    UserManager,
+    Display,
+    CameraParam,
+    Count
+};
 
 // Whether the device offers a group (three are optional).
 inline bool offered(const RESUME_DEFAULT_INFO &r, int group)
 {
     switch (group) {
-    case Encode: return r.hasEncodeConfig != 0;
-    case Comm: return r.hasCommConfig != 0;
-    case CameraParam: return r.hasCameraParam != 0;
-    default: return true;
+    case Encode:
+        return r.hasEncodeConfig != 0;
+    case Comm:
+        return r.hasCommConfig != 0;
+    case CameraParam:
+        return r.hasCameraParam != 0;
+    default:
+        return true;
     }
 }
 

@@ -9,8 +9,8 @@ namespace SerialLine {
 const int kBaudRates[kBaudRateCount] = {1200, 2400, 4800, 9600, 19200, 38400, 57600, 115200};
 
 const char *const kUartFunctions[5] = {
-    QT_TRANSLATE_NOOP("cuartconfig", "None"),    QT_TRANSLATE_NOOP("cuartconfig", "GPS"),
-    QT_TRANSLATE_NOOP("cuartconfig", "General"), QT_TRANSLATE_NOOP("cuartconfig", "Ranging"),
+    QT_TRANSLATE_NOOP("cuartconfig", "None"),        QT_TRANSLATE_NOOP("cuartconfig", "GPS"),
+    QT_TRANSLATE_NOOP("cuartconfig", "General"),     QT_TRANSLATE_NOOP("cuartconfig", "Ranging"),
     QT_TRANSLATE_NOOP("cuartconfig", "Transparent"),
 };
 

@@ -8,7 +8,8 @@
 
 namespace StorageRules {
 namespace {
-struct TrContext {
+struct TrContext
+{
     Q_DECLARE_TR_FUNCTIONS(CDiskConfig)
 };
 } // namespace
@@ -32,11 +33,16 @@ QString timeText(const StorageTime &t)
 QString typeText(int32_t type)
 {
     switch (type) {
-    case obrin::ReadWrite: return TrContext::tr("Read/Wirte");
-    case obrin::ReadOnly: return TrContext::tr("Read Only");
-    case obrin::Redundant: return TrContext::tr("Redundant");
-    case obrin::Snapshot: return TrContext::tr("Snapshot");
-    default: return TrContext::tr("Unknow");
+    case obrin::ReadWrite:
+        return TrContext::tr("Read/Wirte");
+    case obrin::ReadOnly:
+        return TrContext::tr("Read Only");
+    case obrin::Redundant:
+        return TrContext::tr("Redundant");
+    case obrin::Snapshot:
+        return TrContext::tr("Snapshot");
+    default:
+        return TrContext::tr("Unknow");
     }
 }
 
@@ -129,8 +135,8 @@ void currentSplit(const STORAGEDEVICEINFO_CONFIG &r, int diskIndex, int32_t *rec
     *pictureMB = int32_t(std::clamp<int64_t>(picture, 0, INT32_MAX / 2));
 }
 
-void setOperation(STORAGEDEVICEINFO_CONFIG &r, int32_t action, int32_t diskIndex, int32_t partitionIndex,
-                  int32_t type, int32_t recordMB, int32_t pictureMB)
+void setOperation(STORAGEDEVICEINFO_CONFIG &r, int32_t action, int32_t diskIndex, int32_t partitionIndex, int32_t type,
+                  int32_t recordMB, int32_t pictureMB)
 {
     std::memset(&r.operation, 0, sizeof r.operation);
     r.operation.action = action;
@@ -152,9 +158,12 @@ Outcome outcome(int result, int32_t action)
         if (action == obrin::Format)
             return {TrContext::tr("Format has finished!"), false, true};
         return {TrContext::tr("Save success!"), false, true};
-    case -15: return {TrContext::tr("No power"), false, false};
-    case -4: return {TrContext::tr("Timeout"), false, false};
-    default: return {TrContext::tr("Save config failed!"), false, false};
+    case -15:
+        return {TrContext::tr("No power"), false, false};
+    case -4:
+        return {TrContext::tr("Timeout"), false, false};
+    default:
+        return {TrContext::tr("Save config failed!"), false, false};
     }
 }
 

@@ -46,15 +46,15 @@ bool hasReadOnlyPartition(const STORAGEDEVICEINFO_CONFIG &r, int diskIndex);
 void currentSplit(const STORAGEDEVICEINFO_CONFIG &r, int diskIndex, int32_t *recordMB, int32_t *pictureMB);
 
 // Clears the operation block and fills it.
-void setOperation(STORAGEDEVICEINFO_CONFIG &r, int32_t action, int32_t diskIndex, int32_t partitionIndex,
-                  int32_t type, int32_t recordMB = 0, int32_t pictureMB = 0);
+void setOperation(STORAGEDEVICEINFO_CONFIG &r, int32_t action, int32_t diskIndex, int32_t partitionIndex, int32_t type,
+                  int32_t recordMB = 0, int32_t pictureMB = 0);
 
 // What the page does with the result of an operation.
 struct Outcome
 {
     QString toast;
-    bool refresh = false;   // read the record again
-    bool restart = false;   // the device asks for a restart to finish it
+    bool refresh = false; // read the record again
+    bool restart = false; // the device asks for a restart to finish it
 };
 Outcome outcome(int result, int32_t action);
 

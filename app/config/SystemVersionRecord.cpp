@@ -34,7 +34,9 @@ UuidRows uuidRows(const SYSTEM_VIRSION_INFO &r, const QString &deviceName, qint6
     UuidRows rows;
     const QDate built(r.buildYear, r.buildMonth, r.buildDay);
     const QString date = built.isValid() ? built.toString(QStringLiteral("yyyyMMdd")) : QString();
-    const auto joined = [&](const QString &head) { return date.isEmpty() ? head : QStringLiteral("%1_%2").arg(head, date); };
+    const auto joined = [&](const QString &head) {
+        return date.isEmpty() ? head : QStringLiteral("%1_%2").arg(head, date);
+    };
     if (tailEmpty(r)) {
         const QString version = text(r.version);
         const QString product = text(r.cloudText);

@@ -13,21 +13,21 @@ struct SYSTEM_VIRSION_INFO
     int32_t extraVideoChannels;
     int32_t alarmInputs;
     int32_t alarmOutputs;
-    int32_t runTime;          // shown divided by 60
-    uint8_t cloudIdValid;     // non-zero: cloudId is valid
+    int32_t runTime;      // shown divided by 60
+    uint8_t cloudIdValid; // non-zero: cloudId is valid
     uint8_t pad85[3];
     int32_t buildYear, buildMonth, buildDay;
     int32_t pad100;
     int32_t buildHour, buildMinute, buildSecond;
     int32_t pad116;
-    int32_t natState;         // 0 disabled, 1 detecting DNS, 2 connecting, 3 connected
+    int32_t natState; // 0 disabled, 1 detecting DNS, 2 connecting, 3 connected
     char natText[256];
     char cloudId[128];
-    char cloudText[128];      // must be non-empty for cloudId to be shown
-    int32_t modelValid;       // above 0: model and build date valid
+    char cloudText[128]; // must be non-empty for cloudId to be shown
+    int32_t modelValid;  // above 0: model and build date valid
     char model[32];
     int32_t packedVersion;
-    int32_t uuidValid;        // above 0: uuid valid
+    int32_t uuidValid; // above 0: uuid valid
     char pad680[72];
     char uuid[320];
 };
@@ -46,7 +46,10 @@ template <size_t N> QString text(const char (&field)[N])
 // group read as a decimal number (a group with a letter reads 0).
 QString packedVersionText(int32_t packed);
 // The run-time counter in the unit the page shows.
-inline int runTimeShown(int32_t counter) { return counter / 60; }
+inline int runTimeShown(int32_t counter)
+{
+    return counter / 60;
+}
 
 // The rows of a device added by its UUID (cloud identifier).
 struct UuidRows

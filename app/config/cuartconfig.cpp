@@ -12,7 +12,8 @@
 #include "pagekit/ConfigPageButtons.h"
 #include "pagekit/CurrentConfigTarget.h"
 
-cuartconfig::cuartconfig(QWidget *parent) : CConfigPageBase(parent)
+cuartconfig::cuartconfig(QWidget *parent)
+    : CConfigPageBase(parent)
 {
     setObjectName(QStringLiteral("cuartconfig"));
     setWindowTitle(QStringLiteral("cuartconfig"));
@@ -43,7 +44,6 @@ cuartconfig::cuartconfig(QWidget *parent) : CConfigPageBase(parent)
     m_cancel = buttons.cancel;
     grid->addLayout(buttons.row(), 6, 0, 1, 3);
     buttons.connectTo(this);
-
 }
 
 cuartconfig::~cuartconfig()

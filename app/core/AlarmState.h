@@ -12,7 +12,13 @@ namespace AlarmState {
 constexpr uint32_t Started = 1;
 constexpr uint32_t Stopped = 0;
 
-inline bool begins(uint32_t status) { return status == Started; }
-inline bool begins(const Zabrel_LogInfo &record) { return begins(record.Status); }
+inline bool begins(uint32_t status)
+{
+    return status == Started;
+}
+inline bool begins(const Zabrel_LogInfo &record)
+{
+    return begins(record.Status);
+}
 
 } // namespace AlarmState

@@ -6,7 +6,9 @@
 #include "CMainIni.h"
 
 CAlarmRecordHandle::CAlarmRecordHandle(IAlarmRecorder &recorder, QObject *parent)
-    : QObject(parent), m_recorder(recorder), m_clock(&Clock::system())
+    : QObject(parent)
+    , m_recorder(recorder)
+    , m_clock(&Clock::system())
 {
     // With alarm recording on, the live channels keep the pre-record time of video, which a
     // recording then begins with.

@@ -21,8 +21,8 @@ class CAlarmRecordHandle : public QObject
     Q_OBJECT
 
 public:
-    static constexpr int kTicks = 16;         // ticks from the start to the stop
-    static constexpr int kAfterSeconds = 15;  // the end the start asks for, after now
+    static constexpr int kTicks = 16;        // ticks from the start to the stop
+    static constexpr int kAfterSeconds = 15; // the end the start asks for, after now
 
     explicit CAlarmRecordHandle(IAlarmRecorder &recorder = IAlarmRecorder::instance(), QObject *parent = nullptr);
     ~CAlarmRecordHandle() override;

@@ -12,7 +12,10 @@ public:
     {
         CGlobalLogic::Instance()->startAlarmRecord(device, channel, type, begin, end);
     }
-    void stop(long device, int channel, int type) override { CGlobalLogic::Instance()->stopAlarmRecord(device, channel, type); }
+    void stop(long device, int channel, int type) override
+    {
+        CGlobalLogic::Instance()->stopAlarmRecord(device, channel, type);
+    }
     void keepPreRecord(int seconds) override { Zabrel_Client_SetPreRecordTime(seconds); }
 };
 

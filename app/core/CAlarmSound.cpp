@@ -18,7 +18,7 @@ public:
             return;
         QSoundEffect *&effect = m_effects[file];
         if (effect == nullptr) {
-            effect = new QSoundEffect(QCoreApplication::instance());   // released with the application
+            effect = new QSoundEffect(QCoreApplication::instance()); // released with the application
             effect->setSource(QUrl::fromLocalFile(file));
         }
         effect->play();

@@ -10,8 +10,8 @@
 #include <QProcess>
 
 #include "CAlarmRecordHandle.h"
-#include "CAutoCapture.h"
 #include "CAppVersionInfo.h"
+#include "CAutoCapture.h"
 #include "CGlobalData.h"
 #include "CGlobalLogic.h"
 #include "CIniFile.h"
@@ -86,8 +86,8 @@ int CAppStartup::run(int argc, char *argv[])
         mainWindow = windows.openMainWindow(appName);
         userFolder = CGlobalLogic::Instance()->loginedUserFolder();
         const QString userIni = userFolder + QStringLiteral("/config.ini");
-        if (!userFolder.isEmpty() &&
-            CMainIni::readIniKey(userIni, QStringLiteral("Monitor/ResumePreview"), false).toBool()) {
+        if (!userFolder.isEmpty()
+            && CMainIni::readIniKey(userIni, QStringLiteral("Monitor/ResumePreview"), false).toBool()) {
             CGlobalData::Instance()->setResumePreview(true);
             if (CGlobalData::Instance()->loadPreview(userFolder, mainWindow))
                 CGlobalLogic::Instance()->resumeOnlineDevices();
@@ -95,7 +95,8 @@ int CAppStartup::run(int argc, char *argv[])
         if (CMainIni::readIniKey(CMainIni::appIniPath(), QStringLiteral("Gui/AutoStartTour"), false).toBool())
             windows.startTour(mainWindow);
         CGlobalLogic::Instance()->enableAutoModifyIP(
-            !userFolder.isEmpty() && CMainIni::readIniKey(userIni, QStringLiteral("System/automodifyip"), false).toBool());
+            !userFolder.isEmpty()
+            && CMainIni::readIniKey(userIni, QStringLiteral("System/automodifyip"), false).toBool());
         Zabrel_UserInfo user{};
         if (CMainIni::getShowWizard() && CGlobalLogic::Instance()->getLoginedUser(&user) >= 1 && user.AccountType == 0)
             windows.showWizard(mainWindow);
@@ -103,19 +104,22 @@ int CAppStartup::run(int argc, char *argv[])
         CAppVersionInfo::Instance();
         CAutoCapture::Instance()->onAutoCapture(CMainIni::getAutoCapture(), CMainIni::getAutoCaptureTime());
         CAlarmRecordHandle alarmRecord;
-        QObject::connect(CGlobalLogic::Instance(), &CGlobalLogic::alarmInfo, &alarmRecord, &CAlarmRecordHandle::onAlarmInfo);
+        QObject::connect(CGlobalLogic::Instance(), &CGlobalLogic::alarmInfo, &alarmRecord,
+                         &CAlarmRecordHandle::onAlarmInfo);
         exitCode = app.exec();
     }
 
     // Shut-down.
     windows.closeMainWindow(mainWindow);
-    if (loggedIn && !userFolder.isEmpty() &&
-        CMainIni::readIniKey(userFolder + QStringLiteral("/config.ini"), QStringLiteral("Monitor/ResumePreview"), false)
-            .toBool())
+    if (loggedIn && !userFolder.isEmpty()
+        && CMainIni::readIniKey(userFolder + QStringLiteral("/config.ini"), QStringLiteral("Monitor/ResumePreview"),
+                                false)
+               .toBool())
         CGlobalData::Instance()->savePreview(userFolder);
     CAutoCapture::UnInstance();
     CGlobalLogic::UnInstance();
-    qCDebug(lcLvCore) << "CMainIni::saveData" << "before";
+    qCDebug(lcLvCore) << "CMainIni::saveData"
+                      << "before";
     CMainIni::saveData();
     windows.releaseWindows();
     instance.release();

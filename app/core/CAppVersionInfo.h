@@ -24,7 +24,7 @@ public:
         QDateTime releaseDate;
         QString email;
         QString homePage;
-        QString downloadUrl;   // newest block only
+        QString downloadUrl; // newest block only
         QString whatsNew;
         bool updatable = false;
     };

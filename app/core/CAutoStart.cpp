@@ -7,7 +7,11 @@
 #include <QStandardPaths>
 #include <QTextStream>
 
-CAutoStart::CAutoStart(const QString &name, const QString &programPath) : m_name(name), m_programPath(programPath) {}
+CAutoStart::CAutoStart(const QString &name, const QString &programPath)
+    : m_name(name)
+    , m_programPath(programPath)
+{
+}
 
 QString CAutoStart::entryPath() const
 {

@@ -58,7 +58,7 @@ bool CDetachedProcess::startWithInput(const QString &program, const QStringList 
         ::setsid();
         const pid_t child = ::fork();
         if (child == 0) {
-            ::dup2(channel[0], STDIN_FILENO);   // dup2 clears close-on-exec on fd 0
+            ::dup2(channel[0], STDIN_FILENO); // dup2 clears close-on-exec on fd 0
             ::execv(argv[0], argv.data());
             ::_exit(127);
         }

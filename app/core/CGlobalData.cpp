@@ -120,7 +120,7 @@ void CGlobalData::addDeviceEntry(DeviceEntry *entry)
     if (entry == nullptr)
         return;
     std::unique_ptr<DeviceEntry> owned(entry);
-    m_devices.emplace(long(entry->deviceId), std::move(owned));   // kept out when the id is there
+    m_devices.emplace(long(entry->deviceId), std::move(owned)); // kept out when the id is there
 }
 
 void CGlobalData::removeDeviceEntry(long id)

@@ -19,8 +19,8 @@ struct WindowEntry
 {
     int device = 0;
     int channel = 0;
-    int window = 0;   // 0..255
-    int stream = 0;   // 0 main, 1 sub
+    int window = 0; // 0..255
+    int stream = 0; // 0 main, 1 sub
     bool record = false;
     bool audio = false;
 };
@@ -29,11 +29,16 @@ struct WindowEntry
 struct DeviceEntry
 {
     DeviceEntry() = default;
-    DeviceEntry(int32_t kindValue, int32_t id, uint8_t talkFlag = 0) : kind(kindValue), deviceId(id), talk(talkFlag) {}
+    DeviceEntry(int32_t kindValue, int32_t id, uint8_t talkFlag = 0)
+        : kind(kindValue)
+        , deviceId(id)
+        , talk(talkFlag)
+    {
+    }
 
-    int32_t kind = 0;       // the device's protocol value
+    int32_t kind = 0; // the device's protocol value
     int32_t deviceId = 0;
-    uint8_t talk = 0;       // 1 while talk with the device runs
+    uint8_t talk = 0; // 1 while talk with the device runs
     virtual ~DeviceEntry() = default;
 };
 

@@ -14,9 +14,9 @@
 #include "CGlobalData.h"
 #include "CMainIni.h"
 #include "CSqlLogManager.h"
-#include "zabrel_api_prerecord.h"
 #include "ClientUserName.h"
 #include "TextCodec.h"
+#include "zabrel_api_prerecord.h"
 
 std::atomic<CGlobalLogic *> CGlobalLogic::s_instance{nullptr};
 int CGlobalLogic::s_clientType = 0;
@@ -59,7 +59,7 @@ void CGlobalLogic::UnInstance()
     CGlobalLogic *logic = s_instance.load();
     if (logic == nullptr)
         return;
-    delete logic;   // uninitialises the library first; no event arrives afterwards
+    delete logic; // uninitialises the library first; no event arrives afterwards
     s_instance.store(nullptr);
 }
 
@@ -100,7 +100,7 @@ CGlobalLogic::CGlobalLogic(int clientType)
 
 CGlobalLogic::~CGlobalLogic()
 {
-    m_workers.waitForDone();   // each waits at most for its own exchange's time-out
+    m_workers.waitForDone(); // each waits at most for its own exchange's time-out
     m_planWriter.waitForDone();
     Zabrel_Client_UnInit();
     CSqlLogManager::UnInstance();
@@ -169,8 +169,8 @@ int CGlobalLogic::addUser(const QString &name, const QString &password, int righ
 int CGlobalLogic::editUser(const QString &user, const QString &newName, const QString &newPassword, int rights)
 {
     QByteArray p = local8(newPassword);
-    const int result =
-        Zabrel_Client_EditUser(local8(user).constData(), local8(newName).constData(), p.constData(), uint32_t(rights));
+    const int result = Zabrel_Client_EditUser(local8(user).constData(), local8(newName).constData(), p.constData(),
+                                              uint32_t(rights));
     p.fill('\0');
     return result;
 }
@@ -319,9 +319,8 @@ int CGlobalLogic::addDevice(int group, int addressType, const QString &address, 
     QByteArray p = local8(password);
     int result;
     if (addressType == 0 || addressType == 5 || addressType == -1) {
-        result = Zabrel_Client_AddDeviceByIP(local8(address).constData(), port, local8(user).constData(),
-                                             p.constData(), protocol, local8(name).constData(), group, channelCount,
-                                             deviceKind);
+        result = Zabrel_Client_AddDeviceByIP(local8(address).constData(), port, local8(user).constData(), p.constData(),
+                                             protocol, local8(name).constData(), group, channelCount, deviceKind);
     } else if (addressType == 4) {
         result = Zabrel_Client_AddDeviceByUUID(local8(serial).constData(), local8(user).constData(), p.constData(),
                                                protocol, local8(name).constData(), group);
@@ -376,9 +375,10 @@ void CGlobalLogic::addDeviceLater(int group, int addressType, const QString &add
         [this, request, protocol, group, done](int bound) {
             int result = bound;
             if (bound >= 1) {
-                result = announceAddedDevice(Zabrel_Client_AddBoundDeviceByID(
-                    request->key.constData(), request->user.constData(), request->password.constData(), protocol,
-                    request->name.constData(), group));
+                result = announceAddedDevice(Zabrel_Client_AddBoundDeviceByID(request->key.constData(),
+                                                                              request->user.constData(),
+                                                                              request->password.constData(), protocol,
+                                                                              request->name.constData(), group));
             }
             if (done)
                 done(result);
@@ -408,7 +408,8 @@ void CGlobalLogic::removeDeviceLater(long id)
     Zabrel_DeviceInfo device;
     const int read = readDevice(id, &device);
     if (read < 1) {
-        QMetaObject::invokeMethod(this, [this, id, read] { emit removeDeviceFinished(id, read); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, id, read] { emit removeDeviceFinished(id, read); }, Qt::QueuedConnection);
         return;
     }
     callAsync([id] { return Zabrel_Client_RemoveDevice(int32_t(id)); },
@@ -509,7 +510,7 @@ void CGlobalLogic::writeOperationLog(int subType, long device, int channel, int 
     if (!writesLogs())
         return;
     if (!CSqlLogManager::exists() && loginedUserFolder().isEmpty())
-        return;   // nobody logged in: there is no log yet
+        return; // nobody logged in: there is no log yet
     Zabrel_LogInfo entry{};
     entry.LogType = 0;
     entry.SubLogType = uint32_t(subType);

@@ -226,8 +226,8 @@ public:
                                   const char *text);
     int setDeviceConfigByFunction(long device, int channel, int function, void *record, int subCode, int size,
                                   const char *text);
-    int queryDeviceLogInfo(const QString &deviceName, int value, int type, const QDateTime &from,
-                           const QDateTime &to, int direction);
+    int queryDeviceLogInfo(const QString &deviceName, int value, int type, const QDateTime &from, const QDateTime &to,
+                           int direction);
     int syncDeviceTime(long device);
     int startDeviceUpgrade(long device, const char *file, int length, int type);
     int startDeviceBatchUpgrade(const char *file, int length, int *devices, int count);

@@ -225,7 +225,8 @@ QString CGlobalLogic::getCapturePath()
     return fromBuffer(buffer, sizeof(buffer));
 }
 
-int CGlobalLogic::emitAiFaceInfo(int count, Zabrel_AIFaceInfo_CV_Face *faces, unsigned char *picture, int width, int height)
+int CGlobalLogic::emitAiFaceInfo(int count, Zabrel_AIFaceInfo_CV_Face *faces, unsigned char *picture, int width,
+                                 int height)
 {
     emit emitSetAiFaceInfo(count, faces, picture, width, height);
     return 0;
@@ -245,7 +246,7 @@ void CGlobalLogic::storeThessorPlan(int window, uint8_t enable)
 {
     Zabrel_ThessorInfo plan;
     Zabrel_ThessorInfo::init(&plan);
-    Zabrel_Client_GetThessor(uint32_t(window), &plan);   // a window without a plan keeps the defaults
+    Zabrel_Client_GetThessor(uint32_t(window), &plan); // a window without a plan keeps the defaults
     plan.Wnd = uint32_t(window);
     plan.Enable = enable;
     Zabrel_Client_SetThessor(plan);
@@ -325,8 +326,8 @@ int CGlobalLogic::queryLocalRecordByChannel(long device, int channel, const QDat
 {
     std::vector<Zabrel_RecordInfo> records(kMaxLocalRecords);
     int32_t count = kMaxLocalRecords;
-    const int result = Zabrel_Client_QureyLocalRecordByChannel(int32_t(device), channel, timeOf(from), timeOf(to),
-                                                               type, records.data(), &count);
+    const int result = Zabrel_Client_QureyLocalRecordByChannel(int32_t(device), channel, timeOf(from), timeOf(to), type,
+                                                               records.data(), &count);
     if (result < 1) {
         emit recordSearched(device, channel, Zabrel_RecordInfo{}, -1);
         return result;
@@ -339,8 +340,8 @@ int CGlobalLogic::queryLocalRecordByChannel(long device, int channel, const QDat
 int CGlobalLogic::queryDeviceRecord(long device, int channel, const QDateTime &from, const QDateTime &to, int type,
                                     int tag)
 {
-    return Zabrel_Client_QueryDeviceRecord(int32_t(device), uint8_t(channel), timeOf(from), timeOf(to),
-                                           uint8_t(type), tag);
+    return Zabrel_Client_QueryDeviceRecord(int32_t(device), uint8_t(channel), timeOf(from), timeOf(to), uint8_t(type),
+                                           tag);
 }
 
 int CGlobalLogic::playbackByFile(int window, const QList<Zabrel_RecordInfo> &files, const QDateTime &start)
@@ -419,8 +420,8 @@ int CGlobalLogic::startDownloadRecordFile(Zabrel_RecordInfo *record)
     if (result > 0) {
         const QDateTime begin = QDateTime::fromSecsSinceEpoch(record->StartTime);
         const QDateTime end = QDateTime::fromSecsSinceEpoch(record->EndTime);
-        const QString text = begin.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")) + QLatin1Char('-') +
-                             end.toString(QStringLiteral("hh:mm:ss"));
+        const QString text = begin.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")) + QLatin1Char('-')
+                             + end.toString(QStringLiteral("hh:mm:ss"));
         writeOperationLog(11, long(record->DeviceID), int(record->Channel), -1, text, 255);
     }
     return result;
@@ -612,14 +613,14 @@ int CGlobalLogic::getDeviceEncodeConfigBitRateValueByFrameChanged(long device, i
                                                                          unused != nullptr ? *unused : 0);
 }
 
-int CGlobalLogic::getDeviceConfigByFunction(long device, int channel, int function, void *record, int subCode,
-                                            int size, const char *text)
+int CGlobalLogic::getDeviceConfigByFunction(long device, int channel, int function, void *record, int subCode, int size,
+                                            const char *text)
 {
     return Zabrel_Client_GetDeviceConfigByFunction(int32_t(device), channel, function, record, subCode, size, text);
 }
 
-int CGlobalLogic::setDeviceConfigByFunction(long device, int channel, int function, void *record, int subCode,
-                                            int size, const char *text)
+int CGlobalLogic::setDeviceConfigByFunction(long device, int channel, int function, void *record, int subCode, int size,
+                                            const char *text)
 {
     return Zabrel_Client_SetDeviceConfigByFunction(int32_t(device), channel, function, record, subCode, size, text);
 }
@@ -674,7 +675,8 @@ void CGlobalLogic::callAsync(std::function<int()> call, std::function<void(int)>
         const int result = call();
         if (self.isNull() || !done)
             return;
-        QMetaObject::invokeMethod(self.data(), [done, result] { done(result); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            self.data(), [done, result] { done(result); }, Qt::QueuedConnection);
     });
 }
 
@@ -795,7 +797,8 @@ int CGlobalLogic::commonPrefixLength(const char *a, const char *b)
 {
     const size_t n = std::min(std::strlen(a), std::strlen(b));
     auto nibble = [](char c) {
-        return std::isdigit(static_cast<unsigned char>(c)) ? c - '0' : std::tolower(static_cast<unsigned char>(c)) - 'a' + 10;
+        return std::isdigit(static_cast<unsigned char>(c)) ? c - '0'
+                                                           : std::tolower(static_cast<unsigned char>(c)) - 'a' + 10;
     };
     int bits = 0;
     for (size_t i = 0; i < n; ++i) {

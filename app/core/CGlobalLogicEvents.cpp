@@ -44,20 +44,29 @@ void queueToast(const QString &text)
     QCoreApplication *app = QCoreApplication::instance();
     if (app == nullptr)
         return;
-    QMetaObject::invokeMethod(app, [text] { startupWindows().showToast(text); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        app, [text] { startupWindows().showToast(text); }, Qt::QueuedConnection);
 }
 
 bool alarmTypeEnabled(int type)
 {
     switch (type) {
-    case AlarmLog_VideoLoss: return CMainIni::getVideoLoss();
-    case AlarmLog_IOAlarm: return CMainIni::getIOAlarm();
-    case AlarmLog_MotionDetect: return CMainIni::getMotionDetect();
-    case AlarmLog_VideoAnalyse: return CMainIni::getVAalarm();
-    case AlarmLog_CameraMasking: return CMainIni::getBlindDetect();
-    case AlarmLog_DiskFull: return CMainIni::getDiskFull();
-    case AlarmLog_DiskError: return CMainIni::getDiskError();
-    default: return false;
+    case AlarmLog_VideoLoss:
+        return CMainIni::getVideoLoss();
+    case AlarmLog_IOAlarm:
+        return CMainIni::getIOAlarm();
+    case AlarmLog_MotionDetect:
+        return CMainIni::getMotionDetect();
+    case AlarmLog_VideoAnalyse:
+        return CMainIni::getVAalarm();
+    case AlarmLog_CameraMasking:
+        return CMainIni::getBlindDetect();
+    case AlarmLog_DiskFull:
+        return CMainIni::getDiskFull();
+    case AlarmLog_DiskError:
+        return CMainIni::getDiskError();
+    default:
+        return false;
     }
 }
 
@@ -65,14 +74,22 @@ bool alarmTypeEnabled(int type)
 QString alarmSoundFile(int type)
 {
     switch (type) {
-    case AlarmLog_VideoLoss: return CMainIni::getSoundVL() ? QStringLiteral("lost.wav") : QString();
-    case AlarmLog_IOAlarm: return CMainIni::getSoundIOAlarm() ? QStringLiteral("outAlarm.wav") : QString();
-    case AlarmLog_MotionDetect: return CMainIni::getSoundMD() ? QStringLiteral("motion.wav") : QString();
-    case AlarmLog_VideoAnalyse: return CMainIni::getSoundVA() ? QStringLiteral("analyze.wav") : QString();
-    case AlarmLog_CameraMasking: return CMainIni::getSoundBD() ? QStringLiteral("cover.wav") : QString();
-    case AlarmLog_DiskFull: return CMainIni::getSoundDF() ? QStringLiteral("diskfull.wav") : QString();
-    case AlarmLog_DiskError: return CMainIni::getSoundDE() ? QStringLiteral("diskerror.wav") : QString();
-    default: return QString();
+    case AlarmLog_VideoLoss:
+        return CMainIni::getSoundVL() ? QStringLiteral("lost.wav") : QString();
+    case AlarmLog_IOAlarm:
+        return CMainIni::getSoundIOAlarm() ? QStringLiteral("outAlarm.wav") : QString();
+    case AlarmLog_MotionDetect:
+        return CMainIni::getSoundMD() ? QStringLiteral("motion.wav") : QString();
+    case AlarmLog_VideoAnalyse:
+        return CMainIni::getSoundVA() ? QStringLiteral("analyze.wav") : QString();
+    case AlarmLog_CameraMasking:
+        return CMainIni::getSoundBD() ? QStringLiteral("cover.wav") : QString();
+    case AlarmLog_DiskFull:
+        return CMainIni::getSoundDF() ? QStringLiteral("diskfull.wav") : QString();
+    case AlarmLog_DiskError:
+        return CMainIni::getSoundDE() ? QStringLiteral("diskerror.wav") : QString();
+    default:
+        return QString();
     }
 }
 
@@ -101,15 +118,26 @@ void CGlobalLogic::dispatch(int32_t eventClass, int32_t code, int32_t p1, int32_
                             int32_t p4, int32_t p5)
 {
     switch (eventClass) {
-    case ClientEvent_Device: dispatchDevice(code, p1, p2, p3, data, p4, p5); break;
-    case ClientEvent_LivePlay: dispatchLivePlay(code, p1, p2, p3, data, p4, p5); break;
-    case ClientEvent_Media: dispatchMedia(code, p1, p2, p3, data, p4, p5); break;
-    case ClientEvent_Configure: dispatchConfigure(code, p1, p2, p3, data, p4, p5); break;
+    case ClientEvent_Device:
+        dispatchDevice(code, p1, p2, p3, data, p4, p5);
+        break;
+    case ClientEvent_LivePlay:
+        dispatchLivePlay(code, p1, p2, p3, data, p4, p5);
+        break;
+    case ClientEvent_Media:
+        dispatchMedia(code, p1, p2, p3, data, p4, p5);
+        break;
+    case ClientEvent_Configure:
+        dispatchConfigure(code, p1, p2, p3, data, p4, p5);
+        break;
     case ClientEvent_MessageText:
         dispatchMessageText(code, p1, p2, p3, data);
         break;
-    case ClientEvent_Alarm: dispatchAlarm(code, p1, p2, p3, data); break;
-    default: break;
+    case ClientEvent_Alarm:
+        dispatchAlarm(code, p1, p2, p3, data);
+        break;
+    default:
+        break;
     }
 }
 
@@ -131,7 +159,8 @@ void CGlobalLogic::dispatchMessageText(int32_t code, int32_t p1, int32_t p2, int
             sayStoreDamaged(text.section(QLatin1Char('\n'), 0, 0), text.section(QLatin1Char('\n'), 1));
         }
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -147,10 +176,18 @@ void CGlobalLogic::dispatchDevice(int32_t code, int32_t p1, int32_t p2, int32_t 
             emit updateDeviceInfo(device);
         break;
     }
-    case DeviceEvent_LinkLost: emit updateDeviceStatus(p1, 0); break;
-    case DeviceEvent_TalkStarted: onUpdateTalkStatus(p1, 1); break;
-    case DeviceEvent_TalkStopped: onUpdateTalkStatus(p1, 0); break;
-    case DeviceEvent_Rebooted: emit notifyRebootResult(p1, p3); break;
+    case DeviceEvent_LinkLost:
+        emit updateDeviceStatus(p1, 0);
+        break;
+    case DeviceEvent_TalkStarted:
+        onUpdateTalkStatus(p1, 1);
+        break;
+    case DeviceEvent_TalkStopped:
+        onUpdateTalkStatus(p1, 0);
+        break;
+    case DeviceEvent_Rebooted:
+        emit notifyRebootResult(p1, p3);
+        break;
     case DeviceEvent_LogEntry: {
         Zabrel_LogInfo entry{};
         if (data != 0)
@@ -158,7 +195,9 @@ void CGlobalLogic::dispatchDevice(int32_t code, int32_t p1, int32_t p2, int32_t 
         emit deviceLogInfoSearch(entry, p3);
         break;
     }
-    case DeviceEvent_LogPageEnd: emit emitLoginfoDeviceBtnState(p1, p2, p3); break;
+    case DeviceEvent_LogPageEnd:
+        emit emitLoginfoDeviceBtnState(p1, p2, p3);
+        break;
     case DeviceEvent_RecordFound: {
         Zabrel_RecordInfo record{};
         if (data != 0)
@@ -166,24 +205,38 @@ void CGlobalLogic::dispatchDevice(int32_t code, int32_t p1, int32_t p2, int32_t 
         emit recordSearched(p1, p2, record, p3);
         break;
     }
-    case DeviceEvent_ManualRecordStarted: writeOperationLog(7, p1, p2, -1, QString()); break;
-    case DeviceEvent_ManualRecordStopped: writeOperationLog(8, p1, p2, -1, QString()); break;
-    case DeviceEvent_AutoAddress: emit updateGetAutoGetAddressInfo(p1, p3); break;
+    case DeviceEvent_ManualRecordStarted:
+        writeOperationLog(7, p1, p2, -1, QString());
+        break;
+    case DeviceEvent_ManualRecordStopped:
+        writeOperationLog(8, p1, p2, -1, QString());
+        break;
+    case DeviceEvent_AutoAddress:
+        emit updateGetAutoGetAddressInfo(p1, p3);
+        break;
     case DeviceEvent_AddressChanged:
         emit updateModifyDeviceIPResult(p1, p3);
         emit updateModifyDeviceIPResultOnTableView(p1, p3);
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
 void CGlobalLogic::dispatchLivePlay(int32_t code, int32_t p1, int32_t p2, int32_t p3, intptr_t, int32_t, int32_t p5)
 {
     switch (code) {
-    case LivePlayEvent_Opened: emit updateRealPlayStatus(p1, p2, p5 >= 0 ? p3 : -1); break;
-    case LivePlayEvent_Closed: emit updateRealPlayStatus(p1, p2, 2); break;
-    case LivePlayEvent_LostWithDevice: emit closeVideoByDeviceDisConnect(p1, p2, p3, p5); break;
-    default: break;
+    case LivePlayEvent_Opened:
+        emit updateRealPlayStatus(p1, p2, p5 >= 0 ? p3 : -1);
+        break;
+    case LivePlayEvent_Closed:
+        emit updateRealPlayStatus(p1, p2, 2);
+        break;
+    case LivePlayEvent_LostWithDevice:
+        emit closeVideoByDeviceDisConnect(p1, p2, p3, p5);
+        break;
+    default:
+        break;
     }
 }
 
@@ -223,11 +276,21 @@ void CGlobalLogic::dispatchMedia(int32_t code, int32_t p1, int32_t p2, int32_t p
             emit capturePictureByPlateFunction(p1, p2, p3, path);
         break;
     }
-    case MediaEvent_RecordStarted: emit updateRecordStatus(p1, p2, p3, data != 0); break;
-    case MediaEvent_RecordStopped: emit updateRecordStatus(p1, p2, p3, data == 0); break;
-    case MediaEvent_Resolution: emit resolutionChanged(p1, p2, p3); break;
-    case MediaEvent_PlaybackOpened: emit openPlaybackRsp(p3, key); break;
-    case MediaEvent_PlaybackClosed: emit closePlayBackRsp(p3); break;
+    case MediaEvent_RecordStarted:
+        emit updateRecordStatus(p1, p2, p3, data != 0);
+        break;
+    case MediaEvent_RecordStopped:
+        emit updateRecordStatus(p1, p2, p3, data == 0);
+        break;
+    case MediaEvent_Resolution:
+        emit resolutionChanged(p1, p2, p3);
+        break;
+    case MediaEvent_PlaybackOpened:
+        emit openPlaybackRsp(p3, key);
+        break;
+    case MediaEvent_PlaybackClosed:
+        emit closePlayBackRsp(p3);
+        break;
     // Download progress: data holds the file name and, 256 bytes further, the local path.
     case MediaEvent_DownloadFilePos:
         emit updateDownloadFilesPos(p1, p2, p3, eventText(data, kDownloadTextRoom), secondText(data), p5);
@@ -235,9 +298,15 @@ void CGlobalLogic::dispatchMedia(int32_t code, int32_t p1, int32_t p2, int32_t p
     case MediaEvent_DownloadTimePos:
         emit downloadByTimePosChanged(p1, p2, p3, secondText(data), eventText(data, kDownloadTextRoom), p5);
         break;
-    case MediaEvent_DownloadFileState: emit updateDownloadFileState(p1, p2, eventText(data), p3); break;
-    case MediaEvent_DownloadTimeState: emit downloadByTimeState(p1, p2, eventText(data), p3); break;
-    case MediaEvent_PlaybackPaused: updatePendingPlaybackKind(p5); break;
+    case MediaEvent_DownloadFileState:
+        emit updateDownloadFileState(p1, p2, eventText(data), p3);
+        break;
+    case MediaEvent_DownloadTimeState:
+        emit downloadByTimeState(p1, p2, eventText(data), p3);
+        break;
+    case MediaEvent_PlaybackPaused:
+        updatePendingPlaybackKind(p5);
+        break;
     case MediaEvent_PlaybackStarted:
         emit playbackStoped(p3 != 0, p1, p2, p4);
         emit emitChangedPausedStyle(p3 == 0);
@@ -253,15 +322,21 @@ void CGlobalLogic::dispatchMedia(int32_t code, int32_t p1, int32_t p2, int32_t p
         if (tourPage() != nullptr)
             emit tourChangeWindowMode(p3);
         break;
-    case MediaEvent_PtzStarted: writeOperationLog(16, p1, p2, p1, QString()); break;
+    case MediaEvent_PtzStarted:
+        writeOperationLog(16, p1, p2, p1, QString());
+        break;
     case MediaEvent_SoundSwitched:
         if (p3 == 1)
             writeOperationLog(12, p1, p2, p1, QString());
         else if (p3 == 0)
             writeOperationLog(13, p1, p2, p1, QString());
         break;
-    case MediaEvent_ColorChanged: writeOperationLog(17, p1, p2, p1, QString()); break;
-    case MediaEvent_UserDataLoaded: onDataLoaded(); break;
+    case MediaEvent_ColorChanged:
+        writeOperationLog(17, p1, p2, p1, QString());
+        break;
+    case MediaEvent_UserDataLoaded:
+        onDataLoaded();
+        break;
     case MediaEvent_ViewRemoved:
         if (data != 0) {
             const auto *view = reinterpret_cast<const Zabrel_ProjectInfo *>(data);
@@ -271,9 +346,8 @@ void CGlobalLogic::dispatchMedia(int32_t code, int32_t p1, int32_t p2, int32_t p
         }
         break;
     case MediaEvent_VideoPicture: {
-        const QByteArray picture = data != 0 && p5 > 0
-                                       ? QByteArray(reinterpret_cast<const char *>(data), qsizetype(p5))
-                                       : QByteArray();
+        const QByteArray picture = data != 0 && p5 > 0 ? QByteArray(reinterpret_cast<const char *>(data), qsizetype(p5))
+                                                       : QByteArray();
         emit showVideoPicture(p1, picture, ulong(picture.size()), p2, p4, p3);
         break;
     }
@@ -290,7 +364,8 @@ void CGlobalLogic::dispatchMedia(int32_t code, int32_t p1, int32_t p2, int32_t p
         emit showPlatePicture(p1, p2, window, eventText(data), intptr_t(p4), eventText(intptr_t(p5)));
         break;
     }
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -298,22 +373,38 @@ void CGlobalLogic::dispatchConfigure(int32_t code, int32_t p1, int32_t p2, int32
                                      int32_t p5)
 {
     switch (code) {
-    case ConfigureEvent_Read: emit deviceConfigUpdated(p1, p2, p3, reinterpret_cast<const char *>(data), p4, p5); break;
+    case ConfigureEvent_Read:
+        emit deviceConfigUpdated(p1, p2, p3, reinterpret_cast<const char *>(data), p4, p5);
+        break;
     case ConfigureEvent_Saved:
         if (p3 == 42)
             emit outputModeConfigChanged(p1, p2);
         emit deviceConfigSaved(p1, p2, p3, int(data));
         break;
-    case ConfigureEvent_EncodeBitRates: emit getQualifiedRate(p1, p2, p5, reinterpret_cast<char *>(data)); break;
+    case ConfigureEvent_EncodeBitRates:
+        emit getQualifiedRate(p1, p2, p5, reinterpret_cast<char *>(data));
+        break;
     case ConfigureEvent_BitRateTable:
         emit deviceConfigGetEncodeBitRateValue(p1, p2, p3, reinterpret_cast<char *>(data), p5);
         break;
-    case ConfigureEvent_ChannelNames: emit updateChannelNames(p1, reinterpret_cast<char *>(data), p3); break;
-    case ConfigureEvent_DecoderStatus: emit updateDecoderStatus(p1, reinterpret_cast<char *>(data), p3); break;
-    case ConfigureEvent_FishEye: emit updateFishEyeEnable(p1, p5 != 0, p2, p3); break;
-    case ConfigureEvent_StatusRecord: emit updateOemDeviceStatusInfo(p1); break;
-    case ConfigureEvent_FunctionRead: dispatchFunction(true, p1, p2, p3, p5); break;
-    case ConfigureEvent_FunctionSaved: dispatchFunction(false, p1, p2, p3, p5); break;
+    case ConfigureEvent_ChannelNames:
+        emit updateChannelNames(p1, reinterpret_cast<char *>(data), p3);
+        break;
+    case ConfigureEvent_DecoderStatus:
+        emit updateDecoderStatus(p1, reinterpret_cast<char *>(data), p3);
+        break;
+    case ConfigureEvent_FishEye:
+        emit updateFishEyeEnable(p1, p5 != 0, p2, p3);
+        break;
+    case ConfigureEvent_StatusRecord:
+        emit updateOemDeviceStatusInfo(p1);
+        break;
+    case ConfigureEvent_FunctionRead:
+        dispatchFunction(true, p1, p2, p3, p5);
+        break;
+    case ConfigureEvent_FunctionSaved:
+        dispatchFunction(false, p1, p2, p3, p5);
+        break;
     case ConfigureEvent_Upgrade:
         if (p2 == 2)
             emit updateDeviceBatchUpgradeProgress(p1, p5, p2, p3, int(data), p4);
@@ -323,7 +414,8 @@ void CGlobalLogic::dispatchConfigure(int32_t code, int32_t p1, int32_t p2, int32
     case ConfigureEvent_FishEyeModeUnread:
         queueToast(tr("The fish-eye mode could not be read from the device; nothing was changed."));
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -332,25 +424,32 @@ void CGlobalLogic::dispatchFunction(bool get, int32_t p1, int32_t p2, int32_t f,
     // The plate-camera function codes 0..12 and their answer signals; null: no signal.
     using FunctionSignal = void (CGlobalLogic::*)(long, int, int, int);
     static const FunctionSignal kGet[13] = {
-        &CGlobalLogic::updateGetDeviceConfigByFunction_LPRLightControl, nullptr, nullptr,
+        &CGlobalLogic::updateGetDeviceConfigByFunction_LPRLightControl,
+        nullptr,
+        nullptr,
         &CGlobalLogic::updateGetDeviceConfigByFunction_LPRLedSetConfig,
         &CGlobalLogic::updateGetDeviceConfigByFunction_LPRRecognizeMode,
         &CGlobalLogic::updateGetDeviceConfigByFunction_LPRBlackWhiteListMode,
         &CGlobalLogic::updateGetDeviceConfigByFunction_LPRAutoControlGateConfig,
         &CGlobalLogic::updateGetDeviceConfigByFunction_LPRBlackWhiteImportExportConfig,
-        &CGlobalLogic::updateGetDeviceConfigByFunction_LPRLedShowConfig, nullptr,
-        &CGlobalLogic::updateGetDeviceConfigByFunction_LPREntryExitSetConfig, nullptr,
+        &CGlobalLogic::updateGetDeviceConfigByFunction_LPRLedShowConfig,
+        nullptr,
+        &CGlobalLogic::updateGetDeviceConfigByFunction_LPREntryExitSetConfig,
+        nullptr,
         &CGlobalLogic::updateGetDeviceConfigByFunction_LPRAreaSetConfig};
-    static const FunctionSignal kSet[13] = {
-        &CGlobalLogic::updateSetDeviceConfigByFunction_LPRLightControl, nullptr, nullptr,
-        &CGlobalLogic::updateSetDeviceConfigByFunction_LPRLedSetConfig,
-        &CGlobalLogic::updateSetDeviceConfigByFunction_LPRRecognizeMode,
-        &CGlobalLogic::updateSetDeviceConfigByFunction_LPRBlackWhiteListMode,
-        &CGlobalLogic::updateSetDeviceConfigByFunction_LPRAutoControlGateConfig, nullptr,
-        &CGlobalLogic::updateSetDeviceConfigByFunction_LPRLedShowConfig, nullptr,
-        &CGlobalLogic::updateSetDeviceConfigByFunction_LPREntryExitSetConfig,
-        &CGlobalLogic::updateSetDeviceConfigByFunction_LPROpenGateConfig,
-        &CGlobalLogic::updateSetDeviceConfigByFunction_LPRAreaSetConfig};
+    static const FunctionSignal kSet[13] = {&CGlobalLogic::updateSetDeviceConfigByFunction_LPRLightControl,
+                                            nullptr,
+                                            nullptr,
+                                            &CGlobalLogic::updateSetDeviceConfigByFunction_LPRLedSetConfig,
+                                            &CGlobalLogic::updateSetDeviceConfigByFunction_LPRRecognizeMode,
+                                            &CGlobalLogic::updateSetDeviceConfigByFunction_LPRBlackWhiteListMode,
+                                            &CGlobalLogic::updateSetDeviceConfigByFunction_LPRAutoControlGateConfig,
+                                            nullptr,
+                                            &CGlobalLogic::updateSetDeviceConfigByFunction_LPRLedShowConfig,
+                                            nullptr,
+                                            &CGlobalLogic::updateSetDeviceConfigByFunction_LPREntryExitSetConfig,
+                                            &CGlobalLogic::updateSetDeviceConfigByFunction_LPROpenGateConfig,
+                                            &CGlobalLogic::updateSetDeviceConfigByFunction_LPRAreaSetConfig};
     if (f < 0 || f > 12)
         return;
     const FunctionSignal signal = get ? kGet[f] : kSet[f];
@@ -365,7 +464,7 @@ void CGlobalLogic::dispatchAlarm(int32_t code, int32_t p1, int32_t p2, int32_t p
     Zabrel_LogInfo record{};
     record.LogType = 1;
     record.SubLogType = uint32_t(code);
-    CSqlLogManager::setRecordTime(&record, QDateTime::fromSecsSinceEpoch(qint64(uint32_t(p3))));   // local time
+    CSqlLogManager::setRecordTime(&record, QDateTime::fromSecsSinceEpoch(qint64(uint32_t(p3)))); // local time
     record.DeviceID = uint32_t(p1);
     record.ChannelID = uint32_t(p2);
     record.Unused112 = uint32_t(-1);
@@ -386,8 +485,8 @@ void CGlobalLogic::onAlarmInfo(Zabrel_LogInfo record)
 {
     const int type = int(record.SubLogType);
     if (m_clientType != 0) {
-        qCDebug(lcLvCore).noquote() << "CGlobalLogic::onAlarmInfo device" << record.DeviceID << "channel" << record.ChannelID
-                           << "type" << type << "status" << record.Status;
+        qCDebug(lcLvCore).noquote() << "CGlobalLogic::onAlarmInfo device" << record.DeviceID << "channel"
+                                    << record.ChannelID << "type" << type << "status" << record.Status;
         const int64_t now = QDateTime::currentSecsSinceEpoch();
         IAlarmRecorder &recorder = IAlarmRecorder::instance();
         if (AlarmState::begins(record))
@@ -412,8 +511,8 @@ void CGlobalLogic::onDataLoaded()
     const QString folder = loginedUserFolder();
     if (folder.isEmpty() || !writesLogs())
         return;
-    const int days = CMainIni::readIniKey(folder + QStringLiteral("/config.ini"), QStringLiteral("System/LogSavingdays"), 0)
-                         .toInt();
+    const int days =
+        CMainIni::readIniKey(folder + QStringLiteral("/config.ini"), QStringLiteral("System/LogSavingdays"), 0).toInt();
     CSqlLogManager::Instance()->setLogSavingDays(days >= 30 ? days : 30);
 }
 
@@ -493,7 +592,7 @@ void CGlobalLogic::startRealPlay(long device)
             // keeps its entry: it is what the saved live layout holds for the next start.
             const bool playing = Zabrel_Client_IsWindowPlaying(window) > 0;
             qCDebug(lcLvCore) << "CGlobalLogic::startRealPlay device" << device << "channel" << c << "window" << window
-                     << "reconnect" << !playing;
+                              << "reconnect" << !playing;
             if (!playing)
                 startPreview(device, c, window, stream); // records the window's entry anew
         }
@@ -532,34 +631,71 @@ QString CGlobalLogic::errorText(int code, ResultSource source)
 {
     const char *text = nullptr;
     switch (code) {
-    case ZabrelClient_Success: text = QT_TRANSLATE_NOOP("CGlobalLogic", "Success"); break;
-    case ZabrelClient_InvalidParam: text = QT_TRANSLATE_NOOP("CGlobalLogic", "Invalid Param"); break;
-    case ZabrelClient_DeviceNotExist: text = QT_TRANSLATE_NOOP("CGlobalLogic", "Device Not Exist"); break;
-    case ZabrelClient_Offline: text = QT_TRANSLATE_NOOP("CGlobalLogic", "Offline"); break;
-    case ZabrelClient_Timeout: text = QT_TRANSLATE_NOOP("CGlobalLogic", "Timeout"); break;
-    case ZabrelClient_ConnectServerError: text = QT_TRANSLATE_NOOP("CGlobalLogic", "Connect Server Error!"); break;
-    case ZabrelClient_GroupNotExist: text = QT_TRANSLATE_NOOP("CGlobalLogic", "Group Not Exist"); break;
-    case ZabrelClient_InvalidPassword: text = QT_TRANSLATE_NOOP("CGlobalLogic", "Invalid Password"); break;
-    case ZabrelClient_UserNotExist: text = QT_TRANSLATE_NOOP("CGlobalLogic", "User Not Exist"); break;
+    case ZabrelClient_Success:
+        text = QT_TRANSLATE_NOOP("CGlobalLogic", "Success");
+        break;
+    case ZabrelClient_InvalidParam:
+        text = QT_TRANSLATE_NOOP("CGlobalLogic", "Invalid Param");
+        break;
+    case ZabrelClient_DeviceNotExist:
+        text = QT_TRANSLATE_NOOP("CGlobalLogic", "Device Not Exist");
+        break;
+    case ZabrelClient_Offline:
+        text = QT_TRANSLATE_NOOP("CGlobalLogic", "Offline");
+        break;
+    case ZabrelClient_Timeout:
+        text = QT_TRANSLATE_NOOP("CGlobalLogic", "Timeout");
+        break;
+    case ZabrelClient_ConnectServerError:
+        text = QT_TRANSLATE_NOOP("CGlobalLogic", "Connect Server Error!");
+        break;
+    case ZabrelClient_GroupNotExist:
+        text = QT_TRANSLATE_NOOP("CGlobalLogic", "Group Not Exist");
+        break;
+    case ZabrelClient_InvalidPassword:
+        text = QT_TRANSLATE_NOOP("CGlobalLogic", "Invalid Password");
+        break;
+    case ZabrelClient_UserNotExist:
+        text = QT_TRANSLATE_NOOP("CGlobalLogic", "User Not Exist");
+        break;
     // The device connections' transport failure (refused, unreachable, link lost).
-    case ZabrelClient_ConnectDeviceFailed: text = QT_TRANSLATE_NOOP("CGlobalLogic", "Connect Device Failed"); break;
-    case ZabrelClient_DeviceNameExist: text = QT_TRANSLATE_NOOP("CGlobalLogic", "Device Name Is Exist"); break;
-    case ZabrelClient_DeviceIpExist: text = QT_TRANSLATE_NOOP("CGlobalLogic", "Device IP Is Exist"); break;
-    case ZabrelClient_GroupExist: text = QT_TRANSLATE_NOOP("CGlobalLogic", "Group Is Exist"); break;
-    case ZabrelClient_NoPower: text = QT_TRANSLATE_NOOP("CGlobalLogic", "No power"); break;
-    case ZabrelClient_NotSupported: text = QT_TRANSLATE_NOOP("CGlobalLogic", "Function is not supported"); break;
-    case ZabrelClient_UserLocked: text = QT_TRANSLATE_NOOP("CGlobalLogic", "User is Locked"); break;
-    case ZabrelClient_InBlackList: text = QT_TRANSLATE_NOOP("CGlobalLogic", "In BlackList"); break;
-    case ZabrelClient_StoreDamaged: return QCoreApplication::translate("CGlobalLogic", "Damaged store");
+    case ZabrelClient_ConnectDeviceFailed:
+        text = QT_TRANSLATE_NOOP("CGlobalLogic", "Connect Device Failed");
+        break;
+    case ZabrelClient_DeviceNameExist:
+        text = QT_TRANSLATE_NOOP("CGlobalLogic", "Device Name Is Exist");
+        break;
+    case ZabrelClient_DeviceIpExist:
+        text = QT_TRANSLATE_NOOP("CGlobalLogic", "Device IP Is Exist");
+        break;
+    case ZabrelClient_GroupExist:
+        text = QT_TRANSLATE_NOOP("CGlobalLogic", "Group Is Exist");
+        break;
+    case ZabrelClient_NoPower:
+        text = QT_TRANSLATE_NOOP("CGlobalLogic", "No power");
+        break;
+    case ZabrelClient_NotSupported:
+        text = QT_TRANSLATE_NOOP("CGlobalLogic", "Function is not supported");
+        break;
+    case ZabrelClient_UserLocked:
+        text = QT_TRANSLATE_NOOP("CGlobalLogic", "User is Locked");
+        break;
+    case ZabrelClient_InBlackList:
+        text = QT_TRANSLATE_NOOP("CGlobalLogic", "In BlackList");
+        break;
+    case ZabrelClient_StoreDamaged:
+        return QCoreApplication::translate("CGlobalLogic", "Damaged store");
     case ZabrelClient_GroupFull:
         return QCoreApplication::translate(
             "CGlobalLogic", "This group holds 512 devices, the most it can show. Make another group for more devices.");
     case ZabrelClient_DeviceLimit:
         if (source == ResultSource::AddDevice)
             return QCoreApplication::translate("CGlobalLogic", "Device limit of 1,000 reached");
-        return QCoreApplication::translate("CGlobalLogic", "Success") + QLatin1Char(',') +
-               QCoreApplication::translate("CGlobalLogic", "Take effect affter reboot device");
-    default: text = QT_TRANSLATE_NOOP("CGlobalLogic", "Unknow Error"); break;
+        return QCoreApplication::translate("CGlobalLogic", "Success") + QLatin1Char(',')
+               + QCoreApplication::translate("CGlobalLogic", "Take effect affter reboot device");
+    default:
+        text = QT_TRANSLATE_NOOP("CGlobalLogic", "Unknow Error");
+        break;
     }
     return QCoreApplication::translate("CGlobalLogic", text);
 }
@@ -568,19 +704,45 @@ QString CGlobalLogic::upgradeErrorText(int code)
 {
     const char *text;
     switch (code) {
-    case 1: text = QT_TRANSLATE_NOOP("CGlobalLogic", "Success"); break;
-    case -1: text = QT_TRANSLATE_NOOP("CGlobalLogic", "Device is not connected"); break;
-    case -2: text = QT_TRANSLATE_NOOP("CGlobalLogic", "Device is not existing"); break;
-    case -10008: text = QT_TRANSLATE_NOOP("CGlobalLogic", "Open file error"); break;
-    case -11804: text = QT_TRANSLATE_NOOP("CGlobalLogic", "No enough Memory"); break;
-    case -11805: text = QT_TRANSLATE_NOOP("CGlobalLogic", "Invalid Format"); break;
-    case -11806: text = QT_TRANSLATE_NOOP("CGlobalLogic", "Update part fail"); break;
-    case -11807: text = QT_TRANSLATE_NOOP("CGlobalLogic", "Invalid hardware"); break;
-    case -11808: text = QT_TRANSLATE_NOOP("CGlobalLogic", "Invalid vendor"); break;
-    case -11809: text = QT_TRANSLATE_NOOP("CGlobalLogic", "Invalid compalible"); break;
-    case -11810: text = QT_TRANSLATE_NOOP("CGlobalLogic", "Invalid version"); break;
-    case -11811: text = QT_TRANSLATE_NOOP("CGlobalLogic", "Invalid wifi drive"); break;
-    default: text = QT_TRANSLATE_NOOP("CGlobalLogic", "Unkown error"); break;
+    case 1:
+        text = QT_TRANSLATE_NOOP("CGlobalLogic", "Success");
+        break;
+    case -1:
+        text = QT_TRANSLATE_NOOP("CGlobalLogic", "Device is not connected");
+        break;
+    case -2:
+        text = QT_TRANSLATE_NOOP("CGlobalLogic", "Device is not existing");
+        break;
+    case -10008:
+        text = QT_TRANSLATE_NOOP("CGlobalLogic", "Open file error");
+        break;
+    case -11804:
+        text = QT_TRANSLATE_NOOP("CGlobalLogic", "No enough Memory");
+        break;
+    case -11805:
+        text = QT_TRANSLATE_NOOP("CGlobalLogic", "Invalid Format");
+        break;
+    case -11806:
+        text = QT_TRANSLATE_NOOP("CGlobalLogic", "Update part fail");
+        break;
+    case -11807:
+        text = QT_TRANSLATE_NOOP("CGlobalLogic", "Invalid hardware");
+        break;
+    case -11808:
+        text = QT_TRANSLATE_NOOP("CGlobalLogic", "Invalid vendor");
+        break;
+    case -11809:
+        text = QT_TRANSLATE_NOOP("CGlobalLogic", "Invalid compalible");
+        break;
+    case -11810:
+        text = QT_TRANSLATE_NOOP("CGlobalLogic", "Invalid version");
+        break;
+    case -11811:
+        text = QT_TRANSLATE_NOOP("CGlobalLogic", "Invalid wifi drive");
+        break;
+    default:
+        text = QT_TRANSLATE_NOOP("CGlobalLogic", "Unkown error");
+        break;
     }
     return QCoreApplication::translate("CGlobalLogic", text);
 }

@@ -301,45 +301,46 @@ void CMainIni::saveData()
 {
     const Held &h = held();
     QList<QPair<QString, QVariant>> values{{QStringLiteral("Gui/showtheme"), h.showTheme},
-              {QStringLiteral("GUI/theme"), h.theme},
-              {QStringLiteral("GUI/width"), h.width},
-              {QStringLiteral("GUI/height"), h.height},
-              {QStringLiteral("GUI/minimizeheight"), h.minHeight},
-              {QStringLiteral("GUI/minimizewidth"), h.minWidth},
-              {QStringLiteral("GUI/hasframe"), h.hasFrame},
-              {QStringLiteral("GUI/windowstatus"), h.windowStatus},
-              {QStringLiteral("Local/language"), h.language},
-              {QStringLiteral("GUI/showwizard"), h.showWizard},
-              {QStringLiteral("GUI/wizardwaittime"), h.wizardWaitTime},
-              {QStringLiteral("GUI/AutoCapture"), h.autoCapture},
-              {QStringLiteral("GUI/AutoCaptureTime"), h.autoCaptureTime},
-              {QStringLiteral("AlarmGlobal/MotionDetect"), h.motionDetect},
-              {QStringLiteral("AlarmGlobal/SoundMD"), h.soundMD},
-              {QStringLiteral("AlarmGlobal/VideoLoss"), h.videoLoss},
-              {QStringLiteral("AlarmGlobal/SoundVL"), h.soundVL},
-              {QStringLiteral("AlarmGlobal/BlindDetect"), h.blindDetect},
-              {QStringLiteral("AlarmGlobal/SoundBD"), h.soundBD},
-              {QStringLiteral("AlarmGlobal/IOAlarm"), h.ioAlarm},
-              {QStringLiteral("AlarmGlobal/SoundIOAlarm"), h.soundIO},
-              {QStringLiteral("AlarmGlobal/VAalarm"), h.vaAlarm},
-              {QStringLiteral("AlarmGlobal/SoundVA"), h.soundVA},
-              {QStringLiteral("AlarmGlobal/DiskFull"), h.diskFull},
-              {QStringLiteral("AlarmGlobal/SoundDF"), h.soundDF},
-              {QStringLiteral("AlarmGlobal/SoundDE"), h.soundDE},
-              {QStringLiteral("AlarmGlobal/DiskError"), h.diskError},
-              {QStringLiteral("AlarmGlobal/SoundFileMD"), h.soundFileMD},
-              {QStringLiteral("AlarmGlobal/SoundFileVL"), h.soundFileVL},
-              {QStringLiteral("AlarmGlobal/SoundFileBD"), h.soundFileBD},
-              {QStringLiteral("AlarmGlobal/SoundFileIOAlarm"), h.soundFileIO},
-              {QStringLiteral("AlarmGlobal/SoundFileVAalarm"), h.soundFileVA},
-              {QStringLiteral("AlarmGlobal/AlarmRecord"), h.alarmRecord},
-              {QStringLiteral("AlarmGlobal/PreRecordTime"), h.preRecordTime}};
+                                           {QStringLiteral("GUI/theme"), h.theme},
+                                           {QStringLiteral("GUI/width"), h.width},
+                                           {QStringLiteral("GUI/height"), h.height},
+                                           {QStringLiteral("GUI/minimizeheight"), h.minHeight},
+                                           {QStringLiteral("GUI/minimizewidth"), h.minWidth},
+                                           {QStringLiteral("GUI/hasframe"), h.hasFrame},
+                                           {QStringLiteral("GUI/windowstatus"), h.windowStatus},
+                                           {QStringLiteral("Local/language"), h.language},
+                                           {QStringLiteral("GUI/showwizard"), h.showWizard},
+                                           {QStringLiteral("GUI/wizardwaittime"), h.wizardWaitTime},
+                                           {QStringLiteral("GUI/AutoCapture"), h.autoCapture},
+                                           {QStringLiteral("GUI/AutoCaptureTime"), h.autoCaptureTime},
+                                           {QStringLiteral("AlarmGlobal/MotionDetect"), h.motionDetect},
+                                           {QStringLiteral("AlarmGlobal/SoundMD"), h.soundMD},
+                                           {QStringLiteral("AlarmGlobal/VideoLoss"), h.videoLoss},
+                                           {QStringLiteral("AlarmGlobal/SoundVL"), h.soundVL},
+                                           {QStringLiteral("AlarmGlobal/BlindDetect"), h.blindDetect},
+                                           {QStringLiteral("AlarmGlobal/SoundBD"), h.soundBD},
+                                           {QStringLiteral("AlarmGlobal/IOAlarm"), h.ioAlarm},
+                                           {QStringLiteral("AlarmGlobal/SoundIOAlarm"), h.soundIO},
+                                           {QStringLiteral("AlarmGlobal/VAalarm"), h.vaAlarm},
+                                           {QStringLiteral("AlarmGlobal/SoundVA"), h.soundVA},
+                                           {QStringLiteral("AlarmGlobal/DiskFull"), h.diskFull},
+                                           {QStringLiteral("AlarmGlobal/SoundDF"), h.soundDF},
+                                           {QStringLiteral("AlarmGlobal/SoundDE"), h.soundDE},
+                                           {QStringLiteral("AlarmGlobal/DiskError"), h.diskError},
+                                           {QStringLiteral("AlarmGlobal/SoundFileMD"), h.soundFileMD},
+                                           {QStringLiteral("AlarmGlobal/SoundFileVL"), h.soundFileVL},
+                                           {QStringLiteral("AlarmGlobal/SoundFileBD"), h.soundFileBD},
+                                           {QStringLiteral("AlarmGlobal/SoundFileIOAlarm"), h.soundFileIO},
+                                           {QStringLiteral("AlarmGlobal/SoundFileVAalarm"), h.soundFileVA},
+                                           {QStringLiteral("AlarmGlobal/AlarmRecord"), h.alarmRecord},
+                                           {QStringLiteral("AlarmGlobal/PreRecordTime"), h.preRecordTime}};
     if (g_recordPlan) {
         // The record-plan program does not hold these: the main program's values stay.
-        static const QStringList notHeld{QStringLiteral("AlarmGlobal/VAalarm"),  QStringLiteral("AlarmGlobal/SoundVA"),
-                                         QStringLiteral("AlarmGlobal/DiskFull"), QStringLiteral("AlarmGlobal/SoundDF"),
-                                         QStringLiteral("AlarmGlobal/DiskError"), QStringLiteral("AlarmGlobal/SoundDE"),
-                                         QStringLiteral("AlarmGlobal/SoundFileVAalarm")};
+        static const QStringList notHeld{
+            QStringLiteral("AlarmGlobal/VAalarm"),         QStringLiteral("AlarmGlobal/SoundVA"),
+            QStringLiteral("AlarmGlobal/DiskFull"),        QStringLiteral("AlarmGlobal/SoundDF"),
+            QStringLiteral("AlarmGlobal/DiskError"),       QStringLiteral("AlarmGlobal/SoundDE"),
+            QStringLiteral("AlarmGlobal/SoundFileVAalarm")};
         values.removeIf([](const QPair<QString, QVariant> &kv) { return notHeld.contains(kv.first); });
     }
     writeApp(values);
@@ -363,11 +364,11 @@ void CMainIni::resetForTest()
 }
 
 // Cached getters: load on first use, then return the held value.
-#define KV_CACHED(Type, name, field) \
-    Type CMainIni::name()            \
-    {                                \
-        ensureLoaded();              \
-        return held().field;         \
+#define KV_CACHED(Type, name, field)                                                                                   \
+    Type CMainIni::name()                                                                                              \
+    {                                                                                                                  \
+        ensureLoaded();                                                                                                \
+        return held().field;                                                                                           \
     }
 
 KV_CACHED(bool, getShowTheme, showTheme)
@@ -444,11 +445,11 @@ QSize CMainIni::getMinimizeSize()
 }
 
 // Setters that write their key at once; they do not load the store first.
-#define KV_SETTER(Type, name, field, key) \
-    void CMainIni::name(Type value)       \
-    {                                     \
-        held().field = value;             \
-        writeApp({{QStringLiteral(key), value}}); \
+#define KV_SETTER(Type, name, field, key)                                                                              \
+    void CMainIni::name(Type value)                                                                                    \
+    {                                                                                                                  \
+        held().field = value;                                                                                          \
+        writeApp({{QStringLiteral(key), value}});                                                                      \
     }
 
 KV_SETTER(const QString &, setTheme, theme, "GUI/theme")
@@ -523,7 +524,7 @@ void CMainIni::setAutoSyncSystemTime(bool on)
 
 int CMainIni::getMaxAlarmInfoNum()
 {
-    ensureLoaded();   // the load would put the application file's value back
+    ensureLoaded(); // the load would put the application file's value back
     int rows = CIniFile::inRange(readUser(QStringLiteral("System/MaxAlarmInfoNum"), 30000), 0, INT_MIN, INT_MAX);
     if (rows < 1)
         rows = 30000;
@@ -579,8 +580,8 @@ void CMainIni::setDiskReserveSpace(int gigabytes)
 
 int CMainIni::getFilePacketTime()
 {
-    return held().filePacketTime =
-               inRange(readUser(QStringLiteral("Thessor/FilePacketTime"), 60), 60, SettingRanges::kPacketMinutes);
+    return held().filePacketTime = inRange(readUser(QStringLiteral("Thessor/FilePacketTime"), 60), 60,
+                                           SettingRanges::kPacketMinutes);
 }
 
 void CMainIni::setFilePacketTime(int minutes)

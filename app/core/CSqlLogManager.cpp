@@ -240,7 +240,7 @@ bool CSqlLogManager::insert(const QString &connection, const Zabrel_LogInfo &r, 
 {
     const char *table = tableOf(int(r.LogType));
     if (table == nullptr)
-        return true;   // other log types are not stored
+        return true; // other log types are not stored
     QSqlQuery query(QSqlDatabase::database(connection, false));
     query.prepare(QStringLiteral("INSERT INTO %1(time,DeviceID,ChannelID,LogType,SubLogType,DeviceName,Info,Status)"
                                  "VALUES (:time,:DeviceID,:ChannelID,:LogType,:SubLogType,:DeviceName,:Info,:Status)")
@@ -348,8 +348,8 @@ void CSqlLogManager::run()
 
 QString CSqlLogManager::threadConnection()
 {
-    const QString name = m_connectionPrefix + QStringLiteral("-reader-") +
-                         QString::number(quintptr(QThread::currentThreadId()), 16);
+    const QString name = m_connectionPrefix + QStringLiteral("-reader-")
+                         + QString::number(quintptr(QThread::currentThreadId()), 16);
     if (!QSqlDatabase::contains(name)) {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         db.setDatabaseName(m_path);
@@ -395,7 +395,7 @@ bool CSqlLogManager::selectRows(int logType, int subType, const QDateTime &from,
         r.LogType = query.value(4).toUInt();
         r.SubLogType = query.value(5).toUInt();
         copyToField(r.DeviceName, sizeof(r.DeviceName), query.value(6).toString());
-        copyToField(r.Info, 65, query.value(7).toString());   // the first 64 bytes
+        copyToField(r.Info, 65, query.value(7).toString()); // the first 64 bytes
         r.Status = query.value(8).toUInt();
         if (!row(r, id))
             break;
@@ -403,8 +403,8 @@ bool CSqlLogManager::selectRows(int logType, int subType, const QDateTime &from,
     return true;
 }
 
-void CSqlLogManager::queryLogs(int maxRows, const QDateTime &from, const QDateTime &to, int logType, int subType,
-                               int, int pageMove)
+void CSqlLogManager::queryLogs(int maxRows, const QDateTime &from, const QDateTime &to, int logType, int subType, int,
+                               int pageMove)
 {
     if (logType != m_lastLogType || pageMove == 0) {
         m_lastLogType = logType;

@@ -106,7 +106,7 @@ private:
     bool m_stop = false;
     bool m_busy = false;
     bool m_firstAccepted = false;
-    int m_openState = 0;   // 0 not tried yet, 1 open, -1 failed
+    int m_openState = 0; // 0 not tried yet, 1 open, -1 failed
     int m_written = 0;
     int m_savingDays = 30;
     bool m_purgeRequested = true;

@@ -20,7 +20,7 @@ namespace {
 
 CrashReportCallback g_callback = nullptr;
 char g_dumpPath[4096] = {};
-std::vector<std::string> g_reportArgs;   // the first six arguments of the report program
+std::vector<std::string> g_reportArgs; // the first six arguments of the report program
 std::string g_reportProgram;
 // The report program's argument vector, built before any crash: the handler only fills in the
 // report (the slot before the closing null) and allocates nothing.

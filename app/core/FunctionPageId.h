@@ -5,7 +5,7 @@
 namespace FunctionPage {
 enum FunctionPageId : int {
     Home = 0,
-    Monitor = 1,        // a request for the first free live page
+    Monitor = 1, // a request for the first free live page
     Monitor1 = 2,
     Monitor2 = 3,
     Monitor3 = 4,

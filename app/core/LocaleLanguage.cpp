@@ -11,16 +11,22 @@ QString forLocale(const QLocale &locale, const QStringList &offered)
     QString name;
     switch (locale.language()) {
     case QLocale::Chinese: {
-        const bool traditional = locale.script() == QLocale::TraditionalHanScript ||
-                                 (locale.script() == QLocale::AnyScript &&
-                                  (locale.territory() == QLocale::Taiwan || locale.territory() == QLocale::HongKong ||
-                                   locale.territory() == QLocale::Macao));
+        const bool traditional = locale.script() == QLocale::TraditionalHanScript
+                                 || (locale.script() == QLocale::AnyScript
+                                     && (locale.territory() == QLocale::Taiwan
+                                         || locale.territory() == QLocale::HongKong
+                                         || locale.territory() == QLocale::Macao));
         name = traditional ? QStringLiteral("TradChinese") : QStringLiteral("SimpChinese");
         break;
     }
-    case QLocale::Russian: name = QStringLiteral("Russian"); break;
-    case QLocale::Portuguese: name = QStringLiteral("Portugues(Br)"); break;
-    default: break;
+    case QLocale::Russian:
+        name = QStringLiteral("Russian");
+        break;
+    case QLocale::Portuguese:
+        name = QStringLiteral("Portugues(Br)");
+        break;
+    default:
+        break;
     }
     return !name.isEmpty() && offered.contains(name) ? name : QStringLiteral("English");
 }

@@ -7,10 +7,10 @@
 
 #include <QLoggingCategory>
 
-Q_DECLARE_LOGGING_CATEGORY(lcLvCore)      // "lunvik.core": start-up, shut-down, the facade's events and calls
-Q_DECLARE_LOGGING_CATEGORY(lcLvDevices)   // "lunvik.devices": the device models, tree and manager pages
-Q_DECLARE_LOGGING_CATEGORY(lcLvConfig)    // "lunvik.config": the device configuration pages
-Q_DECLARE_LOGGING_CATEGORY(lcLvLive)      // "lunvik.live": the live-view page and its windows
-Q_DECLARE_LOGGING_CATEGORY(lcLvPlayback)  // "lunvik.playback": playback, record lists and record plans
-Q_DECLARE_LOGGING_CATEGORY(lcLvAlarm)     // "lunvik.alarm": alarm pages and the electronic map
-Q_DECLARE_LOGGING_CATEGORY(lcLvSettings)  // "lunvik.settings": client settings, logs and backup
+Q_DECLARE_LOGGING_CATEGORY(lcLvCore)     // "lunvik.core": start-up, shut-down, the facade's events and calls
+Q_DECLARE_LOGGING_CATEGORY(lcLvDevices)  // "lunvik.devices": the device models, tree and manager pages
+Q_DECLARE_LOGGING_CATEGORY(lcLvConfig)   // "lunvik.config": the device configuration pages
+Q_DECLARE_LOGGING_CATEGORY(lcLvLive)     // "lunvik.live": the live-view page and its windows
+Q_DECLARE_LOGGING_CATEGORY(lcLvPlayback) // "lunvik.playback": playback, record lists and record plans
+Q_DECLARE_LOGGING_CATEGORY(lcLvAlarm)    // "lunvik.alarm": alarm pages and the electronic map
+Q_DECLARE_LOGGING_CATEGORY(lcLvSettings) // "lunvik.settings": client settings, logs and backup

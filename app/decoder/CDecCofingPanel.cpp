@@ -37,7 +37,8 @@ QToolButton *functionButton(QWidget *parent, QLayout *layout)
 }
 } // namespace
 
-CDecCofingPanel::CDecCofingPanel(QWidget *parent) : CDropWidget(parent)
+CDecCofingPanel::CDecCofingPanel(QWidget *parent)
+    : CDropWidget(parent)
 {
     setObjectName(QStringLiteral("MainWidget_CDecCofingPanel"));
     resize(819, 654);
@@ -230,9 +231,9 @@ void CDecCofingPanel::onNewScheme()
 void CDecCofingPanel::onComboScheme(int nIndex)
 {
     if (m_bModified) {
-        const int answer = CMessageBox::warning(
-            this, tr("Prompt"), tr("Current Scheme has not been saved, do you want to save it or not?"), tr("OK"),
-            tr("Cancel"));
+        const int answer = CMessageBox::warning(this, tr("Prompt"),
+                                                tr("Current Scheme has not been saved, do you want to save it or not?"),
+                                                tr("OK"), tr("Cancel"));
         if (answer == 0)
             onSavePreProgram(true);
         m_bModified = false;
@@ -291,10 +292,17 @@ void CDecCofingPanel::onShowDecRightMenu(long decId, int nAuto)
 void CDecCofingPanel::onMenuTriggered(QAction *action)
 {
     switch (action->data().toInt()) {
-    case 0: onTreeDecoderShow(); break;
-    case 1: onTreeDecoderConfig(); break;
-    case 2: onRemoveWnd(); break;
-    default: break;
+    case 0:
+        onTreeDecoderShow();
+        break;
+    case 1:
+        onTreeDecoderConfig();
+        break;
+    case 2:
+        onRemoveWnd();
+        break;
+    default:
+        break;
     }
 }
 

@@ -23,7 +23,8 @@
 namespace R = DecoderChannelRecord;
 
 CDecoderDisplayBox::CDecoderDisplayBox(QWidget *parent)
-    : QFrame(parent), m_config(size_t(R::kRecordSize), 0)
+    : QFrame(parent)
+    , m_config(size_t(R::kRecordSize), 0)
 {
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     // The decoder page's window owns it: it stays in front of it.
@@ -41,11 +42,12 @@ CDecoderDisplayBox::CDecoderDisplayBox(QWidget *parent)
     m_splitBar = new CMonitorToolBar(this);
     m_sync = new QCheckBox(QStringLiteral("SyncWndMode"), this);
     m_sync->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-    const QString bar = QStringLiteral(
-        "background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 rgba(107,107,107,255), stop:1 rgba(60,60,60,255));");
+    const QString bar = QStringLiteral("background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 "
+                                       "rgba(107,107,107,255), stop:1 rgba(60,60,60,255));");
     m_splitBar->setStyleSheet(bar);
-    m_sync->setStyleSheet(bar + QStringLiteral("border-top:1px solid rgb(128,128,128);"
-                                               "border-bottom:1px solid rgb(128,128,128);"));
+    m_sync->setStyleSheet(bar
+                          + QStringLiteral("border-top:1px solid rgb(128,128,128);"
+                                           "border-bottom:1px solid rgb(128,128,128);"));
     auto *grid = new QGridLayout(this);
     grid->setContentsMargins(1, 1, 1, 0);
     grid->setSpacing(0);
@@ -77,7 +79,8 @@ void CDecoderDisplayBox::readRecord(int channel, std::function<void(bool)> then)
     CGlobalLogic *logic = CGlobalLogic::Instance();
     logic->callAsync(
         [logic, dec, channel, buffer] {
-            return logic->getDeviceConfigV2(dec, channel, DeviceConfig_DigitalChannels, buffer->data(), R::kRecordSize, -1);
+            return logic->getDeviceConfigV2(dec, channel, DeviceConfig_DigitalChannels, buffer->data(), R::kRecordSize,
+                                            -1);
         },
         [self, generation, buffer, then](int result) {
             if (!self || self->m_generation != generation)
@@ -157,14 +160,18 @@ void CDecoderDisplayBox::sendSplit(int count)
                      });
 }
 
-void CDecoderDisplayBox::onRightMenu(void *) {}
+void CDecoderDisplayBox::onRightMenu(void *)
+{
+}
 
 void CDecoderDisplayBox::onVideoClosed(QString, void *hWnd)
 {
     m_grid->repaintWnd(hWnd);
 }
 
-void CDecoderDisplayBox::onShowModeChanged(void *, int) {}
+void CDecoderDisplayBox::onShowModeChanged(void *, int)
+{
+}
 
 void CDecoderDisplayBox::onSyncWndMode(bool on)
 {
@@ -244,7 +251,9 @@ void CDecoderDisplayBox::setWndChannel(void *hWnd, long sourceId, int sourceChan
         const uint64_t generation = self->m_generation;
         const QString label = R::sourceText(QString::fromUtf8(source.Address), sourceChannel);
         logic->callAsync(
-            [logic, dec, block, copy] { return logic->setDeviceConfigV2(dec, block, DeviceConfig_DigitalChannels, copy->data(), R::kRecordSize); },
+            [logic, dec, block, copy] {
+                return logic->setDeviceConfigV2(dec, block, DeviceConfig_DigitalChannels, copy->data(), R::kRecordSize);
+            },
             [self, hWnd, label, generation](int result) {
                 // Another decoder chosen meanwhile owns the windows now.
                 if (!self || self->m_generation != generation)

@@ -8,7 +8,8 @@
 
 #include "widgets/CSkin.h"
 
-CDecoderFuncBar::CDecoderFuncBar(QWidget *parent) : QFrame(parent)
+CDecoderFuncBar::CDecoderFuncBar(QWidget *parent)
+    : QFrame(parent)
 {
     const char *icons[3] = {"/icon/PreProgramSave.png", "/icon/PreProgramResave.png", "/icon/AddTourPlan.png"};
     for (int i = 0; i < 3; ++i) {

@@ -14,9 +14,14 @@
 #include "EResizeFocus.h"
 #include "ItemModelDrag.h"
 
-CDecoderItem::CDecoderItem(QGraphicsItem *parent) : CDecoderItem(QString(), parent) {}
+CDecoderItem::CDecoderItem(QGraphicsItem *parent)
+    : CDecoderItem(QString(), parent)
+{
+}
 
-CDecoderItem::CDecoderItem(const QString &name, QGraphicsItem *parent) : QGraphicsWidget(parent), m_name(name)
+CDecoderItem::CDecoderItem(const QString &name, QGraphicsItem *parent)
+    : QGraphicsWidget(parent)
+    , m_name(name)
 {
     setFlags(ItemIsMovable | ItemIsSelectable | ItemIsFocusable);
     setAcceptDrops(true);
@@ -83,15 +88,42 @@ QRectF CDecoderItem::resizedOutline(int handle, const QRectF &start, double dx, 
 {
     double x = start.x(), y = start.y(), w = start.width(), h = start.height();
     switch (handle) {
-    case 0: y += dy; h -= dy; break;
-    case 1: y += dy; w += dx; h -= dy; break;
-    case 2: w += dx; break;
-    case 3: w += dx; h += dy; break;
-    case 4: h += dy; break;
-    case 5: x += dx; w -= dx; h += dy; break;
-    case 6: x += dx; w -= dx; break;
-    case 7: x += dx; y += dy; w -= dx; h -= dy; break;
-    default: break;
+    case 0:
+        y += dy;
+        h -= dy;
+        break;
+    case 1:
+        y += dy;
+        w += dx;
+        h -= dy;
+        break;
+    case 2:
+        w += dx;
+        break;
+    case 3:
+        w += dx;
+        h += dy;
+        break;
+    case 4:
+        h += dy;
+        break;
+    case 5:
+        x += dx;
+        w -= dx;
+        h += dy;
+        break;
+    case 6:
+        x += dx;
+        w -= dx;
+        break;
+    case 7:
+        x += dx;
+        y += dy;
+        w -= dx;
+        h -= dy;
+        break;
+    default:
+        break;
     }
     if (w < kMinimumSide || h < kMinimumSide)
         return QRectF();
@@ -101,8 +133,7 @@ QRectF CDecoderItem::resizedOutline(int handle, const QRectF &start, double dx, 
 bool CDecoderItem::leavesWall(const QRectF &sceneRect)
 {
     const QRect r = sceneRect.toRect();
-    return r.left() < 0 || r.top() < 0 || r.left() + r.width() > kTVWallWidth ||
-           r.top() + r.height() > kTVWallHeight;
+    return r.left() < 0 || r.top() < 0 || r.left() + r.width() > kTVWallWidth || r.top() + r.height() > kTVWallHeight;
 }
 
 void CDecoderItem::setOutline(const QRectF &rect)

@@ -17,7 +17,8 @@
 #include "widgets/COwnedWindow.h"
 #include "widgets/CSkin.h"
 
-CDigiChannelCfgPanel::CDigiChannelCfgPanel(QWidget *parent) : QDialog(parent)
+CDigiChannelCfgPanel::CDigiChannelCfgPanel(QWidget *parent)
+    : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("CDigiChannelCfgPanel"));
     resize(361, 401);
@@ -91,9 +92,10 @@ CDigiChannelCfgPanel::CDigiChannelCfgPanel(QWidget *parent) : QDialog(parent)
         row->addStretch();
     }
     QToolButton *del = nullptr, *insert = nullptr, *update = nullptr, *save = nullptr, *close = nullptr;
-    for (auto [button, text, row] : {std::tuple{&del, tr("Delete"), listButtons}, std::tuple{&insert, tr("Insert"), listButtons},
-                                     std::tuple{&update, tr("Update"), listButtons}, std::tuple{&save, tr("save"), panelButtons},
-                                     std::tuple{&close, tr("Close"), panelButtons}}) {
+    for (auto [button, text, row] :
+         {std::tuple{&del, tr("Delete"), listButtons}, std::tuple{&insert, tr("Insert"), listButtons},
+          std::tuple{&update, tr("Update"), listButtons}, std::tuple{&save, tr("save"), panelButtons},
+          std::tuple{&close, tr("Close"), panelButtons}}) {
         *button = new QToolButton(body);
         (*button)->setText(text);
         (*button)->setMinimumSize(60, 21);
@@ -135,7 +137,9 @@ void CDigiChannelCfgPanel::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
 }
 
-void CDigiChannelCfgPanel::setDecoder(long) {}
+void CDigiChannelCfgPanel::setDecoder(long)
+{
+}
 
 void CDigiChannelCfgPanel::onDropEvent(QDropEvent *event)
 {

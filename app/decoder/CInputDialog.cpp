@@ -7,7 +7,8 @@
 
 #include "widgets/CMessageBox.h"
 
-CInputDialog::CInputDialog(QWidget *parent) : CBoxDialog(parent)
+CInputDialog::CInputDialog(QWidget *parent)
+    : CBoxDialog(parent)
 {
     m_prompt = new QLabel(this);
     m_text = new QLineEdit(this);
@@ -20,8 +21,8 @@ CInputDialog::CInputDialog(QWidget *parent) : CBoxDialog(parent)
     grid->addWidget(m_text, 1, 0, 1, 2);
     grid->addWidget(m_ok, 2, 0);
     grid->addWidget(m_cancel, 2, 1);
-    for (QWidget *w : {static_cast<QWidget *>(m_prompt), static_cast<QWidget *>(m_text),
-                       static_cast<QWidget *>(m_ok), static_cast<QWidget *>(m_cancel)})
+    for (QWidget *w : {static_cast<QWidget *>(m_prompt), static_cast<QWidget *>(m_text), static_cast<QWidget *>(m_ok),
+                       static_cast<QWidget *>(m_cancel)})
         w->setMinimumHeight(25);
     setWindowTitle(tr("New Scheme"));
     resize(243, 175);
@@ -61,9 +62,9 @@ void CInputDialog::accept()
         return;
     }
     bool exists = false;
-    if (m_owner &&
-        QMetaObject::invokeMethod(m_owner, "isSchemeNameExist", Q_RETURN_ARG(bool, exists), Q_ARG(QString, name)) &&
-        exists) {
+    if (m_owner
+        && QMetaObject::invokeMethod(m_owner, "isSchemeNameExist", Q_RETURN_ARG(bool, exists), Q_ARG(QString, name))
+        && exists) {
         CMessageBox::warning(this, tr("Prompt"), tr("Scheme name has existing"), tr("Ok"));
         return;
     }

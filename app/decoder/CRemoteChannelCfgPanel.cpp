@@ -10,12 +10,13 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "widgets/CComboWidthKeeper.h"
 #include "widgets/CDialogTitle.h"
 #include "widgets/COwnedWindow.h"
 #include "widgets/CSkin.h"
-#include "widgets/CComboWidthKeeper.h"
 
-CRemoteChannelCfgPanel::CRemoteChannelCfgPanel(QWidget *parent) : QDialog(parent)
+CRemoteChannelCfgPanel::CRemoteChannelCfgPanel(QWidget *parent)
+    : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("CRemoteChannelCfgPanel"));
     auto *outer = new QVBoxLayout(this);
@@ -97,7 +98,9 @@ CRemoteChannelCfgPanel::CRemoteChannelCfgPanel(QWidget *parent) : QDialog(parent
 
 CRemoteChannelCfgPanel::~CRemoteChannelCfgPanel() = default;
 
-void CRemoteChannelCfgPanel::onOk() {}
+void CRemoteChannelCfgPanel::onOk()
+{
+}
 
 void CRemoteChannelCfgPanel::onCancel()
 {

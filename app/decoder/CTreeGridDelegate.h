@@ -8,7 +8,10 @@ class CTreeGridDelegate : public QStyledItemDelegate
     Q_OBJECT
 
 public:
-    explicit CTreeGridDelegate(QObject *parent = nullptr) : QStyledItemDelegate(parent) {}
+    explicit CTreeGridDelegate(QObject *parent = nullptr)
+        : QStyledItemDelegate(parent)
+    {
+    }
     ~CTreeGridDelegate() override = default;
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;

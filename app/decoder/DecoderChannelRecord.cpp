@@ -34,7 +34,8 @@ void writeText(uint8_t *p, int size, const char *text)
     p[n] = 0;
 }
 
-struct TrContext {
+struct TrContext
+{
     Q_DECLARE_TR_FUNCTIONS(CDecoderDisplayBox)
 };
 } // namespace

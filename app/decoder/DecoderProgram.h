@@ -16,7 +16,7 @@ constexpr int kTVWallHeight = 1000;
 struct DecoderWnd
 {
     int devID = -1;
-    QRect rect; // the screen's outer rectangle in wall coordinates
+    QRect rect;   // the screen's outer rectangle in wall coordinates
     QString name; // the decoder's name when the screen was placed
 };
 

@@ -8,7 +8,10 @@ class QTVWall : public QGraphicsView
     Q_OBJECT
 
 public:
-    explicit QTVWall(QWidget *parent = nullptr) : QGraphicsView(parent) {}
+    explicit QTVWall(QWidget *parent = nullptr)
+        : QGraphicsView(parent)
+    {
+    }
     ~QTVWall() override = default;
 
 protected:

@@ -7,17 +7,18 @@
 #include <algorithm>
 
 #include "CDecoderItem.h"
-#include "widgets/CSkin.h"
 #include "DecoderProgram.h"
-#include "devices/DeviceTreeRoles.h"
-#include "widgets/FancyMessageBox.h"
 #include "ItemModelDrag.h"
+#include "devices/DeviceTreeRoles.h"
+#include "widgets/CSkin.h"
+#include "widgets/FancyMessageBox.h"
 
 namespace {
 constexpr int kDecoderType = 3;
 }
 
-QTVWallScene::QTVWallScene(QObject *parent) : QGraphicsScene(parent)
+QTVWallScene::QTVWallScene(QObject *parent)
+    : QGraphicsScene(parent)
 {
     setBackgroundBrush(QBrush(CSkin::color(TVWallSceneBack)));
 }

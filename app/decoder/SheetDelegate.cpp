@@ -4,7 +4,11 @@
 #include <QPainter>
 #include <QTreeView>
 
-SheetDelegate::SheetDelegate(QTreeView *view, QObject *parent) : QItemDelegate(parent), m_view(view) {}
+SheetDelegate::SheetDelegate(QTreeView *view, QObject *parent)
+    : QItemDelegate(parent)
+    , m_view(view)
+{
+}
 
 SheetDelegate::~SheetDelegate() = default;
 

@@ -101,4 +101,7 @@ void CAddGroupDlg::onSaveAndContinue()
     m_name->clear();
 }
 
-void CAddGroupDlg::onCancel() { close(); }
+void CAddGroupDlg::onCancel()
+{
+    close();
+}

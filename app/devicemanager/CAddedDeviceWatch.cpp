@@ -7,7 +7,8 @@
 CAddedDeviceWatch::CAddedDeviceWatch(QObject *parent)
     : QObject(parent)
 {
-    connect(CGlobalLogic::Instance(), &CGlobalLogic::updateDeviceStatus, this, &CAddedDeviceWatch::onDeviceStatusChanged);
+    connect(CGlobalLogic::Instance(), &CGlobalLogic::updateDeviceStatus, this,
+            &CAddedDeviceWatch::onDeviceStatusChanged);
 }
 
 void CAddedDeviceWatch::watch(long id)
@@ -38,6 +39,6 @@ void CAddedDeviceWatch::onDeviceStatusChanged(long id, int status)
     Zabrel_DeviceInfo::init(&info);
     if (CGlobalLogic::Instance()->getDeviceInfo(id, &info) != 1)
         return;
-    FancyMessageBox::showToast(failureText(DeviceInputRules::fieldText(info.Name), DeviceInputRules::fieldText(info.Address),
-                                           int(info.Port), status));
+    FancyMessageBox::showToast(failureText(DeviceInputRules::fieldText(info.Name),
+                                           DeviceInputRules::fieldText(info.Address), int(info.Port), status));
 }

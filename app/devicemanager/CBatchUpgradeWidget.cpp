@@ -12,6 +12,7 @@
 #include <QToolButton>
 
 #include "core/CGlobalLogic.h"
+#include "core/LunvikLog.h"
 #include "devices/CModelManager.h"
 #include "devices/DeviceInputRules.h"
 #include "pagekit/ColumnFit.h"
@@ -19,11 +20,13 @@
 #include "widgets/CItemProcessbarDelegate.h"
 #include "widgets/CMessageBox.h"
 #include "widgets/FancyMessageBox.h"
-#include "core/LunvikLog.h"
 
 CBatchUpgradeWidget::FilePicker CBatchUpgradeWidget::s_picker = nullptr;
 
-void CBatchUpgradeWidget::setFilePicker(FilePicker picker) { s_picker = picker; }
+void CBatchUpgradeWidget::setFilePicker(FilePicker picker)
+{
+    s_picker = picker;
+}
 
 CBatchUpgradeWidget::CBatchUpgradeWidget(QWidget *parent)
     : CDropWidget(parent)
@@ -228,13 +231,20 @@ void CBatchUpgradeWidget::onSelectAllNVRChanged(int state)
 QString CBatchUpgradeWidget::stepText(int step)
 {
     switch (step) {
-    case 0: return tr("Upgrade Failed");
-    case 1: return tr("Upgrade Success");
-    case 2: return tr("Start Upgrade");
-    case 3: return tr("Downloading");
-    case 4: return tr("SendData");
-    case 5: return tr("Upgrading");
-    default: return QString();
+    case 0:
+        return tr("Upgrade Failed");
+    case 1:
+        return tr("Upgrade Success");
+    case 2:
+        return tr("Start Upgrade");
+    case 3:
+        return tr("Downloading");
+    case 4:
+        return tr("SendData");
+    case 5:
+        return tr("Upgrading");
+    default:
+        return QString();
     }
 }
 
@@ -242,8 +252,8 @@ void CBatchUpgradeWidget::onUpdateDeviceBatchUpgradeProgress(long device, long a
                                                              int error)
 {
     if (device == -1) {
-        qCDebug(lcLvDevices) << "CBatchUpgradeWidget::onUpdateDeviceBatchUpgradeProgress " << device << a << b << progress << step
-                 << error;
+        qCDebug(lcLvDevices) << "CBatchUpgradeWidget::onUpdateDeviceBatchUpgradeProgress " << device << a << b
+                             << progress << step << error;
         m_upgrade->setEnabled(true);
         return;
     }

@@ -22,7 +22,10 @@
 using namespace DeviceInputRules;
 
 namespace {
-bool makersProtocol(int vendor) { return vendor == 0 || vendor == 8 || vendor == 9; }
+bool makersProtocol(int vendor)
+{
+    return vendor == 0 || vendor == 8 || vendor == 9;
+}
 } // namespace
 
 CDeviceEditDlg::CDeviceEditDlg(QWidget *parent)
@@ -58,8 +61,8 @@ CDeviceEditDlg::CDeviceEditDlg(QWidget *parent)
     m_port->setMaxLength(5);
     m_cloudId = addRow(grid, 5, &m_cloudLabel, tr("Cloud ID(Serial NO):"));
     m_cloudId->setMaxLength(16);
-    m_cloudId->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9a-fA-F]+$")), m_cloudId));
+    m_cloudId->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9a-fA-F]+$")),
+                                                            m_cloudId));
     m_uid = addRow(grid, 6, &m_uidLabel, tr("UID"));
     m_ipv6 = addRow(grid, 7, &m_ipv6Label, tr("IPV6 Address"));
     m_user = addRow(grid, 8, &userLabel, tr("UserName:"));
@@ -91,8 +94,8 @@ CDeviceEditDlg::CDeviceEditDlg(QWidget *parent)
     m_cancel->setText(tr("Cancel"));
     // Named before the size hint is asked: that polishes the button, and a name given after
     // would not bring its skin rule.
-    for (QWidget *b : {static_cast<QWidget *>(m_saveAndContinue), static_cast<QWidget *>(m_ok),
-                       static_cast<QWidget *>(m_cancel)})
+    for (QWidget *b :
+         {static_cast<QWidget *>(m_saveAndContinue), static_cast<QWidget *>(m_ok), static_cast<QWidget *>(m_cancel)})
         b->setObjectName(QStringLiteral("CommonToolButton"));
     m_saveAndContinue->setMinimumSize(qMax(130, m_saveAndContinue->sizeHint().width()), 33);
     m_ok->setMinimumSize(80, 33);
@@ -208,7 +211,11 @@ void CDeviceEditDlg::initData()
         longest = qMax(longest, int(strnlen(groups[i].Name, sizeof groups[i].Name)));
         m_group->addItem(name, int(groups[i].ID));
     }
-    m_group->view()->setMinimumWidth(longest <= 25 ? 250 : longest <= 35 ? 350 : longest <= 45 ? 450 : longest <= 55 ? 550 : 650);
+    m_group->view()->setMinimumWidth(longest <= 25   ? 250
+                                     : longest <= 35 ? 350
+                                     : longest <= 45 ? 450
+                                     : longest <= 55 ? 550
+                                                     : 650);
 
     Zabrel_UserInfo user{};
     logic->getLoginedUser(&user);
@@ -429,9 +436,14 @@ bool CDeviceEditDlg::save(bool closeAfter)
             copyToField(d.Address, req.address);
             copyToField(d.CloudID, in.cloudId);
             break;
-        case 2: copyToField(d.CloudID, in.cloudId); break;
-        case 4: copyToField(d.CloudID, in.uid); break;
-        default: break;
+        case 2:
+            copyToField(d.CloudID, in.cloudId);
+            break;
+        case 4:
+            copyToField(d.CloudID, in.uid);
+            break;
+        default:
+            break;
         }
         d.Port = uint32_t(req.port);
         d.GroupID = uint32_t(groupId);
@@ -465,8 +477,9 @@ void CDeviceEditDlg::finishSave(bool editing, int result, bool closeAfter)
     m_saved = false;
     if (editing) {
         if (result < 0) {
-            FancyMessageBox::showToast(result == -1 || result == -12 || result == -13 ? tr("Device is exist!")
-                                                                                       : CGlobalLogic::errorText(result));
+            FancyMessageBox::showToast(result == -1 || result == -12 || result == -13
+                                           ? tr("Device is exist!")
+                                           : CGlobalLogic::errorText(result));
             return;
         }
     } else {
@@ -477,7 +490,7 @@ void CDeviceEditDlg::finishSave(bool editing, int result, bool closeAfter)
         }
         if (result < 1) {
             FancyMessageBox::showToast(result == 0 || result == -12 || result == -13 ? tr("Device is exist!")
-                                                                                      : CGlobalLogic::errorText(result));
+                                                                                     : CGlobalLogic::errorText(result));
             return;
         }
     }
@@ -494,7 +507,10 @@ void CDeviceEditDlg::onAccept()
     save(true);
 }
 
-void CDeviceEditDlg::onCancel() { close(); }
+void CDeviceEditDlg::onCancel()
+{
+    close();
+}
 
 void CDeviceEditDlg::keyPressEvent(QKeyEvent *event)
 {

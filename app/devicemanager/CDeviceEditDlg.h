@@ -77,8 +77,8 @@ private:
     int m_deviceId = -1;
     int m_storedLoginType = 0;
     QString m_lastName;
-    QLabel *m_addressLabel, *m_portLabel, *m_cloudLabel, *m_uidLabel, *m_ipv6Label, *m_vendorLabel,
-        *m_deviceTypeLabel, *m_channelLabel;
+    QLabel *m_addressLabel, *m_portLabel, *m_cloudLabel, *m_uidLabel, *m_ipv6Label, *m_vendorLabel, *m_deviceTypeLabel,
+        *m_channelLabel;
     QLineEdit *m_name, *m_address, *m_port, *m_cloudId, *m_uid, *m_ipv6, *m_user, *m_password, *m_channelCount;
     QComboBox *m_group, *m_loginType, *m_vendor, *m_deviceType;
     QPushButton *m_saveAndContinue;

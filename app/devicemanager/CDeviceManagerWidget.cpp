@@ -1,15 +1,15 @@
 #include "CDeviceManagerWidget.h"
 
 #include <QApplication>
-#include <QPointer>
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QGridLayout>
 #include <QElapsedTimer>
+#include <QGridLayout>
 #include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QStandardItemModel>
@@ -24,20 +24,20 @@
 #include "devicemanager/CItemCBGroupDelegate.h"
 #include "devicemanager/CItemDeviceNameDelegate.h"
 #include "devicemanager/CItemModifyIPDelegate.h"
-#include "devices/CModelManager.h"
 #include "devicemanager/CModifyDeviceIP.h"
-#include "devices/CSearchDeviceThread.h"
 #include "devicemanager/CShowDimenCode.h"
-#include "devices/DeviceInputRules.h"
 #include "devicemanager/DeviceManagerRules.h"
+#include "devices/CModelManager.h"
+#include "devices/CSearchDeviceThread.h"
+#include "devices/DeviceInputRules.h"
 #include "devices/DeviceTreeRoles.h"
 #include "pagekit/ColumnFit.h"
-#include "widgets/FreezeTableWidget.h"
 #include "widgets/CItemOperationWidget.h"
 #include "widgets/CLoadingTableView.h"
 #include "widgets/CMessageBox.h"
 #include "widgets/CSkin.h"
 #include "widgets/FancyMessageBox.h"
+#include "widgets/FreezeTableWidget.h"
 
 using namespace DeviceInputRules;
 
@@ -45,7 +45,10 @@ CDeviceManagerWidget::DialogRunner CDeviceManagerWidget::s_runner = nullptr;
 
 namespace {
 
-bool makersProtocol(int vendor) { return vendor == 0 || vendor == 8 || vendor == 9; }
+bool makersProtocol(int vendor)
+{
+    return vendor == 0 || vendor == 8 || vendor == 9;
+}
 
 void centreOnDesktop(QWidget *w)
 {
@@ -75,9 +78,15 @@ bool cloudUser()
 
 } // namespace
 
-void CDeviceManagerWidget::setDialogRunner(DialogRunner runner) { s_runner = runner; }
+void CDeviceManagerWidget::setDialogRunner(DialogRunner runner)
+{
+    s_runner = runner;
+}
 
-int CDeviceManagerWidget::runDialog(QDialog *dialog) { return s_runner ? s_runner(dialog) : dialog->exec(); }
+int CDeviceManagerWidget::runDialog(QDialog *dialog)
+{
+    return s_runner ? s_runner(dialog) : dialog->exec();
+}
 
 CDeviceManagerWidget::CDeviceManagerWidget(QWidget *parent, CSearchDeviceThread *searchThread)
     : CDropWidget(parent)
@@ -196,7 +205,9 @@ CDeviceManagerWidget::CDeviceManagerWidget(QWidget *parent, CSearchDeviceThread 
     connect(added, &QAbstractItemModel::dataChanged, this, &CDeviceManagerWidget::fitAddedColumns);
     connect(added, &QAbstractItemModel::rowsInserted, this, &CDeviceManagerWidget::fitAddedColumns);
     QAbstractItemModel *foundRows = m_searchTable->model();
-    auto placeFound = [this] { place(m_searchTable, DeviceManagerRules::searchColumnWidths(m_searchTable->width(), m_vendorColumn)); };
+    auto placeFound = [this] {
+        place(m_searchTable, DeviceManagerRules::searchColumnWidths(m_searchTable->width(), m_vendorColumn));
+    };
     connect(foundRows, &QAbstractItemModel::dataChanged, this, placeFound);
     connect(foundRows, &QAbstractItemModel::rowsInserted, this, placeFound);
     connect(allFound, &QCheckBox::stateChanged, this, &CDeviceManagerWidget::onSelectAllSearchDevices);
@@ -221,8 +232,10 @@ CDeviceManagerWidget::CDeviceManagerWidget(QWidget *parent, CSearchDeviceThread 
     connect(m_addedTable, &QAbstractItemView::clicked, this, &CDeviceManagerWidget::onClickedExistingDevicesTable);
     connect(m_searchTable, &QAbstractItemView::clicked, this, &CDeviceManagerWidget::onClickedsearchedDevicesTable);
     connect(models, &CModelManager::removeDevice, this, &CDeviceManagerWidget::onRemoveDeviceGroupBtn);
-    connect(CGlobalLogic::Instance(), &CGlobalLogic::removeDeviceFinished, this, &CDeviceManagerWidget::onDeviceRemoveFinished);
-    connect(models, &CModelManager::updateOemDeviceStatusInfo, this, &CDeviceManagerWidget::onUpdateOemDeviceStatusInfo);
+    connect(CGlobalLogic::Instance(), &CGlobalLogic::removeDeviceFinished, this,
+            &CDeviceManagerWidget::onDeviceRemoveFinished);
+    connect(models, &CModelManager::updateOemDeviceStatusInfo, this,
+            &CDeviceManagerWidget::onUpdateOemDeviceStatusInfo);
     m_buttonTimer.setSingleShot(true);
     m_buttonTimer.setInterval(1);
     connect(&m_buttonTimer, &QTimer::timeout, this, &CDeviceManagerWidget::addPendingButtons);
@@ -309,7 +322,8 @@ void CDeviceManagerWidget::addRowButtons(int row, int iconSize, bool cloud)
     Zabrel_DeviceInfo::init(&d);
     if (CGlobalLogic::Instance()->getDeviceInfo(id, &d) > 0 && makersProtocol(int(d.Vendor))) {
         if (int32_t(d.LoginType) == 0 || int32_t(d.LoginType) == -1) {
-            QToolButton *code = makeButton("DimenCodeImageButton", "/icons/DimenCodeImage.png", iconSize, tr("DimenCode"));
+            QToolButton *code = makeButton("DimenCodeImageButton", "/icons/DimenCodeImage.png", iconSize,
+                                           tr("DimenCode"));
             m_codeGroup->addButton(code, int(id));
             ops->addWidget(code);
             QToolButton *modify = makeButton("ModifyIpButton", "/icons/modifyip.png", iconSize, tr("Modify IP"));
@@ -406,8 +420,8 @@ void CDeviceManagerWidget::fitAddedColumns()
     const int needed = qMax(view->sizeHintForColumn(kConnectColumn),
                             m_addedTable->horizontalHeader()->sectionSizeHint(kConnectColumn));
     const QList<int> a = DeviceManagerRules::fitColumn(
-        headerFitted(m_addedTable, DeviceManagerRules::addedColumnWidths(m_addedTable->width())),
-        kConnectColumn - 1, needed, 60);
+        headerFitted(m_addedTable, DeviceManagerRules::addedColumnWidths(m_addedTable->width())), kConnectColumn - 1,
+        needed, 60);
     QList<int> widths = a;
     // Room the columns leave goes to the last one.
     int used = m_addedTable->columnWidth(0);
@@ -426,9 +440,15 @@ QString CDeviceManagerWidget::userIniPath() const
 
 // ---- Search and add ----
 
-void CDeviceManagerWidget::onSearchDevice() { m_search->restart(6000, false); }
+void CDeviceManagerWidget::onSearchDevice()
+{
+    m_search->restart(6000, false);
+}
 
-void CDeviceManagerWidget::onIPV6Search() { m_search->restart(6000, true); }
+void CDeviceManagerWidget::onIPV6Search()
+{
+    m_search->restart(6000, true);
+}
 
 void CDeviceManagerWidget::onAddSearchedDevice()
 {
@@ -610,7 +630,8 @@ void CDeviceManagerWidget::onRemoveDevice()
         return;
     }
     if (CMessageBox::question(QApplication::activeWindow(), tr("Prompt"), tr("Are you sure to remove the devices?"),
-                              tr("Yes"), tr("No")) != 0)
+                              tr("Yes"), tr("No"))
+        != 0)
         return;
     // Each removal runs off the GUI thread (a device that does not answer is waited for); its
     // row goes when the library has removed the device.
@@ -677,7 +698,10 @@ void CDeviceManagerWidget::onEnableAutoModDeviceIP(int state)
     CMainIni::writeIniKeys(userIniPath(), {{QStringLiteral("System/automodifyip"), state != 0}});
 }
 
-void CDeviceManagerWidget::onEnableSearchShowAddedDevices(int state) { m_search->setIncludeAdded(state != 0); }
+void CDeviceManagerWidget::onEnableSearchShowAddedDevices(int state)
+{
+    m_search->setIncludeAdded(state != 0);
+}
 
 void CDeviceManagerWidget::onClickedExistingDevicesTable(const QModelIndex &index)
 {

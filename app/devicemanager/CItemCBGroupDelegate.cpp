@@ -14,7 +14,8 @@ QWidget *CItemCBGroupDelegate::createEditor(QWidget *parent, const QStyleOptionV
     int count = 128;
     CGlobalLogic::Instance()->getGroupList(groups, &count);
     for (int i = 0; i < qBound(0, count, 128); ++i)
-        box->addItem(groups[i].ID == 0 ? CModelManager::defaultGroupText() : DeviceInputRules::fieldText(groups[i].Name),
+        box->addItem(groups[i].ID == 0 ? CModelManager::defaultGroupText()
+                                       : DeviceInputRules::fieldText(groups[i].Name),
                      int(groups[i].ID));
     return box;
 }
@@ -32,7 +33,8 @@ void CItemCBGroupDelegate::setModelData(QWidget *editor, QAbstractItemModel *mod
     model->setData(index, box->currentIndex() >= 0 ? box->currentData().toInt() : 0, GroupIdRole);
 }
 
-void CItemCBGroupDelegate::updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option, const QModelIndex &) const
+void CItemCBGroupDelegate::updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option,
+                                                const QModelIndex &) const
 {
     editor->setGeometry(option.rect);
 }

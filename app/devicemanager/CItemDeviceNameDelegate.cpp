@@ -2,7 +2,8 @@
 
 #include <QLineEdit>
 
-QWidget *CItemDeviceNameDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &index) const
+QWidget *CItemDeviceNameDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &,
+                                               const QModelIndex &index) const
 {
     auto *edit = new QLineEdit(parent);
     edit->setPlaceholderText(QStringLiteral("%1").arg(index.row()));
@@ -20,7 +21,8 @@ void CItemDeviceNameDelegate::setModelData(QWidget *editor, QAbstractItemModel *
     model->setData(index, static_cast<QLineEdit *>(editor)->text(), Qt::EditRole);
 }
 
-void CItemDeviceNameDelegate::updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option, const QModelIndex &) const
+void CItemDeviceNameDelegate::updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option,
+                                                   const QModelIndex &) const
 {
     editor->setGeometry(option.rect);
 }

@@ -10,7 +10,8 @@ QRect CItemModifyIPDelegate::editorRect(const QRect &cell)
     return QRect(cell.left() - (kEditorWidth - cell.width()) / 2, cell.top(), kEditorWidth, kEditorHeight);
 }
 
-QWidget *CItemModifyIPDelegate::createEditor(QWidget *viewParent, const QStyleOptionViewItem &, const QModelIndex &) const
+QWidget *CItemModifyIPDelegate::createEditor(QWidget *viewParent, const QStyleOptionViewItem &,
+                                             const QModelIndex &) const
 {
     // A child of the page, so the editor may reach beyond the table's cells.
     auto *owner = qobject_cast<QWidget *>(parent());
@@ -23,8 +24,8 @@ void CItemModifyIPDelegate::setEditorData(QWidget *widget, const QModelIndex &in
 {
     auto *editor = static_cast<CModifyIPWidget *>(widget);
     editor->setRow(index.row());
-    editor->setSearchKey(
-        QStringLiteral("%1_%2").arg(index.data(SerialRole).toString(), index.data(MacRole).toString()));
+    editor->setSearchKey(QStringLiteral("%1_%2").arg(index.data(SerialRole).toString(),
+                                                     index.data(MacRole).toString()));
     editor->setAddress(index.data(AddressRole).toString());
     editor->setPort(index.data(PortRole).toInt());
     editor->setMask(index.data(MaskRole).toString());

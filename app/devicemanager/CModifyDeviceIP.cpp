@@ -10,10 +10,10 @@
 #include <QToolButton>
 
 #include "core/CGlobalLogic.h"
+#include "core/LunvikLog.h"
 #include "devices/DeviceInputRules.h"
 #include "widgets/CMyIpAddrEdit.h"
 #include "widgets/FancyMessageBox.h"
-#include "core/LunvikLog.h"
 
 using namespace DeviceInputRules;
 
@@ -47,8 +47,8 @@ CModifyDeviceIP::CModifyDeviceIP(QWidget *parent)
     grid->addWidget(m_mask, 1, 1);
     grid->addWidget(label(tr("DefaultGateWay")), 2, 0);
     grid->addWidget(m_gateway, 2, 1);
-    for (QWidget *w : {static_cast<QWidget *>(m_address), static_cast<QWidget *>(m_mask),
-                       static_cast<QWidget *>(m_gateway)})
+    for (QWidget *w :
+         {static_cast<QWidget *>(m_address), static_cast<QWidget *>(m_mask), static_cast<QWidget *>(m_gateway)})
         w->setMinimumSize(220, 25);
     m_auto = new QToolButton(content);
     m_auto->setObjectName(QStringLiteral("CommonToolButton"));
@@ -113,7 +113,8 @@ int CModifyDeviceIP::loadLanInfo()
 {
     Zabrel_LanDeviceInfo record;
     Zabrel_LanDeviceInfo::init(&record);
-    const int result = CGlobalLogic::Instance()->getLanDeviceInfo(QStringLiteral("%1_%2").arg(m_serial, m_mac), &record);
+    const int result = CGlobalLogic::Instance()->getLanDeviceInfo(QStringLiteral("%1_%2").arg(m_serial, m_mac),
+                                                                  &record);
     if (result <= 0) {
         FancyMessageBox::showToast(tr("No information is available on the LAN"));
         return 0;
@@ -161,9 +162,14 @@ void CModifyDeviceIP::onUpdateGetAutoGetAddressInfo(long device, int result)
         m_mask->setText(fieldText(m_proposal.Mask));
         m_gateway->setText(fieldText(m_proposal.Gateway));
         break;
-    case 0: FancyMessageBox::showToast(tr("Please modify ip by hand!")); break;
-    case -1: FancyMessageBox::showToast(tr("Get ip failed!")); break;
-    default: break;
+    case 0:
+        FancyMessageBox::showToast(tr("Please modify ip by hand!"));
+        break;
+    case -1:
+        FancyMessageBox::showToast(tr("Get ip failed!"));
+        break;
+    default:
+        break;
     }
 }
 

@@ -67,19 +67,40 @@ CModifyIPWidget::CModifyIPWidget(QWidget *parent)
     connect(m_ok, &QToolButton::clicked, this, &CModifyIPWidget::onSave);
 }
 
-void CModifyIPWidget::setAddress(const QString &text) { m_ip->setText(text); }
-void CModifyIPWidget::setPort(int port) { m_port->setText(QString::number(port)); }
-void CModifyIPWidget::setMask(const QString &text) { m_mask->setText(text); }
-void CModifyIPWidget::setGateway(const QString &text) { m_gateway->setText(text); }
+void CModifyIPWidget::setAddress(const QString &text)
+{
+    m_ip->setText(text);
+}
+void CModifyIPWidget::setPort(int port)
+{
+    m_port->setText(QString::number(port));
+}
+void CModifyIPWidget::setMask(const QString &text)
+{
+    m_mask->setText(text);
+}
+void CModifyIPWidget::setGateway(const QString &text)
+{
+    m_gateway->setText(text);
+}
 
 QString CModifyIPWidget::maskedText(const QLineEdit *edit)
 {
     return edit->text().remove(QLatin1Char(' '));
 }
 
-QString CModifyIPWidget::addressText() const { return maskedText(m_ip); }
-QString CModifyIPWidget::maskText() const { return maskedText(m_mask); }
-QString CModifyIPWidget::gatewayText() const { return maskedText(m_gateway); }
+QString CModifyIPWidget::addressText() const
+{
+    return maskedText(m_ip);
+}
+QString CModifyIPWidget::maskText() const
+{
+    return maskedText(m_mask);
+}
+QString CModifyIPWidget::gatewayText() const
+{
+    return maskedText(m_gateway);
+}
 
 int CModifyIPWidget::port() const
 {

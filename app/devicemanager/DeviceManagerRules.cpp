@@ -9,7 +9,8 @@
 namespace DeviceManagerRules {
 
 namespace {
-struct TrContext {
+struct TrContext
+{
     Q_DECLARE_TR_FUNCTIONS(CDeviceManagerWidget)
 };
 uint32_t word(const QByteArray &b, int offset)
@@ -85,7 +86,11 @@ StatusTips statusTips(const QByteArray &block, int channelCount)
             free += word(block, entry + 8);
         }
     }
-    tips.disk = QStringLiteral("%1:%2MB\n%3:%4MB").arg(TrContext::tr("Total Space")).arg(total).arg(TrContext::tr("Remain Space")).arg(free);
+    tips.disk = QStringLiteral("%1:%2MB\n%3:%4MB")
+                    .arg(TrContext::tr("Total Space"))
+                    .arg(total)
+                    .arg(TrContext::tr("Remain Space"))
+                    .arg(free);
     for (int j = 0; j < 64 && j < channelCount; ++j) {
         const bool recording = static_cast<signed char>(block[104 + j]) > 0;
         tips.record += QStringLiteral("%1%2:%3%4")

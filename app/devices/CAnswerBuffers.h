@@ -19,8 +19,8 @@ class CAnswerBuffers
 {
 public:
     enum Kind { ChannelNames = 0, DecoderStatus = 1 };
-    static constexpr int kChannelNamesBytes = 4096;    // 64 names of 64 bytes
-    static constexpr int kDecoderStatusBytes = 13696;  // 64 states of 214 bytes
+    static constexpr int kChannelNamesBytes = 4096;   // 64 names of 64 bytes
+    static constexpr int kDecoderStatusBytes = 13696; // 64 states of 214 bytes
     static constexpr qint64 kStaleMs = 120000;
 
     // A zero-filled buffer for a new request, or null while one of the same device and kind is

@@ -59,7 +59,10 @@ void CDeviceTree::selectItem(QStandardItem *item)
         m_view->setCurrentIndex(item->index());
 }
 
-void CDeviceTree::selectDevice(long deviceId) { m_view->selectDevice(deviceId); }
+void CDeviceTree::selectDevice(long deviceId)
+{
+    m_view->selectDevice(deviceId);
+}
 
 void CDeviceTree::onRowsInsert(const QModelIndex &parent, int, int)
 {
@@ -67,7 +70,10 @@ void CDeviceTree::onRowsInsert(const QModelIndex &parent, int, int)
         m_view->expand(parent);
 }
 
-void CDeviceTree::onCheckChanged(const QModelIndex &index) { m_current = index; }
+void CDeviceTree::onCheckChanged(const QModelIndex &index)
+{
+    m_current = index;
+}
 
 void CDeviceTree::onLeftClicked(const QModelIndex &index)
 {
@@ -121,7 +127,8 @@ int CDeviceTree::doubleClickOperation(const QModelIndex &index, long *device, in
         return OpClose;
     Zabrel_DeviceInfo d;
     Zabrel_DeviceInfo::init(&d);
-    if (*device > 0 && CGlobalLogic::Instance()->getDeviceInfo(*device, &d) > 0 && (d.LoginType == 2 || d.LoginType == 4))
+    if (*device > 0 && CGlobalLogic::Instance()->getDeviceInfo(*device, &d) > 0
+        && (d.LoginType == 2 || d.LoginType == 4))
         return OpOpenSub;
     return OpOpenMain;
 }
@@ -226,18 +233,42 @@ void CDeviceTree::onCommand(QAction *action)
 void CDeviceTree::onDeviceOperation(int operation, long device, int channel, int source)
 {
     switch (operation) {
-    case OpOpenMain: emit realPlay(device, channel, 0, source); break;
-    case OpOpenSub: emit realPlay(device, channel, 1, source); break;
-    case OpClose: emit stopRealPlay(device, channel); break;
-    case OpOpenAllMain: emit playDevice(device, 0); break;
-    case OpOpenAllSub: emit playDevice(device, 1); break;
-    case OpCloseAll: emit stopDevice(device); break;
-    case OpReboot: emit rebootDevice(device); break;
-    case OpSyncTime: emit synDeviceTime(device); break;
-    case OpRemoveGroup: emit removeGroup(device); break;
-    case OpTalk: emit talk(device); break;
-    case OpConfig: emit config(device); break;
-    case OpSyncGroupTime: emit syncDeviceTimeByGroup(device); break;
+    case OpOpenMain:
+        emit realPlay(device, channel, 0, source);
+        break;
+    case OpOpenSub:
+        emit realPlay(device, channel, 1, source);
+        break;
+    case OpClose:
+        emit stopRealPlay(device, channel);
+        break;
+    case OpOpenAllMain:
+        emit playDevice(device, 0);
+        break;
+    case OpOpenAllSub:
+        emit playDevice(device, 1);
+        break;
+    case OpCloseAll:
+        emit stopDevice(device);
+        break;
+    case OpReboot:
+        emit rebootDevice(device);
+        break;
+    case OpSyncTime:
+        emit synDeviceTime(device);
+        break;
+    case OpRemoveGroup:
+        emit removeGroup(device);
+        break;
+    case OpTalk:
+        emit talk(device);
+        break;
+    case OpConfig:
+        emit config(device);
+        break;
+    case OpSyncGroupTime:
+        emit syncDeviceTimeByGroup(device);
+        break;
     case OpAddToThessor: {
         QStandardItem *item = CModelManager::Instance()->findDeviceItem(DeviceTree, device);
         if (!item)
@@ -246,6 +277,7 @@ void CDeviceTree::onDeviceOperation(int operation, long device, int channel, int
         emit addDeviceToThessor(device, channel, child ? child->text() : QString());
         break;
     }
-    default: break;
+    default:
+        break;
     }
 }

@@ -6,10 +6,10 @@
 #include <QScrollBar>
 #include <QStandardItemModel>
 
+#include "core/LunvikLog.h"
 #include "devices/CModelManager.h"
 #include "devices/DeviceTreeRoles.h"
 #include "devices/DeviceTreeUsage.h"
-#include "core/LunvikLog.h"
 
 CDeviceTreeView::CDeviceTreeView(QWidget *parent, int usage)
     : QTreeView(parent)

@@ -121,7 +121,10 @@ void CDeviceTreeWidget::onGetSelectedChannels()
     emit noticeHasSelectedChannels(true);
 }
 
-void CDeviceTreeWidget::selectDevice(long deviceId) { m_tree->selectDevice(deviceId); }
+void CDeviceTreeWidget::selectDevice(long deviceId)
+{
+    m_tree->selectDevice(deviceId);
+}
 
 void CDeviceTreeWidget::onSelectDeviceChannel(long device, int channel)
 {
@@ -136,7 +139,10 @@ void CDeviceTreeWidget::onViewRowDoubleClicked(const QModelIndex &index)
     emit doubleClickedView(index.data(ValueRole).toInt());
 }
 
-void CDeviceTreeWidget::onViewRowClicked(const QModelIndex &index) { m_viewRow = index; }
+void CDeviceTreeWidget::onViewRowClicked(const QModelIndex &index)
+{
+    m_viewRow = index;
+}
 
 void CDeviceTreeWidget::onViewRightClicked(const QModelIndex &index)
 {

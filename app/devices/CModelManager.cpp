@@ -2,8 +2,8 @@
 
 #include <QCoreApplication>
 #include <QDebug>
-#include <QEvent>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QThread>
 #include <QTimer>
 
@@ -30,7 +30,10 @@ void CModelManager::UnInstance()
     s_instance = nullptr;
 }
 
-bool CModelManager::exists() { return s_instance != nullptr; }
+bool CModelManager::exists()
+{
+    return s_instance != nullptr;
+}
 
 template <typename... Args, typename... SlotArgs>
 void CModelManager::follow(void (CGlobalLogic::*signal)(Args...), void (CModelManager::*slot)(SlotArgs...),
@@ -118,7 +121,8 @@ void CModelManager::dispatch(std::function<void()> work, bool immediate)
     if (QThread::currentThread() == thread())
         m_drainTimer.start();
     else
-        QMetaObject::invokeMethod(this, [this] { m_drainTimer.start(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { m_drainTimer.start(); }, Qt::QueuedConnection);
 }
 
 bool CModelManager::runOnePending()
@@ -185,8 +189,8 @@ void CModelManager::setHeaders()
     m_models[AddedDevices]->setHorizontalHeaderLabels({QString(), tr("Name"), cloudNameTitle(), tr("IP/Port"),
                                                        tr("Version"), tr("Group"), tr("Connect"), tr("Disk Status"),
                                                        tr("Record Status"), tr("Connections"), tr("Operation")});
-    m_models[AlarmList]->setHorizontalHeaderLabels(
-        {tr("No."), tr("Processing Status"), tr("Alarm Type"), tr("Time"), tr("Device"), tr("Channel")});
+    m_models[AlarmList]->setHorizontalHeaderLabels({tr("No."), tr("Processing Status"), tr("Alarm Type"), tr("Time"),
+                                                    tr("Device"), tr("Channel")});
     m_models[TourPlans]->setHorizontalHeaderLabels({tr("Plan Name"), tr("Plan Description"), tr("Operation")});
     m_models[UpgradeList]->setHorizontalHeaderLabels({QString(), tr("Device Name"), tr("Device Status"),
                                                       tr("Device Type"), tr("Group"), tr("Upgrade Progress"),
@@ -201,7 +205,10 @@ void CModelManager::onClearAddedDevice()
     m_staleStatus.clear();
 }
 
-QString CModelManager::defaultGroupText() { return tr("Default Group"); }
+QString CModelManager::defaultGroupText()
+{
+    return tr("Default Group");
+}
 
 QString CModelManager::cloudNameTitle()
 {
@@ -212,13 +219,17 @@ QString CModelManager::cloudNameTitle()
 QString CModelManager::deviceTypeText(int type)
 {
     switch (type) {
-    case 1: return QStringLiteral("NVR");
-    case 2: return QStringLiteral("IPC");
+    case 1:
+        return QStringLiteral("NVR");
+    case 2:
+        return QStringLiteral("IPC");
     case 0:
     case 3:
     case 4:
-    case 5: return QStringLiteral("DVR");
-    default: return QStringLiteral("-");
+    case 5:
+        return QStringLiteral("DVR");
+    default:
+        return QStringLiteral("-");
     }
 }
 

@@ -6,17 +6,17 @@
 // thread), which reaches the models through queued calls. See docs/device-models.md.
 
 #include <atomic>
+#include <condition_variable>
 #include <deque>
 #include <functional>
-#include <condition_variable>
 #include <mutex>
 #include <thread>
 
 #include <QByteArray>
 #include <QHash>
-#include <QSet>
 #include <QIcon>
 #include <QObject>
+#include <QSet>
 #include <QStandardItemModel>
 #include <QTimer>
 
@@ -59,7 +59,10 @@ public:
     static QString cloudNameTitle();
 
     // Empties the search model in turn with the facade's events (any thread may call it).
-    void queueStartSearch() { dispatch([this] { onStartSearchDevice(); }, false); }
+    void queueStartSearch()
+    {
+        dispatch([this] { onStartSearchDevice(); }, false);
+    }
 
     // Events of the library's threads not yet applied (for tests and benchmarks).
     int pendingEvents() const;
@@ -167,4 +170,3 @@ private:
 
     static CModelManager *s_instance;
 };
-

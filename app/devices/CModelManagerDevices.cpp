@@ -9,15 +9,21 @@
 
 #include "core/CGlobalData.h"
 #include "core/CGlobalLogic.h"
-#include "devices/DeviceInputRules.h"
 #include "core/LunvikLog.h"
+#include "devices/DeviceInputRules.h"
 
 using DeviceInputRules::fieldText;
 
 namespace {
 
-bool isCamera(const Zabrel_DeviceInfo &d) { return d.DeviceType == kIpCameraType; }
-bool makersProtocol(uint32_t vendor) { return vendor == 0 || vendor == 8 || vendor == 9; }
+bool isCamera(const Zabrel_DeviceInfo &d)
+{
+    return d.DeviceType == kIpCameraType;
+}
+bool makersProtocol(uint32_t vendor)
+{
+    return vendor == 0 || vendor == 8 || vendor == 9;
+}
 
 QString disconnectedIcon(bool camera)
 {
@@ -255,7 +261,7 @@ void CModelManager::onDeviceConnected(long id)
     Zabrel_DeviceInfo d;
     const bool known = readDevice(id, &d);
     qCDebug(lcLvDevices) << "CModelManager::onDeviceConnected id =" << id << "ip =" << fieldText(d.Address)
-             << "type =" << d.DeviceType;
+                         << "type =" << d.DeviceType;
     if (!known)
         return;
     const bool camera = isCamera(d);
@@ -311,9 +317,7 @@ void CModelManager::onDeviceDisconnected(long id)
 
 void CModelManager::onDeviceStatusChanged(long id, int status)
 {
-    const QString text = status > 0   ? tr("Connected")
-                         : status == 0 ? tr("Offline")
-                                       : CGlobalLogic::errorText(status);
+    const QString text = status > 0 ? tr("Connected") : status == 0 ? tr("Offline") : CGlobalLogic::errorText(status);
     QStandardItemModel *added = m_models[AddedDevices];
     bool clearStatus = false;
     for (int row : rowsOfDevice(AddedDevices, id)) {
@@ -360,9 +364,15 @@ void CModelManager::showLiveVideo(long id, int channel, bool open, int stream)
     }
 }
 
-void CModelManager::onRealPlayStarted(long id, int channel, int stream) { showLiveVideo(id, channel, true, stream); }
+void CModelManager::onRealPlayStarted(long id, int channel, int stream)
+{
+    showLiveVideo(id, channel, true, stream);
+}
 
-void CModelManager::onRealPlayStoped(long id, int channel) { showLiveVideo(id, channel, false, 2); }
+void CModelManager::onRealPlayStoped(long id, int channel)
+{
+    showLiveVideo(id, channel, false, 2);
+}
 
 // ---- Answers of the devices ----
 

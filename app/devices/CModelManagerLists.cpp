@@ -66,12 +66,27 @@ void CModelManager::onDeviceSearched(Zabrel_LanDeviceInfo r, int family)
         vendor = fieldText(r.Name) == QLatin1String("Marlo") ? QStringLiteral("Marlo") : CMainIni::getDefaultVendor();
         key = QStringLiteral("%1_%2").arg(serial, mac);
         break;
-    case 1: vendor = tr("Onvif"); key = QStringLiteral("%1_%2").arg(serial, serial); break;
-    case 3: vendor = tr("DH"); break;
-    case 5: vendor = tr("JC"); key = QStringLiteral("%1_%2").arg(serial, serial); break;
-    case 8: vendor = tr("Marlo"); key = QStringLiteral("%1_%2").arg(serial, mac); break;
-    case 9: vendor = tr("Talmora"); key = QStringLiteral("%1_%2").arg(serial, mac); break;
-    default: break;
+    case 1:
+        vendor = tr("Onvif");
+        key = QStringLiteral("%1_%2").arg(serial, serial);
+        break;
+    case 3:
+        vendor = tr("DH");
+        break;
+    case 5:
+        vendor = tr("JC");
+        key = QStringLiteral("%1_%2").arg(serial, serial);
+        break;
+    case 8:
+        vendor = tr("Marlo");
+        key = QStringLiteral("%1_%2").arg(serial, mac);
+        break;
+    case 9:
+        vendor = tr("Talmora");
+        key = QStringLiteral("%1_%2").arg(serial, mac);
+        break;
+    default:
+        break;
     }
     const bool ours = protocol == 0 || protocol == 8 || protocol == 9;
 
@@ -85,8 +100,7 @@ void CModelManager::onDeviceSearched(Zabrel_LanDeviceInfo r, int family)
     QList<QStandardItem *> row;
     QStandardItem *first = cell(QString(), false);
     first->setCheckable(true);
-    row << first << cell(address, true)
-        << cell(ours || protocol == 5 ? serial : tr("Not Available"), false);
+    row << first << cell(address, true) << cell(ours || protocol == 5 ? serial : tr("Not Available"), false);
     QStandardItem *addr = cell(QStringLiteral("%1:%2").arg(address).arg(r.TcpPort), ours);
     addr->setData(address, AddressRole);
     addr->setData(int(r.TcpPort), PortRole);
@@ -142,14 +156,22 @@ namespace {
 QString alarmKindText(int kind)
 {
     switch (kind) {
-    case 0: return CModelManager::tr("Video Loss");
-    case 1: return CModelManager::tr("Exteranl");
-    case 2: return CModelManager::tr("Motion Detect");
-    case 3: return CModelManager::tr("VideoAnalyse");
-    case 4: return CModelManager::tr("Video Blind");
-    case 5: return CModelManager::tr("Disk  Full");
-    case 6: return CModelManager::tr("Disk Error");
-    default: return CModelManager::tr("Alarm %1").arg(kind);
+    case 0:
+        return CModelManager::tr("Video Loss");
+    case 1:
+        return CModelManager::tr("Exteranl");
+    case 2:
+        return CModelManager::tr("Motion Detect");
+    case 3:
+        return CModelManager::tr("VideoAnalyse");
+    case 4:
+        return CModelManager::tr("Video Blind");
+    case 5:
+        return CModelManager::tr("Disk  Full");
+    case 6:
+        return CModelManager::tr("Disk Error");
+    default:
+        return CModelManager::tr("Alarm %1").arg(kind);
     }
 }
 
@@ -224,7 +246,8 @@ void CModelManager::onAlarmInfo(Zabrel_LogInfo a)
     row << status;
     row << cell(QStringLiteral("%1 %2").arg(alarmKindText(int(a.SubLogType)),
                                             alarmStateText(int(a.SubLogType), int(a.Status))));
-    const QDateTime when(QDate(int(a.Year), int(a.Month), int(a.Day)), QTime(int(a.Hour), int(a.Minute), int(a.Second)));
+    const QDateTime when(QDate(int(a.Year), int(a.Month), int(a.Day)),
+                         QTime(int(a.Hour), int(a.Minute), int(a.Second)));
     row << cell(when.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
     QString device;
     if (int32_t(a.DeviceID) > 0) {
@@ -319,9 +342,11 @@ void CModelManager::refreshPass()
                 continue;
             const long id = long(d.ID);
             if (d.DigitalChan > 0)
-                QMetaObject::invokeMethod(this, [this, id] { requestDecoderStatus(id); }, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(
+                    this, [this, id] { requestDecoderStatus(id); }, Qt::QueuedConnection);
             if (d.DeviceType != kIpCameraType)
-                QMetaObject::invokeMethod(this, [this, id] { requestChannelNames(id); }, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(
+                    this, [this, id] { requestChannelNames(id); }, Qt::QueuedConnection);
             logic->getOemDeviceStatusInfo(id);
         }
     }

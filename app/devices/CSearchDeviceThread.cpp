@@ -8,8 +8,9 @@ CSearchDeviceThread::CSearchDeviceThread(QObject *parent)
 {
     // Emitted on the search thread; the search model is emptied in turn with the results.
     CModelManager *models = CModelManager::Instance();
-    connect(this, &CSearchDeviceThread::searchStarted, models, [models] { models->queueStartSearch(); },
-            Qt::DirectConnection);
+    connect(
+        this, &CSearchDeviceThread::searchStarted, models, [models] { models->queueStartSearch(); },
+        Qt::DirectConnection);
 }
 
 CSearchDeviceThread::~CSearchDeviceThread()

@@ -9,7 +9,10 @@ namespace DeviceInputRules {
 
 namespace {
 
-QString tr(const char *context, const char *text) { return QCoreApplication::translate(context, text); }
+QString tr(const char *context, const char *text)
+{
+    return QCoreApplication::translate(context, text);
+}
 
 // Texts that the shared messages below look up in their caller's context.
 [[maybe_unused]] const char *const kSharedTexts[] = {
@@ -28,7 +31,10 @@ constexpr int kFieldBytes = 63; // a 64-byte record field with its terminator
 
 } // namespace
 
-QString forbiddenNameCharacters() { return QStringLiteral("?\\/*\"<>|'"); }
+QString forbiddenNameCharacters()
+{
+    return QStringLiteral("?\\/*\"<>|'");
+}
 
 bool hasForbiddenNameCharacter(const QString &name)
 {
@@ -39,7 +45,10 @@ bool hasForbiddenNameCharacter(const QString &name)
     return false;
 }
 
-QString forbiddenNameMessage(const char *context) { return tr(context, "Device name can't contains ?\\/*\"<>|'"); }
+QString forbiddenNameMessage(const char *context)
+{
+    return tr(context, "Device name can't contains ?\\/*\"<>|'");
+}
 
 QByteArray cutUtf8(const QString &text, int maxBytes)
 {

@@ -24,10 +24,16 @@ QByteArray cutUtf8(const QString &text, int maxBytes);
 // Writes text into a fixed field: at most size - 1 bytes on a character boundary, the rest of
 // the field zero, so the field is always terminated.
 void copyToField(char *field, size_t size, const QString &text);
-template <size_t N> void copyToField(char (&field)[N], const QString &text) { copyToField(field, N, text); }
+template <size_t N> void copyToField(char (&field)[N], const QString &text)
+{
+    copyToField(field, N, text);
+}
 // The text of a zero-terminated field that may lack its terminator.
 QString fieldText(const char *field, size_t size);
-template <size_t N> QString fieldText(const char (&field)[N]) { return fieldText(field, N); }
+template <size_t N> QString fieldText(const char (&field)[N])
+{
+    return fieldText(field, N);
+}
 
 // A port is a decimal number from 1 to 65535 (no sign, no blanks).
 bool parsePort(const QString &text, int *port);
@@ -47,7 +53,7 @@ QString checkLanSettings(const QString &address, const QString &port, const QStr
 // What the add and edit device dialog checks before it stores a device.
 struct DeviceInput
 {
-    int loginType = 0;     // 0 address, 2 cloud serial, 4 UID, 5 IPv6
+    int loginType = 0; // 0 address, 2 cloud serial, 4 UID, 5 IPv6
     QString name;
     QString address;
     QString port;
@@ -63,7 +69,7 @@ struct DeviceRequest
 {
     QString address;
     int port = 0;
-    QString serial;        // the serial argument of the add
+    QString serial; // the serial argument of the add
 };
 
 // Texts in the context "CDeviceEditDlg".

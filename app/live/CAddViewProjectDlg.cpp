@@ -51,7 +51,9 @@ QString CAddViewProjectDlg::checkName(const QString &name)
     if (bytes == 0)
         return tr("Input view name!");
     if (bytes > TourProjectRules::NameBytes)
-        return QStringLiteral("%1 %2 %3").arg(tr("View name"), tr("Maximum character limit is")).arg(TourProjectRules::NameBytes);
+        return QStringLiteral("%1 %2 %3")
+            .arg(tr("View name"), tr("Maximum character limit is"))
+            .arg(TourProjectRules::NameBytes);
     if (name.contains(QLatin1Char('\'')))
         return tr("View name can't contains American single quotes!");
     return {};
@@ -69,4 +71,7 @@ void CAddViewProjectDlg::onSave()
     accept();
 }
 
-void CAddViewProjectDlg::onCancel() { close(); }
+void CAddViewProjectDlg::onCancel()
+{
+    close();
+}

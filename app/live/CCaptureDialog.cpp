@@ -152,14 +152,20 @@ void CCaptureDialog::showEvent(QShowEvent *event)
     m_picture->setPixmap(QPixmap::fromImage(m_image.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation)));
 }
 
-void CCaptureDialog::onSavePicure() { accept(); }
-void CCaptureDialog::onCancel() { close(); }
+void CCaptureDialog::onSavePicure()
+{
+    accept();
+}
+void CCaptureDialog::onCancel()
+{
+    close();
+}
 
 void CCaptureDialog::onBrowseSavePath()
 {
-    const QString folder = CFileDialog::getExistingDirectory(
-        this, tr("Open Directory"), m_pathEdit->text(),
-        QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+    const QString folder = CFileDialog::getExistingDirectory(this, tr("Open Directory"), m_pathEdit->text(),
+                                                             QFileDialog::ShowDirsOnly
+                                                                 | QFileDialog::DontResolveSymlinks);
     if (!folder.isEmpty())
         m_pathEdit->setText(folder);
 }

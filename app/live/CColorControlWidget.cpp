@@ -11,14 +11,14 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-
 namespace {
 // The screen's free area centre for a window of that size, never beyond its top-left corner.
 QPoint centredOnScreen(const QSize &size)
 {
     QScreen *screen = QGuiApplication::primaryScreen();
     const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
-    return QPoint(qMax(area.left(), (area.width() - size.width()) / 2), qMax(area.top(), (area.height() - size.height()) / 2));
+    return QPoint(qMax(area.left(), (area.width() - size.width()) / 2),
+                  qMax(area.top(), (area.height() - size.height()) / 2));
 }
 } // namespace
 
@@ -88,10 +88,22 @@ void CColorControlWidget::report()
         emit colorChanged(m_brightness->value(), m_contrast->value(), m_saturation->value(), m_hue->value());
 }
 
-void CColorControlWidget::onBrightnessChanged(int) { report(); }
-void CColorControlWidget::onContrastChanged(int) { report(); }
-void CColorControlWidget::onSaturationChanged(int) { report(); }
-void CColorControlWidget::onHueChanged(int) { report(); }
+void CColorControlWidget::onBrightnessChanged(int)
+{
+    report();
+}
+void CColorControlWidget::onContrastChanged(int)
+{
+    report();
+}
+void CColorControlWidget::onSaturationChanged(int)
+{
+    report();
+}
+void CColorControlWidget::onHueChanged(int)
+{
+    report();
+}
 
 void CColorControlWidget::onDefault()
 {

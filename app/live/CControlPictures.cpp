@@ -15,12 +15,12 @@ int g_generation = 0;
 size_t paletteKey(const QPalette &palette)
 {
     size_t key = 0;
-    for (int role = 0; role < QPalette::NColorRoles; ++role)
-    {
+    for (int role = 0; role < QPalette::NColorRoles; ++role) {
         const QBrush &brush = palette.brush(QPalette::ColorRole(role));
         // A gradient or texture brush is its own look (by its cache key).
         key = qHashMulti(key, quint64(brush.color().rgba64()), int(brush.style()),
-                         brush.style() == Qt::SolidPattern || brush.style() == Qt::NoBrush ? qint64(0) : palette.cacheKey());
+                         brush.style() == Qt::SolidPattern || brush.style() == Qt::NoBrush ? qint64(0)
+                                                                                           : palette.cacheKey());
     }
     return key;
 }
@@ -31,7 +31,8 @@ void CControlPictures::restyled()
     ++g_generation;
 }
 
-void CControlPictures::paint(QWidget *control, int state, const QString &look, const std::function<void(QPainter &)> &draw)
+void CControlPictures::paint(QWidget *control, int state, const QString &look,
+                             const std::function<void(QPainter &)> &draw)
 {
     const qreal ratio = control->devicePixelRatioF();
     const QWidget *parent = control->parentWidget();

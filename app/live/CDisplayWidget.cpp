@@ -9,18 +9,21 @@
 #include <QThread>
 
 #include "core/CGlobalLogic.h"
+#include "core/LunvikLog.h"
 #include "live/CVideoFrame.h"
 #include "live/CVideoWidget.h"
 #include "live/CVideoWindow.h"
 #include "live/CVideoWnd.h"
 #include "widgets/CMessageBox.h"
 #include "widgets/FancyMessageBox.h"
-#include "core/LunvikLog.h"
 
 namespace {
-CGlobalLogic *logic() { return CGlobalLogic::Instance(); }
-constexpr int kZoomSpace = 8192;
+CGlobalLogic *logic()
+{
+    return CGlobalLogic::Instance();
 }
+constexpr int kZoomSpace = 8192;
+} // namespace
 
 CDisplayWidget::CDisplayWidget(QWidget *page, int kind, int windowBase, int initialCount)
     : QWidget(page)
@@ -59,11 +62,15 @@ CDisplayWidget::CDisplayWidget(QWidget *page, int kind, int windowBase, int init
     connect(m_grid, &CVideoWnd::sig_onPtzClicked, this, &CDisplayWidget::slot_PtzClicked);
     connect(m_grid, &CVideoWnd::sig_onSetRender, this, &CDisplayWidget::onSetRender);
     connect(m_grid, &CVideoWnd::sig_ChangeFishMode, this, &CDisplayWidget::OnChangeFishMode);
-    connect(m_grid, &CVideoWnd::sig_DoubleClickChangedStreamType, this, &CDisplayWidget::onDoubleClickChangedStreamType);
+    connect(m_grid, &CVideoWnd::sig_DoubleClickChangedStreamType, this,
+            &CDisplayWidget::onDoubleClickChangedStreamType);
     connect(this, &CDisplayWidget::showPtzWidget, m_grid, &CVideoWnd::showPtzWidget);
 }
 
-int CDisplayWidget::getWindowMode() const { return m_grid->pageCellCount(0); }
+int CDisplayWidget::getWindowMode() const
+{
+    return m_grid->pageCellCount(0);
+}
 
 int CDisplayWidget::windowOf(void *handle) const
 {
@@ -193,9 +200,15 @@ void CDisplayWidget::onVideoOpration(void *handle, Btn_Type_EX button)
     if (window < 0)
         return;
     switch (button) {
-    case BtnStop: emit stopVideo(window); break;
-    case BtnRecord: recordClicked(window, handle); break;
-    case BtnCapture: logic()->captureByWnd(window, 0, nullptr); break;
+    case BtnStop:
+        emit stopVideo(window);
+        break;
+    case BtnRecord:
+        recordClicked(window, handle);
+        break;
+    case BtnCapture:
+        logic()->captureByWnd(window, 0, nullptr);
+        break;
     case BtnAudio:
         logic()->switchSound(window);
         m_grid->setWndBtnCheck(handle, BtnAudio, m_grid->wndSound(handle));
@@ -265,7 +278,9 @@ void CDisplayWidget::onMenuTriggered(QAction *action)
             logic()->stopPreviewByWnd(m_base + i);
         m_grid->hidePanels();
         break;
-    case 0: emit stop(); break;
+    case 0:
+        emit stop();
+        break;
     case 2:
         if (!cell)
             break;
@@ -286,7 +301,8 @@ void CDisplayWidget::onMenuTriggered(QAction *action)
         else
             logic()->closeSound(window);
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -330,7 +346,9 @@ void CDisplayWidget::slot_SelectRegion(void *handle, QPoint a, QPoint b, int wid
     const int window = windowOf(handle);
     CVideoFrame *frame = cell->videoFrame();
     const QRect region = zoomRegion(cell->zoomRect(), a, b, frame->width(), frame->height());
-    if (logic()->displayRegion(window, region.left(), region.top(), region.right(), region.bottom(), width, height, true) < 0)
+    if (logic()->displayRegion(window, region.left(), region.top(), region.right(), region.bottom(), width, height,
+                               true)
+        < 0)
         return;
     cell->setZoomRect(region);
 }
@@ -367,10 +385,22 @@ void CDisplayWidget::onDoubleClickChangedStreamType(void *handle, int mode)
     }
 }
 
-void CDisplayWidget::activeNext(bool) { m_grid->ActiveNext(); }
-bool CDisplayWidget::isActiveWndPlaying() const { return m_grid->isActiveWndPlaying(); }
-bool CDisplayWidget::isChannelShown(long device, int channel) const { return m_grid->isChannelShown(device, channel); }
-WndChannelKey CDisplayWidget::windowKey(int index) const { return m_grid->wndKey(m_grid->getWndByIndex(index)); }
+void CDisplayWidget::activeNext(bool)
+{
+    m_grid->ActiveNext();
+}
+bool CDisplayWidget::isActiveWndPlaying() const
+{
+    return m_grid->isActiveWndPlaying();
+}
+bool CDisplayWidget::isChannelShown(long device, int channel) const
+{
+    return m_grid->isChannelShown(device, channel);
+}
+WndChannelKey CDisplayWidget::windowKey(int index) const
+{
+    return m_grid->wndKey(m_grid->getWndByIndex(index));
+}
 
 void CDisplayWidget::setWindowButtonChecked(int index, bool checked)
 {

@@ -13,7 +13,8 @@ CFrameRepaints &CFrameRepaints::instance()
 
 void CFrameRepaints::watch(QWidget *widget, std::function<bool()> newPicture)
 {
-    auto at = std::find_if(m_watched.begin(), m_watched.end(), [widget](const Watched &w) { return w.widget == widget; });
+    auto at = std::find_if(m_watched.begin(), m_watched.end(),
+                           [widget](const Watched &w) { return w.widget == widget; });
     if (at != m_watched.end())
         at->newPicture = std::move(newPicture);
     else
@@ -24,7 +25,8 @@ void CFrameRepaints::watch(QWidget *widget, std::function<bool()> newPicture)
 
 void CFrameRepaints::forget(QWidget *widget)
 {
-    m_watched.erase(std::remove_if(m_watched.begin(), m_watched.end(), [widget](const Watched &w) { return w.widget == widget; }),
+    m_watched.erase(std::remove_if(m_watched.begin(), m_watched.end(),
+                                   [widget](const Watched &w) { return w.widget == widget; }),
                     m_watched.end());
     if (m_watched.empty())
         m_timer.stop();

@@ -13,7 +13,10 @@
 #include "zabrel_configcommands.h"
 
 namespace {
-CGlobalLogic *logic() { return CGlobalLogic::Instance(); }
+CGlobalLogic *logic()
+{
+    return CGlobalLogic::Instance();
+}
 } // namespace
 
 CLprPanelHost::CLprPanelHost(CDisplayWidget *display, QWidget *page)

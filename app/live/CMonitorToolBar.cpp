@@ -63,9 +63,10 @@ CMonitorToolBar::CMonitorToolBar(QWidget *parent)
     for (int i = 0; i < 6; ++i) {
         auto *b = new QToolButton;
         b->setFixedSize(41, 25);
-        b->setStyleSheet(QStringLiteral("QToolButton{background-image:url(:/resources/images/button%1 normal.png)}"
-                                        "QToolButton:checked{background-image:url(:/resources/images/button%1 press.png)}")
-                             .arg(i + 1));
+        b->setStyleSheet(
+            QStringLiteral("QToolButton{background-image:url(:/resources/images/button%1 normal.png)}"
+                           "QToolButton:checked{background-image:url(:/resources/images/button%1 press.png)}")
+                .arg(i + 1));
         b->setDefaultAction(makeAction(kButtonCounts[i]));
         m_countButtons.append(b);
     }

@@ -50,9 +50,11 @@ CMonitorWidget::CMonitorWidget(QWidget *grid, int index, int translucency)
     m_aspect = makeList(bar, tr("Video Proportion"));
     m_aspect->addItems({tr("Auto"), tr("Original"), tr("4:3"), tr("16:9")});
     m_aspect->setCurrentIndex(0);
-    m_record = makeButton(tr("Record"), LiveIcons::toggleIcon(QStringLiteral("unrecord"), QStringLiteral("record")), true, true);
+    m_record = makeButton(tr("Record"), LiveIcons::toggleIcon(QStringLiteral("unrecord"), QStringLiteral("record")),
+                          true, true);
     m_snapshot = makeButton(tr("Snapshot"), LiveIcons::icon(QStringLiteral("snapshot")), false, true);
-    m_audio = makeButton(tr("Audio"), LiveIcons::toggleIcon(QStringLiteral("unaudio"), QStringLiteral("audio")), true, true);
+    m_audio = makeButton(tr("Audio"), LiveIcons::toggleIcon(QStringLiteral("unaudio"), QStringLiteral("audio")), true,
+                         true);
     m_ptz = makeButton(tr("PTZ"), LiveIcons::icon(QStringLiteral("ptz")), false, true);
     m_color = makeButton(tr("Video Color"), LiveIcons::icon(QStringLiteral("color")), false, true);
     m_close = makeButton(tr("Close"), LiveIcons::icon(QStringLiteral("close")), false, false);
@@ -62,9 +64,10 @@ CMonitorWidget::CMonitorWidget(QWidget *grid, int index, int translucency)
     QHBoxLayout *layout = titleLayout();
     layout->addWidget(spacer);
     layout->addStretch(1);
-    for (QWidget *w : {static_cast<QWidget *>(m_fishMode), static_cast<QWidget *>(m_aspect), static_cast<QWidget *>(m_record),
-                       static_cast<QWidget *>(m_snapshot), static_cast<QWidget *>(m_audio), static_cast<QWidget *>(m_ptz),
-                       static_cast<QWidget *>(m_color), static_cast<QWidget *>(m_plate), static_cast<QWidget *>(m_close)})
+    for (QWidget *w :
+         {static_cast<QWidget *>(m_fishMode), static_cast<QWidget *>(m_aspect), static_cast<QWidget *>(m_record),
+          static_cast<QWidget *>(m_snapshot), static_cast<QWidget *>(m_audio), static_cast<QWidget *>(m_ptz),
+          static_cast<QWidget *>(m_color), static_cast<QWidget *>(m_plate), static_cast<QWidget *>(m_close)})
         layout->addWidget(w);
     surface()->setSizePolicy(QSizePolicy::Expanding, surface()->sizePolicy().verticalPolicy());
     bar->raise();
@@ -103,7 +106,8 @@ void CMonitorWidget::fitTitleBar()
         need += qMax(w->minimumSize().width(), qMin(w->minimumSizeHint().width(), w->maximumWidth()));
         ++shown;
     }
-    need += (shown + 1) * qMax(0, layout->spacing()) + qMax(m_aspect->minimumWidth(), m_aspect->minimumSizeHint().width());
+    need += (shown + 1) * qMax(0, layout->spacing())
+            + qMax(m_aspect->minimumWidth(), m_aspect->minimumSizeHint().width());
     m_aspect->setVisible(titleBar()->width() >= need);
 }
 
@@ -138,8 +142,14 @@ void CMonitorWidget::slot_onRecordClick()
     m_record->setChecked(!m_record->isChecked());
     report(BtnRecord);
 }
-void CMonitorWidget::slot_onStopClick() { report(BtnStop); }
-void CMonitorWidget::slot_onCaptureClick() { report(BtnCapture); }
+void CMonitorWidget::slot_onStopClick()
+{
+    report(BtnStop);
+}
+void CMonitorWidget::slot_onCaptureClick()
+{
+    report(BtnCapture);
+}
 
 void CMonitorWidget::onPtzClick()
 {

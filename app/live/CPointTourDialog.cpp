@@ -95,9 +95,18 @@ void CPointTourDialog::setCruise(int cruise)
     m_cruise->setText(QString::number(cruise));
 }
 
-int CPointTourDialog::cruise() const { return m_cruise->text().toInt(); }
-int CPointTourDialog::preset() const { return m_preset->currentText().toInt(); }
-int CPointTourDialog::stayTime() const { return m_stay->text().toInt(); } // empty reads as 0
+int CPointTourDialog::cruise() const
+{
+    return m_cruise->text().toInt();
+}
+int CPointTourDialog::preset() const
+{
+    return m_preset->currentText().toInt();
+}
+int CPointTourDialog::stayTime() const
+{
+    return m_stay->text().toInt();
+} // empty reads as 0
 
 // The device answers none of these commands, so the toast says the command was handed on.
 void CPointTourDialog::onAddPreset()

@@ -50,8 +50,9 @@ QList<QPoint> ring(int r)
     const double rad = M_PI / 180.0;
     const int s1 = int(std::lround(r * std::sin(22.5 * rad))), c1 = int(std::lround(r * std::cos(22.5 * rad)));
     const int s2 = int(std::lround(r * std::sin(45 * rad)));
-    const QList<QPoint> offsets = {{0, -r},   {s1, -c1}, {s2, -s2}, {c1, -s1}, {r, 0},   {c1, s1},  {s2, s2}, {s1, c1},
-                                   {0, r},    {-s1, c1}, {-s2, s2}, {-c1, s1}, {-r, 0},  {-c1, -s1}, {-s2, -s2}, {-s1, -c1}};
+    const QList<QPoint> offsets = {{0, -r},  {s1, -c1},  {s2, -s2},  {c1, -s1}, {r, 0},    {c1, s1},
+                                   {s2, s2}, {s1, c1},   {0, r},     {-s1, c1}, {-s2, s2}, {-c1, s1},
+                                   {-r, 0},  {-c1, -s1}, {-s2, -s2}, {-s1, -c1}};
     QList<QPoint> points;
     for (const QPoint &o : offsets)
         points.append(QPoint(kOuter, kOuter) + o);
@@ -62,7 +63,8 @@ QPoint centredOnScreen(const QSize &size)
 {
     QScreen *screen = QGuiApplication::primaryScreen();
     const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
-    return QPoint(qMax(area.left(), (area.width() - size.width()) / 2), qMax(area.top(), (area.height() - size.height()) / 2));
+    return QPoint(qMax(area.left(), (area.width() - size.width()) / 2),
+                  qMax(area.top(), (area.height() - size.height()) / 2));
 }
 } // namespace
 
@@ -131,10 +133,20 @@ CPtzCtrlPanel::CPtzCtrlPanel(QWidget *parent)
     lens->setContentsMargins(0, 0, 0, 0);
     lens->setHorizontalSpacing(2);
     lens->setVerticalSpacing(5);
-    struct Lens { int code; const char *tip; const char *icon; int row; int column; };
-    const Lens buttons[] = {{8, QT_TR_NOOP("ZoomReduce"), "/icons/image_narrow.png", 0, 0}, {9, QT_TR_NOOP("ZoomAdd"), "/icons/image_enlarg.png", 0, 2},
-                            {13, QT_TR_NOOP("IrisReduce"), "/icons/iris_narrow.png", 1, 0}, {12, QT_TR_NOOP("IrisAdd"), "/icons/iris_enlarg.png", 1, 2},
-                            {10, QT_TR_NOOP("FocusReduce"), "/icons/focus_narrow.png", 2, 0}, {11, QT_TR_NOOP("FocusAdd"), "/icons/focus_enlarg.png", 2, 2}};
+    struct Lens
+    {
+        int code;
+        const char *tip;
+        const char *icon;
+        int row;
+        int column;
+    };
+    const Lens buttons[] = {{8, QT_TR_NOOP("ZoomReduce"), "/icons/image_narrow.png", 0, 0},
+                            {9, QT_TR_NOOP("ZoomAdd"), "/icons/image_enlarg.png", 0, 2},
+                            {13, QT_TR_NOOP("IrisReduce"), "/icons/iris_narrow.png", 1, 0},
+                            {12, QT_TR_NOOP("IrisAdd"), "/icons/iris_enlarg.png", 1, 2},
+                            {10, QT_TR_NOOP("FocusReduce"), "/icons/focus_narrow.png", 2, 0},
+                            {11, QT_TR_NOOP("FocusAdd"), "/icons/focus_enlarg.png", 2, 2}};
     for (const Lens &l : buttons) {
         auto *b = new CCommandButton(this);
         b->setCommand(l.code);
@@ -144,8 +156,12 @@ CPtzCtrlPanel::CPtzCtrlPanel(QWidget *parent)
         b->setFocusPolicy(Qt::NoFocus);
         b->setFixedSize(l.column == 0 && l.row == 0 ? QSize(24, 24) : QSize(26, 24));
         b->setText(l.column == 0 ? QStringLiteral("-") : QStringLiteral("+"));
-        b->setStyleSheet(l.column == 0 ? QStringLiteral("CCommandButton{border-radius:0px;border-top-left-radius:3px;border-bottom-left-radius:3px;}")
-                                       : QStringLiteral("CCommandButton{border-radius:0px;border-top-right-radius:3px;border-bottom-right-radius:3px;}"));
+        b->setStyleSheet(
+            l.column == 0
+                ? QStringLiteral(
+                    "CCommandButton{border-radius:0px;border-top-left-radius:3px;border-bottom-left-radius:3px;}")
+                : QStringLiteral(
+                    "CCommandButton{border-radius:0px;border-top-right-radius:3px;border-bottom-right-radius:3px;}"));
         lens->addWidget(b, l.row, l.column);
         connect(b, qOverload<int, int>(&CCommandButton::clicked), this, &CPtzCtrlPanel::ptzContral);
         m_lens.append(b);
@@ -223,12 +239,30 @@ CCommandButton *CPtzCtrlPanel::lensButton(int code) const
     return nullptr;
 }
 
-void CPtzCtrlPanel::onSpeedValueChange(int value) { emit ptzContral(24, value); }
-void CPtzCtrlPanel::onGotoBtnClicked() { emit ptzContral(14, m_presets->currentText().toInt()); }
-void CPtzCtrlPanel::onAddBtnClicked() { emit ptzContral(15, m_presets->currentText().toInt()); }
-void CPtzCtrlPanel::onDelBtnClicked() { emit ptzContral(16, m_presets->currentText().toInt()); }
-void CPtzCtrlPanel::onStartBtnClicked() { emit ptzContral(17, m_cruises->currentText().toInt()); }
-void CPtzCtrlPanel::onStopBtnClicked() { emit ptzContral(18, m_cruises->currentText().toInt()); }
+void CPtzCtrlPanel::onSpeedValueChange(int value)
+{
+    emit ptzContral(24, value);
+}
+void CPtzCtrlPanel::onGotoBtnClicked()
+{
+    emit ptzContral(14, m_presets->currentText().toInt());
+}
+void CPtzCtrlPanel::onAddBtnClicked()
+{
+    emit ptzContral(15, m_presets->currentText().toInt());
+}
+void CPtzCtrlPanel::onDelBtnClicked()
+{
+    emit ptzContral(16, m_presets->currentText().toInt());
+}
+void CPtzCtrlPanel::onStartBtnClicked()
+{
+    emit ptzContral(17, m_cruises->currentText().toInt());
+}
+void CPtzCtrlPanel::onStopBtnClicked()
+{
+    emit ptzContral(18, m_cruises->currentText().toInt());
+}
 
 void CPtzCtrlPanel::onEditBtnClicked()
 {

@@ -15,10 +15,10 @@
 #include "devices/DeviceTreeRoles.h"
 #include "live/CAddViewProjectDlg.h"
 #include "live/CDisplayWidget.h"
+#include "live/CLprPanelHost.h"
 #include "live/CVToolBtnPanel.h"
 #include "live/CVideoWidget.h"
 #include "live/CVideoWnd.h"
-#include "live/CLprPanelHost.h"
 #include "widgets/CMessageBox.h"
 #include "widgets/CSkin.h"
 #include "widgets/CSystemState.h"
@@ -28,8 +28,11 @@
 const char *const CRealPlayWidget::ChannelMimeType = "application/x-lunvik-channel";
 
 namespace {
-CGlobalLogic *logic() { return CGlobalLogic::Instance(); }
+CGlobalLogic *logic()
+{
+    return CGlobalLogic::Instance();
 }
+} // namespace
 
 CRealPlayWidget::CRealPlayWidget(QWidget *parent, int windowBase)
     : CDropWidget(parent)
@@ -148,8 +151,14 @@ void CRealPlayWidget::onDeviceConnected(long device)
     }
 }
 
-int CRealPlayWidget::windowMode() const { return m_display->getWindowMode(); }
-void CRealPlayWidget::setWindowMode(int count) { m_display->setWindowMode(count); }
+int CRealPlayWidget::windowMode() const
+{
+    return m_display->getWindowMode();
+}
+void CRealPlayWidget::setWindowMode(int count)
+{
+    m_display->setWindowMode(count);
+}
 
 void CRealPlayWidget::setCurrentWindow(int window)
 {
@@ -183,7 +192,10 @@ void CRealPlayWidget::onRealPlay(long device, int channel, int stream, int sourc
         m_display->activeNext(true);
 }
 
-void CRealPlayWidget::onStopRealPlay(long device, int channel) { logic()->stopPreview(device, channel); }
+void CRealPlayWidget::onStopRealPlay(long device, int channel)
+{
+    logic()->stopPreview(device, channel);
+}
 
 void CRealPlayWidget::onStopVideo(int window)
 {
@@ -200,7 +212,10 @@ void CRealPlayWidget::onPlayDevice(long device, int stream)
     logic()->startDevicePreview(device, m_current, n, stream, m_base);
 }
 
-void CRealPlayWidget::onStopDevice(long device) { logic()->stopDevicePreview(device); }
+void CRealPlayWidget::onStopDevice(long device)
+{
+    logic()->stopDevicePreview(device);
+}
 
 void CRealPlayWidget::onActiveWnd(int index)
 {
@@ -330,14 +345,20 @@ void CRealPlayWidget::onTalk(long device)
     }
 }
 
-void CRealPlayWidget::onRemoveGroup(long group) { logic()->removeGroup(group); }
+void CRealPlayWidget::onRemoveGroup(long group)
+{
+    logic()->removeGroup(group);
+}
 
 void CRealPlayWidget::onUpdateRecordStatus(long, int, int window, bool recording)
 {
     m_display->setWindowButtonChecked(window - m_base, recording);
 }
 
-void CRealPlayWidget::onChangeFishMode(int window, int mode) { logic()->setFishEyeMode(window, mode); }
+void CRealPlayWidget::onChangeFishMode(int window, int mode)
+{
+    logic()->setFishEyeMode(window, mode);
+}
 
 void CRealPlayWidget::onShowFishEyeEnable(int window, long device, int channel)
 {
@@ -356,10 +377,17 @@ void CRealPlayWidget::onShowFishEyeEnable(int window, long device, int channel)
 void CRealPlayWidget::onTriggerFunction(int function)
 {
     switch (function) {
-    case 0: emit emitMaximizeWindow(true); break;
-    case 1: saveView(); break;
-    case 2: toggleTour(); break;
-    default: break;
+    case 0:
+        emit emitMaximizeWindow(true);
+        break;
+    case 1:
+        saveView();
+        break;
+    case 2:
+        toggleTour();
+        break;
+    default:
+        break;
     }
 }
 
@@ -433,8 +461,8 @@ bool CRealPlayWidget::openDropped(long device, int channel, QPoint at)
         // A whole device: its channels from the cell on, or nothing when it has none to show.
         Zabrel_DeviceInfo record;
         Zabrel_DeviceInfo::init(&record);
-        if (logic()->getDeviceInfo(device, &record) < 1 || record.LoginID <= 0 ||
-            record.AnalogChan + record.DigitalChan == 0)
+        if (logic()->getDeviceInfo(device, &record) < 1 || record.LoginID <= 0
+            || record.AnalogChan + record.DigitalChan == 0)
             return false;
         grid->slot_setActiveWnd(cell->handle());
         setCurrentWindow(window);

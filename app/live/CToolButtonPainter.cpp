@@ -1,8 +1,8 @@
 #include "CToolButtonPainter.h"
 
 #include <QAction>
-#include <QStyleOptionToolButton>
 #include <QStyle>
+#include <QStyleOptionToolButton>
 #include <QToolButton>
 
 void CToolButtonPainter::initStyleOption(const QToolButton *button, QStyleOptionToolButton *option)

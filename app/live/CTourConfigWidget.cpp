@@ -13,7 +13,10 @@
 using TourPageRules::GridSlot;
 
 namespace {
-CGlobalLogic *logic() { return CGlobalLogic::Instance(); }
+CGlobalLogic *logic()
+{
+    return CGlobalLogic::Instance();
+}
 
 void put(QGridLayout *grid, QWidget *widget, const GridSlot &slot, Qt::Alignment align = {})
 {
@@ -57,7 +60,10 @@ CTourConfigWidget::CTourConfigWidget(QWidget *parent)
     l->loadTourProjects();
 }
 
-void CTourConfigWidget::onAddProject() { onEditProject(-1); }
+void CTourConfigWidget::onAddProject()
+{
+    onEditProject(-1);
+}
 
 void CTourConfigWidget::onEditProject(int id)
 {

@@ -43,7 +43,16 @@ void CTourNodeWidget::setProjectInfo(int id, const Zabrel_ProjectInfo &project)
     m_area->update();
 }
 
-QString CTourNodeWidget::caption() const { return m_title->text(); }
+QString CTourNodeWidget::caption() const
+{
+    return m_title->text();
+}
 
-void CTourNodeWidget::onClose() { emit remove(m_id); }
-void CTourNodeWidget::onEdit() { emit edit(m_id); }
+void CTourNodeWidget::onClose()
+{
+    emit remove(m_id);
+}
+void CTourNodeWidget::onEdit()
+{
+    emit edit(m_id);
+}

@@ -20,7 +20,10 @@
 #include "widgets/FancyMessageBox.h"
 
 namespace {
-CGlobalLogic *logic() { return CGlobalLogic::Instance(); }
+CGlobalLogic *logic()
+{
+    return CGlobalLogic::Instance();
+}
 
 QToolButton *commonButton(QWidget *parent, const QString &text)
 {
@@ -226,4 +229,7 @@ void CTourProjectConfig::onContinue()
         loadProject(-1);
 }
 
-void CTourProjectConfig::onBtnClose() { close(); }
+void CTourProjectConfig::onBtnClose()
+{
+    close();
+}

@@ -8,7 +8,10 @@
 using namespace TourProjectRules;
 
 namespace {
-CGlobalLogic *logic() { return CGlobalLogic::Instance(); }
+CGlobalLogic *logic()
+{
+    return CGlobalLogic::Instance();
+}
 
 bool readDevice(long device, Zabrel_DeviceInfo *info)
 {
@@ -67,8 +70,7 @@ std::optional<QString> CTourProjectModel::label(int index) const
     Zabrel_DeviceInfo info;
     if (!readDevice(long(entry.DeviceID), &info))
         return std::nullopt;
-    return windowLabel(DeviceInputRules::fieldText(info.Name), info.DeviceType, int(entry.Channel),
-                       int(entry.Stream));
+    return windowLabel(DeviceInputRules::fieldText(info.Name), info.DeviceType, int(entry.Channel), int(entry.Stream));
 }
 
 CTourProjectModel::Bind CTourProjectModel::bind(int index, long device, int channel, int stream, QString *text)

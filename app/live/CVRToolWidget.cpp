@@ -18,16 +18,24 @@ const char *const kShapeNames[CVRToolWidget::ShapeCount] = {
     QT_TRANSLATE_NOOP("CVRToolWidget", "Grid_3R"),
 };
 
-bool twoRows(int type) { return type == 1 || type == 2 || type == 4; }
-bool oneRow(int type) { return type == 3 || type == 5; }
+bool twoRows(int type)
+{
+    return type == 1 || type == 2 || type == 4;
+}
+bool oneRow(int type)
+{
+    return type == 3 || type == 5;
+}
 
 QString buttonStyle(const QString &image)
 {
     const QString icons = CSkin::skinPath() + QStringLiteral("/icons");
-    return QStringLiteral("QToolButton{border:0px;background: transparent;border-image:url(%1/Fennow/VR_%2_Normal.png)}"
-                          "QToolButton:hover{border:0px;background: transparent;border-image:url(%1/Fennow/VR_%2_Select.png)}"
-                          "QToolButton:press{border:0px;background: transparent;border-image:url(%1/Fennow/VR_%2_Select.png)}"
-                          "QToolButton:checked{border:0px;background: transparent;border-image:url(%1/Fennow/VR_%2_Select.png);color:rgb(250,250,250)}")
+    return QStringLiteral(
+               "QToolButton{border:0px;background: transparent;border-image:url(%1/Fennow/VR_%2_Normal.png)}"
+               "QToolButton:hover{border:0px;background: transparent;border-image:url(%1/Fennow/VR_%2_Select.png)}"
+               "QToolButton:press{border:0px;background: transparent;border-image:url(%1/Fennow/VR_%2_Select.png)}"
+               "QToolButton:checked{border:0px;background: "
+               "transparent;border-image:url(%1/Fennow/VR_%2_Select.png);color:rgb(250,250,250)}")
         .arg(icons, image);
 }
 } // namespace

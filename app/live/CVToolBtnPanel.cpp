@@ -66,10 +66,7 @@ protected:
     void resizeEvent(QResizeEvent *) override { place(); }
 
 private:
-    int widthFor(int buttons) const
-    {
-        return buttons <= 0 ? 0 : buttons * (m_more->width() + kCountGap) - kCountGap;
-    }
+    int widthFor(int buttons) const { return buttons <= 0 ? 0 : buttons * (m_more->width() + kCountGap) - kCountGap; }
 
     void place()
     {
@@ -121,7 +118,8 @@ CVToolBtnPanel::CVToolBtnPanel(const QList<int> &counts, bool splitOnly, QWidget
     layout->addWidget(countBox);
     if (!splitOnly) {
         auto *functions = new QButtonGroup(this);
-        QToolButton *maximise = toolButton(countBox, QSize(30, 30), QStringLiteral("/buttons/MaximazeWindow.png"), tr("Maximize Window"));
+        QToolButton *maximise = toolButton(countBox, QSize(30, 30), QStringLiteral("/buttons/MaximazeWindow.png"),
+                                           tr("Maximize Window"));
         countLayout->addWidget(maximise);
         functions->addButton(maximise, 0);
         layout->addSpacerItem(spacer());
@@ -130,7 +128,8 @@ CVToolBtnPanel::CVToolBtnPanel(const QList<int> &counts, bool splitOnly, QWidget
         auto *functionLayout = new QHBoxLayout(functionBox);
         functionLayout->setSpacing(10);
         functionLayout->setContentsMargins(20, 4, 20, 4);
-        QToolButton *save = toolButton(functionBox, QSize(30, 30), QStringLiteral("/buttons/SaveView.png"), tr("Save View"));
+        QToolButton *save = toolButton(functionBox, QSize(30, 30), QStringLiteral("/buttons/SaveView.png"),
+                                       tr("Save View"));
         m_tour = toolButton(functionBox, QSize(30, 30), QStringLiteral("/buttons/StartTour.png"), tr("Tour"));
         functions->addButton(save, 1);
         functions->addButton(m_tour, 2);
@@ -158,5 +157,5 @@ void CVToolBtnPanel::onUpdateTourStatus(bool touring)
 {
     if (m_tour)
         m_tour->setIcon(QIcon(CSkin::picture(touring ? QStringLiteral("/buttons/StopTour.png")
-                                                            : QStringLiteral("/buttons/StartTour.png"))));
+                                                     : QStringLiteral("/buttons/StartTour.png"))));
 }

@@ -8,8 +8,8 @@
 // What the decoder threads and the GUI thread share of a frame: two flags, no lock.
 struct CVideoFrame::Arrivals
 {
-    std::atomic<bool> playing {false};
-    std::atomic<bool> fresh {false}; // a picture came since the last repaint round asked
+    std::atomic<bool> playing{false};
+    std::atomic<bool> fresh{false}; // a picture came since the last repaint round asked
 };
 
 CVideoFrame::CVideoFrame(QWidget *surface, Kind kind)

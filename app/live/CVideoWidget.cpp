@@ -56,7 +56,8 @@ CVideoWidget::CVideoWidget(QWidget *parent, int index, int translucency, int sur
         connect(this, SIGNAL(sig_OnBtnClick(void *, Btn_Type_EX)), parent,
                 SLOT(slot_OnWndBtnClicked(void *, Btn_Type_EX)));
         connect(this, SIGNAL(sig_dbWndclick(void *)), parent, SLOT(slot_dbWndClick(void *)));
-        connect(this, SIGNAL(sig_sendPtzCommand(void *, int, int)), parent, SIGNAL(sig_SendPtzCommand(void *, int, int)));
+        connect(this, SIGNAL(sig_sendPtzCommand(void *, int, int)), parent,
+                SIGNAL(sig_SendPtzCommand(void *, int, int)));
         connect(this, SIGNAL(sig_OnMouseRightBtnClick(void *)), parent, SLOT(slot_OnRightMouseClick(void *)));
         connect(this, SIGNAL(sig_colorBtnClicked()), parent, SLOT(slot_ColorBtnClicked()));
         connect(this, SIGNAL(sig_ptzBtnClicked()), parent, SLOT(slot_PtzBtnClicked()));
@@ -64,18 +65,54 @@ CVideoWidget::CVideoWidget(QWidget *parent, int index, int translucency, int sur
     }
 }
 
-CVideoFrame *CVideoWidget::videoFrame() const { return m_surface->videoFrame(); }
-QString CVideoWidget::titleText() const { return m_label->text(); }
-bool CVideoWidget::isPlaying() const { return m_surface->isPlaying(); }
-bool CVideoWidget::isRegionMode() const { return m_surface->isRegionMode(); }
-void CVideoWidget::setZoomRect(const QRect &rect) { m_surface->setZoomRect(rect); }
-QRect CVideoWidget::zoomRect() const { return m_surface->zoomRect(); }
-void CVideoWidget::setWndStatus(int status) { m_surface->SetWndStatus(status); }
-void CVideoWidget::setMouseMode(int mode) { m_surface->setMouseMode(mode); }
-void CVideoWidget::setKeepProportion(bool keep) { m_surface->setKeepProportion(keep); }
-void CVideoWidget::setAspectRatio(double ratio) { m_surface->setAspectRatio(ratio); }
-void CVideoWidget::setSourceRatio(double ratio) { m_surface->setSourceRatio(ratio); }
-void CVideoWidget::setFollowSourceRatio(bool follow) { m_surface->setFollowSourceRatio(follow); }
+CVideoFrame *CVideoWidget::videoFrame() const
+{
+    return m_surface->videoFrame();
+}
+QString CVideoWidget::titleText() const
+{
+    return m_label->text();
+}
+bool CVideoWidget::isPlaying() const
+{
+    return m_surface->isPlaying();
+}
+bool CVideoWidget::isRegionMode() const
+{
+    return m_surface->isRegionMode();
+}
+void CVideoWidget::setZoomRect(const QRect &rect)
+{
+    m_surface->setZoomRect(rect);
+}
+QRect CVideoWidget::zoomRect() const
+{
+    return m_surface->zoomRect();
+}
+void CVideoWidget::setWndStatus(int status)
+{
+    m_surface->SetWndStatus(status);
+}
+void CVideoWidget::setMouseMode(int mode)
+{
+    m_surface->setMouseMode(mode);
+}
+void CVideoWidget::setKeepProportion(bool keep)
+{
+    m_surface->setKeepProportion(keep);
+}
+void CVideoWidget::setAspectRatio(double ratio)
+{
+    m_surface->setAspectRatio(ratio);
+}
+void CVideoWidget::setSourceRatio(double ratio)
+{
+    m_surface->setSourceRatio(ratio);
+}
+void CVideoWidget::setFollowSourceRatio(bool follow)
+{
+    m_surface->setFollowSourceRatio(follow);
+}
 
 void CVideoWidget::repaintSurface()
 {
@@ -93,11 +130,24 @@ void CVideoWidget::OnActive(bool active, bool raise)
     update(band);
 }
 
-void CVideoWidget::setSurfaceAcceptDrops(bool accept) { videoFrame()->setAcceptDrops(accept); }
-void CVideoWidget::installSurfaceEventFilter(QObject *filter) { videoFrame()->installEventFilter(filter); }
-void CVideoWidget::showFishEyeTools(bool, int) {}
-void CVideoWidget::setTitleText(const QString &text) { m_label->setText(text); }
-void CVideoWidget::slot_setBtnCheck(Btn_Type_EX, bool) {}
+void CVideoWidget::setSurfaceAcceptDrops(bool accept)
+{
+    videoFrame()->setAcceptDrops(accept);
+}
+void CVideoWidget::installSurfaceEventFilter(QObject *filter)
+{
+    videoFrame()->installEventFilter(filter);
+}
+void CVideoWidget::showFishEyeTools(bool, int)
+{
+}
+void CVideoWidget::setTitleText(const QString &text)
+{
+    m_label->setText(text);
+}
+void CVideoWidget::slot_setBtnCheck(Btn_Type_EX, bool)
+{
+}
 
 void CVideoWidget::slot_resetWnd()
 {
@@ -113,7 +163,10 @@ void CVideoWidget::slot_wndMesInfo(WndMessage_type type, int, QString text)
         m_surface->setMessageText(text);
 }
 
-void CVideoWidget::slot_onMousePress(QSubWidget *) { emit sig_activWnd(m_handle); }
+void CVideoWidget::slot_onMousePress(QSubWidget *)
+{
+    emit sig_activWnd(m_handle);
+}
 
 void CVideoWidget::slot_OnMouseRightClick()
 {
@@ -121,10 +174,22 @@ void CVideoWidget::slot_OnMouseRightClick()
     emit sig_OnMouseRightBtnClick(m_handle);
 }
 
-void CVideoWidget::slot_dbVideoWidget() { emit sig_dbWndclick(m_handle); }
-void CVideoWidget::slot_sendPtzCommand(int a, int b) { emit sig_sendPtzCommand(m_handle, a, b); }
-void CVideoWidget::slot_RectanglePoint(QPoint a, QPoint b) { emit sig_RectanglePoint(m_handle, a, b); }
-void CVideoWidget::slot_OnFloatingChanged(bool floating) { emit floatingChanged(m_handle, floating); }
+void CVideoWidget::slot_dbVideoWidget()
+{
+    emit sig_dbWndclick(m_handle);
+}
+void CVideoWidget::slot_sendPtzCommand(int a, int b)
+{
+    emit sig_sendPtzCommand(m_handle, a, b);
+}
+void CVideoWidget::slot_RectanglePoint(QPoint a, QPoint b)
+{
+    emit sig_RectanglePoint(m_handle, a, b);
+}
+void CVideoWidget::slot_OnFloatingChanged(bool floating)
+{
+    emit floatingChanged(m_handle, floating);
+}
 
 void CVideoWidget::slot_OnChangeProtortion(int type)
 {

@@ -48,7 +48,10 @@ public:
     void repaintSurface();
     void resetWnd() { emit sig_resetWnd(); }
     void setButtonChecked(Btn_Type_EX button, bool checked) { emit sig_setBtnCheck(button, checked); }
-    void showWndMessage(WndMessage_type type, int value, const QString &text) { emit sig_wndMesInfo(type, value, text); }
+    void showWndMessage(WndMessage_type type, int value, const QString &text)
+    {
+        emit sig_wndMesInfo(type, value, text);
+    }
 
     virtual void OnActive(bool active, bool raise);
     virtual void setSurfaceAcceptDrops(bool accept);

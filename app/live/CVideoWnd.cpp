@@ -7,8 +7,8 @@
 #include "core/CMainIni.h"
 #include "live/CColorControlWidget.h"
 #include "live/CMonitorWidget.h"
-#include "live/CPtzCtrlPanel.h"
 #include "live/CPlayViewWidget.h"
+#include "live/CPtzCtrlPanel.h"
 #include "live/CTourViewWidget.h"
 #include "live/CVideoWindow.h"
 #include "widgets/CSkin.h"
@@ -103,20 +103,47 @@ int CVideoWnd::pageCellCount(int page) const
     return page == 0 ? m_page->shownCount() : 0;
 }
 
-#define WITH_CELL(handle)                                                                                            \
-    CVideoWidget *cell = cellOf(handle);                                                                            \
-    if (!cell)                                                                                                     \
+#define WITH_CELL(handle)                                                                                              \
+    CVideoWidget *cell = cellOf(handle);                                                                               \
+    if (!cell)                                                                                                         \
         return;
 
-void CVideoWnd::setWndStatus(void *handle, int status) { WITH_CELL(handle) cell->setWndStatus(status); }
-void CVideoWnd::resetWnd(void *handle) { WITH_CELL(handle) cell->resetWnd(); }
-void CVideoWnd::repaintWnd(void *handle) { WITH_CELL(handle) cell->repaintSurface(); }
-void CVideoWnd::setWndKey(void *handle, WndChannelKey key) { WITH_CELL(handle) cell->setChannelKey(key); }
-void CVideoWnd::setWndText(void *handle, const QString &text) { WITH_CELL(handle) cell->setTitleText(text); }
-void CVideoWnd::setWndMessage(void *handle, const QString &text) { WITH_CELL(handle) cell->showWndMessage(WndMesCenter, 0, text); }
-void CVideoWnd::setWndSound(void *handle, bool on) { WITH_CELL(handle) cell->setSoundOn(on); }
-void CVideoWnd::setWndMouseMode(void *handle, int mode) { WITH_CELL(handle) cell->setMouseMode(mode); }
-void CVideoWnd::showFishEyeTools(void *handle, bool enabled, int kind) { WITH_CELL(handle) cell->showFishEyeTools(enabled, kind); }
+void CVideoWnd::setWndStatus(void *handle, int status)
+{
+    WITH_CELL(handle) cell->setWndStatus(status);
+}
+void CVideoWnd::resetWnd(void *handle)
+{
+    WITH_CELL(handle) cell->resetWnd();
+}
+void CVideoWnd::repaintWnd(void *handle)
+{
+    WITH_CELL(handle) cell->repaintSurface();
+}
+void CVideoWnd::setWndKey(void *handle, WndChannelKey key)
+{
+    WITH_CELL(handle) cell->setChannelKey(key);
+}
+void CVideoWnd::setWndText(void *handle, const QString &text)
+{
+    WITH_CELL(handle) cell->setTitleText(text);
+}
+void CVideoWnd::setWndMessage(void *handle, const QString &text)
+{
+    WITH_CELL(handle) cell->showWndMessage(WndMesCenter, 0, text);
+}
+void CVideoWnd::setWndSound(void *handle, bool on)
+{
+    WITH_CELL(handle) cell->setSoundOn(on);
+}
+void CVideoWnd::setWndMouseMode(void *handle, int mode)
+{
+    WITH_CELL(handle) cell->setMouseMode(mode);
+}
+void CVideoWnd::showFishEyeTools(void *handle, bool enabled, int kind)
+{
+    WITH_CELL(handle) cell->showFishEyeTools(enabled, kind);
+}
 
 void CVideoWnd::setWndBtnCheck(void *handle, Btn_Type_EX button, bool checked)
 {
@@ -131,7 +158,8 @@ CVideoWidget *CVideoWnd::createCell()
 {
     CVideoWidget *cell = nullptr;
     switch (m_kind) {
-    case 2: case 3:
+    case 2:
+    case 3:
         cell = new CPlayViewWidget(this, m_made, m_translucency, m_kind);
         break;
     case 5:
@@ -277,11 +305,23 @@ void CVideoWnd::slot_OnChangeProtortion(void *handle, int choice)
     if (!cell)
         return;
     switch (choice) {
-    case 0: cell->setFollowSourceRatio(false); cell->setAspectRatio(0); break;
-    case 1: cell->setFollowSourceRatio(true); break;
-    case 2: cell->setFollowSourceRatio(false); cell->setAspectRatio(4.0 / 3.0); break;
-    case 3: cell->setFollowSourceRatio(false); cell->setAspectRatio(16.0 / 9.0); break;
-    default: break;
+    case 0:
+        cell->setFollowSourceRatio(false);
+        cell->setAspectRatio(0);
+        break;
+    case 1:
+        cell->setFollowSourceRatio(true);
+        break;
+    case 2:
+        cell->setFollowSourceRatio(false);
+        cell->setAspectRatio(4.0 / 3.0);
+        break;
+    case 3:
+        cell->setFollowSourceRatio(false);
+        cell->setAspectRatio(16.0 / 9.0);
+        break;
+    default:
+        break;
     }
 }
 

@@ -22,7 +22,8 @@ QPixmap glyph(const QString &name)
         p.drawEllipse(QRectF(7.5, 8.5, 5, 5));
     } else if (name == QLatin1String("audio") || name == QLatin1String("unaudio")) {
         p.setBrush(off);
-        p.drawPolygon(QPolygonF({QPointF(4, 8), QPointF(8, 8), QPointF(12, 4), QPointF(12, 16), QPointF(8, 12), QPointF(4, 12)}));
+        p.drawPolygon(QPolygonF({QPointF(4, 8), QPointF(8, 8), QPointF(12, 4), QPointF(12, 16), QPointF(8, 12),
+                                 QPointF(4, 12)}));
         if (name == QLatin1String("audio")) {
             p.setBrush(Qt::NoBrush);
             p.drawArc(QRectF(10, 6, 6, 8), -60 * 16, 120 * 16);

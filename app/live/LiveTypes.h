@@ -29,7 +29,10 @@ constexpr int Live4 = 192;
 constexpr int Playback = 256;
 constexpr int WindowsPerArea = 64;
 // The base of live page id 2..5.
-constexpr int forLivePage(int pageId) { return (pageId - 2) * WindowsPerArea; }
+constexpr int forLivePage(int pageId)
+{
+    return (pageId - 2) * WindowsPerArea;
+}
 } // namespace PageWindowBase
 
 // What a window shows: (channel << 24) | device id; 0 nothing. Kept unsigned so that channels
@@ -40,5 +43,11 @@ inline WndChannelKey makeWndChannelKey(long device, int channel)
 {
     return (uint32_t(channel & 0xFF) << 24) | (uint32_t(device) & 0xFFFFFFu);
 }
-inline long wndKeyDevice(WndChannelKey key) { return long(key & 0xFFFFFFu); }
-inline int wndKeyChannel(WndChannelKey key) { return int(key >> 24); }
+inline long wndKeyDevice(WndChannelKey key)
+{
+    return long(key & 0xFFFFFFu);
+}
+inline int wndKeyChannel(WndChannelKey key)
+{
+    return int(key >> 24);
+}

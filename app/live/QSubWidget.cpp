@@ -166,12 +166,17 @@ void QSubWidget::onSetVRFishType(int type, int mount, int shape)
         m_vrButton->setCursor(Qt::ArrowCursor);
         m_vrButton->setAttribute(Qt::WA_NoMousePropagation);
         // Only cells that show a fish-eye picture carry this sheet.
-        m_vrButton->setStyleSheet(QStringLiteral(
-            "QToolButton#VRTool{border:0px;background: transparent;background-color:rgba(0,0,0,200);border-image:url(%1/Fennow/VR_Tool_Normal.png)}"
-            "QToolButton#VRTool:hover{border:0px;background: transparent;background-color:rgba(0,0,0,200);border-image:url(%1/Fennow/VR_Tool_Select.png)}"
-            "QToolButton#VRTool:press{border:0px;background: transparent;background-color:rgba(0,0,0,200);border-image:url(%1/Fennow/VR_Tool_Select.png)}"
-            "QToolButton#VRTool:checked{border:0px;background: transparent;background-color:rgba(0,0,0,200);border-image:url(%1/Fennow/VR_Tool_Select.png);}")
-                                      .arg(CSkin::skinPath() + QStringLiteral("/icons")));
+        m_vrButton->setStyleSheet(
+            QStringLiteral(
+                "QToolButton#VRTool{border:0px;background: "
+                "transparent;background-color:rgba(0,0,0,200);border-image:url(%1/Fennow/VR_Tool_Normal.png)}"
+                "QToolButton#VRTool:hover{border:0px;background: "
+                "transparent;background-color:rgba(0,0,0,200);border-image:url(%1/Fennow/VR_Tool_Select.png)}"
+                "QToolButton#VRTool:press{border:0px;background: "
+                "transparent;background-color:rgba(0,0,0,200);border-image:url(%1/Fennow/VR_Tool_Select.png)}"
+                "QToolButton#VRTool:checked{border:0px;background: "
+                "transparent;background-color:rgba(0,0,0,200);border-image:url(%1/Fennow/VR_Tool_Select.png);}")
+                .arg(CSkin::skinPath() + QStringLiteral("/icons")));
         placeVrTools(true, false);
         m_vrButton->show();
         connect(m_vrButton, &QToolButton::clicked, this, &QSubWidget::onBtnVRTool);
@@ -179,7 +184,8 @@ void QSubWidget::onSetVRFishType(int type, int mount, int shape)
     if (!m_vrTools && type != m_fishType) {
         m_vrTools = new CVRToolWidget(type, mount, shape, this);
         m_vrTools->setCursor(Qt::ArrowCursor);
-        connect(m_vrTools, &CVRToolWidget::sig_setVRMountAndShapeType, m_frame, &CVideoFrame::sig_setVRMountAndShapeType);
+        connect(m_vrTools, &CVRToolWidget::sig_setVRMountAndShapeType, m_frame,
+                &CVideoFrame::sig_setVRMountAndShapeType);
         sizeVrTools();
         placeVrTools(true, true);
         m_vrTools->hide();

@@ -26,12 +26,24 @@ QVector<QLine> splitLines(int count, int w, int h)
     QVector<QLine> lines;
     int k = 0;
     switch (count) {
-    case 4: k = 2; break;
-    case 9: k = 3; break;
-    case 16: k = 4; break;
-    case 25: k = 5; break;
-    case 36: k = 6; break;
-    case 64: k = 8; break;
+    case 4:
+        k = 2;
+        break;
+    case 9:
+        k = 3;
+        break;
+    case 16:
+        k = 4;
+        break;
+    case 25:
+        k = 5;
+        break;
+    case 36:
+        k = 6;
+        break;
+    case 64:
+        k = 8;
+        break;
     case 6:
         // One large window over 2 x 2 cells of a 3 x 3 grid, top left.
         lines << QLine(2 * w / 3, h / 3, w, h / 3) << QLine(0, 2 * h / 3, w, 2 * h / 3)

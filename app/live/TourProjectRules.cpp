@@ -6,7 +6,8 @@
 
 namespace TourProjectRules {
 namespace {
-struct TrContext {
+struct TrContext
+{
     Q_DECLARE_TR_FUNCTIONS(CTourProjectConfig)
 };
 } // namespace
@@ -36,14 +37,16 @@ int staySeconds(const QString &text)
     return ok ? value : 0;
 }
 
-QString checkSave(bool anyBound, int shownWindows, int stay, int perWindowSeconds, const QString &name,
-                  bool nameTaken)
+QString checkSave(bool anyBound, int shownWindows, int stay, int perWindowSeconds, const QString &name, bool nameTaken)
 {
     if (!anyBound)
         return TrContext::tr("Bind at least one camera !");
     const int minimum = shownWindows * perWindowSeconds;
     if (stay < minimum)
-        return QStringLiteral("%1 %2 %3").arg(TrContext::tr("stay time max more than")).arg(minimum).arg(TrContext::tr("seconds"));
+        return QStringLiteral("%1 %2 %3")
+            .arg(TrContext::tr("stay time max more than"))
+            .arg(minimum)
+            .arg(TrContext::tr("seconds"));
     if (nameTaken)
         return TrContext::tr("Tour name already exist !");
     if (name.contains(QLatin1Char('\'')))

@@ -27,7 +27,6 @@ int staySeconds(const QString &text);
 // Checks before anything is stored, in this order: a bound window, a stay time of at least
 // shownWindows x perWindowSeconds, a name no other stored tour has, a name without a single
 // quote.
-QString checkSave(bool anyBound, int shownWindows, int stay, int perWindowSeconds, const QString &name,
-                  bool nameTaken);
+QString checkSave(bool anyBound, int shownWindows, int stay, int perWindowSeconds, const QString &name, bool nameTaken);
 
 } // namespace TourProjectRules

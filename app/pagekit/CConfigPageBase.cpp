@@ -11,7 +11,10 @@
 #include "widgets/CComboWidthKeeper.h"
 #include "widgets/FancyMessageBox.h"
 
-CConfigPageBase::CConfigPageBase(QWidget *parent) : CLoadingWidget(parent) {}
+CConfigPageBase::CConfigPageBase(QWidget *parent)
+    : CLoadingWidget(parent)
+{
+}
 
 CConfigPageBase::~CConfigPageBase()
 {
@@ -47,18 +50,22 @@ void CConfigPageBase::attachTo(QWidget *frame)
 {
     if (!frame)
         return;
-    disconnect(this, SIGNAL(getConfig(int,char*,int)), frame, SLOT(onGetDeviceConfig(int,char*,int)));
-    disconnect(this, SIGNAL(saveConfig(int,char*,int)), frame, SLOT(onSaveDeviceConfig(int,char*,int)));
-    disconnect(frame, SIGNAL(updateConfig(int,long,int,char*,int)), this, SLOT(onUpdateConfig(int,long,int,char*,int)));
-    disconnect(frame, SIGNAL(updateConfig(int,long,int,char*,int)), this, SLOT(noteAnswer(int,long,int,char*,int)));
-    disconnect(frame, SIGNAL(notifySaveConfigResult(int,int)), this, SLOT(onNotifySavedResult(int,int)));
-    disconnect(frame, SIGNAL(notifyUpdateConfigResult(int,int)), this, SLOT(onNotifyUpdateResult(int,int)));
-    connect(this, SIGNAL(getConfig(int,char*,int)), frame, SLOT(onGetDeviceConfig(int,char*,int)));
-    connect(this, SIGNAL(saveConfig(int,char*,int)), frame, SLOT(onSaveDeviceConfig(int,char*,int)));
-    connect(frame, SIGNAL(updateConfig(int,long,int,char*,int)), this, SLOT(noteAnswer(int,long,int,char*,int)));
-    connect(frame, SIGNAL(updateConfig(int,long,int,char*,int)), this, SLOT(onUpdateConfig(int,long,int,char*,int)));
-    connect(frame, SIGNAL(notifySaveConfigResult(int,int)), this, SLOT(onNotifySavedResult(int,int)));
-    connect(frame, SIGNAL(notifyUpdateConfigResult(int,int)), this, SLOT(onNotifyUpdateResult(int,int)));
+    disconnect(this, SIGNAL(getConfig(int, char *, int)), frame, SLOT(onGetDeviceConfig(int, char *, int)));
+    disconnect(this, SIGNAL(saveConfig(int, char *, int)), frame, SLOT(onSaveDeviceConfig(int, char *, int)));
+    disconnect(frame, SIGNAL(updateConfig(int, long, int, char *, int)), this,
+               SLOT(onUpdateConfig(int, long, int, char *, int)));
+    disconnect(frame, SIGNAL(updateConfig(int, long, int, char *, int)), this,
+               SLOT(noteAnswer(int, long, int, char *, int)));
+    disconnect(frame, SIGNAL(notifySaveConfigResult(int, int)), this, SLOT(onNotifySavedResult(int, int)));
+    disconnect(frame, SIGNAL(notifyUpdateConfigResult(int, int)), this, SLOT(onNotifyUpdateResult(int, int)));
+    connect(this, SIGNAL(getConfig(int, char *, int)), frame, SLOT(onGetDeviceConfig(int, char *, int)));
+    connect(this, SIGNAL(saveConfig(int, char *, int)), frame, SLOT(onSaveDeviceConfig(int, char *, int)));
+    connect(frame, SIGNAL(updateConfig(int, long, int, char *, int)), this,
+            SLOT(noteAnswer(int, long, int, char *, int)));
+    connect(frame, SIGNAL(updateConfig(int, long, int, char *, int)), this,
+            SLOT(onUpdateConfig(int, long, int, char *, int)));
+    connect(frame, SIGNAL(notifySaveConfigResult(int, int)), this, SLOT(onNotifySavedResult(int, int)));
+    connect(frame, SIGNAL(notifyUpdateConfigResult(int, int)), this, SLOT(onNotifyUpdateResult(int, int)));
 }
 
 void CConfigPageBase::showEvent(QShowEvent *event)

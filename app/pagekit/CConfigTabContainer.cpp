@@ -9,7 +9,8 @@
 #include "CSaveButtonGate.h"
 #include "FormParts.h"
 
-CConfigTabContainer::CConfigTabContainer(QWidget *parent, const char *objectName) : QWidget(parent)
+CConfigTabContainer::CConfigTabContainer(QWidget *parent, const char *objectName)
+    : QWidget(parent)
 {
     setObjectName(QLatin1String(objectName));
     auto *grid = new QGridLayout(this);

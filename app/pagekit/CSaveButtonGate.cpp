@@ -6,7 +6,9 @@
 #include "CConfigPageBase.h"
 
 CSaveButtonGate::CSaveButtonGate(QTabWidget *tabs, const QList<QAbstractButton *> &buttons)
-    : QObject(tabs), m_tabs(tabs), m_buttons(buttons)
+    : QObject(tabs)
+    , m_tabs(tabs)
+    , m_buttons(buttons)
 {
     connect(tabs, &QTabWidget::currentChanged, this, &CSaveButtonGate::follow);
     follow(tabs->currentIndex());

@@ -17,7 +17,10 @@ inline QString text(const char *field, size_t size)
 {
     return QString::fromLatin1(field, int(qstrnlen(field, uint(size))));
 }
-template <size_t N> QString text(const char (&field)[N]) { return text(field, N); }
+template <size_t N> QString text(const char (&field)[N])
+{
+    return text(field, N);
+}
 
 // Writes a text into a field, cut on a character boundary and always terminated.
 template <size_t N> void setText(char (&field)[N], const QString &value)
@@ -35,7 +38,10 @@ template <size_t N> void setFieldText(char (&field)[N], const QString &value)
 }
 
 // The UTF-8 text of a field up to its first zero byte or its end.
-template <size_t N> QString fieldText(const char (&field)[N]) { return DeviceInputRules::fieldText(field, N); }
+template <size_t N> QString fieldText(const char (&field)[N])
+{
+    return DeviceInputRules::fieldText(field, N);
+}
 
 // The list position of a value in a list of count items whose first item stands for first;
 // -1 (no selection) for a value outside the list.

@@ -7,7 +7,11 @@
 ConfigPageButtons ConfigPageButtons::create(QWidget *page, const char *context, const char *styleName)
 {
     ConfigPageButtons b;
-    const struct { QToolButton **button; const char *text; } rows[] = {
+    const struct
+    {
+        QToolButton **button;
+        const char *text;
+    } rows[] = {
         {&b.apply, QT_TRANSLATE_NOOP("CConfigPageBase", "Apply")},
         {&b.ok, QT_TRANSLATE_NOOP("CConfigPageBase", "OK")},
         {&b.cancel, QT_TRANSLATE_NOOP("CConfigPageBase", "Cancel")},

@@ -35,9 +35,18 @@ QToolButton *CDownloadByTimeFinishedDialog::button(int choice) const
     return choice >= OpenFilePath && choice <= Cancel ? m_buttons[choice - 1] : nullptr;
 }
 
-void CDownloadByTimeFinishedDialog::onOpenFileBtnClick() { choose(OpenFilePath); }
-void CDownloadByTimeFinishedDialog::onContinueDownloadBtnClick() { choose(ContinueDownload); }
-void CDownloadByTimeFinishedDialog::onCancel() { choose(Cancel); }
+void CDownloadByTimeFinishedDialog::onOpenFileBtnClick()
+{
+    choose(OpenFilePath);
+}
+void CDownloadByTimeFinishedDialog::onContinueDownloadBtnClick()
+{
+    choose(ContinueDownload);
+}
+void CDownloadByTimeFinishedDialog::onCancel()
+{
+    choose(Cancel);
+}
 
 void CDownloadByTimeFinishedDialog::choose(int choice)
 {

@@ -6,10 +6,24 @@ CPlaybackRecordBase::CPlaybackRecordBase(int windowBase, QWidget *parent)
 {
 }
 
-void CPlaybackRecordBase::onPlayOrPause(int) {}
-void CPlaybackRecordBase::StopPlayback(int) {}
-void CPlaybackRecordBase::onPreFrame(int) {}
-void CPlaybackRecordBase::onNextFrame(int) {}
-void CPlaybackRecordBase::onPlayRecord(int) {}
-void CPlaybackRecordBase::onPlaybackFasted(int) {}
-void CPlaybackRecordBase::onPlaybackSlowed(int) {}
+void CPlaybackRecordBase::onPlayOrPause(int)
+{
+}
+void CPlaybackRecordBase::StopPlayback(int)
+{
+}
+void CPlaybackRecordBase::onPreFrame(int)
+{
+}
+void CPlaybackRecordBase::onNextFrame(int)
+{
+}
+void CPlaybackRecordBase::onPlayRecord(int)
+{
+}
+void CPlaybackRecordBase::onPlaybackFasted(int)
+{
+}
+void CPlaybackRecordBase::onPlaybackSlowed(int)
+{
+}

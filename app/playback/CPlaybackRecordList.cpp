@@ -16,19 +16,19 @@
 #include <QToolButton>
 
 #include "core/CGlobalLogic.h"
+#include "core/LunvikLog.h"
 #include "devices/CModelManager.h"
 #include "playback/CDownloadByTimeDialog.h"
 #include "playback/CDownloadByTimeFinishedDialog.h"
-#include "widgets/CItemProcessbarDelegate.h"
 #include "playback/FolderOpener.h"
 #include "playback/RecordListModel.h"
 #include "playback/RecordListRules.h"
 #include "playback/RecordType.h"
 #include "widgets/CItemOperationWidget.h"
+#include "widgets/CItemProcessbarDelegate.h"
 #include "widgets/CMessageBox.h"
 #include "widgets/CSkin.h"
 #include "widgets/FancyMessageBox.h"
-#include "core/LunvikLog.h"
 
 namespace {
 
@@ -58,7 +58,7 @@ CPlaybackRecordList::CPlaybackRecordList(int windowBase, QWidget *parent)
     , m_timeButtons(new QButtonGroup(this))
     , m_watchdog(new QTimer(this))
 {
-    const QStringList headers = {tr("Device Name"), tr("Channel Name"), tr("Record Type"), tr("Begin Time"),
+    const QStringList headers = {tr("Device Name"), tr("Channel Name"),  tr("Record Type"), tr("Begin Time"),
                                  tr("End Time"),    tr("Record Length"), tr("Operation")};
     m_model->setHorizontalHeaderLabels(headers);
     m_table->setModel(m_model);
@@ -137,12 +137,13 @@ void CPlaybackRecordList::onRecordSearched(long device, long channel, Zabrel_Rec
     const QString length = RecordListRules::durationText(record.EndTime - record.StartTime, tr("Hours"), tr("Minutes"),
                                                          tr("Seconds"))
                            + QLatin1Char(' ') + RecordListRules::sizeText(record.FileSizeKiB);
-    const QStringList texts = {deviceName,
-                               CModelManager::Instance()->channelText(long(record.DeviceID), int(record.Channel)),
-                               QCoreApplication::translate("RecordType", RecordTypes::sourceText(int(record.RecordType))),
-                               timeText(record.StartTime),
-                               timeText(record.EndTime),
-                               length};
+    const QStringList texts = {
+        deviceName,
+        CModelManager::Instance()->channelText(long(record.DeviceID), int(record.Channel)),
+        QCoreApplication::translate("RecordType", RecordTypes::sourceText(int(record.RecordType))),
+        timeText(record.StartTime),
+        timeText(record.EndTime),
+        length};
     const int row = m_model->appendRecord(record, m_source, texts);
     m_table->setRowHeight(row, 20);
     record.OnDevice = uint32_t(m_source);
@@ -233,12 +234,29 @@ void CPlaybackRecordList::onPlayRecord(int)
     emit playRecords({m_model->record(selected.first().row())});
 }
 
-void CPlaybackRecordList::onPlayOrPause(int row) { CGlobalLogic::Instance()->pausePlayback(windowBase() + row); }
-void CPlaybackRecordList::StopPlayback(int window) { CGlobalLogic::Instance()->stopPlayback(window); }
-void CPlaybackRecordList::onPreFrame(int) {}
-void CPlaybackRecordList::onNextFrame(int window) { CGlobalLogic::Instance()->playbackNextFrame(window); }
-void CPlaybackRecordList::onPlaybackFasted(int row) { CGlobalLogic::Instance()->fastPlayback(windowBase() + row); }
-void CPlaybackRecordList::onPlaybackSlowed(int row) { CGlobalLogic::Instance()->slowPlayback(windowBase() + row); }
+void CPlaybackRecordList::onPlayOrPause(int row)
+{
+    CGlobalLogic::Instance()->pausePlayback(windowBase() + row);
+}
+void CPlaybackRecordList::StopPlayback(int window)
+{
+    CGlobalLogic::Instance()->stopPlayback(window);
+}
+void CPlaybackRecordList::onPreFrame(int)
+{
+}
+void CPlaybackRecordList::onNextFrame(int window)
+{
+    CGlobalLogic::Instance()->playbackNextFrame(window);
+}
+void CPlaybackRecordList::onPlaybackFasted(int row)
+{
+    CGlobalLogic::Instance()->fastPlayback(windowBase() + row);
+}
+void CPlaybackRecordList::onPlaybackSlowed(int row)
+{
+    CGlobalLogic::Instance()->slowPlayback(windowBase() + row);
+}
 
 // ---- downloads by file ----------------------------------------------------------------------
 
@@ -259,8 +277,8 @@ void CPlaybackRecordList::onOpenFile(int row)
         if (RecordListRules::isInside(downloadFolder(), path))
             showInFolder(path);
     } else if (p > 0) {
-        const int answer = CMessageBox::question(QApplication::activeWindow(), tr("Prompt"), tr("Sure to cancel download?"),
-                                                 tr("Yes"), tr("No"));
+        const int answer = CMessageBox::question(QApplication::activeWindow(), tr("Prompt"),
+                                                 tr("Sure to cancel download?"), tr("Yes"), tr("No"));
         if (answer == 0 && m_model->fileState(row) == RecordListModel::FileRunning) {
             m_model->setValue(row, RecordListModel::CancelRole, true);
             CGlobalLogic::Instance()->stopDownloadRecordFile(m_model->value(row, RecordListModel::HandleRole).toInt());
@@ -334,7 +352,8 @@ void CPlaybackRecordList::onUpdateDownloadFileState(long device, int channel, co
         }
         const bool cancelled = m_model->value(row, RecordListModel::CancelRole).toBool();
         failDownload(row, false,
-                     before == RecordListModel::FileRunning && !cancelled ? tr("The download did not finish") : QString());
+                     before == RecordListModel::FileRunning && !cancelled ? tr("The download did not finish")
+                                                                          : QString());
     }
 }
 
@@ -398,7 +417,8 @@ void CPlaybackRecordList::requestTimeRange(int row)
     m_chosenSpan = end - begin;
     if (CGlobalLogic::Instance()->downloadByTime(&request) > 0) {
         markRunning(row);
-        setButton(timeButton(row), RecordListRules::timeDownloadIcon(0, m_chosenSpan, m_recordSpan), tr("Time Download"));
+        setButton(timeButton(row), RecordListRules::timeDownloadIcon(0, m_chosenSpan, m_recordSpan),
+                  tr("Time Download"));
     } else {
         // A refused request leaves the row free for the next one.
         m_model->setValue(row, RecordListModel::TimeStateRole, RecordListModel::TimeNone);

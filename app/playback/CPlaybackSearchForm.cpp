@@ -147,14 +147,10 @@ void CPlaybackSearchForm::toast(const QString &sourceText)
 namespace {
 // The form is looked up in the context of its object name.
 [[maybe_unused]] const char *const kLookedUpTexts[] = {
-    QT_TRANSLATE_NOOP("PlaybackSearchLocal", "Search"),
-    QT_TRANSLATE_NOOP("PlaybackSearchLocal", "Type"),
-    QT_TRANSLATE_NOOP("PlaybackSearchLocal", "Begin"),
-    QT_TRANSLATE_NOOP("PlaybackSearchLocal", "End"),
-    QT_TRANSLATE_NOOP("PlaybackSearchDevice", "Search"),
-    QT_TRANSLATE_NOOP("PlaybackSearchDevice", "Type"),
-    QT_TRANSLATE_NOOP("PlaybackSearchDevice", "Begin"),
-    QT_TRANSLATE_NOOP("PlaybackSearchDevice", "End"),
+    QT_TRANSLATE_NOOP("PlaybackSearchLocal", "Search"),  QT_TRANSLATE_NOOP("PlaybackSearchLocal", "Type"),
+    QT_TRANSLATE_NOOP("PlaybackSearchLocal", "Begin"),   QT_TRANSLATE_NOOP("PlaybackSearchLocal", "End"),
+    QT_TRANSLATE_NOOP("PlaybackSearchDevice", "Search"), QT_TRANSLATE_NOOP("PlaybackSearchDevice", "Type"),
+    QT_TRANSLATE_NOOP("PlaybackSearchDevice", "Begin"),  QT_TRANSLATE_NOOP("PlaybackSearchDevice", "End"),
 };
 // The search checks' messages (RecordSearchRules), shown in the context of the form's class.
 [[maybe_unused]] const char *const kCheckMessages[] = {

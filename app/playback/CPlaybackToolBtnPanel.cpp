@@ -11,8 +11,8 @@
 #include <QToolButton>
 
 #include "playback/PlaySpeed.h"
-#include "widgets/CSkin.h"
 #include "widgets/CComboWidthKeeper.h"
+#include "widgets/CSkin.h"
 
 namespace {
 
@@ -71,13 +71,16 @@ CPlaybackToolBtnPanel::CPlaybackToolBtnPanel(QWidget *parent)
     const QIcon::State on = QIcon::On;
     row->addWidget(makeButton(OpenFile, tr("Open File"), icon("/buttons/OpenFile.png", nullptr, QIcon::Normal, on)));
     row->addWidget(makeButton(Slow, tr("Slow"),
-                              icon("/buttons/SlowNormal.png", "/buttons/SlowDisabled.png", QIcon::Disabled, QIcon::Off)));
+                              icon("/buttons/SlowNormal.png", "/buttons/SlowDisabled.png", QIcon::Disabled,
+                                   QIcon::Off)));
     row->addWidget(makeButton(PlayPause, tr("Play"),
                               icon("/buttons/PlayNormal.png", "/buttons/PauseNormal.png", QIcon::Normal, on)));
     row->addWidget(makeButton(Fast, tr("Fast"),
-                              icon("/buttons/FastNormal.png", "/buttons/FastDisabled.png", QIcon::Disabled, QIcon::Off)));
+                              icon("/buttons/FastNormal.png", "/buttons/FastDisabled.png", QIcon::Disabled,
+                                   QIcon::Off)));
     row->addWidget(makeButton(Stop, tr("Stop"),
-                              icon("/buttons/StopNormal.png", "/buttons/StopDisabled.png", QIcon::Disabled, QIcon::Off)));
+                              icon("/buttons/StopNormal.png", "/buttons/StopDisabled.png", QIcon::Disabled,
+                                   QIcon::Off)));
     button(PlayPause)->setCheckable(true);
     button(PlayPause)->setChecked(true);
 

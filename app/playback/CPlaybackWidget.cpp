@@ -24,7 +24,10 @@
 #include "widgets/FancyMessageBox.h"
 
 namespace {
-CGlobalLogic *logic() { return CGlobalLogic::Instance(); }
+CGlobalLogic *logic()
+{
+    return CGlobalLogic::Instance();
+}
 
 QToolButton *toggleButton(QWidget *parent, const QString &off, const QString &on, QSize iconSize)
 {
@@ -126,8 +129,8 @@ void CPlaybackWidget::buildLayout()
 
 void CPlaybackWidget::connectSearchForms()
 {
-    for (CPlaybackSearchForm *form : {static_cast<CPlaybackSearchForm *>(m_searchDevice),
-                                      static_cast<CPlaybackSearchForm *>(m_searchLocal)}) {
+    for (CPlaybackSearchForm *form :
+         {static_cast<CPlaybackSearchForm *>(m_searchDevice), static_cast<CPlaybackSearchForm *>(m_searchLocal)}) {
         connect(form, &CPlaybackSearchForm::preSearchRecord, this, &CPlaybackWidget::onSearchRecord_CloseAllPlayBack);
         connect(form, &CPlaybackSearchForm::noticeHasSelectedChannels, m_recordToggle, &QToolButton::setChecked);
         connect(m_controlPanel, &CPlaybackToolBtnPanel::emitChangeRecordPanelType, form,
@@ -167,7 +170,8 @@ void CPlaybackWidget::connectControlPanel()
     connect(panel, &CPlaybackToolBtnPanel::fast, this, &CPlaybackWidget::onFastBtnClicked);
     connect(panel, &CPlaybackToolBtnPanel::emitChangeRecordPanelType, this, &CPlaybackWidget::onToggleRecordPanelType);
     connect(panel, &CPlaybackToolBtnPanel::changeWindowMode, m_display, &CDisplayWidget::changeWindowMode);
-    connect(panel, &CPlaybackToolBtnPanel::changeSynPlayState, m_recordTime, &CPlaybackRecordTime::onSynPlayStateChanged);
+    connect(panel, &CPlaybackToolBtnPanel::changeSynPlayState, m_recordTime,
+            &CPlaybackRecordTime::onSynPlayStateChanged);
     connect(panel, &CPlaybackToolBtnPanel::emitMaximizeWindow, m_display, &CDisplayWidget::onShowFullScreen);
 }
 

@@ -21,10 +21,10 @@
 
 #include "core/CGlobalLogic.h"
 #include "core/CMainIni.h"
+#include "core/LunvikLog.h"
 #include "playback/RecordSettingsRules.h"
 #include "widgets/CMessageBox.h"
 #include "widgets/FancyMessageBox.h"
-#include "core/LunvikLog.h"
 
 namespace {
 
@@ -64,9 +64,8 @@ CRecordSettings::CRecordSettings(QWidget *parent)
     m_comboBoxWindow->view()->horizontalScrollBar()->setObjectName(QStringLiteral("HorizontalScrollBar"));
     m_comboBoxWindow->view()->verticalScrollBar()->setObjectName(QStringLiteral("VerticalScrollBar"));
     connect(m_diskProbe, &CRecordDiskProbe::finished, this, &CRecordSettings::fillDisks);
-    connect(m_diskProbe, &CRecordDiskProbe::timedOut, this, [this] {
-        m_diskState->setText(tr("The disks did not answer; the stored record disks are kept"));
-    });
+    connect(m_diskProbe, &CRecordDiskProbe::timedOut, this,
+            [this] { m_diskState->setText(tr("The disks did not answer; the stored record disks are kept")); });
     startDiskProbe();
 
     connect(m_comboBoxWindow, qOverload<int>(&QComboBox::currentIndexChanged), this, &CRecordSettings::onCurrentWindow);
@@ -192,8 +191,14 @@ void CRecordSettings::setDiskSource(std::function<QStringList()> source)
     startDiskProbe();
 }
 
-QString CRecordSettings::leaveSpaceHint() const { return m_labelReserve->text(); }
-QString CRecordSettings::packageTimeHint() const { return m_labelPacket->text(); }
+QString CRecordSettings::leaveSpaceHint() const
+{
+    return m_labelReserve->text();
+}
+QString CRecordSettings::packageTimeHint() const
+{
+    return m_labelPacket->text();
+}
 
 // ---- disks and storage ----------------------------------------------------------------------
 
@@ -212,11 +217,14 @@ void CRecordSettings::startDiskProbe()
     const auto source = m_diskSource;
     // A test's folders are what they are; the machine's volumes fall back to the user's own
     // data folder where the user may not write at the mount point.
-    m_diskProbe->start([source, space = m_space] {
-        const QStringList candidates = source ? source() : RecordDiskRules::mountedVolumeFolders();
-        const QString userData = source ? QString() : RecordDiskRules::userDataFolder();
-        return RecordDiskRules::scanDisks(candidates, QString(), space, RecordDiskRules::isWritableFolder, userData);
-    }, m_probeTimeoutMs);
+    m_diskProbe->start(
+        [source, space = m_space] {
+            const QStringList candidates = source ? source() : RecordDiskRules::mountedVolumeFolders();
+            const QString userData = source ? QString() : RecordDiskRules::userDataFolder();
+            return RecordDiskRules::scanDisks(candidates, QString(), space, RecordDiskRules::isWritableFolder,
+                                              userData);
+        },
+        m_probeTimeoutMs);
 }
 
 void CRecordSettings::fillDisks(const QList<ThessorDiskEntry> &entries)
@@ -342,12 +350,13 @@ void CRecordSettings::onApply()
 {
     Zabrel_ThessorInfo edited = entry(m_current);
     readForm(edited);
-    qCDebug(lcLvPlayback) << "begin time = " << m_teStart->time() << edited.Begin << "end time = " << m_teEnd->time() << edited.End
-             << "nCurrent = " << m_current;
+    qCDebug(lcLvPlayback) << "begin time = " << m_teStart->time() << edited.Begin << "end time = " << m_teEnd->time()
+                          << edited.End << "nCurrent = " << m_current;
     // A plan that records must start before it ends; nothing is stored.
     if (RecordSettingsRules::isRefused(edited)) {
-        QMessageBox::warning(this, tr("warning"),
-                             tr("the start time is larger than or equal to the end time,please select the right time!"));
+        QMessageBox::warning(
+            this, tr("warning"),
+            tr("the start time is larger than or equal to the end time,please select the right time!"));
         return;
     }
     RecordSettings settings;
@@ -370,29 +379,33 @@ void CRecordSettings::onApply()
     // The free space of the chosen disks is read off the GUI thread; Apply waits for it.
     m_btnApply->setEnabled(false);
     disconnect(m_spaceProbe, nullptr, this, nullptr);
-    connect(m_spaceProbe, &CRecordDiskProbe::finished, this, [this, edited, settings](const QList<ThessorDiskEntry> &space) {
-        m_btnApply->setEnabled(true);
-        storeApplied(edited, settings, space);
-    });
+    connect(m_spaceProbe, &CRecordDiskProbe::finished, this,
+            [this, edited, settings](const QList<ThessorDiskEntry> &space) {
+                m_btnApply->setEnabled(true);
+                storeApplied(edited, settings, space);
+            });
     connect(m_spaceProbe, &CRecordDiskProbe::timedOut, this, [this] {
         m_btnApply->setEnabled(true);
         FancyMessageBox::showToast(tr("The record disks did not answer, nothing was stored"));
     });
-    m_spaceProbe->start([checked, space = m_space] {
-        QList<ThessorDiskEntry> found;
-        for (const QString &disk : checked) {
-            ThessorDiskEntry entry;
-            entry.root = disk;
-            const RecordDiskRules::DiskSpace s = space(disk);
-            entry.freeGB = s.ok ? quint32(qMin<quint64>(s.freeBytes >> 30, UINT32_MAX)) : 0;
-            entry.system = !s.ok; // unreadable: never enough room
-            found.append(entry);
-        }
-        return found;
-    }, m_probeTimeoutMs);
+    m_spaceProbe->start(
+        [checked, space = m_space] {
+            QList<ThessorDiskEntry> found;
+            for (const QString &disk : checked) {
+                ThessorDiskEntry entry;
+                entry.root = disk;
+                const RecordDiskRules::DiskSpace s = space(disk);
+                entry.freeGB = s.ok ? quint32(qMin<quint64>(s.freeBytes >> 30, UINT32_MAX)) : 0;
+                entry.system = !s.ok; // unreadable: never enough room
+                found.append(entry);
+            }
+            return found;
+        },
+        m_probeTimeoutMs);
 }
 
-void CRecordSettings::storeApplied(Zabrel_ThessorInfo edited, RecordSettings settings, const QList<ThessorDiskEntry> &space)
+void CRecordSettings::storeApplied(Zabrel_ThessorInfo edited, RecordSettings settings,
+                                   const QList<ThessorDiskEntry> &space)
 {
     for (const ThessorDiskEntry &disk : space) {
         const qint64 freeGB = disk.system ? -1 : qint64(disk.freeGB);
@@ -420,8 +433,9 @@ void CRecordSettings::storeApplied(Zabrel_ThessorInfo edited, RecordSettings set
     if (edited.Begin < edited.End)
         FancyMessageBox::showToast(tr("Success!"));
     else
-        QMessageBox::warning(this, tr("warning"),
-                             tr("the start time is larger than or equal to the end time,please select the right time!"));
+        QMessageBox::warning(
+            this, tr("warning"),
+            tr("the start time is larger than or equal to the end time,please select the right time!"));
 }
 
 void CRecordSettings::onCopy()

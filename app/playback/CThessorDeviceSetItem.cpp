@@ -45,7 +45,10 @@ void CThessorDeviceSetItem::setDeviceInfo(const ThessorDeviceInfo &info)
     emit setText(QStringLiteral("%1:%2").arg(fieldText(m_info.Name), fieldText(m_info.ChannelName)));
 }
 
-QString CThessorDeviceSetItem::labelText() const { return m_label->text(); }
+QString CThessorDeviceSetItem::labelText() const
+{
+    return m_label->text();
+}
 
 void CThessorDeviceSetItem::onBtnDelete()
 {

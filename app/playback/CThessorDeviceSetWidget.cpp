@@ -12,6 +12,7 @@
 #include <QScreen>
 
 #include "core/CGlobalLogic.h"
+#include "core/LunvikLog.h"
 #include "devices/CDeviceTreeWidget.h"
 #include "devices/CModelManager.h"
 #include "devices/DeviceTreeUsage.h"
@@ -20,7 +21,6 @@
 #include "playback/ThessorChannelRules.h"
 #include "widgets/CMessageBox.h"
 #include "widgets/FancyMessageBox.h"
-#include "core/LunvikLog.h"
 
 using namespace ThessorChannelRules;
 
@@ -146,7 +146,8 @@ void CThessorDeviceSetWidget::onBtnSave()
         records << item->deviceInfo();
     const QList<ThessorDeviceInfo> writes = positionWrites(&records);
     for (const ThessorDeviceInfo &w : writes) {
-        qCDebug(lcLvPlayback) << "record-plan position" << w.ID << "device" << w.DeviceID << "channel" << w.RecordChannel;
+        qCDebug(lcLvPlayback) << "record-plan position" << w.ID << "device" << w.DeviceID << "channel"
+                              << w.RecordChannel;
         storeChannel(w);
     }
     for (int i = 0; i < m_items.size(); ++i)

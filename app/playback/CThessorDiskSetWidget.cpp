@@ -82,9 +82,8 @@ CThessorDiskSetWidget::CThessorDiskSetWidget(QWidget *parent)
     grid->addWidget(m_state, 3, 0);
     m_probe = new CRecordDiskProbe(this);
     connect(m_probe, &CRecordDiskProbe::finished, this, &CThessorDiskSetWidget::onDisksFound);
-    connect(m_probe, &CRecordDiskProbe::timedOut, this, [this] {
-        m_state->setText(tr("The disks did not answer; the stored record disks are kept"));
-    });
+    connect(m_probe, &CRecordDiskProbe::timedOut, this,
+            [this] { m_state->setText(tr("The disks did not answer; the stored record disks are kept")); });
 
     auto *buttons = new QHBoxLayout;
     m_ok = new QToolButton(this);

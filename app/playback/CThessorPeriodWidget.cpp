@@ -1,12 +1,12 @@
 #include "playback/CThessorPeriodWidget.h"
 
 #include <QCheckBox>
-#include <QMouseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLinearGradient>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QTimeEdit>
 #include <QToolButton>
@@ -52,7 +52,7 @@ CThessorPeriodWidget::CThessorPeriodWidget(const ThessorTimeInfo &week, int day,
 
     auto *weekGroup = new QGroupBox(tr("Week Day"), this);
     auto *weekGrid = new QGridLayout(weekGroup);
-    const char *names[] = {QT_TR_NOOP("Sunday"), QT_TR_NOOP("Monday"), QT_TR_NOOP("Tuesday"), QT_TR_NOOP("Wednesday"),
+    const char *names[] = {QT_TR_NOOP("Sunday"),   QT_TR_NOOP("Monday"), QT_TR_NOOP("Tuesday"), QT_TR_NOOP("Wednesday"),
                            QT_TR_NOOP("Thursday"), QT_TR_NOOP("Friday"), QT_TR_NOOP("Saturday")};
     for (int d = 0; d < kDays; ++d) {
         auto *box = new QCheckBox(tr(names[d]), weekGroup);

@@ -30,9 +30,13 @@ void CThessorTimWeekDayWidget::paintEvent(QPaintEvent *)
         for (int hour = 0; hour < 24; ++hour)
             painter.fillRect(hourCell(lane, hour, w, h), back);
     if (m_day >= 0 && m_day < kDays) {
-        const struct { uint32_t bit; int colour; } lanes[] = {
-            {ThessorRecordType_Normal, RecordRegular}, {ThessorRecordType_Motion, RecordMotion},
-            {ThessorRecordType_Alarm, RecordIOAlarm}};
+        const struct
+        {
+            uint32_t bit;
+            int colour;
+        } lanes[] = {{ThessorRecordType_Normal, RecordRegular},
+                     {ThessorRecordType_Motion, RecordMotion},
+                     {ThessorRecordType_Alarm, RecordIOAlarm}};
         for (const auto &lane : lanes) {
             const QColor colour = CSkin::color(lane.colour);
             for (const QRect &rect : periodRects(m_week.Days[m_day], lane.bit, w, h))

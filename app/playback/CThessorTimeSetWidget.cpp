@@ -9,11 +9,11 @@
 #include <QToolButton>
 
 #include "core/CGlobalLogic.h"
-#include "widgets/CCheckCombox.h"
 #include "playback/CThessorPeriodTextWidget.h"
 #include "playback/CThessorPeriodWidget.h"
 #include "playback/CThessorTimWeekDayWidget.h"
 #include "playback/ThessorWeekRules.h"
+#include "widgets/CCheckCombox.h"
 #include "widgets/CMessageBox.h"
 #include "widgets/CSkin.h"
 #include "widgets/FancyMessageBox.h"
@@ -75,12 +75,12 @@ CThessorTimeSetWidget::CThessorTimeSetWidget(QWidget *parent)
     weekLabel->setFixedHeight(20);
     weekGrid->addWidget(weekLabel, 0, 0);
     weekGrid->addWidget(ruler, 0, 1);
-    const char *days[] = {QT_TR_NOOP("Sunday"), QT_TR_NOOP("Monday"), QT_TR_NOOP("Tuesday"), QT_TR_NOOP("Wednesday"),
+    const char *days[] = {QT_TR_NOOP("Sunday"),   QT_TR_NOOP("Monday"), QT_TR_NOOP("Tuesday"), QT_TR_NOOP("Wednesday"),
                           QT_TR_NOOP("Thursday"), QT_TR_NOOP("Friday"), QT_TR_NOOP("Saturday")};
-    const QString buttonStyle =
-        QStringLiteral("QToolButton{border:0px;border-image:url(%1/icons/periodset_normal.png)}"
-                       "QToolButton:hover{border:0px;border-image:url(%1/icons/periodset_over.png)}")
-            .arg(CSkin::skinPath());
+    const QString buttonStyle = QStringLiteral(
+                                    "QToolButton{border:0px;border-image:url(%1/icons/periodset_normal.png)}"
+                                    "QToolButton:hover{border:0px;border-image:url(%1/icons/periodset_over.png)}")
+                                    .arg(CSkin::skinPath());
     for (int d = 0; d < kDays; ++d) {
         auto *label = new QLabel(tr(days[d]), period);
         label->setMinimumWidth(80);

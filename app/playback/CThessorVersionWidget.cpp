@@ -32,13 +32,22 @@ CThessorVersionWidget::CThessorVersionWidget(QWidget *parent)
     // The values the version object read at its start; without one (a page shown on its own)
     // the file as it is now.
     const CAppVersionInfo *version = CAppVersionInfo::existing();
-    const CAppVersionInfo::Block info =
-        version ? version->thessorInfo() : CAppVersionInfo::readBlock(QStringLiteral("ThessorInfo"));
+    const CAppVersionInfo::Block info = version ? version->thessorInfo()
+                                                : CAppVersionInfo::readBlock(QStringLiteral("ThessorInfo"));
     m_name->setText(info.appName);
     m_channels->setText(QStringLiteral("%1").arg(ThessorChannelRules::kMaxChannels));
     m_version->setText(info.version);
 }
 
-QString CThessorVersionWidget::nameText() const { return m_name->text(); }
-QString CThessorVersionWidget::channelsText() const { return m_channels->text(); }
-QString CThessorVersionWidget::versionText() const { return m_version->text(); }
+QString CThessorVersionWidget::nameText() const
+{
+    return m_name->text();
+}
+QString CThessorVersionWidget::channelsText() const
+{
+    return m_channels->text();
+}
+QString CThessorVersionWidget::versionText() const
+{
+    return m_version->text();
+}

@@ -77,7 +77,8 @@ void CTimeAxle::paintEvent(QPaintEvent *event)
     QPainter painter(this);
     painter.translate(0, 15);
     painter.setPen(CSkin::color(TitleTextColor));
-    painter.drawText(int(m_scale.centreX() - 40), 0, m_scale.anchorTime().date().toString(QStringLiteral("yyyy-MM-dd")));
+    painter.drawText(int(m_scale.centreX() - 40), 0,
+                     m_scale.anchorTime().date().toString(QStringLiteral("yyyy-MM-dd")));
     painter.translate(0, 15);
     for (const Label &label : labels(m_scale, width())) {
         painter.drawText(label.x, 0, label.text);

@@ -26,8 +26,8 @@ QString localFileRecord(const QString &path, Zabrel_RecordInfo *record)
         return QStringLiteral("Open file failed, the record file path was too long");
     const QFileInfo info(path);
     const QString suffix = info.suffix().toLower();
-    const bool ours = suffix == QLatin1String("h264") || suffix == QLatin1String("h265") ||
-                      suffix == QLatin1String("avi");
+    const bool ours = suffix == QLatin1String("h264") || suffix == QLatin1String("h265")
+                      || suffix == QLatin1String("avi");
     if (path.contains(QLatin1String("://")) || !ours || !info.isFile())
         return QStringLiteral("Open file failed, only local record files can be played");
     std::memset(record, 0, sizeof *record);

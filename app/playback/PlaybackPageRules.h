@@ -25,6 +25,9 @@ QString localFileRecord(const QString &path, Zabrel_RecordInfo *record);
 
 // Whether Play or Pause pauses or resumes (a playback runs or is paused or steps), rather
 // than starting the current row (nothing plays: states 0 and 3).
-inline bool pausesInState(int playbackStatus) { return playbackStatus != 0 && playbackStatus != 3; }
+inline bool pausesInState(int playbackStatus)
+{
+    return playbackStatus != 0 && playbackStatus != 3;
+}
 
 } // namespace PlaybackPageRules

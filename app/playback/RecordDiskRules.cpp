@@ -79,7 +79,8 @@ QString volumeOf(const QString &folder)
     return volume.isValid() ? diskText(volume.rootPath()) : QString();
 }
 
-QString recordBase(const QString &candidate, const QString &userData, const WritableProbe &writable, const VolumeOf &volume)
+QString recordBase(const QString &candidate, const QString &userData, const WritableProbe &writable,
+                   const VolumeOf &volume)
 {
     const QString text = diskText(candidate);
     if (writable(text))

@@ -17,7 +17,7 @@ struct DiskSpace
 {
     bool ok = false;
     quint64 totalBytes = 0;
-    quint64 freeBytes = 0;   // all free blocks, not only those free to this user
+    quint64 freeBytes = 0; // all free blocks, not only those free to this user
 };
 using SpaceSource = std::function<DiskSpace(const QString &folder)>;
 
@@ -54,8 +54,9 @@ QString recordBase(const QString &candidate, const QString &userData, const Writ
 // not storable or have no record base are left out. The entry whose text equals systemRoot is
 // flagged system, unless it is the only entry (then it must stay usable).
 QList<ThessorDiskEntry> scanDisks(const QStringList &candidates, const QString &systemRoot,
-                                  const SpaceSource &space = statvfsSpace, const WritableProbe &writable = isWritableFolder,
-                                  const QString &userData = QString(), const VolumeOf &volume = volumeOf);
+                                  const SpaceSource &space = statvfsSpace,
+                                  const WritableProbe &writable = isWritableFolder, const QString &userData = QString(),
+                                  const VolumeOf &volume = volumeOf);
 
 // The stored list split at "," (empty parts kept, as stored), and the checked texts joined.
 QStringList splitDiskList(const QString &stored);

@@ -15,24 +15,24 @@ class RecordListModel : public QStandardItemModel
 public:
     enum Column { DeviceName, ChannelName, Type, Begin, End, Length, Operation, ColumnCount };
     enum Role {
-        ProgressRole = Qt::UserRole,        // file download per mille, on columns 0 and 5
+        ProgressRole = Qt::UserRole, // file download per mille, on columns 0 and 5
         WndRole = Qt::UserRole + 22,
         DeviceRole = Qt::UserRole + 23,
         ChannelRole = Qt::UserRole + 24,
         TypeRole = Qt::UserRole + 26,
-        StartRole = Qt::UserRole + 27,           // seconds since 1970, 64-bit
+        StartRole = Qt::UserRole + 27, // seconds since 1970, 64-bit
         EndRole = Qt::UserRole + 28,
-        SizeRole = Qt::UserRole + 29,            // KB
-        SourceRole = Qt::UserRole + 30,          // 1 from a device search, 0 local
+        SizeRole = Qt::UserRole + 29,   // KB
+        SourceRole = Qt::UserRole + 30, // 1 from a device search, 0 local
         FileNameRole = Qt::UserRole + 36,
-        LocalPathRole = Qt::UserRole + 37,       // the file a file download writes
-        HandleRole = Qt::UserRole + 38,          // the running download's handle
-        FileStateRole = Qt::UserRole + 39,       // 1 running, 0 finished, -1 failed or stopped; absent: never started
-        TimeFileRole = Qt::UserRole + 40,        // the file a finished download by time wrote
-        TimeStateRole = Qt::UserRole + 41,       // 0 none, 1 running, 2 finished
-        TimePartialRole = Qt::UserRole + 42,     // the file a running download by time writes
-        CancelRole = Qt::UserRole + 43,          // the operator asked to cancel the running download
-        LastProgressRole = Qt::UserRole + 45,    // clock reading (ms) of the last progress of a running download
+        LocalPathRole = Qt::UserRole + 37,    // the file a file download writes
+        HandleRole = Qt::UserRole + 38,       // the running download's handle
+        FileStateRole = Qt::UserRole + 39,    // 1 running, 0 finished, -1 failed or stopped; absent: never started
+        TimeFileRole = Qt::UserRole + 40,     // the file a finished download by time wrote
+        TimeStateRole = Qt::UserRole + 41,    // 0 none, 1 running, 2 finished
+        TimePartialRole = Qt::UserRole + 42,  // the file a running download by time writes
+        CancelRole = Qt::UserRole + 43,       // the operator asked to cancel the running download
+        LastProgressRole = Qt::UserRole + 45, // clock reading (ms) of the last progress of a running download
         ProviderRole = Qt::UserRole + 44,
     };
     enum FileState { FileFailed = -1, FileFinished = 0, FileRunning = 1 };
@@ -53,7 +53,7 @@ public:
 
     QVariant value(int row, int role) const;
     void setValue(int row, int role, const QVariant &value);
-    int fileState(int row) const;   // -2 when never started
+    int fileState(int row) const; // -2 when never started
     int timeState(int row) const;
     // The file download's progress, on columns 0 and 5.
     void setProgress(int row, int perMille);

@@ -13,8 +13,8 @@ namespace RecordSettingsRules {
 
 struct Bounds
 {
-    uint minLeave = 5000, maxLeave = 5000000;   // MB
-    uint minPackage = 5, maxPackage = 120;      // minutes
+    uint minLeave = 5000, maxLeave = 5000000; // MB
+    uint minPackage = 5, maxPackage = 120;    // minutes
 };
 // Record/MinLeaveSpace, MaxLeaveSpace, MinPackageTime, MaxPackageTime of a user's config.ini.
 Bounds readBounds(const QString &userIni);

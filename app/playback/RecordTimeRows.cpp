@@ -19,10 +19,14 @@ QPair<QDateTime, QDateTime> RecordTimeRows::barSpan(const Zabrel_RecordInfo &rec
 int RecordTimeRows::colourIndex(uint32_t recordType)
 {
     switch (recordType) {
-    case 1: return RecordIOAlarm;
-    case 2: return RecordMotion;
-    case 3: return RecordRegular;
-    default: return RecordMannal;
+    case 1:
+        return RecordIOAlarm;
+    case 2:
+        return RecordMotion;
+    case 3:
+        return RecordRegular;
+    default:
+        return RecordMannal;
     }
 }
 

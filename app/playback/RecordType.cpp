@@ -20,10 +20,14 @@ const char *sourceText(int type)
 int barColorIndex(int type)
 {
     switch (type) {
-    case RecordType_IOAlarm: return RecordIOAlarm;
-    case RecordType_MotionAlarm: return RecordMotion;
-    case RecordType_Regular: return RecordRegular;
-    default: return RecordMannal;
+    case RecordType_IOAlarm:
+        return RecordIOAlarm;
+    case RecordType_MotionAlarm:
+        return RecordMotion;
+    case RecordType_Regular:
+        return RecordRegular;
+    default:
+        return RecordMannal;
     }
 }
 

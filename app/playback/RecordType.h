@@ -6,7 +6,7 @@
 #include <QString>
 
 enum RecordType : int {
-    RecordType_All = 0,     // queries only: every type
+    RecordType_All = 0, // queries only: every type
     RecordType_IOAlarm = 1,
     RecordType_MotionAlarm = 2,
     RecordType_Regular = 3,

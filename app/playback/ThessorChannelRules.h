@@ -17,7 +17,10 @@ constexpr int kItemWidth = 170;
 constexpr int kItemHeight = 140;
 constexpr int kGap = 20;
 // The drag format between the device tree and the list; a channel of -1 is the whole device.
-inline const char *dragFormat() { return "recordChannel_id"; }
+inline const char *dragFormat()
+{
+    return "recordChannel_id";
+}
 
 // The store record of a channel added at list position (from 1).
 ThessorDeviceInfo channelRecord(const Zabrel_DeviceInfo &device, int channel, int position, const QString &channelName);

@@ -8,9 +8,9 @@
 
 struct ThessorDiskEntry
 {
-    bool system = false;   // the volume holding the system; never offered while others are
-    QString root;          // the folder the record folder is made in (the stored disk text), ending in "/"
-    QString volume;        // the volume or folder offered, ending in "/" (root when it is writable)
+    bool system = false; // the volume holding the system; never offered while others are
+    QString root;        // the folder the record folder is made in (the stored disk text), ending in "/"
+    QString volume;      // the volume or folder offered, ending in "/" (root when it is writable)
     quint32 totalGB = 0;
     quint32 usedGB = 0;
     quint32 freeGB = 0;

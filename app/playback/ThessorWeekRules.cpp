@@ -52,7 +52,8 @@ PeriodForm periodForm(const ThessorPeriod &period)
 ThessorPeriod periodFromForm(const PeriodForm &form)
 {
     ThessorPeriod period;
-    period.RecordType = (form.alarm ? int(ThessorRecordType_Alarm) : 0) | (form.motion ? int(ThessorRecordType_Motion) : 0)
+    period.RecordType = (form.alarm ? int(ThessorRecordType_Alarm) : 0)
+                        | (form.motion ? int(ThessorRecordType_Motion) : 0)
                         | (form.normal ? int(ThessorRecordType_Normal) : 0);
     period.StartTime = secondsOf(form.begin);
     period.EndTime = secondsOf(form.end);
@@ -129,10 +130,14 @@ QList<ThessorTimeInfo> copiesForTargets(const ThessorTimeInfo &edited, const QLi
 int laneOfType(uint32_t bit)
 {
     switch (bit) {
-    case ThessorRecordType_Normal: return 0;
-    case ThessorRecordType_Motion: return 1;
-    case ThessorRecordType_Alarm: return 2;
-    default: return -1;
+    case ThessorRecordType_Normal:
+        return 0;
+    case ThessorRecordType_Motion:
+        return 1;
+    case ThessorRecordType_Alarm:
+        return 2;
+    default:
+        return -1;
     }
 }
 

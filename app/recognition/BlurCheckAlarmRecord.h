@@ -16,7 +16,7 @@ struct BLUR_CHECK_ALARM_CONFIG_INFO
     DetectionRecordHead head;
     uint8_t enable;
     uint8_t reserved21[3];
-    int32_t level;          // 1 ... 6
+    int32_t level; // 1 ... 6
     int32_t checkFrequency;
     AlarmLinkageBlock linkage;
 };

@@ -6,7 +6,8 @@
 #include <QPixmap>
 #include <algorithm>
 
-CDetectAreaEditor::CDetectAreaEditor(QWidget *parent) : QLabel(parent)
+CDetectAreaEditor::CDetectAreaEditor(QWidget *parent)
+    : QLabel(parent)
 {
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setCursor(Qt::CrossCursor);

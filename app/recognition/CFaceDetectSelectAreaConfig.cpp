@@ -10,7 +10,8 @@ namespace {
 constexpr int kPictureWidth = 711;
 } // namespace
 
-CFaceDetectSelectAreaConfig::CFaceDetectSelectAreaConfig(QWidget *parent) : CBoxDialog(parent)
+CFaceDetectSelectAreaConfig::CFaceDetectSelectAreaConfig(QWidget *parent)
+    : CBoxDialog(parent)
 {
     setWindowTitle(tr("CFaceDetectSelectAreaConfig"));
     resize(711, 476);

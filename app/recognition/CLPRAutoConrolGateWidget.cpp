@@ -6,10 +6,11 @@
 #include <QToolButton>
 
 namespace {
-const CLprConfigPage::Toasts kToasts{QT_TRANSLATE_NOOP("CLPRAutoConrolGateWidget", "Get Auto Control Gate Config Success"),
-                                     QT_TRANSLATE_NOOP("CLPRAutoConrolGateWidget", "Get Auto Control Gate Config Failed"),
-                                     QT_TRANSLATE_NOOP("CLPRAutoConrolGateWidget", "Set Auto Control Gate Config Success"),
-                                     QT_TRANSLATE_NOOP("CLPRAutoConrolGateWidget", "Set Auto Control Gate Config Failed")};
+const CLprConfigPage::Toasts kToasts{
+    QT_TRANSLATE_NOOP("CLPRAutoConrolGateWidget", "Get Auto Control Gate Config Success"),
+    QT_TRANSLATE_NOOP("CLPRAutoConrolGateWidget", "Get Auto Control Gate Config Failed"),
+    QT_TRANSLATE_NOOP("CLPRAutoConrolGateWidget", "Set Auto Control Gate Config Success"),
+    QT_TRANSLATE_NOOP("CLPRAutoConrolGateWidget", "Set Auto Control Gate Config Failed")};
 } // namespace
 
 CLPRAutoConrolGateWidget::CLPRAutoConrolGateWidget(QWidget *parent)

@@ -133,13 +133,21 @@ void CLPRBlackListOpertionWidget::setDeviceChannel(long deviceId, int channel)
     m_channel = channel;
 }
 
-void CLPRBlackListOpertionWidget::onBtnAdd() {}
+void CLPRBlackListOpertionWidget::onBtnAdd()
+{
+}
 
-void CLPRBlackListOpertionWidget::onBtnDelete() {}
+void CLPRBlackListOpertionWidget::onBtnDelete()
+{
+}
 
-void CLPRBlackListOpertionWidget::onBtnUpdate() {}
+void CLPRBlackListOpertionWidget::onBtnUpdate()
+{
+}
 
-void CLPRBlackListOpertionWidget::onStateChangedBlackWhiteList(int) {}
+void CLPRBlackListOpertionWidget::onStateChangedBlackWhiteList(int)
+{
+}
 
 void CLPRBlackListOpertionWidget::onStateChangedSeekMode(int index)
 {

@@ -96,7 +96,8 @@ void CLPRBlackWhiteListImportOrExportWidget::setDeviceChannel(long deviceId, int
 void CLPRBlackWhiteListImportOrExportWidget::browseImport(int list)
 {
     const QString file = ConfigFileDialogs::openFile(this, tr("Open File"),
-                                                     (list == 0 ? tr("White List") : tr("Black List")) + QStringLiteral("(*.csv)"));
+                                                     (list == 0 ? tr("White List") : tr("Black List"))
+                                                         + QStringLiteral("(*.csv)"));
     if (!file.isEmpty())
         m_lists[list].importPath->setText(file);
 }
@@ -120,7 +121,8 @@ void CLPRBlackWhiteListImportOrExportWidget::transfer(int list, bool import)
         FancyMessageBox::showToast(tr("The path is too long."));
         return;
     }
-    const int subCode = LprRecord::listSubCode(LprRecord::ListKind(list), import ? LprRecord::Import : LprRecord::Export);
+    const int subCode = LprRecord::listSubCode(LprRecord::ListKind(list),
+                                               import ? LprRecord::Import : LprRecord::Export);
     const quint64 ticket = CLprFunctionClient::instance()->get(m_device, m_channel, LPRBlackWhiteImportExportConfig, 0,
                                                                subCode, 0, path.toUtf8(), true);
     m_asked.insert(ticket, subCode);

@@ -16,7 +16,9 @@ namespace {
 constexpr int kPictureWidth = 540;
 } // namespace
 
-CLPRConfig::CLPRConfig(QWidget *parent) : CBoxDialog(parent), m_table(std::make_unique<PlatePrefixTable>())
+CLPRConfig::CLPRConfig(QWidget *parent)
+    : CBoxDialog(parent)
+    , m_table(std::make_unique<PlatePrefixTable>())
 {
     std::memset(&m_block, 0, sizeof m_block);
     setWindowTitle(tr("Plate Area and Config"));

@@ -53,4 +53,7 @@ void CLPREntryExitSetWidget::showRecord()
     m_name->setText(LprRecordRules::entryExitName(m_record));
 }
 
-void CLPREntryExitSetWidget::storeForm() { m_record = LprRecordRules::entryExit(m_mode->currentIndex(), m_name->text()); }
+void CLPREntryExitSetWidget::storeForm()
+{
+    m_record = LprRecordRules::entryExit(m_mode->currentIndex(), m_name->text());
+}

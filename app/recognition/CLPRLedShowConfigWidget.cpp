@@ -18,11 +18,14 @@ const CLprConfigPage::Toasts kToasts{QT_TRANSLATE_NOOP("CLPRLedShowConfigWidget"
                                      QT_TRANSLATE_NOOP("CLPRLedShowConfigWidget", "Get Led Set Config Failed"),
                                      QT_TRANSLATE_NOOP("CLPRLedShowConfigWidget", "Set Led Set Config Success"),
                                      QT_TRANSLATE_NOOP("CLPRLedShowConfigWidget", "Set Led Set Config Failed")};
-const char *const kCaptions[8] = {
-    QT_TRANSLATE_NOOP("CLPRLedShowConfigWidget", "Time"),       QT_TRANSLATE_NOOP("CLPRLedShowConfigWidget", "Veh Left"),
-    QT_TRANSLATE_NOOP("CLPRLedShowConfigWidget", "Plate Code"), QT_TRANSLATE_NOOP("CLPRLedShowConfigWidget", "Welcome"),
-    QT_TRANSLATE_NOOP("CLPRLedShowConfigWidget", "Veh Pay"),    QT_TRANSLATE_NOOP("CLPRLedShowConfigWidget", "Veh Time"),
-    QT_TRANSLATE_NOOP("CLPRLedShowConfigWidget", "Veh Period"), QT_TRANSLATE_NOOP("CLPRLedShowConfigWidget", "Custom")};
+const char *const kCaptions[8] = {QT_TRANSLATE_NOOP("CLPRLedShowConfigWidget", "Time"),
+                                  QT_TRANSLATE_NOOP("CLPRLedShowConfigWidget", "Veh Left"),
+                                  QT_TRANSLATE_NOOP("CLPRLedShowConfigWidget", "Plate Code"),
+                                  QT_TRANSLATE_NOOP("CLPRLedShowConfigWidget", "Welcome"),
+                                  QT_TRANSLATE_NOOP("CLPRLedShowConfigWidget", "Veh Pay"),
+                                  QT_TRANSLATE_NOOP("CLPRLedShowConfigWidget", "Veh Time"),
+                                  QT_TRANSLATE_NOOP("CLPRLedShowConfigWidget", "Veh Period"),
+                                  QT_TRANSLATE_NOOP("CLPRLedShowConfigWidget", "Custom")};
 
 // As wide as the widget's text, 25 pixels high: the longer texts of some languages fill the row
 // beside the preview, so no box takes more room than its text needs.
@@ -83,7 +86,8 @@ CLPRLedShowConfigWidget::CLPRLedShowConfigWidget(QWidget *parent)
             fitText(caption);
             row->addWidget(caption);
             for (int type = 0; type < 8; ++type) {
-                auto *check = new QCheckBox(QCoreApplication::translate("CLPRLedShowConfigWidget", kCaptions[type]), box);
+                auto *check = new QCheckBox(QCoreApplication::translate("CLPRLedShowConfigWidget", kCaptions[type]),
+                                            box);
                 check->setObjectName(QStringLiteral("checkBoxLed%1").arg(group * 8 + type));
                 fitText(check);
                 m_checks[group][type] = check;
@@ -98,7 +102,8 @@ CLPRLedShowConfigWidget::CLPRLedShowConfigWidget(QWidget *parent)
             rows->addLayout(row, line, 0);
         }
         m_previews[state] = new CLprLedScreenLabel(box);
-        m_previews[state]->setObjectName(state == 0 ? QStringLiteral("labelIdleScreen") : QStringLiteral("labelBusyScreen"));
+        m_previews[state]->setObjectName(state == 0 ? QStringLiteral("labelIdleScreen")
+                                                    : QStringLiteral("labelBusyScreen"));
         m_previews[state]->setFixedSize(150, 80);
         rows->addWidget(m_previews[state], 0, 1, 2, 1);
         states->addWidget(box, state, 0);

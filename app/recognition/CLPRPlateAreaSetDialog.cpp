@@ -10,35 +10,49 @@
 #include <QToolButton>
 #include <cstring>
 
-#include "widgets/CCheckCombox.h"
 #include "recognition/CLabelPlateArea.h"
 #include "recognition/CLprFunctionClient.h"
 #include "recognition/LprRecordRules.h"
 #include "recognition/PlatePrefixTable.h"
+#include "widgets/CCheckCombox.h"
 #include "widgets/FancyMessageBox.h"
 
 namespace {
 const char kContext[] = "CLPRPlateAreaSetDialog";
-const char *const kPlateTypes[] = {
-    QT_TRANSLATE_NOOP("CLPRPlateAreaSetDialog", "Plate Unknown"), QT_TRANSLATE_NOOP("CLPRPlateAreaSetDialog", "Plate Blue"),
-    QT_TRANSLATE_NOOP("CLPRPlateAreaSetDialog", "Plate Black"), QT_TRANSLATE_NOOP("CLPRPlateAreaSetDialog", "Plate Yellow"),
-    QT_TRANSLATE_NOOP("CLPRPlateAreaSetDialog", "Plate Yellow2"), QT_TRANSLATE_NOOP("CLPRPlateAreaSetDialog", "Plate Police"),
-    QT_TRANSLATE_NOOP("CLPRPlateAreaSetDialog", "Plate Army Police"),
-    QT_TRANSLATE_NOOP("CLPRPlateAreaSetDialog", "Plate Individuality"),
-    QT_TRANSLATE_NOOP("CLPRPlateAreaSetDialog", "Plate Army"), QT_TRANSLATE_NOOP("CLPRPlateAreaSetDialog", "Plate Army2")};
-const char *const kBrands[] = {
-    QT_TRANSLATE_NOOP("CLPRPlateAreaSetDialog", "Unknown"), QT_TRANSLATE_NOOP("CLPRPlateAreaSetDialog", "Toyota"),
-    QT_TRANSLATE_NOOP("CLPRPlateAreaSetDialog", "Volkswagen"), QT_TRANSLATE_NOOP("CLPRPlateAreaSetDialog", "Honda"),
-    QT_TRANSLATE_NOOP("CLPRPlateAreaSetDialog", "Peugeot"), QT_TRANSLATE_NOOP("CLPRPlateAreaSetDialog", "Hyundai"),
-    QT_TRANSLATE_NOOP("CLPRPlateAreaSetDialog", "Buick"), QT_TRANSLATE_NOOP("CLPRPlateAreaSetDialog", "Audi"),
-    QT_TRANSLATE_NOOP("CLPRPlateAreaSetDialog", "Kia"), QT_TRANSLATE_NOOP("CLPRPlateAreaSetDialog", "Jeep"),
-    QT_TRANSLATE_NOOP("CLPRPlateAreaSetDialog", "Tord"), QT_TRANSLATE_NOOP("CLPRPlateAreaSetDialog", "Benz"),
-    QT_TRANSLATE_NOOP("CLPRPlateAreaSetDialog", "BMW"), QT_TRANSLATE_NOOP("CLPRPlateAreaSetDialog", "Mazda"),
-    QT_TRANSLATE_NOOP("CLPRPlateAreaSetDialog", "Suzuki"), QT_TRANSLATE_NOOP("CLPRPlateAreaSetDialog", "Citroen"),
-    QT_TRANSLATE_NOOP("CLPRPlateAreaSetDialog", "Nissan"), QT_TRANSLATE_NOOP("CLPRPlateAreaSetDialog", "Mitsubishi"),
-    QT_TRANSLATE_NOOP("CLPRPlateAreaSetDialog", "Lexus"), QT_TRANSLATE_NOOP("CLPRPlateAreaSetDialog", "Chevrolet"),
-    QT_TRANSLATE_NOOP("CLPRPlateAreaSetDialog", "Volvo"), QT_TRANSLATE_NOOP("CLPRPlateAreaSetDialog", "Fiat"),
-    QT_TRANSLATE_NOOP("CLPRPlateAreaSetDialog", "BYD"), QT_TRANSLATE_NOOP("CLPRPlateAreaSetDialog", "Chery")};
+const char *const kPlateTypes[] = {QT_TRANSLATE_NOOP("CLPRPlateAreaSetDialog", "Plate Unknown"),
+                                   QT_TRANSLATE_NOOP("CLPRPlateAreaSetDialog", "Plate Blue"),
+                                   QT_TRANSLATE_NOOP("CLPRPlateAreaSetDialog", "Plate Black"),
+                                   QT_TRANSLATE_NOOP("CLPRPlateAreaSetDialog", "Plate Yellow"),
+                                   QT_TRANSLATE_NOOP("CLPRPlateAreaSetDialog", "Plate Yellow2"),
+                                   QT_TRANSLATE_NOOP("CLPRPlateAreaSetDialog", "Plate Police"),
+                                   QT_TRANSLATE_NOOP("CLPRPlateAreaSetDialog", "Plate Army Police"),
+                                   QT_TRANSLATE_NOOP("CLPRPlateAreaSetDialog", "Plate Individuality"),
+                                   QT_TRANSLATE_NOOP("CLPRPlateAreaSetDialog", "Plate Army"),
+                                   QT_TRANSLATE_NOOP("CLPRPlateAreaSetDialog", "Plate Army2")};
+const char *const kBrands[] = {QT_TRANSLATE_NOOP("CLPRPlateAreaSetDialog", "Unknown"),
+                               QT_TRANSLATE_NOOP("CLPRPlateAreaSetDialog", "Toyota"),
+                               QT_TRANSLATE_NOOP("CLPRPlateAreaSetDialog", "Volkswagen"),
+                               QT_TRANSLATE_NOOP("CLPRPlateAreaSetDialog", "Honda"),
+                               QT_TRANSLATE_NOOP("CLPRPlateAreaSetDialog", "Peugeot"),
+                               QT_TRANSLATE_NOOP("CLPRPlateAreaSetDialog", "Hyundai"),
+                               QT_TRANSLATE_NOOP("CLPRPlateAreaSetDialog", "Buick"),
+                               QT_TRANSLATE_NOOP("CLPRPlateAreaSetDialog", "Audi"),
+                               QT_TRANSLATE_NOOP("CLPRPlateAreaSetDialog", "Kia"),
+                               QT_TRANSLATE_NOOP("CLPRPlateAreaSetDialog", "Jeep"),
+                               QT_TRANSLATE_NOOP("CLPRPlateAreaSetDialog", "Tord"),
+                               QT_TRANSLATE_NOOP("CLPRPlateAreaSetDialog", "Benz"),
+                               QT_TRANSLATE_NOOP("CLPRPlateAreaSetDialog", "BMW"),
+                               QT_TRANSLATE_NOOP("CLPRPlateAreaSetDialog", "Mazda"),
+                               QT_TRANSLATE_NOOP("CLPRPlateAreaSetDialog", "Suzuki"),
+                               QT_TRANSLATE_NOOP("CLPRPlateAreaSetDialog", "Citroen"),
+                               QT_TRANSLATE_NOOP("CLPRPlateAreaSetDialog", "Nissan"),
+                               QT_TRANSLATE_NOOP("CLPRPlateAreaSetDialog", "Mitsubishi"),
+                               QT_TRANSLATE_NOOP("CLPRPlateAreaSetDialog", "Lexus"),
+                               QT_TRANSLATE_NOOP("CLPRPlateAreaSetDialog", "Chevrolet"),
+                               QT_TRANSLATE_NOOP("CLPRPlateAreaSetDialog", "Volvo"),
+                               QT_TRANSLATE_NOOP("CLPRPlateAreaSetDialog", "Fiat"),
+                               QT_TRANSLATE_NOOP("CLPRPlateAreaSetDialog", "BYD"),
+                               QT_TRANSLATE_NOOP("CLPRPlateAreaSetDialog", "Chery")};
 const char *const kSizes[] = {QT_TRANSLATE_NOOP("CLPRPlateAreaSetDialog", "Car"),
                               QT_TRANSLATE_NOOP("CLPRPlateAreaSetDialog", "Minibus")};
 const char *const kColours[] = {
@@ -301,7 +315,10 @@ void CLPRPlateAreaSetDialog::onOK()
                                                   int(m_record.size()));
 }
 
-void CLPRPlateAreaSetDialog::onCancel() { reject(); }
+void CLPRPlateAreaSetDialog::onCancel()
+{
+    reject();
+}
 
 void CLPRPlateAreaSetDialog::onMaxPlateCodeWidthChanged(const QString &text)
 {

@@ -1,6 +1,5 @@
 #include "CLPRRealPlayConfigWidget.h"
 
-#include <algorithm>
 #include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
@@ -13,6 +12,7 @@
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QToolButton>
+#include <algorithm>
 #include <cstring>
 
 #include "core/CGlobalLogic.h"
@@ -25,7 +25,10 @@
 #include "widgets/FancyMessageBox.h"
 
 namespace {
-CGlobalLogic *logic() { return CGlobalLogic::Instance(); }
+CGlobalLogic *logic()
+{
+    return CGlobalLogic::Instance();
+}
 
 QComboBox *list(QWidget *parent, const char *name, const QStringList &items, int firstData)
 {
@@ -232,7 +235,8 @@ void CLPRRealPlayConfigWidget::fitPlateColumns()
     const auto *view = static_cast<const QAbstractItemView *>(m_table);
     const int shares[2] = {110, 130};
     for (int c = 0; c < 2; ++c)
-        m_table->setColumnWidth(c, std::max({width * shares[c] / 330, m_table->horizontalHeader()->sectionSizeHint(c), view->sizeHintForColumn(c)}));
+        m_table->setColumnWidth(c, std::max({width * shares[c] / 330, m_table->horizontalHeader()->sectionSizeHint(c),
+                                             view->sizeHintForColumn(c)}));
 }
 
 void CLPRRealPlayConfigWidget::bindToWindow()
@@ -298,13 +302,15 @@ void CLPRRealPlayConfigWidget::onAnswer(quint64 ticket, int result, const QByteA
         if (!asked.set && ok)
             applyLight(record);
         else if (!ok)
-            FancyMessageBox::showToast(asked.set ? tr("Set Light Control Config Failed") : tr("Get Light Control Config Failed"));
+            FancyMessageBox::showToast(asked.set ? tr("Set Light Control Config Failed")
+                                                 : tr("Get Light Control Config Failed"));
         break;
     case LPRRecognizeMode:
         if (!asked.set && ok)
             applyMode(record);
         else if (!ok)
-            FancyMessageBox::showToast(asked.set ? tr("Set Recognize Mode Config Failed") : tr("Get Recognize Mode Config Failed"));
+            FancyMessageBox::showToast(asked.set ? tr("Set Recognize Mode Config Failed")
+                                                 : tr("Get Recognize Mode Config Failed"));
         break;
     case LPRLedShowConfig:
         FancyMessageBox::showToast(ok ? tr("Set Led Show Config Success") : tr("Set Led Show Config Failed"));
@@ -312,7 +318,8 @@ void CLPRRealPlayConfigWidget::onAnswer(quint64 ticket, int result, const QByteA
     case LPROpenGateConfig:
         FancyMessageBox::showToast(ok ? tr("Open Gate Config Success") : tr("Open Gate Config Failed"));
         break;
-    default: break;
+    default:
+        break;
     }
 }
 

@@ -82,16 +82,27 @@ void CLabelPlateArea::mouseMoveEvent(QMouseEvent *event)
         m_hit = m_geometry.hitTest(p);
         Qt::CursorShape shape = Qt::ArrowCursor;
         switch (m_hit) {
-        case PlateAreaGeometry::InLine: shape = Qt::OpenHandCursor; break;
+        case PlateAreaGeometry::InLine:
+            shape = Qt::OpenHandCursor;
+            break;
         case PlateAreaGeometry::TopLeft:
-        case PlateAreaGeometry::BottomRight: shape = Qt::SizeFDiagCursor; break;
+        case PlateAreaGeometry::BottomRight:
+            shape = Qt::SizeFDiagCursor;
+            break;
         case PlateAreaGeometry::BottomLeft:
-        case PlateAreaGeometry::TopRight: shape = Qt::SizeBDiagCursor; break;
+        case PlateAreaGeometry::TopRight:
+            shape = Qt::SizeBDiagCursor;
+            break;
         case PlateAreaGeometry::LeftEdge:
-        case PlateAreaGeometry::RightEdge: shape = Qt::SizeHorCursor; break;
+        case PlateAreaGeometry::RightEdge:
+            shape = Qt::SizeHorCursor;
+            break;
         case PlateAreaGeometry::TopEdge:
-        case PlateAreaGeometry::BottomEdge: shape = Qt::SizeVerCursor; break;
-        default: break;
+        case PlateAreaGeometry::BottomEdge:
+            shape = Qt::SizeVerCursor;
+            break;
+        default:
+            break;
         }
         if (cursor().shape() != shape)
             setCursor(shape);
@@ -132,11 +143,13 @@ void CLabelPlateArea::paintEvent(QPaintEvent *)
     const PlateAreaGeometry &g = m_geometry;
     const QColor red(255, 0, 0), yellow(255, 240, 0), blue(0, 0, 255);
     p.setPen(pen(red, Qt::SolidLine));
-    p.drawRect(QRect(g.areaTopLeft, QSize(g.areaBottomRight.x() - g.areaTopLeft.x(), g.areaBottomRight.y() - g.areaTopLeft.y())));
+    p.drawRect(QRect(g.areaTopLeft,
+                     QSize(g.areaBottomRight.x() - g.areaTopLeft.x(), g.areaBottomRight.y() - g.areaTopLeft.y())));
     p.setPen(pen(yellow, Qt::DashLine));
     p.drawLine(g.lineStart, g.lineEnd);
     p.setPen(pen(blue, Qt::SolidLine));
-    for (const auto &box : {std::make_pair(g.maxTopLeft, g.maxBottomRight), std::make_pair(g.minTopLeft, g.minBottomRight)})
+    for (const auto &box :
+         {std::make_pair(g.maxTopLeft, g.maxBottomRight), std::make_pair(g.minTopLeft, g.minBottomRight)})
         p.drawRect(QRect(box.first, QSize(box.second.x() - box.first.x(), box.second.y() - box.first.y())));
     const auto handles = [&](QColor colour, std::initializer_list<QPoint> points) {
         p.setPen(pen(colour, Qt::SolidLine));

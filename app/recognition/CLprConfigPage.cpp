@@ -8,8 +8,7 @@
 #include "recognition/CLprFunctionClient.h"
 #include "widgets/FancyMessageBox.h"
 
-CLprConfigPage::CLprConfigPage(QWidget *parent, const char *name, int function, void *record, int length,
-                               Toasts toasts)
+CLprConfigPage::CLprConfigPage(QWidget *parent, const char *name, int function, void *record, int length, Toasts toasts)
     : QWidget(parent)
     , m_function(function)
     , m_record(record)

@@ -69,8 +69,8 @@ quint64 CLprFunctionClient::get(long device, int channel, int function, int leng
     return getFrom(device, channel, function, nullptr, length, subCode, size, text, withText);
 }
 
-quint64 CLprFunctionClient::getFrom(long device, int channel, int function, const void *record, int length,
-                                    int subCode, int size, const QByteArray &text, bool withText)
+quint64 CLprFunctionClient::getFrom(long device, int channel, int function, const void *record, int length, int subCode,
+                                    int size, const QByteArray &text, bool withText)
 {
     Request &r = open(false, device, channel, function, subCode, length);
     if (r.buffer && record)

@@ -10,7 +10,10 @@ CLprLedScreenLabel::CLprLedScreenLabel(QWidget *parent)
 {
 }
 
-CLprLedScreenLabel::~CLprLedScreenLabel() { stopScroll(); }
+CLprLedScreenLabel::~CLprLedScreenLabel()
+{
+    stopScroll();
+}
 
 void CLprLedScreenLabel::setLines(const QString &first, const QString &second)
 {
@@ -30,7 +33,10 @@ void CLprLedScreenLabel::startScroll()
         m_timer.start(50, this);
 }
 
-void CLprLedScreenLabel::stopScroll() { m_timer.stop(); }
+void CLprLedScreenLabel::stopScroll()
+{
+    m_timer.stop();
+}
 
 QRect CLprLedScreenLabel::nextScrollRect(QRect rect, int textWidth) const
 {

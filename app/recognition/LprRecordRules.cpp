@@ -46,10 +46,14 @@ LprLedShowConfig ledShow(int showTypeIndex, int lineIndex, const QString &interv
 // The captions in the contexts of the pages that show them, for lupdate, which cannot read a
 // context passed in.
 [[maybe_unused]] const char *const kLedShowCaptionTexts[] = {
-    QT_TRANSLATE_NOOP("CLPRLedShowWidget", "Free parking"),        QT_TRANSLATE_NOOP("CLPRLedShowWidget", "Amount"),
-    QT_TRANSLATE_NOOP("CLPRLedShowWidget", "ge"),                  QT_TRANSLATE_NOOP("CLPRLedShowWidget", "yuan"),
-    QT_TRANSLATE_NOOP("CLPRRealPlayConfigWidget", "Free parking"), QT_TRANSLATE_NOOP("CLPRRealPlayConfigWidget", "Amount"),
-    QT_TRANSLATE_NOOP("CLPRRealPlayConfigWidget", "ge"),           QT_TRANSLATE_NOOP("CLPRRealPlayConfigWidget", "yuan"),
+    QT_TRANSLATE_NOOP("CLPRLedShowWidget", "Free parking"),
+    QT_TRANSLATE_NOOP("CLPRLedShowWidget", "Amount"),
+    QT_TRANSLATE_NOOP("CLPRLedShowWidget", "ge"),
+    QT_TRANSLATE_NOOP("CLPRLedShowWidget", "yuan"),
+    QT_TRANSLATE_NOOP("CLPRRealPlayConfigWidget", "Free parking"),
+    QT_TRANSLATE_NOOP("CLPRRealPlayConfigWidget", "Amount"),
+    QT_TRANSLATE_NOOP("CLPRRealPlayConfigWidget", "ge"),
+    QT_TRANSLATE_NOOP("CLPRRealPlayConfigWidget", "yuan"),
 };
 
 bool ledShowCaptions(const char *context, int showTypeIndex, QString &caption, QString &unit)
@@ -69,7 +73,10 @@ LprEntryExitConfig entryExit(int modeIndex, const QString &name)
     return r;
 }
 
-QString entryExitName(const LprEntryExitConfig &record) { return DeviceInputRules::fieldText(record.cameraName); }
+QString entryExitName(const LprEntryExitConfig &record)
+{
+    return DeviceInputRules::fieldText(record.cameraName);
+}
 
 bool LedContentForm::operator==(const LedContentForm &o) const
 {
@@ -146,16 +153,23 @@ QString ledSample(int contentType, const QString &custom, const QDateTime &now)
     switch (contentType) {
     case LprLedContentType::Time:
         return QStringLiteral("%1%2%3%4%5%6%7%8%9%10")
-            .arg(now.date().year()).arg(QCoreApplication::translate("CLPRLedShowConfigWidget", "Year"))
-            .arg(now.date().month()).arg(QCoreApplication::translate("CLPRLedShowConfigWidget", "Month"))
-            .arg(now.date().day()).arg(QCoreApplication::translate("CLPRLedShowConfigWidget", "Day"))
-            .arg(now.time().hour()).arg(QCoreApplication::translate("CLPRLedShowConfigWidget", "Hour"))
-            .arg(now.time().minute()).arg(QCoreApplication::translate("CLPRLedShowConfigWidget", "Minute"));
+            .arg(now.date().year())
+            .arg(QCoreApplication::translate("CLPRLedShowConfigWidget", "Year"))
+            .arg(now.date().month())
+            .arg(QCoreApplication::translate("CLPRLedShowConfigWidget", "Month"))
+            .arg(now.date().day())
+            .arg(QCoreApplication::translate("CLPRLedShowConfigWidget", "Day"))
+            .arg(now.time().hour())
+            .arg(QCoreApplication::translate("CLPRLedShowConfigWidget", "Hour"))
+            .arg(now.time().minute())
+            .arg(QCoreApplication::translate("CLPRLedShowConfigWidget", "Minute"));
     case LprLedContentType::VehLeft:
         return QStringLiteral("%1:%2").arg(QCoreApplication::translate("CLPRLedShowConfigWidget", "Free parking "),
                                            QStringLiteral("999"));
-    case LprLedContentType::PlateCode: return QCoreApplication::translate("CLPRLedShowConfigWidget", "Show Plate Code");
-    case LprLedContentType::Welcome: return QCoreApplication::translate("CLPRLedShowConfigWidget", "Welcome to Corvane");
+    case LprLedContentType::PlateCode:
+        return QCoreApplication::translate("CLPRLedShowConfigWidget", "Show Plate Code");
+    case LprLedContentType::Welcome:
+        return QCoreApplication::translate("CLPRLedShowConfigWidget", "Welcome to Corvane");
     case LprLedContentType::VehPay:
         return num.arg(QCoreApplication::translate("CLPRLedShowConfigWidget", "Please Pay "), QStringLiteral("10"),
                        QCoreApplication::translate("CLPRLedShowConfigWidget", " yuan"));
@@ -165,8 +179,10 @@ QString ledSample(int contentType, const QString &custom, const QDateTime &now)
     case LprLedContentType::VehPeriod:
         return num.arg(QCoreApplication::translate("CLPRLedShowConfigWidget", "Valid for "), QStringLiteral("30"),
                        QCoreApplication::translate("CLPRLedShowConfigWidget", " days"));
-    case LprLedContentType::Custom: return custom;
-    default: return QString();
+    case LprLedContentType::Custom:
+        return custom;
+    default:
+        return QString();
     }
 }
 
@@ -235,7 +251,8 @@ QString listAnswerText(int subCode, int result)
         if (subCode / 6 < 2)
             text += QCoreApplication::translate(context, kLists[subCode / 6]);
     }
-    static const char *const kNotSupported = QT_TRANSLATE_NOOP("CLPRBlackWhiteListImportOrExportWidget", "Not Supported");
+    static const char *const kNotSupported = QT_TRANSLATE_NOOP("CLPRBlackWhiteListImportOrExportWidget",
+                                                               "Not Supported");
     static const char *const kFailed = QT_TRANSLATE_NOOP("CLPRBlackWhiteListImportOrExportWidget", "Failed");
     return text + QCoreApplication::translate(context, result >= 1 ? kNotSupported : kFailed);
 }

@@ -166,6 +166,9 @@ constexpr int kRecognitionOffset = 24;
 // Sub codes of the list function: list number × 6 + operation.
 enum ListKind { WhiteList = 0, BlackList = 1 };
 enum ListOperation { Add = 0, Delete, Update, Seek, Import, Export };
-constexpr int listSubCode(ListKind kind, ListOperation operation) { return int(kind) * 6 + int(operation); }
+constexpr int listSubCode(ListKind kind, ListOperation operation)
+{
+    return int(kind) * 6 + int(operation);
+}
 constexpr int kSeekCapacity = 512;
 } // namespace LprRecord

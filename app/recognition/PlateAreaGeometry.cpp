@@ -9,11 +9,20 @@ bool near(QPoint p, QPoint q)
     return dx * dx + dy * dy <= 6.25;
 }
 
-bool within(int v, int low, int high) { return v >= low && v <= high; }
+bool within(int v, int low, int high)
+{
+    return v >= low && v <= high;
+}
 } // namespace
 
-int PlateAreaGeometry::toPixelsX(int units) const { return int(m_size.width() * double(units) / kUnits); }
-int PlateAreaGeometry::toPixelsY(int units) const { return int(m_size.height() * double(units) / kUnits); }
+int PlateAreaGeometry::toPixelsX(int units) const
+{
+    return int(m_size.width() * double(units) / kUnits);
+}
+int PlateAreaGeometry::toPixelsY(int units) const
+{
+    return int(m_size.height() * double(units) / kUnits);
+}
 int PlateAreaGeometry::toUnitsX(int pixels) const
 {
     return m_size.width() > 0 ? int(pixels * kUnits / m_size.width()) : 0;
@@ -92,7 +101,8 @@ PlateAreaGeometry::Hit PlateAreaGeometry::hitTest(QPoint p) const
 bool PlateAreaGeometry::drag(Hit hit, QPoint from, QPoint to)
 {
     const int dx = to.x() - from.x(), dy = to.y() - from.y();
-    int &left = areaTopLeft.rx(), &top = areaTopLeft.ry(), &right = areaBottomRight.rx(), &bottom = areaBottomRight.ry();
+    int &left = areaTopLeft.rx(), &top = areaTopLeft.ry(), &right = areaBottomRight.rx(),
+        &bottom = areaBottomRight.ry();
     const int maxW = maxBox.width(), maxH = maxBox.height();
     const bool leftOk = right - (left + dx) > maxW;
     const bool rightOk = (right + dx) - left > maxW;

@@ -11,7 +11,18 @@
 class PlateAreaGeometry
 {
 public:
-    enum Hit { None = 0, LeftEdge = 2, RightEdge, TopEdge, BottomEdge, TopLeft, BottomLeft, TopRight, BottomRight, InLine };
+    enum Hit {
+        None = 0,
+        LeftEdge = 2,
+        RightEdge,
+        TopEdge,
+        BottomEdge,
+        TopLeft,
+        BottomLeft,
+        TopRight,
+        BottomRight,
+        InLine
+    };
 
     // Plate widths are pixels of a picture this wide, whatever the snapshot's resolution.
     static constexpr int kReferenceWidth = 1280;

@@ -45,11 +45,10 @@ public:
     // Builds all rows from three lists: 24 city names for each row with cities of its own (one
     // per letter position, empty where the letter is not issued), and an abbreviation and a
     // name for every row. Missing texts count as empty.
-    void loadProvinceTable(const QStringList &cityNames, const QStringList &abbreviations,
-                           const QStringList &names);
+    void loadProvinceTable(const QStringList &cityNames, const QStringList &abbreviations, const QStringList &names);
     // Builds the one row index from the same lists; an index outside the table is ignored.
-    void addProvince(const QStringList &cityNames, const QStringList &abbreviations,
-                     const QStringList &names, int index);
+    void addProvince(const QStringList &cityNames, const QStringList &abbreviations, const QStringList &names,
+                     int index);
 
     // The row, or nullptr for a row outside the table (a camera may report any number).
     const PlateProvinceEntry *entry(int row) const;

@@ -54,7 +54,8 @@ QWidget *filler(QWidget *parent, QSizePolicy::Policy vertical)
 }
 } // namespace
 
-CAlarmPromptConfig::CAlarmPromptConfig(QWidget *parent) : QWidget(parent)
+CAlarmPromptConfig::CAlarmPromptConfig(QWidget *parent)
+    : QWidget(parent)
 {
     const QString file = CSysBaseConfig::userFile();
     auto *grid = new QGridLayout(this);
@@ -111,8 +112,8 @@ CAlarmPromptConfig::CAlarmPromptConfig(QWidget *parent) : QWidget(parent)
 
 void CAlarmPromptConfig::openFile(int row)
 {
-    const QString path =
-        ConfigFileDialogs::openFile(this, tr("Open File"), tr(kRows[row].filter) + QStringLiteral("(*.wav)"));
+    const QString path = ConfigFileDialogs::openFile(this, tr("Open File"),
+                                                     tr(kRows[row].filter) + QStringLiteral("(*.wav)"));
     if (!path.isEmpty())
         m_paths[row]->setText(path);
 }
@@ -124,18 +125,54 @@ void CAlarmPromptConfig::listen(int row)
         IAlarmSound::instance().play(path);
 }
 
-void CAlarmPromptConfig::onOpenCameraMaskingFilePath() { openFile(0); }
-void CAlarmPromptConfig::onOpenMotionDetectFilePath() { openFile(1); }
-void CAlarmPromptConfig::onOpenVideoLossFilePath() { openFile(2); }
-void CAlarmPromptConfig::onOpenDiskFullFilePath() { openFile(3); }
-void CAlarmPromptConfig::onOpenDiskErrorFilePath() { openFile(4); }
-void CAlarmPromptConfig::onOpenExternalFilePath() { openFile(5); }
-void CAlarmPromptConfig::onListenSoundCameraMasking() { listen(0); }
-void CAlarmPromptConfig::onListenSoundMotionDetect() { listen(1); }
-void CAlarmPromptConfig::onListenSoundVideoLoss() { listen(2); }
-void CAlarmPromptConfig::onListenSoundDiskFull() { listen(3); }
-void CAlarmPromptConfig::onListenSoundDiskError() { listen(4); }
-void CAlarmPromptConfig::onListenSoundExternal() { listen(5); }
+void CAlarmPromptConfig::onOpenCameraMaskingFilePath()
+{
+    openFile(0);
+}
+void CAlarmPromptConfig::onOpenMotionDetectFilePath()
+{
+    openFile(1);
+}
+void CAlarmPromptConfig::onOpenVideoLossFilePath()
+{
+    openFile(2);
+}
+void CAlarmPromptConfig::onOpenDiskFullFilePath()
+{
+    openFile(3);
+}
+void CAlarmPromptConfig::onOpenDiskErrorFilePath()
+{
+    openFile(4);
+}
+void CAlarmPromptConfig::onOpenExternalFilePath()
+{
+    openFile(5);
+}
+void CAlarmPromptConfig::onListenSoundCameraMasking()
+{
+    listen(0);
+}
+void CAlarmPromptConfig::onListenSoundMotionDetect()
+{
+    listen(1);
+}
+void CAlarmPromptConfig::onListenSoundVideoLoss()
+{
+    listen(2);
+}
+void CAlarmPromptConfig::onListenSoundDiskFull()
+{
+    listen(3);
+}
+void CAlarmPromptConfig::onListenSoundDiskError()
+{
+    listen(4);
+}
+void CAlarmPromptConfig::onListenSoundExternal()
+{
+    listen(5);
+}
 
 void CAlarmPromptConfig::onApply()
 {
@@ -146,4 +183,6 @@ void CAlarmPromptConfig::onApply()
     CMainIni::writeIniKeys(CSysBaseConfig::userFile(), values);
 }
 
-void CAlarmPromptConfig::onsettingDefault() {}
+void CAlarmPromptConfig::onsettingDefault()
+{
+}

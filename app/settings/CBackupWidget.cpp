@@ -81,7 +81,8 @@ void CBackupWidget::setRestoreProgram(const QString &path)
     g_restoreProgram = path;
 }
 
-CBackupWidget::CBackupWidget(QWidget *parent) : CDropWidget(parent)
+CBackupWidget::CBackupWidget(QWidget *parent)
+    : CDropWidget(parent)
 {
     setObjectName(QStringLiteral("MainWidget_CBackupWidget"));
     auto *page = new QVBoxLayout(this);
@@ -140,8 +141,8 @@ bool CBackupWidget::aviComplete(const QString &path)
     const QByteArray head = file.read(12);
     if (head.size() < 12 || !head.startsWith("RIFF") || head.mid(8, 4) != "AVI ")
         return false;
-    const quint32 length = quint32(uchar(head[4])) | quint32(uchar(head[5])) << 8 | quint32(uchar(head[6])) << 16 |
-                           quint32(uchar(head[7])) << 24;
+    const quint32 length = quint32(uchar(head[4])) | quint32(uchar(head[5])) << 8 | quint32(uchar(head[6])) << 16
+                           | quint32(uchar(head[7])) << 24;
     if (qint64(length) + 8 != file.size())
         return false;
     // The "movi" list follows the headers; it is looked for in the first megabyte.
@@ -186,8 +187,8 @@ void CBackupWidget::onbtnAviBrowseClicked()
 
 void CBackupWidget::onbtnH264BackClicked()
 {
-    const QString file =
-        ConfigFileDialogs::openFile(this, tr("Look up File"), tr("H264 Record File") + QStringLiteral("(*.h264)"));
+    const QString file = ConfigFileDialogs::openFile(this, tr("Look up File"),
+                                                     tr("H264 Record File") + QStringLiteral("(*.h264)"));
     if (pathAccepted(file))
         m_h264File->setText(file);
 }
@@ -217,10 +218,11 @@ void CBackupWidget::onDevicesExportClicked()
     case UserDataBackup::Refusal::None:
         break;
     }
-    if (UserDataBackup::replacesEarlierBackup(source, target) &&
-        CMessageBox::question(QApplication::activeWindow(), tr("Prompt"),
-                              tr("The folder already holds a backup. Do you want to replace it?"), tr("Yes"),
-                              tr("No")) != 0) {
+    if (UserDataBackup::replacesEarlierBackup(source, target)
+        && CMessageBox::question(QApplication::activeWindow(), tr("Prompt"),
+                                 tr("The folder already holds a backup. Do you want to replace it?"), tr("Yes"),
+                                 tr("No"))
+               != 0) {
         emit backupFinished(0, 0);
         return;
     }
@@ -252,8 +254,8 @@ void CBackupWidget::onDevicesExportClicked()
             if (failed == 0 && leftOut.isEmpty())
                 FancyMessageBox::showToast(tr("Backup data succeed"));
             else if (failed == 0)
-                FancyMessageBox::showToast(tr("Backup data succeed; these entries are links and were left out: %1")
-                                               .arg(leftOut));
+                FancyMessageBox::showToast(
+                    tr("Backup data succeed; these entries are links and were left out: %1").arg(leftOut));
             else
                 FancyMessageBox::showToast(tr("Backup data failed: %1 files not copied").arg(failed));
             emit self->backupFinished(copied, failed);
@@ -272,10 +274,9 @@ void CBackupWidget::onDevicesImportClicked()
         FancyMessageBox::showToast(tr("please select file path"));
         return;
     }
-    const int answer =
-        CMessageBox::question(QApplication::activeWindow(), tr("Prompt"),
-                              tr("Recovery data need reboot the application, do you reboot application now?"),
-                              tr("Yes"), tr("No"));
+    const int answer = CMessageBox::question(
+        QApplication::activeWindow(), tr("Prompt"),
+        tr("Recovery data need reboot the application, do you reboot application now?"), tr("Yes"), tr("No"));
     if (answer != 0)
         return;
     const QString program = restoreProgram();
@@ -324,9 +325,10 @@ void CBackupWidget::onbtnConvertClicked()
     QPointer<CBackupWidget> self(this);
     logic->callAsync([logic, source, temporary] { return logic->changedRecordFormatFromH264ToAVI(source, temporary); },
                      [self, target, temporary](int) {
-                         const bool ok = aviComplete(temporary) &&
-                                         std::rename(QFile::encodeName(temporary).constData(),
-                                                     QFile::encodeName(target).constData()) == 0;
+                         const bool ok = aviComplete(temporary)
+                                         && std::rename(QFile::encodeName(temporary).constData(),
+                                                        QFile::encodeName(target).constData())
+                                                == 0;
                          if (!ok)
                              QFile::remove(temporary);
                          if (!self)

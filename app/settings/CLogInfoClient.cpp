@@ -13,14 +13,15 @@
 #include "LogViewParts.h"
 #include "core/CGlobalLogic.h"
 #include "core/CSqlLogManager.h"
-#include "widgets/FancyMessageBox.h"
 #include "widgets/CComboWidthKeeper.h"
+#include "widgets/FancyMessageBox.h"
 
 namespace {
 constexpr int kOperationLog = 0;
 }
 
-CLogInfoClient::CLogInfoClient(QWidget *parent) : QWidget(parent)
+CLogInfoClient::CLogInfoClient(QWidget *parent)
+    : QWidget(parent)
 {
     auto *grid = new QGridLayout(this);
     auto *beginLabel = new QLabel(tr("BeginTime:"), this);
@@ -47,12 +48,12 @@ CLogInfoClient::CLogInfoClient(QWidget *parent) : QWidget(parent)
     grid->addWidget(m_kindBox, 1, 2);
 
     m_model = new QStandardItemModel(0, 7, this);
-    m_model->setHorizontalHeaderLabels(
-        {tr("No."), tr("Time"), tr("User Name"), tr("Type"), tr("Device"), tr("Channel"), tr("Remark")});
+    m_model->setHorizontalHeaderLabels({tr("No."), tr("Time"), tr("User Name"), tr("Type"), tr("Device"), tr("Channel"),
+                                        tr("Remark")});
     m_table = LogViewParts::makeTable(this, m_model, {40, 150, 100, 150, 150, 150, 100});
     grid->addWidget(m_table, 3, 0, 1, 7);
-    m_previousButton =
-        LogViewParts::makeButton(this, QStringLiteral("EnableToolButton"), tr("Previous Page"), QSize(100, 35));
+    m_previousButton = LogViewParts::makeButton(this, QStringLiteral("EnableToolButton"), tr("Previous Page"),
+                                                QSize(100, 35));
     m_nextButton = LogViewParts::makeButton(this, QStringLiteral("EnableToolButton"), tr("Next Page"), QSize(100, 35));
     m_previousButton->setEnabled(false);
     m_nextButton->setEnabled(false);
@@ -78,9 +79,15 @@ void CLogInfoClient::onChangeTypeItem(int index)
         m_kindBox->addItem(code == 0 ? tr("All") : LogPageRules::clientKindText(code), code);
 }
 
-void CLogInfoClient::onChangeSubTypeItem(int) {}
-void CLogInfoClient::onBeginDateTimeChanged(const QDateTime &) {}
-void CLogInfoClient::onEndDateTimeChanged(const QDateTime &) {}
+void CLogInfoClient::onChangeSubTypeItem(int)
+{
+}
+void CLogInfoClient::onBeginDateTimeChanged(const QDateTime &)
+{
+}
+void CLogInfoClient::onEndDateTimeChanged(const QDateTime &)
+{
+}
 
 void CLogInfoClient::onClearLogInfo()
 {
@@ -116,9 +123,8 @@ void CLogInfoClient::query(int direction)
     // The log store belongs to the logged-in user and is shared with the alarm pages: only the
     // rows of this query reach the table.
     CSqlLogManager *logs = CSqlLogManager::Instance();
-    const QMetaObject::Connection rows =
-        connect(logs, &CSqlLogManager::queryLogInfoResult, this, &CLogInfoClient::onQueryLogInfoResult,
-                Qt::DirectConnection);
+    const QMetaObject::Connection rows = connect(logs, &CSqlLogManager::queryLogInfoResult, this,
+                                                 &CLogInfoClient::onQueryLogInfoResult, Qt::DirectConnection);
     const QMetaObject::Connection summary = connect(logs, &CSqlLogManager::getQueryLogInfoNumResult, this,
                                                     &CLogInfoClient::ongetQueryLogInfoNumResult, Qt::DirectConnection);
     logs->queryLogs(LogPageRules::kClientPageRows, m_beginEdit->dateTime(), m_endEdit->dateTime(),

@@ -15,8 +15,8 @@
 #include "DeviceLogTexts.h"
 #include "LogViewParts.h"
 #include "core/CGlobalLogic.h"
-#include "widgets/FancyMessageBox.h"
 #include "widgets/CComboWidthKeeper.h"
+#include "widgets/FancyMessageBox.h"
 
 namespace {
 QString fieldText(const char *field, size_t size)
@@ -25,7 +25,8 @@ QString fieldText(const char *field, size_t size)
 }
 } // namespace
 
-CLogInfoDevice::CLogInfoDevice(QWidget *parent) : QWidget(parent)
+CLogInfoDevice::CLogInfoDevice(QWidget *parent)
+    : QWidget(parent)
 {
     auto *grid = new QGridLayout(this);
     auto *beginLabel = new QLabel(tr("Begin Time:"), this);
@@ -60,8 +61,8 @@ CLogInfoDevice::CLogInfoDevice(QWidget *parent) : QWidget(parent)
     m_table = LogViewParts::makeTable(this, m_model, {40, 150, 100, 150, 300});
     grid->addWidget(m_table, 2, 0, 1, 7);
 
-    m_previousButton =
-        LogViewParts::makeButton(this, QStringLiteral("EnableToolButton"), tr("Previous Page"), QSize(100, 35));
+    m_previousButton = LogViewParts::makeButton(this, QStringLiteral("EnableToolButton"), tr("Previous Page"),
+                                                QSize(100, 35));
     m_nextButton = LogViewParts::makeButton(this, QStringLiteral("EnableToolButton"), tr("Next Page"), QSize(100, 35));
     grid->addLayout(LogViewParts::pageRow(this, m_previousButton, m_nextButton), 3, 0, 1, 7);
     m_previousButton->setEnabled(false);

@@ -9,7 +9,8 @@
 #include "CLogInfoDevice.h"
 #include "core/CGlobalLogic.h"
 
-CLogInfoWidget::CLogInfoWidget(QWidget *parent) : CDropWidget(parent)
+CLogInfoWidget::CLogInfoWidget(QWidget *parent)
+    : CDropWidget(parent)
 {
     setObjectName(QStringLiteral("MainWidget_CLogInfoWidget"));
     auto *layout = new QHBoxLayout(this);

@@ -117,7 +117,8 @@ QString CSysBaseConfig::userFile()
     return folder.isEmpty() ? QString() : folder + QStringLiteral("/config.ini");
 }
 
-CSysBaseConfig::CSysBaseConfig(QWidget *parent) : QWidget(parent)
+CSysBaseConfig::CSysBaseConfig(QWidget *parent)
+    : QWidget(parent)
 {
     setWindowTitle(QStringLiteral("CSysBaseConfig"));
     buildForm();
@@ -128,8 +129,8 @@ CSysBaseConfig::CSysBaseConfig(QWidget *parent) : QWidget(parent)
     for (const QString &name : LocaleLanguage::languageNames(files))
         m_language->addItem(tr(name.toUtf8().constData()), name);
 
-    m_captureTime->setValidator(
-        new QIntValidator(SysBaseConfigRules::kMinCaptureSeconds, SysBaseConfigRules::kMaxCaptureSeconds, this));
+    m_captureTime->setValidator(new QIntValidator(SysBaseConfigRules::kMinCaptureSeconds,
+                                                  SysBaseConfigRules::kMaxCaptureSeconds, this));
     for (QToolButton *b : {m_apply, m_default, m_pictureBrowse, m_downloadBrowse})
         b->setObjectName(QStringLiteral("CommonToolButton"));
     connect(m_apply, &QToolButton::clicked, this, &CSysBaseConfig::onApply);
@@ -167,8 +168,8 @@ void CSysBaseConfig::buildForm()
     m_retention = box(this, "comboBoxLogRetentionTime", {tr("30days"), tr("60days"), tr("90days")});
     general->addWidget(m_retention, 0, 1);
     general->addWidget(new QLabel(tr("Alarm infomation number"), this), 1, 0);
-    m_alarmRows = box(this, "comboBoxAlarmInfoNum", {QStringLiteral("30000"), QStringLiteral("60000"),
-                                                     QStringLiteral("90000")});
+    m_alarmRows = box(this, "comboBoxAlarmInfoNum",
+                      {QStringLiteral("30000"), QStringLiteral("60000"), QStringLiteral("90000")});
     general->addWidget(m_alarmRows, 1, 1);
     label = new QLabel(tr("Language"), this);
     label->setMinimumSize(120, 20);
@@ -177,13 +178,11 @@ void CSysBaseConfig::buildForm()
     general->addWidget(m_language, 2, 1);
     general->addWidget(new QLabel(tr("Fluency Level"), this), 3, 0);
     m_fluency = box(this, "comboBoxFluencyLevel", {});
-    const char *const levels[] = {QT_TRANSLATE_NOOP("CSysBaseConfig", "Most Fluency"),
-                                  QT_TRANSLATE_NOOP("CSysBaseConfig", "More Fluency"),
-                                  QT_TRANSLATE_NOOP("CSysBaseConfig", "Fluency"),
-                                  QT_TRANSLATE_NOOP("CSysBaseConfig", "Middle"),
-                                  QT_TRANSLATE_NOOP("CSysBaseConfig", "Real Time"),
-                                  QT_TRANSLATE_NOOP("CSysBaseConfig", "More Real Time"),
-                                  QT_TRANSLATE_NOOP("CSysBaseConfig", "Most Real Time")};
+    const char *const levels[] = {
+        QT_TRANSLATE_NOOP("CSysBaseConfig", "Most Fluency"),  QT_TRANSLATE_NOOP("CSysBaseConfig", "More Fluency"),
+        QT_TRANSLATE_NOOP("CSysBaseConfig", "Fluency"),       QT_TRANSLATE_NOOP("CSysBaseConfig", "Middle"),
+        QT_TRANSLATE_NOOP("CSysBaseConfig", "Real Time"),     QT_TRANSLATE_NOOP("CSysBaseConfig", "More Real Time"),
+        QT_TRANSLATE_NOOP("CSysBaseConfig", "Most Real Time")};
     for (int i = 0; i < 7; ++i)
         m_fluency->addItem(tr(levels[i]), i + 1);
     general->addWidget(m_fluency, 3, 1);
@@ -236,8 +235,8 @@ void CSysBaseConfig::buildForm()
     folders->addWidget(plateLabel, 3, 0);
     folders->addWidget(m_platePath, 3, 1);
     folders->addWidget(plateBrowse, 3, 2);
-    for (QWidget *w : {static_cast<QWidget *>(plateLabel), static_cast<QWidget *>(m_platePath),
-                       static_cast<QWidget *>(plateBrowse)})
+    for (QWidget *w :
+         {static_cast<QWidget *>(plateLabel), static_cast<QWidget *>(m_platePath), static_cast<QWidget *>(plateBrowse)})
         w->hide();
     folders->setColumnStretch(3, 1);
 
@@ -313,7 +312,9 @@ void CSysBaseConfig::onAutoCaptureStateChanged(int state)
     m_captureTime->setEnabled(state == Qt::Checked);
 }
 
-void CSysBaseConfig::onShowWizard() {}
+void CSysBaseConfig::onShowWizard()
+{
+}
 
 void CSysBaseConfig::chooseFolder(QLineEdit *edit, bool limited, const QString &tooLong)
 {
@@ -433,8 +434,8 @@ void CSysBaseConfig::onSettingDefault()
     m_downloadPath->setText(folder + QStringLiteral("/downloads"));
     const int chinese = m_language->findText(tr("SimpChinese"));
     m_language->setCurrentIndex(chinese >= 0 ? chinese : 0);
-    for (QCheckBox *box : {m_autoCapture, m_autoStart, m_resumePreview, m_autoStream, m_showWizard, m_autoLogin,
-                           m_remember})
+    for (QCheckBox *box :
+         {m_autoCapture, m_autoStart, m_resumePreview, m_autoStream, m_showWizard, m_autoLogin, m_remember})
         box->setChecked(false);
     m_captureTime->setText(QString::number(SysBaseConfigRules::kDefaultCaptureSeconds));
 

@@ -5,7 +5,8 @@
 
 #include "CSysBaseConfig.h"
 
-CSystemConfigWidget::CSystemConfigWidget(QWidget *parent) : CDropWidget(parent)
+CSystemConfigWidget::CSystemConfigWidget(QWidget *parent)
+    : CDropWidget(parent)
 {
     setObjectName(QStringLiteral("SystemConfigWidget"));
     setStyleSheet(QStringLiteral("#SystemConfigWidget{background:transparent;}"));

@@ -23,7 +23,8 @@ QToolButton *dialogButton(QWidget *parent, const QString &text, int x)
 }
 } // namespace
 
-CUserAuthorityWidget::CUserAuthorityWidget(QWidget *parent) : CBoxDialog(parent)
+CUserAuthorityWidget::CUserAuthorityWidget(QWidget *parent)
+    : CBoxDialog(parent)
 {
     setWindowTitle(tr("User Rights"));
     m_selectAll = new QCheckBox(tr("Select All"), this);

@@ -63,7 +63,8 @@ Zabrel_UserInfo loggedInUser()
 }
 } // namespace
 
-CUserInfoWidget::CUserInfoWidget(QWidget *parent) : QWidget(parent)
+CUserInfoWidget::CUserInfoWidget(QWidget *parent)
+    : QWidget(parent)
 {
     setFixedSize(210, 220);
     auto *grid = new QGridLayout(this);
@@ -251,8 +252,8 @@ void CUserInfoWidget::onOK()
         return;
     }
     const QString oldName = fieldText(m_user.Name, sizeof m_user.Name);
-    const int result =
-        CGlobalLogic::Instance()->editUser(oldName, m_name->text(), m_password->text(), int(m_user.Right));
+    const int result = CGlobalLogic::Instance()->editUser(oldName, m_name->text(), m_password->text(),
+                                                          int(m_user.Right));
     if (result > 0) {
         setField(m_user.Name, sizeof m_user.Name, m_name->text());
         setField(m_user.Password, sizeof m_user.Password, m_password->text());
@@ -286,7 +287,8 @@ void CUserInfoWidget::onSetUserInfo(Zabrel_UserInfo user)
     m_user = user;
     std::memset(user.Password, 0, sizeof user.Password);
     const QString name = fieldText(m_user.Name, sizeof m_user.Name);
-    const int result = CGlobalLogic::Instance()->editUser(name, name, fieldText(m_user.Password, sizeof m_user.Password),
+    const int result = CGlobalLogic::Instance()->editUser(name, name,
+                                                          fieldText(m_user.Password, sizeof m_user.Password),
                                                           int(m_user.Right));
     if (result > 0)
         return;

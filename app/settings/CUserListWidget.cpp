@@ -16,7 +16,8 @@ constexpr uint32_t kNewUserRights = 65535;
 constexpr int kLastNameNumber = 254;
 } // namespace
 
-CUserListWidget::CUserListWidget(QWidget *parent) : QWidget(parent)
+CUserListWidget::CUserListWidget(QWidget *parent)
+    : QWidget(parent)
 {
     auto *grid = new QGridLayout(this);
     grid->setSpacing(6);

@@ -4,7 +4,8 @@
 
 #include "CUserListWidget.h"
 
-CUserManageWidget::CUserManageWidget(QWidget *parent) : CDropWidget(parent)
+CUserManageWidget::CUserManageWidget(QWidget *parent)
+    : CDropWidget(parent)
 {
     setObjectName(QStringLiteral("MainWidget_UserManageWidget"));
     auto *stack = new QStackedLayout(this);

@@ -3,19 +3,21 @@
 #include <QCoreApplication>
 
 namespace {
-constexpr int SystemManager = int(DeviceLogCategory::SystemManager), ConfigOperation = int(DeviceLogCategory::ConfigOperation),
+constexpr int SystemManager = int(DeviceLogCategory::SystemManager),
+              ConfigOperation = int(DeviceLogCategory::ConfigOperation),
               StorageManager = int(DeviceLogCategory::StorageManager), AlarmEvent = int(DeviceLogCategory::AlarmEvent),
-              RecordOperation = int(DeviceLogCategory::RecordOperation), UserManager = int(DeviceLogCategory::UserManager),
-              FileAccess = int(DeviceLogCategory::FileAccess);
+              RecordOperation = int(DeviceLogCategory::RecordOperation),
+              UserManager = int(DeviceLogCategory::UserManager), FileAccess = int(DeviceLogCategory::FileAccess);
 
-struct TrContext {
+struct TrContext
+{
     Q_DECLARE_TR_FUNCTIONS(CLogInfoDevice)
 };
 
 struct Operation
 {
     const char *text;
-    char form;   // 'A' [operation]data, 'B' operation alone, 'E' [Record]operation
+    char form; // 'A' [operation]data, 'B' operation alone, 'E' [Record]operation
 };
 
 const char *const kCategories[] = {
@@ -103,16 +105,45 @@ const ConfigWord kConfigWords[] = {
     {"NetIPConflict", QT_TRANSLATE_NOOP("CLogInfoDevice", "NetIP Conflict")},
     {"StorageLowSpace", QT_TRANSLATE_NOOP("CLogInfoDevice", "Storage Low Space")},
     {"StorageFailure", QT_TRANSLATE_NOOP("CLogInfoDevice", "Storage Failure")},
-    {"NetCommon", nullptr}, {"NetDNS", nullptr}, {"MotionDetect", nullptr}, {"Record", nullptr},
-    {"NetDHCP", nullptr}, {"General", nullptr}, {"Location", nullptr}, {"EncodeStaticParam", nullptr},
-    {"EncodeStaticParamV2", nullptr}, {"Encode", nullptr}, {"NetDDNS", nullptr}, {"NetEmail", nullptr},
-    {"NetNTP", nullptr}, {"NetPPPoE", nullptr}, {"Wifi", nullptr}, {"Nat", nullptr}, {"RS485", nullptr},
-    {"Param", nullptr}, {"StorageNotExist", nullptr}, {"Snapshot", nullptr}, {"RemoteDeviceV3", nullptr},
-    {"Analyze", nullptr}, {"Net3G", nullptr}, {"AlarmServer", nullptr}, {"DecodeParam", nullptr},
-    {"Correspondent", nullptr}, {"NetAlarm", nullptr}, {"PTZAlarmProtocol", nullptr}, {"AccountManual", nullptr},
-    {"ExUserMap", nullptr}, {"Guide", nullptr}, {"TimeZone", nullptr}, {"VideoOut", nullptr},
-    {"CarPlate", nullptr}, {"ParameterEx", nullptr}, {"NetAbort", nullptr}, {"ParamEx", nullptr},
-    {"FtpAutoUpload", nullptr}, {"TranCommData", nullptr},
+    {"NetCommon", nullptr},
+    {"NetDNS", nullptr},
+    {"MotionDetect", nullptr},
+    {"Record", nullptr},
+    {"NetDHCP", nullptr},
+    {"General", nullptr},
+    {"Location", nullptr},
+    {"EncodeStaticParam", nullptr},
+    {"EncodeStaticParamV2", nullptr},
+    {"Encode", nullptr},
+    {"NetDDNS", nullptr},
+    {"NetEmail", nullptr},
+    {"NetNTP", nullptr},
+    {"NetPPPoE", nullptr},
+    {"Wifi", nullptr},
+    {"Nat", nullptr},
+    {"RS485", nullptr},
+    {"Param", nullptr},
+    {"StorageNotExist", nullptr},
+    {"Snapshot", nullptr},
+    {"RemoteDeviceV3", nullptr},
+    {"Analyze", nullptr},
+    {"Net3G", nullptr},
+    {"AlarmServer", nullptr},
+    {"DecodeParam", nullptr},
+    {"Correspondent", nullptr},
+    {"NetAlarm", nullptr},
+    {"PTZAlarmProtocol", nullptr},
+    {"AccountManual", nullptr},
+    {"ExUserMap", nullptr},
+    {"Guide", nullptr},
+    {"TimeZone", nullptr},
+    {"VideoOut", nullptr},
+    {"CarPlate", nullptr},
+    {"ParameterEx", nullptr},
+    {"NetAbort", nullptr},
+    {"ParamEx", nullptr},
+    {"FtpAutoUpload", nullptr},
+    {"TranCommData", nullptr},
 };
 
 QString configWordText(const QString &data)
@@ -127,12 +158,18 @@ QString configWordText(const QString &data)
 const Operation *tableOf(int category)
 {
     switch (category) {
-    case SystemManager: return kSystem;
-    case StorageManager: return kStorage;
-    case RecordOperation: return kRecord;
-    case UserManager: return kUser;
-    case FileAccess: return kFile;
-    default: return nullptr;
+    case SystemManager:
+        return kSystem;
+    case StorageManager:
+        return kStorage;
+    case RecordOperation:
+        return kRecord;
+    case UserManager:
+        return kUser;
+    case FileAccess:
+        return kFile;
+    default:
+        return nullptr;
     }
 }
 
@@ -205,8 +242,12 @@ DeviceLogTexts makeDeviceLogTexts(int category, int code, const QString &data)
         return out;
     out.operation = TrContext::tr(row->text);
     switch (row->form) {
-    case 'B': out.remark = out.operation; break;
-    case 'E': out.remark = bracketed(TrContext::tr("Record")) + out.operation; break;
+    case 'B':
+        out.remark = out.operation;
+        break;
+    case 'E':
+        out.remark = bracketed(TrContext::tr("Record")) + out.operation;
+        break;
     default:
         out.remark = bracketed(out.operation) + (category == SystemManager ? systemData(code, data) : data);
         break;

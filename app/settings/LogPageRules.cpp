@@ -40,7 +40,7 @@ constexpr int kLastOfferedKind = 20;
 QString clientKindText(int code)
 {
     if (code == 0)
-        return QString();   // "All" names the filter, not an entry
+        return QString(); // "All" names the filter, not an entry
     for (const Kind &k : kKinds) {
         if (k.code == code)
             return QCoreApplication::translate("CLogInfoClient", k.text);

@@ -6,8 +6,7 @@ namespace {
 const int kDays[] = {30, 60, 90};
 const int kRows[] = {30000, 60000, 90000};
 
-template <size_t N>
-int indexOf(const int (&values)[N], int value)
+template <size_t N> int indexOf(const int (&values)[N], int value)
 {
     for (size_t i = 0; i < N; ++i) {
         if (values[i] == value)
@@ -16,8 +15,7 @@ int indexOf(const int (&values)[N], int value)
     return 0;
 }
 
-template <size_t N>
-int valueAt(const int (&values)[N], int index)
+template <size_t N> int valueAt(const int (&values)[N], int index)
 {
     return index >= 0 && size_t(index) < N ? values[index] : values[0];
 }

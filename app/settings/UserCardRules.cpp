@@ -8,11 +8,16 @@ namespace UserCardRules {
 namespace {
 const char kRefused[] = "<>.[]%\"\\/|:*'?";
 const char *const kRights[kRightRows] = {
-    QT_TRANSLATE_NOOP("CUserAuthorityWidget", "Monitor"),      QT_TRANSLATE_NOOP("CUserAuthorityWidget", "Playback"),
-    QT_TRANSLATE_NOOP("CUserAuthorityWidget", "PTZ"),          QT_TRANSLATE_NOOP("CUserAuthorityWidget", "DeviceConfig"),
-    QT_TRANSLATE_NOOP("CUserAuthorityWidget", "DeviceManger"), QT_TRANSLATE_NOOP("CUserAuthorityWidget", "ClientLog"),
-    QT_TRANSLATE_NOOP("CUserAuthorityWidget", "AlarmConfig"),  QT_TRANSLATE_NOOP("CUserAuthorityWidget", "Emap"),
-    QT_TRANSLATE_NOOP("CUserAuthorityWidget", "ClientConfig"), QT_TRANSLATE_NOOP("CUserAuthorityWidget", "Record"),
+    QT_TRANSLATE_NOOP("CUserAuthorityWidget", "Monitor"),
+    QT_TRANSLATE_NOOP("CUserAuthorityWidget", "Playback"),
+    QT_TRANSLATE_NOOP("CUserAuthorityWidget", "PTZ"),
+    QT_TRANSLATE_NOOP("CUserAuthorityWidget", "DeviceConfig"),
+    QT_TRANSLATE_NOOP("CUserAuthorityWidget", "DeviceManger"),
+    QT_TRANSLATE_NOOP("CUserAuthorityWidget", "ClientLog"),
+    QT_TRANSLATE_NOOP("CUserAuthorityWidget", "AlarmConfig"),
+    QT_TRANSLATE_NOOP("CUserAuthorityWidget", "Emap"),
+    QT_TRANSLATE_NOOP("CUserAuthorityWidget", "ClientConfig"),
+    QT_TRANSLATE_NOOP("CUserAuthorityWidget", "Record"),
 };
 } // namespace
 

@@ -96,8 +96,10 @@ bool UserDataBackup::copyDatabase(const QString &from, const QString &to)
     QFile::remove(to);
     // The copy is made in an empty owner-only file; SQLite gives its journals the same mode.
     ok = ok && makeOwnerOnlyFile(to);
-    ok = ok && sqlite3_open_v2(QFile::encodeName(to).constData(), &target,
-                               SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK;
+    ok = ok
+         && sqlite3_open_v2(QFile::encodeName(to).constData(), &target, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                            nullptr)
+                == SQLITE_OK;
     if (ok) {
         sqlite3_backup *backup = sqlite3_backup_init(target, "main", source, "main");
         ok = backup != nullptr;
@@ -122,8 +124,7 @@ bool UserDataBackup::copyDatabase(const QString &from, const QString &to)
 }
 
 UserDataBackup::Result UserDataBackup::copy(const QString &source, const QString &target,
-                                            const std::function<void(int, int)> &progress,
-                                            const QString &programName)
+                                            const std::function<void(int, int)> &progress, const QString &programName)
 {
     Result result;
     if (targetInsideSource(source, target)) {
@@ -141,9 +142,9 @@ UserDataBackup::Result UserDataBackup::copy(const QString &source, const QString
     BackupFolder::removeStamp(target);
     // The backup always gets a "maps" folder, also when the user has none; it is the owner's
     // alone, also one that an earlier backup made.
-    if (!mapsLinked && (!makeOwnerOnlyFolder(maps) || !QFile::setPermissions(maps, QFileDevice::ReadOwner |
-                                                                                      QFileDevice::WriteOwner |
-                                                                                      QFileDevice::ExeOwner)))
+    if (!mapsLinked
+        && (!makeOwnerOnlyFolder(maps)
+            || !QFile::setPermissions(maps, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner)))
         result.failed.append(kMaps);
     for (int i = 0; i < files.size(); ++i) {
         const QString &name = files.at(i);

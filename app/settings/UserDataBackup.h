@@ -24,8 +24,8 @@ public:
     {
         bool refused = false; // the target is the source or lies inside it: nothing was done
         int copied = 0;
-        QStringList failed;   // names of the files that could not be copied
-        QStringList leftOut;  // entries left out because they are links ("maps", file names)
+        QStringList failed;  // names of the files that could not be copied
+        QStringList leftOut; // entries left out because they are links ("maps", file names)
     };
 
     enum class Refusal {
@@ -51,7 +51,6 @@ public:
     static bool copyDatabase(const QString &from, const QString &to);
 
     // progress(done, total) after each file. The stamp names programName.
-    static Result copy(const QString &source, const QString &target,
-                       const std::function<void(int, int)> &progress = {},
+    static Result copy(const QString &source, const QString &target, const std::function<void(int, int)> &progress = {},
                        const QString &programName = QString());
 };

@@ -6,8 +6,8 @@
 #include <QLabel>
 #include <QToolButton>
 
-#include "widgets/CSkin.h"
 #include "core/CAppVersionInfo.h"
+#include "widgets/CSkin.h"
 
 CAboutDialog::CAboutDialog(QWidget *parent)
     : CBoxDialog(parent)
@@ -38,7 +38,14 @@ CAboutDialog::CAboutDialog(QWidget *parent)
 
     const CAppVersionInfo::Block info = CAppVersionInfo::readBlock(QStringLiteral("info"));
     const QString homePage = info.homePage.toHtmlEscaped();
-    const struct { const char *tagName; QString tag; const char *valueName; QString value; bool always; } rows[] = {
+    const struct
+    {
+        const char *tagName;
+        QString tag;
+        const char *valueName;
+        QString value;
+        bool always;
+    } rows[] = {
         {"label", tr("Name:"), "labelName", info.appName, true},
         {"labelVersionTag", tr("Version:"), "labelVersion", info.version, false},
         {"labelReleaseDateTag", tr("Release Date:"), "labelReleaseDate",

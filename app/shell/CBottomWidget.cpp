@@ -18,9 +18,15 @@ CBottomWidget::CBottomWidget(QWidget *parent)
     layout->setObjectName(QStringLiteral("horizontalLayout"));
     layout->setSpacing(6);
     layout->setContentsMargins(0, 0, 0, 0);
-    const struct { const char *name; QString text; bool centred; } labels[] = {
-        {"labelUserTag", tr("User:"), true}, {"labelUser", tr("admin"), true},
-        {"labelTimeTag", tr("Time:"), true}, {"labelTime", tr("2014/12/20  12:00:00"), false}};
+    const struct
+    {
+        const char *name;
+        QString text;
+        bool centred;
+    } labels[] = {{"labelUserTag", tr("User:"), true},
+                  {"labelUser", tr("admin"), true},
+                  {"labelTimeTag", tr("Time:"), true},
+                  {"labelTime", tr("2014/12/20  12:00:00"), false}};
     for (const auto &l : labels) {
         auto *label = new QLabel(l.text, box);
         label->setObjectName(QLatin1String(l.name));

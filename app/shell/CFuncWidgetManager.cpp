@@ -6,15 +6,19 @@
 #include <QMenu>
 #include <QSizePolicy>
 
-#include "widgets/CDesktopInfoTipWidget.h"
-#include "alarm/CEMapWidget.h"
 #include "CLunvikMainWidget.h"
+#include "ProgramFolder.h"
 #include "alarm/CAlarmConfigWidget.h"
 #include "alarm/CAlarmInfoWidget.h"
-#include "decoder/CDecCofingPanel.h"
+#include "alarm/CEMapWidget.h"
 #include "config/CDeviceConfigWidget.h"
-#include "widgets/FancyMessageBox.h"
-#include "ProgramFolder.h"
+#include "core/CAppVersionInfo.h"
+#include "core/CGlobalLogic.h"
+#include "core/FunctionPageId.h"
+#include "decoder/CDecCofingPanel.h"
+#include "devicemanager/CBatchUpgradeWidget.h"
+#include "devicemanager/CDeviceManagerWidget.h"
+#include "devices/CSearchDeviceThread.h"
 #include "live/CCaptureDialog.h"
 #include "live/CRealPlayWidget.h"
 #include "live/CTourConfigWidget.h"
@@ -25,13 +29,9 @@
 #include "settings/CLogInfoWidget.h"
 #include "settings/CSystemConfigWidget.h"
 #include "settings/CUserManageWidget.h"
+#include "widgets/CDesktopInfoTipWidget.h"
 #include "widgets/CSkin.h"
-#include "core/FunctionPageId.h"
-#include "core/CAppVersionInfo.h"
-#include "core/CGlobalLogic.h"
-#include "devicemanager/CBatchUpgradeWidget.h"
-#include "devicemanager/CDeviceManagerWidget.h"
-#include "devices/CSearchDeviceThread.h"
+#include "widgets/FancyMessageBox.h"
 
 namespace {
 CFuncWidgetManager *g_manager = nullptr;
@@ -133,51 +133,93 @@ void CFuncWidgetManager::createTray()
 QString CFuncWidgetManager::pageTitle(int id)
 {
     switch (id) {
-    case FunctionPage::Home: return tr("Home");
-    case FunctionPage::Monitor: return tr("Monitor");
-    case FunctionPage::Monitor1: case FunctionPage::Monitor2: case FunctionPage::Monitor3: case FunctionPage::Monitor4:
+    case FunctionPage::Home:
+        return tr("Home");
+    case FunctionPage::Monitor:
+        return tr("Monitor");
+    case FunctionPage::Monitor1:
+    case FunctionPage::Monitor2:
+    case FunctionPage::Monitor3:
+    case FunctionPage::Monitor4:
         return tr("Monitor") + QStringLiteral("(%1)").arg(id - 1);
-    case FunctionPage::DeviceManager: return tr("Device Manager");
-    case FunctionPage::PlayBack: return tr("Playback");
-    case FunctionPage::RecordSettings: return tr("Record Settings");
-    case FunctionPage::Log: return tr("Log");
-    case FunctionPage::TourConfig: return tr("Tour Config");
-    case FunctionPage::SystemConfig: return tr("System Config");
-    case FunctionPage::AlarmInfo: return tr("Alarm Info");
-    case FunctionPage::DeviceConfig: return tr("Device Config");
-    case FunctionPage::AlarmConfig: return tr("Alarm Config");
-    case FunctionPage::UserManager: return tr("User Manager");
-    case FunctionPage::Backup: return tr("Backup");
-    case FunctionPage::Decoder: return tr("Decoder");
-    case FunctionPage::BatchUpgrade: return tr("Batch Upgrade");
-    case FunctionPage::Thessor: return tr("Record Plan");
-    case FunctionPage::Map: return tr("Map");
-    default: return QString();
+    case FunctionPage::DeviceManager:
+        return tr("Device Manager");
+    case FunctionPage::PlayBack:
+        return tr("Playback");
+    case FunctionPage::RecordSettings:
+        return tr("Record Settings");
+    case FunctionPage::Log:
+        return tr("Log");
+    case FunctionPage::TourConfig:
+        return tr("Tour Config");
+    case FunctionPage::SystemConfig:
+        return tr("System Config");
+    case FunctionPage::AlarmInfo:
+        return tr("Alarm Info");
+    case FunctionPage::DeviceConfig:
+        return tr("Device Config");
+    case FunctionPage::AlarmConfig:
+        return tr("Alarm Config");
+    case FunctionPage::UserManager:
+        return tr("User Manager");
+    case FunctionPage::Backup:
+        return tr("Backup");
+    case FunctionPage::Decoder:
+        return tr("Decoder");
+    case FunctionPage::BatchUpgrade:
+        return tr("Batch Upgrade");
+    case FunctionPage::Thessor:
+        return tr("Record Plan");
+    case FunctionPage::Map:
+        return tr("Map");
+    default:
+        return QString();
     }
 }
 
 QString CFuncWidgetManager::pageIconFile(int id)
 {
     switch (id) {
-    case FunctionPage::Home: return QStringLiteral("/buttons/Home.png");
-    case FunctionPage::Monitor: case FunctionPage::Monitor1: case FunctionPage::Monitor2: case FunctionPage::Monitor3: case FunctionPage::Monitor4:
+    case FunctionPage::Home:
+        return QStringLiteral("/buttons/Home.png");
+    case FunctionPage::Monitor:
+    case FunctionPage::Monitor1:
+    case FunctionPage::Monitor2:
+    case FunctionPage::Monitor3:
+    case FunctionPage::Monitor4:
         return QStringLiteral("/buttons/Monitor.png");
-    case FunctionPage::DeviceManager: return QStringLiteral("/buttons/DeviceManager.png");
-    case FunctionPage::PlayBack: return QStringLiteral("/buttons/PlayBack.png");
-    case FunctionPage::RecordSettings: return QStringLiteral("/buttons/RecordSettings.png");
-    case FunctionPage::Log: return QStringLiteral("/buttons/Log.png");
-    case FunctionPage::TourConfig: return QStringLiteral("/buttons/TourConfig.png");
-    case FunctionPage::SystemConfig: return QStringLiteral("/buttons/SystemConfig.png");
-    case FunctionPage::AlarmInfo: return QStringLiteral("/buttons/AlarmInfo.png");
-    case FunctionPage::DeviceConfig: return QStringLiteral("/buttons/DeviceConfig.png");
-    case FunctionPage::AlarmConfig: return QStringLiteral("/buttons/AlarmConfig.png");
-    case FunctionPage::UserManager: return QStringLiteral("/buttons/UserManager.png");
-    case FunctionPage::Backup: return QStringLiteral("/buttons/Backup.png");
-    case FunctionPage::Decoder: return QStringLiteral("/buttons/decoder.png");
-    case FunctionPage::BatchUpgrade: return QStringLiteral("/buttons/BatchUpgrade.png");
-    case FunctionPage::Thessor: return QStringLiteral("/buttons/Thessor.png");
-    case FunctionPage::Map: return QStringLiteral("/buttons/Map.png");
-    default: return QString();
+    case FunctionPage::DeviceManager:
+        return QStringLiteral("/buttons/DeviceManager.png");
+    case FunctionPage::PlayBack:
+        return QStringLiteral("/buttons/PlayBack.png");
+    case FunctionPage::RecordSettings:
+        return QStringLiteral("/buttons/RecordSettings.png");
+    case FunctionPage::Log:
+        return QStringLiteral("/buttons/Log.png");
+    case FunctionPage::TourConfig:
+        return QStringLiteral("/buttons/TourConfig.png");
+    case FunctionPage::SystemConfig:
+        return QStringLiteral("/buttons/SystemConfig.png");
+    case FunctionPage::AlarmInfo:
+        return QStringLiteral("/buttons/AlarmInfo.png");
+    case FunctionPage::DeviceConfig:
+        return QStringLiteral("/buttons/DeviceConfig.png");
+    case FunctionPage::AlarmConfig:
+        return QStringLiteral("/buttons/AlarmConfig.png");
+    case FunctionPage::UserManager:
+        return QStringLiteral("/buttons/UserManager.png");
+    case FunctionPage::Backup:
+        return QStringLiteral("/buttons/Backup.png");
+    case FunctionPage::Decoder:
+        return QStringLiteral("/buttons/decoder.png");
+    case FunctionPage::BatchUpgrade:
+        return QStringLiteral("/buttons/BatchUpgrade.png");
+    case FunctionPage::Thessor:
+        return QStringLiteral("/buttons/Thessor.png");
+    case FunctionPage::Map:
+        return QStringLiteral("/buttons/Map.png");
+    default:
+        return QString();
     }
 }
 
@@ -205,7 +247,10 @@ QWidget *CFuncWidgetManager::createWidget(int id)
         page = new CDesktopInfoTipWidget(nullptr);
         m_pages.insert(id, page);
         return page;
-    case FunctionPage::Monitor1: case FunctionPage::Monitor2: case FunctionPage::Monitor3: case FunctionPage::Monitor4:
+    case FunctionPage::Monitor1:
+    case FunctionPage::Monitor2:
+    case FunctionPage::Monitor3:
+    case FunctionPage::Monitor4:
         page = new CRealPlayWidget(nullptr, (id - FunctionPage::Monitor1) * 64);
         break;
     case FunctionPage::PlayBack:

@@ -3,10 +3,10 @@
 #include <QIcon>
 #include <QVBoxLayout>
 
-#include "widgets/CButtonPanel.h"
 #include "CFuncWidgetManager.h"
-#include "widgets/CSkin.h"
 #include "core/FunctionPageId.h"
+#include "widgets/CButtonPanel.h"
+#include "widgets/CSkin.h"
 
 CHomeWidget::CHomeWidget(QWidget *parent)
     : CDropWidget(parent)
@@ -30,10 +30,14 @@ CHomeWidget::CHomeWidget(QWidget *parent)
 CButtonPanel *CHomeWidget::panel(int group) const
 {
     switch (group) {
-    case 0: return m_general;
-    case 1: return m_config;
-    case 2: return m_extensions;
-    default: return nullptr;
+    case 0:
+        return m_general;
+    case 1:
+        return m_config;
+    case 2:
+        return m_extensions;
+    default:
+        return nullptr;
     }
 }
 

@@ -13,11 +13,11 @@
 #include <QToolButton>
 
 #include "CBlowFish.h"
-#include "widgets/CSkin.h"
-#include "widgets/FancyMessageBox.h"
 #include "LoginParam.h"
 #include "core/CGlobalLogic.h"
 #include "core/CMainIni.h"
+#include "widgets/CSkin.h"
+#include "widgets/FancyMessageBox.h"
 
 namespace {
 constexpr int kFieldChars = 32;
@@ -231,9 +231,9 @@ bool CLoginDlg::onAccept()
         // the dialog, disabled, says that it waits.
         const QString caption = m_accept->text();
         m_accept->setText(tr("Logging in..."));
-        result = logic->callWaiting([logic, user, password, type, server] {
-            return logic->userLogin(user, password, type, server.constData());
-        }, this);
+        result = logic->callWaiting([logic, user, password, type,
+                                     server] { return logic->userLogin(user, password, type, server.constData()); },
+                                    this);
         m_accept->setText(caption);
     } else {
         result = logic->userLogin(user, password, type, server.constData());

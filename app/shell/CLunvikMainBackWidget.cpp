@@ -11,7 +11,8 @@ constexpr int kBorder = 3;
 }
 
 CLunvikMainBackWidget::CLunvikMainBackWidget(QWidget *parent, Qt::WindowFlags flags)
-    : QWidget(parent, flags), m_minimumSize(CMainIni::getMinimizeSize())
+    : QWidget(parent, flags)
+    , m_minimumSize(CMainIni::getMinimizeSize())
 {
     setMouseTracking(true);
 }
@@ -41,15 +42,16 @@ int CLunvikMainBackWidget::zoneAt(const QRect &r, const QPoint &p)
 {
     const int x = r.x(), y = r.y(), w = r.width(), h = r.height();
     const QRect zones[] = {
-        {}, {},
-        QRect(x, y + kBorder, kBorder, h - 2 * kBorder),          // 2 left
+        {},
+        {},
+        QRect(x, y + kBorder, kBorder, h - 2 * kBorder),               // 2 left
         QRect(x + w - kBorder, y + kBorder, kBorder, h - 2 * kBorder), // 3 right
-        QRect(x + kBorder, y, w - 2 * kBorder, kBorder),          // 4 top
+        QRect(x + kBorder, y, w - 2 * kBorder, kBorder),               // 4 top
         QRect(x + kBorder, y + h - kBorder, w - 2 * kBorder, kBorder), // 5 bottom
-        QRect(x, y, kBorder, kBorder),                            // 6 top-left
-        QRect(x, y + h - kBorder, kBorder, kBorder),              // 7 bottom-left
-        QRect(x + w - kBorder, y, kBorder, kBorder),              // 8 top-right
-        QRect(x + w - kBorder, y + h - kBorder, kBorder, kBorder), // 9 bottom-right
+        QRect(x, y, kBorder, kBorder),                                 // 6 top-left
+        QRect(x, y + h - kBorder, kBorder, kBorder),                   // 7 bottom-left
+        QRect(x + w - kBorder, y, kBorder, kBorder),                   // 8 top-right
+        QRect(x + w - kBorder, y + h - kBorder, kBorder, kBorder),     // 9 bottom-right
     };
     for (int zone = 9; zone >= 2; --zone) {
         const QRect &z = zones[zone];
@@ -62,11 +64,25 @@ int CLunvikMainBackWidget::zoneAt(const QRect &r, const QPoint &p)
 void CLunvikMainBackWidget::setZoneCursor(int zone)
 {
     switch (zone) {
-    case 2: case 3: setCursor(Qt::SizeHorCursor); break;
-    case 4: case 5: setCursor(Qt::SizeVerCursor); break;
-    case 6: case 9: setCursor(Qt::SizeFDiagCursor); break;
-    case 7: case 8: setCursor(Qt::SizeBDiagCursor); break;
-    default: setCursor(Qt::ArrowCursor); break;
+    case 2:
+    case 3:
+        setCursor(Qt::SizeHorCursor);
+        break;
+    case 4:
+    case 5:
+        setCursor(Qt::SizeVerCursor);
+        break;
+    case 6:
+    case 9:
+        setCursor(Qt::SizeFDiagCursor);
+        break;
+    case 7:
+    case 8:
+        setCursor(Qt::SizeBDiagCursor);
+        break;
+    default:
+        setCursor(Qt::ArrowCursor);
+        break;
     }
 }
 
@@ -100,8 +116,12 @@ void CLunvikMainBackWidget::mouseMoveEvent(QMouseEvent *event)
         else
             m_dragRect.setLeft(m_dragRect.left() + dx);
         break;
-    case 3: m_dragRect.setWidth(m_dragRect.width() + dx); break;
-    case 5: m_dragRect.setHeight(m_dragRect.height() + dy); break;
+    case 3:
+        m_dragRect.setWidth(m_dragRect.width() + dx);
+        break;
+    case 5:
+        m_dragRect.setHeight(m_dragRect.height() + dy);
+        break;
     case 7:
         if (m_dragRect.width() - dx > m_minimumSize.width())
             m_dragRect.setLeft(m_dragRect.left() + dx);

@@ -14,16 +14,16 @@
 #include "CFuncWidgetManager.h"
 #include "CHomeWidget.h"
 #include "CMainTabBar.h"
-#include "widgets/CCurrentPageStack.h"
-#include "widgets/CMessageBox.h"
-#include "widgets/CSkin.h"
-#include "widgets/FancyMessageBox.h"
-#include "core/FunctionPageId.h"
-#include "widgets/WindowShape.h"
 #include "config/CDeviceConfigWidget.h"
 #include "core/CGlobalLogic.h"
 #include "core/CMainIni.h"
 #include "core/CSqlLogManager.h"
+#include "core/FunctionPageId.h"
+#include "widgets/CCurrentPageStack.h"
+#include "widgets/CMessageBox.h"
+#include "widgets/CSkin.h"
+#include "widgets/FancyMessageBox.h"
+#include "widgets/WindowShape.h"
 
 namespace {
 QPoint cursorPlacement()
@@ -33,17 +33,29 @@ QPoint cursorPlacement()
 QPoint (*g_secondPlacement)() = cursorPlacement;
 
 // The home tiles, group by group, with the page each opens.
-struct Tile {
+struct Tile
+{
     int group;
     int id;
     const char *image;
 };
 const Tile kTiles[] = {
-    {0, FunctionPage::Monitor, "Monitor"}, {0, FunctionPage::DeviceManager, "DeviceManager"}, {0, FunctionPage::PlayBack, "PlayBack"},
-    {0, FunctionPage::RecordSettings, "RecordSettings"}, {0, FunctionPage::Log, "Log"}, {0, FunctionPage::AlarmInfo, "AlarmInfo"},
-    {1, FunctionPage::DeviceConfig, "DeviceConfig"}, {1, FunctionPage::AlarmConfig, "AlarmConfig"}, {1, FunctionPage::TourConfig, "TourConfig"},
-    {1, FunctionPage::UserManager, "UserManager"}, {1, FunctionPage::SystemConfig, "SystemConfig"}, {2, FunctionPage::Map, "Map"},
-    {2, FunctionPage::Decoder, "Decoder"}, {2, FunctionPage::Backup, "Backup"}, {2, FunctionPage::BatchUpgrade, "BatchUpgrade"}, {2, FunctionPage::Thessor, "Thessor"},
+    {0, FunctionPage::Monitor, "Monitor"},
+    {0, FunctionPage::DeviceManager, "DeviceManager"},
+    {0, FunctionPage::PlayBack, "PlayBack"},
+    {0, FunctionPage::RecordSettings, "RecordSettings"},
+    {0, FunctionPage::Log, "Log"},
+    {0, FunctionPage::AlarmInfo, "AlarmInfo"},
+    {1, FunctionPage::DeviceConfig, "DeviceConfig"},
+    {1, FunctionPage::AlarmConfig, "AlarmConfig"},
+    {1, FunctionPage::TourConfig, "TourConfig"},
+    {1, FunctionPage::UserManager, "UserManager"},
+    {1, FunctionPage::SystemConfig, "SystemConfig"},
+    {2, FunctionPage::Map, "Map"},
+    {2, FunctionPage::Decoder, "Decoder"},
+    {2, FunctionPage::Backup, "Backup"},
+    {2, FunctionPage::BatchUpgrade, "BatchUpgrade"},
+    {2, FunctionPage::Thessor, "Thessor"},
 };
 } // namespace
 
@@ -53,7 +65,8 @@ void CLunvikMainWidget::setSecondWindowPlacement(QPoint (*placement)())
 }
 
 CLunvikMainWidget::CLunvikMainWidget(QWidget *parent, Qt::WindowFlags flags, int mode)
-    : CLunvikMainBackWidget(parent, flags), m_mode(mode)
+    : CLunvikMainBackWidget(parent, flags)
+    , m_mode(mode)
 {
     setObjectName(QStringLiteral("MainWindow"));
     setMouseTracking(true);
@@ -116,11 +129,16 @@ void CLunvikMainWidget::fillPages()
             }
         }
     };
-    addPage(FunctionPage::Home, CFuncWidgetManager::pageTitle(FunctionPage::Home), iconOf(FunctionPage::Home), true, false);
+    addPage(FunctionPage::Home, CFuncWidgetManager::pageTitle(FunctionPage::Home), iconOf(FunctionPage::Home), true,
+            false);
     tile(FunctionPage::Monitor);
-    const int order[] = {FunctionPage::Monitor1, FunctionPage::Monitor2, FunctionPage::Monitor3, FunctionPage::Monitor4, FunctionPage::DeviceManager, FunctionPage::PlayBack, FunctionPage::RecordSettings, FunctionPage::Log,
-                         FunctionPage::AlarmInfo, FunctionPage::DeviceConfig, FunctionPage::AlarmConfig, FunctionPage::TourConfig, FunctionPage::UserManager, FunctionPage::SystemConfig, FunctionPage::Map,
-                         FunctionPage::Decoder, FunctionPage::Backup, FunctionPage::BatchUpgrade, FunctionPage::Thessor};
+    const int order[] = {FunctionPage::Monitor1,       FunctionPage::Monitor2,      FunctionPage::Monitor3,
+                         FunctionPage::Monitor4,       FunctionPage::DeviceManager, FunctionPage::PlayBack,
+                         FunctionPage::RecordSettings, FunctionPage::Log,           FunctionPage::AlarmInfo,
+                         FunctionPage::DeviceConfig,   FunctionPage::AlarmConfig,   FunctionPage::TourConfig,
+                         FunctionPage::UserManager,    FunctionPage::SystemConfig,  FunctionPage::Map,
+                         FunctionPage::Decoder,        FunctionPage::Backup,        FunctionPage::BatchUpgrade,
+                         FunctionPage::Thessor};
     for (int id : order) {
         if (id == FunctionPage::UserManager && !administrator)
             continue;
@@ -145,7 +163,8 @@ void CLunvikMainWidget::showByMode(int windowState)
 
 int CLunvikMainWidget::addPage(int id, const QString &title, const QIcon &icon, bool addTab, bool closable)
 {
-    return addPageAndTab(id == FunctionPage::Home ? static_cast<QWidget *>(m_home) : nullptr, title, icon, addTab, closable, id);
+    return addPageAndTab(id == FunctionPage::Home ? static_cast<QWidget *>(m_home) : nullptr, title, icon, addTab,
+                         closable, id);
 }
 
 int CLunvikMainWidget::addPageAndTab(QWidget *widget, const QString &title, const QIcon &icon, bool addTab,
@@ -192,7 +211,8 @@ void CLunvikMainWidget::onSelectedFuction(int id)
         info.widget = pages->createWidget(id);
         // A live page asks for the record settings page from its record prompt.
         if (info.widget && info.widget->metaObject()->indexOfSignal("emitGotoFunctionWidget(int)") >= 0)
-            connect(info.widget, SIGNAL(emitGotoFunctionWidget(int)), this, SLOT(onSelectedFuction(int)), Qt::UniqueConnection);
+            connect(info.widget, SIGNAL(emitGotoFunctionWidget(int)), this, SLOT(onSelectedFuction(int)),
+                    Qt::UniqueConnection);
     }
     if (!m_tabBar->hasTab(id))
         m_tabBar->addTab(info.title, info.icon, true, info.widget, id);
@@ -284,9 +304,10 @@ int CLunvikMainWidget::closePrompt()
 {
     if (m_mode == 1)
         return 0;
-    const int answer = CMessageBox::question(
-        this, tr("Prompt"), QStringLiteral("%1 %2?").arg(tr("Do you want to close"), QCoreApplication::applicationName()),
-        tr("Yes"), tr("No"));
+    const int answer = CMessageBox::question(this, tr("Prompt"),
+                                             QStringLiteral("%1 %2?").arg(tr("Do you want to close"),
+                                                                          QCoreApplication::applicationName()),
+                                             tr("Yes"), tr("No"));
     return answer == 0 ? 2 : 1;
 }
 

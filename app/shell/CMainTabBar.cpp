@@ -19,15 +19,15 @@
 #include "CFuncWidgetManager.h"
 #include "CLunvikMainBackWidget.h"
 #include "CMainTab.h"
-#include "widgets/CMessageBox.h"
-#include "widgets/CSkin.h"
-#include "widgets/WindowMaximize.h"
-#include "core/FunctionPageId.h"
 #include "ProgramFolder.h"
 #include "core/CAppVersionInfo.h"
 #include "core/CGlobalData.h"
 #include "core/CGlobalLogic.h"
 #include "core/CMainIni.h"
+#include "core/FunctionPageId.h"
+#include "widgets/CMessageBox.h"
+#include "widgets/CSkin.h"
+#include "widgets/WindowMaximize.h"
 
 namespace {
 constexpr int kRestartExitCode = 799;
@@ -341,8 +341,8 @@ QMenu *CMainTabBar::buildSkinMenu()
     auto *menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     const QString current = CMainIni::getTheme();
-    const QStringList skins =
-        QDir(programFolder() + QStringLiteral("/skin")).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Unsorted);
+    const QStringList skins = QDir(programFolder() + QStringLiteral("/skin"))
+                                  .entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Unsorted);
     for (const QString &name : skins) {
         QAction *action = menu->addAction(tr(name.toUtf8().constData()));
         if (name == current) {
@@ -373,7 +373,8 @@ void CMainTabBar::onSelectSkin(const QString &name)
     CGlobalLogic *logic = CGlobalLogic::Instance();
     const QString userFolder = logic->loginedUserFolder();
     if (!userFolder.isEmpty()
-        && CMainIni::readIniKey(userFolder + QStringLiteral("/config.ini"), QStringLiteral("Monitor/ResumePreview"), false)
+        && CMainIni::readIniKey(userFolder + QStringLiteral("/config.ini"), QStringLiteral("Monitor/ResumePreview"),
+                                false)
                .toBool())
         CGlobalData::Instance()->savePreview(userFolder);
     QCoreApplication::exit(kRestartExitCode);
@@ -381,8 +382,8 @@ void CMainTabBar::onSelectSkin(const QString &name)
 
 void CMainTabBar::onHelp()
 {
-    QDesktopServices::openUrl(
-        QUrl::fromLocalFile(programFolder() + QLatin1Char('/') + tr("Lunvik help document") + QStringLiteral(".pdf")));
+    QDesktopServices::openUrl(QUrl::fromLocalFile(programFolder() + QLatin1Char('/') + tr("Lunvik help document")
+                                                  + QStringLiteral(".pdf")));
 }
 
 void CMainTabBar::onUpdate()

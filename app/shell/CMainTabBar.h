@@ -8,8 +8,8 @@
 #include <QList>
 #include <QMap>
 
-#include "widgets/CTitleBar.h"
 #include "sTabInfo.h"
+#include "widgets/CTitleBar.h"
 
 class QButtonGroup;
 class QDropEvent;

@@ -4,7 +4,8 @@
 #include <QVBoxLayout>
 
 CPlaceholderPage::CPlaceholderPage(int id, const QString &title, QWidget *parent)
-    : CDropWidget(parent), m_id(id)
+    : CDropWidget(parent)
+    , m_id(id)
 {
     setObjectName(QStringLiteral("PlaceholderPage"));
     auto *layout = new QVBoxLayout(this);

@@ -4,30 +4,30 @@
 #include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QPixmap>
-#include <QScreen>
 #include <QPointer>
+#include <QScreen>
 #include <QToolButton>
 
 #include <utility>
 
-#include "widgets/CDesktopInfoTipWidget.h"
 #include "CFuncWidgetManager.h"
-#include "CWizardDlg.h"
-#include "devices/CSearchDeviceThread.h"
 #include "CLoginDlg.h"
 #include "CLunvikMainWidget.h"
 #include "CMainTabBar.h"
 #include "CStartupSplash.h"
+#include "CWizardDlg.h"
+#include "core/CAppVersionInfo.h"
+#include "core/CGlobalLogic.h"
+#include "core/CMainIni.h"
+#include "core/FunctionPageId.h"
+#include "devices/CModelManager.h"
+#include "devices/CSearchDeviceThread.h"
+#include "live/CRealPlayWidget.h"
+#include "widgets/CDesktopInfoTipWidget.h"
 #include "widgets/CMessageBox.h"
 #include "widgets/COwnedWindow.h"
 #include "widgets/CSkin.h"
 #include "widgets/FancyMessageBox.h"
-#include "core/FunctionPageId.h"
-#include "core/CAppVersionInfo.h"
-#include "core/CGlobalLogic.h"
-#include "core/CMainIni.h"
-#include "devices/CModelManager.h"
-#include "live/CRealPlayWidget.h"
 
 namespace {
 IStartupWindows *g_windows = nullptr;
@@ -37,7 +37,7 @@ QPointer<CStartupSplash> g_logoutSplash;
 // while the user's data loaded): shown again over the main window, which it speaks for.
 QString g_toastBeforeMainWindow;
 bool g_mainWindowUp = false;
-}
+} // namespace
 
 IStartupWindows &startupWindows()
 {
@@ -163,8 +163,8 @@ void CShellStartup::showLivePage(QWidget *mainWindow, int page, int windowCount)
     if (!window || page < 0 || page > FunctionPage::Monitor4 - FunctionPage::Monitor1)
         return;
     window->onSelectedFuction(FunctionPage::Monitor1 + page);
-    auto *live = qobject_cast<CRealPlayWidget *>(
-        CFuncWidgetManager::Instance()->createWidget(FunctionPage::Monitor1 + page));
+    auto *live = qobject_cast<CRealPlayWidget *>(CFuncWidgetManager::Instance()->createWidget(FunctionPage::Monitor1
+                                                                                              + page));
     // A count the grid does not offer keeps the page's own layout.
     if (live && windowCount > 0)
         live->setWindowMode(windowCount);
@@ -176,7 +176,8 @@ void CShellStartup::startTour(QWidget *mainWindow)
     if (!window)
         return;
     window->onSelectedFuction(FunctionPage::Monitor1);
-    if (auto *live = qobject_cast<CRealPlayWidget *>(CFuncWidgetManager::Instance()->createWidget(FunctionPage::Monitor1)))
+    if (auto *live = qobject_cast<CRealPlayWidget *>(
+            CFuncWidgetManager::Instance()->createWidget(FunctionPage::Monitor1)))
         live->onTriggerFunction(2);
 }
 

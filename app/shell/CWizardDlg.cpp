@@ -11,16 +11,19 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "widgets/CMessageBox.h"
-#include "widgets/CWaitingWidget.h"
 #include "core/CGlobalLogic.h"
 #include "core/CMainIni.h"
 #include "devices/CModelManager.h"
 #include "devices/DeviceTreeRoles.h"
+#include "widgets/CMessageBox.h"
+#include "widgets/CWaitingWidget.h"
 
 CWizardDlg::WaitRunner CWizardDlg::s_runner = nullptr;
 
-void CWizardDlg::setWaitRunner(WaitRunner runner) { s_runner = runner; }
+void CWizardDlg::setWaitRunner(WaitRunner runner)
+{
+    s_runner = runner;
+}
 
 CWizardDlg::CWizardDlg(QWidget *parent)
     : QDialog(parent, (Qt::Dialog | Qt::FramelessWindowHint) & ~Qt::WindowContextHelpButtonHint)

@@ -11,8 +11,9 @@ enum LoginAccountType {
     LoginAccount_Yelt = 3,
 };
 
-struct LoginParam {
+struct LoginParam
+{
     QString userName = QStringLiteral("admin");
-    QString password;   // the enciphered stored form; empty when not remembered
+    QString password; // the enciphered stored form; empty when not remembered
     int accountType = LoginAccount_Local;
 };

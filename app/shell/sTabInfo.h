@@ -7,12 +7,13 @@
 #include <QString>
 #include <QWidget>
 
-struct sTabInfo {
+struct sTabInfo
+{
     int id = -1;
     QString title;
     QIcon icon;
     bool closable = false;
-    QPointer<QWidget> widget;   // not owned
+    QPointer<QWidget> widget; // not owned
 };
 
 Q_DECLARE_METATYPE(sTabInfo)

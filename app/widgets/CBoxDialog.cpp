@@ -13,7 +13,8 @@
 #include "core/CMainIni.h"
 
 CBoxDialog::CBoxDialog(QWidget *parent, Qt::WindowFlags extraFlags)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint | extraFlags), m_mover(this)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint | extraFlags)
+    , m_mover(this)
 {
     // Owned by its parent's window, whichever that is when it is shown (a page may have moved
     // to a second main window).

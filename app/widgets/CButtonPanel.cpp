@@ -74,7 +74,8 @@ int CButtonPanel::addButton(const QString &caption, const QString &tip, const QI
     tile->setToolButtonStyle(Qt::ToolButtonIconOnly);
     const QString base = QStringLiteral("/buttons/") + imageName;
     if (!imageName.isEmpty())
-        tile->setImages(CSkin::picture(base + QStringLiteral("_normal.png")), CSkin::picture(base + QStringLiteral("_press.png")),
+        tile->setImages(CSkin::picture(base + QStringLiteral("_normal.png")),
+                        CSkin::picture(base + QStringLiteral("_press.png")),
                         CSkin::picture(base + QStringLiteral("_dis.png")));
     else
         tile->setImages(CSkin::picture(base + QStringLiteral(".png")), CSkin::picture(base + QStringLiteral(".png")),

@@ -62,7 +62,8 @@ void CDesktopInfoTipWidget::onUpdateUnprocessedInfoNum(int, int unprocessed)
     // sheet wins over it, so the count shows large, in red while alarms wait.
     m_count->setStyleSheet(QStringLiteral("QLabel#DesktopInfoLabel { color: %1; font-family: Arial; font-size: 28pt;"
                                           " font-weight: bold; }")
-                               .arg(unprocessed > 0 ? QStringLiteral("rgb(255, 0, 0)") : QStringLiteral("rgb(0, 0, 0)")));
+                               .arg(unprocessed > 0 ? QStringLiteral("rgb(255, 0, 0)")
+                                                    : QStringLiteral("rgb(0, 0, 0)")));
     if (unprocessed > 0) {
         m_count->setText(QString::number(unprocessed));
         m_movie->start();
@@ -94,7 +95,8 @@ void CDesktopInfoTipWidget::mousePressEvent(QMouseEvent *event)
     } else if (event->button() == Qt::RightButton) {
         if (!m_menu) {
             m_menu = new QMenu(this);
-            connect(m_menu->addAction(tr("Hide")), &QAction::triggered, this, &CDesktopInfoTipWidget::onSetAlarmTipWidget);
+            connect(m_menu->addAction(tr("Hide")), &QAction::triggered, this,
+                    &CDesktopInfoTipWidget::onSetAlarmTipWidget);
         }
         m_menu->exec(event->globalPosition().toPoint());
     }

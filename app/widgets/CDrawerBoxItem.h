@@ -11,7 +11,11 @@ class CDrawerBoxItem : public CMyToolButton
 public:
     CDrawerBoxItem(const QString &title, QWidget *page);
 
-    void setTextAlignment(Qt::Alignment alignment) { m_alignment = alignment; update(); }
+    void setTextAlignment(Qt::Alignment alignment)
+    {
+        m_alignment = alignment;
+        update();
+    }
     Qt::Alignment textAlignment() const { return m_alignment; }
 
 signals:

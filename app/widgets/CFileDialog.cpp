@@ -42,7 +42,8 @@ CFileDialog::CFileDialog(QWidget *parent, const QString &caption, const QString 
         });
 }
 
-QString CFileDialog::getOpenFileName(QWidget *parent, const QString &caption, const QString &directory, const QString &filter)
+QString CFileDialog::getOpenFileName(QWidget *parent, const QString &caption, const QString &directory,
+                                     const QString &filter)
 {
     CFileDialog dialog(parent, caption, directory, filter);
     dialog.setFileMode(ExistingFile);
@@ -51,7 +52,8 @@ QString CFileDialog::getOpenFileName(QWidget *parent, const QString &caption, co
     return dialog.selectedFiles().value(0);
 }
 
-QString CFileDialog::getExistingDirectory(QWidget *parent, const QString &caption, const QString &directory, Options options)
+QString CFileDialog::getExistingDirectory(QWidget *parent, const QString &caption, const QString &directory,
+                                          Options options)
 {
     CFileDialog dialog(parent, caption, directory);
     dialog.setFileMode(Directory);
@@ -89,7 +91,8 @@ void CFileDialog::fitTexts()
         for (int section = 0; section < header->count(); ++section) {
             if (header->isSectionHidden(section))
                 continue;
-            const int need = qMax(headerNeed(header, section), static_cast<const QAbstractItemView *>(details)->sizeHintForColumn(section));
+            const int need = qMax(headerNeed(header, section),
+                                  static_cast<const QAbstractItemView *>(details)->sizeHintForColumn(section));
             if (header->sectionSize(section) < need)
                 header->resizeSection(section, need);
         }

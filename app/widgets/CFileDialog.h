@@ -11,11 +11,12 @@ class CFileDialog : public QFileDialog
     Q_OBJECT
 
 public:
-    explicit CFileDialog(QWidget *parent = nullptr, const QString &caption = QString(), const QString &directory = QString(),
-                         const QString &filter = QString());
+    explicit CFileDialog(QWidget *parent = nullptr, const QString &caption = QString(),
+                         const QString &directory = QString(), const QString &filter = QString());
 
     // The chosen file, or empty when the operator cancelled.
-    static QString getOpenFileName(QWidget *parent, const QString &caption, const QString &directory, const QString &filter);
+    static QString getOpenFileName(QWidget *parent, const QString &caption, const QString &directory,
+                                   const QString &filter);
     // The chosen folder, or empty when the operator cancelled.
     static QString getExistingDirectory(QWidget *parent, const QString &caption, const QString &directory,
                                         Options options = ShowDirsOnly);

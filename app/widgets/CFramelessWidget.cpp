@@ -8,10 +8,11 @@
 namespace {
 constexpr int kBand = 3;
 constexpr int kMinimum = 25;
-}
+} // namespace
 
 CFramelessWidget::CFramelessWidget(const QRect &limit, QWidget *parent, bool withCloseButton)
-    : QWidget(parent), m_limit(limit)
+    : QWidget(parent)
+    , m_limit(limit)
 {
     setMouseTracking(true);
     if (withCloseButton) {

@@ -20,7 +20,8 @@ int CItemProcessbarDelegate::barWidth(int permille, int cellWidth)
     return int(room * share);
 }
 
-void CItemProcessbarDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+void CItemProcessbarDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
+                                    const QModelIndex &index) const
 {
     if (option.state & QStyle::State_Selected)
         painter->fillRect(option.rect, option.palette.highlight());

@@ -20,7 +20,8 @@ CMessageBox::PromptHook g_promptHook = nullptr;
 
 CMessageBox::CMessageBox(int icon, const QString &title, const QString &text,
                          QDialogButtonBox::StandardButtons standardButtons, QWidget *parent, bool centreOnParent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_centreOnParent(centreOnParent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+    , m_centreOnParent(centreOnParent)
 {
     setObjectName(QStringLiteral("CMessageBox"));
     setMinimumWidth(250);
@@ -85,10 +86,18 @@ void CMessageBox::setIcon(int icon)
 {
     QStyle::StandardPixmap sp;
     switch (icon) {
-    case Information: sp = QStyle::SP_MessageBoxInformation; break;
-    case Warning: sp = QStyle::SP_MessageBoxWarning; break;
-    case Critical: sp = QStyle::SP_MessageBoxCritical; break;
-    case Question: sp = QStyle::SP_MessageBoxQuestion; break;
+    case Information:
+        sp = QStyle::SP_MessageBoxInformation;
+        break;
+    case Warning:
+        sp = QStyle::SP_MessageBoxWarning;
+        break;
+    case Critical:
+        sp = QStyle::SP_MessageBoxCritical;
+        break;
+    case Question:
+        sp = QStyle::SP_MessageBoxQuestion;
+        break;
     default:
         setIconPixmap(QPixmap());
         return;
@@ -134,8 +143,8 @@ void CMessageBox::_q_buttonClicked(QAbstractButton *button)
 }
 
 int CMessageBox::showMessage(QWidget *parent, int icon, const QString &title, const QString &text,
-                             const QString &button0Text, const QString &button1Text,
-                             const QString &button2Text, bool centreOnParent)
+                             const QString &button0Text, const QString &button1Text, const QString &button2Text,
+                             bool centreOnParent)
 {
     CMessageBox box(icon, title, text, QDialogButtonBox::NoButton, parent, centreOnParent);
     box.addButton(button0Text.isEmpty() ? QDialogButtonBox::tr("OK") : button0Text, QDialogButtonBox::ActionRole);

@@ -1,7 +1,7 @@
 #include "CMyIpPartLineEdit.h"
 
-#include <QValidator>
 #include <QKeyEvent>
+#include <QValidator>
 
 namespace {
 // Whole numbers 0-255 of up to three digits; a longer or larger number cannot be typed.
@@ -24,7 +24,8 @@ public:
 } // namespace
 
 CMyIpPartLineEdit::CMyIpPartLineEdit(QWidget *parent, int position)
-    : QLineEdit(parent), m_position(position)
+    : QLineEdit(parent)
+    , m_position(position)
 {
     setMaxLength(3);
     setFrame(false);

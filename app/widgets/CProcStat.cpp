@@ -27,7 +27,9 @@ int CProcStat::findProcess(const QString &name) const
     if (name.isEmpty())
         return 0;
     const QByteArray wanted = name.toLocal8Bit();
-    auto commOf = [&](const QString &pid) { return readFile(m_root + QLatin1Char('/') + pid + QStringLiteral("/comm")).trimmed(); };
+    auto commOf = [&](const QString &pid) {
+        return readFile(m_root + QLatin1Char('/') + pid + QStringLiteral("/comm")).trimmed();
+    };
     if (m_root == QLatin1String("/proc") && commOf(QString::number(getpid())) == wanted)
         return int(getpid());
     int best = 0;

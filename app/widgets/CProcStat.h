@@ -8,9 +8,10 @@
 class CProcStat
 {
 public:
-    struct MachineTimes {
+    struct MachineTimes
+    {
         quint64 idle = 0;
-        quint64 kernel = 0;  // includes the idle time
+        quint64 kernel = 0; // includes the idle time
         quint64 user = 0;
     };
 

@@ -3,17 +3,18 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QRegularExpression>
 #include <QSet>
-#include <QMap>
 #include <tinyxml2.h>
 
-#include "core/CMainIni.h"
 #include "ProgramFolder.h"
+#include "core/CMainIni.h"
 
 namespace {
 
-struct SkinTables {
+struct SkinTables
+{
     QString folder;
     QMap<QString, QString> names;
     QMap<int, QColor> colors;
@@ -28,21 +29,42 @@ SkinTables &tables()
 
 // The keys in the order a load fills them; a key that is missing or does not parse stores the
 // colour of the key before it.
-const struct { const char *key; int index; } kLoadOrder[] = {
-    {"#StaticText", StaticText}, {"#ButtonText", ButtonText}, {"#TitleBackBegin", TitleBackBegin},
-    {"#TitleBackEnd", TitleBackEnd}, {"#MainTitleBackBegin", MainTitleBackBegin},
-    {"#MainTitleBackEnd", MainTitleBackEnd}, {"#LoginBack", LoginBack},
-    {"#VideoWidgetSelected", VideoWidgetSelected}, {"#VideoWidgetUnSelected", VideoWidgetUnSelected},
-    {"#Border", Border}, {"#DarkBorder", DarkBorder}, {"#TitleTextColor", TitleTextColor},
-    {"#RecordMannal", RecordMannal}, {"#RecordRegular", RecordRegular}, {"#RecordMotion", RecordMotion},
-    {"#RecordIOAlarm", RecordIOAlarm}, {"#LoginTitleBackBegin", LoginTitleBackBegin},
-    {"#LoginTitleBackEnd", LoginTitleBackEnd}, {"#LoginTitlePartBack", LoginTitlePartBack},
-    {"#RecordPanWeekDaytTimeBack", RecordPanWeekDaytTimeBack}, {"#WizardBack", WizardBack},
-    {"#MainBack", MainBack}, {"#BoxDialogTitleBackBegin", BoxDialogTitleBackBegin},
-    {"#BoxDialogTitleBackEnd", BoxDialogTitleBackEnd}, {"#BoxDialogTitlePartBack", BoxDialogTitlePartBack},
-    {"#BoxDialogBack", BoxDialogBack}, {"#BoxDialogTitleText", BoxDialogTitleText},
-    {"#MessageBoxBack", MessageBoxBack}, {"#TVWallSceneBack", TVWallSceneBack},
-    {"#PlayBackTimeBack", PlayBackTimeBack}, {"#MotionDetectAreaBack", MotionDetectAreaBack},
+const struct
+{
+    const char *key;
+    int index;
+} kLoadOrder[] = {
+    {"#StaticText", StaticText},
+    {"#ButtonText", ButtonText},
+    {"#TitleBackBegin", TitleBackBegin},
+    {"#TitleBackEnd", TitleBackEnd},
+    {"#MainTitleBackBegin", MainTitleBackBegin},
+    {"#MainTitleBackEnd", MainTitleBackEnd},
+    {"#LoginBack", LoginBack},
+    {"#VideoWidgetSelected", VideoWidgetSelected},
+    {"#VideoWidgetUnSelected", VideoWidgetUnSelected},
+    {"#Border", Border},
+    {"#DarkBorder", DarkBorder},
+    {"#TitleTextColor", TitleTextColor},
+    {"#RecordMannal", RecordMannal},
+    {"#RecordRegular", RecordRegular},
+    {"#RecordMotion", RecordMotion},
+    {"#RecordIOAlarm", RecordIOAlarm},
+    {"#LoginTitleBackBegin", LoginTitleBackBegin},
+    {"#LoginTitleBackEnd", LoginTitleBackEnd},
+    {"#LoginTitlePartBack", LoginTitlePartBack},
+    {"#RecordPanWeekDaytTimeBack", RecordPanWeekDaytTimeBack},
+    {"#WizardBack", WizardBack},
+    {"#MainBack", MainBack},
+    {"#BoxDialogTitleBackBegin", BoxDialogTitleBackBegin},
+    {"#BoxDialogTitleBackEnd", BoxDialogTitleBackEnd},
+    {"#BoxDialogTitlePartBack", BoxDialogTitlePartBack},
+    {"#BoxDialogBack", BoxDialogBack},
+    {"#BoxDialogTitleText", BoxDialogTitleText},
+    {"#MessageBoxBack", MessageBoxBack},
+    {"#TVWallSceneBack", TVWallSceneBack},
+    {"#PlayBackTimeBack", PlayBackTimeBack},
+    {"#MotionDetectAreaBack", MotionDetectAreaBack},
     {"#FancyMessageBoxTitleTextColor", FancyMessageBoxTitleTextColor},
     {"#FancyMessageBoxTitleBackBegin", FancyMessageBoxTitleBackBegin},
     {"#FancyMessageBoxTitleBackEnd", FancyMessageBoxTitleBackEnd},
@@ -171,7 +193,7 @@ void CSkin::parseColor(const QString &input, QColor &color)
     const uint g = parts[1].trimmed().toUInt();
     const uint b = parts[2].trimmed().toUInt();
     if (r > 255 || g > 255 || b > 255) {
-        color = QColor();   // out of range: an invalid colour, shown as dark blue
+        color = QColor(); // out of range: an invalid colour, shown as dark blue
         return;
     }
     color = QColor(int(r), int(g), int(b), 255);

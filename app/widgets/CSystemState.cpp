@@ -18,11 +18,13 @@ qint64 monotonicMs()
 } // namespace
 
 CSystemState::CSystemState(QWidget *parent, const QString &procRoot, const QString &appName)
-    : QWidget(parent), m_proc(procRoot),
-      m_appName(appName.isEmpty() ? QCoreApplication::applicationName() : appName)
+    : QWidget(parent)
+    , m_proc(procRoot)
+    , m_appName(appName.isEmpty() ? QCoreApplication::applicationName() : appName)
 {
     // 210 pixels wide, or as wide as the language's longest caption and a value need.
-    const QString captions[3] = {m_appName + QLatin1Char(' ') + tr("CPU State: "), tr("ALL CPU State: "), tr("Memory State: ")};
+    const QString captions[3] = {m_appName + QLatin1Char(' ') + tr("CPU State: "), tr("ALL CPU State: "),
+                                 tr("Memory State: ")};
     int widest = 0;
     for (const QString &caption : captions)
         widest = qMax(widest, fontMetrics().horizontalAdvance(caption));

@@ -7,7 +7,9 @@
 #include "core/CMainIni.h"
 
 CTitleBar::CTitleBar(QWidget *window)
-    : QFrame(window), m_window(window), m_mover(window)
+    : QFrame(window)
+    , m_window(window)
+    , m_mover(window)
 {
     auto makeButton = [this](const char *name, const QString &tip) {
         auto *b = new QToolButton(this);
@@ -33,9 +35,13 @@ CTitleBar::CTitleBar(QWidget *window)
 void CTitleBar::setSkinPath(const QString &skinPath)
 {
     setObjectName(QStringLiteral("DlgTitleBar"));
-    const struct { QToolButton *button; const char *file; } icons[] = {
-        {m_minButton, "/buttons/sys_min.png"}, {m_maxButton, "/buttons/sys_max.png"},
-        {m_closeButton, "/buttons/sys_cls.png"}};
+    const struct
+    {
+        QToolButton *button;
+        const char *file;
+    } icons[] = {{m_minButton, "/buttons/sys_min.png"},
+                 {m_maxButton, "/buttons/sys_max.png"},
+                 {m_closeButton, "/buttons/sys_cls.png"}};
     for (const auto &i : icons) {
         i.button->setFixedSize(m_buttonSize);
         i.button->setIconSize(m_buttonSize);
@@ -76,10 +82,22 @@ void CTitleBar::setTitle(const QString &title)
     update();
 }
 
-void CTitleBar::onMinimal() { doMinimal(); }
-void CTitleBar::onMaxNormal(bool maximize) { doMaxNormal(maximize); }
-void CTitleBar::onMaxNormal() { doMaxNormal(false); }
-void CTitleBar::onClose() { doClose(); }
+void CTitleBar::onMinimal()
+{
+    doMinimal();
+}
+void CTitleBar::onMaxNormal(bool maximize)
+{
+    doMaxNormal(maximize);
+}
+void CTitleBar::onMaxNormal()
+{
+    doMaxNormal(false);
+}
+void CTitleBar::onClose()
+{
+    doClose();
+}
 
 void CTitleBar::mousePressEvent(QMouseEvent *event)
 {

@@ -4,7 +4,8 @@
 #include <QPainter>
 
 CVeilWidget::CVeilWidget(QWidget *window, const QColor &color, qreal opacity)
-    : QWidget(window), m_color(color)
+    : QWidget(window)
+    , m_color(color)
 {
     m_color.setAlphaF(opacity);
     setAttribute(Qt::WA_NoSystemBackground);

@@ -9,7 +9,9 @@
 #include <QToolButton>
 
 CWaitingWidget::CWaitingWidget(int seconds, const QString &message, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_seconds(seconds), m_remaining(seconds)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+    , m_seconds(seconds)
+    , m_remaining(seconds)
 {
     setObjectName(QStringLiteral("CWaitingWidget"));
     resize(478, 68);

@@ -11,7 +11,10 @@ class QWidget;
 class CWindowMover
 {
 public:
-    explicit CWindowMover(QWidget *window) : m_window(window) {}
+    explicit CWindowMover(QWidget *window)
+        : m_window(window)
+    {
+    }
 
     void setWindow(QWidget *window) { m_window = window; }
     // A left-button press starts a drag; other buttons are ignored (false).

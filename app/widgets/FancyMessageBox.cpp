@@ -60,8 +60,8 @@ void FancyMessageBox::showToastQueued(const QString &text)
     // Created on the GUI thread: the first request from another thread is passed on queued to
     // the application object's thread, which makes the toast there.
     if (!g_toast && qApp && QThread::currentThread() != qApp->thread()) {
-        QMetaObject::invokeMethod(qApp, [text] { FancyMessageBox::instance()->slot_message(text); },
-                                  Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            qApp, [text] { FancyMessageBox::instance()->slot_message(text); }, Qt::QueuedConnection);
         return;
     }
     emit instance()->signal_message(text);

@@ -5,9 +5,9 @@
 #include <QPropertyAnimation>
 #include <QStyle>
 
+#include "widgets/CSkin.h"
 #include "widgets/HintLineEdit.h"
 #include "widgets/IconButton.h"
-#include "widgets/CSkin.h"
 
 FilterWidget::FilterWidget(QWidget *parent, int layoutMode)
     : QWidget(parent)
@@ -65,8 +65,14 @@ QIcon FilterWidget::clearIcon(Qt::LayoutDirection direction)
     return icon;
 }
 
-QString FilterWidget::text() const { return m_editor->text(); }
-void FilterWidget::setText(const QString &text) { m_editor->setText(text); }
+QString FilterWidget::text() const
+{
+    return m_editor->text();
+}
+void FilterWidget::setText(const QString &text)
+{
+    m_editor->setText(text);
+}
 
 void FilterWidget::setFixedHeight(int height)
 {
@@ -74,8 +80,14 @@ void FilterWidget::setFixedHeight(int height)
     m_editor->setFixedHeight(height);
 }
 
-bool FilterWidget::refuseFocus() const { return m_editor->refuseFocus(); }
-void FilterWidget::setRefuseFocus(bool refuse) { m_editor->setRefuseFocus(refuse); }
+bool FilterWidget::refuseFocus() const
+{
+    return m_editor->refuseFocus();
+}
+void FilterWidget::setRefuseFocus(bool refuse)
+{
+    m_editor->setRefuseFocus(refuse);
+}
 
 void FilterWidget::checkButton(const QString &text)
 {

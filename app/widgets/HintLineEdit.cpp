@@ -28,8 +28,7 @@ void HintLineEdit::focusInEvent(QFocusEvent *event)
 {
     // The window coming back (or a pop-up closing) does not hand the focus to a refusing edit
     // unless the mouse is over it.
-    if (m_refuseFocus
-        && (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason)
+    if (m_refuseFocus && (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason)
         && !rect().contains(mapFromGlobal(QCursor::pos()))) {
         event->ignore();
         return;

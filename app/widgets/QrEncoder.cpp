@@ -8,23 +8,23 @@ namespace {
 // Error-correction codewords per block and number of blocks, per level (L, M, Q, H) and
 // version 1-40.
 const uint8_t kEccPerBlock[4][41] = {
-    {0, 7, 10, 15, 20, 26, 18, 20, 24, 30, 18, 20, 24, 26, 30, 22, 24, 28, 30, 28, 28,
+    {0,  7,  10, 15, 20, 26, 18, 20, 24, 30, 18, 20, 24, 26, 30, 22, 24, 28, 30, 28, 28,
      28, 28, 30, 30, 26, 28, 30, 30, 30, 30, 30, 30, 30, 30, 30, 30, 30, 30, 30, 30},
-    {0, 10, 16, 26, 18, 24, 16, 18, 22, 22, 26, 30, 22, 22, 24, 24, 28, 28, 26, 26, 26,
+    {0,  10, 16, 26, 18, 24, 16, 18, 22, 22, 26, 30, 22, 22, 24, 24, 28, 28, 26, 26, 26,
      26, 28, 28, 28, 28, 28, 28, 28, 28, 28, 28, 28, 28, 28, 28, 28, 28, 28, 28, 28},
-    {0, 13, 22, 18, 26, 18, 24, 18, 22, 20, 24, 28, 26, 24, 20, 30, 24, 28, 28, 26, 30,
+    {0,  13, 22, 18, 26, 18, 24, 18, 22, 20, 24, 28, 26, 24, 20, 30, 24, 28, 28, 26, 30,
      28, 30, 30, 30, 30, 28, 30, 30, 30, 30, 30, 30, 30, 30, 30, 30, 30, 30, 30, 30},
-    {0, 17, 28, 22, 16, 22, 28, 26, 26, 24, 28, 24, 28, 22, 24, 24, 30, 28, 28, 26, 28,
+    {0,  17, 28, 22, 16, 22, 28, 26, 26, 24, 28, 24, 28, 22, 24, 24, 30, 28, 28, 26, 28,
      30, 24, 30, 30, 30, 30, 30, 30, 30, 30, 30, 30, 30, 30, 30, 30, 30, 30, 30, 30},
 };
 const uint8_t kBlocks[4][41] = {
-    {0, 1, 1, 1, 1, 1, 2, 2, 2, 2, 4, 4, 4, 4, 4, 6, 6, 6, 6, 7, 8,
+    {0, 1, 1, 1,  1,  1,  2,  2,  2,  2,  4,  4,  4,  4,  4,  6,  6,  6,  6,  7, 8,
      8, 9, 9, 10, 12, 12, 12, 13, 14, 15, 16, 17, 18, 19, 19, 20, 21, 22, 24, 25},
-    {0, 1, 1, 1, 2, 2, 4, 4, 4, 5, 5, 5, 8, 9, 9, 10, 10, 11, 13, 14, 16,
+    {0,  1,  1,  1,  2,  2,  4,  4,  4,  5,  5,  5,  8,  9,  9,  10, 10, 11, 13, 14, 16,
      17, 17, 18, 20, 21, 23, 25, 26, 28, 29, 31, 33, 35, 37, 38, 40, 43, 45, 47, 49},
-    {0, 1, 1, 2, 2, 4, 4, 6, 6, 8, 8, 8, 10, 12, 16, 12, 17, 16, 18, 21, 20,
+    {0,  1,  1,  2,  2,  4,  4,  6,  6,  8,  8,  8,  10, 12, 16, 12, 17, 16, 18, 21, 20,
      23, 23, 25, 27, 29, 34, 34, 35, 38, 40, 43, 45, 48, 51, 53, 56, 59, 62, 65, 68},
-    {0, 1, 1, 2, 4, 4, 4, 5, 6, 8, 8, 11, 11, 16, 16, 18, 16, 19, 21, 25, 25,
+    {0,  1,  1,  2,  4,  4,  4,  5,  6,  8,  8,  11, 11, 16, 16, 18, 16, 19, 21, 25, 25,
      25, 34, 30, 32, 35, 37, 40, 42, 45, 48, 51, 54, 57, 60, 63, 66, 70, 74, 77, 81},
 };
 
@@ -101,8 +101,8 @@ const Tables &tables()
 
 bool isAlnum(uint8_t c)
 {
-    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || c == ' ' || c == '$' || c == '%' || c == '*'
-           || c == '+' || c == '-' || c == '.' || c == '/' || c == ':';
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || c == ' ' || c == '$' || c == '%' || c == '*' || c == '+'
+           || c == '-' || c == '.' || c == '/' || c == ':';
 }
 
 int alnumValue(uint8_t c)
@@ -112,15 +112,24 @@ int alnumValue(uint8_t c)
     if (c >= 'A' && c <= 'Z')
         return c - 'A' + 10;
     switch (c) {
-    case ' ': return 36;
-    case '$': return 37;
-    case '%': return 38;
-    case '*': return 39;
-    case '+': return 40;
-    case '-': return 41;
-    case '.': return 42;
-    case '/': return 43;
-    default: return 44; // ':'
+    case ' ':
+        return 36;
+    case '$':
+        return 37;
+    case '%':
+        return 38;
+    case '*':
+        return 39;
+    case '+':
+        return 40;
+    case '-':
+        return 41;
+    case '.':
+        return 42;
+    case '/':
+        return 43;
+    default:
+        return 44; // ':'
     }
 }
 
@@ -135,7 +144,10 @@ bool isKanjiPair(uint8_t a, uint8_t b)
     return true;
 }
 
-int groupOf(int version) { return version <= 9 ? 0 : version <= 26 ? 1 : 2; }
+int groupOf(int version)
+{
+    return version <= 9 ? 0 : version <= 26 ? 1 : 2;
+}
 const int kGroupFirst[3] = {1, 10, 27};
 const int kGroupLast[3] = {9, 26, 40};
 
@@ -151,10 +163,14 @@ int QrEncoder::segmentBits(int mode, int n, int group) const
 {
     const int c = countWidth(mode, group);
     switch (mode) {
-    case ModeNumeric: return 4 + c + 10 * (n / 3) + (n % 3 == 1 ? 4 : n % 3 == 2 ? 7 : 0);
-    case ModeAlphanumeric: return 4 + c + 11 * (n / 2) + 6 * (n % 2);
-    case ModeByte: return 4 + c + 8 * n;
-    default: return 4 + c + 13 * (n / 2);
+    case ModeNumeric:
+        return 4 + c + 10 * (n / 3) + (n % 3 == 1 ? 4 : n % 3 == 2 ? 7 : 0);
+    case ModeAlphanumeric:
+        return 4 + c + 11 * (n / 2) + 6 * (n % 2);
+    case ModeByte:
+        return 4 + c + 8 * n;
+    default:
+        return 4 + c + 13 * (n / 2);
     }
 }
 
@@ -572,14 +588,30 @@ void QrEncoder::applyMask(int m)
             const int i = y, j = x;
             bool flip;
             switch (m) {
-            case 0: flip = (i + j) % 2 == 0; break;
-            case 1: flip = i % 2 == 0; break;
-            case 2: flip = j % 3 == 0; break;
-            case 3: flip = (i + j) % 3 == 0; break;
-            case 4: flip = (i / 2 + j / 3) % 2 == 0; break;
-            case 5: flip = (i * j) % 2 + (i * j) % 3 == 0; break;
-            case 6: flip = ((i * j) % 2 + (i * j) % 3) % 2 == 0; break;
-            default: flip = ((i + j) % 2 + (i * j) % 3) % 2 == 0; break;
+            case 0:
+                flip = (i + j) % 2 == 0;
+                break;
+            case 1:
+                flip = i % 2 == 0;
+                break;
+            case 2:
+                flip = j % 3 == 0;
+                break;
+            case 3:
+                flip = (i + j) % 3 == 0;
+                break;
+            case 4:
+                flip = (i / 2 + j / 3) % 2 == 0;
+                break;
+            case 5:
+                flip = (i * j) % 2 + (i * j) % 3 == 0;
+                break;
+            case 6:
+                flip = ((i * j) % 2 + (i * j) % 3) % 2 == 0;
+                break;
+            default:
+                flip = ((i + j) % 2 + (i * j) % 3) % 2 == 0;
+                break;
             }
             const bool data = cell & 0x02;
             cell = uint8_t((cell & 0x02) | ((data != flip) ? 0x01 : 0));

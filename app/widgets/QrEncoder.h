@@ -12,7 +12,7 @@ public:
     enum Level { LevelL = 0, LevelM = 1, LevelQ = 2, LevelH = 3 };
     enum Mode { ModeNumeric = 0, ModeAlphanumeric = 1, ModeByte = 2, ModeKanji = 3 };
 
-    static constexpr int kMaxData = 2956;      // data codewords of version 40, level L
+    static constexpr int kMaxData = 2956; // data codewords of version 40, level L
     static constexpr int kMaxBits = kMaxData * 8;
     static constexpr int kMaxCodewords = 3706; // all codewords of version 40
     static constexpr int kMaxSide = 177;       // modules per side of version 40
@@ -79,6 +79,6 @@ private:
     int m_segLen[kMaxInput];
     int m_codewordCount = 0;
     uint8_t m_codewords[kMaxCodewords];
-    uint8_t m_work[256];                 // one block's data codewords and its remainder
+    uint8_t m_work[256]; // one block's data codewords and its remainder
     bool m_kanji = true;
 };

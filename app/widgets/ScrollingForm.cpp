@@ -15,7 +15,8 @@ QWidget *wrap(QWidget *form, QWidget *parent)
     area->setAutoFillBackground(false);
     area->viewport()->setAutoFillBackground(false);
     form->setAutoFillBackground(false);
-    area->setStyleSheet(QStringLiteral("#ScrollingForm, #ScrollingForm > QWidget#qt_scrollarea_viewport {background: transparent;}"));
+    area->setStyleSheet(
+        QStringLiteral("#ScrollingForm, #ScrollingForm > QWidget#qt_scrollarea_viewport {background: transparent;}"));
     return area;
 }
 } // namespace ScrollingForm

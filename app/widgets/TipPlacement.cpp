@@ -25,7 +25,8 @@ QPoint inside(const QRect &screen, const QSize &size, QPoint p)
 }
 } // namespace
 
-QPoint clearSpot(const QRect &screen, const QSize &size, const QPoint &preferred, const QList<QRect> &controls, int step)
+QPoint clearSpot(const QRect &screen, const QSize &size, const QPoint &preferred, const QList<QRect> &controls,
+                 int step)
 {
     const QPoint start = inside(screen, size, preferred);
     if (!covers(QRect(start, size), controls))
@@ -59,9 +60,9 @@ QList<QRect> controlRects(const QWidget *window)
     for (const QWidget *w : window->findChildren<QWidget *>()) {
         if (!w->isVisible() || w->window() != window)
             continue;
-        if (qobject_cast<const QAbstractButton *>(w) || qobject_cast<const QComboBox *>(w) ||
-            qobject_cast<const QLineEdit *>(w) || qobject_cast<const QAbstractSpinBox *>(w) ||
-            qobject_cast<const QAbstractSlider *>(w) || qobject_cast<const QTabBar *>(w))
+        if (qobject_cast<const QAbstractButton *>(w) || qobject_cast<const QComboBox *>(w)
+            || qobject_cast<const QLineEdit *>(w) || qobject_cast<const QAbstractSpinBox *>(w)
+            || qobject_cast<const QAbstractSlider *>(w) || qobject_cast<const QTabBar *>(w))
             rects.append(QRect(w->mapToGlobal(QPoint(0, 0)), w->size()));
     }
     return rects;

@@ -49,13 +49,16 @@ void raiseOne(CGlobalLogic *logic, int i, char *text, Zabrel_RecordInfo *record)
         CGlobalLogic::onClientEvent(ClientEvent_Media, MediaEvent_LiveOpened, 7, i % 16, i % 64, 0, 0, 0, logic);
         break;
     case 2:
-        CGlobalLogic::onClientEvent(ClientEvent_Media, MediaEvent_DownloadFilePos, 7, 1, 3, intptr_t(text), 0, i % 1000, logic);
+        CGlobalLogic::onClientEvent(ClientEvent_Media, MediaEvent_DownloadFilePos, 7, 1, 3, intptr_t(text), 0, i % 1000,
+                                    logic);
         break;
     case 3:
-        CGlobalLogic::onClientEvent(ClientEvent_Device, DeviceEvent_RecordFound, 7, 1, 0, intptr_t(record), 0, 0, logic);
+        CGlobalLogic::onClientEvent(ClientEvent_Device, DeviceEvent_RecordFound, 7, 1, 0, intptr_t(record), 0, 0,
+                                    logic);
         break;
     case 4:
-        CGlobalLogic::onClientEvent(ClientEvent_Configure, ConfigureEvent_Read, 7, 0, 41, intptr_t(text), 100, 1, logic);
+        CGlobalLogic::onClientEvent(ClientEvent_Configure, ConfigureEvent_Read, 7, 0, 41, intptr_t(text), 100, 1,
+                                    logic);
         break;
     case 5:
         CGlobalLogic::onClientEvent(ClientEvent_Alarm, AlarmLog_MotionDetect, 7, i % 4, 1700000000, 1, 0, 0, logic);
@@ -168,8 +171,8 @@ int main(int argc, char *argv[])
     const double flatRate = counter.delivered.load() / std::max(flat.seconds, 1e-6);
     std::printf("flat out:  %d events from 4 threads, %d delivered on the GUI thread in %.3f s: %.0f events/s, "
                 "longest event-loop stall %lld ms\n",
-                kEvents, counter.delivered.load(), flat.seconds, counter.delivered.load() / std::max(flat.seconds, 1e-6),
-                static_cast<long long>(flat.longestStallMs));
+                kEvents, counter.delivered.load(), flat.seconds,
+                counter.delivered.load() / std::max(flat.seconds, 1e-6), static_cast<long long>(flat.longestStallMs));
     const Result paced = run(app, logic, counter, kEvents, 1000);
     std::printf("paced:     1,000 events/s for %d events, %d delivered in %.3f s, longest event-loop stall %lld ms "
                 "(goal: under 20 ms)\n",
@@ -178,9 +181,7 @@ int main(int argc, char *argv[])
         std::printf("%s: longest gap %.1f ms, in it the GUI thread ran %.1f ms and waited %.1f ms for a CPU\n",
                     r == &flat ? "flat out" : "paced", r->trace.longestMs(), r->trace.ranMs(), r->trace.waitedMs());
     bench::figure(QStringLiteral("library events to the GUI, flat out from 4 threads"),
-                  QStringLiteral("%1 events/s, stall max %2 ms")
-                      .arg(flatRate, 0, 'f', 0)
-                      .arg(flat.longestStallMs),
+                  QStringLiteral("%1 events/s, stall max %2 ms").arg(flatRate, 0, 'f', 0).arg(flat.longestStallMs),
                   QStringLiteral("-"));
     bench::figure(QStringLiteral("library events to the GUI, paced 1,000/s"),
                   QStringLiteral("stall max %1 ms").arg(paced.longestStallMs), QStringLiteral("stall < 20 ms"),

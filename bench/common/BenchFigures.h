@@ -63,19 +63,22 @@ inline double loadAverage()
 
 enum class Verdict { None, Met, Missed };
 
-inline Verdict verdict(bool met) { return met ? Verdict::Met : Verdict::Missed; }
+inline Verdict verdict(bool met)
+{
+    return met ? Verdict::Met : Verdict::Missed;
+}
 
 inline void figure(const QString &name, const QString &value, const QString &target, Verdict verdict = Verdict::None)
 {
     const char *word = verdict == Verdict::Met ? "met" : verdict == Verdict::Missed ? "MISSED" : "-";
-    std::printf("FIGURE\t%s\t%s\t%s\t%.1f\t%s\n", qPrintable(name), qPrintable(value), qPrintable(target), loadAverage(),
-                word);
+    std::printf("FIGURE\t%s\t%s\t%s\t%.1f\t%s\n", qPrintable(name), qPrintable(value), qPrintable(target),
+                loadAverage(), word);
     std::fflush(stdout);
 }
 
 inline double cpuSeconds(int who = RUSAGE_SELF)
 {
-    rusage u {};
+    rusage u{};
     getrusage(who, &u);
     return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
 }
@@ -84,7 +87,7 @@ inline double cpuSeconds(int who = RUSAGE_SELF)
 // the time the kernel spends on its system calls.
 inline double userCpuSeconds(int who = RUSAGE_SELF)
 {
-    rusage u {};
+    rusage u{};
     getrusage(who, &u);
     return double(u.ru_utime.tv_sec) + double(u.ru_utime.tv_usec) / 1e6;
 }
@@ -102,11 +105,17 @@ inline long statusKiB(const char *key)
 }
 
 // Resident memory of this process in KiB.
-inline long residentKiB() { return statusKiB("VmRSS"); }
+inline long residentKiB()
+{
+    return statusKiB("VmRSS");
+}
 
 // Resident private (anonymous) memory in KiB: the heap, stacks and mappings of the process's
 // own data, without the code pages of the libraries it loaded.
-inline long anonResidentKiB() { return statusKiB("RssAnon"); }
+inline long anonResidentKiB()
+{
+    return statusKiB("RssAnon");
+}
 
 // Voluntary context switches of every thread of the process but the calling one: each is a
 // sleep of a thread that something had to wake.

@@ -15,7 +15,9 @@
 
 namespace bench {
 
-inline void ignoreEvents(int32_t, int32_t, int32_t, int32_t, int32_t, intptr_t, int32_t, int32_t, void *) {}
+inline void ignoreEvents(int32_t, int32_t, int32_t, int32_t, int32_t, intptr_t, int32_t, int32_t, void *)
+{
+}
 
 inline int countOnline(int devices)
 {

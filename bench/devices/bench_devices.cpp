@@ -86,7 +86,13 @@ int main(int argc, char **argv)
         return 1;
     Zabrel_DeviceGroupInfo groups[128];
     int count = 0;
-    settleUntil([&] { count = 128; logic->getGroupList(groups, &count); return count > 0; }, 30000);
+    settleUntil(
+        [&] {
+            count = 128;
+            logic->getGroupList(groups, &count);
+            return count > 0;
+        },
+        30000);
     logic->loadLocalDevices();
     logic->waitForLocalDevices(30000);
 
@@ -138,10 +144,12 @@ int main(int argc, char **argv)
     });
     online.join();
     const long lastId = ids.isEmpty() ? 0 : ids.last();
-    settleUntil([&] {
-        QStandardItem *d = mm->findDeviceItem(DeviceTree, lastId);
-        return d && d->rowCount() == 4;
-    }, 120000);
+    settleUntil(
+        [&] {
+            QStandardItem *d = mm->findDeviceItem(DeviceTree, lastId);
+            return d && d->rowCount() == 4;
+        },
+        120000);
     report("online 1000", wall.elapsed(), meter.stop());
 
     // A LAN search answering 1,024 devices while 1,000 are added.
@@ -154,7 +162,9 @@ int main(int argc, char **argv)
             Zabrel_LanDeviceInfo::init(&r);
             DeviceInputRules::copyToField(r.IP, QStringLiteral("127.2.%1.%2").arg(i / 250).arg(i % 250 + 1));
             DeviceInputRules::copyToField(r.SerialNo, QStringLiteral("zvbench%1").arg(i));
-            DeviceInputRules::copyToField(r.MAC, QStringLiteral("02:00:00:00:%1:%2").arg(i / 256, 2, 16, QLatin1Char('0')).arg(i % 256, 2, 16, QLatin1Char('0')));
+            DeviceInputRules::copyToField(r.MAC, QStringLiteral("02:00:00:00:%1:%2")
+                                                     .arg(i / 256, 2, 16, QLatin1Char('0'))
+                                                     .arg(i % 256, 2, 16, QLatin1Char('0')));
             emit logic->searchedOneDevice(r, 0);
         }
         emit logic->searchDeviceEnded();

@@ -26,21 +26,20 @@ constexpr int kViewHeight = 540;
 
 double processSeconds()
 {
-    timespec t {};
+    timespec t{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
     return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
 }
 
 double wallSeconds()
 {
-    timespec t {};
+    timespec t{};
     clock_gettime(CLOCK_MONOTONIC, &t);
     return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
 }
 
 // Decodes the clip kLoops times on one thread, handing every picture to f.
-template <typename F>
-int decodeClip(const QString &path, F &&f)
+template <typename F> int decodeClip(const QString &path, F &&f)
 {
     int pictures = 0;
     for (int loop = 0; loop < kLoops; ++loop) {
@@ -84,8 +83,7 @@ struct Figures
     int pictures = 0;
 };
 
-template <typename F>
-Figures measure(const QString &path, F &&perPicture)
+template <typename F> Figures measure(const QString &path, F &&perPicture)
 {
     const double cpu0 = processSeconds();
     const double wall0 = wallSeconds();
@@ -104,7 +102,8 @@ int main(int argc, char **argv)
 {
     QGuiApplication app(argc, argv);
     const QByteArray tools = qgetenv("KV_TOOLS_DIR");
-    const QString clip = QDir(tools.isEmpty() ? QCoreApplication::applicationDirPath() + "/../out" : QString::fromUtf8(tools))
+    const QString clip = QDir(tools.isEmpty() ? QCoreApplication::applicationDirPath() + "/../out"
+                                              : QString::fromUtf8(tools))
                              .filePath("zvemu-clips/fisheye_1920x1080.h264");
     const Figures plain = measure(clip, [](AVFrame *) {});
     if (plain.pictures == 0) {
@@ -112,9 +111,10 @@ int main(int argc, char **argv)
         return 1;
     }
     std::printf("fish-eye 1080p, %d pictures\n", plain.pictures);
-    std::printf("  plain decoding:                 %7.2f ms CPU per picture (%6.2f ms wall)\n", plain.cpuMs, plain.wallMs);
-    bench::figure(QStringLiteral("fish-eye 1080p: plain decoding, CPU per picture"), QString::asprintf("%.2f ms", plain.cpuMs),
-                  QStringLiteral("reference"));
+    std::printf("  plain decoding:                 %7.2f ms CPU per picture (%6.2f ms wall)\n", plain.cpuMs,
+                plain.wallMs);
+    bench::figure(QStringLiteral("fish-eye 1080p: plain decoding, CPU per picture"),
+                  QString::asprintf("%.2f ms", plain.cpuMs), QStringLiteral("reference"));
     for (bool openGL : {false, true}) {
         const int shapes[4] = {5, 3, 7, 0};
         std::vector<FennowHandle> views;
@@ -128,7 +128,8 @@ int main(int argc, char **argv)
             views.push_back(view);
         }
         if (openGL && !Fennow_UsesOpenGL(views[0])) {
-            std::printf("  OpenGL path:                    not available here (run under xvfb-run with QT_QPA_PLATFORM=xcb)\n");
+            std::printf(
+                "  OpenGL path:                    not available here (run under xvfb-run with QT_QPA_PLATFORM=xcb)\n");
         } else {
             const Figures dewarped = measure(clip, [&](AVFrame *pic) {
                 const uint8_t *planes[3] = {pic->data[0], pic->data[1], pic->data[2]};
@@ -138,11 +139,13 @@ int main(int argc, char **argv)
                     Fennow_Drawself(view);
                 }
             });
-            std::printf("  decoding + four views, %-6s: %7.2f ms CPU per picture (%6.2f ms wall), dewarping %.2f ms CPU\n",
-                        openGL ? "OpenGL" : "CPU", dewarped.cpuMs, dewarped.wallMs, dewarped.cpuMs - plain.cpuMs);
+            std::printf(
+                "  decoding + four views, %-6s: %7.2f ms CPU per picture (%6.2f ms wall), dewarping %.2f ms CPU\n",
+                openGL ? "OpenGL" : "CPU", dewarped.cpuMs, dewarped.wallMs, dewarped.cpuMs - plain.cpuMs);
             bench::figure(QStringLiteral("fish-eye 1080p: decoding + four 960x540 views, %1 path, CPU per picture")
                               .arg(openGL ? QStringLiteral("OpenGL") : QStringLiteral("CPU")),
-                          QString::asprintf("%.2f ms (%.1fx plain decoding)", dewarped.cpuMs, dewarped.cpuMs / plain.cpuMs),
+                          QString::asprintf("%.2f ms (%.1fx plain decoding)", dewarped.cpuMs,
+                                            dewarped.cpuMs / plain.cpuMs),
                           QStringLiteral("none named"));
         }
         for (FennowHandle view : views)

@@ -1,29 +1,28 @@
 // The longest stall of the GUI thread while the operator works: a 1 ms timer on the GUI thread
 // and its worst lateness, per scene, against devices that stall (the emulator's stall option),
 // that are stopped (SIGSTOP), that refuse connections, a disk that hangs, and a cloud server
-// that takes the connection and never answers (a log-in, and an add under a cloud account). Goal: under 50 ms in every scene.
+// that takes the connection and never answers (a log-in, and an add under a cloud account). Goal: under 50 ms in every
+// scene.
 
 #include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
-#include <QLineEdit>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTcpServer>
 #include <QTest>
 #include <QThread>
-#include <QComboBox>
-#include <QLineEdit>
 #include <QToolButton>
 
 #include <csignal>
 
 #include "BenchFigures.h"
 #include "EmulatorProcess.h"
+#include "FakeCloudServer.h"
 #include "GuiStallMeter.h"
 #include "LiveSessionKit.h"
 #include "ProgramFolder.h"
-#include "FakeCloudServer.h"
 #include "core/CGlobalLogic.h"
 #include "core/CMainIni.h"
 #include "devicemanager/CDeviceEditDlg.h"
@@ -62,8 +61,8 @@ bool waitFor(const std::function<bool()> &done, int ms)
 
 void report(const QString &scene, const GuiStallMeter &meter)
 {
-    bench::figure(QStringLiteral("GUI stall: ") + scene, QStringLiteral("%1 ms").arg(meter.worstMs(), 0, 'f', 1), kTarget,
-                  bench::verdict(meter.worstMs() < 50));
+    bench::figure(QStringLiteral("GUI stall: ") + scene, QStringLiteral("%1 ms").arg(meter.worstMs(), 0, 'f', 1),
+                  kTarget, bench::verdict(meter.worstMs() < 50));
 }
 
 struct Session
@@ -121,7 +120,8 @@ void liveScene(Session &s, long silent, const QString &scene)
     for (int i = 0; i < 3; ++i)
         runs.add(liveRun(s, silent));
     // A stall is judged on the worst run, not the median: one stall is what the operator sees.
-    bench::figure(QStringLiteral("GUI stall: ") + scene, runs.text("%.1f", "ms") + QStringLiteral(", worst %1 ms").arg(runs.high(), 0, 'f', 1),
+    bench::figure(QStringLiteral("GUI stall: ") + scene,
+                  runs.text("%.1f", "ms") + QStringLiteral(", worst %1 ms").arg(runs.high(), 0, 'f', 1),
                   kTarget + QStringLiteral(" in every run"), bench::verdict(runs.high() < 50));
 }
 
@@ -139,8 +139,12 @@ void removalScene(long device, const QString &scene)
     GuiStallMeter meter;
     meter.start();
     QTest::mouseClick(manager.removeButton(), Qt::LeftButton);
-    waitFor([&] { return !CModelManager::Instance()->findDeviceItem(AddedDevices, device) && manager.removeButton()->isEnabled(); },
-            60000);
+    waitFor(
+        [&] {
+            return !CModelManager::Instance()->findDeviceItem(AddedDevices, device)
+                   && manager.removeButton()->isEnabled();
+        },
+        60000);
     settle(100);
     meter.stop();
     report(scene, meter);
@@ -229,8 +233,10 @@ int main(int argc, char **argv)
     Session s;
     // Device 0 answers, 1 stalls, 2 is stopped, 3 refuses; one address each (the library keeps
     // one device per address).
-    if (!s.emulator.start(4, 2, {QStringLiteral("--address-list"), QStringLiteral("127.0.0.31,127.0.0.32,127.0.0.33,127.0.0.34"),
-                                 QStringLiteral("--keepalive"), QStringLiteral("10000")})) {
+    if (!s.emulator.start(4, 2,
+                          {QStringLiteral("--address-list"),
+                           QStringLiteral("127.0.0.31,127.0.0.32,127.0.0.33,127.0.0.34"), QStringLiteral("--keepalive"),
+                           QStringLiteral("10000")})) {
         std::printf("bench_guistall: %s\n", qPrintable(s.emulator.errorString()));
         return 0;
     }

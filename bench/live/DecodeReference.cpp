@@ -49,7 +49,7 @@ std::vector<AVPacket *> readClip(const QString &path)
 
 double threadCpuSeconds()
 {
-    timespec t {};
+    timespec t{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
 }
@@ -82,8 +82,8 @@ void window(const std::vector<AVPacket *> &units, int width, int height, double 
         if (avcodec_send_packet(decoder, units[size_t(i) % units.size()]) != 0)
             continue;
         while (avcodec_receive_frame(decoder, picture) == 0) {
-            scaler = sws_getCachedContext(scaler, picture->width, picture->height, AVPixelFormat(picture->format), width,
-                                          height, AV_PIX_FMT_BGRA, SWS_BILINEAR, nullptr, nullptr, nullptr);
+            scaler = sws_getCachedContext(scaler, picture->width, picture->height, AVPixelFormat(picture->format),
+                                          width, height, AV_PIX_FMT_BGRA, SWS_BILINEAR, nullptr, nullptr, nullptr);
             sws_scale(scaler, picture->data, picture->linesize, 0, picture->height, dst, dstStride);
             av_frame_unref(picture);
             ++done;
@@ -104,8 +104,8 @@ double referenceCpuPerFrameMs(const QString &clip, int width, int height, int wi
     std::vector<AVPacket *> units = readClip(clip);
     if (units.empty())
         return 0;
-    std::atomic<int64_t> cpuNs {0};
-    std::atomic<int> frames {0};
+    std::atomic<int64_t> cpuNs{0};
+    std::atomic<int> frames{0};
     std::vector<std::thread> threads;
     for (int w = 0; w < windows; ++w)
         threads.emplace_back(window, std::cref(units), width, height, seconds, fps, &cpuNs, &frames);
@@ -170,9 +170,21 @@ ProcessReference ffmpegProcessesCpuPerFrame(const QString &clip, int width, int 
         posix_spawn_file_actions_adddup2(&actions, fds[1], 1);
         posix_spawn_file_actions_addclose(&actions, fds[0]);
         posix_spawn_file_actions_addclose(&actions, fds[1]);
-        std::vector<const char *> argv = {"ffmpeg", "-nostdin", "-loglevel", "error", "-re", "-threads", "1",
-                                          "-filter_threads", "1", "-i", clipPath.constData(), "-vf", filter.constData(),
-                                          "-pix_fmt", "bgra"};
+        std::vector<const char *> argv = {"ffmpeg",
+                                          "-nostdin",
+                                          "-loglevel",
+                                          "error",
+                                          "-re",
+                                          "-threads",
+                                          "1",
+                                          "-filter_threads",
+                                          "1",
+                                          "-i",
+                                          clipPath.constData(),
+                                          "-vf",
+                                          filter.constData(),
+                                          "-pix_fmt",
+                                          "bgra"};
         if (piped)
             argv.insert(argv.end(), {"-f", "rawvideo", "-"});
         else
@@ -230,7 +242,10 @@ ProcessReference ffmpegProcessesCpuPerFrame(const QString &clip, int width, int 
     };
     const uint64_t picture = uint64_t(width) * uint64_t(height) * 4;
     auto framesOf = [&](const Child &c) { return piped ? double(c.bytes) / double(picture) : double(c.frames); };
-    struct Sample { double frames, at; };
+    struct Sample
+    {
+        double frames, at;
+    };
     auto sample = [&](double *cpu, std::vector<Sample> *each) {
         *cpu = 0;
         each->clear();

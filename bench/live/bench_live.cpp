@@ -37,8 +37,8 @@
 #include <sched.h>
 
 #include "BenchFigures.h"
-#include "DecodeReference.h"
 #include "CDeviceRuntimeState.h"
+#include "DecodeReference.h"
 #include "EmulatorProcess.h"
 #include "Vispel.h"
 #include "VispelSourceStamp.h"
@@ -53,9 +53,9 @@ constexpr int kFps = 25;
 struct Cell
 {
     std::shared_ptr<ZabrelLatestFrameSink> sink;
-    std::atomic<uint64_t> shown {0};
+    std::atomic<uint64_t> shown{0};
     int64_t startUs = 0;
-    std::atomic<int64_t> firstUs {0};
+    std::atomic<int64_t> firstUs{0};
     std::mutex mutex;
     std::vector<double> latencies; // ms
 };
@@ -95,7 +95,14 @@ void onEvent(int32_t cls, int32_t code, int32_t, int32_t, int32_t, intptr_t, int
         ++g_opened;
 }
 
-struct Case { const char *name; int stream; int windows; int width, height; const char *clip; };
+struct Case
+{
+    const char *name;
+    int stream;
+    int windows;
+    int width, height;
+    const char *clip;
+};
 
 } // namespace
 
@@ -121,13 +128,14 @@ int main(int argc, char **argv)
     if (pinned > 0 && !pin(0, 0, pinned))
         std::printf("bench_live: could not pin to %d CPUs\n", pinned);
     if (pinned > 0 && only.isEmpty())
-        only << "1:64" << "0:16";
+        only << "1:64"
+             << "0:16";
 
     const Case cases[] = {
-        {"sub CIF", 1, 1, 1920, 1080, "sub_352x288.h264"},   {"sub CIF", 1, 4, 960, 540, "sub_352x288.h264"},
-        {"sub CIF", 1, 16, 480, 270, "sub_352x288.h264"},    {"sub CIF", 1, 64, 240, 134, "sub_352x288.h264"},
+        {"sub CIF", 1, 1, 1920, 1080, "sub_352x288.h264"},       {"sub CIF", 1, 4, 960, 540, "sub_352x288.h264"},
+        {"sub CIF", 1, 16, 480, 270, "sub_352x288.h264"},        {"sub CIF", 1, 64, 240, 134, "sub_352x288.h264"},
         {"main 1080p", 0, 1, 1920, 1080, "main_1920x1080.h264"}, {"main 1080p", 0, 4, 960, 540, "main_1920x1080.h264"},
-        {"main 1080p", 0, 16, 480, 270, "main_1920x1080.h264"}, {"main 1080p", 0, 64, 240, 134, "main_1920x1080.h264"},
+        {"main 1080p", 0, 16, 480, 270, "main_1920x1080.h264"},  {"main 1080p", 0, 64, 240, 134, "main_1920x1080.h264"},
     };
     const QString clips = QFileInfo(EmulatorProcess::executable()).dir().filePath("zvemu-clips");
 
@@ -145,9 +153,15 @@ int main(int argc, char **argv)
     Zabrel_Client_Init(0, onEvent, nullptr, 0);
     Zabrel_Client_UserLogin("admin", "", 0, nullptr);
     int32_t device = -6;
-    waitFor([&] { return (device = Zabrel_Client_AddDeviceByIP(emulator.address(0).toUtf8().constData(), emulator.port(0),
-                                                                 "admin", "", 0, "bench", 0, 64, 2)) != -6; }, 20000);
-    if (device <= 0 || !waitFor([&] { return CDeviceRuntimeState::instance()->deviceStatus(uint32_t(device)) == Online; }, 30000)) {
+    waitFor(
+        [&] {
+            return (device = Zabrel_Client_AddDeviceByIP(emulator.address(0).toUtf8().constData(), emulator.port(0),
+                                                         "admin", "", 0, "bench", 0, 64, 2))
+                   != -6;
+        },
+        20000);
+    if (device <= 0
+        || !waitFor([&] { return CDeviceRuntimeState::instance()->deviceStatus(uint32_t(device)) == Online; }, 30000)) {
         std::printf("bench_live: device not online (%d)\n", device);
         return 0;
     }
@@ -169,7 +183,8 @@ int main(int argc, char **argv)
             cells.clear();
             for (int w = 0; w < c.windows; ++w) {
                 auto cell = std::make_unique<Cell>();
-                cell->sink = std::make_shared<ZabrelLatestFrameSink>(ZabrelSinkFormat {ZabrelPixelLayout::Rgb32, c.width, c.height});
+                cell->sink = std::make_shared<ZabrelLatestFrameSink>(ZabrelSinkFormat{ZabrelPixelLayout::Rgb32, c.width,
+                                                                                      c.height});
                 Cell *raw = cell.get();
                 // The cell "paints" at once: take the frame and note its latency from the sender.
                 cell->sink->setFrameReadyHandler([raw] {
@@ -197,7 +212,14 @@ int main(int argc, char **argv)
             }
             if (!waitFor([&] { return g_opened >= opened + c.windows; }, 30000))
                 std::printf("(only %d of %d windows opened)\n", g_opened - opened, c.windows);
-            waitFor([&] { for (auto &cell : cells) if (!cell->firstUs) return false; return true; }, 30000);
+            waitFor(
+                [&] {
+                    for (auto &cell : cells)
+                        if (!cell->firstUs)
+                            return false;
+                    return true;
+                },
+                30000);
             for (auto &cell : cells)
                 if (firstRound && cell->firstUs)
                     firstFrame.push_back(double(cell->firstUs - cell->startUs) / 1000.0);
@@ -224,7 +246,8 @@ int main(int argc, char **argv)
                 *dropped += s.droppedLate;
                 std::lock_guard<std::mutex> lock(cells[size_t(w)]->mutex);
                 if (latencies)
-                    latencies->insert(latencies->end(), cells[size_t(w)]->latencies.begin(), cells[size_t(w)]->latencies.end());
+                    latencies->insert(latencies->end(), cells[size_t(w)]->latencies.begin(),
+                                      cells[size_t(w)]->latencies.end());
                 cells[size_t(w)]->latencies.clear();
             }
         };
@@ -279,26 +302,33 @@ int main(int argc, char **argv)
 
             reference.add(bench::referenceCpuPerFrameMs(clip, c.width, c.height, c.windows, kSeconds, kFps));
             // The like-for-like reference: as many paced ffmpeg programs on the same cores.
-            const bench::ProcessReference p = bench::ffmpegProcessesCpuPerFrame(clip, c.width, c.height, c.windows, kSeconds);
+            const bench::ProcessReference p = bench::ffmpegProcessesCpuPerFrame(clip, c.width, c.height, c.windows,
+                                                                                kSeconds);
             if (p.cpuPerFrameMs > 0)
                 processReference.add(p.cpuPerFrameMs);
             processFps.add(p.fpsPerWindow);
             processSlowest.add(p.slowestFps);
         }
         const double ratio = reference.median() > 0 ? cpuPerFrame.median() / reference.median() : 0;
-        const double processRatio = processReference.median() > 0 ? cpuPerFrame.median() / processReference.median() : 0;
+        const double processRatio = processReference.median() > 0 ? cpuPerFrame.median() / processReference.median()
+                                                                  : 0;
         // Like for like against the paced programs: 64 sub streams <= 0.75 x, 16 main <= 0.85 x,
         // 64 main <= 0.90 x, at any load.
-        const double processLimit = c.stream == 1 && c.windows == 64 ? 0.75
+        const double processLimit = c.stream == 1 && c.windows == 64   ? 0.75
                                     : c.stream == 0 && c.windows == 16 ? 0.85
                                     : c.stream == 0 && c.windows == 64 ? 0.90
                                                                        : 0;
         const bool processGoal = processLimit > 0;
         // For comparison only: the programs writing their pictures to pipes, as the reference once did.
-        const bench::ProcessReference piped =
-            bench::ffmpegProcessesCpuPerFrame(clip, c.width, c.height, c.windows, kSeconds, bench::ProcessOutput::Pipe);
+        const bench::ProcessReference piped = bench::ffmpegProcessesCpuPerFrame(clip, c.width, c.height, c.windows,
+                                                                                kSeconds, bench::ProcessOutput::Pipe);
 
-        const QString name = QStringLiteral("live %1 x%2 (%3x%4)%5").arg(QString::fromUtf8(c.name)).arg(c.windows).arg(c.width).arg(c.height).arg(where);
+        const QString name = QStringLiteral("live %1 x%2 (%3x%4)%5")
+                                 .arg(QString::fromUtf8(c.name))
+                                 .arg(c.windows)
+                                 .arg(c.width)
+                                 .arg(c.height)
+                                 .arg(where);
         const bool fullRateGoal = pinned > 0 || (c.stream == 1 && c.windows == 64);
         // On fewer cores than the streams need (pinned below 8) full rate is out of reach: those
         // rows are shown without a target, and the run is judged on frames in every window and
@@ -306,53 +336,84 @@ int main(int argc, char **argv)
         const bool enoughCores = pinned == 0 || pinned >= 8;
         const QString tooFew = QStringLiteral("- (fewer cores than the streams need)");
         bench::figure(name + QStringLiteral(": fps per window"), fps.text("%.1f", "fps"),
-                      !enoughCores ? tooFew : fullRateGoal ? QStringLiteral(">= 25 fps (full rate)") : QStringLiteral("25 fps"),
+                      !enoughCores   ? tooFew
+                      : fullRateGoal ? QStringLiteral(">= 25 fps (full rate)")
+                                     : QStringLiteral("25 fps"),
                       enoughCores ? bench::verdict(fps.median() >= kFps * 0.99) : bench::Verdict::None);
-        bench::figure(name + QStringLiteral(": lost frames (of the %1 the streams carry in a run, those no window showed)")
-                                 .arg(int(c.windows * kFps * kSeconds)),
-                      lost.text("%.2f", "%"), enoughCores ? QStringLiteral("< 1 %") : tooFew,
-                      enoughCores ? bench::verdict(lost.median() < 1) : bench::Verdict::None);
-        bench::figure(name + QStringLiteral(": causes, counted apart: late frames the player skipped; clip frames the emulator jumped"),
-                      QStringLiteral("%1; %2").arg(lateDrops.text("%.0f", "frames"), emulatorSkips.text("%.0f", "frames")), QStringLiteral("-"));
-        bench::figure(name + QStringLiteral(": CPU per shown frame"), cpuPerFrame.text("%.3f", "ms"), QStringLiteral("-"));
-        bench::figure(name + QStringLiteral(": FFmpeg-only reference per frame"), reference.text("%.3f", "ms"), QStringLiteral("-"));
+        bench::figure(
+            name
+                + QStringLiteral(": lost frames (of the %1 the streams carry in a run, those no window showed)")
+                      .arg(int(c.windows * kFps * kSeconds)),
+            lost.text("%.2f", "%"), enoughCores ? QStringLiteral("< 1 %") : tooFew,
+            enoughCores ? bench::verdict(lost.median() < 1) : bench::Verdict::None);
+        bench::figure(
+            name
+                + QStringLiteral(
+                    ": causes, counted apart: late frames the player skipped; clip frames the emulator jumped"),
+            QStringLiteral("%1; %2").arg(lateDrops.text("%.0f", "frames"), emulatorSkips.text("%.0f", "frames")),
+            QStringLiteral("-"));
+        bench::figure(name + QStringLiteral(": CPU per shown frame"), cpuPerFrame.text("%.3f", "ms"),
+                      QStringLiteral("-"));
+        bench::figure(name + QStringLiteral(": FFmpeg-only reference per frame"), reference.text("%.3f", "ms"),
+                      QStringLiteral("-"));
         bench::figure(name + QStringLiteral(": CPU ratio to the FFmpeg-only reference (medians)"),
-                      QString::number(ratio, 'f', 2), QStringLiteral("<= 1.2"), bench::verdict(ratio > 0 && ratio <= 1.2));
-        bench::figure(name + QStringLiteral(": rounds at 25 fps with < 1 % lost"), QStringLiteral("%1 of %2").arg(fullRateRuns).arg(kRuns),
+                      QString::number(ratio, 'f', 2), QStringLiteral("<= 1.2"),
+                      bench::verdict(ratio > 0 && ratio <= 1.2));
+        bench::figure(name + QStringLiteral(": rounds at 25 fps with < 1 % lost"),
+                      QStringLiteral("%1 of %2").arg(fullRateRuns).arg(kRuns),
                       enoughCores ? QStringLiteral("%1 of %1").arg(kRuns) : tooFew,
                       enoughCores ? bench::verdict(fullRateRuns == kRuns) : bench::Verdict::None);
         bench::figure(name + QStringLiteral(": windows showing frames, fewest of the runs"),
                       QStringLiteral("%1 of %2").arg(showingLow).arg(c.windows), QStringLiteral("every window"),
                       bench::verdict(showingLow == c.windows));
-        bench::figure(name + QStringLiteral(": fps per window against %1 paced ffmpeg processes on the same cores").arg(c.windows),
-                      QStringLiteral("mean %1 against %2 fps; slowest window %3 against slowest program %4 fps (medians of the rounds)")
-                          .arg(fps.median(), 0, 'f', 1).arg(processFps.median(), 0, 'f', 1)
-                          .arg(slowest.median(), 0, 'f', 1).arg(processSlowest.median(), 0, 'f', 1),
-                      QStringLiteral("mean at least as many (2 % noise allowed), slowest window >= 0.8 x the programs' mean"),
-                      bench::verdict(fps.median() >= processFps.median() * 0.98 && slowest.median() >= 0.8 * processFps.median()));
+        bench::figure(
+            name
+                + QStringLiteral(": fps per window against %1 paced ffmpeg processes on the same cores").arg(c.windows),
+            QStringLiteral(
+                "mean %1 against %2 fps; slowest window %3 against slowest program %4 fps (medians of the rounds)")
+                .arg(fps.median(), 0, 'f', 1)
+                .arg(processFps.median(), 0, 'f', 1)
+                .arg(slowest.median(), 0, 'f', 1)
+                .arg(processSlowest.median(), 0, 'f', 1),
+            QStringLiteral("mean at least as many (2 % noise allowed), slowest window >= 0.8 x the programs' mean"),
+            bench::verdict(fps.median() >= processFps.median() * 0.98
+                           && slowest.median() >= 0.8 * processFps.median()));
         bench::figure(name + QStringLiteral(": slowest window's fps, slowest round"), slowest.text("%.1f", "fps"),
                       QStringLiteral(">= 0.8 x the programs' mean in every round"),
                       bench::verdict(slowest.low() >= 0.8 * processFps.low()));
-        bench::figure(name + QStringLiteral(": CPU ratio to %1 paced ffmpeg processes (like for like)").arg(c.windows),
-                      QStringLiteral("%1 x (%2 against %3 ms per frame)").arg(processRatio, 0, 'f', 2)
-                          .arg(cpuPerFrame.median(), 0, 'f', 3).arg(processReference.median(), 0, 'f', 3),
-                      processGoal ? QStringLiteral("<= %1 x (judged when the programs keep 25 fps)").arg(processLimit, 0, 'f', 2)
-                                  : QStringLiteral("-"),
-                      processGoal && processFps.low() >= kFps * 0.95 ? bench::verdict(processRatio > 0 && processRatio <= processLimit)
-                                                                     : bench::Verdict::None);
-        bench::figure(name + QStringLiteral(": CPU ratio to %1 ffmpeg processes writing BGRA to pipes (not like for like: they copy every picture out)").arg(c.windows),
-                      piped.cpuPerFrameMs > 0 ? QStringLiteral("%1 x (%2 ms per frame, %3 fps each)").arg(cpuPerFrame.median() / piped.cpuPerFrameMs, 0, 'f', 2)
-                                                    .arg(piped.cpuPerFrameMs, 0, 'f', 3).arg(piped.fpsPerWindow, 0, 'f', 1)
+        bench::figure(
+            name + QStringLiteral(": CPU ratio to %1 paced ffmpeg processes (like for like)").arg(c.windows),
+            QStringLiteral("%1 x (%2 against %3 ms per frame)")
+                .arg(processRatio, 0, 'f', 2)
+                .arg(cpuPerFrame.median(), 0, 'f', 3)
+                .arg(processReference.median(), 0, 'f', 3),
+            processGoal ? QStringLiteral("<= %1 x (judged when the programs keep 25 fps)").arg(processLimit, 0, 'f', 2)
+                        : QStringLiteral("-"),
+            processGoal && processFps.low() >= kFps * 0.95
+                ? bench::verdict(processRatio > 0 && processRatio <= processLimit)
+                : bench::Verdict::None);
+        bench::figure(name
+                          + QStringLiteral(": CPU ratio to %1 ffmpeg processes writing BGRA to pipes (not like for "
+                                           "like: they copy every picture out)")
+                                .arg(c.windows),
+                      piped.cpuPerFrameMs > 0 ? QStringLiteral("%1 x (%2 ms per frame, %3 fps each)")
+                                                    .arg(cpuPerFrame.median() / piped.cpuPerFrameMs, 0, 'f', 2)
+                                                    .arg(piped.cpuPerFrameMs, 0, 'f', 3)
+                                                    .arg(piped.fpsPerWindow, 0, 'f', 1)
                                               : QStringLiteral("not measured"),
                       QStringLiteral("-"));
         bench::figure(name + QStringLiteral(": latency from emulator send, median"), latMedian.text("%.1f", "ms"),
                       QStringLiteral("< 50 ms"), bench::verdict(latMedian.median() < 50));
-        bench::figure(name + QStringLiteral(": latency from emulator send, p95"), latP95.text("%.1f", "ms"), QStringLiteral("-"));
+        bench::figure(name + QStringLiteral(": latency from emulator send, p95"), latP95.text("%.1f", "ms"),
+                      QStringLiteral("-"));
         bench::figure(name + QStringLiteral(": StartPreview -> first frame, median of windows"),
-                      QStringLiteral("%1 ms (max %2 ms)").arg(bench::percentile(firstFrame, 0.5), 0, 'f', 1).arg(bench::percentile(firstFrame, 1.0), 0, 'f', 1),
+                      QStringLiteral("%1 ms (max %2 ms)")
+                          .arg(bench::percentile(firstFrame, 0.5), 0, 'f', 1)
+                          .arg(bench::percentile(firstFrame, 1.0), 0, 'f', 1),
                       QStringLiteral("-"));
         bench::figure(name + QStringLiteral(": resident memory per window"),
-                      QStringLiteral("%1 MiB").arg(double(rss1 - rss0) / 1024.0 / c.windows, 0, 'f', 2), QStringLiteral("-"));
+                      QStringLiteral("%1 MiB").arg(double(rss1 - rss0) / 1024.0 / c.windows, 0, 'f', 2),
+                      QStringLiteral("-"));
     }
     Zabrel_Client_UnInit();
     return 0;

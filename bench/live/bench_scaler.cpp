@@ -47,7 +47,7 @@ namespace {
 
 double threadCpuMs()
 {
-    timespec t {};
+    timespec t{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
 }
@@ -83,7 +83,12 @@ struct Bgra
     std::vector<uint8_t> pixels; // stride width * 4
     uint8_t *data() { return pixels.data(); }
     int stride() const { return width * 4; }
-    Bgra(int w, int h) : width(w), height(h), pixels(size_t(w) * size_t(h) * 4) {}
+    Bgra(int w, int h)
+        : width(w)
+        , height(h)
+        , pixels(size_t(w) * size_t(h) * 4)
+    {
+    }
 };
 
 void swscale(const AVFrame *in, Bgra *out, int flags)
@@ -153,7 +158,11 @@ std::vector<double> lumaOf(const Bgra &b)
     return l;
 }
 
-struct Quality { double psnr = 0, ssim = 0, rgb = 0; int n = 0; };
+struct Quality
+{
+    double psnr = 0, ssim = 0, rgb = 0;
+    int n = 0;
+};
 
 // Adds the picture's luma PSNR and SSIM and its RGB PSNR against the accurate one.
 void compare(const Bgra &accurate, const Bgra &picture, Quality *q)
@@ -169,7 +178,8 @@ void compare(const Bgra &accurate, const Bgra &picture, Quality *q)
             double sa = 0, sb = 0, saa = 0, sbb = 0, sab = 0;
             for (int j = 0; j < 8; ++j)
                 for (int i = 0; i < 8; ++i) {
-                    const double va = a[size_t(y + j) * size_t(w) + size_t(x + i)], vb = b[size_t(y + j) * size_t(w) + size_t(x + i)];
+                    const double va = a[size_t(y + j) * size_t(w) + size_t(x + i)],
+                                 vb = b[size_t(y + j) * size_t(w) + size_t(x + i)];
                     sa += va, sb += vb, saa += va * va, sbb += vb * vb, sab += va * vb;
                 }
             const double ma = sa / 64, mb = sb / 64;
@@ -210,12 +220,12 @@ const char *nameOf(VispelRgbScaler::Method m)
 
 // Thread CPU ms per picture of run(picture) over the pictures, median of three rounds; the first
 // call (set-up) is not measured.
-template <typename Run>
-double costOf(const Run &run, const std::vector<AVFrame *> &pictures, const Bgra &out)
+template <typename Run> double costOf(const Run &run, const std::vector<AVFrame *> &pictures, const Bgra &out)
 {
     run(pictures.front());
     bench::Runs runs;
-    const int count = std::max(40, int(4e7 / (double(pictures.front()->width) * pictures.front()->height + double(out.width) * out.height)));
+    const int count = std::max(
+        40, int(4e7 / (double(pictures.front()->width) * pictures.front()->height + double(out.width) * out.height)));
     for (int round = 0; round < 3; ++round) {
         const double t0 = threadCpuMs();
         for (int i = 0; i < count; ++i)
@@ -229,10 +239,12 @@ double costOf(const Run &run, const std::vector<AVFrame *> &pictures, const Bgra
 double costMs(const Method &m, const std::vector<AVFrame *> &pictures, Bgra *out)
 {
     VispelRgbScaler scaler;
-    return costOf([&](const AVFrame *in) {
-        const VispelRgbScaler::Source s {in->data, in->linesize, in->width, in->height, in->format};
-        scaler.scale(m.method, s, out->data(), out->stride(), out->width, out->height);
-    }, pictures, *out);
+    return costOf(
+        [&](const AVFrame *in) {
+            const VispelRgbScaler::Source s{in->data, in->linesize, in->width, in->height, in->format};
+            scaler.scale(m.method, s, out->data(), out->stride(), out->width, out->height);
+        },
+        pictures, *out);
 }
 
 // The former libyuv way, for the cost of the methods that replaced it: the planes scaled to the
@@ -247,23 +259,27 @@ double twoByTwoChromaCostMs(VispelRgbScaler::Method method, const std::vector<AV
     while (2 * w > sw && w < sw && halvedHeight >= 2 * h && halvedHeight >= 4)
         halvedHeight /= 2;
     std::vector<uint8_t> y(size_t(w) * size_t(h)), u(size_t(cw) * size_t(ch)), v(u.size());
-    std::vector<uint8_t> hy(size_t(sw) * size_t(halvedHeight)), hu(size_t(sw / 2) * size_t((halvedHeight + 1) / 2)), hv(hu.size());
-    const libyuv::FilterMode filter = method == VispelRgbScaler::Method::ScaleBoxThenConvert ? libyuv::kFilterBox : libyuv::kFilterBilinear;
-    return costOf([&](const AVFrame *in) {
-        const uint8_t *const *s = in->data;
-        const int *ls = in->linesize;
-        const uint8_t *src[3] = {s[0], s[1], s[2]};
-        int stride[3] = {ls[0], ls[1], ls[2]};
-        if (halvedHeight != sh) {
-            libyuv::I420Scale(s[0], ls[0], s[1], ls[1], s[2], ls[2], sw, sh, hy.data(), sw, hu.data(), sw / 2, hv.data(), sw / 2,
-                              sw, halvedHeight, libyuv::kFilterBilinear);
-            src[0] = hy.data(), src[1] = hu.data(), src[2] = hv.data();
-            stride[0] = sw, stride[1] = stride[2] = sw / 2;
-        }
-        libyuv::I420Scale(src[0], stride[0], src[1], stride[1], src[2], stride[2], sw, halvedHeight, y.data(), w, u.data(), cw,
-                          v.data(), cw, w, h, filter);
-        libyuv::I420ToARGB(y.data(), w, u.data(), cw, v.data(), cw, out->data(), out->stride(), w, h);
-    }, pictures, *out);
+    std::vector<uint8_t> hy(size_t(sw) * size_t(halvedHeight)), hu(size_t(sw / 2) * size_t((halvedHeight + 1) / 2)),
+        hv(hu.size());
+    const libyuv::FilterMode filter = method == VispelRgbScaler::Method::ScaleBoxThenConvert ? libyuv::kFilterBox
+                                                                                             : libyuv::kFilterBilinear;
+    return costOf(
+        [&](const AVFrame *in) {
+            const uint8_t *const *s = in->data;
+            const int *ls = in->linesize;
+            const uint8_t *src[3] = {s[0], s[1], s[2]};
+            int stride[3] = {ls[0], ls[1], ls[2]};
+            if (halvedHeight != sh) {
+                libyuv::I420Scale(s[0], ls[0], s[1], ls[1], s[2], ls[2], sw, sh, hy.data(), sw, hu.data(), sw / 2,
+                                  hv.data(), sw / 2, sw, halvedHeight, libyuv::kFilterBilinear);
+                src[0] = hy.data(), src[1] = hu.data(), src[2] = hv.data();
+                stride[0] = sw, stride[1] = stride[2] = sw / 2;
+            }
+            libyuv::I420Scale(src[0], stride[0], src[1], stride[1], src[2], stride[2], sw, halvedHeight, y.data(), w,
+                              u.data(), cw, v.data(), cw, w, h, filter);
+            libyuv::I420ToARGB(y.data(), w, u.data(), cw, v.data(), cw, out->data(), out->stride(), w, h);
+        },
+        pictures, *out);
 }
 
 constexpr int kCountedCalls = 20;
@@ -278,8 +294,9 @@ int countedCalls(const QStringList &args)
     VispelRgbScaler scaler;
     for (int i = 0; i < kCountedCalls; ++i) {
         const AVFrame *in = pictures[size_t(i) % pictures.size()];
-        const VispelRgbScaler::Source s {in->data, in->linesize, in->width, in->height, in->format};
-        scaler.scale(VispelRgbScaler::Method(args.value(3).toInt()), s, out.data(), out.stride(), out.width, out.height);
+        const VispelRgbScaler::Source s{in->data, in->linesize, in->width, in->height, in->format};
+        scaler.scale(VispelRgbScaler::Method(args.value(3).toInt()), s, out.data(), out.stride(), out.width,
+                     out.height);
     }
     for (AVFrame *p : pictures)
         av_frame_free(&p);
@@ -299,23 +316,30 @@ double instructionsPerPicture(const QString &clip, int w, int h, VispelRgbScaler
                     QString::number(h), QString::number(int(method))});
     if (!valgrind.waitForFinished(600000) || valgrind.exitCode() != 0)
         return 0;
-    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("Collected : (\\d+)")).match(QString::fromLocal8Bit(valgrind.readAllStandardError()));
+    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("Collected : (\\d+)"))
+                                          .match(QString::fromLocal8Bit(valgrind.readAllStandardError()));
     return m.hasMatch() ? m.captured(1).toDouble() / kCountedCalls : 0;
 }
 
 void qualityTable(const QString &clips, const QList<QSize> &only, bool instructions)
 {
-    struct Stream { const char *name; const char *clip; };
+    struct Stream
+    {
+        const char *name;
+        const char *clip;
+    };
     const Stream streams[] = {{"sub 352x288", "sub_352x288.h264"}, {"main 1920x1080", "main_1920x1080.h264"}};
     // The live grid's cells on a 1920x1080 main window (1 to 64 cells), at the even widths the
     // frames ask for, and the 16- and 64-cell sizes of bench_live's 1920x1080 grid.
-    const QSize cells[] = {{1688, 832}, {844, 416}, {562, 277}, {480, 270}, {422, 208}, {336, 166}, {280, 138}, {240, 134}, {210, 93}};
+    const QSize cells[] = {{1688, 832}, {844, 416}, {562, 277}, {480, 270}, {422, 208},
+                           {336, 166},  {280, 138}, {240, 134}, {210, 93}};
     for (const Stream &s : streams) {
         const QString clip = QDir(clips).filePath(QLatin1String(s.clip));
         std::vector<AVFrame *> pictures = decodeClip(clip, 25);
         if (pictures.empty()) {
             bench::figure(QStringLiteral("scaler quality %1").arg(QLatin1String(s.name)),
-                          QStringLiteral("no pictures from %1").arg(clips), QStringLiteral("-"), bench::Verdict::Missed);
+                          QStringLiteral("no pictures from %1").arg(clips), QStringLiteral("-"),
+                          bench::Verdict::Missed);
             continue;
         }
         const AVFrame *first = pictures.front();
@@ -332,8 +356,8 @@ void qualityTable(const QString &clips, const QList<QSize> &only, bool instructi
                 compare(accurate, out, &gpu);
                 for (size_t m = 0; m < std::size(kMethods); ++m) {
                     VispelRgbScaler scaler;
-                    const VispelRgbScaler::Source src {pictures[p]->data, pictures[p]->linesize, pictures[p]->width,
-                                                       pictures[p]->height, pictures[p]->format};
+                    const VispelRgbScaler::Source src{pictures[p]->data, pictures[p]->linesize, pictures[p]->width,
+                                                      pictures[p]->height, pictures[p]->format};
                     scaler.scale(kMethods[m].method, src, out.data(), out.stride(), w, h);
                     compare(accurate, out, &methods[m]);
                 }
@@ -348,7 +372,8 @@ void qualityTable(const QString &clips, const QList<QSize> &only, bool instructi
             double cost[std::size(kMethods)];
             for (size_t m = 0; m < std::size(kMethods); ++m)
                 cost[m] = costMs(kMethods[m], pictures, &out);
-            const VispelRgbScaler::Method chosen = VispelRgbScaler::choose(first->format, first->width, first->height, w, h);
+            const VispelRgbScaler::Method chosen = VispelRgbScaler::choose(first->format, first->width, first->height,
+                                                                           w, h);
             size_t c = 0, cheapest = std::size(kMethods), bilinear = 0;
             for (size_t m = 0; m < std::size(kMethods); ++m) {
                 if (kMethods[m].method == chosen)
@@ -361,12 +386,18 @@ void qualityTable(const QString &clips, const QList<QSize> &only, bool instructi
             const QString name = QStringLiteral("scaler %1 -> cell %2x%3").arg(QLatin1String(s.name)).arg(w).arg(h);
             QString table;
             for (size_t m = 0; m < std::size(kMethods); ++m)
-                table += QStringLiteral("; %1 RGB %2 dB, luma %3 dB/%4, %5 ms").arg(QLatin1String(kMethods[m].name))
-                             .arg(rgb(methods[m]), 0, 'f', 2).arg(psnr(methods[m]), 0, 'f', 2)
-                             .arg(ssim(methods[m]), 0, 'f', 4).arg(cost[m], 0, 'f', 3);
+                table += QStringLiteral("; %1 RGB %2 dB, luma %3 dB/%4, %5 ms")
+                             .arg(QLatin1String(kMethods[m].name))
+                             .arg(rgb(methods[m]), 0, 'f', 2)
+                             .arg(psnr(methods[m]), 0, 'f', 2)
+                             .arg(ssim(methods[m]), 0, 'f', 4)
+                             .arg(cost[m], 0, 'f', 3);
             bench::figure(name + QStringLiteral(": RGB PSNR, luma PSNR/SSIM against lanczos, and cost"),
-                          QStringLiteral("GPU bilinear RGB %1 dB, luma %2 dB/%3").arg(rgb(gpu), 0, 'f', 2)
-                              .arg(psnr(gpu), 0, 'f', 2).arg(ssim(gpu), 0, 'f', 4) + table,
+                          QStringLiteral("GPU bilinear RGB %1 dB, luma %2 dB/%3")
+                                  .arg(rgb(gpu), 0, 'f', 2)
+                                  .arg(psnr(gpu), 0, 'f', 2)
+                                  .arg(ssim(gpu), 0, 'f', 4)
+                              + table,
                           QStringLiteral("-"));
             // Where no method reaches the GPU's quality, the chosen one must be the closest in colour
             // of those that cost no more than swscale bilinear (10 % for noise).
@@ -377,21 +408,30 @@ void qualityTable(const QString &clips, const QList<QSize> &only, bool instructi
             const bool reachable = cheapest < std::size(kMethods);
             bench::figure(name + QStringLiteral(": chosen method's quality"),
                           QStringLiteral("%1: RGB %2 dB, luma %3 dB/%4 against GPU bilinear RGB %5 dB, luma %6 dB/%7")
-                              .arg(QLatin1String(nameOf(chosen))).arg(rgb(methods[c]), 0, 'f', 2)
-                              .arg(psnr(methods[c]), 0, 'f', 2).arg(ssim(methods[c]), 0, 'f', 4).arg(rgb(gpu), 0, 'f', 2)
-                              .arg(psnr(gpu), 0, 'f', 2).arg(ssim(gpu), 0, 'f', 4)
+                                  .arg(QLatin1String(nameOf(chosen)))
+                                  .arg(rgb(methods[c]), 0, 'f', 2)
+                                  .arg(psnr(methods[c]), 0, 'f', 2)
+                                  .arg(ssim(methods[c]), 0, 'f', 4)
+                                  .arg(rgb(gpu), 0, 'f', 2)
+                                  .arg(psnr(gpu), 0, 'f', 2)
+                                  .arg(ssim(gpu), 0, 'f', 4)
                               + (reachable ? QString() : QStringLiteral(" (no method measured reaches the GPU here)")),
                           reachable ? QStringLiteral("RGB >= GPU bilinear, luma >= GPU bilinear - 0.5 dB / - 0.002")
                                     : QStringLiteral("the closest in RGB at no more than swscale bilinear's cost"),
                           bench::verdict(reachable ? good(methods[c]) : closest));
-            bench::figure(name + QStringLiteral(": chosen method's cost per picture"),
-                          QStringLiteral("%1 ms against swscale bilinear %2 ms (x%3); cheapest at GPU quality: %4 %5 ms")
-                              .arg(cost[c], 0, 'f', 3).arg(cost[bilinear], 0, 'f', 3).arg(cost[c] / cost[bilinear], 0, 'f', 2)
-                              .arg(cheapest < std::size(kMethods) ? QLatin1String(kMethods[cheapest].name) : QLatin1String("none"))
-                              .arg(cheapest < std::size(kMethods) ? cost[cheapest] : 0.0, 0, 'f', 3),
-                          QStringLiteral("<= swscale bilinear, within 10 % of the cheapest at GPU quality (10 % noise allowed)"),
-                          bench::verdict(cost[c] <= cost[bilinear] * 1.1 && (!reachable || cost[c] <= cost[cheapest] * 1.1)));
-            const bool libyuvChosen = chosen != VispelRgbScaler::Method::Swscale && chosen != VispelRgbScaler::Method::SwscaleArea
+            bench::figure(
+                name + QStringLiteral(": chosen method's cost per picture"),
+                QStringLiteral("%1 ms against swscale bilinear %2 ms (x%3); cheapest at GPU quality: %4 %5 ms")
+                    .arg(cost[c], 0, 'f', 3)
+                    .arg(cost[bilinear], 0, 'f', 3)
+                    .arg(cost[c] / cost[bilinear], 0, 'f', 2)
+                    .arg(cheapest < std::size(kMethods) ? QLatin1String(kMethods[cheapest].name)
+                                                        : QLatin1String("none"))
+                    .arg(cheapest < std::size(kMethods) ? cost[cheapest] : 0.0, 0, 'f', 3),
+                QStringLiteral("<= swscale bilinear, within 10 % of the cheapest at GPU quality (10 % noise allowed)"),
+                bench::verdict(cost[c] <= cost[bilinear] * 1.1 && (!reachable || cost[c] <= cost[cheapest] * 1.1)));
+            const bool libyuvChosen = chosen != VispelRgbScaler::Method::Swscale
+                                      && chosen != VispelRgbScaler::Method::SwscaleArea
                                       && chosen != VispelRgbScaler::Method::ConvertThenScale;
             if (libyuvChosen) {
                 // Measured next to the chosen method, so that the load weighs on both alike.
@@ -401,14 +441,17 @@ void qualityTable(const QString &clips, const QList<QSize> &only, bool instructi
                     now.add(costMs(kMethods[c], pictures, &out));
                 }
                 bench::figure(name + QStringLiteral(": chosen method's cost against its former way with 2x2 chroma"),
-                              QStringLiteral("%1 ms against %2 ms (x%3)").arg(now.median(), 0, 'f', 3).arg(former.median(), 0, 'f', 3)
+                              QStringLiteral("%1 ms against %2 ms (x%3)")
+                                  .arg(now.median(), 0, 'f', 3)
+                                  .arg(former.median(), 0, 'f', 3)
                                   .arg(now.median() / std::max(1e-9, former.median()), 0, 'f', 3),
                               QStringLiteral("<= x1.10"), bench::verdict(now.median() <= former.median() * 1.1));
             }
             if (instructions) {
                 const double count = instructionsPerPicture(clip, w, h, chosen);
                 bench::figure(name + QStringLiteral(": chosen method's instructions per picture (callgrind)"),
-                              count > 0 ? QStringLiteral("%1 k").arg(count / 1000, 0, 'f', 0) : QStringLiteral("valgrind not run"),
+                              count > 0 ? QStringLiteral("%1 k").arg(count / 1000, 0, 'f', 0)
+                                        : QStringLiteral("valgrind not run"),
                               QStringLiteral("-"));
             }
         }
@@ -420,7 +463,7 @@ void qualityTable(const QString &clips, const QList<QSize> &only, bool instructi
 double msPerPicture(const AVFrame *picture, int width, int height)
 {
     VispelPictureProcessor processor;
-    ZabrelSinkFormat format {ZabrelPixelLayout::Rgb32, width, height};
+    ZabrelSinkFormat format{ZabrelPixelLayout::Rgb32, width, height};
     ZabrelVideoFrame out;
     processor.convert(picture, nullptr, format, &out); // the scaler's set-up is not measured
     bench::Runs runs;
@@ -438,7 +481,11 @@ double msPerPicture(const AVFrame *picture, int width, int height)
 
 void oddAndEvenWidths()
 {
-    struct Case { const char *name; int sourceWidth, sourceHeight, cellWidth, cellHeight; };
+    struct Case
+    {
+        const char *name;
+        int sourceWidth, sourceHeight, cellWidth, cellHeight;
+    };
     const Case cases[] = {
         {"sub CIF, 64-cell page", 352, 288, 211, 118},
         {"sub D1, 64-cell page", 704, 576, 211, 158},
@@ -458,11 +505,19 @@ void oddAndEvenWidths()
         const int asked = CVideoFrame::scaledWidth(c.cellWidth);
         const double odd = msPerPicture(picture, c.cellWidth, c.cellHeight);
         const double even = msPerPicture(picture, asked, c.cellHeight);
-        bench::figure(QStringLiteral("scaler %1 %2x%3 -> cell %4x%5").arg(QLatin1String(c.name)).arg(c.sourceWidth)
-                          .arg(c.sourceHeight).arg(c.cellWidth).arg(c.cellHeight),
+        bench::figure(QStringLiteral("scaler %1 %2x%3 -> cell %4x%5")
+                          .arg(QLatin1String(c.name))
+                          .arg(c.sourceWidth)
+                          .arg(c.sourceHeight)
+                          .arg(c.cellWidth)
+                          .arg(c.cellHeight),
                       QStringLiteral("%1 ms at the cell's width, %2 ms at %3 (x%4)")
-                          .arg(odd, 0, 'f', 3).arg(even, 0, 'f', 3).arg(asked).arg(even > 0 ? odd / even : 0, 0, 'f', 2),
-                      QStringLiteral("asked width no slower than the cell's (10 % noise allowed)"), bench::verdict(even <= odd * 1.1));
+                          .arg(odd, 0, 'f', 3)
+                          .arg(even, 0, 'f', 3)
+                          .arg(asked)
+                          .arg(even > 0 ? odd / even : 0, 0, 'f', 2),
+                      QStringLiteral("asked width no slower than the cell's (10 % noise allowed)"),
+                      bench::verdict(even <= odd * 1.1));
         av_frame_free(&picture);
     }
 }
@@ -484,7 +539,8 @@ int main(int argc, char **argv)
     QString tools = qEnvironmentVariable("KV_TOOLS_DIR");
     if (tools.isEmpty())
         tools = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../out"));
-    qualityTable(QDir(tools).filePath(QStringLiteral("zvemu-clips")), only, args.contains(QStringLiteral("--instructions")));
+    qualityTable(QDir(tools).filePath(QStringLiteral("zvemu-clips")), only,
+                 args.contains(QStringLiteral("--instructions")));
     if (only.isEmpty())
         oddAndEvenWidths();
     return 0;

@@ -35,8 +35,9 @@ XScreenReader::Result XScreenReader::read(const std::vector<QRect> &rects, int m
     const auto end = start + std::chrono::milliseconds(ms);
     int reads = 0;
     while (std::chrono::steady_clock::now() < end) {
-        xcb_get_image_cookie_t cookie = xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, root, int16_t(area.x()), int16_t(area.y()),
-                                                      uint16_t(area.width()), uint16_t(area.height()), ~0u);
+        xcb_get_image_cookie_t cookie = xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, root, int16_t(area.x()),
+                                                      int16_t(area.y()), uint16_t(area.width()),
+                                                      uint16_t(area.height()), ~0u);
         xcb_get_image_reply_t *reply = xcb_get_image_reply(c, cookie, nullptr);
         if (!reply) {
             out.error = QStringLiteral("the X server refused to read the screen");

@@ -50,21 +50,22 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <thread>
 #include <fcntl.h>
 #include <malloc.h>
 #include <sched.h>
 #include <sys/prctl.h>
+#include <thread>
 #include <unistd.h>
 
 #include "BenchFigures.h"
-#include "ThreadTimes.h"
 #include "DecodeReference.h"
 #include "EmulatorProcess.h"
 #include "LiveSessionKit.h"
 #include "ShellTestKit.h"
+#include "ThreadTimes.h"
 #include "XScreenReader.h"
 #include "core/CGlobalLogic.h"
+#include "core/FunctionPageId.h"
 #include "core/IStartupWindows.h"
 #include "live/CDisplayWidget.h"
 #include "live/CRealPlayWidget.h"
@@ -72,7 +73,6 @@
 #include "live/CVideoWidget.h"
 #include "live/CVideoWnd.h"
 #include "shell/CFuncWidgetManager.h"
-#include "core/FunctionPageId.h"
 
 namespace {
 
@@ -80,7 +80,14 @@ constexpr double kSeconds = 5.0; // one measured round
 constexpr int kRounds = 3;
 constexpr int kFps = 25;
 
-struct Case { const char *name; int stream; int cells; const char *clip; bool byDefault; };
+struct Case
+{
+    const char *name;
+    int stream;
+    int cells;
+    const char *clip;
+    bool byDefault;
+};
 
 // Runs the event loop for ms without spinning (the measured CPU is the page's, not a poll's).
 void settle(int ms)
@@ -132,7 +139,10 @@ private:
 };
 
 // The emulator's counts of video frames sent and skipped (the client fell behind).
-struct Sent { uint64_t frames = 0, skipped = 0; };
+struct Sent
+{
+    uint64_t frames = 0, skipped = 0;
+};
 Sent emulatorSent(EmulatorProcess &emu)
 {
     const QString stats = emu.command(QStringLiteral("stats"));
@@ -149,7 +159,7 @@ XScreenReader::Result readScreen(const std::vector<CVideoFrame *> &frames, int m
     for (CVideoFrame *f : frames)
         rects.emplace_back(f->mapToGlobal(QPoint(0, 0)), f->size());
     XScreenReader::Result result;
-    std::atomic<bool> done {false};
+    std::atomic<bool> done{false};
     std::thread reader([&] {
         result = XScreenReader::read(rects, ms);
         done = true;
@@ -179,7 +189,8 @@ void dumpMemory(const char *when)
         const int dash = line.indexOf('-');
         if (dash > 0 && dash < line.indexOf(' ')) {
             head = line; // "start-end perms offset device inode path"
-            size = line.mid(dash + 1, line.indexOf(' ') - dash - 1).toULongLong(nullptr, 16) - line.left(dash).toULongLong(nullptr, 16);
+            size = line.mid(dash + 1, line.indexOf(' ') - dash - 1).toULongLong(nullptr, 16)
+                   - line.left(dash).toULongLong(nullptr, 16);
         } else if (line.startsWith("Anonymous:")) {
             const long kib = line.mid(10).trimmed().split(' ').value(0).toLong();
             if (size == 8u << 20 && head.contains(" rw-p ")) { // a thread's stack (glibc keeps those of ended threads)
@@ -234,7 +245,11 @@ public:
         const int64_t t = threadNs() - t0;
         --m_depth;
         if (depth < 4) {
-            Entry &e = m_entries[QStringLiteral("%1 %2 %3 %4").arg(QLatin1String(m_phase)).arg(depth).arg(QLatin1String(receiver->metaObject()->className())).arg(int(event->type()))];
+            Entry &e = m_entries[QStringLiteral("%1 %2 %3 %4")
+                                     .arg(QLatin1String(m_phase))
+                                     .arg(depth)
+                                     .arg(QLatin1String(receiver->metaObject()->className()))
+                                     .arg(int(event->type()))];
             e.ns += t;
             ++e.count;
         }
@@ -260,7 +275,11 @@ public:
     }
 
 private:
-    struct Entry { int64_t ns = 0; int count = 0; };
+    struct Entry
+    {
+        int64_t ns = 0;
+        int count = 0;
+    };
     static int64_t threadNs()
     {
         timespec ts;
@@ -316,15 +335,17 @@ double referenceInChild(const QString &clip, QSize cell, int windows, int second
                  QString::number(windows), QString::number(seconds)});
     if (!child.waitForFinished(120000))
         return 0;
-    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("REFERENCE ([0-9.]+)")).match(QString::fromUtf8(child.readAllStandardOutput()));
+    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("REFERENCE ([0-9.]+)"))
+                                          .match(QString::fromUtf8(child.readAllStandardOutput()));
     return m.hasMatch() ? m.captured(1).toDouble() : 0;
 }
 
 int main(int argc, char **argv)
 {
     if (argc == 7 && std::strcmp(argv[1], "--reference") == 0) {
-        std::printf("REFERENCE %.6f\n", bench::referenceCpuPerFrameMs(QString::fromLocal8Bit(argv[2]), std::atoi(argv[3]),
-                                                                     std::atoi(argv[4]), std::atoi(argv[5]), std::atoi(argv[6]), kFps));
+        std::printf("REFERENCE %.6f\n",
+                    bench::referenceCpuPerFrameMs(QString::fromLocal8Bit(argv[2]), std::atoi(argv[3]),
+                                                  std::atoi(argv[4]), std::atoi(argv[5]), std::atoi(argv[6]), kFps));
         return 0;
     }
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("KV_LIVEPAGE_UNDER_XVFB"))
@@ -394,7 +415,8 @@ int main(int argc, char **argv)
     if (QScreen *screen = window->screen())
         window->setGeometry(screen->geometry());
     windows.showLivePage(window, 0, 64);
-    auto *page = qobject_cast<CRealPlayWidget *>(CFuncWidgetManager::Instance()->existingWidget(FunctionPage::Monitor1));
+    auto *page = qobject_cast<CRealPlayWidget *>(
+        CFuncWidgetManager::Instance()->existingWidget(FunctionPage::Monitor1));
     if (!page || !page->isVisible()) {
         std::printf("bench_livepage: the main window shows no live page\n");
         windows.closeMainWindow(window);
@@ -420,10 +442,8 @@ int main(int argc, char **argv)
     dumpMemory("before");
     const long privateBefore = bench::anonResidentKiB();
     const Case cases[] = {
-        {"sub CIF", 1, 1, "sub_352x288.h264", true},
-        {"sub CIF", 1, 16, "sub_352x288.h264", true},
-        {"sub CIF", 1, 64, "sub_352x288.h264", true},
-        {"main 1080p", 0, 16, "main_1920x1080.h264", true},
+        {"sub CIF", 1, 1, "sub_352x288.h264", true},         {"sub CIF", 1, 16, "sub_352x288.h264", true},
+        {"sub CIF", 1, 64, "sub_352x288.h264", true},        {"main 1080p", 0, 16, "main_1920x1080.h264", true},
         {"main 1080p", 0, 64, "main_1920x1080.h264", false},
     };
     for (const Case &c : cases) {
@@ -432,13 +452,14 @@ int main(int argc, char **argv)
             continue;
         std::vector<CVideoFrame *> frames;
         QSize cellSize;
-        bench::Runs fps, lostShare, ratios, cpuPerFrame, references, busy, stalls, onScreenLow, memoryPerCell, evenRatios;
+        bench::Runs fps, lostShare, ratios, cpuPerFrame, references, busy, stalls, onScreenLow, memoryPerCell,
+            evenRatios;
         bench::Runs processRatios, processReferences, processFps;
         int showingLow = c.cells;
         int fullRateRounds = 0;
         int changingLow = c.cells;
         double readsPerSecond = 0;
-        std::pair<double, double> stallRanMs {0, 0}; // in the longest stall: ran, waited for a CPU
+        std::pair<double, double> stallRanMs{0, 0}; // in the longest stall: ran, waited for a CPU
         const int rounds = c.cells == 64 && qEnvironmentVariableIsSet("KV_LIVEPAGE_SWITCHES_ONLY") ? 0 : kRounds;
         if (rounds == 0)
             for (int i = 0; i < c.cells; ++i)
@@ -455,12 +476,14 @@ int main(int argc, char **argv)
             frames.clear();
             for (int i = 0; i < c.cells; ++i)
                 frames.push_back(grid->cellAt(i)->videoFrame());
-            if (!waitFor([&] {
-                    for (CVideoFrame *f : frames)
-                        if (f->presentedFrames() == 0)
-                            return false;
-                    return true;
-                }, 60000))
+            if (!waitFor(
+                    [&] {
+                        for (CVideoFrame *f : frames)
+                            if (f->presentedFrames() == 0)
+                                return false;
+                        return true;
+                    },
+                    60000))
                 std::printf("(round %d: not every cell shows video)\n", round + 1);
             settle(1500); // warm-up
             const long rss1 = bench::residentKiB();
@@ -499,7 +522,8 @@ int main(int argc, char **argv)
             // a paint took it, or dropped by the player as late), and so is every frame it skipped.
             // Frames in flight at either end differ by a few against thousands.
             const double sentFrames = double(sent1.frames - sent0.frames);
-            const double lostFrames = std::max(0.0, sentFrames - double(presented)) + double(sent1.skipped - sent0.skipped);
+            const double lostFrames = std::max(0.0, sentFrames - double(presented))
+                                      + double(sent1.skipped - sent0.skipped);
             const double lost = sentFrames > 0 ? lostFrames / (sentFrames + double(sent1.skipped - sent0.skipped)) : 0;
 
             // On screen, after the CPU is measured (reading the screen costs the GUI thread).
@@ -520,7 +544,8 @@ int main(int argc, char **argv)
             logic->stopDevicePreview(device);
             waitFor([&] { return nothingPlays(grid); }, 30000);
             settle(500);
-            const double reference = referenceInChild(QDir(clips).filePath(QLatin1String(c.clip)), cellSize, c.cells, 4);
+            const double reference = referenceInChild(QDir(clips).filePath(QLatin1String(c.clip)), cellSize, c.cells,
+                                                      4);
             const double perFrame = presented ? cpu * 1000.0 / double(presented) : 0;
             const double fpsPerCell = double(presented) / elapsed / c.cells;
             fps.add(fpsPerCell);
@@ -532,11 +557,12 @@ int main(int argc, char **argv)
             // references do the same.
             const QSize even(CVideoFrame::scaledWidth(cellSize.width()), cellSize.height());
             if (even != cellSize) {
-                const double evenReference = referenceInChild(QDir(clips).filePath(QLatin1String(c.clip)), even, c.cells, 4);
+                const double evenReference = referenceInChild(QDir(clips).filePath(QLatin1String(c.clip)), even,
+                                                              c.cells, 4);
                 evenRatios.add(evenReference > 0 ? perFrame / evenReference : 0);
             }
-            const bench::ProcessReference process =
-                bench::ffmpegProcessesCpuPerFrame(QDir(clips).filePath(QLatin1String(c.clip)), even.width(), even.height(), c.cells, 4);
+            const bench::ProcessReference process = bench::ffmpegProcessesCpuPerFrame(
+                QDir(clips).filePath(QLatin1String(c.clip)), even.width(), even.height(), c.cells, 4);
             processFps.add(process.fpsPerWindow);
             if (process.cpuPerFrameMs > 0) {
                 processReferences.add(process.cpuPerFrameMs);
@@ -550,7 +576,11 @@ int main(int argc, char **argv)
 
         if (rounds > 0) {
             const QString name = QStringLiteral("main window, live page %1 x%2 (cell %3x%4)%5")
-                                     .arg(QLatin1String(c.name)).arg(c.cells).arg(cellSize.width()).arg(cellSize.height()).arg(where);
+                                     .arg(QLatin1String(c.name))
+                                     .arg(c.cells)
+                                     .arg(cellSize.width())
+                                     .arg(cellSize.height())
+                                     .arg(where);
             const double ratioGoal = c.stream == 1 && c.cells == 64 ? 0.80 : c.stream == 0 && c.cells == 16 ? 0.9 : 1.2;
             const int evenWidth = CVideoFrame::scaledWidth(cellSize.width());
             bench::figure(name + QStringLiteral(": fps per cell"), fps.text("%.1f", "fps"), QStringLiteral("25 fps"),
@@ -558,47 +588,74 @@ int main(int argc, char **argv)
             bench::figure(name + QStringLiteral(": lost frames"), lostShare.text("%.2f", "%"), QStringLiteral("< 1 %"),
                           bench::verdict(lostShare.median() < 1));
             bench::figure(name + QStringLiteral(": rounds at 25 fps with < 1 % lost"),
-                          QStringLiteral("%1 of %2").arg(fullRateRounds).arg(kRounds), QStringLiteral("%1 of %1").arg(kRounds),
-                          bench::verdict(fullRateRounds == kRounds));
+                          QStringLiteral("%1 of %2").arg(fullRateRounds).arg(kRounds),
+                          QStringLiteral("%1 of %1").arg(kRounds), bench::verdict(fullRateRounds == kRounds));
             bench::figure(name + QStringLiteral(": cells showing frames, fewest of the rounds"),
                           QStringLiteral("%1 of %2").arg(showingLow).arg(c.cells), QStringLiteral("every cell"),
                           bench::verdict(showingLow == c.cells));
             // The goals are judged like for like: against the paced ffmpeg programs scaling to the
             // even width the frames ask for. The in-process references are for comparison.
-            bench::figure(name + QStringLiteral(": CPU ratio to the paced in-process reference at the cell's width%1")
-                                     .arg(evenWidth != cellSize.width() ? QStringLiteral(" (not like for like: the frames scale to the even width %1)").arg(evenWidth)
-                                                                        : QString()),
-                          ratios.text("%.2f", "x") + QStringLiteral(" (%1 against %2 ms per frame)")
-                                                        .arg(cpuPerFrame.median(), 0, 'f', 3).arg(references.median(), 0, 'f', 3),
-                          QStringLiteral("-"));
+            bench::figure(
+                name
+                    + QStringLiteral(": CPU ratio to the paced in-process reference at the cell's width%1")
+                          .arg(evenWidth != cellSize.width()
+                                   ? QStringLiteral(" (not like for like: the frames scale to the even width %1)")
+                                         .arg(evenWidth)
+                                   : QString()),
+                ratios.text("%.2f", "x")
+                    + QStringLiteral(" (%1 against %2 ms per frame)")
+                          .arg(cpuPerFrame.median(), 0, 'f', 3)
+                          .arg(references.median(), 0, 'f', 3),
+                QStringLiteral("-"));
             if (!evenRatios.empty())
-                bench::figure(name + QStringLiteral(": CPU ratio to the paced in-process reference at the frames' even width %1")
-                                         .arg(evenWidth),
-                              evenRatios.text("%.2f", "x"), QStringLiteral("-"));
-            bench::figure(name + QStringLiteral(": CPU ratio to %1 paced ffmpeg processes at %2x%3 (like for like)")
-                                     .arg(c.cells).arg(evenWidth).arg(cellSize.height()),
-                          processRatios.text("%.2f", "x") + QStringLiteral(" (%1 against %2 ms per frame; they wrote %3 fps each)")
-                                                               .arg(cpuPerFrame.median(), 0, 'f', 3).arg(processReferences.median(), 0, 'f', 3)
-                                                               .arg(processFps.median(), 0, 'f', 1),
+                bench::figure(
+                    name
+                        + QStringLiteral(": CPU ratio to the paced in-process reference at the frames' even width %1")
+                              .arg(evenWidth),
+                    evenRatios.text("%.2f", "x"), QStringLiteral("-"));
+            bench::figure(name
+                              + QStringLiteral(": CPU ratio to %1 paced ffmpeg processes at %2x%3 (like for like)")
+                                    .arg(c.cells)
+                                    .arg(evenWidth)
+                                    .arg(cellSize.height()),
+                          processRatios.text("%.2f", "x")
+                              + QStringLiteral(" (%1 against %2 ms per frame; they wrote %3 fps each)")
+                                    .arg(cpuPerFrame.median(), 0, 'f', 3)
+                                    .arg(processReferences.median(), 0, 'f', 3)
+                                    .arg(processFps.median(), 0, 'f', 1),
                           QStringLiteral("<= %1 x (judged when the programs keep 25 fps)").arg(ratioGoal, 0, 'f', 2),
-                          processFps.low() >= kFps * 0.95 ? bench::verdict(processRatios.median() > 0 && processRatios.median() <= ratioGoal)
-                                                          : bench::Verdict::None);
+                          processFps.low() >= kFps * 0.95
+                              ? bench::verdict(processRatios.median() > 0 && processRatios.median() <= ratioGoal)
+                              : bench::Verdict::None);
             const bool eightCores = pinned == 8 && c.stream == 0 && c.cells == 64;
             bench::figure(name + QStringLiteral(": cores busy"), busy.text("%.2f", "cores"),
                           eightCores ? QStringLiteral("<= 6 of 8") : QStringLiteral("-"),
                           eightCores ? bench::verdict(busy.median() <= 6) : bench::Verdict::None);
             // One stall is what the operator sees: the longest of every round counts.
-            bench::figure(name + QStringLiteral(": GUI stall max"), stalls.text("%.1f", "ms") + QStringLiteral(", longest %1 ms (the GUI thread ran %2 ms in it and waited %3 ms for a CPU)")
-                                                                                       .arg(stalls.high(), 0, 'f', 1).arg(stallRanMs.first, 0, 'f', 1).arg(stallRanMs.second, 0, 'f', 1),
-                          QStringLiteral("<= 50 ms in every round"), bench::verdict(stalls.high() <= 50));
+            bench::figure(
+                name + QStringLiteral(": GUI stall max"),
+                stalls.text("%.1f", "ms")
+                    + QStringLiteral(", longest %1 ms (the GUI thread ran %2 ms in it and waited %3 ms for a CPU)")
+                          .arg(stalls.high(), 0, 'f', 1)
+                          .arg(stallRanMs.first, 0, 'f', 1)
+                          .arg(stallRanMs.second, 0, 'f', 1),
+                QStringLiteral("<= 50 ms in every round"), bench::verdict(stalls.high() <= 50));
             // A reader slower than twice the stream's rate cannot see every change of a cell.
             const bool readerFastEnough = readsPerSecond >= 2 * kFps;
             bench::figure(name + QStringLiteral(": cells changing on screen at >= 90 % of 25 fps"),
                           QStringLiteral("%1 of %2 in every round (slowest cell %3 changes/s; %4 screen reads/s)%5")
-                              .arg(changingLow).arg(c.cells).arg(onScreenLow.low(), 0, 'f', 1).arg(readsPerSecond, 0, 'f', 0)
-                              .arg(readerFastEnough ? QString() : QStringLiteral(": the screen reader is too slow to judge (needs %1 reads/s)").arg(2 * kFps)),
-                          QStringLiteral("every cell"), readerFastEnough ? bench::verdict(changingLow == c.cells) : bench::Verdict::None);
-            bench::figure(name + QStringLiteral(": resident memory per cell"), memoryPerCell.text("%.2f", "MiB"), QStringLiteral("-"));
+                              .arg(changingLow)
+                              .arg(c.cells)
+                              .arg(onScreenLow.low(), 0, 'f', 1)
+                              .arg(readsPerSecond, 0, 'f', 0)
+                              .arg(readerFastEnough
+                                       ? QString()
+                                       : QStringLiteral(": the screen reader is too slow to judge (needs %1 reads/s)")
+                                             .arg(2 * kFps)),
+                          QStringLiteral("every cell"),
+                          readerFastEnough ? bench::verdict(changingLow == c.cells) : bench::Verdict::None);
+            bench::figure(name + QStringLiteral(": resident memory per cell"), memoryPerCell.text("%.2f", "MiB"),
+                          QStringLiteral("-"));
         }
 
         if (c.cells == 64) {
@@ -607,12 +664,14 @@ int main(int argc, char **argv)
             // thread's own work (it ran) and the time it waited for a CPU.
             page->setWindowMode(64);
             page->onPlayDevice(device, c.stream);
-            waitFor([&] {
-                for (CVideoFrame *f : frames)
-                    if (f->presentedFrames() == 0)
-                        return false;
-                return true;
-            }, 30000);
+            waitFor(
+                [&] {
+                    for (CVideoFrame *f : frames)
+                        if (f->presentedFrames() == 0)
+                            return false;
+                    return true;
+                },
+                30000);
             for (const int from : {4, 16}) {
                 bench::Runs held, ran, waited, switched, events, painted;
                 for (int k = 0; k < kRounds; ++k) {
@@ -649,12 +708,17 @@ int main(int argc, char **argv)
                     settle(1000);
                 }
                 app.print(qPrintable(QStringLiteral("in the switches from %1 to 64").arg(from)));
-                bench::figure(QStringLiteral("main window, live page layout %1 -> 64 with 64 %2 streams: GUI thread held").arg(from)
-                                  .arg(c.stream == 0 ? QStringLiteral("main") : QStringLiteral("sub")) + where,
-                              held.text("%.1f", "ms") + QStringLiteral("; the thread ran %1 (in the switch itself %2, in posted and pending events %3, painting the grid %4) and waited for a CPU %5")
-                                                            .arg(ran.text("%.1f", "ms"), switched.text("%.1f", "ms"), events.text("%.1f", "ms"),
-                                                                 painted.text("%.1f", "ms"), waited.text("%.1f", "ms")),
-                              QStringLiteral("< 50 ms of its own work in every switch"), bench::verdict(ran.high() < 50));
+                bench::figure(
+                    QStringLiteral("main window, live page layout %1 -> 64 with 64 %2 streams: GUI thread held")
+                            .arg(from)
+                            .arg(c.stream == 0 ? QStringLiteral("main") : QStringLiteral("sub"))
+                        + where,
+                    held.text("%.1f", "ms")
+                        + QStringLiteral("; the thread ran %1 (in the switch itself %2, in posted and pending events "
+                                         "%3, painting the grid %4) and waited for a CPU %5")
+                              .arg(ran.text("%.1f", "ms"), switched.text("%.1f", "ms"), events.text("%.1f", "ms"),
+                                   painted.text("%.1f", "ms"), waited.text("%.1f", "ms")),
+                    QStringLiteral("< 50 ms of its own work in every switch"), bench::verdict(ran.high() < 50));
             }
         }
     }
@@ -666,7 +730,8 @@ int main(int argc, char **argv)
     const long privateClosed = bench::anonResidentKiB();
     bench::figure(QStringLiteral("main window, private memory after closing every window") + where,
                   QStringLiteral("%1 MiB (%2 MiB before the first window opened)")
-                      .arg(privateClosed / 1024.0, 0, 'f', 0).arg(privateBefore / 1024.0, 0, 'f', 0),
+                      .arg(privateClosed / 1024.0, 0, 'f', 0)
+                      .arg(privateBefore / 1024.0, 0, 'f', 0),
                   QStringLiteral("within 15 % of before"), bench::verdict(privateClosed <= privateBefore * 1.15));
     dumpMemory("after closing");
     windows.closeMainWindow(window);

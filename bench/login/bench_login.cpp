@@ -62,8 +62,8 @@ int main(int argc, char **argv)
         const QString n = QString::number(sizes[k]);
         bench::figure(QStringLiteral("log-in of %1 devices: time until online").arg(n),
                       QStringLiteral("%1 s (%2 online)").arg(seconds[k], 0, 'f', 2).arg(online), QStringLiteral("-"));
-        bench::figure(QStringLiteral("log-in of %1 devices: CPU of the library's threads").arg(n), QStringLiteral("%1 CPU-s").arg(cpu[k], 0, 'f', 2),
-                      QStringLiteral("-"));
+        bench::figure(QStringLiteral("log-in of %1 devices: CPU of the library's threads").arg(n),
+                      QStringLiteral("%1 CPU-s").arg(cpu[k], 0, 'f', 2), QStringLiteral("-"));
         bench::figure(QStringLiteral("log-in of %1 devices: device-seconds online meanwhile").arg(n),
                       QStringLiteral("%1").arg(deviceSeconds[k], 0, 'f', 0), QStringLiteral("-"));
         bench::figure(QStringLiteral("%1 devices online: steady CPU of the library's threads").arg(n),
@@ -77,20 +77,24 @@ int main(int argc, char **argv)
                   bench::verdict(seconds[0] > 0 && seconds[1] / seconds[0] <= devicesRatio));
     // Keep-alive CPU per device-second online (the steady CPU's growth with the devices) and the
     // log-in work left when the keep-alive of the devices online meanwhile is taken out.
-    auto perDevice = [&](const double *rate) { return std::max(0.0, (rate[1] - rate[0]) / double(sizes[1] - sizes[0])); };
+    auto perDevice = [&](const double *rate) {
+        return std::max(0.0, (rate[1] - rate[0]) / double(sizes[1] - sizes[0]));
+    };
     const double keepAlive = perDevice(steady), keepAliveUser = perDevice(steadyUser);
     auto growth = [](const double *v) { return v[0] > 0 ? v[1] / v[0] : 0; };
     const double work[2] = {cpu[0] - keepAlive * deviceSeconds[0], cpu[1] - keepAlive * deviceSeconds[1]};
     const double workUser[2] = {user[0] - keepAliveUser * deviceSeconds[0], user[1] - keepAliveUser * deviceSeconds[1]};
     const double workKernel[2] = {work[0] - workUser[0], work[1] - workUser[1]};
-    bench::figure(QStringLiteral("keep-alive of an online device: CPU"), QStringLiteral("%1 us/s").arg(keepAlive * 1e6, 0, 'f', 1),
-                  QStringLiteral("-"));
-    bench::figure(QStringLiteral("log-in growth 1,000 -> 5,000 devices: CPU with keep-alive"),
-                  QStringLiteral("x%1").arg(growth(cpu), 0, 'f', 2),
-                  QStringLiteral("- (keep-alive grows with devices x time: x%1)").arg(growth(deviceSeconds), 0, 'f', 1));
+    bench::figure(QStringLiteral("keep-alive of an online device: CPU"),
+                  QStringLiteral("%1 us/s").arg(keepAlive * 1e6, 0, 'f', 1), QStringLiteral("-"));
+    bench::figure(
+        QStringLiteral("log-in growth 1,000 -> 5,000 devices: CPU with keep-alive"),
+        QStringLiteral("x%1").arg(growth(cpu), 0, 'f', 2),
+        QStringLiteral("- (keep-alive grows with devices x time: x%1)").arg(growth(deviceSeconds), 0, 'f', 1));
     bench::figure(QStringLiteral("log-in growth 1,000 -> 5,000 devices: CPU of the log-in work"),
                   QStringLiteral("x%1").arg(growth(work), 0, 'f', 2),
-                  QStringLiteral("- (kernel: x%1, per-connection costs grow with the sockets open)").arg(growth(workKernel), 0, 'f', 2));
+                  QStringLiteral("- (kernel: x%1, per-connection costs grow with the sockets open)")
+                      .arg(growth(workKernel), 0, 'f', 2));
     bench::figure(QStringLiteral("log-in growth 1,000 -> 5,000 devices: user CPU of the log-in work"),
                   QStringLiteral("x%1").arg(growth(workUser), 0, 'f', 2),
                   QStringLiteral("<= x%1 (linear)").arg(devicesRatio, 0, 'f', 0),

@@ -75,12 +75,14 @@ Sample runCase(CPlaybackWidget &page, long device, const Case &c, const QDate &d
     CVideoWnd *grid = page.displayWidget()->grid();
     page.displayWidget()->setWindowMode(c.windows);
     page.onSearchRecord_CloseAllPlayBack();
-    waitFor([&] {
-        for (int i = 0; i < c.windows; ++i)
-            if (grid->cellAt(i)->isPlaying())
-                return false;
-        return true;
-    }, 20000);
+    waitFor(
+        [&] {
+            for (int i = 0; i < c.windows; ++i)
+                if (grid->cellAt(i)->isPlaying())
+                    return false;
+            return true;
+        },
+        20000);
     for (int ch = 0; ch < c.windows; ++ch)
         page.onQueryDeviceRecord(device, ch, QDateTime(day, QTime(0, 0)), QDateTime(day, QTime(23, 59, 59)), 0, 1);
     if (!waitFor([&] { return view->rows().lastRow() == c.windows - 1; }, 30000)) {
@@ -90,12 +92,14 @@ Sample runCase(CPlaybackWidget &page, long device, const Case &c, const QDate &d
     settle(500);
     view->onSynPlayStateChanged(2);
     emit view->timePanel()->currentTimeChanged(0, QDateTime(day, QTime(2, 0)));
-    if (!waitFor([&] {
-            for (int i = 0; i < c.windows; ++i)
-                if (!grid->cellAt(i)->videoFrame()->hasPicture())
-                    return false;
-            return true;
-        }, 30000))
+    if (!waitFor(
+            [&] {
+                for (int i = 0; i < c.windows; ++i)
+                    if (!grid->cellAt(i)->videoFrame()->hasPicture())
+                        return false;
+                return true;
+            },
+            30000))
         std::printf("bench_playback: not every window shows video\n");
     for (int i = 0; i < c.speedSteps; ++i) {
         page.onFastBtnClicked();
@@ -114,19 +118,20 @@ Sample runCase(CPlaybackWidget &page, long device, const Case &c, const QDate &d
     int positions = 0;
     QElapsedTimer clock;
     qint64 firstTime = -1, firstWall = 0, lastTime = 0, lastWall = 0;
-    const QMetaObject::Connection counting = QObject::connect(
-        CGlobalLogic::Instance(), &CGlobalLogic::playbackTimePos, [&](long window, long position, long time) {
-            if (window >= 256 && window < 256 + c.windows && position >= 0)
-                ++positions;
-            if (window != 256 || position < 0 || !clock.isValid())
-                return;
-            if (firstTime < 0) {
-                firstTime = time;
-                firstWall = clock.elapsed();
-            }
-            lastTime = time;
-            lastWall = clock.elapsed();
-        });
+    const QMetaObject::Connection counting = QObject::connect(CGlobalLogic::Instance(), &CGlobalLogic::playbackTimePos,
+                                                              [&](long window, long position, long time) {
+                                                                  if (window >= 256 && window < 256 + c.windows
+                                                                      && position >= 0)
+                                                                      ++positions;
+                                                                  if (window != 256 || position < 0 || !clock.isValid())
+                                                                      return;
+                                                                  if (firstTime < 0) {
+                                                                      firstTime = time;
+                                                                      firstWall = clock.elapsed();
+                                                                  }
+                                                                  lastTime = time;
+                                                                  lastWall = clock.elapsed();
+                                                              });
     std::vector<double> lateness;
     QTimer tick;
     tick.setTimerType(Qt::PreciseTimer);
@@ -218,11 +223,17 @@ int main(int argc, char **argv)
                                                         cellSize.height(), c.windows, 4, rate));
         const double ratio = reference.median() > 0 ? cpuPerFrame.median() / reference.median() : 0;
         const QString name = QStringLiteral("playback %1 windows at %2x (%3x%4 cells)")
-                                 .arg(c.windows).arg(1 << c.speedSteps).arg(cellSize.width()).arg(cellSize.height());
+                                 .arg(c.windows)
+                                 .arg(1 << c.speedSteps)
+                                 .arg(cellSize.width())
+                                 .arg(cellSize.height());
         bench::figure(name + QStringLiteral(": presented fps per window"), presented.text("%.1f", "fps"),
-                      QStringLiteral("%1 fps offered (>= 95 %)").arg(rate), bench::verdict(presented.median() >= rate * 0.95));
-        bench::figure(name + QStringLiteral(": received fps per window"), received.text("%.1f", "fps"), QStringLiteral("-"));
-        bench::figure(name + QStringLiteral(": CPU per received frame"), cpuPerFrame.text("%.3f", "ms"), QStringLiteral("-"));
+                      QStringLiteral("%1 fps offered (>= 95 %)").arg(rate),
+                      bench::verdict(presented.median() >= rate * 0.95));
+        bench::figure(name + QStringLiteral(": received fps per window"), received.text("%.1f", "fps"),
+                      QStringLiteral("-"));
+        bench::figure(name + QStringLiteral(": CPU per received frame"), cpuPerFrame.text("%.3f", "ms"),
+                      QStringLiteral("-"));
         bench::figure(name + QStringLiteral(": FFmpeg-only reference per frame"), reference.text("%.3f", "ms"),
                       QStringLiteral("-"));
         bench::figure(name + QStringLiteral(": CPU ratio to the reference (medians)"), QString::number(ratio, 'f', 2),

@@ -101,8 +101,9 @@ int main(int argc, char **argv)
             }
         }
     }
-    bench::figure(QStringLiteral("record plan pass, %1 device channels (%2 planned)").arg(kDevices * kChannels).arg(planned),
-                  QStringLiteral("%1 ms").arg(msSince(start), 0, 'f', 2), QStringLiteral("-"));
+    bench::figure(
+        QStringLiteral("record plan pass, %1 device channels (%2 planned)").arg(kDevices * kChannels).arg(planned),
+        QStringLiteral("%1 ms").arg(msSince(start), 0, 'f', 2), QStringLiteral("-"));
 
     const QString disk = home.path() + QStringLiteral("/disk");
     QDir().mkpath(disk + QStringLiteral("/Records"));
@@ -124,7 +125,8 @@ int main(int argc, char **argv)
     }
     const double insertMs = msSince(start);
     bench::figure(QStringLiteral("record index: %1 inserts").arg(kRows),
-                  QStringLiteral("%1 ms (%2 /s)").arg(insertMs, 0, 'f', 0).arg(kRows * 1000.0 / insertMs, 0, 'f', 0), QStringLiteral("-"));
+                  QStringLiteral("%1 ms (%2 /s)").arg(insertMs, 0, 'f', 0).arg(kRows * 1000.0 / insertMs, 0, 'f', 0),
+                  QStringLiteral("-"));
 
     start = std::chrono::steady_clock::now();
     QList<RecordFileRow> rows;
@@ -133,8 +135,8 @@ int main(int argc, char **argv)
                   QStringLiteral("%1 ms").arg(msSince(start), 0, 'f', 2), QStringLiteral("-"));
     start = std::chrono::steady_clock::now();
     store->RemoveFile();
-    bench::figure(QStringLiteral("record index: one overwrite pass"), QStringLiteral("%1 ms").arg(msSince(start), 0, 'f', 2),
-                  QStringLiteral("-"));
+    bench::figure(QStringLiteral("record index: one overwrite pass"),
+                  QStringLiteral("%1 ms").arg(msSince(start), 0, 'f', 2), QStringLiteral("-"));
 
     Zabrel_Client_UnInit();
     return 0;

@@ -84,7 +84,8 @@ void CAviFileWriter::writeChunk(const char tag[4], uint32_t flags, const uint8_t
     }
 }
 
-int32_t CAviFileWriter::addFrame(CAviFileWriter *w, const uint8_t *frame, uint32_t length, const TrevelFrameInfo *record)
+int32_t CAviFileWriter::addFrame(CAviFileWriter *w, const uint8_t *frame, uint32_t length,
+                                 const TrevelFrameInfo *record)
 {
     if (!w || !frame || !record || length <= 16)
         return -1;

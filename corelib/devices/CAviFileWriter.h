@@ -16,7 +16,8 @@ public:
     // Creates the file anew; null when it cannot be created.
     static CAviFileWriter *open(const char *path);
     // 0 when the frame was written or kept, -1 when it was refused.
-    static int32_t addFrame(CAviFileWriter *writer, const uint8_t *frame, uint32_t length, const TrevelFrameInfo *record);
+    static int32_t addFrame(CAviFileWriter *writer, const uint8_t *frame, uint32_t length,
+                            const TrevelFrameInfo *record);
     // Writes headers and index, closes the file and releases the writer: 0, or -1 for no writer
     // or a file that never saw a key frame.
     static int32_t finish(CAviFileWriter *writer);
@@ -45,5 +46,5 @@ private:
     std::vector<int16_t> m_audio;
     std::vector<uint8_t> m_entries; // held index entries, 16 bytes each
     uint32_t m_moviOffset = 4;
-    std::vector<uint8_t> m_pending;  // info packets waiting for the next other video frame
+    std::vector<uint8_t> m_pending; // info packets waiting for the next other video frame
 };

@@ -28,8 +28,8 @@ DahuaLayerTime layerTime(int64_t seconds)
     const time_t t = time_t(seconds);
     tm local{};
     localtime_r(&t, &local);
-    return DahuaLayerTime{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
-                          local.tm_sec};
+    return DahuaLayerTime{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
+                          local.tm_hour,        local.tm_min,     local.tm_sec};
 }
 
 DeviceTime deviceTime(const DahuaLayerTime &t)
@@ -141,26 +141,68 @@ CDHConnect::VendorPtz CDHConnect::vendorPtz(int32_t command, const PTZParam &par
     v.command = command;
     v.extended = command < 0 || command > 13;
     switch (command) {
-    case 0: case 1: case 2: case 3: v.param2 = a; break;
-    case 4: v = {32, a, a, 0, false}; break;
-    case 5: v = {34, a, a, 0, false}; break;
-    case 6: v = {33, a, a, 0, false}; break;
-    case 7: v = {35, a, a, 0, false}; break;
-    case 8: v = {5, 0, a, 0, false}; break;
-    case 9: v = {4, 0, b, 0, false}; break;
-    case 10: v = {7, 0, b, 0, false}; break;
-    case 11: v = {6, 0, b, 0, false}; break;
-    case 12: v = {8, 0, b, 0, false}; break;
-    case 13: v = {9, 0, b, 0, false}; break;
-    case 17: v = {11, 0, a, 0, true}; break;
-    case 18: v = {12, 0, a, 0, true}; break;
-    case 19: v = {10, 0, a, 0, true}; break;
-    case 26: v = {36, a, b, c, true}; break;
-    case 27: v = {37, a, b, c, true}; break;
-    case 28: v = {13, a, 0, 76, true}; break;
-    case 29: v = {13, a, 0, 96, true}; break;
-    case 30: v = {38, a, 0, 0, true}; break;
-    default: break; // the same number, parameters 0
+    case 0:
+    case 1:
+    case 2:
+    case 3:
+        v.param2 = a;
+        break;
+    case 4:
+        v = {32, a, a, 0, false};
+        break;
+    case 5:
+        v = {34, a, a, 0, false};
+        break;
+    case 6:
+        v = {33, a, a, 0, false};
+        break;
+    case 7:
+        v = {35, a, a, 0, false};
+        break;
+    case 8:
+        v = {5, 0, a, 0, false};
+        break;
+    case 9:
+        v = {4, 0, b, 0, false};
+        break;
+    case 10:
+        v = {7, 0, b, 0, false};
+        break;
+    case 11:
+        v = {6, 0, b, 0, false};
+        break;
+    case 12:
+        v = {8, 0, b, 0, false};
+        break;
+    case 13:
+        v = {9, 0, b, 0, false};
+        break;
+    case 17:
+        v = {11, 0, a, 0, true};
+        break;
+    case 18:
+        v = {12, 0, a, 0, true};
+        break;
+    case 19:
+        v = {10, 0, a, 0, true};
+        break;
+    case 26:
+        v = {36, a, b, c, true};
+        break;
+    case 27:
+        v = {37, a, b, c, true};
+        break;
+    case 28:
+        v = {13, a, 0, 76, true};
+        break;
+    case 29:
+        v = {13, a, 0, 96, true};
+        break;
+    case 30:
+        v = {38, a, 0, 0, true};
+        break;
+    default:
+        break; // the same number, parameters 0
     }
     return v;
 }
@@ -172,8 +214,8 @@ bool CDHConnect::PTZControl(int32_t login, int32_t command, int32_t channel, con
     const VendorPtz v = vendorPtz(command, p);
     bool ok;
     if (!v.extended) {
-        ok = DahuaLayer_PTZControl(login, channel, v.command, uint8_t(v.param1), uint8_t(v.param2), 0, p.stop,
-                                   nullptr) != 0;
+        ok = DahuaLayer_PTZControl(login, channel, v.command, uint8_t(v.param1), uint8_t(v.param2), 0, p.stop, nullptr)
+             != 0;
         qCDebug(lcKvDevices) << "PTZ control result" << ok << "error "
                              << (ok ? 0 : int64_t(DahuaLayer_GetLastError()) - 2147483648LL);
     } else {
@@ -184,13 +226,16 @@ bool CDHConnect::PTZControl(int32_t login, int32_t command, int32_t channel, con
     return ok;
 }
 
-int32_t CDHConnect::StopTalk(int32_t, int32_t) { return 0; }
+int32_t CDHConnect::StopTalk(int32_t, int32_t)
+{
+    return 0;
+}
 
 void CDHConnect::recordFileName(const DahuaLayerRecordFile &f, char *out, size_t size)
 {
-    std::snprintf(out, size, kRecordNameFormat, f.begin.year, f.begin.month, f.begin.day, int(f.channel),
-                  f.begin.hour, f.begin.minute, f.begin.second, f.end.hour, f.end.minute, f.end.second, f.driveNo,
-                  f.startCluster, unsigned(f.recordFileType), unsigned(f.important), unsigned(f.hint));
+    std::snprintf(out, size, kRecordNameFormat, f.begin.year, f.begin.month, f.begin.day, int(f.channel), f.begin.hour,
+                  f.begin.minute, f.begin.second, f.end.hour, f.end.minute, f.end.second, f.driveNo, f.startCluster,
+                  unsigned(f.recordFileType), unsigned(f.important), unsigned(f.hint));
 }
 
 bool CDHConnect::parseRecordFileName(const char *name, DahuaLayerRecordFile *f)
@@ -225,7 +270,8 @@ int32_t CDHConnect::QueryRecordFile(RecordSearchQuery query, RecordFileCallBack 
     int32_t found = 0;
     const bool ok = DahuaLayer_QueryRecordFile(query.login, query.channel, query.recordType, &begin, &end, nullptr,
                                                files.data(), int32_t(files.size() * sizeof(DahuaLayerRecordFile)),
-                                               &found, 5000, false) != 0;
+                                               &found, 5000, false)
+                    != 0;
     if (!callback)
         return 1;
     if (!ok) {
@@ -325,7 +371,8 @@ bool CDHConnect::SearchDevice(Zabrel_LanDeviceInfo *results, int32_t capacity, i
         out.TcpPort = r.tcpPort;
         out.AnswerKind = 3;
         std::memset(out.Extra, 0, 4);
-        qCDebug(lcKvSearch) << "DH Search---->>>" << "IP:" << out.IP << "Mac:" << out.MAC << "CloudSn" << out.SerialNo
+        qCDebug(lcKvSearch) << "DH Search---->>>"
+                            << "IP:" << out.IP << "Mac:" << out.MAC << "CloudSn" << out.SerialNo
                             << "Port:" << out.TcpPort << "Mask:" << out.Mask << "GateWay:" << out.Gateway;
     }
     *count = filled;

@@ -19,8 +19,8 @@ public:
 
     int32_t ConnectDevice(const Zabrel_DeviceInfo &record, Zabrel_DeviceInfo *copy) override;
     bool DisconnectDevice(int32_t login) override;
-    int32_t ConnectChanel(int32_t login, int32_t channel, int32_t streamType, void *window,
-                          StreamDataCallBack callback, void *user) override;
+    int32_t ConnectChanel(int32_t login, int32_t channel, int32_t streamType, void *window, StreamDataCallBack callback,
+                          void *user) override;
     bool DisconnectChanel(int32_t stream, int32_t unused1 = 0, int32_t unused2 = 0) override;
     int32_t MakeKeyFrame(int32_t login, int32_t channel, int32_t streamType) override;
     bool PTZControl(int32_t login, int32_t command, int32_t channel, const PTZParam *param) override;
@@ -58,7 +58,7 @@ public:
 private:
     static void onDisconnect(int32_t login, const char *address, int32_t port, void *user);
 
-    std::mutex m_openMutex; // serialises the opening of live streams
+    std::mutex m_openMutex;    // serialises the opening of live streams
     KeptCallbacks m_callbacks; // the message callback is never called
 };
 

@@ -2,7 +2,10 @@
 
 #include "Vispel.h"
 
-CDecodeChannel::CDecodeChannel(int32_t port) : m_port(port) {}
+CDecodeChannel::CDecodeChannel(int32_t port)
+    : m_port(port)
+{
+}
 
 CDecodeChannel::~CDecodeChannel() = default;
 
@@ -19,12 +22,14 @@ uintptr_t CDecodeChannel::wnd()
     return m_window;
 }
 
-void CDecodeChannel::PassParams(int32_t, int32_t, int32_t, int32_t, int32_t) {}
+void CDecodeChannel::PassParams(int32_t, int32_t, int32_t, int32_t, int32_t)
+{
+}
 
 void CDecodeChannel::SetDisplayRegion(int32_t, QPoint topLeft, QPoint bottomRight, int32_t, int32_t, bool enable)
 {
-    const VispelRect rect {enable ? topLeft.x() : 0, enable ? topLeft.y() : 0, enable ? bottomRight.x() : 0,
-                           enable ? bottomRight.y() : 0};
+    const VispelRect rect{enable ? topLeft.x() : 0, enable ? topLeft.y() : 0, enable ? bottomRight.x() : 0,
+                          enable ? bottomRight.y() : 0};
     Vispel_SetDisplayRegion(m_port, 0, &rect, 0, enable ? 1 : 0);
 }
 

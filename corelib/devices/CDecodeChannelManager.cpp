@@ -106,8 +106,8 @@ void CDecodeChannelManager::onChannelStatus(int32_t window, int32_t status)
         center->pushNotify(msg);
 }
 
-bool CDecodeChannelManager::convertToAvi(const char *source, const char *target, int32_t, VispelConvertCallback callback,
-                                         void *user)
+bool CDecodeChannelManager::convertToAvi(const char *source, const char *target, int32_t,
+                                         VispelConvertCallback callback, void *user)
 {
     return Vispel_ConvertToAvi(source, target, 2, callback, user) != 0;
 }
@@ -146,10 +146,12 @@ bool CDecodeChannelManager::inputTalkData(int32_t port, int32_t streamKind, cons
     return talkKind(streamKind) && Vispel_InputData(port, data, length) != 0;
 }
 
-bool CDecodeChannelManager::startAudioCapture(VispelAudioCaptureCallback callback, int32_t bitsPerSample, int32_t sampleRate,
-                                              int32_t frameBytes, int32_t, void *user, int32_t streamKind)
+bool CDecodeChannelManager::startAudioCapture(VispelAudioCaptureCallback callback, int32_t bitsPerSample,
+                                              int32_t sampleRate, int32_t frameBytes, int32_t, void *user,
+                                              int32_t streamKind)
 {
-    return makersKind(streamKind) && Vispel_StartAudioCapture(callback, bitsPerSample, sampleRate, frameBytes, user) != 0;
+    return makersKind(streamKind)
+           && Vispel_StartAudioCapture(callback, bitsPerSample, sampleRate, frameBytes, user) != 0;
 }
 
 bool CDecodeChannelManager::stopAudioCapture(int32_t streamKind)

@@ -9,13 +9,13 @@
 
 #include "CAviFileWriter.h"
 #include "CClientCallbacks.h"
-#include "ClockSlot.h"
 #include "COpenGLThread.h"
 #include "CRenderInputGate.h"
+#include "ClockSlot.h"
 #include "KovalinLog.h"
-#include "zabrel_framesink.h"
 #include "Trevel.h"
 #include "Vispel.h"
+#include "zabrel_framesink.h"
 
 namespace {
 
@@ -37,7 +37,8 @@ bool makeFolderOf(const char *path)
 
 } // namespace
 
-CDecodeSoftChannel::CDecodeSoftChannel(int32_t port) : CDecodeChannel(port)
+CDecodeSoftChannel::CDecodeSoftChannel(int32_t port)
+    : CDecodeChannel(port)
 {
     m_streamKind = 0;
 }
@@ -109,7 +110,7 @@ void CDecodeSoftChannel::SetDisplayRegion(int32_t, QPoint topLeft, QPoint bottom
 {
     if (m_streamKind != 0 && m_streamKind != 8 && m_streamKind != 9 && m_streamKind != 3)
         return;
-    const VispelRect rect {topLeft.x(), topLeft.y(), bottomRight.x(), bottomRight.y()};
+    const VispelRect rect{topLeft.x(), topLeft.y(), bottomRight.x(), bottomRight.y()};
     Vispel_SetDisplayRegion(m_port, 0, enable ? &rect : nullptr, 0, enable ? 1 : 0);
 }
 
@@ -427,15 +428,42 @@ bool CDecodeSoftChannel::slotRecording(Slot slot)
     return rawOf(slot) != nullptr;
 }
 
-bool CDecodeSoftChannel::StartRecord(int32_t, const char *path) { return startSlot(Manual, path); }
-bool CDecodeSoftChannel::StopRecord(int32_t, int32_t *h265) { return stopSlot(Manual, h265); }
-bool CDecodeSoftChannel::isRecording() { return slotRecording(Manual); }
-bool CDecodeSoftChannel::StartMotionRecord(int32_t, const char *path) { return startSlot(Motion, path); }
-bool CDecodeSoftChannel::StopMotionRecord(int32_t, int32_t *h265) { return stopSlot(Motion, h265); }
-bool CDecodeSoftChannel::isMotionRecording() { return slotRecording(Motion); }
-bool CDecodeSoftChannel::StartAlarmRecord(int32_t, const char *path) { return startSlot(Alarm, path); }
-bool CDecodeSoftChannel::StopAlarmRecord(int32_t, int32_t *h265) { return stopSlot(Alarm, h265); }
-bool CDecodeSoftChannel::isAlarmRecording() { return slotRecording(Alarm); }
+bool CDecodeSoftChannel::StartRecord(int32_t, const char *path)
+{
+    return startSlot(Manual, path);
+}
+bool CDecodeSoftChannel::StopRecord(int32_t, int32_t *h265)
+{
+    return stopSlot(Manual, h265);
+}
+bool CDecodeSoftChannel::isRecording()
+{
+    return slotRecording(Manual);
+}
+bool CDecodeSoftChannel::StartMotionRecord(int32_t, const char *path)
+{
+    return startSlot(Motion, path);
+}
+bool CDecodeSoftChannel::StopMotionRecord(int32_t, int32_t *h265)
+{
+    return stopSlot(Motion, h265);
+}
+bool CDecodeSoftChannel::isMotionRecording()
+{
+    return slotRecording(Motion);
+}
+bool CDecodeSoftChannel::StartAlarmRecord(int32_t, const char *path)
+{
+    return startSlot(Alarm, path);
+}
+bool CDecodeSoftChannel::StopAlarmRecord(int32_t, int32_t *h265)
+{
+    return stopSlot(Alarm, h265);
+}
+bool CDecodeSoftChannel::isAlarmRecording()
+{
+    return slotRecording(Alarm);
+}
 
 // ---- picture, sound, play controls ----------------------------------------------------
 
@@ -449,8 +477,8 @@ bool CDecodeSoftChannel::CloseSound(int32_t)
 }
 bool CDecodeSoftChannel::Capture(int32_t, const char *path)
 {
-    return (servesVispel(m_streamKind) || m_streamKind == 5 || m_streamKind == 3) && path &&
-           Vispel_CatchPic(m_port, path, 0);
+    return (servesVispel(m_streamKind) || m_streamKind == 5 || m_streamKind == 3) && path
+           && Vispel_CatchPic(m_port, path, 0);
 }
 bool CDecodeSoftChannel::SetColor(int32_t, int32_t brightness, int32_t contrast, int32_t saturation, int32_t hue)
 {
@@ -460,8 +488,14 @@ bool CDecodeSoftChannel::GetColor(int32_t, int32_t *brightness, int32_t *contras
 {
     return servesFullPlayer(m_streamKind) && Vispel_GetColor(m_port, 0, brightness, contrast, saturation, hue);
 }
-bool CDecodeSoftChannel::Fast(int32_t) { return servesFullPlayer(m_streamKind) && Vispel_Fast(m_port); }
-bool CDecodeSoftChannel::Slow(int32_t) { return servesFullPlayer(m_streamKind) && Vispel_Slow(m_port); }
+bool CDecodeSoftChannel::Fast(int32_t)
+{
+    return servesFullPlayer(m_streamKind) && Vispel_Fast(m_port);
+}
+bool CDecodeSoftChannel::Slow(int32_t)
+{
+    return servesFullPlayer(m_streamKind) && Vispel_Slow(m_port);
+}
 bool CDecodeSoftChannel::Pause(int32_t, bool pause)
 {
     if (!servesFullPlayer(m_streamKind))
@@ -475,10 +509,22 @@ bool CDecodeSoftChannel::SetPlayPos(int32_t, float position)
 {
     return servesFullPlayer(m_streamKind) && Vispel_SetPlayPos(m_port, position);
 }
-float CDecodeSoftChannel::GetPlayPos(int32_t) { return servesFullPlayer(m_streamKind) ? Vispel_GetPlayPos(m_port) : 0.f; }
-int64_t CDecodeSoftChannel::GetFrameTime(int32_t) { return servesVispel(m_streamKind) ? Vispel_GetFrameTime(m_port) : 0; }
-bool CDecodeSoftChannel::NextFrame(int32_t) { return servesFullPlayer(m_streamKind) && Vispel_OneByOne(m_port); }
-bool CDecodeSoftChannel::PrevFrame(int32_t) { return servesFullPlayer(m_streamKind) && Vispel_OneByOneBack(m_port); }
+float CDecodeSoftChannel::GetPlayPos(int32_t)
+{
+    return servesFullPlayer(m_streamKind) ? Vispel_GetPlayPos(m_port) : 0.f;
+}
+int64_t CDecodeSoftChannel::GetFrameTime(int32_t)
+{
+    return servesVispel(m_streamKind) ? Vispel_GetFrameTime(m_port) : 0;
+}
+bool CDecodeSoftChannel::NextFrame(int32_t)
+{
+    return servesFullPlayer(m_streamKind) && Vispel_OneByOne(m_port);
+}
+bool CDecodeSoftChannel::PrevFrame(int32_t)
+{
+    return servesFullPlayer(m_streamKind) && Vispel_OneByOneBack(m_port);
+}
 int32_t CDecodeSoftChannel::GetBufferValue(int32_t, int32_t bufferType)
 {
     return servesFullPlayer(m_streamKind) ? Vispel_GetBufferValue(m_port, bufferType) : 0;
@@ -487,12 +533,18 @@ int32_t CDecodeSoftChannel::GetSourceBufferRemain(int32_t)
 {
     return servesFullPlayer(m_streamKind) ? Vispel_GetSourceBufferRemain(m_port) : 0;
 }
-bool CDecodeSoftChannel::ResetSourceBuffer(int32_t) { return servesFullPlayer(m_streamKind) && Vispel_ResetSourceBuffer(m_port); }
+bool CDecodeSoftChannel::ResetSourceBuffer(int32_t)
+{
+    return servesFullPlayer(m_streamKind) && Vispel_ResetSourceBuffer(m_port);
+}
 bool CDecodeSoftChannel::ResetBuffer(int32_t)
 {
     return servesFullPlayer(m_streamKind) && Vispel_ResetBuffer(m_port, 3) && Vispel_ResetBuffer(m_port, 1);
 }
-bool CDecodeSoftChannel::RefreshPlay(int32_t) { return servesFullPlayer(m_streamKind) && Vispel_RefreshPlay(m_port); }
+bool CDecodeSoftChannel::RefreshPlay(int32_t)
+{
+    return servesFullPlayer(m_streamKind) && Vispel_RefreshPlay(m_port);
+}
 
 bool CDecodeSoftChannel::QueryInfo(int32_t, int32_t command, char *buffer, int32_t length, int32_t *used)
 {
@@ -503,10 +555,11 @@ bool CDecodeSoftChannel::QueryInfo(int32_t, int32_t command, char *buffer, int32
     if (!buffer || length < 24)
         return false;
     const std::time_t shown = std::time_t(Vispel_GetFrameTime(m_port));
-    std::tm local {};
+    std::tm local{};
     if (!localtime_r(&shown, &local))
         return false;
-    const int32_t values[6] = {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec};
+    const int32_t values[6] = {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
+                               local.tm_hour,        local.tm_min,     local.tm_sec};
     std::memcpy(buffer, values, sizeof values);
     return true;
 }
@@ -534,8 +587,14 @@ bool CDecodeSoftChannel::StopSaveData(int32_t)
     return servesFullPlayer(m_streamKind) && Vispel_StopDataRecord(m_port);
 }
 
-bool CDecodeSoftChannel::SetVolume(int32_t, uint16_t volume) { return servesFullPlayer(m_streamKind) && Vispel_SetVolume(m_port, volume); }
-uint16_t CDecodeSoftChannel::GetVolume(int32_t) { return servesFullPlayer(m_streamKind) ? Vispel_GetVolume(m_port) : 0; }
+bool CDecodeSoftChannel::SetVolume(int32_t, uint16_t volume)
+{
+    return servesFullPlayer(m_streamKind) && Vispel_SetVolume(m_port, volume);
+}
+uint16_t CDecodeSoftChannel::GetVolume(int32_t)
+{
+    return servesFullPlayer(m_streamKind) ? Vispel_GetVolume(m_port) : 0;
+}
 
 bool CDecodeSoftChannel::GetPictureSize(int32_t, int32_t *width, int32_t *height)
 {
@@ -553,13 +612,22 @@ bool CDecodeSoftChannel::SetPortOption(int32_t, int32_t value)
     return ok;
 }
 
-bool CDecodeSoftChannel::ReservedQuery(int32_t, int32_t, int32_t) { return false; }
-bool CDecodeSoftChannel::SetFluency(int32_t, int32_t level) { return servesVispel(m_streamKind) && Vispel_SetFluency(m_port, level); }
+bool CDecodeSoftChannel::ReservedQuery(int32_t, int32_t, int32_t)
+{
+    return false;
+}
+bool CDecodeSoftChannel::SetFluency(int32_t, int32_t level)
+{
+    return servesVispel(m_streamKind) && Vispel_SetFluency(m_port, level);
+}
 bool CDecodeSoftChannel::SetFileEndCallBack(int32_t, DecodeFileEndCallBack callback, void *user)
 {
     return servesFullPlayer(m_streamKind) && Vispel_SetFileEndCallBack(m_port, callback, user);
 }
-bool CDecodeSoftChannel::SetStatusCallBack(int32_t, DecodeStatusCallBack, void *) { return true; }
+bool CDecodeSoftChannel::SetStatusCallBack(int32_t, DecodeStatusCallBack, void *)
+{
+    return true;
+}
 
 int32_t CDecodeSoftChannel::SetCallBack(int32_t kind, void *callback, void *user)
 {
@@ -578,7 +646,8 @@ int32_t CDecodeSoftChannel::SetCallBack(int32_t kind, void *callback, void *user
     }
 }
 
-int32_t CDecodeSoftChannel::InputDecodedFrame(int32_t, const uint8_t *, int32_t, int32_t width, int32_t height, int32_t, int32_t)
+int32_t CDecodeSoftChannel::InputDecodedFrame(int32_t, const uint8_t *, int32_t, int32_t width, int32_t height, int32_t,
+                                              int32_t)
 {
     if (width != m_pictureWidth || height != m_pictureHeight) {
         delete[] m_picture;
@@ -589,7 +658,10 @@ int32_t CDecodeSoftChannel::InputDecodedFrame(int32_t, const uint8_t *, int32_t,
     return 0;
 }
 
-int32_t CDecodeSoftChannel::ReservedValue() { return 0; }
+int32_t CDecodeSoftChannel::ReservedValue()
+{
+    return 0;
+}
 
 bool CDecodeSoftChannel::SetRenderStatus(bool render)
 {
@@ -689,8 +761,8 @@ void CDecodeSoftChannel::endRenderThread()
         input->close(); // a gesture the window is sending now ends before the thread goes
     if (widget) {
         QObject::disconnect(thread.get(), nullptr, widget.data(), nullptr);
-        QMetaObject::invokeMethod(widget.data(), "sig_setVRFishType", Qt::QueuedConnection, Q_ARG(int, 0), Q_ARG(int, 0),
-                                  Q_ARG(int, 0));
+        QMetaObject::invokeMethod(widget.data(), "sig_setVRFishType", Qt::QueuedConnection, Q_ARG(int, 0),
+                                  Q_ARG(int, 0), Q_ARG(int, 0));
     }
     thread.reset(); // stops the thread and waits for it
     const int32_t on = 1;
@@ -727,5 +799,6 @@ void CDecodeSoftChannel::onDraw(void *deviceContext)
         width = painter->device()->width();
         height = painter->device()->height();
     }
-    m_mainDraw(m_port, deviceContext, m_window, width, height, int32_t(m_frameRate), int32_t(m_bitRate), m_mainDrawUser);
+    m_mainDraw(m_port, deviceContext, m_window, width, height, int32_t(m_frameRate), int32_t(m_bitRate),
+               m_mainDrawUser);
 }

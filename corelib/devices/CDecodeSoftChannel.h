@@ -5,9 +5,9 @@
 // and bit rates for the main program's overlay.
 
 #include <QPointer>
+#include <atomic>
 #include <cstdint>
 #include <memory>
-#include <atomic>
 #include <mutex>
 
 #include "CDecodeChannel.h"
@@ -111,8 +111,8 @@ private:
         uint64_t lastSerial = 0;    // the last frame given to the slot's files (record lock)
     };
 
-    static bool servesVispel(int32_t kind); // 0, 1, 8, 9
-    static bool servesBareH264(int32_t kind); // 2, 3: the other vendors' bare H.264 streams
+    static bool servesVispel(int32_t kind);     // 0, 1, 8, 9
+    static bool servesBareH264(int32_t kind);   // 2, 3: the other vendors' bare H.264 streams
     static bool servesFullPlayer(int32_t kind); // the kinds with sound, colour and play control: 0, 1, 8, 9, 3
     bool startSlot(Slot slot, const char *path);
     // Writes the held video into a just opened event recording (both locks held).

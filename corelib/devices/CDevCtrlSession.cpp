@@ -90,7 +90,7 @@ bool CDevCtrlSession::StartTalk()
     if (CDeviceRuntimeState::instance()->deviceStatus(deviceId()) != Online || !connection)
         return false;
 
-    TalkAudioFormat format {};
+    TalkAudioFormat format{};
     m_formatKind = format.kind;
     m_formatCodec = format.codec;
 

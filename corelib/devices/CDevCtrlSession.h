@@ -57,19 +57,19 @@ private:
     bool loggedInConnection(int32_t *login, ISocketInterFace **connection) const;
     void clearRecord();
 
-    std::atomic<int32_t> m_audioType {2};
-    std::atomic<int32_t> m_talk {0};
+    std::atomic<int32_t> m_audioType{2};
+    std::atomic<int32_t> m_talk{0};
     const int32_t m_audioPort;
     bool m_capturing = false;
     bool m_playing = false;
     // The device's record while talk runs.
-    Zabrel_DeviceInfo m_device {};
+    Zabrel_DeviceInfo m_device{};
     // The protocol value of the talking device, read by the callbacks (-1 while idle).
-    std::atomic<int32_t> m_vendor {-1};
+    std::atomic<int32_t> m_vendor{-1};
     // The two words of the audio format handed to the connection at the start of talk (no
     // connection fills it in); the codec word is the codec byte of frames of types 0 and 1.
     int32_t m_formatKind = 0;
-    std::atomic<int32_t> m_formatCodec {0};
+    std::atomic<int32_t> m_formatCodec{0};
 
     // Guards the send path (frame buffer, talk handle and connection as the sender reads them).
     std::mutex m_sendMutex;

@@ -133,8 +133,8 @@ int32_t CDeviceConfigSession::GetCodeStreamValue(void *encode, int32_t channel, 
     return Obrin_GetCodeStreamValue(encode, channel, stream, table, long(deviceId()));
 }
 
-int32_t CDeviceConfigSession::FrameChange(void *encode, int32_t channel, const SDK_VIDEO_FORMAT &format,
-                                          int32_t stream, int32_t *table)
+int32_t CDeviceConfigSession::FrameChange(void *encode, int32_t channel, const SDK_VIDEO_FORMAT &format, int32_t stream,
+                                          int32_t *table)
 {
     if (!encode || !table)
         return -1;
@@ -173,6 +173,6 @@ int32_t CDeviceConfigSession::rawWrite(const void *buffer, int32_t length, int32
     ISocketInterFace *connection = buffer && length > 0 ? connectionOf(deviceId(), device) : nullptr;
     if (!connection)
         return ZabrelClient_NotSupported;
-    return connection->SetDevConfig(device.LoginID, int32_t(device.ID), DeviceConfig_RawWrite, channel, buffer,
-                                    length, false);
+    return connection->SetDevConfig(device.LoginID, int32_t(device.ID), DeviceConfig_RawWrite, channel, buffer, length,
+                                    false);
 }

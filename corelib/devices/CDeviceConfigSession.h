@@ -14,8 +14,8 @@
 
 #include <cstdint>
 
-#include "DeviceConfigBridge.h"
 #include "CSessionBase.h"
+#include "DeviceConfigBridge.h"
 #include "Obrin.h"
 
 class CDeviceConfigSession : public CSessionBase
@@ -43,8 +43,7 @@ public:
     int32_t SavePlateCheckAlarmConfigInfo(void *record, int32_t channel);
     // The bit-rate table of a stream; the library's raw result.
     int32_t GetCodeStreamValue(void *encode, int32_t channel, int32_t stream, int32_t *table);
-    int32_t FrameChange(void *encode, int32_t channel, const SDK_VIDEO_FORMAT &format, int32_t stream,
-                        int32_t *table);
+    int32_t FrameChange(void *encode, int32_t channel, const SDK_VIDEO_FORMAT &format, int32_t stream, int32_t *table);
 
     // The raw commands that go to the device's connection instead of the library.
     // DDNS status (9) into buffer: 1 when the connection answered above 0, else 0; 0 without

@@ -32,8 +32,7 @@ void splitAtComma(const std::string &data, Fields &f)
 }
 
 // The index of the first of the names whose prefix match with the data succeeds, or -1.
-template <size_t N>
-int firstMatch(const char *const (&names)[N], const std::string &data)
+template <size_t N> int firstMatch(const char *const (&names)[N], const std::string &data)
 {
     for (size_t i = 0; i < N; ++i)
         if (prefixMatch(names[i], data))
@@ -84,10 +83,19 @@ uint32_t parseSystem(const std::string &type, const std::string &data, Fields &f
             f.info = data.find("Abnormal") != std::string::npos ? "Abnormal" : data.substr(0, bracket);
         break;
     }
-    case 1: case 2: f.info = "TimeChanged"; break;
-    case 3: f.info = "RecoverTime"; break;
-    case 4: f.info = "ServerError"; break;
-    case 8: f.info = "UpdateFailed"; break;
+    case 1:
+    case 2:
+        f.info = "TimeChanged";
+        break;
+    case 3:
+        f.info = "RecoverTime";
+        break;
+    case 4:
+        f.info = "ServerError";
+        break;
+    case 8:
+        f.info = "UpdateFailed";
+        break;
     case 10: {
         static const char *const kNat[] = {"Reboot for update host ip", "Update host ip", "Register Status switch"};
         const int n = firstMatch(kNat, data);
@@ -95,7 +103,9 @@ uint32_t parseSystem(const std::string &type, const std::string &data, Fields &f
             f.name = std::string("&") + kNat[n];
         break;
     }
-    default: f.info = data; break;
+    default:
+        f.info = data;
+        break;
     }
     return 1;
 }
@@ -137,9 +147,9 @@ uint32_t parseEvent(const std::string &type, const std::string &data, Fields &f)
     const int phase = indexOf(kPhases, 3, type);
     if (phase < 0)
         return 0;
-    static const char *const kEvents[] = {"LocalAlarm",     "AlarmNet",        "AlarmManual", "MotionDetect",
-                                          "LossDetect",     "BlindDetect",     "VideoSplit",  "StorageFailure",
-                                          "StorageLowSpace", "NetAbort",        "StorageNotExist", "NetIPConflict"};
+    static const char *const kEvents[] = {"LocalAlarm",      "AlarmNet",    "AlarmManual",     "MotionDetect",
+                                          "LossDetect",      "BlindDetect", "VideoSplit",      "StorageFailure",
+                                          "StorageLowSpace", "NetAbort",    "StorageNotExist", "NetIPConflict"};
     const int i = firstMatch(kEvents, data);
     if (i >= 0) {
         f.index = uint32_t(phase * 12 + i);
@@ -166,9 +176,9 @@ uint32_t parseRecord(const std::string &type, const std::string &data, Fields &f
 
 uint32_t parseAccount(const std::string &type, const std::string &data, Fields &f)
 {
-    static const char *const kTypes[] = {"LogIn",      "LogOut",         "AccountRestore", "AddUser", "ModifyUser",
-                                         "DeleteUser", "ModifyPassword", "AddGroup",       "DeleteGroup",
-                                         "ModifyGroup"};
+    static const char *const kTypes[] = {"LogIn",       "LogOut",     "AccountRestore", "AddUser",
+                                         "ModifyUser",  "DeleteUser", "ModifyPassword", "AddGroup",
+                                         "DeleteGroup", "ModifyGroup"};
     const int i = indexOf(kTypes, 10, type);
     if (i < 0)
         return 0;
@@ -193,8 +203,12 @@ uint32_t parseAccount(const std::string &type, const std::string &data, Fields &
             f.info = "LogOut";
         }
         break;
-    case 2: f.info = "AccountManual"; break;
-    default: f.info = data; break;
+    case 2:
+        f.info = "AccountManual";
+        break;
+    default:
+        f.info = data;
+        break;
     }
     return 6;
 }
@@ -208,22 +222,40 @@ uint32_t parseFile(const std::string &type, const std::string &data, Fields &f)
     f.index = uint32_t(i);
     if (i == 0) {
         switch (data.empty() ? '\0' : data[0]) {
-        case 'R': f.info = "ReadFileFailed"; break;
-        case 'W': f.info = "IWriteFileFailed"; break;
-        case 'D': f.info = "DeleteFileFailed"; break;
-        default: break;
+        case 'R':
+            f.info = "ReadFileFailed";
+            break;
+        case 'W':
+            f.info = "IWriteFileFailed";
+            break;
+        case 'D':
+            f.info = "DeleteFileFailed";
+            break;
+        default:
+            break;
         }
     } else if (i == 1) {
         int v[7];
         char kind = 0;
         if (std::sscanf(data.c_str(), "%d-%d-%d %d:%d:%d, %d, %c", &v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6],
-                        &kind) == 8) {
+                        &kind)
+            == 8) {
             switch (kind) {
-            case '*': case '?': f.info = "SearchAll"; break;
-            case 'A': f.info = "SearchAlarm"; break;
-            case 'H': f.info = "SearchHand"; break;
-            case 'M': f.info = "SearchDetect"; break;
-            default: break;
+            case '*':
+            case '?':
+                f.info = "SearchAll";
+                break;
+            case 'A':
+                f.info = "SearchAlarm";
+                break;
+            case 'H':
+                f.info = "SearchHand";
+                break;
+            case 'M':
+                f.info = "SearchDetect";
+                break;
+            default:
+                break;
             }
         } else {
             splitAtComma(data, f);
@@ -254,7 +286,7 @@ void CDeviceLogParser::parse(const char *typeText, const char *dataText, Zabrel_
     const std::string data = dataText ? dataText : "";
     Fields f;
     using Parser = uint32_t (*)(const std::string &, const std::string &, Fields &);
-    static const Parser kParsers[] = {parseSystem, parseConfig, parseStorage, parseEvent,
+    static const Parser kParsers[] = {parseSystem, parseConfig,  parseStorage, parseEvent,
                                       parseRecord, parseAccount, parseFile};
     uint32_t group = 0;
     for (Parser p : kParsers) {

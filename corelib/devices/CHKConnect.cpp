@@ -91,5 +91,11 @@ int32_t CHKConnect::QueryRecordFile(RecordSearchQuery, RecordFileCallBack, void 
     return -25; // no recordings on this protocol; the callback is not called
 }
 
-int32_t CHKConnect::StopTalk(int32_t, int32_t) { return 0; }
-int32_t CHKConnect::SetAlarmListen(int32_t, bool) { return 0; }
+int32_t CHKConnect::StopTalk(int32_t, int32_t)
+{
+    return 0;
+}
+int32_t CHKConnect::SetAlarmListen(int32_t, bool)
+{
+    return 0;
+}

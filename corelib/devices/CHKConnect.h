@@ -17,8 +17,8 @@ public:
 
     int32_t ConnectDevice(const Zabrel_DeviceInfo &record, Zabrel_DeviceInfo *copy) override;
     bool DisconnectDevice(int32_t login) override;
-    int32_t ConnectChanel(int32_t login, int32_t channel, int32_t streamType, void *window,
-                          StreamDataCallBack callback, void *user) override;
+    int32_t ConnectChanel(int32_t login, int32_t channel, int32_t streamType, void *window, StreamDataCallBack callback,
+                          void *user) override;
     bool DisconnectChanel(int32_t stream, int32_t unused1 = 0, int32_t unused2 = 0) override;
     int32_t MakeKeyFrame(int32_t login, int32_t channel, int32_t streamType) override;
     int32_t RebootDevice(int32_t login) override;
@@ -30,7 +30,7 @@ public:
 private:
     static void onData(int32_t realHandle, uint32_t dataType, const uint8_t *data, uint32_t length, void *user);
 
-    std::mutex m_openMutex; // serialises the opening of live streams
+    std::mutex m_openMutex;    // serialises the opening of live streams
     KeptCallbacks m_callbacks; // kept, never called: the library reports no alarms and no link loss
 };
 

@@ -8,21 +8,20 @@
 
 #include "Ambrey.h"
 #include "CIniFile.h"
+#include "CWriteLogThread.h"
 #include "DeviceHostLookup.h"
 #include "ProgramFolder.h"
 #include "SdkErrorTranslation.h"
 #include "TernSearchEntry.h"
 #include "TextCodec.h"
 #include "zabrel_records.h"
-#include "CWriteLogThread.h"
 
 namespace {
 
 constexpr int32_t kSearchPort = 3702;
 constexpr const char *kSearchGroup = "239.255.255.250";
 
-template <std::size_t N>
-QByteArray fieldText(const char (&field)[N])
+template <std::size_t N> QByteArray fieldText(const char (&field)[N])
 {
     return QByteArray(field, int(strnlen(field, N)));
 }
@@ -98,9 +97,10 @@ int32_t COnvifConnect::ConnectDevice(const Zabrel_DeviceInfo &record, Zabrel_Dev
             int32_t group = 0;
             auto layout = std::make_unique<AmbreyChannelLayout>();
             std::memset(layout.get(), 0, 160);
-            if (Ambrey_GetConfigValue(login, AMBREY_CFG_CHANNEL_GROUP, -1, &group, 4, &length) && group >= 0 &&
-                group < 32 &&
-                Ambrey_GetConfig(login, AMBREY_CFG_CHANNEL_LAYOUT, -1, layout.get(), int32_t(sizeof *layout), &length)) {
+            if (Ambrey_GetConfigValue(login, AMBREY_CFG_CHANNEL_GROUP, -1, &group, 4, &length) && group >= 0
+                && group < 32
+                && Ambrey_GetConfig(login, AMBREY_CFG_CHANNEL_LAYOUT, -1, layout.get(), int32_t(sizeof *layout),
+                                    &length)) {
                 uint32_t analog = 0;
                 uint32_t digital = 0;
                 for (int i = 0; i < 6; ++i) {
@@ -122,10 +122,8 @@ int32_t COnvifConnect::ConnectDevice(const Zabrel_DeviceInfo &record, Zabrel_Dev
     int32_t result = translateSdkError(cause, SdkKindOnvif);
     if (result > 0)
         result = 0; // a failed log-in never reads as a success
-    CWriteLogThread::note(QStringLiteral("onvif login failed %1 %2 %3")
-                              .arg(QString::fromUtf8(address))
-                              .arg(record.Port)
-                              .arg(cause));
+    CWriteLogThread::note(
+        QStringLiteral("onvif login failed %1 %2 %3").arg(QString::fromUtf8(address)).arg(record.Port).arg(cause));
     if (copy)
         copy->LoginStatus = result;
     return result;
@@ -167,18 +165,30 @@ int32_t COnvifConnect::MakeKeyFrame(int32_t login, int32_t channel, int32_t stre
 int32_t COnvifConnect::ambreyPtzCommand(int32_t command)
 {
     switch (command) {
-    case 8: return 9;
-    case 9: return 8;
-    case 15: return 14;
-    case 16: return 15;
-    case 17: return 16;
-    case 18: return 17;
-    case 19: return 18;
-    case 26: return 25;
-    case 27: return 26;
-    case 30: return 27;
-    case 35: return 34;
-    default: return command;
+    case 8:
+        return 9;
+    case 9:
+        return 8;
+    case 15:
+        return 14;
+    case 16:
+        return 15;
+    case 17:
+        return 16;
+    case 18:
+        return 17;
+    case 19:
+        return 18;
+    case 26:
+        return 25;
+    case 27:
+        return 26;
+    case 30:
+        return 27;
+    case 35:
+        return 34;
+    default:
+        return command;
     }
 }
 

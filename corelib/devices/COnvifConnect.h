@@ -19,8 +19,8 @@ public:
 
     int32_t ConnectDevice(const Zabrel_DeviceInfo &record, Zabrel_DeviceInfo *copy) override;
     bool DisconnectDevice(int32_t login) override;
-    int32_t ConnectChanel(int32_t login, int32_t channel, int32_t streamType, void *window,
-                          StreamDataCallBack callback, void *user) override;
+    int32_t ConnectChanel(int32_t login, int32_t channel, int32_t streamType, void *window, StreamDataCallBack callback,
+                          void *user) override;
     bool DisconnectChanel(int32_t stream, int32_t unused1 = 0, int32_t unused2 = 0) override;
     int32_t MakeKeyFrame(int32_t login, int32_t channel, int32_t streamType) override;
     bool PTZControl(int32_t login, int32_t command, int32_t channel, const PTZParam *param) override;
@@ -45,7 +45,7 @@ private:
     static void onRealData(int32_t stream, const AmbreyFrameInfo *info, const uint8_t *data, uint32_t length,
                            void *user);
 
-    std::mutex m_streamMutex; // held while a live stream is opened
+    std::mutex m_streamMutex;  // held while a live stream is opened
     KeptCallbacks m_callbacks; // only the disconnect callback: this connection raises no alarms
 };
 

@@ -55,7 +55,9 @@ bool toYuvPlanes(const QImage &rgb, ZabrelVideoFrame *out)
 } // namespace
 
 COpenGLThread::COpenGLThread(int32_t port, uintptr_t window, QObject *parent)
-    : QThread(parent), m_port(port), m_window(window)
+    : QThread(parent)
+    , m_port(port)
+    , m_window(window)
 {
 }
 
@@ -90,14 +92,15 @@ int32_t COpenGLThread::testIntoFlag()
     bool known = true;
     const std::string version = FennowGl::probeShadingLanguage(&known, [](const std::string &late) {
         // The GUI thread has answered at last: the answer counts from now on.
-        CWriteLogThread::note(QStringLiteral("COpenGLThread: shading language %1 (answered late)")
-                                  .arg(QString::fromStdString(late)));
+        CWriteLogThread::note(
+            QStringLiteral("COpenGLThread: shading language %1 (answered late)").arg(QString::fromStdString(late)));
         CDataCenter *facade = CDataCenter::instance();
         if (facade && facade->openGLSupport() < 0)
             facade->setOpenGLSupport(versionSupported(late.c_str()) ? 1 : 0);
     });
     if (known) {
-        CWriteLogThread::note(QStringLiteral("COpenGLThread: shading language %1").arg(QString::fromStdString(version)));
+        CWriteLogThread::note(
+            QStringLiteral("COpenGLThread: shading language %1").arg(QString::fromStdString(version)));
         data->setOpenGLSupport(versionSupported(version.c_str()) ? 1 : 0);
     }
     return data->openGLSupport();
@@ -212,12 +215,16 @@ void COpenGLThread::handleMouseEvent(int event, int x, int y, int extra)
         const float fx = float(x);
         const float fy = float(y);
         switch (event) {
-        case 0: Fennow_OnTouchDown(m_view, fx, fy); break;
+        case 0:
+            Fennow_OnTouchDown(m_view, fx, fy);
+            break;
         case 1:
             Fennow_OnTouchUp(m_view, fx, fy);
             Fennow_AutoAdjust(m_view);
             break;
-        case 2: Fennow_OnTouchMove(m_view, fx, fy); break;
+        case 2:
+            Fennow_OnTouchMove(m_view, fx, fy);
+            break;
         case 3:
             Fennow_OnTouchUp(m_view, fx, fy);
             Fennow_OnTouchFling(m_view, float(double(x) * 1000 / extra), float(double(y) * 1000 / extra));
@@ -226,7 +233,8 @@ void COpenGLThread::handleMouseEvent(int event, int x, int y, int extra)
             Fennow_OnTouchDown(m_view, fx, fy);
             Fennow_OnTouchPinchScale(m_view, extra > 0 ? 1.06f : 0.89f);
             break;
-        default: break;
+        default:
+            break;
         }
     }
     postCommand(Redraw);
@@ -268,8 +276,9 @@ void COpenGLThread::postCommand(int32_t command)
         std::lock_guard<std::mutex> lock(m_mutex);
         // One pending draw serves every picture and gesture that came before it.
         if ((command == DrawPicture || command == Redraw)
-            && std::find_if(m_commands.begin(), m_commands.end(), [](int32_t c) { return c == DrawPicture || c == Redraw; })
-                   != m_commands.end())
+            && std::find_if(m_commands.begin(), m_commands.end(), [](int32_t c) {
+                   return c == DrawPicture || c == Redraw;
+               }) != m_commands.end())
             return;
         m_commands.push_back(command);
     }
@@ -314,14 +323,20 @@ void COpenGLThread::execute(int32_t command)
     if (!m_view)
         return;
     switch (command) {
-    case Reinit: checkWindowSize(); break;
+    case Reinit:
+        checkWindowSize();
+        break;
     case DrawPicture:
     case Redraw:
         checkWindowSize();
         drawFrame();
         break;
-    case ApplyParams: applyParams(); break;
-    case ApplyRects: applyRects(); break;
+    case ApplyParams:
+        applyParams();
+        break;
+    case ApplyRects:
+        applyRects();
+        break;
     case Release:
         releaseView();
         {
@@ -329,7 +344,8 @@ void COpenGLThread::execute(int32_t command)
             m_stopped = true;
         }
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -406,7 +422,7 @@ void COpenGLThread::applyRects()
 QSize COpenGLThread::windowSize(const QSize &pictureSize) const
 {
     const std::shared_ptr<ZabrelFrameSink> sink = Zabrel_FrameSink_Find(m_window);
-    const ZabrelSinkFormat format = sink ? sink->sinkFormat() : ZabrelSinkFormat {};
+    const ZabrelSinkFormat format = sink ? sink->sinkFormat() : ZabrelSinkFormat{};
     if (format.width > 0 && format.height > 0)
         return {format.width, format.height};
     return pictureSize;

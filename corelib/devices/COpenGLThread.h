@@ -41,7 +41,15 @@ class COpenGLThread : public QThread
 {
     Q_OBJECT
 public:
-    enum Command : int32_t { Create = 0, Reinit = 1, DrawPicture = 2, Redraw = 3, ApplyParams = 4, ApplyRects = 5, Release = 6 };
+    enum Command : int32_t {
+        Create = 0,
+        Reinit = 1,
+        DrawPicture = 2,
+        Redraw = 3,
+        ApplyParams = 4,
+        ApplyRects = 5,
+        Release = 6
+    };
 
     COpenGLThread(int32_t port, uintptr_t window, QObject *parent = nullptr);
     // Stops the thread and waits for it before anything goes.
@@ -113,9 +121,9 @@ private:
 
     mutable std::mutex m_viewMutex; // the view handle, for the callers outside the render thread
     FennowHandle m_view = nullptr;
-    QSize m_pictureSize;   // the last picture's size, under the view lock
-    QSize m_windowSize;    // render thread: the size the view was set up for
-    uint64_t m_sequence = 0; // render thread
+    QSize m_pictureSize;          // the last picture's size, under the view lock
+    QSize m_windowSize;           // render thread: the size the view was set up for
+    uint64_t m_sequence = 0;      // render thread
     bool m_rendererKnown = false; // render thread: the view uses the OpenGL test's answer
 
     std::mutex m_deliverMutex;

@@ -25,7 +25,7 @@ ClockSlot g_clock;
 std::tm localNow()
 {
     const std::time_t now = g_clock.get().wallSeconds();
-    std::tm local {};
+    std::tm local{};
     localtime_r(&now, &local);
     return local;
 }
@@ -244,8 +244,8 @@ int32_t CPlaybackSession::DownLoadByTime(const TimeDownloadRecord &request, cons
     if (!isPathInside(QString::fromStdString(folder), QString::fromStdString(path)))
         return 0;
     char deviceName[256] = {};
-    const int32_t stream = socket->DownLoadByTime(dev->LoginID, request.channel, request.begin, request.end,
-                                                  deviceName, path.c_str(), &CPlaybackSession::onProgress, this);
+    const int32_t stream = socket->DownLoadByTime(dev->LoginID, request.channel, request.begin, request.end, deviceName,
+                                                  path.c_str(), &CPlaybackSession::onProgress, this);
     if (stream != 0) {
         m_stream = stream;
         startWorker();
@@ -468,8 +468,7 @@ void CPlaybackSession::handleProgress(uint32_t total, uint32_t done)
     } else {
         value = int32_t(uint64_t(done) * 1000 / total);
     }
-    m_listener->onPlaybackEvent(m_download ? PlaybackEvent_DownloadPosition : PlaybackEvent_PlayPosition, this,
-                                value);
+    m_listener->onPlaybackEvent(m_download ? PlaybackEvent_DownloadPosition : PlaybackEvent_PlayPosition, this, value);
 }
 
 int32_t CPlaybackSession::handleData(int32_t dataType, const uint8_t *data, uint32_t length)

@@ -25,7 +25,9 @@ int32_t CRealSession::fluency()
 }
 
 CRealSession::CRealSession(uint32_t deviceId, int32_t channel, int32_t window)
-    : m_deviceId(deviceId), m_channel(channel), m_window(window)
+    : m_deviceId(deviceId)
+    , m_channel(channel)
+    , m_window(window)
 {
 }
 
@@ -115,8 +117,9 @@ bool CRealSession::startStream(ISocketInterFace *socket, int32_t login, int32_t 
         socket->DisconnectChanel(old, login, channelNumber);
     }
     channel->SetFluency(0, fluency());
-    const int32_t stream = socket->ConnectChanel(login, channelNumber, m_streamType, reinterpret_cast<void *>(windowHandle),
-                                                 &CRealSession::streamCallback, this);
+    const int32_t stream = socket->ConnectChanel(login, channelNumber, m_streamType,
+                                                 reinterpret_cast<void *>(windowHandle), &CRealSession::streamCallback,
+                                                 this);
     qCDebug(lcKvLive) << "pSocket->ConnectChanel() result = " << stream;
     if (stream > 0) {
         m_stream = stream;
@@ -137,7 +140,8 @@ bool CRealSession::openRecordPlan(ISocketInterFace *socket, int32_t login, int32
         channel->CloseFrameParser(0);
     }
     channel->OpenFrameParser(0);
-    const int32_t stream = socket->ConnectChanel(login, channelNumber, m_streamType, nullptr, &CRealSession::streamCallback, this);
+    const int32_t stream = socket->ConnectChanel(login, channelNumber, m_streamType, nullptr,
+                                                 &CRealSession::streamCallback, this);
     qCDebug(lcKvLive) << "pSocket->ConnectChanel() result = " << stream;
     if (stream > 0) {
         m_stream = stream;
@@ -157,7 +161,8 @@ int32_t CRealSession::CloseVideo()
     const bool known = data && data->copyDeviceById(m_deviceId, &device);
     const int32_t stream = m_stream.exchange(0);
     if (known) {
-        if (ISocketInterFace *socket = ISocketInterFace::getConnection(int32_t(device.DeviceType), int32_t(device.Vendor))) {
+        if (ISocketInterFace *socket = ISocketInterFace::getConnection(int32_t(device.DeviceType),
+                                                                       int32_t(device.Vendor))) {
             if (stream && !socket->DisconnectChanel(stream, device.LoginID, m_channel))
                 result = -100;
         }

@@ -87,7 +87,8 @@ public:
     static int32_t fluency();
 
 private:
-    bool startStream(ISocketInterFace *socket, int32_t login, int32_t channel, int32_t streamKind, uintptr_t windowHandle);
+    bool startStream(ISocketInterFace *socket, int32_t login, int32_t channel, int32_t streamKind,
+                     uintptr_t windowHandle);
     bool openRecordPlan(ISocketInterFace *socket, int32_t login, int32_t channel);
     void shutChannel(bool closeParser);
     bool startRecording(SessionRecordKind kind, const QString &base);
@@ -99,9 +100,9 @@ private:
     uint32_t m_deviceId;
     int32_t m_channel;
     int32_t m_window;
-    std::atomic<int32_t> m_stream {0};
+    std::atomic<int32_t> m_stream{0};
     int32_t m_streamType = 0;
-    std::atomic<int32_t> m_displayWindow {-1};
+    std::atomic<int32_t> m_displayWindow{-1};
     int32_t m_lastWidth = 0;
     int32_t m_lastHeight = 0;
     bool m_decodeOption = false;

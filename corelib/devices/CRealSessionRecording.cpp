@@ -108,17 +108,29 @@ bool CRealSession::startRecording(SessionRecordKind kind, const QString &base)
         return false;
     bool writing = false;
     switch (kind) {
-    case SessionRecord_Manual: writing = channel->isRecording(); break;
-    case SessionRecord_Motion: writing = channel->isMotionRecording(); break;
-    default: writing = channel->isAlarmRecording(); break;
+    case SessionRecord_Manual:
+        writing = channel->isRecording();
+        break;
+    case SessionRecord_Motion:
+        writing = channel->isMotionRecording();
+        break;
+    default:
+        writing = channel->isAlarmRecording();
+        break;
     }
     bool result = true;
     if (!writing) {
         const QByteArray path = (folder + QLatin1Char('/') + name).toUtf8();
         switch (kind) {
-        case SessionRecord_Manual: result = channel->StartRecord(0, path.constData()); break;
-        case SessionRecord_Motion: result = channel->StartMotionRecord(0, path.constData()); break;
-        default: result = channel->StartAlarmRecord(0, path.constData()); break;
+        case SessionRecord_Manual:
+            result = channel->StartRecord(0, path.constData());
+            break;
+        case SessionRecord_Motion:
+            result = channel->StartMotionRecord(0, path.constData());
+            break;
+        default:
+            result = channel->StartAlarmRecord(0, path.constData());
+            break;
         }
         if (result) {
             b.fileName = name;
@@ -149,9 +161,15 @@ bool CRealSession::stopRecording(SessionRecordKind kind)
     int32_t h265 = 0;
     bool closed = false;
     switch (kind) {
-    case SessionRecord_Manual: closed = channel->StopRecord(0, &h265); break;
-    case SessionRecord_Motion: closed = channel->StopMotionRecord(0, &h265); break;
-    default: closed = channel->StopAlarmRecord(0, &h265); break;
+    case SessionRecord_Manual:
+        closed = channel->StopRecord(0, &h265);
+        break;
+    case SessionRecord_Motion:
+        closed = channel->StopMotionRecord(0, &h265);
+        break;
+    default:
+        closed = channel->StopAlarmRecord(0, &h265);
+        break;
     }
     if (closed && h265 && b.fileName.endsWith(QLatin1String("avi"))) {
         // The channel went on in a raw file when the stream turned out to be H.265.
@@ -170,21 +188,54 @@ bool CRealSession::queryRecording(SessionRecordKind kind)
     bool writing = false;
     if (channel) {
         switch (kind) {
-        case SessionRecord_Manual: writing = channel->isRecording(); break;
-        case SessionRecord_Motion: writing = channel->isMotionRecording(); break;
-        default: writing = channel->isAlarmRecording(); break;
+        case SessionRecord_Manual:
+            writing = channel->isRecording();
+            break;
+        case SessionRecord_Motion:
+            writing = channel->isMotionRecording();
+            break;
+        default:
+            writing = channel->isAlarmRecording();
+            break;
         }
     }
     m_blocks[kind].flag = writing;
     return writing;
 }
 
-bool CRealSession::StartRecord(int32_t, const QString &base) { return startRecording(SessionRecord_Manual, base); }
-bool CRealSession::StartMotionRecord(int32_t, const QString &base) { return startRecording(SessionRecord_Motion, base); }
-bool CRealSession::StartAlarmRecord(int32_t, const QString &base) { return startRecording(SessionRecord_Alarm, base); }
-bool CRealSession::StopRecord() { return stopRecording(SessionRecord_Manual); }
-bool CRealSession::StopMotionRecord() { return stopRecording(SessionRecord_Motion); }
-bool CRealSession::StopAlarmRecord() { return stopRecording(SessionRecord_Alarm); }
-bool CRealSession::isRecording() { return queryRecording(SessionRecord_Manual); }
-bool CRealSession::isMotionRecording() { return queryRecording(SessionRecord_Motion); }
-bool CRealSession::isAlarmRecording() { return queryRecording(SessionRecord_Alarm); }
+bool CRealSession::StartRecord(int32_t, const QString &base)
+{
+    return startRecording(SessionRecord_Manual, base);
+}
+bool CRealSession::StartMotionRecord(int32_t, const QString &base)
+{
+    return startRecording(SessionRecord_Motion, base);
+}
+bool CRealSession::StartAlarmRecord(int32_t, const QString &base)
+{
+    return startRecording(SessionRecord_Alarm, base);
+}
+bool CRealSession::StopRecord()
+{
+    return stopRecording(SessionRecord_Manual);
+}
+bool CRealSession::StopMotionRecord()
+{
+    return stopRecording(SessionRecord_Motion);
+}
+bool CRealSession::StopAlarmRecord()
+{
+    return stopRecording(SessionRecord_Alarm);
+}
+bool CRealSession::isRecording()
+{
+    return queryRecording(SessionRecord_Manual);
+}
+bool CRealSession::isMotionRecording()
+{
+    return queryRecording(SessionRecord_Motion);
+}
+bool CRealSession::isAlarmRecording()
+{
+    return queryRecording(SessionRecord_Alarm);
+}

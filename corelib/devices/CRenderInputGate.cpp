@@ -2,14 +2,15 @@
 
 #include "COpenGLThread.h"
 
-CRenderInputGate::CRenderInputGate(COpenGLThread *target, QObject *window) : m_target(target)
+CRenderInputGate::CRenderInputGate(COpenGLThread *target, QObject *window)
+    : m_target(target)
 {
     moveToThread(window->thread());
     // The signal names by which the window's controls and the renderer meet.
     connect(window, SIGNAL(sig_setVRMountAndShapeType(int, int)), this, SLOT(onSetVRMountAndShapeType(int, int)),
             Qt::DirectConnection);
-    connect(window, SIGNAL(sig_vrMouseEventType(int, int, int, int)), this, SLOT(onVRMouseEventType(int, int, int, int)),
-            Qt::DirectConnection);
+    connect(window, SIGNAL(sig_vrMouseEventType(int, int, int, int)), this,
+            SLOT(onVRMouseEventType(int, int, int, int)), Qt::DirectConnection);
 }
 
 void CRenderInputGate::close()

@@ -10,7 +10,10 @@ class CSessionBase
 {
 public:
     CSessionBase(const QString &key, uint32_t deviceId, int32_t channel, int32_t stream)
-        : m_key(key), m_deviceId(deviceId), m_channel(channel), m_stream(stream)
+        : m_key(key)
+        , m_deviceId(deviceId)
+        , m_channel(channel)
+        , m_stream(stream)
     {
     }
     CSessionBase(const CSessionBase &) = delete;

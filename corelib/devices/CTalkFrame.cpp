@@ -41,8 +41,7 @@ int32_t magnitude(int16_t s)
     return s == INT16_MIN ? 32767 : (s < 0 ? -int32_t(s) : int32_t(s));
 }
 
-template <typename CodeOf>
-int32_t encode(const uint8_t *pcm, int32_t length, uint8_t *out, CodeOf codeOf)
+template <typename CodeOf> int32_t encode(const uint8_t *pcm, int32_t length, uint8_t *out, CodeOf codeOf)
 {
     if (!pcm || !out || length < 2)
         return 0;

@@ -9,8 +9,9 @@
 #include <QDebug>
 #include <QSettings>
 
-#include "Carrow.h"
 #include "CTernLoginLog.h"
+#include "CWriteLogThread.h"
+#include "Carrow.h"
 #include "DeviceHostLookup.h"
 #include "IpChangeRequest.h"
 #include "KovalinLog.h"
@@ -20,7 +21,6 @@
 #include "TernSearchEntry.h"
 #include "TextCodec.h"
 #include "zabrel_records.h"
-#include "CWriteLogThread.h"
 
 namespace {
 
@@ -32,15 +32,13 @@ constexpr int kSearchBufferSize = 200000;
 constexpr int32_t kModifyWrongPassword = -11315; // the address change's refusal counts as a wrong password
 
 // A text field of a device record, read up to its terminator or the field's end.
-template <std::size_t N>
-QByteArray fieldText(const char (&field)[N])
+template <std::size_t N> QByteArray fieldText(const char (&field)[N])
 {
     return QByteArray(field, int(strnlen(field, N)));
 }
 
 // A device text (GBK) for a local field (UTF-8), cut to the field and terminated.
-template <std::size_t N>
-void copyDeviceText(char (&field)[N], const char *deviceText, std::size_t deviceMax)
+template <std::size_t N> void copyDeviceText(char (&field)[N], const char *deviceText, std::size_t deviceMax)
 {
     copyToField(field, N, fromDeviceText(deviceText, deviceMax));
 }
@@ -252,8 +250,8 @@ int32_t CTernConnect::login(const Zabrel_DeviceInfo &record, Zabrel_DeviceInfo *
                     return 0; // an unknown host name: the copy stays as it was
             }
         }
-        CTernLoginLog::append(QStringLiteral("before login, ip=%1,port=%2")
-                                  .arg(QString::fromLatin1(address)).arg(record.Port).toUtf8());
+        CTernLoginLog::append(
+            QStringLiteral("before login, ip=%1,port=%2").arg(QString::fromLatin1(address)).arg(record.Port).toUtf8());
     }
 
     const QByteArray user = toDeviceText(fromLocalField(record.UserName, sizeof record.UserName));
@@ -263,7 +261,10 @@ int32_t CTernConnect::login(const Zabrel_DeviceInfo &record, Zabrel_DeviceInfo *
     password.fill('\0');
     if (handle <= 0) {
         CTernLoginLog::append(QStringLiteral("ip=%1,port=%2,error=%3, login failed")
-                                  .arg(QString::fromLatin1(address)).arg(record.Port).arg(error).toUtf8());
+                                  .arg(QString::fromLatin1(address))
+                                  .arg(record.Port)
+                                  .arg(error)
+                                  .toUtf8());
         CWriteLogThread::note(QStringLiteral("----->>> %1 %2 %3")
                                   .arg(QString::fromLatin1(address))
                                   .arg(error)
@@ -281,7 +282,10 @@ int32_t CTernConnect::login(const Zabrel_DeviceInfo &record, Zabrel_DeviceInfo *
 
     CWriteLogThread::note(QStringLiteral("login id = %1").arg(handle));
     CTernLoginLog::append(QStringLiteral("ip=%1,port=%2, login succeed,device type = %3")
-                              .arg(QString::fromLatin1(address)).arg(record.Port).arg(answer.deviceType).toUtf8());
+                              .arg(QString::fromLatin1(address))
+                              .arg(record.Port)
+                              .arg(answer.deviceType)
+                              .toUtf8());
     if (copy) {
         copy->LoginStatus = 1;
         // Counts from the wire are kept as the device reports them, never below zero.
@@ -330,18 +334,28 @@ bool CTernConnect::DisconnectChanel(int32_t stream, int32_t, int32_t)
     return closed;
 }
 
-int32_t CTernConnect::GetDevConfig(int32_t login, int32_t, int32_t command, int32_t channel, void *buffer,
-                                   int32_t size, int32_t *returned, bool raw)
+int32_t CTernConnect::GetDevConfig(int32_t login, int32_t, int32_t command, int32_t channel, void *buffer, int32_t size,
+                                   int32_t *returned, bool raw)
 {
     if (!buffer || size < 0)
         return raw ? CARROW_ERR_INVALID_PARAM : translateSdkError(CARROW_ERR_INVALID_PARAM, SdkKindMaker);
     int32_t special = 0;
     int32_t specialWait = 0;
     switch (command) {
-    case 65534: special = CARROW_SPECIAL_SYSTEM_INFO; specialWait = 10000; break;
-    case 65535: special = CARROW_SPECIAL_STORAGE; specialWait = 30000; break;
-    case 65536: special = CARROW_SPECIAL_ABILITY; specialWait = 30000; break;
-    default: break;
+    case 65534:
+        special = CARROW_SPECIAL_SYSTEM_INFO;
+        specialWait = 10000;
+        break;
+    case 65535:
+        special = CARROW_SPECIAL_STORAGE;
+        specialWait = 30000;
+        break;
+    case 65536:
+        special = CARROW_SPECIAL_ABILITY;
+        specialWait = 30000;
+        break;
+    default:
+        break;
     }
     int32_t result;
     if (special) {
@@ -353,7 +367,8 @@ int32_t CTernConnect::GetDevConfig(int32_t login, int32_t, int32_t command, int3
         return result;
     } else {
         uint32_t length = 0;
-        result = Carrow_GetDevConfig(login, command, channel, buffer, uint32_t(size), &length, configReadTimeout(command));
+        result = Carrow_GetDevConfig(login, command, channel, buffer, uint32_t(size), &length,
+                                     configReadTimeout(command));
         if (returned)
             *returned = int32_t(std::min<uint32_t>(length, uint32_t(size)));
     }
@@ -366,7 +381,8 @@ int32_t CTernConnect::SetDevConfig(int32_t login, int32_t, int32_t command, int3
 {
     if (!buffer || size < 0)
         return raw ? CARROW_ERR_INVALID_PARAM : translateSdkError(CARROW_ERR_INVALID_PARAM, SdkKindMaker);
-    const int32_t result = Carrow_SetDevConfig(login, command, channel, buffer, uint32_t(size), configWriteTimeout(command));
+    const int32_t result = Carrow_SetDevConfig(login, command, channel, buffer, uint32_t(size),
+                                               configWriteTimeout(command));
     qCDebug(lcKvConfig, "Set Dev Config Type = %d lRet= %d", command, result);
     return raw ? result : translateSdkError(result, SdkKindMaker);
 }
@@ -577,8 +593,8 @@ bool CTernConnect::SearchDevice(Zabrel_LanDeviceInfo *results, int32_t capacity,
     return n > 0;
 }
 
-bool CTernConnect::SearchDevice_V2(Zabrel_LanDeviceInfo *results, int32_t capacity, int32_t *count,
-                                   int32_t timeoutMs, int32_t filter)
+bool CTernConnect::SearchDevice_V2(Zabrel_LanDeviceInfo *results, int32_t capacity, int32_t *count, int32_t timeoutMs,
+                                   int32_t filter)
 {
     std::lock_guard<std::mutex> lock(m_searchMutex);
     {
@@ -659,8 +675,10 @@ int32_t CTernConnect::ModifyIPWithoutLogin(const IpChangeRequest *request)
     change.deviceType = further[5];
     change.dhcp = lan.Flag240;
     copyToField(change.mac, sizeof change.mac, fieldText(lan.MAC));
-    copyToDeviceField(change.userName, sizeof change.userName, fromLocalField(request->userName, sizeof request->userName));
-    copyToDeviceField(change.password, sizeof change.password, fromLocalField(request->password, sizeof request->password));
+    copyToDeviceField(change.userName, sizeof change.userName,
+                      fromLocalField(request->userName, sizeof request->userName));
+    copyToDeviceField(change.password, sizeof change.password,
+                      fromLocalField(request->password, sizeof request->password));
     copyToField(change.hostMac, sizeof change.hostMac, fieldText(request->hostMac));
     change.flags = int32_t(request->last);
     applySearchTarget();

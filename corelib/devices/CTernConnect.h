@@ -19,11 +19,11 @@ public:
     int32_t ConnectDeviceByInfo(const Zabrel_DeviceInfo &record, Zabrel_DeviceInfo *copy) override;
     int32_t ConnectDevice(const Zabrel_DeviceInfo &record, Zabrel_DeviceInfo *copy) override;
     bool DisconnectDevice(int32_t login) override;
-    int32_t ConnectChanel(int32_t login, int32_t channel, int32_t streamType, void *window,
-                          StreamDataCallBack callback, void *user) override;
+    int32_t ConnectChanel(int32_t login, int32_t channel, int32_t streamType, void *window, StreamDataCallBack callback,
+                          void *user) override;
     bool DisconnectChanel(int32_t stream, int32_t unused1 = 0, int32_t unused2 = 0) override;
-    int32_t GetDevConfig(int32_t login, int32_t deviceId, int32_t command, int32_t channel, void *buffer,
-                         int32_t size, int32_t *returned, bool raw) override;
+    int32_t GetDevConfig(int32_t login, int32_t deviceId, int32_t command, int32_t channel, void *buffer, int32_t size,
+                         int32_t *returned, bool raw) override;
     int32_t SetDevConfig(int32_t login, int32_t deviceId, int32_t command, int32_t channel, const void *buffer,
                          int32_t size, bool raw) override;
     int32_t MakeKeyFrame(int32_t login, int32_t channel, int32_t streamType) override;

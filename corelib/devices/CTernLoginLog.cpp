@@ -2,7 +2,6 @@
 
 #include <mutex>
 
-
 #include "CBoundedLogFile.h"
 #include "ProgramFolder.h"
 

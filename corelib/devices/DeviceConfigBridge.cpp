@@ -19,8 +19,7 @@ bool contextDevice(void *context, Zabrel_DeviceInfo *device)
 
 } // namespace
 
-int32_t deviceConfigGet(int32_t command, int32_t channel, void *buffer, int32_t size, void *context,
-                        int32_t *outLength)
+int32_t deviceConfigGet(int32_t command, int32_t channel, void *buffer, int32_t size, void *context, int32_t *outLength)
 {
     Zabrel_DeviceInfo device;
     if (!contextDevice(context, &device) || device.LoginID < 1 || device.Vendor == kVendorWithoutConfig)
@@ -29,8 +28,8 @@ int32_t deviceConfigGet(int32_t command, int32_t channel, void *buffer, int32_t 
     if (!connection)
         return 0;
     int32_t length = 0;
-    const int32_t result =
-        connection->GetDevConfig(device.LoginID, int32_t(device.ID), command, channel, buffer, size, &length, true);
+    const int32_t result = connection->GetDevConfig(device.LoginID, int32_t(device.ID), command, channel, buffer, size,
+                                                    &length, true);
     if (outLength)
         *outLength = length;
     return result;

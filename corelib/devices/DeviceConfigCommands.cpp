@@ -10,19 +10,22 @@ namespace {
 
 using G = DeviceConfigGroup;
 
-void *rw(const uint8_t *record) { return const_cast<uint8_t *>(record); }
+void *rw(const uint8_t *record)
+{
+    return const_cast<uint8_t *>(record);
+}
 
 // Network service record n both ways.
-#define NET(n)                                                                                               \
-    [](long d, uint8_t *r, int32_t, int32_t) { return Obrin_GetNetServiceConfigInfo(r, n, d); },             \
+#define NET(n)                                                                                                         \
+    [](long d, uint8_t *r, int32_t, int32_t) { return Obrin_GetNetServiceConfigInfo(r, n, d); },                       \
         [](long d, const uint8_t *r, int32_t) { return Obrin_SaveNetServiceConfigInfo(rw(r), n, d); }
 // A typed record without channel, both ways.
-#define REC(get, save)                                                                                       \
-    [](long d, uint8_t *r, int32_t, int32_t) { return get(r, d); },                                          \
+#define REC(get, save)                                                                                                 \
+    [](long d, uint8_t *r, int32_t, int32_t) { return get(r, d); },                                                    \
         [](long d, const uint8_t *r, int32_t) { return save(rw(r), d); }
 // A typed record of one channel, both ways.
-#define CHREC(get, save)                                                                                     \
-    [](long d, uint8_t *r, int32_t c, int32_t) { return get(r, c, d); },                                    \
+#define CHREC(get, save)                                                                                               \
+    [](long d, uint8_t *r, int32_t c, int32_t) { return get(r, c, d); },                                               \
         [](long d, const uint8_t *r, int32_t c) { return save(rw(r), c, d); }
 #define GET_ONLY(get) [](long d, uint8_t *r, int32_t, int32_t) { return get(r, d); }, nullptr
 #define SAVE_ONLY(save) nullptr, [](long d, const uint8_t *r, int32_t) { return save(rw(r), d); }
@@ -41,10 +44,13 @@ int32_t getEncode(long d, uint8_t *r, int32_t c, int32_t)
     return Obrin_GetEncodeConfigInfo(r, c, d);
 }
 
-int32_t saveEncode(long d, const uint8_t *r, int32_t) { return Obrin_SaveEncodeConfigInfo(rw(r), d); }
+int32_t saveEncode(long d, const uint8_t *r, int32_t)
+{
+    return Obrin_SaveEncodeConfigInfo(rw(r), d);
+}
 
-constexpr int32_t kDdnsLead = 324;      // the first part of the DDNS record, NetDdnsTypes
-constexpr int32_t kDdnsBodyEnd = 2004;  // the second, NetDdnsServers, ends before this byte
+constexpr int32_t kDdnsLead = 324;     // the first part of the DDNS record, NetDdnsTypes
+constexpr int32_t kDdnsBodyEnd = 2004; // the second, NetDdnsServers, ends before this byte
 constexpr int32_t kOutputGeneral = 1367824;
 constexpr int32_t kUpgradeInMaintain = 96;
 constexpr int32_t kUartBlock = 3308;
@@ -67,17 +73,23 @@ const G kGroups[] = {
     {DeviceConfig_AutoRegistration, 264, G::FillWhole, NET(obrin::NetAutoRegistration)},
     {DeviceConfig_CloudService, 84, G::FillWhole, NET(obrin::NetCloudService)},
     {DeviceConfig_Email, 716, G::FillLength, NET(obrin::NetEmail)},
-    {DeviceConfig_EmailTest, 716, G::FillLength, nullptr, [](long d, const uint8_t *r, int32_t) { return Obrin_SaveNetServiceConfigInfo(rw(r), obrin::NetEmailTest, d); }},
+    {DeviceConfig_EmailTest, 716, G::FillLength, nullptr,
+     [](long d, const uint8_t *r, int32_t) { return Obrin_SaveNetServiceConfigInfo(rw(r), obrin::NetEmailTest, d); }},
     {DeviceConfig_Ftp, 472, G::FillLength, NET(obrin::NetFtp)},
     {DeviceConfig_Ddns, 2048, G::FillLength,
      [](long d, uint8_t *r, int32_t, int32_t) {
          Obrin_GetNetServiceConfigInfo(r, obrin::NetDdnsTypes, d);
          return Obrin_GetNetServiceConfigInfo(r + kDdnsLead, obrin::NetDdnsServers, d);
      },
-     [](long d, const uint8_t *r, int32_t) { return Obrin_SaveNetServiceConfigInfo(rw(r + kDdnsLead), obrin::NetDdnsServers, d); }},
+     [](long d, const uint8_t *r, int32_t) {
+         return Obrin_SaveNetServiceConfigInfo(rw(r + kDdnsLead), obrin::NetDdnsServers, d);
+     }},
     {DeviceConfig_Pppoe, 212, G::FillLength, NET(obrin::NetPppoe)},
-    {DeviceConfig_Rtsp, 3016, G::FillWhole, [](long d, uint8_t *r, int32_t, int32_t) { return Obrin_GetNetCommonConfigInfo(r, d); },
-     [](long d, const uint8_t *r, int32_t) { return Obrin_SaveNetServiceConfigInfo(rw(r + obrin::RtspOffset), obrin::NetRtsp, d); }},
+    {DeviceConfig_Rtsp, 3016, G::FillWhole,
+     [](long d, uint8_t *r, int32_t, int32_t) { return Obrin_GetNetCommonConfigInfo(r, d); },
+     [](long d, const uint8_t *r, int32_t) {
+         return Obrin_SaveNetServiceConfigInfo(rw(r + obrin::RtspOffset), obrin::NetRtsp, d);
+     }},
     {DeviceConfig_IpFilter, 516, G::FillLength, NET(obrin::NetIpFilter)},
     {DeviceConfig_Ntp, 216, G::FillLength, NET(obrin::NetNtp)},
     {DeviceConfig_ActiveRegistration, 1720, G::FillLength, NET(obrin::NetActiveRegistration)},
@@ -88,7 +100,10 @@ const G kGroups[] = {
     {DeviceConfig_WifiSearch, 4484, G::FillWhole, GET_ONLY(Obrin_SearchWifiDevices)},
     {DeviceConfig_AlarmCenter, 1380, G::FillLength, NET(obrin::NetAlarmCenter)},
     {DeviceConfig_PushMessageServer, 232, G::FillWhole, NET(obrin::NetPushMessageServer)},
-    {DeviceConfig_PushMessageClear, 4, G::FillLength, nullptr, [](long d, const uint8_t *r, int32_t) { return Obrin_SaveNetServiceConfigInfo(rw(r), obrin::NetPushMessageClear, d); }},
+    {DeviceConfig_PushMessageClear, 4, G::FillLength, nullptr,
+     [](long d, const uint8_t *r, int32_t) {
+         return Obrin_SaveNetServiceConfigInfo(rw(r), obrin::NetPushMessageClear, d);
+     }},
     {DeviceConfig_AlarmPhone, 56, G::FillWhole, NET(obrin::NetAlarmPhone)},
     {DeviceConfig_MultimediaMessage, 140, G::FillWhole, NET(obrin::NetMultimediaMessage)},
     {DeviceConfig_DomainServer, 228, G::FillWhole, NET(obrin::NetDomainServer)},
@@ -114,10 +129,14 @@ const G kGroups[] = {
     {DeviceConfig_EncodeSnapshot, 3917088, G::FillLength, getEncode, saveEncode},
     {DeviceConfig_Ptz, 17172, G::FillLength, REC(Obrin_GetPTZConfigInfo, Obrin_SavePTZConfigInfo)},
     {DeviceConfig_CameraParam, 23288, G::FillLength, CHREC(Obrin_GetCameraParamInfo, Obrin_SaveCameraParamInfo)},
-    {DeviceConfig_Exception, 12828, G::FillWhole, REC(Obrin_GetAbnormalAlarmConfigInfo, Obrin_SaveAbnormalAlarmConfigInfo)},
-    {DeviceConfig_MotionAlarm, 2720, G::FillLength, CHREC(Obrin_GetMotionAlarmConfigInfo, Obrin_SaveMotionAlarmConfigInfo)},
-    {DeviceConfig_ShelterAlarm, 2580, G::FillLength, CHREC(Obrin_GetShelterAlarmConfigInfo, Obrin_SaveShelterAlarmConfigInfo)},
-    {DeviceConfig_VideoLossAlarm, 2576, G::FillLength, CHREC(Obrin_GetVideoLossAlarmConfigInfo, Obrin_SaveVideoLossAlarmConfigInfo)},
+    {DeviceConfig_Exception, 12828, G::FillWhole,
+     REC(Obrin_GetAbnormalAlarmConfigInfo, Obrin_SaveAbnormalAlarmConfigInfo)},
+    {DeviceConfig_MotionAlarm, 2720, G::FillLength,
+     CHREC(Obrin_GetMotionAlarmConfigInfo, Obrin_SaveMotionAlarmConfigInfo)},
+    {DeviceConfig_ShelterAlarm, 2580, G::FillLength,
+     CHREC(Obrin_GetShelterAlarmConfigInfo, Obrin_SaveShelterAlarmConfigInfo)},
+    {DeviceConfig_VideoLossAlarm, 2576, G::FillLength,
+     CHREC(Obrin_GetVideoLossAlarmConfigInfo, Obrin_SaveVideoLossAlarmConfigInfo)},
     {DeviceConfig_AlarmIn, 166432, G::FillLength,
      [](long d, uint8_t *r, int32_t c, int32_t extra) {
          return extra == -1 ? kConfigGetSkipped : Obrin_GetAlarmInConfigInfo(r, uint16_t(extra), c, d);
@@ -149,7 +168,8 @@ const G kGroups[] = {
      },
      nullptr},
     {DeviceConfig_CameraAddress, 220, G::FillLength, SAVE_ONLY(Obrin_ModifyDeviceCommNetInfo)},
-    {DeviceConfig_Uart, 3256, G::FillLength, [](long d, uint8_t *r, int32_t, int32_t) { return Obrin_GetUartConfigInfo(r, d); },
+    {DeviceConfig_Uart, 3256, G::FillLength,
+     [](long d, uint8_t *r, int32_t, int32_t) { return Obrin_GetUartConfigInfo(r, d); },
      [](long d, const uint8_t *r, int32_t) {
          std::vector<uint8_t> block(kUartBlock, 0);
          std::memcpy(block.data(), r, 3256);
@@ -163,10 +183,14 @@ const G kGroups[] = {
      [](long d, const uint8_t *r, int32_t) { return Obrin_SaveAutoMaintainConfigInfo(rw(r), d); }},
     {DeviceConfig_ImportExport, 65604, G::FillWhole, REC(Obrin_GetExportConfigInfo, Obrin_SaveImportConfigInfo)},
     {DeviceConfig_DecoderStatus, 13696, G::FillWhole, GET_ONLY(Obrin_GetDecorderChannelState)},
-    {DeviceConfig_ChannelMode, 2188, G::FillWhole, REC(Obrin_GetChannelModeConfigInfo, Obrin_SaveChannelModeConfigInfo)},
-    {DeviceConfig_PlateCheck, 2732, G::FillWhole, CHREC(Obrin_GetPlateCheckAlarmConfigInfo, Obrin_SavePlateCheckAlarmConfigInfo)},
-    {DeviceConfig_BlurCheck, 2584, G::FillWhole, CHREC(Obrin_GetBlurCheckAlarmConfigInfo, Obrin_SaveBlurCheckAlarmConfigInfo)},
-    {DeviceConfig_FaceCheck, 2592, G::FillWhole, CHREC(Obrin_GetFaceCheckAlarmConfigInfo, Obrin_SaveFaceCheckAlarmConfigInfo)},
+    {DeviceConfig_ChannelMode, 2188, G::FillWhole,
+     REC(Obrin_GetChannelModeConfigInfo, Obrin_SaveChannelModeConfigInfo)},
+    {DeviceConfig_PlateCheck, 2732, G::FillWhole,
+     CHREC(Obrin_GetPlateCheckAlarmConfigInfo, Obrin_SavePlateCheckAlarmConfigInfo)},
+    {DeviceConfig_BlurCheck, 2584, G::FillWhole,
+     CHREC(Obrin_GetBlurCheckAlarmConfigInfo, Obrin_SaveBlurCheckAlarmConfigInfo)},
+    {DeviceConfig_FaceCheck, 2592, G::FillWhole,
+     CHREC(Obrin_GetFaceCheckAlarmConfigInfo, Obrin_SaveFaceCheckAlarmConfigInfo)},
     {DeviceConfig_Lighting, 516, G::FillWhole, REC(Obrin_GetLightingConfig, Obrin_SaveLightingConfig)},
     {DeviceConfig_LightingSensors, 168, G::FillWhole, GET_ONLY(Obrin_GetLightingSensorInfo)},
 };

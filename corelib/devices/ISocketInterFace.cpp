@@ -7,7 +7,6 @@
 #include "COnvifConnect.h"
 #include "CTernConnect.h"
 
-
 namespace {
 
 struct Registry
@@ -133,15 +132,43 @@ void ISocketInterFace::dispatchStream(int32_t stream, int32_t dataType, const ui
 }
 
 // What a connection answers for an operation its protocol does not offer.
-int32_t ISocketInterFace::ConnectDeviceByInfo(const Zabrel_DeviceInfo &, Zabrel_DeviceInfo *) { return 0; }
-int32_t ISocketInterFace::ReservedOperationA(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t) { return 0; }
-int32_t ISocketInterFace::GetDevConfig(int32_t, int32_t, int32_t, int32_t, void *, int32_t, int32_t *, bool) { return -25; }
-int32_t ISocketInterFace::SetDevConfig(int32_t, int32_t, int32_t, int32_t, const void *, int32_t, bool) { return -25; }
-bool ISocketInterFace::ReservedOperationB(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t) { return false; }
-bool ISocketInterFace::PTZControl(int32_t, int32_t, int32_t, const PTZParam *) { return false; }
-int32_t ISocketInterFace::StartTalk(int32_t, const void *, TalkDataCallBack, void *) { return -25; }
-int32_t ISocketInterFace::StopTalk(int32_t, int32_t) { return 0; }
-int32_t ISocketInterFace::SendTalkData(int32_t, const char *, uint32_t) { return -25; }
+int32_t ISocketInterFace::ConnectDeviceByInfo(const Zabrel_DeviceInfo &, Zabrel_DeviceInfo *)
+{
+    return 0;
+}
+int32_t ISocketInterFace::ReservedOperationA(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t,
+                                             int32_t)
+{
+    return 0;
+}
+int32_t ISocketInterFace::GetDevConfig(int32_t, int32_t, int32_t, int32_t, void *, int32_t, int32_t *, bool)
+{
+    return -25;
+}
+int32_t ISocketInterFace::SetDevConfig(int32_t, int32_t, int32_t, int32_t, const void *, int32_t, bool)
+{
+    return -25;
+}
+bool ISocketInterFace::ReservedOperationB(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t)
+{
+    return false;
+}
+bool ISocketInterFace::PTZControl(int32_t, int32_t, int32_t, const PTZParam *)
+{
+    return false;
+}
+int32_t ISocketInterFace::StartTalk(int32_t, const void *, TalkDataCallBack, void *)
+{
+    return -25;
+}
+int32_t ISocketInterFace::StopTalk(int32_t, int32_t)
+{
+    return 0;
+}
+int32_t ISocketInterFace::SendTalkData(int32_t, const char *, uint32_t)
+{
+    return -25;
+}
 int32_t ISocketInterFace::QueryRecordFile(RecordSearchQuery query, RecordFileCallBack callback, void *user)
 {
     if (callback) {
@@ -151,20 +178,74 @@ int32_t ISocketInterFace::QueryRecordFile(RecordSearchQuery query, RecordFileCal
     }
     return -25;
 }
-int32_t ISocketInterFace::PlaybackByRecordFile(int32_t, int32_t, const RecordFileEntry *, PlayPosCallBack, PlayDataCallBack, void *) { return -25; }
-int32_t ISocketInterFace::DownLoadByTime(int32_t, int32_t, int64_t, int64_t, char *, const char *, PlayPosCallBack, void *) { return -1; }
-int32_t ISocketInterFace::DownLoadByRecordFile(int32_t, int32_t, const RecordFileEntry *, const char *, PlayPosCallBack, void *) { return -25; }
-int32_t ISocketInterFace::PlaybackByTime(int32_t, int32_t, int64_t, int64_t, PlayPosCallBack, PlayDataCallBack, void *) { return -25; }
-bool ISocketInterFace::PausePlayback(int32_t, bool) { return false; }
-bool ISocketInterFace::StepPlayback(int32_t) { return false; }
-bool ISocketInterFace::StopPlayback(int32_t) { return false; }
-bool ISocketInterFace::StopDownload(int32_t) { return false; }
-bool ISocketInterFace::SeekPlayback(int32_t, int32_t, int32_t) { return false; }
-int32_t ISocketInterFace::FastPlayback(int32_t, int32_t, int32_t) { return 0; }
-int32_t ISocketInterFace::SlowPlayback(int32_t, int32_t, int32_t) { return 0; }
-bool ISocketInterFace::SearchDevice(Zabrel_LanDeviceInfo *, int32_t, int32_t *, int32_t) { return false; }
-bool ISocketInterFace::SearchDevice_V2(Zabrel_LanDeviceInfo *, int32_t, int32_t *, int32_t, int32_t) { return false; }
-bool ISocketInterFace::SycDeviceTime(int32_t) { return false; }
-int32_t ISocketInterFace::ModifyIPWithoutLogin(const IpChangeRequest *) { return -25; }
-int32_t ISocketInterFace::SetAlarmListen(int32_t, bool) { return 0; }
-int32_t ISocketInterFace::QueryDeviceLog(int32_t, const void *, void *, int32_t) { return -25; }
+int32_t ISocketInterFace::PlaybackByRecordFile(int32_t, int32_t, const RecordFileEntry *, PlayPosCallBack,
+                                               PlayDataCallBack, void *)
+{
+    return -25;
+}
+int32_t ISocketInterFace::DownLoadByTime(int32_t, int32_t, int64_t, int64_t, char *, const char *, PlayPosCallBack,
+                                         void *)
+{
+    return -1;
+}
+int32_t ISocketInterFace::DownLoadByRecordFile(int32_t, int32_t, const RecordFileEntry *, const char *, PlayPosCallBack,
+                                               void *)
+{
+    return -25;
+}
+int32_t ISocketInterFace::PlaybackByTime(int32_t, int32_t, int64_t, int64_t, PlayPosCallBack, PlayDataCallBack, void *)
+{
+    return -25;
+}
+bool ISocketInterFace::PausePlayback(int32_t, bool)
+{
+    return false;
+}
+bool ISocketInterFace::StepPlayback(int32_t)
+{
+    return false;
+}
+bool ISocketInterFace::StopPlayback(int32_t)
+{
+    return false;
+}
+bool ISocketInterFace::StopDownload(int32_t)
+{
+    return false;
+}
+bool ISocketInterFace::SeekPlayback(int32_t, int32_t, int32_t)
+{
+    return false;
+}
+int32_t ISocketInterFace::FastPlayback(int32_t, int32_t, int32_t)
+{
+    return 0;
+}
+int32_t ISocketInterFace::SlowPlayback(int32_t, int32_t, int32_t)
+{
+    return 0;
+}
+bool ISocketInterFace::SearchDevice(Zabrel_LanDeviceInfo *, int32_t, int32_t *, int32_t)
+{
+    return false;
+}
+bool ISocketInterFace::SearchDevice_V2(Zabrel_LanDeviceInfo *, int32_t, int32_t *, int32_t, int32_t)
+{
+    return false;
+}
+bool ISocketInterFace::SycDeviceTime(int32_t)
+{
+    return false;
+}
+int32_t ISocketInterFace::ModifyIPWithoutLogin(const IpChangeRequest *)
+{
+    return -25;
+}
+int32_t ISocketInterFace::SetAlarmListen(int32_t, bool)
+{
+    return 0;
+}
+int32_t ISocketInterFace::QueryDeviceLog(int32_t, const void *, void *, int32_t)
+{
+    return -25;
+}

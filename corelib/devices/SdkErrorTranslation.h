@@ -3,8 +3,7 @@
 
 #include <cstdint>
 
-enum SdkErrorKind : int32_t
-{
+enum SdkErrorKind : int32_t {
     SdkKindMaker = 0, // the maker's device library and the configuration library
     SdkKindOnvif = 1,
     SdkKindHik = 2,

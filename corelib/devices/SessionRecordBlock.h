@@ -16,11 +16,11 @@ enum SessionRecordKind : int32_t {
 
 struct SessionRecordBlock
 {
-    bool flag = false;       // the file is being written, as far as the session knows
-    uint32_t start = 0;      // seconds since 1970 when the current file was opened
-    uint32_t stop = 0;       // when it was last closed; motion/alarm: also when their last alarm ended
-    QString fileName;        // current or last file, without folder
-    QString folder;          // raw/manual: the base folder; motion: base + "/Motion"; alarm: base + "/Alarm"
-    QString base;            // the base folder the last start was given
+    bool flag = false;        // the file is being written, as far as the session knows
+    uint32_t start = 0;       // seconds since 1970 when the current file was opened
+    uint32_t stop = 0;        // when it was last closed; motion/alarm: also when their last alarm ended
+    QString fileName;         // current or last file, without folder
+    QString folder;           // raw/manual: the base folder; motion: base + "/Motion"; alarm: base + "/Alarm"
+    QString base;             // the base folder the last start was given
     int32_t activeAlarms = 0; // motion and alarm: alarms that started and have not ended
 };

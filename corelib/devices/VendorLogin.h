@@ -11,7 +11,7 @@ struct VendorLoginTarget
 {
     QByteArray address; // dotted IPv4
     uint16_t port = 0;
-    QByteArray user;    // device text (GBK)
+    QByteArray user; // device text (GBK)
     QByteArray password;
     ~VendorLoginTarget() { password.fill('\0'); }
 };

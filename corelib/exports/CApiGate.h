@@ -33,7 +33,7 @@ public:
 
 // The first line of an export: leaves with `failure` (nothing for a void export) while the
 // library shuts down or after it has.
-#define KV_API_ENTER(...)                                                                                            \
-    const CApiGate::Call kvApiCall;                                                                                  \
-    if (!kvApiCall)                                                                                                  \
+#define KV_API_ENTER(...)                                                                                              \
+    const CApiGate::Call kvApiCall;                                                                                    \
+    if (!kvApiCall)                                                                                                    \
     return __VA_ARGS__

@@ -7,19 +7,22 @@
 #include "CAppThread.h"
 #include "CClientCenter.h"
 #include "CConfigureHandle.h"
-#include "CDeviceConfigSession.h"
 #include "CDataCenter.h"
+#include "CDeviceConfigSession.h"
 #include "CWndInfo.h"
 #include "DeviceConfigCommands.h"
 #include "PtzRequest.h"
 
 namespace {
-CConfigureHandle *handle() { return CConfigureHandle::instance(); }
+CConfigureHandle *handle()
+{
+    return CConfigureHandle::instance();
+}
 constexpr int32_t kWifiSearchSize = 4484;
 } // namespace
 
-int32_t Zabrel_Client_GetDeviceConfig(int32_t deviceId, int32_t channel, int32_t command, void *buffer,
-                                      int32_t length, int32_t flag)
+int32_t Zabrel_Client_GetDeviceConfig(int32_t deviceId, int32_t channel, int32_t command, void *buffer, int32_t length,
+                                      int32_t flag)
 {
     KV_API_ENTER(ZabrelClient_Failure);
     handle()->GetDeviceConfig(deviceId, channel, command, buffer, length, flag);
@@ -146,12 +149,11 @@ int32_t Zabrel_Client_StartDeviceUpgrade(int32_t deviceId, const char *path, int
     return handle()->StartDeviceUpgrade(deviceId, path, option, mode) ? ZabrelClient_Success : ZabrelClient_NotDone;
 }
 
-int32_t Zabrel_Client_StartDeviceBatchUpgrade(const char *path, int32_t option, const int32_t *deviceIds,
-                                              int32_t count)
+int32_t Zabrel_Client_StartDeviceBatchUpgrade(const char *path, int32_t option, const int32_t *deviceIds, int32_t count)
 {
     KV_API_ENTER(ZabrelClient_Failure);
     return handle()->StartDeviceBatchUpgrade(path, option, deviceIds, count) ? ZabrelClient_Success
-                                                                              : ZabrelClient_NotDone;
+                                                                             : ZabrelClient_NotDone;
 }
 
 int32_t Zabrel_Client_GetAlarmArmConfig(int32_t, int32_t, int32_t, int32_t)
@@ -166,8 +168,8 @@ int32_t Zabrel_Client_SetAlarmArmConfig(int32_t, int32_t, int32_t, int32_t)
     return ZabrelClient_NotDone;
 }
 
-int32_t Zabrel_Client_QueryDeviceLogInfo(QString deviceName, int32_t logType, int32_t subCode, int32_t,
-                                         int64_t begin, int64_t end)
+int32_t Zabrel_Client_QueryDeviceLogInfo(QString deviceName, int32_t logType, int32_t subCode, int32_t, int64_t begin,
+                                         int64_t end)
 {
     KV_API_ENTER(ZabrelClient_Failure);
     const Zabrel_DeviceInfo *device = CDataCenter::instance()->findDeviceByName(deviceName.toUtf8());

@@ -8,9 +8,9 @@
 #include "CDataCenter.h"
 #include "CDeviceInfoManager.h"
 #include "DeviceRowRules.h"
+#include "FacadeEvents.h"
 #include "ICloudClient.h"
 #include "IDeviceLoginService.h"
-#include "FacadeEvents.h"
 #include "StoreEvents.h"
 #include "StoreText.h"
 
@@ -22,9 +22,18 @@ constexpr uint32_t kVendorOnvif = 1;
 // its serial, so any private address does.
 const char kCloudPlaceholderAddress[] = "192.168.1.10";
 
-template <size_t N> QByteArray text(const char (&field)[N]) { return fieldText(field, N); }
-template <size_t N> void setText(char (&field)[N], const QByteArray &value) { storeTextToField(field, N, value); }
-template <size_t N> void setText(char (&field)[N], const char *value) { storeTextToField(field, N, QByteArray(value)); }
+template <size_t N> QByteArray text(const char (&field)[N])
+{
+    return fieldText(field, N);
+}
+template <size_t N> void setText(char (&field)[N], const QByteArray &value)
+{
+    storeTextToField(field, N, value);
+}
+template <size_t N> void setText(char (&field)[N], const char *value)
+{
+    storeTextToField(field, N, QByteArray(value));
+}
 
 bool isCloudAccount()
 {
@@ -130,7 +139,7 @@ extern "C" KOVALIN_API int32_t Zabrel_Client_RemoveGroupByName(const char *)
 }
 
 extern "C" KOVALIN_API int32_t Zabrel_Client_GetLocalDeviceList(int32_t groupId, Zabrel_DeviceInfo *devices,
-                                                               int32_t *count)
+                                                                int32_t *count)
 {
     KV_API_ENTER(ZabrelClient_Failure);
     return CDataCenter::instance()->copyDeviceList(static_cast<uint32_t>(groupId), devices, count);
@@ -180,8 +189,8 @@ extern "C" KOVALIN_API int32_t Zabrel_Client_GetNextDevice(Zabrel_DeviceInfo *de
 }
 
 extern "C" KOVALIN_API int32_t Zabrel_Client_AddDeviceByIP(const char *address, int32_t port, const char *user,
-                                                          const char *password, int32_t vendor, const char *name,
-                                                          int32_t groupId, int32_t analogChannels, int32_t deviceType)
+                                                           const char *password, int32_t vendor, const char *name,
+                                                           int32_t groupId, int32_t analogChannels, int32_t deviceType)
 {
     KV_API_ENTER(ZabrelClient_Failure);
     const int32_t refused = refuseAdd(password, name, user);
@@ -281,8 +290,8 @@ int32_t addKeyedDevice(const char *serialKey, const QByteArray &serial, const QB
 } // namespace
 
 extern "C" KOVALIN_API int32_t Zabrel_Client_AddDeviceByID(const char *serialKey, const char *user,
-                                                          const char *password, int32_t vendor, const char *name,
-                                                          int32_t groupId)
+                                                           const char *password, int32_t vendor, const char *name,
+                                                           int32_t groupId)
 {
     KV_API_ENTER(ZabrelClient_Failure);
     QByteArray serial, mac;
@@ -296,7 +305,7 @@ extern "C" KOVALIN_API int32_t Zabrel_Client_AddDeviceByID(const char *serialKey
 }
 
 extern "C" KOVALIN_API int32_t Zabrel_Client_BindDeviceToCloud(const char *serialKey, const char *user,
-                                                              const char *password, const char *name)
+                                                               const char *password, const char *name)
 {
     KV_API_ENTER(ZabrelClient_Failure);
     QByteArray serial, mac;
@@ -307,8 +316,8 @@ extern "C" KOVALIN_API int32_t Zabrel_Client_BindDeviceToCloud(const char *seria
 }
 
 extern "C" KOVALIN_API int32_t Zabrel_Client_AddBoundDeviceByID(const char *serialKey, const char *user,
-                                                               const char *password, int32_t vendor,
-                                                               const char *name, int32_t groupId)
+                                                                const char *password, int32_t vendor, const char *name,
+                                                                int32_t groupId)
 {
     KV_API_ENTER(ZabrelClient_Failure);
     QByteArray serial, mac;
@@ -318,9 +327,8 @@ extern "C" KOVALIN_API int32_t Zabrel_Client_AddBoundDeviceByID(const char *seri
     return addKeyedDevice(serialKey, serial, mac, user, password, vendor, name, groupId);
 }
 
-extern "C" KOVALIN_API int32_t Zabrel_Client_AddDeviceByUUID(const char *serial, const char *user,
-                                                            const char *password, int32_t, const char *name,
-                                                            int32_t groupId)
+extern "C" KOVALIN_API int32_t Zabrel_Client_AddDeviceByUUID(const char *serial, const char *user, const char *password,
+                                                             int32_t, const char *name, int32_t groupId)
 {
     KV_API_ENTER(ZabrelClient_Failure);
     const int32_t refused = refuseAdd(password, name, user);
@@ -375,7 +383,7 @@ extern "C" KOVALIN_API int32_t Zabrel_Client_EditDevice(int32_t id, const Zabrel
 }
 
 extern "C" KOVALIN_API int32_t Zabrel_Client_EditDeviceByID(const char *serialKey, const char *user,
-                                                           const char *password, const char *name, int32_t)
+                                                            const char *password, const char *name, int32_t)
 {
     KV_API_ENTER(ZabrelClient_Failure);
     if (!serialKey || !user || !password || !name)
@@ -417,7 +425,7 @@ extern "C" KOVALIN_API int32_t Zabrel_Client_RemoveDeviceByID(const char *serial
     if (!serialKey)
         return ZabrelClient_NotDone;
     return CDataCenter::instance()->removeDeviceBySerial(QByteArray(serialKey)) ? ZabrelClient_Success
-                                                                                   : ZabrelClient_NotDone;
+                                                                                : ZabrelClient_NotDone;
 }
 
 extern "C" KOVALIN_API int32_t Zabrel_Client_RemoveAllDevice()

@@ -9,17 +9,16 @@
 #include "CDataCenter.h"
 #include "CDecodeChannelManager.h"
 #include "CMonitorHandle.h"
+#include "COpenGLThread.h"
 #include "CPlaybackHandle.h"
 #include "CWndInfo.h"
 #include "ZabrelClientError.h"
-#include "COpenGLThread.h"
 #include "zabrel_records.h"
 
 namespace {
 
 // Applies f to one preview window, or to every preview window for a negative number.
-template <typename F>
-void forPreviewWindows(int32_t window, F f)
+template <typename F> void forPreviewWindows(int32_t window, F f)
 {
     if (window >= 0) {
         f(window);

@@ -94,7 +94,8 @@ int32_t Zabrel_Client_StopAllRecord()
     return ZabrelClient_Success;
 }
 
-int32_t Zabrel_Client_StartAlarmRecord(int32_t deviceId, int32_t channel, int32_t recordType, int64_t begin, int64_t end)
+int32_t Zabrel_Client_StartAlarmRecord(int32_t deviceId, int32_t channel, int32_t recordType, int64_t begin,
+                                       int64_t end)
 {
     KV_API_ENTER(ZabrelClient_Failure);
     CMonitorHandle::instance()->AlarmStart(deviceId, channel, recordType, begin, end);

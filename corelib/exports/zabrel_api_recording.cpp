@@ -161,7 +161,9 @@ extern "C" KOVALIN_API int32_t Zabrel_Client_QureyLocalRecordByChannel(int32_t d
     QList<RecordFileRow> rows;
     CStorageManager::instance()->queryRecordFiles(deviceId, channel, begin, end, rows, type);
     // A path that does not fit the record's field is never cut: such a file is not returned.
-    rows.removeIf([](const RecordFileRow &row) { return size_t(row.path.size()) >= sizeof(Zabrel_RecordInfo::FileName); });
+    rows.removeIf([](const RecordFileRow &row) {
+        return size_t(row.path.size()) >= sizeof(Zabrel_RecordInfo::FileName);
+    });
     const int32_t found = int32_t(rows.size());
     if (found == 0)
         return ZabrelClient_NotFound;

@@ -57,7 +57,7 @@ bool mayAdd()
 } // namespace
 
 extern "C" KOVALIN_API int32_t Zabrel_Client_UserLogin(const char *name, const char *password, int32_t kind,
-                                                      const char *server)
+                                                       const char *server)
 {
     KV_API_ENTER(ZabrelClient_Failure);
     return CDataCenter::instance()->userLogin(name, password, kind, server);
@@ -125,7 +125,7 @@ extern "C" KOVALIN_API int32_t Zabrel_Client_RemoveUser(const char *name)
 }
 
 extern "C" KOVALIN_API int32_t Zabrel_Client_EditUser(const char *name, const char *newName, const char *newPassword,
-                                                     uint32_t rights)
+                                                      uint32_t rights)
 {
     KV_API_ENTER(ZabrelClient_Failure);
     if (!name || !newName || !newPassword)

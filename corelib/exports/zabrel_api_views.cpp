@@ -58,11 +58,11 @@ constexpr int32_t kViewModeTour = 1;
 } // namespace
 
 extern "C" KOVALIN_API int32_t Zabrel_Client_CreateViewProject(const char *name, int32_t firstWindow,
-                                                              int32_t windowCount)
+                                                               int32_t windowCount)
 {
     KV_API_ENTER(ZabrelClient_Failure);
-    if (!name || firstWindow < 0 || windowCount < 0 ||
-        static_cast<int64_t>(firstWindow) + windowCount >= kWindowRangeLimit)
+    if (!name || firstWindow < 0 || windowCount < 0
+        || static_cast<int64_t>(firstWindow) + windowCount >= kWindowRangeLimit)
         return ZabrelClient_InvalidParam;
     Zabrel_ProjectInfo record;
     std::memset(&record, 0, sizeof record);

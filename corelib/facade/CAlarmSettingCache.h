@@ -31,8 +31,7 @@ public:
     // Keeps the five fields of each entry of `values` in the record of values' device channel.
     // Runs `persist` under the cache's lock, after the change: `created` is the new record when
     // the channel had none (its rows are still to be made), else null.
-    void store(const AlarmSettingRecord &values,
-               const std::function<void(const AlarmSettingRecord *created)> &persist);
+    void store(const AlarmSettingRecord &values, const std::function<void(const AlarmSettingRecord *created)> &persist);
 
     // Copies the five fields of each entry and the channel of out's device channel into *out;
     // false when that channel has no record.

@@ -155,8 +155,8 @@ void CClientCenter::setCallback(ZabrelClientCallback callback, void *user)
     m_user = user;
 }
 
-void CClientCenter::notifyClient(int32_t eventClass, int32_t code, int32_t value1, int32_t value2,
-                                 int32_t value3, intptr_t data, int32_t value4, int32_t value5)
+void CClientCenter::notifyClient(int32_t eventClass, int32_t code, int32_t value1, int32_t value2, int32_t value3,
+                                 intptr_t data, int32_t value4, int32_t value5)
 {
     ZabrelClientCallback callback;
     void *user;

@@ -13,9 +13,9 @@
 
 #include <atomic>
 #include <condition_variable>
-#include <mutex>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include "LogicMessage.h"
@@ -58,8 +58,8 @@ public:
     void setCallback(ZabrelClientCallback callback, void *user);
     // Calls the event callback with the values and the user pointer, on the caller's thread and
     // with no lock held; nothing when no callback is set.
-    void notifyClient(int32_t eventClass, int32_t code, int32_t value1, int32_t value2, int32_t value3,
-                      intptr_t data, int32_t value4, int32_t value5);
+    void notifyClient(int32_t eventClass, int32_t code, int32_t value1, int32_t value2, int32_t value3, intptr_t data,
+                      int32_t value4, int32_t value5);
 
     // 0 normal, 1 a tour runs, 2 alarm-linked video runs.
     enum ViewMode : int32_t { ViewMode_None = 0, ViewMode_Tour = 1, ViewMode_AlarmLink = 2 };

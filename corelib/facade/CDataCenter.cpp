@@ -13,18 +13,18 @@
 #include <QSemaphore>
 
 #include "CDeviceInfoManager.h"
-#include "DeviceRowRules.h"
 #include "CTourInfoManager.h"
 #include "CUserInfoManager.h"
-#include "FacadeEvents.h"
+#include "CViewProjectInfoManager.h"
 #include "ClientUserName.h"
+#include "DeviceRowRules.h"
+#include "FacadeEvents.h"
 #include "ICloudClient.h"
 #include "IDeviceLoginService.h"
 #include "KovalinLog.h"
+#include "OwnerOnly.h"
 #include "StoreEvents.h"
 #include "StoreText.h"
-#include "CViewProjectInfoManager.h"
-#include "OwnerOnly.h"
 
 CDataCenter *CDataCenter::s_instance = nullptr;
 
@@ -45,8 +45,14 @@ constexpr int kLoaderLastWaitMs = 30000;
 constexpr int kSerialRemovalWaitMs = 5000;
 constexpr int kAddProbeMs = 100;
 
-template <size_t N> QByteArray text(const char (&field)[N]) { return fieldText(field, N); }
-template <size_t N> void setText(char (&field)[N], const QByteArray &value) { storeTextToField(field, N, value); }
+template <size_t N> QByteArray text(const char (&field)[N])
+{
+    return fieldText(field, N);
+}
+template <size_t N> void setText(char (&field)[N], const QByteArray &value)
+{
+    storeTextToField(field, N, value);
+}
 
 // Splits "serial_MAC" as the cloud-serial exports write it: a non-empty serial before the first
 // underscore and a non-empty MAC text up to the first white space, each at most 31 characters.
@@ -153,8 +159,9 @@ void CDataCenter::addBuiltInSteps()
 {
     // The order of the pass. Steps whose stores come later do nothing until those stores
     // replace them.
-    m_loaderPass.addStep(QStringLiteral("groups"), [] { CDeviceInfoManager::instance()->readAllGroups(); },
-                         [] { CDeviceInfoManager::releaseForUserSwitch(); });
+    m_loaderPass.addStep(
+        QStringLiteral("groups"), [] { CDeviceInfoManager::instance()->readAllGroups(); },
+        [] { CDeviceInfoManager::releaseForUserSwitch(); });
     m_loaderPass.addStep(QStringLiteral("record plans"));
     m_loaderPass.addStep(QStringLiteral("devices"), [this] {
         CDeviceInfoManager *store = CDeviceInfoManager::instance();
@@ -163,9 +170,10 @@ void CDataCenter::addBuiltInSteps()
         if (IDeviceLoginService *service = deviceLoginService())
             service->startSweep();
     });
-    m_loaderPass.addStep(QStringLiteral("views"), [this] { readViewProjects(); },
-                         [] { CViewProjectInfoManager::UnInstance(); });
-    m_loaderPass.addStep(QStringLiteral("tours"), [this] { readTours(); }, [] { CTourInfoManager::UnInstance(); });
+    m_loaderPass.addStep(
+        QStringLiteral("views"), [this] { readViewProjects(); }, [] { CViewProjectInfoManager::UnInstance(); });
+    m_loaderPass.addStep(
+        QStringLiteral("tours"), [this] { readTours(); }, [] { CTourInfoManager::UnInstance(); });
     m_loaderPass.addStep(QStringLiteral("alarm link"));
     m_loaderPass.addStep(QStringLiteral("backup plans"));
     m_loaderPass.addStep(QStringLiteral("user settings"));
@@ -218,8 +226,8 @@ void CDataCenter::switchUser(const Zabrel_UserInfo &user)
     QMutexLocker loader(&m_loaderMutex);
     Zabrel_UserInfo previous;
     getLoginedUser(&previous);
-    const bool sameStores = previous.Name[0] != 0 && previous.AccountType == 0 && user.AccountType == 0 &&
-                            text(previous.Name) == text(user.Name);
+    const bool sameStores = previous.Name[0] != 0 && previous.AccountType == 0 && user.AccountType == 0
+                            && text(previous.Name) == text(user.Name);
     // The new user is set first: a store that another thread (the relogin thread, say) opens
     // while the old ones are released then opens the new user's files, never the old user's.
     // Also lets go of a store that a call before the first log-in created without a folder.
@@ -657,11 +665,11 @@ int32_t CDataCenter::editDevice(uint32_t id, const Zabrel_DeviceInfo *device)
     changed.ID = id;
     if (!store->updateDevice(&changed))
         return -3;
-    const bool sameLogin = text(before.UserName) == text(device->UserName) &&
-                           text(before.Password) == text(device->Password) &&
-                           text(before.Address) == text(device->Address) &&
-                           text(before.CloudID) == text(device->CloudID) && before.LoginType == device->LoginType &&
-                           before.Port == device->Port;
+    const bool sameLogin = text(before.UserName) == text(device->UserName)
+                           && text(before.Password) == text(device->Password)
+                           && text(before.Address) == text(device->Address)
+                           && text(before.CloudID) == text(device->CloudID) && before.LoginType == device->LoginType
+                           && before.Port == device->Port;
     if (!sameLogin) {
         if (IDeviceLoginService *service = deviceLoginService())
             service->relogin(id);

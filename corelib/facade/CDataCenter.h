@@ -158,8 +158,7 @@ public:
     // The record-plan slot of the channel, 0 when it is in none.
     int32_t isInThessor(int32_t deviceId, int32_t channel) const;
     int32_t thessorStreamType(int32_t deviceId, int32_t channel) const;
-    bool GetThessorTimeByIDandChannel(ThessorTimeInfo *out, int32_t deviceId, int32_t channel,
-                                      int32_t source) const;
+    bool GetThessorTimeByIDandChannel(ThessorTimeInfo *out, int32_t deviceId, int32_t channel, int32_t source) const;
     // The user's config.ini: in the user folder, in the program folder before any log-in.
     QString userConfigFile() const;
     // Reads the folders, the fluency level and the record settings from the user's config.ini.

@@ -12,8 +12,8 @@
 #include "CStorageManager.h"
 #include "CThessorManager.h"
 #include "LocalRecordConfig.h"
-#include "ProgramFolder.h"
 #include "OwnerOnly.h"
+#include "ProgramFolder.h"
 #include "SettingRanges.h"
 
 namespace {
@@ -116,8 +116,8 @@ void CDataCenter::loadUserConfig()
                                              QStringLiteral("/downloads"));
     setLocalFolder(CaptureFolder, capture);
     setLocalFolder(DownloadFolder, download);
-    const int fluency =
-        CIniFile::inRange(ini.value(QStringLiteral("Local/FluencyLevel"), kDefaultFluency), 0, INT_MIN, INT_MAX);
+    const int fluency = CIniFile::inRange(ini.value(QStringLiteral("Local/FluencyLevel"), kDefaultFluency), 0, INT_MIN,
+                                          INT_MAX);
     m_fluencyLevel.store(std::clamp(fluency, 1, kMaxFluency));
 
     MainRecordSettings record;

@@ -4,8 +4,7 @@
 
 namespace {
 
-template <typename Map>
-void eraseKeysWithPrefix(Map &map, const QString &prefix)
+template <typename Map> void eraseKeysWithPrefix(Map &map, const QString &prefix)
 {
     for (auto it = map.begin(); it != map.end();)
         it = it.key().startsWith(prefix) ? map.erase(it) : std::next(it);

@@ -9,19 +9,19 @@
 
 // The facade's records and the cloud client library's are the same bytes.
 static_assert(sizeof(CloudDeviceEntry) == sizeof(CloudDeviceInfo), "device entry layout");
-static_assert(offsetof(CloudDeviceEntry, alias) == offsetof(CloudDeviceInfo, Alias) &&
-                  offsetof(CloudDeviceEntry, userName) == offsetof(CloudDeviceInfo, LoginName) &&
-                  offsetof(CloudDeviceEntry, password) == offsetof(CloudDeviceInfo, LoginPsw),
+static_assert(offsetof(CloudDeviceEntry, alias) == offsetof(CloudDeviceInfo, Alias)
+                  && offsetof(CloudDeviceEntry, userName) == offsetof(CloudDeviceInfo, LoginName)
+                  && offsetof(CloudDeviceEntry, password) == offsetof(CloudDeviceInfo, LoginPsw),
               "device entry layout");
-static_assert(sizeof(CloudUpdateAnswer) == sizeof(CloudProgramUpdateInfo) &&
-                  offsetof(CloudUpdateAnswer, version) == offsetof(CloudProgramUpdateInfo, version) &&
-                  offsetof(CloudUpdateAnswer, downloadUrl) == offsetof(CloudProgramUpdateInfo, downloadPath) &&
-                  offsetof(CloudUpdateAnswer, updateText) == offsetof(CloudProgramUpdateInfo, tip),
+static_assert(sizeof(CloudUpdateAnswer) == sizeof(CloudProgramUpdateInfo)
+                  && offsetof(CloudUpdateAnswer, version) == offsetof(CloudProgramUpdateInfo, version)
+                  && offsetof(CloudUpdateAnswer, downloadUrl) == offsetof(CloudProgramUpdateInfo, downloadPath)
+                  && offsetof(CloudUpdateAnswer, updateText) == offsetof(CloudProgramUpdateInfo, tip),
               "update answer layout");
-static_assert(sizeof(CloudPictureUpdate) == sizeof(CloudPicUpdateInfo) &&
-                  offsetof(CloudPictureUpdate, name) == offsetof(CloudPicUpdateInfo, name) &&
-                  offsetof(CloudPictureUpdate, time) == offsetof(CloudPicUpdateInfo, time) &&
-                  offsetof(CloudPictureUpdate, downloadUrl) == offsetof(CloudPicUpdateInfo, downloadPath),
+static_assert(sizeof(CloudPictureUpdate) == sizeof(CloudPicUpdateInfo)
+                  && offsetof(CloudPictureUpdate, name) == offsetof(CloudPicUpdateInfo, name)
+                  && offsetof(CloudPictureUpdate, time) == offsetof(CloudPicUpdateInfo, time)
+                  && offsetof(CloudPictureUpdate, downloadUrl) == offsetof(CloudPicUpdateInfo, downloadPath),
               "picture update layout");
 
 namespace {
@@ -65,8 +65,9 @@ int32_t CPendrelCloudClient::getDeviceByUserName(CloudDeviceEntry *buffer, int32
     if (!buffer || room < 0)
         return -100;
     std::vector<CloudDeviceInfo> devices(kCloudMaxDevices);
-    const int32_t found =
-        onAccountServer([&] { return TernCloudClient_GetDeviceByUserName(devices.data(), account, password); });
+    const int32_t found = onAccountServer([&] {
+        return TernCloudClient_GetDeviceByUserName(devices.data(), account, password);
+    });
     if (found < 0)
         return found;
     const int32_t copied = std::min(found, room);

@@ -4,9 +4,9 @@
 
 #include "CDataCenter.h"
 #include "CIniFile.h"
-#include "SettingRanges.h"
 #include "CStorageManager.h"
 #include "IRecordControl.h"
+#include "SettingRanges.h"
 #include "zabrel_api_init.h"
 
 namespace {
@@ -75,13 +75,13 @@ void CRecordSettingCache::load()
     settings.diskReserve = number(QStringLiteral("Thessor/DiskReserveSpace"), 5, SettingRanges::kDiskReserveGigabytes);
     settings.filePacketTime = number(QStringLiteral("Thessor/FilePacketTime"), 60, SettingRanges::kPacketMinutes);
     settings.overwrite = ini.value(QStringLiteral("Thessor/OverWrite"), true).toBool();
-    settings.alarmRecordDelay =
-        number(QStringLiteral("Thessor/AlarmRecordDelayTime"), 10, SettingRanges::kAlarmRecordDelaySeconds);
+    settings.alarmRecordDelay = number(QStringLiteral("Thessor/AlarmRecordDelayTime"), 10,
+                                       SettingRanges::kAlarmRecordDelaySeconds);
     // QSettings hands a value with commas back as a list; either way the parts are the disks,
     // empty parts kept.
     const QVariant disks = ini.value(QStringLiteral("Thessor/DiskNo"), QString());
     const QString joined = disks.userType() == QMetaType::QStringList ? disks.toStringList().join(QLatin1Char(','))
-                                                                       : disks.toString();
+                                                                      : disks.toString();
     if (!joined.isEmpty())
         settings.disks = joined.split(QLatin1Char(','));
     QMutexLocker lock(&m_lock);
@@ -200,14 +200,22 @@ void CRecordSettingCache::clearWindowPlans()
 bool CRecordSettingCache::isDayOn(const Zabrel_ThessorInfo &plan, int dayOfWeek)
 {
     switch (dayOfWeek) {
-    case 1: return plan.bMon != 0;
-    case 2: return plan.bTue != 0;
-    case 3: return plan.bWedn != 0;
-    case 4: return plan.bThur != 0;
-    case 5: return plan.bFri != 0;
-    case 6: return plan.bSat != 0;
-    case 7: return plan.bSun != 0;
-    default: return false;
+    case 1:
+        return plan.bMon != 0;
+    case 2:
+        return plan.bTue != 0;
+    case 3:
+        return plan.bWedn != 0;
+    case 4:
+        return plan.bThur != 0;
+    case 5:
+        return plan.bFri != 0;
+    case 6:
+        return plan.bSat != 0;
+    case 7:
+        return plan.bSun != 0;
+    default:
+        return false;
     }
 }
 

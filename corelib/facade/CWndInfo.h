@@ -66,10 +66,8 @@ public:
     void reset();
 
 private:
-    template <typename T>
-    T get(const T &field) const;
-    template <typename T>
-    void set(T &field, T value);
+    template <typename T> T get(const T &field) const;
+    template <typename T> void set(T &field, T value);
 
     std::recursive_mutex *m_lock;
     uintptr_t m_handle = 0; // a registered frame sink's id; 0 until registered

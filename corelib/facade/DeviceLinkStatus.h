@@ -3,8 +3,7 @@
 
 #include <cstdint>
 
-enum DeviceLinkStatus : int32_t
-{
+enum DeviceLinkStatus : int32_t {
     Idle = 0,         // not logged in, or logged out on request
     Connecting = 1,   // a log-in attempt has started (stays after a failed attempt)
     Online = 2,       // the device connection returned a log-in handle

@@ -20,8 +20,8 @@ struct LanDeviceFacts
 {
     QByteArray address; // IPv4 address, dotted text
     uint32_t tcpPort = 0;
-    QByteArray mac;     // MAC address text
-    QByteArray serial;  // cloud serial number
+    QByteArray mac;    // MAC address text
+    QByteArray serial; // cloud serial number
 };
 
 class IDeviceLoginService

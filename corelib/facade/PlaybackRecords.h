@@ -24,10 +24,10 @@ struct PlaybackSession
     int32_t deviceId = 0;
     int32_t channel = 0;
     int32_t window = -1;
-    uintptr_t nativeWindow = 0;  // the registered frame sink's id
-    int64_t startTime = 0;       // where to begin inside the first file; 0 from its beginning
+    uintptr_t nativeWindow = 0; // the registered frame sink's id
+    int64_t startTime = 0;      // where to begin inside the first file; 0 from its beginning
     std::atomic<int32_t> currentIndex{0};
-    int32_t provider = 0;        // the Vendor of the last record given, for local files
+    int32_t provider = 0; // the Vendor of the last record given, for local files
     std::vector<RecordFileRow> files;
     uint8_t flag1 = 0;
     uint8_t flag2 = 0;
@@ -43,11 +43,11 @@ struct PlaybackSession
 struct TimeDownloadRecord
 {
     int32_t handle = 0;
-    uint32_t begin = 0;          // seconds since 1970
+    uint32_t begin = 0; // seconds since 1970
     uint32_t end = 0;
     int32_t deviceId = 0;
     int32_t channel = 0;
-    int32_t window = -1;         // -1: none
+    int32_t window = -1; // -1: none
     PositionCallback callback = nullptr;
     void *user = nullptr;
 };

@@ -16,7 +16,9 @@ CAlarmHandle *CAlarmHandle::instance()
 {
     QMutexLocker lock(&s_instanceLock);
     if (!s_instance)
-        s_instance = new CAlarmHandle([](const LogicMessage &report) { CClientCenter::instance()->pushNotify(report); });
+        s_instance = new CAlarmHandle([](const LogicMessage &report) {
+            CClientCenter::instance()->pushNotify(report);
+        });
     return s_instance;
 }
 
@@ -80,7 +82,8 @@ void CAlarmHandle::run()
         {
             std::unique_lock<std::mutex> lock(m_mutex);
             // A timed wait, so that the stop flag is seen even if a wake were lost.
-            m_wake.wait_for(lock, std::chrono::milliseconds(kIdleWaitBoundMs), [this] { return m_stop || !m_queue.empty(); });
+            m_wake.wait_for(lock, std::chrono::milliseconds(kIdleWaitBoundMs),
+                            [this] { return m_stop || !m_queue.empty(); });
             if (m_stop)
                 return;
             if (m_queue.empty())

@@ -52,5 +52,4 @@ private:
     std::deque<LogicMessage> m_queue;
     bool m_stop = false;
     std::thread m_thread;
-
 };

@@ -7,24 +7,24 @@
 #include "CAlarmHandle.h"
 #include "CAlarmLinkProcess.h"
 #include "CClientCenter.h"
+#include "CConfigureHandle.h"
 #include "CDataCenter.h"
 #include "CDecodeChannelManager.h"
-#include "CConfigureHandle.h"
 #include "CDevCtrlHandle.h"
 #include "CDeviceLinkHandle.h"
+#include "CLogicMdl.h"
 #include "CMonitorHandle.h"
 #include "CMonitorProcess.h"
 #include "CPlaybackCenter.h"
 #include "CPlaybackHandle.h"
-#include "ISocketInterFace.h"
-#include "CLogicMdl.h"
 #include "CPumpDispatch.h"
+#include "ISocketInterFace.h"
 #include "IdleWait.h"
 #include "KovalinLog.h"
 #include "SpinWait.h"
 
 namespace {
-QMutex g_lifeMutex;      // serialises start and stop; held while the spine is built or torn down
+QMutex g_lifeMutex;           // serialises start and stop; held while the spine is built or torn down
 std::shared_mutex g_pumpLock; // guards the pointer only, so nothing built under it can deadlock on it
 CAppThread *g_pump = nullptr;
 std::atomic<IPumpHandle *> g_handles[int(PumpHandleKind::Count)];
@@ -118,9 +118,11 @@ CAppThread::~CAppThread()
     if (handle(PumpHandleKind::Alarm) == CAlarmHandle::existing())
         setHandle(PumpHandleKind::Alarm, nullptr);
     CAlarmHandle::UnInstance(); // alarm notices still waiting are dropped
-    qCDebug(lcKvApi) << "CClientCenter::UnInstance" << "before";
+    qCDebug(lcKvApi) << "CClientCenter::UnInstance"
+                     << "before";
     CClientCenter::UnInstance();
-    qCDebug(lcKvApi) << "CDataCenter::UnInstance" << "before";
+    qCDebug(lcKvApi) << "CDataCenter::UnInstance"
+                     << "before";
     CDataCenter::UnInstance();
     CPlaybackCenter::instance()->clear();
     if (handle(PumpHandleKind::Monitor) == CMonitorHandle::instance())
@@ -133,7 +135,8 @@ CAppThread::~CAppThread()
     // The ONVIF connection goes too: its alarm listens (threads of their own, started by log-ins
     // up to the last moment) end and unsubscribe here, and nothing of it runs past the library's end.
     ISocketInterFace::releaseConnection(0, 1);
-    qCDebug(lcKvApi) << "~CAppThread" << "after";
+    qCDebug(lcKvApi) << "~CAppThread"
+                     << "after";
 }
 
 int32_t CAppThread::postRequest(LogicMessage &msg)

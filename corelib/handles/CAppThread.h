@@ -53,5 +53,4 @@ private:
     // inside Qt Core, where the thread checker cannot see it.
     std::atomic<bool> m_ended{false};
     CClientCenter *m_center;
-
 };

@@ -52,8 +52,8 @@ CConfigureHandle *CConfigureHandle::instance()
     return &handle;
 }
 
-void CConfigureHandle::GetDeviceConfig(int32_t deviceId, int32_t channel, int32_t command, void *buffer,
-                                       int32_t length, int32_t extra)
+void CConfigureHandle::GetDeviceConfig(int32_t deviceId, int32_t channel, int32_t command, void *buffer, int32_t length,
+                                       int32_t extra)
 {
     LogicMessage msg = request(LOT_Request_GetConfig, deviceId);
     ConfigRequest{channel, command, length, extra}.packInto(msg);
@@ -82,8 +82,8 @@ void CConfigureHandle::GetEncodeBitRate(int32_t deviceId, void *encode, int32_t 
     CAppThread::post(msg);
 }
 
-void CConfigureHandle::GetEncodeBitRateByFrame(int32_t deviceId, void *encode, int32_t channel,
-                                               const void *videoFormat, int32_t stream)
+void CConfigureHandle::GetEncodeBitRateByFrame(int32_t deviceId, void *encode, int32_t channel, const void *videoFormat,
+                                               int32_t stream)
 {
     LogicMessage msg = request(LOT_Request_GetEncodeBitRateByFrame, deviceId);
     BitRateRequest{channel, DeviceConfig_BitRateAfterFrameChange, stream}.packInto(msg);

@@ -2,9 +2,9 @@
 
 #include "CAppThread.h"
 #include "CClientCenter.h"
+#include "CDeviceRuntimeState.h"
 #include "CLoginDeviceMdl.h"
 #include "ILoginDeviceStore.h"
-#include "CDeviceRuntimeState.h"
 #include "LoginMessages.h"
 #include "zabrel_api_init.h"
 #include "zabrel_events.h"

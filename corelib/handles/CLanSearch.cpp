@@ -23,8 +23,7 @@ constexpr int kMacTextLength = 17; // "00:00:00:00:00:00"
 constexpr uint32_t kKindMaker = 0;
 constexpr uint32_t kKindOnvif = 3;
 
-template <std::size_t N>
-QByteArray fieldText(const char (&field)[N])
+template <std::size_t N> QByteArray fieldText(const char (&field)[N])
 {
     return QByteArray(field, int(strnlen(field, N)));
 }
@@ -104,8 +103,8 @@ std::vector<Zabrel_LanDeviceInfo> CLanSearch::mergeAndOrder(const std::vector<Za
     return out;
 }
 
-void CLanSearch::search(Zabrel_LanDeviceInfo *buffer, int32_t *count, bool includeAdded, bool store,
-                        int32_t timeoutMs, int32_t mode)
+void CLanSearch::search(Zabrel_LanDeviceInfo *buffer, int32_t *count, bool includeAdded, bool store, int32_t timeoutMs,
+                        int32_t mode)
 {
     if (!buffer || !count)
         return;
@@ -123,7 +122,8 @@ void CLanSearch::search(Zabrel_LanDeviceInfo *buffer, int32_t *count, bool inclu
         const int32_t otherTimeout = timeoutMs / 3 / 2;
         total += searchInto(3, scratch, total, std::min(max / 6, max - total), otherTimeout, mode, false);
         const int32_t firstOnvif = total;
-        const int32_t onvifFound = searchInto(1, scratch, total, std::min(max / 6, max - total), otherTimeout, mode, false);
+        const int32_t onvifFound = searchInto(1, scratch, total, std::min(max / 6, max - total), otherTimeout, mode,
+                                              false);
         if (onvifFound > 0)
             qCDebug(lcKvSearch) << "Onvif Device count = " << onvifFound;
         // An ONVIF answer from an address another protocol already found is left out.

@@ -28,8 +28,8 @@ public:
     // keeps every result in the search cache when `store` is set (moving stored devices it
     // matches), and copies into `buffer` at most *count results, leaving out devices already
     // added unless `includeAdded`. *count gets the number copied.
-    static void search(Zabrel_LanDeviceInfo *buffer, int32_t *count, bool includeAdded, bool store,
-                       int32_t timeoutMs, int32_t mode);
+    static void search(Zabrel_LanDeviceInfo *buffer, int32_t *count, bool includeAdded, bool store, int32_t timeoutMs,
+                       int32_t mode);
 
     // The change of a searched device's address without log-in; the result of the maker's
     // connection, 0 without it. When it is above 0 the changed record is kept under `key`.

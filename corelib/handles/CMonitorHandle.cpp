@@ -2,8 +2,8 @@
 
 #include <QDateTime>
 #include <QDebug>
-#include <QThread>
 #include <QMutexLocker>
+#include <QThread>
 
 #include <vector>
 
@@ -19,10 +19,10 @@
 #include "CIniFile.h"
 #include "CTcpSocket.h"
 #include "CWndInfo.h"
+#include "DevControlMessages.h"
 #include "KovalinLog.h"
 #include "LiveViewMessages.h"
 #include "LoginMessages.h"
-#include "DevControlMessages.h"
 #include "ProgramFolder.h"
 #include "zabrel_api_init.h"
 #include "zabrel_events.h"
@@ -65,13 +65,14 @@ QString CMonitorHandle::captureFolder() const
 
 QString CMonitorHandle::defaultCaptureName() const
 {
-    return QStringLiteral("%1/%2.bmp").arg(captureFolder(), QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmsszzz")));
+    return QStringLiteral("%1/%2.bmp")
+        .arg(captureFolder(), QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmsszzz")));
 }
 
 // ---- requests -----------------------------------------------------------------------------
 
-void CMonitorHandle::StartPreview(int32_t deviceId, int32_t channel, int32_t window, int32_t stream, int32_t keepPlaying,
-                                  int32_t, bool tour, bool stopFirst)
+void CMonitorHandle::StartPreview(int32_t deviceId, int32_t channel, int32_t window, int32_t stream,
+                                  int32_t keepPlaying, int32_t, bool tour, bool stopFirst)
 {
     CClientCenter *center = CClientCenter::instance();
     CWndInfo *wnd = center->wndByIndex(window);
@@ -110,8 +111,8 @@ void CMonitorHandle::StopPreviewByWnd(int32_t window, int32_t keep)
         CWndInfo *wnd = center->wndByIndex(window);
         if (!wnd || wnd->PlayKind() != WndKind_Live)
             return;
-        LiveCloseRequest{wnd->Channel(), window, wnd->ManualRecording() ? 1 : 0, wnd->DeviceID(), keep,
-                         int32_t(wnd->OpenCount())}
+        LiveCloseRequest{wnd->Channel(),  window, wnd->ManualRecording() ? 1 : 0,
+                         wnd->DeviceID(), keep,   int32_t(wnd->OpenCount())}
             .packInto(msg);
         msg.windowHandle = wnd->Handle();
         wnd->reset();
@@ -130,7 +131,8 @@ void CMonitorHandle::StopPreview(int32_t deviceId, int32_t channel)
             std::lock_guard<std::mutex> pending(m_cameraCloseLock);
             for (CWndInfo *wnd = center->firstPreviewWnd(); wnd; wnd = center->nextPreviewWnd())
                 if (showsChannel(wnd, deviceId, channel))
-                    m_cameraClosesPending.emplace(std::make_pair(deviceId, channel), ShownWindow{wnd->Index(), wnd->OpenCount()});
+                    m_cameraClosesPending.emplace(std::make_pair(deviceId, channel),
+                                                  ShownWindow{wnd->Index(), wnd->OpenCount()});
         }
     }
     if (!shown)
@@ -158,8 +160,8 @@ bool CMonitorHandle::OnDeviceRemoved(int32_t deviceId, int waitMs)
 {
     if (!CAppThread::exists())
         return true; // no library running: nothing is shown or talked to
-    const std::pair<int32_t, int32_t> close {LOT_Request_StopDevicePreview, deviceId};
-    const std::pair<int32_t, int32_t> talk {LOT_Request_StopTalk, deviceId};
+    const std::pair<int32_t, int32_t> close{LOT_Request_StopDevicePreview, deviceId};
+    const std::pair<int32_t, int32_t> talk{LOT_Request_StopTalk, deviceId};
     {
         std::lock_guard<std::mutex> lock(m_removalLock);
         m_removalsPending.insert(close);
@@ -209,7 +211,8 @@ bool CMonitorHandle::CaptureByWnd(int32_t window, const char *fileName)
     const bool named = fileName && *fileName;
     capture.named = named ? 1 : 0;
     capture.packInto(msg);
-    msg.setText(kTextOffset, named ? fileName : defaultCaptureName().toUtf8().constData(), LogicMessage::ByteSize - kTextOffset);
+    msg.setText(kTextOffset, named ? fileName : defaultCaptureName().toUtf8().constData(),
+                LogicMessage::ByteSize - kTextOffset);
     CAppThread::post(msg);
     return true;
 }
@@ -224,7 +227,8 @@ bool CMonitorHandle::CaptureByChannel(int32_t deviceId, int32_t channel, const c
     capture.tag = tag;
     capture.packInto(msg);
     const bool named = fileName && *fileName;
-    msg.setText(kTextOffset, named ? fileName : defaultCaptureName().toUtf8().constData(), LogicMessage::ByteSize - kTextOffset);
+    msg.setText(kTextOffset, named ? fileName : defaultCaptureName().toUtf8().constData(),
+                LogicMessage::ByteSize - kTextOffset);
     CAppThread::post(msg);
     return true;
 }
@@ -497,7 +501,10 @@ void CMonitorHandle::onDeviceLink(const LogicMessage &msg)
     if (!online && loggedIn && CDataCenter::instance()->getDeviceById(uint32_t(deviceId))) {
         // The windows that were to keep showing the device wait for its reconnection.
         CClientCenter *center = CClientCenter::instance();
-        struct Lost { int32_t channel, window, stream; };
+        struct Lost
+        {
+            int32_t channel, window, stream;
+        };
         std::vector<Lost> lost;
         {
             QMutexLocker lock(&center->windowLock());

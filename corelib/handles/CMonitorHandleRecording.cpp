@@ -134,7 +134,8 @@ void CMonitorHandle::onRecordFileClosed(const LogicMessage &msg)
     const QString folder = QString::fromUtf8(msg.text(kSecondText, LogicMessage::ByteSize - kSecondText).c_str());
     if (name.isEmpty() || folder.isEmpty())
         return;
-    const QString path = QDir::cleanPath(folder + QLatin1Char('/') + QString::number(window + 1) + QLatin1Char('/') + name);
+    const QString path = QDir::cleanPath(folder + QLatin1Char('/') + QString::number(window + 1) + QLatin1Char('/')
+                                         + name);
     const QFileInfo file(path);
     if (!file.exists())
         return;

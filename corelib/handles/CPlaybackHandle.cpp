@@ -130,8 +130,9 @@ CPlaybackHandle::CPlaybackHandle()
     // File ends are handled on the handle's own thread, queued from the player's thread.
     m_receiver = new QObject;
     m_receiver->moveToThread(&m_thread);
-    connect(this, &CPlaybackHandle::Sig_FileEnd, m_receiver, [this](int window) { Slot_FileEnd(window); },
-            Qt::QueuedConnection);
+    connect(
+        this, &CPlaybackHandle::Sig_FileEnd, m_receiver, [this](int window) { Slot_FileEnd(window); },
+        Qt::QueuedConnection);
     m_thread.setObjectName(QStringLiteral("PlaybackHandle"));
     m_thread.start();
     m_positionThread = std::thread([this] { positionLoop(); });
@@ -234,9 +235,10 @@ bool CPlaybackHandle::PlayLocalFiles(const std::shared_ptr<PlaybackSession> &ses
         } else if (file.type == RecordFile_Motion) {
             int64_t spanBegin = 0, spanEnd = 0;
             const int64_t begin = beginOfName(file.path);
-            if (begin > 0 &&
-                CStorageManager::instance()->findRecordSpan(session->deviceId, session->channel, begin, spanBegin, spanEnd) &&
-                spanBegin < start && spanEnd > spanBegin)
+            if (begin > 0
+                && CStorageManager::instance()->findRecordSpan(session->deviceId, session->channel, begin, spanBegin,
+                                                               spanEnd)
+                && spanBegin < start && spanEnd > spanBegin)
                 channel->SetPlayPos(0, float(double(start - spanBegin) / double(spanEnd - spanBegin)));
         }
     }
@@ -287,8 +289,9 @@ void CPlaybackHandle::onFileEnd(int32_t port, void *user)
 void CPlaybackHandle::Slot_FileEnd(int window)
 {
     const WndView view = viewOf(window);
-    std::shared_ptr<PlaybackSession> session =
-        view.exists && view.kind != 0 ? CPlaybackCenter::instance()->findSession(view.handle) : nullptr;
+    std::shared_ptr<PlaybackSession> session = view.exists && view.kind != 0
+                                                   ? CPlaybackCenter::instance()->findSession(view.handle)
+                                                   : nullptr;
     if (session) {
         if (session->callback)
             session->callback(window, -1, 0, session->user);

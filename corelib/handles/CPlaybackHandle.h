@@ -98,8 +98,8 @@ private:
     void onStartFailed(const LogicMessage &request, const LogicMessage &reply);
 
     QSemaphore m_stopDone{0};
-    QThread m_thread;                 // runs Slot_FileEnd
-    QObject *m_receiver = nullptr;    // lives in m_thread
+    QThread m_thread;              // runs Slot_FileEnd
+    QObject *m_receiver = nullptr; // lives in m_thread
     std::thread m_positionThread;
     std::atomic<bool> m_stop{false};
     std::mutex m_positionMutex;

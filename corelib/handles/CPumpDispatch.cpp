@@ -24,9 +24,20 @@ CPumpDispatch::Step toHandle(PumpHandleKind kind)
 CPumpDispatch::Step CPumpDispatch::forReply(int32_t code)
 {
     switch (code) {
-    case 152: case 153: case 154: case 157: case 158: case 168: case 352: case 353:
+    case 152:
+    case 153:
+    case 154:
+    case 157:
+    case 158:
+    case 168:
+    case 352:
+    case 353:
         return toHandle(PumpHandleKind::Monitor);
-    case 402: case 403: case 404: case 406: case 407:
+    case 402:
+    case 403:
+    case 404:
+    case 406:
+    case 407:
         return toHandle(PumpHandleKind::Playback);
     default:
         return {}; // configuration, reboot and clock results come as notifications
@@ -36,7 +47,10 @@ CPumpDispatch::Step CPumpDispatch::forReply(int32_t code)
 CPumpDispatch::Step CPumpDispatch::forNotify(int32_t code)
 {
     switch (code) {
-    case 1: case 3: case 10: case 35:
+    case 1:
+    case 3:
+    case 10:
+    case 35:
         return toHandle(PumpHandleKind::Monitor);
     case 2:
         return toHandle(PumpHandleKind::Alarm);
@@ -44,11 +58,31 @@ CPumpDispatch::Step CPumpDispatch::forNotify(int32_t code)
         return toHandle(PumpHandleKind::Playback);
     case 8:
         return {Target::DataCenter, PumpHandleKind::Count};
-    case 16: case 17: case 18: case 19: case 20: case 21: case 22: case 23: case 24: case 25: case 34: case 36:
+    case 16:
+    case 17:
+    case 18:
+    case 19:
+    case 20:
+    case 21:
+    case 22:
+    case 23:
+    case 24:
+    case 25:
+    case 34:
+    case 36:
         return toHandle(PumpHandleKind::Configure);
-    case 26: case 27: case 28:
+    case 26:
+    case 27:
+    case 28:
         return toHandle(PumpHandleKind::DevCtrl);
-    case 5: case 29: case 30: case 31: case 32: case 276: case 277: case 402:
+    case 5:
+    case 29:
+    case 30:
+    case 31:
+    case 32:
+    case 276:
+    case 277:
+    case 402:
         return {Target::Event, PumpHandleKind::Count};
     default:
         return {}; // 12, 13, 14 and unknown codes have no effect
@@ -88,13 +122,25 @@ bool CPumpDispatch::eventFor(const LogicMessage &msg, ClientEvent &e)
     }
     case LOT_Notify_UpdateDeviceUpgradeProgress: {
         const UpgradeProgressNote n = UpgradeProgressNote::from(msg);
-        e = {ClientEvent_Configure, ConfigureEvent_Upgrade, msg.deviceId(), n.kind, n.percent, n.stage, n.error,
+        e = {ClientEvent_Configure,
+             ConfigureEvent_Upgrade,
+             msg.deviceId(),
+             n.kind,
+             n.percent,
+             n.stage,
+             n.error,
              n.channel};
         return true;
     }
     case LOT_Notify_DeviceLogEntry:
-        e = {ClientEvent_Device, DeviceEvent_LogEntry, msg.deviceId(), 0, DeviceLogEntryNote::from(msg).count,
-             recordAddress(msg), 0, 0};
+        e = {ClientEvent_Device,
+             DeviceEvent_LogEntry,
+             msg.deviceId(),
+             0,
+             DeviceLogEntryNote::from(msg).count,
+             recordAddress(msg),
+             0,
+             0};
         return true;
     case LOT_Notify_DeviceLogEnd: {
         const DeviceLogEndNote n = DeviceLogEndNote::from(msg);
@@ -104,11 +150,23 @@ bool CPumpDispatch::eventFor(const LogicMessage &msg, ClientEvent &e)
     case LOT_Notify_RecordFound:
         // A search that could not start comes as the reply to the search itself.
         if (msg.result() < 0)
-            e = {ClientEvent_Device, DeviceEvent_RecordFound, msg.deviceId(), RecordSearchRequest::from(msg).eventValue,
-                 msg.result(), 0, 0, 0};
+            e = {ClientEvent_Device,
+                 DeviceEvent_RecordFound,
+                 msg.deviceId(),
+                 RecordSearchRequest::from(msg).eventValue,
+                 msg.result(),
+                 0,
+                 0,
+                 0};
         else
-            e = {ClientEvent_Device, DeviceEvent_RecordFound, msg.deviceId(), 0, RecordFoundNote::from(msg).eventValue,
-                 recordAddress(msg), 0, 0};
+            e = {ClientEvent_Device,
+                 DeviceEvent_RecordFound,
+                 msg.deviceId(),
+                 0,
+                 RecordFoundNote::from(msg).eventValue,
+                 recordAddress(msg),
+                 0,
+                 0};
         return true;
     default:
         return false;

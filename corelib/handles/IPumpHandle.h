@@ -16,11 +16,4 @@ public:
 };
 
 // The handles the pump knows, in the order the pump's destructor releases them.
-enum class PumpHandleKind : int {
-    Monitor = 0,
-    Playback,
-    Alarm,
-    Configure,
-    DevCtrl,
-    Count
-};
+enum class PumpHandleKind : int { Monitor = 0, Playback, Alarm, Configure, DevCtrl, Count };

@@ -2,8 +2,7 @@
 
 #include "ConfigureMessages.h"
 
-std::optional<LogicMessage> ptzRequest(int32_t deviceId, int32_t channel, int32_t command, int32_t speed,
-                                       int32_t value)
+std::optional<LogicMessage> ptzRequest(int32_t deviceId, int32_t channel, int32_t command, int32_t speed, int32_t value)
 {
     LogicMessage msg;
     msg.setKind(LogicKind_Request);

@@ -25,8 +25,7 @@ constexpr TypeElement kTypeElements[] = {
 
 // Reads required numbers in order into their fields; false at the first one missing (the
 // fields before it are set).
-template <typename Field>
-struct RequiredNumber
+template <typename Field> struct RequiredNumber
 {
     const char *name;
     Field *field;
@@ -123,7 +122,8 @@ int CAlarmLinkConfig::load(const char *path)
         entry.Channel = static_cast<uint16_t>(*channel);
         entry.ChannelType = static_cast<uint16_t>(*channelType);
         for (const TypeElement &t : kTypeElements) {
-            if (const XMLElement *element = device->FirstChildElement(t.name); element && !readTypeLink(*element, t.type, entry))
+            if (const XMLElement *element = device->FirstChildElement(t.name);
+                element && !readTypeLink(*element, t.type, entry))
                 return XmlLoad_MissingAttribute;
         }
     }
@@ -138,7 +138,8 @@ int CAlarmLinkConfig::load(const char *path)
         AlarmSetEntry &set = m_alarmSets[t.type];
         set = AlarmSetEntry();
         set.type = t.type;
-        if (!readRequired<uint16_t>(*element, {{"Enable", &set.Enable}, {"Sound", &set.Sound}, {"Capture", &set.Capture}}))
+        if (!readRequired<uint16_t>(*element,
+                                    {{"Enable", &set.Enable}, {"Sound", &set.Sound}, {"Capture", &set.Capture}}))
             return XmlLoad_MissingAttribute;
         textAttributeToField(*element, "SoundPath", set.SoundPath, sizeof set.SoundPath);
     }

@@ -28,7 +28,7 @@ CAlarmManager *CAlarmManager::instance()
             return s_instance;
     }
     const StoreOwner owner = StoreOwner::current(); // with no store lock held (StoreOwner.h)
-    DeferredStoreEvents events; // an open failure is reported after the lock is released
+    DeferredStoreEvents events;                     // an open failure is reported after the lock is released
     QMutexLocker lock(&s_instanceLock);
     if (!s_instance)
         s_instance = new CAlarmManager(owner.userFolder);
@@ -42,14 +42,15 @@ void CAlarmManager::UnInstance()
     s_instance = nullptr;
 }
 
-CAlarmManager::CAlarmManager(const QString &folder) : CSqliteStore(QStringLiteral("alarmSetting"))
+CAlarmManager::CAlarmManager(const QString &folder)
+    : CSqliteStore(QStringLiteral("alarmSetting"))
 {
     if (folder.isEmpty())
         return; // nobody has logged in: no file to open
-    const QString alarmTableSql =
-        QStringLiteral("CREATE TABLE Alarm (ID INTEGER PRIMARY KEY AUTOINCREMENT, DevID INTEGER NOT NULL, "
-                       "Channel INTEGER NOT NULL, Type INTEGER NOT NULL, Enable INTEGER NOT NULL, "
-                       "Sound INTEGER NOT NULL, SoundFile VARCHAR(256) NOT NULL, MaxWnd INTEGER NOT NULL)");
+    const QString alarmTableSql = QStringLiteral(
+        "CREATE TABLE Alarm (ID INTEGER PRIMARY KEY AUTOINCREMENT, DevID INTEGER NOT NULL, "
+        "Channel INTEGER NOT NULL, Type INTEGER NOT NULL, Enable INTEGER NOT NULL, "
+        "Sound INTEGER NOT NULL, SoundFile VARCHAR(256) NOT NULL, MaxWnd INTEGER NOT NULL)");
     if (openDatabase(QStringLiteral("%1/alarmSetting.db").arg(folder), nullptr, {alarmTableSql}))
         createTable(alarmTableSql);
 }
@@ -63,8 +64,8 @@ bool CAlarmManager::insertAlarm(const AlarmSettingRecord &record)
                                  "VALUES (?, ?, ?, ?, ?, ?, ?)"),
                   {record.DevID, record.Channel, slot, flag(e.Enable), flag(e.Sound), soundFileText(e.SoundFile),
                    flag(e.MaxWnd)})
-                  .ok &&
-              all;
+                  .ok
+              && all;
     }
     return all;
 }
@@ -74,21 +75,22 @@ bool CAlarmManager::updateAlarm(const AlarmSettingRecord &record)
     bool all = true;
     for (int slot = 0; slot < AlarmSettingSlotCount; ++slot) {
         const AlarmSettingEntry &e = record.Entries[slot];
-        const QVariantList values{flag(e.Enable), flag(e.Sound), soundFileText(e.SoundFile), flag(e.MaxWnd),
-                                  record.DevID,   record.Channel, slot};
+        const QVariantList values{
+            flag(e.Enable), flag(e.Sound), soundFileText(e.SoundFile), flag(e.MaxWnd), record.DevID,
+            record.Channel, slot};
         all = run(QStringLiteral("UPDATE Alarm SET Enable = ?, Sound = ?, SoundFile = ?, MaxWnd = ? "
                                  "WHERE DevID = ? AND Channel = ? AND Type = ?"),
                   values)
-                  .ok &&
-              all;
+                  .ok
+              && all;
         // A channel whose record came from an incomplete table lacks rows; without them the
         // change would be lost at the next start.
         all = run(QStringLiteral("INSERT INTO Alarm (Enable, Sound, SoundFile, MaxWnd, DevID, Channel, Type) "
                                  "SELECT ?, ?, ?, ?, ?, ?, ? WHERE NOT EXISTS "
                                  "(SELECT 1 FROM Alarm WHERE DevID = ? AND Channel = ? AND Type = ?)"),
                   values + QVariantList{record.DevID, record.Channel, slot})
-                  .ok &&
-              all;
+                  .ok
+              && all;
     }
     return all;
 }

@@ -49,14 +49,21 @@ QByteArray formatValue(ValueKind kind, const QVariant &value)
 class LineReader
 {
 public:
-    explicit LineReader(const QByteArray &line) : m_s(line) {}
+    explicit LineReader(const QByteArray &line)
+        : m_s(line)
+    {
+    }
 
     void skipSpace()
     {
         while (m_pos < m_s.size() && (m_s.at(m_pos) == ' ' || m_s.at(m_pos) == '\t' || m_s.at(m_pos) == '\r'))
             ++m_pos;
     }
-    bool atEnd() { skipSpace(); return m_pos >= m_s.size(); }
+    bool atEnd()
+    {
+        skipSpace();
+        return m_pos >= m_s.size();
+    }
     bool take(char c)
     {
         skipSpace();
@@ -149,7 +156,10 @@ private:
 };
 } // namespace
 
-CDeviceBackupFile::CDeviceBackupFile(CSqliteStore &store) : m_store(store) {}
+CDeviceBackupFile::CDeviceBackupFile(CSqliteStore &store)
+    : m_store(store)
+{
+}
 
 QString CDeviceBackupFile::fileName(const QString &folder)
 {
@@ -162,8 +172,8 @@ QByteArray CDeviceBackupFile::formatLine(const QString &table, const QStringList
     QByteArrayList parts;
     for (int i = 0; i < values.size(); ++i)
         parts.append(formatValue(kindOf(types.value(i)), values.at(i)));
-    return QStringLiteral("insert into %1(").arg(table).toUtf8() + columns.join(QLatin1Char(',')).toUtf8() + ") values(" +
-           parts.join(',') + ");";
+    return QStringLiteral("insert into %1(").arg(table).toUtf8() + columns.join(QLatin1Char(',')).toUtf8() + ") values("
+           + parts.join(',') + ");";
 }
 
 std::optional<BackupLine> CDeviceBackupFile::parseLine(const QByteArray &line)
@@ -216,8 +226,8 @@ int CDeviceBackupFile::exportTo(const QString &folder)
             lines.append(formatLine(table, columns, types, row));
     }
     QSaveFile file(fileName(folder));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-        !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+        || !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
         return -1;
     for (const QByteArray &line : lines)
         file.write(line + '\n');
@@ -256,8 +266,8 @@ int CDeviceBackupFile::importFrom(const QString &folder, DeviceImportReport *rep
             return QStringLiteral("the address is taken");
         const SqlResult inGroup = m_store.run(QStringLiteral("SELECT COUNT(*) FROM Devices WHERE GroupID = ?"),
                                               {row.value(QStringLiteral("groupid"), 0)});
-        if (inGroup.ok && !inGroup.rows.isEmpty() &&
-            inGroup.rows.first().value(0).toInt() >= DeviceRowRules::kMaxGroupDevices)
+        if (inGroup.ok && !inGroup.rows.isEmpty()
+            && inGroup.rows.first().value(0).toInt() >= DeviceRowRules::kMaxGroupDevices)
             return QStringLiteral("the group holds %1 devices").arg(DeviceRowRules::kMaxGroupDevices);
         return QString();
     };
@@ -294,8 +304,8 @@ int CDeviceBackupFile::importFrom(const QString &folder, DeviceImportReport *rep
         for (int i = 0; i < columns.size(); ++i)
             row.insert(columns.at(i).toLower(), parsed->values.at(i));
         QString problem = DeviceRowRules::importProblem(row, groupExists);
-        if (problem.isEmpty() && row.contains(QStringLiteral("id")) &&
-            holds(QStringLiteral("ID = ?"), row.value(QStringLiteral("id")))) {
+        if (problem.isEmpty() && row.contains(QStringLiteral("id"))
+            && holds(QStringLiteral("ID = ?"), row.value(QStringLiteral("id")))) {
             ++counts.failed; // the row is there already
             continue;
         }
@@ -322,8 +332,7 @@ int CDeviceBackupFile::importFrom(const QString &folder, DeviceImportReport *rep
         if (r.ok) {
             ++counts.imported;
             ++stored;
-        }
-        else
+        } else
             ++counts.failed;
     }
     if (report)

@@ -34,8 +34,14 @@ const QString kColumns = QStringLiteral("GroupID, Name, Address, Port, CloudID, 
                                         "AnalogChan, DigitalChan, AlarmChan, DeviceType, LoginType, Vendor, "
                                         "AlarmInputChan");
 
-template <size_t N> QByteArray text(const char (&field)[N]) { return fieldText(field, N); }
-template <size_t N> void setText(char (&field)[N], const QByteArray &value) { storeTextToField(field, N, value); }
+template <size_t N> QByteArray text(const char (&field)[N])
+{
+    return fieldText(field, N);
+}
+template <size_t N> void setText(char (&field)[N], const QByteArray &value)
+{
+    storeTextToField(field, N, value);
+}
 
 void retire(Zabrel_DeviceInfo *record)
 {
@@ -58,7 +64,7 @@ CDeviceInfoManager *CDeviceInfoManager::instance()
             return s_instance;
     }
     const StoreOwner owner = StoreOwner::current(); // with no store lock held (StoreOwner.h)
-    DeferredStoreEvents events; // an open failure is reported after the lock is released
+    DeferredStoreEvents events;                     // an open failure is reported after the lock is released
     QMutexLocker lock(&s_instanceLock);
     if (!s_instance)
         s_instance = new CDeviceInfoManager(owner.userFolder, owner.accountType);
@@ -101,7 +107,8 @@ void CDeviceInfoManager::freeRetiredRecords()
 }
 
 CDeviceInfoManager::CDeviceInfoManager(const QString &folder, uint32_t accountType)
-    : CSqliteStore(QStringLiteral("devices")), m_accountType(accountType)
+    : CSqliteStore(QStringLiteral("devices"))
+    , m_accountType(accountType)
 {
     m_deviceCursor = m_devices.end();
     m_groupCursor = m_groups.end();
@@ -150,12 +157,13 @@ void CDeviceInfoManager::createTables()
 
 QStringList CDeviceInfoManager::tableSql()
 {
-    return {QStringLiteral("CREATE TABLE Devices (ID INTEGER PRIMARY KEY AUTOINCREMENT, GroupID INTEGER NOT NULL, "
-                           "Name VARCHAR(64) NOT NULL, Address VARCHAR(32), Port INTEGER NOT NULL, CloudID VARCHAR(64), "
-                           "MAC VARCHAR(32), UserName VARCHAR(64) NOT NULL, Password VARCHAR(64), AnalogChan INTEGER, "
-                           "DigitalChan INTEGER, AlarmChan INTEGER, DeviceType INTEGER, LoginType INTEGER NOT NULL, "
-                           "Vendor INTEGER, AlarmInputChan INTEGER)"),
-            QStringLiteral("CREATE TABLE Groups (ID INTEGER PRIMARY KEY AUTOINCREMENT, Name VARCHAR(64) NOT NULL)")};
+    return {
+        QStringLiteral("CREATE TABLE Devices (ID INTEGER PRIMARY KEY AUTOINCREMENT, GroupID INTEGER NOT NULL, "
+                       "Name VARCHAR(64) NOT NULL, Address VARCHAR(32), Port INTEGER NOT NULL, CloudID VARCHAR(64), "
+                       "MAC VARCHAR(32), UserName VARCHAR(64) NOT NULL, Password VARCHAR(64), AnalogChan INTEGER, "
+                       "DigitalChan INTEGER, AlarmChan INTEGER, DeviceType INTEGER, LoginType INTEGER NOT NULL, "
+                       "Vendor INTEGER, AlarmInputChan INTEGER)"),
+        QStringLiteral("CREATE TABLE Groups (ID INTEGER PRIMARY KEY AUTOINCREMENT, Name VARCHAR(64) NOT NULL)")};
 }
 
 void CDeviceInfoManager::initDeviceInfo(Zabrel_DeviceInfo *device)
@@ -215,9 +223,10 @@ bool CDeviceInfoManager::insertDevice(Zabrel_DeviceInfo *device)
         const QVariantList values = rowValues(device);
         if (values.at(kPasswordColumn).toString().isEmpty())
             return false; // never store a password that could not be read back
-        const SqlResult r = run(QStringLiteral("INSERT INTO Devices (%1) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
-                                    .arg(kColumns),
-                                values);
+        const SqlResult r = run(
+            QStringLiteral("INSERT INTO Devices (%1) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+                .arg(kColumns),
+            values);
         writeStoreLog(QStringLiteral("account local: database insert device, result = %1").arg(r.ok ? 1 : 0));
         if (!r.ok || !r.lastInsertId.isValid())
             return false;

@@ -8,9 +8,10 @@
 
 #include "StoreEvents.h"
 
-CProjectStore::CProjectStore(const QString &connectionName, const QString &keyColumn,
-                             const QString &windowKeyColumn)
-    : CSqliteStore(connectionName), m_keyColumn(keyColumn), m_windowKeyColumn(windowKeyColumn)
+CProjectStore::CProjectStore(const QString &connectionName, const QString &keyColumn, const QString &windowKeyColumn)
+    : CSqliteStore(connectionName)
+    , m_keyColumn(keyColumn)
+    , m_windowKeyColumn(windowKeyColumn)
 {
 }
 
@@ -36,11 +37,10 @@ void CProjectStore::openIn(const QString &folder, const QString &fileName, const
 
 QStringList CProjectStore::tableSql(const QString &projectsTableSql) const
 {
-    return {projectsTableSql,
-            QStringLiteral("CREATE TABLE ProjectVideo (ID INTEGER PRIMARY KEY AUTOINCREMENT, "
-                           "%1 INTEGER NOT NULL, WndNo INTEGER NOT NULL, DeviceID INTEGER NOT NULL, "
-                           "Channel INTEGER NOT NULL, Stream INTEGER NOT NULL, isValid INTEGER)")
-                .arg(m_windowKeyColumn)};
+    return {projectsTableSql, QStringLiteral("CREATE TABLE ProjectVideo (ID INTEGER PRIMARY KEY AUTOINCREMENT, "
+                                             "%1 INTEGER NOT NULL, WndNo INTEGER NOT NULL, DeviceID INTEGER NOT NULL, "
+                                             "Channel INTEGER NOT NULL, Stream INTEGER NOT NULL, isValid INTEGER)")
+                                  .arg(m_windowKeyColumn)};
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -49,8 +49,8 @@ QStringList CProjectStore::tableSql(const QString &projectsTableSql) const
 bool CProjectStore::readAll()
 {
     QMutexLocker write(&m_writeLock);
-    const SqlResult projects =
-        run(QStringLiteral("SELECT %1, %2 FROM Projects ORDER BY ID").arg(m_keyColumn, projectColumns()));
+    const SqlResult projects = run(
+        QStringLiteral("SELECT %1, %2 FROM Projects ORDER BY ID").arg(m_keyColumn, projectColumns()));
     if (!projects.ok)
         return false;
     std::map<uint32_t, Zabrel_ProjectInfo> loaded;
@@ -137,9 +137,8 @@ std::optional<uint32_t> CProjectStore::nextKey() const
             highest = m_records.rbegin()->first;
     }
     // Rows that memory does not hold yet (a change before the first load) keep their keys too.
-    for (const QString &sql :
-         {QStringLiteral("SELECT MAX(%1) FROM Projects").arg(m_keyColumn),
-          QStringLiteral("SELECT MAX(%1) FROM ProjectVideo").arg(m_windowKeyColumn)}) {
+    for (const QString &sql : {QStringLiteral("SELECT MAX(%1) FROM Projects").arg(m_keyColumn),
+                               QStringLiteral("SELECT MAX(%1) FROM ProjectVideo").arg(m_windowKeyColumn)}) {
         const SqlResult r = run(sql);
         if (!r.ok)
             return std::nullopt;
@@ -175,10 +174,11 @@ bool CProjectStore::insertRecord(Zabrel_ProjectInfo &record)
     setKey(record, *key);
     const QStringList columns = projectColumns().split(QStringLiteral(", "));
     const QString insertProject = QStringLiteral("INSERT INTO Projects (%1, %2, isValid) VALUES (?%3, 1)")
-                                      .arg(m_keyColumn, projectColumns(), QStringLiteral(", ?").repeated(columns.size()));
+                                      .arg(m_keyColumn, projectColumns(),
+                                           QStringLiteral(", ?").repeated(columns.size()));
     const bool stored = runInTransaction([&] {
-        return writeWindowRows(*key, record, false) &&
-               run(insertProject, QVariantList{*key} + projectValues(record)).ok;
+        return writeWindowRows(*key, record, false)
+               && run(insertProject, QVariantList{*key} + projectValues(record)).ok;
     });
     if (!stored)
         return false;
@@ -215,8 +215,8 @@ bool CProjectStore::deleteRecord(uint32_t key, std::optional<Zabrel_ProjectInfo>
 {
     QMutexLocker write(&m_writeLock);
     const bool deleted = runInTransaction([&] {
-        return run(QStringLiteral("DELETE FROM Projects WHERE %1 = ?").arg(m_keyColumn), {key}).ok &&
-               run(QStringLiteral("DELETE FROM ProjectVideo WHERE %1 = ?").arg(m_windowKeyColumn), {key}).ok;
+        return run(QStringLiteral("DELETE FROM Projects WHERE %1 = ?").arg(m_keyColumn), {key}).ok
+               && run(QStringLiteral("DELETE FROM ProjectVideo WHERE %1 = ?").arg(m_windowKeyColumn), {key}).ok;
     });
     if (!deleted)
         return false;

@@ -12,8 +12,8 @@
 #include <optional>
 
 #include <QMutex>
-#include <mutex>
 #include <QString>
+#include <mutex>
 
 #include "CSqliteStore.h"
 #include "zabrel_records.h"

@@ -6,14 +6,14 @@
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
-#include <QSet>
 #include <QMutexLocker>
+#include <QSet>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
 #include "DamagedDatabase.h"
-#include "StoreEvents.h"
 #include "OwnerOnly.h"
+#include "StoreEvents.h"
 
 bool SqlResult::isConstraintViolation() const
 {
@@ -23,7 +23,8 @@ bool SqlResult::isConstraintViolation() const
 }
 
 CSqliteStore::CSqliteStore(const QString &connectionName, QObject *parent)
-    : QObject(parent), m_connectionName(connectionName)
+    : QObject(parent)
+    , m_connectionName(connectionName)
 {
 }
 
@@ -69,7 +70,8 @@ bool CSqliteStore::openDatabase(const QString &path, QString *errorText, const Q
         const QString copy = DamagedDatabase::keepAside(path, QDateTime::currentDateTime());
         if (!copy.isEmpty()) {
             m_damagedCopy = copy;
-            noteStoreLine(QStringLiteral("%1: %2 was damaged (%3), kept as %4").arg(m_connectionName, path, reason, copy));
+            noteStoreLine(
+                QStringLiteral("%1: %2 was damaged (%3), kept as %4").arg(m_connectionName, path, reason, copy));
             makeOwnerOnlyFile(path);
             error = tryOpen(path);
         } else if (!error.isValid()) {

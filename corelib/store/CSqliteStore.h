@@ -4,20 +4,20 @@
 //
 // A database file that SQLite refuses as damaged (not a database, corrupt) is moved aside to
 // <file>.damaged-yyyyMMdd_hhmmss, the client event (7, 3) names both files, and the store goes
-// on with a new, empty file; so does a sound file whose tables lack columns the store needs. A store whose database still cannot be opened (missing folder,
-// unreadable file) raises the client event (7, 1) with the driver's error text and stays
-// usable: its maps work, its statements fail, and damaged() says so.
+// on with a new, empty file; so does a sound file whose tables lack columns the store needs. A store whose database
+// still cannot be opened (missing folder, unreadable file) raises the client event (7, 1) with the driver's error text
+// and stays usable: its maps work, its statements fail, and damaged() says so.
 
 #include <functional>
 
 #include <QDateTime>
 #include <QList>
 #include <QObject>
-#include <mutex>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QString>
 #include <QVariant>
+#include <mutex>
 
 // What one statement gave: its success, every row of a query (columns by position), the new
 // row's id after an insert, and the driver's error on failure.

@@ -20,9 +20,10 @@ StoreSingleton<CStorageManager> s_store;
 
 constexpr int kOldestFilesPerPass = 10;
 
-const QString kRowColumns = QStringLiteral("Wnd, DevID, Channel, StartTime, EndTime, Type, FileSize, FilePath, Provider");
-const QString kPlanColumns =
-    QStringLiteral("Enable, DaysOfWeek, Begin, End, bDaysWeek, bMon, bTue, bWedn, bThur, bFri, bSat, bSun");
+const QString kRowColumns = QStringLiteral(
+    "Wnd, DevID, Channel, StartTime, EndTime, Type, FileSize, FilePath, Provider");
+const QString kPlanColumns = QStringLiteral(
+    "Enable, DaysOfWeek, Begin, End, bDaysWeek, bMon, bTue, bWedn, bThur, bFri, bSat, bSun");
 
 QString localText(const QByteArray &text)
 {
@@ -31,8 +32,8 @@ QString localText(const QByteArray &text)
 
 QVariantList planValues(const Zabrel_ThessorInfo &plan)
 {
-    return {plan.Enable, plan.DaysOfWeek, plan.Begin, plan.End, plan.bDaysWeek, plan.bMon, plan.bTue,
-            plan.bWedn, plan.bThur, plan.bFri, plan.bSat, plan.bSun};
+    return {plan.Enable, plan.DaysOfWeek, plan.Begin, plan.End,  plan.bDaysWeek, plan.bMon,
+            plan.bTue,   plan.bWedn,      plan.bThur, plan.bFri, plan.bSat,      plan.bSun};
 }
 
 bool isUnder(const QString &path, const QString &folder)
@@ -62,7 +63,8 @@ void CStorageManager::releaseForUserSwitch()
     s_store.retire([](CStorageManager &) {});
 }
 
-CStorageManager::CStorageManager(const QString &folder, const QString &connectionName) : CSqliteStore(connectionName)
+CStorageManager::CStorageManager(const QString &folder, const QString &connectionName)
+    : CSqliteStore(connectionName)
 {
     if (folder.isEmpty())
         return; // nobody has logged in: no file to open

@@ -19,12 +19,15 @@ StoreSingleton<CThessorManager> s_store;
 constexpr int kDays = 7;
 constexpr int kPeriods = 6;
 
-const QString kDeviceColumns =
-    QStringLiteral("ID, DeviceID, Name, Address, Port, CloudID, MAC, UserName, Password, RecordChannel, ChannelName, "
-                   "StreamType, DeviceType, LoginType, VendorType, RecordLen, AlarmRecordLen");
+const QString kDeviceColumns = QStringLiteral(
+    "ID, DeviceID, Name, Address, Port, CloudID, MAC, UserName, Password, RecordChannel, ChannelName, "
+    "StreamType, DeviceType, LoginType, VendorType, RecordLen, AlarmRecordLen");
 const QString kLookupFailed = QStringLiteral("database insert device failed, select* from devices");
 
-template <size_t N> QString text(const char (&field)[N]) { return QString::fromUtf8(fieldText(field, N)); }
+template <size_t N> QString text(const char (&field)[N])
+{
+    return QString::fromUtf8(fieldText(field, N));
+}
 template <size_t N> void setText(char (&field)[N], const QVariant &value)
 {
     storeTextToField(field, N, value.toString().toUtf8());
@@ -61,10 +64,14 @@ void fillDay(ThessorDayPlan &day, const QVariantList &row, int first)
 // The slot's columns after ID, as the insert and the update bind them.
 QVariantList deviceValues(const ThessorDeviceInfo &d)
 {
-    return {d.DeviceID,   text(d.Name),    text(d.Address),  d.Port,       text(d.CloudID),
-            text(d.MAC),  text(d.UserName), encipherDevicePassword(fieldText(d.Password, sizeof d.Password)),
-            d.RecordChannel, text(d.ChannelName), d.StreamType, d.DeviceType, d.LoginType, d.VendorType,
-            d.RecordLen, d.AlarmRecordLen};
+    return {d.DeviceID,       text(d.Name),
+            text(d.Address),  d.Port,
+            text(d.CloudID),  text(d.MAC),
+            text(d.UserName), encipherDevicePassword(fieldText(d.Password, sizeof d.Password)),
+            d.RecordChannel,  text(d.ChannelName),
+            d.StreamType,     d.DeviceType,
+            d.LoginType,      d.VendorType,
+            d.RecordLen,      d.AlarmRecordLen};
 }
 
 const char *clientTypeName(int32_t type)
@@ -98,7 +105,8 @@ void CThessorManager::releaseForUserSwitch()
 }
 
 CThessorManager::CThessorManager(const QString &folder, uint32_t accountType, const QString &connectionName)
-    : CSqliteStore(connectionName), m_accountType(accountType)
+    : CSqliteStore(connectionName)
+    , m_accountType(accountType)
 {
     if (folder.isEmpty())
         return; // nobody has logged in: no file to open
@@ -171,11 +179,11 @@ bool CThessorManager::saveDevice(ThessorDeviceInfo device)
     QVariantList values = deviceValues(device);
     if (namedSlot)
         values.prepend(device.ID);
-    const SqlResult insert =
-        run(QStringLiteral("INSERT INTO Devices (%1) VALUES (%2?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
-                .arg(namedSlot ? kDeviceColumns : kDeviceColumns.section(QLatin1String(", "), 1),
-                     namedSlot ? QStringLiteral("?, ") : QString()),
-            values);
+    const SqlResult insert = run(
+        QStringLiteral("INSERT INTO Devices (%1) VALUES (%2?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+            .arg(namedSlot ? kDeviceColumns : kDeviceColumns.section(QLatin1String(", "), 1),
+                 namedSlot ? QStringLiteral("?, ") : QString()),
+        values);
     writeStoreLog(QStringLiteral("database insert device, result = %1").arg(insert.ok ? 1 : 0));
     if (!insert.ok)
         return false;
@@ -217,8 +225,8 @@ bool CThessorManager::readAllDevices()
     const int32_t clientType = storeHost().clientType();
     if (clientType != ZabrelClientType_Lunvik && clientType != ZabrelClientType_Thessor)
         return true;
-    noteStoreLine(QStringLiteral("CThessorManager::readAllDevices %1 Begin")
-                      .arg(QString::fromUtf8(clientTypeName(clientType))));
+    noteStoreLine(
+        QStringLiteral("CThessorManager::readAllDevices %1 Begin").arg(QString::fromUtf8(clientTypeName(clientType))));
     const SqlResult r = run(QStringLiteral("SELECT %1 FROM Devices ORDER BY ID").arg(kDeviceColumns));
     if (!r.ok) {
         writeStoreLog(kLookupFailed);
@@ -358,8 +366,8 @@ bool CThessorManager::removeTime(const ThessorTimeInfo *times)
 bool CThessorManager::readAllTimes()
 {
     QMutexLocker lock(&m_timeLock);
-    const SqlResult r = run(QStringLiteral("SELECT ID, DeviceID, Channel, WeekDay, %1 FROM Time ORDER BY ID")
-                                .arg(periodColumns()));
+    const SqlResult r = run(
+        QStringLiteral("SELECT ID, DeviceID, Channel, WeekDay, %1 FROM Time ORDER BY ID").arg(periodColumns()));
     if (!r.ok)
         return false;
     bool taken = false;

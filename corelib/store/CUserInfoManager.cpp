@@ -6,13 +6,13 @@
 #include <QDir>
 #include <QMutexLocker>
 
+#include "CInstallSettings.h"
 #include "KovalinLog.h"
+#include "OwnerOnly.h"
 #include "ProgramFolder.h"
 #include "StoreEvents.h"
 #include "StorePasswords.h"
 #include "StoreText.h"
-#include "CInstallSettings.h"
-#include "OwnerOnly.h"
 
 QMutex CUserInfoManager::s_instanceLock;
 CUserInfoManager *CUserInfoManager::s_instance = nullptr;
@@ -22,8 +22,11 @@ constexpr uint32_t kAdministratorType = 0;
 constexpr uint32_t kAdministratorRights = 65535;
 // A rights word keeps only the rights of the table: "every right" given as all 32 bits is
 // stored as the table's rights, so that the row reads back as sound.
-uint32_t tableRights(uint32_t right) { return right & kAdministratorRights; }
+uint32_t tableRights(uint32_t right)
+{
+    return right & kAdministratorRights;
 }
+} // namespace
 
 CUserInfoManager *CUserInfoManager::instance()
 {
@@ -50,7 +53,8 @@ const QString kUsersTableSql = QStringLiteral("CREATE TABLE Users (ID INTEGER PR
                                               "Type INTEGER NOT NULL, Right INTEGER NOT NULL)");
 } // namespace
 
-CUserInfoManager::CUserInfoManager(const QString &folder) : CSqliteStore(QStringLiteral("users"))
+CUserInfoManager::CUserInfoManager(const QString &folder)
+    : CSqliteStore(QStringLiteral("users"))
 {
     if (openDatabase(QStringLiteral("%1/users.db").arg(folder), nullptr, {kUsersTableSql}))
         createTables();
@@ -115,9 +119,9 @@ bool CUserInfoManager::readAllUsers()
         bool rightOk = false;
         const qlonglong right = row.at(4).toLongLong(&rightOk);
         const QVariant &stored = row.at(2);
-        const bool sound = stored.typeId() == QMetaType::QString && !stored.toString().isEmpty() &&
-                           decipherUserPassword(stored.toString(), &password) &&
-                           rightOk && right >= 0 && right <= kAdministratorRights;
+        const bool sound = stored.typeId() == QMetaType::QString && !stored.toString().isEmpty()
+                           && decipherUserPassword(stored.toString(), &password) && rightOk && right >= 0
+                           && right <= kAdministratorRights;
         if (!sound) {
             m_damaged.insert(id);
             password.clear();

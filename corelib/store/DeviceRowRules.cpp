@@ -10,8 +10,8 @@ namespace {
 // A whole number in [low, high]; texts and bytes are not numbers.
 bool inRange(const QVariant &v, qlonglong low, qlonglong high)
 {
-    if (v.typeId() != QMetaType::LongLong && v.typeId() != QMetaType::Int && v.typeId() != QMetaType::UInt &&
-        v.typeId() != QMetaType::ULongLong)
+    if (v.typeId() != QMetaType::LongLong && v.typeId() != QMetaType::Int && v.typeId() != QMetaType::UInt
+        && v.typeId() != QMetaType::ULongLong)
         return false;
     const qlonglong n = v.toLongLong();
     return n >= low && n <= high;
@@ -27,14 +27,24 @@ bool fitsField(const QVariant &v, int bytes)
     return v.isNull() || bytesOf(v).size() <= bytes;
 }
 
-template <size_t N> QByteArray text(const char (&field)[N]) { return fieldText(field, N); }
+template <size_t N> QByteArray text(const char (&field)[N])
+{
+    return fieldText(field, N);
+}
 
 } // namespace
 
 bool isKnownVendor(qlonglong vendor)
 {
     switch (vendor) {
-    case 0: case 1: case 2: case 3: case 5: case 6: case 8: case 9:
+    case 0:
+    case 1:
+    case 2:
+    case 3:
+    case 5:
+    case 6:
+    case 8:
+    case 9:
         return true;
     default:
         return false;
@@ -48,8 +58,9 @@ QString problem(const QHash<QString, QVariant> &row, const std::function<bool(ql
 
     if (has("id") && !inRange(value("id"), 1, 0xFFFFFFFFLL))
         return QStringLiteral("ID out of range");
-    if (has("groupid") && (!inRange(value("groupid"), 0, 0xFFFFFFFFLL) ||
-                           (value("groupid").toLongLong() != 0 && !groupExists(value("groupid").toLongLong()))))
+    if (has("groupid")
+        && (!inRange(value("groupid"), 0, 0xFFFFFFFFLL)
+            || (value("groupid").toLongLong() != 0 && !groupExists(value("groupid").toLongLong()))))
         return QStringLiteral("no such group");
     static const char *const texts[] = {"name", "address", "cloudid", "username", "mac"};
     for (const char *column : texts) {
@@ -61,8 +72,8 @@ QString problem(const QHash<QString, QVariant> &row, const std::function<bool(ql
             return QStringLiteral("%1 holds a NUL").arg(QLatin1String(column));
     }
     QByteArray password;
-    if (has("password") && decipherDevicePassword(value("password").toString(), &password) &&
-        password.size() > kFieldBytes)
+    if (has("password") && decipherDevicePassword(value("password").toString(), &password)
+        && password.size() > kFieldBytes)
         return QStringLiteral("password longer than its field");
     const qlonglong loginType = value("logintype").toLongLong();
     if (has("logintype") && !(inRange(value("logintype"), 0, 5) && loginType != 1 && loginType != 3))

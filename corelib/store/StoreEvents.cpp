@@ -33,7 +33,10 @@ void raise(int code, const QString &text)
 }
 } // namespace
 
-void raiseDatabaseOpenFailed(const QString &errorText) { raise(MessageTextEvent_DatabaseOpenFailed, errorText); }
+void raiseDatabaseOpenFailed(const QString &errorText)
+{
+    raise(MessageTextEvent_DatabaseOpenFailed, errorText);
+}
 
 void raiseStoreDamaged(const QString &path, const QString &copy)
 {

@@ -20,8 +20,7 @@ template <typename Store> class StoreSingleton
 public:
     // The current store; `make` builds one for its owner with the connection name it is given.
     // The owner is asked of the facade with the lock free (see StoreOwner.h).
-    Store *get(const QString &connectionName,
-               const std::function<Store *(const StoreOwner &, const QString &)> &make)
+    Store *get(const QString &connectionName, const std::function<Store *(const StoreOwner &, const QString &)> &make)
     {
         {
             QMutexLocker lock(&m_lock);

@@ -10,13 +10,13 @@
 namespace tinyxml2 {
 class XMLDocument;
 class XMLElement;
-}
+} // namespace tinyxml2
 
 // Results of the XML loaders.
 enum XmlLoadResult : int {
     XmlLoad_Ok = 0,
     XmlLoad_NoPath = -101,
-    XmlLoad_Unreadable = -102,      // missing, unreadable, not well-formed or nested too deep
+    XmlLoad_Unreadable = -102, // missing, unreadable, not well-formed or nested too deep
     XmlLoad_NoRoot = -201,
     XmlLoad_ChannelWithoutName = -202,
     XmlLoad_MissingAttribute = -401,

@@ -55,7 +55,9 @@ QByteArray keyOf(const QByteArray &message)
 } // namespace
 
 CBoundedLogFile::CBoundedLogFile(const QString &path, Limits limits, Writer writer)
-    : m_path(path), m_limits(limits), m_writer(writer ? std::move(writer) : Writer(appendToFile))
+    : m_path(path)
+    , m_limits(limits)
+    , m_writer(writer ? std::move(writer) : Writer(appendToFile))
 {
 }
 

@@ -137,7 +137,8 @@ ProbeResult CPingProbe::probeIcmp(uint32_t target, int timeoutMs, bool raw, bool
             return ProbeResult::NoAnswer; // Request time out.
         sockaddr_in from{};
         socklen_t fromLen = sizeof from;
-        const ssize_t got = ::recvfrom(sock.fd, buffer, sizeof buffer, 0, reinterpret_cast<sockaddr *>(&from), &fromLen);
+        const ssize_t got = ::recvfrom(sock.fd, buffer, sizeof buffer, 0, reinterpret_cast<sockaddr *>(&from),
+                                       &fromLen);
         if (got < 0) {
             if (errno == EINTR || errno == EAGAIN)
                 continue;

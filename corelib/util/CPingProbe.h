@@ -8,15 +8,13 @@
 
 #include <QByteArray>
 
-enum class ProbeResult
-{
+enum class ProbeResult {
     Answered,   // an answer that belongs to this request arrived
     NoAnswer,   // the request went out and nothing answered in time
     Unavailable // the probe could not run (no socket, unknown host): says nothing either way
 };
 
-enum class ProbeMethod
-{
+enum class ProbeMethod {
     Auto,         // datagram ICMP, else raw ICMP, else TCP connect
     IcmpDatagram, // unprivileged ICMP socket (net.ipv4.ping_group_range)
     IcmpRaw,      // raw ICMP socket (needs the raw-socket right)

@@ -6,8 +6,8 @@
 #include <QMutexLocker>
 #include <QRegularExpression>
 
-#include "ProgramFolder.h"
 #include "OwnerOnly.h"
+#include "ProgramFolder.h"
 
 namespace {
 QMutex g_instanceMutex;
@@ -69,11 +69,11 @@ void appendToFile(QFile &file, const QByteArray &bytes)
 
 CWriteLogThread::CWriteLogThread(const QString &folder, const QDateTime &created, FileWriter writer,
                                  CBoundedLogFile::Limits limits)
-    : m_writer(writer ? std::move(writer) : FileWriter(appendToFile)),
-      m_log(QString(), limits, [this](const QString &, const QByteArray &bytes) {
-          m_writer(m_file, bytes);
-          return true;
-      })
+    : m_writer(writer ? std::move(writer) : FileWriter(appendToFile))
+    , m_log(QString(), limits, [this](const QString &, const QByteArray &bytes) {
+        m_writer(m_file, bytes);
+        return true;
+    })
 {
     makeOwnerOnlyFolder(folder);
     const QString name = QStringLiteral("Lunvik_Error_Log_") + created.toString(QStringLiteral("yyyy_MM_dd_hh_mm_ss"))
@@ -111,7 +111,8 @@ int CWriteLogThread::pruneOldRuns(const QString &folder, const QString &current,
 {
     // A run's files: "Lunvik_Error_Log_<yyyy_MM_dd_hh_mm_ss>.txt" and its rotated ".txt.<n>";
     // the time in the name orders the runs.
-    static const QRegularExpression runFile(QStringLiteral("^(Lunvik_Error_Log_\\d{4}(?:_\\d\\d){5}\\.txt)(?:\\.\\d+)?$"));
+    static const QRegularExpression runFile(
+        QStringLiteral("^(Lunvik_Error_Log_\\d{4}(?:_\\d\\d){5}\\.txt)(?:\\.\\d+)?$"));
     const QDir dir(folder);
     const QString currentRun = QFileInfo(current).fileName();
     QMap<QString, QStringList> runs; // run -> its files, runs in time order

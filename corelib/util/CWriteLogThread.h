@@ -19,7 +19,6 @@
 
 #include "CBoundedLogFile.h"
 
-
 class CWriteLogThread : public QThread
 {
     Q_OBJECT
@@ -45,7 +44,8 @@ public:
     // Makes a log in folder (created when missing) named after the given local time, with the
     // banner as its first line, and starts the writer thread.
     explicit CWriteLogThread(const QString &folder, const QDateTime &created = QDateTime::currentDateTime(),
-                             FileWriter writer = FileWriter(), CBoundedLogFile::Limits limits = CBoundedLogFile::Limits());
+                             FileWriter writer = FileWriter(),
+                             CBoundedLogFile::Limits limits = CBoundedLogFile::Limits());
     // Stops the thread after it has written the lines already queued. Waits at most kStopWaitMs,
     // then once more as long; an owner that cannot wait for a stuck disk calls stopAndWait and
     // keeps the object when it returns false, as UnInstance does.
@@ -67,7 +67,10 @@ public:
     // file is `current`; other files are left alone. Returns the number of files deleted.
     static int pruneOldRuns(const QString &folder, const QString &current, int keptRuns = kKeptRuns);
 
-    static QString banner() { return QStringLiteral("--------------------->Lunvik Error Info Start<----------------------"); }
+    static QString banner()
+    {
+        return QStringLiteral("--------------------->Lunvik Error Info Start<----------------------");
+    }
     static QString folderIn(const QString &programFolder) { return programFolder + QStringLiteral("/ErrorLog/"); }
 
 protected:

@@ -340,7 +340,7 @@ struct UpgradeProgressNote
     enum Word : int {
         W_Kind = 4,
         W_Percent = 5,
-        W_Stage = 6,    // 0 failed, 1 done, 2 started, 3 and 5 device phases, 4 sending, 6 installing
+        W_Stage = 6, // 0 failed, 1 done, 2 started, 3 and 5 device phases, 4 sending, 6 installing
         W_Error = 7,
         W_Channel = 11, // the upgrade channel
     };

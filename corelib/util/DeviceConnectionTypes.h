@@ -23,15 +23,13 @@ using PlayPosCallBack = void (*)(int32_t play, uint32_t total, uint32_t done, vo
 using PlayDataCallBack = int32_t (*)(int32_t play, int32_t dataType, const uint8_t *data, uint32_t length, void *user);
 
 // Kinds of SetCallBack.
-enum ConnectionCallbackKind : int32_t
-{
+enum ConnectionCallbackKind : int32_t {
     CallbackMessage = 0,
     CallbackDisconnect = 1,
 };
 
 // Alarm types handed to the message callback.
-enum DeviceAlarmType : int32_t
-{
+enum DeviceAlarmType : int32_t {
     AlarmVideoLoss = 0,
     AlarmExternal = 1,
     AlarmMotion = 2,

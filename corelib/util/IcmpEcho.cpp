@@ -69,8 +69,8 @@ std::vector<uint8_t> buildEchoRequest(uint16_t identifier, uint16_t sequence)
     return packet;
 }
 
-bool answersRequest(const uint8_t *datagram, std::size_t length, uint32_t source,
-                    const EchoMatch &request, bool withIpHeader)
+bool answersRequest(const uint8_t *datagram, std::size_t length, uint32_t source, const EchoMatch &request,
+                    bool withIpHeader)
 {
     if (!datagram)
         return false;

@@ -25,10 +25,10 @@ std::vector<uint8_t> buildEchoRequest(uint16_t identifier, uint16_t sequence);
 // What a received datagram is to one request.
 struct EchoMatch
 {
-    uint16_t identifier = 0;    // identifier sent (ignored when matchIdentifier is false)
-    uint16_t sequence = 0;      // sequence number sent
-    uint32_t target = 0;        // address the request went to, network byte order
-    bool matchIdentifier = true;// datagram sockets: the kernel owns the identifier
+    uint16_t identifier = 0;     // identifier sent (ignored when matchIdentifier is false)
+    uint16_t sequence = 0;       // sequence number sent
+    uint32_t target = 0;         // address the request went to, network byte order
+    bool matchIdentifier = true; // datagram sockets: the kernel owns the identifier
 };
 
 // True when `datagram` (received from `source`, network byte order) answers the request:
@@ -36,7 +36,7 @@ struct EchoMatch
 // time-exceeded message whose quoted request went to the target with the same identifier
 // and sequence. `withIpHeader` says whether the datagram starts with its IPv4 header (raw
 // sockets) or with the ICMP header (datagram sockets). Every length is checked before use.
-bool answersRequest(const uint8_t *datagram, std::size_t length, uint32_t source,
-                    const EchoMatch &request, bool withIpHeader);
+bool answersRequest(const uint8_t *datagram, std::size_t length, uint32_t source, const EchoMatch &request,
+                    bool withIpHeader);
 
 } // namespace kv::icmp

@@ -12,7 +12,7 @@ struct LiveOpenRequest
         W_Channel = 4,
         W_Stream = 5, // 0 main, 1 sub
         W_KeepPlaying = 6,
-        W_Tour = 7,   // the open comes from a tour; the session's decode option
+        W_Tour = 7, // the open comes from a tour; the session's decode option
         W_DeviceId = LogicMessage::W_DeviceId,
         W_Window = 12,
     };
@@ -99,9 +99,9 @@ struct CaptureRequest
         W_Channel = 4,
         W_Window = 5, // -1 for a snapshot by channel
         W_KeepPlaying = 6,
-        W_Named = 7,  // the caller named the file: the model sends no reply
+        W_Named = 7, // the caller named the file: the model sends no reply
         W_DeviceId = LogicMessage::W_DeviceId,
-        W_Tag = 11,   // the caller's tag of a snapshot by channel
+        W_Tag = 11, // the caller's tag of a snapshot by channel
     };
     int32_t channel = 0;
     int32_t window = 0;
@@ -134,8 +134,8 @@ struct RecordRequest
         W_Channel = 4,
         W_WindowOrKind = 5, // the window of a plan recording; the kind of an alarm recording (1 alarm, 2 motion)
         W_DeviceId = LogicMessage::W_DeviceId,
-        W_Begin = 11,       // seconds since 1970
-        W_End = 12,         // 0: now
+        W_Begin = 11, // seconds since 1970
+        W_End = 12,   // 0: now
     };
     int32_t channel = 0;
     int32_t windowOrKind = 0;
@@ -195,7 +195,7 @@ struct RecordFileNote
         W_Channel = 4,
         W_StillRecording = 5, // the window still records by hand
         W_Window = 6,
-        W_Type = 7,           // the record type of the file
+        W_Type = 7, // the record type of the file
         W_DeviceId = LogicMessage::W_DeviceId,
         W_Start = 11,
         W_Stop = 12,
@@ -220,8 +220,8 @@ struct RecordFileNote
     }
     static RecordFileNote from(const LogicMessage &m)
     {
-        return {m.w[W_Channel], m.w[W_StillRecording], m.w[W_Window], m.w[W_Type], m.w[W_DeviceId], m.w[W_Start],
-                m.w[W_Stop]};
+        return {m.w[W_Channel],  m.w[W_StillRecording], m.w[W_Window], m.w[W_Type],
+                m.w[W_DeviceId], m.w[W_Start],          m.w[W_Stop]};
     }
 };
 

@@ -16,7 +16,7 @@
 enum LogicMessageKind : int32_t {
     LogicKind_Request = 0, // a reply is expected
     LogicKind_Reply = 1,
-    LogicKind_OneWay = 2,  // notifications, and requests that expect no reply
+    LogicKind_OneWay = 2, // notifications, and requests that expect no reply
 };
 
 // Source and target of a RoutedMessage.

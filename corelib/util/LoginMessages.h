@@ -33,7 +33,7 @@ struct DeviceAlarmNotice
         W_Type = 5,
         W_Status = 6, // 1 started, 0 stopped
         W_DeviceId = LogicMessage::W_DeviceId,
-        W_Time = 11,  // seconds since 1970, 0 when the device sent no valid time
+        W_Time = 11, // seconds since 1970, 0 when the device sent no valid time
     };
     int32_t channel = 0;
     int32_t type = 0;

@@ -70,7 +70,7 @@ size_t utf8SequenceLength(const uint8_t *p)
     }
     for (size_t i = 1; i < n; ++i) {
         if ((p[i] & 0xC0) != 0x80)
-            return 0;   // also stops at the terminator
+            return 0; // also stops at the terminator
         value = (value << 6) | (p[i] & 0x3F);
     }
     static const uint32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};

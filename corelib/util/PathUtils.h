@@ -5,7 +5,6 @@
 
 #include <QString>
 
-
 class QSemaphore;
 
 // Longest folder path makePath accepts, in bytes.

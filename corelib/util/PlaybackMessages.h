@@ -9,8 +9,8 @@ struct RecordSearchRequest
 {
     enum Word : int {
         W_Channel = 4,
-        W_RecordType = 6,  // 0 any
-        W_Tag = 7,         // the search's id; a new one drops the results kept
+        W_RecordType = 6, // 0 any
+        W_Tag = 7,        // the search's id; a new one drops the results kept
         W_DeviceId = LogicMessage::W_DeviceId,
         W_EventValue = 11, // 0; the second value of the event of a search that could not start
         W_Begin = 12,      // seconds since 1970, low 32 bits
@@ -36,8 +36,8 @@ struct RecordSearchRequest
     }
     static RecordSearchRequest from(const LogicMessage &m)
     {
-        return {m.w[W_Channel], m.w[W_RecordType], m.w[W_Tag], m.w[W_DeviceId], m.w[W_EventValue], m.w[W_Begin],
-                m.w[W_End]};
+        return {m.w[W_Channel],    m.w[W_RecordType], m.w[W_Tag], m.w[W_DeviceId],
+                m.w[W_EventValue], m.w[W_Begin],      m.w[W_End]};
     }
 };
 
@@ -116,8 +116,8 @@ struct PlaybackPause
 {
     enum Word : int {
         W_Handle = 4,
-        W_Mode = 5,      // read by the model; 0, a file
-        W_Channel = 7,   // -1
+        W_Mode = 5,    // read by the model; 0, a file
+        W_Channel = 7, // -1
         W_Pause = 10,
         W_FromStep = 11, // the window was stepping frames
         W_Window = 12,
@@ -213,7 +213,7 @@ struct PlaybackChannelRequest
         W_Value2 = 6, // the region's second reference
         W_Enable = 7, // the region is shown
         W_DeviceId = LogicMessage::W_DeviceId,
-        W_Mode = 11,  // the session's mode the model looks for; 0
+        W_Mode = 11, // the session's mode the model looks for; 0
     };
     int32_t channel = 0;
     int32_t value1 = 0;
@@ -242,9 +242,9 @@ struct PlaybackChannelRequest
 struct PlaybackNote
 {
     enum Word : int {
-        W_Event = 4,     // PlaybackEvent
+        W_Event = 4, // PlaybackEvent
         W_Mode = 5,
-        W_Channel = 6,   // download positions only
+        W_Channel = 6, // download positions only
         W_Handle = 10,
         W_Value = 11,    // the position in per mille, or the event's value
         W_DeviceId = 12, // download positions only

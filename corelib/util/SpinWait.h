@@ -7,8 +7,7 @@
 #include <thread>
 
 // Polls ready() (a cheap, lock-free check) for at most micros; true as soon as it holds.
-template <typename Ready>
-bool spinBriefly(Ready ready, int micros = 50)
+template <typename Ready> bool spinBriefly(Ready ready, int micros = 50)
 {
     const auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(micros);
     do {

@@ -26,7 +26,6 @@ namespace {
 // Channels of a device that reported no count at its log-in.
 constexpr int64_t kMaxDeviceChannels = 256;
 
-
 constexpr uint32_t kLoginByCloudId = 2;
 constexpr size_t kLostKept = 64;
 
@@ -109,7 +108,8 @@ QString CAlarmLinkProcess::requestAddress(const QString &address, const QString 
 {
     // The identifiers are one path segment each, whatever they hold.
     return QStringLiteral("%1alarm/lunvikMnt/%2/%3")
-        .arg(address, QString::fromLatin1(QUrl::toPercentEncoding(id)), QString::fromLatin1(QUrl::toPercentEncoding(set)));
+        .arg(address, QString::fromLatin1(QUrl::toPercentEncoding(id)),
+             QString::fromLatin1(QUrl::toPercentEncoding(set)));
 }
 
 int CAlarmLinkProcess::loginCount() const
@@ -268,8 +268,8 @@ void CAlarmLinkProcess::openWindow(int index, int32_t window, const AlarmCentreE
     const int32_t first = m_firstWindow.load();
     for (int j = 0; j < m_windowCount.load(); ++j) {
         AlarmWindow &other = m_windows[j];
-        if (j != index && other.session && other.session->loginHandle() == w.login &&
-            other.session->channel() == e.chNo - 1)
+        if (j != index && other.session && other.session->loginHandle() == w.login
+            && other.session->channel() == e.chNo - 1)
             other.session->CloseAlarmVideo(w.login, first + j);
     }
     for (int attempt = 0; attempt < OpenTries && m_running.load(); ++attempt) {
@@ -292,8 +292,8 @@ int32_t CAlarmLinkProcess::logIn(const AlarmCentreEntry &e, const QString &key, 
         return 0;
     Zabrel_DeviceInfo record;
     CDeviceInfoManager::initDeviceInfo(&record);
-    bool fits = putField(record.UserName, sizeof record.UserName, e.TernAcc) &&
-                putField(record.Password, sizeof record.Password, e.TernPwd);
+    bool fits = putField(record.UserName, sizeof record.UserName, e.TernAcc)
+                && putField(record.Password, sizeof record.Password, e.TernPwd);
     int32_t login = 0;
     Zabrel_DeviceInfo copy = record;
     if (e.nType == 0) {

@@ -103,7 +103,7 @@ private:
     std::atomic<int> m_polls{0};
 
     AlarmWindow m_windows[MaxWindows];
-    std::map<QString, int32_t> m_logins; // device id or address -> log-in handle
+    std::map<QString, int32_t> m_logins;   // device id or address -> log-in handle
     std::map<QString, int64_t> m_channels; // device id or address -> its channels at the log-in
     std::atomic<int> m_loginCount{0};
 

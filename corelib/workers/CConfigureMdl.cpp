@@ -10,13 +10,13 @@
 
 #include "CDataCenter.h"
 #include "CDeviceConfigSession.h"
-#include "ConfigRecordCopies.h"
-#include "ChannelNote.h"
-#include "ConfigureMessages.h"
 #include "CDeviceInfoManager.h"
 #include "CDeviceLogParser.h"
 #include "CDeviceRuntimeState.h"
 #include "CLoginDeviceMdl.h"
+#include "ChannelNote.h"
+#include "ConfigRecordCopies.h"
+#include "ConfigureMessages.h"
 #include "DeviceConfigCommands.h"
 #include "ILoginDeviceStore.h"
 #include "ISocketInterFace.h"
@@ -37,10 +37,19 @@ constexpr int32_t kOemCapabilityByte = 172;
 constexpr int32_t kFishEyeCapabilityByte = 154;
 constexpr int32_t kVendorWithoutNames = 7;
 
-uint32_t deviceOf(const RoutedMessage &m) { return uint32_t(m.msg.deviceId()); }
+uint32_t deviceOf(const RoutedMessage &m)
+{
+    return uint32_t(m.msg.deviceId());
+}
 // Every request of this route names its channel in the same word.
-int32_t channelOf(const RoutedMessage &m) { return m.msg.w[LogicMessage::W_Channel]; }
-uint8_t *bufferOf(const RoutedMessage &m) { return reinterpret_cast<uint8_t *>(m.msg.bufferAddress); }
+int32_t channelOf(const RoutedMessage &m)
+{
+    return m.msg.w[LogicMessage::W_Channel];
+}
+uint8_t *bufferOf(const RoutedMessage &m)
+{
+    return reinterpret_cast<uint8_t *>(m.msg.bufferAddress);
+}
 
 std::function<void(int)> &pauseFunction()
 {
@@ -87,7 +96,9 @@ PtzPresetRecord presetRecord(int32_t channel, int32_t presetNo)
 CarrowTime calendarOf(int64_t seconds)
 {
     const time_t t = time_t(seconds);
-    struct tm local{};
+    struct tm local
+    {
+    };
     localtime_r(&t, &local);
     CarrowTime c{};
     c.year = local.tm_year + 1900;
@@ -101,7 +112,9 @@ CarrowTime calendarOf(int64_t seconds)
 
 int64_t secondsOf(const CarrowTime &c)
 {
-    struct tm local{};
+    struct tm local
+    {
+    };
     local.tm_year = c.year - 1900;
     local.tm_mon = c.month - 1;
     local.tm_mday = c.day;
@@ -123,8 +136,7 @@ void setCalendar(Zabrel_LogInfo &r, const CarrowTime &c)
 }
 
 // A bounded copy of a fixed text field of a device's log entry.
-template <size_t N>
-std::string fieldText(const char (&field)[N])
+template <size_t N> std::string fieldText(const char (&field)[N])
 {
     return std::string(field, strnlen(field, N));
 }
@@ -234,13 +246,17 @@ int32_t CConfigureMdl::handleRequest(const RoutedMessage &msg)
 int32_t CConfigureMdl::dispatch(const RoutedMessage &msg, bool *answered)
 {
     switch (msg.msg.code()) {
-    case 253: case 254: case 255:
+    case 253:
+    case 254:
+    case 255:
         return HandlePreset(msg);
-    case 257: case 258:
+    case 257:
+    case 258:
         return HandleTourPoint(msg);
     case 259:
         return HandleClearTour(msg);
-    case 260: case 261:
+    case 260:
+    case 261:
         return HandlePtzMove(msg);
     case 262:
         return HandleTourRun(msg, false, answered);
@@ -269,10 +285,14 @@ int32_t CConfigureMdl::dispatch(const RoutedMessage &msg, bool *answered)
         return 1;
     case LOT_Request_QueryDeviceLog:
         switch (DeviceLogQuery::from(msg.msg).page) {
-        case 0: return HandleQueryLog(msg);
-        case 1: return HandlePrevLogPage(msg);
-        case 2: return HandleNextLogPage(msg);
-        default: return -1;
+        case 0:
+            return HandleQueryLog(msg);
+        case 1:
+            return HandlePrevLogPage(msg);
+        case 2:
+            return HandleNextLogPage(msg);
+        default:
+            return -1;
         }
     default:
         return -1;
@@ -445,7 +465,8 @@ int32_t CConfigureMdl::HandleSetConfig(const RoutedMessage &msg)
     const int32_t size = deviceConfigRecordSize(command);
     if (command == DeviceConfig_RawWrite) {
         result = session->rawWrite(buffer, length, channel);
-    } else if (command <= DeviceConfig_VersionInfo || (command > DeviceConfig_RawWrite && command != DeviceConfig_Lighting) || size == 0) {
+    } else if (command <= DeviceConfig_VersionInfo
+               || (command > DeviceConfig_RawWrite && command != DeviceConfig_Lighting) || size == 0) {
         result = ZabrelClient_NotSupported;
     } else if (length < size) {
         // A save reads the group's whole record: a shorter buffer is refused, nothing is sent.
@@ -687,10 +708,14 @@ int32_t CConfigureMdl::readFishEyeMode(uint32_t deviceId)
     if (record[0] != 0)
         return 4;
     switch (record[1]) {
-    case 10: return 1;
-    case 6: return 2;
-    case 0: return 3;
-    default: return 0; // 9 and any other value
+    case 10:
+        return 1;
+    case 6:
+        return 2;
+    case 0:
+        return 3;
+    default:
+        return 0; // 9 and any other value
     }
 }
 
@@ -711,12 +736,23 @@ int32_t CConfigureMdl::HandleSetFishEyeMode(const RoutedMessage &msg)
         return 0;
     }
     switch (FishEyeModeRequest::from(msg.msg).mode) {
-    case 0: record[1] = record[0] == 2 ? 2 : 9; break;
-    case 1: record[1] = 10; break;
-    case 2: record[1] = 6; break;
-    case 3: record[1] = 0; break;
-    case 4: record[1] = 3; break;
-    default: break;
+    case 0:
+        record[1] = record[0] == 2 ? 2 : 9;
+        break;
+    case 1:
+        record[1] = 10;
+        break;
+    case 2:
+        record[1] = 6;
+        break;
+    case 3:
+        record[1] = 0;
+        break;
+    case 4:
+        record[1] = 3;
+        break;
+    default:
+        break;
     }
     const int32_t r = connection->SetDevConfig(device.LoginID, int32_t(device.ID), kFishEyeCommand, -1, record,
                                                int32_t(sizeof record), false);
@@ -867,8 +903,8 @@ void CConfigureMdl::onUpgradeProgress(int32_t login, int32_t channel, int32_t to
         return;
     const uint32_t deviceId = record->ID;
     const int32_t status = Carrow_GetUpgradeState(channel);
-    qCDebug(lcKvConfig, "Upgrade  nStatus:%d   lUpgradechannel:%d  nTotalSize:%d  nSendSize:%d", status, channel,
-            total, sent);
+    qCDebug(lcKvConfig, "Upgrade  nStatus:%d   lUpgradechannel:%d  nTotalSize:%d  nSendSize:%d", status, channel, total,
+            sent);
     auto report = [&](int32_t percent, int32_t stage, int32_t error) {
         self->reportUpgrade(deviceId, channel, percent, stage, error);
     };

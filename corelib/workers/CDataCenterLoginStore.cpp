@@ -1,6 +1,5 @@
 #include "CDataCenterLoginStore.h"
 
-
 #include "CDataCenter.h"
 #include "CDeviceInfoManager.h"
 

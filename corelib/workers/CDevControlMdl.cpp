@@ -9,7 +9,10 @@
 
 namespace {
 
-uint32_t deviceOf(const RoutedMessage &m) { return uint32_t(DevControlRequest::from(m.msg).deviceId); }
+uint32_t deviceOf(const RoutedMessage &m)
+{
+    return uint32_t(DevControlRequest::from(m.msg).deviceId);
+}
 
 bool deviceKnown(uint32_t deviceId)
 {

@@ -8,8 +8,8 @@
 #include "CDevControlMdl.h"
 #include "CLoginDeviceMdl.h"
 #include "CMonitorMdl.h"
-#include "CPlayBackMdl.h"
 #include "CPlanRecordControl.h"
+#include "CPlayBackMdl.h"
 #include "CRecordMdl.h"
 #include "CRecordSettingCache.h"
 #include "KovalinLog.h"
@@ -111,8 +111,8 @@ bool CLogicMdl::shutdown()
     stepLine("StopAllThread() before");
     StopAllThread();
     // Second bounded wait for the models that did not end in time.
-    for (CProcessBase *model : {m_monitorMdl, m_logDevMdl, m_cfgMdl, m_devCtrlMdl, m_playbackMdl,
-                                static_cast<CProcessBase *>(m_recordMdl)}) {
+    for (CProcessBase *model :
+         {m_monitorMdl, m_logDevMdl, m_cfgMdl, m_devCtrlMdl, m_playbackMdl, static_cast<CProcessBase *>(m_recordMdl)}) {
         if (model && model->isRunning())
             model->StopThread(-1);
     }

@@ -4,7 +4,10 @@
 
 #include "Clock.h"
 
-CLoginBackoff::CLoginBackoff(const Clock *clock) : m_clock(clock ? *clock : Clock::system()) {}
+CLoginBackoff::CLoginBackoff(const Clock *clock)
+    : m_clock(clock ? *clock : Clock::system())
+{
+}
 
 int64_t CLoginBackoff::now() const
 {

@@ -1,25 +1,25 @@
 #include "CLoginDeviceMdl.h"
 
-#include <algorithm>
 #include <QDateTime>
 #include <QDebug>
+#include <algorithm>
 #include <shared_mutex>
 
 #include <cstring>
 
 #include "CClientCenter.h"
 #include "CDataCenter.h"
-#include "IdleWait.h"
 #include "CDataCenterLoginStore.h"
 #include "CDeviceRuntimeState.h"
 #include "CLanSearchCache.h"
+#include "CWriteLogThread.h"
 #include "DeviceLinkStatus.h"
 #include "ILoginDeviceStore.h"
-#include "LoginMessages.h"
 #include "ISocketInterFace.h"
+#include "IdleWait.h"
 #include "IpChangeRequest.h"
+#include "LoginMessages.h"
 #include "TextCodec.h"
-#include "CWriteLogThread.h"
 #include "ZabrelClientError.h"
 #include "zabrel_api_init.h"
 #include "zabrel_events.h"
@@ -27,7 +27,7 @@
 namespace {
 
 constexpr int32_t kResultLoggedIn = 100;
-constexpr int32_t kResultStale = -1000; // the device was edited while its log-in ran
+constexpr int32_t kResultStale = -1000;     // the device was edited while its log-in ran
 constexpr int32_t kResultLoggedOut = -1001; // the device was logged out while its log-in ran
 constexpr int kSweepProbeMs = 200;
 constexpr int kAddressProbeMs = 1000;
@@ -47,12 +47,11 @@ CLoginDeviceMdl *g_callbackModel = nullptr;
 // Steps of the model's threads go to the run's log (never through qDebug from a thread of ours).
 void stepLine(const char *text)
 {
-    CWriteLogThread::note(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz ")) +
-                          QString::fromUtf8(text));
+    CWriteLogThread::note(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz "))
+                          + QString::fromUtf8(text));
 }
 
-template <std::size_t N>
-QByteArray fieldText(const char (&field)[N])
+template <std::size_t N> QByteArray fieldText(const char (&field)[N])
 {
     return QByteArray(field, int(strnlen(field, N)));
 }
@@ -173,7 +172,8 @@ void CLoginDeviceMdl::registerCallbacks(bool on)
         ISocketInterFace *c = connectionFor(vendor);
         if (!c)
             continue;
-        c->SetCallBack(CallbackDisconnect, on ? reinterpret_cast<void *>(&disconnectThunk) : nullptr, on ? this : nullptr);
+        c->SetCallBack(CallbackDisconnect, on ? reinterpret_cast<void *>(&disconnectThunk) : nullptr,
+                       on ? this : nullptr);
         c->SetCallBack(CallbackMessage, on ? reinterpret_cast<void *>(&alarmThunk) : nullptr, on ? this : nullptr);
     }
 }
@@ -490,12 +490,11 @@ void CLoginDeviceMdl::reloginOne(uint32_t id, uint64_t logoutsSeen)
                 return;
             }
             tryAutomaticAddressChange(device, key, cached); // then log in, moved or not
-
         }
     }
 
-    if (m_backoff.probeFirst(id) && device.Address[0] != '\0' &&
-        probe(fieldText(device.Address), kUnansweredProbeMs, device.Port) == ProbeResult::NoAnswer) {
+    if (m_backoff.probeFirst(id) && device.Address[0] != '\0'
+        && probe(fieldText(device.Address), kUnansweredProbeMs, device.Port) == ProbeResult::NoAnswer) {
         // Still away: no log-in attempt (it would wait out the connect time-out) until the
         // probe is answered.
         m_backoff.unanswered(id);

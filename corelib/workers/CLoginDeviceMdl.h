@@ -157,11 +157,11 @@ private:
     std::thread m_sweepThread;
     std::mutex m_sweepMutex; // starting and stopping the sweep thread
 
-    std::mutex m_linkMutex;          // storing a new handle against the report of a lost link
-    std::set<int32_t> m_lostHandles; // lost links of handles no device held (yet)
-    std::atomic<uint64_t> m_logouts{0};          // log-outs asked for so far
+    std::mutex m_linkMutex;                     // storing a new handle against the report of a lost link
+    std::set<int32_t> m_lostHandles;            // lost links of handles no device held (yet)
+    std::atomic<uint64_t> m_logouts{0};         // log-outs asked for so far
     std::map<uint32_t, uint64_t> m_loggedOutAt; // device -> m_logouts at its last log-out
-    std::mutex m_attemptMutex; // the devices whose log-in runs now (message or relogin thread)
+    std::mutex m_attemptMutex;                  // the devices whose log-in runs now (message or relogin thread)
     std::set<uint32_t> m_attempts;
 
     std::mutex m_alarmMutex;

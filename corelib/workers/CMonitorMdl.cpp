@@ -16,12 +16,18 @@
 
 namespace {
 
-std::atomic<int> g_snapshotWaitMs {2000};
-std::atomic<int> g_closedChannels {0};
+std::atomic<int> g_snapshotWaitMs{2000};
+std::atomic<int> g_closedChannels{0};
 
 // Every request of this route names its device and channel in the same words.
-int32_t deviceOf(const RoutedMessage &m) { return LiveChannelRequest::from(m.msg).deviceId; }
-int32_t channelOf(const RoutedMessage &m) { return LiveChannelRequest::from(m.msg).channel; }
+int32_t deviceOf(const RoutedMessage &m)
+{
+    return LiveChannelRequest::from(m.msg).deviceId;
+}
+int32_t channelOf(const RoutedMessage &m)
+{
+    return LiveChannelRequest::from(m.msg).channel;
+}
 
 } // namespace
 
@@ -70,12 +76,18 @@ bool CMonitorMdl::sessionOpen(uint32_t deviceId, int32_t channel) const
 // ---- the session table ----------------------------------------------------------------------
 
 CMonitorMdl::SessionUse::SessionUse(CMonitorMdl *owner, QString key, SlotPtr slot)
-    : m_owner(owner), m_key(std::move(key)), m_slot(std::move(slot)), m_lock(m_slot->lock)
+    : m_owner(owner)
+    , m_key(std::move(key))
+    , m_slot(std::move(slot))
+    , m_lock(m_slot->lock)
 {
 }
 
 CMonitorMdl::SessionUse::SessionUse(CMonitorMdl *owner, QString key, SlotPtr slot, std::try_to_lock_t)
-    : m_owner(owner), m_key(std::move(key)), m_slot(std::move(slot)), m_lock(m_slot->lock, std::try_to_lock)
+    : m_owner(owner)
+    , m_key(std::move(key))
+    , m_slot(std::move(slot))
+    , m_lock(m_slot->lock, std::try_to_lock)
 {
     if (!m_lock.owns_lock())
         m_slot.reset();

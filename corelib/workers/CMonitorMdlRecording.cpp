@@ -8,12 +8,12 @@
 #include <algorithm>
 
 #include "CClientCenter.h"
-#include "ChannelNote.h"
-#include "COpenGLThread.h"
 #include "CDataCenter.h"
+#include "COpenGLThread.h"
 #include "CRealSession.h"
 #include "CRecordMdl.h"
 #include "CRecordSettingCache.h"
+#include "ChannelNote.h"
 #include "LiveViewMessages.h"
 #include "RecordClock.h"
 #include "RecordFileRow.h"
@@ -29,8 +29,14 @@ constexpr uint32_t kRawPacketSeconds = 3 * 60;
 constexpr int kScheduleMs = 1000;
 
 // Every request of this route names its device and channel in the same words.
-int32_t deviceOf(const RoutedMessage &m) { return LiveChannelRequest::from(m.msg).deviceId; }
-int32_t channelOf(const RoutedMessage &m) { return LiveChannelRequest::from(m.msg).channel; }
+int32_t deviceOf(const RoutedMessage &m)
+{
+    return LiveChannelRequest::from(m.msg).deviceId;
+}
+int32_t channelOf(const RoutedMessage &m)
+{
+    return LiveChannelRequest::from(m.msg).channel;
+}
 
 QString firstText(const RoutedMessage &m)
 {
@@ -60,11 +66,21 @@ uint32_t ageOf(const SessionRecordBlock &b, uint32_t now)
 bool CMonitorMdl::handleRecordingRequest(const RoutedMessage &msg, int32_t &result)
 {
     switch (msg.msg.code()) {
-    case LOT_Request_StartManualRecord: result = HandleStartSaveData(msg); return true;
-    case LOT_Request_StopManualRecord: result = HandleStopSaveData(msg); return true;
-    case LOT_Request_StartPlanRecord: result = HandleStartRecord(msg); return true;
-    case LOT_Request_StopPlanRecord: result = HandleStopRecord(msg); return true;
-    case LOT_Request_StopAllRecord: result = HandleStopAllRecord(msg); return true;
+    case LOT_Request_StartManualRecord:
+        result = HandleStartSaveData(msg);
+        return true;
+    case LOT_Request_StopManualRecord:
+        result = HandleStopSaveData(msg);
+        return true;
+    case LOT_Request_StartPlanRecord:
+        result = HandleStartRecord(msg);
+        return true;
+    case LOT_Request_StopPlanRecord:
+        result = HandleStopRecord(msg);
+        return true;
+    case LOT_Request_StopAllRecord:
+        result = HandleStopAllRecord(msg);
+        return true;
     default:
         result = 0;
         return handleRecordingNotify(msg); // never answered, however they were sent
@@ -74,14 +90,29 @@ bool CMonitorMdl::handleRecordingRequest(const RoutedMessage &msg, int32_t &resu
 bool CMonitorMdl::handleRecordingNotify(const RoutedMessage &msg)
 {
     switch (msg.msg.code()) {
-    case LOT_Request_StartAlarmRecord: HandleAlarmStart(msg); return true;
-    case LOT_Request_StopAlarmRecord: HandleAlarmEnd(msg); return true;
-    case LOT_Request_SetColor: HandleSetColor(msg); return true;
-    case LOT_Request_DisplayRegion: HandleDisplayRegion(msg); return true;
-    case LOT_Request_EnableRender: HandleSetRenderStatus(msg); return true;
-    case LOT_Request_SetFluency: HandleSetFluencyLevel(msg); return true;
-    case LOT_Request_QueryOpenGL: HandleOpenGLTest(msg); return true;
-    default: return false;
+    case LOT_Request_StartAlarmRecord:
+        HandleAlarmStart(msg);
+        return true;
+    case LOT_Request_StopAlarmRecord:
+        HandleAlarmEnd(msg);
+        return true;
+    case LOT_Request_SetColor:
+        HandleSetColor(msg);
+        return true;
+    case LOT_Request_DisplayRegion:
+        HandleDisplayRegion(msg);
+        return true;
+    case LOT_Request_EnableRender:
+        HandleSetRenderStatus(msg);
+        return true;
+    case LOT_Request_SetFluency:
+        HandleSetFluencyLevel(msg);
+        return true;
+    case LOT_Request_QueryOpenGL:
+        HandleOpenGLTest(msg);
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -101,8 +132,8 @@ void CMonitorMdl::notifyRecordFile(const CRealSession &session, int32_t kind, in
 {
     const SessionRecordBlock &b = session.block(SessionRecordKind(kind));
     RoutedMessage note;
-    RecordFileNote{session.channel(), stillRecording, session.windowNumber(), type, int32_t(session.deviceId()),
-                   int32_t(b.start), int32_t(b.stop)}
+    RecordFileNote{session.channel(),           stillRecording,   session.windowNumber(), type,
+                   int32_t(session.deviceId()), int32_t(b.start), int32_t(b.stop)}
         .packInto(note.msg);
     note.msg.setText(kFirstText, b.fileName.toUtf8().constData(), kSecondText - kFirstText);
     note.msg.setText(kSecondText, b.folder.toUtf8().constData(), LogicMessage::ByteSize - kSecondText);
@@ -257,7 +288,9 @@ void CMonitorMdl::finishSessionFiles(CRealSession &session)
 
 bool CMonitorMdl::isOutsidePlan(const ThessorTimeInfo &plan, const QDateTime &now, int32_t kind)
 {
-    const uint32_t bit = kind == 2 ? ThessorRecordType_Motion : kind == 1 ? ThessorRecordType_Alarm : ThessorRecordType_Normal;
+    const uint32_t bit = kind == 2   ? ThessorRecordType_Motion
+                         : kind == 1 ? ThessorRecordType_Alarm
+                                     : ThessorRecordType_Normal;
     return CRecordSettingCache::coveringPeriod(plan, now, bit) < 0;
 }
 
@@ -273,8 +306,9 @@ void CMonitorMdl::HandleAlarmStart(const RoutedMessage &msg)
     // program records whenever it asks (its own switch decides), for the time it asks.
     const bool planProgram = recordPlanProgram();
     ThessorTimeInfo plan{};
-    if (planProgram && !CDataCenter::instance()->GetThessorTimeByIDandChannel(&plan, deviceOf(msg), channelOf(msg),
-                                                                              CDataCenter::ThessorFromMemory))
+    if (planProgram
+        && !CDataCenter::instance()->GetThessorTimeByIDandChannel(&plan, deviceOf(msg), channelOf(msg),
+                                                                  CDataCenter::ThessorFromMemory))
         return;
     if (planProgram && isOutsidePlan(plan, RecordClock::now(), kind))
         return;
@@ -434,8 +468,8 @@ void CMonitorMdl::checkSessionFiles(CRealSession &session, const QDateTime &now)
         session.StartSaveData(0, base);
     }
 
-    const int32_t manualMinutes =
-        planProgram ? plan.filePacketTime : CRecordSettingCache::instance().mainSettings().packageTime;
+    const int32_t manualMinutes = planProgram ? plan.filePacketTime
+                                              : CRecordSettingCache::instance().mainSettings().packageTime;
     SessionRecordBlock &manual = session.block(SessionRecord_Manual);
     if (manual.flag && ageOf(manual, second) >= packetSeconds(manualMinutes) && session.StopRecord())
         notifyRecordFile(session, SessionRecord_Manual, 1, planProgram ? RecordFile_Timed : RecordFile_Other);
@@ -453,8 +487,9 @@ void CMonitorMdl::checkSessionFiles(CRealSession &session, const QDateTime &now)
         return;
     }
     ThessorTimeInfo week{};
-    const bool hasWeek = CDataCenter::instance()->GetThessorTimeByIDandChannel(
-        &week, int32_t(session.deviceId()), session.channel(), CDataCenter::ThessorFromMemory);
+    const bool hasWeek = CDataCenter::instance()->GetThessorTimeByIDandChannel(&week, int32_t(session.deviceId()),
+                                                                               session.channel(),
+                                                                               CDataCenter::ThessorFromMemory);
     for (const SessionRecordKind kind : {SessionRecord_Motion, SessionRecord_Alarm}) {
         SessionRecordBlock &b = session.block(kind);
         if (!b.flag)

@@ -77,7 +77,9 @@ void CMonitorProcess::UnInstance()
 }
 
 CMonitorProcess::CMonitorProcess(Screen screen, TourSource tours, std::unique_ptr<ITourPacer> pacer)
-    : m_screen(std::move(screen)), m_tours(std::move(tours)), m_pacer(std::move(pacer))
+    : m_screen(std::move(screen))
+    , m_tours(std::move(tours))
+    , m_pacer(std::move(pacer))
 {
     if (!m_pacer)
         m_pacer = makeTimedPacer();

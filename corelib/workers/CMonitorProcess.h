@@ -1,8 +1,8 @@
 #pragma once
 // The tour thread: shows the tours of the tour store one after the other, from the first, each
 // for its stay time (at least a second), in the preview windows from the first window number on,
-// and starts over with the first after the last, until it is stopped. At each switch it closes the windows of the tour's unused entries, announces the tour's
-// window count and opens each used entry's device channel in its window.
+// and starts over with the first after the last, until it is stopped. At each switch it closes the windows of the
+// tour's unused entries, announces the tour's window count and opens each used entry's device channel in its window.
 //
 // What it does to the windows, where the tours come from and how time passes are seams, so the
 // walk can be tested without video and without waiting.

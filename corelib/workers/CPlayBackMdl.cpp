@@ -163,7 +163,8 @@ int32_t CPlayBackMdl::handleNotify(const RoutedMessage &msg)
 {
     const PlaybackChannelRequest asked = PlaybackChannelRequest::from(msg.msg);
     const int32_t code = msg.msg.code();
-    if (code != LOT_Request_PlayDisplayRegion && code != LOT_Request_PlayOpenSound && code != LOT_Request_PlayCloseSound)
+    if (code != LOT_Request_PlayDisplayRegion && code != LOT_Request_PlayOpenSound
+        && code != LOT_Request_PlayCloseSound)
         return 0;
     QMutexLocker lock(&m_sessionMutex);
     auto it = m_sessions.find(sessionKey(asked.deviceId, asked.channel, asked.mode));
@@ -305,7 +306,8 @@ int32_t CPlayBackMdl::HandleStartByFile(const RoutedMessage &msg, int32_t mode)
         return 5;
     const QByteArray name = currentName(*request);
     if (mode == PlaybackMode_DownloadFile) {
-        CPlaybackSession *byTime = findSession(sessionKey(request->deviceId, request->channel, PlaybackMode_DownloadTime));
+        CPlaybackSession *byTime = findSession(sessionKey(request->deviceId, request->channel,
+                                                          PlaybackMode_DownloadTime));
         if (byTime && byTime->running()) {
             raise(MediaEvent_DownloadFileState, request->deviceId, request->channel, -1, name);
             return 2;
@@ -332,8 +334,8 @@ int32_t CPlayBackMdl::HandleStartByFile(const RoutedMessage &msg, int32_t mode)
 
 int32_t CPlayBackMdl::HandleStartByTime(const RoutedMessage &msg)
 {
-    std::shared_ptr<TimeDownloadRecord> request
-        = CPlaybackCenter::instance()->findTimeDownload(PlaybackStart::from(msg.msg).handle);
+    std::shared_ptr<TimeDownloadRecord> request = CPlaybackCenter::instance()->findTimeDownload(
+        PlaybackStart::from(msg.msg).handle);
     if (!request)
         return 0;
     if (!deviceById(request->deviceId))

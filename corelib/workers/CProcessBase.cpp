@@ -10,7 +10,8 @@ std::atomic<int> g_defaultStopTimeout{5000};
 }
 
 CProcessBase::CProcessBase(CProcessBase *owner, bool router)
-    : m_owner(owner), m_router(router)
+    : m_owner(owner)
+    , m_router(router)
 {
 }
 

@@ -66,7 +66,6 @@ protected:
     // Waits up to ms on the queue's condition unless a message is queued or stop is set.
     void waitForWork(int ms);
 
-
 private:
     std::atomic<bool> m_stop{false};
     CProcessBase *m_owner;

@@ -19,7 +19,9 @@ CRecordMdl::FreeSpaceSource g_freeSpace;
 
 bool statvfsFreeSpace(const QString &folder, uint64_t &freeBytes, uint64_t &totalBytes)
 {
-    struct statvfs st {};
+    struct statvfs st
+    {
+    };
     if (folder.isEmpty() || ::statvfs(folder.toUtf8().constData(), &st) != 0)
         return false;
     freeBytes = uint64_t(st.f_bavail) * st.f_frsize;
@@ -208,8 +210,7 @@ int CRecordMdl::diskGuardPass()
     QString disk = chosen;
     while (disk.endsWith(QLatin1Char('/')))
         disk.chop(1);
-    const QString folder =
-        disk + (planProgram ? QStringLiteral("/Records/RecordFiles") : QStringLiteral("/Records"));
+    const QString folder = disk + (planProgram ? QStringLiteral("/Records/RecordFiles") : QStringLiteral("/Records"));
     const bool changed = cache.recordFolder() != folder;
     cache.setRecordFolder(folder, true);
     if (changed)

@@ -13,8 +13,8 @@
 #include <QTimer>
 
 #include "KovalinLog.h"
-#include "ProgramFolder.h"
 #include "OwnerOnly.h"
+#include "ProgramFolder.h"
 
 namespace {
 QMutex s_promptLock;
@@ -65,7 +65,11 @@ QString CTcpSocket::logFilePath()
 }
 
 CTcpSocket::CTcpSocket(const QString &address, const QString &port, const QString &message, QObject *parent)
-    : QObject(parent), m_socket(new QTcpSocket), m_address(address), m_port(port), m_message(message)
+    : QObject(parent)
+    , m_socket(new QTcpSocket)
+    , m_address(address)
+    , m_port(port)
+    , m_message(message)
 {
     connect(m_socket, &QTcpSocket::connected, this, &CTcpSocket::connectedSlot);
     connect(m_socket, &QTcpSocket::disconnected, this, &CTcpSocket::disconnectedSlot);
@@ -100,8 +104,8 @@ void CTcpSocket::sendMessage(const QString &text)
         prompt(tr("send failed"));
         return;
     }
-    writeLog(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")) + QStringLiteral(":\n") +
-                 tr("Msg:") + text + QLatin1Char('\n'),
+    writeLog(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")) + QStringLiteral(":\n")
+                 + tr("Msg:") + text + QLatin1Char('\n'),
              true);
 }
 

@@ -4,8 +4,7 @@
 
 namespace {
 
-template <std::size_t N>
-bool sameText(const char (&a)[N], const char (&b)[N])
+template <std::size_t N> bool sameText(const char (&a)[N], const char (&b)[N])
 {
     return strncmp(a, b, N) == 0;
 }

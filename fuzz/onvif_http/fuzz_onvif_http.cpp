@@ -45,9 +45,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     limits.maxBody = 16 * 1024;
     const ambrey::HttpLogin login{"admin", "secret"};
     for (int i = 0; i < kExchanges; ++i) {
-        const ambrey::HttpAnswer answer =
-            ambrey::httpPost(ambrey::parseUrl("http://127.0.0.1:80/onvif/device_service"), "<Envelope/>",
-                             "application/soap+xml", limits, &login);
+        const ambrey::HttpAnswer answer = ambrey::httpPost(ambrey::parseUrl("http://127.0.0.1:80/onvif/device_service"),
+                                                           "<Envelope/>", "application/soap+xml", limits, &login);
         if (answer.error == 0 && answer.body.size() > limits.maxBody)
             __builtin_trap(); // the bound holds
     }

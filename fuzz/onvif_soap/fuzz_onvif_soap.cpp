@@ -21,8 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
 
     // Every request of the log-in and after it gets the same answer.
-    const ScriptedHttpPeer device({"HTTP/1.1 200 OK\r\nContent-Type: application/soap+xml\r\nContent-Length: " +
-                                   std::to_string(body.size()) + "\r\n\r\n" + body},
+    const ScriptedHttpPeer device({"HTTP/1.1 200 OK\r\nContent-Type: application/soap+xml\r\nContent-Length: "
+                                   + std::to_string(body.size()) + "\r\n\r\n" + body},
                                   true);
     ambrey::HttpLimits limits;
     limits.connectMs = 200;

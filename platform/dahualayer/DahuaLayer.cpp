@@ -21,12 +21,14 @@ constexpr int32_t kFirstHandle = 0x40000000;
 carrow::CarrowClientSlot g_slot;
 thread_local uint32_t t_lastError = 0;
 
-struct Peer {
+struct Peer
+{
     std::string address;
     int32_t port = 0;
 };
 
-struct State {
+struct State
+{
     std::mutex mutex;
     DahuaLayerDisconnectCallBack disconnect = nullptr;
     void *disconnectUser = nullptr;
@@ -73,8 +75,7 @@ uint32_t errorOf(int32_t carrowError)
 }
 
 // Runs one Carrow call against this library's client; keeps the reason of a failure.
-template <typename Call>
-int32_t run(Call call)
+template <typename Call> int32_t run(Call call)
 {
     return g_slot.run(call, &t_lastError, errorOf, DAHUALAYER_ERR_NOT_INIT);
 }
@@ -166,7 +167,10 @@ void DahuaLayer_SetSearchTarget(const char *address, uint16_t port)
     run([&] { return Carrow_SetSearchTarget(address, port); });
 }
 
-uint32_t DahuaLayer_GetLastError() { return t_lastError; }
+uint32_t DahuaLayer_GetLastError()
+{
+    return t_lastError;
+}
 
 int32_t DahuaLayer_Login(const char *address, uint16_t port, const char *user, const char *password,
                          DahuaLayerDeviceInfo *info, int32_t *error)

@@ -29,12 +29,14 @@ enum : int32_t {
 };
 
 // Local time, six 32-bit values.
-struct DahuaLayerTime {
+struct DahuaLayerTime
+{
     int32_t year, month, day, hour, minute, second;
 };
 static_assert(sizeof(DahuaLayerTime) == 24, "DahuaLayerTime layout");
 
-struct DahuaLayerDeviceInfo {
+struct DahuaLayerDeviceInfo
+{
     char serial[48];
     int32_t channels;
     int32_t alarmInputs;
@@ -45,7 +47,8 @@ struct DahuaLayerDeviceInfo {
 static_assert(sizeof(DahuaLayerDeviceInfo) == 80, "DahuaLayerDeviceInfo layout");
 
 // Network settings: answer wait, connect wait, connect tries, pause between tries (ms).
-struct DahuaLayerNetParam {
+struct DahuaLayerNetParam
+{
     int32_t waitTimeMs;
     int32_t connectTimeMs;
     int32_t connectTries;
@@ -55,24 +58,26 @@ struct DahuaLayerNetParam {
 static_assert(sizeof(DahuaLayerNetParam) == 48, "DahuaLayerNetParam layout");
 
 // One recording, 196 bytes.
-struct DahuaLayerRecordFile {
-    uint32_t channel;         //   0
-    char fileName[124];       //   4: the device's own name
-    uint32_t frameCount;      // 128
-    uint32_t size;            // 132: KiB
-    DahuaLayerTime begin;     // 136
-    DahuaLayerTime end;       // 160
-    uint32_t driveNo;         // 184
-    uint32_t startCluster;    // 188
-    uint8_t recordFileType;   // 192
-    uint8_t important;        // 193
-    uint8_t hint;             // 194
-    uint8_t reserved;         // 195
+struct DahuaLayerRecordFile
+{
+    uint32_t channel;       //   0
+    char fileName[124];     //   4: the device's own name
+    uint32_t frameCount;    // 128
+    uint32_t size;          // 132: KiB
+    DahuaLayerTime begin;   // 136
+    DahuaLayerTime end;     // 160
+    uint32_t driveNo;       // 184
+    uint32_t startCluster;  // 188
+    uint8_t recordFileType; // 192
+    uint8_t important;      // 193
+    uint8_t hint;           // 194
+    uint8_t reserved;       // 195
 };
 static_assert(sizeof(DahuaLayerRecordFile) == 196, "DahuaLayerRecordFile layout");
 
 // One answer of the local-network search, 156 bytes.
-struct DahuaLayerSearchRecord {
+struct DahuaLayerSearchRecord
+{
     char address[16];
     char mask[16];
     char gateway[16];

@@ -23,7 +23,10 @@ inline int32_t bilinear(const uint8_t *p, int stride, uint32_t wx, uint32_t wy)
     return int32_t((top * (256 - wy) + bottom * wy + 32768) >> 16);
 }
 
-inline uint32_t clamp8(int32_t v) { return uint32_t(v < 0 ? 0 : (v > 255 ? 255 : v)); }
+inline uint32_t clamp8(int32_t v)
+{
+    return uint32_t(v < 0 ? 0 : (v > 255 ? 255 : v));
+}
 
 } // namespace
 
@@ -75,8 +78,8 @@ QImage CpuRenderer::render(const PixelMap &map, const Picture &picture, bool map
             const int32_t c = (bilinear(yPlane + tap->luma, picture.width, tap->lumaX, tap->lumaY) - 16) * 298;
             const int32_t d = bilinear(uPlane + tap->chroma, cw, tap->chromaX, tap->chromaY) - 128;
             const int32_t e = bilinear(vPlane + tap->chroma, cw, tap->chromaX, tap->chromaY) - 128;
-            line[x] = 0xFF000000u | clamp8((c + 409 * e + 128) >> 8) << 16 | clamp8((c - 100 * d - 208 * e + 128) >> 8) << 8
-                      | clamp8((c + 516 * d + 128) >> 8);
+            line[x] = 0xFF000000u | clamp8((c + 409 * e + 128) >> 8) << 16
+                      | clamp8((c - 100 * d - 208 * e + 128) >> 8) << 8 | clamp8((c + 516 * d + 128) >> 8);
         }
     }
     return out;

@@ -22,8 +22,8 @@ public:
 private:
     struct Tap
     {
-        int32_t luma = -1;   // offset of the top-left luma sample; -1 shows nothing
-        int32_t chroma = 0;  // offset of the top-left chroma sample
+        int32_t luma = -1;                                       // offset of the top-left luma sample; -1 shows nothing
+        int32_t chroma = 0;                                      // offset of the top-left chroma sample
         uint16_t lumaX = 0, lumaY = 0, chromaX = 0, chromaY = 0; // weights of the right and lower samples, 0-256
     };
     void compile(const PixelMap &map, const Picture &picture);

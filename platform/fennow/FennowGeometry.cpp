@@ -10,9 +10,18 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kRad = kPi / 180.0;
 
-Vec3 add(const Vec3 &a, const Vec3 &b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
-Vec3 scale(const Vec3 &a, double s) { return {a.x * s, a.y * s, a.z * s}; }
-double dot(const Vec3 &a, const Vec3 &b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+Vec3 add(const Vec3 &a, const Vec3 &b)
+{
+    return {a.x + b.x, a.y + b.y, a.z + b.z};
+}
+Vec3 scale(const Vec3 &a, double s)
+{
+    return {a.x * s, a.y * s, a.z * s};
+}
+double dot(const Vec3 &a, const Vec3 &b)
+{
+    return a.x * b.x + a.y * b.y + a.z * b.z;
+}
 Vec3 cross(const Vec3 &a, const Vec3 &b)
 {
     return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
@@ -22,9 +31,12 @@ Vec3 cross(const Vec3 &a, const Vec3 &b)
 double ballRadius(Tile::Kind kind, double rho)
 {
     switch (kind) {
-    case Tile::Hat: return std::asin(rho) / (kPi / 2);   // a dome seen from outside
-    case Tile::Bowl: return std::tan(rho * kPi / 4);     // a bowl seen from inside
-    default: return rho;                                 // the circle as the lens drew it
+    case Tile::Hat:
+        return std::asin(rho) / (kPi / 2); // a dome seen from outside
+    case Tile::Bowl:
+        return std::tan(rho * kPi / 4); // a bowl seen from inside
+    default:
+        return rho; // the circle as the lens drew it
     }
 }
 
@@ -138,14 +150,19 @@ std::vector<Tile> layoutOf(int32_t shape, int32_t mount)
         return t;
     };
     switch (shape) {
-    case BallHat: return {ball(Tile::Hat)};
-    case BallBowl: return {ball(Tile::Bowl)};
-    case Cylinder: return {pano(frame.panStart, frame.panSpan)};
+    case BallHat:
+        return {ball(Tile::Hat)};
+    case BallBowl:
+        return {ball(Tile::Bowl)};
+    case Cylinder:
+        return {pano(frame.panStart, frame.panSpan)};
     case Cylinders:
         return {place(pano(frame.panStart, frame.panSpan / 2), 0, 0, 1, 0.5),
                 place(pano(frame.panStart + frame.panSpan / 2, frame.panSpan / 2), 0, 0.5, 1, 0.5)};
-    case Rectangle: return {ptz(0, 1)};
-    case Rectangle2R: return {place(ptz(0, 2), 0, 0, 0.5, 1), place(ptz(1, 2), 0.5, 0, 0.5, 1)};
+    case Rectangle:
+        return {ptz(0, 1)};
+    case Rectangle2R:
+        return {place(ptz(0, 2), 0, 0, 0.5, 1), place(ptz(1, 2), 0.5, 0, 0.5, 1)};
     case Grid4R: {
         std::vector<Tile> tiles;
         for (int i = 0; i < 4; ++i)
@@ -153,7 +170,7 @@ std::vector<Tile> layoutOf(int32_t shape, int32_t mount)
         return tiles;
     }
     case Grid1O5R: {
-        std::vector<Tile> tiles {place(ball(Tile::Original), 0, 0, 1.0 / 3, 0.5)};
+        std::vector<Tile> tiles{place(ball(Tile::Original), 0, 0, 1.0 / 3, 0.5)};
         for (int i = 0; i < 5; ++i)
             tiles.push_back(place(ptz(i, 5), ((i + 1) % 3) / 3.0, ((i + 1) / 3) * 0.5, 1.0 / 3, 0.5));
         return tiles;
@@ -164,7 +181,8 @@ std::vector<Tile> layoutOf(int32_t shape, int32_t mount)
     case Grid3R:
         return {place(ptz(0, 3), 0, 0, 2.0 / 3, 1), place(ptz(1, 3), 2.0 / 3, 0, 1.0 / 3, 0.5),
                 place(ptz(2, 3), 2.0 / 3, 0.5, 1.0 / 3, 0.5)};
-    default: return {ball(Tile::Original)};
+    default:
+        return {ball(Tile::Original)};
     }
 }
 

@@ -54,9 +54,9 @@ struct MountFrame
     Vec3 front;
     Vec3 side;
     Vec3 down;
-    double tiltMin = 0;     // degrees
+    double tiltMin = 0; // degrees
     double tiltMax = 90;
-    double panStart = 0;    // the pan range the panoramas and the tile spread cover
+    double panStart = 0; // the pan range the panoramas and the tile spread cover
     double panSpan = 360;
 
     static MountFrame of(int32_t mount);

@@ -70,7 +70,8 @@ std::shared_ptr<QOffscreenSurface> makeSurface()
         Qt::QueuedConnection);
     if (!handover->done.tryAcquire(1, kGuiWaitMs)) {
         // The surface may still be made later; it is then deleted on the GUI thread.
-        QMetaObject::invokeMethod(qGuiApp, [handover] { delete handover->surface; }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            qGuiApp, [handover] { delete handover->surface; }, Qt::QueuedConnection);
         return nullptr;
     }
     return owned(handover->surface);

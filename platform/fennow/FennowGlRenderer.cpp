@@ -145,9 +145,11 @@ bool GlRenderer::upload(const PixelMap &map, const Picture &picture, bool mapCha
     for (int i = 0; i < 3; ++i) {
         gl->glBindTexture(GL_TEXTURE_2D, m_textures[i + 1]);
         if (resized)
-            gl->glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, widths[i], heights[i], 0, GL_RED, GL_UNSIGNED_BYTE, planes[i]->data());
+            gl->glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, widths[i], heights[i], 0, GL_RED, GL_UNSIGNED_BYTE,
+                             planes[i]->data());
         else
-            gl->glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, widths[i], heights[i], GL_RED, GL_UNSIGNED_BYTE, planes[i]->data());
+            gl->glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, widths[i], heights[i], GL_RED, GL_UNSIGNED_BYTE,
+                                planes[i]->data());
     }
     m_pictureSize[0] = picture.width;
     m_pictureSize[1] = picture.height;

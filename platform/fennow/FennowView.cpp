@@ -17,7 +17,8 @@ constexpr double kPi = 3.14159265358979323846;
 bool typeAllows(int32_t type, int32_t mount, int32_t shape)
 {
     if (type == 1)
-        return mount == Single && (shape == Ball || shape == Cylinder || shape == Rectangle || shape == Grid4R || shape == Grid3R);
+        return mount == Single
+               && (shape == Ball || shape == Cylinder || shape == Rectangle || shape == Grid4R || shape == Grid3R);
     return (mount == Ceiling || mount == Wall) && shape >= Ball && shape <= Grid3R;
 }
 
@@ -211,7 +212,7 @@ bool View::setLensValues(const int16_t values[5])
 Lens View::lens() const
 {
     if (std::all_of(m_lensValues, m_lensValues + 5, [](int16_t v) { return v == 0; }))
-        return m_picture ? Lens::standard(m_picture->width, m_picture->height) : Lens {0, 0, 0};
+        return m_picture ? Lens::standard(m_picture->width, m_picture->height) : Lens{0, 0, 0};
     Lens lens;
     lens.centreX = m_lensValues[0];
     lens.centreY = m_lensValues[1];
@@ -363,7 +364,8 @@ std::vector<Tile> View::tiles() const
 View::TileRect View::rectOf(const Tile &tile) const
 {
     return {int(std::lround(tile.left * m_width)), int(std::lround(tile.top * m_height)),
-            int(std::lround((tile.left + tile.width) * m_width)), int(std::lround((tile.top + tile.height) * m_height))};
+            int(std::lround((tile.left + tile.width) * m_width)),
+            int(std::lround((tile.top + tile.height) * m_height))};
 }
 
 int View::tileAt(double x, double y) const

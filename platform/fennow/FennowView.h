@@ -98,7 +98,7 @@ private:
 
     // Drawing thread only.
     bool m_wantOpenGL = false;
-    std::atomic<bool> m_glActive {false};
+    std::atomic<bool> m_glActive{false};
     std::unique_ptr<GlRenderer> m_gl;
     CpuRenderer m_cpu;
     std::shared_ptr<PixelMap> m_map;

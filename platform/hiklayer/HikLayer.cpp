@@ -13,8 +13,14 @@ carrow::CarrowClientSlot g_slot;
 thread_local uint32_t t_lastError = HIKLAYER_ERR_NONE;
 
 // Our handles are the Carrow client's handles minus 1 (that client numbers from 1).
-int32_t toOurs(int32_t carrowHandle) { return carrowHandle - 1; }
-int32_t toCarrow(int32_t ours) { return ours + 1; }
+int32_t toOurs(int32_t carrowHandle)
+{
+    return carrowHandle - 1;
+}
+int32_t toCarrow(int32_t ours)
+{
+    return ours + 1;
+}
 
 uint32_t errorOf(int32_t carrowError)
 {
@@ -42,14 +48,14 @@ uint32_t errorOf(int32_t carrowError)
 }
 
 // Runs one Carrow call against this library's client; keeps the reason of a failure.
-template <typename Call>
-int32_t run(Call call)
+template <typename Call> int32_t run(Call call)
 {
     return g_slot.run(call, &t_lastError, errorOf, HIKLAYER_ERR_NOT_INIT);
 }
 
 // The callback of each open stream, by Carrow handle, with the caller's user value.
-struct StreamTarget {
+struct StreamTarget
+{
     HikLayerRealDataCallBack callback = nullptr;
     void *user = nullptr;
 };
@@ -72,7 +78,10 @@ void onCarrowData(int32_t stream, int32_t, const uint8_t *data, uint32_t length,
 
 } // namespace
 
-int32_t HikLayer_Init() { return g_slot.acquire(nullptr, nullptr) ? 1 : 0; }
+int32_t HikLayer_Init()
+{
+    return g_slot.acquire(nullptr, nullptr) ? 1 : 0;
+}
 
 int32_t HikLayer_Cleanup()
 {
@@ -80,7 +89,10 @@ int32_t HikLayer_Cleanup()
     return 1;
 }
 
-uint32_t HikLayer_GetLastError() { return t_lastError; }
+uint32_t HikLayer_GetLastError()
+{
+    return t_lastError;
+}
 
 int32_t HikLayer_Login(const char *address, uint16_t port, const char *user, const char *password,
                        HikLayerDeviceInfo *info)

@@ -9,10 +9,10 @@
 
 enum : uint32_t {
     HIKLAYER_ERR_NONE = 0,
-    HIKLAYER_ERR_PASSWORD = 1,     // wrong user name or password
+    HIKLAYER_ERR_PASSWORD = 1, // wrong user name or password
     HIKLAYER_ERR_NO_RIGHT = 2,
     HIKLAYER_ERR_NOT_INIT = 3,
-    HIKLAYER_ERR_CONNECT = 7,      // the device could not be reached
+    HIKLAYER_ERR_CONNECT = 7, // the device could not be reached
     HIKLAYER_ERR_TIMEOUT = 10,
     HIKLAYER_ERR_PARAMETER = 17,
     HIKLAYER_ERR_USER_UNKNOWN = 47,
@@ -24,23 +24,25 @@ enum : uint32_t {
 };
 
 // What a log-in reports of the device.
-struct HikLayerDeviceInfo {
+struct HikLayerDeviceInfo
+{
     char serial[48];
-    int32_t channels;      // analogue channels
+    int32_t channels; // analogue channels
     int32_t ipChannels;
     int32_t alarmInputs;
     int32_t alarmOutputs;
-    int32_t startChannel;  // number of the first channel (1)
+    int32_t startChannel; // number of the first channel (1)
     int32_t deviceType;
     int32_t reserved[10];
 };
 static_assert(sizeof(HikLayerDeviceInfo) == 112, "HikLayerDeviceInfo layout");
 
 // A live stream request. Channels are numbered from startChannel.
-struct HikLayerClientInfo {
+struct HikLayerClientInfo
+{
     int32_t channel;
-    int32_t linkMode;     // 0 main stream, 1 sub stream
-    uintptr_t window;     // not used: data goes to the callback
+    int32_t linkMode; // 0 main stream, 1 sub stream
+    uintptr_t window; // not used: data goes to the callback
     int32_t reserved[4];
 };
 static_assert(sizeof(HikLayerClientInfo) == 32, "HikLayerClientInfo layout");

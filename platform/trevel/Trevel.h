@@ -8,18 +8,18 @@
 // Frame record handed out by Trevel_GetFrame. Valid until the next call on the same handle.
 struct TrevelFrameInfo
 {
-    const uint8_t *frame;      // the frame: private header followed by its payload
-    uint32_t length;           // bytes of the frame, header included
-    uint32_t usable;           // nonzero for a complete, well-formed frame
-    uint32_t frameType;        // 1 video, 2 audio, 3 other (info packets, skipped bytes)
-    uint32_t videoFrameType;   // 0 key frame, 1 other video frame
-    uint32_t codec;            // video: 2 H.264, 5 H.265
-    uint32_t width;            // key frames: pixels
-    uint32_t height;           // key frames: pixels
-    uint32_t frameRate;        // key frames: frames per second
-    uint32_t timeWord;         // key frames: packed local time of the frame
-    uint32_t headerLength;     // bytes of the private header
-    uint32_t payloadLength;    // bytes after the header
+    const uint8_t *frame;    // the frame: private header followed by its payload
+    uint32_t length;         // bytes of the frame, header included
+    uint32_t usable;         // nonzero for a complete, well-formed frame
+    uint32_t frameType;      // 1 video, 2 audio, 3 other (info packets, skipped bytes)
+    uint32_t videoFrameType; // 0 key frame, 1 other video frame
+    uint32_t codec;          // video: 2 H.264, 5 H.265
+    uint32_t width;          // key frames: pixels
+    uint32_t height;         // key frames: pixels
+    uint32_t frameRate;      // key frames: frames per second
+    uint32_t timeWord;       // key frames: packed local time of the frame
+    uint32_t headerLength;   // bytes of the private header
+    uint32_t payloadLength;  // bytes after the header
     uint32_t reserved[6];
     uint32_t bitsPerSample;    // audio: bits per sample of the decoded audio
     uint32_t samplesPerSecond; // audio: sample rate

@@ -9,14 +9,18 @@ uint32_t le32(const uint8_t *p)
     return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
 }
 
-uint16_t le16(const uint8_t *p) { return uint16_t(p[0] | p[1] << 8); }
+uint16_t le16(const uint8_t *p)
+{
+    return uint16_t(p[0] | p[1] << 8);
+}
 
 constexpr uint32_t kKeyHeader = 16;
 constexpr uint32_t kShortHeader = 8;
 
 } // namespace
 
-TrevelParser::TrevelParser(uint32_t bufferSize) : m_bufferSize(bufferSize)
+TrevelParser::TrevelParser(uint32_t bufferSize)
+    : m_bufferSize(bufferSize)
 {
     m_buffer.reserve(bufferSize < (1u << 20) ? bufferSize : (1u << 20));
 }
@@ -26,11 +30,14 @@ uint32_t TrevelParser::headerLengthAt(const uint8_t *p)
     if (p[0] != 0 || p[1] != 0 || p[2] != 1)
         return 0;
     switch (p[3]) {
-    case 0xFC: return kKeyHeader;
+    case 0xFC:
+        return kKeyHeader;
     case 0xFD:
     case 0xFA:
-    case 0xF9: return kShortHeader;
-    default: return 0;
+    case 0xF9:
+        return kShortHeader;
+    default:
+        return 0;
     }
 }
 
@@ -108,7 +115,7 @@ const TrevelFrameInfo *TrevelParser::emitFrame(uint32_t length)
 const TrevelFrameInfo *TrevelParser::emitUnusable(uint32_t length)
 {
     const uint32_t sequence = m_info.sequence;
-    m_info = TrevelFrameInfo {};
+    m_info = TrevelFrameInfo{};
     m_info.sequence = sequence;
     m_info.frameType = TrevelOther;
     m_info.usable = 0;
@@ -135,7 +142,7 @@ const TrevelFrameInfo *TrevelParser::next()
 
     uint32_t payload = 0;
     const uint32_t sequence = m_info.sequence;
-    m_info = TrevelFrameInfo {};
+    m_info = TrevelFrameInfo{};
     m_info.sequence = sequence;
     m_info.headerLength = headerLength;
     m_info.usable = 1;

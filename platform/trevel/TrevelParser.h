@@ -31,5 +31,5 @@ private:
     size_t m_consumed = 0; // bytes of the last frame handed out, dropped at the next call
     uint32_t m_bufferSize;
     uint32_t m_lastCodec = TrevelH264;
-    TrevelFrameInfo m_info {};
+    TrevelFrameInfo m_info{};
 };

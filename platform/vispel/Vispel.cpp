@@ -27,8 +27,7 @@ VispelPort *portOf(int32_t port)
     return slot.get();
 }
 
-template <typename F>
-int32_t onPort(int32_t port, F &&f)
+template <typename F> int32_t onPort(int32_t port, F &&f)
 {
     VispelPort *p = portOf(port);
     return p && f(p) ? 1 : 0;
@@ -78,14 +77,26 @@ int32_t Vispel_Play(int32_t port, uintptr_t window)
 {
     return onPort(port, [&](VispelPort *p) { return p->play(window); });
 }
-int32_t Vispel_Stop(int32_t port) { return onPort(port, [](VispelPort *p) { return p->stop(); }); }
+int32_t Vispel_Stop(int32_t port)
+{
+    return onPort(port, [](VispelPort *p) { return p->stop(); });
+}
 int32_t Vispel_Pause(int32_t port, int32_t pause)
 {
     return onPort(port, [&](VispelPort *p) { return p->pause(pause != 0); });
 }
-int32_t Vispel_Fast(int32_t port) { return onPort(port, [](VispelPort *p) { return p->changeSpeed(1); }); }
-int32_t Vispel_Slow(int32_t port) { return onPort(port, [](VispelPort *p) { return p->changeSpeed(-1); }); }
-int32_t Vispel_OneByOne(int32_t port) { return onPort(port, [](VispelPort *p) { return p->stepForward(); }); }
+int32_t Vispel_Fast(int32_t port)
+{
+    return onPort(port, [](VispelPort *p) { return p->changeSpeed(1); });
+}
+int32_t Vispel_Slow(int32_t port)
+{
+    return onPort(port, [](VispelPort *p) { return p->changeSpeed(-1); });
+}
+int32_t Vispel_OneByOne(int32_t port)
+{
+    return onPort(port, [](VispelPort *p) { return p->stepForward(); });
+}
 int32_t Vispel_OneByOneBack(int32_t port)
 {
     // Stepping back needs a frame index that raw streams do not carry.
@@ -94,8 +105,14 @@ int32_t Vispel_OneByOneBack(int32_t port)
         return false;
     });
 }
-int32_t Vispel_RefreshPlay(int32_t port) { return onPort(port, [](VispelPort *p) { return p->refresh(); }); }
-int32_t Vispel_ResetSourceBuffer(int32_t port) { return onPort(port, [](VispelPort *p) { return p->resetSource(); }); }
+int32_t Vispel_RefreshPlay(int32_t port)
+{
+    return onPort(port, [](VispelPort *p) { return p->refresh(); });
+}
+int32_t Vispel_ResetSourceBuffer(int32_t port)
+{
+    return onPort(port, [](VispelPort *p) { return p->resetSource(); });
+}
 int32_t Vispel_SetPlayPos(int32_t port, float position)
 {
     return onPort(port, [&](VispelPort *p) { return p->setPlayPos(position); });
@@ -138,13 +155,15 @@ int32_t Vispel_SetDisplayRegion(int32_t port, int32_t region, const VispelRect *
 {
     return onPort(port, [&](VispelPort *p) { return region == 0 && p->setDisplayRegion(rect, enable != 0); });
 }
-int32_t Vispel_SetColor(int32_t port, int32_t region, int32_t brightness, int32_t contrast, int32_t saturation, int32_t hue)
+int32_t Vispel_SetColor(int32_t port, int32_t region, int32_t brightness, int32_t contrast, int32_t saturation,
+                        int32_t hue)
 {
     return onPort(port, [&](VispelPort *p) {
-        return region == 0 && p->setColour(VispelColour {brightness, contrast, saturation, hue});
+        return region == 0 && p->setColour(VispelColour{brightness, contrast, saturation, hue});
     });
 }
-int32_t Vispel_GetColor(int32_t port, int32_t region, int32_t *brightness, int32_t *contrast, int32_t *saturation, int32_t *hue)
+int32_t Vispel_GetColor(int32_t port, int32_t region, int32_t *brightness, int32_t *contrast, int32_t *saturation,
+                        int32_t *hue)
 {
     return onPort(port, [&](VispelPort *p) {
         if (region != 0 || !brightness || !contrast || !saturation || !hue)
@@ -178,8 +197,14 @@ int32_t Vispel_SetPortOption(int32_t port, int32_t value)
     return onPort(port, [&](VispelPort *p) { return p->setPortOption(value); });
 }
 
-int32_t Vispel_PlaySoundShare(int32_t port) { return onPort(port, [](VispelPort *p) { return p->setSound(true); }); }
-int32_t Vispel_StopSoundShare(int32_t port) { return onPort(port, [](VispelPort *p) { return p->setSound(false); }); }
+int32_t Vispel_PlaySoundShare(int32_t port)
+{
+    return onPort(port, [](VispelPort *p) { return p->setSound(true); });
+}
+int32_t Vispel_StopSoundShare(int32_t port)
+{
+    return onPort(port, [](VispelPort *p) { return p->setSound(false); });
+}
 int32_t Vispel_StopSound()
 {
     for (int32_t port = 0; port < kVispelMaxPorts; ++port)
@@ -204,8 +229,12 @@ int32_t Vispel_StartDataRecord(int32_t port, const char *path, int32_t)
 {
     return onPort(port, [&](VispelPort *p) { return path && *path && p->startDataRecord(path); });
 }
-int32_t Vispel_StopDataRecord(int32_t port) { return onPort(port, [](VispelPort *p) { return p->stopDataRecord(); }); }
-int32_t Vispel_ConvertToAvi(const char *rawPath, const char *aviPath, int32_t, VispelConvertCallback callback, void *user)
+int32_t Vispel_StopDataRecord(int32_t port)
+{
+    return onPort(port, [](VispelPort *p) { return p->stopDataRecord(); });
+}
+int32_t Vispel_ConvertToAvi(const char *rawPath, const char *aviPath, int32_t, VispelConvertCallback callback,
+                            void *user)
 {
     if (!rawPath || !aviPath)
         return 0;
@@ -230,7 +259,10 @@ int32_t Vispel_StartAudioCapture(VispelAudioCaptureCallback callback, int32_t bi
 {
     return VispelAudioHub::instance().startCapture(callback, bitsPerSample, sampleRate, frameBytes, user) ? 1 : 0;
 }
-int32_t Vispel_StopAudioCapture() { return VispelAudioHub::instance().stopCapture() ? 1 : 0; }
+int32_t Vispel_StopAudioCapture()
+{
+    return VispelAudioHub::instance().stopCapture() ? 1 : 0;
+}
 
 void Vispel_SetAudioOutputFactory(VispelAudioOutputFactory factory)
 {
@@ -254,5 +286,11 @@ bool Vispel_RegisterSink(uintptr_t window, std::shared_ptr<ZabrelFrameSink> sink
 {
     return VispelSinkRegistry::instance().add(window, std::move(sink));
 }
-void Vispel_UnregisterSink(uintptr_t window) { VispelSinkRegistry::instance().remove(window); }
-std::shared_ptr<ZabrelFrameSink> Vispel_FindSink(uintptr_t window) { return VispelSinkRegistry::instance().find(window); }
+void Vispel_UnregisterSink(uintptr_t window)
+{
+    VispelSinkRegistry::instance().remove(window);
+}
+std::shared_ptr<ZabrelFrameSink> Vispel_FindSink(uintptr_t window)
+{
+    return VispelSinkRegistry::instance().find(window);
+}

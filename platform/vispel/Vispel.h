@@ -71,8 +71,10 @@ int32_t Vispel_SetPlayOption(int32_t port, int32_t option);
 
 // Picture.
 int32_t Vispel_SetDisplayRegion(int32_t port, int32_t region, const VispelRect *rect, uintptr_t window, int32_t enable);
-int32_t Vispel_SetColor(int32_t port, int32_t region, int32_t brightness, int32_t contrast, int32_t saturation, int32_t hue);
-int32_t Vispel_GetColor(int32_t port, int32_t region, int32_t *brightness, int32_t *contrast, int32_t *saturation, int32_t *hue);
+int32_t Vispel_SetColor(int32_t port, int32_t region, int32_t brightness, int32_t contrast, int32_t saturation,
+                        int32_t hue);
+int32_t Vispel_GetColor(int32_t port, int32_t region, int32_t *brightness, int32_t *contrast, int32_t *saturation,
+                        int32_t *hue);
 int32_t Vispel_GetPictureSize(int32_t port, int32_t *width, int32_t *height);
 int32_t Vispel_SetDecodeMode(int32_t port, int32_t mode);
 // 1 (most fluent) to 7 (most real time): how late a real-time picture may be and still be shown.
@@ -91,7 +93,8 @@ uint16_t Vispel_GetVolume(int32_t port);
 int32_t Vispel_CatchPic(int32_t port, const char *path, int32_t format); // BMP, 24 bits
 int32_t Vispel_StartDataRecord(int32_t port, const char *path, int32_t type);
 int32_t Vispel_StopDataRecord(int32_t port);
-int32_t Vispel_ConvertToAvi(const char *rawPath, const char *aviPath, int32_t mode, VispelConvertCallback callback, void *user);
+int32_t Vispel_ConvertToAvi(const char *rawPath, const char *aviPath, int32_t mode, VispelConvertCallback callback,
+                            void *user);
 
 // Callbacks.
 int32_t Vispel_SetDecodeCallBack(int32_t port, VispelDecodeCallback callback, void *user);
@@ -106,12 +109,12 @@ int32_t Vispel_StopAudioCapture();
 // Error numbers of Vispel_GetLastError.
 enum VispelError : int32_t {
     VispelOk = 0,
-    VispelErrorPort = 1,     // port out of range
-    VispelErrorState = 2,    // call not valid in the port's state
+    VispelErrorPort = 1,  // port out of range
+    VispelErrorState = 2, // call not valid in the port's state
     VispelErrorParam = 3,
-    VispelErrorFile = 4,     // cannot open or read the file, or not one of our formats
+    VispelErrorFile = 4, // cannot open or read the file, or not one of our formats
     VispelErrorDecoder = 5,
-    VispelErrorBuffer = 6,   // source buffer full
+    VispelErrorBuffer = 6, // source buffer full
     VispelErrorNoPicture = 7,
 };
 
@@ -124,12 +127,12 @@ std::shared_ptr<ZabrelFrameSink> Vispel_FindSink(uintptr_t window);
 // Counters of a port, for diagnostics and benchmarks.
 struct VispelPortStats
 {
-    uint64_t framesIn = 0;     // whole frames parsed
-    uint64_t decoded = 0;      // pictures decoded
-    uint64_t presented = 0;    // pictures handed to a sink
-    uint64_t droppedLate = 0;  // frames skipped before decoding because the port fell behind its input
-    uint64_t unusable = 0;     // runs of bytes that formed no frame
-    int32_t fluency = 4;       // the port's fluency level (1-7)
-    bool render = true;        // whether pictures reach the window's sink
+    uint64_t framesIn = 0;    // whole frames parsed
+    uint64_t decoded = 0;     // pictures decoded
+    uint64_t presented = 0;   // pictures handed to a sink
+    uint64_t droppedLate = 0; // frames skipped before decoding because the port fell behind its input
+    uint64_t unusable = 0;    // runs of bytes that formed no frame
+    int32_t fluency = 4;      // the port's fluency level (1-7)
+    bool render = true;       // whether pictures reach the window's sink
 };
 bool Vispel_GetPortStats(int32_t port, VispelPortStats *stats);

@@ -35,8 +35,8 @@ public:
         st->codecpar->width = int(key.width);
         st->codecpar->height = int(key.height);
         m_fps = key.frameRate ? int(key.frameRate) : 25;
-        st->time_base = AVRational {1, m_fps};
-        st->avg_frame_rate = AVRational {m_fps, 1};
+        st->time_base = AVRational{1, m_fps};
+        st->avg_frame_rate = AVRational{m_fps, 1};
         AVDictionary *options = nullptr;
         av_dict_set(&options, "protocol_whitelist", "file", 0);
         const std::string url = std::string("file:") + path;
@@ -60,7 +60,7 @@ public:
         packet->duration = 1;
         if (frame.videoFrameType == 0)
             packet->flags |= AV_PKT_FLAG_KEY;
-        av_packet_rescale_ts(packet, AVRational {1, m_fps}, m_ctx->streams[0]->time_base);
+        av_packet_rescale_ts(packet, AVRational{1, m_fps}, m_ctx->streams[0]->time_base);
         const bool ok = av_interleaved_write_frame(m_ctx, packet) == 0;
         av_packet_free(&packet);
         return ok;

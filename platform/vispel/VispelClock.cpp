@@ -17,7 +17,8 @@ int64_t nowUs()
         if (g_source)
             return g_source();
     }
-    return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
 }
 
 void setSource(std::function<int64_t()> source)

@@ -62,7 +62,8 @@ std::unique_ptr<VispelFileSource> VispelFileSource::open(const std::string &path
         return nullptr;
     for (unsigned i = 0; i < ctx->nb_streams; ++i) {
         const AVCodecParameters *par = ctx->streams[i]->codecpar;
-        if (par->codec_type == AVMEDIA_TYPE_VIDEO && (par->codec_id == AV_CODEC_ID_H264 || par->codec_id == AV_CODEC_ID_HEVC)) {
+        if (par->codec_type == AVMEDIA_TYPE_VIDEO
+            && (par->codec_id == AV_CODEC_ID_H264 || par->codec_id == AV_CODEC_ID_HEVC)) {
             source->m_videoStream = int(i);
             source->m_width = par->width;
             source->m_height = par->height;
@@ -116,7 +117,8 @@ bool VispelFileSource::readAviFrame(std::vector<uint8_t> *out)
             size -= 8;
         }
         const bool key = (packet->flags & AV_PKT_FLAG_KEY) != 0;
-        VispelPrivateHeader::append(out, key, uint32_t(m_width), uint32_t(m_height), uint32_t(m_fps), timeWord, data, size);
+        VispelPrivateHeader::append(out, key, uint32_t(m_width), uint32_t(m_height), uint32_t(m_fps), timeWord, data,
+                                    size);
         if (packet->pos > 0)
             m_offset = packet->pos;
         av_packet_unref(packet);

@@ -17,7 +17,10 @@ int16_t alawToLinear(uint8_t value)
 void decodeAlaw(const uint8_t *in, int32_t count, int16_t *out)
 {
     static const auto table = [] {
-        struct T { int16_t v[256]; } t {};
+        struct T
+        {
+            int16_t v[256];
+        } t{};
         for (int i = 0; i < 256; ++i)
             t.v[i] = alawToLinear(uint8_t(i));
         return t;

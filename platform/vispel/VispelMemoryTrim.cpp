@@ -1,8 +1,8 @@
 #include "VispelMemoryTrim.h"
 
-#include <malloc.h>
 #include <chrono>
 #include <condition_variable>
+#include <malloc.h>
 #include <mutex>
 #include <thread>
 
@@ -66,7 +66,8 @@ struct VispelMemoryTrim::State
     Scheduler scheduler;
 };
 
-VispelMemoryTrim::VispelMemoryTrim() : m_state(new State)
+VispelMemoryTrim::VispelMemoryTrim()
+    : m_state(new State)
 {
     setScheduler(nullptr);
 }
@@ -102,7 +103,8 @@ void VispelMemoryTrim::configureAllocator()
     std::call_once(configured, [] {
         if (qEnvironmentVariableIsEmpty("MALLOC_ARENA_MAX"))
             mallopt(M_ARENA_MAX, kArenas);
-        if (qEnvironmentVariableIsEmpty("MALLOC_MMAP_THRESHOLD_") && !qgetenv("GLIBC_TUNABLES").contains("mmap_threshold")) {
+        if (qEnvironmentVariableIsEmpty("MALLOC_MMAP_THRESHOLD_")
+            && !qgetenv("GLIBC_TUNABLES").contains("mmap_threshold")) {
             mallopt(M_MMAP_THRESHOLD, kMmapThreshold);
             mallopt(M_TRIM_THRESHOLD, kTrimThreshold);
             mallopt(M_TOP_PAD, 0);

@@ -21,7 +21,10 @@ bool isPlanarYuv(int format)
            && d->comp[0].depth == 8;
 }
 
-uint8_t clamp8(int v) { return uint8_t(std::clamp(v, 0, 255)); }
+uint8_t clamp8(int v)
+{
+    return uint8_t(std::clamp(v, 0, 255));
+}
 
 // Source window of the picture after the display region, with chroma-aligned offsets.
 struct Window
@@ -58,7 +61,8 @@ Window regionOf(const AVFrame *in, const VispelRect *region)
     w.height = bottom - top;
     w.data[0] = in->data[0] + size_t(top) * size_t(in->linesize[0]) + size_t(left);
     for (int p = 1; p < 3; ++p)
-        w.data[p] = in->data[p] + size_t(top >> d->log2_chroma_h) * size_t(in->linesize[p]) + size_t(left >> d->log2_chroma_w);
+        w.data[p] = in->data[p] + size_t(top >> d->log2_chroma_h) * size_t(in->linesize[p])
+                    + size_t(left >> d->log2_chroma_w);
     return w;
 }
 
@@ -138,7 +142,7 @@ bool VispelPictureProcessor::convert(const AVFrame *in, const VispelRect *region
         QImage image = m_images.take(width, height);
         if (image.isNull())
             return false;
-        const VispelRgbScaler::Source source {src.data, src.linesize, src.width, src.height, in->format};
+        const VispelRgbScaler::Source source{src.data, src.linesize, src.width, src.height, in->format};
         if (!m_rgb.scale(source, image.bits(), int(image.bytesPerLine()), width, height)) // the only reference: no copy
             return false;
         out->image = std::move(image);
@@ -208,7 +212,8 @@ bool VispelPictureProcessor::convert(const AVFrame *in, const VispelRect *region
 bool VispelPictureProcessor::toBgr24(const AVFrame *in, std::vector<uint8_t> *bgr, int32_t *stride)
 {
     SwsContext *ctx = sws_getContext(in->width, in->height, AVPixelFormat(in->format), in->width, in->height,
-                                     AV_PIX_FMT_BGR24, SWS_BICUBIC | SWS_ACCURATE_RND | SWS_FULL_CHR_H_INT, nullptr, nullptr, nullptr);
+                                     AV_PIX_FMT_BGR24, SWS_BICUBIC | SWS_ACCURATE_RND | SWS_FULL_CHR_H_INT, nullptr,
+                                     nullptr, nullptr);
     if (!ctx)
         return false;
     *stride = in->width * 3;

@@ -32,8 +32,8 @@ extern "C" {
 
 namespace {
 constexpr uint32_t kParserBuffer = 4 * 1024 * 1024;
-constexpr size_t kSpareChunks = 8;                // recycled input buffers per port
-constexpr size_t kPacketPoolStep = 64 * 1024;     // packet buffers grow in these steps
+constexpr size_t kSpareChunks = 8;            // recycled input buffers per port
+constexpr size_t kPacketPoolStep = 64 * 1024; // packet buffers grow in these steps
 // A decode thread without data (or paused) waits for the next input or control change, which
 // notifies under the port lock; the bound only limits how long a lost wake-up could go unseen.
 constexpr auto kIdleWait = std::chrono::milliseconds(2000);
@@ -54,7 +54,10 @@ void lowerPriority()
 }
 } // namespace
 
-VispelPort::VispelPort(int32_t number) : m_number(number) {}
+VispelPort::VispelPort(int32_t number)
+    : m_number(number)
+{
+}
 
 VispelPort::~VispelPort()
 {
@@ -401,7 +404,7 @@ bool VispelPort::setDisplayRegion(const VispelRect *rect, bool enable)
         return false;
     }
     m_regionOn = enable;
-    m_region = enable ? *rect : VispelRect {0, 0, 0, 0};
+    m_region = enable ? *rect : VispelRect{0, 0, 0, 0};
     return true;
 }
 
@@ -806,7 +809,8 @@ bool VispelPort::keepsUp(const TrevelFrameInfo &frame, int64_t inputTimeUs)
     f.lagUs = m_newestInputUs - inputTimeUs;
     // The slices are looked at only when the frame is late already.
     if (!f.key && f.newerWaiting && f.lagUs > bound)
-        f.reference = VispelLatePolicy::isReference(frame.codec == TrevelH265, frame.frame + frame.headerLength, frame.payloadLength);
+        f.reference = VispelLatePolicy::isReference(frame.codec == TrevelH265, frame.frame + frame.headerLength,
+                                                    frame.payloadLength);
     return m_late.decode(f);
 }
 
@@ -891,7 +895,7 @@ void VispelPort::present(AVFrame *picture, int64_t inputTimeUs)
     // Colour changes need a copy of the picture; a neutral colour shows the decoded one.
     AVFrame *coloured = colour.isNeutral() ? nullptr : VispelPictureProcessor::withColour(picture, colour);
     const AVFrame *shown = coloured ? coloured : picture;
-    ZabrelSinkFormat format = sink ? sink->sinkFormat() : ZabrelSinkFormat {};
+    ZabrelSinkFormat format = sink ? sink->sinkFormat() : ZabrelSinkFormat{};
     ZabrelVideoFrame out;
     out.port = m_number;
     out.inputTimeUs = inputTimeUs;

@@ -155,7 +155,7 @@ private:
     // Picture.
     VispelColour m_colour;
     bool m_regionOn = false;
-    VispelRect m_region {0, 0, 0, 0};
+    VispelRect m_region{0, 0, 0, 0};
     int32_t m_width = 0;
     int32_t m_height = 0;
     int64_t m_frameTime = 0;

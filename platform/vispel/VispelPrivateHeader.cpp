@@ -4,7 +4,8 @@
 
 namespace VispelPrivateHeader {
 
-uint32_t buildVideo(uint8_t *out, bool key, uint32_t width, uint32_t height, uint32_t fps, uint32_t timeWord, uint32_t length)
+uint32_t buildVideo(uint8_t *out, bool key, uint32_t width, uint32_t height, uint32_t fps, uint32_t timeWord,
+                    uint32_t length)
 {
     auto put32 = [](uint8_t *p, uint32_t v) {
         for (int i = 0; i < 4; ++i)
@@ -49,7 +50,7 @@ int64_t secondsOf(uint32_t word)
 {
     if (word == 0)
         return 0;
-    std::tm t {};
+    std::tm t{};
     t.tm_sec = int(word & 63);
     t.tm_min = int((word >> 6) & 63);
     t.tm_hour = int((word >> 12) & 31);

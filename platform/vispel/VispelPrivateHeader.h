@@ -6,7 +6,8 @@
 
 namespace VispelPrivateHeader {
 // Writes a video frame header (16 bytes for a key frame, else 8) into out; returns its length.
-uint32_t buildVideo(uint8_t *out, bool key, uint32_t width, uint32_t height, uint32_t fps, uint32_t timeWord, uint32_t length);
+uint32_t buildVideo(uint8_t *out, bool key, uint32_t width, uint32_t height, uint32_t fps, uint32_t timeWord,
+                    uint32_t length);
 // Appends a video frame (16-byte key-frame header or 8-byte header) and its payload.
 void append(std::vector<uint8_t> *out, bool key, uint32_t width, uint32_t height, uint32_t fps, uint32_t timeWord,
             const uint8_t *payload, uint32_t length);

@@ -33,17 +33,21 @@ public:
 class QtAudioOutput : public VispelAudioOutput
 {
 public:
-    explicit QtAudioOutput(const QAudioDevice &device) : m_device(device)
+    explicit QtAudioOutput(const QAudioDevice &device)
+        : m_device(device)
     {
         m_thread.start();
         m_context.moveToThread(&m_thread);
     }
     ~QtAudioOutput() override
     {
-        QMetaObject::invokeMethod(&m_context, [this] {
-            delete m_sink;
-            m_sink = nullptr;
-        }, Qt::BlockingQueuedConnection);
+        QMetaObject::invokeMethod(
+            &m_context,
+            [this] {
+                delete m_sink;
+                m_sink = nullptr;
+            },
+            Qt::BlockingQueuedConnection);
         m_thread.quit();
         m_thread.wait();
     }
@@ -74,7 +78,8 @@ private:
 class QtAudioSource : public VispelAudioSource
 {
 public:
-    explicit QtAudioSource(const QAudioDevice &device) : m_device(device)
+    explicit QtAudioSource(const QAudioDevice &device)
+        : m_device(device)
     {
         m_thread.start();
         m_context.moveToThread(&m_thread);
@@ -88,26 +93,32 @@ public:
     bool start(int32_t, int32_t sampleRate, Sink sink) override
     {
         bool ok = false;
-        QMetaObject::invokeMethod(&m_context, [&] {
-            m_source = new QAudioSource(m_device, monoFormat(sampleRate));
-            QIODevice *io = m_source->start();
-            ok = io != nullptr;
-            if (io) {
-                QObject::connect(io, &QIODevice::readyRead, &m_context, [io, sink] {
-                    const QByteArray data = io->readAll();
-                    if (!data.isEmpty())
-                        sink(reinterpret_cast<const uint8_t *>(data.constData()), int32_t(data.size()));
-                });
-            }
-        }, Qt::BlockingQueuedConnection);
+        QMetaObject::invokeMethod(
+            &m_context,
+            [&] {
+                m_source = new QAudioSource(m_device, monoFormat(sampleRate));
+                QIODevice *io = m_source->start();
+                ok = io != nullptr;
+                if (io) {
+                    QObject::connect(io, &QIODevice::readyRead, &m_context, [io, sink] {
+                        const QByteArray data = io->readAll();
+                        if (!data.isEmpty())
+                            sink(reinterpret_cast<const uint8_t *>(data.constData()), int32_t(data.size()));
+                    });
+                }
+            },
+            Qt::BlockingQueuedConnection);
         return ok;
     }
     void stop() override
     {
-        QMetaObject::invokeMethod(&m_context, [this] {
-            delete m_source;
-            m_source = nullptr;
-        }, Qt::BlockingQueuedConnection);
+        QMetaObject::invokeMethod(
+            &m_context,
+            [this] {
+                delete m_source;
+                m_source = nullptr;
+            },
+            Qt::BlockingQueuedConnection);
     }
 
 private:

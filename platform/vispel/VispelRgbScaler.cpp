@@ -22,7 +22,10 @@ extern "C" {
 namespace {
 constexpr int kAlign = 64; // row alignment of the intermediate planes, for libyuv's vector rows
 
-int aligned(int bytes) { return (bytes + kAlign - 1) / kAlign * kAlign; }
+int aligned(int bytes)
+{
+    return (bytes + kAlign - 1) / kAlign * kAlign;
+}
 
 // Source position of output pixel i's centre, as a GPU samples: ((i + 0.5) * from / to - 0.5),
 // held inside the source; the left pixel and the right one's weight of 128.
@@ -57,7 +60,8 @@ void filterColumnsC(const uint8_t *row, const int32_t *first, const uint8_t *wei
 #ifdef VISPEL_X86
 // The two weights of a mix, as pmaddubsw takes them: (128 - w, w), or (64, 64) of one pixel for
 // w = 0, as 128 does not fit a signed byte.
-__attribute__((target("avx2"))) void mixRowsAvx2(const uint8_t *a, const uint8_t *b, int weight, uint8_t *out, int width)
+__attribute__((target("avx2"))) void mixRowsAvx2(const uint8_t *a, const uint8_t *b, int weight, uint8_t *out,
+                                                 int width)
 {
     if (weight == 0) {
         std::copy(a, a + width, out);
@@ -79,7 +83,7 @@ __attribute__((target("avx2"))) void mixRowsAvx2(const uint8_t *a, const uint8_t
 }
 
 __attribute__((target("avx2"))) void filterColumnsAvx2(const uint8_t *row, const int32_t *base, const uint8_t *shuffle,
-                                                      const uint8_t *weights, uint8_t *out, int groups)
+                                                       const uint8_t *weights, uint8_t *out, int groups)
 {
     const __m256i round = _mm256_set1_epi16(64);
     int g = 0;
@@ -114,7 +118,8 @@ __attribute__((target("avx2"))) int halveRowAvx2(uint8_t *row, int width)
         __m256i b = _mm256_maddubs_epi16(_mm256_loadu_si256(reinterpret_cast<const __m256i *>(row + x + 32)), ones);
         a = _mm256_srli_epi16(_mm256_add_epi16(a, one), 1);
         b = _mm256_srli_epi16(_mm256_add_epi16(b, one), 1);
-        _mm256_storeu_si256(reinterpret_cast<__m256i *>(row + x / 2), _mm256_permute4x64_epi64(_mm256_packus_epi16(a, b), 0xD8));
+        _mm256_storeu_si256(reinterpret_cast<__m256i *>(row + x / 2),
+                            _mm256_permute4x64_epi64(_mm256_packus_epi16(a, b), 0xD8));
     }
     for (; x + 1 < width; x += 2)
         row[x / 2] = uint8_t((row[x] + row[x + 1] + 1) >> 1);
@@ -129,7 +134,10 @@ bool hasAvx2()
     return avx2;
 }
 #else
-bool hasAvx2() { return false; }
+bool hasAvx2()
+{
+    return false;
+}
 #endif
 
 std::atomic<bool> g_vectorRows{true};
@@ -137,7 +145,10 @@ std::atomic<bool> g_vectorRows{true};
 constexpr int kRowSlack = 64; // bytes after a working row that the vector rows may read or write
 } // namespace
 
-VispelRgbScaler::~VispelRgbScaler() { release(); }
+VispelRgbScaler::~VispelRgbScaler()
+{
+    release();
+}
 
 void VispelRgbScaler::release()
 {
@@ -157,7 +168,10 @@ uint8_t *VispelRgbScaler::buffer(size_t bytes)
     return m_buffer;
 }
 
-size_t VispelRgbScaler::planeBytes(int width, int height) { return size_t(aligned(width)) * size_t(height); }
+size_t VispelRgbScaler::planeBytes(int width, int height)
+{
+    return size_t(aligned(width)) * size_t(height);
+}
 
 int VispelRgbScaler::halvings(int height, int cellHeight)
 {
@@ -185,12 +199,15 @@ bool VispelRgbScaler::scaleThenConvert(const uint8_t *const *s, const int *ls, i
 {
     if (width == sourceWidth && height == sourceHeight)
         return libyuv::I420ToARGBMatrixFilter(s[0], ls[0], s[1], ls[1], s[2], ls[2], dst, dstStride,
-                                              &libyuv::kYuvI601Constants, width, height, libyuv::kFilterBilinear) == 0;
+                                              &libyuv::kYuvI601Constants, width, height, libyuv::kFilterBilinear)
+               == 0;
     // Every plane is scaled to the cell's size, so the chroma is interpolated for each pixel (as a
     // GPU samples its chroma texture) rather than repeated over 2x2 pixels, then converted 4:4:4.
     const int chromaWidth = (sourceWidth + 1) / 2, chromaHeight = (sourceHeight + 1) / 2;
     const size_t cellPlane = planeBytes(width, height);
-    const size_t halvedBytes = halve ? planeBytes(sourceWidth, sourceHeight / 2) + 2 * planeBytes(chromaWidth, chromaHeight / 2) : 0;
+    const size_t halvedBytes = halve ? planeBytes(sourceWidth, sourceHeight / 2)
+                                           + 2 * planeBytes(chromaWidth, chromaHeight / 2)
+                                     : 0;
     uint8_t *scratch = buffer(3 * cellPlane + halvedBytes);
     if (!scratch)
         return false;
@@ -307,7 +324,11 @@ bool VispelRgbScaler::bilinear(const uint8_t *const *s, const int *ls, int sourc
     if (!scratch)
         return false;
     uint8_t *at = scratch;
-    auto take = [&at](size_t bytes) { uint8_t *p = at; at += bytes; return p; };
+    auto take = [&at](size_t bytes) {
+        uint8_t *p = at;
+        at += bytes;
+        return p;
+    };
     const int cellStride = aligned(width);
     uint8_t *out[3];
     for (int p = 0; p < 3; ++p) {
@@ -319,7 +340,8 @@ bool VispelRgbScaler::bilinear(const uint8_t *const *s, const int *ls, int sourc
         out[p] = take(cellPlane);
         bilinearPlane(plane, stride, w, h, out[p], cellStride, width, height, &m_columns[p ? 1 : 0], at);
     }
-    return libyuv::I444ToARGB(out[0], cellStride, out[1], cellStride, out[2], cellStride, dst, dstStride, width, height) == 0;
+    return libyuv::I444ToARGB(out[0], cellStride, out[1], cellStride, out[2], cellStride, dst, dstStride, width, height)
+           == 0;
 }
 
 VispelRgbScaler::Method VispelRgbScaler::choose(int format, int sourceWidth, int sourceHeight, int width, int height)
@@ -341,7 +363,8 @@ VispelRgbScaler::Method VispelRgbScaler::choose(int format, int sourceWidth, int
 
 bool VispelRgbScaler::scale(const Source &source, uint8_t *dst, int dstStride, int width, int height)
 {
-    return scale(choose(source.format, source.width, source.height, width, height), source, dst, dstStride, width, height);
+    return scale(choose(source.format, source.width, source.height, width, height), source, dst, dstStride, width,
+                 height);
 }
 
 bool VispelRgbScaler::scale(Method method, const Source &source, uint8_t *dst, int dstStride, int width, int height)
@@ -367,11 +390,14 @@ bool VispelRgbScaler::scale(Method method, const Source &source, uint8_t *dst, i
         uint8_t *argb = buffer(size_t(stride) * size_t(source.height));
         if (!argb)
             return false;
-        if (libyuv::I420ToARGBMatrixFilter(s[0], ls[0], s[1], ls[1], s[2], ls[2], argb, stride, &libyuv::kYuvI601Constants,
-                                           source.width, source.height, libyuv::kFilterBilinear) != 0)
+        if (libyuv::I420ToARGBMatrixFilter(s[0], ls[0], s[1], ls[1], s[2], ls[2], argb, stride,
+                                           &libyuv::kYuvI601Constants, source.width, source.height,
+                                           libyuv::kFilterBilinear)
+            != 0)
             return false;
         return libyuv::ARGBScale(argb, stride, source.width, source.height, dst, dstStride, width, height,
-                                 libyuv::kFilterBilinear) == 0;
+                                 libyuv::kFilterBilinear)
+               == 0;
     }
     case Method::Swscale:
     case Method::SwscaleArea:

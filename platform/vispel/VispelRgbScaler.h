@@ -66,8 +66,8 @@ private:
     static int halvings(int height, int cellHeight);
     // The plane with its height halved `times` times (bilinear): the plane itself for none, else
     // the halved one in scratch.
-    static const uint8_t *halved(const uint8_t *plane, int stride, int width, int *height, int *halvedStride,
-                                 int times, uint8_t *scratch);
+    static const uint8_t *halved(const uint8_t *plane, int stride, int width, int *height, int *halvedStride, int times,
+                                 uint8_t *scratch);
     bool scaleThenConvert(const uint8_t *const *s, const int *ls, int sourceWidth, int sourceHeight, uint8_t *dst,
                           int dstStride, int width, int height, int filter, bool halve);
     // Where each output column of a plane takes its two source pixels and their weights (of 128),
@@ -83,10 +83,10 @@ private:
         std::vector<uint8_t> weights;   // per 8 columns: 16 weights (left, right)
         void prepare(int sourceWidth, int width);
     };
-    bool bilinear(const uint8_t *const *s, const int *ls, int sourceWidth, int sourceHeight, uint8_t *dst, int dstStride,
-                  int width, int height);
-    void bilinearPlane(const uint8_t *src, int srcStride, int sourceWidth, int sourceHeight, uint8_t *dst, int dstStride,
-                       int width, int height, Columns *columns, uint8_t *row);
+    bool bilinear(const uint8_t *const *s, const int *ls, int sourceWidth, int sourceHeight, uint8_t *dst,
+                  int dstStride, int width, int height);
+    void bilinearPlane(const uint8_t *src, int srcStride, int sourceWidth, int sourceHeight, uint8_t *dst,
+                       int dstStride, int width, int height, Columns *columns, uint8_t *row);
     uint8_t *buffer(size_t bytes);
 
     SwsContext *m_sws = nullptr;

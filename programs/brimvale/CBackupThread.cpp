@@ -4,15 +4,20 @@
 #include <QFile>
 #include <QFileInfo>
 
-CBackupThread::CBackupThread(QObject *parent) : QThread(parent) {}
+CBackupThread::CBackupThread(QObject *parent)
+    : QThread(parent)
+{
+}
 
-CBackupThread::~CBackupThread() { stopBackup(); }
+CBackupThread::~CBackupThread()
+{
+    stopBackup();
+}
 
 bool CBackupThread::isSkippedFolder(const QString &name)
 {
-    static const QStringList skipped = {QStringLiteral("data"),    QStringLiteral("datas"),
-                                        QStringLiteral("update"),  QStringLiteral("updates"),
-                                        QStringLiteral("backup"),  QStringLiteral("backups")};
+    static const QStringList skipped = {QStringLiteral("data"),    QStringLiteral("datas"),  QStringLiteral("update"),
+                                        QStringLiteral("updates"), QStringLiteral("backup"), QStringLiteral("backups")};
     return skipped.contains(name);
 }
 
@@ -46,8 +51,9 @@ bool CBackupThread::copyFolder(const QString &source, const QString &target, boo
         m_error = tr("The folder %1 cannot be made.").arg(target);
         return false;
     }
-    const QFileInfoList entries = QDir(source).entryInfoList(
-        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    const QFileInfoList entries = QDir(source).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System
+                                                                 | QDir::NoDotAndDotDot,
+                                                             QDir::Name);
     const qint64 n = entries.size();
     qint64 i = 0;
     for (const QFileInfo &entry : entries) {
@@ -56,7 +62,7 @@ bool CBackupThread::copyFolder(const QString &source, const QString &target, boo
             return true;
         emit updateBackupProgress(i, n);
         if (entry.isSymLink())
-            continue;   // links may point anywhere: neither followed nor copied
+            continue; // links may point anywhere: neither followed nor copied
         const QString to = target + QLatin1Char('/') + entry.fileName();
         if (entry.isDir()) {
             if (isSkippedFolder(entry.fileName()))

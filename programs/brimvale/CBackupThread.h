@@ -43,5 +43,5 @@ private:
     QString m_target;
     std::atomic<bool> m_cancel{true};
     std::atomic<bool> m_ok{false};
-    QString m_error;   // written by the thread before backupFinish, read after it
+    QString m_error; // written by the thread before backupFinish, read after it
 };

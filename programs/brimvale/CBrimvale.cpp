@@ -20,7 +20,10 @@
 
 namespace {
 
-QString timeStamp() { return QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_hhmmss")); }
+QString timeStamp()
+{
+    return QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_hhmmss"));
+}
 
 // A new folder readable by its owner only.
 bool makePrivateFolder(const QString &path)
@@ -54,8 +57,10 @@ bool startInstaller(const QString &installer)
 } // namespace
 
 CBrimvale::CBrimvale(QWidget *parent)
-    : QDialog(parent), m_keyPath(InstallerSignature::installedKeyPath()), m_prompt(askWithMessageBox),
-      m_launcher(startInstaller)
+    : QDialog(parent)
+    , m_keyPath(InstallerSignature::installedKeyPath())
+    , m_prompt(askWithMessageBox)
+    , m_launcher(startInstaller)
 {
     setObjectName(QStringLiteral("brimvaleClass"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
@@ -96,9 +101,15 @@ CBrimvale::~CBrimvale()
     m_backupThread->stopBackup();
 }
 
-int CBrimvale::progress() const { return m_progressBar->value(); }
+int CBrimvale::progress() const
+{
+    return m_progressBar->value();
+}
 
-QString CBrimvale::tipText() const { return m_labelTip->text(); }
+QString CBrimvale::tipText() const
+{
+    return m_labelTip->text();
+}
 
 void CBrimvale::startDownload(const UpdateArguments &args)
 {
@@ -126,7 +137,7 @@ void CBrimvale::stopDownload()
 void CBrimvale::onProgress(qint64 done, qint64 total)
 {
     if (total <= 0)
-        return;   // the size is not known (yet): the bar stays where it is
+        return; // the size is not known (yet): the bar stays where it is
     const int value = int(float(done) / float(total) * 100.0f);
     if (value >= 0 && value <= 100)
         m_progressBar->setValue(value);
@@ -140,10 +151,10 @@ void CBrimvale::onDownloadFinish()
     if (m_progressBar->value() < 100 || !m_downloadThread->succeeded()) {
         m_labelTip->setText(tr("Download failed"));
         m_labelTip->setToolTip(m_downloadThread->errorText());
-        return;   // the dialog stays until the operator closes it
+        return; // the dialog stays until the operator closes it
     }
-    const QString reason = InstallerSignature::verify(m_downloadThread->filePath(),
-                                                      m_downloadThread->signaturePath(), m_keyPath);
+    const QString reason = InstallerSignature::verify(m_downloadThread->filePath(), m_downloadThread->signaturePath(),
+                                                      m_keyPath);
     if (!reason.isEmpty()) {
         giveUp(tr("Signature check failed"), reason);
         return;
@@ -173,14 +184,14 @@ bool CBrimvale::waitForProgramToQuit()
         if (state == ProgramLockState::Free)
             return true;
         if (state == ProgramLockState::Error) {
-            giveUp(tr("Update stopped"), tr("Whether %1 runs cannot be told: %2 cannot be read.")
-                                             .arg(m_args.programName,
-                                                  programLockPath(m_args.programFolder, m_args.programName)));
+            giveUp(tr("Update stopped"),
+                   tr("Whether %1 runs cannot be told: %2 cannot be read.")
+                       .arg(m_args.programName, programLockPath(m_args.programFolder, m_args.programName)));
             return false;
         }
-        const int answer = m_prompt(tr("Tip"),
-                                    QStringLiteral("%1 %2 %3").arg(m_args.programName, tr("is runnig"), tr("quit it please.")),
-                                    {tr("Continue"), tr("Cancel")});
+        const int answer = m_prompt(
+            tr("Tip"), QStringLiteral("%1 %2 %3").arg(m_args.programName, tr("is runnig"), tr("quit it please.")),
+            {tr("Continue"), tr("Cancel")});
         if (answer == 1 || answer < 0) {
             close();
             return false;

@@ -33,7 +33,10 @@ bool parseContentRange(const QByteArray &value, qint64 *first, qint64 *last, qin
 
 } // namespace
 
-CDownloadThread::CDownloadThread(QObject *parent) : QThread(parent) {}
+CDownloadThread::CDownloadThread(QObject *parent)
+    : QThread(parent)
+{
+}
 
 CDownloadThread::~CDownloadThread()
 {
@@ -54,7 +57,10 @@ void CDownloadThread::setRetryPolicy(int attempts, int delayMs)
     m_delayMs = qMax(0, delayMs);
 }
 
-void CDownloadThread::stopDownload() { m_stop = true; }
+void CDownloadThread::stopDownload()
+{
+    m_stop = true;
+}
 
 bool CDownloadThread::succeeded() const
 {
@@ -95,7 +101,7 @@ void CDownloadThread::run()
         m_filePath.clear();
         m_error.clear();
     }
-    QNetworkAccessManager nam;   // lives in this thread only
+    QNetworkAccessManager nam; // lives in this thread only
     const QString path = m_folder + QLatin1Char('/') + m_fileName;
     if (!QDir().mkpath(m_folder)) {
         fail(tr("The folder %1 cannot be made.").arg(m_folder));
@@ -107,14 +113,14 @@ void CDownloadThread::run()
             m_ok = true;
             m_filePath = path;
         } else {
-            QFile::remove(path);   // an installer without its signature is of no use
+            QFile::remove(path); // an installer without its signature is of no use
         }
     }
     emit downloadFinished();
 }
 
-bool CDownloadThread::download(QNetworkAccessManager &nam, const QUrl &url, const QString &path,
-                               bool progress, qint64 maxBytes)
+bool CDownloadThread::download(QNetworkAccessManager &nam, const QUrl &url, const QString &path, bool progress,
+                               qint64 maxBytes)
 {
     QSaveFile out(path);
     if (!out.open(QIODevice::WriteOnly)) {
@@ -148,8 +154,7 @@ bool CDownloadThread::download(QNetworkAccessManager &nam, const QUrl &url, cons
 }
 
 CDownloadThread::Attempt CDownloadThread::attempt(QNetworkAccessManager &nam, const QUrl &url, QSaveFile &out,
-                                                  qint64 &written, qint64 &total, bool progress,
-                                                  qint64 maxBytes)
+                                                  qint64 &written, qint64 &total, bool progress, qint64 maxBytes)
 {
     QNetworkRequest request(url);
     request.setRawHeader("Range", "bytes=" + QByteArray::number(written) + '-');
@@ -262,12 +267,12 @@ CDownloadThread::Attempt CDownloadThread::attempt(QNetworkAccessManager &nam, co
             return Attempt::Complete;
     }
     if (error != QNetworkReply::NoError && error < QNetworkReply::ContentAccessDenied) {
-        qWarning("Brimvale: download of %s broke off at %lld bytes: %s", qPrintable(url.toDisplayString()),
-                 written, qPrintable(errorString));
-        return Attempt::Broken;   // connection or transfer trouble: try again from `written`
+        qWarning("Brimvale: download of %s broke off at %lld bytes: %s", qPrintable(url.toDisplayString()), written,
+                 qPrintable(errorString));
+        return Attempt::Broken; // connection or transfer trouble: try again from `written`
     }
     if (error == QNetworkReply::NoError)
-        return Attempt::Broken;   // fewer bytes than announced without an error report
+        return Attempt::Broken; // fewer bytes than announced without an error report
     fail(tr("The download failed: %1").arg(errorString));
     return Attempt::Refused;
 }

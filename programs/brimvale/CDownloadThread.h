@@ -31,8 +31,8 @@ public:
 
     // Valid after downloadFinished().
     bool succeeded() const;
-    QString filePath() const;        // the installer, set only on success
-    QString signaturePath() const;   // the detached signature beside it
+    QString filePath() const;      // the installer, set only on success
+    QString signaturePath() const; // the detached signature beside it
     QString errorText() const;
 
 signals:
@@ -44,10 +44,9 @@ protected:
 
 private:
     enum class Attempt { Complete, Broken, Refused };
-    bool download(QNetworkAccessManager &nam, const QUrl &url, const QString &path, bool progress,
-                  qint64 maxBytes);
-    Attempt attempt(QNetworkAccessManager &nam, const QUrl &url, QSaveFile &out, qint64 &written,
-                    qint64 &total, bool progress, qint64 maxBytes);
+    bool download(QNetworkAccessManager &nam, const QUrl &url, const QString &path, bool progress, qint64 maxBytes);
+    Attempt attempt(QNetworkAccessManager &nam, const QUrl &url, QSaveFile &out, qint64 &written, qint64 &total,
+                    bool progress, qint64 maxBytes);
     bool pause(int ms);
     void fail(const QString &text);
 

@@ -20,9 +20,18 @@ QString programFolder()
     return QDir::cleanPath(home.isEmpty() ? QCoreApplication::applicationDirPath() : home);
 }
 
-struct KeyFree { void operator()(EVP_PKEY *k) const { EVP_PKEY_free(k); } };
-struct BioFree { void operator()(BIO *b) const { BIO_free(b); } };
-struct CtxFree { void operator()(EVP_MD_CTX *c) const { EVP_MD_CTX_free(c); } };
+struct KeyFree
+{
+    void operator()(EVP_PKEY *k) const { EVP_PKEY_free(k); }
+};
+struct BioFree
+{
+    void operator()(BIO *b) const { BIO_free(b); }
+};
+struct CtxFree
+{
+    void operator()(EVP_MD_CTX *c) const { EVP_MD_CTX_free(c); }
+};
 
 } // namespace
 

@@ -54,7 +54,7 @@ bool UpdateArguments::parse(const QStringList &args, UpdateArguments *out, QStri
 {
     if (args.size() < 4) {
         *error = translated(QT_TRANSLATE_NOOP("UpdateArguments", "The updater needs four arguments: download address, "
-                                                                  "updates folder, program name and program folder."));
+                                                                 "updates folder, program name and program folder."));
         return false;
     }
     UpdateArguments a;

@@ -8,9 +8,9 @@
 struct UpdateArguments
 {
     QUrl url;
-    QString updatesFolder;   // absolute, existing, without a trailing slash
-    QString programName;     // empty: no check for the running program
-    QString programFolder;   // absolute, existing, without a trailing slash
+    QString updatesFolder; // absolute, existing, without a trailing slash
+    QString programName;   // empty: no check for the running program
+    QString programFolder; // absolute, existing, without a trailing slash
 
     // The name under which the download is stored: the last segment of the address's path,
     // reduced to one safe file name ("installer" when nothing usable is left).

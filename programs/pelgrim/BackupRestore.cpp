@@ -12,8 +12,7 @@
 #include "DevicePasswordRekey.h"
 #include "OwnerOnly.h"
 
-namespace
-{
+namespace {
 const QString kMaps = QStringLiteral("maps");
 const QString kStaged = QStringLiteral(".part");
 
@@ -21,8 +20,8 @@ bool sameOrInside(const QString &a, const QString &b)
 {
     const QString x = QFileInfo(a).canonicalFilePath();
     const QString y = QFileInfo(b).canonicalFilePath();
-    return !x.isEmpty() && !y.isEmpty() &&
-           (x == y || x.startsWith(y + QLatin1Char('/')) || y.startsWith(x + QLatin1Char('/')));
+    return !x.isEmpty() && !y.isEmpty()
+           && (x == y || x.startsWith(y + QLatin1Char('/')) || y.startsWith(x + QLatin1Char('/')));
 }
 
 bool renameOver(const QString &from, const QString &to)
@@ -55,9 +54,12 @@ bool writeInto(const BackupRestore::Options &options, const QString &from, const
 
 // What one restore works on: the files of the backup it copies, whether the user had each one
 // as a plain file (it is then kept, and put back should the restore fail), and the kept folder.
-struct Plan {
+struct Plan
+{
     Plan(const QString &backupFolder, const QString &userFolder, const BackupRestore::Options &restoreOptions)
-        : backup(backupFolder), user(userFolder), options(restoreOptions)
+        : backup(backupFolder)
+        , user(userFolder)
+        , options(restoreOptions)
     {
     }
 
@@ -107,11 +109,11 @@ bool keepReplaced(Plan *plan, const QDateTime &now, BackupRestore::Outcome *outc
             outcome->keptFolder = plan->kept;
         }
         const QString current = plan->inUser(plan->files.at(i));
-        if (!makeOwnerOnlyFolder(plan->kept) ||
-            !writeInto(plan->options, current, plan->kept + QLatin1Char('/') + plan->files.at(i))) {
-            outcome->error =
-                QCoreApplication::translate("BackupRestore", "%1 could not be kept in %2; nothing was restored.")
-                    .arg(current, plan->kept);
+        if (!makeOwnerOnlyFolder(plan->kept)
+            || !writeInto(plan->options, current, plan->kept + QLatin1Char('/') + plan->files.at(i))) {
+            outcome->error = QCoreApplication::translate("BackupRestore",
+                                                         "%1 could not be kept in %2; nothing was restored.")
+                                 .arg(current, plan->kept);
             return false;
         }
     }
@@ -139,8 +141,9 @@ bool stageAll(const Plan &plan, BackupRestore::Outcome *outcome)
         if (!written) {
             plan.dropStaged();
             outcome->unreadablePasswords.clear();
-            outcome->error =
-                QCoreApplication::translate("BackupRestore", "%1 could not be written; nothing was restored.").arg(name);
+            outcome->error = QCoreApplication::translate("BackupRestore",
+                                                         "%1 could not be written; nothing was restored.")
+                                 .arg(name);
             return false;
         }
     }
@@ -161,8 +164,8 @@ bool putInPlace(const Plan &plan, BackupRestore::Outcome *outcome)
             const QString done = plan.inUser(plan.files.at(j));
             const bool back = plan.existed.at(j)
                                   ? writeInto(plan.options, plan.kept + QLatin1Char('/') + plan.files.at(j),
-                                              done + kStaged) &&
-                                        renameOver(done + kStaged, done)
+                                              done + kStaged)
+                                        && renameOver(done + kStaged, done)
                                   : QFile::remove(done);
             if (!back)
                 notBack.append(plan.files.at(j));
@@ -186,8 +189,8 @@ bool putInPlace(const Plan &plan, BackupRestore::Outcome *outcome)
 
 QString BackupRestore::keptFolderFor(const QString &userFolder, const QDateTime &now)
 {
-    const QString base =
-        QDir::cleanPath(userFolder) + QStringLiteral("-replaced-") + now.toString(QStringLiteral("yyyyMMdd_hhmmss"));
+    const QString base = QDir::cleanPath(userFolder) + QStringLiteral("-replaced-")
+                         + now.toString(QStringLiteral("yyyyMMdd_hhmmss"));
     QString folder = base;
     for (int n = 2; entryExists(folder); ++n)
         folder = base + QLatin1Char('_') + QString::number(n);
@@ -195,8 +198,7 @@ QString BackupRestore::keptFolderFor(const QString &userFolder, const QDateTime 
 }
 
 BackupRestore::Outcome BackupRestore::restore(const QString &backupFolder, const QString &userFolder,
-                                              const QString &programName, const QDateTime &now,
-                                              const Options &options)
+                                              const QString &programName, const QDateTime &now, const Options &options)
 {
     Outcome outcome;
     if (BackupFolder::stampedProgram(backupFolder) != programName || programName.isEmpty()) {
@@ -205,14 +207,14 @@ BackupRestore::Outcome BackupRestore::restore(const QString &backupFolder, const
         return outcome;
     }
     if (!makeOwnerOnlyFolder(userFolder)) {
-        outcome.error =
-            QCoreApplication::translate("BackupRestore", "The user's folder %1 cannot be made.").arg(userFolder);
+        outcome.error = QCoreApplication::translate("BackupRestore", "The user's folder %1 cannot be made.")
+                            .arg(userFolder);
         return outcome;
     }
     if (sameOrInside(backupFolder, userFolder)) {
-        outcome.error =
-            QCoreApplication::translate("BackupRestore", "The backup folder %1 lies in the user's folder or holds it.")
-                .arg(backupFolder);
+        outcome.error = QCoreApplication::translate("BackupRestore",
+                                                    "The backup folder %1 lies in the user's folder or holds it.")
+                            .arg(backupFolder);
         return outcome;
     }
 

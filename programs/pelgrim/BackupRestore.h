@@ -17,7 +17,8 @@
 class BackupRestore
 {
 public:
-    struct Outcome {
+    struct Outcome
+    {
         bool ok = false;
         QString error;      // a sentence for the operator when !ok
         QString keptFolder; // where the replaced files are kept (empty when none was replaced)
@@ -26,7 +27,8 @@ public:
         QStringList unreadablePasswords; // devices whose password could not be deciphered (emptied)
     };
 
-    struct Options {
+    struct Options
+    {
         // The receiving installation's device-password key; empty: passwords stay as they are.
         QByteArray deviceKey;
         // Writes a new file `to` with the bytes of `from`; default copyOwnerOnly. Tests fail it.

@@ -10,7 +10,8 @@
 namespace {
 constexpr size_t kFieldBytes = 64; // a password field's cipher text, at most
 
-struct Row {
+struct Row
+{
     qint64 id = 0;
     QString name;
     QByteArray stored;
@@ -52,8 +53,8 @@ bool DevicePasswordRekey::decipher(const QByteArray &stored, const QByteArray &k
     QByteArray text;
     // Any text of whole blocks deciphers to something; only the password that enciphers back
     // to the very same text under this key is the one stored.
-    if (!CBlowFish::decryptStored(stored, keyBytes(key), size_t(key.size()), &text, kFieldBytes) ||
-        CBlowFish::encryptStored(text, keyBytes(key), size_t(key.size())) != stored)
+    if (!CBlowFish::decryptStored(stored, keyBytes(key), size_t(key.size()), &text, kFieldBytes)
+        || CBlowFish::encryptStored(text, keyBytes(key), size_t(key.size())) != stored)
         return false;
     *clear = text;
     return true;
@@ -64,7 +65,8 @@ DevicePasswordRekey::Result DevicePasswordRekey::apply(const QString &databaseFi
 {
     Result result;
     sqlite3 *db = nullptr;
-    if (sqlite3_open_v2(QFile::encodeName(databaseFile).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+    if (sqlite3_open_v2(QFile::encodeName(databaseFile).constData(), &db, SQLITE_OPEN_READWRITE, nullptr)
+        != SQLITE_OK) {
         sqlite3_close(db);
         result.ok = true; // no database: the library keeps it aside as damaged
         return result;
@@ -76,8 +78,9 @@ DevicePasswordRekey::Result DevicePasswordRekey::apply(const QString &databaseFi
         return result;
     }
     sqlite3_stmt *update = nullptr;
-    bool ok = exec(db, "BEGIN IMMEDIATE") &&
-              sqlite3_prepare_v2(db, "UPDATE Devices SET Password = ? WHERE ID = ?", -1, &update, nullptr) == SQLITE_OK;
+    bool ok = exec(db, "BEGIN IMMEDIATE")
+              && sqlite3_prepare_v2(db, "UPDATE Devices SET Password = ? WHERE ID = ?", -1, &update, nullptr)
+                     == SQLITE_OK;
     for (const Row &row : rows) {
         if (!ok)
             break;
@@ -94,8 +97,8 @@ DevicePasswordRekey::Result DevicePasswordRekey::apply(const QString &databaseFi
             restored = CBlowFish::encryptStored(clear, keyBytes(toKey), size_t(toKey.size()));
             clear.fill('\0');
         }
-        ok = sqlite3_bind_text(update, 1, restored.constData(), int(restored.size()), SQLITE_TRANSIENT) == SQLITE_OK &&
-             sqlite3_bind_int64(update, 2, row.id) == SQLITE_OK && sqlite3_step(update) == SQLITE_DONE;
+        ok = sqlite3_bind_text(update, 1, restored.constData(), int(restored.size()), SQLITE_TRANSIENT) == SQLITE_OK
+             && sqlite3_bind_int64(update, 2, row.id) == SQLITE_OK && sqlite3_step(update) == SQLITE_DONE;
         sqlite3_reset(update);
     }
     sqlite3_finalize(update);

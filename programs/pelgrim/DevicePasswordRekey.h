@@ -13,7 +13,8 @@
 class DevicePasswordRekey
 {
 public:
-    struct Result {
+    struct Result
+    {
         bool ok = false;        // false: the file could not be changed (it is left unfit for use)
         QStringList unreadable; // names of the devices whose password was emptied
     };

@@ -21,8 +21,8 @@ bool RestoreArguments::parse(const QStringList &arguments, RestoreArguments *out
         return false;
     }
     if (!QDir::isAbsolutePath(user)) {
-        *error =
-            QCoreApplication::translate("RestoreArguments", "The user's folder %1 is not an absolute path.").arg(user);
+        *error = QCoreApplication::translate("RestoreArguments", "The user's folder %1 is not an absolute path.")
+                     .arg(user);
         return false;
     }
     if (name.isEmpty() || safePathComponent(name) != name) {

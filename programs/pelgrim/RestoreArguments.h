@@ -6,7 +6,8 @@
 #include <QString>
 #include <QStringList>
 
-struct RestoreArguments {
+struct RestoreArguments
+{
     QString backupFolder;
     QString userFolder;
     QString programName;

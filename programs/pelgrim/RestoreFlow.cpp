@@ -28,10 +28,14 @@ QString restoreNotes(const BackupRestore::Outcome &outcome)
 }
 } // namespace
 
-RestoreFlow::RestoreFlow(const QString &programFolder) : RestoreFlow(programFolder, Hooks()) {}
+RestoreFlow::RestoreFlow(const QString &programFolder)
+    : RestoreFlow(programFolder, Hooks())
+{
+}
 
 RestoreFlow::RestoreFlow(const QString &programFolder, Hooks hooks)
-    : m_programFolder(programFolder), m_hooks(std::move(hooks))
+    : m_programFolder(programFolder)
+    , m_hooks(std::move(hooks))
 {
     if (!m_hooks.pause)
         m_hooks.pause = [](int ms) { QThread::msleep(ulong(ms)); };
@@ -70,8 +74,8 @@ int RestoreFlow::run(const QStringList &arguments)
         return 1;
     }
     BackupRestore::Options options;
-    options.deviceKey =
-        CInstallSettings(m_programFolder + QLatin1Char('/') + CInstallSettings::fileName()).devicePasswordKey();
+    options.deviceKey = CInstallSettings(m_programFolder + QLatin1Char('/') + CInstallSettings::fileName())
+                            .devicePasswordKey();
     const BackupRestore::Outcome outcome = BackupRestore::restore(args.backupFolder, args.userFolder, args.programName,
                                                                   m_hooks.clock->localTime(), options);
     if (!outcome.ok)

@@ -15,7 +15,8 @@
 class RestoreFlow
 {
 public:
-    struct Hooks {
+    struct Hooks
+    {
         std::function<ProgramLockState(const QString &folder, const QString &name)> probe = probeProgramLock;
         std::function<void(int ms)> pause;                 // default: sleeps
         std::function<void(const QString &text)> report;   // default: a message box

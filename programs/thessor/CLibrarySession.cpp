@@ -7,17 +7,23 @@
 CLibrarySession::CLibrarySession()
 {
     CGlobalLogic::setClientType(ZabrelClientType_Thessor);
-    CGlobalLogic::Instance();   // initialises the library
+    CGlobalLogic::Instance(); // initialises the library
 }
 
-CLibrarySession::~CLibrarySession() { CGlobalLogic::UnInstance(); }
+CLibrarySession::~CLibrarySession()
+{
+    CGlobalLogic::UnInstance();
+}
 
 int CLibrarySession::login(const QString &user, const QString &password)
 {
     return CGlobalLogic::Instance()->userLogin(user, password, 0, "");
 }
 
-bool CLibrarySession::hasRecordRight() { return CGlobalLogic::Instance()->getUserPower(UserRight_Record); }
+bool CLibrarySession::hasRecordRight()
+{
+    return CGlobalLogic::Instance()->getUserPower(UserRight_Record);
+}
 
 bool CLibrarySession::loggedInUser(QString *name, QString *password)
 {
@@ -36,4 +42,7 @@ void CLibrarySession::registerWindows(int count)
         CGlobalLogic::Instance()->createPlayWindow(i, 0, 0);
 }
 
-void CLibrarySession::stopAllRecord() { CGlobalLogic::Instance()->stopAllRecord(); }
+void CLibrarySession::stopAllRecord()
+{
+    CGlobalLogic::Instance()->stopAllRecord();
+}

@@ -8,8 +8,8 @@
 class CLibrarySession : public IThessorSession
 {
 public:
-    CLibrarySession();    // initialises the library
-    ~CLibrarySession() override;   // shuts it down
+    CLibrarySession();           // initialises the library
+    ~CLibrarySession() override; // shuts it down
 
     int login(const QString &user, const QString &password) override;
     bool hasRecordRight() override;

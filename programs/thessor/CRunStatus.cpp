@@ -21,7 +21,10 @@ QString CRunStatus::preparePrivate(const QString &path)
     return file;
 }
 
-QString CRunStatus::configPath() { return programFolder() + QStringLiteral("/config.ini"); }
+QString CRunStatus::configPath()
+{
+    return programFolder() + QStringLiteral("/config.ini");
+}
 
 void CRunStatus::write(int value, const QString &path)
 {

@@ -5,13 +5,18 @@
 #include "CRunStatus.h"
 
 CRunStatusWatcher::CRunStatusWatcher(int intervalMs, Reader read, QObject *parent)
-    : QObject(parent), m_intervalMs(intervalMs), m_read(std::move(read))
+    : QObject(parent)
+    , m_intervalMs(intervalMs)
+    , m_read(std::move(read))
 {
     if (!m_read)
         m_read = [] { return CRunStatus::read(RunStatus_Running); };
 }
 
-CRunStatusWatcher::~CRunStatusWatcher() { stop(); }
+CRunStatusWatcher::~CRunStatusWatcher()
+{
+    stop();
+}
 
 void CRunStatusWatcher::start()
 {
@@ -35,7 +40,10 @@ void CRunStatusWatcher::stop()
     }
 }
 
-bool CRunStatusWatcher::isRunning() const { return m_thread && m_thread->isRunning(); }
+bool CRunStatusWatcher::isRunning() const
+{
+    return m_thread && m_thread->isRunning();
+}
 
 bool CRunStatusWatcher::pollOnce()
 {

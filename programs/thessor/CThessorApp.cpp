@@ -12,15 +12,15 @@
 #include "CIniFile.h"
 #include "CLibrarySession.h"
 #include "CRunStatus.h"
-#include "core/CAppStartup.h"
-#include "core/CLanguageTranslators.h"
-#include "widgets/CMessageBox.h"
-#include "core/CSingleInstance.h"
-#include "widgets/CSkin.h"
-#include "core/CrashHandler.h"
 #include "ProgramFolder.h"
 #include "StdinPassword.h"
 #include "Thessor.h"
+#include "core/CAppStartup.h"
+#include "core/CLanguageTranslators.h"
+#include "core/CSingleInstance.h"
+#include "core/CrashHandler.h"
+#include "widgets/CMessageBox.h"
+#include "widgets/CSkin.h"
 
 namespace {
 // Debug lines of the record-plan program, off by default ("thessor.debug=true" shows them).
@@ -72,14 +72,15 @@ int CThessorApp::run()
     {
         CLibrarySession session;
         Thessor dialog(&session);
-        qCDebug(lcThessor, "Thessor.exe : %s %s", qPrintable(QCoreApplication::applicationFilePath()), qPrintable(user));
+        qCDebug(lcThessor, "Thessor.exe : %s %s", qPrintable(QCoreApplication::applicationFilePath()),
+                qPrintable(user));
         if (user.isEmpty()) {
             const CThessorLogin::Credentials stored = dialog.rules().storedLogin();
             dialog.setCredentials(stored.user, stored.password);
             dialog.login(true);
         } else {
             dialog.setCredentials(user, password);
-            dialog.login(false);   // a password from standard input is never stored
+            dialog.login(false); // a password from standard input is never stored
         }
         password.fill(QChar(u'\0'));
         if (dialog.hasTray())
@@ -90,11 +91,11 @@ int CThessorApp::run()
 
         dialog.stopWatcher();
         session.stopAllRecord();
-        for (int i = 0; i < kDrainRounds; ++i) {   // the library's last events are delivered
+        for (int i = 0; i < kDrainRounds; ++i) { // the library's last events are delivered
             QCoreApplication::processEvents();
             QThread::msleep(kDrainSleepMs);
         }
-    }   // the library shuts down with the session
+    } // the library shuts down with the session
     finish(code, instance, QCoreApplication::applicationFilePath());
     return code;
 }
@@ -113,6 +114,6 @@ bool CThessorApp::installTranslators(CLanguageTranslators &translators)
 void CThessorApp::finish(int code, CSingleInstance &instance, const QString &programFile)
 {
     CRunStatus::write(RunStatus_NotRunning);
-    instance.release();   // the successor's single-instance test must find the lock free
+    instance.release(); // the successor's single-instance test must find the lock free
     CAppStartup::restartIfAsked(code, programFile);
 }

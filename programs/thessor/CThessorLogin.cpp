@@ -14,7 +14,8 @@ namespace {
 constexpr int kRecordRightState = 1;
 constexpr int kNoRecordRightState = -15;
 
-struct TrContext {
+struct TrContext
+{
     Q_DECLARE_TR_FUNCTIONS(Thessor)
 };
 
@@ -43,11 +44,16 @@ QString decipher(const QString &stored)
 } // namespace
 
 CThessorLogin::CThessorLogin(IThessorSession *session, const QString &configPath)
-    : m_session(session), m_configPath(configPath), m_toolTip(trayTitle())
+    : m_session(session)
+    , m_configPath(configPath)
+    , m_toolTip(trayTitle())
 {
 }
 
-QString CThessorLogin::trayTitle() { return TrContext::tr("Lunvik-Thessor"); }
+QString CThessorLogin::trayTitle()
+{
+    return TrContext::tr("Lunvik-Thessor");
+}
 
 int CThessorLogin::login(const QString &user, const QString &password, bool storePassword)
 {

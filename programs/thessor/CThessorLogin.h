@@ -10,12 +10,13 @@ class CThessorLogin
 {
 public:
     enum class OkAction {
-        Login,       // no log-in with the Record right yet: log in with the edits
-        AskSwitch,   // another account than the logged-in one: ask, then restart with it
-        Hide,        // nothing changed
+        Login,     // no log-in with the Record right yet: log in with the edits
+        AskSwitch, // another account than the logged-in one: ask, then restart with it
+        Hide,      // nothing changed
     };
 
-    struct Credentials {
+    struct Credentials
+    {
         QString user;
         QString password;
     };

@@ -2,7 +2,8 @@
 
 #include <QIcon>
 
-CTrayMenu::CTrayMenu(QWidget *parent) : QMenu(parent)
+CTrayMenu::CTrayMenu(QWidget *parent)
+    : QMenu(parent)
 {
     addAction(QIcon(QStringLiteral(":/button/tray_home.png")), tr("Set"), this, &CTrayMenu::appShow);
     addSeparator();

@@ -13,16 +13,16 @@
 #include <QSystemTrayIcon>
 #include <QToolButton>
 
-#include "core/CAppStartup.h"
-#include "core/CAutoStart.h"
-#include "core/CMainIni.h"
-#include "shell/CLoginDlg.h"
-#include "widgets/CMessageBox.h"
 #include "CRunStatus.h"
 #include "CRunStatusWatcher.h"
 #include "CTrayMenu.h"
 #include "IThessorSession.h"
 #include "ProgramFolder.h"
+#include "core/CAppStartup.h"
+#include "core/CAutoStart.h"
+#include "core/CMainIni.h"
+#include "shell/CLoginDlg.h"
+#include "widgets/CMessageBox.h"
 
 namespace {
 
@@ -52,11 +52,12 @@ QLabel *fieldLabel(const QString &text, QWidget *parent)
 } // namespace
 
 Thessor::Thessor(IThessorSession *session, int watcherIntervalMs)
-    : CBoxDialog(nullptr), m_session(session),
-      m_login(session, CRunStatus::configPath()),
-      m_autoStart(std::make_unique<CAutoStart>(QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName(),
-                                               QCoreApplication::applicationFilePath())),
-      m_question(askWithMessageBox)
+    : CBoxDialog(nullptr)
+    , m_session(session)
+    , m_login(session, CRunStatus::configPath())
+    , m_autoStart(std::make_unique<CAutoStart>(QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName(),
+                                               QCoreApplication::applicationFilePath()))
+    , m_question(askWithMessageBox)
 {
     buildForm();
 
@@ -76,7 +77,10 @@ Thessor::Thessor(IThessorSession *session, int watcherIntervalMs)
     m_session->registerWindows(kWindowCount);
 }
 
-Thessor::~Thessor() { stopWatcher(); }
+Thessor::~Thessor()
+{
+    stopWatcher();
+}
 
 void Thessor::buildForm()
 {
@@ -111,7 +115,7 @@ void Thessor::buildForm()
     buttons->addWidget(spacer);
     QToolButton *ok = toolButton(tr("OK"), row);
     QToolButton *cancel = toolButton(tr("Cancel"), row);
-    m_exitButton = toolButton(tr("Exit"), row);   // only where no tray offers "Exit"
+    m_exitButton = toolButton(tr("Exit"), row); // only where no tray offers "Exit"
     m_exitButton->setVisible(!hasTray());
     buttons->addWidget(ok);
     buttons->addWidget(cancel);
@@ -131,9 +135,15 @@ void Thessor::buildForm()
     }
 }
 
-bool Thessor::hasTray() const { return QSystemTrayIcon::isSystemTrayAvailable(); }
+bool Thessor::hasTray() const
+{
+    return QSystemTrayIcon::isSystemTrayAvailable();
+}
 
-QString Thessor::trayToolTip() const { return m_trayIcon->toolTip(); }
+QString Thessor::trayToolTip() const
+{
+    return m_trayIcon->toolTip();
+}
 
 void Thessor::setCredentials(const QString &user, const QString &password)
 {
@@ -188,7 +198,10 @@ void Thessor::onBtnOk()
     }
 }
 
-void Thessor::onBtnCancel() { putAway(); }
+void Thessor::onBtnCancel()
+{
+    putAway();
+}
 
 void Thessor::onShowSetWidget()
 {
@@ -197,9 +210,15 @@ void Thessor::onShowSetWidget()
     activateWindow();
 }
 
-void Thessor::onExitThessor() { endLoop(0); }
+void Thessor::onExitThessor()
+{
+    endLoop(0);
+}
 
-void Thessor::onCloseAllWindows() { endLoop(0); }
+void Thessor::onCloseAllWindows()
+{
+    endLoop(0);
+}
 
 void Thessor::endLoop(int code)
 {
@@ -212,7 +231,7 @@ void Thessor::putAway()
     if (hasTray())
         hide();
     else
-        showMinimized();   // no tray to bring it back from: it stays in the task list
+        showMinimized(); // no tray to bring it back from: it stays in the task list
 }
 
 void Thessor::showEvent(QShowEvent *event)
@@ -228,6 +247,12 @@ void Thessor::closeEvent(QCloseEvent *event)
     putAway();
 }
 
-int Thessor::cornerRadius() const { return CMainIni::getLunvikMainWidgetArcR(); }
+int Thessor::cornerRadius() const
+{
+    return CMainIni::getLunvikMainWidgetArcR();
+}
 
-void Thessor::paintTitle(QPainter &p) { CLoginDlg::paintLoginBand(p, width(), windowTitle()); }
+void Thessor::paintTitle(QPainter &p)
+{
+    CLoginDlg::paintLoginBand(p, width(), windowTitle());
+}

@@ -25,8 +25,8 @@ class Thessor : public CBoxDialog
     Q_OBJECT
 public:
     // Asks a question and returns the index of the pressed button (tests answer it).
-    using Question = std::function<int(QWidget *parent, const QString &title, const QString &text,
-                                       const QStringList &buttons)>;
+    using Question =
+        std::function<int(QWidget *parent, const QString &title, const QString &text, const QStringList &buttons)>;
 
     // `session` outlives the dialog. `watcherIntervalMs` is the run-status poll period.
     explicit Thessor(IThessorSession *session, int watcherIntervalMs = 20);

@@ -8,15 +8,28 @@
 namespace HelpText {
 
 // Which picture a section shows.
-enum class Picture { Login, Home, DeviceManager, AddDevice, Live, Playback, RecordPlan, DeviceConfig, AlarmConfig, AlarmList };
+enum class Picture {
+    Login,
+    Home,
+    DeviceManager,
+    AddDevice,
+    Live,
+    Playback,
+    RecordPlan,
+    DeviceConfig,
+    AlarmConfig,
+    AlarmList
+};
 
-struct Section {
+struct Section
+{
     QString title;
-    QString body;      // paragraphs separated by "\n"
+    QString body; // paragraphs separated by "\n"
     Picture picture;
 };
 
-struct Document {
+struct Document
+{
     QString title;
     QString intro;
     QList<Section> sections;

@@ -18,13 +18,13 @@
 #include "HelpText.h"
 #include "core/CGlobalLogic.h"
 #include "core/CMainIni.h"
+#include "core/FunctionPageId.h"
 #include "devicemanager/CDeviceEditDlg.h"
 #include "devices/CModelManager.h"
 #include "shell/CFuncWidgetManager.h"
 #include "shell/CLoginDlg.h"
 #include "shell/CLunvikMainWidget.h"
 #include "widgets/CSkin.h"
-#include "core/FunctionPageId.h"
 
 namespace {
 
@@ -67,20 +67,28 @@ QImage render(HelpText::Picture which)
         CDeviceEditDlg dialog;
         return picture(&dialog);
     }
-    case P::DeviceManager: return pagePicture(FunctionPage::DeviceManager);
-    case P::Live: return pagePicture(FunctionPage::Monitor1);
-    case P::Playback: return pagePicture(FunctionPage::PlayBack);
-    case P::RecordPlan: return pagePicture(FunctionPage::RecordSettings);
-    case P::DeviceConfig: return pagePicture(FunctionPage::DeviceConfig);
-    case P::AlarmConfig: return pagePicture(FunctionPage::AlarmConfig);
-    case P::AlarmList: return pagePicture(FunctionPage::AlarmInfo);
+    case P::DeviceManager:
+        return pagePicture(FunctionPage::DeviceManager);
+    case P::Live:
+        return pagePicture(FunctionPage::Monitor1);
+    case P::Playback:
+        return pagePicture(FunctionPage::PlayBack);
+    case P::RecordPlan:
+        return pagePicture(FunctionPage::RecordSettings);
+    case P::DeviceConfig:
+        return pagePicture(FunctionPage::DeviceConfig);
+    case P::AlarmConfig:
+        return pagePicture(FunctionPage::AlarmConfig);
+    case P::AlarmList:
+        return pagePicture(FunctionPage::AlarmInfo);
     }
     return QImage();
 }
 
 QString html(const HelpText::Document &doc)
 {
-    QString out = QStringLiteral("<h1 align=\"center\">%1</h1><p>%2</p>").arg(doc.title.toHtmlEscaped(), doc.intro.toHtmlEscaped());
+    QString out = QStringLiteral("<h1 align=\"center\">%1</h1><p>%2</p>")
+                      .arg(doc.title.toHtmlEscaped(), doc.intro.toHtmlEscaped());
     for (int i = 0; i < doc.sections.size(); ++i) {
         const HelpText::Section &s = doc.sections[i];
         out += QStringLiteral("<h2>%1</h2>").arg(s.title.toHtmlEscaped());
@@ -111,7 +119,8 @@ int main(int argc, char **argv)
 
     const HelpText::Document doc = HelpText::forLanguage(language);
     QTranslator translator;
-    if (doc.title.isEmpty() || !translator.load(out + QStringLiteral("/translations/") + language + QStringLiteral(".qm"))) {
+    if (doc.title.isEmpty()
+        || !translator.load(out + QStringLiteral("/translations/") + language + QStringLiteral(".qm"))) {
         std::fprintf(stderr, "kvhelpgen: no help text or translation for %s\n", argv[2]);
         return 1;
     }
@@ -135,11 +144,12 @@ int main(int argc, char **argv)
     font.setPointSize(11);
     text.setDefaultFont(font);
     for (int i = 0; i < doc.sections.size(); ++i)
-        text.addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("picture:%1").arg(i)), render(doc.sections[i].picture));
+        text.addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("picture:%1").arg(i)),
+                         render(doc.sections[i].picture));
     text.setHtml(html(doc));
 
-    const QString file = out + QLatin1Char('/')
-                         + translator.translate("CMainTabBar", "Lunvik help document") + QStringLiteral(".pdf");
+    const QString file = out + QLatin1Char('/') + translator.translate("CMainTabBar", "Lunvik help document")
+                         + QStringLiteral(".pdf");
     {
         QPdfWriter pdf(file);
         pdf.setTitle(doc.title);

@@ -39,8 +39,10 @@ void FakeAlarmCentre::serve(QTcpSocket *socket)
     const QList<QByteArray> words = request.left(request.indexOf("\r\n")).split(' ');
     m_paths.append(QString::fromLatin1(words.value(1)));
     const QByteArray reason = m_status == 200 ? "OK" : "Error";
-    socket->write("HTTP/1.1 " + QByteArray::number(m_status) + ' ' + reason + "\r\nContent-Type: application/json\r\n"
-                  "Content-Length: " + QByteArray::number(m_body.size()) + "\r\nConnection: close\r\n\r\n" + m_body);
+    socket->write("HTTP/1.1 " + QByteArray::number(m_status) + ' ' + reason
+                  + "\r\nContent-Type: application/json\r\n"
+                    "Content-Length: "
+                  + QByteArray::number(m_body.size()) + "\r\nConnection: close\r\n\r\n" + m_body);
     socket->disconnectFromHost();
 }
 

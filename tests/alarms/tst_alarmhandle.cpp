@@ -20,7 +20,8 @@ struct Event
 std::mutex g_mutex;
 QVector<Event> g_events;
 
-void onEvent(int32_t eventClass, int32_t code, int32_t v1, int32_t v2, int32_t v3, intptr_t data, int32_t v4, int32_t v5, void *)
+void onEvent(int32_t eventClass, int32_t code, int32_t v1, int32_t v2, int32_t v3, intptr_t data, int32_t v4,
+             int32_t v5, void *)
 {
     std::lock_guard<std::mutex> lock(g_mutex);
     if (eventClass == ClientEvent_Alarm)
@@ -55,15 +56,9 @@ class tst_alarmhandle : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QCOMPARE(Zabrel_Client_Init(0, onEvent, nullptr, 0), 0);
-    }
+    void initTestCase() { QCOMPARE(Zabrel_Client_Init(0, onEvent, nullptr, 0), 0); }
 
-    void cleanupTestCase()
-    {
-        Zabrel_Client_UnInit();
-    }
+    void cleanupTestCase() { Zabrel_Client_UnInit(); }
 
     void init()
     {
@@ -82,10 +77,10 @@ private slots:
         const QVector<Event> events = alarmEvents();
         for (int i = 0; i < 3; ++i) {
             const Event &e = events[i];
-            QCOMPARE(e.code, 4 + i);         // alarm type
-            QCOMPARE(e.v1, 10 + i);          // device
-            QCOMPARE(e.v2, i);               // channel
-            QCOMPARE(e.v3, time + i);        // time
+            QCOMPARE(e.code, 4 + i);           // alarm type
+            QCOMPARE(e.v1, 10 + i);            // device
+            QCOMPARE(e.v2, i);                 // channel
+            QCOMPARE(e.v3, time + i);          // time
             QCOMPARE(e.data, intptr_t(i % 2)); // status
             QCOMPARE(e.v4, 0);
             QCOMPARE(e.v5, 0);

@@ -1,5 +1,5 @@
-#include <QtTest>
 #include <QNetworkProxy>
+#include <QtTest>
 
 #include <condition_variable>
 #include <map>
@@ -36,7 +36,10 @@ public:
     ~FakeMaker() override { current = nullptr; }
 
     static constexpr uint32_t kChannels = 4; // every device of the fake reports four channels
-    int32_t ConnectDevice(const Zabrel_DeviceInfo &r, Zabrel_DeviceInfo *copy) override { return login(false, r, copy); }
+    int32_t ConnectDevice(const Zabrel_DeviceInfo &r, Zabrel_DeviceInfo *copy) override
+    {
+        return login(false, r, copy);
+    }
     int32_t ConnectDeviceByInfo(const Zabrel_DeviceInfo &r, Zabrel_DeviceInfo *copy) override
     {
         return login(true, r, copy);
@@ -64,11 +67,31 @@ public:
     int32_t RebootDevice(int32_t) override { return 0; }
     int32_t SetCallBack(int32_t, void *, void *) override { return 0; }
 
-    QVector<Login> loginsSoFar() { std::lock_guard<std::mutex> lock(m); return logins; }
-    QVector<int32_t> logoutsSoFar() { std::lock_guard<std::mutex> lock(m); return logouts; }
-    std::map<int32_t, Stream> openStreams() { std::lock_guard<std::mutex> lock(m); return streams; }
-    int started() { std::lock_guard<std::mutex> lock(m); return streamsStarted; }
-    int32_t lastLogin() { std::lock_guard<std::mutex> lock(m); return lastHandle; }
+    QVector<Login> loginsSoFar()
+    {
+        std::lock_guard<std::mutex> lock(m);
+        return logins;
+    }
+    QVector<int32_t> logoutsSoFar()
+    {
+        std::lock_guard<std::mutex> lock(m);
+        return logouts;
+    }
+    std::map<int32_t, Stream> openStreams()
+    {
+        std::lock_guard<std::mutex> lock(m);
+        return streams;
+    }
+    int started()
+    {
+        std::lock_guard<std::mutex> lock(m);
+        return streamsStarted;
+    }
+    int32_t lastLogin()
+    {
+        std::lock_guard<std::mutex> lock(m);
+        return lastHandle;
+    }
 
 private:
     int32_t login(bool byCloud, const Zabrel_DeviceInfo &r, Zabrel_DeviceInfo *copy)
@@ -134,14 +157,15 @@ void onEvent(int32_t eventClass, int32_t code, int32_t, int32_t, int32_t, intptr
 
 QJsonObject byAddress(int channel, const QString &address = "127.0.0.9", const QString &user = "admin")
 {
-    return {{"scNo", 1}, {"cType", 1}, {"chNo", channel}, {"nType", 1}, {"sType", 1}, {"TernIp", address},
-            {"TernPort", "4567"}, {"TernAcc", user}, {"TernPwd", "secret"}};
+    return {{"scNo", 1},         {"cType", 1},         {"chNo", channel}, {"nType", 1},         {"sType", 1},
+            {"TernIp", address}, {"TernPort", "4567"}, {"TernAcc", user}, {"TernPwd", "secret"}};
 }
 
 QJsonObject byCloud(int channel, const QString &id)
 {
-    return {{"scNo", "2"}, {"cType", "1"}, {"chNo", QString::number(channel)}, {"nType", 0}, {"sType", 0},
-            {"TernId", id}, {"TernAcc", "admin"}, {"TernPwd", "pw"}};
+    return {{"scNo", "2"},        {"cType", "1"},   {"chNo", QString::number(channel)},
+            {"nType", 0},         {"sType", 0},     {"TernId", id},
+            {"TernAcc", "admin"}, {"TernPwd", "pw"}};
 }
 
 QJsonObject closeCommand()
@@ -170,9 +194,11 @@ void writeSettings(const QString &address, int windows)
 struct Window
 {
     uintptr_t handle;
-    Window(int32_t n) : handle(0x6000 + uintptr_t(n))
+    Window(int32_t n)
+        : handle(0x6000 + uintptr_t(n))
     {
-        Zabrel_FrameSink_Register(handle, std::make_shared<ZabrelLatestFrameSink>(ZabrelSinkFormat {ZabrelPixelLayout::Yuv420Planes, 0, 0}));
+        Zabrel_FrameSink_Register(handle, std::make_shared<ZabrelLatestFrameSink>(ZabrelSinkFormat{
+                                              ZabrelPixelLayout::Yuv420Planes, 0, 0}));
         Zabrel_Client_CreatePlayWindow(n, handle, 0);
     }
 };
@@ -208,7 +234,8 @@ private slots:
     void initTestCase()
     {
         QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
-        ISocketInterFace::setFactory(ISocketInterFace::FamilyMaker, [] () -> ISocketInterFace * { return new FakeMaker; });
+        ISocketInterFace::setFactory(ISocketInterFace::FamilyMaker,
+                                     []() -> ISocketInterFace * { return new FakeMaker; });
         QCOMPARE(Zabrel_Client_Init(0, onEvent, nullptr, 0), 0);
         QVERIFY(fake());
         for (int n = 0; n < 4; ++n)
@@ -241,8 +268,12 @@ private slots:
         QTest::addColumn<QString>("id");
         QTest::addColumn<QString>("set");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("plain") << "C01" << "7" << "http://h:8/alarm/lunvikMnt/C01/7";
-        QTest::newRow("segments stay segments") << "id 1" << "set/2?x" << "http://h:8/alarm/lunvikMnt/id%201/set%2F2%3Fx";
+        QTest::newRow("plain") << "C01"
+                               << "7"
+                               << "http://h:8/alarm/lunvikMnt/C01/7";
+        QTest::newRow("segments stay segments") << "id 1"
+                                                << "set/2?x"
+                                                << "http://h:8/alarm/lunvikMnt/id%201/set%2F2%3Fx";
     }
 
     void requestAddress()
@@ -262,16 +293,36 @@ private slots:
         QTest::addColumn<QString>("ternIp");
         QTest::addColumn<QString>("ternId");
         QTest::addColumn<QString>("ternPort");
-        QTest::newRow("not JSON") << QByteArray("[{\"scNo\":1,") << false << 0 << 0 << "" << "" << "";
-        QTest::newRow("an object") << QByteArray("{\"scNo\":1,\"cType\":1}") << false << 0 << 0 << "" << "" << "";
-        QTest::newRow("code in text") << QByteArray("alert(1)") << false << 0 << 0 << "" << "" << "";
-        QTest::newRow("no scNo") << QByteArray("[{\"cType\":1,\"chNo\":3}]") << true << 0 << 0 << "" << "" << "";
-        QTest::newRow("empty scNo") << QByteArray("[{\"scNo\":\"\",\"cType\":1,\"chNo\":3}]") << true << 0 << 0 << "" << "" << "";
-        QTest::newRow("numbers as text") << QByteArray("[{\"scNo\":\"7\",\"cType\":\"1\",\"chNo\":\"3\",\"nType\":\"1\",\"TernIp\":\"127.0.0.5\",\"TernId\":\"X\",\"TernPort\":34567}]")
-                                         << true << 7 << 3 << "127.0.0.5" << "" << "34567";
-        QTest::newRow("by cloud id") << QByteArray("[{\"scNo\":1,\"cType\":1,\"chNo\":2,\"nType\":0,\"TernIp\":\"127.0.0.5\",\"TernId\":\"SN\"}]")
-                                     << true << 1 << 2 << "" << "SN" << "";
-        QTest::newRow("skipped element") << QByteArray("[{\"cType\":1},{\"scNo\":4,\"cType\":1,\"chNo\":5}]") << true << 4 << 5 << "" << "" << "";
+        QTest::newRow("not JSON") << QByteArray("[{\"scNo\":1,") << false << 0 << 0 << ""
+                                  << ""
+                                  << "";
+        QTest::newRow("an object") << QByteArray("{\"scNo\":1,\"cType\":1}") << false << 0 << 0 << ""
+                                   << ""
+                                   << "";
+        QTest::newRow("code in text") << QByteArray("alert(1)") << false << 0 << 0 << ""
+                                      << ""
+                                      << "";
+        QTest::newRow("no scNo") << QByteArray("[{\"cType\":1,\"chNo\":3}]") << true << 0 << 0 << ""
+                                 << ""
+                                 << "";
+        QTest::newRow("empty scNo") << QByteArray("[{\"scNo\":\"\",\"cType\":1,\"chNo\":3}]") << true << 0 << 0 << ""
+                                    << ""
+                                    << "";
+        QTest::newRow("numbers as text") << QByteArray(
+            "[{\"scNo\":\"7\",\"cType\":\"1\",\"chNo\":\"3\",\"nType\":\"1\",\"TernIp\":\"127.0.0.5\","
+            "\"TernId\":\"X\",\"TernPort\":34567}]")
+                                         << true << 7 << 3 << "127.0.0.5"
+                                         << ""
+                                         << "34567";
+        QTest::newRow("by cloud id") << QByteArray(
+            "[{\"scNo\":1,\"cType\":1,\"chNo\":2,\"nType\":0,\"TernIp\":\"127.0.0.5\",\"TernId\":\"SN\"}]")
+                                     << true << 1 << 2 << ""
+                                     << "SN"
+                                     << "";
+        QTest::newRow("skipped element") << QByteArray("[{\"cType\":1},{\"scNo\":4,\"cType\":1,\"chNo\":5}]") << true
+                                         << 4 << 5 << ""
+                                         << ""
+                                         << "";
     }
 
     // What an answer puts into the first entry.
@@ -449,9 +500,9 @@ private slots:
     {
         QFETCH(QByteArray, chNo);
         QFETCH(int, opened);
-        const QByteArray body = "[{\"scNo\":1,\"cType\":1,\"chNo\":" + chNo +
-                                ",\"nType\":1,\"sType\":1,\"TernIp\":\"127.0.0.9\",\"TernAcc\":\"admin\","
-                                "\"TernPwd\":\"secret\"}]";
+        const QByteArray body = "[{\"scNo\":1,\"cType\":1,\"chNo\":" + chNo
+                                + ",\"nType\":1,\"sType\":1,\"TernIp\":\"127.0.0.9\",\"TernAcc\":\"admin\","
+                                  "\"TernPwd\":\"secret\"}]";
         start(body);
         pollWith(body);
         const auto streams = fake()->openStreams();

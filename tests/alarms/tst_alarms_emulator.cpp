@@ -1,5 +1,5 @@
-#include <QtTest>
 #include <QNetworkProxy>
+#include <QtTest>
 
 #include <mutex>
 
@@ -27,7 +27,8 @@ struct Event
 std::mutex g_mutex;
 QVector<Event> g_events;
 
-void onEvent(int32_t eventClass, int32_t code, int32_t v1, int32_t v2, int32_t v3, intptr_t data, int32_t, int32_t, void *)
+void onEvent(int32_t eventClass, int32_t code, int32_t v1, int32_t v2, int32_t v3, intptr_t data, int32_t, int32_t,
+             void *)
 {
     std::lock_guard<std::mutex> lock(g_mutex);
     g_events.append({eventClass, code, v1, v2, v3, data});
@@ -48,8 +49,8 @@ struct Window
     uintptr_t handle;
     std::shared_ptr<ZabrelLatestFrameSink> sink;
     explicit Window(int32_t n)
-        : handle(0x7000 + uintptr_t(n)),
-          sink(std::make_shared<ZabrelLatestFrameSink>(ZabrelSinkFormat {ZabrelPixelLayout::Yuv420Planes, 0, 0}))
+        : handle(0x7000 + uintptr_t(n))
+        , sink(std::make_shared<ZabrelLatestFrameSink>(ZabrelSinkFormat{ZabrelPixelLayout::Yuv420Planes, 0, 0}))
     {
         Zabrel_FrameSink_Register(handle, sink);
         Zabrel_Client_CreatePlayWindow(n, handle, 0);
@@ -85,17 +86,15 @@ private slots:
         QVERIFY2(m_emulator.start(1, 4), qPrintable(m_emulator.errorString()));
         QCOMPARE(Zabrel_Client_Init(0, onEvent, nullptr, 0), 0);
         QVERIFY(Zabrel_Client_UserLogin("admin", "", 0, nullptr) > 0);
-        QTRY_VERIFY_WITH_TIMEOUT(!events(ClientEvent_Media, MediaEvent_UserDataLoaded).isEmpty(), 30000); // the user's data is loaded
-        m_device = Zabrel_Client_AddDeviceByIP(m_emulator.address(0).toUtf8().constData(), m_emulator.port(0), "admin", "", 0,
-                                               "Alarm device", 0, 4, 2);
+        QTRY_VERIFY_WITH_TIMEOUT(!events(ClientEvent_Media, MediaEvent_UserDataLoaded).isEmpty(),
+                                 30000); // the user's data is loaded
+        m_device = Zabrel_Client_AddDeviceByIP(m_emulator.address(0).toUtf8().constData(), m_emulator.port(0), "admin",
+                                               "", 0, "Alarm device", 0, 4, 2);
         QVERIFY2(m_device > 0, qPrintable(QString::number(m_device)));
         QTRY_VERIFY_WITH_TIMEOUT(CDeviceRuntimeState::instance()->deviceStatus(uint32_t(m_device)) == Online, 30000);
     }
 
-    void cleanupTestCase()
-    {
-        Zabrel_Client_UnInit();
-    }
+    void cleanupTestCase() { Zabrel_Client_UnInit(); }
 
     // The device pushes an alarm; the client gets (8, type, device, channel, time, status).
     void deviceAlarmReachesClient()
@@ -105,9 +104,9 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!events(ClientEvent_Alarm, AlarmLog_MotionDetect).isEmpty(), 30000);
         const Event e = events(ClientEvent_Alarm, AlarmLog_MotionDetect).first();
         QCOMPARE(e.v1, m_device);
-        QCOMPARE(e.v2, 2);              // channel
-        QVERIFY(e.v3 > 0);              // the device's time
-        QCOMPARE(e.data, intptr_t(1));  // started
+        QCOMPARE(e.v2, 2);             // channel
+        QVERIFY(e.v3 > 0);             // the device's time
+        QCOMPARE(e.data, intptr_t(1)); // started
         QVERIFY(m_emulator.ok("alarm 0 1 1"));
         QTRY_VERIFY_WITH_TIMEOUT(!events(ClientEvent_Alarm, AlarmLog_IOAlarm).isEmpty(), 30000);
         QCOMPARE(events(ClientEvent_Alarm, AlarmLog_IOAlarm).first().v2, 1);
@@ -118,9 +117,15 @@ private slots:
     void alarmLinkShowsAndClosesVideo()
     {
         FakeAlarmCentre centre;
-        const QJsonObject show {{"scNo", 1}, {"cType", 1}, {"chNo", 2}, {"nType", 1}, {"sType", 1},
-                                {"TernIp", m_emulator.address(0)}, {"TernPort", QString::number(m_emulator.port(0))},
-                                {"TernAcc", "admin"}, {"TernPwd", ""}};
+        const QJsonObject show{{"scNo", 1},
+                               {"cType", 1},
+                               {"chNo", 2},
+                               {"nType", 1},
+                               {"sType", 1},
+                               {"TernIp", m_emulator.address(0)},
+                               {"TernPort", QString::number(m_emulator.port(0))},
+                               {"TernAcc", "admin"},
+                               {"TernPwd", ""}};
         centre.setAnswer(QJsonDocument(QJsonArray{show}).toJson());
         {
             QSettings ini = appSettings();
@@ -135,7 +140,8 @@ private slots:
         QCOMPARE(Zabrel_Client_StartAlarmLink(10), 1);
         QCOMPARE(Zabrel_Client_IsAlarmLinking(), 1);
         QCOMPARE(Zabrel_Client_IsTouring(), 0);
-        QVERIFY(events(ClientEvent_Media, MediaEvent_ViewMode).size() > layoutsBefore); // raised before the export returned
+        QVERIFY(events(ClientEvent_Media, MediaEvent_ViewMode).size()
+                > layoutsBefore); // raised before the export returned
         QCOMPARE(events(ClientEvent_Media, MediaEvent_ViewMode).at(layoutsBefore).v3, 2);
         QTRY_VERIFY_WITH_TIMEOUT(w0.sink->delivered() >= 5, 30000);
         const ZabrelVideoFrame frame = w0.sink->latestFrame();
@@ -173,7 +179,7 @@ private slots:
         const int opened = events(ClientEvent_Media, MediaEvent_LiveOpened).size();
         Zabrel_Client_StartPreview(m_device, 3, 1, 1, 0);
         QTRY_VERIFY_WITH_TIMEOUT(events(ClientEvent_Media, MediaEvent_LiveOpened).size() > opened, 30000);
-        Zabrel_DeviceInfo info {};
+        Zabrel_DeviceInfo info{};
         QCOMPARE(Zabrel_Client_GetDeviceInfo(m_device, &info), 1);
         QVERIFY(QByteArray(info.CloudID).startsWith("zv"));
         QCOMPARE(Zabrel_Client_UploadAlarm(3, 5), 1);

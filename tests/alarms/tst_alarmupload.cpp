@@ -55,10 +55,7 @@ private slots:
         QVERIFY2(device > 0, qPrintable(QString::number(device)));
     }
 
-    void cleanupTestCase()
-    {
-        Zabrel_Client_UnInit();
-    }
+    void cleanupTestCase() { Zabrel_Client_UnInit(); }
 
     void init()
     {
@@ -73,9 +70,11 @@ private slots:
         QTest::addColumn<int>("alarm");
         QTest::addColumn<QString>("expected");
         QTest::newRow("channel 0") << "S" << 0 << 5 << "{\"uid\":\"S\",\"chNo\":1,\"type\":1,\"alarm\":5}";
-        QTest::newRow("serial") << "zv0000005a5600003" << 3 << -2 << "{\"uid\":\"zv0000005a5600003\",\"chNo\":4,\"type\":1,\"alarm\":-2}";
+        QTest::newRow("serial") << "zv0000005a5600003" << 3 << -2
+                                << "{\"uid\":\"zv0000005a5600003\",\"chNo\":4,\"type\":1,\"alarm\":-2}";
         // An id cannot break out of its string, nor be taken for a placeholder.
-        QTest::newRow("quote") << "a\",\"alarm\":9" << 0 << 1 << "{\"uid\":\"a\\\",\\\"alarm\\\":9\",\"chNo\":1,\"type\":1,\"alarm\":1}";
+        QTest::newRow("quote") << "a\",\"alarm\":9" << 0 << 1
+                               << "{\"uid\":\"a\\\",\\\"alarm\\\":9\",\"chNo\":1,\"type\":1,\"alarm\":1}";
         QTest::newRow("placeholder") << "%2%4" << 1 << 7 << "{\"uid\":\"%2%4\",\"chNo\":2,\"type\":1,\"alarm\":7}";
     }
 
@@ -181,9 +180,12 @@ private slots:
         QTest::addColumn<QString>("port");
         QTest::addColumn<int>("result");
         QTest::addColumn<QStringList>("prompts");
-        QTest::newRow("no port") << "127.0.0.1" << "" << 0 << QStringList{"Please set ip or port !"};
-        QTest::newRow("no ip") << "" << "receiver" << 0 << QStringList{"Please set ip or port !"};
-        QTest::newRow("sent") << "127.0.0.1" << "receiver" << 1 << QStringList{};
+        QTest::newRow("no port") << "127.0.0.1"
+                                 << "" << 0 << QStringList{"Please set ip or port !"};
+        QTest::newRow("no ip") << ""
+                               << "receiver" << 0 << QStringList{"Please set ip or port !"};
+        QTest::newRow("sent") << "127.0.0.1"
+                              << "receiver" << 1 << QStringList{};
     }
 
     // The export takes the window's device channel and the address of the settings.
@@ -196,7 +198,7 @@ private slots:
         FakeUploadReceiver receiver({"01"});
         if (port == "receiver")
             port = QString::number(receiver.port());
-        Zabrel_DeviceInfo info {};
+        Zabrel_DeviceInfo info{};
         Zabrel_Client_GetFirstDevice(&info, 0);
         QVERIFY(info.ID > 0);
         QSettings ini(qEnvironmentVariable("LUNVIK_HOME") + "/config.ini", QSettings::IniFormat);
@@ -223,7 +225,8 @@ private slots:
         QCOMPARE(g_prompts, prompts);
         if (result) {
             QTRY_COMPARE_WITH_TIMEOUT(receiver.messages().size(), 1, 20000);
-            QCOMPARE(receiver.messages().first(), CTcpSocket::alarmMessage(QString::fromUtf8(info.CloudID), 2, 3).toUtf8());
+            QCOMPARE(receiver.messages().first(),
+                     CTcpSocket::alarmMessage(QString::fromUtf8(info.CloudID), 2, 3).toUtf8());
             QTRY_COMPARE_WITH_TIMEOUT(linesStartingWith("Result:"), QStringList{"Result:01"}, 20000);
         }
     }

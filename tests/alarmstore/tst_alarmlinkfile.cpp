@@ -8,7 +8,8 @@
 
 namespace {
 const QByteArray kTypeAttrs = R"(AlarmRecord="1" TimeBefore="5" TimeAfter="30" Emap="1" Capture="0" Sound="1")";
-const QByteArray kPolicyAttrs = R"(DevID="4" Channel="1" window="2" stayTime="10" Prepoint="3" Decoder="0" DecoderChanner="0")";
+const QByteArray kPolicyAttrs =
+    R"(DevID="4" Channel="1" window="2" stayTime="10" Prepoint="3" Decoder="0" DecoderChanner="0")";
 
 QByteArray device(const QByteArray &attrs, const QByteArray &body = {})
 {
@@ -57,15 +58,22 @@ private slots:
     void fullFileFillsBothTables()
     {
         const QByteArray body =
-            device(R"(DevID="12" Channel="3" ChannelType="0")",
-                   "<VideoLost " + kTypeAttrs + "/>"
-                   "<MotionDetecet " + kTypeAttrs + ">"
-                   R"(<Policy DevID="-5" Channel="70001" window="9" stayTime="-1" Prepoint="4" Decoder="2" DecoderChanner="6"/>)"
-                   "<Other/><Policy " + kPolicyAttrs + "/></MotionDetecet>"
-                   "<MotionDetecet " + kTypeAttrs + "><Policy " + kPolicyAttrs + "/></MotionDetecet>") +
-            device(R"(DevID="12" Channel="3" ChannelType="1")") +
-            device(R"(DevID="7" Channel="70000" ChannelType="0")", "<AlarmSensor " + kTypeAttrs + "/>") +
-            device(R"(DevID="-1" Channel="-2" ChannelType="0")");
+            device(
+                R"(DevID="12" Channel="3" ChannelType="0")",
+                "<VideoLost " + kTypeAttrs
+                    + "/>"
+                      "<MotionDetecet "
+                    + kTypeAttrs
+                    + ">"
+                      R"(<Policy DevID="-5" Channel="70001" window="9" stayTime="-1" Prepoint="4" Decoder="2" DecoderChanner="6"/>)"
+                      "<Other/><Policy "
+                    + kPolicyAttrs
+                    + "/></MotionDetecet>"
+                      "<MotionDetecet "
+                    + kTypeAttrs + "><Policy " + kPolicyAttrs + "/></MotionDetecet>")
+            + device(R"(DevID="12" Channel="3" ChannelType="1")")
+            + device(R"(DevID="7" Channel="70000" ChannelType="0")", "<AlarmSensor " + kTypeAttrs + "/>")
+            + device(R"(DevID="-1" Channel="-2" ChannelType="0")");
         const QByteArray sets = R"(<AlarmSet><VideoShelter Enable="1" Sound="0" Capture="1" SoundPath="/snd/a.wav"/>)"
                                 R"(<AlarmSensor Enable="0" Sound="1" Capture="0"/></AlarmSet>)";
         CAlarmLinkConfig config;
@@ -117,8 +125,9 @@ private slots:
 
     void laterDeviceOfTheSameChannelWins()
     {
-        const QByteArray body = device(R"(DevID="1" Channel="0" ChannelType="0")", "<VideoLost " + kTypeAttrs + "/>") +
-                                device(R"(DevID="1" Channel="0" ChannelType="0")", "<AlarmSensor " + kTypeAttrs + "/>");
+        const QByteArray body = device(R"(DevID="1" Channel="0" ChannelType="0")", "<VideoLost " + kTypeAttrs + "/>")
+                                + device(R"(DevID="1" Channel="0" ChannelType="0")",
+                                         "<AlarmSensor " + kTypeAttrs + "/>");
         CAlarmLinkConfig config;
         QCOMPARE(config.load(files.write("twice.xml", linkFile(body))), 0);
         QCOMPARE(config.links().size(), size_t(1));
@@ -146,10 +155,9 @@ private slots:
             << linkFile(device(R"(DevID="2" Channel="0" ChannelType="0")",
                                R"(<VideoLost AlarmRecord="1" TimeBefore="5" TimeAfter="30" Emap="1" Capture="0"/>)"))
             << -401 << 1;
-        QTest::newRow("nesting below the limit is read")
-            << linkFile(good + XmlTestFiles::nested({}, 50, {})) << 0 << 1;
-        QTest::newRow("non-UTF-8 bytes")
-            << linkFile(device("DevID=\"3\xff\" Channel=\"\xc3\x28\" ChannelType=\"0\"")) << 0 << 1;
+        QTest::newRow("nesting below the limit is read") << linkFile(good + XmlTestFiles::nested({}, 50, {})) << 0 << 1;
+        QTest::newRow("non-UTF-8 bytes") << linkFile(device("DevID=\"3\xff\" Channel=\"\xc3\x28\" ChannelType=\"0\""))
+                                         << 0 << 1;
         QTest::newRow("huge numbers")
             << linkFile(device(R"(DevID="99999999999999" Channel="-99999999999" ChannelType="0")")) << 0 << 1;
     }
@@ -159,7 +167,8 @@ private slots:
         QFETCH(int, result);
         QFETCH(int, links);
         CAlarmLinkConfig config;
-        QCOMPARE(config.load(files.write("before.xml", linkFile(device(R"(DevID="9" Channel="9" ChannelType="9")")))), 0);
+        QCOMPARE(config.load(files.write("before.xml", linkFile(device(R"(DevID="9" Channel="9" ChannelType="9")")))),
+                 0);
         const QByteArray path = content.isEmpty() ? files.path("missing.xml") : files.write("case.xml", content);
         QCOMPARE(config.load(path.constData()), result);
         QCOMPARE(int(config.links().size()), links);
@@ -179,10 +188,12 @@ private slots:
     {
         const QByteArray full = "<VideoLost " + kTypeAttrs + "/><AlarmSensor " + kTypeAttrs + "/>";
         const QByteArray body =
-            device(R"(DevID="1" Channel="0" ChannelType="0")", full) + device(R"(DevID="2" Channel="0" ChannelType="0")", full) +
-            device(R"(DevID="3" Channel="0" ChannelType="0")",
-                   "<VideoLost " + kTypeAttrs + R"(/><AlarmSensor AlarmRecord="1" TimeAfter="30" Emap="1" Capture="0" Sound="1"/>)") +
-            device(R"(DevID="4" Channel="0" ChannelType="0")");
+            device(R"(DevID="1" Channel="0" ChannelType="0")", full)
+            + device(R"(DevID="2" Channel="0" ChannelType="0")", full)
+            + device(R"(DevID="3" Channel="0" ChannelType="0")",
+                     "<VideoLost " + kTypeAttrs
+                         + R"(/><AlarmSensor AlarmRecord="1" TimeAfter="30" Emap="1" Capture="0" Sound="1"/>)")
+            + device(R"(DevID="4" Channel="0" ChannelType="0")");
         const QByteArray sets = R"(<AlarmSet><VideoLost Enable="1" Sound="1" Capture="1"/></AlarmSet>)";
         CAlarmLinkConfig config;
         QCOMPARE(config.load(files.write("partial.xml", linkFile(body, sets))), -401);
@@ -197,11 +208,13 @@ private slots:
         QVERIFY(config.alarmSets().empty());
 
         // A policy is filed only when complete.
-        const QByteArray policy = device(R"(DevID="5" Channel="0" ChannelType="0")",
-                                         "<VideoLost " + kTypeAttrs + "><Policy " + kPolicyAttrs +
-                                             R"(/><Policy DevID="1" Channel="1" window="1" stayTime="1" Prepoint="1" Decoder="1"/></VideoLost>)");
+        const QByteArray policy = device(
+            R"(DevID="5" Channel="0" ChannelType="0")",
+            "<VideoLost " + kTypeAttrs + "><Policy " + kPolicyAttrs
+                + R"(/><Policy DevID="1" Channel="1" window="1" stayTime="1" Prepoint="1" Decoder="1"/></VideoLost>)");
         QCOMPARE(config.load(files.write("policy.xml", linkFile(policy))), -401);
-        QCOMPARE(config.findLink(QStringLiteral("5:0:0"))->typeLinks.at(AlarmLink_VideoLost).policies.size(), size_t(1));
+        QCOMPARE(config.findLink(QStringLiteral("5:0:0"))->typeLinks.at(AlarmLink_VideoLost).policies.size(),
+                 size_t(1));
     }
 
     void alarmSetTableOnlyReplacesTypesFound()
@@ -211,8 +224,11 @@ private slots:
                                  R"(<AlarmSensor Enable="1" Sound="1" Capture="1"/></AlarmSet>)";
         QCOMPARE(config.load(files.write("set1.xml", linkFile({}, first))), 0);
         // The second file names one type again, the other one without Capture.
-        const QByteArray second = R"(<AlarmSet><VideoLost Enable="0" Sound="0" Capture="0"/><AlarmSensor Enable="0" Sound="0"/></AlarmSet>)";
-        QCOMPARE(config.load(files.write("set2.xml", linkFile(device(R"(DevID="1" Channel="0" ChannelType="0")"), second))), -401);
+        const QByteArray second =
+            R"(<AlarmSet><VideoLost Enable="0" Sound="0" Capture="0"/><AlarmSensor Enable="0" Sound="0"/></AlarmSet>)";
+        QCOMPARE(config.load(files.write("set2.xml",
+                                         linkFile(device(R"(DevID="1" Channel="0" ChannelType="0")"), second))),
+                 -401);
         QCOMPARE(config.links().size(), size_t(1)); // the link table was read in full first
         QCOMPARE(config.alarmSets().at(AlarmLink_VideoLost).Enable, uint16_t(0));
         QCOMPARE(QByteArray(config.alarmSets().at(AlarmLink_VideoLost).SoundPath), QByteArray());
@@ -231,8 +247,9 @@ private slots:
     {
         const QByteArray path = QByteArray("/") + QByteArray("\xc3\xa9").repeated(200); // 401 bytes
         CAlarmLinkConfig config;
-        QCOMPARE(config.load(files.write("long.xml", linkFile({}, "<AlarmSet><VideoLost Enable=\"1\" Sound=\"1\" Capture=\"1\" SoundPath=\"" +
-                                                                     path + "\"/></AlarmSet>"))),
+        QCOMPARE(config.load(files.write(
+                     "long.xml", linkFile({}, "<AlarmSet><VideoLost Enable=\"1\" Sound=\"1\" Capture=\"1\" SoundPath=\""
+                                                  + path + "\"/></AlarmSet>"))),
                  0);
         const QByteArray stored(config.alarmSets().at(AlarmLink_VideoLost).SoundPath);
         QCOMPARE(stored.size(), 255);

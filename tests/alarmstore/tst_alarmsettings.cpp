@@ -20,17 +20,25 @@ namespace {
 class AlarmFile : public CSqliteStore
 {
 public:
-    explicit AlarmFile(const QString &path) : CSqliteStore(QStringLiteral("alarm-probe")) { openDatabase(path); }
+    explicit AlarmFile(const QString &path)
+        : CSqliteStore(QStringLiteral("alarm-probe"))
+    {
+        openDatabase(path);
+    }
     int slotRows(uint32_t devId, int32_t channel, int slot) const
     {
         return run(QStringLiteral("SELECT count(*) FROM Alarm WHERE DevID = ? AND Channel = ? AND Type = ?"),
                    {devId, channel, slot})
-            .rows.value(0).value(0).toInt();
+            .rows.value(0)
+            .value(0)
+            .toInt();
     }
     int rowCount(uint32_t devId, int32_t channel) const
     {
         return run(QStringLiteral("SELECT count(*) FROM Alarm WHERE DevID = ? AND Channel = ?"), {devId, channel})
-            .rows.value(0).value(0).toInt();
+            .rows.value(0)
+            .value(0)
+            .toInt();
     }
     bool plant(uint32_t devId, int32_t channel, qlonglong type, int enable, int sound, const QString &file, int maxWnd)
     {
@@ -299,8 +307,9 @@ private slots:
         QVERIFY(Zabrel_Client_AddUser("second", "pw", 65535) > 0);
         QDir().mkpath(userFolder("second"));
         QDir().mkpath(userFolder("admin"));
-        writeFile(userFolder("admin") + QStringLiteral("/alarmlink.xml"),
-                  R"(<AlarmLink><AlarmDevice DevID="1" Channel="2" ChannelType="0"/><AlarmSet><VideoLost Enable="1" Sound="1" Capture="1"/></AlarmSet></AlarmLink>)");
+        writeFile(
+            userFolder("admin") + QStringLiteral("/alarmlink.xml"),
+            R"(<AlarmLink><AlarmDevice DevID="1" Channel="2" ChannelType="0"/><AlarmSet><VideoLost Enable="1" Sound="1" Capture="1"/></AlarmSet></AlarmLink>)");
         writeFile(userFolder("admin") + QStringLiteral("/backup.xml"),
                   R"(<BackupManager><Maininfo PacketTime="40" Name="A"><Disk Diskid="1"/></Maininfo></BackupManager>)");
         writeFile(userFolder("admin") + QStringLiteral("/backupPeriod.xml"),

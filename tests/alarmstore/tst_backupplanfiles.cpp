@@ -46,7 +46,8 @@ private slots:
         QCOMPARE(plan.channels()[1].DevID, 0);
 
         // Maininfo with only a name: every number becomes 0; a reload replaces the lists.
-        QCOMPARE(plan.loadFile(files.write("backup2.xml", R"(<BackupManager><Maininfo Name="Day"/></BackupManager>)")), 0);
+        QCOMPARE(plan.loadFile(files.write("backup2.xml", R"(<BackupManager><Maininfo Name="Day"/></BackupManager>)")),
+                 0);
         QCOMPARE(plan.PacketTime(), 0);
         QCOMPARE(plan.Cover(), false);
         QCOMPARE(plan.Reservetime(), 0);
@@ -56,7 +57,9 @@ private slots:
         QVERIFY(plan.channels().empty());
 
         // Without Maininfo the settings of the last load stay; reset gives the constructed ones.
-        QCOMPARE(plan.loadFile(files.write("backup3.xml", R"(<BackupManager><Maininfo PacketTime="9"/></BackupManager>)")), 0);
+        QCOMPARE(plan.loadFile(files.write("backup3.xml",
+                                           R"(<BackupManager><Maininfo PacketTime="9"/></BackupManager>)")),
+                 0);
         QCOMPARE(plan.loadFile(files.write("backup4.xml", "<BackupManager/>")), 0);
         QCOMPARE(plan.PacketTime(), 9);
         QCOMPARE(QByteArray(plan.Name()), QByteArray("Day"));
@@ -72,14 +75,15 @@ private slots:
         QTest::addColumn<int>("channels");
         QTest::newRow("no file") << QByteArray() << -102 << 0;
         QTest::newRow("not well-formed") << QByteArray("<BackupManager><ChannelS></BackupManager>") << -102 << 0;
-        QTest::newRow("nested too deep") << XmlTestFiles::nested("<BackupManager>", 20000, "</BackupManager>") << -102 << 0;
+        QTest::newRow("nested too deep") << XmlTestFiles::nested("<BackupManager>", 20000, "</BackupManager>") << -102
+                                         << 0;
         QTest::newRow("other root") << QByteArray("<Backup/>") << -201 << 0;
-        QTest::newRow("second channel without name")
-            << QByteArray(R"(<BackupManager><ChannelS><Channel Name="a"/><Channel DevID="2"/><Channel Name="c"/></ChannelS></BackupManager>)")
-            << -202 << 1;
-        QTest::newRow("non-UTF-8 and huge numbers")
-            << QByteArray("<BackupManager><ChannelS><Channel DevID=\"99999999999\" Name=\"\xff\xfe\"/></ChannelS></BackupManager>")
-            << 0 << 1;
+        QTest::newRow("second channel without name") << QByteArray(
+            R"(<BackupManager><ChannelS><Channel Name="a"/><Channel DevID="2"/><Channel Name="c"/></ChannelS></BackupManager>)")
+                                                     << -202 << 1;
+        QTest::newRow("non-UTF-8 and huge numbers") << QByteArray(
+            "<BackupManager><ChannelS><Channel DevID=\"99999999999\" Name=\"\xff\xfe\"/></ChannelS></BackupManager>")
+                                                    << 0 << 1;
     }
     void backupResultCodes()
     {
@@ -87,7 +91,11 @@ private slots:
         QFETCH(int, result);
         QFETCH(int, channels);
         CXmlBackUpManager plan;
-        QCOMPARE(plan.loadFile(files.write("first.xml", R"(<BackupManager><Maininfo><Disk/></Maininfo><ChannelS><Channel Name="x"/></ChannelS></BackupManager>)")), 0);
+        QCOMPARE(
+            plan.loadFile(files.write(
+                "first.xml",
+                R"(<BackupManager><Maininfo><Disk/></Maininfo><ChannelS><Channel Name="x"/></ChannelS></BackupManager>)")),
+            0);
         const QByteArray path = content.isEmpty() ? files.path("missing.xml") : files.write("case.xml", content);
         QCOMPARE(plan.loadFile(path.constData()), result);
         QCOMPARE(int(plan.channels().size()), channels);
@@ -116,7 +124,8 @@ private slots:
         QFETCH(bool, channel);
         QFETCH(int, room);
         const QByteArray name = QByteArray("\xe4\xb8\xad").repeated(150); // 450 bytes of three-byte characters
-        const QByteArray xml = channel ? "<BackupManager><ChannelS><Channel Name=\"" + name + "\"/></ChannelS></BackupManager>"
+        const QByteArray xml = channel ? "<BackupManager><ChannelS><Channel Name=\"" + name
+                                             + "\"/></ChannelS></BackupManager>"
                                        : "<BackupManager><Maininfo Name=\"" + name + "\"/></BackupManager>";
         CXmlBackUpManager plan;
         QCOMPARE(plan.loadFile(files.write("names.xml", xml)), 0);
@@ -127,9 +136,10 @@ private slots:
 
     void periodFileNumbersPeriodsPerWeek()
     {
-        const QByteArray xml = R"(<BackupManager><Weeks><Week WeekNo="1"><Period Status="1" StartTime="0" EndTime="3600"/>)"
-                               R"(<Period/><Other/><Period StartTime=" 7x"/></Week><Week><Period EndTime="-5"/></Week>)"
-                               R"(</Weeks><Weeks><Week WeekNo="9"/></Weeks></BackupManager>)";
+        const QByteArray xml =
+            R"(<BackupManager><Weeks><Week WeekNo="1"><Period Status="1" StartTime="0" EndTime="3600"/>)"
+            R"(<Period/><Other/><Period StartTime=" 7x"/></Week><Week><Period EndTime="-5"/></Week>)"
+            R"(</Weeks><Weeks><Week WeekNo="9"/></Weeks></BackupManager>)";
         CXmlBackupPeriodTimeManager periods;
         QCOMPARE(periods.loadFile(files.write("backupPeriod.xml", xml)), 0);
         const std::vector<CXmlBackupWeek> &weeks = periods.weeks();
@@ -155,7 +165,9 @@ private slots:
         QTest::addColumn<int>("result");
         QTest::newRow("no file") << QByteArray() << -102;
         QTest::newRow("not well-formed") << QByteArray("<BackupManager><Weeks>") << -102;
-        QTest::newRow("nested too deep") << XmlTestFiles::nested("<BackupManager><Weeks><Week>", 20000, "</Week></Weeks></BackupManager>") << -102;
+        QTest::newRow("nested too deep") << XmlTestFiles::nested("<BackupManager><Weeks><Week>", 20000,
+                                                                 "</Week></Weeks></BackupManager>")
+                                         << -102;
         QTest::newRow("other root") << QByteArray("<Weeks><Week/></Weeks>") << -201;
         QTest::newRow("no weeks") << QByteArray("<BackupManager/>") << 0;
     }
@@ -164,7 +176,8 @@ private slots:
         QFETCH(QByteArray, content);
         QFETCH(int, result);
         CXmlBackupPeriodTimeManager periods;
-        QCOMPARE(periods.loadFile(files.write("first.xml", "<BackupManager><Weeks><Week/></Weeks></BackupManager>")), 0);
+        QCOMPARE(periods.loadFile(files.write("first.xml", "<BackupManager><Weeks><Week/></Weeks></BackupManager>")),
+                 0);
         QCOMPARE(periods.weeks().size(), size_t(1));
         const QByteArray path = content.isEmpty() ? files.path("missing.xml") : files.write("case.xml", content);
         QCOMPARE(periods.loadFile(path.constData()), result);

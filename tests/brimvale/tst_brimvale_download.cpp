@@ -95,7 +95,7 @@ void TestBrimvaleDownload::resumesWithRange()
     thread.setTask(QUrl(server.url(QStringLiteral("/slow/setup.run"))), folder.path(), QStringLiteral("setup.run"));
     thread.start();
     QTRY_VERIFY_WITH_TIMEOUT(seen >= 128 * 1024, 30000);
-    server.kill();   // the transfer breaks off in the middle
+    server.kill(); // the transfer breaks off in the middle
     QVERIFY(seen < body.size());
     QVERIFY2(server.startAgain(), qPrintable(server.errorString()));
     QTRY_COMPARE_WITH_TIMEOUT(int(finished.size()), 1, 120000);
@@ -161,21 +161,23 @@ void TestBrimvaleDownload::arguments_data()
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<bool>("ok");
     QTest::addColumn<QString>("fileName");
-    QTest::newRow("plain") << QStringList{QStringLiteral("http://127.0.0.1/a/Setup-2.run"), d, QStringLiteral("Lunvik"), d}
+    QTest::newRow("plain") << QStringList{QStringLiteral("http://127.0.0.1/a/Setup-2.run"), d, QStringLiteral("Lunvik"),
+                                          d}
                            << true << QStringLiteral("Setup-2.run");
     QTest::newRow("no program name") << QStringList{QStringLiteral("https://h/x.run"), d, QString(), d} << true
                                      << QStringLiteral("x.run");
-    QTest::newRow("escaped separators")
-        << QStringList{QStringLiteral("http://h/a/..%2F..%2Fevil"), d, QStringLiteral("Lunvik"), d} << true
-        << QStringLiteral("evil");
-    QTest::newRow("dot dot") << QStringList{QStringLiteral("http://h/a/%2E%2E"), d, QStringLiteral("Lunvik"), d}
-                             << true << QStringLiteral("installer");
+    QTest::newRow("escaped separators") << QStringList{QStringLiteral("http://h/a/..%2F..%2Fevil"), d,
+                                                       QStringLiteral("Lunvik"), d}
+                                        << true << QStringLiteral("evil");
+    QTest::newRow("dot dot") << QStringList{QStringLiteral("http://h/a/%2E%2E"), d, QStringLiteral("Lunvik"), d} << true
+                             << QStringLiteral("installer");
     QTest::newRow("no file name") << QStringList{QStringLiteral("http://h/"), d, QStringLiteral("Lunvik"), d} << true
                                   << QStringLiteral("installer");
     QTest::newRow("file scheme") << QStringList{QStringLiteral("file:///etc/passwd"), d, QStringLiteral("L"), d}
                                  << false << QString();
     QTest::newRow("relative updates folder")
-        << QStringList{QStringLiteral("http://h/x"), QStringLiteral("updates"), QStringLiteral("L"), d} << false << QString();
+        << QStringList{QStringLiteral("http://h/x"), QStringLiteral("updates"), QStringLiteral("L"), d} << false
+        << QString();
     QTest::newRow("missing program folder")
         << QStringList{QStringLiteral("http://h/x"), d, QStringLiteral("L"), d + QStringLiteral("/nope")} << false
         << QString();
@@ -263,10 +265,13 @@ void TestBrimvaleDownload::backupStopsOnRequest()
         writeFile(src.path() + QStringLiteral("/f%1").arg(i, 2, 10, QLatin1Char('0')), "x");
     CBackupThread backup;
     QueuedSignalSpy done(&backup, &CBackupThread::backupFinish);
-    connect(&backup, &CBackupThread::updateBackupProgress, &backup, [&](qint64 i, qint64) {
-        if (i == 3)
-            backup.requestStop();
-    }, Qt::DirectConnection);
+    connect(
+        &backup, &CBackupThread::updateBackupProgress, &backup,
+        [&](qint64 i, qint64) {
+            if (i == 3)
+                backup.requestStop();
+        },
+        Qt::DirectConnection);
     backup.startBackup(src.path(), dst.path());
     QTRY_COMPARE_WITH_TIMEOUT(int(done.size()), 1, 30000);
     backup.wait();

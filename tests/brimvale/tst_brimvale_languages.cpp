@@ -102,8 +102,9 @@ private slots:
         }
         windows.removeDuplicates();
         windows.sort();
-        QVERIFY2(windows == (QStringList{QStringLiteral("dialog"), QStringLiteral("message box 1"),
-                                         QStringLiteral("message box 2")}),
+        QVERIFY2(windows
+                     == (QStringList{QStringLiteral("dialog"), QStringLiteral("message box 1"),
+                                     QStringLiteral("message box 2")}),
                  qPrintable(QStringLiteral("not every window was seen:\n") + lines.join(QLatin1Char('\n'))));
         QVERIFY2(english.isEmpty(),
                  qPrintable(QStringLiteral("English in %1:\n").arg(language) + english.join(QLatin1Char('\n'))));

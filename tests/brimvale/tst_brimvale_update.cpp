@@ -20,7 +20,10 @@ const QString kScript = QStringLiteral(KV_SOURCE_DIR "/scripts/sign-installer.sh
 const QString kTestKey = QStringLiteral(KV_SOURCE_DIR "/tests/brimvale/keys/test-signing.key");
 const QString kTestPublicKey = QStringLiteral(KV_SOURCE_DIR "/tests/brimvale/keys/test-signing.pem");
 
-QString programFolder() { return qEnvironmentVariable("LUNVIK_HOME"); }
+QString programFolder()
+{
+    return qEnvironmentVariable("LUNVIK_HOME");
+}
 
 bool runScript(const QStringList &args)
 {
@@ -37,9 +40,10 @@ void writeFile(const QString &path, const QByteArray &data)
     QCOMPARE(f.write(data), qint64(data.size()));
 }
 
-struct PromptLog {
+struct PromptLog
+{
     QStringList texts;
-    QList<int> answers;   // given in turn; -1 when used up
+    QList<int> answers; // given in turn; -1 when used up
     std::function<void(const QString &)> onAsk;
 
     CBrimvale::Prompt prompt()
@@ -84,7 +88,7 @@ void TestBrimvaleUpdate::initTestCase()
     QVERIFY(!programFolder().isEmpty());
     m_marker = m_markerDir.path() + QStringLiteral("/installed");
     m_installer = "#!/bin/sh\necho installed > '" + m_marker.toUtf8() + "'\n";
-    m_installer.append(QByteArray(64 * 1024, '#'));   // big enough to show progress
+    m_installer.append(QByteArray(64 * 1024, '#')); // big enough to show progress
     m_server = std::make_unique<NginxServer>();
     QVERIFY(m_server->addFile(QStringLiteral("good/setup.run"), m_installer));
     QVERIFY(m_server->addFile(QStringLiteral("bad/setup.run"), m_installer));
@@ -132,10 +136,10 @@ void TestBrimvaleUpdate::signedInstallerIsStartedAfterBackup()
     QCOMPARE(::flock(lockFd, LOCK_EX | LOCK_NB), 0);
 
     PromptLog prompts;
-    prompts.answers = {0, 0};   // install now; continue after quitting the program
+    prompts.answers = {0, 0}; // install now; continue after quitting the program
     prompts.onAsk = [&](const QString &text) {
         if (text.contains(QLatin1String("is runnig")) && lockFd >= 0) {
-            ::close(lockFd);   // the operator quits the main program
+            ::close(lockFd); // the operator quits the main program
             lockFd = -1;
         }
     };
@@ -177,8 +181,9 @@ void TestBrimvaleUpdate::flippedByteStartsNothing()
     QVERIFY(finished.wait(60000));
     QCOMPARE(finished.first().at(0).toBool(), false);
     QVERIFY(!launched);
-    QCOMPARE(prompts.texts.size(), 1);   // told why, and never asked to install
-    QVERIFY2(prompts.texts.first().contains(QLatin1String("signature does not match")), qPrintable(prompts.texts.first()));
+    QCOMPARE(prompts.texts.size(), 1); // told why, and never asked to install
+    QVERIFY2(prompts.texts.first().contains(QLatin1String("signature does not match")),
+             qPrintable(prompts.texts.first()));
     QCOMPARE(dialog.tipText(), QStringLiteral("Signature check failed"));
     QVERIFY(!QFileInfo::exists(programFolder() + QStringLiteral("/backups")));
     QTest::qWait(200);
@@ -188,7 +193,7 @@ void TestBrimvaleUpdate::flippedByteStartsNothing()
 void TestBrimvaleUpdate::cancelKeepsTheDownload()
 {
     PromptLog prompts;
-    prompts.answers = {1};   // "Cancel" in the install question
+    prompts.answers = {1}; // "Cancel" in the install question
     CBrimvale dialog;
     dialog.setPrompt(prompts.prompt());
     dialog.setLauncher([](const QString &) { return true; });

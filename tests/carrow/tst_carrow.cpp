@@ -1,9 +1,9 @@
 // The Carrow client library against the device emulator, on loopback.
 
-#include <QtTest>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QtTest>
 
 #include <atomic>
 #include <cstring>
@@ -27,7 +27,8 @@ uint32_t le32(const uint8_t *p)
     return v;
 }
 
-struct Events {
+struct Events
+{
     std::mutex mutex;
     std::vector<std::pair<int32_t, int32_t>> disconnects; // login, reason
     std::vector<CarrowAlarmRecord> alarms;
@@ -72,7 +73,8 @@ int32_t onMessage(int32_t, const char *data, uint32_t length, void *, int32_t ty
     return 1;
 }
 
-struct Frames {
+struct Frames
+{
     std::mutex mutex;
     std::vector<std::vector<uint8_t>> frames;
     size_t count()
@@ -90,7 +92,8 @@ void onFrame(int32_t, int32_t, const uint8_t *data, uint32_t length, void *user)
         f->frames.emplace_back(data, data + length);
 }
 
-struct Play {
+struct Play
+{
     std::mutex mutex;
     std::vector<std::vector<uint8_t>> frames;
     std::atomic<bool> finished{false};
@@ -133,7 +136,8 @@ int countPrivateFrames(const QByteArray &bytes)
     return n;
 }
 
-struct Upgrade {
+struct Upgrade
+{
     std::mutex mutex;
     std::vector<std::pair<int32_t, int32_t>> reports; // total, sent
     std::atomic<int32_t> finalState{0};
@@ -155,7 +159,8 @@ void onUpgrade(int32_t, int32_t upgrade, int32_t total, int32_t sent, void *user
     }
 }
 
-struct SelfStop {
+struct SelfStop
+{
     std::atomic<int> frames{0};
     std::atomic<int> stopResult{-1};
 };
@@ -167,7 +172,8 @@ void onFrameStop(int32_t stream, int32_t, const uint8_t *, uint32_t, void *user)
         s->stopResult = Carrow_StopRealPlay(stream, 0);
 }
 
-struct Talk {
+struct Talk
+{
     std::atomic<int> frames{0};
     std::atomic<uint32_t> lastLength{0};
 };
@@ -178,7 +184,6 @@ void onTalk(int32_t, const char *, uint32_t length, uint8_t, void *user)
     t->lastLength = length;
     ++t->frames;
 }
-
 
 quint16 freePort()
 {
@@ -211,8 +216,9 @@ private:
 private slots:
     void initTestCase()
     {
-        QVERIFY2(m_emu.start(4, 4, {"--user", QString("admin:") + kPassword, "--user", "guest:guest",
-                                    "--reboot-delay", "300"}),
+        QVERIFY2(m_emu.start(4, 4,
+                             {"--user", QString("admin:") + kPassword, "--user", "guest:guest", "--reboot-delay",
+                              "300"}),
                  qPrintable(m_emu.errorString()));
         QVERIFY(Carrow_Init(onDisconnect, nullptr));
         QVERIFY(Carrow_SetMessageCallBack(onMessage, nullptr));
@@ -233,9 +239,12 @@ private slots:
         QTest::addColumn<QString>("password");
         QTest::addColumn<int>("error");
         QTest::newRow("right password") << "admin" << kPassword << 0;
-        QTest::newRow("second user") << "guest" << "guest" << 0;
-        QTest::newRow("wrong password") << "admin" << "secret" << int(CARROW_ERR_WRONG_PASSWORD);
-        QTest::newRow("empty password") << "admin" << "" << int(CARROW_ERR_WRONG_PASSWORD);
+        QTest::newRow("second user") << "guest"
+                                     << "guest" << 0;
+        QTest::newRow("wrong password") << "admin"
+                                        << "secret" << int(CARROW_ERR_WRONG_PASSWORD);
+        QTest::newRow("empty password") << "admin"
+                                        << "" << int(CARROW_ERR_WRONG_PASSWORD);
         QTest::newRow("unknown user") << "nobody" << kPassword << int(CARROW_ERR_UNKNOWN_USER);
     }
 
@@ -457,10 +466,13 @@ private slots:
         QTest::addColumn<QString>("fault");
         QTest::addColumn<QString>("repair");
         QTest::addColumn<bool>("keepAliveAfterLogIn");
-        QTest::newRow("device killed") << "kill" << "resume" << false;
-        QTest::newRow("device stalled") << "stall" << "resume" << false;
+        QTest::newRow("device killed") << "kill"
+                                       << "resume" << false;
+        QTest::newRow("device stalled") << "stall"
+                                        << "resume" << false;
         // A link logged in with the long default takes up the new times at once.
-        QTest::newRow("stalled, keep-alive set after log-in") << "stall" << "resume" << true;
+        QTest::newRow("stalled, keep-alive set after log-in") << "stall"
+                                                              << "resume" << true;
     }
 
     void linkLossIsDetected()
@@ -716,7 +728,8 @@ private slots:
         std::memcpy(c.end, end, sizeof end);
         std::vector<CarrowFileRecord> files(64);
         int32_t found = 0;
-        QCOMPARE(Carrow_FindFile(h, &c, files.data(), uint32_t(files.size() * sizeof(CarrowFileRecord)), &found, 3000), 1);
+        QCOMPARE(Carrow_FindFile(h, &c, files.data(), uint32_t(files.size() * sizeof(CarrowFileRecord)), &found, 3000),
+                 1);
         QCOMPARE(found, 3);
         QVERIFY(QByteArray(files[0].fileName).contains("[R]"));
         QVERIFY(QByteArray(files[1].fileName).contains("[M]"));

@@ -95,9 +95,9 @@ private slots:
             for (auto &b : bytes)
                 b = uint8_t(rng.bounded(256));
             if (round % 2) { // half of them start like a real frame
-                FrameHeader h{kMagic, uint16_t(rng.bounded(120)), uint16_t(rng.bounded(4)), 1, 0,
-                              rng.bounded(300u)};
-                bytes.insert(bytes.begin(), reinterpret_cast<uint8_t *>(&h), reinterpret_cast<uint8_t *>(&h) + sizeof h);
+                FrameHeader h{kMagic, uint16_t(rng.bounded(120)), uint16_t(rng.bounded(4)), 1, 0, rng.bounded(300u)};
+                bytes.insert(bytes.begin(), reinterpret_cast<uint8_t *>(&h),
+                             reinterpret_cast<uint8_t *>(&h) + sizeof h);
             }
             FrameParser p;
             p.feed(bytes.data(), bytes.size());

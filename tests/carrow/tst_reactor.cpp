@@ -7,8 +7,8 @@
 
 #include <atomic>
 #include <future>
-#include <thread>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 #include "Reactor.h"

@@ -21,7 +21,10 @@
 class FakeCloudNetwork : public ICloudNetwork
 {
 public:
-    explicit FakeCloudNetwork(const FakeCloudServer &server) : m_server(server) {}
+    explicit FakeCloudNetwork(const FakeCloudServer &server)
+        : m_server(server)
+    {
+    }
 
     std::map<std::string, std::string> names; // host name -> dotted address
     std::atomic<int> resolves{0};

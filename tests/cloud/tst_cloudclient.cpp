@@ -46,10 +46,22 @@ template <typename T> void fillWith(T *records, int n, unsigned char byte)
 
 // Each mapped export, called with fixed arguments.
 using MappedCall = int32_t (*)();
-int32_t callRegister() { return TernCloudClient_UserRegister("newbie", "pw", "n@example.org"); }
-int32_t callCheckValid() { return TernCloudClient_UserCheckValid("owner"); }
-int32_t callChangePsw() { return TernCloudClient_ChangePsw("owner", "s3cret", "fresh"); }
-int32_t callRestorePsw() { return TernCloudClient_RestorePsw("owner", "fresh"); }
+int32_t callRegister()
+{
+    return TernCloudClient_UserRegister("newbie", "pw", "n@example.org");
+}
+int32_t callCheckValid()
+{
+    return TernCloudClient_UserCheckValid("owner");
+}
+int32_t callChangePsw()
+{
+    return TernCloudClient_ChangePsw("owner", "s3cret", "fresh");
+}
+int32_t callRestorePsw()
+{
+    return TernCloudClient_RestorePsw("owner", "fresh");
+}
 int32_t callAddDevice()
 {
     CloudNewDevice d{};
@@ -64,8 +76,14 @@ int32_t callChangeDevInfo()
     std::strcpy(d.Alias, "hall");
     return TernCloudClient_ChangeDevInfo(&d, "owner", "s3cret");
 }
-int32_t callDelete() { return TernCloudClient_DeleteDevice("SN1", "owner", "s3cret"); }
-int32_t callCopy() { return TernCloudClient_CopyDeviceInfo("SN1", "owner", "friend", "shared"); }
+int32_t callDelete()
+{
+    return TernCloudClient_DeleteDevice("SN1", "owner", "s3cret");
+}
+int32_t callCopy()
+{
+    return TernCloudClient_CopyDeviceInfo("SN1", "owner", "friend", "shared");
+}
 } // namespace
 
 Q_DECLARE_METATYPE(MappedCall)
@@ -157,7 +175,8 @@ private slots:
         for (const std::string &s : many)
             pointers.push_back(s.c_str());
         std::vector<uint8_t> manyStates(many.size());
-        QCOMPARE(TernCloudClient_GetDevicesState(pointers.data(), int32_t(pointers.size()), manyStates.data(), 0, 0), 0);
+        QCOMPARE(TernCloudClient_GetDevicesState(pointers.data(), int32_t(pointers.size()), manyStates.data(), 0, 0),
+                 0);
         const FakeCloudServer::Request last = server->requests().back();
         QVERIFY(last.length <= 8192 - 1);
         QCOMPARE(last.length, size_t(48 + 17 * ((8192 - 1 - 48) / 17)));
@@ -177,12 +196,11 @@ private slots:
         QTest::newRow("120 devices") << std::string("owner") << std::string("s3cret") << deviceListAnswer(120) << 100;
         QTest::newRow("device without log-in name")
             << std::string("owner") << std::string("s3cret") << deviceListAnswer(2, false) << -1;
-        QTest::newRow("no root element")
-            << std::string("owner") << std::string("s3cret") << FakeCloudServer::frame(102, 5031, 9, 0, "no xml...")
-            << -1;
-        QTest::newRow("malformed")
-            << std::string("owner") << std::string("s3cret")
-            << FakeCloudServer::frame(102, 5031, 30, 0, "<List><Device><LoginName>a</List>") << -1;
+        QTest::newRow("no root element") << std::string("owner") << std::string("s3cret")
+                                         << FakeCloudServer::frame(102, 5031, 9, 0, "no xml...") << -1;
+        QTest::newRow("malformed") << std::string("owner") << std::string("s3cret")
+                                   << FakeCloudServer::frame(102, 5031, 30, 0, "<List><Device><LoginName>a</List>")
+                                   << -1;
         // More than the answer area holds: the reading stops, the cut text is refused.
         QTest::newRow("oversized") << std::string("owner") << std::string("s3cret") << deviceListAnswer(4000) << -1;
     }
@@ -224,8 +242,8 @@ private slots:
     {
         QTest::addColumn<int>("serverResult");
         QTest::addColumn<int>("expected");
-        const int table[][2] = {{1, 1},     {-1, -21},  {-2, -22}, {-3, -23}, {-5, -25},   {-7, -27},
-                                {-8, -28},  {-9, -21},  {-10, -29}, {-101, -31}, {-4, -26}, {0, -26}};
+        const int table[][2] = {{1, 1},    {-1, -21}, {-2, -22},  {-3, -23},   {-5, -25}, {-7, -27},
+                                {-8, -28}, {-9, -21}, {-10, -29}, {-101, -31}, {-4, -26}, {0, -26}};
         for (const auto &row : table)
             QTest::addRow("server %d", row[0]) << row[0] << row[1];
     }
@@ -341,7 +359,9 @@ private slots:
 
     void update()
     {
-        server->setUpdate(FakeCloudUpdate{"2.1.0", "http://127.0.0.1/setup-2.1.0", "Faster;Safer",
+        server->setUpdate(FakeCloudUpdate{"2.1.0",
+                                          "http://127.0.0.1/setup-2.1.0",
+                                          "Faster;Safer",
                                           {{"1", "2016-01-01-00", "http://127.0.0.1/pic1"}}});
         CloudProgramUpdateInfo program{};
         std::strcpy(program.version, "2.0.0");

@@ -42,8 +42,8 @@ void recordMessage(QtMsgType type, const QMessageLogContext &context, const QStr
 QByteArray randomLoopbackAddress()
 {
     QRandomGenerator *r = QRandomGenerator::global();
-    return QByteArray("127.") + QByteArray::number(r->bounded(1, 255)) + '.' + QByteArray::number(r->bounded(255)) +
-           '.' + QByteArray::number(r->bounded(1, 255));
+    return QByteArray("127.") + QByteArray::number(r->bounded(1, 255)) + '.' + QByteArray::number(r->bounded(255)) + '.'
+           + QByteArray::number(r->bounded(1, 255));
 }
 
 // A socket bound to an address and the service port without listening: connections to it are
@@ -150,7 +150,8 @@ private slots:
         QFile file(programFolder() + QStringLiteral("/installation.ini"));
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("[Installation]\nDevicePasswordKey=0123456789ABCDEF\nUserPasswordKey=FEDCBA9876543210\n"
-                   "UpdateServer=" + updateAddress + "\n");
+                   "UpdateServer="
+                   + updateAddress + "\n");
         file.close();
 
         // The update query needs no initialised library.

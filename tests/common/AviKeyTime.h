@@ -23,8 +23,8 @@ inline QList<qint64> aviKeyTimes(const QString &path)
         const qsizetype data = at + 8;
         if (byte(data) != 0 || byte(data + 1) != 0 || byte(data + 2) != 0 || byte(data + 3) != 0xFD)
             continue;
-        const uint32_t w = uint32_t(byte(data + 4)) | uint32_t(byte(data + 5)) << 8 | uint32_t(byte(data + 6)) << 16 |
-                           uint32_t(byte(data + 7)) << 24;
+        const uint32_t w = uint32_t(byte(data + 4)) | uint32_t(byte(data + 5)) << 8 | uint32_t(byte(data + 6)) << 16
+                           | uint32_t(byte(data + 7)) << 24;
         const QDate day(int(w >> 26) + 2000, int((w >> 22) & 15), int((w >> 17) & 31));
         const QTime time(int((w >> 12) & 31), int((w >> 6) & 63), int(w & 63));
         if (w != 0 && day.isValid() && time.isValid())

@@ -8,7 +8,10 @@
 
 EmulatorProcess::EmulatorProcess() = default;
 
-EmulatorProcess::~EmulatorProcess() { kill(); }
+EmulatorProcess::~EmulatorProcess()
+{
+    kill();
+}
 
 QString EmulatorProcess::executable()
 {
@@ -19,8 +22,8 @@ QString EmulatorProcess::executable()
 bool EmulatorProcess::start(int devices, int channels, const QStringList &extra, int timeoutMs)
 {
     m_args = QStringList{QStringLiteral("--devices"), QString::number(devices), QStringLiteral("--channels"),
-                         QString::number(channels)} +
-             extra;
+                         QString::number(channels)}
+             + extra;
     return launch(m_args, timeoutMs);
 }
 
@@ -32,9 +35,8 @@ bool EmulatorProcess::startAgain(int timeoutMs)
     for (const Device &d : m_devices)
         ports << QString::number(d.port);
     QStringList args = m_args;
-    args << QStringLiteral("--port-list") << ports.join(QLatin1Char(','))
-         << QStringLiteral("--control-port") << QString::number(m_controlPort)
-         << QStringLiteral("--search-port") << QString::number(m_searchPort);
+    args << QStringLiteral("--port-list") << ports.join(QLatin1Char(',')) << QStringLiteral("--control-port")
+         << QString::number(m_controlPort) << QStringLiteral("--search-port") << QString::number(m_searchPort);
     return launch(args, timeoutMs);
 }
 
@@ -91,9 +93,15 @@ void EmulatorProcess::kill()
     m_process.reset();
 }
 
-qint64 EmulatorProcess::processId() const { return m_process ? m_process->processId() : 0; }
+qint64 EmulatorProcess::processId() const
+{
+    return m_process ? m_process->processId() : 0;
+}
 
-bool EmulatorProcess::running() const { return m_process && m_process->state() == QProcess::Running; }
+bool EmulatorProcess::running() const
+{
+    return m_process && m_process->state() == QProcess::Running;
+}
 
 QString EmulatorProcess::command(const QString &line, int timeoutMs)
 {
@@ -105,8 +113,8 @@ QString EmulatorProcess::command(const QString &line, int timeoutMs)
     socket.waitForBytesWritten(timeoutMs);
     QDeadlineTimer deadline(timeoutMs);
     while (!socket.canReadLine() && !deadline.hasExpired()) {
-        if (!socket.waitForReadyRead(static_cast<int>(qMin<qint64>(deadline.remainingTime(), 200))) &&
-            socket.state() != QAbstractSocket::ConnectedState)
+        if (!socket.waitForReadyRead(static_cast<int>(qMin<qint64>(deadline.remainingTime(), 200)))
+            && socket.state() != QAbstractSocket::ConnectedState)
             break;
     }
     return socket.canReadLine() ? QString::fromUtf8(socket.readLine()).trimmed() : QString();

@@ -11,7 +11,8 @@
 class EmulatorProcess
 {
 public:
-    struct Device {
+    struct Device
+    {
         int index = 0;
         QString address;
         quint16 port = 0;

@@ -9,6 +9,7 @@
 
 inline uint32_t heldVideoMs(int32_t window)
 {
-    const auto channel = std::dynamic_pointer_cast<CDecodeSoftChannel>(CDecodeChannelManager::instance()->channelOfWindow(window));
+    const auto channel = std::dynamic_pointer_cast<CDecodeSoftChannel>(
+        CDecodeChannelManager::instance()->channelOfWindow(window));
     return channel ? channel->heldPreRecordMs() : 0;
 }

@@ -29,15 +29,22 @@ QString nginxExecutable()
 
 } // namespace
 
-NginxServer::NginxServer(int slowRateBytesPerSecond) : m_slowRate(slowRateBytesPerSecond)
+NginxServer::NginxServer(int slowRateBytesPerSecond)
+    : m_slowRate(slowRateBytesPerSecond)
 {
     QDir(m_dir.path()).mkpath(QStringLiteral("www"));
     QDir(m_dir.path()).mkpath(QStringLiteral("temp"));
 }
 
-NginxServer::~NginxServer() { kill(); }
+NginxServer::~NginxServer()
+{
+    kill();
+}
 
-QString NginxServer::root() const { return m_dir.path() + QStringLiteral("/www"); }
+QString NginxServer::root() const
+{
+    return m_dir.path() + QStringLiteral("/www");
+}
 
 bool NginxServer::addFile(const QString &relativePath, const QByteArray &data)
 {
@@ -61,28 +68,30 @@ QString NginxServer::accessLog() const
 bool NginxServer::writeConfig()
 {
     const QString d = m_dir.path();
-    const QString conf = QStringLiteral(
-        "daemon off;\n"
-        "master_process off;\n"
-        "pid %1/nginx.pid;\n"
-        "error_log %1/error.log warn;\n"
-        "events { worker_connections 64; }\n"
-        "http {\n"
-        "  log_format kv '$status \"$http_range\" $body_bytes_sent $request_uri';\n"
-        "  access_log %1/access.log kv;\n"
-        "  client_body_temp_path %1/temp/body;\n"
-        "  proxy_temp_path %1/temp/proxy;\n"
-        "  fastcgi_temp_path %1/temp/fastcgi;\n"
-        "  uwsgi_temp_path %1/temp/uwsgi;\n"
-        "  scgi_temp_path %1/temp/scgi;\n"
-        "  default_type application/octet-stream;\n"
-        "  sendfile off;\n"
-        "  server {\n"
-        "    listen 127.0.0.1:%2;\n"
-        "    root %1/www;\n"
-        "    location /slow/ { limit_rate %3; }\n"
-        "  }\n"
-        "}\n").arg(d).arg(m_port).arg(m_slowRate);
+    const QString conf = QStringLiteral("daemon off;\n"
+                                        "master_process off;\n"
+                                        "pid %1/nginx.pid;\n"
+                                        "error_log %1/error.log warn;\n"
+                                        "events { worker_connections 64; }\n"
+                                        "http {\n"
+                                        "  log_format kv '$status \"$http_range\" $body_bytes_sent $request_uri';\n"
+                                        "  access_log %1/access.log kv;\n"
+                                        "  client_body_temp_path %1/temp/body;\n"
+                                        "  proxy_temp_path %1/temp/proxy;\n"
+                                        "  fastcgi_temp_path %1/temp/fastcgi;\n"
+                                        "  uwsgi_temp_path %1/temp/uwsgi;\n"
+                                        "  scgi_temp_path %1/temp/scgi;\n"
+                                        "  default_type application/octet-stream;\n"
+                                        "  sendfile off;\n"
+                                        "  server {\n"
+                                        "    listen 127.0.0.1:%2;\n"
+                                        "    root %1/www;\n"
+                                        "    location /slow/ { limit_rate %3; }\n"
+                                        "  }\n"
+                                        "}\n")
+                             .arg(d)
+                             .arg(m_port)
+                             .arg(m_slowRate);
     QFile f(d + QStringLiteral("/nginx.conf"));
     return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(conf.toUtf8()) > 0;
 }
@@ -100,7 +109,7 @@ bool NginxServer::start(int timeoutMs)
 bool NginxServer::startAgain(int timeoutMs)
 {
     QDeadlineTimer deadline(timeoutMs);
-    while (!deadline.hasExpired()) {   // the old socket may linger for a moment
+    while (!deadline.hasExpired()) { // the old socket may linger for a moment
         if (launch(int(qMax<qint64>(1000, deadline.remainingTime()))))
             return true;
         QThread::msleep(100);
@@ -130,8 +139,8 @@ bool NginxServer::launch(int timeoutMs)
         if (m_process->state() != QProcess::Running) {
             QFile log(m_dir.path() + QStringLiteral("/error.log"));
             log.open(QIODevice::ReadOnly);
-            m_error = QStringLiteral("nginx ended: %1 %2").arg(QString::fromUtf8(m_process->readAll()),
-                                                                QString::fromUtf8(log.readAll()));
+            m_error = QStringLiteral("nginx ended: %1 %2")
+                          .arg(QString::fromUtf8(m_process->readAll()), QString::fromUtf8(log.readAll()));
             return false;
         }
         QTcpSocket socket;

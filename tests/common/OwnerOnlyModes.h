@@ -21,13 +21,15 @@ inline QStringList notOwnerOnly(const QString &folder)
                     QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
-        struct stat st {};
+        struct stat st
+        {
+        };
         if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
             continue;
         const unsigned wanted = S_ISDIR(st.st_mode) ? 0700 : 0600;
         if ((st.st_mode & 07777) != wanted)
-            loose.append(QDir(folder).relativeFilePath(path) + QLatin1Char(' ') +
-                         QString::number(st.st_mode & 07777, 8).rightJustified(4, QLatin1Char('0')));
+            loose.append(QDir(folder).relativeFilePath(path) + QLatin1Char(' ')
+                         + QString::number(st.st_mode & 07777, 8).rightJustified(4, QLatin1Char('0')));
     }
     return loose;
 }
@@ -35,7 +37,10 @@ inline QStringList notOwnerOnly(const QString &folder)
 class UmaskScope
 {
 public:
-    explicit UmaskScope(mode_t mask) : m_old(::umask(mask)) {}
+    explicit UmaskScope(mode_t mask)
+        : m_old(::umask(mask))
+    {
+    }
     ~UmaskScope() { ::umask(m_old); }
     UmaskScope(const UmaskScope &) = delete;
     UmaskScope &operator=(const UmaskScope &) = delete;

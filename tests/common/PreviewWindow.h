@@ -13,8 +13,9 @@ struct PreviewWindow
     uintptr_t handle;
     std::shared_ptr<ZabrelLatestFrameSink> sink;
     PreviewWindow(int32_t n, uintptr_t handleBase)
-        : number(n), handle(handleBase + uintptr_t(n)),
-          sink(std::make_shared<ZabrelLatestFrameSink>(ZabrelSinkFormat {ZabrelPixelLayout::Yuv420Planes, 0, 0}))
+        : number(n)
+        , handle(handleBase + uintptr_t(n))
+        , sink(std::make_shared<ZabrelLatestFrameSink>(ZabrelSinkFormat{ZabrelPixelLayout::Yuv420Planes, 0, 0}))
     {
         Zabrel_FrameSink_Register(handle, sink);
         Zabrel_Client_CreatePlayWindow(n, handle, 0);

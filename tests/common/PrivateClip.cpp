@@ -22,14 +22,28 @@ bool PrivateClip::make(const QString &dir, int w, int h, int count, int rate, bo
     width = w;
     height = h;
     fps = rate;
-    elementaryPath = QDir(dir).filePath(QStringLiteral("clip_%1x%2_%3.%4").arg(w).arg(h).arg(count).arg(hevc ? "hevc" : "h264"));
-    QStringList args {"-hide_banner", "-loglevel", "error", "-y", "-f", "lavfi", "-i",
-                      QStringLiteral("testsrc2=size=%1x%2:rate=%3").arg(w).arg(h).arg(rate), "-frames:v",
-                      QString::number(count), "-pix_fmt", "yuv420p"};
+    elementaryPath = QDir(dir).filePath(
+        QStringLiteral("clip_%1x%2_%3.%4").arg(w).arg(h).arg(count).arg(hevc ? "hevc" : "h264"));
+    QStringList args{"-hide_banner", "-loglevel",
+                     "error",        "-y",
+                     "-f",           "lavfi",
+                     "-i",           QStringLiteral("testsrc2=size=%1x%2:rate=%3").arg(w).arg(h).arg(rate),
+                     "-frames:v",    QString::number(count),
+                     "-pix_fmt",     "yuv420p"};
     if (hevc)
-        args << "-c:v" << "libx265" << "-x265-params" << QStringLiteral("keyint=%1:bframes=0:log-level=error").arg(rate) << "-f" << "hevc";
+        args << "-c:v"
+             << "libx265"
+             << "-x265-params" << QStringLiteral("keyint=%1:bframes=0:log-level=error").arg(rate) << "-f"
+             << "hevc";
     else
-        args << "-c:v" << "libx264" << "-g" << QString::number(rate) << "-bf" << "0" << "-tune" << "zerolatency" << "-f" << "h264";
+        args << "-c:v"
+             << "libx264"
+             << "-g" << QString::number(rate) << "-bf"
+             << "0"
+             << "-tune"
+             << "zerolatency"
+             << "-f"
+             << "h264";
     args << elementaryPath;
     QProcess ffmpeg;
     ffmpeg.start("ffmpeg", args);
@@ -64,8 +78,8 @@ bool PrivateClip::make(const QString &dir, int w, int h, int count, int rate, bo
         }
     };
     while (av_read_frame(ctx, pkt) >= 0) {
-        frames.append(ClipFrame {QByteArray(reinterpret_cast<const char *>(pkt->data), pkt->size),
-                                 (pkt->flags & AV_PKT_FLAG_KEY) != 0});
+        frames.append(ClipFrame{QByteArray(reinterpret_cast<const char *>(pkt->data), pkt->size),
+                                (pkt->flags & AV_PKT_FLAG_KEY) != 0});
         avcodec_send_packet(dec, pkt);
         drain();
         av_packet_unref(pkt);

@@ -12,10 +12,11 @@
 class QueuedSignalSpy : public QObject, public QList<QList<QVariant>>
 {
 public:
-    template <class Sender, class Signal>
-    QueuedSignalSpy(const Sender *sender, Signal signal)
+    template <class Sender, class Signal> QueuedSignalSpy(const Sender *sender, Signal signal)
     {
-        connect(sender, signal, this, [this](auto... arguments) { append(QList<QVariant>{QVariant::fromValue(arguments)...}); },
-                Qt::QueuedConnection);
+        connect(
+            sender, signal, this,
+            [this](auto... arguments) { append(QList<QVariant>{QVariant::fromValue(arguments)...}); },
+            Qt::QueuedConnection);
     }
 };

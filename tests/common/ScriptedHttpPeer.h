@@ -22,15 +22,17 @@ class ScriptedHttpPeer
 {
 public:
     explicit ScriptedHttpPeer(std::vector<std::string> answers, bool repeatLast = false)
-        : m_answers(std::move(answers)), m_repeatLast(repeatLast), m_stop(eventfd(0, EFD_CLOEXEC))
+        : m_answers(std::move(answers))
+        , m_repeatLast(repeatLast)
+        , m_stop(eventfd(0, EFD_CLOEXEC))
     {
         const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
         sockaddr_in address{};
         address.sin_family = AF_INET;
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         socklen_t length = sizeof address;
-        if (m_stop < 0 || fd < 0 || bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0 ||
-            listen(fd, 8) != 0 || getsockname(fd, reinterpret_cast<sockaddr *>(&address), &length) != 0) {
+        if (m_stop < 0 || fd < 0 || bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0
+            || listen(fd, 8) != 0 || getsockname(fd, reinterpret_cast<sockaddr *>(&address), &length) != 0) {
             if (fd >= 0)
                 close(fd);
             return;

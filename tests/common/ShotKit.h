@@ -4,8 +4,8 @@
 // the program again for one language.
 #include <QCoreApplication>
 #include <QDeadlineTimer>
-#include <QEventLoop>
 #include <QDir>
+#include <QEventLoop>
 #include <QPixmap>
 #include <QProcess>
 #include <QString>
@@ -15,8 +15,8 @@
 
 namespace ShotKit {
 
-inline QString out;      // set from KV_SHOT_DIR by the program's main()
-inline bool ok = true;   // false once a picture could not be written
+inline QString out;    // set from KV_SHOT_DIR by the program's main()
+inline bool ok = true; // false once a picture could not be written
 
 // The opening every screenshot program's main() shares, once its application object exists: the
 // program's name, which the settings and folders it reads follow, and the folder the pictures
@@ -41,7 +41,8 @@ inline void save(const QPixmap &picture, const QString &name)
 // a missing one is warned about and fails the program.
 inline bool installTranslation(QTranslator &translator, const QString &language)
 {
-    if (!translator.load(qEnvironmentVariable("KV_TOOLS_DIR") + QStringLiteral("/translations/") + language + QStringLiteral(".qm"))) {
+    if (!translator.load(qEnvironmentVariable("KV_TOOLS_DIR") + QStringLiteral("/translations/") + language
+                         + QStringLiteral(".qm"))) {
         qWarning("no translation %s", qPrintable(language));
         ok = false;
         return false;

@@ -8,7 +8,8 @@
 
 namespace TsEntries {
 
-struct Entry {
+struct Entry
+{
     QString context, source, translation;
     bool unfinished = false;
 };

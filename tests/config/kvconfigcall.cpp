@@ -31,7 +31,8 @@ struct Events
         auto *self = static_cast<Events *>(user);
         if (cls == ClientEvent_Media && code == MediaEvent_UserDataLoaded)
             self->listReady = true;
-        if (cls == ClientEvent_Configure && code == ConfigureEvent_Read && command == DeviceConfig_TcpIp && data == self->buffer) {
+        if (cls == ClientEvent_Configure && code == ConfigureEvent_Read && command == DeviceConfig_TcpIp
+            && data == self->buffer) {
             self->readResult = result;
             self->readDone = true;
         }

@@ -48,7 +48,8 @@ struct Recorder
         auto *self = static_cast<Recorder *>(user);
         Event e{cls, code, v1, v2, v3, data, v4, v5, {}};
         int size = 0;
-        if (cls == ClientEvent_Configure && (code == ConfigureEvent_EncodeBitRates || code == ConfigureEvent_BitRateTable))
+        if (cls == ClientEvent_Configure
+            && (code == ConfigureEvent_EncodeBitRates || code == ConfigureEvent_BitRateTable))
             size = 32 * 4;
         else if (cls == ClientEvent_Device && code == DeviceEvent_LogEntry)
             size = int(sizeof(Zabrel_LogInfo));
@@ -97,9 +98,9 @@ class tst_config : public QObject
     Recorder rec;
     EmulatorProcess emu;    // the device whose settings change
     EmulatorProcess emuUpg; // the device that is upgraded, on an address of its own
-    int32_t dev = 0;     // emulator device 0
-    int32_t upg = 0;     // upgraded at the end
-    int32_t offline = 0; // nothing listens there
+    int32_t dev = 0;        // emulator device 0
+    int32_t upg = 0;        // upgraded at the end
+    int32_t offline = 0;    // nothing listens there
 
     // Waits for the next event of (cls, code) of the device after `before` of them.
     Recorder::Event next(int32_t cls, int32_t code, int32_t device, int before)
@@ -160,16 +161,18 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(
             [&] {
                 QMutexLocker lock(&rec.mutex);
-                return std::any_of(rec.events.begin(), rec.events.end(),
-                                   [](const Recorder::Event &e) { return e.cls == ClientEvent_Media && e.code == MediaEvent_UserDataLoaded; });
+                return std::any_of(rec.events.begin(), rec.events.end(), [](const Recorder::Event &e) {
+                    return e.cls == ClientEvent_Media && e.code == MediaEvent_UserDataLoaded;
+                });
             }(),
             30000);
-        dev = Zabrel_Client_AddDeviceByIP(emu.address(0).toLatin1().constData(), emu.port(0), "admin", "", 0,
-                                          "cfgdev", 0, 0, 2);
+        dev = Zabrel_Client_AddDeviceByIP(emu.address(0).toLatin1().constData(), emu.port(0), "admin", "", 0, "cfgdev",
+                                          0, 0, 2);
         upg = Zabrel_Client_AddDeviceByIP(emuUpg.address(0).toLatin1().constData(), emuUpg.port(0), "admin", "", 0,
                                           "upgdev", 0, 0, 2);
         offline = Zabrel_Client_AddDeviceByIP("127.0.0.2", 1, "admin", "", 0, "offline", 0, 0, 2);
-        QVERIFY2(dev > 0 && upg > 0 && offline > 0, qPrintable(QStringLiteral("%1 %2 %3").arg(dev).arg(upg).arg(offline)));
+        QVERIFY2(dev > 0 && upg > 0 && offline > 0,
+                 qPrintable(QStringLiteral("%1 %2 %3").arg(dev).arg(upg).arg(offline)));
         for (int32_t id : {dev, upg})
             QTRY_COMPARE_WITH_TIMEOUT(CDeviceRuntimeState::instance()->deviceStatus(uint32_t(id)), Online, 30000);
     }
@@ -346,7 +349,8 @@ private slots:
                 const auto &e = rec.events[i];
                 if (e.cls == ClientEvent_Configure && e.code == ConfigureEvent_Read && e.v1 == dev && e.v3 == 41)
                     readAt = i;
-                if (e.cls == ClientEvent_Configure && e.code == ConfigureEvent_EncodeBitRates && e.v1 == dev && tableAt < readAt)
+                if (e.cls == ClientEvent_Configure && e.code == ConfigureEvent_EncodeBitRates && e.v1 == dev
+                    && tableAt < readAt)
                     tableAt = i;
             }
             QVERIFY(readAt >= 0 && tableAt > readAt);
@@ -440,8 +444,8 @@ private slots:
         QFETCH(QList<int>, state);
         constexpr int32_t window = 3;
         if (!Zabrel_Client_IsWindowPlaying(window)) {
-            static const auto sink =
-                std::make_shared<ZabrelLatestFrameSink>(ZabrelSinkFormat{ZabrelPixelLayout::Yuv420Planes, 0, 0});
+            static const auto sink = std::make_shared<ZabrelLatestFrameSink>(ZabrelSinkFormat{
+                ZabrelPixelLayout::Yuv420Planes, 0, 0});
             Zabrel_FrameSink_Register(0x6203, sink);
             Zabrel_Client_CreatePlayWindow(window, 0x6203, 0);
             const int opened = rec.count(ClientEvent_Media, MediaEvent_LiveOpened, dev);
@@ -471,7 +475,8 @@ private slots:
         const std::vector<uint8_t> saved = pattern(size_t(size), 77);
         int before = rec.count(ClientEvent_Configure, ConfigureEvent_FunctionSaved, dev);
         QCOMPARE(Zabrel_Client_SetDeviceConfigByFunction(dev, 1, 12, const_cast<uint8_t *>(saved.data()), 0, size,
-                                                         nullptr), 1);
+                                                         nullptr),
+                 1);
         Recorder::Event e = next(ClientEvent_Configure, ConfigureEvent_FunctionSaved, dev, before);
         QCOMPARE(QList<int>({e.v2, e.v3}), QList<int>({1, 12}));
         QVERIFY2(e.v5 > 0, qPrintable(QString::number(e.v5)));
@@ -572,8 +577,8 @@ private slots:
         QByteArray block(232, '\0');
         block[0] = 3; // connection count
         std::memcpy(block.data() + 168, "V4.02.R11", 9);
-        for (const auto &[command, record] : {std::pair{obrin::RecordBase + obrin::SystemFunction, capability},
-                                              std::pair{275, block}}) {
+        for (const auto &[command, record] :
+             {std::pair{obrin::RecordBase + obrin::SystemFunction, capability}, std::pair{275, block}}) {
             const QString answer = emu.command(
                 QStringLiteral("record 0 %1 -1 %2").arg(command).arg(QString::fromLatin1(record.toHex())));
             QVERIFY2(answer.startsWith(QLatin1String("ok")), qPrintable(answer));
@@ -637,7 +642,8 @@ private slots:
         end = next(ClientEvent_Device, DeviceEvent_LogPageEnd, dev, ends);
         QCOMPARE(QList<int>({end.v2, end.v3}), QList<int>({0, 1}));
         QCOMPARE(rec.count(ClientEvent_Device, DeviceEvent_LogEntry, dev) - entries, 128);
-        std::memcpy(&record, rec.of(ClientEvent_Device, DeviceEvent_LogEntry, dev)[entries].record.constData(), sizeof record);
+        std::memcpy(&record, rec.of(ClientEvent_Device, DeviceEvent_LogEntry, dev)[entries].record.constData(),
+                    sizeof record);
         Zabrel_LogInfo original;
         std::memcpy(&original, first.record.constData(), sizeof original);
         QCOMPARE(QByteArray(record.Info), QByteArray(original.Info));

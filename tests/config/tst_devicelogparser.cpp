@@ -19,8 +19,8 @@ private slots:
 
         QTest::newRow("shutdown abnormal") << QByteArray("ShutDown") << QByteArray("x[2] Abnormal") << 1u << 0u
                                            << QByteArray() << QByteArray("Abnormal");
-        QTest::newRow("shutdown bracket") << QByteArray("ShutDown") << QByteArray("power[1]") << 1u << 0u
-                                          << QByteArray() << QByteArray("power");
+        QTest::newRow("shutdown bracket")
+            << QByteArray("ShutDown") << QByteArray("power[1]") << 1u << 0u << QByteArray() << QByteArray("power");
         QTest::newRow("shutdown comma") << QByteArray("ShutDown") << QByteArray("a,b") << 1u << 0u << QByteArray("a")
                                         << QByteArray("b");
         QTest::newRow("modify time") << QByteArray("ModifyTime") << QByteArray("zz") << 1u << 2u << QByteArray()
@@ -35,12 +35,12 @@ private slots:
                                          << QByteArray("disk1") << QByteArray("rw");
         QTest::newRow("disk over") << QByteArray("DiskOver") << QByteArray("x") << 3u << 2u << QByteArray()
                                    << QByteArray("DiskOver");
-        QTest::newRow("event stop motion") << QByteArray("EventStop") << QByteArray("MotionDetect,2") << 4u << 15u
-                                           << QByteArray() << QByteArray(",2");
-        QTest::newRow("event start net abort") << QByteArray("EventStart") << QByteArray("NetAbort ch1") << 4u
-                                               << 9u << QByteArray() << QByteArray();
-        QTest::newRow("record timing") << QByteArray("Record") << QByteArray("Timing,ch2") << 5u << 1u
-                                       << QByteArray() << QByteArray("ch2");
+        QTest::newRow("event stop motion")
+            << QByteArray("EventStop") << QByteArray("MotionDetect,2") << 4u << 15u << QByteArray() << QByteArray(",2");
+        QTest::newRow("event start net abort")
+            << QByteArray("EventStart") << QByteArray("NetAbort ch1") << 4u << 9u << QByteArray() << QByteArray();
+        QTest::newRow("record timing") << QByteArray("Record") << QByteArray("Timing,ch2") << 5u << 1u << QByteArray()
+                                       << QByteArray("ch2");
         QTest::newRow("logout") << QByteArray("LogOut") << QByteArray("admin,web") << 6u << 1u << QByteArray("admin")
                                 << QByteArray("LogOut");
         QTest::newRow("login locked") << QByteArray("LogIn") << QByteArray("admin,205") << 6u << 0u
@@ -49,16 +49,16 @@ private slots:
                                      << QByteArray("admin") << QByteArray("web");
         QTest::newRow("file access error") << QByteArray("FileAccessError") << QByteArray("W:1") << 7u << 0u
                                            << QByteArray() << QByteArray("IWriteFileFailed");
-        QTest::newRow("file search alarm") << QByteArray("FileSearch") << QByteArray("2024-1-2 3:4:5, 6, A") << 7u
-                                           << 1u << QByteArray() << QByteArray("SearchAlarm");
+        QTest::newRow("file search alarm") << QByteArray("FileSearch") << QByteArray("2024-1-2 3:4:5, 6, A") << 7u << 1u
+                                           << QByteArray() << QByteArray("SearchAlarm");
         QTest::newRow("file search six values") << QByteArray("FileSearch") << QByteArray("2024-1-2 3:4:5,x") << 7u
                                                 << 1u << QByteArray("2024-1-2 3:4:5") << QByteArray("x");
         QTest::newRow("file access playback") << QByteArray("FileAccess") << QByteArray("PlayBack,ch1") << 7u << 2u
                                               << QByteArray("PlayBack") << QByteArray("ch1");
         QTest::newRow("case differs") << QByteArray("logout") << QByteArray("a,b") << 8u << 0u << QByteArray("a")
                                       << QByteArray("b");
-        QTest::newRow("unknown no comma") << QByteArray("Other") << QByteArray("text") << 8u << 0u << QByteArray()
-                                          << QByteArray("text");
+        QTest::newRow("unknown no comma")
+            << QByteArray("Other") << QByteArray("text") << 8u << 0u << QByteArray() << QByteArray("text");
     }
 
     void parse()

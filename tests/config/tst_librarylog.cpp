@@ -92,7 +92,8 @@ private slots:
             for (const QByteArray &l : run.errLines) {
                 // Debug lines of other categories than the one switched on stay off, and none
                 // is written outside a category.
-                const bool allowed = !rules.isEmpty() && l.startsWith("debug " + rules.section('.', 0, 1).toLatin1() + ':');
+                const bool allowed = !rules.isEmpty()
+                                     && l.startsWith("debug " + rules.section('.', 0, 1).toLatin1() + ':');
                 QVERIFY2(!l.startsWith("debug ") || allowed, l.constData());
             }
         }

@@ -12,8 +12,8 @@ namespace {
 struct FakeDevice
 {
     std::map<std::pair<int32_t, int32_t>, std::vector<uint8_t>> records;
-    int32_t answer = 1;    // what every call answers (1 success, 0 no device, else an error)
-    int32_t shortBy = 0;   // reads answer this many bytes fewer
+    int32_t answer = 1;  // what every call answers (1 success, 0 no device, else an error)
+    int32_t shortBy = 0; // reads answer this many bytes fewer
     int calls = 0;
 };
 

@@ -22,8 +22,8 @@ struct RecordedEvent
 class EventRecorder
 {
 public:
-    static void callback(int32_t eventClass, int32_t code, int32_t v1, int32_t v2, int32_t v3, intptr_t data,
-                         int32_t, int32_t, void *user)
+    static void callback(int32_t eventClass, int32_t code, int32_t v1, int32_t v2, int32_t v3, intptr_t data, int32_t,
+                         int32_t, void *user)
     {
         auto *self = static_cast<EventRecorder *>(user);
         RecordedEvent e{eventClass, code, v1, v2, v3, {}};

@@ -42,7 +42,16 @@ public:
             buffer[i] = devices[i];
         return n;
     }
-    int32_t addDevice(CloudAddDeviceRecord, const char *, const char *) override { return unreachableResult < 0 ? unreachableResult : 1; }
-    int32_t changeDevInfo(const CloudDeviceEntry *, const char *, const char *) override { return unreachableResult < 0 ? unreachableResult : 1; }
-    int32_t deleteDevice(const char *, const char *, const char *) override { return unreachableResult < 0 ? unreachableResult : 1; }
+    int32_t addDevice(CloudAddDeviceRecord, const char *, const char *) override
+    {
+        return unreachableResult < 0 ? unreachableResult : 1;
+    }
+    int32_t changeDevInfo(const CloudDeviceEntry *, const char *, const char *) override
+    {
+        return unreachableResult < 0 ? unreachableResult : 1;
+    }
+    int32_t deleteDevice(const char *, const char *, const char *) override
+    {
+        return unreachableResult < 0 ? unreachableResult : 1;
+    }
 };

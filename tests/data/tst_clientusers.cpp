@@ -9,8 +9,8 @@
 #include "DataTestKit.h"
 #include "FakeCloudClient.h"
 #include "FakeDeviceLoginService.h"
-#include "StorePasswords.h"
 #include "StoreEvents.h"
+#include "StorePasswords.h"
 #include "zabrel_api_init.h"
 #include "zabrel_events.h"
 
@@ -47,7 +47,8 @@ private slots:
         QFile file(programFolder() + QStringLiteral("/installation.ini"));
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(QByteArray("[Installation]\nDevicePasswordKey=0123456789ABCDEF\nUserPasswordKey=FEDCBA9876543210\n"
-                              "AdminPassword=") + kAdminPassword + "\n");
+                              "AdminPassword=")
+                   + kAdminPassword + "\n");
     }
     void init()
     {
@@ -167,7 +168,7 @@ private slots:
         QCOMPARE(Zabrel_Client_AddUser("x", nullptr, 1), -1);
         QCOMPARE(Zabrel_Client_AddUser("long", QByteArray(64, 'p').constData(), 1), -1);
 
-        QCOMPARE(Zabrel_Client_EditUser("op", "OP", "pw", 1), -2);  // the name of another user
+        QCOMPARE(Zabrel_Client_EditUser("op", "OP", "pw", 1), -2);   // the name of another user
         QCOMPARE(Zabrel_Client_EditUser("op", "op", "new", 0x7), 1); // its own name
         QCOMPARE(Zabrel_Client_EditUser("ghost", "g", "pw", 1), -8);
         QCOMPARE(Zabrel_Client_EditUser("op", nullptr, "pw", 1), -1);
@@ -222,8 +223,8 @@ private slots:
         const QByteArray name = words.at(1);
         int result = 0;
         if (words.at(0) == "edit")
-            result = Zabrel_Client_EditUser(name.constData(), name.constData(),
-                                            name == "admin" ? kAdminPassword : "pw", words.at(2).toUInt());
+            result = Zabrel_Client_EditUser(name.constData(), name.constData(), name == "admin" ? kAdminPassword : "pw",
+                                            words.at(2).toUInt());
         else if (words.at(0) == "remove")
             result = Zabrel_Client_RemoveUser(name.constData());
         else

@@ -13,8 +13,8 @@ const QByteArray kColumns = "ID,GroupID,Name,Address,Port,CloudID,MAC,UserName,P
 
 QByteArray deviceLine(int id, const QByteArray &quotedName)
 {
-    return "insert into Devices(" + kColumns + ") values(" + QByteArray::number(id) + ",0," + quotedName +
-           ",'127.0.0." + QByteArray::number(id) + "',34567,'','','admin','',1,0,0,2,0,0,0);";
+    return "insert into Devices(" + kColumns + ") values(" + QByteArray::number(id) + ",0," + quotedName + ",'127.0.0."
+           + QByteArray::number(id) + "',34567,'','','admin','',1,0,0,2,0,0,0);";
 }
 
 // A device line of a name and address of its own and some values replaced (by column).
@@ -22,8 +22,22 @@ QByteArray lineWith(int id, const QHash<QByteArray, QByteArray> &values)
 {
     const QByteArrayList columns = kColumns.split(',');
     const QByteArray address = "'127.0." + QByteArray::number(id / 250) + '.' + QByteArray::number(id % 250 + 1) + "'";
-    const QByteArrayList defaults = {QByteArray::number(id), "0", "'dev" + QByteArray::number(id) + "'", address,
-                                     "34567", "''", "''", "'admin'", "''", "1", "0", "0", "2", "0", "0", "0"};
+    const QByteArrayList defaults = {QByteArray::number(id),
+                                     "0",
+                                     "'dev" + QByteArray::number(id) + "'",
+                                     address,
+                                     "34567",
+                                     "''",
+                                     "''",
+                                     "'admin'",
+                                     "''",
+                                     "1",
+                                     "0",
+                                     "0",
+                                     "2",
+                                     "0",
+                                     "0",
+                                     "0"};
     QByteArrayList out;
     for (int i = 0; i < columns.size(); ++i)
         out.append(values.value(columns.at(i), defaults.at(i)));
@@ -88,22 +102,25 @@ private slots:
         QTest::addColumn<QByteArray>("line");
         QTest::addColumn<bool>("parses");
         QTest::addColumn<QVariantList>("values");
-        QTest::newRow("numbers and texts") << QByteArray("insert into Devices(ID,Name,Port) values(3,'Gate',-1);") << true
-                                           << QVariantList{3, QStringLiteral("Gate"), -1};
+        QTest::newRow("numbers and texts") << QByteArray("insert into Devices(ID,Name,Port) values(3,'Gate',-1);")
+                                           << true << QVariantList{3, QStringLiteral("Gate"), -1};
         QTest::newRow("doubled quote") << QByteArray("insert into Devices(ID,Name) values(4,'Bob''s door');") << true
                                        << QVariantList{4, QStringLiteral("Bob's door")};
-        QTest::newRow("null and bytes") << QByteArray("insert into Devices(ID,Name,MAC) values(5,null,E'00ff');") << true
-                                        << QVariantList{5, QVariant(), QByteArray::fromHex("00ff")};
-        QTest::newRow("sql inside a text") << QByteArray("insert into Devices(ID,Name) values(6,'x''); DROP TABLE Devices; --');")
-                                           << true << QVariantList{6, QStringLiteral("x'); DROP TABLE Devices; --")};
-        QTest::newRow("statement after the line") << QByteArray("insert into Devices(ID) values(7); DROP TABLE Devices;") << false
-                                                  << QVariantList{};
-        QTest::newRow("expression as value") << QByteArray("insert into Devices(ID) values((SELECT 1));") << false
-                                             << QVariantList{};
-        QTest::newRow("empty value") << QByteArray("insert into Devices(ID,Name) values(8,);") << false << QVariantList{};
-        QTest::newRow("count mismatch") << QByteArray("insert into Devices(ID,Name) values(8);") << false << QVariantList{};
-        QTest::newRow("unterminated text") << QByteArray("insert into Devices(ID,Name) values(8,'abc);") << false
-                                           << QVariantList{};
+        QTest::newRow("null and bytes") << QByteArray("insert into Devices(ID,Name,MAC) values(5,null,E'00ff');")
+                                        << true << QVariantList{5, QVariant(), QByteArray::fromHex("00ff")};
+        QTest::newRow("sql inside a text")
+            << QByteArray("insert into Devices(ID,Name) values(6,'x''); DROP TABLE Devices; --');") << true
+            << QVariantList{6, QStringLiteral("x'); DROP TABLE Devices; --")};
+        QTest::newRow("statement after the line")
+            << QByteArray("insert into Devices(ID) values(7); DROP TABLE Devices;") << false << QVariantList{};
+        QTest::newRow("expression as value")
+            << QByteArray("insert into Devices(ID) values((SELECT 1));") << false << QVariantList{};
+        QTest::newRow("empty value") << QByteArray("insert into Devices(ID,Name) values(8,);") << false
+                                     << QVariantList{};
+        QTest::newRow("count mismatch") << QByteArray("insert into Devices(ID,Name) values(8);") << false
+                                        << QVariantList{};
+        QTest::newRow("unterminated text")
+            << QByteArray("insert into Devices(ID,Name) values(8,'abc);") << false << QVariantList{};
         QTest::newRow("upper-case hex") << QByteArray("insert into Devices(ID,MAC) values(8,E'00FF');") << false
                                         << QVariantList{};
         QTest::newRow("not an insert") << QByteArray("delete from Devices;") << false << QVariantList{};
@@ -179,14 +196,10 @@ private slots:
 
     void badLinesAreSkippedAndReported()
     {
-        writeBackup({deviceLine(50, "'fifty'"),
-                     "",
-                     "this is not a statement",
+        writeBackup({deviceLine(50, "'fifty'"), "", "this is not a statement",
                      "insert into Users(Name,Password,Type,Right) values('mallory','',0,65535);",
-                     "insert into Devices(ID,Bogus) values(51,1);",
-                     "insert into Devices(ID,ID) values(52,53);",
-                     deviceLine(54, "'x''); DROP TABLE Devices; --'"),
-                     deviceLine(55, "'y'") + " DROP TABLE Devices;",
+                     "insert into Devices(ID,Bogus) values(51,1);", "insert into Devices(ID,ID) values(52,53);",
+                     deviceLine(54, "'x''); DROP TABLE Devices; --'"), deviceLine(55, "'y'") + " DROP TABLE Devices;",
                      deviceLine(56, "'fifty-six'")});
         DeviceImportReport report;
         QCOMPARE(CDataCenter::instance()->importDevices(backupFolder(), &report), 0);
@@ -225,8 +238,8 @@ private slots:
         QTest::newRow("vendor 1") << QByteArray("Vendor") << QByteArray("1") << true;
         QTest::newRow("address of 64 characters") << QByteArray("Address") << "'" + QByteArray(64, 'h') + "'" << false;
         QTest::newRow("address of 63 characters") << QByteArray("Address") << "'" + QByteArray(63, 'h') + "'" << true;
-        QTest::newRow("name of 64 bytes") << QByteArray("Name") << "'" + QString(32, QChar(0xE9)).toUtf8() + "'"
-                                          << false;
+        QTest::newRow("name of 64 bytes")
+            << QByteArray("Name") << "'" + QString(32, QChar(0xE9)).toUtf8() + "'" << false;
         QTest::newRow("empty name") << QByteArray("Name") << QByteArray("''") << false;
         QTest::newRow("empty user") << QByteArray("UserName") << QByteArray("''") << false;
         QTest::newRow("unknown login type") << QByteArray("LoginType") << QByteArray("3") << false;
@@ -257,7 +270,8 @@ private slots:
         Zabrel_DeviceInfo d{};
         QCOMPARE(Zabrel_Client_GetDeviceInfo(1, &d), 1);
         if (stored)
-            QCOMPARE(rows.at(1).at(kColumns.split(',').indexOf(column)).toString(), QString::fromUtf8(value).remove('\''));
+            QCOMPARE(rows.at(1).at(kColumns.split(',').indexOf(column)).toString(),
+                     QString::fromUtf8(value).remove('\''));
     }
 
     // The list holds 1,000 devices however they come: the import stops there, and then a
@@ -291,8 +305,7 @@ private slots:
         QTest::addColumn<int>("taken");
         const QByteArray full = "FULL"; // the group holding 512 devices
         QTest::newRow("name of a stored device") << QByteArrayList{lineWith(600, {{"Name", "'stored'"}})} << 0;
-        QTest::newRow("address of a stored device")
-            << QByteArrayList{lineWith(600, {{"Address", "'127.8.0.1'"}})} << 0;
+        QTest::newRow("address of a stored device") << QByteArrayList{lineWith(600, {{"Address", "'127.8.0.1'"}})} << 0;
         QTest::newRow("the same name twice in the file")
             << QByteArrayList{lineWith(600, {{"Name", "'twin'"}}), lineWith(601, {{"Name", "'twin'"}})} << 1;
         QTest::newRow("the same address twice in the file")
@@ -344,10 +357,12 @@ private slots:
 
     void addByHandRefusesAnAddressTooLongForItsField()
     {
-        QCOMPARE(Zabrel_Client_AddDeviceByIP(QByteArray(64, 'h').constData(), 34567, "admin", "", 0, "long", 0, 0, 0), -1);
+        QCOMPARE(Zabrel_Client_AddDeviceByIP(QByteArray(64, 'h').constData(), 34567, "admin", "", 0, "long", 0, 0, 0),
+                 -1);
         Zabrel_DeviceInfo d{};
         QCOMPARE(Zabrel_Client_GetFirstDevice(&d, 0), 0);
-        QVERIFY(Zabrel_Client_AddDeviceByIP(QByteArray(63, 'h').constData(), 34567, "admin", "", 0, "long", 0, 0, 0) > 0);
+        QVERIFY(Zabrel_Client_AddDeviceByIP(QByteArray(63, 'h').constData(), 34567, "admin", "", 0, "long", 0, 0, 0)
+                > 0);
     }
 };
 

@@ -150,7 +150,9 @@ private slots:
         QCOMPARE(Zabrel_Client_GetDeviceByCloudID("SN7", &bySerial), 1);
         QCOMPARE(Zabrel_Client_AddDeviceByID("no-underscore", "u", "p", 0, "x", 0), -1);
 
-        QCOMPARE(Zabrel_Client_AddDeviceByIP("127.0.0.14", 80, "u", QByteArray(64, 'p').constData(), 0, "long", 0, 0, 0), -1);
+        QCOMPARE(Zabrel_Client_AddDeviceByIP("127.0.0.14", 80, "u", QByteArray(64, 'p').constData(), 0, "long", 0, 0,
+                                             0),
+                 -1);
     }
 
     void deviceLimit()
@@ -204,8 +206,10 @@ private slots:
         QTest::addColumn<int>("added");  // the add's answer, a new device's id being 2
         QTest::addColumn<int>("edited"); // the answer when device 2 is edited to these values
         const QByteArray longText(64, 'n');
-        QTest::newRow("sound") << QByteArray("yard") << QByteArray("127.0.0.20") << QByteArray("u") << 80 << 0 << 2 << 0;
-        QTest::newRow("port 1") << QByteArray("yard") << QByteArray("127.0.0.20") << QByteArray("u") << 1 << 0 << 2 << 0;
+        QTest::newRow("sound") << QByteArray("yard") << QByteArray("127.0.0.20") << QByteArray("u") << 80 << 0 << 2
+                               << 0;
+        QTest::newRow("port 1") << QByteArray("yard") << QByteArray("127.0.0.20") << QByteArray("u") << 1 << 0 << 2
+                                << 0;
         QTest::newRow("port 65535") << QByteArray("yard") << QByteArray("127.0.0.20") << QByteArray("u") << 65535 << 0
                                     << 2 << 0;
         QTest::newRow("port 0") << QByteArray("yard") << QByteArray("127.0.0.20") << QByteArray("u") << 0 << 0 << -1
@@ -214,18 +218,20 @@ private slots:
                                     << -1 << -1;
         QTest::newRow("negative port") << QByteArray("yard") << QByteArray("127.0.0.20") << QByteArray("u") << -80 << 0
                                        << -1 << -1;
-        QTest::newRow("IPv6 port 0") << QByteArray("yard") << QByteArray("::2") << QByteArray("u") << 0 << 0 << -1 << -1;
-        QTest::newRow("name of 64 bytes") << longText << QByteArray("127.0.0.20") << QByteArray("u") << 80 << 0 << -1
-                                          << -1;
-        QTest::newRow("user of 64 bytes") << QByteArray("yard") << QByteArray("127.0.0.20") << longText << 80 << 0 << -1
-                                          << -1;
-        QTest::newRow("address of 64 bytes") << QByteArray("yard") << longText << QByteArray("u") << 80 << 0 << -1 << -1;
-        QTest::newRow("name of another device") << QByteArray("gate") << QByteArray("127.0.0.20") << QByteArray("u")
-                                                << 80 << 0 << -12 << -1;
-        QTest::newRow("address of another device") << QByteArray("yard") << QByteArray("127.0.0.10") << QByteArray("u")
-                                                   << 80 << 0 << -13 << -13;
-        QTest::newRow("a group that does not exist") << QByteArray("yard") << QByteArray("127.0.0.20")
-                                                     << QByteArray("u") << 80 << 9 << -6 << -6;
+        QTest::newRow("IPv6 port 0") << QByteArray("yard") << QByteArray("::2") << QByteArray("u") << 0 << 0 << -1
+                                     << -1;
+        QTest::newRow("name of 64 bytes")
+            << longText << QByteArray("127.0.0.20") << QByteArray("u") << 80 << 0 << -1 << -1;
+        QTest::newRow("user of 64 bytes")
+            << QByteArray("yard") << QByteArray("127.0.0.20") << longText << 80 << 0 << -1 << -1;
+        QTest::newRow("address of 64 bytes")
+            << QByteArray("yard") << longText << QByteArray("u") << 80 << 0 << -1 << -1;
+        QTest::newRow("name of another device")
+            << QByteArray("gate") << QByteArray("127.0.0.20") << QByteArray("u") << 80 << 0 << -12 << -1;
+        QTest::newRow("address of another device")
+            << QByteArray("yard") << QByteArray("127.0.0.10") << QByteArray("u") << 80 << 0 << -13 << -13;
+        QTest::newRow("a group that does not exist")
+            << QByteArray("yard") << QByteArray("127.0.0.20") << QByteArray("u") << 80 << 9 << -6 << -6;
     }
     void addAndEditKeepTheRowRule()
     {
@@ -237,8 +243,8 @@ private slots:
         QFETCH(int, added);
         QFETCH(int, edited);
         QCOMPARE(addByIp("gate", "127.0.0.10"), 1);
-        QCOMPARE(Zabrel_Client_AddDeviceByIP(address.constData(), port, user.constData(), "", 0, name.constData(), group,
-                                             0, 0),
+        QCOMPARE(Zabrel_Client_AddDeviceByIP(address.constData(), port, user.constData(), "", 0, name.constData(),
+                                             group, 0, 0),
                  added);
         if (added > 0)
             QCOMPARE(Zabrel_Client_RemoveDevice(added), 0);
@@ -286,10 +292,10 @@ private slots:
         QTest::addColumn<QByteArray>("groupName"); // empty: the built-in group
         QTest::addColumn<QByteArray>("takenName"); // a group made before, whose name is passed over
         QTest::addColumn<QByteArrayList>("spillNames");
-        QTest::newRow("600 in the built-in group") << 600 << QByteArray() << QByteArray()
-                                                   << QByteArrayList{"Default Group (2)"};
-        QTest::newRow("1,000 in a stored group") << 1000 << QByteArray("Yard") << QByteArray("Yard (2)")
-                                                 << QByteArrayList{"Yard (3)"};
+        QTest::newRow("600 in the built-in group")
+            << 600 << QByteArray() << QByteArray() << QByteArrayList{"Default Group (2)"};
+        QTest::newRow("1,000 in a stored group")
+            << 1000 << QByteArray("Yard") << QByteArray("Yard (2)") << QByteArrayList{"Yard (3)"};
         QTest::newRow("a name that fills its field")
             << 513 << QByteArray(63, 'y') << QByteArray() << QByteArrayList{QByteArray(59, 'y') + " (2)"};
     }

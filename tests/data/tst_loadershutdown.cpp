@@ -188,8 +188,8 @@ private slots:
             QCOMPARE(Zabrel_Client_UserLogin("admin", "", 0, nullptr), 1);
             const QByteArray name = QByteArray("cam-") + QByteArray::number(i);
             const QByteArray address = QByteArray("127.0.3.") + QByteArray::number(i + 1);
-            const int32_t id =
-                Zabrel_Client_AddDeviceByIP(address.constData(), 34567, "admin", "", 0, name.constData(), 0, 0, 0);
+            const int32_t id = Zabrel_Client_AddDeviceByIP(address.constData(), 34567, "admin", "", 0, name.constData(),
+                                                           0, 0, 0);
             QVERIFY2(id > 0 || id == -6, QByteArray::number(id));
             added += id > 0 ? 1 : 0;
             Zabrel_Client_UnInit();

@@ -1,10 +1,10 @@
 #include <QtTest>
 
 #include <QMutex>
+#include <QSemaphore>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlRecord>
-#include <QSemaphore>
 #include <QThread>
 
 #include "StoreEvents.h"
@@ -20,10 +20,12 @@ namespace {
 class ScratchStore : public CSqliteStore
 {
 public:
-    explicit ScratchStore(const QString &path) : CSqliteStore(QStringLiteral("scratch"))
+    explicit ScratchStore(const QString &path)
+        : CSqliteStore(QStringLiteral("scratch"))
     {
         if (openDatabase(path))
-            createTable(QStringLiteral("CREATE TABLE Items (ID INTEGER PRIMARY KEY AUTOINCREMENT, Name TEXT NOT NULL)"));
+            createTable(
+                QStringLiteral("CREATE TABLE Items (ID INTEGER PRIMARY KEY AUTOINCREMENT, Name TEXT NOT NULL)"));
     }
     int count() const { return run(QStringLiteral("SELECT count(*) FROM Items")).rows.value(0).value(0).toInt(); }
 };
@@ -133,8 +135,7 @@ private slots:
         QCOMPARE(loginAndWait(events, "admin", ""), 1);
         QVERIFY(openFailure(events.events()));
         QVERIFY(!findEvent(events.events(), MessageTextEvent_StoreDamaged));
-        QCOMPARE(Zabrel_Client_AddDeviceByIP("127.0.0.9", 34567, "admin", "", 0, "Gate", 0, 4, 2),
-                 kStoreDamagedResult);
+        QCOMPARE(Zabrel_Client_AddDeviceByIP("127.0.0.9", 34567, "admin", "", 0, "Gate", 0, 4, 2), kStoreDamagedResult);
         QDir(path).removeRecursively();
     }
 
@@ -151,7 +152,8 @@ private slots:
             0,
             [](int32_t c, int32_t code, int32_t v1, int32_t v2, int32_t v3, intptr_t data, int32_t v4, int32_t v5,
                void *user) {
-                if (c == ClientEvent_MessageText && (code == MessageTextEvent_DatabaseOpenFailed || code == MessageTextEvent_StoreDamaged)) {
+                if (c == ClientEvent_MessageText
+                    && (code == MessageTextEvent_DatabaseOpenFailed || code == MessageTextEvent_StoreDamaged)) {
                     Zabrel_DeviceGroupInfo groups[2] = {};
                     int32_t count = 2;
                     listed = Zabrel_Client_GetGroupList(groups, &count);
@@ -197,7 +199,8 @@ private slots:
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::newRow("not a database") << QByteArray(4096, 'x');
-        QTest::newRow("a database header over garbage") << QByteArray("SQLite format 3\0", 16) + QByteArray(4080, '\x7f');
+        QTest::newRow("a database header over garbage")
+            << QByteArray("SQLite format 3\0", 16) + QByteArray(4080, '\x7f');
         QTest::newRow("a cut header") << QByteArray("SQLite format 3\0\x10\x00\x01\x01", 20);
     }
     void damagedFileIsKept()
@@ -229,14 +232,30 @@ private slots:
         QTest::addColumn<QString>("file"); // below the user folder, or the users' folder
         QTest::addColumn<QString>("table");
         QTest::addColumn<QString>("needed");
-        QTest::newRow("users") << "../users.db" << "Users" << "Password";
-        QTest::newRow("devices") << "devices.db" << "Devices" << "GroupID";
-        QTest::newRow("groups") << "devices.db" << "Groups" << "Name";
-        QTest::newRow("views") << "view.db" << "Projects" << "ProjectID";
-        QTest::newRow("tour windows") << "tour.db" << "ProjectVideo" << "ProjectIndex";
-        QTest::newRow("alarm settings") << "alarmSetting.db" << "Alarm" << "SoundFile";
-        QTest::newRow("record plans") << "thessor.db" << "Time" << "WeekDay";
-        QTest::newRow("record index") << "storage.db" << "ManualRecord" << "FilePath";
+        QTest::newRow("users") << "../users.db"
+                               << "Users"
+                               << "Password";
+        QTest::newRow("devices") << "devices.db"
+                                 << "Devices"
+                                 << "GroupID";
+        QTest::newRow("groups") << "devices.db"
+                                << "Groups"
+                                << "Name";
+        QTest::newRow("views") << "view.db"
+                               << "Projects"
+                               << "ProjectID";
+        QTest::newRow("tour windows") << "tour.db"
+                                      << "ProjectVideo"
+                                      << "ProjectIndex";
+        QTest::newRow("alarm settings") << "alarmSetting.db"
+                                        << "Alarm"
+                                        << "SoundFile";
+        QTest::newRow("record plans") << "thessor.db"
+                                      << "Time"
+                                      << "WeekDay";
+        QTest::newRow("record index") << "storage.db"
+                                      << "ManualRecord"
+                                      << "FilePath";
     }
     void foreignShapeIsKeptAside()
     {
@@ -266,7 +285,8 @@ private slots:
             QSqlDatabase::removeDatabase(QLatin1String(connection));
             return columns;
         };
-        QCOMPARE(columnsOf("foreign", QStringLiteral("CREATE TABLE %1 (ID INTEGER PRIMARY KEY, Other TEXT)").arg(table)),
+        QCOMPARE(columnsOf("foreign",
+                           QStringLiteral("CREATE TABLE %1 (ID INTEGER PRIMARY KEY, Other TEXT)").arg(table)),
                  QStringList({QStringLiteral("ID"), QStringLiteral("Other")}));
         const QByteArray bytes = readAll(path);
         events.clear();
@@ -309,8 +329,8 @@ private slots:
         ScratchStore store(programFolder() + QStringLiteral("/scratch.db"));
         QVERIFY(store.isOpen());
         QVERIFY(!store.runInTransaction([&] {
-            return store.run(QStringLiteral("INSERT INTO Items (Name) VALUES (?)"), {QStringLiteral("a")}).ok &&
-                   store.run(QStringLiteral("INSERT INTO Items (Name) VALUES (?)"), {QVariant()}).ok;
+            return store.run(QStringLiteral("INSERT INTO Items (Name) VALUES (?)"), {QStringLiteral("a")}).ok
+                   && store.run(QStringLiteral("INSERT INTO Items (Name) VALUES (?)"), {QVariant()}).ok;
         }));
         QCOMPARE(store.count(), 0);
         QVERIFY(store.runInTransaction([&] {
@@ -330,7 +350,9 @@ private slots:
         const QtMessageHandler previous = qInstallMessageHandler(countForeignMessages);
         const int32_t login = loginAndWait(events, "admin", "");
         QThread *worker = QThread::create([] {
-            { ScratchStore first(programFolder() + QStringLiteral("/scratch.db")); }
+            {
+                ScratchStore first(programFolder() + QStringLiteral("/scratch.db"));
+            }
             ScratchStore again(programFolder() + QStringLiteral("/scratch.db")); // its table exists
         });
         worker->start();
@@ -353,8 +375,9 @@ private slots:
 
     void passRunsItsStepsInOrder()
     {
-        const QStringList expected{"groups", "record plans", "devices", "views", "tours", "alarm link",
-                                   "backup plans", "user settings", "window plans", "alarm settings", "record model"};
+        const QStringList expected{"groups",       "record plans",   "devices",      "views",
+                                   "tours",        "alarm link",     "backup plans", "user settings",
+                                   "window plans", "alarm settings", "record model"};
         QCOMPARE(CDataCenter::instance()->loaderPass().stepNames(), expected);
         // The steps stay in the pass after this function: what they count outlives it.
         static QStringList ran;
@@ -362,8 +385,8 @@ private slots:
         ran.clear();
         released = 0;
         for (const QString &name : expected.mid(3, 7))
-            CDataCenter::instance()->loaderPass().replaceStep(name, [name] { ran.append(name); },
-                                                              [] { ++released; });
+            CDataCenter::instance()->loaderPass().replaceStep(
+                name, [name] { ran.append(name); }, [] { ++released; });
         Zabrel_Client_AddUser("second", "pw", 1);
         QCOMPARE(loginAndWait(events, "admin", ""), 1);
         QCOMPARE(ran, expected.mid(3, 7));

@@ -217,7 +217,11 @@ public:
 class CaptureRouter : public CProcessBase
 {
 public:
-    CaptureRouter() : CProcessBase(nullptr, true) { startThread(); }
+    CaptureRouter()
+        : CProcessBase(nullptr, true)
+    {
+        startThread();
+    }
     ~CaptureRouter() override { StopThread(5000); }
     // A copy of its own: a copy sharing the list's data would be let go outside the lock while
     // the model's thread grows the list in place, and Qt Core reads the share count there with

@@ -131,12 +131,14 @@ private slots:
         emulated(6, 3);
         QVERIFY(emu.ok(QStringLiteral("stall 0"))); // holds the relogin thread in device 1's log-in
         model()->StartCheckAllDevLinkStatus();
-        QTRY_COMPARE_WITH_TIMEOUT(int(model()->queues().answeringSize() + model()->queues().notAnsweringSize()), 5, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(int(model()->queues().answeringSize() + model()->queues().notAnsweringSize()), 5,
+                                  10000);
         QVERIFY(emu.ok(QStringLiteral("resume 0")));
         QList<int32_t> order;
         QTRY_VERIFY_WITH_TIMEOUT(([&] {
                                      order.clear();
-                                     for (const EventLog::Event &e : events->of(ClientEvent_Device, DeviceEvent_LoginResult))
+                                     for (const EventLog::Event &e :
+                                          events->of(ClientEvent_Device, DeviceEvent_LoginResult))
                                          if (!order.contains(e.v1))
                                              order.append(e.v1);
                                      return order.size() == 6;
@@ -175,9 +177,12 @@ private slots:
     {
         QTest::addColumn<QString>("breakLink");
         QTest::addColumn<QString>("mend");
-        QTest::newRow("device killed") << "kill 0" << "restart 0";
-        QTest::newRow("device stalled") << "stall 0" << "resume 0";
-        QTest::newRow("emulator killed") << "" << "";
+        QTest::newRow("device killed") << "kill 0"
+                                       << "restart 0";
+        QTest::newRow("device stalled") << "stall 0"
+                                        << "resume 0";
+        QTest::newRow("emulator killed") << ""
+                                         << "";
     }
 
     void lostLinksComeBackByThemselves()
@@ -236,7 +241,8 @@ private slots:
         QCOMPARE(QByteArray(kept.MAC), QByteArray(found[0].MAC));
 
         // A stored device that the result names moves with it.
-        const int index = QByteArray(found[0].IP) == emu.address(0).toLatin1() && found[0].TcpPort == emu.port(0) ? 0 : 1;
+        const int index = QByteArray(found[0].IP) == emu.address(0).toLatin1() && found[0].TcpPort == emu.port(0) ? 0
+                                                                                                                  : 1;
         Zabrel_DeviceInfo d = emulated(1, index);
         copyToField(d.CloudID, sizeof d.CloudID, QByteArray(found[0].SerialNo));
         copyToField(d.MAC, sizeof d.MAC, QByteArray(found[0].MAC));

@@ -10,10 +10,10 @@
 #include "CLoginDeviceMdl.h"
 #include "EmulatorProcess.h"
 #include "LoginTestKit.h"
+#include "zabrel_api_config.h"
 #include "zabrel_api_devices.h"
 #include "zabrel_api_init.h"
 #include "zabrel_api_live.h"
-#include "zabrel_api_config.h"
 #include "zabrel_api_playback.h"
 #include "zabrel_api_search.h"
 #include "zabrel_api_users.h"
@@ -98,12 +98,22 @@ private slots:
         QTest::addColumn<int>("row");
         QTest::addColumn<int>("expected");
         const QList<QPair<const char *, int>> rows = {
-            {"AddDeviceToUser", -25},       {"RemoveDeviceFromUser", -25}, {"GetCloudDeviceList", -25},
-            {"EditGroup", 0},               {"RemoveGroupByName", 0},      {"TestIP", 0},
-            {"WriteLocalLogInfo", 0},       {"QureyLocalRecordByWnd", 0},  {"QureyDeviceRecordByWnd", 0},
-            {"QureyDeviceRecordByChannel", 0}, {"QureyDeviceRecordByChannel without results", -1},
-            {"GetAlarmArmConfig", 0},       {"SetAlarmArmConfig", 0},      {"SaveCaptureInfo", -25},
-            {"QueryCaptureInfo", -25},      {"AlarmDraw", 0},
+            {"AddDeviceToUser", -25},
+            {"RemoveDeviceFromUser", -25},
+            {"GetCloudDeviceList", -25},
+            {"EditGroup", 0},
+            {"RemoveGroupByName", 0},
+            {"TestIP", 0},
+            {"WriteLocalLogInfo", 0},
+            {"QureyLocalRecordByWnd", 0},
+            {"QureyDeviceRecordByWnd", 0},
+            {"QureyDeviceRecordByChannel", 0},
+            {"QureyDeviceRecordByChannel without results", -1},
+            {"GetAlarmArmConfig", 0},
+            {"SetAlarmArmConfig", 0},
+            {"SaveCaptureInfo", -25},
+            {"QueryCaptureInfo", -25},
+            {"AlarmDraw", 0},
         };
         for (int i = 0; i < rows.size(); ++i)
             QTest::newRow(rows[i].first) << i << rows[i].second;

@@ -43,10 +43,9 @@ private slots:
             << QByteArrayList{"127.0.0.1/" + macA + "/X/3", "127.0.0.1/" + macA + "/S1/0"}
             << QByteArrayList{"127.0.0.1/" + macA + "/S1/0"};
         QTest::newRow("short MAC: keyed by serial")
-            << QByteArrayList{"127.0.0.1/0a:0b/S1/0", "127.0.0.2/0a:0c/S1/0"}
-            << QByteArrayList{"127.0.0.2/0a:0c/S1/0"};
-        QTest::newRow("neither MAC nor serial: dropped") << QByteArrayList{"127.0.0.1/0a//0", "127.0.0.2///1"}
-                                                         << QByteArrayList{};
+            << QByteArrayList{"127.0.0.1/0a:0b/S1/0", "127.0.0.2/0a:0c/S1/0"} << QByteArrayList{"127.0.0.2/0a:0c/S1/0"};
+        QTest::newRow("neither MAC nor serial: dropped")
+            << QByteArrayList{"127.0.0.1/0a//0", "127.0.0.2///1"} << QByteArrayList{};
         QTest::newRow("one address, two MACs: greater key first")
             << QByteArrayList{"127.0.0.1/" + macA + "/S1/3", "127.0.0.1/" + macB + "/S2/3"}
             << QByteArrayList{"127.0.0.1/" + macB + "/S2/3", "127.0.0.1/" + macA + "/S1/3"};

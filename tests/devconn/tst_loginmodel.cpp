@@ -7,8 +7,8 @@
 #include <atomic>
 
 #include "CDeviceRuntimeState.h"
-#include "CLoginBackoff.h"
 #include "CLanSearchCache.h"
+#include "CLoginBackoff.h"
 #include "CLoginDeviceMdl.h"
 #include "LoginTestKit.h"
 #include "ManualClock.h"
@@ -128,7 +128,7 @@ private slots:
         store->put(makeDevice(1, "127.0.1.1"));
         store->put(makeDevice(2, "127.0.1.2"));
         connection->setOutcome(1, refusal);
-        connection->setOutcome(2, -10); // an unreachable device keeps being retried
+        connection->setOutcome(2, -10);                 // an unreachable device keeps being retried
         probe->set("127.0.1.2", ProbeResult::Answered); // (its host answers the probe first)
         auto model = makeModel();
         model->enqueueReachable(1);
@@ -432,8 +432,8 @@ private slots:
         QTest::addColumn<QByteArray>("address");
         QTest::newRow("next free") << true << QByteArrayList{"127.0.0.6"} << QByteArrayList{"127.0.0.7"} << 1
                                    << QByteArray("127.0.0.8");
-        QTest::newRow("failed probes are not free") << true << QByteArrayList{} << QByteArrayList{"*"} << 0
-                                                    << QByteArray("127.0.0.6");
+        QTest::newRow("failed probes are not free")
+            << true << QByteArrayList{} << QByteArrayList{"*"} << 0 << QByteArray("127.0.0.6");
         QTest::newRow("no interface") << false << QByteArrayList{} << QByteArrayList{} << -1 << QByteArray();
     }
 

@@ -1,5 +1,5 @@
-#include <QtTest>
 #include <QTcpServer>
+#include <QtTest>
 
 #include <arpa/inet.h>
 
@@ -37,7 +37,10 @@ QByteArray icmp(uint8_t type, uint16_t id, uint16_t seq)
 class FixedProbe : public IReachabilityProbe
 {
 public:
-    explicit FixedProbe(ProbeResult r) : result(r) {}
+    explicit FixedProbe(ProbeResult r)
+        : result(r)
+    {
+    }
     ProbeResult probe(const QByteArray &, int, uint16_t) override { return result; }
     ProbeResult result;
 };
@@ -79,17 +82,21 @@ private slots:
         QTest::newRow("other sequence") << ipFromTarget + icmp(0, 0x1234, 8) << "127.0.0.5" << true << false;
         QTest::newRow("other process") << ipFromTarget + icmp(0, 0x4321, 7) << "127.0.0.5" << true << false;
         QTest::newRow("other source") << ipFromTarget + icmp(0, 0x1234, 7) << "127.0.0.6" << true << false;
-        QTest::newRow("own request echoed on loopback") << ipFromTarget + icmp(8, 0x1234, 7) << "127.0.0.5" << true << false;
+        QTest::newRow("own request echoed on loopback")
+            << ipFromTarget + icmp(8, 0x1234, 7) << "127.0.0.5" << true << false;
         QTest::newRow("ip options") << ipHeader(target, me, 6) + icmp(0, 0x1234, 7) << "127.0.0.5" << true << true;
-        QTest::newRow("time exceeded quoting us") << ipHeader(router, me) + icmp(11, 0, 0).left(8) + quoted << "127.0.0.9" << true << true;
+        QTest::newRow("time exceeded quoting us")
+            << ipHeader(router, me) + icmp(11, 0, 0).left(8) + quoted << "127.0.0.9" << true << true;
         QTest::newRow("time exceeded for another target")
-            << ipHeader(router, me) + icmp(11, 0, 0).left(8) + ipHeader(me, ip("127.0.0.8")) + icmp(8, 0x1234, 7).left(8)
+            << ipHeader(router, me) + icmp(11, 0, 0).left(8) + ipHeader(me, ip("127.0.0.8"))
+                   + icmp(8, 0x1234, 7).left(8)
             << "127.0.0.9" << true << false;
         QTest::newRow("time exceeded, quote cut short")
             << ipHeader(router, me) + icmp(11, 0, 0).left(8) + quoted.left(24) << "127.0.0.9" << true << false;
-        QTest::newRow("truncated icmp header") << ipFromTarget + icmp(0, 0x1234, 7).left(7) << "127.0.0.5" << true << false;
-        QTest::newRow("header length beyond datagram") << ipHeader(target, me, 15).left(24) + icmp(0, 0x1234, 7).left(4)
-                                                       << "127.0.0.5" << true << false;
+        QTest::newRow("truncated icmp header")
+            << ipFromTarget + icmp(0, 0x1234, 7).left(7) << "127.0.0.5" << true << false;
+        QTest::newRow("header length beyond datagram")
+            << ipHeader(target, me, 15).left(24) + icmp(0, 0x1234, 7).left(4) << "127.0.0.5" << true << false;
         QTest::newRow("empty") << QByteArray() << "127.0.0.5" << true << false;
     }
 

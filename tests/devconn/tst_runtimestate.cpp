@@ -60,7 +60,7 @@ private slots:
         q.enqueueNotAnswering(1);
         q.enqueueNotAnswering(2);
         q.enqueueAnswering(3);
-        q.enqueueAnswering(1); // moves 1 out of the other queue
+        q.enqueueAnswering(1);    // moves 1 out of the other queue
         q.enqueueNotAnswering(2); // re-queued at the end, still once
         QCOMPARE(q.answeringSize(), std::size_t(2));
         QCOMPARE(q.notAnsweringSize(), std::size_t(1));

@@ -3,8 +3,8 @@
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 #include <QSettings>
+#include <QTemporaryDir>
 
 #include <atomic>
 
@@ -18,8 +18,8 @@
 
 #include "CLoginDeviceMdl.h"
 #include "CTernConnect.h"
-#include "DeviceConfigBridge.h"
 #include "Carrow.h"
+#include "DeviceConfigBridge.h"
 #include "EmulatorProcess.h"
 #include "LoginTestKit.h"
 #include "ManualClock.h"
@@ -124,7 +124,8 @@ class tst_ternconnect : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY2(emu.start(1, 2, {QStringLiteral("--user"), QStringLiteral("admin:pw123")}), qPrintable(emu.errorString()));
+        QVERIFY2(emu.start(1, 2, {QStringLiteral("--user"), QStringLiteral("admin:pw123")}),
+                 qPrintable(emu.errorString()));
         QSettings settings(programFolder() + QStringLiteral("/config.ini"), QSettings::IniFormat);
         settings.setValue(QStringLiteral("Search/TargetAddress"), QStringLiteral("127.0.0.1"));
         settings.setValue(QStringLiteral("Search/TargetPort"), emu.searchPort());
@@ -226,7 +227,8 @@ private slots:
         QCOMPARE(length, 0);
         QCOMPARE(maker->GetDevConfig(handle + 1000, 0, 65535, 0, special.data(), special.size(), &length, false), 0);
         QVERIFY(maker->SycDeviceTime(handle));
-        QVERIFY(emu.command(QStringLiteral("clock 0")).contains(QDateTime::currentDateTimeUtc().toString("yyyy-MM-dd")));
+        QVERIFY(
+            emu.command(QStringLiteral("clock 0")).contains(QDateTime::currentDateTimeUtc().toString("yyyy-MM-dd")));
         maker->DisconnectDevice(handle);
     }
 

@@ -53,7 +53,10 @@ struct FakeAudio
     class Mic : public VispelAudioSource
     {
     public:
-        explicit Mic(FakeAudio *audio) : a(audio) {}
+        explicit Mic(FakeAudio *audio)
+            : a(audio)
+        {
+        }
         ~Mic() override { stop(); }
         bool start(int32_t bits, int32_t rate, Sink s) override
         {
@@ -74,7 +77,10 @@ struct FakeAudio
     class Speaker : public VispelAudioOutput
     {
     public:
-        explicit Speaker(FakeAudio *audio) : a(audio) {}
+        explicit Speaker(FakeAudio *audio)
+            : a(audio)
+        {
+        }
         void write(int32_t port, const int16_t *samples, int32_t count, int32_t sampleRate) override
         {
             QMutexLocker lock(&a->speakerMutex);

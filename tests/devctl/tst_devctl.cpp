@@ -123,7 +123,8 @@ private slots:
         audio.install();
         ISocketInterFace::setFactory(ISocketInterFace::FamilyOnvif,
                                      []() -> ISocketInterFace * { return new NoTalkConnection; });
-        QVERIFY2(emu.start(1, 1, {QStringLiteral("--reboot-delay"), QStringLiteral("300")}), qPrintable(emu.errorString()));
+        QVERIFY2(emu.start(1, 1, {QStringLiteral("--reboot-delay"), QStringLiteral("300")}),
+                 qPrintable(emu.errorString()));
         QVERIFY2(emu2.start(1, 1, {QStringLiteral("--address"), QStringLiteral("127.0.0.3")}),
                  qPrintable(emu2.errorString()));
         Zabrel_Client_Init(0, &EventLog::callback, &events, 0);
@@ -296,8 +297,11 @@ private slots:
         Zabrel_Client_RebootDevice(id);
         Zabrel_Client_SycDeviceTime(id);
         QTRY_COMPARE_WITH_TIMEOUT(count(ClientEvent_Device, DeviceEvent_ClockSet, id, 0), clocksRefused + 1, 20000);
-        QCOMPARE(count(ClientEvent_Device, DeviceEvent_Rebooted, id, 0), rebootsRefused + 1); // answered before the clock
-        QCOMPARE(count(ClientEvent_Device, DeviceEvent_Rebooted, id, 1) + count(ClientEvent_Device, DeviceEvent_ClockSet, id, 1), 0);
+        QCOMPARE(count(ClientEvent_Device, DeviceEvent_Rebooted, id, 0),
+                 rebootsRefused + 1); // answered before the clock
+        QCOMPARE(count(ClientEvent_Device, DeviceEvent_Rebooted, id, 1)
+                     + count(ClientEvent_Device, DeviceEvent_ClockSet, id, 1),
+                 0);
         Zabrel_Client_StartTalk(id);
         drainDeviceControl(id);
         QCOMPARE(count(ClientEvent_Device, DeviceEvent_TalkStarted, id), 0);

@@ -110,8 +110,10 @@ private slots:
         QTest::newRow("raw 1") << 1 << 640 << 648 << QByteArray("\x00\x00\x01\xF0\x07\x02\x80\x02", 8);
         QTest::newRow("type 3 packs nothing") << 3 << 640 << 0 << QByteArray(8, '\0');
         QTest::newRow("unknown type") << 9 << 640 << 0 << QByteArray(8, '\0');
-        QTest::newRow("raw cut to the buffer") << 0 << 5000 << 4096 << QByteArray("\x00\x00\x01\xF0\x07\x02\xF8\x0F", 8);
-        QTest::newRow("A-law cut to the buffer") << 2 << 10000 << 4096 << QByteArray("\x00\x00\x01\xFA\x0E\x02\xF8\x0F", 8);
+        QTest::newRow("raw cut to the buffer")
+            << 0 << 5000 << 4096 << QByteArray("\x00\x00\x01\xF0\x07\x02\xF8\x0F", 8);
+        QTest::newRow("A-law cut to the buffer")
+            << 2 << 10000 << 4096 << QByteArray("\x00\x00\x01\xFA\x0E\x02\xF8\x0F", 8);
     }
 
     void packsOneFramePerAudioType()

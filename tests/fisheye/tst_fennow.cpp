@@ -14,7 +14,10 @@ constexpr int kSide = 480;
 struct CodedPicture
 {
     QByteArray y, u, v;
-    CodedPicture() : y(kSide * kSide, 0), u(kSide * kSide / 4, char(128)), v(kSide * kSide / 4, 0)
+    CodedPicture()
+        : y(kSide * kSide, 0)
+        , u(kSide * kSide / 4, char(128))
+        , v(kSide * kSide / 4, 0)
     {
         for (int row = 0; row < kSide; ++row)
             for (int x = 0; x < kSide; ++x)
@@ -25,7 +28,8 @@ struct CodedPicture
     }
     void give(FennowHandle view) const
     {
-        const uint8_t *planes[3] = {reinterpret_cast<const uint8_t *>(y.constData()), reinterpret_cast<const uint8_t *>(u.constData()),
+        const uint8_t *planes[3] = {reinterpret_cast<const uint8_t *>(y.constData()),
+                                    reinterpret_cast<const uint8_t *>(u.constData()),
                                     reinterpret_cast<const uint8_t *>(v.constData())};
         const int32_t strides[3] = {kSide, kSide / 2, kSide / 2};
         QCOMPARE(Fennow_SetYUV420PTexture(view, planes, strides, kSide, kSide), 1);
@@ -65,7 +69,10 @@ struct ViewHolder
     }
 };
 
-double distance(QPointF a, QPointF b) { return std::hypot(a.x() - b.x(), a.y() - b.y()); }
+double distance(QPointF a, QPointF b)
+{
+    return std::hypot(a.x() - b.x(), a.y() - b.y());
+}
 
 } // namespace
 
@@ -95,7 +102,12 @@ private slots:
             {"ball, middle", 0, 0, 0, {240, 240}, {240, 240}},
             {"ball, half way out", 0, 0, 0, {360, 240}, {360, 240}},
             {"hat: 0.707 of the way shows half the radius", 0, 0, 1, {240 + 240 * M_SQRT1_2, 240}, {360, 240}},
-            {"bowl: 0.590 of the way shows half the radius", 0, 0, 2, {240 + 240 * 4 / M_PI * std::atan(0.5), 240}, {360, 240}},
+            {"bowl: 0.590 of the way shows half the radius",
+             0,
+             0,
+             2,
+             {240 + 240 * 4 / M_PI * std::atan(0.5), 240},
+             {360, 240}},
             {"ceiling panorama, pan 90, tilt 45", 0, 0, 3, {120, 480 * 45.0 / 70}, {240, 360}},
             {"ceiling rectangle: pan 0, 30 degrees below the horizon", 0, 0, 5, {240, 240}, {400, 240}},
             {"ceiling grid of four, second: pan 90", 0, 0, 7, {360, 120}, {240, 400}},
@@ -108,7 +120,8 @@ private slots:
         };
         for (bool gl : {false, true})
             for (const Row &r : rows)
-                QTest::addRow("%s: %s", gl ? "gl" : "cpu", r.name) << gl << r.type << r.mount << r.shape << r.output << r.picture;
+                QTest::addRow("%s: %s", gl ? "gl" : "cpu", r.name)
+                    << gl << r.type << r.mount << r.shape << r.output << r.picture;
     }
     void viewsShowWhereTheModelSays()
     {
@@ -123,7 +136,8 @@ private slots:
             QSKIP("no OpenGL on this machine: the CPU rows cover the drawing");
         v.set(type, mount, shape);
         m_picture.give(v.view);
-        QVERIFY2(distance(v.map(output), picture) < 0.01, qPrintable(QStringLiteral("%1,%2").arg(v.map(output).x()).arg(v.map(output).y())));
+        QVERIFY2(distance(v.map(output), picture) < 0.01,
+                 qPrintable(QStringLiteral("%1,%2").arg(v.map(output).x()).arg(v.map(output).y())));
         QCOMPARE(Fennow_Drawself(v.view), 1);
         const QImage out = Fennow_GetOutput(v.view);
         QCOMPARE(out.size(), QSize(kSide, kSide));
@@ -149,7 +163,8 @@ private slots:
         for (int y = 0; y < kSide; ++y)
             for (int x = 0; x < kSide; ++x) {
                 const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-                worst = std::max({worst, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q))});
+                worst = std::max({worst, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                  std::abs(qBlue(p) - qBlue(q))});
             }
         QVERIFY2(worst <= 3, qPrintable(QString::number(worst)));
     }

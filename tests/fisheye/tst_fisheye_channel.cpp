@@ -36,7 +36,8 @@ class tst_fisheye_channel : public QObject
 
     bool feed(CDecodeSoftChannel &channel, const QByteArray &bytes)
     {
-        return channel.InputData(0, reinterpret_cast<const uint8_t *>(bytes.constData()), uint32_t(bytes.size()), 0, 0, 0, 0);
+        return channel.InputData(0, reinterpret_cast<const uint8_t *>(bytes.constData()), uint32_t(bytes.size()), 0, 0,
+                                 0, 0);
     }
     // The next few pictures of the clip, from a key frame on.
     void feedPictures(CDecodeSoftChannel &channel, int count)
@@ -46,8 +47,7 @@ class tst_fisheye_channel : public QObject
     }
 
     // Feeds a picture every 20 ms until the condition holds (the stream goes on as a camera's).
-    template <typename F>
-    bool feedUntil(CDecodeSoftChannel &channel, F condition)
+    template <typename F> bool feedUntil(CDecodeSoftChannel &channel, F condition)
     {
         for (int i = 0; i < 1000; ++i) {
             if (condition())
@@ -69,7 +69,7 @@ private slots:
     {
         const int32_t port = 61;
         const uintptr_t handle = 0xF15E;
-        auto sink = std::make_shared<ZabrelLatestFrameSink>(ZabrelSinkFormat {ZabrelPixelLayout::Rgb32, 200, 150});
+        auto sink = std::make_shared<ZabrelLatestFrameSink>(ZabrelSinkFormat{ZabrelPixelLayout::Rgb32, 200, 150});
         FishEyeControls controls;
         sink->setFishEyeWidget(&controls);
         Zabrel_FrameSink_Register(handle, sink);
@@ -84,7 +84,7 @@ private slots:
             // Kind 3: view type 1, whose single mount is 4.
             feed(channel, lensRecord(3));
             QVERIFY(feedUntil(channel, [&] { return channel.showsFishEye() && !controls.reported.isEmpty(); }));
-            QCOMPARE(controls.reported.last(), (QVector<int> {3, 4, 0}));
+            QCOMPARE(controls.reported.last(), (QVector<int>{3, 4, 0}));
             QVERIFY(!portStats(port).render);
             const uint64_t byPlayer = portStats(port).presented;
             const uint64_t before = sink->delivered();
@@ -111,7 +111,7 @@ private slots:
             QVERIFY(!channel.showsFishEye());
             QVERIFY(channel.close(0));
         }
-        QTRY_VERIFY_WITH_TIMEOUT(controls.reported.last() == (QVector<int> {0, 0, 0}), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(controls.reported.last() == (QVector<int>{0, 0, 0}), 20000);
         Zabrel_FrameSink_Unregister(handle);
     }
 

@@ -42,8 +42,9 @@ struct Window
     std::shared_ptr<ZabrelLatestFrameSink> sink;
     FishEyeControls controls;
     explicit Window(int32_t n)
-        : number(n), handle(0x9000 + uintptr_t(n)),
-          sink(std::make_shared<ZabrelLatestFrameSink>(ZabrelSinkFormat {ZabrelPixelLayout::Rgb32, kSide, kSide}))
+        : number(n)
+        , handle(0x9000 + uintptr_t(n))
+        , sink(std::make_shared<ZabrelLatestFrameSink>(ZabrelSinkFormat{ZabrelPixelLayout::Rgb32, kSide, kSide}))
     {
         sink->setFishEyeWidget(&controls);
         Zabrel_FrameSink_Register(handle, sink);
@@ -62,7 +63,10 @@ struct Window
 };
 
 // The picture point that a dewarped pixel's colour codes.
-QPointF decode(QRgb p) { return {qRed(p) / 255.0 * kSide, qGreen(p) / 255.0 * kSide}; }
+QPointF decode(QRgb p)
+{
+    return {qRed(p) / 255.0 * kSide, qGreen(p) / 255.0 * kSide};
+}
 
 } // namespace
 
@@ -75,7 +79,8 @@ class tst_fisheye_live : public QObject
     bool openFishEye(Window &window)
     {
         Zabrel_Client_StartPreview(m_device, window.number, 0, kSub, 0);
-        return QTest::qWaitFor([&] { return !window.controls.reported.isEmpty() && window.sink->delivered() >= 3; }, 30000);
+        return QTest::qWaitFor([&] { return !window.controls.reported.isEmpty() && window.sink->delivered() >= 3; },
+                               30000);
     }
 
 private slots:
@@ -84,11 +89,13 @@ private slots:
         QVERIFY2(m_emulator.start(1, 2, {"--fisheye-channel", "0"}), qPrintable(m_emulator.errorString()));
         QCOMPARE(Zabrel_Client_Init(0, onEvent, nullptr, 0), 0);
         QVERIFY(Zabrel_Client_UserLogin("admin", "", 0, nullptr) > 0);
-        QVERIFY(QTest::qWaitFor([&] {
-            m_device = Zabrel_Client_AddDeviceByIP(m_emulator.address(0).toUtf8().constData(), m_emulator.port(0), "admin",
-                                                   "", 0, "Fish-eye", 0, 2, 2);
-            return m_device != -6;
-        }, 20000));
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                m_device = Zabrel_Client_AddDeviceByIP(m_emulator.address(0).toUtf8().constData(), m_emulator.port(0),
+                                                       "admin", "", 0, "Fish-eye", 0, 2, 2);
+                return m_device != -6;
+            },
+            20000));
         QVERIFY2(m_device > 0, qPrintable(QString::number(m_device)));
         QTRY_VERIFY_WITH_TIMEOUT(CDeviceRuntimeState::instance()->deviceStatus(uint32_t(m_device)) == Online, 30000);
         qInfo("fish-eye views draw through %s", Zabrel_Client_IsSupportOpenGL() == 1 ? "OpenGL" : "the CPU");
@@ -120,7 +127,7 @@ private slots:
         QFETCH(QPointF, picture);
         Window window(0);
         QVERIFY(openFishEye(window));
-        QCOMPARE(window.controls.reported.first(), (QVector<int> {2, 0, 0}));
+        QCOMPARE(window.controls.reported.first(), (QVector<int>{2, 0, 0}));
         emit window.controls.sig_setVRMountAndShapeType(mount, shape);
         const QImage shown = window.freshPicture();
         QCOMPARE(shown.size(), QSize(kSide, kSide));
@@ -172,7 +179,7 @@ private slots:
             QTest::qWait(10);
         }
         QCOMPARE(window.sink->delivered(), delivered);
-        QTRY_VERIFY_WITH_TIMEOUT(window.controls.reported.last() == (QVector<int> {0, 0, 0}), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(window.controls.reported.last() == (QVector<int>{0, 0, 0}), 20000);
     }
 
     void fishEyeModeOutOfRangeIsRefused()

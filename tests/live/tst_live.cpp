@@ -7,16 +7,15 @@
 #include "CAppThread.h"
 #include "CClientCenter.h"
 #include "CDataCenter.h"
-#include "CWndInfo.h"
+#include "CDeviceRuntimeState.h"
 #include "CLogicMdl.h"
 #include "CLoginDeviceMdl.h"
-#include "Carrow.h"
-#include "CDeviceRuntimeState.h"
 #include "CMonitorHandle.h"
+#include "CWndInfo.h"
+#include "Carrow.h"
 #include "EmulatorProcess.h"
 #include "LiveReference.h"
 #include "zabrel_client.h"
-
 
 // Live view end to end against the device emulator: exports, worker, session, decode channel,
 // player and frame sink.
@@ -31,9 +30,10 @@ struct Event
 std::mutex g_mutex;
 QVector<Event> g_events;
 
-void onEvent(int32_t eventClass, int32_t code, int32_t v1, int32_t v2, int32_t v3, intptr_t data, int32_t v4, int32_t v5, void *)
+void onEvent(int32_t eventClass, int32_t code, int32_t v1, int32_t v2, int32_t v3, intptr_t data, int32_t v4,
+             int32_t v5, void *)
 {
-    Event e {eventClass, code, v1, v2, v3, v4, v5, {}};
+    Event e{eventClass, code, v1, v2, v3, v4, v5, {}};
     if (eventClass == ClientEvent_Media && code == MediaEvent_Captured && data)
         e.text = QString::fromUtf8(reinterpret_cast<const char *>(data));
     std::lock_guard<std::mutex> lock(g_mutex);
@@ -66,8 +66,9 @@ struct Window
     uintptr_t handle;
     std::shared_ptr<ZabrelLatestFrameSink> sink;
     Window(int32_t n, ZabrelPixelLayout layout = ZabrelPixelLayout::Yuv420Planes)
-        : number(n), handle(0x5000 + uintptr_t(n)),
-          sink(std::make_shared<ZabrelLatestFrameSink>(ZabrelSinkFormat {layout, 0, 0}))
+        : number(n)
+        , handle(0x5000 + uintptr_t(n))
+        , sink(std::make_shared<ZabrelLatestFrameSink>(ZabrelSinkFormat{layout, 0, 0}))
     {
         Zabrel_FrameSink_Register(handle, sink);
         Zabrel_Client_CreatePlayWindow(n, handle, 0);
@@ -89,11 +90,15 @@ class tst_live : public QObject
 
     int32_t addDevice(int index)
     {
-        return Zabrel_Client_AddDeviceByIP(m_emulators[index].address(0).toUtf8().constData(), m_emulators[index].port(0), "admin", "",
-                                           0, QStringLiteral("Emulated %1").arg(index).toUtf8().constData(), 0, 4, 2);
+        return Zabrel_Client_AddDeviceByIP(m_emulators[index].address(0).toUtf8().constData(),
+                                           m_emulators[index].port(0), "admin", "", 0,
+                                           QStringLiteral("Emulated %1").arg(index).toUtf8().constData(), 0, 4, 2);
     }
 
-    bool online(int32_t device) const { return CDeviceRuntimeState::instance()->deviceStatus(uint32_t(device)) == Online; }
+    bool online(int32_t device) const
+    {
+        return CDeviceRuntimeState::instance()->deviceStatus(uint32_t(device)) == Online;
+    }
 
 private slots:
     void initTestCase()
@@ -122,14 +127,12 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(online(id), 30000);
         CLoginDeviceMdl *logins = CClientCenter::instance()->existingLogicMdl()->loginDeviceMdl();
         QVERIFY(logins);
-        QTRY_VERIFY_WITH_TIMEOUT(count(ClientEvent_Media, MediaEvent_UserDataLoaded) >= 1, 30000); // the loader pass, which starts the sweep
+        QTRY_VERIFY_WITH_TIMEOUT(count(ClientEvent_Media, MediaEvent_UserDataLoaded) >= 1,
+                                 30000); // the loader pass, which starts the sweep
         QTRY_VERIFY_WITH_TIMEOUT(!logins->sweeping() && logins->queues().empty(), 30000);
     }
 
-    void cleanupTestCase()
-    {
-        Zabrel_Client_UnInit();
-    }
+    void cleanupTestCase() { Zabrel_Client_UnInit(); }
 
     // The device is not logged in yet: the open logs it in first, then shows its video.
     void logsInThenShowsVideoLikeFfmpeg()
@@ -180,7 +183,8 @@ private slots:
         for (int row = 0; row < shot.height(); ++row)
             for (int x = 0; x < shot.width(); ++x) {
                 const QRgb p = shot.pixel(x, row);
-                luma.append(char(qBound(0, qRound(16 + (65.481 * qRed(p) + 128.553 * qGreen(p) + 24.966 * qBlue(p)) / 255), 255)));
+                luma.append(char(
+                    qBound(0, qRound(16 + (65.481 * qRed(p) + 128.553 * qGreen(p) + 24.966 * qBlue(p)) / 255), 255)));
             }
         const double shotPsnr = bestPsnr(luma, m_reference);
         QVERIFY2(shotPsnr > 35, qPrintable(QString::number(shotPsnr)));
@@ -286,7 +290,9 @@ private slots:
         QVERIFY(Zabrel_Client_CaptureByChannel(m_devices[2], 1, 0, nullptr, 77));
         QTRY_VERIFY_WITH_TIMEOUT(count(ClientEvent_Media, MediaEvent_Captured) == shots + 1, 20000);
         const QString name = lastCaptureName();
-        QVERIFY2(QRegularExpression(QStringLiteral("^%1/\\d{17}\\.bmp$").arg(QRegularExpression::escape(dir.path()))).match(name).hasMatch(),
+        QVERIFY2(QRegularExpression(QStringLiteral("^%1/\\d{17}\\.bmp$").arg(QRegularExpression::escape(dir.path())))
+                     .match(name)
+                     .hasMatch(),
                  qPrintable(name));
         QCOMPARE(QImage(name).size(), QSize(1920, 1080)); // the main stream
         CDeviceRuntimeState::ChannelState state;

@@ -34,15 +34,15 @@ int count(int eventClass, int code)
 
 struct DrawValues
 {
-    std::atomic<int> calls {0};
-    std::atomic<int> window {-1};
-    std::atomic<uintptr_t> handle {0};
-    std::atomic<int> width {0}, height {0}, frameRate {0}, bitRate {0};
+    std::atomic<int> calls{0};
+    std::atomic<int> window{-1};
+    std::atomic<uintptr_t> handle{0};
+    std::atomic<int> width{0}, height{0}, frameRate{0}, bitRate{0};
 };
 DrawValues g_draw;
 
-void onDraw(int32_t window, void *, uintptr_t handle, int32_t width, int32_t height, int32_t frameRate,
-            int32_t bitRate, void *)
+void onDraw(int32_t window, void *, uintptr_t handle, int32_t width, int32_t height, int32_t frameRate, int32_t bitRate,
+            void *)
 {
     g_draw.window = window;
     g_draw.handle = handle;
@@ -59,8 +59,9 @@ struct Window
     uintptr_t handle;
     std::shared_ptr<ZabrelLatestFrameSink> sink;
     explicit Window(int32_t n)
-        : number(n), handle(0x7000 + uintptr_t(n)),
-          sink(std::make_shared<ZabrelLatestFrameSink>(ZabrelSinkFormat {ZabrelPixelLayout::Yuv420Planes, 0, 0}))
+        : number(n)
+        , handle(0x7000 + uintptr_t(n))
+        , sink(std::make_shared<ZabrelLatestFrameSink>(ZabrelSinkFormat{ZabrelPixelLayout::Yuv420Planes, 0, 0}))
     {
         Zabrel_FrameSink_Register(handle, sink);
         Zabrel_Client_CreatePlayWindow(n, handle, 0);
@@ -129,11 +130,13 @@ private slots:
         QCOMPARE(Zabrel_Client_Init(0, onEvent, nullptr, 0), 0);
         QCOMPARE(Zabrel_Client_RegisterAllCallback(0, reinterpret_cast<void *>(&onDraw), nullptr), 1);
         QVERIFY(Zabrel_Client_UserLogin("admin", "", 0, nullptr) > 0);
-        QVERIFY(QTest::qWaitFor([&] {
-            m_device = Zabrel_Client_AddDeviceByIP(m_emulator.address(0).toUtf8().constData(), m_emulator.port(0), "admin",
-                                                   "", 0, "Emulated", 0, 4, 2);
-            return m_device != -6;
-        }, 20000));
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                m_device = Zabrel_Client_AddDeviceByIP(m_emulator.address(0).toUtf8().constData(), m_emulator.port(0),
+                                                       "admin", "", 0, "Emulated", 0, 4, 2);
+                return m_device != -6;
+            },
+            20000));
         QVERIFY2(m_device > 0, qPrintable(QString::number(m_device)));
         QTRY_VERIFY_WITH_TIMEOUT(CDeviceRuntimeState::instance()->deviceStatus(uint32_t(m_device)) == Online, 30000);
     }
@@ -144,7 +147,7 @@ private slots:
     {
         Window window(0);
         QVERIFY(open(window, 0));
-        ColorInfo colour {};
+        ColorInfo colour{};
         QCOMPARE(Zabrel_Client_GetColorInfo(0, &colour), 0);
         QCOMPARE(colour.Brightness, 64u);
         QCOMPARE(colour.Hue, 64u);
@@ -154,7 +157,7 @@ private slots:
         colour = {110, 64, 64, 64};
         QCOMPARE(Zabrel_Client_SetColorInfo(0, &colour), 0);
         QTRY_COMPARE_WITH_TIMEOUT(count(ClientEvent_Media, MediaEvent_ColorChanged), notes + 1, 20000);
-        ColorInfo back {};
+        ColorInfo back{};
         Zabrel_Client_GetColorInfo(0, &back);
         QCOMPARE(back.Brightness, 110u);
         QCOMPARE(back.Contrast, 64u);

@@ -101,8 +101,10 @@ private slots:
         QTest::addColumn<QByteArray>("password");
         QTest::addColumn<int>("error");
         QTest::newRow("right") << QByteArray("admin") << QByteArray("p<&>'\"w") << 0;
-        QTest::newRow("wrong password") << QByteArray("admin") << QByteArray("p<&>'\"W") << int(AMBREY_ERR_WRONG_PASSWORD);
-        QTest::newRow("unknown user") << QByteArray("guest") << QByteArray("p<&>'\"w") << int(AMBREY_ERR_WRONG_PASSWORD);
+        QTest::newRow("wrong password") << QByteArray("admin") << QByteArray("p<&>'\"W")
+                                        << int(AMBREY_ERR_WRONG_PASSWORD);
+        QTest::newRow("unknown user") << QByteArray("guest") << QByteArray("p<&>'\"w")
+                                      << int(AMBREY_ERR_WRONG_PASSWORD);
         QTest::newRow("empty password") << QByteArray("admin") << QByteArray("") << int(AMBREY_ERR_WRONG_PASSWORD);
     }
 
@@ -256,10 +258,12 @@ private slots:
         QTest::newRow("left down") << int(AMBREY_PTZ_LEFT_DOWN) << 8 << 0 << true
                                    << "ContinuousMove Profile_1_main pan -1.000 -1.000";
         QTest::newRow("stop") << int(AMBREY_PTZ_RIGHT) << 4 << 1 << true << "Stop Profile_1_main";
-        QTest::newRow("zoom in") << int(AMBREY_PTZ_ZOOM_IN) << 2 << 0 << true << "ContinuousMove Profile_1_main zoom 0.250";
+        QTest::newRow("zoom in") << int(AMBREY_PTZ_ZOOM_IN) << 2 << 0 << true
+                                 << "ContinuousMove Profile_1_main zoom 0.250";
         QTest::newRow("set preset") << int(AMBREY_PTZ_SET_PRESET) << 7 << 0 << true << "SetPreset Profile_1_main 7";
         QTest::newRow("go to preset") << int(AMBREY_PTZ_GOTO_PRESET) << 7 << 0 << true << "GotoPreset Profile_1_main 7";
-        QTest::newRow("clear preset") << int(AMBREY_PTZ_CLEAR_PRESET) << 7 << 0 << true << "RemovePreset Profile_1_main 7";
+        QTest::newRow("clear preset") << int(AMBREY_PTZ_CLEAR_PRESET) << 7 << 0 << true
+                                      << "RemovePreset Profile_1_main 7";
         QTest::newRow("preset 0") << int(AMBREY_PTZ_GOTO_PRESET) << 0 << 0 << false << "";
         QTest::newRow("iris") << int(AMBREY_PTZ_IRIS_OPEN) << 4 << 0 << false << "";
     }
@@ -381,10 +385,13 @@ private slots:
         QTest::addColumn<QByteArray>("relatesTo");
         QTest::addColumn<QByteArray>("xaddrs");
         QTest::addColumn<bool>("taken");
-        QTest::newRow("ours") << QByteArray("urn:uuid:1") << QByteArray("http://10.1.2.3:8080/onvif/device_service") << true;
-        QTest::newRow("another probe") << QByteArray("urn:uuid:2") << QByteArray("http://10.1.2.3/onvif/device_service") << false;
+        QTest::newRow("ours") << QByteArray("urn:uuid:1") << QByteArray("http://10.1.2.3:8080/onvif/device_service")
+                              << true;
+        QTest::newRow("another probe") << QByteArray("urn:uuid:2") << QByteArray("http://10.1.2.3/onvif/device_service")
+                                       << false;
         QTest::newRow("IPv6 first") << QByteArray("urn:uuid:1")
-                                    << QByteArray("http://[fe80::1]/x http://10.1.2.3:8080/onvif/device_service") << true;
+                                    << QByteArray("http://[fe80::1]/x http://10.1.2.3:8080/onvif/device_service")
+                                    << true;
         QTest::newRow("no IPv4") << QByteArray("urn:uuid:1") << QByteArray("http://camera.local/x") << false;
     }
 
@@ -394,10 +401,11 @@ private slots:
         QFETCH(QByteArray, xaddrs);
         QFETCH(bool, taken);
         const QByteArray xml = "<s:Envelope xmlns:s=\"http://www.w3.org/2003/05/soap-envelope\" "
-                               "xmlns:a=\"a\" xmlns:d=\"d\"><s:Header><a:RelatesTo>" + relatesTo +
-                               "</a:RelatesTo></s:Header><s:Body><d:ProbeMatches><d:ProbeMatch><d:Scopes>"
-                               "onvif://www.onvif.org/name/Gate%20Camera</d:Scopes><d:XAddrs>" + xaddrs +
-                               "</d:XAddrs></d:ProbeMatch></d:ProbeMatches></s:Body></s:Envelope>";
+                               "xmlns:a=\"a\" xmlns:d=\"d\"><s:Header><a:RelatesTo>"
+                               + relatesTo
+                               + "</a:RelatesTo></s:Header><s:Body><d:ProbeMatches><d:ProbeMatch><d:Scopes>"
+                                 "onvif://www.onvif.org/name/Gate%20Camera</d:Scopes><d:XAddrs>"
+                               + xaddrs + "</d:XAddrs></d:ProbeMatch></d:ProbeMatches></s:Body></s:Envelope>";
         AmbreySearchEntry entry{};
         QCOMPARE(ambrey::parseProbeMatch(xml.toStdString(), "urn:uuid:1", &entry), taken);
         if (taken) {

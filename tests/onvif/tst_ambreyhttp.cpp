@@ -18,7 +18,8 @@ ambrey::HttpAnswer post(const ScriptedHttpPeer &peer)
     limits.connectMs = 2000;
     limits.answerMs = 2000;
     const ambrey::HttpLogin login{"admin", "secret"};
-    return ambrey::httpPost(ambrey::parseUrl("http://127.0.0.1:" + std::to_string(peer.port()) + "/onvif/device_service"),
+    return ambrey::httpPost(ambrey::parseUrl("http://127.0.0.1:" + std::to_string(peer.port())
+                                             + "/onvif/device_service"),
                             "<Envelope/>", "application/soap+xml", limits, &login);
 }
 
@@ -33,13 +34,14 @@ private slots:
     {
         QTest::addColumn<QByteArray>("broken");
         QTest::newRow("header block begins with a folded line") << QByteArray("HTTP/1.1 200 OK\r\n X: y\r\n\r\n");
-        QTest::newRow("folded line begins with a tab") << QByteArray("HTTP/1.1 200 OK\r\n\tX: y\r\nContent-Length: 0\r\n\r\n");
-        QTest::newRow("folded continuation of a header")
-            << QByteArray("HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\n ; charset=utf-8\r\nContent-Length: 4\r\n\r\n<a/>");
+        QTest::newRow("folded line begins with a tab")
+            << QByteArray("HTTP/1.1 200 OK\r\n\tX: y\r\nContent-Length: 0\r\n\r\n");
+        QTest::newRow("folded continuation of a header") << QByteArray(
+            "HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\n ; charset=utf-8\r\nContent-Length: 4\r\n\r\n<a/>");
         QTest::newRow("header line without a colon") << QByteArray("HTTP/1.1 200 OK\r\nContent-Length 4\r\n\r\n<a/>");
         QTest::newRow("space before the colon") << QByteArray("HTTP/1.1 200 OK\r\nContent-Length : 4\r\n\r\n<a/>");
-        QTest::newRow("control character in a value")
-            << QByteArray("HTTP/1.1 200 OK\r\nX: a\x01" "b\r\nContent-Length: 4\r\n\r\n<a/>");
+        QTest::newRow("control character in a value") << QByteArray("HTTP/1.1 200 OK\r\nX: a\x01"
+                                                                    "b\r\nContent-Length: 4\r\n\r\n<a/>");
         QTest::newRow("folded line in a Digest challenge")
             << QByteArray("HTTP/1.1 401 Unauthorized\r\nWWW-Authenticate: Digest realm=\"r\",\r\n nonce=\"n\"\r\n"
                           "Content-Length: 0\r\n\r\n");

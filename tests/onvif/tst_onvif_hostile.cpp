@@ -9,7 +9,9 @@
 
 namespace {
 
-void onEvent(int32_t, int32_t, int32_t, int32_t, int32_t, intptr_t, int32_t, int32_t, void *) {}
+void onEvent(int32_t, int32_t, int32_t, int32_t, int32_t, intptr_t, int32_t, int32_t, void *)
+{
+}
 
 // Devices are told apart by address: each peer listens on an address of its own.
 OnvifPeer::Options at(const char *address)
@@ -24,10 +26,13 @@ int32_t addDevice(const OnvifPeer *peer, const char *name)
     const QByteArray address = peer->address().toLatin1();
     int32_t id = 0;
     // The user's groups load on the loader thread after the log-in.
-    static_cast<void>(QTest::qWaitFor([&] {
-        return (id = Zabrel_Client_AddDeviceByIP(address.constData(), peer->httpPort(), "admin", "secret", 1, name, 0, 1,
-                                                 2)) != -6;
-    }, 20000));
+    static_cast<void>(QTest::qWaitFor(
+        [&] {
+            return (id = Zabrel_Client_AddDeviceByIP(address.constData(), peer->httpPort(), "admin", "secret", 1, name,
+                                                     0, 1, 2))
+                   != -6;
+        },
+        20000));
     return id;
 }
 

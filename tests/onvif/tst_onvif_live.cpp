@@ -10,7 +10,9 @@
 
 namespace {
 
-void onEvent(int32_t, int32_t, int32_t, int32_t, int32_t, intptr_t, int32_t, int32_t, void *) {}
+void onEvent(int32_t, int32_t, int32_t, int32_t, int32_t, intptr_t, int32_t, int32_t, void *)
+{
+}
 
 } // namespace
 
@@ -30,10 +32,13 @@ private slots:
         QVERIFY(Zabrel_Client_UserLogin("admin", "", 0, nullptr) > 0);
         int32_t id = 0;
         // The user's groups load on the loader thread after the log-in.
-        QVERIFY(QTest::qWaitFor([&] {
-            return (id = Zabrel_Client_AddDeviceByIP("127.0.0.1", camera.peer()->httpPort(), "admin", "secret", 1,
-                                                     "ONVIF camera", 0, 1, 2)) != -6;
-        }, 20000));
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                return (id = Zabrel_Client_AddDeviceByIP("127.0.0.1", camera.peer()->httpPort(), "admin", "secret", 1,
+                                                         "ONVIF camera", 0, 1, 2))
+                       != -6;
+            },
+            20000));
         QVERIFY2(id > 0, qPrintable(QString::number(id)));
         QTRY_COMPARE_WITH_TIMEOUT(CDeviceRuntimeState::instance()->deviceStatus(uint32_t(id)), Online, 30000);
 

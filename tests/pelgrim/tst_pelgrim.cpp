@@ -51,8 +51,8 @@ QByteArray decipher(const QByteArray &stored, const QByteArray &key)
 {
     QByteArray clear;
     if (!CBlowFish::decryptStored(stored, reinterpret_cast<const uint8_t *>(key.constData()), size_t(key.size()),
-                                  &clear, 64) ||
-        encipher(clear, key) != stored.toUpper())
+                                  &clear, 64)
+        || encipher(clear, key) != stored.toUpper())
         return "(noise)";
     return clear;
 }
@@ -71,8 +71,8 @@ void writeDevices(const QString &file, const QList<QPair<QByteArray, QByteArray>
     QVERIFY(exec(db, "create table Devices(ID INTEGER PRIMARY KEY AUTOINCREMENT, Name VARCHAR(64), "
                      "UserName VARCHAR(64), Password VARCHAR(64))"));
     for (const auto &row : rows)
-        QVERIFY(exec(db, "insert into Devices(Name, UserName, Password) values('" + row.first + "', 'admin', '" +
-                             row.second + "')"));
+        QVERIFY(exec(db, "insert into Devices(Name, UserName, Password) values('" + row.first + "', 'admin', '"
+                             + row.second + "')"));
     sqlite3_close(db);
 }
 
@@ -94,9 +94,8 @@ QList<QByteArray> storedPasswords(const QString &file)
 
 void writeInstallation(const QString &programFolder, const QByteArray &deviceKey)
 {
-    writeFile(programFolder + "/installation.ini",
-              "[Installation]\nDevicePasswordKey=" + deviceKey.toHex().toUpper() +
-                  "\nUserPasswordKey=1122334455667788\nAdminPassword=\n");
+    writeFile(programFolder + "/installation.ini", "[Installation]\nDevicePasswordKey=" + deviceKey.toHex().toUpper()
+                                                       + "\nUserPasswordKey=1122334455667788\nAdminPassword=\n");
 }
 } // namespace
 
@@ -105,8 +104,8 @@ class TestPelgrim : public QObject
     Q_OBJECT
 
     QTemporaryDir dir;
-    QString program;  // the program folder
-    QString user;     // its user folder
+    QString program; // the program folder
+    QString user;    // its user folder
     QString backup;
 
     void prepare(const QString &stampedProgram, const QString &userName = QStringLiteral("admin"))
@@ -138,22 +137,23 @@ private slots:
 
     void flow_data()
     {
-        QTest::addColumn<QString>("stamp");      // the program the backup is stamped for, "" none
-        QTest::addColumn<int>("heldProbes");     // probes that find the program running, -1 always
+        QTest::addColumn<QString>("stamp");  // the program the backup is stamped for, "" none
+        QTest::addColumn<int>("heldProbes"); // probes that find the program running, -1 always
         QTest::addColumn<QStringList>("extraArguments");
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<bool>("restored");
         QTest::addColumn<bool>("started");
-        QTest::addColumn<QString>("report");     // a part of the one report, "" none
+        QTest::addColumn<QString>("report"); // a part of the one report, "" none
         QTest::newRow("restored after the program ended") << "Lunvik" << 3 << QStringList() << 0 << true << true << "";
         QTest::newRow("the program had ended already") << "Lunvik" << 0 << QStringList() << 0 << true << true << "";
-        QTest::newRow("a folder that is no backup") << "" << 0 << QStringList() << 1 << false << true << "holds no backup";
-        QTest::newRow("a backup of another program") << "Thessor" << 0 << QStringList() << 1 << false << true
-                                                     << "holds no backup";
-        QTest::newRow("the program never ends") << "Lunvik" << -1 << QStringList() << 1 << false << false
-                                                << "did not end";
-        QTest::newRow("a fourth argument") << "Lunvik" << 0 << QStringList{"x"} << 1 << false << false
-                                           << "needs the backup folder";
+        QTest::newRow("a folder that is no backup")
+            << "" << 0 << QStringList() << 1 << false << true << "holds no backup";
+        QTest::newRow("a backup of another program")
+            << "Thessor" << 0 << QStringList() << 1 << false << true << "holds no backup";
+        QTest::newRow("the program never ends")
+            << "Lunvik" << -1 << QStringList() << 1 << false << false << "did not end";
+        QTest::newRow("a fourth argument")
+            << "Lunvik" << 0 << QStringList{"x"} << 1 << false << false << "needs the backup folder";
     }
 
     void flow()
@@ -167,13 +167,19 @@ private slots:
         QStringList reports, starts;
         RestoreFlow::Hooks hooks;
         hooks.probe = [&](const QString &folder, const QString &name) {
-            [&] { QCOMPARE(folder, program); QCOMPARE(name, QStringLiteral("Lunvik")); }();
+            [&] {
+                QCOMPARE(folder, program);
+                QCOMPARE(name, QStringLiteral("Lunvik"));
+            }();
             ++probes;
             return heldProbes < 0 || probes <= heldProbes ? ProgramLockState::Held : ProgramLockState::Free;
         };
         hooks.pause = [&](int ms) { paused += ms; };
         hooks.report = [&](const QString &text) { reports.append(text); };
-        hooks.start = [&](const QString &p) { starts.append(p); return true; };
+        hooks.start = [&](const QString &p) {
+            starts.append(p);
+            return true;
+        };
         const ManualClock clock(kNow);
         hooks.clock = &clock;
         const QStringList arguments = QStringList{backup, user, "Lunvik"} + extraArguments;
@@ -235,10 +241,10 @@ private slots:
     // operator is told once which devices need theirs again.
     void passwordsFollowTheInstallation_data()
     {
-        QTest::addColumn<QByteArray>("backupKey");  // carried by the backup, "" none
-        QTest::addColumn<QByteArray>("madeUnder");  // the key the backup's passwords are under
-        QTest::addColumn<bool>("damagedRow");       // a third device's password is no cipher text
-        QTest::addColumn<QStringList>("named");     // the devices the report names
+        QTest::addColumn<QByteArray>("backupKey"); // carried by the backup, "" none
+        QTest::addColumn<QByteArray>("madeUnder"); // the key the backup's passwords are under
+        QTest::addColumn<bool>("damagedRow");      // a third device's password is no cipher text
+        QTest::addColumn<QStringList>("named");    // the devices the report names
         QTest::newRow("another installation") << kKeyA << kKeyA << false << QStringList();
         QTest::newRow("this installation") << kKeyB << kKeyB << false << QStringList();
         QTest::newRow("an older backup of this installation") << QByteArray() << kKeyB << false << QStringList();
@@ -255,7 +261,7 @@ private slots:
         prepare("Lunvik");
         writeInstallation(program, kKeyB);
         QList<QPair<QByteArray, QByteArray>> rows{{"Gate", encipher("Gate-Pass-7", madeUnder)},
-                                                   {"Yard", encipher("", madeUnder)}};
+                                                  {"Yard", encipher("", madeUnder)}};
         if (damagedRow)
             rows.append(qMakePair(QByteArray("Roof"), QByteArray("NOT A CIPHER")));
         writeDevices(backup + "/devices.db", rows);
@@ -317,10 +323,14 @@ private slots:
     {
         QTest::addColumn<QString>("link");     // "backup/..." or "user/..."
         QTest::addColumn<QString>("pointsTo"); // below the outside folder
-        QTest::newRow("the backup's maps") << "backup/maps" << "other";
-        QTest::newRow("a file of the backup") << "backup/view.xml" << "other/secret.xml";
-        QTest::newRow("the user folder's maps") << "user/maps" << "program";
-        QTest::newRow("a file of the user folder") << "user/config.ini" << "other/secret.xml";
+        QTest::newRow("the backup's maps") << "backup/maps"
+                                           << "other";
+        QTest::newRow("a file of the backup") << "backup/view.xml"
+                                              << "other/secret.xml";
+        QTest::newRow("the user folder's maps") << "user/maps"
+                                                << "program";
+        QTest::newRow("a file of the user folder") << "user/config.ini"
+                                                   << "other/secret.xml";
     }
     void linksAreNotFollowed()
     {
@@ -437,7 +447,10 @@ private slots:
         RestoreFlow::Hooks hooks;
         hooks.probe = [](const QString &, const QString &) { return ProgramLockState::Free; };
         hooks.report = [](const QString &) {};
-        hooks.start = [&](const QString &p) { starts.append(p); return true; };
+        hooks.start = [&](const QString &p) {
+            starts.append(p);
+            return true;
+        };
         hooks.startLeftToCaller = true;
         const ManualClock clock(kNow);
         hooks.clock = &clock;

@@ -5,9 +5,9 @@
 
 #include "CClientCenter.h"
 #include "CDataCenter.h"
-#include "CWndInfo.h"
 #include "CDeviceRuntimeState.h"
 #include "CStorageManager.h"
+#include "CWndInfo.h"
 #include "EmulatorProcess.h"
 #include "Trevel.h"
 #include "zabrel_client.h"
@@ -20,7 +20,7 @@ struct Event
 {
     int32_t eventClass, code, v1, v2, v3, v4, v5;
     QByteArray text, text2;
-    Zabrel_RecordInfo record {};
+    Zabrel_RecordInfo record{};
 };
 
 std::mutex g_mutex;
@@ -29,15 +29,19 @@ QVector<Event> g_events;
 void onEvent(int32_t eventClass, int32_t code, int32_t v1, int32_t v2, int32_t v3, intptr_t data, int32_t v4,
              int32_t v5, void *)
 {
-    Event e {eventClass, code, v1, v2, v3, v4, v5, {}, {}, {}};
+    Event e{eventClass, code, v1, v2, v3, v4, v5, {}, {}, {}};
     const char *text = reinterpret_cast<const char *>(data);
     if (data && eventClass == ClientEvent_Device && code == DeviceEvent_RecordFound && v3 >= 0)
         std::memcpy(&e.record, text, sizeof e.record);
-    if (data && eventClass == ClientEvent_Media && (code == MediaEvent_DownloadFilePos || code == MediaEvent_DownloadTimePos)) {
+    if (data && eventClass == ClientEvent_Media
+        && (code == MediaEvent_DownloadFilePos || code == MediaEvent_DownloadTimePos)) {
         e.text = QByteArray(text);
         e.text2 = QByteArray(text + 256);
     }
-    if (data && ((eventClass == ClientEvent_Media && (code == MediaEvent_DownloadFileState || code == MediaEvent_DownloadTimeState)) || eventClass == ClientEvent_MessageText))
+    if (data
+        && ((eventClass == ClientEvent_Media
+             && (code == MediaEvent_DownloadFileState || code == MediaEvent_DownloadTimeState))
+            || eventClass == ClientEvent_MessageText))
         e.text = QByteArray(text);
     std::lock_guard<std::mutex> lock(g_mutex);
     g_events.append(e);
@@ -53,7 +57,10 @@ QVector<Event> events(int32_t eventClass, int32_t code)
     return out;
 }
 
-int count(int32_t eventClass, int32_t code) { return events(eventClass, code).size(); }
+int count(int32_t eventClass, int32_t code)
+{
+    return events(eventClass, code).size();
+}
 
 void clearEvents()
 {
@@ -83,8 +90,9 @@ struct PlayWindow
     uintptr_t handle;
     std::shared_ptr<ZabrelLatestFrameSink> sink;
     explicit PlayWindow(int32_t n)
-        : number(n), handle(0x7000 + uintptr_t(n)),
-          sink(std::make_shared<ZabrelLatestFrameSink>(ZabrelSinkFormat {ZabrelPixelLayout::Yuv420Planes, 0, 0}))
+        : number(n)
+        , handle(0x7000 + uintptr_t(n))
+        , sink(std::make_shared<ZabrelLatestFrameSink>(ZabrelSinkFormat{ZabrelPixelLayout::Yuv420Planes, 0, 0}))
     {
         Zabrel_FrameSink_Register(handle, sink);
         Zabrel_Client_CreatePlayWindow(n, handle, 1);
@@ -166,24 +174,28 @@ class tst_playback : public QObject
     static int32_t downloadHandle(int32_t code, int before)
     {
         int32_t handle = 0;
-        static_cast<void>(QTest::qWaitFor([&] {
-            const QVector<Event> all = events(ClientEvent_Media, code);
-            if (all.size() > before)
-                handle = all[before].v3;
-            return handle != 0;
-        }, 30000));
+        static_cast<void>(QTest::qWaitFor(
+            [&] {
+                const QVector<Event> all = events(ClientEvent_Media, code);
+                if (all.size() > before)
+                    handle = all[before].v3;
+                return handle != 0;
+            },
+            30000));
         return handle;
     }
 
     // The device is logged in (a lost link is logged in again by the log-in model).
     bool loggedIn() const
     {
-        return QTest::qWaitFor([&] {
-            // A copy under the store's lock: the log-in thread writes the record while we wait.
-            Zabrel_DeviceInfo d{};
-            return CDataCenter::instance()->copyDeviceById(uint32_t(m_device), &d) && d.LoginID >= 1
-                   && CDeviceRuntimeState::instance()->deviceStatus(uint32_t(m_device)) == Online;
-        }, 30000);
+        return QTest::qWaitFor(
+            [&] {
+                // A copy under the store's lock: the log-in thread writes the record while we wait.
+                Zabrel_DeviceInfo d{};
+                return CDataCenter::instance()->copyDeviceById(uint32_t(m_device), &d) && d.LoginID >= 1
+                       && CDeviceRuntimeState::instance()->deviceStatus(uint32_t(m_device)) == Online;
+            },
+            30000);
     }
 
 private slots:
@@ -196,10 +208,13 @@ private slots:
         QVERIFY(Zabrel_Client_UserLogin("admin", "", 0, nullptr) > 0);
         // The user's data is loaded before devices are added to it.
         QTRY_VERIFY_WITH_TIMEOUT(count(ClientEvent_Media, MediaEvent_UserDataLoaded) >= 1, 30000);
-        QVERIFY(QTest::qWaitFor([&] {
-            return (m_device = Zabrel_Client_AddDeviceByIP("127.0.0.1", m_emulator.port(0), "admin", "", 0, "Emulated",
-                                                           0, 4, 2)) != -6;
-        }, 20000));
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                return (m_device = Zabrel_Client_AddDeviceByIP("127.0.0.1", m_emulator.port(0), "admin", "", 0,
+                                                               "Emulated", 0, 4, 2))
+                       != -6;
+            },
+            20000));
         QVERIFY2(m_device > 0, qPrintable(QString::number(m_device)));
         // A device whose port nobody listens on never logs in.
         QTcpServer probe;
@@ -227,7 +242,8 @@ private slots:
             QVERIFY(r.StartTime < kDay + 3 * 3600 && r.EndTime > kDay);
             QVERIFY(QByteArray(r.FileName).endsWith(".h264"));
         }
-        QVERIFY(std::any_of(m_found.begin(), m_found.end(), [](const Zabrel_RecordInfo &r) { return r.StartTime == kDay; }));
+        QVERIFY(std::any_of(m_found.begin(), m_found.end(),
+                            [](const Zabrel_RecordInfo &r) { return r.StartTime == kDay; }));
         std::sort(m_found.begin(), m_found.end(),
                   [](const Zabrel_RecordInfo &a, const Zabrel_RecordInfo &b) { return a.StartTime < b.StartTime; });
     }
@@ -333,8 +349,9 @@ private slots:
 
         // The position is reported against the first file: a seek to half of it shows there.
         QCOMPARE(Zabrel_Client_SeekPlayback(256, 500), 1);
-        QTRY_VERIFY_WITH_TIMEOUT(!positions(256).isEmpty() && positions(256).last() >= 480 &&
-                                     positions(256).last() <= 600, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!positions(256).isEmpty() && positions(256).last() >= 480
+                                     && positions(256).last() <= 600,
+                                 20000);
         QVERIFY(window.framesFlow());
 
         Zabrel_Client_StopPlayback(256);
@@ -373,7 +390,7 @@ private slots:
     void downloadsATimeSpan()
     {
         clearEvents();
-        Zabrel_RecordInfo span {};
+        Zabrel_RecordInfo span{};
         span.DeviceID = uint32_t(m_device);
         span.Channel = 1;
         // The span travels at offsets 16 and 24; the record's own times are not read.
@@ -412,7 +429,7 @@ private slots:
         row.path = path.toUtf8();
         row.fileSizeKiB = uint32_t(QFileInfo(m_downloaded).size() / 1024);
         QVERIFY(CStorageManager::instance()->insertRecordFile(row));
-        Zabrel_RecordInfo local[4] {};
+        Zabrel_RecordInfo local[4]{};
         int32_t room = 4;
         QCOMPARE(Zabrel_Client_QureyLocalRecordByChannel(m_device, 3, kDay - 60, kDay + 60, 0, local, &room), 1);
         QCOMPARE(local[0].OnDevice, 0u);
@@ -437,7 +454,9 @@ private slots:
         QCOMPARE(Zabrel_Client_FastPlayback(257), uint8_t(0));
         // The file ends: the callback hears -1 and the window stops by itself.
         QTRY_VERIFY_WITH_TIMEOUT(positions(257).contains(-1), 60000);
-        QTRY_VERIFY_WITH_TIMEOUT(!events(ClientEvent_Media, MediaEvent_PlaybackStarted).isEmpty() && events(ClientEvent_Media, MediaEvent_PlaybackStarted).last().v3 == 1, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!events(ClientEvent_Media, MediaEvent_PlaybackStarted).isEmpty()
+                                     && events(ClientEvent_Media, MediaEvent_PlaybackStarted).last().v3 == 1,
+                                 20000);
         QCOMPARE(Zabrel_Client_GetPlayStatus(257, &kind), -23);
     }
 
@@ -454,14 +473,15 @@ private slots:
         record.DeviceID = uint32_t(m_offline);
         QCOMPARE(Zabrel_Client_PlaybackByFile(258, &record, 1, 0, nullptr, nullptr), 1);
         QTRY_VERIFY_WITH_TIMEOUT(count(ClientEvent_MessageText, MessageTextEvent_PlaybackError) == 1, 20000);
-        QCOMPARE(events(ClientEvent_MessageText, MessageTextEvent_PlaybackError).first().text, QByteArray("Tip.Unknown error!"));
+        QCOMPARE(events(ClientEvent_MessageText, MessageTextEvent_PlaybackError).first().text,
+                 QByteArray("Tip.Unknown error!"));
         int32_t kind = 0;
         QTRY_COMPARE_WITH_TIMEOUT(Zabrel_Client_GetPlayStatus(258, &kind), -23, 20000);
         QCOMPARE(events(ClientEvent_Media, MediaEvent_PlaybackStarted).last().v3, 1);
         QCOMPARE(count(ClientEvent_Media, MediaEvent_PlaybackOpened), 0);
 
         // A local file that is gone does not start.
-        Zabrel_RecordInfo missing {};
+        Zabrel_RecordInfo missing{};
         missing.DeviceID = uint32_t(m_device);
         std::strcpy(missing.FileName, qPrintable(m_dir.filePath("gone.h264")));
         QCOMPARE(Zabrel_Client_PlaybackByFile(258, &missing, 1, 0, nullptr, nullptr), -1);
@@ -493,7 +513,7 @@ private slots:
         }
         clearEvents();
         PlayWindow window(259);
-        Zabrel_RecordInfo record {};
+        Zabrel_RecordInfo record{};
         record.DeviceID = uint32_t(m_device);
         record.Channel = 2;
         std::strcpy(record.FileName, qPrintable(path));
@@ -503,7 +523,9 @@ private slots:
         QCOMPARE(QVector<int32_t>({failed.v1, failed.v2, failed.v3}), QVector<int32_t>({259, 0, -1}));
         QCOMPARE(failed.text, path.toUtf8());
         QCOMPARE(count(ClientEvent_Media, MediaEvent_PlaybackStarted), 1);
-        QCOMPARE(QVector<int32_t>({events(ClientEvent_Media, MediaEvent_PlaybackStarted).first().v3, events(ClientEvent_Media, MediaEvent_PlaybackStarted).first().v4}), QVector<int32_t>({1, 259}));
+        QCOMPARE(QVector<int32_t>({events(ClientEvent_Media, MediaEvent_PlaybackStarted).first().v3,
+                                   events(ClientEvent_Media, MediaEvent_PlaybackStarted).first().v4}),
+                 QVector<int32_t>({1, 259}));
         int32_t kind = 0;
         QCOMPARE(Zabrel_Client_GetPlayStatus(259, &kind), -23);
     }

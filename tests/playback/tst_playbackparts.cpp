@@ -2,9 +2,9 @@
 
 #include "CDeviceInfoManager.h"
 #include "CPlayBackMdl.h"
-#include "FakeConnection.h"
 #include "CPlaybackCenter.h"
 #include "CPlaybackSession.h"
+#include "FakeConnection.h"
 #include "IPlaybackListener.h"
 #include "ManualClock.h"
 #include "PlaybackErrorText.h"
@@ -127,7 +127,8 @@ class tst_playbackparts : public QObject
 private slots:
     void initTestCase()
     {
-        ISocketInterFace::setFactory(ISocketInterFace::FamilyMaker, [] () -> ISocketInterFace * { return new PlayConnection; });
+        ISocketInterFace::setFactory(ISocketInterFace::FamilyMaker,
+                                     []() -> ISocketInterFace * { return new PlayConnection; });
         // A logged-in user gives the device list its folder.
         QCOMPARE(Zabrel_Client_Init(0, &onEvent, nullptr, 0), 0);
         QVERIFY(Zabrel_Client_UserLogin("admin", "", 0, nullptr) > 0);
@@ -150,11 +151,12 @@ private slots:
         QTest::addColumn<qint64>("seek");
         QTest::addColumn<QStringList>("calls");
         const uint32_t second = kBegin + 7200;
-        QTest::newRow("inside the first") << 0 << qint64(kBegin + 90) << QStringList {QString("play %1").arg(kBegin), "seek 90"};
-        QTest::newRow("at its begin") << 0 << qint64(kBegin) << QStringList {QString("play %1").arg(kBegin)};
-        QTest::newRow("at its end") << 0 << qint64(kBegin + 600) << QStringList {QString("play %1").arg(kBegin)};
-        QTest::newRow("none") << 0 << qint64(0) << QStringList {QString("play %1").arg(kBegin)};
-        QTest::newRow("not the first file") << 1 << qint64(second + 90) << QStringList {QString("play %1").arg(second)};
+        QTest::newRow("inside the first")
+            << 0 << qint64(kBegin + 90) << QStringList{QString("play %1").arg(kBegin), "seek 90"};
+        QTest::newRow("at its begin") << 0 << qint64(kBegin) << QStringList{QString("play %1").arg(kBegin)};
+        QTest::newRow("at its end") << 0 << qint64(kBegin + 600) << QStringList{QString("play %1").arg(kBegin)};
+        QTest::newRow("none") << 0 << qint64(0) << QStringList{QString("play %1").arg(kBegin)};
+        QTest::newRow("not the first file") << 1 << qint64(second + 90) << QStringList{QString("play %1").arg(second)};
     }
 
     void startSeeksOnlyInsideTheFirstFile()
@@ -193,7 +195,7 @@ private slots:
         QVERIFY(session.DownLoadByRecordFile(false, *request, std::string()) != 0);
         device().calls.clear();
         QVERIFY(!session.StartByFile(500, *request));
-        QCOMPARE(device().calls, QStringList {"seek 300"}); // half of the 600 s first file
+        QCOMPARE(device().calls, QStringList{"seek 300"}); // half of the 600 s first file
         session.Stop();
     }
 
@@ -202,12 +204,13 @@ private slots:
         QTest::addColumn<QList<int>>("steps");
         QTest::addColumn<QStringList>("calls");
         QTest::addColumn<bool>("lastAnswer");
-        QTest::newRow("three faster, a fourth refused") << QList<int> {2, 2, 2, 2}
-                                                        << QStringList {"fast 1", "fast 2", "fast 3"} << false;
-        QTest::newRow("slower then back") << QList<int> {1, 1, 2, 2} << QStringList {"slow 1", "slow 2", "slow 1", "slow 0"} << true;
-        QTest::newRow("faster then slower") << QList<int> {2, 1} << QStringList {"fast 1", "fast 0"} << true;
-        QTest::newRow("normal") << QList<int> {2, 2, 0} << QStringList {"fast 1", "fast 2", "fast 0"} << true;
-        QTest::newRow("unknown step") << QList<int> {5} << QStringList {} << false;
+        QTest::newRow("three faster, a fourth refused")
+            << QList<int>{2, 2, 2, 2} << QStringList{"fast 1", "fast 2", "fast 3"} << false;
+        QTest::newRow("slower then back")
+            << QList<int>{1, 1, 2, 2} << QStringList{"slow 1", "slow 2", "slow 1", "slow 0"} << true;
+        QTest::newRow("faster then slower") << QList<int>{2, 1} << QStringList{"fast 1", "fast 0"} << true;
+        QTest::newRow("normal") << QList<int>{2, 2, 0} << QStringList{"fast 1", "fast 2", "fast 0"} << true;
+        QTest::newRow("unknown step") << QList<int>{5} << QStringList{} << false;
     }
 
     void speedStepsOneLevelAtATime()
@@ -317,14 +320,15 @@ private slots:
         QFETCH(QByteArray, device);
         QFETCH(int, channel);
         QFETCH(QString, name);
-        std::tm when {};
+        std::tm when{};
         when.tm_year = 2018 - 1900;
         when.tm_mon = 7;
         when.tm_mday = 5;
         when.tm_hour = 7;
         when.tm_min = 3;
         when.tm_sec = 9;
-        const QString made = QString::fromStdString(CPlaybackSession::downloadFileName(device.constData(), channel, when));
+        const QString made = QString::fromStdString(CPlaybackSession::downloadFileName(device.constData(), channel,
+                                                                                       when));
         QCOMPARE(made, name);
         QVERIFY(!made.contains('/'));
     }
@@ -357,7 +361,7 @@ private slots:
 
     void foundFileBecomesAnInterfaceRecord()
     {
-        DeviceRecordFile file {};
+        DeviceRecordFile file{};
         file.channel = 2;
         file.fileSize = 4096;
         file.recordType = 2;

@@ -25,7 +25,8 @@ QByteArray readAll(const QString &path)
 
 bool input(CDecodeChannel &channel, const QByteArray &bytes)
 {
-    return channel.InputData(0, reinterpret_cast<const uint8_t *>(bytes.constData()), uint32_t(bytes.size()), 0, 0, 0, 0);
+    return channel.InputData(0, reinterpret_cast<const uint8_t *>(bytes.constData()), uint32_t(bytes.size()), 0, 0, 0,
+                             0);
 }
 
 int aviFrames(const QString &path)
@@ -108,7 +109,11 @@ private slots:
         LogicMessage msg;
         while (center->popNotify(msg) == 0) {
         }
-        const struct { int window, status, advance; bool posted; } steps[] = {
+        const struct
+        {
+            int window, status, advance;
+            bool posted;
+        } steps[] = {
             {3, 1, 0, true}, {3, 1, 10, false}, {3, 2, 0, true}, {4, 2, 0, true}, {3, 2, 11, true},
         };
         for (const auto &step : steps) {
@@ -227,7 +232,7 @@ private slots:
     void eventRecordingBeginsWithHeldVideo_data()
     {
         QTest::addColumn<int>("seconds");
-        QTest::addColumn<int>("shown");  // frames received before the alarm
+        QTest::addColumn<int>("shown");   // frames received before the alarm
         QTest::addColumn<bool>("reopen"); // the video closed and opened again just before it
         QTest::addColumn<int>("slot");    // 0 manual, 1 motion, 2 alarm
         QTest::addColumn<int>("held");    // frames the file begins with
@@ -260,14 +265,16 @@ private slots:
         }
         const QString avi = m_dir.filePath(QStringLiteral("held/%1.avi").arg(QTest::currentDataTag()));
         const QByteArray path = avi.toUtf8();
-        QVERIFY(slot == 0 ? channel.StartRecord(0, path) : slot == 1 ? channel.StartMotionRecord(0, path)
-                                                                  : channel.StartAlarmRecord(0, path));
+        QVERIFY(slot == 0   ? channel.StartRecord(0, path)
+                : slot == 1 ? channel.StartMotionRecord(0, path)
+                            : channel.StartAlarmRecord(0, path));
         if (slot != 0)
             QCOMPARE(channel.preRecordedMs(slot == 1), uint32_t(held * 40));
         for (int i = 0; i < 25; ++i)
             input(channel, frame(i));
-        QVERIFY(slot == 0 ? channel.StopRecord(0, nullptr) : slot == 1 ? channel.StopMotionRecord(0, nullptr)
-                                                                     : channel.StopAlarmRecord(0, nullptr));
+        QVERIFY(slot == 0   ? channel.StopRecord(0, nullptr)
+                : slot == 1 ? channel.StopMotionRecord(0, nullptr)
+                            : channel.StopAlarmRecord(0, nullptr));
         QCOMPARE(aviFrames(avi), held + 25);
         // Turned off, the channel lets its video go at its next frame.
         CDecodeSoftChannel::setPreRecordSeconds(0);
@@ -403,15 +410,17 @@ private slots:
 
     void showsLiveVideoAndAnswersQueries()
     {
-        static std::atomic<int> draws {0};
-        static std::atomic<int> drawPort {-1};
-        CClientCallbacks::store(0, reinterpret_cast<void *>(+[](int32_t window, void *painter, int32_t, int32_t, void *) {
-            if (painter)
-                ++draws;
-            drawPort = window;
-        }), nullptr);
+        static std::atomic<int> draws{0};
+        static std::atomic<int> drawPort{-1};
+        CClientCallbacks::store(0,
+                                reinterpret_cast<void *>(+[](int32_t window, void *painter, int32_t, int32_t, void *) {
+                                    if (painter)
+                                        ++draws;
+                                    drawPort = window;
+                                }),
+                                nullptr);
         const uintptr_t handle = 0xC0FFEE;
-        auto sink = std::make_shared<ZabrelLatestFrameSink>(ZabrelSinkFormat {ZabrelPixelLayout::Rgb32, 160, 120});
+        auto sink = std::make_shared<ZabrelLatestFrameSink>(ZabrelSinkFormat{ZabrelPixelLayout::Rgb32, 160, 120});
         QVERIFY(Zabrel_FrameSink_Register(handle, sink));
         QCOMPARE(Zabrel_FrameSink_Find(handle), std::static_pointer_cast<ZabrelFrameSink>(sink));
 
@@ -455,10 +464,11 @@ private slots:
         CDecodeChannelManager *table = CDecodeChannelManager::instance();
         QVERIFY(!table->openTalkPlay(499, 2));
         QVERIFY(table->openTalkPlay(499, 0));
-        QVERIFY(table->inputTalkData(499, 0, reinterpret_cast<const uint8_t *>("\x00\x00\x01\xFA\x0E\x02\x01\x00\xD5"), 9));
+        QVERIFY(table->inputTalkData(499, 0, reinterpret_cast<const uint8_t *>("\x00\x00\x01\xFA\x0E\x02\x01\x00\xD5"),
+                                     9));
         QVERIFY(table->closeTalkPlay(499, 0));
         QVERIFY(!table->closeTalkPlay(499, 0)); // stop and close fail once closed
-        QVERIFY(table->openTalkPlay(499, 8)); // the port was closed all the same
+        QVERIFY(table->openTalkPlay(499, 8));   // the port was closed all the same
         QVERIFY(table->closeTalkPlay(499, 8));
         QVERIFY(!table->startAudioCapture(nullptr, 16, 8000, 640, 0, nullptr, 1));
         QVERIFY(!table->stopAudioCapture(3));

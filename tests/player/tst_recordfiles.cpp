@@ -17,7 +17,10 @@ uint32_t le32(const QByteArray &b, int at)
     return uint32_t(uint8_t(b[at])) | uint32_t(uint8_t(b[at + 1])) << 8 | uint32_t(uint8_t(b[at + 2])) << 16
            | uint32_t(uint8_t(b[at + 3])) << 24;
 }
-uint16_t le16(const QByteArray &b, int at) { return uint16_t(uint8_t(b[at]) | uint8_t(b[at + 1]) << 8); }
+uint16_t le16(const QByteArray &b, int at)
+{
+    return uint16_t(uint8_t(b[at]) | uint8_t(b[at + 1]) << 8);
+}
 
 QByteArray readAll(const QString &path)
 {
@@ -102,7 +105,7 @@ private slots:
         QFETCH(int, length);
         QFETCH(QByteArray, header);
         const QByteArray payload(length, 'x');
-        Zabrel_FrameInfo info {};
+        Zabrel_FrameInfo info{};
         info.payload = reinterpret_cast<const uint8_t *>(payload.constData());
         info.year = 2026;
         info.month = 12;
@@ -146,14 +149,14 @@ private slots:
         QCOMPARE(writeAvi(path, keyFrame(1920, 1080, fps, 100) + otherFrame(51)), 0);
         const QByteArray avi = readAll(path);
         QCOMPARE(avi.mid(0, 4), QByteArray("RIFF"));
-        QCOMPARE(le32(avi, 16), 192u);           // no audio
+        QCOMPARE(le32(avi, 16), 192u); // no audio
         QCOMPARE(le32(avi, 32), usPerFrame);
-        QCOMPARE(le32(avi, 32 + 16), 2u);        // total frames
-        QCOMPARE(le32(avi, 32 + 24), 1u);        // streams
+        QCOMPARE(le32(avi, 32 + 16), 2u); // total frames
+        QCOMPARE(le32(avi, 32 + 24), 1u); // streams
         QCOMPARE(le32(avi, 32 + 32), 1920u);
         QCOMPARE(le32(avi, 32 + 36), 1080u);
         QCOMPARE(avi.mid(108, 8), QByteArray("vidsH264"));
-        QCOMPARE(le32(avi, 108 + 20), 1000u);    // scale
+        QCOMPARE(le32(avi, 108 + 20), 1000u); // scale
         QCOMPARE(le32(avi, 108 + 24), rate);
         QCOMPARE(le16(avi, 108 + 52), uint16_t(1920));
         QCOMPARE(le16(avi, 108 + 54), uint16_t(1080));
@@ -173,7 +176,7 @@ private slots:
         QCOMPARE(le32(avi, end + 4), 32u);
         QCOMPARE(avi.mid(end + 8, 4), QByteArray("00dc"));
         QCOMPARE(le32(avi, end + 12), 0x10u);
-        QCOMPARE(le32(avi, end + 16), 4u);       // first chunk at 4 from "movi"
+        QCOMPARE(le32(avi, end + 16), 4u); // first chunk at 4 from "movi"
         QCOMPARE(le32(avi, end + 24 + 8), 4u + 108 + 8);
         QCOMPARE(le32(avi, 4), uint32_t(end + 32));
         QCOMPARE(avi.size(), end + 8 + 32 + 16);

@@ -43,8 +43,10 @@ QByteArray audio(int samples)
     return out + QByteArray(samples, char(0xD5));
 }
 
-const QByteArray kH264Key = QByteArray("\x00\x00\x00\x01\x67\x42\x00\x1E\x00\x00\x00\x01\x65\x88\x84", 15) + QByteArray(200, 'k');
-const QByteArray kH265Key = QByteArray("\x00\x00\x00\x01\x40\x01\x0C\x01\x00\x00\x00\x01\x26\x01\xAF", 15) + QByteArray(200, 'h');
+const QByteArray kH264Key = QByteArray("\x00\x00\x00\x01\x67\x42\x00\x1E\x00\x00\x00\x01\x65\x88\x84", 15)
+                            + QByteArray(200, 'k');
+const QByteArray kH265Key = QByteArray("\x00\x00\x00\x01\x40\x01\x0C\x01\x00\x00\x00\x01\x26\x01\xAF", 15)
+                            + QByteArray(200, 'h');
 const QByteArray kSlice = QByteArray("\x00\x00\x00\x01\x41\x9A\x02", 7) + QByteArray(90, 'p');
 
 struct Seen
@@ -66,7 +68,8 @@ QVector<Seen> parse(const QByteArray &stream, int piece)
                 if (head != QByteArray("\x00\x00\x01", 3))
                     qFatal("usable frame does not start with a start code");
             }
-            seen.append(Seen {f->frameType, f->videoFrameType, f->length, f->usable, f->codec, f->width, f->height, f->frameRate});
+            seen.append(Seen{f->frameType, f->videoFrameType, f->length, f->usable, f->codec, f->width, f->height,
+                             f->frameRate});
         }
     }
     Trevel_Destroy(h);
@@ -97,15 +100,15 @@ private slots:
         const QByteArray info = QByteArray("\x00\x00\x01\xF9\x05\x00\x04\x00", 8) + "abcd";
         const QByteArray clean = key(704, 576, 25, kH264Key) + pframe(kSlice) + audio(320) + info + pframe(kSlice);
         QTest::newRow("clean") << clean << "KPAIP" << false;
-        QTest::newRow("garbage before and between") << QByteArray("junk\x00\x00\x01") + key(352, 288, 25, kH264Key)
-                                                           + QByteArray(33, 'x') + pframe(kSlice)
-                                                    << "KP" << true;
+        QTest::newRow("garbage before and between")
+            << QByteArray("junk\x00\x00\x01") + key(352, 288, 25, kH264Key) + QByteArray(33, 'x') + pframe(kSlice)
+            << "KP" << true;
         // A key frame cut short: its claimed length swallows the next frame's header.
-        QTest::newRow("truncated key frame") << key(352, 288, 25, kH264Key.left(60), 400) + pframe(kSlice) + pframe(kSlice)
-                                                + QByteArray(400, '\0') + pframe(kSlice)
+        QTest::newRow("truncated key frame") << key(352, 288, 25, kH264Key.left(60), 400) + pframe(kSlice)
+                                                    + pframe(kSlice) + QByteArray(400, '\0') + pframe(kSlice)
                                              << "PPP" << true;
-        QTest::newRow("oversized length") << pframe(kSlice, 0x7FFFFFF0) + key(1920, 1080, 30, kH264Key) + pframe(kSlice)
-                                          << "KP" << true;
+        QTest::newRow("oversized length")
+            << pframe(kSlice, 0x7FFFFFF0) + key(1920, 1080, 30, kH264Key) + pframe(kSlice) << "KP" << true;
         QTest::newRow("empty payload") << pframe(QByteArray()) + key(352, 288, 25, kH264Key) << "K" << true;
         QTest::newRow("key frame without size") << key(0, 0, 25, kH264Key) + pframe(kSlice) << "P" << true;
         QTest::newRow("torn last frame") << key(352, 288, 25, kH264Key) + pframe(kSlice).left(40) << "K" << false;
@@ -175,9 +178,15 @@ private slots:
         QByteArray stream;
         for (int i = 0; i < 300; ++i) {
             switch (random() % 4) {
-            case 0: stream += key(352, 288, 25, kH264Key); break;
-            case 1: stream += pframe(kSlice); break;
-            case 2: stream += audio(int(random() % 700)); break;
+            case 0:
+                stream += key(352, 288, 25, kH264Key);
+                break;
+            case 1:
+                stream += pframe(kSlice);
+                break;
+            case 2:
+                stream += audio(int(random() % 700));
+                break;
             default: {
                 QByteArray noise(int(random() % 300), '\0');
                 for (char &c : noise)

@@ -14,12 +14,12 @@
 
 #include "PrivateClip.h"
 #include "Vispel.h"
-#include "VispelClock.h"
 #include "VispelAudio.h"
+#include "VispelClock.h"
 #include "VispelG711.h"
 #include "VispelLatePolicy.h"
-#include "VispelRgbScaler.h"
 #include "VispelMemoryTrim.h"
+#include "VispelRgbScaler.h"
 #include "VispelSourceStamp.h"
 #include "zabrel_framesink.h"
 
@@ -68,7 +68,8 @@ QByteArray rgbOfReference(const ClipPicture &p)
 {
     SwsContext *ctx = sws_getContext(p.width, p.height, AV_PIX_FMT_YUV420P, p.width, p.height, AV_PIX_FMT_RGB24,
                                      SWS_BICUBIC | SWS_ACCURATE_RND | SWS_FULL_CHR_H_INT, nullptr, nullptr, nullptr);
-    const uint8_t *src[3] = {reinterpret_cast<const uint8_t *>(p.y.constData()), reinterpret_cast<const uint8_t *>(p.u.constData()),
+    const uint8_t *src[3] = {reinterpret_cast<const uint8_t *>(p.y.constData()),
+                             reinterpret_cast<const uint8_t *>(p.u.constData()),
                              reinterpret_cast<const uint8_t *>(p.v.constData())};
     const int srcStride[3] = {p.width, p.width / 2, p.width / 2};
     QByteArray out(p.width * p.height * 3, '\0');
@@ -85,7 +86,9 @@ struct Window
 {
     uintptr_t handle;
     std::shared_ptr<ZabrelLatestFrameSink> sink;
-    explicit Window(ZabrelSinkFormat format = {}) : handle(++g_nextHandle), sink(std::make_shared<ZabrelLatestFrameSink>(format))
+    explicit Window(ZabrelSinkFormat format = {})
+        : handle(++g_nextHandle)
+        , sink(std::make_shared<ZabrelLatestFrameSink>(format))
     {
         Vispel_RegisterSink(handle, sink);
     }
@@ -99,7 +102,8 @@ bool feed(int port, const QByteArray &bytes)
 
 bool openLive(int port, uintptr_t window)
 {
-    return Vispel_OpenStream(port, nullptr, 0, 2048000) && Vispel_SetStreamOpenMode(port, 0) && Vispel_Play(port, window);
+    return Vispel_OpenStream(port, nullptr, 0, 2048000) && Vispel_SetStreamOpenMode(port, 0)
+           && Vispel_Play(port, window);
 }
 
 } // namespace
@@ -133,7 +137,7 @@ private slots:
         QFETCH(bool, hevc);
         const PrivateClip &clip = hevc ? m_hevc : m_clip;
         const int port = hevc ? 11 : 10;
-        Window window(ZabrelSinkFormat {ZabrelPixelLayout::Yuv420Planes, 0, 0});
+        Window window(ZabrelSinkFormat{ZabrelPixelLayout::Yuv420Planes, 0, 0});
         QVERIFY(openLive(port, window.handle));
         // Feed in odd pieces: frames reach the player torn across calls.
         const QByteArray stream = clip.privateStream();
@@ -144,8 +148,13 @@ private slots:
         QCOMPARE(frame.width, clip.width);
         QCOMPARE(frame.height, clip.height);
         const ClipPicture &last = clip.reference.last();
-        QVERIFY(PrivateClip::psnr(PrivateClip::packPlane(frame.planes[0], frame.strides[0], frame.width, frame.height), last.y) > 35);
-        QVERIFY(PrivateClip::psnr(PrivateClip::packPlane(frame.planes[1], frame.strides[1], frame.width / 2, frame.height / 2), last.u) > 35);
+        QVERIFY(PrivateClip::psnr(PrivateClip::packPlane(frame.planes[0], frame.strides[0], frame.width, frame.height),
+                                  last.y)
+                > 35);
+        QVERIFY(PrivateClip::psnr(PrivateClip::packPlane(frame.planes[1], frame.strides[1], frame.width / 2,
+                                                         frame.height / 2),
+                                  last.u)
+                > 35);
         int32_t w = 0, h = 0;
         QVERIFY(Vispel_GetPictureSize(port, &w, &h));
         QCOMPARE(w, clip.width);
@@ -158,7 +167,7 @@ private slots:
     void scalesToTheSinkAndSnapshotsAsBmp()
     {
         const int port = 12;
-        Window window(ZabrelSinkFormat {ZabrelPixelLayout::Rgb32, 176, 144});
+        Window window(ZabrelSinkFormat{ZabrelPixelLayout::Rgb32, 176, 144});
         QVERIFY(openLive(port, window.handle));
         for (int i = 0; i < 5; ++i)
             QVERIFY(feed(port, m_clip.privateFrame(i)));
@@ -188,7 +197,11 @@ private slots:
     {
         QTest::addColumn<int>("method");
         QTest::addColumn<QSize>("size");
-        const struct { const char *name; VispelRgbScaler::Method method; } methods[] = {
+        const struct
+        {
+            const char *name;
+            VispelRgbScaler::Method method;
+        } methods[] = {
             {"libyuv bilinear", VispelRgbScaler::Method::ScaleThenConvert},
             {"libyuv box", VispelRgbScaler::Method::ScaleBoxThenConvert},
             {"libyuv convert first", VispelRgbScaler::Method::ConvertThenScale},
@@ -206,7 +219,8 @@ private slots:
         QFETCH(int, method);
         QFETCH(QSize, size);
         const ClipPicture &p = m_clip.reference.at(4);
-        const uint8_t *planes[3] = {reinterpret_cast<const uint8_t *>(p.y.constData()), reinterpret_cast<const uint8_t *>(p.u.constData()),
+        const uint8_t *planes[3] = {reinterpret_cast<const uint8_t *>(p.y.constData()),
+                                    reinterpret_cast<const uint8_t *>(p.u.constData()),
                                     reinterpret_cast<const uint8_t *>(p.v.constData())};
         const int strides[3] = {p.width, p.width / 2, p.width / 2};
         QImage image(size, QImage::Format_RGB32);
@@ -215,8 +229,9 @@ private slots:
         QVERIFY(scaler.scale(VispelRgbScaler::Method(method), {planes, strides, p.width, p.height, AV_PIX_FMT_YUV420P},
                              image.bits(), int(image.bytesPerLine()), size.width(), size.height()));
         QImage accurate(size, QImage::Format_RGB32);
-        SwsContext *ctx = sws_getContext(p.width, p.height, AV_PIX_FMT_YUV420P, size.width(), size.height(), AV_PIX_FMT_BGRA,
-                                         SWS_LANCZOS | SWS_ACCURATE_RND | SWS_FULL_CHR_H_INT, nullptr, nullptr, nullptr);
+        SwsContext *ctx = sws_getContext(p.width, p.height, AV_PIX_FMT_YUV420P, size.width(), size.height(),
+                                         AV_PIX_FMT_BGRA, SWS_LANCZOS | SWS_ACCURATE_RND | SWS_FULL_CHR_H_INT, nullptr,
+                                         nullptr, nullptr);
         uint8_t *dst[4] = {accurate.bits(), nullptr, nullptr, nullptr};
         const int dstStride[4] = {int(accurate.bytesPerLine()), 0, 0, 0};
         sws_scale(ctx, planes, strides, 0, p.height, dst, dstStride);
@@ -231,7 +246,8 @@ private slots:
             for (int i = c; i < got.size(); i += 3)
                 mean += double(uint8_t(got[i])) - double(uint8_t(want[i]));
             mean /= double(got.size() / 3);
-            QVERIFY2(std::abs(mean) < 4, qPrintable(QStringLiteral("channel %1 off by %2 on average").arg(c).arg(mean)));
+            QVERIFY2(std::abs(mean) < 4,
+                     qPrintable(QStringLiteral("channel %1 off by %2 on average").arg(c).arg(mean)));
         }
         QCOMPARE(qAlpha(image.pixel(size.width() - 1, size.height() - 1)), 255); // every row and column written
     }
@@ -246,7 +262,7 @@ private slots:
         QTest::addColumn<QSize>("cell");
         const QSize sub(352, 288), main(1920, 1080);
         QTest::addColumn<int>("tolerance"); // levels per channel
-        QTest::addColumn<bool>("vector");     // the vector rows where the CPU has them, or the plain ones
+        QTest::addColumn<bool>("vector");   // the vector rows where the CPU has them, or the plain ones
         for (const bool vector : {true, false}) {
             const char *rows = vector ? "vector" : "plain";
             for (const QSize cell : {QSize(240, 134), QSize(210, 93), QSize(501, 403), QSize(352, 200)})
@@ -284,14 +300,16 @@ private slots:
         QImage image(cell, QImage::Format_RGB32);
         image.fill(Qt::black);
         VispelRgbScaler scaler;
-        QVERIFY(scaler.scale(VispelRgbScaler::Method::Bilinear, {data, strides, sw, sh, AV_PIX_FMT_YUV420P}, image.bits(),
-                             int(image.bytesPerLine()), cell.width(), cell.height()));
+        QVERIFY(scaler.scale(VispelRgbScaler::Method::Bilinear, {data, strides, sw, sh, AV_PIX_FMT_YUV420P},
+                             image.bits(), int(image.bytesPerLine()), cell.width(), cell.height()));
         auto sample = [](const QByteArray &plane, int w, int h, double u, double v) {
-            const double sx = std::clamp(u * w - 0.5, 0.0, double(w - 1)), sy = std::clamp(v * h - 0.5, 0.0, double(h - 1));
+            const double sx = std::clamp(u * w - 0.5, 0.0, double(w - 1)),
+                         sy = std::clamp(v * h - 0.5, 0.0, double(h - 1));
             const int x0 = int(sx), y0 = int(sy), x1 = std::min(x0 + 1, w - 1), y1 = std::min(y0 + 1, h - 1);
             const double fx = sx - x0, fy = sy - y0;
             auto at = [&](int x, int y) { return double(uint8_t(plane[y * w + x])); };
-            return (at(x0, y0) * (1 - fx) + at(x1, y0) * fx) * (1 - fy) + (at(x0, y1) * (1 - fx) + at(x1, y1) * fx) * fy;
+            return (at(x0, y0) * (1 - fx) + at(x1, y0) * fx) * (1 - fy)
+                   + (at(x0, y1) * (1 - fx) + at(x1, y1) * fx) * fy;
         };
         int worst = 0;
         QPoint where;
@@ -309,7 +327,8 @@ private slots:
                         worst = off, where = QPoint(x, y);
                 }
             }
-        QVERIFY2(worst <= tolerance, qPrintable(QStringLiteral("off by %1 at %2,%3").arg(worst).arg(where.x()).arg(where.y())));
+        QVERIFY2(worst <= tolerance,
+                 qPrintable(QStringLiteral("off by %1 at %2,%3").arg(worst).arg(where.x()).arg(where.y())));
     }
 
     // A sharp colour edge keeps its slope at the sizes the grid shows a picture at: the chroma is
@@ -337,7 +356,8 @@ private slots:
                 u[j * cw + i] = char(red ? 80 : 200);
                 v[j * cw + i] = char(red ? 200 : 80);
             }
-        const uint8_t *planes[3] = {reinterpret_cast<const uint8_t *>(y.constData()), reinterpret_cast<const uint8_t *>(u.constData()),
+        const uint8_t *planes[3] = {reinterpret_cast<const uint8_t *>(y.constData()),
+                                    reinterpret_cast<const uint8_t *>(u.constData()),
                                     reinterpret_cast<const uint8_t *>(v.constData())};
         const int strides[3] = {source.width(), cw, cw};
         QImage image(cell, QImage::Format_RGB32);
@@ -358,8 +378,10 @@ private slots:
             }
         }
         QVERIFY2(between > 0, "no colour edge in the picture");
-        QVERIFY2(inside * 4 >= between, qPrintable(QStringLiteral("the red changes by %1 inside aligned pairs, by %2 between them")
-                                                      .arg(inside).arg(between)));
+        QVERIFY2(inside * 4 >= between,
+                 qPrintable(QStringLiteral("the red changes by %1 inside aligned pairs, by %2 between them")
+                                .arg(inside)
+                                .arg(between)));
     }
 
     // A sink that asks for smaller YUV planes gets them scaled, and a frame it holds stays as it
@@ -371,7 +393,7 @@ private slots:
         {
             ~Close() { Vispel_CloseStream(49); }
         } close;
-        Window window(ZabrelSinkFormat {ZabrelPixelLayout::Yuv420Planes, 176, 144});
+        Window window(ZabrelSinkFormat{ZabrelPixelLayout::Yuv420Planes, 176, 144});
         QVERIFY(openLive(port, window.handle));
         QVERIFY(feed(port, m_clip.privateFrame(0)));
         ZabrelVideoFrame held;
@@ -391,7 +413,8 @@ private slots:
         for (int y = 0; y < 144; ++y)
             for (int x = 0; x < 176; ++x) {
                 const int sum = uint8_t(p.y[(2 * y) * p.width + 2 * x]) + uint8_t(p.y[(2 * y) * p.width + 2 * x + 1])
-                                + uint8_t(p.y[(2 * y + 1) * p.width + 2 * x]) + uint8_t(p.y[(2 * y + 1) * p.width + 2 * x + 1]);
+                                + uint8_t(p.y[(2 * y + 1) * p.width + 2 * x])
+                                + uint8_t(p.y[(2 * y + 1) * p.width + 2 * x + 1]);
                 halved[y * 176 + x] = char((sum + 2) / 4);
             }
         QVERIFY(PrivateClip::psnr(first, halved) > 30);
@@ -401,7 +424,7 @@ private slots:
     void carriesTheSendersStamp()
     {
         const int port = 13;
-        Window window(ZabrelSinkFormat {ZabrelPixelLayout::Rgb32, 176, 144});
+        Window window(ZabrelSinkFormat{ZabrelPixelLayout::Rgb32, 176, 144});
         QVERIFY(openLive(port, window.handle));
         QVERIFY(feed(port, m_clip.privateFrame(0)));
         QTRY_COMPARE_WITH_TIMEOUT(window.sink->latestFrame().sequence, uint64_t(1), 20000);
@@ -409,8 +432,8 @@ private slots:
         for (int i = 1; i < 4; ++i) {
             PrivateClip stamped = m_clip;
             const QByteArray unit = m_clip.frames.at(i).payload;
-            const std::vector<uint8_t> with = VispelSourceStamp::stamped(
-                std::vector<uint8_t>(unit.begin(), unit.end()), int64_t(0x123456789ab) + i);
+            const std::vector<uint8_t> with = VispelSourceStamp::stamped(std::vector<uint8_t>(unit.begin(), unit.end()),
+                                                                         int64_t(0x123456789ab) + i);
             stamped.frames[i].payload = QByteArray(reinterpret_cast<const char *>(with.data()), int(with.size()));
             QVERIFY(feed(port, stamped.privateFrame(i)));
             QTRY_COMPARE_WITH_TIMEOUT(window.sink->latestFrame().sequence, uint64_t(i + 1), 20000);
@@ -422,13 +445,16 @@ private slots:
     void appliesColourRegionAndDrawing()
     {
         const int port = 13;
-        Window window(ZabrelSinkFormat {ZabrelPixelLayout::Rgb32, 0, 0});
-        static std::atomic<int> draws {0};
-        QVERIFY(Vispel_SetDrawCallBack(port, [](int32_t, void *dc, void *) {
-            auto *painter = static_cast<QPainter *>(dc);
-            painter->fillRect(0, 0, 4, 4, Qt::red);
-            ++draws;
-        }, nullptr));
+        Window window(ZabrelSinkFormat{ZabrelPixelLayout::Rgb32, 0, 0});
+        static std::atomic<int> draws{0};
+        QVERIFY(Vispel_SetDrawCallBack(
+            port,
+            [](int32_t, void *dc, void *) {
+                auto *painter = static_cast<QPainter *>(dc);
+                painter->fillRect(0, 0, 4, 4, Qt::red);
+                ++draws;
+            },
+            nullptr));
         QVERIFY(openLive(port, window.handle));
         QVERIFY(feed(port, m_clip.privateFrame(0)));
         QTRY_COMPARE_WITH_TIMEOUT(window.sink->latestFrame().sequence, uint64_t(1), 20000);
@@ -441,7 +467,7 @@ private slots:
         QCOMPARE(QVector<int32_t>({b, c, s, hue}), QVector<int32_t>({64, 64, 64, 64}));
         QVERIFY(!Vispel_SetColor(port, 0, 129, 64, 64, 64));
         QVERIFY(Vispel_SetColor(port, 0, 128, 64, 64, 64));
-        const VispelRect region {0, 0, 176, 144};
+        const VispelRect region{0, 0, 176, 144};
         QVERIFY(Vispel_SetDisplayRegion(port, 0, &region, 0, 1));
         QVERIFY(feed(port, m_clip.privateFrame(1)));
         QTRY_COMPARE_WITH_TIMEOUT(window.sink->latestFrame().sequence, uint64_t(2), 20000);
@@ -464,7 +490,7 @@ private slots:
     void keepsOneFrameAndStopsRendering()
     {
         const int port = 14;
-        Window window(ZabrelSinkFormat {ZabrelPixelLayout::Rgb32, 64, 48});
+        Window window(ZabrelSinkFormat{ZabrelPixelLayout::Rgb32, 64, 48});
         QVERIFY(openLive(port, window.handle));
         QVERIFY(feed(port, m_clip.privateStream().left(m_clip.privateFrame(0).size() * 1)));
         for (int i = 1; i < 10; ++i)
@@ -478,11 +504,14 @@ private slots:
 
         const int32_t off = 0;
         QVERIFY(Vispel_SetRenderOption(port, 1, &off));
-        static std::atomic<int> decoded {0};
-        Vispel_SetDecodeCallBack(port, [](int32_t, const uint8_t *const *, const int32_t *, int32_t w, int32_t, int64_t, int32_t type, void *) {
-            if (w == 352 && type == 3)
-                ++decoded;
-        }, nullptr);
+        static std::atomic<int> decoded{0};
+        Vispel_SetDecodeCallBack(
+            port,
+            [](int32_t, const uint8_t *const *, const int32_t *, int32_t w, int32_t, int64_t, int32_t type, void *) {
+                if (w == 352 && type == 3)
+                    ++decoded;
+            },
+            nullptr);
         QVERIFY(feed(port, m_clip.privateFrame(10)));
         QTRY_COMPARE_WITH_TIMEOUT(decoded.load(), 1, 20000);
         QCOMPARE(window.sink->delivered(), uint64_t(10));
@@ -496,14 +525,17 @@ private slots:
     void decodesBelowTheOpeningThreadsPriority()
     {
         const int port = 15;
-        Window window(ZabrelSinkFormat {ZabrelPixelLayout::Rgb32, 64, 48});
-        static std::atomic<int> decoderNice {-100};
-        Vispel_SetDecodeCallBack(port, [](int32_t, const uint8_t *const *, const int32_t *, int32_t, int32_t, int64_t, int32_t, void *) {
-            errno = 0;
-            const int nice = getpriority(PRIO_PROCESS, id_t(syscall(SYS_gettid)));
-            if (errno == 0)
-                decoderNice = nice;
-        }, nullptr);
+        Window window(ZabrelSinkFormat{ZabrelPixelLayout::Rgb32, 64, 48});
+        static std::atomic<int> decoderNice{-100};
+        Vispel_SetDecodeCallBack(
+            port,
+            [](int32_t, const uint8_t *const *, const int32_t *, int32_t, int32_t, int64_t, int32_t, void *) {
+                errno = 0;
+                const int nice = getpriority(PRIO_PROCESS, id_t(syscall(SYS_gettid)));
+                if (errno == 0)
+                    decoderNice = nice;
+            },
+            nullptr);
         QVERIFY(openLive(port, window.handle));
         QVERIFY(feed(port, m_clip.privateStream().left(m_clip.privateFrame(0).size())));
         QTRY_VERIFY_WITH_TIMEOUT(decoderNice.load() != -100, 20000);
@@ -535,10 +567,10 @@ private slots:
         QFETCH(int, level);
         QFETCH(int, spacingMs);
         QFETCH(int, shown);
-        static std::atomic<int64_t> now {0};
+        static std::atomic<int64_t> now{0};
         VispelClock::setSource([] { return now.load(); });
         static QSemaphore held, release;
-        static std::atomic<bool> first {true};
+        static std::atomic<bool> first{true};
         first = true;
         const int port = 47;
         Window window;
@@ -555,12 +587,15 @@ private slots:
         QVERIFY(Vispel_SetFluency(port, level));
         QVERIFY(openLive(port, window.handle));
         // The first picture holds the decode thread while the others queue up.
-        Vispel_SetDrawCallBack(port, [](int32_t, void *, void *) {
-            if (first.exchange(false)) {
-                held.release();
-                release.tryAcquire(1, 20000);
-            }
-        }, nullptr);
+        Vispel_SetDrawCallBack(
+            port,
+            [](int32_t, void *, void *) {
+                if (first.exchange(false)) {
+                    held.release();
+                    release.tryAcquire(1, 20000);
+                }
+            },
+            nullptr);
         now = 0;
         QVERIFY(feed(port, m_clip.privateFrame(0)));
         QVERIFY(held.tryAcquire(1, 20000));
@@ -593,7 +628,7 @@ private slots:
     {
         QFETCH(int, level);
         QFETCH(int, atLeastShown);
-        static std::atomic<int64_t> now {0};
+        static std::atomic<int64_t> now{0};
         now = 0;
         VispelClock::setSource([] { return now.load(); });
         const int port = 48;
@@ -619,9 +654,12 @@ private slots:
         } restore;
         QVERIFY(Vispel_SetFluency(port, level));
         QVERIFY(openLive(port, window.handle));
-        Vispel_SetDecodeCallBack(port, [](int32_t, const uint8_t *const *, const int32_t *, int32_t, int32_t, int64_t, int32_t, void *) {
-            now += 70000;
-        }, nullptr);
+        Vispel_SetDecodeCallBack(
+            port,
+            [](int32_t, const uint8_t *const *, const int32_t *, int32_t, int32_t, int64_t, int32_t, void *) {
+                now += 70000;
+            },
+            nullptr);
         // Frame i arrives at 40 ms * i, or as soon as the port has handled all before it when
         // the clock has not got there yet (an idle port waits for its input).
         constexpr int kFrames = 200;
@@ -644,7 +682,8 @@ private slots:
             fedTo[size_t(i)] = now.load();
         }
         VispelPortStats stats;
-        QTRY_VERIFY_WITH_TIMEOUT(Vispel_GetPortStats(port, &stats) && stats.presented + stats.droppedLate == kFrames, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(Vispel_GetPortStats(port, &stats) && stats.presented + stats.droppedLate == kFrames,
+                                 20000);
         QCOMPARE(stats.decoded, stats.presented);
         QVERIFY2(stats.droppedLate > 0, "decoding fell behind, so some work had to be skipped");
         QVERIFY2(int(stats.presented) >= atLeastShown, qPrintable(QString::number(stats.presented)));
@@ -653,7 +692,8 @@ private slots:
         // Never a key-frame interval (25 frames) without a picture, up to the end of the stream.
         for (int first = 0; first < kFrames; first += 25) {
             const int64_t from = fedFrom[size_t(first)], to = fedTo[size_t(first + 24)];
-            QVERIFY2(std::any_of(shownInputs.begin(), shownInputs.end(), [&](int64_t t) { return t >= from && t <= to; }),
+            QVERIFY2(std::any_of(shownInputs.begin(), shownInputs.end(),
+                                 [&](int64_t t) { return t >= from && t <= to; }),
                      qPrintable(QStringLiteral("nothing shown of frames %1 to %2").arg(first).arg(first + 24)));
         }
     }
@@ -702,8 +742,10 @@ private slots:
         const QByteArray sps = QByteArray::fromHex("0000000167640028"), aud = QByteArray::fromHex("0000000109f0");
         QTest::newRow("H.264 IDR slice") << false << (aud + sps + QByteArray::fromHex("0000000165888400")) << true;
         QTest::newRow("H.264 P slice, nal_ref_idc 2") << false << (aud + QByteArray::fromHex("0000000141e2")) << true;
-        QTest::newRow("H.264 disposable slice, nal_ref_idc 0") << false << (aud + QByteArray::fromHex("0000000101e2")) << false;
-        QTest::newRow("H.264 two slices, one referenced") << false << QByteArray::fromHex("000000010188000001219a") << true;
+        QTest::newRow("H.264 disposable slice, nal_ref_idc 0")
+            << false << (aud + QByteArray::fromHex("0000000101e2")) << false;
+        QTest::newRow("H.264 two slices, one referenced")
+            << false << QByteArray::fromHex("000000010188000001219a") << true;
         QTest::newRow("H.264 no slice at all") << false << (aud + sps) << true;
         QTest::newRow("H.265 sub-layer non-reference counts") << true << QByteArray::fromHex("00000001000101") << true;
     }
@@ -712,7 +754,8 @@ private slots:
         QFETCH(bool, hevc);
         QFETCH(QByteArray, unit);
         QFETCH(bool, reference);
-        QCOMPARE(VispelLatePolicy::isReference(hevc, reinterpret_cast<const uint8_t *>(unit.constData()), uint32_t(unit.size())),
+        QCOMPARE(VispelLatePolicy::isReference(hevc, reinterpret_cast<const uint8_t *>(unit.constData()),
+                                               uint32_t(unit.size())),
                  reference);
     }
 
@@ -721,7 +764,8 @@ private slots:
         // Skipping a referenced frame would spoil every picture up to the next key frame.
         int disposable = 0;
         for (const ClipFrame &f : m_clip.frames)
-            disposable += !VispelLatePolicy::isReference(false, reinterpret_cast<const uint8_t *>(f.payload.constData()),
+            disposable += !VispelLatePolicy::isReference(false,
+                                                         reinterpret_cast<const uint8_t *>(f.payload.constData()),
                                                          uint32_t(f.payload.size()));
         QCOMPARE(disposable, 0); // every frame of an IPPP stream is referenced
     }
@@ -738,7 +782,11 @@ private slots:
         QVERIFY(Vispel_PlaySoundShare(port));
         QVERIFY(Vispel_SetVolume(port, 0xFFFF));
         QVERIFY(feed(port, PrivateClip::audioFrame(alaw)));
-        QTRY_COMPARE_WITH_TIMEOUT(([] { std::lock_guard<std::mutex> l(FakeOutput::mutex); return FakeOutput::samples.size(); }()), 4, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(([] {
+                                      std::lock_guard<std::mutex> l(FakeOutput::mutex);
+                                      return FakeOutput::samples.size();
+                                  }()),
+                                  4, 20000);
         {
             std::lock_guard<std::mutex> lock(FakeOutput::mutex);
             QCOMPARE(FakeOutput::samples, QVector<int16_t>({8, -8, -32256, 32256}));
@@ -774,11 +822,14 @@ private slots:
     {
         const int port = 16;
         static QByteArray seen;
-        static std::atomic<int> type {0};
-        Vispel_SetInfoFrameCallBack_V2(port, [](int32_t, int32_t, int32_t t, const void *info, int32_t length, void *) {
-            seen = QByteArray(static_cast<const char *>(info), length);
-            type = t;
-        }, nullptr);
+        static std::atomic<int> type{0};
+        Vispel_SetInfoFrameCallBack_V2(
+            port,
+            [](int32_t, int32_t, int32_t t, const void *info, int32_t length, void *) {
+                seen = QByteArray(static_cast<const char *>(info), length);
+                type = t;
+            },
+            nullptr);
         QVERIFY(Vispel_OpenStream(port, nullptr, 0, 1024000));
         QVERIFY(feed(port, PrivateClip::infoPacket(7, "fisheye")));
         QTRY_COMPARE_WITH_TIMEOUT(type.load(), 7, 20000);
@@ -789,7 +840,8 @@ private slots:
     void capturesMicrophoneInFrames()
     {
         static QVector<int> lengths;
-        QVERIFY(Vispel_StartAudioCapture([](const uint8_t *, int32_t length, void *) { lengths.append(length); }, 16, 8000, 640, nullptr));
+        QVERIFY(Vispel_StartAudioCapture([](const uint8_t *, int32_t length, void *) { lengths.append(length); }, 16,
+                                         8000, 640, nullptr));
         QVERIFY(!Vispel_StartAudioCapture([](const uint8_t *, int32_t, void *) {}, 16, 8000, 640, nullptr));
         const QByteArray piece(500, '\x01');
         for (int i = 0; i < 4; ++i)
@@ -825,8 +877,9 @@ private slots:
         if (kind == "avi") {
             path = m_dir.filePath("clip.avi");
             static int last = -1;
-            QVERIFY(Vispel_ConvertToAvi(raw.toUtf8().constData(), path.toUtf8().constData(), 2,
-                                        [](int32_t permille, void *) { last = permille; }, nullptr));
+            QVERIFY(Vispel_ConvertToAvi(
+                raw.toUtf8().constData(), path.toUtf8().constData(), 2,
+                [](int32_t permille, void *) { last = permille; }, nullptr));
             QCOMPARE(last, 1000);
         } else if (kind == "h264") {
             path = m_clip.elementaryPath;
@@ -834,7 +887,8 @@ private slots:
             path = m_dir.filePath("list." + kind);
             QFile list(path);
             QVERIFY(list.open(QIODevice::WriteOnly));
-            list.write(kind == "m3u8" ? "#EXTM3U\n#EXTINF:1,\nhttp://127.0.0.1:9/x.ts\n" : "ffconcat version 1.0\nfile '/etc/passwd'\n");
+            list.write(kind == "m3u8" ? "#EXTM3U\n#EXTINF:1,\nhttp://127.0.0.1:9/x.ts\n"
+                                      : "ffconcat version 1.0\nfile '/etc/passwd'\n");
         } else if (kind == "url") {
             path = "http://127.0.0.1:9/clip.avi";
         } else if (kind == "missing") {
@@ -842,22 +896,24 @@ private slots:
         }
         const int port = 17;
         Vispel_CloseFile(port); // a failed row leaves nothing open for the next
-        static std::atomic<int> ended {0};
+        static std::atomic<int> ended{0};
         ended = 0;
-        Vispel_SetFileEndCallBack(port, [](int32_t, void *) { ++ended; }, nullptr);
+        Vispel_SetFileEndCallBack(
+            port, [](int32_t, void *) { ++ended; }, nullptr);
         QCOMPARE(Vispel_OpenFile(port, path.toUtf8().constData()) != 0, opens);
         if (!opens) {
             QCOMPARE(Vispel_GetLastError(port), int32_t(VispelErrorFile));
             return;
         }
-        Window window(ZabrelSinkFormat {ZabrelPixelLayout::Yuv420Planes, 0, 0});
+        Window window(ZabrelSinkFormat{ZabrelPixelLayout::Yuv420Planes, 0, 0});
         QVERIFY(Vispel_Fast(port) && Vispel_Fast(port) && Vispel_Fast(port) && Vispel_Fast(port));
         QVERIFY(Vispel_Play(port, window.handle));
         QTRY_COMPARE_WITH_TIMEOUT(ended.load(), 1, 20000);
         QTRY_COMPARE_WITH_TIMEOUT(window.sink->latestFrame().sequence, uint64_t(m_clip.frames.size()), 20000);
         const ZabrelVideoFrame frame = window.sink->latestFrame();
         QVERIFY(PrivateClip::psnr(PrivateClip::packPlane(frame.planes[0], frame.strides[0], frame.width, frame.height),
-                                  m_clip.reference.last().y) > 35);
+                                  m_clip.reference.last().y)
+                > 35);
         QCOMPARE(Vispel_GetPlayPos(port), 1.f);
         if (kind == "raw")
             QVERIFY(Vispel_GetFrameTime(port) > 0); // the key frames' time
@@ -872,7 +928,7 @@ private slots:
         f.write(m_clip.privateStream());
         f.close();
         const int port = 18;
-        Window window(ZabrelSinkFormat {ZabrelPixelLayout::Rgb32, 32, 32});
+        Window window(ZabrelSinkFormat{ZabrelPixelLayout::Rgb32, 32, 32});
         QVERIFY(Vispel_OpenFile(port, raw.toUtf8().constData()));
         QVERIFY(!Vispel_OneByOne(port)); // not playing yet
         QVERIFY(Vispel_Play(port, window.handle));

@@ -20,8 +20,8 @@ bool seedFleet(const QString &built, const QString &folder, int count, QString *
     seeder.start(built + QStringLiteral("/kvseed"),
                  {QStringLiteral("--address-list"), addresses.join(QLatin1Char(',')), QStringLiteral("--port-list"),
                   ports.join(QLatin1Char(',')), QStringLiteral("--search-port"), QStringLiteral("9")});
-    const bool done = seeder.waitForFinished(120000) && seeder.exitStatus() == QProcess::NormalExit &&
-                      seeder.exitCode() == 0;
+    const bool done = seeder.waitForFinished(120000) && seeder.exitStatus() == QProcess::NormalExit
+                      && seeder.exitCode() == 0;
     if (!done)
         *error = QStringLiteral("kvseed failed: ") + QString::fromLocal8Bit(seeder.readAll());
     return done;

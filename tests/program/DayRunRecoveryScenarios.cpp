@@ -41,7 +41,10 @@ namespace {
 class AtEnd
 {
 public:
-    explicit AtEnd(std::function<void()> step) : m_step(std::move(step)) {}
+    explicit AtEnd(std::function<void()> step)
+        : m_step(std::move(step))
+    {
+    }
     ~AtEnd() { m_step(); }
 
 private:
@@ -60,8 +63,8 @@ void DayRunScenarios::doubleClickChannel(CRealPlayWidget *page, long device, int
     auto *view = page->findChild<CDeviceTreeView *>();
     QVERIFY(view);
     QStandardItem *item = nullptr;
-    QTRY_VERIFY_WITH_TIMEOUT((item = CModelManager::Instance()->findDeviceItem(DeviceTree, device)) != nullptr &&
-                                 item->rowCount() > channel,
+    QTRY_VERIFY_WITH_TIMEOUT((item = CModelManager::Instance()->findDeviceItem(DeviceTree, device)) != nullptr
+                                 && item->rowCount() > channel,
                              kOnlineMs);
     const QModelIndex index = item->child(channel)->index();
     view->expand(index.parent());
@@ -105,7 +108,8 @@ bool DayRunScenarios::cellShowsVideo(CVideoWidget *cell, int withinMs)
         return seen.size();
     };
     const uint64_t seen = cell->videoFrame()->presentedFrames();
-    return QTest::qWaitFor([&] { return cell->videoFrame()->presentedFrames() > seen + 2 && colours() >= 5; }, withinMs);
+    return QTest::qWaitFor([&] { return cell->videoFrame()->presentedFrames() > seen + 2 && colours() >= 5; },
+                           withinMs);
 }
 
 // Channels opened by double-click in the device tree of a fresh 4-cell page: a cell's PTZ
@@ -168,7 +172,8 @@ void DayRunScenarios::cellsBackAfterStall()
     QTRY_VERIFY_WITH_TIMEOUT(deviceOnline(1), kOnlineMs);
     QTRY_COMPARE_WITH_TIMEOUT(playingWindows(page->windowBase(), 4), 3, kOnlineMs);
     for (int k = 0; k < 3; ++k)
-        QVERIFY2(cellShowsVideo(cells[k], 30000), qPrintable(QStringLiteral("cell %1 shows no video after the stall").arg(k)));
+        QVERIFY2(cellShowsVideo(cells[k], 30000),
+                 qPrintable(QStringLiteral("cell %1 shows no video after the stall").arg(k)));
     saveShot(QStringLiteral("dayrun_cells_after_stall"));
     QCOMPARE(CGlobalData::Instance()->openWindows().size(), 3);
     closeMainWindowToEnd();
@@ -238,6 +243,8 @@ void DayRunScenarios::quickReconnectAfterShortOutage()
     QVERIFY(QTest::qWaitFor([] { return deviceOnline(3); }, kOnlineMs));
     const qint64 online = sinceBack.elapsed();
     QVERIFY(cellShowsVideo(cell, kOnlineMs));
-    note(QStringLiteral("back after the outage: online after %1 ms, video after %2 ms").arg(online).arg(sinceBack.elapsed()));
+    note(QStringLiteral("back after the outage: online after %1 ms, video after %2 ms")
+             .arg(online)
+             .arg(sinceBack.elapsed()));
     QVERIFY2(online < 4000, qPrintable(QStringLiteral("online only %1 ms after the device came back").arg(online)));
 }

@@ -2,38 +2,37 @@
 #include "DayRunChecks.h"
 
 #include <QApplication>
-#include <QMenu>
-#include <algorithm>
-#include <cstring>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDateTimeEdit>
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPixmap>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSet>
+#include <QSlider>
+#include <QStandardItem>
+#include <QStyle>
+#include <QTabWidget>
+#include <QTableView>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
-#include <QImage>
-#include <QDeadlineTimer>
-#include <QPixmap>
-#include <QDateTimeEdit>
-#include <QProcess>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QRegularExpression>
-#include <QScreen>
-#include <QStyle>
 #include <QTimer>
-#include <QSlider>
-#include <QStandardItem>
-#include <QSet>
-#include <QCheckBox>
-#include <QLabel>
-#include <QRadioButton>
-#include <QScrollBar>
-#include <QTabWidget>
-#include <QTableView>
-#include <functional>
 #include <QToolButton>
 #include <QtTest>
+#include <algorithm>
+#include <cstring>
+#include <functional>
 
 #include "ProgramFolder.h"
 #include "alarm/CEMapView.h"
@@ -108,7 +107,8 @@ CRealPlayWidget *DayRunScenarios::livePage(int index)
 {
     if (!CFuncWidgetManager::exists() || !CFuncWidgetManager::Instance()->isLivePageUsed(index))
         return nullptr;
-    return qobject_cast<CRealPlayWidget *>(CFuncWidgetManager::Instance()->createWidget(FunctionPage::Monitor1 + index));
+    return qobject_cast<CRealPlayWidget *>(CFuncWidgetManager::Instance()->createWidget(FunctionPage::Monitor1
+                                                                                        + index));
 }
 
 void DayRunScenarios::openSystemConfig(QComboBox **languageBox, QToolButton **apply)
@@ -295,8 +295,8 @@ void DayRunScenarios::pauseAfterDoubleClick()
     QVERIFY(page);
     QTRY_VERIFY(page->isVisible());
     QStandardItem *device = nullptr;
-    QTRY_VERIFY_WITH_TIMEOUT((device = CModelManager::Instance()->findDeviceItem(PlaybackTree, 1)) != nullptr &&
-                                 device->rowCount() > 0,
+    QTRY_VERIFY_WITH_TIMEOUT((device = CModelManager::Instance()->findDeviceItem(PlaybackTree, 1)) != nullptr
+                                 && device->rowCount() > 0,
                              kOnlineMs);
     device->child(0)->setCheckState(Qt::Checked);
     CPlaybackSearchDevice *form = page->deviceSearch();
@@ -389,8 +389,8 @@ void DayRunScenarios::unreachableDeviceSaysWhy()
     const quint16 closedPort = closedLoopbackPort();
     QVERIFY(closedPort != 0);
     const int id = CGlobalLogic::Instance()->addDevice(0, 0, QStringLiteral("127.0.0.9"), closedPort, QString(),
-                                                       QStringLiteral("admin"), QString(), QStringLiteral("Nowhere"),
-                                                       0, 1, 2);
+                                                       QStringLiteral("admin"), QString(), QStringLiteral("Nowhere"), 0,
+                                                       1, 2);
     QVERIFY2(id > 0, qPrintable(QString::number(id)));
     pressHomeTile(QStringLiteral("DeviceManager"));
     auto *table = mainWindow()->findChild<QTableView *>(QStringLiteral("AddedDeviceTable"));
@@ -402,7 +402,8 @@ void DayRunScenarios::unreachableDeviceSaysWhy()
                 return model->index(row, 6).data().toString();
         return QString();
     };
-    QTRY_COMPARE_WITH_TIMEOUT(statusOf(), QCoreApplication::translate("CGlobalLogic", "Connect Device Failed"), kOnlineMs);
+    QTRY_COMPARE_WITH_TIMEOUT(statusOf(), QCoreApplication::translate("CGlobalLogic", "Connect Device Failed"),
+                              kOnlineMs);
 }
 
 // Manual Add of an address where nothing answers: a toast says so in words, naming the
@@ -440,7 +441,8 @@ void DayRunScenarios::manualAddOfUnreachableSaysWhy()
 
     // The toast names the address where nothing answered, in words, not a bare error code.
     FancyMessageBox *toast = FancyMessageBox::instance();
-    QTRY_VERIFY2_WITH_TIMEOUT(toast->isVisible() && toast->text().contains(where), qPrintable(toast->text()), kOnlineMs);
+    QTRY_VERIFY2_WITH_TIMEOUT(toast->isVisible() && toast->text().contains(where), qPrintable(toast->text()),
+                              kOnlineMs);
     const QString failed = QCoreApplication::translate("CGlobalLogic", "Connect Device Failed");
     QVERIFY2(toast->text() != failed && toast->text().contains(QStringLiteral("Nowhere")), qPrintable(toast->text()));
     saveShot(QStringLiteral("dayrun_manual_add_unreachable"));
@@ -519,8 +521,8 @@ void DayRunScenarios::detectionPageFollowsChannel()
     auto *tabs = container->findChild<QTabWidget *>();
     QVERIFY(tabs);
     const auto shows = [&](const QString &tab) {
-        return frame->currentPage() == container && tabs->count() == 1 && tabs->tabText(0) == tab &&
-               tabs->currentWidget() && tabs->currentWidget()->isVisible() && tabs->currentWidget()->isEnabled();
+        return frame->currentPage() == container && tabs->count() == 1 && tabs->tabText(0) == tab
+               && tabs->currentWidget() && tabs->currentWidget()->isVisible() && tabs->currentWidget()->isEnabled();
     };
     const QString face = QCoreApplication::translate("CIntelligentAlarmConfig", "Face Detect");
     const QString plate = QCoreApplication::translate("CIntelligentAlarmConfig", "Plate Detect");
@@ -554,7 +556,8 @@ void DayRunScenarios::detectionPageFollowsChannel()
 void DayRunScenarios::alarmTipClearOnEveryPage()
 {
     QVERIFY2(QGuiApplication::platformName() == QLatin1String("xcb"), "needs an X display");
-    const bool managed = run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
+    const bool managed = run(QStringLiteral("xprop"),
+                             {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
                              .contains(QStringLiteral("window id"));
     QWidget *tip = nullptr;
     for (QWidget *top : QApplication::topLevelWidgets())
@@ -567,18 +570,20 @@ void DayRunScenarios::alarmTipClearOnEveryPage()
         QStringList under;
         const QRect area = tip->frameGeometry();
         for (QWidget *w : window->findChildren<QWidget *>()) {
-            const bool control = qobject_cast<QAbstractButton *>(w) || qobject_cast<QComboBox *>(w) ||
-                                 qobject_cast<QLineEdit *>(w) || qobject_cast<QDateTimeEdit *>(w);
+            const bool control = qobject_cast<QAbstractButton *>(w) || qobject_cast<QComboBox *>(w)
+                                 || qobject_cast<QLineEdit *>(w) || qobject_cast<QDateTimeEdit *>(w);
             if (control && w->isVisible() && QRect(w->mapToGlobal(QPoint(0, 0)), w->size()).intersects(area))
-                under << (w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName());
+                under << (w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className())
+                                                    : w->objectName());
         }
         return under.join(QLatin1Char(' '));
     };
-    const QStringList pages{QStringLiteral("Monitor"),      QStringLiteral("DeviceManager"), QStringLiteral("PlayBack"),
-                            QStringLiteral("RecordSettings"), QStringLiteral("Log"),         QStringLiteral("AlarmInfo"),
-                            QStringLiteral("DeviceConfig"), QStringLiteral("AlarmConfig"),   QStringLiteral("TourConfig"),
-                            QStringLiteral("UserManager"),  QStringLiteral("SystemConfig"),  QStringLiteral("Map"),
-                            QStringLiteral("Decoder"),      QStringLiteral("Backup")};
+    const QStringList pages{
+        QStringLiteral("Monitor"),        QStringLiteral("DeviceManager"), QStringLiteral("PlayBack"),
+        QStringLiteral("RecordSettings"), QStringLiteral("Log"),           QStringLiteral("AlarmInfo"),
+        QStringLiteral("DeviceConfig"),   QStringLiteral("AlarmConfig"),   QStringLiteral("TourConfig"),
+        QStringLiteral("UserManager"),    QStringLiteral("SystemConfig"),  QStringLiteral("Map"),
+        QStringLiteral("Decoder"),        QStringLiteral("Backup")};
     if (managed) {
         // The window manager keeps the tip in the layer above ordinary windows, and does not
         // give it the keyboard.
@@ -599,7 +604,8 @@ void DayRunScenarios::alarmTipClearOnEveryPage()
             for (QWidget *field : {static_cast<QWidget *>(playback->deviceSearch()->typeCombo()),
                                    static_cast<QWidget *>(playback->deviceSearch()->beginEdit())})
                 QVERIFY(!QRect(field->mapToGlobal(QPoint(0, 0)), field->size()).intersects(area));
-            saveShot(managed ? QStringLiteral("dayrun_alarm_tip_playback_openbox") : QStringLiteral("dayrun_alarm_tip_playback_nowm"));
+            saveShot(managed ? QStringLiteral("dayrun_alarm_tip_playback_openbox")
+                             : QStringLiteral("dayrun_alarm_tip_playback_nowm"));
         }
         if (!managed)
             continue;
@@ -702,7 +708,8 @@ QList<quint64> DayRunScenarios::stackingOrder()
             found.append(it.next().captured(0).mid(2).toULongLong(nullptr, 16));
         return found;
     };
-    const QString managed = run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING")});
+    const QString managed = run(QStringLiteral("xprop"),
+                                {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING")});
     const int list = managed.indexOf(QLatin1Char('#'));
     if (list >= 0)
         return ids(managed.mid(list)); // bottom to top
@@ -748,8 +755,8 @@ void DayRunScenarios::toastAboveDialog()
         dialogId = dialog->winId();
         // The window manager maps and stacks the toast in its own time: read the stack until
         // the toast is above the dialog, for at most five seconds.
-        if (!(order.contains(toast) && order.contains(dialogId) && order.indexOf(toast) > order.indexOf(dialogId)) &&
-            ++waits < 50)
+        if (!(order.contains(toast) && order.contains(dialogId) && order.indexOf(toast) > order.indexOf(dialogId))
+            && ++waits < 50)
             return;
         watcher.stop();
         if (!qEnvironmentVariableIsEmpty("KV_SHOT_DIR")) {
@@ -839,15 +846,16 @@ void DayRunScenarios::mapMarkerBlinksOnDeviceAlarm()
     view->setEditMode(true);
     MyMimeData data;
     data.setData(QStringLiteral("id"), QByteArrayLiteral("1_0"));
-    QDropEvent drop(QPointF(view->mapFromScene(QPointF(200, 100))), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QDropEvent drop(QPointF(view->mapFromScene(QPointF(200, 100))), Qt::MoveAction, &data, Qt::LeftButton,
+                    Qt::NoModifier);
     view->dropEvent(&drop);
     view->setEditMode(false);
     auto *marker = qobject_cast<CMapLabelItem *>(view->currentScene()->itemById(QStringLiteral("1_0")));
     QVERIFY(marker);
     QCOMPARE(marker->blinkTimerId(), 0);
     // Sent as soon as the device's link listens for alarms.
-    QVERIFY(QTest::qWaitFor([] { return emulatorCommand(QStringLiteral("alarm 0 0 1 1")) == QLatin1String("ok sent=1"); },
-                            30000));
+    QVERIFY(QTest::qWaitFor(
+        [] { return emulatorCommand(QStringLiteral("alarm 0 0 1 1")) == QLatin1String("ok sent=1"); }, 30000));
     QTRY_VERIFY_WITH_TIMEOUT(marker->blinkTimerId() != 0, 30000);
     QCOMPARE(emulatorCommand(QStringLiteral("alarm 0 0 1 0")), QStringLiteral("ok sent=1"));
     QTRY_COMPARE_WITH_TIMEOUT(marker->blinkTimerId(), 0, 30000);

@@ -13,6 +13,7 @@
 
 #include "DayRunChecks.h"
 #include "DayRunScenarios.h"
+#include "core/CGlobalLogic.h"
 #include "devices/CDeviceTreeView.h"
 #include "live/CDisplayWidget.h"
 #include "live/CPtzCtrlPanel.h"
@@ -21,7 +22,6 @@
 #include "live/CVideoWnd.h"
 #include "shell/CLunvikMainWidget.h"
 #include "shell/CMainTabBar.h"
-#include "core/CGlobalLogic.h"
 #include "widgets/CDesktopInfoTipWidget.h"
 #include "widgets/FancyMessageBox.h"
 

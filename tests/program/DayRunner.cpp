@@ -1,9 +1,9 @@
 #include "DayRunner.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
-#include <QCoreApplication>
 #include <QProcess>
 #include <QTcpServer>
 #include <QUdpSocket>
@@ -31,8 +31,8 @@ int freePortBase()
         }
         QTcpServer control;
         QUdpSocket search;
-        free = free && control.listen(QHostAddress(addresses[0]), quint16(base + 20)) &&
-               search.bind(QHostAddress(addresses[0]), quint16(base + 21));
+        free = free && control.listen(QHostAddress(addresses[0]), quint16(base + 20))
+               && search.bind(QHostAddress(addresses[0]), quint16(base + 21));
         if (free)
             return base;
     }
@@ -44,17 +44,20 @@ QString filtered(const QByteArray &output)
 {
     QStringList kept;
     for (const QByteArray &line : output.split('\n'))
-        if (line.startsWith("kvdayrun") || line.startsWith("FAIL") || line.startsWith("PASS") ||
-            line.startsWith("   Loc") || line.startsWith("   Actual") || line.startsWith("   Expected") ||
-            line.startsWith("QWARN") || line.startsWith("Totals") || line.startsWith("with-openbox") ||
-            line.startsWith("run:"))
+        if (line.startsWith("kvdayrun") || line.startsWith("FAIL") || line.startsWith("PASS")
+            || line.startsWith("   Loc") || line.startsWith("   Actual") || line.startsWith("   Expected")
+            || line.startsWith("QWARN") || line.startsWith("Totals") || line.startsWith("with-openbox")
+            || line.startsWith("run:"))
             kept.append(QString::fromLocal8Bit(line));
     return kept.join(QLatin1Char('\n'));
 }
 } // namespace
 
 DayRunner::DayRunner(const QString &program, const QString &openboxWrapper, const QString &built)
-    : m_program(program), m_openbox(openboxWrapper), m_built(built), m_env(QProcessEnvironment::systemEnvironment())
+    : m_program(program)
+    , m_openbox(openboxWrapper)
+    , m_built(built)
+    , m_env(QProcessEnvironment::systemEnvironment())
 {
     // The program's debug chatter stays out of the logs.
     m_env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("*.debug=false"));
@@ -80,7 +83,8 @@ bool DayRunner::prepare(const QString &folder, EmulatorProcess &emulator, const 
     seeder.setProcessChannelMode(QProcess::MergedChannels);
     seeder.start(m_built + QStringLiteral("/kvseed"),
                  {QStringLiteral("--address-list"), addresses.join(QLatin1Char(',')), QStringLiteral("--port-list"),
-                  ports.join(QLatin1Char(',')), QStringLiteral("--search-port"), QString::number(emulator.searchPort())});
+                  ports.join(QLatin1Char(',')), QStringLiteral("--search-port"),
+                  QString::number(emulator.searchPort())});
     if (!seeder.waitForFinished(60000) || seeder.exitStatus() != QProcess::NormalExit || seeder.exitCode() != 0) {
         m_error = QStringLiteral("kvseed failed: ") + QString::fromLocal8Bit(seeder.readAll());
         return false;
@@ -170,7 +174,8 @@ bool DayRunner::runUnderRunCommand(const QString &script, const QString &scenari
     return finish(program, true);
 }
 
-bool DayRunner::startRunCommand(QProcess &process, const QString &script, const QString &client, const QStringList &args)
+bool DayRunner::startRunCommand(QProcess &process, const QString &script, const QString &client,
+                                const QStringList &args)
 {
     const int base = freePortBase();
     if (base == 0)

@@ -11,11 +11,11 @@
 #include <sys/types.h>
 
 #include "CIniFile.h"
-#include "DayRunFreshRestore.h"
 #include "DayRunFleet.h"
+#include "DayRunFreshRestore.h"
 #include "DayRunner.h"
-#include "ProgramLockProbe.h"
 #include "EmulatorProcess.h"
+#include "ProgramLockProbe.h"
 
 using Settings = DayRunner::Settings;
 Q_DECLARE_METATYPE(Settings)
@@ -27,11 +27,12 @@ class TestDayRun : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY2(m_emulator.start(4, 4, {QStringLiteral("--address-list"),
-                                         QStringLiteral("127.0.0.1,127.0.0.2,127.0.0.3,127.0.0.4"),
-                                         // The third device a plate camera, the fourth a face camera.
-                                         QStringLiteral("--plate-camera"), QStringLiteral("2"),
-                                         QStringLiteral("--face-camera"), QStringLiteral("3")}),
+        QVERIFY2(m_emulator.start(4, 4,
+                                  {QStringLiteral("--address-list"),
+                                   QStringLiteral("127.0.0.1,127.0.0.2,127.0.0.3,127.0.0.4"),
+                                   // The third device a plate camera, the fourth a face camera.
+                                   QStringLiteral("--plate-camera"), QStringLiteral("2"),
+                                   QStringLiteral("--face-camera"), QStringLiteral("3")}),
                  qPrintable(m_emulator.errorString()));
     }
 
@@ -52,7 +53,8 @@ private slots:
             {QStringLiteral("openNineWindows"), QStringLiteral("nineWindowsRestored")}, DayRunner::Offscreen);
         // The restored run ends through the event loop, not by the window's close steps.
         row("a restored layout comes back again after a run that quits",
-            {QStringLiteral("openNineWindows"), QStringLiteral("nineWindowsRestored"), QStringLiteral("nineWindowsRestored")},
+            {QStringLiteral("openNineWindows"), QStringLiteral("nineWindowsRestored"),
+             QStringLiteral("nineWindowsRestored")},
             DayRunner::Offscreen);
         row("Pause after a double-click pauses the playing cell", {QStringLiteral("pauseAfterDoubleClick")},
             DayRunner::Offscreen);
@@ -66,8 +68,8 @@ private slots:
             {QStringLiteral("detectionPageFollowsChannel")}, DayRunner::Offscreen);
         // On a screen as large as the window at its default size (the offscreen one is smaller,
         // and the window keeps within its screen).
-        row("the plate-camera panel says once what does not reach the camera", {QStringLiteral("plateCameraPanelSaysOnce")},
-            DayRunner::OwnX);
+        row("the plate-camera panel says once what does not reach the camera",
+            {QStringLiteral("plateCameraPanelSaysOnce")}, DayRunner::OwnX);
         row("first Apply keeps the language shown", {QStringLiteral("firstApplyKeepsLanguage")}, DayRunner::Offscreen);
         row("a toast over a dialog is above it under openbox", {QStringLiteral("toastAboveDialog")},
             DayRunner::OwnXOpenbox);
@@ -190,8 +192,8 @@ private slots:
                          qEnvironmentVariable("KV_TOOLS_DIR"));
         QVERIFY2(runner.prepareFolder(dir.path(), {}), qPrintable(runner.error()));
         QVERIFY(nameStartedProgram(dir.path()));
-        const bool passed =
-            runner.runUnderRunCommand(QStringLiteral(KV_RUN_SCRIPT), scenario, DayRunner::Display(display));
+        const bool passed = runner.runUnderRunCommand(QStringLiteral(KV_RUN_SCRIPT), scenario,
+                                                      DayRunner::Display(display));
         if (!passed)
             qWarning().noquote() << "run.sh" << scenario << "\n" << runner.output();
         QVERIFY2(passed, "the run command failed");
@@ -212,12 +214,13 @@ private slots:
         QProcess run;
         run.setProcessChannelMode(QProcess::MergedChannels);
         QVERIFY(runner.startRunCommand(run, QStringLiteral(KV_RUN_SCRIPT), QStringLiteral("/bin/sleep"), {"600"}));
-        QTRY_VERIFY_WITH_TIMEOUT((run.waitForReadyRead(50), run.peek(1 << 16).contains("run: device emulator ready")), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT((run.waitForReadyRead(50), run.peek(1 << 16).contains("run: device emulator ready")),
+                                 60000);
         QMap<qint64, QByteArray> children;
-        QTRY_VERIFY_WITH_TIMEOUT(
-            (children = childrenOf(run.processId())).values() == (QList<QByteArray>{"zvemu", "sleep"}) ||
-                children.values() == (QList<QByteArray>{"sleep", "zvemu"}),
-            60000);
+        QTRY_VERIFY_WITH_TIMEOUT((children = childrenOf(run.processId())).values()
+                                         == (QList<QByteArray>{"zvemu", "sleep"})
+                                     || children.values() == (QList<QByteArray>{"sleep", "zvemu"}),
+                                 60000);
         ::kill(pid_t(run.processId()), SIGTERM);
         const bool ended = run.waitForFinished(20000);
         if (!ended) {

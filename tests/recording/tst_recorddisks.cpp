@@ -38,7 +38,8 @@ private slots:
         QTest::newRow("short room everywhere") << QStringList{"/d/", "/e/"} << QList<qint64>{1900, 1500} << "";
         QTest::newRow("no room") << QStringList{"/d/"} << QList<qint64>{800} << "";
         QTest::newRow("exactly a gigabyte of room") << QStringList{"/d/"} << QList<qint64>{2024} << "";
-        QTest::newRow("unreadable disk skipped") << QStringList{"/d/", "/e/"} << QList<qint64>{-1, 9000} << "/e/Records";
+        QTest::newRow("unreadable disk skipped")
+            << QStringList{"/d/", "/e/"} << QList<qint64>{-1, 9000} << "/e/Records";
         QTest::newRow("disk stored without its separator") << QStringList{"/d"} << QList<qint64>{3000} << "/d/Records";
         QTest::newRow("disk with a doubled separator") << QStringList{"/d//"} << QList<qint64>{3000} << "/d/Records";
     }

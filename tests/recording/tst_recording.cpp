@@ -19,9 +19,9 @@
 #include "CWndInfo.h"
 #include "EmulatorProcess.h"
 #include "HeldVideo.h"
+#include "ManualClock.h"
 #include "PreviewWindow.h"
 #include "ProbeVideo.h"
-#include "ManualClock.h"
 #include "RecordClock.h"
 #include "Trevel.h"
 #include "zabrel_api_prerecord.h"
@@ -41,7 +41,8 @@ QVector<Event> g_events;
 ManualClock g_clock(QDateTime(QDate(2026, 3, 4), QTime(10, 0, 0))); // a Wednesday
 uint64_t g_freeMB = 100000;
 
-void onEvent(int32_t eventClass, int32_t code, int32_t v1, int32_t v2, int32_t v3, intptr_t, int32_t v4, int32_t, void *)
+void onEvent(int32_t eventClass, int32_t code, int32_t v1, int32_t v2, int32_t v3, intptr_t, int32_t v4, int32_t,
+             void *)
 {
     std::lock_guard<std::mutex> lock(g_mutex);
     g_events.append({eventClass, code, v1, v2, v3, v4});
@@ -72,7 +73,10 @@ void setFreeMB(uint64_t mb)
 
 struct Window : PreviewWindow
 {
-    explicit Window(int32_t n) : PreviewWindow(n, 0x7000) {}
+    explicit Window(int32_t n)
+        : PreviewWindow(n, 0x7000)
+    {
+    }
 };
 
 QList<RecordFileRow> indexedFiles(int32_t deviceId, int32_t channel)
@@ -180,17 +184,21 @@ private slots:
         QVERIFY2(m_emulator.start(1, 2), qPrintable(m_emulator.errorString()));
         QCOMPARE(Zabrel_Client_Init(0, onEvent, nullptr, 0), 0);
         QVERIFY(Zabrel_Client_UserLogin("admin", "", 0, nullptr) > 0);
-        QVERIFY(QTest::qWaitFor([&] {
-            return (m_device = Zabrel_Client_AddDeviceByIP(m_emulator.address(0).toUtf8().constData(), m_emulator.port(0),
-                                                           "admin", "", 0, "Recorded", 0, 2, 2)) != -6;
-        }, 20000));
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                return (m_device = Zabrel_Client_AddDeviceByIP(m_emulator.address(0).toUtf8().constData(),
+                                                               m_emulator.port(0), "admin", "", 0, "Recorded", 0, 2, 2))
+                       != -6;
+            },
+            20000));
         QVERIFY2(m_device > 0, qPrintable(QString::number(m_device)));
         QTRY_VERIFY_WITH_TIMEOUT(CDeviceRuntimeState::instance()->deviceStatus(uint32_t(m_device)) == Online, 30000);
         // The sweep of the loader pass queues every device once more: a log-out before it ends
         // is undone by its log-in.
         CLoginDeviceMdl *logins = CClientCenter::instance()->existingLogicMdl()->loginDeviceMdl();
         QVERIFY(logins);
-        QTRY_VERIFY_WITH_TIMEOUT(count(ClientEvent_Media, MediaEvent_UserDataLoaded) >= 1, 30000); // the loader pass, which starts the sweep
+        QTRY_VERIFY_WITH_TIMEOUT(count(ClientEvent_Media, MediaEvent_UserDataLoaded) >= 1,
+                                 30000); // the loader pass, which starts the sweep
         QTRY_VERIFY_WITH_TIMEOUT(!logins->sweeping() && logins->queues().empty(), 30000);
         // The open logs the device in afresh, so that the session finds the device's log-in.
         LogicMessage logout;
@@ -225,14 +233,22 @@ private slots:
         QTest::addColumn<int>("protocol");
         QTest::addColumn<QString>("folder");
         QTest::addColumn<QString>("suffix");
-        QTest::newRow("manual, window 0") << int(SessionRecord_Manual) << "/r" << 0 << 0 << "/r/1" << ".avi";
-        QTest::newRow("manual, window 255") << int(SessionRecord_Manual) << "/r" << 255 << 1 << "/r/256" << ".avi";
-        QTest::newRow("manual, protocol 3") << int(SessionRecord_Manual) << "/r" << 0 << 3 << "/r/1" << ".h264";
-        QTest::newRow("manual, protocol 2") << int(SessionRecord_Manual) << "/r" << 0 << 2 << "/r/1" << ".h264";
-        QTest::newRow("raw, protocol 3") << int(SessionRecord_RawSave) << "/r" << 0 << 3 << "/r/1" << ".avi";
-        QTest::newRow("motion, trailing slash") << int(SessionRecord_Motion) << "/r/" << 4 << 8 << "/r/Motion/5" << ".avi";
-        QTest::newRow("alarm") << int(SessionRecord_Alarm) << "/r" << 1 << 9 << "/r/Alarm/2" << ".avi";
-        QTest::newRow("manual, trailing slash") << int(SessionRecord_Manual) << "/r/" << 0 << 0 << "/r/1" << ".avi";
+        QTest::newRow("manual, window 0") << int(SessionRecord_Manual) << "/r" << 0 << 0 << "/r/1"
+                                          << ".avi";
+        QTest::newRow("manual, window 255") << int(SessionRecord_Manual) << "/r" << 255 << 1 << "/r/256"
+                                            << ".avi";
+        QTest::newRow("manual, protocol 3") << int(SessionRecord_Manual) << "/r" << 0 << 3 << "/r/1"
+                                            << ".h264";
+        QTest::newRow("manual, protocol 2") << int(SessionRecord_Manual) << "/r" << 0 << 2 << "/r/1"
+                                            << ".h264";
+        QTest::newRow("raw, protocol 3") << int(SessionRecord_RawSave) << "/r" << 0 << 3 << "/r/1"
+                                         << ".avi";
+        QTest::newRow("motion, trailing slash") << int(SessionRecord_Motion) << "/r/" << 4 << 8 << "/r/Motion/5"
+                                                << ".avi";
+        QTest::newRow("alarm") << int(SessionRecord_Alarm) << "/r" << 1 << 9 << "/r/Alarm/2"
+                               << ".avi";
+        QTest::newRow("manual, trailing slash") << int(SessionRecord_Manual) << "/r/" << 0 << 0 << "/r/1"
+                                                << ".avi";
     }
 
     void namesFiles()
@@ -304,7 +320,9 @@ private slots:
     void recordingWritesAviThatFfprobeReads()
     {
         const QString folder = base("plan") + QStringLiteral("/1");
-        const int started = count(ClientEvent_Media, MediaEvent_RecordStarted), stopped = count(ClientEvent_Media, MediaEvent_RecordStopped), begun = count(ClientEvent_Device, DeviceEvent_ManualRecordStarted);
+        const int started = count(ClientEvent_Media, MediaEvent_RecordStarted),
+                  stopped = count(ClientEvent_Media, MediaEvent_RecordStopped),
+                  begun = count(ClientEvent_Device, DeviceEvent_ManualRecordStarted);
         CMonitorHandle::instance()->StartRecord(m_device, 0, 0, base("plan").toUtf8());
         CMonitorHandle::instance()->StartRecord(m_device, 0, 0, base("plan").toUtf8()); // same window: no new file
         QTRY_VERIFY_WITH_TIMEOUT(Zabrel_Client_isRecording(0) == 1, 20000);
@@ -342,7 +360,8 @@ private slots:
         RecordFileRow row;
         QTRY_VERIFY_WITH_TIMEOUT(indexed(m_device, 0, path, &row), 20000);
         // Whole groups of pictures (a second each) back to at least five seconds.
-        QVERIFY2(int64_t(row.startTime) <= t - 5 && int64_t(row.startTime) >= t - 7, qPrintable(QString::number(t - row.startTime)));
+        QVERIFY2(int64_t(row.startTime) <= t - 5 && int64_t(row.startTime) >= t - 7,
+                 qPrintable(QString::number(t - row.startTime)));
         QVERIFY(int64_t(row.endTime) >= t + 16);
         const QStringList fields = probeVideo(path);
         QCOMPARE(fields.value(0), QStringLiteral("h264"));
@@ -388,7 +407,8 @@ private slots:
         const auto recordOnce = [&](const QString &name) {
             const QString folder = base(name) + QStringLiteral("/1");
             CMonitorHandle::instance()->StartRecord(m_device, 0, 0, base(name).toUtf8());
-            if (!QTest::qWaitFor([&] { return Zabrel_Client_isRecording(0) == 1 && filesIn(folder).size() == 1; }, 20000))
+            if (!QTest::qWaitFor([&] { return Zabrel_Client_isRecording(0) == 1 && filesIn(folder).size() == 1; },
+                                 20000))
                 return QString();
             const QString path = folder + QLatin1Char('/') + filesIn(folder).first();
             return QTest::qWaitFor([&] { return sizeOf(path) > 16 * 1024; }, 30000) ? path : QString();
@@ -488,7 +508,9 @@ private slots:
         const QString rec = records ? recFolder + QLatin1Char('/') + filesIn(recFolder).first() : QString();
         QTRY_VERIFY2_WITH_TIMEOUT(sizeOf(raw) > 16 * 1024 && (!records || sizeOf(rec) > 16 * 1024),
                                   qPrintable(QStringLiteral("raw %1, recording %2, link lost %3 times")
-                                                 .arg(sizeOf(raw)).arg(sizeOf(rec)).arg(count(ClientEvent_Device, DeviceEvent_LinkLost))),
+                                                 .arg(sizeOf(raw))
+                                                 .arg(sizeOf(rec))
+                                                 .arg(count(ClientEvent_Device, DeviceEvent_LinkLost))),
                                   30000);
 
         if (byCamera)
@@ -545,16 +567,17 @@ private slots:
 
     void colourAndFluencyReachTheDecodeChannel()
     {
-        const int colours = count(ClientEvent_Media, MediaEvent_ColorChanged), sounds = count(ClientEvent_Media, MediaEvent_SoundSwitched);
+        const int colours = count(ClientEvent_Media, MediaEvent_ColorChanged),
+                  sounds = count(ClientEvent_Media, MediaEvent_SoundSwitched);
         LogicMessage colour;
         colour.setCode(LOT_Request_SetColor);
         colour.setKind(LogicKind_OneWay);
         colour.w[LogicMessage::W_Channel] = 0;
         colour.w[LogicMessage::W_DeviceId] = m_device;
-        colour.w[5] = 40;                          // brightness
-        colour.w[6] = 50;                          // contrast
-        colour.w[LogicMessage::W_Session] = 60;    // saturation
-        colour.w[LogicMessage::W_RequestId] = 70;  // hue
+        colour.w[5] = 40;                         // brightness
+        colour.w[6] = 50;                         // contrast
+        colour.w[LogicMessage::W_Session] = 60;   // saturation
+        colour.w[LogicMessage::W_RequestId] = 70; // hue
         CAppThread::post(colour);
         QTRY_COMPARE_WITH_TIMEOUT(count(ClientEvent_Media, MediaEvent_ColorChanged), colours + 1, 20000);
         int32_t b = 0, c = 0, s = 0, h = 0;

@@ -13,9 +13,9 @@
 #include "CWndInfo.h"
 #include "EmulatorProcess.h"
 #include "HeldVideo.h"
+#include "ManualClock.h"
 #include "PreviewWindow.h"
 #include "ProbeVideo.h"
-#include "ManualClock.h"
 #include "RecordClock.h"
 #include "zabrel_api_prerecord.h"
 #include "zabrel_client.h"
@@ -55,7 +55,10 @@ void setNow(const QDateTime &t)
 
 struct Window : PreviewWindow
 {
-    explicit Window(int32_t n) : PreviewWindow(n, 0x7100) {}
+    explicit Window(int32_t n)
+        : PreviewWindow(n, 0x7100)
+    {
+    }
 };
 
 struct Shown
@@ -143,10 +146,13 @@ private slots:
         QCOMPARE(Zabrel_Client_Init(0, onEvent, nullptr, ZabrelClientType_Thessor), 0);
         QVERIFY(Zabrel_Client_UserLogin("admin", "", 0, nullptr) > 0);
         QTRY_VERIFY_WITH_TIMEOUT(count(ClientEvent_Media, MediaEvent_UserDataLoaded) == 1, 20000);
-        QVERIFY(QTest::qWaitFor([&] {
-            return (m_device = Zabrel_Client_AddDeviceByIP(m_emulator.address(0).toUtf8().constData(),
-                                                           m_emulator.port(0), "admin", "", 0, "Planned", 0, 2, 2)) != -6;
-        }, 20000));
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                return (m_device = Zabrel_Client_AddDeviceByIP(m_emulator.address(0).toUtf8().constData(),
+                                                               m_emulator.port(0), "admin", "", 0, "Planned", 0, 2, 2))
+                       != -6;
+            },
+            20000));
         QVERIFY2(m_device > 0, qPrintable(QString::number(m_device)));
 
         // The plan: channel 0 in slot 1 (window 0), channel 1 in slot 2 (window 1); channel 0
@@ -202,7 +208,8 @@ private slots:
         Zabrel_Client_StartPreview(m_device, 4, 0, 1, 0);
         QTRY_COMPARE_WITH_TIMEOUT(shownIn(4).channel, 0, 20000);
         ThessorTimeInfo plan{};
-        QVERIFY(CDataCenter::instance()->GetThessorTimeByIDandChannel(&plan, m_device, 0, CDataCenter::ThessorFromMemory));
+        QVERIFY(CDataCenter::instance()->GetThessorTimeByIDandChannel(&plan, m_device, 0,
+                                                                      CDataCenter::ThessorFromMemory));
         const auto passes = [&](int n) {
             for (int pass = 0; pass < n; ++pass)
                 CRecordSettingCache::instance().applyDevicePlan(plan, now());
@@ -228,7 +235,8 @@ private slots:
         Zabrel_Client_StartAlarmRecord(m_device, 1, 1, t - 5, t + 15);
         const QString folder = records() + QStringLiteral("/Alarm/2");
         QTRY_COMPARE_WITH_TIMEOUT(filesIn(folder).size(), 1, 20000);
-        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(folder + QLatin1Char('/') + filesIn(folder).first()).size() > 16 * 1024, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(folder + QLatin1Char('/') + filesIn(folder).first()).size() > 16 * 1024,
+                                 30000);
         // A motion alarm on channel 1, whose week has no motion period, records nothing.
         Zabrel_Client_StartAlarmRecord(m_device, 1, 2, t, t + 15);
         // The record-plan program's stop passes no times: the post-alarm delay runs from now.
@@ -243,7 +251,8 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(indexedFiles(m_device, 1, RecordFile_Alarm).size(), 1, 20000);
         const RecordFileRow row = indexedFiles(m_device, 1, RecordFile_Alarm).first();
         // The file begins with the held video: whole one-second groups back to five seconds.
-        QVERIFY2(int64_t(row.startTime) <= t - 5 && int64_t(row.startTime) >= t - 7, qPrintable(QString::number(t - row.startTime)));
+        QVERIFY2(int64_t(row.startTime) <= t - 5 && int64_t(row.startTime) >= t - 7,
+                 qPrintable(QString::number(t - row.startTime)));
         QVERIFY(row.endTime >= row.startTime + 15);
         // The closed file is whole video.
         const QStringList fields = probeVideo(QString::fromUtf8(row.path));

@@ -23,11 +23,16 @@
 #include "zabrel_client.h"
 
 namespace {
-void onEvent(int32_t, int32_t, int32_t, int32_t, int32_t, intptr_t, int32_t, int32_t, void *) {}
+void onEvent(int32_t, int32_t, int32_t, int32_t, int32_t, intptr_t, int32_t, int32_t, void *)
+{
+}
 
 struct Window : PreviewWindow
 {
-    explicit Window(int32_t n) : PreviewWindow(n, 0x7000) {}
+    explicit Window(int32_t n)
+        : PreviewWindow(n, 0x7000)
+    {
+    }
 };
 
 QString offered(const QList<ThessorDiskEntry> &disks)
@@ -57,9 +62,10 @@ class tst_userrecording : public QObject
     void recordAsThisUser()
     {
         const QString data = RecordDiskRules::userDataFolder();
-        const QList<ThessorDiskEntry> disks = RecordDiskRules::scanDisks(
-            RecordDiskRules::mountedVolumeFolders(), QStringLiteral("/"), RecordDiskRules::statvfsSpace,
-            RecordDiskRules::isWritableFolder, data);
+        const QList<ThessorDiskEntry> disks = RecordDiskRules::scanDisks(RecordDiskRules::mountedVolumeFolders(),
+                                                                         QStringLiteral("/"),
+                                                                         RecordDiskRules::statvfsSpace,
+                                                                         RecordDiskRules::isWritableFolder, data);
         const auto root = std::find_if(disks.begin(), disks.end(),
                                        [](const ThessorDiskEntry &d) { return d.volume == QLatin1String("/"); });
         QVERIFY2(root != disks.end(), qPrintable(offered(disks)));
@@ -74,10 +80,13 @@ class tst_userrecording : public QObject
         QCOMPARE(Zabrel_Client_Init(0, onEvent, nullptr, 0), 0);
         QVERIFY(Zabrel_Client_UserLogin("admin", "", 0, nullptr) > 0);
         int32_t device = 0;
-        QVERIFY(QTest::qWaitFor([&] {
-            return (device = Zabrel_Client_AddDeviceByIP(emulator.address(0).toUtf8().constData(), emulator.port(0),
-                                                         "admin", "", 0, "Recorded", 0, 1, 1)) != -6;
-        }, 20000));
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                return (device = Zabrel_Client_AddDeviceByIP(emulator.address(0).toUtf8().constData(), emulator.port(0),
+                                                             "admin", "", 0, "Recorded", 0, 1, 1))
+                       != -6;
+            },
+            20000));
         QVERIFY2(device > 0, qPrintable(QString::number(device)));
         QTRY_VERIFY_WITH_TIMEOUT(CDeviceRuntimeState::instance()->deviceStatus(uint32_t(device)) == Online, 30000);
         QTRY_VERIFY_WITH_TIMEOUT(CClientCenter::instance()->logicMdl()->recordMdl()->diskGuardRunning(), 20000);
@@ -111,14 +120,17 @@ private slots:
             QSKIP("there is no user nobody to record as");
         const QString uid = QString::number(user->pw_uid);
         const QString gid = QString::number(user->pw_gid);
-        const QStringList asUser{QStringLiteral("--reuid"), uid, QStringLiteral("--regid"), gid,
+        const QStringList asUser{QStringLiteral("--reuid"),        uid,
+                                 QStringLiteral("--regid"),        gid,
                                  QStringLiteral("--clear-groups"), QStringLiteral("--")};
         if (QProcess::execute(QStringLiteral("setpriv"), asUser + QStringList{QStringLiteral("/bin/true")}) != 0)
             QSKIP("this machine cannot run a process as another user (setpriv)");
         // A checkout below a folder only its owner may enter (a private temporary folder, a home)
         // keeps that user from loading this test and its libraries at all.
         if (QProcess::execute(QStringLiteral("setpriv"),
-                              asUser + QStringList{QCoreApplication::applicationFilePath(), QStringLiteral("-functions")}) != 0)
+                              asUser
+                                  + QStringList{QCoreApplication::applicationFilePath(), QStringLiteral("-functions")})
+            != 0)
             QSKIP("the build folder cannot be reached by a user who is not root");
 
         // A home and a program folder of that user's own.
@@ -139,8 +151,9 @@ private slots:
         child.setProcessEnvironment(env);
         child.setProcessChannelMode(QProcess::MergedChannels);
         child.setWorkingDirectory(home);
-        child.start(QStringLiteral("setpriv"),
-                    asUser + QStringList{QCoreApplication::applicationFilePath(), QStringLiteral("recordsAsUserWhoIsNotRoot")});
+        child.start(QStringLiteral("setpriv"), asUser
+                                                   + QStringList{QCoreApplication::applicationFilePath(),
+                                                                 QStringLiteral("recordsAsUserWhoIsNotRoot")});
         QVERIFY(child.waitForStarted(10000));
         const bool ended = child.waitForFinished(200000);
         const QByteArray output = child.readAll();

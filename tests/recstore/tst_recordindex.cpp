@@ -120,7 +120,8 @@ private slots:
     void searchFiltersByTypeAndSkipsVanishedFiles()
     {
         for (uint8_t type = 1; type <= 4; ++type)
-            QVERIFY(store->insertRecordFile(fileRow(diskC, QStringLiteral("t%1.h264").arg(type), kTen, kTen + 60, type)));
+            QVERIFY(store->insertRecordFile(fileRow(diskC, QStringLiteral("t%1.h264").arg(type), kTen, kTen + 60,
+                                                    type)));
         QList<RecordFileRow> out;
         QCOMPARE(store->queryRecordFiles(7, 2, kTen, kTen + 60, out, 0), 4);
         QCOMPARE(store->queryRecordFiles(7, 2, kTen, kTen + 60, out, 3), 1);
@@ -137,8 +138,8 @@ private slots:
     {
         QVERIFY(store->insertRecordFile(fileRow(diskD, "sub/x.h264", kTen, kTen + 1, 4)));
         QVERIFY(store->insertRecordFile(fileRow(programFolder() + "/elsewhere", "y.h264", kTen, kTen + 1, 4)));
-        const QList<QVariantList> rows =
-            sqlRows(storageDb(), QStringLiteral("SELECT Date, FileDriver FROM ManualRecord ORDER BY ID"));
+        const QList<QVariantList> rows = sqlRows(
+            storageDb(), QStringLiteral("SELECT Date, FileDriver FROM ManualRecord ORDER BY ID"));
         const QDate day = QDateTime::fromSecsSinceEpoch(kTen).date();
         QCOMPARE(rows.at(0).at(0).toInt(), day.year() * 10000 + day.month() * 100 + day.day());
         QCOMPARE(rows.at(0).at(1).toString(), diskD);
@@ -208,7 +209,8 @@ private slots:
     void overwriteTakesTenFilesAPassAndNothingWithoutDisks()
     {
         for (int i = 0; i < 12; ++i)
-            QVERIFY(store->insertRecordFile(fileRow(diskC, QStringLiteral("n%1.h264").arg(i), kTen + i, kTen + i + 1, 4)));
+            QVERIFY(store->insertRecordFile(fileRow(diskC, QStringLiteral("n%1.h264").arg(i), kTen + i, kTen + i + 1,
+                                                    4)));
         QList<RecordFileRow> oldest;
         QCOMPARE(store->queryOldestFiles(oldest, {diskC}), 10);
         QCOMPARE(paths(oldest).first(), recordsFolder(diskC) + "/n0.h264");
@@ -256,7 +258,8 @@ private slots:
     void exportCopiesAtMostTheRoom()
     {
         for (int i = 0; i < 12; ++i)
-            QVERIFY(store->insertRecordFile(fileRow(diskC, QStringLiteral("r%1.h264").arg(i), kTen + i, kTen + 100, 3)));
+            QVERIFY(store->insertRecordFile(fileRow(diskC, QStringLiteral("r%1.h264").arg(i), kTen + i, kTen + 100,
+                                                    3)));
         Zabrel_RecordInfo records[6];
         std::memset(records, 0x33, sizeof records);
         int32_t count = 5;

@@ -117,8 +117,8 @@ private slots:
         QCOMPARE(CDataCenter::instance()->isInThessor(6, 9), 1);
         QCOMPARE(CDataCenter::instance()->isInThessor(5, 1), 0);
         QCOMPARE(CDataCenter::instance()->thessorStreamType(6, 9), 1);
-        const QList<QVariantList> rows =
-            sqlRows(thessorDb(), QStringLiteral("SELECT DeviceID, RecordChannel, Name FROM Devices WHERE ID = 1"));
+        const QList<QVariantList> rows = sqlRows(
+            thessorDb(), QStringLiteral("SELECT DeviceID, RecordChannel, Name FROM Devices WHERE ID = 1"));
         QCOMPARE(rows.first(), (QVariantList{6, 9, QStringLiteral("Yard")}));
 
         // A store that has never cached slot 2 shows the new channel at once.

@@ -64,8 +64,7 @@ private slots:
     void keysAndFileNameMatchWithoutCase()
     {
         const QString elsewhere = programFolder() + QStringLiteral("/shots");
-        QVERIFY(loginWithConfig(events,
-                                "[PATH]\nCAPTUREPATH=" + elsewhere.toUtf8() + "\n[local]\nfluencylevel=6\n",
+        QVERIFY(loginWithConfig(events, "[PATH]\nCAPTUREPATH=" + elsewhere.toUtf8() + "\n[local]\nfluencylevel=6\n",
                                 QStringLiteral("Config.INI")));
         QCOMPARE(QString::fromUtf8(capturePath()), elsewhere);
         QVERIFY(!QFileInfo::exists(elsewhere)); // a configured folder is not made

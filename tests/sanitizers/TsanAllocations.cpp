@@ -43,14 +43,14 @@ extern "C" void *__interceptor_dlopen(const char *file, int flags);
 extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*mallocHook)(const volatile void *, size_t),
                                                          void (*freeHook)(const volatile void *));
 
-
 namespace kvtsan {
 thread_local int t_queueing = 0;
 }
 
 namespace {
 
-struct CodeRange {
+struct CodeRange
+{
     uintptr_t begin;
     uintptr_t end;
 };
@@ -129,7 +129,9 @@ void allocated(const volatile void *block, size_t)
         __tsan_release(kvtsan::handOver(block));
 }
 
-void freed(const volatile void *) {}
+void freed(const volatile void *)
+{
+}
 
 __attribute__((constructor)) void installHooks()
 {
@@ -175,14 +177,14 @@ extern "C" __attribute__((visibility("hidden"), used)) void *kvTsanFirstNew(size
 extern "C" __attribute__((visibility("hidden"), used)) void *kvTsanFirstNewArray(size_t size);
 extern "C" __attribute__((visibility("hidden"), used)) void *kvTsanFirstAlignedNew(size_t size, std::align_val_t align);
 extern "C" __attribute__((visibility("hidden"), used)) void *kvTsanFirstAlignedNewArray(size_t size,
-                                                                                      std::align_val_t align);
+                                                                                        std::align_val_t align);
 extern "C" {
 __attribute__((visibility("hidden"), used)) void *(*kvTsanNextNew)(size_t) = kvTsanFirstNew;
 __attribute__((visibility("hidden"), used)) void *(*kvTsanNextNewArray)(size_t) = kvTsanFirstNewArray;
-__attribute__((visibility("hidden"), used)) void *(*kvTsanNextAlignedNew)(size_t, std::align_val_t) =
-    kvTsanFirstAlignedNew;
-__attribute__((visibility("hidden"), used)) void *(*kvTsanNextAlignedNewArray)(size_t, std::align_val_t) =
-    kvTsanFirstAlignedNewArray;
+__attribute__((visibility("hidden"), used)) void *(*kvTsanNextAlignedNew)(size_t,
+                                                                          std::align_val_t) = kvTsanFirstAlignedNew;
+__attribute__((visibility("hidden"),
+               used)) void *(*kvTsanNextAlignedNewArray)(size_t, std::align_val_t) = kvTsanFirstAlignedNewArray;
 }
 
 extern "C" void *kvTsanFirstNew(size_t size)
@@ -199,14 +201,15 @@ extern "C" void *kvTsanFirstNewArray(size_t size)
 
 extern "C" void *kvTsanFirstAlignedNew(size_t size, std::align_val_t align)
 {
-    kvTsanNextAlignedNew = reinterpret_cast<void *(*)(size_t, std::align_val_t)>(dlsym(RTLD_NEXT, "_ZnwmSt11align_val_t"));
+    kvTsanNextAlignedNew = reinterpret_cast<void *(*)(size_t, std::align_val_t)>(dlsym(RTLD_NEXT,
+                                                                                       "_ZnwmSt11align_val_t"));
     return kvTsanNextAlignedNew(size, align);
 }
 
 extern "C" void *kvTsanFirstAlignedNewArray(size_t size, std::align_val_t align)
 {
-    kvTsanNextAlignedNewArray =
-        reinterpret_cast<void *(*)(size_t, std::align_val_t)>(dlsym(RTLD_NEXT, "_ZnamSt11align_val_t"));
+    kvTsanNextAlignedNewArray = reinterpret_cast<void *(*)(size_t, std::align_val_t)>(dlsym(RTLD_NEXT,
+                                                                                            "_ZnamSt11align_val_t"));
     return kvTsanNextAlignedNewArray(size, align);
 }
 
@@ -217,33 +220,33 @@ extern "C" void *kvTsanFirstAlignedNewArray(size_t size, std::align_val_t align)
 #define KV_ENTRY(name) ".globl " #name "\n.weak " #name "\n.type " #name ", @function\n" #name ":\n"
 // One or two arguments in rdi and rsi, kept across the call; the stack stays 16-byte aligned.
 #define KV_NOTE_CALLER(helper)                                                                                         \
-    "    push %rdi\n    push %rsi\n    sub $8, %rsp\n    mov 24(%rsp), %rsi\n"                     \
+    "    push %rdi\n    push %rsi\n    sub $8, %rsp\n    mov 24(%rsp), %rsi\n"                                         \
     "    call " #helper "\n    add $8, %rsp\n    pop %rsi\n    pop %rdi\n"
-#define KV_ALLOCATE(name, next) KV_ENTRY(name) "    push %rdi\n    mov 8(%rsp), %rdi\n    call kvTsanAllocating\n"      \
-                                                "    pop %rdi\n    jmp " next "\n"
+#define KV_ALLOCATE(name, next)                                                                                        \
+    KV_ENTRY(name)                                                                                                     \
+    "    push %rdi\n    mov 8(%rsp), %rdi\n    call kvTsanAllocating\n"                                                \
+    "    pop %rdi\n    jmp " next "\n"
 #define KV_ALLOCATE2(name, next)                                                                                       \
-    KV_ENTRY(name) "    push %rdi\n    push %rsi\n    sub $8, %rsp\n    mov 24(%rsp), %rdi\n"                         \
-                   "    call kvTsanAllocating\n    add $8, %rsp\n    pop %rsi\n    pop %rdi\n    jmp " next "\n"
+    KV_ENTRY(name)                                                                                                     \
+    "    push %rdi\n    push %rsi\n    sub $8, %rsp\n    mov 24(%rsp), %rdi\n"                                         \
+    "    call kvTsanAllocating\n    add $8, %rsp\n    pop %rsi\n    pop %rdi\n    jmp " next "\n"
 #define KV_FREE(name) KV_ENTRY(name) KV_NOTE_CALLER(kvTsanFreeing) "    jmp __interceptor_free@PLT\n"
 // Three arguments in rdi, rsi and rdx; the list (or null) comes back in rax and goes on in rcx.
-#define KV_MOVE(name, inList, next)                                                                                   \
-    KV_ENTRY(name) "    push %rdi\n    push %rsi\n    push %rdx\n    mov 24(%rsp), %rsi\n    call kvTsanMoving\n" \
-                   "    pop %rdx\n    pop %rsi\n    pop %rdi\n    test %rax, %rax\n    jz 1f\n"                  \
-                   "    mov %rax, %rcx\n    jmp " inList "\n1:\n    jmp " next "\n"
+#define KV_MOVE(name, inList, next)                                                                                    \
+    KV_ENTRY(name)                                                                                                     \
+    "    push %rdi\n    push %rsi\n    push %rdx\n    mov 24(%rsp), %rsi\n    call kvTsanMoving\n"                     \
+    "    pop %rdx\n    pop %rsi\n    pop %rdi\n    test %rax, %rax\n    jz 1f\n"                                       \
+    "    mov %rax, %rcx\n    jmp " inList "\n1:\n    jmp " next "\n"
 
-asm(".text\n"
-    KV_ALLOCATE(malloc, "__interceptor_malloc@PLT")
-    KV_ALLOCATE2(calloc, "__interceptor_calloc@PLT")
-    KV_ENTRY(realloc) KV_NOTE_CALLER(kvTsanReallocating) "    jmp __interceptor_realloc@PLT\n"
-    KV_FREE(free)
-    KV_ALLOCATE(_Znwm, "*kvTsanNextNew(%rip)")
-    KV_ALLOCATE(_Znam, "*kvTsanNextNewArray(%rip)")
-    KV_ALLOCATE2(_ZnwmSt11align_val_t, "*kvTsanNextAlignedNew(%rip)")
-    KV_ALLOCATE2(_ZnamSt11align_val_t, "*kvTsanNextAlignedNewArray(%rip)")
-    KV_FREE(_ZdlPv) KV_FREE(_ZdaPv) KV_FREE(_ZdlPvm) KV_FREE(_ZdaPvm)
-    KV_FREE(_ZdlPvSt11align_val_t) KV_FREE(_ZdaPvSt11align_val_t)
-    KV_FREE(_ZdlPvmSt11align_val_t) KV_FREE(_ZdaPvmSt11align_val_t)
-    KV_MOVE(memmove, "kvTsanMoveInList", "__interceptor_memmove@PLT"));
+asm(".text\n" KV_ALLOCATE(malloc, "__interceptor_malloc@PLT") KV_ALLOCATE2(calloc, "__interceptor_calloc@PLT")
+        KV_ENTRY(realloc) KV_NOTE_CALLER(kvTsanReallocating) "    jmp __interceptor_realloc@PLT\n" KV_FREE(free)
+            KV_ALLOCATE(_Znwm, "*kvTsanNextNew(%rip)") KV_ALLOCATE(_Znam, "*kvTsanNextNewArray(%rip)")
+                KV_ALLOCATE2(_ZnwmSt11align_val_t, "*kvTsanNextAlignedNew(%rip)")
+                    KV_ALLOCATE2(_ZnamSt11align_val_t, "*kvTsanNextAlignedNewArray(%rip)") KV_FREE(_ZdlPv)
+                        KV_FREE(_ZdaPv) KV_FREE(_ZdlPvm) KV_FREE(_ZdaPvm) KV_FREE(_ZdlPvSt11align_val_t)
+                            KV_FREE(_ZdaPvSt11align_val_t) KV_FREE(_ZdlPvmSt11align_val_t)
+                                KV_FREE(_ZdaPvmSt11align_val_t)
+                                    KV_MOVE(memmove, "kvTsanMoveInList", "__interceptor_memmove@PLT"));
 
 extern "C" void *dlopen(const char *file, int flags) noexcept
 {

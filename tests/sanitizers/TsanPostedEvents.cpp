@@ -141,8 +141,8 @@ void forgetPostedEventList(const void *block)
 // storage's own mark, released by the thread that allocated it while queueing
 // (TsanAllocations.cpp). The caller's frame is kept for the report as the checker's interceptor
 // would have it.
-extern "C" __attribute__((visibility("hidden"), used)) void *kvTsanMoveInList(void *to, const void *from,
-                                                                             size_t size, void *list)
+extern "C" __attribute__((visibility("hidden"), used)) void *kvTsanMoveInList(void *to, const void *from, size_t size,
+                                                                              void *list)
 {
     __tsan_func_entry(__builtin_return_address(0));
     __tsan_acquire(list);

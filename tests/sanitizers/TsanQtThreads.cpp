@@ -57,10 +57,10 @@ void watch(QThread *thread)
         return;
     thread->setProperty(kWatched, true);
     kvtsan::notePostedEventList(QThreadData::get2(thread)); // the events posted to the thread
-    QObject::connect(thread, &QThread::started, thread, [thread] { __tsan_release(startOf(thread)); },
-                     Qt::DirectConnection);
-    QObject::connect(thread, &QThread::finished, thread, [thread] { __tsan_release(endOf(thread)); },
-                     Qt::DirectConnection);
+    QObject::connect(
+        thread, &QThread::started, thread, [thread] { __tsan_release(startOf(thread)); }, Qt::DirectConnection);
+    QObject::connect(
+        thread, &QThread::finished, thread, [thread] { __tsan_release(endOf(thread)); }, Qt::DirectConnection);
 }
 
 using Constructor = void (*)(QThread *, QObject *);

@@ -80,7 +80,8 @@ template <typename Function> Function qtCore(const char *name)
 
 using kvtsan::handOver;
 
-struct Queueing {
+struct Queueing
+{
     Queueing() { ++kvtsan::t_queueing; }
     ~Queueing() { --kvtsan::t_queueing; }
     Queueing(const Queueing &) = delete;
@@ -103,10 +104,23 @@ template <typename T> const QtPrivate::QMetaTypeInterface *destroyedHere()
     static const QtPrivate::QMetaTypeInterface *const checked = [] {
         const QtPrivate::QMetaTypeInterface *qt = QMetaType::fromType<T>().iface();
         return new QtPrivate::QMetaTypeInterface{
-            qt->revision, qt->alignment, qt->size, qt->flags, {QMetaType::fromType<T>().id()}, qt->metaObjectFn,
-            qt->name, qt->defaultCtr, qt->copyCtr, qt->moveCtr,
+            qt->revision,
+            qt->alignment,
+            qt->size,
+            qt->flags,
+            {QMetaType::fromType<T>().id()},
+            qt->metaObjectFn,
+            qt->name,
+            qt->defaultCtr,
+            qt->copyCtr,
+            qt->moveCtr,
             [](const QtPrivate::QMetaTypeInterface *, void *object) { static_cast<T *>(object)->~T(); },
-            qt->equals, qt->lessThan, qt->debugStream, qt->dataStreamOut, qt->dataStreamIn, qt->legacyRegisterOp};
+            qt->equals,
+            qt->lessThan,
+            qt->debugStream,
+            qt->dataStreamOut,
+            qt->dataStreamIn,
+            qt->legacyRegisterOp};
     }();
     return checked;
 }
@@ -171,7 +185,9 @@ const bool kInstalled = QInternal::registerCallback(QInternal::EventNotifyCallba
 class HandedOverSlot : public QtPrivate::QSlotObjectBase
 {
 public:
-    explicit HandedOverSlot(QtPrivate::QSlotObjectBase *slot) : QSlotObjectBase(&impl), m_slot(slot)
+    explicit HandedOverSlot(QtPrivate::QSlotObjectBase *slot)
+        : QSlotObjectBase(&impl)
+        , m_slot(slot)
     {
         __tsan_release(handOver(this));
     }
@@ -213,7 +229,8 @@ QtPrivate::QSlotObjectBase *handedOverSlot(QtPrivate::QSlotObjectBase *slot, Qt:
 // that lock); they are again from the next run of ours, and before the thread ends (this
 // object's destructor runs before the checker's end of the thread). Every task our code or Qt Gui
 // hands to the pool, a function or a QRunnable, is such a run: none runs unchecked.
-struct PoolBookkeeping {
+struct PoolBookkeeping
+{
     bool quiet = false;
     void begin()
     {
@@ -240,11 +257,14 @@ class HandedOverRunnable : public QRunnable
 public:
     // Made after the caller's last write, and released at once.
     HandedOverRunnable(QThreadPool *pool, std::function<void()> function)
-        : m_pool(pool), m_function(std::move(function))
+        : m_pool(pool)
+        , m_function(std::move(function))
     {
         __tsan_release(::handOver(this));
     }
-    HandedOverRunnable(QThreadPool *pool, QRunnable *runnable) : m_pool(pool), m_runnable(runnable)
+    HandedOverRunnable(QThreadPool *pool, QRunnable *runnable)
+        : m_pool(pool)
+        , m_runnable(runnable)
     {
         __tsan_release(::handOver(this));
     }
@@ -294,11 +314,11 @@ bool QMetaObject::invokeMethodImpl(QObject *object, QtPrivate::QSlotObjectBase *
     return next(object, handedOverSlot(slot, type), type, ret);
 }
 
-bool QMetaObject::invokeMethod(QObject *object, const char *member, Qt::ConnectionType type,
-                               QGenericReturnArgument ret, QGenericArgument val0, QGenericArgument val1,
-                               QGenericArgument val2, QGenericArgument val3, QGenericArgument val4,
-                               QGenericArgument val5, QGenericArgument val6, QGenericArgument val7,
-                               QGenericArgument val8, QGenericArgument val9)
+bool QMetaObject::invokeMethod(QObject *object, const char *member, Qt::ConnectionType type, QGenericReturnArgument ret,
+                               QGenericArgument val0, QGenericArgument val1, QGenericArgument val2,
+                               QGenericArgument val3, QGenericArgument val4, QGenericArgument val5,
+                               QGenericArgument val6, QGenericArgument val7, QGenericArgument val8,
+                               QGenericArgument val9)
 {
     using Next = bool (*)(QObject *, const char *, Qt::ConnectionType, QGenericReturnArgument, QGenericArgument,
                           QGenericArgument, QGenericArgument, QGenericArgument, QGenericArgument, QGenericArgument,
@@ -322,7 +342,8 @@ void QTimer::singleShotImpl(int msec, Qt::TimerType timerType, const QObject *re
 
 void QCoreApplication::postEvent(QObject *receiver, QEvent *event, int priority)
 {
-    static const auto next = qtCore<void (*)(QObject *, QEvent *, int)>("_ZN16QCoreApplication9postEventEP7QObjectP6QEventi");
+    static const auto next = qtCore<void (*)(QObject *, QEvent *, int)>(
+        "_ZN16QCoreApplication9postEventEP7QObjectP6QEventi");
     __tsan_release(handOver(event));
     kvtsan::notePostedEventListOf(receiver);
     Queueing queueing;

@@ -17,7 +17,8 @@
 // allocated while a signal is emitted): each must be reported. "created-deleted-later" deletes a
 // thread of QThread::create() from its finished signal and must end clean.
 //
-//   tsan_race_fixture threads|pool|pool-runnable|freed-atomic|direct-slot|created-deleted-later|timer|locked|queued|queued-raced|posted-by-two|posted-by-two-raced|pool-handed|scaled
+//   tsan_race_fixture
+//   threads|pool|pool-runnable|freed-atomic|direct-slot|created-deleted-later|timer|locked|queued|queued-raced|posted-by-two|posted-by-two-raced|pool-handed|scaled
 
 #include <atomic>
 #include <cstdio>
@@ -139,7 +140,8 @@ int runPoolRunnable()
 // A block of ours whose first word is an atomic: the thread counts, then releases there; the
 // other side sees it relaxed and frees the block without an acquire, then counts. Nothing orders
 // the two counts.
-struct FixtureFlagged {
+struct FixtureFlagged
+{
     std::atomic<int> state{0};
     long payload = 0;
 };
@@ -176,10 +178,13 @@ signals:
 int runDirectSlot()
 {
     FixtureDirectSignal signal;
-    QObject::connect(&signal, &FixtureDirectSignal::fired, &signal, [] {
-        fixtureRacyIncrementAlone();
-        g_slotBlock.store(std::malloc(4 * 4 * 4), std::memory_order_relaxed);
-    }, Qt::DirectConnection);
+    QObject::connect(
+        &signal, &FixtureDirectSignal::fired, &signal,
+        [] {
+            fixtureRacyIncrementAlone();
+            g_slotBlock.store(std::malloc(4 * 4 * 4), std::memory_order_relaxed);
+        },
+        Qt::DirectConnection);
     QThread *worker = QThread::create([&signal] { emit signal.fired(); });
     worker->start();
     void *block = nullptr;
@@ -213,7 +218,8 @@ int runCreatedDeletedLater(QCoreApplication &app)
 }
 
 // A value type of ours: its copy for the queue runs in our code, through its metatype.
-struct FixtureRecord {
+struct FixtureRecord
+{
     int number = 0;
     QString name;
     std::string text;
@@ -224,7 +230,11 @@ struct FixtureRecord {
 class FixtureEvent : public QEvent
 {
 public:
-    explicit FixtureEvent(QString text) : QEvent(QEvent::User), text(std::move(text)) {}
+    explicit FixtureEvent(QString text)
+        : QEvent(QEvent::User)
+        , text(std::move(text))
+    {
+    }
     QString text;
 };
 
@@ -288,8 +298,7 @@ int runQueued(QCoreApplication &app, bool raced)
     receiver.expected = kRounds * 2;
     receiver.raced = raced;
     QObject::connect(&sender, &FixtureSender::named, &receiver, &FixtureReceiver::onNamed, Qt::QueuedConnection);
-    QObject::connect(&sender, &FixtureSender::recorded, &receiver, &FixtureReceiver::onRecorded,
-                     Qt::QueuedConnection);
+    QObject::connect(&sender, &FixtureSender::recorded, &receiver, &FixtureReceiver::onRecorded, Qt::QueuedConnection);
     QThread *worker = QThread::create([&] {
         for (int i = 0; i < kRounds; ++i) {
             const QString name = QString::number(i);
@@ -301,10 +310,13 @@ int runQueued(QCoreApplication &app, bool raced)
             record.values = {i, i + 1, i + 2, i + 3};
             emit sender.recorded(record);
             const QString captured = QStringLiteral("functor %1").arg(i);
-            QMetaObject::invokeMethod(&receiver, [&receiver, captured] {
-                receiver.sum += captured.size();
-                receiver.arrived();
-            }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                &receiver,
+                [&receiver, captured] {
+                    receiver.sum += captured.size();
+                    receiver.arrived();
+                },
+                Qt::QueuedConnection);
             QCoreApplication::postEvent(&receiver, new FixtureEvent(QString::number(i * 7)));
         }
         if (raced)
@@ -337,8 +349,7 @@ int runPostedByTwo(QCoreApplication &app, bool raced)
     FixtureReceiver receiver;
     receiver.expected = kRounds * 2;
     QObject::connect(&sender, &FixtureSender::named, &receiver, &FixtureReceiver::onNamed, Qt::QueuedConnection);
-    QObject::connect(&sender, &FixtureSender::recorded, &receiver, &FixtureReceiver::onRecorded,
-                     Qt::QueuedConnection);
+    QObject::connect(&sender, &FixtureSender::recorded, &receiver, &FixtureReceiver::onRecorded, Qt::QueuedConnection);
     QThread *worker = QThread::create([&] {
         meetTheOtherSide();
         for (int i = 0; i < kRounds; ++i) {
@@ -359,7 +370,8 @@ int runPostedByTwo(QCoreApplication &app, bool raced)
         meetTheOtherSide();
         for (int i = 0; i < kRounds; ++i) {
             QCoreApplication::postEvent(&receiver, new FixtureEvent(QString::number(i * 3)));
-            QMetaObject::invokeMethod(&receiver, [&receiver] { receiver.arrived(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                &receiver, [&receiver] { receiver.arrived(); }, Qt::QueuedConnection);
             if (i % 8 == 7)
                 QCoreApplication::processEvents();
         }
@@ -468,7 +480,9 @@ int main(int argc, char **argv)
         qRegisterMetaType<FixtureRecord>();
         return runQueued(app, std::strcmp(mode, "queued-raced") == 0);
     }
-    std::fprintf(stderr, "usage: tsan_race_fixture threads|pool|pool-runnable|freed-atomic|direct-slot|created-deleted-later|timer|locked|queued|queued-raced|posted-by-two|posted-by-two-raced|pool-handed|scaled\n");
+    std::fprintf(stderr, "usage: tsan_race_fixture "
+                         "threads|pool|pool-runnable|freed-atomic|direct-slot|created-deleted-later|timer|locked|"
+                         "queued|queued-raced|posted-by-two|posted-by-two-raced|pool-handed|scaled\n");
     return 2;
 }
 

@@ -1,7 +1,7 @@
 #include <QtTest>
 
-#include "zabrel_client.h"
 #include "cloudclient.h"
+#include "zabrel_client.h"
 
 // The two shared libraries load and answer through their exported entry points.
 class tst_smoke : public QObject

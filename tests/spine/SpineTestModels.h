@@ -20,7 +20,9 @@
 class EchoModel : public CProcessBase
 {
 public:
-    EchoModel(CProcessBase *owner, ModelRoute route) : CProcessBase(owner, false), m_route(route)
+    EchoModel(CProcessBase *owner, ModelRoute route)
+        : CProcessBase(owner, false)
+        , m_route(route)
     {
         ++created;
     }
@@ -107,8 +109,8 @@ struct EventLog
     static inline QMutex mutex;
     static inline std::vector<Event> events;
 
-    static void callback(int32_t cls, int32_t code, int32_t v1, int32_t v2, int32_t v3, intptr_t data,
-                         int32_t v4, int32_t v5, void *user)
+    static void callback(int32_t cls, int32_t code, int32_t v1, int32_t v2, int32_t v3, intptr_t data, int32_t v4,
+                         int32_t v5, void *user)
     {
         QMutexLocker lock(&mutex);
         events.push_back({{cls, code, v1, v2, v3, data, v4, v5}, user});
@@ -137,8 +139,8 @@ class EventHandle : public IPumpHandle
 public:
     void onReply(const LogicMessage &request, const LogicMessage &reply) override
     {
-        CClientCenter::instance()->notifyClient(99, reply.code(), reply.result(), request.requestId(),
-                                                request.w[4], 0, 0, 0);
+        CClientCenter::instance()->notifyClient(99, reply.code(), reply.result(), request.requestId(), request.w[4], 0,
+                                                0, 0);
     }
     void onNotify(const LogicMessage &msg) override
     {

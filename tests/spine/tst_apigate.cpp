@@ -12,7 +12,9 @@
 #include "zabrel_api_search.h"
 
 namespace {
-void onEvent(int32_t, int32_t, int32_t, int32_t, int32_t, intptr_t, int32_t, int32_t, void *) {}
+void onEvent(int32_t, int32_t, int32_t, int32_t, int32_t, intptr_t, int32_t, int32_t, void *)
+{
+}
 } // namespace
 
 class tst_apigate : public QObject

@@ -15,8 +15,7 @@
 
 namespace {
 
-template <typename Message>
-struct WordRow
+template <typename Message> struct WordRow
 {
     const char *name;
     int32_t Message::*field;
@@ -25,8 +24,7 @@ struct WordRow
 
 // Packs distinct values and checks each lands on its word, then reads distinct values back
 // from the words.
-template <typename Message>
-void checkWords(std::initializer_list<WordRow<Message>> rows)
+template <typename Message> void checkWords(std::initializer_list<WordRow<Message>> rows)
 {
     Message packed{};
     int32_t value = 1001;

@@ -4,8 +4,8 @@
 
 #include "CClientCallbacks.h"
 #include "CDataCenter.h"
-#include "CWriteLogThread.h"
 #include "CWndInfo.h"
+#include "CWriteLogThread.h"
 #include "SpineTestModels.h"
 #include "zabrel_api_init.h"
 #include "zabrel_events.h"

@@ -70,10 +70,14 @@ private slots:
     {
         QTest::addColumn<int>("code");
         QTest::addColumn<int>("route");
-        const struct { int code; int route; } rows[] = {
-            {152, Route_Monitor}, {199, Route_Monitor}, {202, Route_LoginDevice}, {249, Route_LoginDevice},
-            {252, Route_Configure}, {349, Route_Configure}, {352, Route_DevControl}, {399, Route_DevControl},
-            {402, Route_Playback}, {499, Route_Playback},
+        const struct
+        {
+            int code;
+            int route;
+        } rows[] = {
+            {152, Route_Monitor},   {199, Route_Monitor},   {202, Route_LoginDevice}, {249, Route_LoginDevice},
+            {252, Route_Configure}, {349, Route_Configure}, {352, Route_DevControl},  {399, Route_DevControl},
+            {402, Route_Playback},  {499, Route_Playback},
         };
         for (const auto &r : rows)
             QTest::addRow("%d", r.code) << r.code << r.route;
@@ -157,7 +161,7 @@ private slots:
         const int destroyedBefore = EchoModel::destroyed;
         QVERIFY(!m_router->recordMdl()->isRunning());
         QVERIFY(!m_router->isRecording(1, 0)); // the test live-view model is not the library's
-        m_router->startRelogin();               // forwarders do nothing without the library's models
+        m_router->startRelogin();              // forwarders do nothing without the library's models
         delete m_router;
         m_router = nullptr;
         QCOMPARE(EchoModel::destroyed - destroyedBefore, 5);

@@ -19,14 +19,17 @@ private slots:
     {
         QTest::addColumn<int>("code");
         QTest::addColumn<int>("route");
-        const struct { int code; int route; } rows[] = {
-            {0, Route_Router}, {101, Route_Router}, {151, Route_Router},
-            {152, Route_Monitor}, {166, Route_Monitor}, {199, Route_Monitor},
-            {200, Route_Router}, {201, Route_Router}, {202, Route_LoginDevice}, {249, Route_LoginDevice},
-            {250, Route_Router}, {251, Route_Router}, {252, Route_Configure}, {349, Route_Configure},
-            {350, Route_Router}, {351, Route_Router}, {352, Route_DevControl}, {399, Route_DevControl},
-            {400, Route_Router}, {401, Route_Router}, {402, Route_Playback}, {499, Route_Playback},
-            {500, Route_Router}, {-5, Route_Router},
+        const struct
+        {
+            int code;
+            int route;
+        } rows[] = {
+            {0, Route_Router},        {101, Route_Router},      {151, Route_Router}, {152, Route_Monitor},
+            {166, Route_Monitor},     {199, Route_Monitor},     {200, Route_Router}, {201, Route_Router},
+            {202, Route_LoginDevice}, {249, Route_LoginDevice}, {250, Route_Router}, {251, Route_Router},
+            {252, Route_Configure},   {349, Route_Configure},   {350, Route_Router}, {351, Route_Router},
+            {352, Route_DevControl},  {399, Route_DevControl},  {400, Route_Router}, {401, Route_Router},
+            {402, Route_Playback},    {499, Route_Playback},    {500, Route_Router}, {-5, Route_Router},
         };
         for (const auto &r : rows)
             QTest::addRow("%d", r.code) << r.code << r.route;
@@ -42,10 +45,13 @@ private slots:
     {
         QTest::addColumn<int>("cloud");
         QTest::addColumn<int>("mapped");
-        const struct { int cloud; int mapped; } rows[] = {
-            {-100, -1}, {-2, -5}, {-3, -5}, {-4, -5}, {-5, -5}, {-6, -5}, {-9, -5}, {-10, -5},
-            {-11, -5}, {-30, -5}, {-12, -4}, {-21, -8}, {-22, -7}, {-1, 0}, {0, -1}, {-7, -1},
-            {-13, -1}, {-99, -1},
+        const struct
+        {
+            int cloud;
+            int mapped;
+        } rows[] = {
+            {-100, -1}, {-2, -5},  {-3, -5},  {-4, -5},  {-5, -5}, {-6, -5}, {-9, -5}, {-10, -5}, {-11, -5},
+            {-30, -5},  {-12, -4}, {-21, -8}, {-22, -7}, {-1, 0},  {0, -1},  {-7, -1}, {-13, -1}, {-99, -1},
         };
         for (const auto &r : rows)
             QTest::addRow("%d", r.cloud) << r.cloud << r.mapped;
@@ -89,15 +95,20 @@ private slots:
         QTest::addColumn<PumpHandleKind>("handle");
         using T = CPumpDispatch::Target;
         using H = PumpHandleKind;
-        const struct { int code; T target; H handle; } rows[] = {
-            {1, T::Handle, H::Monitor}, {3, T::Handle, H::Monitor}, {10, T::Handle, H::Monitor},
-            {35, T::Handle, H::Monitor}, {2, T::Handle, H::Alarm}, {7, T::Handle, H::Playback},
-            {8, T::DataCenter, H::Count}, {16, T::Handle, H::Configure}, {25, T::Handle, H::Configure},
-            {34, T::Handle, H::Configure}, {36, T::Handle, H::Configure}, {26, T::Handle, H::DevCtrl}, {28, T::Handle, H::DevCtrl},
-            {5, T::Event, H::Count}, {29, T::Event, H::Count}, {32, T::Event, H::Count},
-            {276, T::Event, H::Count}, {402, T::Event, H::Count},
-            {12, T::Drop, H::Count}, {13, T::Drop, H::Count}, {14, T::Drop, H::Count}, {9, T::Drop, H::Count},
-            {999, T::Drop, H::Count},
+        const struct
+        {
+            int code;
+            T target;
+            H handle;
+        } rows[] = {
+            {1, T::Handle, H::Monitor},    {3, T::Handle, H::Monitor},    {10, T::Handle, H::Monitor},
+            {35, T::Handle, H::Monitor},   {2, T::Handle, H::Alarm},      {7, T::Handle, H::Playback},
+            {8, T::DataCenter, H::Count},  {16, T::Handle, H::Configure}, {25, T::Handle, H::Configure},
+            {34, T::Handle, H::Configure}, {36, T::Handle, H::Configure}, {26, T::Handle, H::DevCtrl},
+            {28, T::Handle, H::DevCtrl},   {5, T::Event, H::Count},       {29, T::Event, H::Count},
+            {32, T::Event, H::Count},      {276, T::Event, H::Count},     {402, T::Event, H::Count},
+            {12, T::Drop, H::Count},       {13, T::Drop, H::Count},       {14, T::Drop, H::Count},
+            {9, T::Drop, H::Count},        {999, T::Drop, H::Count},
         };
         for (const auto &r : rows)
             QTest::addRow("%d", r.code) << r.code << r.target << r.handle;
@@ -145,7 +156,8 @@ private slots:
         QVERIFY(CPumpDispatch::eventFor(msg, e));
         const intptr_t data = expected[5] == -2 ? reinterpret_cast<intptr_t>(msg.bytes() + 56) : expected[5];
         QCOMPARE(QList<int>({e.eventClass, e.code, e.value1, e.value2, e.value3, e.value4, e.value5}),
-                 QList<int>({expected[0], expected[1], expected[2], expected[3], expected[4], expected[6], expected[7]}));
+                 QList<int>({expected[0], expected[1], expected[2], expected[3], expected[4], expected[6],
+                             expected[7]}));
         QCOMPARE(e.data, data);
     }
 

@@ -12,7 +12,10 @@ namespace {
 class Recorder : public CProcessBase
 {
 public:
-    Recorder() : CProcessBase(nullptr, true) {}
+    Recorder()
+        : CProcessBase(nullptr, true)
+    {
+    }
     std::vector<RoutedMessage> got;
     void drain()
     {
@@ -32,7 +35,10 @@ protected:
 class Worker : public CProcessBase
 {
 public:
-    explicit Worker(CProcessBase *owner) : CProcessBase(owner, false) {}
+    explicit Worker(CProcessBase *owner)
+        : CProcessBase(owner, false)
+    {
+    }
     std::vector<int32_t> requests, notifies;
     std::vector<std::pair<RoutedMessage, RoutedMessage>> replies;
     QSemaphore entered, release;

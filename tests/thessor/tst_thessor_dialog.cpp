@@ -9,14 +9,15 @@
 #include "CRunStatus.h"
 #include "CThessorApp.h"
 #include "CThessorLogin.h"
-#include "ProgramFolder.h"
-#include "core/CSingleInstance.h"
 #include "IThessorSession.h"
+#include "ProgramFolder.h"
 #include "Thessor.h"
+#include "core/CSingleInstance.h"
 
 namespace {
 
-struct FakeSession : IThessorSession {
+struct FakeSession : IThessorSession
+{
     int result = 1;
     bool right = true;
     QString loggedUser, loggedPassword;
@@ -71,9 +72,15 @@ private:
     QTemporaryDir m_xdg;
 };
 
-void TestThessorDialog::initTestCase() { qputenv("XDG_CONFIG_HOME", m_xdg.path().toUtf8()); }
+void TestThessorDialog::initTestCase()
+{
+    qputenv("XDG_CONFIG_HOME", m_xdg.path().toUtf8());
+}
 
-void TestThessorDialog::init() { QFile::remove(CRunStatus::configPath()); }
+void TestThessorDialog::init()
+{
+    QFile::remove(CRunStatus::configPath());
+}
 
 void TestThessorDialog::loginOutcome_data()
 {
@@ -171,14 +178,15 @@ void TestThessorDialog::switchingAccountEndsWith799()
     QStringList asked;
     dialog.setQuestion([&](QWidget *, const QString &, const QString &text, const QStringList &) {
         asked << text;
-        return 0;   // "Yes"
+        return 0; // "Yes"
     });
     QTimer::singleShot(0, &dialog, [&] {
         dialog.setCredentials(QStringLiteral("other"), QStringLiteral("secret"));
         dialog.onBtnOk();
     });
     QCOMPARE(QApplication::exec(), 799);
-    QCOMPARE(asked, QStringList{QStringLiteral("Switch account need to restart the software, do you want to restart?")});
+    QCOMPARE(asked,
+             QStringList{QStringLiteral("Switch account need to restart the software, do you want to restart?")});
     QCOMPARE(dialog.rules().storedLogin().user, QStringLiteral("other"));
     QCOMPARE(dialog.rules().storedLogin().password, QStringLiteral("secret"));
 }

@@ -32,12 +32,18 @@ private slots:
     {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("autoRun");
-        QTest::newRow("SimpChinese") << "SimpChinese" << "随Windows启动自动运行";
-        QTest::newRow("TradChinese") << "TradChinese" << "隨Windows啟動自動執行";
-        QTest::newRow("Russian") << "Russian" << "Запускать вместе с системой";
-        QTest::newRow("Portugues(Br)") << "Portugues(Br)" << "Executar automaticamente ao iniciar o sistema";
-        QTest::newRow("English") << "English" << "Auto Run with Window Start";
-        QTest::newRow("none chosen") << "" << "Auto Run with Window Start";
+        QTest::newRow("SimpChinese") << "SimpChinese"
+                                     << "随Windows启动自动运行";
+        QTest::newRow("TradChinese") << "TradChinese"
+                                     << "隨Windows啟動自動執行";
+        QTest::newRow("Russian") << "Russian"
+                                 << "Запускать вместе с системой";
+        QTest::newRow("Portugues(Br)") << "Portugues(Br)"
+                                       << "Executar automaticamente ao iniciar o sistema";
+        QTest::newRow("English") << "English"
+                                 << "Auto Run with Window Start";
+        QTest::newRow("none chosen") << ""
+                                     << "Auto Run with Window Start";
     }
 
     void textsFollowTheLanguage()
@@ -52,7 +58,8 @@ private slots:
         CLanguageTranslators translators;
         QCOMPARE(CThessorApp::installTranslators(translators), !language.isEmpty());
         if (!language.isEmpty()) {
-            QVERIFY2(translators.programLoaded(), qPrintable(QStringLiteral("Thessor/") + language + QStringLiteral(".qm")));
+            QVERIFY2(translators.programLoaded(),
+                     qPrintable(QStringLiteral("Thessor/") + language + QStringLiteral(".qm")));
             QVERIFY2(translators.qtLoaded(), qPrintable(language + QStringLiteral("_Qt.qm")));
         }
         QCOMPARE(QCoreApplication::translate("Thessor", "Auto Run with Window Start"), autoRun);

@@ -7,11 +7,11 @@
 #include <atomic>
 #include <unistd.h>
 
-#include "core/CAutoStart.h"
 #include "CRunStatus.h"
 #include "CRunStatusWatcher.h"
 #include "QueuedSignalSpy.h"
 #include "StdinPassword.h"
+#include "core/CAutoStart.h"
 
 class TestThessorParts : public QObject
 {
@@ -64,7 +64,7 @@ void TestThessorParts::runStatusFile()
     QCOMPARE(CRunStatus::read(5, path), 5);
     CRunStatus::write(2, path);
     QCOMPARE(CRunStatus::read(0, path), 2);
-    QCOMPARE(QFileInfo(path).permissions() & 0x0077, QFile::Permissions());   // owner only
+    QCOMPARE(QFileInfo(path).permissions() & 0x0077, QFile::Permissions()); // owner only
     // The main program spells the file and the key its own way; it stays one setting.
     QFile::rename(path, dir.path() + QStringLiteral("/Config.ini"));
     CRunStatus::write(7, path);
@@ -98,7 +98,10 @@ void TestThessorParts::watcherStopsOnSevenAndOnRequest()
     std::atomic<int> value{5};
     std::atomic<int> reads{0};
     {
-        CRunStatusWatcher watcher(20, [&] { ++reads; return value.load(); });
+        CRunStatusWatcher watcher(20, [&] {
+            ++reads;
+            return value.load();
+        });
         QueuedSignalSpy closing(&watcher, &CRunStatusWatcher::closeAllWindows); // emitted on the watcher's thread
         watcher.start();
         QTRY_VERIFY_WITH_TIMEOUT(reads >= 3, 10000);

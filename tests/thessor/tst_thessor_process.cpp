@@ -10,9 +10,9 @@
 #include <csignal>
 #include <cstring>
 
+#include "AviKeyTime.h"
 #include "CIniFile.h"
 #include "DataTestKit.h"
-#include "AviKeyTime.h"
 #include "EmulatorProcess.h"
 #include "PasswordCipher.h"
 #include "ProbeVideo.h"
@@ -23,7 +23,10 @@ namespace {
 
 const char kSecret[] = "Rec-Pass-4711";
 
-QString configPath() { return programFolder() + QStringLiteral("/config.ini"); }
+QString configPath()
+{
+    return programFolder() + QStringLiteral("/config.ini");
+}
 
 int runStatus()
 {
@@ -44,7 +47,10 @@ QByteArray procFile(qint64 pid, const char *name)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-void fill(char *field, size_t size, const char *text) { std::strncpy(field, text, size - 1); }
+void fill(char *field, size_t size, const char *text)
+{
+    std::strncpy(field, text, size - 1);
+}
 
 // The program records only where its disk has the reserve plus a gigabyte free. The temporary
 // folder of a small build machine may not have that much, a memory file system usually has, so
@@ -60,7 +66,7 @@ QString roomiestTemporaryBase()
     return best;
 }
 
-constexpr qint64 kRecordRoomBytes = (1024 + 16) * qint64(1048576);   // a gigabyte above a reserve of 0
+constexpr qint64 kRecordRoomBytes = (1024 + 16) * qint64(1048576); // a gigabyte above a reserve of 0
 
 } // namespace
 
@@ -105,11 +111,13 @@ void TestThessorProcess::initTestCase()
     // The recorder's plan: channel 0 of the emulated device, all week long.
     QCOMPARE(loginAndWait(events, "recorder", kSecret), 1);
     int32_t device = 0;
-    QVERIFY(QTest::qWaitFor([&] {
-        device = Zabrel_Client_AddDeviceByIP(m_emulator.address(0).toUtf8().constData(), m_emulator.port(0), "admin",
-                                             "", 0, "Gate", 0, 1, 1);
-        return device != -6;
-    }, 20000));
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            device = Zabrel_Client_AddDeviceByIP(m_emulator.address(0).toUtf8().constData(), m_emulator.port(0),
+                                                 "admin", "", 0, "Gate", 0, 1, 1);
+            return device != -6;
+        },
+        20000));
     QVERIFY2(device > 0, qPrintable(QString::number(device)));
     ThessorDeviceInfo slot;
     std::memset(&slot, 0, sizeof slot);
@@ -141,12 +149,15 @@ void TestThessorProcess::initTestCase()
     user.sync();
 }
 
-void TestThessorProcess::init() { QFile::remove(configPath()); }
+void TestThessorProcess::init()
+{
+    QFile::remove(configPath());
+}
 
 void TestThessorProcess::cleanup()
 {
     if (m_detached > 0)
-        ::kill(pid_t(m_detached), SIGKILL);   // a failed check left it running
+        ::kill(pid_t(m_detached), SIGKILL); // a failed check left it running
     m_detached = 0;
 }
 
@@ -174,15 +185,17 @@ void TestThessorProcess::stopAndExpectZero(QProcess &p)
 
 void TestThessorProcess::startedByThePageRunsAndStopsOnSeven()
 {
-    setRunStatus(7);   // an old stop request does not end the new instance
+    setRunStatus(7); // an old stop request does not end the new instance
     auto p = start({QStringLiteral("recorder")}, QByteArray(kSecret) + '\n');
     QList<int> seen;
-    QVERIFY(QTest::qWaitFor([&] {
-        const int v = runStatus();
-        if (seen.isEmpty() || seen.last() != v)
-            seen << v;
-        return v == 5;
-    }, 60000));
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            const int v = runStatus();
+            if (seen.isEmpty() || seen.last() != v)
+                seen << v;
+            return v == 5;
+        },
+        60000));
     QVERIFY2(seen.first() == 7 || seen.first() == 2 || seen.first() == 5, qPrintable(QString::number(seen.first())));
     QVERIFY(!seen.mid(1).contains(7));
     QCOMPARE(p->state(), QProcess::Running);
@@ -239,9 +252,9 @@ void TestThessorProcess::loginResults()
     QFETCH(int, status);
     auto p = start({user}, password);
     QTRY_COMPARE_WITH_TIMEOUT(runStatus(), status, 60000);
-    QCOMPARE(QFileInfo(configPath()).permissions() & 0x0077, QFile::Permissions());   // made owner-only
+    QCOMPARE(QFileInfo(configPath()).permissions() & 0x0077, QFile::Permissions()); // made owner-only
     QTest::qWait(300);
-    QCOMPARE(p->state(), QProcess::Running);   // it stays in the tray
+    QCOMPARE(p->state(), QProcess::Running); // it stays in the tray
     stopAndExpectZero(*p);
 }
 
@@ -252,7 +265,7 @@ void TestThessorProcess::secondStartExitsQuietly()
     auto second = start({QStringLiteral("recorder")}, QByteArray(kSecret) + '\n');
     QVERIFY(second->waitForFinished(60000));
     QCOMPARE(second->exitCode(), 0);
-    QCOMPARE(runStatus(), 2);   // written before the single-instance test
+    QCOMPARE(runStatus(), 2); // written before the single-instance test
     QCOMPARE(first->state(), QProcess::Running);
     stopAndExpectZero(*first);
 }
@@ -353,7 +366,8 @@ void TestThessorProcess::alarmRecordingBeginsBeforeTheAlarm()
     const auto pictures = [&] {
         qsizetype most = 0;
         for (const QString &path : filesIn(records)) {
-            if (earlier.contains(path) || path.contains(QLatin1String("/Alarm/")) || path.contains(QLatin1String("/Motion/")))
+            if (earlier.contains(path) || path.contains(QLatin1String("/Alarm/"))
+                || path.contains(QLatin1String("/Motion/")))
                 continue;
             QFile file(path);
             if (file.open(QIODevice::ReadOnly))
@@ -372,8 +386,8 @@ void TestThessorProcess::alarmRecordingBeginsBeforeTheAlarm()
     QTRY_VERIFY_WITH_TIMEOUT(
         [&] {
             for (const QString &file : filesIn(records)) {
-                if (earlier.contains(file) || !file.contains(QLatin1Char('/') + folder + QLatin1Char('/')) ||
-                    !file.endsWith(QLatin1String(".avi")))
+                if (earlier.contains(file) || !file.contains(QLatin1Char('/') + folder + QLatin1Char('/'))
+                    || !file.endsWith(QLatin1String(".avi")))
                     continue;
                 path = file;
                 fields = probeVideo(path);

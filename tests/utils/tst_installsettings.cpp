@@ -20,7 +20,9 @@ private slots:
         QVERIFY(first.devicePasswordKey() != first.userPasswordKey());
         QVERIFY(first.adminPassword().isEmpty());
 
-        struct stat st {};
+        struct stat st
+        {
+        };
         QCOMPARE(::stat(QFile::encodeName(path).constData(), &st), 0);
         QCOMPARE(int(st.st_mode & 0777), 0600);
         // No temporary file is left beside it.
@@ -57,10 +59,13 @@ private slots:
     void malformedKeysMakeItInvalidAndAreNeverReplaced_data()
     {
         QTest::addColumn<QByteArray>("content");
-        QTest::newRow("short key") << QByteArray("[Installation]\nDevicePasswordKey=0011\nUserPasswordKey=0011223344556677\n");
-        QTest::newRow("not hex") << QByteArray("[Installation]\nDevicePasswordKey=00112233445566ZZ\nUserPasswordKey=0011223344556677\n");
+        QTest::newRow("short key") << QByteArray(
+            "[Installation]\nDevicePasswordKey=0011\nUserPasswordKey=0011223344556677\n");
+        QTest::newRow("not hex") << QByteArray(
+            "[Installation]\nDevicePasswordKey=00112233445566ZZ\nUserPasswordKey=0011223344556677\n");
         QTest::newRow("missing key") << QByteArray("[Installation]\nUserPasswordKey=0011223344556677\n");
-        QTest::newRow("wrong group") << QByteArray("[Other]\nDevicePasswordKey=0011223344556677\nUserPasswordKey=0011223344556677\n");
+        QTest::newRow("wrong group") << QByteArray(
+            "[Other]\nDevicePasswordKey=0011223344556677\nUserPasswordKey=0011223344556677\n");
     }
     void malformedKeysMakeItInvalidAndAreNeverReplaced()
     {

@@ -6,9 +6,15 @@
 #include "PasswordCipher.h"
 
 namespace {
-QByteArray hexBytes(const char *hex) { return QByteArray::fromHex(hex); }
+QByteArray hexBytes(const char *hex)
+{
+    return QByteArray::fromHex(hex);
+}
 
-const uint8_t *u8(const QByteArray &b) { return reinterpret_cast<const uint8_t *>(b.constData()); }
+const uint8_t *u8(const QByteArray &b)
+{
+    return reinterpret_cast<const uint8_t *>(b.constData());
+}
 
 QByteArray ecb(const QByteArray &key, const QByteArray &plain, bool encipher, int mode = CBlowFish::ECB)
 {
@@ -30,17 +36,20 @@ private slots:
     void md5HexIsTheMiddleOfTheDigest_data()
     {
         QTest::addColumn<QByteArray>("text");
-        QTest::addColumn<QByteArray>("md5sum");   // full digest as printed by md5sum
+        QTest::addColumn<QByteArray>("md5sum"); // full digest as printed by md5sum
         QTest::newRow("empty") << QByteArray("") << QByteArray("d41d8cd98f00b204e9800998ecf8427e");
         QTest::newRow("a") << QByteArray("a") << QByteArray("0cc175b9c0f1b6a831c399e269772661");
         QTest::newRow("abc") << QByteArray("abc") << QByteArray("900150983cd24fb0d6963f7d28e17f72");
-        QTest::newRow("message digest") << QByteArray("message digest") << QByteArray("f96b697d7cb7938d525a2f31aaf161d0");
+        QTest::newRow("message digest") << QByteArray("message digest")
+                                        << QByteArray("f96b697d7cb7938d525a2f31aaf161d0");
         QTest::newRow("admin") << QByteArray("admin") << QByteArray("21232f297a57a5a743894a0e4a801fc3");
         QTest::newRow("digits") << QByteArray("12345678") << QByteArray("25d55ad283aa400af464c76d713c07ad");
-        QTest::newRow("alphabet") << QByteArray("abcdefghijklmnopqrstuvwxyz") << QByteArray("c3fcd3d76192e4007dfb496cca67e13b");
+        QTest::newRow("alphabet") << QByteArray("abcdefghijklmnopqrstuvwxyz")
+                                  << QByteArray("c3fcd3d76192e4007dfb496cca67e13b");
         QTest::newRow("fox") << QByteArray("The quick brown fox jumps over the lazy dog")
                              << QByteArray("9e107d9d372bb6826bd81d3542a419d6");
-        QTest::newRow("utf-8") << QString::fromUtf8("中文密码").toUtf8() << QByteArray("3d4acf94adca8562b4990599b15488de");
+        QTest::newRow("utf-8") << QString::fromUtf8("中文密码").toUtf8()
+                               << QByteArray("3d4acf94adca8562b4990599b15488de");
     }
     void md5HexIsTheMiddleOfTheDigest()
     {
@@ -173,7 +182,8 @@ private slots:
             password[i] = char('!' + (i * 13) % 90);
         const int digits = 16 * (length / 8 + 1);
 
-        struct Pair {
+        struct Pair
+        {
             bool (*encrypt)(const char *, char *, size_t);
             bool (*decrypt)(const char *, char *, size_t);
         };
@@ -259,9 +269,9 @@ private slots:
     {
         char stored[17];
         std::memset(stored, 'u', sizeof(stored));
-        QVERIFY(!encryptPassword("12345678", stored, sizeof(stored)));   // needs 33
+        QVERIFY(!encryptPassword("12345678", stored, sizeof(stored))); // needs 33
         QCOMPARE(stored[0], 'u');
-        QVERIFY(encryptPassword("1234567", stored, sizeof(stored)));      // 16 digits and NUL
+        QVERIFY(encryptPassword("1234567", stored, sizeof(stored))); // 16 digits and NUL
         char clear[7];
         std::memset(clear, 'u', sizeof(clear));
         QVERIFY(!decryptPassword(stored, clear, sizeof(clear)));

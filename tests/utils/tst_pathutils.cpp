@@ -80,10 +80,14 @@ private slots:
         QTest::addColumn<QByteArray>("expected");
         QTest::newRow("ascii") << QByteArray("channel 01") << 64 << QByteArray("channel 01");
         QTest::newRow("cjk") << QString::fromUtf8("通道").toUtf8() << 64 << QString::fromUtf8("通道").toUtf8();
-        QTest::newRow("stray bytes skipped") << QByteArray("a\x80" "b\xFE\xFF" "c") << 64 << QByteArray("abc");
+        QTest::newRow("stray bytes skipped") << QByteArray("a\x80"
+                                                           "b\xFE\xFF"
+                                                           "c")
+                                             << 64 << QByteArray("abc");
         QTest::newRow("overlong refused") << QByteArray("x\xC0\xAFy") << 64 << QByteArray("xy");
         QTest::newRow("truncated sequence") << QByteArray("ab\xE9\x80") << 64 << QByteArray("ab");
-        QTest::newRow("cut on boundary") << QString::fromUtf8("ab通道").toUtf8() << 7 << QString::fromUtf8("ab通").toUtf8();
+        QTest::newRow("cut on boundary") << QString::fromUtf8("ab通道").toUtf8() << 7
+                                         << QString::fromUtf8("ab通").toUtf8();
         QTest::newRow("ascii bounded") << QByteArray("abcdef") << 4 << QByteArray("abc");
         QTest::newRow("one byte buffer") << QByteArray("abc") << 1 << QByteArray();
     }
@@ -92,7 +96,7 @@ private slots:
         QFETCH(QByteArray, input);
         QFETCH(int, outSize);
         QFETCH(QByteArray, expected);
-        QByteArray buffer(outSize + 8, '#');   // guard bytes behind the buffer
+        QByteArray buffer(outSize + 8, '#'); // guard bytes behind the buffer
         const size_t written = ::utf8ToLocal(input.constData(), buffer.data(), size_t(outSize));
         QCOMPARE(int(written), expected.size());
         QCOMPARE(QByteArray(buffer.constData()), expected);
@@ -104,7 +108,7 @@ private slots:
         QSemaphore semaphore(5);
         drainSemaphore(semaphore);
         QCOMPARE(semaphore.available(), 0);
-        drainSemaphore(semaphore);   // nothing there: returns at once
+        drainSemaphore(semaphore); // nothing there: returns at once
         QCOMPARE(semaphore.available(), 0);
     }
 };

@@ -46,7 +46,7 @@ private slots:
 
     void safePathComponentCutsOnCharacterBoundary()
     {
-        const QString name = QString(100, QChar(0x4E2D));   // 300 bytes of UTF-8
+        const QString name = QString(100, QChar(0x4E2D)); // 300 bytes of UTF-8
         const QString cut = safePathComponent(name, 200);
         QCOMPARE(cut, QString(66, QChar(0x4E2D)));
         QVERIFY(cut.toUtf8().size() <= 200);

@@ -20,7 +20,10 @@ private slots:
         QCOMPARE(fromDeviceText(field, 2), QString::fromUtf8("中"));
         QCOMPARE(fromDeviceText("abcdef", 3), QStringLiteral("abc"));
         QCOMPARE(fromDeviceText(nullptr, 5), QString());
-        QCOMPARE(fromLocalField("\xE4\xB8\xAD" "b\0c", 8), QString::fromUtf8("中b"));
+        QCOMPARE(fromLocalField("\xE4\xB8\xAD"
+                                "b\0c",
+                                8),
+                 QString::fromUtf8("中b"));
     }
 
     void copyToFieldCutsOnCharacterBoundary_data()
@@ -28,7 +31,7 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("fieldSize");
         QTest::addColumn<QString>("expected");
-        const QString cjk = QString::fromUtf8("a中文");   // 1 + 3 + 3 bytes of UTF-8
+        const QString cjk = QString::fromUtf8("a中文"); // 1 + 3 + 3 bytes of UTF-8
         QTest::newRow("fits") << cjk << 8 << cjk;
         QTest::newRow("cut inside second") << cjk << 7 << QString::fromUtf8("a中");
         QTest::newRow("cut inside first") << cjk << 4 << QStringLiteral("a");
@@ -60,7 +63,7 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("fieldSize");
         QTest::addColumn<QByteArray>("expected");
-        const QString cjk = QString::fromUtf8("a中文");   // 1 + 2 + 2 bytes of GBK
+        const QString cjk = QString::fromUtf8("a中文"); // 1 + 2 + 2 bytes of GBK
         QTest::newRow("fits") << cjk << 6 << QByteArray("a\xD6\xD0\xCE\xC4");
         QTest::newRow("cut inside second") << cjk << 5 << QByteArray("a\xD6\xD0");
         QTest::newRow("cut inside first") << cjk << 3 << QByteArray("a");
@@ -79,7 +82,7 @@ private slots:
 
     void cutUtf8KeepsWholeCharacters()
     {
-        const QString text = QString::fromUtf8("ab中😀");   // 2 + 3 + 4 bytes
+        const QString text = QString::fromUtf8("ab中😀"); // 2 + 3 + 4 bytes
         QCOMPARE(cutUtf8(text, 100), text);
         QCOMPARE(cutUtf8(text, 8), QString::fromUtf8("ab中"));
         QCOMPARE(cutUtf8(text, 4), QStringLiteral("ab"));

@@ -54,7 +54,9 @@ private slots:
             QVERIFY(log.stopAndWait());
         }
         QStringList expected = names.mid(5);
-        expected << names.last() + ".2" << "Lunvik_Error_Log_2026_02_01_09_00_00.txt" << "notes.txt"
+        expected << names.last() + ".2"
+                 << "Lunvik_Error_Log_2026_02_01_09_00_00.txt"
+                 << "notes.txt"
                  << "Lunvik_Error_Log_draft.txt";
         expected.sort();
         QCOMPARE(QDir(folder).entryList(QDir::Files, QDir::Name), expected);
@@ -111,7 +113,7 @@ private slots:
         }
         QVERIFY(log.stopAndWait());
         const QList<QByteArray> written = readAll(log.fileName()).split('\n');
-        QCOMPARE(written.size(), 1 + 800 + 1);   // banner, lines, empty rest after the last "\r\n"
+        QCOMPARE(written.size(), 1 + 800 + 1); // banner, lines, empty rest after the last "\r\n"
         // Each writer's lines keep their order.
         for (int t = 0; t < 8; ++t) {
             int next = 0;
@@ -135,9 +137,9 @@ private slots:
             unblock.acquire();
         };
         auto *log = new CWriteLogThread(dir.path(), QDateTime::currentDateTime(), stuck);
-        QVERIFY(entered.tryAcquire(1, 30000));   // the writer is inside the banner's write
+        QVERIFY(entered.tryAcquire(1, 30000)); // the writer is inside the banner's write
         QVERIFY(!CWriteLogThread::release(log, 20));
-        QVERIFY(log->isRunning());               // still allocated: the object is usable
+        QVERIFY(log->isRunning()); // still allocated: the object is usable
         unblock.release(1000);
         QVERIFY(CWriteLogThread::release(log, 30000));
     }
@@ -216,15 +218,15 @@ private slots:
         QTest::addColumn<bool>("counted");
         QTest::newRow("stamps with fractions") << QByteArray("2026-12-29 10:00:00.123 refused\r\n")
                                                << QByteArray("2026-12-30 11:11:11.9 refused\r\n") << true;
-        QTest::newRow("stamps without fractions") << QByteArray("2026-12-29 10:00:00 refused")
-                                                  << QByteArray("2026-12-29 10:00:01 refused") << true;
+        QTest::newRow("stamps without fractions")
+            << QByteArray("2026-12-29 10:00:00 refused") << QByteArray("2026-12-29 10:00:01 refused") << true;
         QTest::newRow("line ends") << QByteArray("refused\r\n") << QByteArray("refused") << true;
-        QTest::newRow("fraction without digits") << QByteArray("2026-12-29 10:00:00. refused")
-                                                 << QByteArray("2026-12-29 10:00:01. refused") << false;
-        QTest::newRow("no space after the stamp") << QByteArray("2026-12-29 10:00:00.5refused")
-                                                  << QByteArray("2026-12-29 10:00:01.5refused") << false;
-        QTest::newRow("letter in the date") << QByteArray("2026-1x-29 10:00:00 refused")
-                                            << QByteArray("2026-1x-29 10:00:01 refused") << false;
+        QTest::newRow("fraction without digits")
+            << QByteArray("2026-12-29 10:00:00. refused") << QByteArray("2026-12-29 10:00:01. refused") << false;
+        QTest::newRow("no space after the stamp")
+            << QByteArray("2026-12-29 10:00:00.5refused") << QByteArray("2026-12-29 10:00:01.5refused") << false;
+        QTest::newRow("letter in the date")
+            << QByteArray("2026-1x-29 10:00:00 refused") << QByteArray("2026-1x-29 10:00:01 refused") << false;
         QTest::newRow("only a stamp") << QByteArray("2026-12-29 10:00:00") << QByteArray("2026-12-29 10:00:01")
                                       << false;
     }
@@ -263,11 +265,13 @@ private slots:
         QCOMPARE(CWriteLogThread::instance(), log);
         const QString name = log->fileName();
         QVERIFY(name.startsWith(programFolder() + "/ErrorLog/Lunvik_Error_Log_"));
-        QVERIFY(QRegularExpression("Lunvik_Error_Log_\\d{4}_\\d\\d_\\d\\d_\\d\\d_\\d\\d_\\d\\d\\.txt$").match(name).hasMatch());
+        QVERIFY(QRegularExpression("Lunvik_Error_Log_\\d{4}_\\d\\d_\\d\\d_\\d\\d_\\d\\d_\\d\\d\\.txt$")
+                    .match(name)
+                    .hasMatch());
         log->writeLine("invalid param");
         CWriteLogThread::UnInstance();
         QCOMPARE(readAll(name), (CWriteLogThread::banner() + "\r\ninvalid param\r\n").toUtf8());
-        CWriteLogThread::UnInstance();   // a second call is harmless
+        CWriteLogThread::UnInstance(); // a second call is harmless
     }
 };
 

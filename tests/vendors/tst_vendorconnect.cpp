@@ -122,7 +122,7 @@ private slots:
         QTest::addColumn<int>("vendor");
         QTest::addColumn<uint32_t>("channels");
         QTest::addColumn<uint32_t>("deviceType");
-        QTest::addColumn<int32_t>("firstHandle"); // the first log-in of the process
+        QTest::addColumn<int32_t>("firstHandle");                          // the first log-in of the process
         QTest::newRow("protocol 2, one channel") << kHik << 1u << 2u << 1; // the library's 0, plus 1
         QTest::newRow("protocol 3, four channels") << kDahua << 4u << 0u << 0x40000000;
     }

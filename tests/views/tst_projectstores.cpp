@@ -97,14 +97,16 @@ private slots:
         QCOMPARE(key, 1);
         {
             SideConnection side(f.fileName);
-            const auto projects = side.rows(QStringLiteral("SELECT %1, Name, WindowMode, isValid FROM Projects").arg(f.keyColumn));
+            const auto projects = side.rows(
+                QStringLiteral("SELECT %1, Name, WindowMode, isValid FROM Projects").arg(f.keyColumn));
             QCOMPARE(projects.size(), 1);
             QCOMPARE(projects[0][0].toInt(), 1);
             QCOMPARE(projects[0][1].toString(), QStringLiteral("Lobby 大厅"));
             QCOMPARE(projects[0][2].toInt(), 9);
             QCOMPARE(projects[0][3].toInt(), 1);
             const auto windows = side.rows(QStringLiteral("SELECT WndNo, DeviceID, Channel, Stream, isValid FROM "
-                                                          "ProjectVideo WHERE %1 = 1 ORDER BY ID").arg(f.windowKeyColumn));
+                                                          "ProjectVideo WHERE %1 = 1 ORDER BY ID")
+                                               .arg(f.windowKeyColumn));
             QCOMPARE(windows.size(), 64);
             for (int n = 0; n < 64; ++n) {
                 QCOMPARE(windows[n][0].toInt(), n);
@@ -170,7 +172,8 @@ private slots:
             QVERIFY(side.exec(f.projectRowSql(3, "kept")));
             QVERIFY(side.exec(f.projectRowSql(3, "second row of key 3")));
             const QString window = QStringLiteral("INSERT INTO ProjectVideo (%1, WndNo, DeviceID, Channel, Stream, "
-                                                  "isValid) VALUES (3, ?, ?, 1, 0, ?)").arg(f.windowKeyColumn);
+                                                  "isValid) VALUES (3, ?, ?, 1, 0, ?)")
+                                       .arg(f.windowKeyColumn);
             QVERIFY(side.exec(window, {-1, 11, 1}));
             QVERIFY(side.exec(window, {64, 12, 1}));
             QVERIFY(side.exec(window, {5, 13, 1}));
@@ -257,8 +260,8 @@ private slots:
         {
             SideConnection side(f.fileName);
             if (fault)
-                QVERIFY(side.exec(QStringLiteral("CREATE TRIGGER fault BEFORE DELETE ON ProjectVideo BEGIN %1; END")
-                                      .arg(kFault)));
+                QVERIFY(side.exec(
+                    QStringLiteral("CREATE TRIGGER fault BEFORE DELETE ON ProjectVideo BEGIN %1; END").arg(kFault)));
         }
         g_viewStore = tour ? nullptr : static_cast<CViewProjectInfoManager *>(f.store.get());
         QCOMPARE(f.remove(1), result);
@@ -352,7 +355,8 @@ private slots:
             SideConnection side(f.fileName);
             QVERIFY(side.exec(f.projectRowSql(2, "left in the file")));
             if (fault)
-                QVERIFY(side.exec(QStringLiteral("CREATE TRIGGER fault BEFORE UPDATE ON Projects BEGIN %1; END").arg(kFault)));
+                QVERIFY(side.exec(
+                    QStringLiteral("CREATE TRIGGER fault BEFORE UPDATE ON Projects BEGIN %1; END").arg(kFault)));
         }
         Zabrel_ProjectInfo changed = f.layout("Night");
         changed.Tour.Index = 99; // the index argument decides

@@ -98,6 +98,5 @@ private slots:
     }
 };
 
-
 QTEST_GUILESS_MAIN(tst_ptzpresets)
 #include "tst_ptzpresets.moc"

@@ -10,7 +10,8 @@ namespace zvemu {
 class EmuClip
 {
 public:
-    struct Unit {
+    struct Unit
+    {
         std::vector<uint8_t> bytes;
         bool key = false;
     };

@@ -18,7 +18,8 @@ uint64_t countOf(const std::map<int32_t, uint64_t> &counts, int32_t command)
 
 std::string EmuConfigCounts::describe(int32_t command) const
 {
-    return "reads=" + std::to_string(countOf(m_reads, command)) + " writes=" + std::to_string(countOf(m_writes, command));
+    return "reads=" + std::to_string(countOf(m_reads, command))
+           + " writes=" + std::to_string(countOf(m_writes, command));
 }
 
 } // namespace zvemu

@@ -37,19 +37,19 @@ void putAddress(std::vector<uint8_t> &r, size_t at, int a, int b, int c, int d)
 // The common network record (3,016 bytes): a recorder on 192.168.1.(100 + index).
 void network(std::vector<uint8_t> &r, const DefaultRecordSource &d)
 {
-    put8(r, 0, 1);   // DHCP offered
-    put8(r, 2, 1);   // ONVIF port offered
+    put8(r, 0, 1); // DHCP offered
+    put8(r, 2, 1); // ONVIF port offered
     putAddress(r, 68, 192, 168, 1, 100 + d.index % 100);
     putAddress(r, 72, 255, 255, 255, 0);
     putAddress(r, 76, 192, 168, 1, 1);
-    put32(r, 80, 80);      // HTTP
-    put32(r, 84, d.port);  // TCP, the port clients log in on
-    put32(r, 108, 0);      // transmission policy: quality first
+    put32(r, 80, 80);     // HTTP
+    put32(r, 84, d.port); // TCP, the port clients log in on
+    put32(r, 108, 0);     // transmission policy: quality first
     putText(r, 113, 35, d.mac);
     putAddress(r, 316, 192, 168, 1, 1);
     putAddress(r, 320, 8, 8, 8, 8);
-    put32(r, 548, 8899);   // ONVIF
-    put8(r, 2604, 1);      // RTSP on
+    put32(r, 548, 8899); // ONVIF
+    put8(r, 2604, 1);    // RTSP on
     put32(r, 2676, 554);
 }
 
@@ -86,27 +86,27 @@ void linkage(std::vector<uint8_t> &r, size_t at, int channel)
 {
     if (channel >= 0 && channel < 128)
         put8(r, at + size_t(channel), 1);
-    put32(r, at + 128, 10);  // record delay
-    put32(r, at + 644, 1);   // interval
-    put32(r, at + 648, 10);  // alarm output delay
+    put32(r, at + 128, 10); // record delay
+    put32(r, at + 644, 1);  // interval
+    put32(r, at + 648, 10); // alarm output delay
     const size_t week = at + 1164;
     for (int day = 0; day < 7; ++day) {
         const size_t section = week + size_t(day) * 6 * 28;
         put32(r, section, 1);
         put32(r, section + 16, 24); // 00:00:00 to 24:00:00
     }
-    put8(r, at + 2340, 1);   // record
-    put8(r, at + 2344, 1);   // PTZ links (none) are in force
-    put8(r, at + 2352, 1);   // log
+    put8(r, at + 2340, 1); // record
+    put8(r, at + 2344, 1); // PTZ links (none) are in force
+    put8(r, at + 2352, 1); // log
 }
 
 // One stream of an encode entry (132 bytes at at): H.264 at a capture size code, variable
 // bit rate, quality "Good", I-frame every 2 s, video on, audio off.
 void stream(std::vector<uint8_t> &r, size_t at, int32_t size, int32_t fps, int32_t bitRate)
 {
-    put32(r, at, 7);        // H.264
+    put32(r, at, 7); // H.264
     put32(r, at + 4, size);
-    put32(r, at + 8, 1);    // VBR
+    put32(r, at + 8, 1); // VBR
     put32(r, at + 12, 4);
     put32(r, at + 16, fps);
     put32(r, at + 20, bitRate);
@@ -115,9 +115,9 @@ void stream(std::vector<uint8_t> &r, size_t at, int32_t size, int32_t fps, int32
 }
 
 // The encode record (3,917,088 bytes): an analog entry per channel with a 1080P main stream at
-// 25 fps, 4,096 kbit/s and a D1 extra stream at 25 fps, 512 kbit/s (both in the device's bit-rate lists) (PAL); the device offers
-// 1080P, 720P and D1 for the main stream, D1 and CIF for the extra one, H.264 for both, and
-// an encode power just enough for every channel's two streams.
+// 25 fps, 4,096 kbit/s and a D1 extra stream at 25 fps, 512 kbit/s (both in the device's bit-rate lists) (PAL); the
+// device offers 1080P, 720P and D1 for the main stream, D1 and CIF for the extra one, H.264 for both, and an encode
+// power just enough for every channel's two streams.
 void encode(std::vector<uint8_t> &r, const DefaultRecordSource &d)
 {
     constexpr int32_t k1080P = 14, k720P = 11, kD1 = 0, kCif = 3;
@@ -199,7 +199,7 @@ std::vector<uint8_t> netService(const DefaultRecordSource &d, int32_t subType, s
     case obrin::NetPppoe: // PPPoE (212 bytes): off, no account, no address on the link
         return {};
     case obrin::NetNtp: // NTP (216 bytes): off; the gateway's time service on 123 every hour, the device's
-            // zone GMT+08:00
+                        // zone GMT+08:00
         putText(r, 4, 64, "192.168.1.1");
         put32(r, 72, 123);
         put32(r, 208, 60);
@@ -235,7 +235,7 @@ std::vector<uint8_t> netService(const DefaultRecordSource &d, int32_t subType, s
         putAddress(r, 444, 255, 255, 255, 0);
         return r;
     case obrin::NetAlarmCenter: // the alarm centre (five entries of 276 bytes): the general protocol offered, off,
-             // alarms reported
+                                // alarms reported
         putText(r, 1, 67, "GENERAL");
         putText(r, 68, 68, "0.0.0.0");
         put32(r, 136, 15002);
@@ -258,7 +258,8 @@ std::vector<uint8_t> netService(const DefaultRecordSource &d, int32_t subType, s
     case obrin::NetPlatformAccess: // platform access (144 bytes): off, any operator, the platform's usual port
         put32(r, 140, 8000);
         return r;
-    case obrin::NetSurveillancePlatform: // the Vossek platform (140 bytes): off, main and extra server on the usual port
+    case obrin::NetSurveillancePlatform: // the Vossek platform (140 bytes): off, main and extra server on the usual
+                                         // port
         putText(r, 1, 67, "0.0.0.0");
         put32(r, 68, 9000);
         putText(r, 72, 64, "0.0.0.0");
@@ -333,12 +334,16 @@ void exceptions(std::vector<uint8_t> &r)
     constexpr size_t kMessage = 2345, kEmail = 2346, kBuzzer = 2348, kLog = 2352;
     for (size_t i : {1, 2, 5, 6, 7, 8, 9})
         put8(r, i, 1);
-    const struct { size_t enable, block; bool on, buzzer; } conditions[] = {
-        {16, 20, true, true},        // no storage device
-        {2572, 2576, true, true},    // storage failure
-        {5140, 5148, false, false},  // low space
-        {7716, 7720, true, false},   // network abort
-        {10272, 10276, true, true},  // IP conflict
+    const struct
+    {
+        size_t enable, block;
+        bool on, buzzer;
+    } conditions[] = {
+        {16, 20, true, true},       // no storage device
+        {2572, 2576, true, true},   // storage failure
+        {5140, 5148, false, false}, // low space
+        {7716, 7720, true, false},  // network abort
+        {10272, 10276, true, true}, // IP conflict
     };
     for (const auto &c : conditions) {
         put8(r, c.enable, c.on ? 1 : 0);
@@ -364,7 +369,7 @@ void display(std::vector<uint8_t> &r, const DefaultRecordSource &d)
         put32(r, entry + 224 + 8, 4096); // the title, from the middle of the lower quarter
         put32(r, entry + 224 + 12, 6144);
         put8(r, entry + 224 + 25, 1);
-        put32(r, entry + 252 + 8, 0);    // the date and time
+        put32(r, entry + 252 + 8, 0); // the date and time
         put32(r, entry + 252 + 12, 0);
         put8(r, entry + 252 + 25, 1);
         putText(r, entry + 280, 80, title);
@@ -391,7 +396,7 @@ void digitalChannels(std::vector<uint8_t> &r, const DefaultRecordSource &d)
         put32(r, 40 + 4 * size_t(i), int32_t(decodeOptions[2]));
         const size_t entry = 296 + size_t(i) * 19356;
         put8(r, entry, 1);
-        put32(r, entry + 4, 0);  // one camera ("SingleLink")
+        put32(r, entry + 4, 0); // one camera ("SingleLink")
         put32(r, entry + 8, 10);
         put32(r, entry + 12, 1);
         put8(r, entry + 16, 1);
@@ -494,10 +499,10 @@ std::vector<uint8_t> defaultRecord(const DefaultRecordSource &d, int32_t command
     case ChannelMode: { // 2,188 bytes: a hybrid recorder's modes, the all-analog 1080P one in use
         const int n = d.channels < 0 ? 0 : d.channels > 255 ? 255 : d.channels;
         put32(r, 132, 3);
-        put8(r, 136 + 32 + 3, uint8_t(n));         // n analog 1080P ("AHDH")
-        put8(r, 136 + 64 + 32 + 2, uint8_t(n));    // n analog 720P ("AHDM") and n/2 IP 1080P
+        put8(r, 136 + 32 + 3, uint8_t(n));      // n analog 1080P ("AHDH")
+        put8(r, 136 + 64 + 32 + 2, uint8_t(n)); // n analog 720P ("AHDM") and n/2 IP 1080P
         put8(r, 136 + 64 + 3, uint8_t(n / 2));
-        put8(r, 136 + 128 + 3, uint8_t(n));        // n IP 1080P
+        put8(r, 136 + 128 + 3, uint8_t(n)); // n IP 1080P
         put32(r, 2184, 0);
         return r;
     }

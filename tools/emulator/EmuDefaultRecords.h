@@ -16,12 +16,12 @@ namespace zvemu {
 
 struct DefaultRecordSource
 {
-    int index;              // the device's index (from 0)
-    int channels;           // its (analog) channels
-    int digital;            // its digital channels
-    std::string mac;        // "02:5a:56:..."
-    int port;               // its TCP port
-    CarrowTime clock;       // the device clock now
+    int index;        // the device's index (from 0)
+    int channels;     // its (analog) channels
+    int digital;      // its digital channels
+    std::string mac;  // "02:5a:56:..."
+    int port;         // its TCP port
+    CarrowTime clock; // the device clock now
 };
 
 // The record of a raw device command and channel, size bytes long (0: the record's own size);

@@ -3,8 +3,8 @@
 
 #include <algorithm>
 #include <arpa/inet.h>
-#include <cstring>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
@@ -13,11 +13,11 @@
 #include <unistd.h>
 
 #include "CarrowAuth.h"
+#include "EmuDisks.h"
+#include "EmuLighting.h"
 #include "EmuServer.h"
 #include "EmuSession.h"
-#include "EmuDisks.h"
 #include "EmuUsers.h"
-#include "EmuLighting.h"
 #include "ObrinRecords.h"
 #include "ObrinTransferRecord.h"
 
@@ -93,13 +93,19 @@ EmuDevice::~EmuDevice()
     stopListening();
 }
 
-int EmuDevice::channels() const { return m_server.options().channels; }
+int EmuDevice::channels() const
+{
+    return m_server.options().channels;
+}
 int EmuDevice::digitalChannels() const
 {
     auto it = m_server.options().decoders.find(m_index);
     return it == m_server.options().decoders.end() ? 0 : it->second;
 }
-int EmuDevice::deviceType() const { return digitalChannels() > 0 ? 3 : 0; }
+int EmuDevice::deviceType() const
+{
+    return digitalChannels() > 0 ? 3 : 0;
+}
 
 bool EmuDevice::listen()
 {
@@ -113,8 +119,8 @@ bool EmuDevice::listen()
     sockaddr_in a{};
     a.sin_family = AF_INET;
     a.sin_port = htons(static_cast<uint16_t>(m_port));
-    if (inet_pton(AF_INET, m_address.c_str(), &a.sin_addr) != 1 ||
-        ::bind(fd, reinterpret_cast<sockaddr *>(&a), sizeof a) != 0 || ::listen(fd, 512) != 0) {
+    if (inet_pton(AF_INET, m_address.c_str(), &a.sin_addr) != 1
+        || ::bind(fd, reinterpret_cast<sockaddr *>(&a), sizeof a) != 0 || ::listen(fd, 512) != 0) {
         ::close(fd);
         return false;
     }
@@ -282,12 +288,24 @@ int32_t EmuDevice::checkLogin(const std::string &user, const uint8_t *deviceNonc
     return CARROW_OK;
 }
 
-CarrowTime EmuDevice::toTime(int64_t seconds) { return brokenDown(seconds); }
-int64_t EmuDevice::toSeconds(const CarrowTime &t) { return secondsOf(t); }
+CarrowTime EmuDevice::toTime(int64_t seconds)
+{
+    return brokenDown(seconds);
+}
+int64_t EmuDevice::toSeconds(const CarrowTime &t)
+{
+    return secondsOf(t);
+}
 
-void EmuDevice::setClock(int64_t seconds) { m_clockOffset = seconds - static_cast<int64_t>(std::time(nullptr)); }
+void EmuDevice::setClock(int64_t seconds)
+{
+    m_clockOffset = seconds - static_cast<int64_t>(std::time(nullptr));
+}
 
-CarrowTime EmuDevice::clock() const { return brokenDown(static_cast<int64_t>(std::time(nullptr)) + m_clockOffset); }
+CarrowTime EmuDevice::clock() const
+{
+    return brokenDown(static_cast<int64_t>(std::time(nullptr)) + m_clockOffset);
+}
 
 void EmuDevice::setShortAnswer(int32_t command, int32_t channel, int length)
 {
@@ -356,7 +374,8 @@ int32_t EmuDevice::getConfig(int32_t command, int32_t channel, uint32_t maxLengt
     // zeros, at its own size or the size the client asked for.
     const int32_t size = obrin::rawRecordSize(command);
     const size_t length = size > 0 ? std::min<uint32_t>(maxLength, uint32_t(size)) : maxLength;
-    out = defaultRecord({m_index, channels(), digitalChannels(), m_mac, m_port, clock()}, command, channel, size > 0 ? size_t(size) : length);
+    out = defaultRecord({m_index, channels(), digitalChannels(), m_mac, m_port, clock()}, command, channel,
+                        size > 0 ? size_t(size) : length);
     if (out.empty())
         out.assign(length, 0);
     out.resize(length);

@@ -21,7 +21,8 @@ namespace zvemu {
 class EmuServer;
 class EmuSession;
 
-struct PtzState {
+struct PtzState
+{
     int32_t command = -1;
     int32_t value1 = 0, value2 = 0, value3 = 0;
     int32_t stop = 0;

@@ -9,16 +9,17 @@
 
 namespace zvemu {
 
-struct EmuOptions {
+struct EmuOptions
+{
     int devices = 1;
     int channels = 4;
     std::string address = "127.0.0.1";
-    int basePort = 0;    // 0: every device gets a free port
-    std::vector<int> portList; // explicit port of each device (wins over basePort)
+    int basePort = 0;                     // 0: every device gets a free port
+    std::vector<int> portList;            // explicit port of each device (wins over basePort)
     std::vector<std::string> addressList; // explicit address of each device (wins over address)
-    int controlPort = 0; // 0: a free port
-    int searchPort = 0;  // 0: a free port
-    std::string clipDir; // default: zvemu-clips/ beside the executable
+    int controlPort = 0;                  // 0: a free port
+    int searchPort = 0;                   // 0: a free port
+    std::string clipDir;                  // default: zvemu-clips/ beside the executable
     int rebootDelayMs = 2000;
     int keepAliveMs = 5000;    // what the device asks of clients
     int idleTimeoutMs = 60000; // a link silent this long is dropped

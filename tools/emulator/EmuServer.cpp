@@ -27,9 +27,9 @@ int openSocket(int type, const std::string &address, int port, int &boundPort)
     sockaddr_in a{};
     a.sin_family = AF_INET;
     a.sin_port = htons(static_cast<uint16_t>(port));
-    if (inet_pton(AF_INET, address.c_str(), &a.sin_addr) != 1 ||
-        ::bind(fd, reinterpret_cast<sockaddr *>(&a), sizeof a) != 0 ||
-        (type == SOCK_STREAM && ::listen(fd, 16) != 0)) {
+    if (inet_pton(AF_INET, address.c_str(), &a.sin_addr) != 1
+        || ::bind(fd, reinterpret_cast<sockaddr *>(&a), sizeof a) != 0
+        || (type == SOCK_STREAM && ::listen(fd, 16) != 0)) {
         ::close(fd);
         return -1;
     }
@@ -87,9 +87,9 @@ bool EmuServer::start(std::string &error)
     }
     for (int i = 0; i < m_options.devices; ++i) {
         int port = !m_options.portList.empty() ? m_options.portList[static_cast<size_t>(i)]
-                   : (m_options.basePort ? m_options.basePort + i : 0);
-        const std::string &address =
-            m_options.addressList.empty() ? m_options.address : m_options.addressList[static_cast<size_t>(i)];
+                                               : (m_options.basePort ? m_options.basePort + i : 0);
+        const std::string &address = m_options.addressList.empty() ? m_options.address
+                                                                   : m_options.addressList[static_cast<size_t>(i)];
         auto d = std::make_unique<EmuDevice>(*this, i, address, port);
         if (!d->listen()) {
             error = "cannot listen for device " + std::to_string(i);
@@ -108,12 +108,14 @@ std::string EmuServer::readyText() const
     std::ostringstream out;
     for (const auto &d : m_devices)
         out << "device " << d->index() << " " << d->address() << " " << d->port() << "\n";
-    out << "ready control=" << m_controlPort << " search=" << m_searchPort << " devices=" << m_devices.size()
-        << "\n";
+    out << "ready control=" << m_controlPort << " search=" << m_searchPort << " devices=" << m_devices.size() << "\n";
     return out.str();
 }
 
-void EmuServer::run() { m_reactor.run(); }
+void EmuServer::run()
+{
+    m_reactor.run();
+}
 
 bool EmuServer::openControl(std::string &error)
 {
@@ -220,8 +222,8 @@ std::string EmuServer::command(const std::string &line)
             skipped += d->framesSkipped();
         }
         std::ostringstream out;
-        out << "ok devices=" << m_devices.size() << " online=" << online << " links=" << links
-            << " logins=" << logins << " failed=" << failed << " frames=" << frames << " skipped=" << skipped;
+        out << "ok devices=" << m_devices.size() << " online=" << online << " links=" << links << " logins=" << logins
+            << " failed=" << failed << " frames=" << frames << " skipped=" << skipped;
         return out.str();
     }
     in >> index;

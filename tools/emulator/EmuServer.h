@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "CarrowWire.h"
 #include "EmuClip.h"
 #include "EmuDevice.h"
-#include "CarrowWire.h"
 #include "EmuOptions.h"
 #include "Reactor.h"
 
@@ -40,11 +40,13 @@ public:
     static std::vector<uint8_t> garbageBytes(const std::string &kind);
 
 private:
-    struct ControlClient {
+    struct ControlClient
+    {
         int fd;
         std::string input;
     };
-    struct Challenge {
+    struct Challenge
+    {
         uint8_t nonce[carrow::kNonceSize];
         int64_t expires;
     };

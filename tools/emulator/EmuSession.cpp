@@ -19,9 +19,9 @@ constexpr int kFrameMs = 1000 / kFps;
 
 uint32_t timeWord(const CarrowTime &t)
 {
-    return static_cast<uint32_t>(t.second & 63) | static_cast<uint32_t>(t.minute & 63) << 6 |
-           static_cast<uint32_t>(t.hour & 31) << 12 | static_cast<uint32_t>(t.day & 31) << 17 |
-           static_cast<uint32_t>(t.month & 15) << 22 | static_cast<uint32_t>((t.year - 2000) & 63) << 26;
+    return static_cast<uint32_t>(t.second & 63) | static_cast<uint32_t>(t.minute & 63) << 6
+           | static_cast<uint32_t>(t.hour & 31) << 12 | static_cast<uint32_t>(t.day & 31) << 17
+           | static_cast<uint32_t>(t.month & 15) << 22 | static_cast<uint32_t>((t.year - 2000) & 63) << 26;
 }
 
 // One frame in the private frame format: 16-byte header for key frames, 8 bytes otherwise.
@@ -58,7 +58,7 @@ std::vector<uint8_t> fisheyeInfo(int width, int height)
     body[1] = 2;
     const int16_t lens[5] = {int16_t(width / 2), int16_t(height / 2), int16_t(std::min(width, height) / 2), 180, 0};
     std::memcpy(body + 2, lens, sizeof lens);
-    std::vector<uint8_t> out {0, 0, 1, 0xF9, 4, 0, uint8_t(sizeof body), 0};
+    std::vector<uint8_t> out{0, 0, 1, 0xF9, 4, 0, uint8_t(sizeof body), 0};
     out.insert(out.end(), body, body + sizeof body);
     return out;
 }
@@ -102,7 +102,10 @@ bool EmuSession::start(const std::string &badHello, bool paused)
     return true;
 }
 
-void EmuSession::close() { m_connection->close(CARROW_OK); }
+void EmuSession::close()
+{
+    m_connection->close(CARROW_OK);
+}
 
 void EmuSession::setPaused(bool paused)
 {
@@ -110,7 +113,10 @@ void EmuSession::setPaused(bool paused)
     m_connection->setPaused(paused);
 }
 
-void EmuSession::sendRaw(const std::vector<uint8_t> &bytes) { m_connection->send(bytes); }
+void EmuSession::sendRaw(const std::vector<uint8_t> &bytes)
+{
+    m_connection->send(bytes);
+}
 
 void EmuSession::onClosed(int32_t)
 {
@@ -367,8 +373,9 @@ void EmuSession::sendStreamFrame(uint32_t id, Stream &s, int64_t now)
         frame.insert(frame.begin(), info.begin(), info.end());
     }
     StreamDataHead head{id, CARROW_DATA_FRAME};
-    bool sent = m_connection->send(
-        encodeFrame(kStreamData, kFlagPush, 0, 0, &head, sizeof head, frame.data(), frame.size()), true);
+    bool sent = m_connection->send(encodeFrame(kStreamData, kFlagPush, 0, 0, &head, sizeof head, frame.data(),
+                                               frame.size()),
+                                   true);
     if (sent) {
         s.needKey = false;
         s.behind = false;
@@ -395,7 +402,8 @@ void EmuSession::handlePlay(const FrameParser::Frame &frame)
             end = EmuDevice::toSeconds(req.file.end);
         } else {
             const CarrowFindCondition &c = req.condition;
-            begin = EmuDevice::toSeconds(CarrowTime{c.begin[0], c.begin[1], c.begin[2], 0, c.begin[3], c.begin[4], c.begin[5], 0});
+            begin = EmuDevice::toSeconds(CarrowTime{c.begin[0], c.begin[1], c.begin[2], 0, c.begin[3], c.begin[4],
+                                                    c.begin[5], 0});
             end = EmuDevice::toSeconds(CarrowTime{c.end[0], c.end[1], c.end[2], 0, c.end[3], c.end[4], c.end[5], 0});
         }
         if (req.mode > kDownloadSpan || req.channel < 0 || req.channel >= m_device.channels() || end <= begin) {
@@ -435,7 +443,9 @@ void EmuSession::handlePlay(const FrameParser::Frame &frame)
         }
         Play &p = it->second;
         switch (req.action) {
-        case CARROW_PLAY_PAUSE: p.paused = true; break;
+        case CARROW_PLAY_PAUSE:
+            p.paused = true;
+            break;
         case CARROW_PLAY_RESUME:
             p.paused = false;
             p.steps = 0;
@@ -451,8 +461,12 @@ void EmuSession::handlePlay(const FrameParser::Frame &frame)
             p.done = static_cast<uint32_t>(std::clamp<int64_t>(int64_t(req.value) * kFps, 0, p.total));
             p.finished = false;
             break;
-        case CARROW_PLAY_FAST: p.rateShift = std::clamp(req.value, 0, 4); break;
-        case CARROW_PLAY_SLOW: p.rateShift = -std::clamp(req.value, 0, 4); break;
+        case CARROW_PLAY_FAST:
+            p.rateShift = std::clamp(req.value, 0, 4);
+            break;
+        case CARROW_PLAY_SLOW:
+            p.rateShift = -std::clamp(req.value, 0, 4);
+            break;
         default:
             reply(h, CARROW_ERR_INVALID_PARAM);
             return;
@@ -469,10 +483,10 @@ bool EmuSession::sendPlayFrame(uint32_t id, Play &p)
 {
     const EmuClip &clip = m_device.server().clip(m_device.server().options().recordMain ? 0 : 1);
     const EmuClip::Unit &unit = clip.units()[p.done % clip.units().size()];
-    std::vector<uint8_t> frame =
-        m_device.server().options().personality != 0
-            ? unit.bytes
-            : privateFrame(unit, clip.width(), clip.height(), EmuDevice::toTime(p.begin + p.done / kFps));
+    std::vector<uint8_t> frame = m_device.server().options().personality != 0
+                                     ? unit.bytes
+                                     : privateFrame(unit, clip.width(), clip.height(),
+                                                    EmuDevice::toTime(p.begin + p.done / kFps));
     PlayDataHead head{id, CARROW_DATA_FRAME};
     if (!m_connection->send(encodeFrame(kPlayData, kFlagPush, 0, 0, &head, sizeof head, frame.data(), frame.size()),
                             true))
@@ -546,8 +560,8 @@ void EmuSession::handleUpgrade(const FrameParser::Frame &frame)
     UpgradeDataHead head{};
     readRecord(frame.body, head);
     size_t length = frame.body.size() - sizeof head;
-    if (head.upgradeId != m_upgrade.id || !m_upgrade.id || m_upgrade.progress >= 0 ||
-        head.offset != m_upgrade.received || length > m_upgrade.size - m_upgrade.received) {
+    if (head.upgradeId != m_upgrade.id || !m_upgrade.id || m_upgrade.progress >= 0 || head.offset != m_upgrade.received
+        || length > m_upgrade.size - m_upgrade.received) {
         reply(h, CARROW_ERR_INVALID_PARAM);
         return;
     }

@@ -32,7 +32,8 @@ public:
     size_t streamCount() const { return m_streams.size(); }
 
 private:
-    struct Stream {
+    struct Stream
+    {
         int32_t channel = 0;
         int32_t type = 0;
         size_t cursor = 0;
@@ -41,7 +42,8 @@ private:
         bool behind = false; // a frame was skipped: the jump to the next key frame skips more
     };
 
-    struct Play {
+    struct Play
+    {
         bool download = false;
         int64_t begin = 0;  // recording time of the first frame, seconds since 1970
         uint32_t total = 0; // frames
@@ -53,12 +55,13 @@ private:
         bool finished = false;
     };
 
-    struct Upgrade {
+    struct Upgrade
+    {
         uint32_t id = 0;
         uint32_t size = 0;
         uint32_t received = 0;
-        bool failing = false;  // the image asks the device to fail (starts with "FAIL")
-        int progress = -1;     // -1 while receiving
+        bool failing = false; // the image asks the device to fail (starts with "FAIL")
+        int progress = -1;    // -1 while receiving
         int64_t next = 0;
     };
 

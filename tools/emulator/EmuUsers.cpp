@@ -68,17 +68,20 @@ void putText(uint8_t *field, const std::string &value)
     std::memcpy(field, value.data(), std::min(value.size(), kText - 1));
 }
 
-void putCount(uint8_t *at, int32_t n) { std::memcpy(at, &n, sizeof n); }
+void putCount(uint8_t *at, int32_t n)
+{
+    std::memcpy(at, &n, sizeof n);
+}
 
 // The rights a recorder offers, in the order it lists them.
 std::vector<std::string> deviceRights()
 {
-    std::vector<std::string> rights = {"Account", "AlarmConfig", "AlarmIO", "AutoMaintain", "Backup", "ChannelTitle",
-                                       "CommConfig", "CtrlPanel", "DefaultConfig", "DelLog", "EncodeConfig",
-                                       "GeneralConfig", "ModifyLanguage", "ModifyVideoMode", "NetConfig",
-                                       "OutputConfig", "PTZControl", "PtzConfig", "QueryLog", "TourConfig", "Record",
-                                       "RecordConfig", "ShutDown", "StorageManager", "SysInfo", "SysUpgrade",
-                                       "Talk_01", "VideoConfig"};
+    std::vector<std::string> rights = {
+        "Account",        "AlarmConfig",     "AlarmIO",       "AutoMaintain", "Backup",       "ChannelTitle",
+        "CommConfig",     "CtrlPanel",       "DefaultConfig", "DelLog",       "EncodeConfig", "GeneralConfig",
+        "ModifyLanguage", "ModifyVideoMode", "NetConfig",     "OutputConfig", "PTZControl",   "PtzConfig",
+        "QueryLog",       "TourConfig",      "Record",        "RecordConfig", "ShutDown",     "StorageManager",
+        "SysInfo",        "SysUpgrade",      "Talk_01",       "VideoConfig"};
     for (int c = 1; c <= 4; ++c)
         rights.push_back("Monitor_0" + std::to_string(c));
     for (int c = 1; c <= 4; ++c)
@@ -146,8 +149,12 @@ int32_t applyUserOperation(std::vector<uint8_t> &list, int32_t record, const uin
     Table users{list, kUserCountAt, kUsersAt, kUserSize, kMaxUsers, kUserNameAt};
     bool done = false;
     switch (record) {
-    case kFirstUserOperation: done = users.add(data); break;
-    case kFirstUserOperation + 1: done = groups.add(data); break;
+    case kFirstUserOperation:
+        done = users.add(data);
+        break;
+    case kFirstUserOperation + 1:
+        done = groups.add(data);
+        break;
     case kFirstUserOperation + 2: { // old name, then the user; the password stays
         const int32_t i = users.find(text(data));
         const int32_t other = users.find(text(data + kText + kUserNameAt));
@@ -184,7 +191,9 @@ int32_t applyUserOperation(std::vector<uint8_t> &list, int32_t record, const uin
         done = true;
         break;
     }
-    case kFirstUserOperation + 5: done = users.remove(text(data)); break;
+    case kFirstUserOperation + 5:
+        done = users.remove(text(data));
+        break;
     case kLastUserOperation: {
         const std::string name = text(data);
         bool inUse = false;
@@ -193,7 +202,8 @@ int32_t applyUserOperation(std::vector<uint8_t> &list, int32_t record, const uin
         done = !inUse && groups.remove(name);
         break;
     }
-    default: break;
+    default:
+        break;
     }
     return done ? CARROW_OK : CARROW_ERR_INVALID_PARAM;
 }

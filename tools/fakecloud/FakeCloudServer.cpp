@@ -26,7 +26,6 @@ constexpr int kReadWaitMs = 5000;
 constexpr int kBinaryQuietMs = 50;
 constexpr size_t kIssuedKept = 64;
 
-
 std::string text(const tinyxml2::XMLElement *parent, const char *name)
 {
     const tinyxml2::XMLElement *e = parent ? parent->FirstChildElement(name) : nullptr;
@@ -74,8 +73,8 @@ bool FakeCloudServer::start(const std::string &address, uint16_t port)
     at.sin_port = htons(port);
     at.sin_addr = a;
     socklen_t size = sizeof at;
-    if (::bind(m_listenFd, reinterpret_cast<sockaddr *>(&at), sizeof at) != 0 || ::listen(m_listenFd, 16) != 0 ||
-        ::getsockname(m_listenFd, reinterpret_cast<sockaddr *>(&at), &size) != 0 || ::pipe(m_wake) != 0) {
+    if (::bind(m_listenFd, reinterpret_cast<sockaddr *>(&at), sizeof at) != 0 || ::listen(m_listenFd, 16) != 0
+        || ::getsockname(m_listenFd, reinterpret_cast<sockaddr *>(&at), &size) != 0 || ::pipe(m_wake) != 0) {
         ::close(m_listenFd);
         m_listenFd = -1;
         return false;
@@ -92,8 +91,8 @@ bool FakeCloudServer::startOnFreeLoopback(uint16_t port)
     std::mt19937 pick(seed());
     std::uniform_int_distribution<int> part(1, 254);
     for (int tries = 0; tries < 20; ++tries) {
-        const std::string address = "127." + std::to_string(part(pick)) + '.' + std::to_string(part(pick)) + '.' +
-                                    std::to_string(part(pick));
+        const std::string address = "127." + std::to_string(part(pick)) + '.' + std::to_string(part(pick)) + '.'
+                                    + std::to_string(part(pick));
         if (start(address, port))
             return true;
     }
@@ -321,14 +320,14 @@ void FakeCloudServer::answerHandshake(int fd, uint16_t clientPort, const unsigne
 bool FakeCloudServer::acceptChallenge(int32_t command, const unsigned char *answered)
 {
     const CloudChallenge given = CloudChallenge::read(answered);
-    if (given.kind != uint32_t(kKindChallenge) || given.clientNumber > 99 ||
-        given.family % kTransformFamilies != familyOf(command))
+    if (given.kind != uint32_t(kKindChallenge) || given.clientNumber > 99
+        || given.family % kTransformFamilies != familyOf(command))
         return false;
     std::lock_guard<std::mutex> lock(m_lock);
     for (auto it = m_issued.begin(); it != m_issued.end(); ++it) {
         const CloudChallenge expected = answerChallenge(*it);
-        if (expected.family == given.family && expected.rounds == given.rounds && expected.value == given.value &&
-            std::memcmp(expected.key, given.key, sizeof given.key) == 0) {
+        if (expected.family == given.family && expected.rounds == given.rounds && expected.value == given.value
+            && std::memcmp(expected.key, given.key, sizeof given.key) == 0) {
             m_issued.erase(it); // each challenge serves one request
             return true;
         }

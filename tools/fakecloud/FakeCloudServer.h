@@ -48,7 +48,7 @@ struct FakeCloudPicture
 
 struct FakeCloudUpdate
 {
-    std::string version;      // the newest version; a query with another one is told of it
+    std::string version; // the newest version; a query with another one is told of it
     std::string downloadPath;
     std::string tip;
     std::vector<FakeCloudPicture> pictures;
@@ -68,8 +68,8 @@ public:
     struct Request
     {
         int32_t command = 0;
-        std::string body;   // what followed the 44-byte fixed part
-        size_t length = 0;  // the whole message
+        std::string body;  // what followed the 44-byte fixed part
+        size_t length = 0; // the whole message
     };
 
     struct Connection

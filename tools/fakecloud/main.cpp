@@ -77,8 +77,8 @@ int main(int argc, char **argv)
     sigaddset(&signals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &signals, nullptr); // the server's thread inherits the mask
     if (!server.start(address, uint16_t(port))) {
-        std::fprintf(stderr, "fakecloud: cannot listen on %s:%d (a loopback address is required)\n",
-                     address.c_str(), port);
+        std::fprintf(stderr, "fakecloud: cannot listen on %s:%d (a loopback address is required)\n", address.c_str(),
+                     port);
         return 1;
     }
     std::printf("fakecloud listening on %s:%u\n", address.c_str(), unsigned(server.port()));

@@ -55,16 +55,17 @@ QByteArray envelope(const QByteArray &body, const QByteArray &header = QByteArra
            "xmlns:tt=\"http://www.onvif.org/ver10/schema\" xmlns:wsa5=\"http://www.w3.org/2005/08/addressing\" "
            "xmlns:wsnt=\"http://docs.oasis-open.org/wsn/b-2\" xmlns:tns1=\"http://www.onvif.org/ver10/topics\" "
            "xmlns:ter=\"http://www.onvif.org/ver10/error\">"
-           "<SOAP-ENV:Header>" + header + "</SOAP-ENV:Header><SOAP-ENV:Body>" + body +
-           "</SOAP-ENV:Body></SOAP-ENV:Envelope>";
+           "<SOAP-ENV:Header>"
+           + header + "</SOAP-ENV:Header><SOAP-ENV:Body>" + body + "</SOAP-ENV:Body></SOAP-ENV:Envelope>";
 }
 
 QByteArray fault(const QByteArray &code, const QByteArray &subcode, const QByteArray &reason)
 {
-    return envelope("<SOAP-ENV:Fault><SOAP-ENV:Code><SOAP-ENV:Value>SOAP-ENV:" + code +
-                    "</SOAP-ENV:Value><SOAP-ENV:Subcode><SOAP-ENV:Value>" + subcode +
-                    "</SOAP-ENV:Value></SOAP-ENV:Subcode></SOAP-ENV:Code><SOAP-ENV:Reason><SOAP-ENV:Text "
-                    "xml:lang=\"en\">" + reason + "</SOAP-ENV:Text></SOAP-ENV:Reason></SOAP-ENV:Fault>");
+    return envelope("<SOAP-ENV:Fault><SOAP-ENV:Code><SOAP-ENV:Value>SOAP-ENV:" + code
+                    + "</SOAP-ENV:Value><SOAP-ENV:Subcode><SOAP-ENV:Value>" + subcode
+                    + "</SOAP-ENV:Value></SOAP-ENV:Subcode></SOAP-ENV:Code><SOAP-ENV:Reason><SOAP-ENV:Text "
+                      "xml:lang=\"en\">"
+                    + reason + "</SOAP-ENV:Text></SOAP-ENV:Reason></SOAP-ENV:Fault>");
 }
 
 QByteArray escaped(const QString &text)
@@ -75,7 +76,9 @@ QByteArray escaped(const QString &text)
 } // namespace
 
 OnvifPeer::OnvifPeer(const Options &options, QObject *parent)
-    : QObject(parent), m_options(options), m_clockOffset(options.clockOffset)
+    : QObject(parent)
+    , m_options(options)
+    , m_clockOffset(options.clockOffset)
 {
 }
 
@@ -161,11 +164,12 @@ void OnvifPeer::addEvent(const QString &topic, const QString &source, bool state
 {
     const QByteArray message =
         "<wsnt:NotificationMessage><wsnt:Topic Dialect=\"http://www.onvif.org/ver10/tev/topicExpression/"
-        "ConcreteSet\">" + escaped(topic) + "</wsnt:Topic><wsnt:Message><tt:Message UtcTime=\"" +
-        QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toUtf8() +
-        "\"><tt:Source><tt:SimpleItem Name=\"VideoSourceConfigurationToken\" Value=\"" + escaped(source) +
-        "\"/></tt:Source><tt:Data><tt:SimpleItem Name=\"State\" Value=\"" + (state ? "true" : "false") +
-        "\"/></tt:Data></tt:Message></wsnt:Message></wsnt:NotificationMessage>";
+        "ConcreteSet\">"
+        + escaped(topic) + "</wsnt:Topic><wsnt:Message><tt:Message UtcTime=\""
+        + QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toUtf8()
+        + "\"><tt:Source><tt:SimpleItem Name=\"VideoSourceConfigurationToken\" Value=\"" + escaped(source)
+        + "\"/></tt:Source><tt:Data><tt:SimpleItem Name=\"State\" Value=\"" + (state ? "true" : "false")
+        + "\"/></tt:Data></tt:Message></wsnt:Message></wsnt:NotificationMessage>";
     QMutexLocker lock(&m_mutex);
     for (auto it = m_subscriptions.begin(); it != m_subscriptions.end(); ++it)
         for (int i = 0; i < copies; ++i)
@@ -193,8 +197,7 @@ void OnvifPeer::onReadable(QTcpSocket *socket)
     const QByteArray head = in.left(headerEnd);
     const QByteArray lowerHead = head.toLower();
     const int at = lowerHead.indexOf("content-length:");
-    const int length =
-        at < 0 ? 0 : lowerHead.mid(at + 15, lowerHead.indexOf("\r\n", at) - at - 15).trimmed().toInt();
+    const int length = at < 0 ? 0 : lowerHead.mid(at + 15, lowerHead.indexOf("\r\n", at) - at - 15).trimmed().toInt();
     if (in.size() < headerEnd + 4 + length)
         return;
     const QByteArray body = in.mid(headerEnd + 4, length);
@@ -216,9 +219,11 @@ void OnvifPeer::onReadable(QTcpSocket *socket)
     }
     int status = 200;
     const QByteArray reply = answer(body, &status);
-    const QByteArray statusText = status == 200 ? "200 OK" : status == 400 ? "400 Bad Request" : "500 Internal Server Error";
-    socket->write("HTTP/1.1 " + statusText + "\r\nContent-Type: application/soap+xml; charset=utf-8\r\nContent-Length: " +
-                  QByteArray::number(reply.size()) + "\r\nConnection: close\r\n\r\n" + reply);
+    const QByteArray statusText = status == 200   ? "200 OK"
+                                  : status == 400 ? "400 Bad Request"
+                                                  : "500 Internal Server Error";
+    socket->write("HTTP/1.1 " + statusText + "\r\nContent-Type: application/soap+xml; charset=utf-8\r\nContent-Length: "
+                  + QByteArray::number(reply.size()) + "\r\nConnection: close\r\n\r\n" + reply);
     socket->disconnectFromHost();
 }
 
@@ -280,14 +285,15 @@ bool OnvifPeer::httpAuthorised(const QByteArray &head, QByteArray *refusal)
         const QHash<QByteArray, QByteArray> f = digestFields(authorization.mid(7));
         const QByteArray ha1 = md5Hex(m_options.user.toUtf8() + ":" + realm + ":" + m_options.password.toUtf8());
         const QByteArray ha2 = md5Hex("POST:" + f.value("uri"));
-        const QByteArray expected = md5Hex(ha1 + ":" + f.value("nonce") + ":" + f.value("nc") + ":" +
-                                           f.value("cnonce") + ":" + f.value("qop") + ":" + ha2);
-        if (f.value("username") == m_options.user.toUtf8() && f.value("realm") == realm &&
-            f.value("nonce") == m_digestNonce && !m_digestNonce.isEmpty() && f.value("response") == expected)
+        const QByteArray expected = md5Hex(ha1 + ":" + f.value("nonce") + ":" + f.value("nc") + ":" + f.value("cnonce")
+                                           + ":" + f.value("qop") + ":" + ha2);
+        if (f.value("username") == m_options.user.toUtf8() && f.value("realm") == realm
+            && f.value("nonce") == m_digestNonce && !m_digestNonce.isEmpty() && f.value("response") == expected)
             return true;
     }
-    if (m_options.httpAuth == Options::HttpAuth::Basic && scheme == "Basic" &&
-        authorization.mid(6).trimmed() == (m_options.user + QLatin1Char(':') + m_options.password).toUtf8().toBase64())
+    if (m_options.httpAuth == Options::HttpAuth::Basic && scheme == "Basic"
+        && authorization.mid(6).trimmed()
+               == (m_options.user + QLatin1Char(':') + m_options.password).toUtf8().toBase64())
         return true;
     QByteArray challenge;
     if (m_options.httpAuth == Options::HttpAuth::Digest) {
@@ -297,8 +303,8 @@ bool OnvifPeer::httpAuthorised(const QByteArray &head, QByteArray *refusal)
         challenge = "Basic realm=\"" + realm + "\"";
     }
     ++m_refusals;
-    *refusal = "HTTP/1.1 401 Unauthorized\r\nWWW-Authenticate: " + challenge +
-               "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+    *refusal = "HTTP/1.1 401 Unauthorized\r\nWWW-Authenticate: " + challenge
+               + "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
     return false;
 }
 
@@ -376,34 +382,45 @@ QByteArray OnvifPeer::operation(const QString &name, const QByteArray &request)
         const QTime t = now.time();
         return envelope("<tds:GetSystemDateAndTimeResponse><tds:SystemDateAndTime><tt:DateTimeType>Manual"
                         "</tt:DateTimeType><tt:DaylightSavings>false</tt:DaylightSavings><tt:UTCDateTime><tt:Time>"
-                        "<tt:Hour>" + QByteArray::number(t.hour()) + "</tt:Hour><tt:Minute>" +
-                        QByteArray::number(t.minute()) + "</tt:Minute><tt:Second>" + QByteArray::number(t.second()) +
-                        "</tt:Second></tt:Time><tt:Date><tt:Year>" + QByteArray::number(d.year()) +
-                        "</tt:Year><tt:Month>" + QByteArray::number(d.month()) + "</tt:Month><tt:Day>" +
-                        QByteArray::number(d.day()) + "</tt:Day></tt:Date></tt:UTCDateTime></tds:SystemDateAndTime>"
-                        "</tds:GetSystemDateAndTimeResponse>");
+                        "<tt:Hour>"
+                        + QByteArray::number(t.hour()) + "</tt:Hour><tt:Minute>" + QByteArray::number(t.minute())
+                        + "</tt:Minute><tt:Second>" + QByteArray::number(t.second())
+                        + "</tt:Second></tt:Time><tt:Date><tt:Year>" + QByteArray::number(d.year())
+                        + "</tt:Year><tt:Month>" + QByteArray::number(d.month()) + "</tt:Month><tt:Day>"
+                        + QByteArray::number(d.day())
+                        + "</tt:Day></tt:Date></tt:UTCDateTime></tds:SystemDateAndTime>"
+                          "</tds:GetSystemDateAndTimeResponse>");
     }
     if (name == QStringLiteral("GetCapabilities") && m_options.capabilities) {
         return envelope("<tds:GetCapabilitiesResponse><tds:Capabilities>"
-                        "<tt:Device><tt:XAddr>" + base + "/onvif/device_service</tt:XAddr><tt:IO><tt:InputConnectors>1"
-                        "</tt:InputConnectors><tt:RelayOutputs>" + QByteArray::number(m_options.relayOutputs) +
-                        "</tt:RelayOutputs></tt:IO></tt:Device>"
-                        "<tt:Events><tt:XAddr>" + base + "/onvif/event_service</tt:XAddr></tt:Events>"
-                        "<tt:Media><tt:XAddr>" + base + "/onvif/media_service</tt:XAddr></tt:Media>"
-                        "<tt:PTZ><tt:XAddr>" + base + "/onvif/ptz_service</tt:XAddr></tt:PTZ>"
-                        "</tds:Capabilities></tds:GetCapabilitiesResponse>");
+                        "<tt:Device><tt:XAddr>"
+                        + base
+                        + "/onvif/device_service</tt:XAddr><tt:IO><tt:InputConnectors>1"
+                          "</tt:InputConnectors><tt:RelayOutputs>"
+                        + QByteArray::number(m_options.relayOutputs)
+                        + "</tt:RelayOutputs></tt:IO></tt:Device>"
+                          "<tt:Events><tt:XAddr>"
+                        + base
+                        + "/onvif/event_service</tt:XAddr></tt:Events>"
+                          "<tt:Media><tt:XAddr>"
+                        + base
+                        + "/onvif/media_service</tt:XAddr></tt:Media>"
+                          "<tt:PTZ><tt:XAddr>"
+                        + base
+                        + "/onvif/ptz_service</tt:XAddr></tt:PTZ>"
+                          "</tds:Capabilities></tds:GetCapabilitiesResponse>");
     }
     if (name == QStringLiteral("GetServices")) {
         QByteArray services;
-        const QList<QPair<QByteArray, QByteArray>> list = {
-            {"http://www.onvif.org/ver10/device/wsdl", "device"},
-            {"http://www.onvif.org/ver10/media/wsdl", "media"},
-            {"http://www.onvif.org/ver20/ptz/wsdl", "ptz"},
-            {"http://www.onvif.org/ver10/events/wsdl", "event"}};
+        const QList<QPair<QByteArray, QByteArray>> list = {{"http://www.onvif.org/ver10/device/wsdl", "device"},
+                                                           {"http://www.onvif.org/ver10/media/wsdl", "media"},
+                                                           {"http://www.onvif.org/ver20/ptz/wsdl", "ptz"},
+                                                           {"http://www.onvif.org/ver10/events/wsdl", "event"}};
         for (const auto &service : list)
-            services += "<tds:Service><tds:Namespace>" + service.first + "</tds:Namespace><tds:XAddr>" + base +
-                        "/onvif/" + service.second + "_service</tds:XAddr><tds:Version><tt:Major>2</tt:Major>"
-                        "<tt:Minor>0</tt:Minor></tds:Version></tds:Service>";
+            services += "<tds:Service><tds:Namespace>" + service.first + "</tds:Namespace><tds:XAddr>" + base
+                        + "/onvif/" + service.second
+                        + "_service</tds:XAddr><tds:Version><tt:Major>2</tt:Major>"
+                          "<tt:Minor>0</tt:Minor></tds:Version></tds:Service>";
         return envelope("<tds:GetServicesResponse>" + services + "</tds:GetServicesResponse>");
     }
     if (name == QStringLiteral("GetDeviceInformation")) {
@@ -417,23 +434,24 @@ QByteArray OnvifPeer::operation(const QString &name, const QByteArray &request)
         for (int s = 1; s <= m_options.sources; ++s) {
             for (int kind = 0; kind < 2; ++kind) {
                 const QByteArray token = "Profile_" + QByteArray::number(s) + (kind ? "_sub" : "_main");
-                profiles += "<trt:Profiles token=\"" + token + "\" fixed=\"true\"><tt:Name>" + token +
-                            "</tt:Name><tt:VideoSourceConfiguration token=\"VSC_" + QByteArray::number(s) +
-                            "\"><tt:SourceToken>VideoSource_" + QByteArray::number(s) +
-                            "</tt:SourceToken></tt:VideoSourceConfiguration><tt:VideoEncoderConfiguration token=\"VEC_" +
-                            token + "\"><tt:Encoding>H264</tt:Encoding><tt:Resolution><tt:Width>" +
-                            (kind ? "352" : "1920") + "</tt:Width><tt:Height>" + (kind ? "288" : "1080") +
-                            "</tt:Height></tt:Resolution></tt:VideoEncoderConfiguration></trt:Profiles>";
+                profiles +=
+                    "<trt:Profiles token=\"" + token + "\" fixed=\"true\"><tt:Name>" + token
+                    + "</tt:Name><tt:VideoSourceConfiguration token=\"VSC_" + QByteArray::number(s)
+                    + "\"><tt:SourceToken>VideoSource_" + QByteArray::number(s)
+                    + "</tt:SourceToken></tt:VideoSourceConfiguration><tt:VideoEncoderConfiguration token=\"VEC_"
+                    + token + "\"><tt:Encoding>H264</tt:Encoding><tt:Resolution><tt:Width>" + (kind ? "352" : "1920")
+                    + "</tt:Width><tt:Height>" + (kind ? "288" : "1080")
+                    + "</tt:Height></tt:Resolution></tt:VideoEncoderConfiguration></trt:Profiles>";
             }
         }
         return envelope("<trt:GetProfilesResponse>" + profiles + "</trt:GetProfilesResponse>");
     }
     if (name == QStringLiteral("GetStreamUri")) {
         record(QStringLiteral("GetStreamUri %1").arg(textOf(root, "ProfileToken")));
-        return envelope("<trt:GetStreamUriResponse><trt:MediaUri><tt:Uri>" + escaped(m_options.streamUri) +
-                        "</tt:Uri><tt:InvalidAfterConnect>false</tt:InvalidAfterConnect><tt:InvalidAfterReboot>false"
-                        "</tt:InvalidAfterReboot><tt:Timeout>PT0S</tt:Timeout></trt:MediaUri>"
-                        "</trt:GetStreamUriResponse>");
+        return envelope("<trt:GetStreamUriResponse><trt:MediaUri><tt:Uri>" + escaped(m_options.streamUri)
+                        + "</tt:Uri><tt:InvalidAfterConnect>false</tt:InvalidAfterConnect><tt:InvalidAfterReboot>false"
+                          "</tt:InvalidAfterReboot><tt:Timeout>PT0S</tt:Timeout></trt:MediaUri>"
+                          "</trt:GetStreamUriResponse>");
     }
     if (name == QStringLiteral("SetSynchronizationPoint")) {
         record(QStringLiteral("SetSynchronizationPoint %1").arg(textOf(root, "ProfileToken")));
@@ -442,8 +460,8 @@ QByteArray OnvifPeer::operation(const QString &name, const QByteArray &request)
     if (name == QStringLiteral("ContinuousMove")) {
         const QString token = textOf(root, "ProfileToken");
         if (find(root, "PanTilt"))
-            record(QStringLiteral("ContinuousMove %1 pan %2 %3").arg(token, attributeOf(root, "PanTilt", "x"),
-                                                                  attributeOf(root, "PanTilt", "y")));
+            record(QStringLiteral("ContinuousMove %1 pan %2 %3")
+                       .arg(token, attributeOf(root, "PanTilt", "x"), attributeOf(root, "PanTilt", "y")));
         else
             record(QStringLiteral("ContinuousMove %1 zoom %2").arg(token, attributeOf(root, "Zoom", "x")));
         return envelope("<tptz:ContinuousMoveResponse/>");
@@ -452,23 +470,22 @@ QByteArray OnvifPeer::operation(const QString &name, const QByteArray &request)
         record(QStringLiteral("Stop %1").arg(textOf(root, "ProfileToken")));
         return envelope("<tptz:StopResponse/>");
     }
-    if (name == QStringLiteral("SetPreset") || name == QStringLiteral("RemovePreset") ||
-        name == QStringLiteral("GotoPreset")) {
+    if (name == QStringLiteral("SetPreset") || name == QStringLiteral("RemovePreset")
+        || name == QStringLiteral("GotoPreset")) {
         const QString preset = textOf(root, "PresetToken");
         record(QStringLiteral("%1 %2 %3").arg(name, textOf(root, "ProfileToken"), preset));
-        const QByteArray reply = "<tptz:" + name.toLatin1() + "Response>" +
-                                 (name == QStringLiteral("SetPreset") ? "<tptz:PresetToken>" + escaped(preset) +
-                                                                            "</tptz:PresetToken>"
-                                                                      : QByteArray()) +
-                                 "</tptz:" + name.toLatin1() + "Response>";
+        const QByteArray reply = "<tptz:" + name.toLatin1() + "Response>"
+                                 + (name == QStringLiteral("SetPreset")
+                                        ? "<tptz:PresetToken>" + escaped(preset) + "</tptz:PresetToken>"
+                                        : QByteArray())
+                                 + "</tptz:" + name.toLatin1() + "Response>";
         return envelope(reply);
     }
     if (name == QStringLiteral("SetSystemDateAndTime")) {
         const XMLElement *utc = find(root, "UTCDateTime");
-        const QDateTime set(QDate(textOf(utc, "Year").toInt(), textOf(utc, "Month").toInt(), textOf(utc, "Day").toInt()),
-                            QTime(textOf(utc, "Hour").toInt(), textOf(utc, "Minute").toInt(),
-                                  textOf(utc, "Second").toInt()),
-                            Qt::UTC);
+        const QDateTime set(
+            QDate(textOf(utc, "Year").toInt(), textOf(utc, "Month").toInt(), textOf(utc, "Day").toInt()),
+            QTime(textOf(utc, "Hour").toInt(), textOf(utc, "Minute").toInt(), textOf(utc, "Second").toInt()), Qt::UTC);
         if (set.isValid())
             setClockOffset(set.toSecsSinceEpoch() - QDateTime::currentSecsSinceEpoch());
         record(QStringLiteral("SetSystemDateAndTime %1-%2-%3 %4:%5:%6 %7")
@@ -489,11 +506,11 @@ QByteArray OnvifPeer::operation(const QString &name, const QByteArray &request)
         }
         record(QStringLiteral("CreatePullPointSubscription %1").arg(id));
         const QByteArray now = QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toUtf8();
-        return envelope("<tev:CreatePullPointSubscriptionResponse><tev:SubscriptionReference><wsa5:Address>" + base +
-                        "/onvif/subscription/" + QByteArray::number(id) +
-                        "</wsa5:Address></tev:SubscriptionReference><wsnt:CurrentTime>" + now +
-                        "</wsnt:CurrentTime><wsnt:TerminationTime>" + now +
-                        "</wsnt:TerminationTime></tev:CreatePullPointSubscriptionResponse>");
+        return envelope("<tev:CreatePullPointSubscriptionResponse><tev:SubscriptionReference><wsa5:Address>" + base
+                        + "/onvif/subscription/" + QByteArray::number(id)
+                        + "</wsa5:Address></tev:SubscriptionReference><wsnt:CurrentTime>" + now
+                        + "</wsnt:CurrentTime><wsnt:TerminationTime>" + now
+                        + "</wsnt:TerminationTime></tev:CreatePullPointSubscriptionResponse>");
     }
     if (name == QStringLiteral("PullMessages") || name == QStringLiteral("Unsubscribe")) {
         const QString to = textOf(root, "To");
@@ -513,8 +530,8 @@ QByteArray OnvifPeer::operation(const QString &name, const QByteArray &request)
             return envelope("<wsnt:UnsubscribeResponse/>");
         }
         const QByteArray now = QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toUtf8();
-        return envelope("<tev:PullMessagesResponse><tev:CurrentTime>" + now + "</tev:CurrentTime><tev:TerminationTime>" +
-                        now + "</tev:TerminationTime>" + messages.join() + "</tev:PullMessagesResponse>");
+        return envelope("<tev:PullMessagesResponse><tev:CurrentTime>" + now + "</tev:CurrentTime><tev:TerminationTime>"
+                        + now + "</tev:TerminationTime>" + messages.join() + "</tev:PullMessagesResponse>");
     }
     return QByteArray();
 }
@@ -525,29 +542,33 @@ void OnvifPeer::onDatagram()
         const QNetworkDatagram datagram = m_discovery->receiveDatagram();
         tinyxml2::XMLDocument document;
         const QByteArray data = datagram.data();
-        if (document.Parse(data.constData(), std::size_t(data.size())) != tinyxml2::XML_SUCCESS ||
-            !find(document.RootElement(), "Probe"))
+        if (document.Parse(data.constData(), std::size_t(data.size())) != tinyxml2::XML_SUCCESS
+            || !find(document.RootElement(), "Probe"))
             continue;
         const QByteArray messageId = escaped(textOf(document.RootElement(), "MessageID"));
         record(QStringLiteral("Probe"));
         QString name = m_options.name;
-        const QByteArray scopes = "onvif://www.onvif.org/type/video_encoder onvif://www.onvif.org/name/" +
-                                  QUrl::toPercentEncoding(name) + " onvif://www.onvif.org/hardware/LB-100 "
-                                  "onvif://www.onvif.org/MAC/" + escaped(m_options.mac);
+        const QByteArray scopes = "onvif://www.onvif.org/type/video_encoder onvif://www.onvif.org/name/"
+                                  + QUrl::toPercentEncoding(name)
+                                  + " onvif://www.onvif.org/hardware/LB-100 "
+                                    "onvif://www.onvif.org/MAC/"
+                                  + escaped(m_options.mac);
         const QByteArray reply =
             "<?xml version=\"1.0\" encoding=\"UTF-8\"?><s:Envelope xmlns:s=\"http://www.w3.org/2003/05/soap-envelope\" "
             "xmlns:a=\"http://schemas.xmlsoap.org/ws/2004/08/addressing\" "
             "xmlns:d=\"http://schemas.xmlsoap.org/ws/2005/04/discovery\" "
             "xmlns:dn=\"http://www.onvif.org/ver10/network/wsdl\"><s:Header>"
             "<a:Action>http://schemas.xmlsoap.org/ws/2005/04/discovery/ProbeMatches</a:Action>"
-            "<a:MessageID>urn:uuid:5f0e9c1a-0000-4000-8000-000000000001</a:MessageID><a:RelatesTo>" + messageId +
-            "</a:RelatesTo><a:To>http://schemas.xmlsoap.org/ws/2004/08/addressing/role/anonymous</a:To></s:Header>"
-            "<s:Body><d:ProbeMatches><d:ProbeMatch><a:EndpointReference><a:Address>"
-            "urn:uuid:5f0e9c1a-0000-4000-8000-00123456789a</a:Address></a:EndpointReference>"
-            "<d:Types>dn:NetworkVideoTransmitter</d:Types><d:Scopes>" + scopes + "</d:Scopes><d:XAddrs>http://" +
-            m_options.address.toLatin1() + ":" + QByteArray::number(httpPort()) +
-            "/onvif/device_service</d:XAddrs><d:MetadataVersion>1</d:MetadataVersion></d:ProbeMatch>"
-            "</d:ProbeMatches></s:Body></s:Envelope>";
+            "<a:MessageID>urn:uuid:5f0e9c1a-0000-4000-8000-000000000001</a:MessageID><a:RelatesTo>"
+            + messageId
+            + "</a:RelatesTo><a:To>http://schemas.xmlsoap.org/ws/2004/08/addressing/role/anonymous</a:To></s:Header>"
+              "<s:Body><d:ProbeMatches><d:ProbeMatch><a:EndpointReference><a:Address>"
+              "urn:uuid:5f0e9c1a-0000-4000-8000-00123456789a</a:Address></a:EndpointReference>"
+              "<d:Types>dn:NetworkVideoTransmitter</d:Types><d:Scopes>"
+            + scopes + "</d:Scopes><d:XAddrs>http://" + m_options.address.toLatin1() + ":"
+            + QByteArray::number(httpPort())
+            + "/onvif/device_service</d:XAddrs><d:MetadataVersion>1</d:MetadataVersion></d:ProbeMatch>"
+              "</d:ProbeMatches></s:Body></s:Envelope>";
         m_discovery->writeDatagram(reply, datagram.senderAddress(), quint16(datagram.senderPort()));
     }
 }

@@ -13,14 +13,16 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     QCommandLineParser parser;
     parser.addHelpOption();
-    const QCommandLineOption port(QStringLiteral("port"), QStringLiteral("HTTP port"), QStringLiteral("n"), QStringLiteral("0"));
+    const QCommandLineOption port(QStringLiteral("port"), QStringLiteral("HTTP port"), QStringLiteral("n"),
+                                  QStringLiteral("0"));
     const QCommandLineOption discovery(QStringLiteral("discovery-port"), QStringLiteral("UDP port of probes"),
                                        QStringLiteral("n"), QStringLiteral("0"));
-    const QCommandLineOption user(QStringLiteral("user"), QStringLiteral("user name"), QStringLiteral("u"), QStringLiteral("admin"));
+    const QCommandLineOption user(QStringLiteral("user"), QStringLiteral("user name"), QStringLiteral("u"),
+                                  QStringLiteral("admin"));
     const QCommandLineOption password(QStringLiteral("password"), QStringLiteral("password"), QStringLiteral("p"),
                                       QStringLiteral("secret"));
-    const QCommandLineOption uri(QStringLiteral("stream-uri"), QStringLiteral("RTSP address handed out"), QStringLiteral("uri"),
-                                 QStringLiteral("rtsp://127.0.0.1:8554/live"));
+    const QCommandLineOption uri(QStringLiteral("stream-uri"), QStringLiteral("RTSP address handed out"),
+                                 QStringLiteral("uri"), QStringLiteral("rtsp://127.0.0.1:8554/live"));
     parser.addOptions({port, discovery, user, password, uri});
     parser.process(app);
     OnvifPeer::Options options;

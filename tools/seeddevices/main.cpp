@@ -40,7 +40,8 @@ void onEvent(int32_t eventClass, int32_t code, int32_t, int32_t, int32_t, intptr
         g_loaded.store(true);
 }
 
-struct Options {
+struct Options
+{
     QList<QByteArray> addresses;
     QList<int> ports;
     int searchPort = 0;
@@ -75,8 +76,9 @@ bool parse(const QStringList &args, Options &o, QString &error)
     for (int p : std::as_const(o.ports))
         portsOk = portsOk && p > 0 && p <= 65535;
     if (!portsOk || o.searchPort <= 0 || o.searchPort > 65535) {
-        error = QStringLiteral("--address-list and --port-list (one entry per device, at most %1) and --search-port are "
-                               "needed")
+        error = QStringLiteral(
+                    "--address-list and --port-list (one entry per device, at most %1) and --search-port are "
+                    "needed")
                     .arg(kMaxDevices);
         return false;
     }

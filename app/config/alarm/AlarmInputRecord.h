@@ -59,6 +59,9 @@ Sources sources(const ALARM_IN_CONFIG_INFO &r, int channel, int previousIpcIndex
 // while the channel has a local input, else the camera's; null when the channel has neither.
 AlarmInputEntry *entry(ALARM_IN_CONFIG_INFO &r, const Sources &s, int sourceIndex);
 // The channels of the linkage lists.
-inline int channelCount(const ALARM_IN_CONFIG_INFO &r) { return r.ipChannels + r.analogChannels; }
+inline int channelCount(const ALARM_IN_CONFIG_INFO &r)
+{
+    return r.ipChannels + r.analogChannels;
+}
 
 } // namespace AlarmInputs

@@ -14,10 +14,9 @@
 using namespace AlarmLinkage;
 
 namespace {
-constexpr int kListBytes[AlarmLinkageEditor::ListCount] = {offsetof(AlarmLinkageBlock, recordChannels),
-                                                           offsetof(AlarmLinkageBlock, alarmOutChannels),
-                                                           offsetof(AlarmLinkageBlock, snapshotChannels),
-                                                           offsetof(AlarmLinkageBlock, tourChannels)};
+constexpr int kListBytes[AlarmLinkageEditor::ListCount] = {
+    offsetof(AlarmLinkageBlock, recordChannels), offsetof(AlarmLinkageBlock, alarmOutChannels),
+    offsetof(AlarmLinkageBlock, snapshotChannels), offsetof(AlarmLinkageBlock, tourChannels)};
 constexpr AlarmLinkageBlock::Flag kListFlags[AlarmLinkageEditor::ListCount] = {
     AlarmLinkageBlock::FlagRecord, AlarmLinkageBlock::FlagAlarmOut, AlarmLinkageBlock::FlagSnapshot,
     AlarmLinkageBlock::FlagTour};
@@ -35,14 +34,18 @@ void setValidator(QLineEdit *field, int top)
 } // namespace
 
 AlarmLinkageEditor::AlarmLinkageEditor(CConfigPageBase *page, const char *context, const Widgets &widgets)
-    : QObject(page), m_page(page), m_context(context), m_w(widgets)
+    : QObject(page)
+    , m_page(page)
+    , m_context(context)
+    , m_w(widgets)
 {
     for (int l = 0; l < ListCount; ++l) {
         connect(m_w.lists[l], qOverload<int>(&QComboBox::currentIndexChanged), this,
                 [this, l](int index) { onListSelected(l, index); });
         connect(m_w.listBoxes[l], &QCheckBox::stateChanged, this, [this, l](int state) { onListBoxChanged(l, state); });
     }
-    connect(m_w.ptzList, qOverload<int>(&QComboBox::currentIndexChanged), this, &AlarmLinkageEditor::onPtzChannelSelected);
+    connect(m_w.ptzList, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &AlarmLinkageEditor::onPtzChannelSelected);
     connect(m_w.ptzType, qOverload<int>(&QComboBox::currentIndexChanged), this, &AlarmLinkageEditor::onPtzTypeSelected);
     connect(m_w.ptzValue, &QLineEdit::textEdited, this, &AlarmLinkageEditor::onPtzValueEdited);
     for (QComboBox *sw : m_w.switches)
@@ -77,7 +80,11 @@ QString AlarmLinkageEditor::ptzText(int index, int data) const
     const int type = ptzType(data);
     if (type == 0)
         return QStringLiteral("%1%2-%3").arg(text("Channel")).arg(index + 1).arg(linkageText(ptzTypeKey(0)));
-    return QStringLiteral("%1%2-%3-%4").arg(text("Channel")).arg(index + 1).arg(linkageText(ptzTypeKey(type))).arg(ptzValue(data));
+    return QStringLiteral("%1%2-%3-%4")
+        .arg(text("Channel"))
+        .arg(index + 1)
+        .arg(linkageText(ptzTypeKey(type)))
+        .arg(ptzValue(data));
 }
 
 void AlarmLinkageEditor::fillList(int list, const uint8_t *bytes, int count)
@@ -202,7 +209,9 @@ void AlarmLinkageEditor::onPtzValueEdited(const QString &typed)
     const int type = m_w.ptzType->currentIndex();
     if (index < 0 || type < 0)
         return;
-    m_w.ptzList->setItemText(index, QStringLiteral("%1%2-%3-%4").arg(text("Channel")).arg(index + 1).arg(linkageText(ptzTypeKey(type))).arg(typed));
+    m_w.ptzList->setItemText(
+        index,
+        QStringLiteral("%1%2-%3-%4").arg(text("Channel")).arg(index + 1).arg(linkageText(ptzTypeKey(type))).arg(typed));
     m_w.ptzList->setItemData(index, ptzData(type, typed.toInt()));
 }
 

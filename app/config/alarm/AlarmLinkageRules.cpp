@@ -7,18 +7,22 @@ namespace AlarmLinkage {
 const char *ptzTypeKey(int type)
 {
     switch (type) {
-    case 1: return QT_TRANSLATE_NOOP("AlarmLinkage", "Preset");
-    case 2: return QT_TRANSLATE_NOOP("AlarmLinkage", "Cruise");
-    case 3: return QT_TRANSLATE_NOOP("AlarmLinkage", "Pattern");
-    default: return QT_TRANSLATE_NOOP("AlarmLinkage", "None");
+    case 1:
+        return QT_TRANSLATE_NOOP("AlarmLinkage", "Preset");
+    case 2:
+        return QT_TRANSLATE_NOOP("AlarmLinkage", "Cruise");
+    case 3:
+        return QT_TRANSLATE_NOOP("AlarmLinkage", "Pattern");
+    default:
+        return QT_TRANSLATE_NOOP("AlarmLinkage", "None");
     }
 }
 
 AlarmLinkageBlock::Flag switchFlag(int sw)
 {
     using F = AlarmLinkageBlock;
-    static const AlarmLinkageBlock::Flag flags[SwitchCount] = {F::FlagMessage, F::FlagEmail, F::FlagLog,
-                                                               F::FlagPhone,   F::FlagFtp,   F::FlagBuzzer,
+    static const AlarmLinkageBlock::Flag flags[SwitchCount] = {F::FlagMessage,       F::FlagEmail,     F::FlagLog,
+                                                               F::FlagPhone,         F::FlagFtp,       F::FlagBuzzer,
                                                                F::FlagMobileMessage, F::FlagMultimedia};
     return flags[sw];
 }

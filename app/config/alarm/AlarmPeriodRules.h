@@ -18,7 +18,10 @@ using Texts = std::array<QString, kSections * 4>;
 using Enables = std::array<bool, kSections>;
 
 // Sunday 0 ... Saturday 6 for a day of QDate::dayOfWeek (Monday 1 ... Sunday 7).
-inline int weekDay(int qtDayOfWeek) { return qtDayOfWeek % 7; }
+inline int weekDay(int qtDayOfWeek)
+{
+    return qtDayOfWeek % 7;
+}
 
 // The texts and boxes that show a day (Sunday's for the all-days index).
 void show(const AlarmWeekPeriod &week, int day, Texts &texts, Enables &enables);

@@ -11,7 +11,8 @@
 #include "pagekit/CSaveButtonGate.h"
 #include "pagekit/ConfigPageButtons.h"
 
-CAlarmIOConfig::CAlarmIOConfig(QWidget *parent) : QWidget(parent)
+CAlarmIOConfig::CAlarmIOConfig(QWidget *parent)
+    : QWidget(parent)
 {
     setObjectName(QStringLiteral("DeviceConfigWidget_CAlarmIOConfig"));
     auto *grid = new QGridLayout(this);

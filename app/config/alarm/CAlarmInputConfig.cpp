@@ -31,7 +31,8 @@ QWidget *CAlarmInputConfig::addPart(QWidget *w, const char *name)
     return w;
 }
 
-CAlarmInputConfig::CAlarmInputConfig(QWidget *parent) : CConfigPageBase(parent)
+CAlarmInputConfig::CAlarmInputConfig(QWidget *parent)
+    : CConfigPageBase(parent)
 {
     setObjectName(QStringLiteral("DeviceConfigWidget_CAlarmInputConfig"));
     setWindowTitle(tr("CAlarmInputConfig"));
@@ -94,11 +95,23 @@ CAlarmInputConfig::CAlarmInputConfig(QWidget *parent) : CConfigPageBase(parent)
     };
     using E = AlarmLinkageEditor;
     const Row rows[] = {
-        {E::AlarmOut, {"labelAlarmOut", QT_TR_NOOP("AlarmOut")}, "comboBoxAlarmOutChannel", "checkBoxEnableAlarmOut",
-         {"labelDelayAlarmOut", "lineEditAlarmOutDelay", "labelSecondAlarmOut"}, &m_alarmOutRow},
-        {E::Record, {"labelRecord", QT_TR_NOOP("Record")}, "comboBoxRecordChannel", "checkBoxEnableRecord",
-         {"labelDelayRecord", "lineEditRecordDelay", "labelSecondRecord"}, &m_recordRow},
-        {E::Snapshot, {"labelSnapshot", QT_TR_NOOP("Snapshot")}, "comboBoxSnapshotChannel", "checkBoxEnableSnapshot", {},
+        {E::AlarmOut,
+         {"labelAlarmOut", QT_TR_NOOP("AlarmOut")},
+         "comboBoxAlarmOutChannel",
+         "checkBoxEnableAlarmOut",
+         {"labelDelayAlarmOut", "lineEditAlarmOutDelay", "labelSecondAlarmOut"},
+         &m_alarmOutRow},
+        {E::Record,
+         {"labelRecord", QT_TR_NOOP("Record")},
+         "comboBoxRecordChannel",
+         "checkBoxEnableRecord",
+         {"labelDelayRecord", "lineEditRecordDelay", "labelSecondRecord"},
+         &m_recordRow},
+        {E::Snapshot,
+         {"labelSnapshot", QT_TR_NOOP("Snapshot")},
+         "comboBoxSnapshotChannel",
+         "checkBoxEnableSnapshot",
+         {},
          &m_snapshotRow},
         {E::Tour, {"labelTour", QT_TR_NOOP("Tour")}, "comboBoxTourChannel", "checkBoxEnableTour", {}, &m_tourRow},
     };
@@ -190,7 +203,8 @@ CAlarmInputConfig::CAlarmInputConfig(QWidget *parent) : CConfigPageBase(parent)
     FormParts::setStyleName(m_periodButton, QStringLiteral("NormalControlButton"));
 
     buttons.connectTo(this);
-    connect(m_alarmType, qOverload<int>(&QComboBox::currentIndexChanged), this, &CAlarmInputConfig::onAlarmTypeSelected);
+    connect(m_alarmType, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &CAlarmInputConfig::onAlarmTypeSelected);
     connect(m_enable, &QCheckBox::stateChanged, this, &CAlarmInputConfig::onEnableCheckStatusChanged);
     connect(m_periodButton, &QToolButton::clicked, this, &CAlarmInputConfig::onBtnPeriodSetting);
     connect(m_period, &CAlarmPeriod::getAlarmPeriod, this, &CAlarmInputConfig::onGetAlarmPeriod);

@@ -18,7 +18,8 @@ namespace {
 
 } // namespace
 
-CAlarmOutputConfig::CAlarmOutputConfig(QWidget *parent) : CConfigPageBase(parent)
+CAlarmOutputConfig::CAlarmOutputConfig(QWidget *parent)
+    : CConfigPageBase(parent)
 {
     setObjectName(QStringLiteral("DeviceConfigWidget_CAlarmOutputConfig"));
     setWindowTitle(tr("CAlarmOutputConfig"));

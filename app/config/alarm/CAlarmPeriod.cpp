@@ -18,15 +18,17 @@
 using namespace AlarmPeriods;
 
 namespace {
-const char *const kDays[7] = {QT_TRANSLATE_NOOP("CAlarmPeriod", "Sunday"),    QT_TRANSLATE_NOOP("CAlarmPeriod", "Monday"),
-                              QT_TRANSLATE_NOOP("CAlarmPeriod", "Tuesday"),   QT_TRANSLATE_NOOP("CAlarmPeriod", "Wednesday"),
-                              QT_TRANSLATE_NOOP("CAlarmPeriod", "Thursday"),  QT_TRANSLATE_NOOP("CAlarmPeriod", "Friday"),
-                              QT_TRANSLATE_NOOP("CAlarmPeriod", "Saturday")};
+const char *const kDays[7] = {
+    QT_TRANSLATE_NOOP("CAlarmPeriod", "Sunday"),   QT_TRANSLATE_NOOP("CAlarmPeriod", "Monday"),
+    QT_TRANSLATE_NOOP("CAlarmPeriod", "Tuesday"),  QT_TRANSLATE_NOOP("CAlarmPeriod", "Wednesday"),
+    QT_TRANSLATE_NOOP("CAlarmPeriod", "Thursday"), QT_TRANSLATE_NOOP("CAlarmPeriod", "Friday"),
+    QT_TRANSLATE_NOOP("CAlarmPeriod", "Saturday")};
 // Where each section's box and row of fields stand (the rows of the form, two sections a row).
 const QPoint kSectionPlace[kSections] = {{40, 120}, {360, 120}, {40, 160}, {360, 160}, {40, 200}, {360, 200}};
 } // namespace
 
-CAlarmPeriod::CAlarmPeriod(QWidget *parent) : CBoxDialog(parent)
+CAlarmPeriod::CAlarmPeriod(QWidget *parent)
+    : CBoxDialog(parent)
 {
     setWindowTitle(tr("CAlarmPeriod"));
     resize(785, 615);
@@ -51,7 +53,8 @@ CAlarmPeriod::CAlarmPeriod(QWidget *parent) : CBoxDialog(parent)
         row->setGeometry(kSectionPlace[s].x() + 80, kSectionPlace[s].y(), 218, 22);
         auto *layout = new QHBoxLayout(row);
         layout->setContentsMargins(0, 0, 0, 0);
-        const char *names[4] = {"lineEditBeginHour%1", "lineEditBeginMinter%1", "lineEditEndHour%1", "lineEditEndMinter%1"};
+        const char *names[4] = {"lineEditBeginHour%1", "lineEditBeginMinter%1", "lineEditEndHour%1",
+                                "lineEditEndMinter%1"};
         const char *separators[3] = {":", "--", ":"};
         for (int f = 0; f < 4; ++f) {
             auto *edit = new QLineEdit(row);

@@ -2,7 +2,8 @@
 
 #include "CMotionDetectArea.h"
 
-CAreaSelect::CAreaSelect(QWidget *parent) : CMotionRegionDialog(parent)
+CAreaSelect::CAreaSelect(QWidget *parent)
+    : CMotionRegionDialog(parent)
 {
     Form form;
     form.selectAll = QRect(30, 460, 70, 25);

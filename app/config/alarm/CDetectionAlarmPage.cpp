@@ -20,7 +20,9 @@
 using namespace AlarmLinkage;
 
 CDetectionAlarmPage::CDetectionAlarmPage(QWidget *parent, const Form &form, int command, int length, int linkageOffset)
-    : CConfigPageBase(parent), m_form(form), m_linkageOffset(linkageOffset)
+    : CConfigPageBase(parent)
+    , m_form(form)
+    , m_linkageOffset(linkageOffset)
 {
     setObjectName(QStringLiteral("DeviceConfigWidget_") + QLatin1String(form.context));
     setWindowTitle(QLatin1String(form.context));
@@ -89,7 +91,8 @@ void CDetectionAlarmPage::buildLinkageRows(int row)
     };
     const ListRow rows[] = {
         {E::AlarmOut, "labelAlarmOut", QT_TRANSLATE_NOOP("CVDBlindDetect", "AlarmOut"), "comboBoxAlarmOutChannel",
-         "checkBoxEnableAlarmOut", "labelDelayAlarmOut", "lineEditAlarmOutDelay", "labelSecondAlarmOut", &m_alarmOutRow},
+         "checkBoxEnableAlarmOut", "labelDelayAlarmOut", "lineEditAlarmOutDelay", "labelSecondAlarmOut",
+         &m_alarmOutRow},
         {E::Record, "labelRecord", QT_TRANSLATE_NOOP("CVDBlindDetect", "Record"), "comboBoxRecordChannel",
          "checkBoxEnableRecord", "labelDelayRecord", "lineEditRecordDelay", "labelSecondRecord", &m_recordRow},
         {E::Snapshot, "labelSnapshot", QT_TRANSLATE_NOOP("CVDBlindDetect", "Snapshot"), "comboBoxSnapshotChannel",
@@ -146,8 +149,8 @@ void CDetectionAlarmPage::buildLinkageRows(int row)
     };
     const Pair message{ShowMessage, "labelShowMessage", QT_TRANSLATE_NOOP("CVDBlindDetect", "Show Message"),
                        "comboBoxShowMessage", &m_messagePair};
-    const Pair email{SendEmail, "labelSendEmail", QT_TRANSLATE_NOOP("CVDBlindDetect", "Send Email"), "comboBoxSendEmail",
-                     nullptr};
+    const Pair email{SendEmail, "labelSendEmail", QT_TRANSLATE_NOOP("CVDBlindDetect", "Send Email"),
+                     "comboBoxSendEmail", nullptr};
     const Pair log{WriteLog, "labelWriteLog", QT_TRANSLATE_NOOP("CVDBlindDetect", "Write Log"), "comboBoxWriteLog",
                    &m_logPair};
     Pair lines[2][3] = {

@@ -27,12 +27,12 @@ class CDetectionAlarmPage : public CConfigPageBase
 public:
     struct Form
     {
-        const char *context;       // class name: translation context and object name
-        const char *periodLabel;   // object names of the period row
+        const char *context;     // class name: translation context and object name
+        const char *periodLabel; // object names of the period row
         const char *periodButton;
-        const char *debugText;     // written at every read; null: none
-        bool messageFirst;         // first option row: Show Message, Send Email, Write Log (else Write Log first)
-        bool interval = false;     // an interval row after the period row
+        const char *debugText; // written at every read; null: none
+        bool messageFirst;     // first option row: Show Message, Send Email, Write Log (else Write Log first)
+        bool interval = false; // an interval row after the period row
         int enableOffset = int(sizeof(DetectionRecordHead)); // the alarm's enable byte in the record
         bool buzzerRowFirst = false;     // the Buzzer, FTP, Phone Report row above the other options
         bool keepHiddenAlarmOut = false; // a hidden alarm-output row is neither checked nor saved

@@ -12,7 +12,8 @@ CMotionDetectArea::CMotionDetectArea(QWidget *parent, int width, int height)
 }
 
 CMotionDetectArea::CMotionDetectArea(QWidget *parent, int width, int height, MotionGridModel::DragMode mode)
-    : QWidget(parent), m_grid(QSize(width, height), mode)
+    : QWidget(parent)
+    , m_grid(QSize(width, height), mode)
 {
     resize(width, height);
     auto *layout = new QHBoxLayout(this);

@@ -8,7 +8,8 @@
 #include "MotionRegionRules.h"
 #include "widgets/CSkin.h"
 
-CMotionRegionDialog::CMotionRegionDialog(QWidget *parent) : CBoxDialog(parent)
+CMotionRegionDialog::CMotionRegionDialog(QWidget *parent)
+    : CBoxDialog(parent)
 {
     resize(710, 520);
 }

@@ -43,8 +43,7 @@ protected:
     };
     explicit CMotionRegionDialog(QWidget *parent);
     // Builds the form, puts the grid in the placeholder's place and ends the box dialog.
-    template <class Area>
-    void build(const Form &form, const QString &name)
+    template <class Area> void build(const Form &form, const QString &name)
     {
         const QRect place = placeholder();
         placeArea(new Area(this, place.width(), place.height()), form, name);

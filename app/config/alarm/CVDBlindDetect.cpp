@@ -5,10 +5,11 @@
 #include <QLabel>
 
 namespace {
-const CDetectionAlarmPage::Form kForm{"CVDBlindDetect", "label_2", "toolButtonPeriodSetting", "update CVDBlindDetect", true};
+const CDetectionAlarmPage::Form kForm{"CVDBlindDetect", "label_2", "toolButtonPeriodSetting", "update CVDBlindDetect",
+                                      true};
 const char *const kSensitivities[] = {
-    QT_TRANSLATE_NOOP("CVDBlindDetect", "Lowest"), QT_TRANSLATE_NOOP("CVDBlindDetect", "Lower"),
-    QT_TRANSLATE_NOOP("CVDBlindDetect", "Middle"), QT_TRANSLATE_NOOP("CVDBlindDetect", "Higher"),
+    QT_TRANSLATE_NOOP("CVDBlindDetect", "Lowest"),    QT_TRANSLATE_NOOP("CVDBlindDetect", "Lower"),
+    QT_TRANSLATE_NOOP("CVDBlindDetect", "Middle"),    QT_TRANSLATE_NOOP("CVDBlindDetect", "Higher"),
     QT_TRANSLATE_NOOP("CVDBlindDetect", "Very High"), QT_TRANSLATE_NOOP("CVDBlindDetect", "Highest"),
 };
 } // namespace

@@ -20,8 +20,8 @@ CDetectionAlarmPage::Form motionForm()
     return f;
 }
 const char *const kSensitivities[] = {
-    QT_TRANSLATE_NOOP("CVDMotionDetect", "Lowest"), QT_TRANSLATE_NOOP("CVDMotionDetect", "Lower"),
-    QT_TRANSLATE_NOOP("CVDMotionDetect", "Middle"), QT_TRANSLATE_NOOP("CVDMotionDetect", "Higher"),
+    QT_TRANSLATE_NOOP("CVDMotionDetect", "Lowest"),    QT_TRANSLATE_NOOP("CVDMotionDetect", "Lower"),
+    QT_TRANSLATE_NOOP("CVDMotionDetect", "Middle"),    QT_TRANSLATE_NOOP("CVDMotionDetect", "Higher"),
     QT_TRANSLATE_NOOP("CVDMotionDetect", "Very High"), QT_TRANSLATE_NOOP("CVDMotionDetect", "Highest"),
 };
 constexpr int kHumanoidByte = 31; // capability byte of humanoid detection

@@ -10,7 +10,8 @@ namespace {
     QT_TRANSLATE_NOOP("CWexAreaSelect", "UnSelect")};
 } // namespace
 
-CWexAreaSelect::CWexAreaSelect(QWidget *parent) : CMotionRegionDialog(parent)
+CWexAreaSelect::CWexAreaSelect(QWidget *parent)
+    : CMotionRegionDialog(parent)
 {
     Form form;
     form.selectAll = QRect(20, 470, 70, 31);

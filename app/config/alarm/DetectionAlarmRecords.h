@@ -72,8 +72,14 @@ inline int channelCount(const DetectionRecordHead &h)
 }
 
 // The sensitivity list shows values 1 ... 6 as items 0 ... 5; any other value selects nothing.
-inline int sensitivityIndex(int32_t value) { return value >= 1 && value <= 6 ? value - 1 : -1; }
+inline int sensitivityIndex(int32_t value)
+{
+    return value >= 1 && value <= 6 ? value - 1 : -1;
+}
 // A save writes the chosen item; with none chosen the device's value is kept.
-inline int32_t sensitivityValue(int index, int32_t stored) { return index >= 0 ? index + 1 : stored; }
+inline int32_t sensitivityValue(int index, int32_t stored)
+{
+    return index >= 0 ? index + 1 : stored;
+}
 
 } // namespace DetectionAlarm

@@ -4,7 +4,9 @@
 #include <cstdlib>
 #include <cstring>
 
-MotionGridModel::MotionGridModel(const QSize &size, DragMode mode) : m_size(size), m_mode(mode)
+MotionGridModel::MotionGridModel(const QSize &size, DragMode mode)
+    : m_size(size)
+    , m_mode(mode)
 {
     m_cellWidth = m_size.width() / m_columns;
     m_cellHeight = m_size.height() / m_rows;

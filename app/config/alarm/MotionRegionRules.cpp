@@ -7,8 +7,7 @@
 
 namespace MotionRegionRules {
 
-bool load(MotionRegionMask &region, int &rows, int &columns, int newRows, int newColumns,
-          const MotionRegionMask *mask)
+bool load(MotionRegionMask &region, int &rows, int &columns, int newRows, int newColumns, const MotionRegionMask *mask)
 {
     if (mask && (newRows < 1 || newRows > MotionRegionMask::MaxRows))
         return false;

@@ -24,7 +24,8 @@ namespace {
 
 QStringList offOn()
 {
-    return {QCoreApplication::translate("CCameraParamConfig", "OFF"), QCoreApplication::translate("CCameraParamConfig", "ON")};
+    return {QCoreApplication::translate("CCameraParamConfig", "OFF"),
+            QCoreApplication::translate("CCameraParamConfig", "ON")};
 }
 
 // A list that stands for a record value by its position; a value it does not list shows no
@@ -44,7 +45,8 @@ int32_t number(const QLineEdit *e)
 }
 } // namespace
 
-CCameraParamConfig::CCameraParamConfig(QWidget *parent) : CConfigPageBase(parent)
+CCameraParamConfig::CCameraParamConfig(QWidget *parent)
+    : CConfigPageBase(parent)
 {
     setObjectName(QStringLiteral("DeviceConfigWidget_CCameraParamConfig"));
     void *record = nullptr;
@@ -67,9 +69,11 @@ CCameraParamConfig::CCameraParamConfig(QWidget *parent) : CConfigPageBase(parent
     part<QLabel>("SoftPhotoAdjustSliderValue")->setNum(m_adjust->value());
     setAdjustmentRow(false);
     auto *percent = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("100|[0-9]{1,2}")), this);
-    for (const char *name : {"lineEditAEReference", "lineEditWideDynamicUpper", "lineEditAGCUpper", "lineEditClearFogLevel"})
+    for (const char *name :
+         {"lineEditAEReference", "lineEditWideDynamicUpper", "lineEditAGCUpper", "lineEditClearFogLevel"})
         part<QLineEdit>(name)->setValidator(percent);
-    auto *millis = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("100|([0-9]{0,2}[.][0-9]{1,3})")), this);
+    auto *millis = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("100|([0-9]{0,2}[.][0-9]{1,3})")),
+                                                   this);
     m_lower->setValidator(millis);
     m_upper->setValidator(millis);
     part<QComboBox>("comboBoxClearFog")->setCurrentIndex(-1);
@@ -80,7 +84,8 @@ CCameraParamConfig::CCameraParamConfig(QWidget *parent) : CConfigPageBase(parent
     connect(m_ae, &QSlider::valueChanged, this, &CCameraParamConfig::onSliderValueChangedAE);
     connect(m_adjust, &QSlider::valueChanged, this, &CCameraParamConfig::onSliderValueChangedSP);
     connect(m_exposure, &QComboBox::currentIndexChanged, this, &CCameraParamConfig::onCurrentIndexChangedScene);
-    connect(part<QComboBox>("comboBoxAGC"), &QComboBox::currentIndexChanged, this, &CCameraParamConfig::onCurrentIndexAGC);
+    connect(part<QComboBox>("comboBoxAGC"), &QComboBox::currentIndexChanged, this,
+            &CCameraParamConfig::onCurrentIndexAGC);
     connect(part<QComboBox>("comboBoxWideDynamic"), &QComboBox::currentIndexChanged, this,
             &CCameraParamConfig::onCurrentIndexWideDynamic);
     connect(part<QComboBox>("comboBoxClearFog"), &QComboBox::currentIndexChanged, this,
@@ -179,9 +184,27 @@ void CCameraParamConfig::buildForm()
         bool rightAligned;
     };
     const Pair pairs[] = {
-        {2, 0, "label_6", QT_TR_NOOP("Scene Mode"), "comboBoxSceneMode", {tr("Auto"), tr("Indoor"), tr("Outdoor")}, false},
-        {3, 0, "label_17", QT_TR_NOOP("Video Profile"), "comboBoxVideoProfile", {tr("Style1"), tr("Style2"), tr("Style3")}, false},
-        {3, 2, "label_27", QT_TR_NOOP("Slow shutter"), "comboBoxSlowShutter", {tr("None"), tr("Low"), tr("Middle"), tr("Strong")}, false},
+        {2,
+         0,
+         "label_6",
+         QT_TR_NOOP("Scene Mode"),
+         "comboBoxSceneMode",
+         {tr("Auto"), tr("Indoor"), tr("Outdoor")},
+         false},
+        {3,
+         0,
+         "label_17",
+         QT_TR_NOOP("Video Profile"),
+         "comboBoxVideoProfile",
+         {tr("Style1"), tr("Style2"), tr("Style3")},
+         false},
+        {3,
+         2,
+         "label_27",
+         QT_TR_NOOP("Slow shutter"),
+         "comboBoxSlowShutter",
+         {tr("None"), tr("Low"), tr("Middle"), tr("Strong")},
+         false},
         {4, 0, "label_21", QT_TR_NOOP("Day NT Level"), "comboBoxDayNTLevel", levels, false},
         {4, 2, "label_22", QT_TR_NOOP("Night NT Level"), "comboBoxNightNTLevel", levels, true},
         {5, 0, "label_15", QT_TR_NOOP("AGC"), "comboBoxAGC", offOn(), false},
@@ -192,8 +215,20 @@ void CCameraParamConfig::buildForm()
         {9, 0, "label_20", QT_TR_NOOP("IR_CUT"), "comboBoxIRCUT", {tr("SyncSwitch"), tr("AutoSwitch")}, false},
         {10, 0, "labelClearFog", QT_TR_NOOP("Clear Fog"), "comboBoxClearFog", offOn(), false},
         {10, 2, "labelClearFogLevel", QT_TR_NOOP("Level"), "lineEditClearFogLevel", {}, false},
-        {11, 0, "labelFisheyeSecene", QT_TR_NOOP("Fisheye Secene"), "comboBoxFisheyeSecene", {"ORIG", "R", "P360_SEPE", "RRRR_R"}, false},
-        {11, 2, "labelFisheyeApp", QT_TR_NOOP("Fisheye App"), "comboBoxFisheyeApp", {tr("Ceil"), tr("Tabl"), tr("Wall")}, false},
+        {11,
+         0,
+         "labelFisheyeSecene",
+         QT_TR_NOOP("Fisheye Secene"),
+         "comboBoxFisheyeSecene",
+         {"ORIG", "R", "P360_SEPE", "RRRR_R"},
+         false},
+        {11,
+         2,
+         "labelFisheyeApp",
+         QT_TR_NOOP("Fisheye App"),
+         "comboBoxFisheyeApp",
+         {tr("Ceil"), tr("Tabl"), tr("Wall")},
+         false},
     };
     for (const Pair &p : pairs) {
         grid->addWidget(addLabel(p.label, tr(p.text), p.rightAligned ? right : Qt::Alignment()), p.row, p.column);
@@ -216,7 +251,11 @@ void CCameraParamConfig::buildForm()
     grid->addItem(hstretch(), 11, 4);
 
     // Rows 12 and 13: the six switches.
-    const struct { const char *label, *text, *combo; bool rightAligned; } switches[2][3] = {
+    const struct
+    {
+        const char *label, *text, *combo;
+        bool rightAligned;
+    } switches[2][3] = {
         {{"label_7", QT_TR_NOOP("Backlight"), "comboBoxBlacklight", false},
          {"label_23", QT_TR_NOOP("Mirror"), "comboBoxMirror", true},
          {"label_25", QT_TR_NOOP("Anti flashing"), "comboBoxAntiFlashing", true}},
@@ -303,8 +342,8 @@ void CCameraParamConfig::onUpdateConfig(int command, long device, int channel, c
     part<QLineEdit>("lineEditAEReference")->setText(QString::number(r.aeReference));
     select(part<QComboBox>("comboBoxWideDynamic"), r.wideDynamicOn);
     part<QLineEdit>("lineEditWideDynamicUpper")->setText(QString::number(r.wideDynamicLevel));
-    part<QComboBox>("comboBoxSlowShutter")->setCurrentIndex(
-        ConfigField::position(slowShutterIndex(r.slowShutter), 0, 4));
+    part<QComboBox>("comboBoxSlowShutter")
+        ->setCurrentIndex(ConfigField::position(slowShutterIndex(r.slowShutter), 0, 4));
     select(part<QComboBox>("comboBoxIRCUT"), r.ircut);
     select(part<QComboBox>("comboBoxDayNTLevel"), r.dayNtLevel);
     select(part<QComboBox>("comboBoxNightNTLevel"), r.nightNtLevel);
@@ -338,9 +377,12 @@ void CCameraParamConfig::onUpdateConfig(int command, long device, int channel, c
             m_fisheyeScene->setCurrentIndex(scene);
     }
     if (m_valid) {
-        const struct { const char *edit, *combo; } levels[] = {{"lineEditAGCUpper", "comboBoxAGC"},
-                                                              {"lineEditWideDynamicUpper", "comboBoxWideDynamic"},
-                                                              {"lineEditClearFogLevel", "comboBoxClearFog"}};
+        const struct
+        {
+            const char *edit, *combo;
+        } levels[] = {{"lineEditAGCUpper", "comboBoxAGC"},
+                      {"lineEditWideDynamicUpper", "comboBoxWideDynamic"},
+                      {"lineEditClearFogLevel", "comboBoxClearFog"}};
         for (const auto &l : levels)
             part<QLineEdit>(l.edit)->setEnabled(part<QComboBox>(l.combo)->currentIndex() != 0);
     }
@@ -419,7 +461,8 @@ void CCameraParamConfig::onLeExposureModeTimeChanged()
 
 void CCameraParamConfig::onCurrentIndexChangedScene(int index)
 {
-    for (const char *name : {"label_5", "lineEditExposureModeTimeLower", "label_3", "lineEditExposureModeTimeUpper", "label_4"})
+    for (const char *name :
+         {"label_5", "lineEditExposureModeTimeLower", "label_3", "lineEditExposureModeTimeUpper", "label_4"})
         part<QWidget>(name)->setVisible(index == 0);
 }
 

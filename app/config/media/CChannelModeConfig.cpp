@@ -24,7 +24,8 @@ QLabel *label(QWidget *parent, const char *name, const QString &text)
 }
 } // namespace
 
-CChannelModeConfig::CChannelModeConfig(QWidget *parent) : CConfigPageBase(parent)
+CChannelModeConfig::CChannelModeConfig(QWidget *parent)
+    : CConfigPageBase(parent)
 {
     setObjectName(QStringLiteral("DeviceConfigWidget_CChannelModeConfig"));
     setWindowTitle(tr("CChannelModeConfig"));

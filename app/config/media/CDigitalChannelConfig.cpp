@@ -7,9 +7,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStandardItemModel>
-#include <QScrollBar>
 #include <QTableView>
 #include <QToolButton>
 
@@ -41,7 +41,8 @@ template <class W> W *part(QWidget *parent, const char *name, int width)
 }
 } // namespace
 
-CDigitalChannelConfig::CDigitalChannelConfig(QWidget *parent) : CConfigPageBase(parent)
+CDigitalChannelConfig::CDigitalChannelConfig(QWidget *parent)
+    : CConfigPageBase(parent)
 {
     setObjectName(QStringLiteral("DeviceConfigWidget_CDigitalChannelConfig"));
     setWindowTitle(tr("CDigitalChannelConfig"));
@@ -58,7 +59,8 @@ CDigitalChannelConfig::CDigitalChannelConfig(QWidget *parent) : CConfigPageBase(
     m_time->addItems({tr("AuxOff"), tr("UTC Date"), tr("Local Time"), tr("Zone Time")});
     m_time->hide();
 
-    connect(m_channelList, qOverload<int>(&QComboBox::currentIndexChanged), this, &CDigitalChannelConfig::onChangedChannel);
+    connect(m_channelList, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &CDigitalChannelConfig::onChangedChannel);
     connect(m_mode, qOverload<int>(&QComboBox::currentIndexChanged), this, &CDigitalChannelConfig::onChangedMode);
     connect(m_add, &QToolButton::clicked, this, &CDigitalChannelConfig::onBtnAdd);
     connect(m_delete, &QToolButton::clicked, this, &CDigitalChannelConfig::onBtnDelete);
@@ -67,7 +69,8 @@ CDigitalChannelConfig::CDigitalChannelConfig(QWidget *parent) : CConfigPageBase(
     connect(m_table, &QTableView::clicked, this, &CDigitalChannelConfig::onClickedRow);
     connect(m_tourTime, &QLineEdit::textChanged, this, &CDigitalChannelConfig::onTourTimeChanged);
     connect(m_tourTime, &QLineEdit::editingFinished, this, &CDigitalChannelConfig::onTourTimeEditingFinished);
-    connect(this, &CDigitalChannelConfig::updateDigRemoteChannelConfig, m_dialog, &CRemoteChannelDlg::onUpdateDeviceCofnig);
+    connect(this, &CDigitalChannelConfig::updateDigRemoteChannelConfig, m_dialog,
+            &CRemoteChannelDlg::onUpdateDeviceCofnig);
     connect(this, &CDigitalChannelConfig::updateDigRemoteChannelSearchDevice, m_dialog,
             &CRemoteChannelDlg::onUpdateSearchDevice);
     connect(this, &CDigitalChannelConfig::updateDigitalChannelModifyDeviceIP, m_dialog,

@@ -10,7 +10,8 @@
 #include "pagekit/ConfigListTable.h"
 #include "pagekit/ConfigPageButtons.h"
 
-CDigitalChannelStatusConfig::CDigitalChannelStatusConfig(QWidget *parent) : CConfigPageBase(parent)
+CDigitalChannelStatusConfig::CDigitalChannelStatusConfig(QWidget *parent)
+    : CConfigPageBase(parent)
 {
     setObjectName(QStringLiteral("DeviceConfigWidget_CDigitalChannelStatusConfig"));
     setWindowTitle(tr("CDigitalChannelStatusConfig"));
@@ -33,16 +34,16 @@ CDigitalChannelStatusConfig::CDigitalChannelStatusConfig(QWidget *parent) : CCon
     grid->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding), 1, 0);
 
     m_model = new QStandardItemModel(0, 4, this);
-    m_model->setHorizontalHeaderLabels(
-        {tr("Channel"), tr("Max Resolution"), tr("Current Resolution"), tr("Connect Status")});
+    m_model->setHorizontalHeaderLabels({tr("Channel"), tr("Max Resolution"), tr("Current Resolution"),
+                                        tr("Connect Status")});
     m_table->setModel(m_model);
     ConfigListTable::setUp(m_table, false, false);
     const int widths[] = {100, 150, 150, 150};
     for (int c = 0; c < 4; ++c)
         m_table->setColumnWidth(c, widths[c]);
 
-    const ConfigPageButtons buttons =
-        ConfigPageButtons::create(this, "CDigitalChannelStatusConfig", "NormalControlButton");
+    const ConfigPageButtons buttons = ConfigPageButtons::create(this, "CDigitalChannelStatusConfig",
+                                                                "NormalControlButton");
     m_cancel = buttons.cancel;
     QHBoxLayout *row = buttons.row();
     row->setSpacing(10);

@@ -10,7 +10,8 @@
 #include "pagekit/CSaveButtonGate.h"
 #include "pagekit/FormParts.h"
 
-CEncodeConfig::CEncodeConfig(QWidget *parent) : QWidget(parent)
+CEncodeConfig::CEncodeConfig(QWidget *parent)
+    : QWidget(parent)
 {
     setObjectName(QStringLiteral("DeviceConfigWidget_CEncodeConfig"));
     auto *grid = new QGridLayout(this);
@@ -23,7 +24,12 @@ CEncodeConfig::CEncodeConfig(QWidget *parent) : QWidget(parent)
     auto *filler = new QFrame(this);
     filler->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     grid->addWidget(filler, 1, 0);
-    const struct { QToolButton **button; const char *text; const char *name; } buttons[] = {
+    const struct
+    {
+        QToolButton **button;
+        const char *text;
+        const char *name;
+    } buttons[] = {
         {&m_apply, QT_TR_NOOP("Apply"), "toolButtonApply"},
         {&m_ok, QT_TR_NOOP("OK"), "toolButtonOK"},
         {&m_cancel, QT_TR_NOOP("Cancel"), "toolButtonCancel"},

@@ -21,12 +21,10 @@ constexpr int kHeadBytes = 28;    // the query head of a stream block
 constexpr int kRefreshBytes = 44; // what a frame-rate change refreshes of the working entry
 constexpr int kCbr = 0;
 
-const char *const kQualities[] = {QT_TRANSLATE_NOOP("CEncodeMediaConfig", "Worst"),
-                                  QT_TRANSLATE_NOOP("CEncodeMediaConfig", "Worse"),
-                                  QT_TRANSLATE_NOOP("CEncodeMediaConfig", "General"),
-                                  QT_TRANSLATE_NOOP("CEncodeMediaConfig", "Good"),
-                                  QT_TRANSLATE_NOOP("CEncodeMediaConfig", "Better"),
-                                  QT_TRANSLATE_NOOP("CEncodeMediaConfig", "Best")};
+const char *const kQualities[] = {
+    QT_TRANSLATE_NOOP("CEncodeMediaConfig", "Worst"),   QT_TRANSLATE_NOOP("CEncodeMediaConfig", "Worse"),
+    QT_TRANSLATE_NOOP("CEncodeMediaConfig", "General"), QT_TRANSLATE_NOOP("CEncodeMediaConfig", "Good"),
+    QT_TRANSLATE_NOOP("CEncodeMediaConfig", "Better"),  QT_TRANSLATE_NOOP("CEncodeMediaConfig", "Best")};
 
 QComboBox *combo(QWidget *parent, const char *name)
 {
@@ -47,7 +45,8 @@ QCheckBox *check(QWidget *parent, const char *name)
 
 } // namespace
 
-CEncodeMediaConfig::CEncodeMediaConfig(QWidget *parent) : CConfigPageBase(parent)
+CEncodeMediaConfig::CEncodeMediaConfig(QWidget *parent)
+    : CConfigPageBase(parent)
 {
     setObjectName(QStringLiteral("DeviceConfigWidget_CEncodeMediaConfig"));
     setWindowTitle(tr("CEncodeMediaConfig"));
@@ -105,7 +104,14 @@ void CEncodeMediaConfig::buildForm()
     };
     label("label", tr("Main Stream"), 0, 1);
     label("label_16", tr("Extra Stream"), 0, 4);
-    const struct { const char *label; const char *text; List kind; const char *main; const char *extra; } rows[] = {
+    const struct
+    {
+        const char *label;
+        const char *text;
+        List kind;
+        const char *main;
+        const char *extra;
+    } rows[] = {
         {"label_2", QT_TR_NOOP("Compression"), Compression, "comboBoxCompressionMain", "comboBoxCompressionExtra"},
         {"label_3", QT_TR_NOOP("Resolution"), Resolution, "comboBoxResolutionMain", "comboBoxResolutionExtra"},
         {"label_8", QT_TR_NOOP("Quality"), Quality, "comboBoxQualityMain", "comboBoxQualityExtra"},
@@ -124,7 +130,8 @@ void CEncodeMediaConfig::buildForm()
         ++row;
     }
     label("label_9", tr("Video/Audio"), 8, 0);
-    const char *boxes[2][2] = {{"checkBoxVideoMain", "checkBoxAudioMain"}, {"checkBoxVideoExtra", "checkBoxAudioExtra"}};
+    const char *boxes[2][2] = {{"checkBoxVideoMain", "checkBoxAudioMain"},
+                               {"checkBoxVideoExtra", "checkBoxAudioExtra"}};
     for (int s = 0; s < 2; ++s) {
         auto *line = new QHBoxLayout;
         line->setObjectName(s == 0 ? QStringLiteral("horizontalLayout_2") : QStringLiteral("horizontalLayout_3"));
@@ -299,9 +306,9 @@ void CEncodeMediaConfig::setExtraStreamEnabled(bool on)
 {
     if (!m_valid)
         return; // a failed read leaves every list disabled
-    for (QWidget *w : std::initializer_list<QWidget *>{m_audio[1], m_lists[1][BitRate], m_lists[1][Fps],
-                                                        m_lists[1][IFrame], m_lists[1][Quality],
-                                                        m_lists[1][Resolution], m_lists[1][StreamCtrl]})
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{m_audio[1], m_lists[1][BitRate], m_lists[1][Fps], m_lists[1][IFrame],
+                                          m_lists[1][Quality], m_lists[1][Resolution], m_lists[1][StreamCtrl]})
         w->setEnabled(on);
     if (on)
         applyStreamControl(1);
@@ -318,7 +325,8 @@ void CEncodeMediaConfig::onExtraVideoCheckStateChanged(int state)
 
 void CEncodeMediaConfig::onChangedSmartH264Enable(int state)
 {
-    QComboBox *const toggled[] = {m_lists[0][IFrame], m_lists[1][IFrame], m_lists[0][StreamCtrl], m_lists[1][StreamCtrl]};
+    QComboBox *const toggled[] = {m_lists[0][IFrame], m_lists[1][IFrame], m_lists[0][StreamCtrl],
+                                  m_lists[1][StreamCtrl]};
     for (QComboBox *c : toggled)
         c->setEnabled(state == 0);
     if (state != 0) {

@@ -78,18 +78,18 @@ private:
     bool editing() const { return m_ready && m_entry; }
 
     ENCODE_CONFIG_INFO *m_record = nullptr;
-    EncodeChannelEntry *m_entry = nullptr; // the channel's entry inside the record
+    EncodeChannelEntry *m_entry = nullptr;   // the channel's entry inside the record
     EncodeChannelEntry *m_working = nullptr; // copy of it that frame-rate queries send parts of
     EncodeRules::EntryPlace m_place;
     const EncodeRules::CaptureSize *m_sizes = nullptr;
     int m_channel = -1;
     bool m_ready = false;
-    bool m_valid = false;          // the shown record was delivered by the device
-    bool m_budgetPending = false;  // a resolution changed: the next answer runs the encode-power step
+    bool m_valid = false;         // the shown record was delivered by the device
+    bool m_budgetPending = false; // a resolution changed: the next answer runs the encode-power step
     // A rate answer has filled the stream's bit-rate list since the record shown arrived; until
     // then the list holds another record's rates (or none) and a save keeps the record's rate.
     bool m_ratesShown[2] = {false, false};
-    bool m_reselecting = false;    // the encode-power step selects the extra resolution
+    bool m_reselecting = false; // the encode-power step selects the extra resolution
     bool m_profileShown = false;
     bool m_perChannelProfile = false; // the three profiles of an IP camera's channel
     int32_t m_extraQuery[EncodeRules::kQueryWords] = {};

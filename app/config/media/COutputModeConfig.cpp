@@ -12,12 +12,12 @@
 
 #include "COverplayOSDWidget.h"
 #include "core/CGlobalLogic.h"
-#include "widgets/ScrollingForm.h"
 #include "core/LunvikLog.h"
 #include "pagekit/ConfigPageButtons.h"
 #include "pagekit/CurrentConfigTarget.h"
 #include "pagekit/FormParts.h"
 #include "widgets/FancyMessageBox.h"
+#include "widgets/ScrollingForm.h"
 
 using namespace Overlay;
 
@@ -40,7 +40,8 @@ CRegionalCoverageWidget::CRegionalCoverageWidget(const QRect &picture, QWidget *
     setPalette(p);
 }
 
-COutputModeConfig::COutputModeConfig(QWidget *parent) : CConfigPageBase(parent)
+COutputModeConfig::COutputModeConfig(QWidget *parent)
+    : CConfigPageBase(parent)
 {
     setObjectName(QStringLiteral("DeviceConfigWidget_COutputModeConfig"));
     void *record = nullptr;
@@ -203,7 +204,7 @@ void COutputModeConfig::onUpdateConfig(int command, long device, int channel, ch
         m_maskBox->setVisible(show.masks);
         m_addMask->setVisible(show.masks);
         for (QWidget *w : std::initializer_list<QWidget *>{m_transparencyName, m_transparency, m_transparencyValue,
-                                                            m_recordBox, m_alarmBox, m_antiShakeBox})
+                                                           m_recordBox, m_alarmBox, m_antiShakeBox})
             w->setVisible(show.device);
     }
     const bool perChannel = channel >= 0 && channel < 64;
@@ -369,7 +370,8 @@ void COutputModeConfig::onUpdateCapturePic(const QString &path)
         m_picture->clear();
         return;
     }
-    m_picture->setPixmap(QPixmap::fromImage(image.scaled(m_picture->size(), Qt::IgnoreAspectRatio, Qt::FastTransformation)));
+    m_picture->setPixmap(QPixmap::fromImage(image.scaled(m_picture->size(), Qt::IgnoreAspectRatio,
+                                                         Qt::FastTransformation)));
 }
 
 // ---- saving --------------------------------------------------------------------------------
@@ -407,7 +409,7 @@ void COutputModeConfig::renderTitleBitmap()
     if (!label)
         return;
     const QImage drawing = label->grab().toImage().scaled(label->width() * 2, label->height(), Qt::IgnoreAspectRatio,
-                                                         Qt::FastTransformation);
+                                                          Qt::FastTransformation);
     if (!writeTitleBitmap(*m_record, drawing)) {
         qCWarning(lcLvConfig) << "the title picture does not fit the record";
         return;

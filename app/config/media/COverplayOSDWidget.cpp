@@ -8,7 +8,9 @@
 #include "core/CMainIni.h"
 #include "widgets/ShellMetrics.h"
 
-COverplayOSDWidget::COverplayOSDWidget(QWidget *parent, int kind) : QWidget(parent), m_kind(kind)
+COverplayOSDWidget::COverplayOSDWidget(QWidget *parent, int kind)
+    : QWidget(parent)
+    , m_kind(kind)
 {
     setObjectName(QStringLiteral("OverPlayOSDLabel"));
     setAutoFillBackground(true);

@@ -41,8 +41,9 @@ QString entryText(const char *field, size_t size)
 } // namespace
 
 CRemoteChannelDlg::CRemoteChannelDlg(QWidget *parent, int)
-    : CBoxDialog(parent), m_list(std::make_unique<SDK_NetDevList>()),
-      m_legacy(std::make_unique<char[]>(size_t(kLegacySearchBytes)))
+    : CBoxDialog(parent)
+    , m_list(std::make_unique<SDK_NetDevList>())
+    , m_legacy(std::make_unique<char[]>(size_t(kLegacySearchBytes)))
 {
     std::memset(m_list.get(), 0, sizeof(SDK_NetDevList));
     std::memset(m_legacy.get(), 0, size_t(kLegacySearchBytes));
@@ -201,7 +202,8 @@ void CRemoteChannelDlg::setRemoteChannel(RemoteChannelEntry *entry, int index, i
     // Each use starts with the source widgets usable; a locked entry disables them again.
     for (QWidget *w : std::initializer_list<QWidget *>{m_search, m_devType, m_remoteChannel, m_address})
         w->setEnabled(true);
-    emit getConfig(DeviceConfig_RemoteChannel, -1, reinterpret_cast<char *>(&m_capability), int(sizeof m_capability), -1);
+    emit getConfig(DeviceConfig_RemoteChannel, -1, reinterpret_cast<char *>(&m_capability), int(sizeof m_capability),
+                   -1);
 }
 
 RemoteChannelEntry *CRemoteChannelDlg::remoteChannel(RemoteChannelEntry *out) const
@@ -285,8 +287,8 @@ void CRemoteChannelDlg::onUpdateDeviceCofnig(long, int, int, char *, int)
         setSourceWidgetsVisible(false);
     m_netConfig->setEnabled(false);
     if (m_entry.deviceType == 3)
-        for (QWidget *w : std::initializer_list<QWidget *>{m_search, m_devType, m_remoteChannel, m_address,
-                                                           m_netConfig, m_protocol})
+        for (QWidget *w :
+             std::initializer_list<QWidget *>{m_search, m_devType, m_remoteChannel, m_address, m_netConfig, m_protocol})
             w->setEnabled(false);
     m_streamLabel->setVisible(cap.streamHidden == 0);
     m_stream->setVisible(cap.streamHidden == 0);
@@ -294,8 +296,8 @@ void CRemoteChannelDlg::onUpdateDeviceCofnig(long, int, int, char *, int)
 
 void CRemoteChannelDlg::setSourceWidgetsVisible(bool visible)
 {
-    for (QWidget *w : std::initializer_list<QWidget *>{m_portLabel, m_port, m_searchLabel, m_searchProtocol, m_search,
-                                                       m_table})
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{m_portLabel, m_port, m_searchLabel, m_searchProtocol, m_search, m_table})
         w->setVisible(visible);
 }
 
@@ -339,7 +341,8 @@ void CRemoteChannelDlg::onbtnSearch()
     m_selectedRow = m_previousRow = -1;
     if (m_listSearch) {
         const int value = searchValue(m_searchProtocol->currentData().toInt());
-        emit getConfig(DeviceConfig_RemoteSearch, -1, reinterpret_cast<char *>(m_list.get()), int(sizeof(SDK_NetDevList)), value);
+        emit getConfig(DeviceConfig_RemoteSearch, -1, reinterpret_cast<char *>(m_list.get()),
+                       int(sizeof(SDK_NetDevList)), value);
     } else {
         std::memset(m_legacy.get(), 0, size_t(kLegacySearchBytes));
         // Sent for the device itself, like the list search, so that its answer reaches the

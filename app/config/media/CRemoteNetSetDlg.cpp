@@ -29,14 +29,21 @@ QToolButton *button(QWidget *parent, const char *name, const QString &text)
 }
 } // namespace
 
-CRemoteNetSetDlg::CRemoteNetSetDlg(QWidget *parent) : CBoxDialog(parent)
+CRemoteNetSetDlg::CRemoteNetSetDlg(QWidget *parent)
+    : CBoxDialog(parent)
 {
     resize(389, 357);
     setWindowTitle(tr("Net Set"));
     auto *grid = new QGridLayout(this);
     grid->setContentsMargins(40, 60, 40, 30);
     grid->setSpacing(10);
-    const struct { const char *label; const char *text; QLineEdit **edit; const char *editName; } rows[] = {
+    const struct
+    {
+        const char *label;
+        const char *text;
+        QLineEdit **edit;
+        const char *editName;
+    } rows[] = {
         {"labelIPAddress", QT_TR_NOOP("IPAddress"), &m_address, "lineEditIPAddress"},
         {"labelNetMask", QT_TR_NOOP("NetMask"), &m_mask, "lineEditNetMask"},
         {"labelDefaultGateWay", QT_TR_NOOP("DefaultGateWay"), &m_gateway, "lineEditDefaultGateWay"},

@@ -65,9 +65,12 @@ bool showsAdjustment(int32_t mode)
 QList<Choice> fisheyeScenes(int32_t mount)
 {
     switch (mount) {
-    case 0: return {{"ORIG", 0}, {"R", 1}, {"P360_SEPE", 6}, {"RRRR_R", 10}};
-    case 2: return {{"ORIG", 3}};
-    default: return {};
+    case 0:
+        return {{"ORIG", 0}, {"R", 1}, {"P360_SEPE", 6}, {"RRRR_R", 10}};
+    case 2:
+        return {{"ORIG", 3}};
+    default:
+        return {};
     }
 }
 

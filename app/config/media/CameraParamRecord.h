@@ -21,23 +21,23 @@ struct CAMERA_PARAM_INFO
     uint8_t reserved20[36];
     int32_t dayNightLevel; // 0-5, the intelligent light modes' adjustment
     uint8_t reserved60[16904 - 60];
-    int32_t scene;          // 0 auto, 1 indoor, 2 outdoor
-    int32_t dayNightMode;   // 0-5 (CameraParams::dayNightModes)
+    int32_t scene;        // 0 auto, 1 indoor, 2 outdoor
+    int32_t dayNightMode; // 0-5 (CameraParams::dayNightModes)
     int32_t aeReference;
     int32_t autoIris;
     int32_t backlight;
-    int32_t exposureMode;   // 0 automatic, k: the k-th manual exposure time
-    int32_t exposureLower;  // microseconds, 100 to 80,000
+    int32_t exposureMode;  // 0 automatic, k: the k-th manual exposure time
+    int32_t exposureLower; // microseconds, 100 to 80,000
     int32_t exposureUpper;
     int32_t agcLevel;
     int32_t agcOn;
     int32_t flip;
     int32_t mirror;
     int32_t antiFlicker;
-    uint32_t slowShutter;   // 0 none, 2 low, 4 middle, 6 strong
-    int32_t ircut;          // 0 synchronous switch, 1 automatic switch
-    int32_t dncThreshold;   // 10-50
-    int32_t aeSensitivity;  // 1-10
+    uint32_t slowShutter;  // 0 none, 2 low, 4 middle, 6 strong
+    int32_t ircut;         // 0 synchronous switch, 1 automatic switch
+    int32_t dncThreshold;  // 10-50
+    int32_t aeSensitivity; // 1-10
     int32_t dayNtLevel;
     int32_t nightNtLevel;
     int32_t irSwap;
@@ -45,7 +45,7 @@ struct CAMERA_PARAM_INFO
     int32_t manualCount;
     uint32_t manualTimes[35]; // microseconds
     uint8_t reserved22424;
-    uint8_t smartAlertMode;   // the "Smart alert" day/night mode is offered
+    uint8_t smartAlertMode; // the "Smart alert" day/night mode is offered
     uint8_t reserved22426[30];
     uint8_t clearFogOn;
     uint8_t reserved22457[3];
@@ -97,7 +97,13 @@ bool showsAdjustment(int32_t mode);
 QList<Choice> fisheyeScenes(int32_t mount);
 
 // Slow shutter: the list position of a record value, and the value of a position.
-inline int slowShutterIndex(uint32_t value) { return int(value >> 1); }
-inline uint32_t slowShutterValue(int index) { return uint32_t(index) * 2; }
+inline int slowShutterIndex(uint32_t value)
+{
+    return int(value >> 1);
+}
+inline uint32_t slowShutterValue(int index)
+{
+    return uint32_t(index) * 2;
+}
 
 } // namespace CameraParams

@@ -89,8 +89,8 @@ FirstChannel firstChannel(const DIGIT_CHANNEL_CONFIG_INFO &r)
 
 bool firstChanged(const DIGIT_CHANNEL_CONFIG_INFO &r, const FirstChannel &asSent)
 {
-    return std::memcmp(&r.channels[0], &asSent.entry, sizeof asSent.entry) != 0 || r.decodeValues[0] != asSent.decodeValue
-           || r.timeModes[0] != asSent.timeMode;
+    return std::memcmp(&r.channels[0], &asSent.entry, sizeof asSent.entry) != 0
+           || r.decodeValues[0] != asSent.decodeValue || r.timeModes[0] != asSent.timeMode;
 }
 
 } // namespace DigitalChannels

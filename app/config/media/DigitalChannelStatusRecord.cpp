@@ -21,7 +21,8 @@ const char *const kStates[] = {
     QT_TRANSLATE_NOOP("CDigitalChannelStatusConfig", "LoginFailed"),
 };
 
-struct TrContext {
+struct TrContext
+{
     Q_DECLARE_TR_FUNCTIONS(CDigitalChannelStatusConfig)
 };
 } // namespace

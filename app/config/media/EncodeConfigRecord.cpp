@@ -9,26 +9,38 @@ constexpr uint32_t kAll = 0xFFFFFFFFu;
 
 // PAL pixel counts; NTSC differs for codes 0-4 and 10 only.
 constexpr CaptureSize kPal[kSizes] = {
-    {"D1", 405504, 0x1B},        {"HD1", 202752, 0x1A},     {"BCIF", 202752, 0x1C},   {"CIF", 101376, 0x18},
-    {"QCIF", 25344, 0x10},       {"VGA", 307200, 0x60},     {"QVGA", 76800, 0x40},    {"SVCD", 230400, 0x80},
-    {"QQVGA", 20480, 0x100},     {"ND1", 46080, 0x200},     {"960H", 534528, 0x1B},   {"720P", 921600, 0x1B},
-    {"960P", 1228800, 0x1B},     {"UXGA", 1920000, 0x1B},   {"1080P", 2073600, 0x81B}, {"WUXGA", 2304000, 0x81B},
-    {"2.5M", 2635776, 0x81B},    {"3M", 3145728, 0x81B},    {"5M", 5271552, 0x1B},    {"1080N", 1019520, 0xC19},
-    {"4M", 3939840, 0x81B},      {"6M", 6291456, kAll},     {"8M", 7990272, kAll},    {"12M", 12000000, kAll},
-    {"4K", 8847360, kAll},       {"720N", 460800, 0x18},    {"WSVGA", 589824, kAll},  {"NHD", 230400, kAll},
-    {"3M_N", 1572864, kAll},     {"4M_N", 1969920, kAll},   {"5M_N", 2635776, kAll},  {"4K_N", 4423680, kAll},
+    {"D1", 405504, 0x1B},     {"HD1", 202752, 0x1A},   {"BCIF", 202752, 0x1C},    {"CIF", 101376, 0x18},
+    {"QCIF", 25344, 0x10},    {"VGA", 307200, 0x60},   {"QVGA", 76800, 0x40},     {"SVCD", 230400, 0x80},
+    {"QQVGA", 20480, 0x100},  {"ND1", 46080, 0x200},   {"960H", 534528, 0x1B},    {"720P", 921600, 0x1B},
+    {"960P", 1228800, 0x1B},  {"UXGA", 1920000, 0x1B}, {"1080P", 2073600, 0x81B}, {"WUXGA", 2304000, 0x81B},
+    {"2.5M", 2635776, 0x81B}, {"3M", 3145728, 0x81B},  {"5M", 5271552, 0x1B},     {"1080N", 1019520, 0xC19},
+    {"4M", 3939840, 0x81B},   {"6M", 6291456, kAll},   {"8M", 7990272, kAll},     {"12M", 12000000, kAll},
+    {"4K", 8847360, kAll},    {"720N", 460800, 0x18},  {"WSVGA", 589824, kAll},   {"NHD", 230400, kAll},
+    {"3M_N", 1572864, kAll},  {"4M_N", 1969920, kAll}, {"5M_N", 2635776, kAll},   {"4K_N", 4423680, kAll},
 };
 
 CaptureSize ntscRow(int code)
 {
     CaptureSize row = kPal[code];
     switch (code) {
-    case 0: row.pixels = 337920; break;
-    case 1: case 2: row.pixels = 168960; break;
-    case 3: row.pixels = 84480; break;
-    case 4: row.pixels = 21120; break;
-    case 10: row.pixels = 445440; break;
-    default: break;
+    case 0:
+        row.pixels = 337920;
+        break;
+    case 1:
+    case 2:
+        row.pixels = 168960;
+        break;
+    case 3:
+        row.pixels = 84480;
+        break;
+    case 4:
+        row.pixels = 21120;
+        break;
+    case 10:
+        row.pixels = 445440;
+        break;
+    default:
+        break;
     }
     return row;
 }
@@ -43,7 +55,10 @@ struct NtscTable
     }
 };
 
-bool validSize(int32_t size) { return size >= 0 && size < kSizes; }
+bool validSize(int32_t size)
+{
+    return size >= 0 && size < kSizes;
+}
 } // namespace
 
 const CaptureSize *captureSizes(int32_t standard)

@@ -19,8 +19,8 @@ struct EncodeStreamBlock
     int32_t control;     // 0 CBR, 1 VBR
     int32_t quality;     // 1 "Worst" to 6 "Best"
     int32_t fps;
-    int32_t bitRate;     // kbit/s
-    int32_t iFrame;      // 1-12
+    int32_t bitRate; // kbit/s
+    int32_t iFrame;  // 1-12
     uint8_t reserved28[12];
     uint8_t videoOn;
     uint8_t audioOn;
@@ -62,10 +62,10 @@ struct ENCODE_CONFIG_INFO
     uint8_t profilePerChannel; // an IP camera offers the three profiles per channel
     uint8_t countExtraInShare; // extra streams count in the per-channel share
     uint8_t reserved8[2];
-    uint8_t h265[2];           // both 1 while H.265 is the compression
+    uint8_t h265[2]; // both 1 while H.265 is the compression
     uint8_t reserved12;
-    uint8_t smartFirstForm;    // one smart choice for the main stream
-    uint8_t smartSecondForm;   // smart choices for both streams (tested first)
+    uint8_t smartFirstForm;  // one smart choice for the main stream
+    uint8_t smartSecondForm; // smart choices for both streams (tested first)
     uint8_t reserved15;
     int32_t analogCount;
     int32_t digitalCount;
@@ -93,7 +93,7 @@ struct ENCODE_CONFIG_INFO
     uint8_t smartOn[64];     // first form, per channel
     SmartPlus smartPlus[64]; // second form, per channel
     uint8_t reserved3916744[16];
-    int32_t mainSizes[32];   // non-zero = offered, by size code
+    int32_t mainSizes[32]; // non-zero = offered, by size code
     int32_t extraSizes[32];
     int32_t mainCompressions[9];
     int32_t extraCompressions[9];
@@ -168,10 +168,10 @@ Fit fitToBudget(const CaptureSize *table, int32_t videoStandard, int32_t size, i
 struct ExtraPlan
 {
     int32_t budget = 0;
-    int32_t mainCeiling = 0;   // frame rates the main list offers
-    int32_t extraSize = 0;     // the extra size after the largest-allowed cut
-    uint32_t extraMask = 0;    // extra sizes allowed under the main size
-    Fit fitted{0, 0};          // the extra stream fitted into what is left
+    int32_t mainCeiling = 0; // frame rates the main list offers
+    int32_t extraSize = 0;   // the extra size after the largest-allowed cut
+    uint32_t extraMask = 0;  // extra sizes allowed under the main size
+    Fit fitted{0, 0};        // the extra stream fitted into what is left
 };
 ExtraPlan planExtraStream(const ENCODE_CONFIG_INFO &r, int channel, const EntryPlace &place, const CaptureSize *table);
 // The extra sizes the plan offers (pixels at most the fitted size's, allowed by the mask).

@@ -2,7 +2,6 @@
 
 #include <cstring>
 
-
 namespace Overlay {
 
 Rows rows(const OUTPUT_MODE_CONFIG_INFO &r, int channel)
@@ -29,18 +28,32 @@ QString dateTimeText(const OUTPUT_MODE_CONFIG_INFO &r)
 {
     QString separator;
     switch (r.dateSeparator) {
-    case 0: separator = QStringLiteral("."); break;
-    case 1: separator = QStringLiteral("-"); break;
-    case 2: separator = QStringLiteral("/"); break;
-    default: break;
+    case 0:
+        separator = QStringLiteral(".");
+        break;
+    case 1:
+        separator = QStringLiteral("-");
+        break;
+    case 2:
+        separator = QStringLiteral("/");
+        break;
+    default:
+        break;
     }
     const QString date = QStringLiteral("%1%2%3%4%5");
     QString dateText;
     switch (r.dateOrder) {
-    case 0: dateText = date.arg(r.year).arg(separator).arg(r.month).arg(separator).arg(r.day); break;
-    case 1: dateText = date.arg(r.month).arg(separator).arg(r.day).arg(separator).arg(r.year); break;
-    case 2: dateText = date.arg(r.day).arg(separator).arg(r.month).arg(separator).arg(r.year); break;
-    default: break;
+    case 0:
+        dateText = date.arg(r.year).arg(separator).arg(r.month).arg(separator).arg(r.day);
+        break;
+    case 1:
+        dateText = date.arg(r.month).arg(separator).arg(r.day).arg(separator).arg(r.year);
+        break;
+    case 2:
+        dateText = date.arg(r.day).arg(separator).arg(r.month).arg(separator).arg(r.year);
+        break;
+    default:
+        break;
     }
     QString timeText;
     if (r.timeFormat == 0)

@@ -14,9 +14,9 @@
 struct OverlayItem
 {
     uint32_t reserved0[2];
-    int32_t left;   // 0-8192
+    int32_t left; // 0-8192
     int32_t top;
-    int32_t right;  // masks only
+    int32_t right; // masks only
     int32_t bottom;
     uint8_t reserved24;
     uint8_t shown;
@@ -29,7 +29,7 @@ struct OverlayChannelEntry
     OverlayItem items[8]; // 0-3 the region masks
     OverlayItem title;
     OverlayItem time;
-    char titleText[80];   // the title as the device draws it
+    char titleText[80]; // the title as the device draws it
 };
 static_assert(sizeof(OverlayChannelEntry) == 360, "OverlayChannelEntry is 360 bytes");
 
@@ -65,7 +65,8 @@ struct OUTPUT_MODE_CONFIG_INFO
     uint8_t padding[4];
 };
 static_assert(sizeof(OUTPUT_MODE_CONFIG_INFO) == 1376640, "the overlay record is 1,376,640 bytes");
-static_assert(offsetof(OUTPUT_MODE_CONFIG_INFO, titles) == 23056 && offsetof(OUTPUT_MODE_CONFIG_INFO, transparency) == 27152
+static_assert(offsetof(OUTPUT_MODE_CONFIG_INFO, titles) == 23056
+                  && offsetof(OUTPUT_MODE_CONFIG_INFO, transparency) == 27152
                   && offsetof(OUTPUT_MODE_CONFIG_INFO, alarmStatus) == 27158
                   && offsetof(OUTPUT_MODE_CONFIG_INFO, antiShake) == 27166
                   && offsetof(OUTPUT_MODE_CONFIG_INFO, bitmapWidth) == 78472

@@ -10,7 +10,7 @@
 
 struct RemoteChannelEntry
 {
-    uint8_t enabled;   // the digital channel page's row check box
+    uint8_t enabled; // the digital channel page's row check box
     char userName[64];
     char password[64];
     char address[131]; // dotted IPv4 text; empty: a free slot

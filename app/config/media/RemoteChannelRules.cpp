@@ -96,10 +96,18 @@ KindChoice choiceForListKind(int32_t kind, bool natOffered)
 {
     KindChoice c;
     switch (kind) {
-    case 0: c = {Veldo, 1}; break;
-    case 1: case 128: c = {Onvif, 0}; break;
-    case 2: c = {Mac, 1}; break;
-    default: return c;
+    case 0:
+        c = {Veldo, 1};
+        break;
+    case 1:
+    case 128:
+        c = {Onvif, 0};
+        break;
+    case 2:
+        c = {Mac, 1};
+        break;
+    default:
+        return c;
     }
     if (natOffered)
         c.protocol = Nat;

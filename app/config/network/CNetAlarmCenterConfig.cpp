@@ -8,7 +8,8 @@
 #include "NetPageForm.h"
 
 CNetAlarmCenterConfig::CNetAlarmCenterConfig(QWidget *parent)
-    : CNetServicePage(parent, "CNetAlarmCenterConfig", DeviceConfig_AlarmCenter, int(sizeof(NET_ALARM_CENTER_CONFIG_INFO)))
+    : CNetServicePage(parent, "CNetAlarmCenterConfig", DeviceConfig_AlarmCenter,
+                      int(sizeof(NET_ALARM_CENTER_CONFIG_INFO)))
 {
     setWindowTitle(QStringLiteral("CNetAlarmCenterConfig"));
     m_record = recordAs<NET_ALARM_CENTER_CONFIG_INFO>();

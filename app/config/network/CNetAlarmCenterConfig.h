@@ -30,7 +30,7 @@ private:
     void writeEntry(NET_ALARM_CENTER_ENTRY &entry) const;
 
     NET_ALARM_CENTER_CONFIG_INFO *m_record = nullptr;
-    int m_shown = 0;      // the type-list item whose entry the editors show
+    int m_shown = 0; // the type-list item whose entry the editors show
     QComboBox *m_type = nullptr;
     QCheckBox *m_enable = nullptr;
     QLineEdit *m_address = nullptr;

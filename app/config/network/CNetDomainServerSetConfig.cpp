@@ -6,7 +6,8 @@
 #include "NetPageForm.h"
 
 CNetDomainServerSetConfig::CNetDomainServerSetConfig(QWidget *parent)
-    : CNetServicePage(parent, "CNetDomainServerSetConfig", DeviceConfig_DomainServer, int(sizeof(NET_DOMAIN_SERVER_CONFIG_INFO)))
+    : CNetServicePage(parent, "CNetDomainServerSetConfig", DeviceConfig_DomainServer,
+                      int(sizeof(NET_DOMAIN_SERVER_CONFIG_INFO)))
 {
     setWindowTitle(QStringLiteral("CNetDomainServerSetConfig"));
     m_record = recordAs<NET_DOMAIN_SERVER_CONFIG_INFO>();
@@ -45,8 +46,7 @@ void CNetDomainServerSetConfig::onSaveConfig()
 {
     if (!hasRecord() || !isEnabled()) // no record delivered, or a read still on its way
         return;
-    DomainServer::write(*m_record,
-                        {m_enable->isChecked(), m_serverName->text(), m_port->text(), m_userName->text(),
-                         m_password->text()});
+    DomainServer::write(*m_record, {m_enable->isChecked(), m_serverName->text(), m_port->text(), m_userName->text(),
+                                    m_password->text()});
     CNetServicePage::onSaveConfig();
 }

@@ -11,7 +11,8 @@
 #include "NetPageForm.h"
 
 CNetLocalSDKPlatformConfig::CNetLocalSDKPlatformConfig(QWidget *parent)
-    : CNetServicePage(parent, "CNetLocalSDKPlatformConfig", DeviceConfig_PlatformAccess, int(sizeof(NET_LOCAL_SDK_PLATFORM_CONFIG_INFO)))
+    : CNetServicePage(parent, "CNetLocalSDKPlatformConfig", DeviceConfig_PlatformAccess,
+                      int(sizeof(NET_LOCAL_SDK_PLATFORM_CONFIG_INFO)))
 {
     setWindowTitle(QStringLiteral("CNetLocalSDKPlatformConfig"));
     m_record = recordAs<NET_LOCAL_SDK_PLATFORM_CONFIG_INFO>();

@@ -6,7 +6,8 @@
 #include "NetPageForm.h"
 
 CNetPhoneMultiMediaMsgConfig::CNetPhoneMultiMediaMsgConfig(QWidget *parent)
-    : CNetServicePage(parent, "CNetPhoneMultiMediaMsgConfig", DeviceConfig_MultimediaMessage, int(sizeof(NET_PHONE_MMS_CONFIG_INFO)))
+    : CNetServicePage(parent, "CNetPhoneMultiMediaMsgConfig", DeviceConfig_MultimediaMessage,
+                      int(sizeof(NET_PHONE_MMS_CONFIG_INFO)))
 {
     setWindowTitle(QStringLiteral("CNetPhoneMultiMediaMsgConfig"));
     m_record = recordAs<NET_PHONE_MMS_CONFIG_INFO>();

@@ -31,12 +31,15 @@ CNetSPVMNConfig::CNetSPVMNConfig(QWidget *parent)
         const char *text;
         const char *edit;
     };
-    static const Entry kServer[] = {
-        {"labelSerSerialNo", QT_TR_NOOP("SerSerialNo"), "lineEditSerSerialNo"}, {"labelSerDNS", QT_TR_NOOP("SerDNS"), "lineEditSerDNS"},
-        {"labelSerIP", QT_TR_NOOP("SerIP"), "lineEditSerIP"},                   {"labelSerPort", QT_TR_NOOP("SerPort"), "lineEditSerPort"},
-        {"labelDevNo", QT_TR_NOOP("DevNo"), "lineEditDevNo"},                   {"labelRegPasswd", QT_TR_NOOP("RegPasswd"), "lineEditRegPasswd"},
-        {"labelLocalSer", QT_TR_NOOP("LocalSer"), "lineEditLocalSer"},          {"labelRegEffect", QT_TR_NOOP("RegEffect"), "lineEdit_9"},
-        {"labelHeartBeat", QT_TR_NOOP("HeartBeat"), "lineEditHeartBeat"}};
+    static const Entry kServer[] = {{"labelSerSerialNo", QT_TR_NOOP("SerSerialNo"), "lineEditSerSerialNo"},
+                                    {"labelSerDNS", QT_TR_NOOP("SerDNS"), "lineEditSerDNS"},
+                                    {"labelSerIP", QT_TR_NOOP("SerIP"), "lineEditSerIP"},
+                                    {"labelSerPort", QT_TR_NOOP("SerPort"), "lineEditSerPort"},
+                                    {"labelDevNo", QT_TR_NOOP("DevNo"), "lineEditDevNo"},
+                                    {"labelRegPasswd", QT_TR_NOOP("RegPasswd"), "lineEditRegPasswd"},
+                                    {"labelLocalSer", QT_TR_NOOP("LocalSer"), "lineEditLocalSer"},
+                                    {"labelRegEffect", QT_TR_NOOP("RegEffect"), "lineEdit_9"},
+                                    {"labelHeartBeat", QT_TR_NOOP("HeartBeat"), "lineEditHeartBeat"}};
     for (int i = 0; i < int(std::size(kServer)); ++i) {
         const int row = 1 + i / 2, column = (i % 2) * 2;
         server.label(kServer[i].label, tr(kServer[i].text), row, column);

@@ -41,7 +41,12 @@ CNetTCPIPConfig::CNetTCPIPConfig(QWidget *parent)
     first->addStretch();
     grid->addLayout(first, 0, 1);
 
-    const struct { CMyIpAddrEdit **edit; const char *name; const char *text; } addresses[] = {
+    const struct
+    {
+        CMyIpAddrEdit **edit;
+        const char *name;
+        const char *text;
+    } addresses[] = {
         {&m_ip, "lineEditIP", QT_TR_NOOP("IP")},
         {&m_mask, "lineEditSubmask", QT_TR_NOOP("Submask")},
         {&m_gateway, "lineEditGateway", QT_TR_NOOP("Gateway")},

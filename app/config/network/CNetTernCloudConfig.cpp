@@ -20,14 +20,11 @@ CNetTernCloudConfig::CNetTernCloudConfig(QWidget *parent)
     m_mtu->setValidator(new QIntValidator(0, 65535, m_mtu));
     form.label("labelBytes", tr("Bytes"), 1, 2);
     // The status row and the app pictures are part of the form but never shown.
-    const QList<QLabel *> hidden = {form.label("labelStatus", tr("Quivera Status:"), 2, 0),
-                                    form.label("labelConnect", tr("Connect"), 2, 1),
-                                    form.label("labelIphone", tr("iPhone APP"), 3, 0),
-                                    form.label("labelAndroid", tr("Android APP"), 3, 1),
-                                    form.label("labelQuiveraId", tr("Quivera ID"), 3, 2),
-                                    form.label("labelIphonePicture", QString(), 4, 0),
-                                    form.label("labelAndroidPicture", QString(), 4, 1),
-                                    form.label("labelQuiveraIdPicture", QString(), 4, 2)};
+    const QList<QLabel *> hidden = {
+        form.label("labelStatus", tr("Quivera Status:"), 2, 0), form.label("labelConnect", tr("Connect"), 2, 1),
+        form.label("labelIphone", tr("iPhone APP"), 3, 0),      form.label("labelAndroid", tr("Android APP"), 3, 1),
+        form.label("labelQuiveraId", tr("Quivera ID"), 3, 2),   form.label("labelIphonePicture", QString(), 4, 0),
+        form.label("labelAndroidPicture", QString(), 4, 1),     form.label("labelQuiveraIdPicture", QString(), 4, 2)};
     for (QLabel *l : hidden)
         l->hide();
     form.spacers(0, 3, 5, 0);

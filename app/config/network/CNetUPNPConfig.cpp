@@ -18,7 +18,10 @@ CNetUPNPConfig::CNetUPNPConfig(QWidget *parent)
     m_enable = new QCheckBox(tr("Enable"), inner);
     m_enable->setObjectName(QStringLiteral("checkBoxEnableUPNP"));
     grid->addWidget(m_enable, 0, 0, 1, 2);
-    const struct { const char *label, *editor, *text; } rows[] = {
+    const struct
+    {
+        const char *label, *editor, *text;
+    } rows[] = {
         {"labelHttpPort", "lineEditHttpPort", QT_TR_NOOP("Http Port")},
         {"labelTcpPort", "lineEditTcpPort", QT_TR_NOOP("Tcp Port")},
         {"labelMobilePort", "lineEditMobilePort", QT_TR_NOOP("Mobile Port")},

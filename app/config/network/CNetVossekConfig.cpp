@@ -6,7 +6,8 @@
 #include "NetPageForm.h"
 
 CNetVossekConfig::CNetVossekConfig(QWidget *parent)
-    : CNetServicePage(parent, "CNetVossekConfig", DeviceConfig_SurveillancePlatform, int(sizeof(NET_VOSSEK_CONFIG_INFO)))
+    : CNetServicePage(parent, "CNetVossekConfig", DeviceConfig_SurveillancePlatform,
+                      int(sizeof(NET_VOSSEK_CONFIG_INFO)))
 {
     setWindowTitle(QStringLiteral("CNetVossekConfig"));
     m_record = recordAs<NET_VOSSEK_CONFIG_INFO>();
@@ -47,7 +48,7 @@ void CNetVossekConfig::onSaveConfig()
 {
     if (!hasRecord() || !isEnabled()) // no record delivered, or a read still on its way
         return;
-    Vossek::write(*m_record, {m_enable->isChecked(), m_mainAddress->text(), m_mainPort->text(),
-                              m_extraAddress->text(), m_extraPort->text()});
+    Vossek::write(*m_record, {m_enable->isChecked(), m_mainAddress->text(), m_mainPort->text(), m_extraAddress->text(),
+                              m_extraPort->text()});
     CNetServicePage::onSaveConfig();
 }

@@ -98,7 +98,12 @@ CNetWifiConfig::CNetWifiConfig(QWidget *parent)
     m_key->setEchoMode(QLineEdit::Password);
     m_key->setMaximumWidth(150);
     grid->addWidget(m_key, 7, 1, 1, 2);
-    const struct { CMyIpAddrEdit **edit; const char *name; const char *text; } addresses[] = {
+    const struct
+    {
+        CMyIpAddrEdit **edit;
+        const char *name;
+        const char *text;
+    } addresses[] = {
         {&m_ip, "lineEditIPAddress", QT_TR_NOOP("IP")},
         {&m_mask, "lineEditNetMask", QT_TR_NOOP("SubMask")},
         {&m_gateway, "lineEditDefaultGateWay", QT_TR_NOOP("Default GateWay")},

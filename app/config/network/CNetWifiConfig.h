@@ -43,7 +43,7 @@ private:
     void showKeyType(bool shown);
 
     NET_WIFI_CONFIG_INFO *m_record = nullptr;
-    WIFI_SEARCH_RESULT m_search{};            // the answer of the last search
+    WIFI_SEARCH_RESULT m_search{};             // the answer of the last search
     std::optional<WIFI_ACCESS_POINT> m_chosen; // a copy of the access point last clicked
     int m_keyType = 1;                         // the key type last shown, to notice a change
     QStandardItemModel *m_model = nullptr;

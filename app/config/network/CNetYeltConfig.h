@@ -30,7 +30,7 @@ private:
     void enableEditors(bool enabled);
 
     NET_YELT_CONFIG_INFO *m_record = nullptr;
-    int m_shown = 0;      // the kind-list item whose entry the editors show
+    int m_shown = 0; // the kind-list item whose entry the editors show
     QComboBox *m_kind = nullptr;
     QCheckBox *m_enable = nullptr;
     CMyIpAddrEdit *m_address = nullptr;

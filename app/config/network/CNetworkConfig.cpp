@@ -36,7 +36,8 @@
 
 using namespace NetworkTabs;
 
-CNetworkConfig::CNetworkConfig(QWidget *parent) : CConfigTabContainer(parent, "DeviceConfigWidget_CNetworkConfig")
+CNetworkConfig::CNetworkConfig(QWidget *parent)
+    : CConfigTabContainer(parent, "DeviceConfigWidget_CNetworkConfig")
 {
     connect(cancelButton(), &QToolButton::clicked, this, &CNetworkConfig::onCancel);
 }
@@ -76,23 +77,38 @@ CConfigPageBase *CNetworkConfig::createPage(Row row)
         connect(this, &CNetworkConfig::getSeviceWifiDevices, page, &CNetWifiConfig::ongetSeviceWifiDevices);
         return page;
     }
-    case NetworkTabs::Das: return new CNetDASConfig(this);
-    case NetworkTabs::Cloud: return new CNetTernCloudConfig(this);
-    case NetworkTabs::Mobile3G: return new CNet3GConfig(this);
-    case NetworkTabs::AlarmCenter: return new CNetAlarmCenterConfig(this);
-    case NetworkTabs::Yelt: return new CNetYeltConfig(this);
-    case NetworkTabs::Mobile: return new CNetMobileConfig(this);
-    case NetworkTabs::DomainServer: return new CNetDomainServerSetConfig(this);
-    case NetworkTabs::Vossek: return new CNetVossekConfig(this);
-    case NetworkTabs::KeyBoard: return new CNetKeyBoardConfig(this);
-    case NetworkTabs::LocalSdkPlatform: return new CNetLocalSDKPlatformConfig(this);
-    case NetworkTabs::Phone: return new CNetPhoneConfig(this);
-    case NetworkTabs::PhoneMultiMsg: return new CNetPhoneMultiMediaMsgConfig(this);
-    case NetworkTabs::Spvmn: return new CNetSPVMNConfig(this);
-    case NetworkTabs::Vpn: return new CNetVPNConfig(this);
+    case NetworkTabs::Das:
+        return new CNetDASConfig(this);
+    case NetworkTabs::Cloud:
+        return new CNetTernCloudConfig(this);
+    case NetworkTabs::Mobile3G:
+        return new CNet3GConfig(this);
+    case NetworkTabs::AlarmCenter:
+        return new CNetAlarmCenterConfig(this);
+    case NetworkTabs::Yelt:
+        return new CNetYeltConfig(this);
+    case NetworkTabs::Mobile:
+        return new CNetMobileConfig(this);
+    case NetworkTabs::DomainServer:
+        return new CNetDomainServerSetConfig(this);
+    case NetworkTabs::Vossek:
+        return new CNetVossekConfig(this);
+    case NetworkTabs::KeyBoard:
+        return new CNetKeyBoardConfig(this);
+    case NetworkTabs::LocalSdkPlatform:
+        return new CNetLocalSDKPlatformConfig(this);
+    case NetworkTabs::Phone:
+        return new CNetPhoneConfig(this);
+    case NetworkTabs::PhoneMultiMsg:
+        return new CNetPhoneMultiMediaMsgConfig(this);
+    case NetworkTabs::Spvmn:
+        return new CNetSPVMNConfig(this);
+    case NetworkTabs::Vpn:
+        return new CNetVPNConfig(this);
     case NetworkTabs::Pms: {
         auto *pms = new CNetPMSConfig(this);
-        connect(this, &CNetworkConfig::updateNetPMSClearPhoneInfoNum, pms, &CNetPMSConfig::onUpdateNetPMSClearPhoneInfoNum);
+        connect(this, &CNetworkConfig::updateNetPMSClearPhoneInfoNum, pms,
+                &CNetPMSConfig::onUpdateNetPMSClearPhoneInfoNum);
         connect(pms, &CNetPMSConfig::emitclearPhoneInfoNum, this, &CNetworkConfig::emitclearPhoneInfoNum);
         return pms;
     }

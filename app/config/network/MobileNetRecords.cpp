@@ -11,12 +11,10 @@ namespace MobileNet {
 
 QStringList typeTexts()
 {
-    static const char *const kTypes[] = {QT_TRANSLATE_NOOP("CNet3GConfig", "AUTO"),
-                                         QT_TRANSLATE_NOOP("CNet3GConfig", "TD-SCDMA"),
-                                         QT_TRANSLATE_NOOP("CNet3GConfig", "WCDMA"),
-                                         QT_TRANSLATE_NOOP("CNet3GConfig", "CDMA1X"),
-                                         QT_TRANSLATE_NOOP("CNet3GConfig", "GPRS"),
-                                         QT_TRANSLATE_NOOP("CNet3GConfig", "EVDO")};
+    static const char *const kTypes[] = {
+        QT_TRANSLATE_NOOP("CNet3GConfig", "AUTO"),  QT_TRANSLATE_NOOP("CNet3GConfig", "TD-SCDMA"),
+        QT_TRANSLATE_NOOP("CNet3GConfig", "WCDMA"), QT_TRANSLATE_NOOP("CNet3GConfig", "CDMA1X"),
+        QT_TRANSLATE_NOOP("CNet3GConfig", "GPRS"),  QT_TRANSLATE_NOOP("CNet3GConfig", "EVDO")};
     return translated("CNet3GConfig", kTypes);
 }
 

@@ -8,7 +8,8 @@
 
 namespace NetConfig {
 namespace {
-struct TrContext {
+struct TrContext
+{
     Q_DECLARE_TR_FUNCTIONS(CNetTCPIPConfig)
 };
 
@@ -57,7 +58,12 @@ TcpIpForm tcpIpForm(const NET_CONFIG_INFO &r)
 QString writeTcpIp(const TcpIpForm &form, NET_CONFIG_INFO &r)
 {
     NET_CONFIG_INFO next = r;
-    const struct { const QString &text; uint32_t &field; const char *message; } addresses[] = {
+    const struct
+    {
+        const QString &text;
+        uint32_t &field;
+        const char *message;
+    } addresses[] = {
         {form.ip, next.ip, QT_TRANSLATE_NOOP("CNetTCPIPConfig", "IP address error")},
         {form.mask, next.mask, QT_TRANSLATE_NOOP("CNetTCPIPConfig", "Submask address error")},
         {form.gateway, next.gateway, QT_TRANSLATE_NOOP("CNetTCPIPConfig", "Gateway address error")},
@@ -101,7 +107,11 @@ QString writeRtsp(const RtspForm &form, NET_CONFIG_INFO &r)
 QString portConflict(const NET_CONFIG_INFO &r)
 {
     const bool onvif = r.onvifPortPresent != 0;
-    const struct { int32_t port; const char *name; } ports[] = {
+    const struct
+    {
+        int32_t port;
+        const char *name;
+    } ports[] = {
         {r.tcpPort, QT_TRANSLATE_NOOP("CNetTCPIPConfig", "TCP Port")},
         {r.httpPort, QT_TRANSLATE_NOOP("CNetTCPIPConfig", "Http Port")},
         {r.rtspPort, QT_TRANSLATE_NOOP("CNetTCPIPConfig", "RTSP Port")},
@@ -114,7 +124,8 @@ QString portConflict(const NET_CONFIG_INFO &r)
     for (int a = 0; a < count; ++a)
         for (int b = a + 1; b < count; ++b)
             if (ports[a].port == ports[b].port)
-                return TrContext::tr(ports[a].name) + TrContext::tr(" and ") + TrContext::tr(ports[b].name) + TrContext::tr(" Conflict");
+                return TrContext::tr(ports[a].name) + TrContext::tr(" and ") + TrContext::tr(ports[b].name)
+                       + TrContext::tr(" Conflict");
     return QString();
 }
 

@@ -10,7 +10,7 @@
 
 struct NET_CONFIG_INFO
 {
-    uint8_t dhcpOffered;      // non-zero: the device offers DHCP
+    uint8_t dhcpOffered; // non-zero: the device offers DHCP
     uint8_t reserved1;
     uint8_t onvifPortPresent; // non-zero: the ONVIF port is shown and checked
     uint8_t reserved3[65];

@@ -43,7 +43,7 @@ Enabled enabled(bool enable, bool secureConnection)
 
 QString testResultText(bool samePage, int result)
 {
-    const char *text = !samePage ? QT_TRANSLATE_NOOP("CNetEmailConfig", "Checking Failed!")
+    const char *text = !samePage     ? QT_TRANSLATE_NOOP("CNetEmailConfig", "Checking Failed!")
                        : result == 1 ? QT_TRANSLATE_NOOP("CNetEmailConfig", "Test Success!")
                                      : QT_TRANSLATE_NOOP("CNetEmailConfig", "Connect Server Failed!");
     return QCoreApplication::translate("CNetEmailConfig", text);

@@ -41,6 +41,9 @@ struct Enabled
 {
     bool editors, account;
 };
-inline Enabled enabled(bool enable, bool anonymous) { return Enabled{enable, enable && !anonymous}; }
+inline Enabled enabled(bool enable, bool anonymous)
+{
+    return Enabled{enable, enable && !anonymous};
+}
 
 } // namespace NetFtp

@@ -8,7 +8,8 @@
 
 namespace NetIpv6 {
 namespace {
-struct TrContext {
+struct TrContext
+{
     Q_DECLARE_TR_FUNCTIONS(CNetIpv6Config)
 };
 constexpr size_t kTextRoom = 64; // 63 bytes and the terminator, in both fields

@@ -31,7 +31,7 @@ struct Form
     bool enabled = false;
     QString server; // as the address editor shows it ("..." when it cannot)
     QString port, interval;
-    int zone = -1;  // list position; -1 keeps the record's zone
+    int zone = -1; // list position; -1 keeps the record's zone
 };
 Form form(const NET_NTP_CONFIG_INFO &r);
 // shownServer is the text the fill gave the address editor: while the editor still shows it,

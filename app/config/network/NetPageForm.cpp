@@ -8,7 +8,9 @@
 
 #include "widgets/CMyIpAddrEdit.h"
 
-NetPageForm::NetPageForm(QWidget *page, int verticalSpacing) : m_page(page), m_grid(new QGridLayout(page))
+NetPageForm::NetPageForm(QWidget *page, int verticalSpacing)
+    : m_page(page)
+    , m_grid(new QGridLayout(page))
 {
     m_grid->setSpacing(6);
     m_grid->setVerticalSpacing(verticalSpacing);
@@ -80,8 +82,7 @@ void NetPageForm::spacers(int horizontalRow, int horizontalColumn, int verticalR
 {
     m_grid->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), horizontalRow,
                     horizontalColumn);
-    m_grid->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding), verticalRow,
-                    verticalColumn);
+    m_grid->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding), verticalRow, verticalColumn);
 }
 
 void NetPageForm::setEnabled(std::initializer_list<QWidget *> widgets, bool enabled)

@@ -11,17 +11,26 @@
 namespace NetRecordText {
 
 QString text(const char *field, size_t size);
-template <size_t N> QString text(const char (&field)[N]) { return text(field, N); }
+template <size_t N> QString text(const char (&field)[N])
+{
+    return text(field, N);
+}
 
 // Writes a text cut on a character boundary to size - 1 bytes; the rest of the field is zero,
 // so the field is always terminated.
 void setTerminated(char *field, size_t size, const QString &value);
-template <size_t N> void setTerminated(char (&field)[N], const QString &value) { setTerminated(field, N, value); }
+template <size_t N> void setTerminated(char (&field)[N], const QString &value)
+{
+    setTerminated(field, N, value);
+}
 
 // Writes a text cut on a character boundary to the whole field; a text that fills the field
 // has no terminator, a shorter one is followed by zeros to the field's end.
 void setFilling(char *field, size_t size, const QString &value);
-template <size_t N> void setFilling(char (&field)[N], const QString &value) { setFilling(field, N, value); }
+template <size_t N> void setFilling(char (&field)[N], const QString &value)
+{
+    setFilling(field, N, value);
+}
 
 // The decimal value of a text, 0 when it is no number (an empty text included).
 int32_t number(const QString &text);

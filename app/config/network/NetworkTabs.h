@@ -8,8 +8,32 @@
 namespace NetworkTabs {
 
 enum Row {
-    TcpIp, Ipv6, Das, Cloud, Email, Ftp, Ddns, Pppoe, Rtsp, IpFilter, Ntp, Mobile3G, AlarmCenter, Yelt, Mobile,
-    Upnp, Wifi, DomainServer, Vossek, KeyBoard, LocalSdkPlatform, Phone, PhoneMultiMsg, Spvmn, Vpn, Pms,
+    TcpIp,
+    Ipv6,
+    Das,
+    Cloud,
+    Email,
+    Ftp,
+    Ddns,
+    Pppoe,
+    Rtsp,
+    IpFilter,
+    Ntp,
+    Mobile3G,
+    AlarmCenter,
+    Yelt,
+    Mobile,
+    Upnp,
+    Wifi,
+    DomainServer,
+    Vossek,
+    KeyBoard,
+    LocalSdkPlatform,
+    Phone,
+    PhoneMultiMsg,
+    Spvmn,
+    Vpn,
+    Pms,
     RowCount
 };
 

@@ -11,7 +11,7 @@ namespace Das {
 
 Form read(const NET_DAS_CONFIG_INFO &r)
 {
-    return {r.enable != 0,        text(r.serialNumber), text(r.serverAddress), QString::number(r.serverPort),
+    return {r.enable != 0,    text(r.serialNumber), text(r.serverAddress), QString::number(r.serverPort),
             text(r.userName), text(r.password)};
 }
 
@@ -68,13 +68,12 @@ namespace LocalPlatform {
 
 QStringList operatorTexts()
 {
-    static const char *const kOperators[] = {
-        QT_TRANSLATE_NOOP("CNetLocalSDKPlatformConfig", "ISP_AUTO"),
-        QT_TRANSLATE_NOOP("CNetLocalSDKPlatformConfig", "ISP_TELCOM"),
-        QT_TRANSLATE_NOOP("CNetLocalSDKPlatformConfig", "ISP_UNIONCOM"),
-        QT_TRANSLATE_NOOP("CNetLocalSDKPlatformConfig", "ISP_CNC"),
-        QT_TRANSLATE_NOOP("CNetLocalSDKPlatformConfig", "ISP_MOBILE"),
-        QT_TRANSLATE_NOOP("CNetLocalSDKPlatformConfig", "ISP_USER")};
+    static const char *const kOperators[] = {QT_TRANSLATE_NOOP("CNetLocalSDKPlatformConfig", "ISP_AUTO"),
+                                             QT_TRANSLATE_NOOP("CNetLocalSDKPlatformConfig", "ISP_TELCOM"),
+                                             QT_TRANSLATE_NOOP("CNetLocalSDKPlatformConfig", "ISP_UNIONCOM"),
+                                             QT_TRANSLATE_NOOP("CNetLocalSDKPlatformConfig", "ISP_CNC"),
+                                             QT_TRANSLATE_NOOP("CNetLocalSDKPlatformConfig", "ISP_MOBILE"),
+                                             QT_TRANSLATE_NOOP("CNetLocalSDKPlatformConfig", "ISP_USER")};
     return translated("CNetLocalSDKPlatformConfig", kOperators);
 }
 

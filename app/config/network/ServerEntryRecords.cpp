@@ -50,12 +50,8 @@ QList<Item> items(const NET_YELT_CONFIG_INFO &r)
 
 Form read(const NET_YELT_ENTRY &e)
 {
-    return {e.enable != 0,
-            text(e.serverAddress),
-            QString::number(e.serverPort),
-            QString::number(e.updateInterval),
-            text(e.userName),
-            text(e.password)};
+    return {e.enable != 0,    text(e.serverAddress), QString::number(e.serverPort), QString::number(e.updateInterval),
+            text(e.userName), text(e.password)};
 }
 
 void write(NET_YELT_ENTRY &e, const Form &f)

@@ -21,7 +21,8 @@ struct NET_VPN_CONFIG_INFO
     int32_t serverPort;
 };
 static_assert(sizeof(NET_VPN_CONFIG_INFO) == 212 && offsetof(NET_VPN_CONFIG_INFO, password) == 76
-                  && offsetof(NET_VPN_CONFIG_INFO, serverName) == 144 && offsetof(NET_VPN_CONFIG_INFO, serverPort) == 208,
+                  && offsetof(NET_VPN_CONFIG_INFO, serverName) == 144
+                  && offsetof(NET_VPN_CONFIG_INFO, serverPort) == 208,
               "NET_VPN_CONFIG_INFO layout");
 
 namespace Vpn {

@@ -12,8 +12,8 @@
 #include "widgets/FancyMessageBox.h"
 
 namespace {
-QLineEdit *numberField(QWidget *page, QHBoxLayout *row, const QString &caption, const char *name,
-                       const QString &unit, int top)
+QLineEdit *numberField(QWidget *page, QHBoxLayout *row, const QString &caption, const char *name, const QString &unit,
+                       int top)
 {
     auto *label = new QLabel(caption, page);
     label->setMinimumWidth(100);
@@ -38,7 +38,8 @@ QCheckBox *box(QWidget *page, QHBoxLayout *row, const QString &text, const char 
 }
 } // namespace
 
-CRecordConfig::CRecordConfig(QWidget *parent) : CSchedulePage(parent, "CRecordConfig")
+CRecordConfig::CRecordConfig(QWidget *parent)
+    : CSchedulePage(parent, "CRecordConfig")
 {
     void *record = nullptr;
     initConfigBuffer(DeviceConfig_RecordSetting, &record, int(sizeof(RECORDSETTING_CONFIG)));

@@ -15,7 +15,8 @@
 #include "pagekit/FormParts.h"
 #include "widgets/FancyMessageBox.h"
 
-CSchedulePage::CSchedulePage(QWidget *parent, const char *context) : CConfigPageBase(parent)
+CSchedulePage::CSchedulePage(QWidget *parent, const char *context)
+    : CConfigPageBase(parent)
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(30, 20, 30, 20);
@@ -30,7 +31,12 @@ CSchedulePage::CSchedulePage(QWidget *parent, const char *context) : CConfigPage
     m_modeLabel->setMinimumWidth(100);
     modeRow->addWidget(m_modeLabel);
     auto *group = new QButtonGroup(this);
-    const struct { QRadioButton **button; const char *name; const char *text; } modes[] = {
+    const struct
+    {
+        QRadioButton **button;
+        const char *name;
+        const char *text;
+    } modes[] = {
         {&m_auto, "radioButtonAuto", "Auto"},
         {&m_manual, "radioButtonManual", "Manual"},
         {&m_close, "radioButtonClosed", "Close"},

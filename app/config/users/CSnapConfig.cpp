@@ -8,7 +8,8 @@
 
 #include "CWeekScheduleGrid.h"
 
-CSnapConfig::CSnapConfig(QWidget *parent) : CSchedulePage(parent, "CSnapConfig")
+CSnapConfig::CSnapConfig(QWidget *parent)
+    : CSchedulePage(parent, "CSnapConfig")
 {
     void *record = nullptr;
     initConfigBuffer(DeviceConfig_Snapshot, &record, int(sizeof(SDK_SnapshotConfig)));

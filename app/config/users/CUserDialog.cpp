@@ -10,7 +10,10 @@
 #include "pagekit/FormParts.h"
 #include "widgets/FancyMessageBox.h"
 
-CUserDialog::CUserDialog(QWidget *parent) : CBoxDialog(parent) {}
+CUserDialog::CUserDialog(QWidget *parent)
+    : CBoxDialog(parent)
+{
+}
 
 CUserDialog::~CUserDialog() = default;
 
@@ -81,16 +84,11 @@ bool CUserDialog::showResult(int result, const char *context, const char *succes
 namespace {
 // The buttons are looked up in the context of their dialog.
 [[maybe_unused]] const char *const kLookedUpTexts[] = {
-    QT_TRANSLATE_NOOP("CUserManagerAddGroup", "OK"),
-    QT_TRANSLATE_NOOP("CUserManagerAddGroup", "Cancel"),
-    QT_TRANSLATE_NOOP("CUserManagerAddUser", "OK"),
-    QT_TRANSLATE_NOOP("CUserManagerAddUser", "Cancel"),
-    QT_TRANSLATE_NOOP("CUserManagerDeleteGroup", "OK"),
-    QT_TRANSLATE_NOOP("CUserManagerDeleteGroup", "Cancel"),
-    QT_TRANSLATE_NOOP("CUserManagerModifyPassword", "OK"),
-    QT_TRANSLATE_NOOP("CUserManagerModifyPassword", "Cancel"),
-    QT_TRANSLATE_NOOP("CUserManagerModifyUser", "OK"),
-    QT_TRANSLATE_NOOP("CUserManagerModifyUser", "Cancel"),
+    QT_TRANSLATE_NOOP("CUserManagerAddGroup", "OK"),       QT_TRANSLATE_NOOP("CUserManagerAddGroup", "Cancel"),
+    QT_TRANSLATE_NOOP("CUserManagerAddUser", "OK"),        QT_TRANSLATE_NOOP("CUserManagerAddUser", "Cancel"),
+    QT_TRANSLATE_NOOP("CUserManagerDeleteGroup", "OK"),    QT_TRANSLATE_NOOP("CUserManagerDeleteGroup", "Cancel"),
+    QT_TRANSLATE_NOOP("CUserManagerModifyPassword", "OK"), QT_TRANSLATE_NOOP("CUserManagerModifyPassword", "Cancel"),
+    QT_TRANSLATE_NOOP("CUserManagerModifyUser", "OK"),     QT_TRANSLATE_NOOP("CUserManagerModifyUser", "Cancel"),
     QT_TRANSLATE_NOOP("CUserManagerModifyUser", "Modify"),
 };
 } // namespace

@@ -12,7 +12,8 @@
 #include "UserDialogParts.h"
 #include "widgets/FancyMessageBox.h"
 
-CUserManagerAddGroup::CUserManagerAddGroup(QWidget *parent) : CUserDialog(parent)
+CUserManagerAddGroup::CUserManagerAddGroup(QWidget *parent)
+    : CUserDialog(parent)
 {
     resize(522, 647);
     QGridLayout *grid = formGrid();

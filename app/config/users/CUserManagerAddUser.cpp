@@ -13,7 +13,8 @@
 #include "UserDialogParts.h"
 #include "widgets/FancyMessageBox.h"
 
-CUserManagerAddUser::CUserManagerAddUser(QWidget *parent) : CUserDialog(parent)
+CUserManagerAddUser::CUserManagerAddUser(QWidget *parent)
+    : CUserDialog(parent)
 {
     resize(630, 679);
     QGridLayout *grid = formGrid();
@@ -91,7 +92,8 @@ void CUserManagerAddUser::onIsSelectAll(int state)
 void CUserManagerAddUser::onbtnOK()
 {
     if (!UserRules::nameAccepted(m_name->text())) {
-        FancyMessageBox::showToast(tr("User name can not contain .[ ] %\\ can not begin with &, also can not be empty"));
+        FancyMessageBox::showToast(
+            tr("User name can not contain .[ ] %\\ can not begin with &, also can not be empty"));
         return;
     }
     if (m_password->text() != m_confirm->text()) {

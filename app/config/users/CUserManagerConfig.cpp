@@ -40,7 +40,8 @@ const ButtonRow kButtons[] = {
 };
 } // namespace
 
-CUserManagerConfig::CUserManagerConfig(QWidget *parent) : CConfigPageBase(parent)
+CUserManagerConfig::CUserManagerConfig(QWidget *parent)
+    : CConfigPageBase(parent)
 {
     setObjectName(QStringLiteral("DeviceConfigWidget_CUserManagerConfig"));
     void *record = nullptr;
@@ -93,7 +94,8 @@ CUserManagerConfig::CUserManagerConfig(QWidget *parent) : CConfigPageBase(parent
     m_deleteGroup = new CUserManagerDeleteGroup(this);
     m_password = new CUserManagerModifyPassword(this);
     m_modifyUser = new CUserManagerModifyUser(this);
-    for (CUserDialog *d : std::initializer_list<CUserDialog *>{m_addGroup, m_addUser, m_deleteGroup, m_password, m_modifyUser}) {
+    for (CUserDialog *d :
+         std::initializer_list<CUserDialog *>{m_addGroup, m_addUser, m_deleteGroup, m_password, m_modifyUser}) {
         d->hide();
         connect(d, &CUserDialog::sendRequest, this, &CUserManagerConfig::sendUserRequest);
     }
@@ -172,16 +174,29 @@ void CUserManagerConfig::fillUserTable()
 void CUserManagerConfig::onUpdateUserManagerResult(long, int, int command, int result)
 {
     switch (command) {
-    case DeviceConfig_AddUser: emit updateAddUserResult(result); break;
-    case DeviceConfig_AddGroup: emit updateAddGroupResult(result); break;
-    case DeviceConfig_ModifyUser: emit updateModifyUserResult(result); break;
-    case DeviceConfig_ModifyGroup: emit updateModifyGroupResult(result); break;
-    case DeviceConfig_ModifyPassword: emit updateModifyPasswordResult(result); break;
-    case DeviceConfig_DeleteGroup: emit updateDeleteGroupResult(result); break;
+    case DeviceConfig_AddUser:
+        emit updateAddUserResult(result);
+        break;
+    case DeviceConfig_AddGroup:
+        emit updateAddGroupResult(result);
+        break;
+    case DeviceConfig_ModifyUser:
+        emit updateModifyUserResult(result);
+        break;
+    case DeviceConfig_ModifyGroup:
+        emit updateModifyGroupResult(result);
+        break;
+    case DeviceConfig_ModifyPassword:
+        emit updateModifyPasswordResult(result);
+        break;
+    case DeviceConfig_DeleteGroup:
+        emit updateDeleteGroupResult(result);
+        break;
     case DeviceConfig_DeleteUser:
         FancyMessageBox::showToast(result > 0 ? tr("Delete User Success!") : tr("Delete User Failed!"));
         break;
-    default: return;
+    default:
+        return;
     }
     if (result > 0)
         onRefrush();

@@ -9,7 +9,8 @@
 #include "UserDialogParts.h"
 #include "widgets/FancyMessageBox.h"
 
-CUserManagerDeleteGroup::CUserManagerDeleteGroup(QWidget *parent) : CUserDialog(parent)
+CUserManagerDeleteGroup::CUserManagerDeleteGroup(QWidget *parent)
+    : CUserDialog(parent)
 {
     resize(484, 267);
     QGridLayout *grid = formGrid();
@@ -28,7 +29,8 @@ CUserManagerDeleteGroup::CUserManagerDeleteGroup(QWidget *parent) : CUserDialog(
     m_memo->hide();
     grid->addLayout(buttonRow("CUserManagerDeleteGroup"), 3, 0, 1, 2);
     connect(okButton(), &QToolButton::clicked, this, &CUserManagerDeleteGroup::onbtnOK);
-    connect(m_groups, qOverload<int>(&QComboBox::currentIndexChanged), this, &CUserManagerDeleteGroup::onGroupNameChanged);
+    connect(m_groups, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &CUserManagerDeleteGroup::onGroupNameChanged);
     finishForm(QStringLiteral("CUserManagerDeleteGroup"));
 }
 

@@ -10,7 +10,8 @@
 #include "UserDialogParts.h"
 #include "widgets/FancyMessageBox.h"
 
-CUserManagerModifyPassword::CUserManagerModifyPassword(QWidget *parent) : CUserDialog(parent)
+CUserManagerModifyPassword::CUserManagerModifyPassword(QWidget *parent)
+    : CUserDialog(parent)
 {
     resize(448, 314);
     QGridLayout *grid = formGrid();

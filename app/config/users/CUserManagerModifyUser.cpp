@@ -13,7 +13,8 @@
 #include "UserDialogParts.h"
 #include "widgets/FancyMessageBox.h"
 
-CUserManagerModifyUser::CUserManagerModifyUser(QWidget *parent) : CUserDialog(parent)
+CUserManagerModifyUser::CUserManagerModifyUser(QWidget *parent)
+    : CUserDialog(parent)
 {
     resize(590, 677);
     // The form stands at fixed places: a grid at (50, 70), the two buttons below it.
@@ -60,7 +61,8 @@ CUserManagerModifyUser::CUserManagerModifyUser(QWidget *parent) : CUserDialog(pa
     connect(okButton(), &QToolButton::clicked, this, &CUserManagerModifyUser::onbtnOK);
     connect(m_selectAll, &QCheckBox::stateChanged, this, &CUserManagerModifyUser::onIsSelectAll);
     connect(m_users, qOverload<int>(&QComboBox::currentIndexChanged), this, &CUserManagerModifyUser::onUserNameChanged);
-    connect(m_groups, qOverload<int>(&QComboBox::currentIndexChanged), this, &CUserManagerModifyUser::onGroupNameChanged);
+    connect(m_groups, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &CUserManagerModifyUser::onGroupNameChanged);
     finishForm(QStringLiteral("CUserManagerModifyUser"));
 }
 
@@ -110,7 +112,8 @@ void CUserManagerModifyUser::showUser(int entry)
     {
         const QSignalBlocker block(m_groups);
         UserDialogParts::fillGroups(m_groups, *r);
-        const int match = m_groups->findText(UserRules::text(user.groupName), Qt::MatchExactly | Qt::MatchCaseSensitive);
+        const int match = m_groups->findText(UserRules::text(user.groupName),
+                                             Qt::MatchExactly | Qt::MatchCaseSensitive);
         g = match >= 0 ? match : 0;
         m_groups->setCurrentIndex(m_groups->count() > 0 ? g : -1);
     }
@@ -172,7 +175,8 @@ void CUserManagerModifyUser::onbtnOK()
     user.authorityCount = 0;
     if (g >= 0 && g < UserRules::groupCount(*r))
         user.authorityCount = UserRules::copyAuthorities(user.authorities, r->groups[g].authorities,
-                                                         UserRules::authorityCount(r->groups[g]), m_table->tickedRows());
+                                                         UserRules::authorityCount(r->groups[g]),
+                                                         m_table->tickedRows());
     if (user.authorityCount == 0) {
         FancyMessageBox::showToast(tr("Empty Authority"));
         return;

@@ -36,7 +36,8 @@ QLabel *label(QWidget *parent, const QString &name, const QString &text)
 }
 } // namespace
 
-CWeekScheduleGrid::CWeekScheduleGrid(QWidget *parent, const char *context) : QWidget(parent)
+CWeekScheduleGrid::CWeekScheduleGrid(QWidget *parent, const char *context)
+    : QWidget(parent)
 {
     setObjectName(QStringLiteral("weekScheduleGrid"));
     auto *grid = new QGridLayout(this);
@@ -192,39 +193,22 @@ void CWeekScheduleGrid::setAlarmColumnVisible(bool visible)
 namespace {
 // The grid is looked up in the context of its page.
 [[maybe_unused]] const char *const kLookedUpTexts[] = {
-    QT_TRANSLATE_NOOP("CRecordConfig", "Auto"),
-    QT_TRANSLATE_NOOP("CRecordConfig", "Close"),
-    QT_TRANSLATE_NOOP("CRecordConfig", "Manual"),
-    QT_TRANSLATE_NOOP("CRecordConfig", "Mode"),
-    QT_TRANSLATE_NOOP("CRecordConfig", "Week"),
-    QT_TRANSLATE_NOOP("CSnapConfig", "Auto"),
-    QT_TRANSLATE_NOOP("CSnapConfig", "Close"),
-    QT_TRANSLATE_NOOP("CSnapConfig", "Manual"),
-    QT_TRANSLATE_NOOP("CSnapConfig", "Mode"),
-    QT_TRANSLATE_NOOP("CSnapConfig", "Week"),
-    QT_TRANSLATE_NOOP("CRecordConfig", "Alarm"),
-    QT_TRANSLATE_NOOP("CRecordConfig", "All days"),
-    QT_TRANSLATE_NOOP("CRecordConfig", "Detect"),
-    QT_TRANSLATE_NOOP("CRecordConfig", "Friday"),
-    QT_TRANSLATE_NOOP("CRecordConfig", "General"),
-    QT_TRANSLATE_NOOP("CRecordConfig", "Monday"),
-    QT_TRANSLATE_NOOP("CRecordConfig", "Saturday"),
-    QT_TRANSLATE_NOOP("CRecordConfig", "Sunday"),
-    QT_TRANSLATE_NOOP("CRecordConfig", "Thursday"),
-    QT_TRANSLATE_NOOP("CRecordConfig", "TimeSection%1"),
-    QT_TRANSLATE_NOOP("CRecordConfig", "Tuesday"),
-    QT_TRANSLATE_NOOP("CRecordConfig", "Wednesday"),
-    QT_TRANSLATE_NOOP("CSnapConfig", "Alarm"),
-    QT_TRANSLATE_NOOP("CSnapConfig", "All days"),
-    QT_TRANSLATE_NOOP("CSnapConfig", "Detect"),
-    QT_TRANSLATE_NOOP("CSnapConfig", "Friday"),
-    QT_TRANSLATE_NOOP("CSnapConfig", "General"),
-    QT_TRANSLATE_NOOP("CSnapConfig", "Monday"),
-    QT_TRANSLATE_NOOP("CSnapConfig", "Saturday"),
-    QT_TRANSLATE_NOOP("CSnapConfig", "Sunday"),
-    QT_TRANSLATE_NOOP("CSnapConfig", "Thursday"),
-    QT_TRANSLATE_NOOP("CSnapConfig", "TimeSection%1"),
-    QT_TRANSLATE_NOOP("CSnapConfig", "Tuesday"),
-    QT_TRANSLATE_NOOP("CSnapConfig", "Wednesday"),
+    QT_TRANSLATE_NOOP("CRecordConfig", "Auto"),     QT_TRANSLATE_NOOP("CRecordConfig", "Close"),
+    QT_TRANSLATE_NOOP("CRecordConfig", "Manual"),   QT_TRANSLATE_NOOP("CRecordConfig", "Mode"),
+    QT_TRANSLATE_NOOP("CRecordConfig", "Week"),     QT_TRANSLATE_NOOP("CSnapConfig", "Auto"),
+    QT_TRANSLATE_NOOP("CSnapConfig", "Close"),      QT_TRANSLATE_NOOP("CSnapConfig", "Manual"),
+    QT_TRANSLATE_NOOP("CSnapConfig", "Mode"),       QT_TRANSLATE_NOOP("CSnapConfig", "Week"),
+    QT_TRANSLATE_NOOP("CRecordConfig", "Alarm"),    QT_TRANSLATE_NOOP("CRecordConfig", "All days"),
+    QT_TRANSLATE_NOOP("CRecordConfig", "Detect"),   QT_TRANSLATE_NOOP("CRecordConfig", "Friday"),
+    QT_TRANSLATE_NOOP("CRecordConfig", "General"),  QT_TRANSLATE_NOOP("CRecordConfig", "Monday"),
+    QT_TRANSLATE_NOOP("CRecordConfig", "Saturday"), QT_TRANSLATE_NOOP("CRecordConfig", "Sunday"),
+    QT_TRANSLATE_NOOP("CRecordConfig", "Thursday"), QT_TRANSLATE_NOOP("CRecordConfig", "TimeSection%1"),
+    QT_TRANSLATE_NOOP("CRecordConfig", "Tuesday"),  QT_TRANSLATE_NOOP("CRecordConfig", "Wednesday"),
+    QT_TRANSLATE_NOOP("CSnapConfig", "Alarm"),      QT_TRANSLATE_NOOP("CSnapConfig", "All days"),
+    QT_TRANSLATE_NOOP("CSnapConfig", "Detect"),     QT_TRANSLATE_NOOP("CSnapConfig", "Friday"),
+    QT_TRANSLATE_NOOP("CSnapConfig", "General"),    QT_TRANSLATE_NOOP("CSnapConfig", "Monday"),
+    QT_TRANSLATE_NOOP("CSnapConfig", "Saturday"),   QT_TRANSLATE_NOOP("CSnapConfig", "Sunday"),
+    QT_TRANSLATE_NOOP("CSnapConfig", "Thursday"),   QT_TRANSLATE_NOOP("CSnapConfig", "TimeSection%1"),
+    QT_TRANSLATE_NOOP("CSnapConfig", "Tuesday"),    QT_TRANSLATE_NOOP("CSnapConfig", "Wednesday"),
 };
 } // namespace

@@ -80,13 +80,9 @@ QList<int> UserAuthorityTable::tickedRows() const
 namespace {
 // The table is looked up in the context of its dialog.
 [[maybe_unused]] const char *const kLookedUpTexts[] = {
-    QT_TRANSLATE_NOOP("CUserManagerAddGroup", "No."),
-    QT_TRANSLATE_NOOP("CUserManagerAddGroup", "Authority"),
-    QT_TRANSLATE_NOOP("CUserManagerAddUser", "No."),
-    QT_TRANSLATE_NOOP("CUserManagerAddUser", "Authority"),
-    QT_TRANSLATE_NOOP("CUserManagerModifyUser", "No."),
-    QT_TRANSLATE_NOOP("CUserManagerModifyUser", "Authority"),
-    QT_TRANSLATE_NOOP("CUserManagerModifyGroup", "No."),
-    QT_TRANSLATE_NOOP("CUserManagerModifyGroup", "Authority"),
+    QT_TRANSLATE_NOOP("CUserManagerAddGroup", "No."),    QT_TRANSLATE_NOOP("CUserManagerAddGroup", "Authority"),
+    QT_TRANSLATE_NOOP("CUserManagerAddUser", "No."),     QT_TRANSLATE_NOOP("CUserManagerAddUser", "Authority"),
+    QT_TRANSLATE_NOOP("CUserManagerModifyUser", "No."),  QT_TRANSLATE_NOOP("CUserManagerModifyUser", "Authority"),
+    QT_TRANSLATE_NOOP("CUserManagerModifyGroup", "No."), QT_TRANSLATE_NOOP("CUserManagerModifyGroup", "Authority"),
 };
 } // namespace

@@ -72,11 +72,26 @@ bool nameAccepted(const QString &typed)
     return std::none_of(name.begin(), name.end(), [](char c) { return std::strchr(".[]%\"\\", c) && c != '\0'; });
 }
 
-int authorityCount(const _USER_MANAGE_INFO &r) { return bounded(r.authorityCount, kMaxAuthorities); }
-int groupCount(const _USER_MANAGE_INFO &r) { return bounded(r.groupCount, kMaxGroups); }
-int userCount(const _USER_MANAGE_INFO &r) { return bounded(r.userCount, kMaxUsers); }
-int authorityCount(const _USER_GROUP_INFO &g) { return bounded(g.authorityCount, kMaxAuthorities); }
-int authorityCount(const _USER_INFO &u) { return bounded(u.authorityCount, kMaxAuthorities); }
+int authorityCount(const _USER_MANAGE_INFO &r)
+{
+    return bounded(r.authorityCount, kMaxAuthorities);
+}
+int groupCount(const _USER_MANAGE_INFO &r)
+{
+    return bounded(r.groupCount, kMaxGroups);
+}
+int userCount(const _USER_MANAGE_INFO &r)
+{
+    return bounded(r.userCount, kMaxUsers);
+}
+int authorityCount(const _USER_GROUP_INFO &g)
+{
+    return bounded(g.authorityCount, kMaxAuthorities);
+}
+int authorityCount(const _USER_INFO &u)
+{
+    return bounded(u.authorityCount, kMaxAuthorities);
+}
 
 QList<int> listedUsers(const _USER_MANAGE_INFO &r, bool hideDefault)
 {

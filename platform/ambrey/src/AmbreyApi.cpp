@@ -1,13 +1,13 @@
 // The C entries of Ambrey: handle tables over devices, streams and alarm listeners.
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <vector>
-#include <algorithm>
-#include <cctype>
-#include <cstring>
 
 #include <openssl/crypto.h>
 
@@ -108,8 +108,7 @@ std::string withCredentials(const std::string &uri, const std::string &user, con
 }
 
 // A callback pair of the library, read under its lock and called without it.
-template <typename Callback>
-std::pair<Callback, void *> callbackPair(Callback Library::*callback, void *Library::*user)
+template <typename Callback> std::pair<Callback, void *> callbackPair(Callback Library::*callback, void *Library::*user)
 {
     Library &l = library();
     std::lock_guard<std::mutex> lock(l.mutex);
@@ -341,8 +340,9 @@ int32_t Ambrey_GetConfig(int32_t login, int32_t command, int32_t, void *buffer, 
             *returned = int32_t(sizeof *layout);
         return 1;
     }
-    return fail(command == AMBREY_CFG_ALARM_CHANNELS || command == AMBREY_CFG_CHANNEL_LAYOUT ? AMBREY_ERR_INVALID_PARAM
-                                                                                            : AMBREY_ERR_NOT_SUPPORTED);
+    return fail(command == AMBREY_CFG_ALARM_CHANNELS || command == AMBREY_CFG_CHANNEL_LAYOUT
+                    ? AMBREY_ERR_INVALID_PARAM
+                    : AMBREY_ERR_NOT_SUPPORTED);
 }
 
 int32_t Ambrey_GetConfigValue(int32_t login, int32_t command, int32_t, void *buffer, int32_t size, int32_t *returned)
@@ -443,7 +443,8 @@ int32_t Ambrey_RealPlay(int32_t login, AmbreyStreamRequest request, AmbreyRealDa
     if (!l.devices.count(login) || secret == l.secrets.end())
         return fail(AMBREY_ERR_INVALID_HANDLE);
     const int32_t handle = l.newHandle();
-    auto stream = std::make_unique<AmbreyStream>(handle, withCredentials(uri, secret->second.user, secret->second.password),
+    auto stream = std::make_unique<AmbreyStream>(handle,
+                                                 withCredentials(uri, secret->second.user, secret->second.password),
                                                  callback, user);
     stream->start();
     l.streams[handle] = Library::StreamSlot{login, std::move(stream)};

@@ -1,8 +1,8 @@
 #include "AmbreyDevice.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cctype>
+#include <cmath>
 #include <cstring>
 #include <ctime>
 
@@ -12,8 +12,7 @@ using tinyxml2::XMLElement;
 
 namespace {
 
-template <std::size_t N>
-void copyText(char (&field)[N], const std::string &text)
+template <std::size_t N> void copyText(char (&field)[N], const std::string &text)
 {
     const std::size_t n = std::min(text.size(), N - 1);
     std::memcpy(field, text.data(), n);
@@ -41,7 +40,9 @@ int64_t deviceClock(const XMLElement *answer)
     const XMLElement *utc = descendant(answer, "UTCDateTime");
     if (!utc)
         return -1;
-    const auto value = [utc](const char *part, const char *name) { return std::atoi(textAt(utc, {part, name}).c_str()); };
+    const auto value = [utc](const char *part, const char *name) {
+        return std::atoi(textAt(utc, {part, name}).c_str());
+    };
     return utcSeconds(value("Date", "Year"), value("Date", "Month"), value("Date", "Day"), value("Time", "Hour"),
                       value("Time", "Minute"), value("Time", "Second"));
 }
@@ -63,8 +64,7 @@ std::string tzText(int32_t utcAheadMinutes)
     // POSIX offsets count west of Greenwich as positive: exactly the minutes UTC is ahead.
     const int32_t magnitude = std::abs(utcAheadMinutes);
     char text[32];
-    std::snprintf(text, sizeof text, "UTC%c%02d:%02d", utcAheadMinutes < 0 ? '-' : '+', magnitude / 60,
-                  magnitude % 60);
+    std::snprintf(text, sizeof text, "UTC%c%02d:%02d", utcAheadMinutes < 0 ? '-' : '+', magnitude / 60, magnitude % 60);
     return text;
 }
 
@@ -89,7 +89,8 @@ SoapAnswer AmbreyDevice::call(const Url &url, const std::string &body, const std
 
 int32_t AmbreyDevice::readClock()
 {
-    const SoapAnswer clock = soapCall(m_deviceUrl, "<tds:GetSystemDateAndTime/>", nullptr, m_limits, {}, &m_credentials);
+    const SoapAnswer clock = soapCall(m_deviceUrl, "<tds:GetSystemDateAndTime/>", nullptr, m_limits, {},
+                                      &m_credentials);
     if (clock.error)
         return clock.error;
     const int64_t device = deviceClock(clock.body);
@@ -148,8 +149,8 @@ int32_t AmbreyDevice::login()
 
 int32_t AmbreyDevice::readServices()
 {
-    const SoapAnswer caps =
-        call(m_deviceUrl, "<tds:GetCapabilities><tds:Category>All</tds:Category></tds:GetCapabilities>");
+    const SoapAnswer caps = call(m_deviceUrl,
+                                 "<tds:GetCapabilities><tds:Category>All</tds:Category></tds:GetCapabilities>");
     if (!caps.error) {
         const XMLElement *capabilities = child(caps.body, "Capabilities");
         m_mediaUrl = parseUrl(textAt(capabilities, {"Media", "XAddr"}));
@@ -163,8 +164,8 @@ int32_t AmbreyDevice::readServices()
     if (caps.error != AMBREY_ERR_NOT_SUPPORTED && caps.error != AMBREY_ERR_PROTOCOL)
         return caps.error;
     // Devices that dropped the older call list their services instead.
-    const SoapAnswer list =
-        call(m_deviceUrl, "<tds:GetServices><tds:IncludeCapability>false</tds:IncludeCapability></tds:GetServices>");
+    const SoapAnswer list = call(
+        m_deviceUrl, "<tds:GetServices><tds:IncludeCapability>false</tds:IncludeCapability></tds:GetServices>");
     if (list.error)
         return list.error;
     for (const XMLElement *service = child(list.body, "Service"); service; service = nextSibling(service, "Service")) {
@@ -180,9 +181,18 @@ int32_t AmbreyDevice::readServices()
     return 0;
 }
 
-AmbreyDeviceInfo AmbreyDevice::info() const { return m_info; }
-AmbreyAlarmChannels AmbreyDevice::alarmChannels() const { return m_alarms; }
-int AmbreyDevice::sourceCount() const { return int(m_sources.size()); }
+AmbreyDeviceInfo AmbreyDevice::info() const
+{
+    return m_info;
+}
+AmbreyAlarmChannels AmbreyDevice::alarmChannels() const
+{
+    return m_alarms;
+}
+int AmbreyDevice::sourceCount() const
+{
+    return int(m_sources.size());
+}
 
 const AmbreyDevice::Profile *AmbreyDevice::profileOf(int channel, int streamType) const
 {
@@ -212,10 +222,10 @@ int32_t AmbreyDevice::streamUri(int channel, int streamType, std::string *uri)
     const Profile *p = profileOf(channel, streamType);
     if (!p || !m_mediaUrl.valid)
         return AMBREY_ERR_INVALID_PARAM;
-    const SoapAnswer answer = call(
-        m_mediaUrl, "<trt:GetStreamUri><trt:StreamSetup><tt:Stream>RTP-Unicast</tt:Stream><tt:Transport>"
-                    "<tt:Protocol>RTSP</tt:Protocol></tt:Transport></trt:StreamSetup><trt:ProfileToken>" +
-                        xmlEscape(p->token) + "</trt:ProfileToken></trt:GetStreamUri>");
+    const SoapAnswer answer = call(m_mediaUrl,
+                                   "<trt:GetStreamUri><trt:StreamSetup><tt:Stream>RTP-Unicast</tt:Stream><tt:Transport>"
+                                   "<tt:Protocol>RTSP</tt:Protocol></tt:Transport></trt:StreamSetup><trt:ProfileToken>"
+                                       + xmlEscape(p->token) + "</trt:ProfileToken></trt:GetStreamUri>");
     if (answer.error)
         return answer.error;
     *uri = textAt(answer.body, {"MediaUri", "Uri"});
@@ -227,8 +237,8 @@ int32_t AmbreyDevice::synchronizationPoint(int channel, int streamType)
     const Profile *p = profileOf(channel, streamType);
     if (!p || !m_mediaUrl.valid)
         return AMBREY_ERR_INVALID_PARAM;
-    return call(m_mediaUrl, "<trt:SetSynchronizationPoint><trt:ProfileToken>" + xmlEscape(p->token) +
-                                "</trt:ProfileToken></trt:SetSynchronizationPoint>")
+    return call(m_mediaUrl, "<trt:SetSynchronizationPoint><trt:ProfileToken>" + xmlEscape(p->token)
+                                + "</trt:ProfileToken></trt:SetSynchronizationPoint>")
         .error;
 }
 
@@ -243,7 +253,9 @@ int32_t AmbreyDevice::ptz(int channel, const AmbreyPtzRecord &record, bool stop)
     const int command = record.command;
     if (command >= AMBREY_PTZ_UP && command <= AMBREY_PTZ_ZOOM_IN) {
         if (stop)
-            return call(m_ptzUrl, "<tptz:Stop>" + profile + "<tptz:PanTilt>true</tptz:PanTilt><tptz:Zoom>true</tptz:Zoom></tptz:Stop>").error;
+            return call(m_ptzUrl, "<tptz:Stop>" + profile
+                                      + "<tptz:PanTilt>true</tptz:PanTilt><tptz:Zoom>true</tptz:Zoom></tptz:Stop>")
+                .error;
         // Speeds 1 to 8 become velocities of 1/8 to 1; anything else moves at half speed.
         const double s = (record.value1 >= 1 && record.value1 <= 8) ? record.value1 / 8.0 : 0.5;
         static const int dx[] = {0, 0, -1, 1, -1, 1, -1, 1};
@@ -253,8 +265,8 @@ int32_t AmbreyDevice::ptz(int channel, const AmbreyPtzRecord &record, bool stop)
             velocity = "<tt:PanTilt " + velocityText(dx[command] * s, dy[command] * s) + "/>";
         else
             velocity = "<tt:Zoom x=\"" + numberText(command == AMBREY_PTZ_ZOOM_IN ? s : -s) + "\"/>";
-        return call(m_ptzUrl, "<tptz:ContinuousMove>" + profile + "<tptz:Velocity>" + velocity +
-                                  "</tptz:Velocity></tptz:ContinuousMove>")
+        return call(m_ptzUrl, "<tptz:ContinuousMove>" + profile + "<tptz:Velocity>" + velocity
+                                  + "</tptz:Velocity></tptz:ContinuousMove>")
             .error;
     }
     if (command >= AMBREY_PTZ_SET_PRESET && command <= AMBREY_PTZ_GOTO_PRESET) {
@@ -263,17 +275,17 @@ int32_t AmbreyDevice::ptz(int channel, const AmbreyPtzRecord &record, bool stop)
         const std::string preset = std::to_string(record.value1);
         switch (command) {
         case AMBREY_PTZ_SET_PRESET:
-            return call(m_ptzUrl, "<tptz:SetPreset>" + profile + "<tptz:PresetName>Preset " + preset +
-                                      "</tptz:PresetName><tptz:PresetToken>" + preset +
-                                      "</tptz:PresetToken></tptz:SetPreset>")
+            return call(m_ptzUrl, "<tptz:SetPreset>" + profile + "<tptz:PresetName>Preset " + preset
+                                      + "</tptz:PresetName><tptz:PresetToken>" + preset
+                                      + "</tptz:PresetToken></tptz:SetPreset>")
                 .error;
         case AMBREY_PTZ_CLEAR_PRESET:
-            return call(m_ptzUrl, "<tptz:RemovePreset>" + profile + "<tptz:PresetToken>" + preset +
-                                      "</tptz:PresetToken></tptz:RemovePreset>")
+            return call(m_ptzUrl, "<tptz:RemovePreset>" + profile + "<tptz:PresetToken>" + preset
+                                      + "</tptz:PresetToken></tptz:RemovePreset>")
                 .error;
         default:
-            return call(m_ptzUrl, "<tptz:GotoPreset>" + profile + "<tptz:PresetToken>" + preset +
-                                      "</tptz:PresetToken></tptz:GotoPreset>")
+            return call(m_ptzUrl, "<tptz:GotoPreset>" + profile + "<tptz:PresetToken>" + preset
+                                      + "</tptz:PresetToken></tptz:GotoPreset>")
                 .error;
         }
     }
@@ -282,19 +294,20 @@ int32_t AmbreyDevice::ptz(int channel, const AmbreyPtzRecord &record, bool stop)
 
 int32_t AmbreyDevice::setTime(const AmbreyTimeRecord &t)
 {
-    if (t.month < 1 || t.month > 12 || t.day < 1 || t.day > 31 || t.hour < 0 || t.hour > 23 || t.minute < 0 ||
-        t.minute > 59 || t.second < 0 || t.second > 60)
+    if (t.month < 1 || t.month > 12 || t.day < 1 || t.day > 31 || t.hour < 0 || t.hour > 23 || t.minute < 0
+        || t.minute > 59 || t.second < 0 || t.second > 60)
         return AMBREY_ERR_INVALID_PARAM;
     auto item = [](const char *name, int value) {
         return "<tt:" + std::string(name) + ">" + std::to_string(value) + "</tt:" + name + ">";
     };
-    const int32_t error = call(m_deviceUrl, "<tds:SetSystemDateAndTime><tds:DateTimeType>Manual</tds:DateTimeType>"
-                             "<tds:DaylightSavings>false</tds:DaylightSavings><tds:TimeZone><tt:TZ>" +
-                                 tzText(t.utcAheadMinutes) + "</tt:TZ></tds:TimeZone><tds:UTCDateTime><tt:Time>" +
-                                 item("Hour", t.hour) + item("Minute", t.minute) + item("Second", t.second) +
-                                 "</tt:Time><tt:Date>" + item("Year", t.year) + item("Month", t.month) +
-                                 item("Day", t.day) + "</tt:Date></tds:UTCDateTime></tds:SetSystemDateAndTime>")
-        .error;
+    const int32_t error = call(m_deviceUrl,
+                               "<tds:SetSystemDateAndTime><tds:DateTimeType>Manual</tds:DateTimeType>"
+                               "<tds:DaylightSavings>false</tds:DaylightSavings><tds:TimeZone><tt:TZ>"
+                                   + tzText(t.utcAheadMinutes) + "</tt:TZ></tds:TimeZone><tds:UTCDateTime><tt:Time>"
+                                   + item("Hour", t.hour) + item("Minute", t.minute) + item("Second", t.second)
+                                   + "</tt:Time><tt:Date>" + item("Year", t.year) + item("Month", t.month)
+                                   + item("Day", t.day) + "</tt:Date></tds:UTCDateTime></tds:SetSystemDateAndTime>")
+                              .error;
     if (error)
         return error;
     // The device now runs on the clock we gave it: later tokens are stamped with that clock.
@@ -338,10 +351,10 @@ int32_t AmbreyDevice::pull(std::vector<AmbreyEvent> *events)
     }
     if (!url.valid)
         return AMBREY_ERR_INVALID_HANDLE;
-    const SoapAnswer answer =
-        call(url, "<tev:PullMessages><tev:Timeout>PT1S</tev:Timeout><tev:MessageLimit>" +
-                      std::to_string(kPullMessageLimit) + "</tev:MessageLimit></tev:PullMessages>",
-             "<wsa:To>" + xmlEscape(address) + "</wsa:To>");
+    const SoapAnswer answer = call(url,
+                                   "<tev:PullMessages><tev:Timeout>PT1S</tev:Timeout><tev:MessageLimit>"
+                                       + std::to_string(kPullMessageLimit) + "</tev:MessageLimit></tev:PullMessages>",
+                                   "<wsa:To>" + xmlEscape(address) + "</wsa:To>");
     if (answer.error)
         return answer.error;
     // A device that sends more messages than asked for gets only the asked number read.

@@ -1,9 +1,9 @@
 #include "AmbreyDiscovery.h"
 
-#include <arpa/inet.h>
-#include <chrono>
 #include <algorithm>
+#include <arpa/inet.h>
 #include <cctype>
+#include <chrono>
 #include <cstring>
 #include <netinet/in.h>
 #include <poll.h>
@@ -31,8 +31,7 @@ std::string newUuid()
     return text;
 }
 
-template <std::size_t N>
-void copyText(char (&field)[N], const std::string &text)
+template <std::size_t N> void copyText(char (&field)[N], const std::string &text)
 {
     const std::size_t n = std::min(text.size(), N - 1);
     std::memcpy(field, text.data(), n);
@@ -43,8 +42,8 @@ std::string percentDecoded(const std::string &text)
 {
     std::string out;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '%' && i + 2 < text.size() && std::isxdigit(uint8_t(text[i + 1])) &&
-            std::isxdigit(uint8_t(text[i + 2]))) {
+        if (text[i] == '%' && i + 2 < text.size() && std::isxdigit(uint8_t(text[i + 1]))
+            && std::isxdigit(uint8_t(text[i + 2]))) {
             out += char(std::stoi(text.substr(i + 1, 2), nullptr, 16));
             i += 2;
         } else {
@@ -80,11 +79,13 @@ std::string probeMessage(const std::string &messageId)
            "xmlns:d=\"http://schemas.xmlsoap.org/ws/2005/04/discovery\" "
            "xmlns:dn=\"http://www.onvif.org/ver10/network/wsdl\"><s:Header>"
            "<a:Action s:mustUnderstand=\"1\">http://schemas.xmlsoap.org/ws/2005/04/discovery/Probe</a:Action>"
-           "<a:MessageID>" + messageId + "</a:MessageID>"
-           "<a:ReplyTo><a:Address>http://schemas.xmlsoap.org/ws/2004/08/addressing/role/anonymous</a:Address>"
-           "</a:ReplyTo><a:To s:mustUnderstand=\"1\">urn:schemas-xmlsoap-org:ws:2005:04:discovery</a:To>"
-           "</s:Header><s:Body><d:Probe><d:Types>dn:NetworkVideoTransmitter</d:Types></d:Probe></s:Body>"
-           "</s:Envelope>";
+           "<a:MessageID>"
+           + messageId
+           + "</a:MessageID>"
+             "<a:ReplyTo><a:Address>http://schemas.xmlsoap.org/ws/2004/08/addressing/role/anonymous</a:Address>"
+             "</a:ReplyTo><a:To s:mustUnderstand=\"1\">urn:schemas-xmlsoap-org:ws:2005:04:discovery</a:To>"
+             "</s:Header><s:Body><d:Probe><d:Types>dn:NetworkVideoTransmitter</d:Types></d:Probe></s:Body>"
+             "</s:Envelope>";
 }
 
 } // namespace
@@ -155,7 +156,8 @@ std::vector<AmbreySearchEntry> probeDevices(const std::string &target, uint16_t 
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(std::max(0, timeoutMs));
     std::vector<char> buffer(65536);
     while (int(found.size()) < capacity) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count();
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count();
         if (left <= 0)
             break;
         pollfd p{fd, POLLIN, 0};

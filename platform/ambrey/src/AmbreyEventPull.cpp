@@ -6,9 +6,11 @@
 
 namespace ambrey {
 
-AmbreyEventPull::AmbreyEventPull(std::shared_ptr<AmbreyDevice> device,
-                                 std::function<void(const AmbreyEvent &)> onEvent, std::function<void()> onLost)
-    : m_device(std::move(device)), m_onEvent(std::move(onEvent)), m_onLost(std::move(onLost))
+AmbreyEventPull::AmbreyEventPull(std::shared_ptr<AmbreyDevice> device, std::function<void(const AmbreyEvent &)> onEvent,
+                                 std::function<void()> onLost)
+    : m_device(std::move(device))
+    , m_onEvent(std::move(onEvent))
+    , m_onLost(std::move(onLost))
 {
 }
 
@@ -43,7 +45,6 @@ void AmbreyEventPull::stop(bool unsubscribe)
     }
     if (unsubscribe && !m_lost.load())
         m_device->unsubscribe(); // a device found gone is not kept waiting for
-
 }
 
 void AmbreyEventPull::run()

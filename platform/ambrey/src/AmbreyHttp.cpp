@@ -4,8 +4,8 @@
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
-#include <string_view>
 #include <mutex>
+#include <string_view>
 
 #include <curl/curl.h>
 
@@ -47,7 +47,8 @@ private:
 class EasyHandle
 {
 public:
-    explicit EasyHandle(CURLSH *share) : m_handle(curl_easy_init())
+    explicit EasyHandle(CURLSH *share)
+        : m_handle(curl_easy_init())
     {
         if (m_handle && share)
             curl_easy_setopt(m_handle, CURLOPT_SHARE, share);
@@ -125,19 +126,21 @@ struct HeaderCheck
         }
         if (expectStatus && (line.substr(0, 5) == "HTTP/" || !receiver->bodySeen)) {
             expectStatus = false;
-            return line.substr(0, 5) == "HTTP/" &&
-                   std::none_of(line.begin(), line.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; });
+            return line.substr(0, 5) == "HTTP/" && std::none_of(line.begin(), line.end(), [](char c) {
+                       return static_cast<unsigned char>(c) < 0x20;
+                   });
         }
         const std::size_t colon = line.find(':');
         if (colon == 0 || colon == std::string_view::npos)
             return false; // a folded line begins with a blank, which is no token character
         const std::string_view name = line.substr(0, colon);
         const std::string_view value = line.substr(colon + 1);
-        return std::all_of(name.begin(), name.end(), [](char c) { return tokenCharacter(static_cast<unsigned char>(c)); }) &&
-               std::none_of(value.begin(), value.end(), [](char c) {
-                   const auto u = static_cast<unsigned char>(c);
-                   return (u < 0x20 && c != '\t') || u == 0x7f;
-               });
+        return std::all_of(name.begin(), name.end(),
+                           [](char c) { return tokenCharacter(static_cast<unsigned char>(c)); })
+               && std::none_of(value.begin(), value.end(), [](char c) {
+                      const auto u = static_cast<unsigned char>(c);
+                      return (u < 0x20 && c != '\t') || u == 0x7f;
+                  });
     }
 
     static std::size_t take(char *data, std::size_t size, std::size_t count, void *user)
@@ -197,8 +200,8 @@ Url parseUrl(const std::string &text)
     if (colon != std::string::npos) {
         url.host = authority.substr(0, colon);
         const std::string digits = authority.substr(colon + 1);
-        if (digits.empty() || digits.size() > 5 ||
-            !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        if (digits.empty() || digits.size() > 5
+            || !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
             return url;
         const long port = std::strtol(digits.c_str(), nullptr, 10);
         if (port <= 0 || port > 65535)
@@ -209,9 +212,9 @@ Url parseUrl(const std::string &text)
     }
     // No user information, no IPv6 literal, nothing that could make the address mean more
     // than a host, a port and a path.
-    url.valid = !url.host.empty() && url.host.size() <= 253 &&
-                std::all_of(url.host.begin(), url.host.end(), hostCharacter) &&
-                std::all_of(url.path.begin(), url.path.end(), pathCharacter);
+    url.valid = !url.host.empty() && url.host.size() <= 253
+                && std::all_of(url.host.begin(), url.host.end(), hostCharacter)
+                && std::all_of(url.path.begin(), url.path.end(), pathCharacter);
     return url;
 }
 
@@ -248,7 +251,8 @@ struct Exchange
         curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(body.size()));
         curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
         curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, long(std::max(1, limits.connectMs)));
-        curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, long(std::max(1, limits.connectMs)) + long(std::max(1, limits.answerMs)));
+        curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS,
+                         long(std::max(1, limits.connectMs)) + long(std::max(1, limits.answerMs)));
         curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(limits.maxBody));
         curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, receive);
         curl_easy_setopt(curl, CURLOPT_WRITEDATA, &receiver);

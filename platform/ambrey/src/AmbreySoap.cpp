@@ -36,12 +36,24 @@ std::string xmlEscape(const std::string &text)
     out.reserve(text.size());
     for (char c : text) {
         switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        case '\'': out += "&apos;"; break;
-        default: out += c; break;
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        case '\'':
+            out += "&apos;";
+            break;
+        default:
+            out += c;
+            break;
         }
     }
     return out;
@@ -65,17 +77,22 @@ std::string envelope(const std::string &body, const Credentials *credentials, co
         RAND_bytes(nonce, sizeof nonce);
         const std::string rawNonce(reinterpret_cast<const char *>(nonce), sizeof nonce);
         const std::string created = utcText(int64_t(time(nullptr)) + credentials->clockOffset.load());
-        header =
-            "<wsse:Security s:mustUnderstand=\"1\" "
-            "xmlns:wsse=\"http://docs.oasis-open.org/wss/2004/01/oasis-200401-wss-wssecurity-secext-1.0.xsd\" "
-            "xmlns:wsu=\"http://docs.oasis-open.org/wss/2004/01/oasis-200401-wss-wssecurity-utility-1.0.xsd\">"
-            "<wsse:UsernameToken><wsse:Username>" + xmlEscape(credentials->user) + "</wsse:Username>"
-            "<wsse:Password Type=\"http://docs.oasis-open.org/wss/2004/01/"
-            "oasis-200401-wss-username-token-profile-1.0#PasswordDigest\">" +
-            passwordDigest(rawNonce, created, credentials->password) + "</wsse:Password>"
-            "<wsse:Nonce EncodingType=\"http://docs.oasis-open.org/wss/2004/01/"
-            "oasis-200401-wss-soap-message-security-1.0#Base64Binary\">" + base64(rawNonce) + "</wsse:Nonce>"
-            "<wsu:Created>" + created + "</wsu:Created></wsse:UsernameToken></wsse:Security>";
+        header = "<wsse:Security s:mustUnderstand=\"1\" "
+                 "xmlns:wsse=\"http://docs.oasis-open.org/wss/2004/01/oasis-200401-wss-wssecurity-secext-1.0.xsd\" "
+                 "xmlns:wsu=\"http://docs.oasis-open.org/wss/2004/01/oasis-200401-wss-wssecurity-utility-1.0.xsd\">"
+                 "<wsse:UsernameToken><wsse:Username>"
+                 + xmlEscape(credentials->user)
+                 + "</wsse:Username>"
+                   "<wsse:Password Type=\"http://docs.oasis-open.org/wss/2004/01/"
+                   "oasis-200401-wss-username-token-profile-1.0#PasswordDigest\">"
+                 + passwordDigest(rawNonce, created, credentials->password)
+                 + "</wsse:Password>"
+                   "<wsse:Nonce EncodingType=\"http://docs.oasis-open.org/wss/2004/01/"
+                   "oasis-200401-wss-soap-message-security-1.0#Base64Binary\">"
+                 + base64(rawNonce)
+                 + "</wsse:Nonce>"
+                   "<wsu:Created>"
+                 + created + "</wsu:Created></wsse:UsernameToken></wsse:Security>";
     }
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
            "<s:Envelope xmlns:s=\"http://www.w3.org/2003/05/soap-envelope\" "
@@ -86,7 +103,8 @@ std::string envelope(const std::string &body, const Credentials *credentials, co
            "xmlns:wsa=\"http://www.w3.org/2005/08/addressing\" "
            "xmlns:wsnt=\"http://docs.oasis-open.org/wsn/b-2\" "
            "xmlns:tt=\"http://www.onvif.org/ver10/schema\">"
-           "<s:Header>" + header + extraHeader + "</s:Header><s:Body>" + body + "</s:Body></s:Envelope>";
+           "<s:Header>"
+           + header + extraHeader + "</s:Header><s:Body>" + body + "</s:Body></s:Envelope>";
 }
 
 SoapAnswer soapCall(const Url &url, const std::string &body, const Credentials *credentials, const HttpLimits &limits,
@@ -114,11 +132,11 @@ SoapAnswer readSoapAnswer(const HttpAnswer &http)
     const XMLElement *soapBody = root ? child(root, "Body") : nullptr;
     const XMLElement *first = soapBody ? soapBody->FirstChildElement() : nullptr;
     if (first && std::strcmp(localName(first), "Fault") == 0) {
-        const std::string code = textAt(first, {"Code", "Subcode", "Value"}) + " " +
-                                 textAt(first, {"Code", "Subcode", "Subcode", "Value"});
+        const std::string code = textAt(first, {"Code", "Subcode", "Value"}) + " "
+                                 + textAt(first, {"Code", "Subcode", "Subcode", "Value"});
         answer.faultText = code + " " + textAt(first, {"Reason", "Text"});
-        answer.tokenRefused = code.find("NotAuthorized") != std::string::npos ||
-                              code.find("FailedAuthentication") != std::string::npos;
+        answer.tokenRefused = code.find("NotAuthorized") != std::string::npos
+                              || code.find("FailedAuthentication") != std::string::npos;
         if (http.status == 401 || answer.tokenRefused)
             answer.error = AMBREY_ERR_WRONG_PASSWORD;
         else if (code.find("ActionNotSupported") != std::string::npos || code.find("NoSuch") != std::string::npos)

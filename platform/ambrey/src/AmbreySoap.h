@@ -42,8 +42,8 @@ std::string envelope(const std::string &body, const Credentials *credentials, co
 
 struct SoapAnswer
 {
-    int32_t error = 0;       // 0, or an AMBREY_ERR_ value
-    std::string faultText;   // the fault's subcode and reason, when the device sent one
+    int32_t error = 0;         // 0, or an AMBREY_ERR_ value
+    std::string faultText;     // the fault's subcode and reason, when the device sent one
     bool tokenRefused = false; // the device refused the WS-Security token (not the HTTP login)
     std::unique_ptr<tinyxml2::XMLDocument> document;
     const tinyxml2::XMLElement *body = nullptr; // first element inside the SOAP body

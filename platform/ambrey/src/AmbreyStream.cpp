@@ -26,8 +26,8 @@ int64_t nowNs()
 
 bool startsAnnexB(const uint8_t *data, int size)
 {
-    return (size >= 3 && data[0] == 0 && data[1] == 0 && data[2] == 1) ||
-           (size >= 4 && data[0] == 0 && data[1] == 0 && data[2] == 0 && data[3] == 1);
+    return (size >= 3 && data[0] == 0 && data[1] == 0 && data[2] == 1)
+           || (size >= 4 && data[0] == 0 && data[1] == 0 && data[2] == 0 && data[3] == 1);
 }
 
 // True when the Annex B unit holds a NAL unit of the given type.
@@ -51,7 +51,10 @@ uint32_t localTimeWord()
 } // namespace
 
 AmbreyStream::AmbreyStream(int32_t handle, std::string url, AmbreyRealDataCallBack callback, void *user)
-    : m_handle(handle), m_url(std::move(url)), m_callback(callback), m_user(user)
+    : m_handle(handle)
+    , m_url(std::move(url))
+    , m_callback(callback)
+    , m_user(user)
 {
 }
 
@@ -150,7 +153,9 @@ void AmbreyStream::readOnce()
             info.height = codec->height;
             info.rateNumerator = rate.num;
             info.rateDenominator = rate.den;
-            info.ptsMs = packet->pts == AV_NOPTS_VALUE ? 0 : av_rescale_q(packet->pts, stream->time_base, AVRational{1, 1000});
+            info.ptsMs = packet->pts == AV_NOPTS_VALUE
+                             ? 0
+                             : av_rescale_q(packet->pts, stream->time_base, AVRational{1, 1000});
             if (m_callback)
                 m_callback(m_handle, &info, frame.data(), uint32_t(frame.size()), m_user);
         }

@@ -89,8 +89,8 @@ int32_t readRequest(int32_t login, uint16_t type, const void *body, size_t lengt
     return CARROW_OK;
 }
 
-int32_t doLogin(const char *address, uint16_t port, const char *user, const char *password,
-                CarrowLoginAnswer *answer, int32_t *error, int32_t connectType, uint32_t purpose)
+int32_t doLogin(const char *address, uint16_t port, const char *user, const char *password, CarrowLoginAnswer *answer,
+                int32_t *error, int32_t connectType, uint32_t purpose)
 {
     if (error)
         *error = 0;
@@ -161,9 +161,15 @@ int32_t Carrow_Init(CarrowDisconnectCallBack cb, void *user)
     return boolResult(CarrowClient::init(cb, user) ? CARROW_OK : CARROW_ERR_NOT_INITIALISED);
 }
 
-void Carrow_Cleanup(void) { CarrowClient::cleanup(); }
+void Carrow_Cleanup(void)
+{
+    CarrowClient::cleanup();
+}
 
-int32_t Carrow_GetLastError(void) { return lastError(); }
+int32_t Carrow_GetLastError(void)
+{
+    return lastError();
+}
 
 int32_t Carrow_SetConnectTime(int32_t waitMs, int32_t tries)
 {
@@ -398,8 +404,8 @@ int32_t Carrow_StopTalk(int32_t talk)
     return c ? boolResult(c->stopTalk(talk)) : 0;
 }
 
-int32_t Carrow_FindFile(int32_t login, const CarrowFindCondition *condition, CarrowFileRecord *buffer,
-                        uint32_t size, int32_t *found, int32_t waitMs)
+int32_t Carrow_FindFile(int32_t login, const CarrowFindCondition *condition, CarrowFileRecord *buffer, uint32_t size,
+                        int32_t *found, int32_t waitMs)
 {
     if (found)
         *found = 0;
@@ -416,8 +422,8 @@ int32_t Carrow_FindFile(int32_t login, const CarrowFindCondition *condition, Car
     if (reply.status != CARROW_OK)
         return valueResult(reply.status);
     CountHead head{};
-    if (!readRecord(reply.body, head) || head.count > req.maxCount ||
-        reply.body.size() != sizeof head + head.count * sizeof(CarrowFileRecord))
+    if (!readRecord(reply.body, head) || head.count > req.maxCount
+        || reply.body.size() != sizeof head + head.count * sizeof(CarrowFileRecord))
         return valueResult(CARROW_ERR_PROTOCOL);
     std::memcpy(buffer, reply.body.data() + sizeof head, head.count * sizeof(CarrowFileRecord));
     for (uint32_t i = 0; i < head.count; ++i)

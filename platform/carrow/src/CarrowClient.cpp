@@ -138,22 +138,37 @@ void fillAnswer(const DeviceIdentity &id, uint32_t keepAliveMs, CarrowLoginAnswe
 const char *errorText(int32_t error)
 {
     switch (error) {
-    case CARROW_ERR_WRONG_PASSWORD: return "wrong password";
-    case CARROW_ERR_UNKNOWN_USER: return "unknown user";
-    case CARROW_ERR_USER_LOCKED: return "user locked";
-    case CARROW_ERR_USER_BLACKLISTED: return "client black-listed";
-    case CARROW_ERR_CONNECT: return "cannot connect";
-    case CARROW_ERR_TIMEOUT: return "no answer";
-    case CARROW_ERR_PROTOCOL: return "protocol error";
-    case CARROW_ERR_LINK_LOST: return "link closed by the device";
-    default: return "log-in failed";
+    case CARROW_ERR_WRONG_PASSWORD:
+        return "wrong password";
+    case CARROW_ERR_UNKNOWN_USER:
+        return "unknown user";
+    case CARROW_ERR_USER_LOCKED:
+        return "user locked";
+    case CARROW_ERR_USER_BLACKLISTED:
+        return "client black-listed";
+    case CARROW_ERR_CONNECT:
+        return "cannot connect";
+    case CARROW_ERR_TIMEOUT:
+        return "no answer";
+    case CARROW_ERR_PROTOCOL:
+        return "protocol error";
+    case CARROW_ERR_LINK_LOST:
+        return "link closed by the device";
+    default:
+        return "log-in failed";
     }
 }
 
 } // namespace
 
-void setLastError(int32_t error) { t_lastError = error; }
-int32_t lastError() { return t_lastError; }
+void setLastError(int32_t error)
+{
+    t_lastError = error;
+}
+int32_t lastError()
+{
+    return t_lastError;
+}
 
 CarrowClient *CarrowClient::instance()
 {
@@ -194,7 +209,10 @@ CarrowClient *CarrowClient::create(CarrowDisconnectCallBack cb, void *user, int3
     return client;
 }
 
-void CarrowClient::destroy(CarrowClient *client) { delete client; }
+void CarrowClient::destroy(CarrowClient *client)
+{
+    delete client;
+}
 
 CarrowClient::Scope::Scope(CarrowClient *client)
     : m_previous(t_scoped)
@@ -202,7 +220,10 @@ CarrowClient::Scope::Scope(CarrowClient *client)
     t_scoped = client;
 }
 
-CarrowClient::Scope::~Scope() { t_scoped = m_previous; }
+CarrowClient::Scope::~Scope()
+{
+    t_scoped = m_previous;
+}
 
 CarrowClient::CarrowClient(CarrowDisconnectCallBack cb, void *user)
     : m_disconnect(cb)
@@ -311,8 +332,8 @@ int32_t CarrowClient::login(const std::string &address, uint16_t port, const std
     int64_t deadline = Reactor::nowMs() + s.connectWaitMs;
     int32_t r = readFrameBefore(fd, parser, deadline, frame);
     HelloBody hello{};
-    if (r == CARROW_OK && (frame.header.type != kHello || !readRecord(frame.body, hello) ||
-                           hello.version != kProtocolVersion))
+    if (r == CARROW_OK
+        && (frame.header.type != kHello || !readRecord(frame.body, hello) || hello.version != kProtocolVersion))
         r = CARROW_ERR_PROTOCOL;
     LoginRequest req{};
     if (r == CARROW_OK) {
@@ -389,15 +410,15 @@ int32_t CarrowClient::openStream(int32_t login, int32_t channel, int32_t streamT
         return CARROW_ERR_INVALID_HANDLE;
     ChannelStream req{channel, streamType};
     int32_t handle = 0;
-    Reply reply = l->request(kStreamOpen, &req, sizeof req, settings().defaultWaitMs, nullptr, 0,
-                             [&](const Reply &answer) {
-                                 StreamRef ref{};
-                                 if (!readRecord(answer.body, ref) || ref.streamId == 0)
-                                     return;
-                                 handle = newHandle();
-                                 std::lock_guard<std::mutex> lock(m_mutex);
-                                 m_streams.add(handle, StreamEntry{login, ref.streamId, nullptr, nullptr, channel, streamType});
-                             });
+    Reply reply = l->request(
+        kStreamOpen, &req, sizeof req, settings().defaultWaitMs, nullptr, 0, [&](const Reply &answer) {
+            StreamRef ref{};
+            if (!readRecord(answer.body, ref) || ref.streamId == 0)
+                return;
+            handle = newHandle();
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_streams.add(handle, StreamEntry{login, ref.streamId, nullptr, nullptr, channel, streamType});
+        });
     if (reply.status != CARROW_OK)
         return reply.status;
     return handle ? handle : CARROW_ERR_PROTOCOL;
@@ -510,8 +531,8 @@ int32_t CarrowClient::stopTalk(int32_t talk)
     return l->requestOrSend(kTalkStop, &head, sizeof head, settings().defaultWaitMs).status;
 }
 
-int32_t CarrowClient::openPlay(int32_t login, const PlayOpenRequest &request, const char *savePath,
-                               PlayEntry callbacks, std::string *deviceFileName)
+int32_t CarrowClient::openPlay(int32_t login, const PlayOpenRequest &request, const char *savePath, PlayEntry callbacks,
+                               std::string *deviceFileName)
 {
     auto l = link(login);
     if (!l)
@@ -671,8 +692,7 @@ void CarrowClient::onPush(CarrowLink &link, FrameParser::Frame &frame)
     }
 }
 
-int32_t CarrowClient::startUpgrade(int32_t login, const char *path, uint32_t kind, CarrowUpgradeCallBack cb,
-                                   void *user)
+int32_t CarrowClient::startUpgrade(int32_t login, const char *path, uint32_t kind, CarrowUpgradeCallBack cb, void *user)
 {
     auto l = link(login);
     if (!l)

@@ -3,8 +3,8 @@
 // talk handles, callbacks and settings.
 
 #include <atomic>
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -17,7 +17,8 @@
 
 namespace carrow {
 
-struct Settings {
+struct Settings
+{
     int32_t connectWaitMs = 5000;
     int32_t connectTries = 3;
     int32_t keepAliveMs = 5000;
@@ -71,7 +72,8 @@ public:
     int32_t stopTalk(int32_t talk);
 
     // Playback and download. A download writes the data into the file at savePath.
-    struct PlayEntry {
+    struct PlayEntry
+    {
         int32_t login = 0;
         uint32_t id = 0;
         FILE *file = nullptr;
@@ -94,7 +96,8 @@ public:
     void keepAliveSettings(int32_t *intervalMs, int32_t *misses) override;
 
 private:
-    struct StreamEntry {
+    struct StreamEntry
+    {
         int32_t login = 0;
         uint32_t id = 0;
         CarrowRealDataCallBack cb = nullptr;
@@ -102,13 +105,15 @@ private:
         int32_t channel = 0;
         int32_t streamType = 0;
     };
-    struct TalkEntry {
+    struct TalkEntry
+    {
         int32_t login = 0;
         uint32_t id = 0;
         CarrowTalkDataCallBack cb = nullptr;
         void *user = nullptr;
     };
-    struct MessageSlot {
+    struct MessageSlot
+    {
         CarrowMessageCallBack cb = nullptr;
         void *user = nullptr;
     };
@@ -137,7 +142,8 @@ private:
     HandleTable<StreamEntry> m_streams;
     HandleTable<TalkEntry> m_talks;
     HandleTable<PlayEntry> m_plays;
-    struct UpgradeEntry {
+    struct UpgradeEntry
+    {
         int32_t login = 0;
         uint32_t id = 0;
         std::shared_ptr<CarrowUpgrade> upgrade;

@@ -17,8 +17,7 @@ public:
     void release();
     CarrowClient *client(); // null while not acquired
     // Runs Carrow calls on this thread against the slot's client; false when not acquired.
-    template <typename Calls>
-    bool call(Calls &&calls)
+    template <typename Calls> bool call(Calls &&calls)
     {
         CarrowClient *c = client();
         if (!c)

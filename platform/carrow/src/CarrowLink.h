@@ -3,8 +3,8 @@
 // each with its own time-out; pushes (stream data, alarms, talk audio) handed to a sink.
 
 #include <condition_variable>
-#include <functional>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -14,7 +14,8 @@
 
 namespace carrow {
 
-struct Reply {
+struct Reply
+{
     int32_t status = CARROW_OK;
     std::vector<uint8_t> body;
 };
@@ -24,7 +25,8 @@ class CarrowLink : public std::enable_shared_from_this<CarrowLink>
 public:
     // Called on the loop thread for pushes, and once when the link has closed; the keep-alive
     // settings are read at every check (any thread).
-    struct Sink {
+    struct Sink
+    {
         virtual ~Sink() = default;
         virtual void onPush(CarrowLink &link, FrameParser::Frame &frame) = 0;
         virtual void onLinkClosed(CarrowLink &link, int32_t reason) = 0;
@@ -66,7 +68,8 @@ public:
     Reactor &reactor() { return m_connection->reactor(); }
 
 private:
-    struct Pending {
+    struct Pending
+    {
         bool claimed = false; // the answer came and is being handled
         bool done = false;
         Reply reply;

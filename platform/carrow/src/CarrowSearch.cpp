@@ -64,8 +64,8 @@ public:
             if (r < static_cast<ssize_t>(sizeof(FrameHeader)))
                 continue;
             std::memcpy(&header, buf, sizeof header);
-            if (checkHeader(header) != CARROW_OK || !(header.flags & kFlagReply) || header.type != type ||
-                header.seq != seq || sizeof header + header.length != static_cast<size_t>(r))
+            if (checkHeader(header) != CARROW_OK || !(header.flags & kFlagReply) || header.type != type
+                || header.seq != seq || sizeof header + header.length != static_cast<size_t>(r))
                 continue; // not an answer of ours
             body.assign(buf + sizeof header, buf + r);
             return true;

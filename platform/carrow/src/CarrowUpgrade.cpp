@@ -30,7 +30,10 @@ void CarrowUpgrade::start()
     m_thread = std::thread([this] { send(); });
 }
 
-void CarrowUpgrade::stop() { m_stop = true; }
+void CarrowUpgrade::stop()
+{
+    m_stop = true;
+}
 
 void CarrowUpgrade::report(int32_t total, int32_t sent)
 {

@@ -6,7 +6,8 @@ namespace carrow {
 
 namespace {
 
-struct Limits {
+struct Limits
+{
     uint16_t type;
     size_t requestMin, requestMax;
     size_t replyMin, replyMax;
@@ -49,8 +50,7 @@ const Limits kLimits[] = {
     {kUpgradeData, sizeof(UpgradeDataHead), sizeof(UpgradeDataHead) + kUpgradeChunk, 0, 0},
     {kUpgradeState, sizeof(UpgradeStatePush), sizeof(UpgradeStatePush), 0, 0},
     {kSearch, 0, 0, 0, sizeof(CarrowSearchEntry)},
-    {kModifyChallenge, sizeof(ModifyChallengeRequest), sizeof(ModifyChallengeRequest), 0,
-     sizeof(ModifyChallengeReply)},
+    {kModifyChallenge, sizeof(ModifyChallengeRequest), sizeof(ModifyChallengeRequest), 0, sizeof(ModifyChallengeReply)},
     {kModifyIp, sizeof(ModifyIpRequest), sizeof(ModifyIpRequest), 0, 0},
 };
 
@@ -68,8 +68,8 @@ bool bodyLimits(uint16_t type, bool reply, size_t &minSize, size_t &maxSize)
     return false;
 }
 
-std::vector<uint8_t> encodeFrame(uint16_t type, uint16_t flags, uint32_t seq, int32_t status,
-                                 const void *body, size_t length, const void *tail, size_t tailLength)
+std::vector<uint8_t> encodeFrame(uint16_t type, uint16_t flags, uint32_t seq, int32_t status, const void *body,
+                                 size_t length, const void *tail, size_t tailLength)
 {
     FrameHeader h{kMagic, type, flags, seq, status, static_cast<uint32_t>(length + tailLength)};
     std::vector<uint8_t> out(sizeof h + length + tailLength);

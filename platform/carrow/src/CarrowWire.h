@@ -57,7 +57,8 @@ enum MsgType : uint16_t {
 };
 
 #pragma pack(push, 1)
-struct FrameHeader {
+struct FrameHeader
+{
     uint32_t magic;
     uint16_t type;
     uint16_t flags;
@@ -69,14 +70,16 @@ struct FrameHeader {
 static_assert(sizeof(FrameHeader) == 20, "FrameHeader layout");
 
 // Bodies. Every body is a fixed record, optionally followed by bytes (noted).
-struct HelloBody {
+struct HelloBody
+{
     uint32_t version;
     uint32_t keepAliveMs;
     uint8_t nonce[kNonceSize];
 };
 static_assert(sizeof(HelloBody) == 40, "HelloBody layout");
 
-struct LoginRequest {
+struct LoginRequest
+{
     char user[64];
     uint8_t clientNonce[kClientNonceSize];
     uint8_t proof[kProofSize];
@@ -85,7 +88,8 @@ struct LoginRequest {
 };
 static_assert(sizeof(LoginRequest) == 120, "LoginRequest layout");
 
-struct DeviceIdentity {
+struct DeviceIdentity
+{
     char deviceName[64];
     char firmware[64];
     char hardware[64];
@@ -100,45 +104,53 @@ struct DeviceIdentity {
 };
 static_assert(sizeof(DeviceIdentity) == 344, "DeviceIdentity layout");
 
-struct LoginReply {
+struct LoginReply
+{
     DeviceIdentity identity;
     uint8_t deviceProof[kProofSize];
 };
 static_assert(sizeof(LoginReply) == 376, "LoginReply layout");
 
-struct ChannelStream {
+struct ChannelStream
+{
     int32_t channel;
     int32_t streamType;
 };
 
-struct StreamRef {
+struct StreamRef
+{
     uint32_t streamId;
 };
 
 // Stream data: StreamDataHead, then one whole frame in the private frame format.
-struct StreamDataHead {
+struct StreamDataHead
+{
     uint32_t streamId;
     int32_t dataType;
 };
 
-struct ConfigGetRequest {
+struct ConfigGetRequest
+{
     int32_t command;
     int32_t channel;
     uint32_t maxLength;
 };
 
 // Config set: ConfigSetHead, then the record bytes.
-struct ConfigSetHead {
+struct ConfigSetHead
+{
     int32_t command;
     int32_t channel;
 };
 
-struct SpecialGetRequest {
+struct SpecialGetRequest
+{
     int32_t kind;
     uint32_t maxLength;
 };
 
-struct PtzRequest {
+struct PtzRequest
+{
     int32_t channel;
     int32_t form; // 0 basic (value1 = speed), 1 extended, 2 record
     int32_t command;
@@ -148,26 +160,31 @@ struct PtzRequest {
 static_assert(sizeof(PtzRequest) == 28, "PtzRequest layout");
 
 // Talk data: TalkHead, then one talk frame.
-struct TalkHead {
+struct TalkHead
+{
     uint32_t talkId;
 };
 
-struct AlarmListenRequest {
+struct AlarmListenRequest
+{
     uint32_t on;
 };
 
 // Alarm push: AlarmHead, then the message bytes (a CarrowAlarmRecord for CARROW_MSG_ALARM).
-struct AlarmHead {
+struct AlarmHead
+{
     int32_t messageType;
 };
 
-struct FindFileRequest {
+struct FindFileRequest
+{
     CarrowFindCondition condition;
     uint32_t maxCount;
 };
 
 // Find file reply: count, then count CarrowFileRecord.
-struct CountHead {
+struct CountHead
+{
     uint32_t count;
 };
 
@@ -179,7 +196,8 @@ enum PlayMode : uint32_t {
     kDownloadSpan = 3,
 };
 
-struct PlayOpenRequest {
+struct PlayOpenRequest
+{
     uint32_t mode;
     int32_t channel;
     CarrowFileRecord file;         // modes kPlayFile, kDownloadFile
@@ -187,26 +205,30 @@ struct PlayOpenRequest {
 };
 static_assert(sizeof(PlayOpenRequest) == 388, "PlayOpenRequest layout");
 
-struct PlayOpenReply {
+struct PlayOpenReply
+{
     uint32_t playId;
-    uint32_t total;      // units of the position pushes
-    char fileName[128];  // the name of the recording on the device
+    uint32_t total;     // units of the position pushes
+    char fileName[128]; // the name of the recording on the device
 };
 
-struct PlayControlRequest {
+struct PlayControlRequest
+{
     uint32_t playId;
     int32_t action;
     int32_t value;
 };
 
 // Play data: PlayDataHead, then one whole frame in the private frame format.
-struct PlayDataHead {
+struct PlayDataHead
+{
     uint32_t playId;
     int32_t dataType;
 };
 
 // done = kPlayFinished marks the end of the data.
-struct PlayPosition {
+struct PlayPosition
+{
     uint32_t playId;
     uint32_t total;
     uint32_t done;
@@ -217,36 +239,42 @@ constexpr uint32_t kPlayFinished = 0xFFFFFFFFu;
 // device installs it.
 constexpr uint32_t kUpgradeChunk = 64 * 1024;
 
-struct UpgradeStartRequest {
+struct UpgradeStartRequest
+{
     uint32_t kind; // 0 firmware, 1 the second upgrade kind
     uint32_t size;
     char name[128];
 };
 
 // Upgrade data: UpgradeDataHead, then at most kUpgradeChunk bytes.
-struct UpgradeDataHead {
+struct UpgradeDataHead
+{
     uint32_t upgradeId;
     uint32_t offset;
 };
 
 // State push: CARROW_UPGRADE_RUNNING with progress 0-100 while installing, then
 // CARROW_UPGRADE_DONE or CARROW_UPGRADE_FAILED.
-struct UpgradeStatePush {
+struct UpgradeStatePush
+{
     uint32_t upgradeId;
     int32_t state;
     int32_t progress;
 };
 
-struct ModifyChallengeRequest {
+struct ModifyChallengeRequest
+{
     char mac[32];
 };
 
-struct ModifyChallengeReply {
+struct ModifyChallengeReply
+{
     uint8_t nonce[kNonceSize];
 };
 
 // The change record travels with its password field cleared; the proof shows the password.
-struct ModifyIpRequest {
+struct ModifyIpRequest
+{
     CarrowModifyIpRecord record;
     uint8_t proof[kProofSize];
 };
@@ -256,9 +284,8 @@ struct ModifyIpRequest {
 bool bodyLimits(uint16_t type, bool reply, size_t &minSize, size_t &maxSize);
 
 // One encoded frame (header + body).
-std::vector<uint8_t> encodeFrame(uint16_t type, uint16_t flags, uint32_t seq, int32_t status,
-                                 const void *body, size_t length, const void *tail = nullptr,
-                                 size_t tailLength = 0);
+std::vector<uint8_t> encodeFrame(uint16_t type, uint16_t flags, uint32_t seq, int32_t status, const void *body,
+                                 size_t length, const void *tail = nullptr, size_t tailLength = 0);
 
 // Checks a header on its own: magic, known type, body length within the type's limits.
 // Returns CARROW_OK or CARROW_ERR_PROTOCOL.
@@ -270,8 +297,7 @@ void copyText(char *field, size_t fieldSize, const char *text);
 std::string fieldText(const char *field, size_t fieldSize);
 
 // Reads a fixed record from the front of a body; false when the body is too short.
-template <typename T>
-bool readRecord(const std::vector<uint8_t> &body, T &out, size_t offset = 0)
+template <typename T> bool readRecord(const std::vector<uint8_t> &body, T &out, size_t offset = 0)
 {
     if (offset > body.size() || body.size() - offset < sizeof(T))
         return false;
@@ -284,7 +310,8 @@ bool readRecord(const std::vector<uint8_t> &body, T &out, size_t offset = 0)
 class FrameParser
 {
 public:
-    struct Frame {
+    struct Frame
+    {
         FrameHeader header;
         std::vector<uint8_t> body;
     };

@@ -12,8 +12,8 @@
 typedef int32_t (*ObrinGetBridge)(int32_t command, int32_t channel, void *buffer, int32_t size, void *context,
                                   int32_t *outLength);
 // Raw write: above 0 success.
-typedef int32_t (*ObrinSetBridge)(int32_t command, int32_t channel, const void *buffer, int32_t size,
-                                  void *context, int32_t reserved);
+typedef int32_t (*ObrinSetBridge)(int32_t command, int32_t channel, const void *buffer, int32_t size, void *context,
+                                  int32_t reserved);
 
 enum ObrinError : int32_t {
     OBRIN_ERR_INVALID_PARAM = -10002, // null record, unknown sub-type
@@ -23,7 +23,8 @@ enum ObrinError : int32_t {
 };
 
 // A 28-byte video format: frame rate, width, height and four further words.
-struct SDK_VIDEO_FORMAT {
+struct SDK_VIDEO_FORMAT
+{
     int32_t frameRate;
     int32_t width;
     int32_t height;

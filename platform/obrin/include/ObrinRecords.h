@@ -60,26 +60,27 @@ enum Record : int32_t {
     RecordCount
 };
 
-struct RecordInfo {
+struct RecordInfo
+{
     int32_t size;
     bool perChannel; // kept per channel; the others once per device (channel -1)
 };
 
 constexpr RecordInfo kRecords[RecordCount] = {
-    {185, false},     {636, false},   {3016, false},   {8812, false},   {5224, false},  {14, false},
-    {3917088, false}, {1367824, false}, {17172, false}, {23288, true},  {1372, true},   {1356, true},
-    {12828, false},   {2720, true},   {2580, true},    {2576, true},    {166432, true}, {528, false},
-    {721972, false},  {6536, false},  {6468, false},   {6568, false},   {6500, false},  {96, false},
-    {64, false},      {64, false},    {1239336, false}, {216, false},   {220, false},   {3256, false},
-    {96, false},      {2988, false},  {65604, false},  {13696, false},  {2188, false},  {2732, true},
-    {2584, true},     {2592, true},   {4096, false},   {4484, false},   {102404, true}, {144, true},
+    {185, false},     {636, false},     {3016, false},    {8812, false},  {5224, false},  {14, false},
+    {3917088, false}, {1367824, false}, {17172, false},   {23288, true},  {1372, true},   {1356, true},
+    {12828, false},   {2720, true},     {2580, true},     {2576, true},   {166432, true}, {528, false},
+    {721972, false},  {6536, false},    {6468, false},    {6568, false},  {6500, false},  {96, false},
+    {64, false},      {64, false},      {1239336, false}, {216, false},   {220, false},   {3256, false},
+    {96, false},      {2988, false},    {65604, false},   {13696, false}, {2188, false},  {2732, true},
+    {2584, true},     {2592, true},     {4096, false},    {4484, false},  {102404, true}, {144, true},
     {516, false},     {168, false},
 };
 
 // The network service records by sub-type.
 enum NetService : int32_t {
     NetIpFilter = 0,
-    NetDdnsServers = 2,      // the DDNS server entries; NetDdnsTypes the service types
+    NetDdnsServers = 2, // the DDNS server entries; NetDdnsTypes the service types
     NetEmail = 3,
     NetNtp = 5,
     NetPppoe = 6,
@@ -90,7 +91,7 @@ enum NetService : int32_t {
     NetFtp = 12,
     NetWifi = 13,
     NetAlarmCenter = 14,
-    NetRtsp = 19,            // a window on the common network record, from its byte 2,604
+    NetRtsp = 19, // a window on the common network record, from its byte 2,604
     NetAlarmPhone = 20,
     NetMultimediaMessage = 21,
     NetAutoRegistration = 22,
@@ -113,36 +114,66 @@ enum NetService : int32_t {
 constexpr int32_t netServiceSize(int32_t subType)
 {
     switch (subType) {
-    case NetIpFilter: return 516;
-    case NetDdnsServers: return 1680;
-    case NetEmail: return 716;
-    case NetNtp: return 216;
-    case NetPppoe: return 212;
-    case NetActiveRegistration: return 1720;
-    case NetMobileDialUp: return 464;
-    case NetMobileMonitor: return 208;
-    case NetUpnp: return 16;
-    case NetFtp: return 472;
-    case NetWifi: return 452;
-    case NetAlarmCenter: return 1380;
-    case NetRtsp: return 412;
-    case NetAlarmPhone: return 56;
-    case NetMultimediaMessage: return 140;
-    case NetAutoRegistration: return 264;
-    case NetPlatformAccess: return 144;
-    case NetSurveillancePlatform: return 140;
-    case NetCloudService: return 84;
-    case NetVpn: return 212;
-    case NetVideoNetworkPlatform: return 9064;
-    case NetPushMessageServer: return 232;
-    case NetDomainServer: return 228;
-    case NetPeerToPeer: return 392;
-    case NetIpv6: return 168;
-    case NetDdnsTypes: return 324;
-    case NetPushMessageClear: return 4;
-    case NetEmailTest: return 716;
-    case NetKeyboard: return 2104;
-    default: return 0;
+    case NetIpFilter:
+        return 516;
+    case NetDdnsServers:
+        return 1680;
+    case NetEmail:
+        return 716;
+    case NetNtp:
+        return 216;
+    case NetPppoe:
+        return 212;
+    case NetActiveRegistration:
+        return 1720;
+    case NetMobileDialUp:
+        return 464;
+    case NetMobileMonitor:
+        return 208;
+    case NetUpnp:
+        return 16;
+    case NetFtp:
+        return 472;
+    case NetWifi:
+        return 452;
+    case NetAlarmCenter:
+        return 1380;
+    case NetRtsp:
+        return 412;
+    case NetAlarmPhone:
+        return 56;
+    case NetMultimediaMessage:
+        return 140;
+    case NetAutoRegistration:
+        return 264;
+    case NetPlatformAccess:
+        return 144;
+    case NetSurveillancePlatform:
+        return 140;
+    case NetCloudService:
+        return 84;
+    case NetVpn:
+        return 212;
+    case NetVideoNetworkPlatform:
+        return 9064;
+    case NetPushMessageServer:
+        return 232;
+    case NetDomainServer:
+        return 228;
+    case NetPeerToPeer:
+        return 392;
+    case NetIpv6:
+        return 168;
+    case NetDdnsTypes:
+        return 324;
+    case NetPushMessageClear:
+        return 4;
+    case NetEmailTest:
+        return 716;
+    case NetKeyboard:
+        return 2104;
+    default:
+        return 0;
     }
 }
 

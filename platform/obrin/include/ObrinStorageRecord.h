@@ -28,11 +28,11 @@ static_assert(sizeof(StorageTime) == 32, "StorageTime is 32 bytes");
 
 struct StoragePartition
 {
-    int32_t type;      // obrin::StoragePartitionType
+    int32_t type; // obrin::StoragePartitionType
     int32_t reserved4;
     int32_t totalMB;
     int32_t freeMB;
-    int32_t state;     // 0 normal, anything else an error
+    int32_t state; // 0 normal, anything else an error
     int32_t reserved20;
     StorageTime start; // first recording on the partition
     StorageTime end;   // last recording on the partition
@@ -65,7 +65,7 @@ struct STORAGEDEVICEINFO_CONFIG
     uint8_t snapshotFlag;   // non-zero: the device has snapshot disks
     uint8_t operationsFlag; // non-zero: the device carries out disk operations
     uint8_t reserved2[2];
-    int32_t diskCount;      // valid entries of disks
+    int32_t diskCount; // valid entries of disks
     StorageDisk disks[obrin::kMaxDisks];
     DiskOperation operation;
 };

@@ -10,8 +10,8 @@ struct DEVICEIMPORTANDEXPORT_CONFIG
 {
     static constexpr int32_t kMaxData = 65536;
 
-    int32_t dataLength;    // bytes used in data, 0 to kMaxData
-    char configName[64];   // the device's name for the file (export); zero on import
+    int32_t dataLength;  // bytes used in data, 0 to kMaxData
+    char configName[64]; // the device's name for the file (export); zero on import
     uint8_t data[kMaxData];
 };
 static_assert(sizeof(DEVICEIMPORTANDEXPORT_CONFIG) == 65604, "DEVICEIMPORTANDEXPORT_CONFIG is 65,604 bytes");

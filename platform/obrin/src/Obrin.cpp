@@ -78,7 +78,8 @@ int32_t netService(void *record, int32_t subType, long device, bool save)
 }
 
 // Bit-rates (kbit/s) a stream offers: words 0 to 5 from the lowest up (a page picks the first
-// that reaches the rate it keeps), word 6 the default choice. The frame rate scales them; a sub-stream flagged in word 7 gets the main stream's.
+// that reaches the rate it keeps), word 6 the default choice. The frame rate scales them; a sub-stream flagged in word
+// 7 gets the main stream's.
 void fillBitRates(int32_t stream, int32_t frameRate, int32_t *table)
 {
     const bool mainRates = stream == 0 || table[7] == 1;
@@ -118,45 +119,162 @@ int Obrin_DeviceCount()
     return obrin::deviceCount();
 }
 
-int32_t Obrin_GetSystemFunction(void *record, long device) { return getRecord(obrin::SystemFunction, record, -1, device); }
-int32_t Obrin_GetSystemVirsionInfo(void *record, long device) { return getRecord(obrin::SystemVersion, record, -1, device); }
-int32_t Obrin_GetNetCommonConfigInfo(void *record, long device) { return getRecord(obrin::NetCommon, record, -1, device); }
-int32_t Obrin_SaveNetCommonConfigInfo(void *record, long device) { return saveRecord(obrin::NetCommon, record, -1, device); }
-int32_t Obrin_GetGeneralConfigInfo(void *record, long device) { return getRecord(obrin::General, record, -1, device); }
-int32_t Obrin_SaveGeneralConfigInfo(void *record, long device) { return saveRecord(obrin::General, record, -1, device); }
-int32_t Obrin_GetDiskInfo(void *record, long device) { return getRecord(obrin::Disk, record, -1, device); }
-int32_t Obrin_SetDiskCtlInfo(void *record, long device) { return saveRecord(obrin::Disk, record, -1, device); }
-int32_t Obrin_GetDefaultSetInfo(void *record, long device) { return getRecord(obrin::Defaults, record, -1, device); }
-int32_t Obrin_ResumeDefault(void *record, long device) { return saveRecord(obrin::Defaults, record, -1, device); }
-int32_t Obrin_SaveEncodeConfigInfo(void *record, long device) { return saveRecord(obrin::Encode, record, -1, device); }
-int32_t Obrin_GetDisplayConfigInfo(void *record, long device) { return getRecord(obrin::Display, record, -1, device); }
-int32_t Obrin_SaveDisplayConfigInfo(void *record, long device) { return saveRecord(obrin::Display, record, -1, device); }
-int32_t Obrin_GetPTZConfigInfo(void *record, long device) { return getRecord(obrin::Ptz, record, -1, device); }
-int32_t Obrin_SavePTZConfigInfo(void *record, long device) { return saveRecord(obrin::Ptz, record, -1, device); }
-int32_t Obrin_GetAbnormalAlarmConfigInfo(void *record, long device) { return getRecord(obrin::AbnormalAlarm, record, -1, device); }
-int32_t Obrin_SaveAbnormalAlarmConfigInfo(void *record, long device) { return saveRecord(obrin::AbnormalAlarm, record, -1, device); }
-int32_t Obrin_GetAlarmOutConfigInfo(void *record, long device) { return getRecord(obrin::AlarmOut, record, -1, device); }
-int32_t Obrin_SaveAlarmOutConfigInfo(void *record, long device) { return saveRecord(obrin::AlarmOut, record, -1, device); }
-int32_t Obrin_GetUserManagerConfigInfo(void *record, long device) { return getRecord(obrin::UserManager, record, -1, device); }
-int32_t Obrin_GetDigChannelInfo(void *record, long device) { return getRecord(obrin::DigitalChannels, record, -1, device); }
-int32_t Obrin_SaveDigChannelInfo(void *record, long device) { return saveRecord(obrin::DigitalChannels, record, -1, device); }
-int32_t Obrin_GetDigRemoteChannelInfo(void *record, long device) { return getRecord(obrin::RemoteChannel, record, -1, device); }
-int32_t Obrin_ModifyDeviceCommNetInfo(void *record, long device) { return saveRecord(obrin::CommNet, record, -1, device); }
-int32_t Obrin_GetUartConfigInfo(void *record, long device) { return getRecord(obrin::Uart, record, -1, device); }
-int32_t Obrin_SaveUartConfigInfo(void *record, long device) { return saveRecord(obrin::Uart, record, -1, device); }
-int32_t Obrin_GetAutoMaintainConfigInfo(void *record, long device) { return getRecord(obrin::AutoMaintain, record, -1, device); }
-int32_t Obrin_SaveAutoMaintainConfigInfo(void *record, long device) { return saveRecord(obrin::AutoMaintain, record, -1, device); }
-int32_t Obrin_GetUpgradeConfigInfo(void *record, long device) { return getRecord(obrin::Upgrade, record, -1, device); }
-int32_t Obrin_GetExportConfigInfo(void *record, long device) { return getRecord(obrin::ImportExport, record, -1, device); }
-int32_t Obrin_SaveImportConfigInfo(void *record, long device) { return saveRecord(obrin::ImportExport, record, -1, device); }
-int32_t Obrin_GetDecorderChannelState(void *record, long device) { return getRecord(obrin::DecoderState, record, -1, device); }
-int32_t Obrin_GetChannelModeConfigInfo(void *record, long device) { return getRecord(obrin::ChannelMode, record, -1, device); }
-int32_t Obrin_SaveChannelModeConfigInfo(void *record, long device) { return saveRecord(obrin::ChannelMode, record, -1, device); }
-int32_t Obrin_GetLightingConfig(void *record, long device) { return getRecord(obrin::Lighting, record, -1, device); }
-int32_t Obrin_SaveLightingConfig(void *record, long device) { return saveRecord(obrin::Lighting, record, -1, device); }
-int32_t Obrin_GetLightingSensorInfo(void *record, long device) { return getRecord(obrin::LightingSensors, record, -1, device); }
-int32_t Obrin_GetChannelName(void *record, long device) { return getRecord(obrin::ChannelName, record, -1, device); }
-int32_t Obrin_SearchWifiDevices(void *record, long device) { return getRecord(obrin::WifiSearch, record, -1, device); }
+int32_t Obrin_GetSystemFunction(void *record, long device)
+{
+    return getRecord(obrin::SystemFunction, record, -1, device);
+}
+int32_t Obrin_GetSystemVirsionInfo(void *record, long device)
+{
+    return getRecord(obrin::SystemVersion, record, -1, device);
+}
+int32_t Obrin_GetNetCommonConfigInfo(void *record, long device)
+{
+    return getRecord(obrin::NetCommon, record, -1, device);
+}
+int32_t Obrin_SaveNetCommonConfigInfo(void *record, long device)
+{
+    return saveRecord(obrin::NetCommon, record, -1, device);
+}
+int32_t Obrin_GetGeneralConfigInfo(void *record, long device)
+{
+    return getRecord(obrin::General, record, -1, device);
+}
+int32_t Obrin_SaveGeneralConfigInfo(void *record, long device)
+{
+    return saveRecord(obrin::General, record, -1, device);
+}
+int32_t Obrin_GetDiskInfo(void *record, long device)
+{
+    return getRecord(obrin::Disk, record, -1, device);
+}
+int32_t Obrin_SetDiskCtlInfo(void *record, long device)
+{
+    return saveRecord(obrin::Disk, record, -1, device);
+}
+int32_t Obrin_GetDefaultSetInfo(void *record, long device)
+{
+    return getRecord(obrin::Defaults, record, -1, device);
+}
+int32_t Obrin_ResumeDefault(void *record, long device)
+{
+    return saveRecord(obrin::Defaults, record, -1, device);
+}
+int32_t Obrin_SaveEncodeConfigInfo(void *record, long device)
+{
+    return saveRecord(obrin::Encode, record, -1, device);
+}
+int32_t Obrin_GetDisplayConfigInfo(void *record, long device)
+{
+    return getRecord(obrin::Display, record, -1, device);
+}
+int32_t Obrin_SaveDisplayConfigInfo(void *record, long device)
+{
+    return saveRecord(obrin::Display, record, -1, device);
+}
+int32_t Obrin_GetPTZConfigInfo(void *record, long device)
+{
+    return getRecord(obrin::Ptz, record, -1, device);
+}
+int32_t Obrin_SavePTZConfigInfo(void *record, long device)
+{
+    return saveRecord(obrin::Ptz, record, -1, device);
+}
+int32_t Obrin_GetAbnormalAlarmConfigInfo(void *record, long device)
+{
+    return getRecord(obrin::AbnormalAlarm, record, -1, device);
+}
+int32_t Obrin_SaveAbnormalAlarmConfigInfo(void *record, long device)
+{
+    return saveRecord(obrin::AbnormalAlarm, record, -1, device);
+}
+int32_t Obrin_GetAlarmOutConfigInfo(void *record, long device)
+{
+    return getRecord(obrin::AlarmOut, record, -1, device);
+}
+int32_t Obrin_SaveAlarmOutConfigInfo(void *record, long device)
+{
+    return saveRecord(obrin::AlarmOut, record, -1, device);
+}
+int32_t Obrin_GetUserManagerConfigInfo(void *record, long device)
+{
+    return getRecord(obrin::UserManager, record, -1, device);
+}
+int32_t Obrin_GetDigChannelInfo(void *record, long device)
+{
+    return getRecord(obrin::DigitalChannels, record, -1, device);
+}
+int32_t Obrin_SaveDigChannelInfo(void *record, long device)
+{
+    return saveRecord(obrin::DigitalChannels, record, -1, device);
+}
+int32_t Obrin_GetDigRemoteChannelInfo(void *record, long device)
+{
+    return getRecord(obrin::RemoteChannel, record, -1, device);
+}
+int32_t Obrin_ModifyDeviceCommNetInfo(void *record, long device)
+{
+    return saveRecord(obrin::CommNet, record, -1, device);
+}
+int32_t Obrin_GetUartConfigInfo(void *record, long device)
+{
+    return getRecord(obrin::Uart, record, -1, device);
+}
+int32_t Obrin_SaveUartConfigInfo(void *record, long device)
+{
+    return saveRecord(obrin::Uart, record, -1, device);
+}
+int32_t Obrin_GetAutoMaintainConfigInfo(void *record, long device)
+{
+    return getRecord(obrin::AutoMaintain, record, -1, device);
+}
+int32_t Obrin_SaveAutoMaintainConfigInfo(void *record, long device)
+{
+    return saveRecord(obrin::AutoMaintain, record, -1, device);
+}
+int32_t Obrin_GetUpgradeConfigInfo(void *record, long device)
+{
+    return getRecord(obrin::Upgrade, record, -1, device);
+}
+int32_t Obrin_GetExportConfigInfo(void *record, long device)
+{
+    return getRecord(obrin::ImportExport, record, -1, device);
+}
+int32_t Obrin_SaveImportConfigInfo(void *record, long device)
+{
+    return saveRecord(obrin::ImportExport, record, -1, device);
+}
+int32_t Obrin_GetDecorderChannelState(void *record, long device)
+{
+    return getRecord(obrin::DecoderState, record, -1, device);
+}
+int32_t Obrin_GetChannelModeConfigInfo(void *record, long device)
+{
+    return getRecord(obrin::ChannelMode, record, -1, device);
+}
+int32_t Obrin_SaveChannelModeConfigInfo(void *record, long device)
+{
+    return saveRecord(obrin::ChannelMode, record, -1, device);
+}
+int32_t Obrin_GetLightingConfig(void *record, long device)
+{
+    return getRecord(obrin::Lighting, record, -1, device);
+}
+int32_t Obrin_SaveLightingConfig(void *record, long device)
+{
+    return saveRecord(obrin::Lighting, record, -1, device);
+}
+int32_t Obrin_GetLightingSensorInfo(void *record, long device)
+{
+    return getRecord(obrin::LightingSensors, record, -1, device);
+}
+int32_t Obrin_GetChannelName(void *record, long device)
+{
+    return getRecord(obrin::ChannelName, record, -1, device);
+}
+int32_t Obrin_SearchWifiDevices(void *record, long device)
+{
+    return getRecord(obrin::WifiSearch, record, -1, device);
+}
 int32_t Obrin_SearchDeviceList(void *record, int32_t protocol, long device)
 {
     return getRecord(obrin::NetDevList, record, protocol, device);
@@ -165,25 +283,82 @@ int32_t Obrin_SearchLocalDeviceList(void *record, int32_t protocol, long device)
 {
     return getRecord(obrin::LocalNetCommon, record, protocol, device);
 }
-int32_t Obrin_GetEncodeConfigInfo(void *record, int32_t channel, long device) { return getRecord(obrin::Encode, record, channel, device); }
-int32_t Obrin_GetCameraParamInfo(void *record, int32_t channel, long device) { return getRecord(obrin::Camera, record, channel, device); }
-int32_t Obrin_SaveCameraParamInfo(void *record, int32_t channel, long device) { return saveRecord(obrin::Camera, record, channel, device); }
-int32_t Obrin_GetRecordConfigInfo(void *record, int32_t channel, long device) { return getRecord(obrin::RecordPlan, record, channel, device); }
-int32_t Obrin_SaveRecordConfigInfo(void *record, int32_t channel, long device) { return saveRecord(obrin::RecordPlan, record, channel, device); }
-int32_t Obrin_GetSnapshotConfigInfo(void *record, int32_t channel, long device) { return getRecord(obrin::Snapshot, record, channel, device); }
-int32_t Obrin_SaveSnapshotConfigInfo(void *record, int32_t channel, long device) { return saveRecord(obrin::Snapshot, record, channel, device); }
-int32_t Obrin_GetMotionAlarmConfigInfo(void *record, int32_t channel, long device) { return getRecord(obrin::MotionAlarm, record, channel, device); }
-int32_t Obrin_SaveMotionAlarmConfigInfo(void *record, int32_t channel, long device) { return saveRecord(obrin::MotionAlarm, record, channel, device); }
-int32_t Obrin_GetShelterAlarmConfigInfo(void *record, int32_t channel, long device) { return getRecord(obrin::ShelterAlarm, record, channel, device); }
-int32_t Obrin_SaveShelterAlarmConfigInfo(void *record, int32_t channel, long device) { return saveRecord(obrin::ShelterAlarm, record, channel, device); }
-int32_t Obrin_GetVideoLossAlarmConfigInfo(void *record, int32_t channel, long device) { return getRecord(obrin::VideoLossAlarm, record, channel, device); }
-int32_t Obrin_SaveVideoLossAlarmConfigInfo(void *record, int32_t channel, long device) { return saveRecord(obrin::VideoLossAlarm, record, channel, device); }
-int32_t Obrin_GetPlateCheckAlarmConfigInfo(void *record, int32_t channel, long device) { return getRecord(obrin::PlateCheck, record, channel, device); }
-int32_t Obrin_SavePlateCheckAlarmConfigInfo(void *record, int32_t channel, long device) { return saveRecord(obrin::PlateCheck, record, channel, device); }
-int32_t Obrin_GetBlurCheckAlarmConfigInfo(void *record, int32_t channel, long device) { return getRecord(obrin::BlurCheck, record, channel, device); }
-int32_t Obrin_SaveBlurCheckAlarmConfigInfo(void *record, int32_t channel, long device) { return saveRecord(obrin::BlurCheck, record, channel, device); }
-int32_t Obrin_GetFaceCheckAlarmConfigInfo(void *record, int32_t channel, long device) { return getRecord(obrin::FaceCheck, record, channel, device); }
-int32_t Obrin_SaveFaceCheckAlarmConfigInfo(void *record, int32_t channel, long device) { return saveRecord(obrin::FaceCheck, record, channel, device); }
+int32_t Obrin_GetEncodeConfigInfo(void *record, int32_t channel, long device)
+{
+    return getRecord(obrin::Encode, record, channel, device);
+}
+int32_t Obrin_GetCameraParamInfo(void *record, int32_t channel, long device)
+{
+    return getRecord(obrin::Camera, record, channel, device);
+}
+int32_t Obrin_SaveCameraParamInfo(void *record, int32_t channel, long device)
+{
+    return saveRecord(obrin::Camera, record, channel, device);
+}
+int32_t Obrin_GetRecordConfigInfo(void *record, int32_t channel, long device)
+{
+    return getRecord(obrin::RecordPlan, record, channel, device);
+}
+int32_t Obrin_SaveRecordConfigInfo(void *record, int32_t channel, long device)
+{
+    return saveRecord(obrin::RecordPlan, record, channel, device);
+}
+int32_t Obrin_GetSnapshotConfigInfo(void *record, int32_t channel, long device)
+{
+    return getRecord(obrin::Snapshot, record, channel, device);
+}
+int32_t Obrin_SaveSnapshotConfigInfo(void *record, int32_t channel, long device)
+{
+    return saveRecord(obrin::Snapshot, record, channel, device);
+}
+int32_t Obrin_GetMotionAlarmConfigInfo(void *record, int32_t channel, long device)
+{
+    return getRecord(obrin::MotionAlarm, record, channel, device);
+}
+int32_t Obrin_SaveMotionAlarmConfigInfo(void *record, int32_t channel, long device)
+{
+    return saveRecord(obrin::MotionAlarm, record, channel, device);
+}
+int32_t Obrin_GetShelterAlarmConfigInfo(void *record, int32_t channel, long device)
+{
+    return getRecord(obrin::ShelterAlarm, record, channel, device);
+}
+int32_t Obrin_SaveShelterAlarmConfigInfo(void *record, int32_t channel, long device)
+{
+    return saveRecord(obrin::ShelterAlarm, record, channel, device);
+}
+int32_t Obrin_GetVideoLossAlarmConfigInfo(void *record, int32_t channel, long device)
+{
+    return getRecord(obrin::VideoLossAlarm, record, channel, device);
+}
+int32_t Obrin_SaveVideoLossAlarmConfigInfo(void *record, int32_t channel, long device)
+{
+    return saveRecord(obrin::VideoLossAlarm, record, channel, device);
+}
+int32_t Obrin_GetPlateCheckAlarmConfigInfo(void *record, int32_t channel, long device)
+{
+    return getRecord(obrin::PlateCheck, record, channel, device);
+}
+int32_t Obrin_SavePlateCheckAlarmConfigInfo(void *record, int32_t channel, long device)
+{
+    return saveRecord(obrin::PlateCheck, record, channel, device);
+}
+int32_t Obrin_GetBlurCheckAlarmConfigInfo(void *record, int32_t channel, long device)
+{
+    return getRecord(obrin::BlurCheck, record, channel, device);
+}
+int32_t Obrin_SaveBlurCheckAlarmConfigInfo(void *record, int32_t channel, long device)
+{
+    return saveRecord(obrin::BlurCheck, record, channel, device);
+}
+int32_t Obrin_GetFaceCheckAlarmConfigInfo(void *record, int32_t channel, long device)
+{
+    return getRecord(obrin::FaceCheck, record, channel, device);
+}
+int32_t Obrin_SaveFaceCheckAlarmConfigInfo(void *record, int32_t channel, long device)
+{
+    return saveRecord(obrin::FaceCheck, record, channel, device);
+}
 
 int32_t Obrin_GetAlarmInConfigInfo(void *record, uint16_t, int32_t channel, long device)
 {
@@ -216,10 +391,31 @@ int32_t Obrin_FrameChange(void *encode, int32_t channel, SDK_VIDEO_FORMAT format
     return bitRates(encode, channel, stream, format.frameRate, table, device);
 }
 
-int32_t Obrin_AddUserInfo(const void *record, long device) { return saveRecord(obrin::AddUser, record, -1, device); }
-int32_t Obrin_AddGroupInfo(const void *record, long device) { return saveRecord(obrin::AddGroup, record, -1, device); }
-int32_t Obrin_ModifyUserInfo(const void *record, long device) { return saveRecord(obrin::ModifyUser, record, -1, device); }
-int32_t Obrin_ModifyGroupInfo(const void *record, long device) { return saveRecord(obrin::ModifyGroup, record, -1, device); }
-int32_t Obrin_ModifyPassword(const void *record, long device) { return saveRecord(obrin::ModifyPassword, record, -1, device); }
-int32_t Obrin_DeleteUserInfo(const char *name, long device) { return saveName(obrin::DeleteUser, name, device); }
-int32_t Obrin_DeleteGroupInfo(const char *name, long device) { return saveName(obrin::DeleteGroup, name, device); }
+int32_t Obrin_AddUserInfo(const void *record, long device)
+{
+    return saveRecord(obrin::AddUser, record, -1, device);
+}
+int32_t Obrin_AddGroupInfo(const void *record, long device)
+{
+    return saveRecord(obrin::AddGroup, record, -1, device);
+}
+int32_t Obrin_ModifyUserInfo(const void *record, long device)
+{
+    return saveRecord(obrin::ModifyUser, record, -1, device);
+}
+int32_t Obrin_ModifyGroupInfo(const void *record, long device)
+{
+    return saveRecord(obrin::ModifyGroup, record, -1, device);
+}
+int32_t Obrin_ModifyPassword(const void *record, long device)
+{
+    return saveRecord(obrin::ModifyPassword, record, -1, device);
+}
+int32_t Obrin_DeleteUserInfo(const char *name, long device)
+{
+    return saveName(obrin::DeleteUser, name, device);
+}
+int32_t Obrin_DeleteGroupInfo(const char *name, long device)
+{
+    return saveName(obrin::DeleteGroup, name, device);
+}

@@ -6,7 +6,8 @@
 namespace obrin {
 namespace {
 
-struct Bridge {
+struct Bridge
+{
     ObrinGetBridge get = nullptr;
     ObrinSetBridge set = nullptr;
     void *context = nullptr;

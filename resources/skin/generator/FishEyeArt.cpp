@@ -14,11 +14,11 @@ void drawTiles(QPainter &p, const QList<QRectF> &tiles)
 
 QStringList FishEyeArt::names()
 {
-    return {QStringLiteral("Tool"),       QStringLiteral("Ceiling"),      QStringLiteral("Wall"),
-            QStringLiteral("Ball"),       QStringLiteral("Ball_Hat"),     QStringLiteral("Ball_Bowl"),
-            QStringLiteral("Cylinder"),   QStringLiteral("Cylinders"),    QStringLiteral("Rectangle"),
-            QStringLiteral("Rectangle_2R"), QStringLiteral("Grid_4R"),    QStringLiteral("Grid_1O_5R"),
-            QStringLiteral("Grid_1L_2R"), QStringLiteral("Grid_3R")};
+    return {QStringLiteral("Tool"),         QStringLiteral("Ceiling"),   QStringLiteral("Wall"),
+            QStringLiteral("Ball"),         QStringLiteral("Ball_Hat"),  QStringLiteral("Ball_Bowl"),
+            QStringLiteral("Cylinder"),     QStringLiteral("Cylinders"), QStringLiteral("Rectangle"),
+            QStringLiteral("Rectangle_2R"), QStringLiteral("Grid_4R"),   QStringLiteral("Grid_1O_5R"),
+            QStringLiteral("Grid_1L_2R"),   QStringLiteral("Grid_3R")};
 }
 
 QImage FishEyeArt::image(const QString &name, int size, bool selected, const QColor &normal, const QColor &highlight)
@@ -67,10 +67,12 @@ QImage FishEyeArt::image(const QString &name, int size, bool selected, const QCo
     } else if (name == QLatin1String("Rectangle_2R")) {
         drawTiles(p, {QRectF(2, 5, 7.5, 10), QRectF(10.5, 5, 7.5, 10)});
     } else if (name == QLatin1String("Grid_4R")) {
-        drawTiles(p, {QRectF(3, 3, 6.5, 6.5), QRectF(10.5, 3, 6.5, 6.5), QRectF(3, 10.5, 6.5, 6.5), QRectF(10.5, 10.5, 6.5, 6.5)});
+        drawTiles(p, {QRectF(3, 3, 6.5, 6.5), QRectF(10.5, 3, 6.5, 6.5), QRectF(3, 10.5, 6.5, 6.5),
+                      QRectF(10.5, 10.5, 6.5, 6.5)});
     } else if (name == QLatin1String("Grid_1O_5R")) {
         p.drawEllipse(QRectF(2, 4, 5, 5));
-        drawTiles(p, {QRectF(7.5, 4, 5, 5), QRectF(13, 4, 5, 5), QRectF(2, 11, 5, 5), QRectF(7.5, 11, 5, 5), QRectF(13, 11, 5, 5)});
+        drawTiles(p, {QRectF(7.5, 4, 5, 5), QRectF(13, 4, 5, 5), QRectF(2, 11, 5, 5), QRectF(7.5, 11, 5, 5),
+                      QRectF(13, 11, 5, 5)});
     } else if (name == QLatin1String("Grid_1L_2R")) {
         drawTiles(p, {QRectF(2, 3, 16, 6.5), QRectF(2, 10.5, 7.5, 6.5), QRectF(10.5, 10.5, 7.5, 6.5)});
     } else if (name == QLatin1String("Grid_3R")) {

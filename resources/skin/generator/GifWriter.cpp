@@ -111,7 +111,10 @@ bool GifWriter::save(const QString &path) const
         out.append(char(b));
     }
     // Loop for ever.
-    out.append("\x21\xFF\x0B" "NETSCAPE2.0" "\x03\x01\x00\x00\x00", 19);
+    out.append("\x21\xFF\x0B"
+               "NETSCAPE2.0"
+               "\x03\x01\x00\x00\x00",
+               19);
     for (const Frame &f : m_frames) {
         out.append("\x21\xF9\x04", 3);
         out.append(char(0x09)); // restore to background, transparent index given

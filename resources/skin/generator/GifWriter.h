@@ -19,7 +19,8 @@ public:
     bool save(const QString &path) const;
 
 private:
-    struct Frame {
+    struct Frame
+    {
         QByteArray indices;
         int delayCs = 10;
     };

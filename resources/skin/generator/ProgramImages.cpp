@@ -23,7 +23,8 @@ QImage speaker(bool on)
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(kInk, 1.4));
     p.setBrush(kInk);
-    p.drawPolygon(QPolygonF({QPointF(3, 8), QPointF(7, 8), QPointF(11, 4), QPointF(11, 16), QPointF(7, 12), QPointF(3, 12)}));
+    p.drawPolygon(QPolygonF({QPointF(3, 8), QPointF(7, 8), QPointF(11, 4), QPointF(11, 16), QPointF(7, 12),
+                             QPointF(3, 12)}));
     p.setBrush(Qt::NoBrush);
     if (on) {
         p.drawArc(QRectF(9, 6, 6, 8), -60 * 16, 120 * 16);
@@ -120,12 +121,17 @@ QList<QPair<QString, QImage>> ProgramImages::map()
     images.append({QStringLiteral("map_camera.png"), markerPlate(Glyph::Camera, QColor(40, 130, 210))});
     images.append({QStringLiteral("map_Alarm.png"), markerPlate(Glyph::Bell, kRed)});
     images.append({QStringLiteral("map.png"), markerPlate(Glyph::Map, QColor(60, 160, 90))});
-    const struct { const char *name; Glyph glyph; } arrows[] = {
-        {"up", Glyph::ArrowUp}, {"down", Glyph::ArrowDown}, {"left", Glyph::ArrowLeft},
-        {"right", Glyph::ArrowRight}, {"larger", Glyph::Plus}, {"smaller", Glyph::Minus},
+    const struct
+    {
+        const char *name;
+        Glyph glyph;
+    } arrows[] = {
+        {"up", Glyph::ArrowUp},       {"down", Glyph::ArrowDown}, {"left", Glyph::ArrowLeft},
+        {"right", Glyph::ArrowRight}, {"larger", Glyph::Plus},    {"smaller", Glyph::Minus},
     };
     for (const auto &a : arrows)
-        images.append({QStringLiteral("%1.png").arg(QLatin1String(a.name)), SkinArt::glyphImage(a.glyph, 14, 14, kInk, 0.1)});
+        images.append({QStringLiteral("%1.png").arg(QLatin1String(a.name)),
+                       SkinArt::glyphImage(a.glyph, 14, 14, kInk, 0.1)});
     images.append({QStringLiteral("groove.png"), sliderGroove()});
     images.append({QStringLiteral("block.png"), sliderBlock()});
     images.append({QStringLiteral("topleft.png"), foldCorner(true)});

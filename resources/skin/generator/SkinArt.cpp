@@ -9,10 +9,13 @@
 namespace {
 
 // The design grid: 24 x 24 units mapped onto the target rectangle.
-struct Grid {
+struct Grid
+{
     QRectF r;
     qreal s;
-    explicit Grid(const QRectF &rect) : r(rect), s(qMin(rect.width(), rect.height()) / 24.0)
+    explicit Grid(const QRectF &rect)
+        : r(rect)
+        , s(qMin(rect.width(), rect.height()) / 24.0)
     {
         const qreal side = s * 24.0;
         r = QRectF(rect.center().x() - side / 2, rect.center().y() - side / 2, side, side);
@@ -189,8 +192,8 @@ void drawGlyph(QPainter &p, Glyph glyph, const QRectF &rect, const QColor &color
         break;
     case Glyph::Map: {
         QPolygonF fold;
-        fold << g.pt(3, 6) << g.pt(9, 4) << g.pt(15, 6) << g.pt(21, 4) << g.pt(21, 18) << g.pt(15, 20)
-             << g.pt(9, 18) << g.pt(3, 20);
+        fold << g.pt(3, 6) << g.pt(9, 4) << g.pt(15, 6) << g.pt(21, 4) << g.pt(21, 18) << g.pt(15, 20) << g.pt(9, 18)
+             << g.pt(3, 20);
         p.drawPolygon(fold);
         p.drawLine(g.pt(9, 4), g.pt(9, 18));
         p.drawLine(g.pt(15, 6), g.pt(15, 20));
@@ -335,7 +338,8 @@ void drawGlyph(QPainter &p, Glyph glyph, const QRectF &rect, const QColor &color
         break;
     }
     case Glyph::Folder:
-        p.drawPolygon(QPolygonF() << g.pt(3, 6) << g.pt(9, 6) << g.pt(11, 8) << g.pt(21, 8) << g.pt(21, 19) << g.pt(3, 19));
+        p.drawPolygon(QPolygonF() << g.pt(3, 6) << g.pt(9, 6) << g.pt(11, 8) << g.pt(21, 8) << g.pt(21, 19)
+                                  << g.pt(3, 19));
         break;
     case Glyph::Split:
         p.drawRect(g.rc(3, 3, 18, 18));

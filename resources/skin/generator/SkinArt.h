@@ -9,24 +9,87 @@
 class QPainter;
 
 enum class Glyph {
-    Home, Monitor, Devices, Play, Record, Log, Tour, Gear, Bell, DeviceConfig, AlarmConfig, User,
-    UserAdmin, Map, Decoder, Backup, Upgrade, Calendar, Network, Lens, Ptz, Info, Disk, Picture,
-    Channel, Plus, Minus, Close, Min, Max, Normal, Help, Palette, Download, ChevronDown, Pause,
-    Stop, Slow, Fast, Folder, Split, Check, Edit, Refresh, Cloud, Qr, Flag, Trash, Save, Star,
-    ArrowLeft, ArrowRight, ArrowUp, ArrowDown, Iris, Focus, ZoomIn, ZoomOut, Extend, Group, View,
-    Dvr, Camera, Link, Grid, Clock, Question, Dot
+    Home,
+    Monitor,
+    Devices,
+    Play,
+    Record,
+    Log,
+    Tour,
+    Gear,
+    Bell,
+    DeviceConfig,
+    AlarmConfig,
+    User,
+    UserAdmin,
+    Map,
+    Decoder,
+    Backup,
+    Upgrade,
+    Calendar,
+    Network,
+    Lens,
+    Ptz,
+    Info,
+    Disk,
+    Picture,
+    Channel,
+    Plus,
+    Minus,
+    Close,
+    Min,
+    Max,
+    Normal,
+    Help,
+    Palette,
+    Download,
+    ChevronDown,
+    Pause,
+    Stop,
+    Slow,
+    Fast,
+    Folder,
+    Split,
+    Check,
+    Edit,
+    Refresh,
+    Cloud,
+    Qr,
+    Flag,
+    Trash,
+    Save,
+    Star,
+    ArrowLeft,
+    ArrowRight,
+    ArrowUp,
+    ArrowDown,
+    Iris,
+    Focus,
+    ZoomIn,
+    ZoomOut,
+    Extend,
+    Group,
+    View,
+    Dvr,
+    Camera,
+    Link,
+    Grid,
+    Clock,
+    Question,
+    Dot
 };
 
-struct SkinColors {
-    QColor accent;     // the skin's highlight
-    QColor base;       // page background
-    QColor panel;      // title band
+struct SkinColors
+{
+    QColor accent; // the skin's highlight
+    QColor base;   // page background
+    QColor panel;  // title band
     QColor panelEnd;
-    QColor text;       // text on panels
-    QColor bright;     // text on the accent
-    QColor alarm;      // alarm-input recordings
-    QColor regular;    // scheduled recordings
-    QColor motion;     // motion-detection recordings
+    QColor text;    // text on panels
+    QColor bright;  // text on the accent
+    QColor alarm;   // alarm-input recordings
+    QColor regular; // scheduled recordings
+    QColor motion;  // motion-detection recordings
 };
 
 namespace SkinArt {

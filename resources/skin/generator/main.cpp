@@ -46,7 +46,11 @@ QHash<QString, QColor> readColors(const QString &path)
 class SkinPainter
 {
 public:
-    SkinPainter(const QString &folder, const SkinColors &colors) : m_dir(folder), m_c(colors) {}
+    SkinPainter(const QString &folder, const SkinColors &colors)
+        : m_dir(folder)
+        , m_c(colors)
+    {
+    }
 
     bool ok() const { return m_ok; }
 
@@ -75,15 +79,20 @@ public:
         save(QStringLiteral("logos/logo.png"), splash());
         save(QStringLiteral("logos/logoout.png"), splash());
         save(QStringLiteral("logos/logo_top2.png"), SkinArt::logoImage(23, 23, m_c, QString(), 0));
-        save(QStringLiteral("logos/logo_top_login.png"), SkinArt::logoImage(190, 55, m_c, QStringLiteral("Lunvik"), 24));
+        save(QStringLiteral("logos/logo_top_login.png"),
+             SkinArt::logoImage(190, 55, m_c, QStringLiteral("Lunvik"), 24));
         save(QStringLiteral("logos/logo_top_main.png"), SkinArt::logoImage(190, 75, m_c, QStringLiteral("Lunvik"), 24));
     }
 
     void windowButtons()
     {
-        const struct { const char *name; Glyph glyph; } buttons[] = {
-            {"sys_min", Glyph::Min}, {"sys_max", Glyph::Max}, {"sys_normal", Glyph::Normal},
-            {"sys_cls", Glyph::Close}, {"sys_help", Glyph::Question}, {"skin", Glyph::Palette},
+        const struct
+        {
+            const char *name;
+            Glyph glyph;
+        } buttons[] = {
+            {"sys_min", Glyph::Min},     {"sys_max", Glyph::Max},           {"sys_normal", Glyph::Normal},
+            {"sys_cls", Glyph::Close},   {"sys_help", Glyph::Question},     {"skin", Glyph::Palette},
             {"update", Glyph::Download}, {"arrowdown", Glyph::ChevronDown}, {"tab_close", Glyph::Close},
         };
         for (const auto &b : buttons)
@@ -95,34 +104,65 @@ public:
     {
         // Tab icons of the function pages, the home tiles in three states, and the images of the
         // device configuration page list (which share some names).
-        const struct { const char *name; Glyph glyph; bool tile; } pages[] = {
-            {"Home", Glyph::Home, false}, {"Monitor", Glyph::Monitor, true},
-            {"DeviceManager", Glyph::Devices, true}, {"PlayBack", Glyph::Play, true},
-            {"RecordSettings", Glyph::Record, true}, {"Log", Glyph::Log, true},
-            {"AlarmInfo", Glyph::Bell, true}, {"DeviceConfig", Glyph::DeviceConfig, true},
-            {"AlarmConfig", Glyph::AlarmConfig, true}, {"TourConfig", Glyph::Tour, true},
-            {"UserManager", Glyph::User, true}, {"SystemConfig", Glyph::Gear, true},
-            {"Map", Glyph::Map, true}, {"Decoder", Glyph::Decoder, true}, {"Backup", Glyph::Backup, true},
-            {"BatchUpgrade", Glyph::Upgrade, true}, {"Thessor", Glyph::Calendar, true},
+        const struct
+        {
+            const char *name;
+            Glyph glyph;
+            bool tile;
+        } pages[] = {
+            {"Home", Glyph::Home, false},
+            {"Monitor", Glyph::Monitor, true},
+            {"DeviceManager", Glyph::Devices, true},
+            {"PlayBack", Glyph::Play, true},
+            {"RecordSettings", Glyph::Record, true},
+            {"Log", Glyph::Log, true},
+            {"AlarmInfo", Glyph::Bell, true},
+            {"DeviceConfig", Glyph::DeviceConfig, true},
+            {"AlarmConfig", Glyph::AlarmConfig, true},
+            {"TourConfig", Glyph::Tour, true},
+            {"UserManager", Glyph::User, true},
+            {"SystemConfig", Glyph::Gear, true},
+            {"Map", Glyph::Map, true},
+            {"Decoder", Glyph::Decoder, true},
+            {"Backup", Glyph::Backup, true},
+            {"BatchUpgrade", Glyph::Upgrade, true},
+            {"Thessor", Glyph::Calendar, true},
         };
         for (const auto &pg : pages) {
             const QString name = QLatin1String(pg.name);
             // The decoder's tab icon is the one file name written in lower case.
             const QString tabFile = name == QLatin1String("Decoder") ? QStringLiteral("decoder") : name;
-            save(QStringLiteral("buttons/%1.png").arg(tabFile), SkinArt::glyphImage(pg.glyph, 40, 40, m_c.bright, 0.08));
+            save(QStringLiteral("buttons/%1.png").arg(tabFile),
+                 SkinArt::glyphImage(pg.glyph, 40, 40, m_c.bright, 0.08));
             if (!pg.tile)
                 continue;
             save(QStringLiteral("buttons/%1_normal.png").arg(name), SkinArt::tileImage(pg.glyph, 150, 120, 0, m_c));
             save(QStringLiteral("buttons/%1_press.png").arg(name), SkinArt::tileImage(pg.glyph, 150, 120, 1, m_c));
             save(QStringLiteral("buttons/%1_dis.png").arg(name), SkinArt::tileImage(pg.glyph, 150, 120, 2, m_c));
         }
-        const struct { const char *name; Glyph glyph; } configPages[] = {
-            {"Network", Glyph::Network}, {"EncodeConfig", Glyph::Camera}, {"CameraParam", Glyph::Lens},
-            {"OutputMode", Glyph::Monitor}, {"PTZConfig", Glyph::Ptz}, {"VersionInfo", Glyph::Info},
-            {"VideoDetect", Glyph::View}, {"ExceptionHandling", Glyph::Bell}, {"AlarmIn", Glyph::ArrowRight},
-            {"AlarmOut", Glyph::ArrowLeft}, {"LicensePlateRecognition", Glyph::Qr}, {"DiskManager", Glyph::Disk},
-            {"Pictures", Glyph::Picture}, {"ChannelMode", Glyph::Grid}, {"ChannelStatus", Glyph::Channel},
-            {"DigitalChannel", Glyph::Link}, {"DeviceUserManager", Glyph::Group}, {"Default", Glyph::Dot},
+        const struct
+        {
+            const char *name;
+            Glyph glyph;
+        } configPages[] = {
+            {"Network", Glyph::Network},
+            {"EncodeConfig", Glyph::Camera},
+            {"CameraParam", Glyph::Lens},
+            {"OutputMode", Glyph::Monitor},
+            {"PTZConfig", Glyph::Ptz},
+            {"VersionInfo", Glyph::Info},
+            {"VideoDetect", Glyph::View},
+            {"ExceptionHandling", Glyph::Bell},
+            {"AlarmIn", Glyph::ArrowRight},
+            {"AlarmOut", Glyph::ArrowLeft},
+            {"LicensePlateRecognition", Glyph::Qr},
+            {"DiskManager", Glyph::Disk},
+            {"Pictures", Glyph::Picture},
+            {"ChannelMode", Glyph::Grid},
+            {"ChannelStatus", Glyph::Channel},
+            {"DigitalChannel", Glyph::Link},
+            {"DeviceUserManager", Glyph::Group},
+            {"Default", Glyph::Dot},
             {"MoreFunction", Glyph::Plus},
         };
         for (const auto &cp : configPages) {
@@ -147,15 +187,23 @@ public:
 
     void toolButtons()
     {
-        const struct { const char *name; Glyph glyph; bool disabled; } player[] = {
-            {"OpenFile", Glyph::Folder, false}, {"PlayNormal", Glyph::Play, false}, {"PauseNormal", Glyph::Pause, false},
-            {"StopNormal", Glyph::Stop, false}, {"StopDisabled", Glyph::Stop, true}, {"SlowNormal", Glyph::Slow, false},
-            {"SlowDisabled", Glyph::Slow, true}, {"FastNormal", Glyph::Fast, false}, {"FastDisabled", Glyph::Fast, true},
-            {"StartTour", Glyph::Tour, false}, {"StopTour", Glyph::Stop, false}, {"StartRecordAll", Glyph::Record, false},
-            {"StopRecordAll", Glyph::Stop, false}, {"preset_jump", Glyph::ArrowRight, false}, {"plus", Glyph::Plus, false},
-            {"reduce", Glyph::Minus, false}, {"ptz_start", Glyph::Play, false}, {"ptz_stop", Glyph::Stop, false},
-            {"config", Glyph::Gear, false}, {"user_admin", Glyph::UserAdmin, false}, {"user_operator", Glyph::User, false},
-            {"checked", Glyph::Check, false},
+        const struct
+        {
+            const char *name;
+            Glyph glyph;
+            bool disabled;
+        } player[] = {
+            {"OpenFile", Glyph::Folder, false},    {"PlayNormal", Glyph::Play, false},
+            {"PauseNormal", Glyph::Pause, false},  {"StopNormal", Glyph::Stop, false},
+            {"StopDisabled", Glyph::Stop, true},   {"SlowNormal", Glyph::Slow, false},
+            {"SlowDisabled", Glyph::Slow, true},   {"FastNormal", Glyph::Fast, false},
+            {"FastDisabled", Glyph::Fast, true},   {"StartTour", Glyph::Tour, false},
+            {"StopTour", Glyph::Stop, false},      {"StartRecordAll", Glyph::Record, false},
+            {"StopRecordAll", Glyph::Stop, false}, {"preset_jump", Glyph::ArrowRight, false},
+            {"plus", Glyph::Plus, false},          {"reduce", Glyph::Minus, false},
+            {"ptz_start", Glyph::Play, false},     {"ptz_stop", Glyph::Stop, false},
+            {"config", Glyph::Gear, false},        {"user_admin", Glyph::UserAdmin, false},
+            {"user_operator", Glyph::User, false}, {"checked", Glyph::Check, false},
         };
         for (const auto &b : player)
             save(QStringLiteral("buttons/%1.png").arg(QLatin1String(b.name)),
@@ -171,29 +219,56 @@ public:
     {
         save(QStringLiteral("icons/lunvik.png"), SkinArt::logoImage(64, 64, m_c, QString(), 0));
         const QColor on = m_c.accent, off = QColor(140, 140, 140);
-        const struct { const char *name; Glyph glyph; QColor color; } list[] = {
-            {"Group", Glyph::Folder, m_c.text}, {"View", Glyph::View, m_c.text},
-            {"DVR_Connected", Glyph::Dvr, on}, {"DVR_Disconnected", Glyph::Dvr, off},
-            {"IPC_Connected", Glyph::Camera, on}, {"IPC_Disconnected", Glyph::Camera, off},
-            {"IPC_RealPlayed", Glyph::Camera, m_c.alarm}, {"Channel_Connected", Glyph::Monitor, on},
-            {"Channel_Disconnected", Glyph::Monitor, off}, {"Channel_NoSource", Glyph::Minus, off},
-            {"disk_online", Glyph::Disk, on}, {"record_online", Glyph::Record, m_c.alarm},
-            {"edit", Glyph::Edit, m_c.text}, {"DimenCodeImage", Glyph::Qr, m_c.text},
-            {"modifyip", Glyph::Network, m_c.text}, {"refresh", Glyph::Refresh, m_c.text},
-            {"cloud", Glyph::Cloud, m_c.text}, {"PanelLeftArrow", Glyph::ArrowLeft, m_c.text},
-            {"PanelRightArrow", Glyph::ArrowRight, m_c.text}, {"PanelUpArrow", Glyph::ArrowUp, m_c.text},
-            {"PanelDownArrow", Glyph::ArrowDown, m_c.text}, {"image_narrow", Glyph::ZoomOut, m_c.text},
-            {"image_enlarg", Glyph::ZoomIn, m_c.text}, {"iris_narrow", Glyph::Iris, m_c.text},
-            {"iris_enlarg", Glyph::Iris, m_c.accent}, {"focus_narrow", Glyph::Focus, m_c.text},
-            {"focus_enlarg", Glyph::Focus, m_c.accent}, {"extend", Glyph::Extend, m_c.text},
-            {"flag", Glyph::Flag, m_c.alarm}, {"download", Glyph::Download, m_c.text},
-            {"delete", Glyph::Trash, m_c.text}, {"TimeDownload", Glyph::Clock, m_c.text},
-            {"map", Glyph::Map, m_c.text}, {"SystemConfig_nomal", Glyph::Gear, m_c.text},
-            {"check", Glyph::Check, m_c.accent}, {"uncheck", Glyph::Split, m_c.text},
-            {"Status_On", Glyph::Dot, on}, {"Status_Off", Glyph::Dot, off},
-            {"recordchannel", Glyph::Record, m_c.text}, {"periodset_normal", Glyph::Calendar, m_c.text},
-            {"periodset_over", Glyph::Calendar, m_c.accent}, {"user", Glyph::User, m_c.text},
-            {"user_unselect.png", Glyph::User, off}, {"password", Glyph::Star, m_c.text},
+        const struct
+        {
+            const char *name;
+            Glyph glyph;
+            QColor color;
+        } list[] = {
+            {"Group", Glyph::Folder, m_c.text},
+            {"View", Glyph::View, m_c.text},
+            {"DVR_Connected", Glyph::Dvr, on},
+            {"DVR_Disconnected", Glyph::Dvr, off},
+            {"IPC_Connected", Glyph::Camera, on},
+            {"IPC_Disconnected", Glyph::Camera, off},
+            {"IPC_RealPlayed", Glyph::Camera, m_c.alarm},
+            {"Channel_Connected", Glyph::Monitor, on},
+            {"Channel_Disconnected", Glyph::Monitor, off},
+            {"Channel_NoSource", Glyph::Minus, off},
+            {"disk_online", Glyph::Disk, on},
+            {"record_online", Glyph::Record, m_c.alarm},
+            {"edit", Glyph::Edit, m_c.text},
+            {"DimenCodeImage", Glyph::Qr, m_c.text},
+            {"modifyip", Glyph::Network, m_c.text},
+            {"refresh", Glyph::Refresh, m_c.text},
+            {"cloud", Glyph::Cloud, m_c.text},
+            {"PanelLeftArrow", Glyph::ArrowLeft, m_c.text},
+            {"PanelRightArrow", Glyph::ArrowRight, m_c.text},
+            {"PanelUpArrow", Glyph::ArrowUp, m_c.text},
+            {"PanelDownArrow", Glyph::ArrowDown, m_c.text},
+            {"image_narrow", Glyph::ZoomOut, m_c.text},
+            {"image_enlarg", Glyph::ZoomIn, m_c.text},
+            {"iris_narrow", Glyph::Iris, m_c.text},
+            {"iris_enlarg", Glyph::Iris, m_c.accent},
+            {"focus_narrow", Glyph::Focus, m_c.text},
+            {"focus_enlarg", Glyph::Focus, m_c.accent},
+            {"extend", Glyph::Extend, m_c.text},
+            {"flag", Glyph::Flag, m_c.alarm},
+            {"download", Glyph::Download, m_c.text},
+            {"delete", Glyph::Trash, m_c.text},
+            {"TimeDownload", Glyph::Clock, m_c.text},
+            {"map", Glyph::Map, m_c.text},
+            {"SystemConfig_nomal", Glyph::Gear, m_c.text},
+            {"check", Glyph::Check, m_c.accent},
+            {"uncheck", Glyph::Split, m_c.text},
+            {"Status_On", Glyph::Dot, on},
+            {"Status_Off", Glyph::Dot, off},
+            {"recordchannel", Glyph::Record, m_c.text},
+            {"periodset_normal", Glyph::Calendar, m_c.text},
+            {"periodset_over", Glyph::Calendar, m_c.accent},
+            {"user", Glyph::User, m_c.text},
+            {"user_unselect.png", Glyph::User, off},
+            {"password", Glyph::Star, m_c.text},
             {"password_unselect.png", Glyph::Star, off},
         };
         for (const auto &i : list) {
@@ -204,7 +279,8 @@ public:
         }
         // The sixteen steps of a time download, each a sixteenth more of the dial filled.
         for (int n = 1; n <= 16; ++n)
-            save(QStringLiteral("icons/TimeDownload%1.png").arg(n), SkinArt::progressImage(n, 16, 20, m_c.text, m_c.accent));
+            save(QStringLiteral("icons/TimeDownload%1.png").arg(n),
+                 SkinArt::progressImage(n, 16, 20, m_c.text, m_c.accent));
         // The record-plan week legend (15 x 15 check box indicators) in the record colours.
         save(QStringLiteral("icons/normal.png"), SkinArt::swatchImage(15, m_c.regular));
         save(QStringLiteral("icons/motion.png"), SkinArt::swatchImage(15, m_c.motion));
@@ -291,7 +367,8 @@ int main(int argc, char **argv)
         QDir().mkpath(folder.path());
         for (int bits = 0; bits < 16; ++bits) {
             if (!FaceArt::avatar(bits, 75).save(folder.filePath(FaceArt::fileName(bits)), "PNG")) {
-                std::fprintf(stderr, "kvskingen: cannot write %s\n", qPrintable(folder.filePath(FaceArt::fileName(bits))));
+                std::fprintf(stderr, "kvskingen: cannot write %s\n",
+                             qPrintable(folder.filePath(FaceArt::fileName(bits))));
                 return 1;
             }
         }

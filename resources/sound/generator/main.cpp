@@ -13,19 +13,28 @@ constexpr int kRate = 22050;
 constexpr double kPi = 3.14159265358979323846;
 
 // One piece of a pattern: a tone gliding from one frequency to another, or silence (0 Hz).
-struct Note {
-    double from, to;   // Hz
+struct Note
+{
+    double from, to; // Hz
     double seconds;
 };
 
-struct Sound {
+struct Sound
+{
     const char *file;
     std::vector<Note> notes;
 };
 
 // Each alarm type has its own contour so that the operator can tell them apart by ear.
 const Sound kSounds[] = {
-    {"motion.wav", {{880, 880, 0.12}, {0, 0, 0.05}, {1175, 1175, 0.12}, {0, 0, 0.05}, {880, 880, 0.12}, {0, 0, 0.05}, {1175, 1175, 0.12}}},
+    {"motion.wav",
+     {{880, 880, 0.12},
+      {0, 0, 0.05},
+      {1175, 1175, 0.12},
+      {0, 0, 0.05},
+      {880, 880, 0.12},
+      {0, 0, 0.05},
+      {1175, 1175, 0.12}}},
     {"cover.wav", {{330, 330, 0.15}, {0, 0, 0.07}, {330, 330, 0.15}, {0, 0, 0.07}, {330, 330, 0.15}}},
     {"lost.wav", {{988, 440, 0.6}}},
     {"outAlarm.wav", {{660, 990, 0.2}, {990, 660, 0.2}, {660, 990, 0.2}, {990, 660, 0.2}}},
@@ -40,7 +49,7 @@ std::vector<int16_t> synthesise(const std::vector<Note> &notes)
     double phase = 0;
     for (const Note &n : notes) {
         const int count = int(n.seconds * kRate);
-        const int fade = std::min(count / 4, kRate / 200);   // 5 ms edges: no clicks
+        const int fade = std::min(count / 4, kRate / 200); // 5 ms edges: no clicks
         for (int i = 0; i < count; ++i) {
             double value = 0;
             if (n.from > 0) {
@@ -82,12 +91,12 @@ bool writeWav(const std::string &path, const std::vector<int16_t> &samples)
     put32(f, 36 + bytes);
     std::fwrite("WAVEfmt ", 1, 8, f);
     put32(f, 16);
-    put16(f, 1);               // PCM
-    put16(f, 1);               // mono
+    put16(f, 1); // PCM
+    put16(f, 1); // mono
     put32(f, kRate);
-    put32(f, kRate * 2);       // bytes a second
-    put16(f, 2);               // bytes a frame
-    put16(f, 16);              // bits a sample
+    put32(f, kRate * 2); // bytes a second
+    put16(f, 2);         // bytes a frame
+    put16(f, 16);        // bits a sample
     std::fwrite("data", 1, 4, f);
     put32(f, bytes);
     for (int16_t s : samples)

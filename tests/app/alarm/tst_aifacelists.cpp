@@ -76,7 +76,7 @@ private slots:
 
     void cutOut_data()
     {
-        QTest::addColumn<QRect>("rect");   // left, top, right, bottom as x, y, width, height
+        QTest::addColumn<QRect>("rect"); // left, top, right, bottom as x, y, width, height
         QTest::addColumn<QSize>("size");
         QTest::newRow("103 wide gives 100") << QRect(10, 20, 103, 30) << QSize(100, 30);
         QTest::newRow("a multiple of 4 stays") << QRect(0, 0, 48, 8) << QSize(48, 8);
@@ -146,8 +146,8 @@ private slots:
         QVERIFY(!right.list()->item(0)->icon().isNull());
         QTRY_COMPARE_WITH_TIMEOUT(left.lastCount(), 3, 10000);
         QCOMPARE(texts(left.list()), (QStringList{"30", "0", "41"}));
-        QVERIFY(!left.list()->item(0)->icon().isNull());   // the stock "1100.png"
-        QVERIFY(left.list()->item(1)->icon().isNull());    // no "0000.png" beside the program
+        QVERIFY(!left.list()->item(0)->icon().isNull()); // the stock "1100.png"
+        QVERIFY(left.list()->item(1)->icon().isNull());  // no "0000.png" beside the program
 
         // A batch without its flag is not handed on; an oversized picture is refused.
         QVERIFY(right.setAiFaceData(1, batch.data(), bgr.data(), 200, 120, 0));
@@ -171,7 +171,7 @@ private slots:
         QCOMPARE(texts(right.list()), (QStringList{"Female 24", "Female 22", "Female 21"}));
         right.resize(120, 100);
         right.SetAllAiFaceInfo(1, &batch[3], const_cast<unsigned char *>(bgr.data()), 64, 64);
-        QCOMPARE(right.list()->count(), 3);   // a list lower than 110 lists nothing new
+        QCOMPARE(right.list()->count(), 3); // a list lower than 110 lists nothing new
     }
 
     void batchSizes_data()

@@ -85,10 +85,7 @@ class tst_alarmcentre : public QObject
         QTRY_COMPARE_WITH_TIMEOUT(alarms()->rowCount(), before + 1, 30000);
     }
 
-    void doubleClick(int row, int column)
-    {
-        m_list->onItemDoubleClicked(alarms()->index(row, column));
-    }
+    void doubleClick(int row, int column) { m_list->onItemDoubleClicked(alarms()->index(row, column)); }
 
 private slots:
     void initTestCase()
@@ -130,7 +127,8 @@ private slots:
     {
         m_config->show();
         const QString folder = CGlobalData::Instance()->soundDir();
-        const char *files[] = {"motion.wav", "cover.wav", "lost.wav", "outAlarm.wav", "analyze.wav", "diskfull.wav", "diskerror.wav"};
+        const char *files[] = {"motion.wav",  "cover.wav",    "lost.wav",     "outAlarm.wav",
+                               "analyze.wav", "diskfull.wav", "diskerror.wav"};
         for (int i = 0; i < AlarmTypeRows::kCount; ++i) {
             QVERIFY(!global()->typeBox(i)->isChecked());
             QVERIFY(!global()->soundBox(i)->isChecked());
@@ -139,8 +137,8 @@ private slots:
             QVERIFY(!global()->browseButton(i)->isVisible());
             QVERIFY(global()->playButton(i)->isVisible());
         }
-        for (const char *name : {"checkBoxAlarmRecord", "lineEditPreRecord", "LinkFrame", "lineEditAlarmID", "lineEditAlarmAddress",
-                                 "label_AlarmAdd", "label_AlarmID"})
+        for (const char *name : {"checkBoxAlarmRecord", "lineEditPreRecord", "LinkFrame", "lineEditAlarmID",
+                                 "lineEditAlarmAddress", "label_AlarmAdd", "label_AlarmID"})
             QVERIFY2(!global()->findChild<QWidget *>(QLatin1String(name))->isVisible(), name);
     }
 
@@ -169,7 +167,8 @@ private slots:
             QTRY_COMPARE(FancyMessageBox::instance()->text(), QStringLiteral("Success!"));
         }
         QSettings ini = appIni();
-        const char *keys[] = {"MotionDetect", "BlindDetect", "VideoLoss", "IOAlarm", "VAalarm", "DiskFull", "DiskError"};
+        const char *keys[] = {"MotionDetect", "BlindDetect", "VideoLoss", "IOAlarm",
+                              "VAalarm",      "DiskFull",    "DiskError"};
         const char *soundKeys[] = {"SoundMD", "SoundBD", "SoundVL", "SoundIOAlarm", "SoundVA", "SoundDF", "SoundDE"};
         for (int i = 0; i < AlarmTypeRows::kCount; ++i) {
             QCOMPARE(ini.value(QStringLiteral("AlarmGlobal/") + keys[i]).toBool(), type[i]);
@@ -178,7 +177,8 @@ private slots:
         QCOMPARE(ini.value(QStringLiteral("AlarmGlobal/AlarmRecord")).toBool(), true);
         QCOMPARE(ini.value(QStringLiteral("AlarmGlobal/PreRecordTime")).toInt(), 7);
         QCOMPARE(ini.value(QStringLiteral("AlarmGlobal/AlarmID")).toString(), QStringLiteral("client7"));
-        QCOMPARE(ini.value(QStringLiteral("AlarmGlobal/AlarmAddress")).toString(), QStringLiteral("http://127.0.0.1:9/"));
+        QCOMPARE(ini.value(QStringLiteral("AlarmGlobal/AlarmAddress")).toString(),
+                 QStringLiteral("http://127.0.0.1:9/"));
         CMainIni::setAlarmRecord(false);
         reshow();
         QVERIFY(global()->typeBox(0)->isChecked());
@@ -192,9 +192,13 @@ private slots:
         sound.played.clear();
         global()->playButton(4)->click();
         QCOMPARE(sound.played, QStringList{CGlobalData::Instance()->soundDir() + QStringLiteral("analyze.wav")});
-        ConfigFileDialogs::setHooks([](const QString &caption, const QString &filter) {
-            return caption == QLatin1String("Select Sound File") && filter == QLatin1String("Sound File(*.wav)") ? s_chosen : QString();
-        }, nullptr);
+        ConfigFileDialogs::setHooks(
+            [](const QString &caption, const QString &filter) {
+                return caption == QLatin1String("Select Sound File") && filter == QLatin1String("Sound File(*.wav)")
+                           ? s_chosen
+                           : QString();
+            },
+            nullptr);
         const QString shown = global()->fileEdit(2)->text();
         s_chosen.clear();
         global()->onBrowseSoundVL();
@@ -231,7 +235,7 @@ private slots:
         m_list->show();
         QCOMPARE(m_list->countButton()->text(), QStringLiteral("0/0"));
         sound.played.clear();
-        raiseAlarm(2, 4);   // motion on channel 3
+        raiseAlarm(2, 4); // motion on channel 3
         QCOMPARE(alarms()->item(0, 0)->text(), QStringLiteral("1"));
         QCOMPARE(alarms()->item(0, 4)->text(), QStringLiteral("Gate"));
         QCOMPARE(alarms()->item(0, 5)->text(), QStringLiteral("3"));
@@ -248,7 +252,7 @@ private slots:
         QCOMPARE(m_list->countButton()->text(), QStringLiteral("2/3"));
         QCOMPARE(status(1), QStringLiteral("Processed"));
         QCOMPARE(alarms()->item(1, 1)->background().color(), QColor(219, 221, 225));
-        doubleClick(1, 3);   // the time column changes nothing
+        doubleClick(1, 3); // the time column changes nothing
         QCOMPARE(m_list->countButton()->text(), QStringLiteral("2/3"));
         doubleClick(1, 1);
         QCOMPARE(m_list->countButton()->text(), QStringLiteral("3/3"));
@@ -275,8 +279,12 @@ private slots:
         QTest::addColumn<QString>("started");
         QTest::addColumn<QString>("stopped");
         QTest::addColumn<QString>("sound");
-        QTest::newRow("motion") << 4 << "Motion Detect Happen " << "Motion Detect Stop" << "motion.wav";
-        QTest::newRow("input") << 1 << "Exteranl Happen" << "Exteranl Stop" << "outAlarm.wav";
+        QTest::newRow("motion") << 4 << "Motion Detect Happen "
+                                << "Motion Detect Stop"
+                                << "motion.wav";
+        QTest::newRow("input") << 1 << "Exteranl Happen"
+                               << "Exteranl Stop"
+                               << "outAlarm.wav";
     }
     void listShowsStartThenStop()
     {
@@ -318,7 +326,7 @@ private slots:
         QLoggingCategory::setFilterRules(QString());
         CMainIni::setAlarmRecord(true);
         CMainIni::setPreRecordTime(5);
-        CAlarmRecordHandle handle; // the channels keep five seconds from here on
+        CAlarmRecordHandle handle;     // the channels keep five seconds from here on
         handle.setTimerEnabled(false); // the test ticks
         PreviewWindow window(40, 0x7100);
         Zabrel_Client_StartPreview(int32_t(m_device), 40, 2, 1, 0);
@@ -342,7 +350,8 @@ private slots:
             [&] {
                 int32_t n = 4;
                 return Zabrel_Client_QureyLocalRecordByChannel(int32_t(m_device), 2, raised - 3600, raised + 3600, 1,
-                                                               found, &n) == 1;
+                                                               found, &n)
+                       == 1;
             }(),
             30000);
         QCOMPARE(QString::fromUtf8(found[0].FileName), QDir::cleanPath(path));
@@ -365,7 +374,8 @@ private slots:
     // The desktop tip counts the same rows as the list.
     void desktopTipCountsTheList()
     {
-        auto *tip = qobject_cast<CDesktopInfoTipWidget *>(CFuncWidgetManager::Instance()->existingWidget(FunctionPage::DesktopAlarmTip));
+        auto *tip = qobject_cast<CDesktopInfoTipWidget *>(
+            CFuncWidgetManager::Instance()->existingWidget(FunctionPage::DesktopAlarmTip));
         QVERIFY(tip);
         QObject::connect(DeviceTestKit::models(), &CModelManager::updateUnprocessedAlarmNum, tip,
                          &CDesktopInfoTipWidget::onUpdateUnprocessedInfoNum, Qt::UniqueConnection);

@@ -2,9 +2,9 @@
 
 #include <QCheckBox>
 #include <QDrag>
-#include <QListWidget>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -64,10 +64,7 @@ class tst_alarmlinkpages : public QObject
     static int current(CLinkProjectConfig &editor) { return editor.grid()->getWndIndex(editor.grid()->getActiveWnd()); }
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(kit.start(0));
-    }
+    void initTestCase() { QVERIFY(kit.start(0)); }
 
     void cleanupTestCase()
     {
@@ -99,11 +96,13 @@ private slots:
         QCOMPARE(panel.tabs()->tabText(tab), text);
         CAlarmLinkWidget *form = panel.tab(tab);
         auto shown = [&](const char *name) { return form->findChild<QWidget *>(QLatin1String(name))->isVisible(); };
-        for (const char *name : {"checkBoxEnable", "checkBoxAlamSound", "lineEditSoundPath", "toolButtonBrowse", "toolButtonApply"})
+        for (const char *name :
+             {"checkBoxEnable", "checkBoxAlamSound", "lineEditSoundPath", "toolButtonBrowse", "toolButtonApply"})
             QVERIFY2(shown(name), name);
         for (const char *name : {"checkBoxAutoWatch", "lineEditIgnoredSecond", "label_3"})
             QCOMPARE(shown(name), watch);
-        for (const char *name : {"line", "toolButtonAdd", "toolButtonRemove", "treeViewAlarmPort", "treeViewVideoChannel"})
+        for (const char *name :
+             {"line", "toolButtonAdd", "toolButtonRemove", "treeViewAlarmPort", "treeViewVideoChannel"})
             QCOMPARE(shown(name), ports);
     }
 
@@ -113,9 +112,11 @@ private slots:
         CAlarmLinkWidget form;
         form.show();
         form.soundPath()->setText(QStringLiteral("old.wav"));
-        ConfigFileDialogs::setHooks([](const QString &, const QString &filter) {
-            return filter == QLatin1String("Sound File(*.wav)") ? s_chosen : QString();
-        }, nullptr);
+        ConfigFileDialogs::setHooks(
+            [](const QString &, const QString &filter) {
+                return filter == QLatin1String("Sound File(*.wav)") ? s_chosen : QString();
+            },
+            nullptr);
         s_chosen.clear();
         form.onBtnBrowse();
         QCOMPARE(form.soundPath()->text(), QStringLiteral("old.wav"));
@@ -202,7 +203,7 @@ private slots:
         QCOMPARE(toast(), QStringLiteral("Channel has been binded!"));
         QCOMPARE(editor.videoNums()[0], QStringLiteral("12"));
         QCOMPARE(current(editor), 0);
-        type(editor, QString());   // an empty number is ignored
+        type(editor, QString()); // an empty number is ignored
         QCOMPARE(current(editor), 0);
         editor.onVideoOpration(editor.grid()->getWndAt(0), BtnStop);
         QCOMPARE(editor.windowMessage(0), QStringLiteral("Unbinding Channel"));
@@ -261,10 +262,14 @@ private slots:
         QTest::addColumn<QString>("windows");
         QTest::addColumn<int>("count");
         QTest::addColumn<QStringList>("bound");
-        QTest::newRow("two of four") << "5-9" << "4" << 4 << QStringList{"5", "9", "", ""};
-        QTest::newRow("gap") << "-6" << "2" << 2 << QStringList{"", "6"};
-        QTest::newRow("count not a number") << "5" << "many" << 0 << QStringList{"5"};
-        QTest::newRow("count above 64") << "5" << "99" << 64 << QStringList{"5", ""};
+        QTest::newRow("two of four") << "5-9"
+                                     << "4" << 4 << QStringList{"5", "9", "", ""};
+        QTest::newRow("gap") << "-6"
+                             << "2" << 2 << QStringList{"", "6"};
+        QTest::newRow("count not a number") << "5"
+                                            << "many" << 0 << QStringList{"5"};
+        QTest::newRow("count above 64") << "5"
+                                        << "99" << 64 << QStringList{"5", ""};
     }
     // Every one of the 64 cells gets its label; the project's count is shown.
     void loadStored()
@@ -290,7 +295,8 @@ private slots:
     void channelAndViewLabels()
     {
         const int device = DeviceTestKit::logic()->addDevice(0, 0, QStringLiteral("127.0.0.9"), 34567, QString(),
-                                                             QStringLiteral("admin"), QString(), QStringLiteral("Gate"), 0, 4, 1);
+                                                             QStringLiteral("admin"), QString(), QStringLiteral("Gate"),
+                                                             0, 4, 1);
         QVERIFY(device > 0);
         Zabrel_DeviceInfo info;
         Zabrel_DeviceInfo::init(&info);
@@ -299,14 +305,16 @@ private slots:
         editor.loadProject(-1);
         editor.show();
         editor.onBindChannel(device, 2, 1, 0);
-        QCOMPARE(editor.windowMessage(0), AlarmLinkProject::channelLabel(QStringLiteral("Gate"), info.DeviceType == 2, 2, 1));
+        QCOMPARE(editor.windowMessage(0),
+                 AlarmLinkProject::channelLabel(QStringLiteral("Gate"), info.DeviceType == 2, 2, 1));
         QCOMPARE(editor.videoNums()[0], QString());
         QCOMPARE(current(editor), 1);
         editor.onBindChannel(99999, 0, 0, 0);
         QCOMPARE(editor.windowMessage(1), QStringLiteral("Unbinding Channel"));
         QCOMPARE(current(editor), 1);
         editor.onBindView(99999);
-        QCOMPARE(editor.windowMessage(0), AlarmLinkProject::channelLabel(QStringLiteral("Gate"), info.DeviceType == 2, 2, 1));
+        QCOMPARE(editor.windowMessage(0),
+                 AlarmLinkProject::channelLabel(QStringLiteral("Gate"), info.DeviceType == 2, 2, 1));
         editor.onUnBindWindow(0);
         QCOMPARE(editor.windowMessage(0), QStringLiteral("Unbinding Channel"));
     }

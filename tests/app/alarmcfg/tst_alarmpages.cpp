@@ -239,7 +239,7 @@ void TestAlarmPages::inputSavesCameraEntryOnly()
                                     entry + AlarmLinkageBlock::FlagRecord,
                                     entry + AlarmLinkageBlock::FlagAlarmOut,
                                     entry + AlarmLinkageBlock::FlagPtz,
-                                    section,      // enable
+                                    section,       // enable
                                     section + 16}; // end hour
     QCOMPARE(ConfigPageHarness::changedOffsets(bytesOf(*seed), h.read(DeviceConfig_AlarmIn, kInputSize, 0)), expected);
 }
@@ -291,7 +291,8 @@ void TestAlarmPages::containerSavesCurrentTab()
     QVERIFY(h.settled());
     QCOMPARE(saved.count(), 1);
     QCOMPARE(saved.at(0).at(2).toInt(), DeviceConfig_AlarmOut);
-    QCOMPARE(ConfigPageHarness::changedOffsets(bytesOf(out), h.read(DeviceConfig_AlarmOut, kOutputSize)), (std::set<int>{16, 20}));
+    QCOMPARE(ConfigPageHarness::changedOffsets(bytesOf(out), h.read(DeviceConfig_AlarmOut, kOutputSize)),
+             (std::set<int>{16, 20}));
     // A page's own Cancel leaves the container as well.
     QSignalSpy left(&container, &CAlarmIOConfig::returnToMainPanel);
     output->cancelButton()->click();

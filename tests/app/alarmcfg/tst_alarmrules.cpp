@@ -23,8 +23,14 @@
 using namespace AlarmPeriods;
 
 namespace {
-QString toast() { return FancyMessageBox::instance()->text(); }
-void clearToast() { FancyMessageBox::showToast(QString()); }
+QString toast()
+{
+    return FancyMessageBox::instance()->text();
+}
+void clearToast()
+{
+    FancyMessageBox::showToast(QString());
+}
 
 AlarmPeriodSection section(int enable, int sh, int sm, int eh, int em, int ss = 0, int es = 0)
 {
@@ -60,11 +66,21 @@ void TestAlarmRules::timeCorrections_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("hour");
     QTest::addColumn<QString>("minute");
-    QTest::newRow("hour above 24") << 0 << "30" << "24" << "0";
-    QTest::newRow("hour of 24") << 0 << "24" << "24" << "0";
-    QTest::newRow("minute above 59") << 1 << "75" << "8" << "59";
-    QTest::newRow("cleared hour") << 0 << "" << "0" << "15";
-    QTest::newRow("minus kept") << 0 << "-9" << "-9" << "15";
+    QTest::newRow("hour above 24") << 0 << "30"
+                                   << "24"
+                                   << "0";
+    QTest::newRow("hour of 24") << 0 << "24"
+                                << "24"
+                                << "0";
+    QTest::newRow("minute above 59") << 1 << "75"
+                                     << "8"
+                                     << "59";
+    QTest::newRow("cleared hour") << 0 << ""
+                                  << "0"
+                                  << "15";
+    QTest::newRow("minus kept") << 0 << "-9"
+                                << "-9"
+                                << "15";
 }
 
 void TestAlarmRules::timeCorrections()
@@ -384,13 +400,27 @@ void TestAlarmRules::linkageDelayChecks_data()
     QTest::addColumn<QString>("alarmOut");
     QTest::addColumn<QString>("record");
     QTest::addColumn<QString>("message");
-    QTest::newRow("lowest") << "10" << "10" << "";
-    QTest::newRow("highest") << "3000" << "300" << "";
-    QTest::newRow("alarm out 9") << "9" << "100" << "The time of alarmout delay must be more than the 10!";
-    QTest::newRow("alarm out 5000") << "5000" << "100" << "The time of alarmout delay must be less than the 3000!";
-    QTest::newRow("record empty") << "100" << "" << "The time of record delay must be more than the 10!";
-    QTest::newRow("record 301") << "100" << "301" << "The time of record delay must be less than the 300!";
-    QTest::newRow("both: alarm out first") << "1" << "1" << "The time of alarmout delay must be more than the 10!";
+    QTest::newRow("lowest") << "10"
+                            << "10"
+                            << "";
+    QTest::newRow("highest") << "3000"
+                             << "300"
+                             << "";
+    QTest::newRow("alarm out 9") << "9"
+                                 << "100"
+                                 << "The time of alarmout delay must be more than the 10!";
+    QTest::newRow("alarm out 5000") << "5000"
+                                    << "100"
+                                    << "The time of alarmout delay must be less than the 3000!";
+    QTest::newRow("record empty") << "100"
+                                  << ""
+                                  << "The time of record delay must be more than the 10!";
+    QTest::newRow("record 301") << "100"
+                                << "301"
+                                << "The time of record delay must be less than the 300!";
+    QTest::newRow("both: alarm out first") << "1"
+                                           << "1"
+                                           << "The time of alarmout delay must be more than the 10!";
 }
 
 void TestAlarmRules::linkageDelayChecks()

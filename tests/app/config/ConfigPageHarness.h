@@ -70,12 +70,14 @@ struct ConfigPageHarness
         QByteArray buffer(length, '\0');
         QueuedSignalSpy spy(kit.logic(), &CGlobalLogic::deviceConfigUpdated); // emitted on a library thread
         kit.logic()->getDeviceConfig(of, frame->channel(), command, buffer.data(), length, flag);
-        const bool answered = QTest::qWaitFor([&] {
-            for (const QList<QVariant> &a : spy)
-                if (a.at(3).value<const char *>() == buffer.constData())
-                    return true;
-            return false;
-        }, 30000);
+        const bool answered = QTest::qWaitFor(
+            [&] {
+                for (const QList<QVariant> &a : spy)
+                    if (a.at(3).value<const char *>() == buffer.constData())
+                        return true;
+                return false;
+            },
+            30000);
         return answered ? buffer : QByteArray();
     }
 
@@ -84,19 +86,22 @@ struct ConfigPageHarness
     {
         QueuedSignalSpy spy(kit.logic(), &CGlobalLogic::deviceConfigSaved);
         kit.logic()->setDeviceConfig(device, frame->channel(), command, record.constData(), int(record.size()));
-        return QTest::qWaitFor([&] {
-            for (const QList<QVariant> &a : spy)
-                if (a.at(2).toInt() == command)
-                    return a.at(3).toInt() > 0;
-            return false;
-        }, 30000);
+        return QTest::qWaitFor(
+            [&] {
+                for (const QList<QVariant> &a : spy)
+                    if (a.at(2).toInt() == command)
+                        return a.at(3).toInt() > 0;
+                return false;
+            },
+            30000);
     }
 
     // Stores a record in the emulator directly, for records the library only reads; raw is the
     // device command of the record (platform/obrin/include/ObrinRecords.h).
     bool seedRaw(int raw, int channel, const QByteArray &record)
     {
-        const QString answer = kit.emu.command(QStringLiteral("record 0 %1 %2 %3").arg(raw).arg(channel).arg(QString::fromLatin1(record.toHex())));
+        const QString answer = kit.emu.command(
+            QStringLiteral("record 0 %1 %2 %3").arg(raw).arg(channel).arg(QString::fromLatin1(record.toHex())));
         if (!answer.startsWith(QLatin1String("ok")))
             qWarning("emulator: %s", qPrintable(answer));
         return answer.startsWith(QLatin1String("ok"));
@@ -133,8 +138,9 @@ struct ConfigPageHarness
     {
         const std::set<int> changed = changedOffsets(a, b);
         for (int o : changed) {
-            const bool inside = std::any_of(fields.begin(), fields.end(),
-                                            [o](const QPair<int, int> &f) { return o >= f.first && o < f.first + f.second; });
+            const bool inside = std::any_of(fields.begin(), fields.end(), [o](const QPair<int, int> &f) {
+                return o >= f.first && o < f.first + f.second;
+            });
             if (!inside) {
                 qWarning("byte %d changed outside the edited fields", o);
                 return false;
@@ -165,8 +171,10 @@ struct ConfigPageHarness
     long addDevice(int host, const QString &name, const QStringList &extra = {})
     {
         EmulatorProcess &e = *kit.emus.emplace_back(std::make_unique<EmulatorProcess>());
-        if (!e.start(1, 2, QStringList{QStringLiteral("--keepalive"), QStringLiteral("1000"), QStringLiteral("--address"),
-                                       QStringLiteral("127.0.0.%1").arg(host)} + extra))
+        if (!e.start(1, 2,
+                     QStringList{QStringLiteral("--keepalive"), QStringLiteral("1000"), QStringLiteral("--address"),
+                                 QStringLiteral("127.0.0.%1").arg(host)}
+                         + extra))
             return 0;
         const long id = kit.addEmulated(int(kit.emus.size()) - 1, name);
         const auto up = [&] {
@@ -273,10 +281,13 @@ struct ConfigPageHarness
             return QStringLiteral("no result");
         for (const QList<QVariant> &s : saved)
             if (s.at(0).toLongLong() != b.device || s.at(1).toInt() != b.channel)
-                return QStringLiteral("a save went to device %1 channel %2").arg(s.at(0).toLongLong()).arg(s.at(1).toInt());
+                return QStringLiteral("a save went to device %1 channel %2")
+                    .arg(s.at(0).toLongLong())
+                    .arg(s.at(1).toInt());
         const int expected = saves ? 1 : 0;
         if (writes(b.emulator) - writesB != expected || (a.emulator != b.emulator && writes(a.emulator) != writesA))
-            return QStringLiteral("writes at A %1, at B %2 after Apply").arg(writes(a.emulator) - writesA)
+            return QStringLiteral("writes at A %1, at B %2 after Apply")
+                .arg(writes(a.emulator) - writesA)
                 .arg(writes(b.emulator) - writesB);
         return QString();
     }

@@ -6,8 +6,8 @@
 #include <QByteArray>
 #include <cstring>
 
-#include "config/network/CloudRecords.h"
 #include "config/network/CNetSPVMNConfig.h"
+#include "config/network/CloudRecords.h"
 #include "config/network/KeyboardPhoneRecords.h"
 #include "config/network/MobileNetRecords.h"
 #include "config/network/PlatformRecords.h"
@@ -16,7 +16,10 @@
 
 namespace NetServiceSeeds {
 
-template <class T> QByteArray bytes(const T &r) { return QByteArray(reinterpret_cast<const char *>(&r), sizeof r); }
+template <class T> QByteArray bytes(const T &r)
+{
+    return QByteArray(reinterpret_cast<const char *>(&r), sizeof r);
+}
 
 template <class R> R patterned()
 {

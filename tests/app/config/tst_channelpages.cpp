@@ -15,8 +15,8 @@
 #include <functional>
 #include <memory>
 
-#include "ConfigPageHarness.h"
 #include "ChannelRecordKit.h"
+#include "ConfigPageHarness.h"
 #include "config/media/CChannelModeConfig.h"
 #include "config/media/CDigitalChannelConfig.h"
 #include "config/media/CDigitalChannelStatusConfig.h"
@@ -79,7 +79,9 @@ DIGITAL_CHANNAEL_REMOTE_CHANNEL_INFO capabilitySeed(bool listSearch)
 
 // Runs answer once a dialog of type D is the modal window and ready says so; a dialog the
 // answer leaves open is closed.
-template <class D> void whenModal(std::function<void(D *)> answer, std::function<bool()> ready = [] { return true; })
+template <class D>
+void whenModal(
+    std::function<void(D *)> answer, std::function<bool()> ready = [] { return true; })
 {
     auto *timer = new QTimer;
     timer->setInterval(10);
@@ -305,7 +307,8 @@ void TestChannelPages::addThroughTheDialog()
             const int row = listSearch ? 1 : 0;
             QCOMPARE(d->resultModel()->rowCount(), listSearch ? 2 : 1);
             d->onClickedRow(d->resultModel()->index(row, 0));
-            QCOMPARE(d->addressEdit()->text(), listSearch ? QStringLiteral("192.168.1.21") : QStringLiteral("192.168.1.30"));
+            QCOMPARE(d->addressEdit()->text(),
+                     listSearch ? QStringLiteral("192.168.1.21") : QStringLiteral("192.168.1.30"));
             QCOMPARE(d->protocolList()->currentText(), listSearch ? QStringLiteral("ONVIF") : QStringLiteral("VELDO"));
             QCOMPARE(d->netConfigButton()->isEnabled(), !listSearch);
             d->remoteChannelEdit()->setText(QStringLiteral("3"));
@@ -517,7 +520,7 @@ void TestChannelPages::dialogAnswersThatAreNotRelayed()
     // The library's answers pass through a rewrite on their way to the frame.
     CGlobalLogic *logic = h.kit.logic();
     CDeviceConfigWidget *frame = h.frame;
-    QObject::disconnect(logic, SIGNAL(deviceConfigUpdated(long,int,int,const char*,int,int)), frame, nullptr);
+    QObject::disconnect(logic, SIGNAL(deviceConfigUpdated(long, int, int, const char *, int, int)), frame, nullptr);
     auto rewrite = QObject::connect(logic, &CGlobalLogic::deviceConfigUpdated, frame,
                                     [=](long device, int channel, int cmd, const char *record, int len, int res) {
                                         if (cmd == command) {
@@ -540,8 +543,8 @@ void TestChannelPages::dialogAnswersThatAreNotRelayed()
         emit page->getRemoteConfig(65, -1, reinterpret_cast<char *>(list.get()), int(sizeof *list), 129);
     const bool settled = h.settled();
     QObject::disconnect(rewrite);
-    QObject::connect(logic, SIGNAL(deviceConfigUpdated(long,int,int,const char*,int,int)), frame,
-                     SLOT(onDeviceConfigUpdate(long,int,int,const char*,int,int)));
+    QObject::connect(logic, SIGNAL(deviceConfigUpdated(long, int, int, const char *, int, int)), frame,
+                     SLOT(onDeviceConfigUpdate(long, int, int, const char *, int, int)));
     QVERIFY(settled);
     QCOMPARE(capability.count() + search.count(), relayed ? 1 : 0);
     if (relayed && command == DeviceConfig_RemoteChannel) {
@@ -579,7 +582,8 @@ void TestChannelPages::saveThenCloseAtOnce()
         sent = QByteArray(page->record(), page->length());
         delete frame;
     }
-    QVERIFY(QTest::qWaitFor([&] { return h.read(DeviceConfig_DigitalChannels, int(sizeof(DIGIT_CHANNEL_CONFIG_INFO))) == sent; }, 30000));
+    QVERIFY(QTest::qWaitFor(
+        [&] { return h.read(DeviceConfig_DigitalChannels, int(sizeof(DIGIT_CHANNEL_CONFIG_INFO))) == sent; }, 30000));
 }
 
 QTEST_MAIN(TestChannelPages)

@@ -56,12 +56,12 @@ void TestChannelRules::channelModeHeader_data()
     QTest::addColumn<QStringList>("labels");
 
     QTest::newRow("no modes") << QList<int>{3} << QList<int>{} << 0 << QStringList{};
-    QTest::newRow("net only, table order") << QList<int>{8, 3, 20} << QList<int>{} << 2
-                                           << QStringList{" ", "1080P", "960P", "4K_N"};
+    QTest::newRow("net only, table order")
+        << QList<int>{8, 3, 20} << QList<int>{} << 2 << QStringList{" ", "1080P", "960P", "4K_N"};
     QTest::newRow("both groups") << QList<int>{0} << QList<int>{1, 3, 12} << 1
                                  << QStringList{" ", "AHDH", "AHDNH", "AHDL", " ", "D1"};
-    QTest::newRow("playback and hidden positions are no columns") << QList<int>{6, 7, 11, 21} << QList<int>{6} << 1
-                                                                   << QStringList{};
+    QTest::newRow("playback and hidden positions are no columns")
+        << QList<int>{6, 7, 11, 21} << QList<int>{6} << 1 << QStringList{};
     QTest::newRow("a count beyond the modes is ignored") << QList<int>{} << QList<int>{} << 1 << QStringList{};
 }
 
@@ -253,7 +253,7 @@ void TestChannelRules::removeSlotClosesTheGap()
         put(e->remotes[k].address, "10.0.0.9");
     DigitalChannels::removeSlot(*e, 31, 32);
     QCOMPARE(DigitalChannels::usedSlots(*e), 31);
-    QVERIFY(DigitalChannels::appendSlot(*e, e->remotes[0])); // slot 31 again
+    QVERIFY(DigitalChannels::appendSlot(*e, e->remotes[0]));  // slot 31 again
     QVERIFY(!DigitalChannels::appendSlot(*e, e->remotes[0])); // all 32 used
 }
 
@@ -287,7 +287,7 @@ void TestChannelRules::legacyResultsOrderAndReplace()
     records[2].address = ip(10, 0, 0, 5);
     put(records[2].name, "later");
     const auto results = RemoteChannels::legacyResults(reply.constData());
-    QCOMPARE(int(results.size()), 2); // the empty records are no camera
+    QCOMPARE(int(results.size()), 2);                                           // the empty records are no camera
     QCOMPARE(RemoteChannels::legacyAt(results, 0)->address, ip(10, 0, 0, 200)); // negative key first
     QCOMPARE(QByteArray(RemoteChannels::legacyAt(results, 1)->name), QByteArray("later"));
     QVERIFY(!RemoteChannels::legacyAt(results, 2));
@@ -376,12 +376,18 @@ void TestChannelRules::parseAddress_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("address");
-    QTest::newRow("plain") << "192.168.1.20" << "192.168.1.20";
-    QTest::newRow("modulo 256") << "300.1.1.1" << "44.1.1.1";
-    QTest::newRow("empty") << "" << "0.0.0.0";
-    QTest::newRow("fewer dots") << "10.1" << "10.1.1.1";
-    QTest::newRow("letters") << "a.b.c.d" << "0.0.0.0";
-    QTest::newRow("more dots") << "1.2.3.4.5" << "1.2.3.0";
+    QTest::newRow("plain") << "192.168.1.20"
+                           << "192.168.1.20";
+    QTest::newRow("modulo 256") << "300.1.1.1"
+                                << "44.1.1.1";
+    QTest::newRow("empty") << ""
+                           << "0.0.0.0";
+    QTest::newRow("fewer dots") << "10.1"
+                                << "10.1.1.1";
+    QTest::newRow("letters") << "a.b.c.d"
+                             << "0.0.0.0";
+    QTest::newRow("more dots") << "1.2.3.4.5"
+                               << "1.2.3.0";
 }
 
 void TestChannelRules::parseAddress()
@@ -413,10 +419,12 @@ void TestChannelRules::ipSetPassword_data()
     QTest::addColumn<QString>("password");
     QTest::addColumn<QByteArray>("field");
     const QByteArray hikPass = QByteArray("secret").append(18, '\0').toBase64();
-    QTest::newRow("encoded") << "Hikvision" << "secret" << hikPass;
-    QTest::newRow("lower case name: plain") << "hikvision" << "secret" << QByteArray("secret").append(26, '\0');
-    QTest::newRow("other: plain, 32 bytes without terminator") << "cam" << QString(40, QLatin1Char('x'))
-                                                              << QByteArray(32, 'x');
+    QTest::newRow("encoded") << "Hikvision"
+                             << "secret" << hikPass;
+    QTest::newRow("lower case name: plain") << "hikvision"
+                                            << "secret" << QByteArray("secret").append(26, '\0');
+    QTest::newRow("other: plain, 32 bytes without terminator")
+        << "cam" << QString(40, QLatin1Char('x')) << QByteArray(32, 'x');
 }
 
 void TestChannelRules::ipSetPassword()
@@ -449,9 +457,10 @@ void TestChannelRules::ipSetRecord()
     QCOMPARE(QByteArray(r.userName, 32), QByteArray(32, 'u'));
     QCOMPARE(r.net.address, ip(10, 0, 0, 7));
     // A record not from a search carries the default port words.
-    const int32_t defaults[] = {r.net.portWord76, r.net.tcpPort, r.net.portWord84, r.net.portWord88,
-                                r.net.countWord92, r.net.protocolKind, r.net.word100, r.net.word104};
-    QCOMPARE(QList<int32_t>(std::begin(defaults), std::end(defaults)), (QList<int32_t>{80, 34567, 8443, 34562, 10, 0, 0, 0}));
+    const int32_t defaults[] = {r.net.portWord76,  r.net.tcpPort,      r.net.portWord84, r.net.portWord88,
+                                r.net.countWord92, r.net.protocolKind, r.net.word100,    r.net.word104};
+    QCOMPARE(QList<int32_t>(std::begin(defaults), std::end(defaults)),
+             (QList<int32_t>{80, 34567, 8443, 34562, 10, 0, 0, 0}));
     in.fromSearch = true;
     r = RemoteNetSet::build(in);
     QCOMPARE(r.net.tcpPort, 9000);

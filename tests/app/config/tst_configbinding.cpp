@@ -41,7 +41,8 @@ private slots:
         // Both devices offer every function and every network service.
         const QByteArray capability(185, '\1');
         for (int e = 0; e < 2; ++e)
-            QVERIFY(h.kit.control(e, QStringLiteral("record 0 1000 -1 %1").arg(QString::fromLatin1(capability.toHex()))));
+            QVERIFY(h.kit.control(e,
+                                  QStringLiteral("record 0 1000 -1 %1").arg(QString::fromLatin1(capability.toHex()))));
         ConfigPageHarness::answerPrompts(true);
     }
 
@@ -56,7 +57,8 @@ private slots:
     long decoder()
     {
         if (!m_decoder)
-            m_decoder = h.addDevice(4, QStringLiteral("cfgDecoder"), {QStringLiteral("--decoder"), QStringLiteral("0:4")});
+            m_decoder = h.addDevice(4, QStringLiteral("cfgDecoder"),
+                                    {QStringLiteral("--decoder"), QStringLiteral("0:4")});
         return m_decoder;
     }
 
@@ -69,11 +71,12 @@ private slots:
         QTest::addColumn<int>("channel");
         QTest::addColumn<int>("command"); // the record the page saves
         QTest::addColumn<int>("length");
-        QTest::addColumn<bool>("onDecoder");       // the network decoder's record, not the recorder's
-        QTest::addColumn<Span>("moving"); // bytes that differ for a reason of their own (see the rows)
+        QTest::addColumn<bool>("onDecoder"); // the network decoder's record, not the recorder's
+        QTest::addColumn<Span>("moving");    // bytes that differ for a reason of their own (see the rows)
         const auto row = [](const char *name, int function, const char *tab, int channel, int command, int length,
                             bool onDecoder = false, Span moving = {0, 0}) {
-            QTest::newRow(name) << function << (tab ? QLatin1String("DeviceConfigWidget_") + QLatin1String(tab) : QString())
+            QTest::newRow(name) << function
+                                << (tab ? QLatin1String("DeviceConfigWidget_") + QLatin1String(tab) : QString())
                                 << channel << command << length << onDecoder << moving;
         };
         row("network", ConfigFunction_Network, "CNetTCPIPConfig", -1, DeviceConfig_TcpIp, 3016);
@@ -150,18 +153,21 @@ private slots:
         QueuedSignalSpy saved(h.kit.logic(), &CGlobalLogic::deviceConfigSaved);
         h.press(h.visibleButton(QStringLiteral("Apply")) ? QStringLiteral("Apply") : QStringLiteral("OK"), true);
         QVERIFY(h.settled());
-        QVERIFY(QTest::qWaitFor([&] {
-            for (const QList<QVariant> &s : saved)
-                if (s.at(2).toInt() == command)
-                    return true;
-            return false;
-        }, 30000));
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                for (const QList<QVariant> &s : saved)
+                    if (s.at(2).toInt() == command)
+                        return true;
+                return false;
+            },
+            30000));
         if (h.frame->currentPage() == h.frame->panel())
             QVERIFY(h.bind(target));
         const QByteArray after = h.readOf(device, command, length);
         std::set<int> changed = ConfigPageHarness::changedOffsets(before, after);
         changed.erase(changed.lower_bound(moving.first), changed.lower_bound(moving.first + moving.second));
-        QVERIFY2(changed.empty(), qPrintable(QStringLiteral("byte %1 changed").arg(changed.empty() ? -1 : *changed.begin())));
+        QVERIFY2(changed.empty(),
+                 qPrintable(QStringLiteral("byte %1 changed").arg(changed.empty() ? -1 : *changed.begin())));
         h.frame->onReturnMainPanel();
     }
 
@@ -183,17 +189,18 @@ private slots:
     void savesWaitForTheNewTarget_data()
     {
         QTest::addColumn<int>("function");
-        QTest::addColumn<QString>("tab");     // the page's object name in a tab container
-        QTest::addColumn<bool>("channels");   // channel 0 then channel 1, else device A then device B
-        QTest::addColumn<bool>("saves");      // an unchanged Apply of the new target's record writes it
+        QTest::addColumn<QString>("tab");   // the page's object name in a tab container
+        QTest::addColumn<bool>("channels"); // channel 0 then channel 1, else device A then device B
+        QTest::addColumn<bool>("saves");    // an unchanged Apply of the new target's record writes it
         const auto row = [](const char *name, int function, const char *tab, bool channels, bool saves) {
-            QTest::newRow(name) << function << (tab ? QLatin1String("DeviceConfigWidget_") + QLatin1String(tab) : QString())
+            QTest::newRow(name) << function
+                                << (tab ? QLatin1String("DeviceConfigWidget_") + QLatin1String(tab) : QString())
                                 << channels << saves;
         };
         // Tab containers.
-        for (const char *tab : {"CNetTCPIPConfig", "CNetIpv6Config", "CNetEmailConfig", "CNetFTPConfig", "CNetDDNSConfig",
-                                "CNetPPOEConfig", "CNetRTSPConfig", "CNetIPFiliter", "CNetNTPConfig", "CNetUPNPConfig",
-                                "CNetWifiConfig"})
+        for (const char *tab :
+             {"CNetTCPIPConfig", "CNetIpv6Config", "CNetEmailConfig", "CNetFTPConfig", "CNetDDNSConfig",
+              "CNetPPOEConfig", "CNetRTSPConfig", "CNetIPFiliter", "CNetNTPConfig", "CNetUPNPConfig", "CNetWifiConfig"})
             row(tab, ConfigFunction_Network, tab, false, true);
         row("encode media", ConfigFunction_Encode, "CEncodeMediaConfig", true, true);
         row("motion detection", ConfigFunction_VideoDetect, "CVDMotionDetect", true, true);

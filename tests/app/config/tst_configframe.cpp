@@ -4,8 +4,8 @@
 
 #include <QComboBox>
 #include <QVBoxLayout>
-#include <cstring>
 #include <QtTest>
+#include <cstring>
 #include <set>
 
 #include "ProgramFolder.h"
@@ -98,33 +98,40 @@ void TestConfigFrame::buttons_data()
     const std::vector<int> none;
     QTest::newRow("recorder whole, no IP channels")
         << 1 << -1 << 4 << 0 << std::vector<int>{13} << false
-        << std::vector<int>{ConfigFunction_Network, ConfigFunction_Exception, ConfigFunction_Disk,
-                            ConfigFunction_System, ConfigFunction_Version, ConfigFunction_DeviceUsers,
+        << std::vector<int>{ConfigFunction_Network,       ConfigFunction_Exception,        ConfigFunction_Disk,
+                            ConfigFunction_System,        ConfigFunction_Version,          ConfigFunction_DeviceUsers,
                             ConfigFunction_ResumeDefault, ConfigFunction_MaintenanceTools, ConfigFunction_ChannelMode,
                             ConfigFunction_VideoOverlay};
     QTest::newRow("recorder whole with IP channels")
         << 1 << -1 << 4 << 4 << none << false
-        << std::vector<int>{ConfigFunction_Network, ConfigFunction_Exception, ConfigFunction_Disk,
-                            ConfigFunction_System, ConfigFunction_Version, ConfigFunction_DeviceUsers,
-                            ConfigFunction_ResumeDefault, ConfigFunction_MaintenanceTools,
-                            ConfigFunction_DigitalChannels, ConfigFunction_ChannelMode, ConfigFunction_ChannelStatus,
-                            ConfigFunction_VideoOverlay};
+        << std::vector<int>{
+               ConfigFunction_Network,       ConfigFunction_Exception,        ConfigFunction_Disk,
+               ConfigFunction_System,        ConfigFunction_Version,          ConfigFunction_DeviceUsers,
+               ConfigFunction_ResumeDefault, ConfigFunction_MaintenanceTools, ConfigFunction_DigitalChannels,
+               ConfigFunction_ChannelMode,   ConfigFunction_ChannelStatus,    ConfigFunction_VideoOverlay};
     QTest::newRow("recorder analog channel with PTZ and snapshots")
         << 1 << 1 << 4 << 0 << std::vector<int>{2, 92, 10} << false
-        << std::vector<int>{ConfigFunction_Encode, ConfigFunction_Ptz, ConfigFunction_VideoDetect,
-                            ConfigFunction_RecordSchedule, ConfigFunction_SnapshotSchedule,
-                            ConfigFunction_VideoOverlay};
+        << std::vector<int>{ConfigFunction_Encode,           ConfigFunction_Ptz,
+                            ConfigFunction_VideoDetect,      ConfigFunction_RecordSchedule,
+                            ConfigFunction_SnapshotSchedule, ConfigFunction_VideoOverlay};
     QTest::newRow("digital channel not connected")
         << 1 << 5 << 4 << 4 << std::vector<int>{137, 10, 13, 2} << true
         << std::vector<int>{ConfigFunction_RecordSchedule, ConfigFunction_DigitalChannels,
                             ConfigFunction_ChannelStatus};
     QTest::newRow("camera with smart alert")
-        << 2 << -1 << 1 << 0 << std::vector<int>{31, 10} << false
-        << std::vector<int>{ConfigFunction_Network, ConfigFunction_Encode, ConfigFunction_CameraParam,
-                            ConfigFunction_Exception, ConfigFunction_Disk, ConfigFunction_RecordSchedule,
-                            ConfigFunction_System, ConfigFunction_Version, ConfigFunction_DeviceUsers,
-                            ConfigFunction_ResumeDefault, ConfigFunction_MaintenanceTools, ConfigFunction_VideoOverlay,
-                            ConfigFunction_SmartAlert};
+        << 2 << -1 << 1 << 0 << std::vector<int>{31, 10} << false << std::vector<int>{ConfigFunction_Network,
+                                                                                      ConfigFunction_Encode,
+                                                                                      ConfigFunction_CameraParam,
+                                                                                      ConfigFunction_Exception,
+                                                                                      ConfigFunction_Disk,
+                                                                                      ConfigFunction_RecordSchedule,
+                                                                                      ConfigFunction_System,
+                                                                                      ConfigFunction_Version,
+                                                                                      ConfigFunction_DeviceUsers,
+                                                                                      ConfigFunction_ResumeDefault,
+                                                                                      ConfigFunction_MaintenanceTools,
+                                                                                      ConfigFunction_VideoOverlay,
+                                                                                      ConfigFunction_SmartAlert};
 }
 
 void TestConfigFrame::buttons()
@@ -235,17 +242,16 @@ void TestConfigFrame::boundedText()
 // them, else from what its 636-byte answer carries and the client's record of it.
 void TestConfigFrame::uuidRows_data()
 {
-    QTest::addColumn<int>("tail");     // 0 none sent, 1 model and UUID valid, 2 UUID valid only
-    QTest::addColumn<bool>("cloudId"); // the answer's cloud identifier is valid
+    QTest::addColumn<int>("tail");         // 0 none sent, 1 model and UUID valid, 2 UUID valid only
+    QTest::addColumn<bool>("cloudId");     // the answer's cloud identifier is valid
     QTest::addColumn<QStringList>("rows"); // firmware, name, model, version, UUID
-    QTest::newRow("answer without its tail") << 0 << true
-        << QStringList{"V4.03.R11_20251102", "Front door", "ZV-NVRB-6", "V4.03.R11", "zv5a5600000001"};
-    QTest::newRow("no valid cloud identifier: the one it was added by") << 0 << false
-        << QStringList{"V4.03.R11_20251102", "Front door", "ZV-NVRB-6", "V4.03.R11", "kept-uuid"};
-    QTest::newRow("tail sent by the device") << 1 << true
-        << QStringList{"N41_20251102", "N41B-6", "N41B-6", "V1.2.3.4", "uuid-from-tail"};
-    QTest::newRow("tail without a model") << 2 << true
-        << QStringList{"", "", "", "", "uuid-from-tail"};
+    QTest::newRow("answer without its tail")
+        << 0 << true << QStringList{"V4.03.R11_20251102", "Front door", "ZV-NVRB-6", "V4.03.R11", "zv5a5600000001"};
+    QTest::newRow("no valid cloud identifier: the one it was added by")
+        << 0 << false << QStringList{"V4.03.R11_20251102", "Front door", "ZV-NVRB-6", "V4.03.R11", "kept-uuid"};
+    QTest::newRow("tail sent by the device")
+        << 1 << true << QStringList{"N41_20251102", "N41B-6", "N41B-6", "V1.2.3.4", "uuid-from-tail"};
+    QTest::newRow("tail without a model") << 2 << true << QStringList{"", "", "", "", "uuid-from-tail"};
 }
 
 void TestConfigFrame::uuidRows()
@@ -268,7 +274,8 @@ void TestConfigFrame::uuidRows()
         r.uuidValid = 1;
         std::strcpy(r.uuid, "uuid-from-tail");
     }
-    const SystemVersion::UuidRows shown = SystemVersion::uuidRows(r, QStringLiteral("Front door"), 6, QStringLiteral("kept-uuid"));
+    const SystemVersion::UuidRows shown = SystemVersion::uuidRows(r, QStringLiteral("Front door"), 6,
+                                                                  QStringLiteral("kept-uuid"));
     QCOMPARE((QStringList{shown.firmware, shown.name, shown.model, shown.version, shown.uuid}), rows);
 }
 

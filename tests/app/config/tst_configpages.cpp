@@ -56,8 +56,8 @@ void TestConfigPages::panelOffersDevicePages()
     QCOMPARE(CurrentConfigTarget::instance().device, int32_t(h.device));
     QCOMPARE(CurrentConfigTarget::instance().channel, -1);
     // The device as a whole offers its own settings pages.
-    for (int id : {ConfigFunction_System, ConfigFunction_Version, ConfigFunction_ResumeDefault,
-                   ConfigFunction_MaintenanceTools})
+    for (int id :
+         {ConfigFunction_System, ConfigFunction_Version, ConfigFunction_ResumeDefault, ConfigFunction_MaintenanceTools})
         QVERIFY2(panel->buttonShown(id), qPrintable(QString::number(id)));
     QVERIFY(!panel->buttonShown(ConfigFunction_Ptz));
     QSignalSpy chosen(panel, &CDeviceConfigPanel::functionSelected);
@@ -82,11 +82,10 @@ void TestConfigPages::resumeDefaults_data()
     // "All Default" ticks the hidden common and camera groups as well.
     QTest::newRow("all default") << std::vector<int>{} << true << std::vector<int>(10, 1);
     // Every shown box ticked by hand leaves "All Default" clear: two groups are still clear.
-    QTest::newRow("every shown box")
-        << std::vector<int>{int(R::General), int(R::Encode), int(R::Record), int(R::NetService), int(R::NetCommon),
-                            int(R::Alarm), int(R::UserManager), int(R::Display)}
-        << false
-        << std::vector<int>{1, 1, 1, 1, 1, 1, 0, 1, 1, 0};
+    QTest::newRow("every shown box") << std::vector<int>{int(R::General),     int(R::Encode),    int(R::Record),
+                                                         int(R::NetService),  int(R::NetCommon), int(R::Alarm),
+                                                         int(R::UserManager), int(R::Display)}
+                                     << false << std::vector<int>{1, 1, 1, 1, 1, 1, 0, 1, 1, 0};
 }
 
 void TestConfigPages::resumeDefaults()
@@ -95,7 +94,7 @@ void TestConfigPages::resumeDefaults()
     QFETCH(bool, all);
     QFETCH(std::vector<int>, sent);
     QByteArray seed(14, '\0');
-    seed[2] = 1;          // encode offered; common and camera not
+    seed[2] = 1;                       // encode offered; common and camera not
     seed[3 + ResumeDefault::Comm] = 5; // the device's own byte of a group it does not offer
     seed[13] = char(0x33);
     QVERIFY(h.seed(DeviceConfig_ResumeDefault, seed));
@@ -179,11 +178,12 @@ void TestConfigPages::rewriteAnswers(std::function<void(long &, int &, int &, in
                                      std::function<void(int &, int &)> save)
 {
     CGlobalLogic *logic = h.kit.logic();
-    QObject::disconnect(logic, SIGNAL(deviceConfigUpdated(long,int,int,const char*,int,int)), h.frame, nullptr);
-    QObject::disconnect(logic, SIGNAL(deviceConfigSaved(long,int,int,int)), h.frame, nullptr);
+    QObject::disconnect(logic, SIGNAL(deviceConfigUpdated(long, int, int, const char *, int, int)), h.frame, nullptr);
+    QObject::disconnect(logic, SIGNAL(deviceConfigSaved(long, int, int, int)), h.frame, nullptr);
     CDeviceConfigWidget *frame = h.frame;
     QObject::connect(logic, &CGlobalLogic::deviceConfigUpdated, frame,
-                     [frame, update](long device, int channel, int command, const char *record, int length, int result) {
+                     [frame, update](long device, int channel, int command, const char *record, int length,
+                                     int result) {
                          if (update)
                              update(device, command, length, result);
                          QMetaObject::invokeMethod(frame, "onDeviceConfigUpdate", Q_ARG(long, device),
@@ -204,10 +204,10 @@ void TestConfigPages::restoreAnswers()
     CGlobalLogic *logic = h.kit.logic();
     QObject::disconnect(logic, &CGlobalLogic::deviceConfigUpdated, h.frame, nullptr);
     QObject::disconnect(logic, &CGlobalLogic::deviceConfigSaved, h.frame, nullptr);
-    QObject::connect(logic, SIGNAL(deviceConfigUpdated(long,int,int,const char*,int,int)), h.frame,
-                     SLOT(onDeviceConfigUpdate(long,int,int,const char*,int,int)));
-    QObject::connect(logic, SIGNAL(deviceConfigSaved(long,int,int,int)), h.frame,
-                     SLOT(onDeviceConfigSaved(long,int,int,int)));
+    QObject::connect(logic, SIGNAL(deviceConfigUpdated(long, int, int, const char *, int, int)), h.frame,
+                     SLOT(onDeviceConfigUpdate(long, int, int, const char *, int, int)));
+    QObject::connect(logic, SIGNAL(deviceConfigSaved(long, int, int, int)), h.frame,
+                     SLOT(onDeviceConfigSaved(long, int, int, int)));
 }
 
 void TestConfigPages::foreignAnswersChangeNothing_data()
@@ -231,15 +231,17 @@ void TestConfigPages::foreignAnswersChangeNothing()
     QVERIFY(h.seed(DeviceConfig_ResumeDefault, seed));
     CConfigPageBase *page = h.frame->page(ConfigFunction_ResumeDefault);
     QByteArray before(page->record(), page->length());
-    rewriteAnswers([&](long &device, int &command, int &length, int &) {
-        if (command != DeviceConfig_ResumeDefault)
-            return;
-        length += lengthDelta;
-        if (otherCommand)
-            command = otherCommand;
-        if (otherDevice)
-            device = otherDevice;
-    }, nullptr);
+    rewriteAnswers(
+        [&](long &device, int &command, int &length, int &) {
+            if (command != DeviceConfig_ResumeDefault)
+                return;
+            length += lengthDelta;
+            if (otherCommand)
+                command = otherCommand;
+            if (otherDevice)
+                device = otherDevice;
+        },
+        nullptr);
     QSignalSpy updates(h.frame, &CDeviceConfigWidget::updateConfig);
     h.frame->onReturnMainPanel();
     h.frame->onFunctionSelected(ConfigFunction_ResumeDefault);
@@ -283,8 +285,8 @@ void TestConfigPages::offlineDeviceDisablesFrame()
 {
     QVERIFY(h.open<CResumeDefaultConfig>(ConfigFunction_ResumeDefault));
     QVERIFY(h.kit.control(0, QStringLiteral("kill 0")));
-    QVERIFY(QTest::qWaitFor([&] { return h.frame->currentPage() == h.frame->panel() && !h.frame->panel()->groupsEnabled(); },
-                            60000));
+    QVERIFY(QTest::qWaitFor(
+        [&] { return h.frame->currentPage() == h.frame->panel() && !h.frame->panel()->groupsEnabled(); }, 60000));
     QCOMPARE(h.frame->device(), 0L);
 }
 

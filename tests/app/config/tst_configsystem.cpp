@@ -167,13 +167,17 @@ void TestConfigSystem::diskOperation_data()
     const int part = int(offsetof(StorageDisk, partitions));
     const int p1 = disk0 + part + int(sizeof(StoragePartition));
     const int p2 = disk0 + part + 2 * int(sizeof(StoragePartition));
-    QTest::newRow("read-only to read/write") << "toolButtonRWDisk" << "2-2" << true << p1 << 0;
-    QTest::newRow("snapshot") << "toolButtonSnapshotDisk" << "2-2" << true << p1 << 4;
-    QTest::newRow("format frees the space") << "toolButtonFormat" << "2-1" << true
-                                            << disk0 + part + int(offsetof(StoragePartition, freeMB)) << 4096;
-    QTest::newRow("recover the disk numbered 1")
-        << "toolButtonRecover" << "2-3" << true << p2 + int(offsetof(StoragePartition, state)) << 0;
-    QTest::newRow("declined") << "toolButtonFormat" << "2-1" << false << -1 << 0;
+    QTest::newRow("read-only to read/write") << "toolButtonRWDisk"
+                                             << "2-2" << true << p1 << 0;
+    QTest::newRow("snapshot") << "toolButtonSnapshotDisk"
+                              << "2-2" << true << p1 << 4;
+    QTest::newRow("format frees the space")
+        << "toolButtonFormat"
+        << "2-1" << true << disk0 + part + int(offsetof(StoragePartition, freeMB)) << 4096;
+    QTest::newRow("recover the disk numbered 1") << "toolButtonRecover"
+                                                 << "2-3" << true << p2 + int(offsetof(StoragePartition, state)) << 0;
+    QTest::newRow("declined") << "toolButtonFormat"
+                              << "2-1" << false << -1 << 0;
 }
 
 void TestConfigSystem::diskOperation()
@@ -216,7 +220,8 @@ void TestConfigSystem::diskOperation()
     const int first = int(offsetof(STORAGEDEVICEINFO_CONFIG, disks) + offsetof(StorageDisk, partitions));
     const int partition = (offset - first) / int(sizeof(StoragePartition));
     for (int o : ConfigPageHarness::changedOffsets(bytesOf(seed), after))
-        QVERIFY2(o >= first && (o - first) / int(sizeof(StoragePartition)) == partition, qPrintable(QString::number(o)));
+        QVERIFY2(o >= first && (o - first) / int(sizeof(StoragePartition)) == partition,
+                 qPrintable(QString::number(o)));
     QVERIFY(page->button("toolButtonRecover")->isEnabled());
 }
 
@@ -290,10 +295,10 @@ void TestConfigSystem::exceptionEvents()
 {
     auto seed = std::make_unique<ABNORMAL_ALARM_CONFIG_INFO>();
     std::memset(seed.get(), 0, sizeof *seed);
-    seed->head[1] = 1;  // e-mail offered
-    seed->head[2] = 1;  // buzzer offered
-    seed->head[8] = 1;  // low space
-    seed->head[6] = 1;  // network abort
+    seed->head[1] = 1;                   // e-mail offered
+    seed->head[2] = 1;                   // buzzer offered
+    seed->head[8] = 1;                   // low space
+    seed->head[6] = 1;                   // network abort
     seed->head[10] = seed->head[11] = 1; // recording on network abort; no screen tip
     seed->lowSpaceLimit = 12;
     seed->lowSpace.flag(AlarmLinkageBlock::FlagEmail) = 1;

@@ -74,7 +74,10 @@ QByteArray bytesOf(const _USER_MANAGE_INFO &r)
     return QByteArray(reinterpret_cast<const char *>(&r), int(sizeof r));
 }
 
-QString toast() { return FancyMessageBox::instance()->text(); }
+QString toast()
+{
+    return FancyMessageBox::instance()->text();
+}
 
 QStringList column(const QStandardItemModel *m, int c)
 {
@@ -153,9 +156,8 @@ private:
     {
         h.frame->onReturnMainPanel();
         emit h.frame->bindDeviceChannel(h.device, channel);
-        return QTest::qWaitFor([&] {
-            return CurrentConfigTarget::instance().channel == channel && h.frame->panel()->isEnabled();
-        }, 30000);
+        return QTest::qWaitFor(
+            [&] { return CurrentConfigTarget::instance().channel == channel && h.frame->panel()->isEnabled(); }, 30000);
     }
     CUserManagerConfig *open(const _USER_MANAGE_INFO &r, int channel)
     {
@@ -240,10 +242,14 @@ void TestDeviceUserPages::limits_data()
     QTest::addColumn<int>("groups");
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("refusal");
-    QTest::newRow("59 users") << int(DeviceConfig_ModifyPassword) << 3 << "toolButtonAddUser" << "The number of users isn't more than 60 !";
-    QTest::newRow("58 users") << int(DeviceConfig_ModifyGroup) << 3 << "toolButtonAddUser" << "";
-    QTest::newRow("49 groups") << 4 << 49 << "toolButtonAddGroup" << "The number of groups isn't more than 50 !";
-    QTest::newRow("48 groups") << 4 << 48 << "toolButtonAddGroup" << "";
+    QTest::newRow("59 users") << int(DeviceConfig_ModifyPassword) << 3 << "toolButtonAddUser"
+                              << "The number of users isn't more than 60 !";
+    QTest::newRow("58 users") << int(DeviceConfig_ModifyGroup) << 3 << "toolButtonAddUser"
+                              << "";
+    QTest::newRow("49 groups") << 4 << 49 << "toolButtonAddGroup"
+                               << "The number of groups isn't more than 50 !";
+    QTest::newRow("48 groups") << 4 << 48 << "toolButtonAddGroup"
+                               << "";
 }
 
 void TestDeviceUserPages::limits()
@@ -307,7 +313,8 @@ void TestDeviceUserPages::resultsReachTheirDialogs_data()
     QTest::newRow("modify group") << int(DeviceConfig_ModifyGroup) << -1007 << "This Group is Existing!";
     QTest::newRow("password") << int(DeviceConfig_ModifyPassword) << -1009 << "The Password is Error!";
     QTest::newRow("delete user failed") << int(DeviceConfig_DeleteUser) << -1 << "Delete User Failed!";
-    QTest::newRow("delete group with users") << int(DeviceConfig_DeleteGroup) << -1013 << "It exists Users in this Group!";
+    QTest::newRow("delete group with users")
+        << int(DeviceConfig_DeleteGroup) << -1013 << "It exists Users in this Group!";
     QTest::newRow("delete group missing") << int(DeviceConfig_DeleteGroup) << -1010 << "This Group is not existing!";
     QTest::newRow("delete group") << int(DeviceConfig_DeleteGroup) << 2 << "Delete Group Success!";
 }
@@ -480,7 +487,8 @@ void TestDeviceUserPages::groupDialogAddMode()
     d->nameEdit()->setText(QStringLiteral("[x]"));
     d->table()->setTicked(2, true);
     d->okButton()->click();
-    QCOMPARE(toast(), QStringLiteral("Group name can not contain .[ ] %\\ can not begin with &, also can not be empty"));
+    QCOMPARE(toast(),
+             QStringLiteral("Group name can not contain .[ ] %\\ can not begin with &, also can not be empty"));
     d->nameEdit()->setText(QStringLiteral(" night "));
     d->memoEdit()->setText(QStringLiteral("memo"));
     d->okButton()->click();

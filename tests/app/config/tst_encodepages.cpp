@@ -24,7 +24,10 @@ constexpr int kMain = int(offsetof(ENCODE_CONFIG_INFO, analog));
 constexpr int kExtra = kMain + 132;
 using L = CEncodeMediaConfig::List;
 
-int at(int block, size_t field) { return block + int(field); }
+int at(int block, size_t field)
+{
+    return block + int(field);
+}
 #define STREAM(block, field) at(block, offsetof(EncodeStreamBlock, field))
 
 // Four analog channels; channel 0 runs 1080P H.264 with a CIF extra stream. The bytes no save
@@ -171,9 +174,8 @@ void TestEncodePages::saves_data()
     QTest::newRow("main I frame") << "mainIFrame" << QList<int>{STREAM(kMain, iFrame)};
     QTest::newRow("extra audio off") << "extraAudio" << QList<int>{STREAM(kExtra, audioOn)};
     QTest::newRow("extra video off") << "extraVideo" << QList<int>{STREAM(kExtra, videoOn), STREAM(kExtra, audioOn)};
-    QTest::newRow("H.265") << "h265"
-                           << QList<int>{STREAM(kMain, compression), STREAM(kExtra, compression), 10, 11,
-                                         STREAM(kMain, bitRate), STREAM(kExtra, bitRate)};
+    QTest::newRow("H.265") << "h265" << QList<int>{STREAM(kMain, compression), STREAM(kExtra, compression), 10, 11,
+                                                   STREAM(kMain, bitRate),     STREAM(kExtra, bitRate)};
     QTest::newRow("smart main off") << "smart" << QList<int>{smartMain};
     // A device's offered list chooses the device-wide profile; the per-channel fields are an IP
     // camera's.
@@ -283,11 +285,13 @@ void TestEncodePages::saveBeforeTheRatesKeepsTheRate()
     QVERIFY(open());
     auto *answer = reinterpret_cast<ENCODE_CONFIG_INFO *>(m_page->record());
     EncodeStreamBlock *streams = answer->analog[0].streams;
-    const int32_t shown[2] = {m_page->list(0, L::BitRate)->currentText().toInt(), m_page->list(1, L::BitRate)->currentText().toInt()};
+    const int32_t shown[2] = {m_page->list(0, L::BitRate)->currentText().toInt(),
+                              m_page->list(1, L::BitRate)->currentText().toInt()};
     const int32_t device[2] = {shown[0] == 1024 ? 2048 : 1024, shown[1] == 256 ? 512 : 256};
     for (int s = 0; s < 2; ++s)
         streams[s].bitRate = device[s];
-    emit h.frame->updateConfig(DeviceConfig_Encode, h.device, 0, m_page->record(), 1); // its rate lists still on their way
+    emit h.frame->updateConfig(DeviceConfig_Encode, h.device, 0, m_page->record(),
+                               1); // its rate lists still on their way
     m_tabs->applyButton()->click();
     QVERIFY(h.settled());
     const QByteArray saved = h.read(DeviceConfig_Encode, kSize);
@@ -302,16 +306,19 @@ void TestEncodePages::saveBeforeTheRatesKeepsTheRate()
 class TablesHold
 {
 public:
-    explicit TablesHold(CGlobalLogic *logic) : m_state(std::make_shared<State>())
+    explicit TablesHold(CGlobalLogic *logic)
+        : m_state(std::make_shared<State>())
     {
-        m_connection = QObject::connect(logic, &CGlobalLogic::deviceConfigUpdated, logic,
-                                        [state = m_state](long, int, int command, const char *, int, int) {
-                                            if (command != DeviceConfig_Encode || state->armed.exchange(false) == false)
-                                                return;
-                                            state->holding = true;
-                                            state->release.tryAcquire(1, 30000);
-                                            state->holding = false;
-                                        }, Qt::DirectConnection);
+        m_connection = QObject::connect(
+            logic, &CGlobalLogic::deviceConfigUpdated, logic,
+            [state = m_state](long, int, int command, const char *, int, int) {
+                if (command != DeviceConfig_Encode || state->armed.exchange(false) == false)
+                    return;
+                state->holding = true;
+                state->release.tryAcquire(1, 30000);
+                state->holding = false;
+            },
+            Qt::DirectConnection);
     }
     ~TablesHold()
     {

@@ -76,10 +76,10 @@ private slots:
         QTest::addColumn<int>("current");
         QTest::newRow("first reaching") << QList<int>{256, 512, 1024, 2048, 0, 0, 0} << 600
                                         << QStringList{"256", "512", "1024", "2048"} << 2;
-        QTest::newRow("six, none reaching") << QList<int>{1, 2, 3, 4, 5, 6, 7} << 100
-                                            << QStringList{"1", "2", "3", "4", "5", "6"} << 5;
-        QTest::newRow("four, none reaching") << QList<int>{1, 2, 3, 4, 0, 0, 0} << 100
-                                             << QStringList{"1", "2", "3", "4"} << -1;
+        QTest::newRow("six, none reaching")
+            << QList<int>{1, 2, 3, 4, 5, 6, 7} << 100 << QStringList{"1", "2", "3", "4", "5", "6"} << 5;
+        QTest::newRow("four, none reaching")
+            << QList<int>{1, 2, 3, 4, 0, 0, 0} << 100 << QStringList{"1", "2", "3", "4"} << -1;
         QTest::newRow("ends at a negative") << QList<int>{900, -1, 800, 0, 0, 0, 0} << 0 << QStringList{"900"} << 0;
         QTest::newRow("empty") << QList<int>{0, 5, 5, 5, 5, 5, 5} << 0 << QStringList{} << -1;
     }

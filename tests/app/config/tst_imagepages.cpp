@@ -228,9 +228,15 @@ void TestImagePages::exposureWindowChecked_data()
     QTest::addColumn<QString>("lower");
     QTest::addColumn<QString>("upper");
     QTest::addColumn<QString>("shownUpper");
-    QTest::newRow("below 0.1 ms") << "0.099" << "80" << "80";
-    QTest::newRow("above 80 ms") << "1.0" << "80.001" << "80.001";
-    QTest::newRow("lower above upper") << "90.5" << "80" << "90.5";
+    QTest::newRow("below 0.1 ms") << "0.099"
+                                  << "80"
+                                  << "80";
+    QTest::newRow("above 80 ms") << "1.0"
+                                 << "80.001"
+                                 << "80.001";
+    QTest::newRow("lower above upper") << "90.5"
+                                       << "80"
+                                       << "90.5";
 }
 
 void TestImagePages::exposureWindowChecked()
@@ -262,7 +268,8 @@ void TestImagePages::dayNightModes_data()
     QTest::addColumn<bool>("byte182");
     QTest::addColumn<QStringList>("modes");
     QTest::addColumn<bool>("writesLevel");
-    const QStringList intelligent{"StarlightInfrared", "Smart alert", "IntelligentVariableLight", "IntelligentInfrared"};
+    const QStringList intelligent{"StarlightInfrared", "Smart alert", "IntelligentVariableLight",
+                                  "IntelligentInfrared"};
     QTest::newRow("plain") << false << false
                            << QStringList{"StarlightInfrared", "WiteFullColor", "BlackWhite", "Smart alert"} << false;
     QTest::newRow("byte 182") << false << true << intelligent << true;
@@ -373,8 +380,9 @@ void TestImagePages::overlaySaves()
         COverplayOSDWidget *label = page->label(0);
         const QPoint from = label->rect().center();
         QTest::mousePress(label, Qt::LeftButton, {}, from);
-        QMouseEvent move(QEvent::MouseMove, QPointF(from + QPoint(-225, 0)), label->mapToGlobal(QPointF(from + QPoint(-225, 0))),
-                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent move(QEvent::MouseMove, QPointF(from + QPoint(-225, 0)),
+                         label->mapToGlobal(QPointF(from + QPoint(-225, 0))), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
         QApplication::sendEvent(label, &move);
         QTest::mouseRelease(label, Qt::LeftButton, {}, from + QPoint(-225, 0));
         QCOMPARE(label->pos(), picture.topLeft() + QPoint(100, 0));

@@ -49,9 +49,12 @@ private slots:
         QTest::addColumn<int>("upper");
         QTest::addColumn<QString>("lowerText");
         QTest::addColumn<QString>("upperText");
-        QTest::newRow("unset") << 0 << 0 << "0" << "80.0";
-        QTest::newRow("full range") << 100 << 80000 << "0.100" << "80.000";
-        QTest::newRow("one set") << 0 << 500 << "0.000" << "0.500";
+        QTest::newRow("unset") << 0 << 0 << "0"
+                               << "80.0";
+        QTest::newRow("full range") << 100 << 80000 << "0.100"
+                                    << "80.000";
+        QTest::newRow("one set") << 0 << 500 << "0.000"
+                                 << "0.500";
     }
     void exposureWindow()
     {
@@ -118,11 +121,16 @@ private slots:
         r->allItems = allItems ? 1 : 0;
         const Overlay::Rows w = Overlay::rows(*r, channel);
         QString shown;
-        if (w.title) shown += 't';
-        if (w.display) shown += 'd';
-        if (w.masks) shown += 'm';
-        if (w.device) shown += 'v';
-        if (w.keep) shown += 'k';
+        if (w.title)
+            shown += 't';
+        if (w.display)
+            shown += 'd';
+        if (w.masks)
+            shown += 'm';
+        if (w.device)
+            shown += 'v';
+        if (w.keep)
+            shown += 'k';
         QTEST(shown, "shown");
     }
 
@@ -192,7 +200,10 @@ private slots:
             for (int pixel = 0; pixel <= length; ++pixel) {
                 const int32_t value = Overlay::toSpace(length, pixel);
                 QVERIFY2(Overlay::toPixels(length, value) == pixel && value <= Overlay::kSpace,
-                         qPrintable(QStringLiteral("pixel %1 of %2 came back as %3").arg(pixel).arg(length).arg(Overlay::toPixels(length, value))));
+                         qPrintable(QStringLiteral("pixel %1 of %2 came back as %3")
+                                        .arg(pixel)
+                                        .arg(length)
+                                        .arg(Overlay::toPixels(length, value))));
             }
         }
         OverlayItem mask{};

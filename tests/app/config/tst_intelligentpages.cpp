@@ -111,9 +111,8 @@ class TestIntelligentPages : public QObject
         if (!h.seedRaw(1000, -1, c) || !h.settled() || !bind(-1) || !bind(0))
             return false;
         const uint8_t *shown = CurrentConfigTarget::instance().capability;
-        return QTest::qWaitFor([&] {
-            return h.settled() && shown[28] == c[28] && shown[168] == c[168] && shown[171] == c[171];
-        }, 30000);
+        return QTest::qWaitFor(
+            [&] { return h.settled() && shown[28] == c[28] && shown[168] == c[168] && shown[171] == c[171]; }, 30000);
     }
     bool setBlurCapability(bool on) { return setCapability(on); }
     void openTabs()
@@ -215,8 +214,7 @@ private slots:
         QTest::newRow("face only") << false << false << true << QStringList{"Face Detect"};
         QTest::newRow("plate only") << false << true << false << QStringList{"Plate Detect"};
         QTest::newRow("blur and face") << true << false << true << QStringList{"Blur Detect", "Face Detect"};
-        QTest::newRow("all three") << true << true << true
-                                   << QStringList{"Blur Detect", "Plate Detect", "Face Detect"};
+        QTest::newRow("all three") << true << true << true << QStringList{"Blur Detect", "Plate Detect", "Face Detect"};
     }
 
     void tabsFollowCapability()
@@ -410,7 +408,8 @@ private slots:
         auto *page = openPage<CFaceDetectConfig>();
         QVERIFY(page);
         const AlarmLinkageEditor::Widgets &w = page->linkageWidgets();
-        QVERIFY2(w.ptzList->itemText(2).endsWith(QStringLiteral("-Предустановка-7")), qPrintable(w.ptzList->itemText(2)));
+        QVERIFY2(w.ptzList->itemText(2).endsWith(QStringLiteral("-Предустановка-7")),
+                 qPrintable(w.ptzList->itemText(2)));
         w.ptzList->setCurrentIndex(2);
         QStringList types;
         for (int i = 0; i < w.ptzType->count(); ++i)
@@ -434,7 +433,8 @@ private slots:
         page->linkageWidgets().recordDelay->setText(QStringLiteral("5"));
         m_container->applyButton()->click();
         QCOMPARE(sent.count(), 0);
-        QCOMPARE(FancyMessageBox::instance()->text(), QStringLiteral("The time of record delay must be more than the 10!"));
+        QCOMPARE(FancyMessageBox::instance()->text(),
+                 QStringLiteral("The time of record delay must be more than the 10!"));
         QCOMPARE(QByteArray(page->record(), page->length()), bytesOf(seed));
         QVERIFY(!page->enableBox()->isChecked());
         QCOMPARE(page->linkageWidgets().recordDelay->text(), QStringLiteral("5"));

@@ -220,11 +220,13 @@ void TestLighting::channelWidget()
 
 void TestLighting::controllerPage()
 {
-    QVERIFY(QTest::qWaitFor([&] {
-        Zabrel_DeviceInfo info;
-        Zabrel_DeviceInfo::init(&info);
-        return kit.logic()->getDeviceInfo(m_device, &info) > 0 && info.LoginStatus >= 1;
-    }, 60000));
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            Zabrel_DeviceInfo info;
+            Zabrel_DeviceInfo::init(&info);
+            return kit.logic()->getDeviceInfo(m_device, &info) > 0 && info.LoginStatus >= 1;
+        },
+        60000));
     CBallastConfigWidget root;
     root.resize(1100, 700);
     root.show();

@@ -5,11 +5,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStandardItemModel>
-#include <QTableView>
-#include <QLineEdit>
 #include <QTabWidget>
+#include <QTableView>
 #include <QToolButton>
 #include <cstddef>
 #include <cstring>
@@ -85,7 +85,10 @@ NET_CONFIG_INFO netSeed()
     return r;
 }
 
-constexpr QPair<int, int> field(size_t offset, size_t size) { return {int(offset), int(size)}; }
+constexpr QPair<int, int> field(size_t offset, size_t size)
+{
+    return {int(offset), int(size)};
+}
 } // namespace
 
 class TestNetPages : public QObject
@@ -190,8 +193,8 @@ void TestNetPages::tabsFollowCapability()
     h.frame->onReturnMainPanel();
     h.frame->onFunctionSelected(ConfigFunction_Network);
     QCOMPARE(m_container->tabs()->currentIndex(), 0);
-    QCOMPARE(tabTitles(m_container->tabs()), (QStringList{"TCP/IP", "IPV6", "Email", "FTP", "DDNS", "PPPoE", "RTSP", "IPFiliter", "NTP", "UPNP",
-                          "Wifi"}));
+    QCOMPARE(tabTitles(m_container->tabs()), (QStringList{"TCP/IP", "IPV6", "Email", "FTP", "DDNS", "PPPoE", "RTSP",
+                                                          "IPFiliter", "NTP", "UPNP", "Wifi"}));
     QCOMPARE(m_container->page(NetworkTabs::Rtsp), rtsp);
 }
 
@@ -248,10 +251,18 @@ void TestNetPages::tcpIpRefusals_data()
     QTest::addColumn<QString>("editor");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("message");
-    QTest::newRow("empty dns") << "lineEditSecDNS" << "" << "DNS address error";
-    QTest::newRow("empty gateway") << "lineEditGateway" << "" << "Gateway address error";
-    QTest::newRow("reserved port") << "lineEditTCPPort" << "34569" << "Port Conflict";
-    QTest::newRow("rtsp port") << "lineEditHttpPort" << "554" << "Http Port and RTSP Port Conflict";
+    QTest::newRow("empty dns") << "lineEditSecDNS"
+                               << ""
+                               << "DNS address error";
+    QTest::newRow("empty gateway") << "lineEditGateway"
+                                   << ""
+                                   << "Gateway address error";
+    QTest::newRow("reserved port") << "lineEditTCPPort"
+                                   << "34569"
+                                   << "Port Conflict";
+    QTest::newRow("rtsp port") << "lineEditHttpPort"
+                               << "554"
+                               << "Http Port and RTSP Port Conflict";
 }
 
 void TestNetPages::tcpIpRefusals()
@@ -403,7 +414,8 @@ void TestNetPages::upnpSavesOnlyItsSwitch()
     part<QCheckBox>(page, "checkBoxEnableUPNP")->setChecked(false);
     m_container->okButton()->click();
     QVERIFY(h.settled());
-    QCOMPARE(ConfigPageHarness::changedOffsets(bytesOf(seed), h.read(DeviceConfig_Upnp, int(sizeof seed))), std::set<int>{0});
+    QCOMPARE(ConfigPageHarness::changedOffsets(bytesOf(seed), h.read(DeviceConfig_Upnp, int(sizeof seed))),
+             std::set<int>{0});
 }
 
 void TestNetPages::emailTestsAndSaves()
@@ -644,7 +656,8 @@ void TestNetPages::ddnsEditsOneEntry()
     std::strcpy(seed.servers[2].password, "pw");
     std::memset(seed.servers[2].reserved130, 0x5A, sizeof seed.servers[2].reserved130);
     // The type names are a record of their own on the device, read before the entries.
-    QVERIFY(h.seedRaw(obrin::NetServiceBase + obrin::NetDdnsTypes, -1, bytesOf(seed).left(int(offsetof(NET_DDNS_CONFIG_INFO, servers)))));
+    QVERIFY(h.seedRaw(obrin::NetServiceBase + obrin::NetDdnsTypes, -1,
+                      bytesOf(seed).left(int(offsetof(NET_DDNS_CONFIG_INFO, servers)))));
     QVERIFY(h.seed(DeviceConfig_Ddns, bytesOf(seed)));
     CConfigPageBase *page = openTab(NetworkTabs::Ddns);
     QVERIFY(page);

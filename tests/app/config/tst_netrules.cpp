@@ -102,8 +102,8 @@ void TestNetRules::offeredTabs_data()
                                  << std::vector<int>{TcpIp, Ipv6, Ddns, IpFilter};
     QTest::newRow("table order") << std::vector<int>{64, 48, 46, 41, 40, 38, 47, 54} << true
                                  << std::vector<int>{TcpIp, Email, Ftp, Pppoe, Rtsp, Ntp, Upnp, Wifi, Pms};
-    QTest::newRow("other bytes offer nothing") << std::vector<int>{0, 36, 39, 42, 50, 65, 66, 79, 81, 184} << true
-                                               << std::vector<int>{TcpIp};
+    QTest::newRow("other bytes offer nothing")
+        << std::vector<int>{0, 36, 39, 42, 50, 65, 66, 79, 81, 184} << true << std::vector<int>{TcpIp};
 }
 
 void TestNetRules::offeredTabs()
@@ -122,14 +122,22 @@ void TestNetRules::correctedPort_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("in range") << "8080" << "8080";
-    QTest::newRow("lowest") << "1" << "1";
-    QTest::newRow("highest") << "65535" << "65535";
-    QTest::newRow("above") << "70000" << "65535";
-    QTest::newRow("far above") << "99999999999" << "65535";
-    QTest::newRow("zero") << "0" << "1";
-    QTest::newRow("empty") << "" << "1";
-    QTest::newRow("letters") << "ab" << "1";
+    QTest::newRow("in range") << "8080"
+                              << "8080";
+    QTest::newRow("lowest") << "1"
+                            << "1";
+    QTest::newRow("highest") << "65535"
+                             << "65535";
+    QTest::newRow("above") << "70000"
+                           << "65535";
+    QTest::newRow("far above") << "99999999999"
+                               << "65535";
+    QTest::newRow("zero") << "0"
+                          << "1";
+    QTest::newRow("empty") << ""
+                           << "1";
+    QTest::newRow("letters") << "ab"
+                             << "1";
 }
 
 void TestNetRules::correctedPort()
@@ -179,17 +187,39 @@ void TestNetRules::tcpIpChecks_data()
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("message");
-    QTest::newRow("good") << "" << "" << "";
-    QTest::newRow("ip empty") << "ip" << "..." << "IP address error";
-    QTest::newRow("ip octet missing") << "ip" << "1..2.3" << "IP address error";
-    QTest::newRow("mask") << "mask" << "300.1.1.1" << "Submask address error";
-    QTest::newRow("gateway") << "gateway" << "..." << "Gateway address error";
-    QTest::newRow("dns1") << "dns1" << "..." << "DNS address error";
-    QTest::newRow("secondary dns empty") << "dns2" << "..." << "DNS address error";
-    QTest::newRow("mask not checked further") << "mask" << "1.2.3.4" << "";
-    QTest::newRow("reserved tcp") << "tcp" << "34569" << "Port Conflict";
-    QTest::newRow("tcp is the rtsp port") << "tcp" << "554" << "TCP Port and RTSP Port Conflict";
-    QTest::newRow("onvif equal http") << "onvif" << "80" << "Http Port and Onvif Port Conflict";
+    QTest::newRow("good") << ""
+                          << ""
+                          << "";
+    QTest::newRow("ip empty") << "ip"
+                              << "..."
+                              << "IP address error";
+    QTest::newRow("ip octet missing") << "ip"
+                                      << "1..2.3"
+                                      << "IP address error";
+    QTest::newRow("mask") << "mask"
+                          << "300.1.1.1"
+                          << "Submask address error";
+    QTest::newRow("gateway") << "gateway"
+                             << "..."
+                             << "Gateway address error";
+    QTest::newRow("dns1") << "dns1"
+                          << "..."
+                          << "DNS address error";
+    QTest::newRow("secondary dns empty") << "dns2"
+                                         << "..."
+                                         << "DNS address error";
+    QTest::newRow("mask not checked further") << "mask"
+                                              << "1.2.3.4"
+                                              << "";
+    QTest::newRow("reserved tcp") << "tcp"
+                                  << "34569"
+                                  << "Port Conflict";
+    QTest::newRow("tcp is the rtsp port") << "tcp"
+                                          << "554"
+                                          << "TCP Port and RTSP Port Conflict";
+    QTest::newRow("onvif equal http") << "onvif"
+                                      << "80"
+                                      << "Http Port and Onvif Port Conflict";
 }
 
 void TestNetRules::tcpIpChecks()
@@ -198,9 +228,14 @@ void TestNetRules::tcpIpChecks()
     QFETCH(QString, text);
     QFETCH(QString, message);
     NetConfig::TcpIpForm f = goodForm();
-    QString *target = field == "ip" ? &f.ip : field == "mask" ? &f.mask : field == "gateway" ? &f.gateway
-                    : field == "dns1" ? &f.primaryDns : field == "dns2" ? &f.secondaryDns
-                    : field == "tcp" ? &f.tcpPort : field == "onvif" ? &f.onvifPort : nullptr;
+    QString *target = field == "ip"        ? &f.ip
+                      : field == "mask"    ? &f.mask
+                      : field == "gateway" ? &f.gateway
+                      : field == "dns1"    ? &f.primaryDns
+                      : field == "dns2"    ? &f.secondaryDns
+                      : field == "tcp"     ? &f.tcpPort
+                      : field == "onvif"   ? &f.onvifPort
+                                           : nullptr;
     if (target)
         *target = text;
     NET_CONFIG_INFO r = netRecord();
@@ -244,16 +279,46 @@ void TestNetRules::ipv6Checks_data()
     QTest::addColumn<QString>("prefix");
     QTest::addColumn<QString>("gateway");
     QTest::addColumn<QString>("message");
-    QTest::newRow("empty address first") << "" << "64" << "" << "IPv6 invalid";
-    QTest::newRow("double colon twice") << "fe80::1::2" << "64" << "fe80::1" << "IPv6 invalid";
-    QTest::newRow("bad gateway") << "fe80::1" << "64" << "fe80::g" << "Gateway invalid";
-    QTest::newRow("last group differs") << "2001:db8:1:2::10" << "64" << "2001:db8:1:2::1" << "";
-    QTest::newRow("second group differs") << "2001:db8:1:2::10" << "64" << "2001:db9:1:2::1" << "Set prefix error";
-    QTest::newRow("second group, prefix 16") << "2001:db8:1:2::10" << "16" << "2001:db9:1:2::1" << "";
-    QTest::newRow("equal at 128") << "2001:db8::10" << "128" << "2001:db8::10" << "";
-    QTest::newRow("above 128 refuses all") << "2001:db8::10" << "129" << "2001:db8::10" << "Set prefix error";
-    QTest::newRow("prefix no number") << "2001:db8::10" << "abc" << "fe80::1" << "";
-    QTest::newRow("upper case") << "2001:DB8:1:2::10" << "64" << "2001:db8:1:2::1" << "";
+    QTest::newRow("empty address first") << ""
+                                         << "64"
+                                         << ""
+                                         << "IPv6 invalid";
+    QTest::newRow("double colon twice") << "fe80::1::2"
+                                        << "64"
+                                        << "fe80::1"
+                                        << "IPv6 invalid";
+    QTest::newRow("bad gateway") << "fe80::1"
+                                 << "64"
+                                 << "fe80::g"
+                                 << "Gateway invalid";
+    QTest::newRow("last group differs") << "2001:db8:1:2::10"
+                                        << "64"
+                                        << "2001:db8:1:2::1"
+                                        << "";
+    QTest::newRow("second group differs") << "2001:db8:1:2::10"
+                                          << "64"
+                                          << "2001:db9:1:2::1"
+                                          << "Set prefix error";
+    QTest::newRow("second group, prefix 16") << "2001:db8:1:2::10"
+                                             << "16"
+                                             << "2001:db9:1:2::1"
+                                             << "";
+    QTest::newRow("equal at 128") << "2001:db8::10"
+                                  << "128"
+                                  << "2001:db8::10"
+                                  << "";
+    QTest::newRow("above 128 refuses all") << "2001:db8::10"
+                                           << "129"
+                                           << "2001:db8::10"
+                                           << "Set prefix error";
+    QTest::newRow("prefix no number") << "2001:db8::10"
+                                      << "abc"
+                                      << "fe80::1"
+                                      << "";
+    QTest::newRow("upper case") << "2001:DB8:1:2::10"
+                                << "64"
+                                << "2001:db8:1:2::1"
+                                << "";
 }
 
 void TestNetRules::ipv6Checks()
@@ -284,11 +349,19 @@ void TestNetRules::pppoeTexts_data()
     QTest::addColumn<QString>("password");
     QTest::addColumn<QString>("address");
     QTest::addColumn<QString>("shownAddress");
-    QTest::newRow("short") << "user" << "secret" << "10.0.0.2" << "10.0.0.2";
-    QTest::newRow("64 bytes fill the field") << QString(64, QLatin1Char('u')) << QString(64, QLatin1Char('p'))
-                                             << "10.0.0.2" << "10.0.0.2";
-    QTest::newRow("not ascii") << "benutzer" << QString::fromUtf8("pässwörd€") << "10.0.0.2" << "10.0.0.2";
-    QTest::newRow("part of the address cleared") << "user" << "pw" << "10..0.2" << "0.0.0.0";
+    QTest::newRow("short") << "user"
+                           << "secret"
+                           << "10.0.0.2"
+                           << "10.0.0.2";
+    QTest::newRow("64 bytes fill the field")
+        << QString(64, QLatin1Char('u')) << QString(64, QLatin1Char('p')) << "10.0.0.2"
+        << "10.0.0.2";
+    QTest::newRow("not ascii") << "benutzer" << QString::fromUtf8("pässwörd€") << "10.0.0.2"
+                               << "10.0.0.2";
+    QTest::newRow("part of the address cleared") << "user"
+                                                 << "pw"
+                                                 << "10..0.2"
+                                                 << "0.0.0.0";
 }
 
 void TestNetRules::pppoeTexts()
@@ -432,11 +505,16 @@ void TestNetRules::ntpKeepsWhatItCannotShow_data()
     QTest::addColumn<QString>("typed"); // empty: the editor left as the fill set it
     QTest::addColumn<QString>("saved");
     QTest::addColumn<int>("savedZone");
-    QTest::newRow("address kept") << "10.0.0.1" << 13 << "" << "10.0.0.1" << 13;
-    QTest::newRow("address typed") << "10.0.0.1" << 13 << "10.0.0.2" << "10.0.0.2" << 13;
-    QTest::newRow("address cleared") << "10.0.0.1" << 13 << "..." << "..." << 13;
-    QTest::newRow("host name kept") << "pool.ntp.example" << 40 << "" << "pool.ntp.example" << 40;
-    QTest::newRow("host name replaced") << "pool.ntp.example" << 2 << "10.0.0.3" << "10.0.0.3" << 2;
+    QTest::newRow("address kept") << "10.0.0.1" << 13 << ""
+                                  << "10.0.0.1" << 13;
+    QTest::newRow("address typed") << "10.0.0.1" << 13 << "10.0.0.2"
+                                   << "10.0.0.2" << 13;
+    QTest::newRow("address cleared") << "10.0.0.1" << 13 << "..."
+                                     << "..." << 13;
+    QTest::newRow("host name kept") << "pool.ntp.example" << 40 << ""
+                                    << "pool.ntp.example" << 40;
+    QTest::newRow("host name replaced") << "pool.ntp.example" << 2 << "10.0.0.3"
+                                        << "10.0.0.3" << 2;
 }
 
 void TestNetRules::ntpKeepsWhatItCannotShow()
@@ -494,8 +572,8 @@ void TestNetRules::ipFilterAdd_data()
     QTest::newRow("own address") << "127.0.0.1" << true << true << "IP is HostIP!";
     QTest::newRow("in black list") << "10.0.0.1" << false << false << "IP is existed in BannedList !";
     QTest::newRow("in white list") << "10.0.1.1" << false << false << "IP is existed in TrustList !";
-    QTest::newRow("part empty meets an empty trusted entry") << "10..0.1" << false << true
-                                                             << "IP is existed in TrustList !";
+    QTest::newRow("part empty meets an empty trusted entry")
+        << "10..0.1" << false << true << "IP is existed in TrustList !";
     QTest::newRow("part empty, black list on a tie") << "10..0.1" << true << true << "IP is existed in BannedList !";
 }
 
@@ -530,11 +608,16 @@ void TestNetRules::wifiWrite_data()
     QTest::addColumn<QString>("gateway");
     QTest::addColumn<QString>("message");
     QTest::addColumn<int>("keyType");
-    QTest::newRow("wep, on") << "WEP" << true << 0 << "192.168.1.1" << "" << 0;
-    QTest::newRow("wep, off") << "WEP" << false << 0 << "192.168.1.1" << "" << 1;
-    QTest::newRow("other encryption") << "WPA2" << true << 0 << "192.168.1.1" << "" << 1;
-    QTest::newRow("gateway outside") << "WPA2" << true << 1 << "192.168.2.1" << "SetGatewayFailed!" << 7;
-    QTest::newRow("gateway not an address keeps the field") << "WPA2" << true << 1 << "..." << "" << 1;
+    QTest::newRow("wep, on") << "WEP" << true << 0 << "192.168.1.1"
+                             << "" << 0;
+    QTest::newRow("wep, off") << "WEP" << false << 0 << "192.168.1.1"
+                              << "" << 1;
+    QTest::newRow("other encryption") << "WPA2" << true << 0 << "192.168.1.1"
+                                      << "" << 1;
+    QTest::newRow("gateway outside") << "WPA2" << true << 1 << "192.168.2.1"
+                                     << "SetGatewayFailed!" << 7;
+    QTest::newRow("gateway not an address keeps the field") << "WPA2" << true << 1 << "..."
+                                                            << "" << 1;
 }
 
 void TestNetRules::wifiWrite()
@@ -663,8 +746,8 @@ void TestNetRules::ddnsResults_data()
     QTest::newRow("removed") << -601 << "Domain name successfully removed(601)";
     QTest::newRow("902") << -902 << "Domain name creation failed, please try again later or contact support (902)";
     QTest::newRow("911") << -911 << "Domain name creation failed, please try again later or contact support (911)";
-    QTest::newRow("903") << -903
-                         << QString::fromLatin1("This device is not allowed to work with Talmora DDNS \xA8\x43 Free (903)");
+    QTest::newRow("903")
+        << -903 << QString::fromLatin1("This device is not allowed to work with Talmora DDNS \xA8\x43 Free (903)");
     QTest::newRow("in use") << -907 << "The Domain name is already in use, please choose a different Domain name (907)";
     QTest::newRow("created") << -910 << "Domain name successfully created (910)";
     QTest::newRow("connecting") << -3 << "Connecting...";

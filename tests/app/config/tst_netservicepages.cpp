@@ -47,7 +47,10 @@ Q_DECLARE_METATYPE(Values)
 namespace {
 using namespace NetServiceSeeds;
 
-template <class P> Make make() { return [] { return new P; }; }
+template <class P> Make make()
+{
+    return [] { return new P; };
+}
 
 QWidget *part(QWidget *page, const QString &name)
 {
@@ -161,32 +164,38 @@ void TestNetServicePages::flatPages_data()
     QTest::addColumn<Fields>("changed");
 
     QTest::newRow("mobile network") << make<CNet3GConfig>() << int(DeviceConfig_MobileDialUp) << bytes(mobileNet())
-                                    << Values{{"checkBoxEnableWireless", "1"}, {"comboBoxWirelessType", "CDMA1X"},
-                                              {"lineEditWirelessAP", "cmnet"}, {"lineEditPassWord", "pw"},
+                                    << Values{{"checkBoxEnableWireless", "1"},
+                                              {"comboBoxWirelessType", "CDMA1X"},
+                                              {"lineEditWirelessAP", "cmnet"},
+                                              {"lineEditPassWord", "pw"},
                                               {"lineEditIPAddress", "10.1.2.3"}}
                                     << Values{{"lineEditWirelessDialNum", "*98#"}, {"lineEditIPAddress", "10.1.2.4"}}
                                     << Fields{{72, 64}, {264, 4}};
     auto unknownType = mobileNet();
     unknownType.type = 9;
     QTest::newRow("mobile network, unknown type kept")
-        << make<CNet3GConfig>() << int(DeviceConfig_MobileDialUp) << bytes(unknownType) << Values{{"comboBoxWirelessType", ""}}
-        << Values{{"lineEditUserName", "other"}} << Fields{{136, 64}};
+        << make<CNet3GConfig>() << int(DeviceConfig_MobileDialUp) << bytes(unknownType)
+        << Values{{"comboBoxWirelessType", ""}} << Values{{"lineEditUserName", "other"}} << Fields{{136, 64}};
 
-    QTest::newRow("mobile monitor, empty port") << make<CNetMobileConfig>() << int(DeviceConfig_MobileMonitor) << bytes(mobileMonitor())
-                                                << Values{{"checkBoxEnableMobile", "1"}, {"lineEditHostPort", "34599"}}
-                                                << Values{{"lineEditHostPort", ""}} << Fields{{72, 4}};
+    QTest::newRow("mobile monitor, empty port")
+        << make<CNetMobileConfig>() << int(DeviceConfig_MobileMonitor) << bytes(mobileMonitor())
+        << Values{{"checkBoxEnableMobile", "1"}, {"lineEditHostPort", "34599"}} << Values{{"lineEditHostPort", ""}}
+        << Fields{{72, 4}};
 
     QTest::newRow("cloud") << make<CNetTernCloudConfig>() << int(DeviceConfig_CloudService) << bytes(cloud())
                            << Values{{"checkBoxEnabe", "1"}, {"lineEditMTU", "1400"}}
                            << Values{{"checkBoxEnabe", "0"}, {"lineEditMTU", "1500"}} << Fields{{0, 1}, {4, 4}};
 
-    QTest::newRow("p2p identifier, saved as shown") << make<CNetTutkConfig>() << int(DeviceConfig_PeerToPeer) << bytes(tutk())
-                                                    << Values{{"lineEditTUTKUUID", "UID-0001"}} << Values{} << Fields{};
+    QTest::newRow("p2p identifier, saved as shown")
+        << make<CNetTutkConfig>() << int(DeviceConfig_PeerToPeer) << bytes(tutk())
+        << Values{{"lineEditTUTKUUID", "UID-0001"}} << Values{} << Fields{};
 
     QTest::newRow("das") << make<CNetDASConfig>() << int(DeviceConfig_AutoRegistration) << bytes(das())
-                         << Values{{"lineEditSerialNO", "SERIAL-0001"}, {"lineEditServerPort", "5000"},
+                         << Values{{"lineEditSerialNO", "SERIAL-0001"},
+                                   {"lineEditServerPort", "5000"},
                                    {"lineEditPassword", "daspass"}}
-                         << Values{{"lineEditSerialNO", "S1"}, {"lineEditServerPort", "x"}} << Fields{{200, 64}, {68, 4}};
+                         << Values{{"lineEditSerialNO", "S1"}, {"lineEditServerPort", "x"}}
+                         << Fields{{200, 64}, {68, 4}};
 
     QTest::newRow("domain server, heart not saved")
         << make<CNetDomainServerSetConfig>() << int(DeviceConfig_DomainServer) << bytes(domainServer())
@@ -198,17 +207,22 @@ void TestNetServicePages::flatPages_data()
                             << Values{{"lineEditExtraAddress", "backup.example"}} << Fields{{72, 64}};
 
     QTest::newRow("keyboard") << make<CNetKeyBoardConfig>() << int(DeviceConfig_NetworkKeyboard) << bytes(keyboard())
-                              << Values{{"comboBoxTransferPro", "UDP"}, {"comboBoxProtocol", "B"},
-                                        {"lineEditHostPort", "9000"}, {"lineEditAddress", "3"}}
+                              << Values{{"comboBoxTransferPro", "UDP"},
+                                        {"comboBoxProtocol", "B"},
+                                        {"lineEditHostPort", "9000"},
+                                        {"lineEditAddress", "3"}}
                               << Values{{"comboBoxProtocol", "C"}, {"lineEditHostPort", "9001"}}
                               << Fields{{12, 32}, {8, 4}};
     auto notOffered = keyboard();
     setName(notOffered.keyboardProtocol, "Z");
-    QTest::newRow("keyboard, protocol not offered") << make<CNetKeyBoardConfig>() << int(DeviceConfig_NetworkKeyboard) << bytes(notOffered)
-                                                    << Values{{"comboBoxProtocol", ""}} << Values{} << Fields{{12, 1}};
+    QTest::newRow("keyboard, protocol not offered")
+        << make<CNetKeyBoardConfig>() << int(DeviceConfig_NetworkKeyboard) << bytes(notOffered)
+        << Values{{"comboBoxProtocol", ""}} << Values{} << Fields{{12, 1}};
 
-    QTest::newRow("platform access") << make<CNetLocalSDKPlatformConfig>() << int(DeviceConfig_PlatformAccess) << bytes(platform())
-                                     << Values{{"comboBoxNetISP", "ISP_CNC"}, {"lineEditIPAddress", "172.16.5.9"},
+    QTest::newRow("platform access") << make<CNetLocalSDKPlatformConfig>() << int(DeviceConfig_PlatformAccess)
+                                     << bytes(platform())
+                                     << Values{{"comboBoxNetISP", "ISP_CNC"},
+                                               {"lineEditIPAddress", "172.16.5.9"},
                                                {"lineEditNetService", "svc"}}
                                      << Values{{"lineEditNetService", "svc2"}, {"lineEditIPAddress", "172.16.5.10"}}
                                      << Fields{{8, 32}, {136, 4}};
@@ -218,13 +232,15 @@ void TestNetServicePages::flatPages_data()
                                  << Values{{"lineEditPhoneNum1", "1234567890123456"}, {"lineEditSendTimes", "-5"}}
                                  << Fields{{1, 16}, {52, 4}};
 
-    QTest::newRow("mms, long domain") << make<CNetPhoneMultiMediaMsgConfig>() << int(DeviceConfig_MultimediaMessage) << bytes(mms())
+    QTest::newRow("mms, long domain") << make<CNetPhoneMultiMediaMsgConfig>() << int(DeviceConfig_MultimediaMessage)
+                                      << bytes(mms())
                                       << Values{{"lineEditGateWayDomain", "gw.example"}, {"lineEditMmscPort", "81"}}
                                       << Values{{"lineEditGateWayDomain", QString(60, QLatin1Char('g'))}}
                                       << Fields{{49, 43}};
 
     QTest::newRow("vpn by address") << make<CNetVPNConfig>() << int(DeviceConfig_Vpn) << bytes(vpn(0))
-                                    << Values{{"lineEditHostIP", "10.9.8.7"}, {"lineEditIPAddress", "10.0.0.1"},
+                                    << Values{{"lineEditHostIP", "10.9.8.7"},
+                                              {"lineEditIPAddress", "10.0.0.1"},
                                               {"lineEditUserName", "vpnuser"}}
                                     << Values{{"lineEditHostIP", "192.168.1.20"}, {"lineEditIPAddress", "1.1.1.1"}}
                                     << Fields{{8, 4}};
@@ -233,12 +249,13 @@ void TestNetServicePages::flatPages_data()
                                  << Values{{"lineEditServerName", "vpn2.example"}, {"lineEditHostIP", "1.2.3.4"}}
                                  << Fields{{144, 64}};
 
-    QTest::newRow("push messages") << make<CNetPMSConfig>() << int(DeviceConfig_PushMessageServer) << bytes(pms()) << Values{{"checkBoxEnable", "1"}}
-                                   << Values{{"checkBoxEnable", "0"}} << Fields{{4, 1}};
+    QTest::newRow("push messages") << make<CNetPMSConfig>() << int(DeviceConfig_PushMessageServer) << bytes(pms())
+                                   << Values{{"checkBoxEnable", "1"}} << Values{{"checkBoxEnable", "0"}}
+                                   << Fields{{4, 1}};
 
     QTest::newRow("spvmn, record sent as received")
-        << make<CNetSPVMNConfig>() << int(DeviceConfig_VideoNetworkPlatform) << bytes(patterned<NET_SPVMN_CONFIG_INFO>())
-        << Values{{"lineEditSerIP", ""}, {"lineEditRegPasswd", ""}}
+        << make<CNetSPVMNConfig>() << int(DeviceConfig_VideoNetworkPlatform)
+        << bytes(patterned<NET_SPVMN_CONFIG_INFO>()) << Values{{"lineEditSerIP", ""}, {"lineEditRegPasswd", ""}}
         << Values{{"lineEditSerIP", "1.2.3.4"}, {"checkBoxEnable", "1"}} << Fields{};
 }
 
@@ -277,17 +294,18 @@ void TestNetServicePages::enableBoxes_data()
                                     << QStringList{"comboBoxWirelessType", "lineEditWirelessAP", "lineEditPassWord",
                                                    "lineEditIPAddress"}
                                     << QStringList{"checkBoxEnableWireless"};
-    QTest::newRow("keyboard") << make<CNetKeyBoardConfig>() << int(DeviceConfig_NetworkKeyboard) << bytes(keyboard()) << "checkBox"
+    QTest::newRow("keyboard") << make<CNetKeyBoardConfig>() << int(DeviceConfig_NetworkKeyboard) << bytes(keyboard())
+                              << "checkBox"
                               << QStringList{"comboBoxTransferPro", "lineEditHostPort", "comboBoxProtocol",
                                              "lineEditAddress"}
                               << QStringList{"checkBox"};
     QTest::newRow("vpn") << make<CNetVPNConfig>() << int(DeviceConfig_Vpn) << bytes(vpn(1)) << "checkBoxEnable"
                          << QStringList{"lineEditUserName", "lineEditPassword"}
                          << QStringList{"checkBoxEnable", "lineEditServerName", "lineEditIPAddress"};
-    QTest::newRow("alarm centre") << make<CNetAlarmCenterConfig>() << int(DeviceConfig_AlarmCenter) << bytes(alarmCenter())
-                                  << "checkBoxEnableAlarmCenter"
-                                  << QStringList{"lineEditServerName", "lineEditFtpHostPort", "checkBoxEnableAlarmReport",
-                                                 "checkBoxEnableLogReport"}
+    QTest::newRow("alarm centre") << make<CNetAlarmCenterConfig>() << int(DeviceConfig_AlarmCenter)
+                                  << bytes(alarmCenter()) << "checkBoxEnableAlarmCenter"
+                                  << QStringList{"lineEditServerName", "lineEditFtpHostPort",
+                                                 "checkBoxEnableAlarmReport", "checkBoxEnableLogReport"}
                                   << QStringList{"comboBoxProtoType", "checkBoxEnableAlarmCenter"};
 }
 
@@ -428,7 +446,8 @@ void TestNetServicePages::pushMessageClear()
     page->onUpdateNetPMSClearPhoneInfoNum(1);
     QCOMPARE(maxSub->text(), QStringLiteral("MaxSub 0"));
     QVERIFY(apply(page));
-    QVERIFY(ConfigPageHarness::changedOnlyIn(bytes(seed), h.read(DeviceConfig_PushMessageServer, int(sizeof seed)), {{228, 4}}));
+    QVERIFY(ConfigPageHarness::changedOnlyIn(bytes(seed), h.read(DeviceConfig_PushMessageServer, int(sizeof seed)),
+                                             {{228, 4}}));
 }
 
 void TestNetServicePages::failedReadSavesNothing_data()
@@ -438,7 +457,8 @@ void TestNetServicePages::failedReadSavesNothing_data()
     QTest::addColumn<QByteArray>("seed");
     QTest::newRow("mobile network") << make<CNet3GConfig>() << int(DeviceConfig_MobileDialUp) << bytes(mobileNet());
     QTest::newRow("registration") << make<CNetYeltConfig>() << int(DeviceConfig_ActiveRegistration) << bytes(yelt());
-    QTest::newRow("spvmn") << make<CNetSPVMNConfig>() << int(DeviceConfig_VideoNetworkPlatform) << bytes(patterned<NET_SPVMN_CONFIG_INFO>());
+    QTest::newRow("spvmn") << make<CNetSPVMNConfig>() << int(DeviceConfig_VideoNetworkPlatform)
+                           << bytes(patterned<NET_SPVMN_CONFIG_INFO>());
 }
 
 void TestNetServicePages::failedReadSavesNothing()
@@ -479,10 +499,12 @@ void TestNetServicePages::networkTabs()
     QVERIFY(h.seedRaw(1000, -1, capability));
     emit h.frame->bindDeviceChannel(h.device, 0);
     emit h.frame->bindDeviceChannel(h.device, -1);
-    QVERIFY(QTest::qWaitFor([&] {
-        return h.settled() && h.frame->panel()->isEnabled()
-               && std::memcmp(CurrentConfigTarget::instance().capability, capability.constData(), 185) == 0;
-    }, 30000));
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            return h.settled() && h.frame->panel()->isEnabled()
+                   && std::memcmp(CurrentConfigTarget::instance().capability, capability.constData(), 185) == 0;
+        },
+        30000));
     QVERIFY(h.seed(DeviceConfig_PushMessageServer, bytes(pms())));
     h.frame->onReturnMainPanel();
     h.frame->onFunctionSelected(ConfigFunction_Network);
@@ -491,8 +513,9 @@ void TestNetServicePages::networkTabs()
     QStringList titles;
     for (int i = 0; i < network->tabs()->count(); ++i)
         titles << network->tabs()->tabText(i);
-    const QStringList mine = {"DAS", "Cloud", "3G", "Alarm Center", "Yelt", "Mobile", "Domain Server", "Vossek",
-                              "Key Board", "LocalSDKPlatForm", "Phone", "PhoneMultiMsg", "SPVMN", "VPN", "PMS"};
+    const QStringList mine = {"DAS",    "Cloud",         "3G",     "Alarm Center", "Yelt",
+                              "Mobile", "Domain Server", "Vossek", "Key Board",    "LocalSDKPlatForm",
+                              "Phone",  "PhoneMultiMsg", "SPVMN",  "VPN",          "PMS"};
     QStringList shownMine;
     for (const QString &t : titles)
         if (mine.contains(t))

@@ -69,13 +69,13 @@ void TestNetServiceRules::fieldTexts_data()
     const QByteArray z(1, '\0');
     QTest::newRow("terminated short") << false << "ab" << QByteArray("ab") + QByteArray(6, '\0') << "ab";
     QTest::newRow("terminated cut") << false << "abcdefghij" << QByteArray("abcdefg") + z << "abcdefg";
-    QTest::newRow("terminated cut on a character") << false << QString::fromUtf8("abcdef\u00e9") << QByteArray("abcdef") + z + z
-                                                   << "abcdef";
+    QTest::newRow("terminated cut on a character")
+        << false << QString::fromUtf8("abcdef\u00e9") << QByteArray("abcdef") + z + z << "abcdef";
     QTest::newRow("filling exact") << true << "abcdefgh" << QByteArray("abcdefgh") << "abcdefgh";
     QTest::newRow("filling cut") << true << "abcdefghij" << QByteArray("abcdefgh") << "abcdefgh";
     QTest::newRow("filling short clears the rest") << true << "a" << QByteArray("a") + QByteArray(7, '\0') << "a";
-    QTest::newRow("filling cut on a character") << true << QString::fromUtf8("abcdefg\u00e9") << QByteArray("abcdefg") + z
-                                                << "abcdefg";
+    QTest::newRow("filling cut on a character")
+        << true << QString::fromUtf8("abcdefg\u00e9") << QByteArray("abcdefg") + z << "abcdefg";
 }
 
 void TestNetServiceRules::fieldTexts()
@@ -222,17 +222,16 @@ void TestNetServiceRules::serverEntryLists_data()
     QTest::addColumn<QStringList>("names");
     QTest::addColumn<QStringList>("texts");
     QTest::addColumn<QList<int>>("entries");
-    QTest::newRow("alarm centre, two offered")
-        << false << QStringList{"GENERAL", "NONE", "XML", "NONE", "NONE"} << QStringList{"GENERAL", "XML"} << QList<int>{0, 2};
+    QTest::newRow("alarm centre, two offered") << false << QStringList{"GENERAL", "NONE", "XML", "NONE", "NONE"}
+                                               << QStringList{"GENERAL", "XML"} << QList<int>{0, 2};
     QTest::newRow("alarm centre, none offered")
         << false << QStringList{"NONE", "NONE", "NONE", "NONE", "NONE"} << QStringList{} << QList<int>{};
     QTest::newRow("alarm centre, case matters")
         << false << QStringList{"None", "NONE", "NONE", "NONE", "NONE"} << QStringList{"None"} << QList<int>{0};
-    QTest::newRow("alarm centre, empty record") << false << QStringList{"", "", "", "", ""}
-                                                << QStringList{"", "", "", "", ""} << QList<int>{0, 1, 2, 3, 4};
-    QTest::newRow("registration, renamed kind")
-        << true << QStringList{"None", "NanRui", "None", "None", "Vendor"} << QStringList{"IPServer", "Vendor"}
-        << QList<int>{1, 4};
+    QTest::newRow("alarm centre, empty record")
+        << false << QStringList{"", "", "", "", ""} << QStringList{"", "", "", "", ""} << QList<int>{0, 1, 2, 3, 4};
+    QTest::newRow("registration, renamed kind") << true << QStringList{"None", "NanRui", "None", "None", "Vendor"}
+                                                << QStringList{"IPServer", "Vendor"} << QList<int>{1, 4};
     QTest::newRow("registration, none offered")
         << true << QStringList{"None", "None", "None", "None", "None"} << QStringList{} << QList<int>{};
 }
@@ -339,7 +338,7 @@ void TestNetServiceRules::keyboardWrite()
     Keyboard::Form f = Keyboard::read(r);
     f.port = QStringLiteral("9000");
     f.address = QStringLiteral("12");
-    f.transfer = 1; // does not fit its 7-byte field: kept as it was
+    f.transfer = 1;  // does not fit its 7-byte field: kept as it was
     f.keyboard = -1; // no choice: an empty name
     Keyboard::write(r, f);
     QVERIFY(within(changed(before, r), 0, 48));

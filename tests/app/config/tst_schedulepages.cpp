@@ -21,7 +21,10 @@
 namespace {
 using G = CWeekScheduleGrid;
 
-template <class T> QByteArray bytesOf(const T &r) { return QByteArray(reinterpret_cast<const char *>(&r), int(sizeof r)); }
+template <class T> QByteArray bytesOf(const T &r)
+{
+    return QByteArray(reinterpret_cast<const char *>(&r), int(sizeof r));
+}
 
 // Every day 08:00-12:00 General and 13:30-18:00 Detect, reserved bytes and unshown words marked.
 template <class R> R weekSeed()
@@ -49,8 +52,14 @@ RECORDSETTING_CONFIG recordSeed()
     return r;
 }
 
-int today() { return QDate::currentDate().dayOfWeek() % 7; }
-QString toast() { return FancyMessageBox::instance()->text(); }
+int today()
+{
+    return QDate::currentDate().dayOfWeek() % 7;
+}
+QString toast()
+{
+    return FancyMessageBox::instance()->text();
+}
 } // namespace
 
 class TestSchedulePages : public QObject
@@ -116,7 +125,8 @@ void TestSchedulePages::initTestCase()
 {
     QVERIFY(h.start());
     emit h.frame->bindDeviceChannel(h.device, 0);
-    QVERIFY(QTest::qWaitFor([&] { return CurrentConfigTarget::instance().channel == 0 && h.frame->panel()->isEnabled(); }, 30000));
+    QVERIFY(QTest::qWaitFor(
+        [&] { return CurrentConfigTarget::instance().channel == 0 && h.frame->panel()->isEnabled(); }, 30000));
 }
 
 void TestSchedulePages::cleanupTestCase()

@@ -5,14 +5,14 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QPushButton>
-#include <QSignalSpy>
-#include <QTimer>
 #include <QDateEdit>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTabWidget>
-#include <QToolButton>
 #include <QTimeEdit>
+#include <QTimer>
+#include <QToolButton>
 #include <QtTest>
 #include <cstring>
 
@@ -31,7 +31,10 @@
 Q_DECLARE_METATYPE(DSTRulePoint)
 
 namespace {
-void setName(char (&field)[64], const char *name) { std::strncpy(field, name, 63); }
+void setName(char (&field)[64], const char *name)
+{
+    std::strncpy(field, name, 63);
+}
 } // namespace
 
 class TestSystemPageRules : public QObject
@@ -92,15 +95,15 @@ void TestSystemPageRules::formKeepsWhatItCannotShow()
     r.hideTimeZone = 1; // hidden row
     r.timeZoneBias = -330;
     r.systemYear = 2026, r.systemMonth = 12, r.systemDay = 28, r.systemHour = 23, r.systemMinute = 59;
-    r.dateFormat = 3;      // outside the list
+    r.dateFormat = 3; // outside the list
     r.videoStandardCount = 2;
     setName(r.videoStandardNames[0], "PAL");
     setName(r.videoStandardNames[1], "NTSC");
-    r.videoStandard = 2;   // outside the device's two names
+    r.videoStandard = 2; // outside the device's two names
     r.languageCount = 2;
     setName(r.languageNames[0], "English");
     setName(r.languageNames[1], "German");
-    r.language = 5;        // not among the device's languages
+    r.language = 5; // not among the device's languages
     r.timeFormat = 1;
     r.standbyMinutes = 10;
     const GENERAL_CONFIG_INFO before = r;
@@ -112,7 +115,7 @@ void TestSystemPageRules::formKeepsWhatItCannotShow()
     QCOMPARE(f.language, -1);
     QCOMPARE(f.timeFormat, 1);
     QCOMPARE(f.standby, QStringLiteral("10"));
-    f.timeZone = 0; // a choice on the hidden row writes nothing
+    f.timeZone = 0;             // a choice on the hidden row writes nothing
     f.date = QDate(2020, 1, 1); // not marked as edited: the clock stays
     SystemConfig::writeForm(r, f);
     QCOMPARE(QByteArray(reinterpret_cast<const char *>(&r), sizeof r),
@@ -159,7 +162,7 @@ void TestSystemPageRules::languagesAndStandards()
 
 void TestSystemPageRules::serialLine_data()
 {
-    QTest::addColumn<QList<int>>("stored");   // data bits, stop bits, parity, baud
+    QTest::addColumn<QList<int>>("stored");    // data bits, stop bits, parity, baud
     QTest::addColumn<QList<int>>("positions"); // baud, data bits, stop bits, parity
     QTest::newRow("common") << QList<int>{8, 1, 0, 9600} << QList<int>{3, 3, 0, 0};
     QTest::newRow("ends of the lists") << QList<int>{5, 2, 4, 115200} << QList<int>{7, 0, 1, 4};
@@ -203,8 +206,11 @@ void TestSystemPageRules::ptzProtocolsAndAddress()
     QVERIFY(!SerialLine::ptzEntry(*r, 64));
     QVERIFY(!SerialLine::ptzEntry(*r, -1));
 
-    const struct { const char *typed; const char *shown; } cases[] = {
-        {"300", "255"}, {"-5", "1"}, {"255", "255"}, {"0", "0"}, {"abc", "abc"}, {"", ""}};
+    const struct
+    {
+        const char *typed;
+        const char *shown;
+    } cases[] = {{"300", "255"}, {"-5", "1"}, {"255", "255"}, {"0", "0"}, {"abc", "abc"}, {"", ""}};
     for (const auto &c : cases)
         QCOMPARE(SerialLine::boundedAddressText(QLatin1String(c.typed)), QLatin1String(c.shown));
 }
@@ -222,16 +228,17 @@ void TestSystemPageRules::dstRoundTrip_data()
     QTest::newRow("by date") << DSTRulePoint{2024, 10, 0, 27, 3, 0} << DSTRulePoint{2025, 3, 0, 30, 2, 30} << false
                              << DSTRulePoint{2024, 10, 0, 27, 3, 0} << DSTRulePoint{2025, 3, 0, 30, 2, 30};
     QTest::newRow("day 0 counts as 1") << DSTRulePoint{2024, 4, 0, 0, 1, 0} << DSTRulePoint{2024, 9, 0, 0, 1, 0}
-                                       << false << DSTRulePoint{2024, 4, 0, 1, 1, 0} << DSTRulePoint{2024, 9, 0, 1, 1, 0};
+                                       << false << DSTRulePoint{2024, 4, 0, 1, 1, 0}
+                                       << DSTRulePoint{2024, 9, 0, 1, 1, 0};
     QTest::newRow("year 0 by date") << DSTRulePoint{0, 4, 0, 5, 1, 0} << DSTRulePoint{0, 31, 0, 31, 1, 0} << false
                                     << DSTRulePoint{year, 5, 0, 1, 1, 0} << DSTRulePoint{year, 10, 0, 1, 1, 0};
     QTest::newRow("year 0 by week") << DSTRulePoint{0, 3, 5, 6, 1, 0} << DSTRulePoint{0, 10, 5, 9, 1, 0} << true
                                     << DSTRulePoint{year, 3, 5, 6, 1, 0} << DSTRulePoint{year, 10, 5, 6, 1, 0};
     // The end point stored by date under a week rule: its ordinal list has no selection and
     // keeps its week 0; its weekday list shows the day capped at Saturday.
-    QTest::newRow("end by date under week") << DSTRulePoint{2024, 3, 2, 0, 2, 0} << DSTRulePoint{2024, 10, 0, 27, 3, 0}
-                                            << true << DSTRulePoint{2024, 3, 2, 0, 2, 0}
-                                            << DSTRulePoint{2024, 10, 0, 6, 3, 0};
+    QTest::newRow("end by date under week")
+        << DSTRulePoint{2024, 3, 2, 0, 2, 0} << DSTRulePoint{2024, 10, 0, 27, 3, 0} << true
+        << DSTRulePoint{2024, 3, 2, 0, 2, 0} << DSTRulePoint{2024, 10, 0, 6, 3, 0};
 }
 
 void TestSystemPageRules::dstRoundTrip()
@@ -254,8 +261,10 @@ void TestSystemPageRules::dstRoundTrip()
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     DSTRulePoint b{}, e{};
     dialog.getDSTRule(&b, &e);
-    QCOMPARE(QByteArray(reinterpret_cast<const char *>(&b), 24), QByteArray(reinterpret_cast<const char *>(&beginBack), 24));
-    QCOMPARE(QByteArray(reinterpret_cast<const char *>(&e), 24), QByteArray(reinterpret_cast<const char *>(&endBack), 24));
+    QCOMPARE(QByteArray(reinterpret_cast<const char *>(&b), 24),
+             QByteArray(reinterpret_cast<const char *>(&beginBack), 24));
+    QCOMPARE(QByteArray(reinterpret_cast<const char *>(&e), 24),
+             QByteArray(reinterpret_cast<const char *>(&endBack), 24));
     // Null pointers change nothing.
     dialog.getDSTRule(&b, nullptr);
     dialog.setDSTRule(nullptr, &end);

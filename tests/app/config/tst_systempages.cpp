@@ -4,9 +4,9 @@
 // device's record changed in the edited fields only.
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QCheckBox>
 #include <QLineEdit>
 #include <QTimer>
 #include <QToolButton>
@@ -36,9 +36,15 @@ Q_DECLARE_METATYPE(PtzTweak)
 Q_DECLARE_METATYPE(PtzEdit)
 
 namespace {
-template <class T> QByteArray bytes(const T &r) { return QByteArray(reinterpret_cast<const char *>(&r), sizeof r); }
+template <class T> QByteArray bytes(const T &r)
+{
+    return QByteArray(reinterpret_cast<const char *>(&r), sizeof r);
+}
 
-template <size_t N> void setName(char (&field)[N], const char *name) { std::strncpy(field, name, N - 1); }
+template <size_t N> void setName(char (&field)[N], const char *name)
+{
+    std::strncpy(field, name, N - 1);
+}
 
 GENERAL_CONFIG_INFO generalSeed()
 {
@@ -121,9 +127,8 @@ bool TestSystemPages::bind(int channel)
 {
     h.frame->onReturnMainPanel();
     emit h.frame->bindDeviceChannel(h.device, channel);
-    return QTest::qWaitFor([&] {
-        return CurrentConfigTarget::instance().channel == channel && h.frame->panel()->isEnabled();
-    }, 30000);
+    return QTest::qWaitFor(
+        [&] { return CurrentConfigTarget::instance().channel == channel && h.frame->panel()->isEnabled(); }, 30000);
 }
 
 void TestSystemPages::systemPageShowsRecord()
@@ -160,7 +165,8 @@ void TestSystemPages::systemPage_data()
     const GeneralTweak none = [](GENERAL_CONFIG_INFO &) {};
     QTest::newRow("no edit: the clock and the bias stay") << none << SystemEdit([](CSystemConfig *) {}) << Fields{};
     QTest::newRow("time zone") << none << SystemEdit([](CSystemConfig *p) {
-        p->combo("comboBoxTimeZone")->setCurrentIndex(p->combo("comboBoxTimeZone")->findText(QStringLiteral("[UTC+08:00]")));
+        p->combo("comboBoxTimeZone")
+            ->setCurrentIndex(p->combo("comboBoxTimeZone")->findText(QStringLiteral("[UTC+08:00]")));
     }) << Fields{{220, 4}};
     QTest::newRow("clock") << none << SystemEdit([](CSystemConfig *p) { p->dateEdit()->setDate(QDate(2027, 1, 2)); })
                            << Fields{{8620, 12}};
@@ -183,11 +189,11 @@ void TestSystemPages::systemPage_data()
         r.videoStandard = 2;
     }) << SystemEdit([](CSystemConfig *) {}) << Fields{};
     QTest::newRow("hidden time zone writes nothing")
-        << GeneralTweak([](GENERAL_CONFIG_INFO &r) { r.hideTimeZone = 1; })
-        << SystemEdit([](CSystemConfig *p) {
+        << GeneralTweak([](GENERAL_CONFIG_INFO &r) { r.hideTimeZone = 1; }) << SystemEdit([](CSystemConfig *p) {
                QVERIFY(p->combo("comboBoxTimeZone")->isHidden());
                p->combo("comboBoxTimeZone")->setCurrentIndex(0);
-           }) << Fields{};
+           })
+        << Fields{};
     QTest::newRow("rule edited") << none << SystemEdit([](CSystemConfig *p) {
         answerDstDialog([](CDSTSettingDlg *d) {
             d->findChild<QComboBox *>(QStringLiteral("comboBoxMonthBegin"))->setCurrentIndex(3);
@@ -196,11 +202,12 @@ void TestSystemPages::systemPage_data()
         p->dstButton()->click();
     }) << Fields{{8768, 4}};
     // The rule's years take the device's year even when the dialog is cancelled.
-    QTest::newRow("rule cancelled") << GeneralTweak([](GENERAL_CONFIG_INFO &r) { r.dstBegin.year = r.dstEnd.year = 2020; })
-                                    << SystemEdit([](CSystemConfig *p) {
-                                           answerDstDialog([](CDSTSettingDlg *d) { d->reject(); });
-                                           p->dstButton()->click();
-                                       }) << Fields{{8764, 4}, {8788, 4}};
+    QTest::newRow("rule cancelled") << GeneralTweak([](GENERAL_CONFIG_INFO &r) {
+        r.dstBegin.year = r.dstEnd.year = 2020;
+    }) << SystemEdit([](CSystemConfig *p) {
+        answerDstDialog([](CDSTSettingDlg *d) { d->reject(); });
+        p->dstButton()->click();
+    }) << Fields{{8764, 4}, {8788, 4}};
 }
 
 void TestSystemPages::systemPage()
@@ -294,13 +301,12 @@ void TestSystemPages::ptzPage_data()
         QCOMPARE(p->addressEdit()->text(), QStringLiteral("255"));
     }) << Fields{{entry + 32, 4}};
     // A stored address above 255 shows as 255 and is written so.
-    QTest::newRow("stored address above 255") << PtzTweak([](PtzChannelEntry &e) { e.address = 1000; })
-                                              << PtzEdit([](CPTZConfig *p) {
-                                                     QCOMPARE(p->addressEdit()->text(), QStringLiteral("255"));
-                                                 }) << Fields{{entry + 32, 4}};
-    QTest::newRow("letters keep the address") << none << PtzEdit([](CPTZConfig *p) {
-        p->addressEdit()->setText(QStringLiteral("ab"));
-    }) << Fields{};
+    QTest::newRow("stored address above 255")
+        << PtzTweak([](PtzChannelEntry &e) { e.address = 1000; })
+        << PtzEdit([](CPTZConfig *p) { QCOMPARE(p->addressEdit()->text(), QStringLiteral("255")); })
+        << Fields{{entry + 32, 4}};
+    QTest::newRow("letters keep the address")
+        << none << PtzEdit([](CPTZConfig *p) { p->addressEdit()->setText(QStringLiteral("ab")); }) << Fields{};
 }
 
 void TestSystemPages::ptzPage()

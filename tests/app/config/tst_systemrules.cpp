@@ -185,7 +185,8 @@ void TestSystemRules::operationOutcome_data()
     QTest::newRow("success") << 1 << int(obrin::Format) << "Save success" << true << false;
     // Zero is no success: nothing was confirmed.
     QTest::newRow("zero") << 0 << int(obrin::Format) << "Save config failed!" << false << false;
-    QTest::newRow("partition restart") << -100 << int(obrin::Partition) << "Partition success,Need to reboot!" << false << true;
+    QTest::newRow("partition restart") << -100 << int(obrin::Partition) << "Partition success,Need to reboot!" << false
+                                       << true;
     QTest::newRow("format restart") << -100 << int(obrin::Format) << "Format has finished!" << false << true;
     QTest::newRow("type restart") << -100 << int(obrin::SetType) << "Save success!" << false << true;
     QTest::newRow("no power") << -15 << 0 << "No power" << false << false;
@@ -268,11 +269,16 @@ void TestSystemRules::daysField_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("empty") << "" << "1";
-    QTest::newRow("zero") << "0" << "1";
-    QTest::newRow("inside") << "30" << "30";
-    QTest::newRow("above") << "256" << "255";
-    QTest::newRow("from a device") << "300" << "255";
+    QTest::newRow("empty") << ""
+                           << "1";
+    QTest::newRow("zero") << "0"
+                          << "1";
+    QTest::newRow("inside") << "30"
+                            << "30";
+    QTest::newRow("above") << "256"
+                           << "255";
+    QTest::newRow("from a device") << "300"
+                                   << "255";
 }
 
 void TestSystemRules::daysField()

@@ -15,9 +15,9 @@
 #include "config/alarm/CMotionDetectArea.h"
 #include "config/alarm/CVDBlindDetect.h"
 #include "config/alarm/CVDMotionDetect.h"
-#include "config/alarm/CWexAreaSelect.h"
 #include "config/alarm/CVDVideoLoss.h"
 #include "config/alarm/CVideoDetectConfig.h"
+#include "config/alarm/CWexAreaSelect.h"
 #include "widgets/FancyMessageBox.h"
 
 namespace {
@@ -240,7 +240,8 @@ void TestVideoDetectPages::enableSwitchesThePage()
     QVERIFY(alarmOut->isHidden()); // enabled again, still hidden
     m_container->applyButton()->click();
     QVERIFY(h.settled());
-    QCOMPARE(ConfigPageHarness::changedOffsets(bytesOf(seed), h.read(DeviceConfig_ShelterAlarm, int(sizeof seed))), std::set<int>{20});
+    QCOMPARE(ConfigPageHarness::changedOffsets(bytesOf(seed), h.read(DeviceConfig_ShelterAlarm, int(sizeof seed))),
+             std::set<int>{20});
 }
 
 // A failed read leaves the page usable as the record's enable byte says, but nothing it shows
@@ -279,7 +280,8 @@ void TestVideoDetectPages::refusedDelaySendsNothing()
     page->linkageWidgets().recordDelay->setText(QStringLiteral("301"));
     m_container->applyButton()->click();
     QCOMPARE(sent.count(), 0);
-    QCOMPARE(FancyMessageBox::instance()->text(), QStringLiteral("The time of record delay must be less than the 300!"));
+    QCOMPARE(FancyMessageBox::instance()->text(),
+             QStringLiteral("The time of record delay must be less than the 300!"));
     page->linkageWidgets().recordDelay->setText(QStringLiteral("300"));
     m_container->applyButton()->click();
     QCOMPARE(sent.count(), 1);

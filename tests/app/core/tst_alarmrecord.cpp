@@ -5,13 +5,13 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "ManualClock.h"
 #include "core/AlarmState.h"
 #include "core/CAlarmRecordHandle.h"
 #include "core/CGlobalLogic.h"
 #include "core/CMainIni.h"
 #include "core/IAlarmRecorder.h"
 #include "core/IAlarmSound.h"
-#include "ManualClock.h"
 
 namespace {
 
@@ -88,8 +88,9 @@ private slots:
         emit CGlobalLogic::Instance()->alarmInfo(alarm(type, AlarmState::Started));
         emit CGlobalLogic::Instance()->alarmInfo(alarm(type, AlarmState::Stopped));
         QTRY_COMPARE_WITH_TIMEOUT(recorder.calls.size(), 2, 5000);
-        const QRegularExpressionMatch m =
-            QRegularExpression(QStringLiteral("^start 7/2 type %1 (\\d+)\\.\\.(\\d+)$").arg(type)).match(recorder.calls.at(0));
+        const QRegularExpressionMatch m = QRegularExpression(
+                                              QStringLiteral("^start 7/2 type %1 (\\d+)\\.\\.(\\d+)$").arg(type))
+                                              .match(recorder.calls.at(0));
         QVERIFY2(m.hasMatch(), qPrintable(recorder.calls.at(0)));
         const int64_t begin = m.captured(1).toLongLong();
         QVERIFY(begin >= before - 9 && begin <= QDateTime::currentSecsSinceEpoch() - 9);

@@ -10,8 +10,8 @@
 #include <QtTest>
 
 #include "ProgramFolder.h"
-#include "core/CGlobalData.h"
 #include "core/AlarmState.h"
+#include "core/CGlobalData.h"
 #include "core/CGlobalLogic.h"
 #include "core/CMainIni.h"
 #include "core/IAlarmSound.h"
@@ -26,7 +26,8 @@ public:
 
 using Switch = void (*)(bool);
 
-struct WavInfo {
+struct WavInfo
+{
     bool pcm = false;
     int channels = 0, rate = 0, bits = 0;
     double seconds = 0;
@@ -109,7 +110,8 @@ private slots:
         QCOMPARE(QSet<QString>(languages.begin(), languages.end()),
                  (QSet<QString>{"SimpChinese", "TradChinese", "Russian", "Portugues(Br)", "English"}));
         for (const QString &language : languages) {
-            CGlobalData::Instance()->setSoundDir(programFolder() + QStringLiteral("/sound/") + language + QLatin1Char('/'));
+            CGlobalData::Instance()->setSoundDir(programFolder() + QStringLiteral("/sound/") + language
+                                                 + QLatin1Char('/'));
             Zabrel_LogInfo alarm{};
             alarm.LogType = 1;
             alarm.SubLogType = uint32_t(type);
@@ -137,7 +139,7 @@ private slots:
     void everyTypeSoundsDifferent()
     {
         QSet<QByteArray> digests;
-        const QStringList files = {"lost.wav", "outAlarm.wav", "motion.wav", "analyze.wav",
+        const QStringList files = {"lost.wav",  "outAlarm.wav", "motion.wav",   "analyze.wav",
                                    "cover.wav", "diskfull.wav", "diskerror.wav"};
         for (const QString &name : files) {
             QFile wav(builtSounds() + QStringLiteral("/English/") + name);

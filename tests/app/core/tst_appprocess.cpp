@@ -22,10 +22,12 @@ class TestAppProcess : public QObject
 
     static bool waitForLine(QProcess &p, const QByteArray &line)
     {
-        return QTest::qWaitFor([&] {
-            p.waitForReadyRead(100);
-            return p.peek(4096).contains(line);
-        }, 30000);
+        return QTest::qWaitFor(
+            [&] {
+                p.waitForReadyRead(100);
+                return p.peek(4096).contains(line);
+            },
+            30000);
     }
 
 private slots:
@@ -75,11 +77,11 @@ private slots:
         crasher.start(helper(), {mode});
         QVERIFY(crasher.waitForFinished(30000));
         QCOMPARE(crasher.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(crasher.exitCode(), 255);   // -1
+        QCOMPARE(crasher.exitCode(), 255); // -1
         QFile file(dump);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray text = file.readAll();
-        QVERIFY2(text.contains("Exception Code:0xb"), text.constData());   // SIGSEGV
+        QVERIFY2(text.contains("Exception Code:0xb"), text.constData()); // SIGSEGV
         QVERIFY(text.contains("Backtrace:"));
         QVERIFY2(text.contains("appcore_helper"), text.constData());
         QVERIFY(crasher.readAllStandardError().contains("App Lunvik Crashed, Report Error Exception Code:0xb"));
@@ -92,11 +94,11 @@ private slots:
         first.start(helper(), {QStringLiteral("restart")});
         QVERIFY(first.waitForFinished(30000));
         QFile log(programFolder() + QStringLiteral("/runs.log"));
-        QVERIFY(QTest::qWaitFor([&] {
-            return log.open(QIODevice::ReadOnly) && (log.readAll().count('\n') >= 2 || (log.close(), false));
-        }, 30000));
+        QVERIFY(QTest::qWaitFor(
+            [&] { return log.open(QIODevice::ReadOnly) && (log.readAll().count('\n') >= 2 || (log.close(), false)); },
+            30000));
         log.close();
-        QTest::qWait(500);   // a third run would have shown by now
+        QTest::qWait(500); // a third run would have shown by now
         QVERIFY(log.open(QIODevice::ReadOnly));
         QCOMPARE(log.readAll(), QByteArray("locked\nlocked\n"));
         QVERIFY(!CAppStartup::restartIfAsked(0, helper()));

@@ -40,7 +40,7 @@ private slots:
         CAppVersionInfo::Block newest;
         CAppVersionInfo::readAnswer("4.20.1.9", program, &newest);
         QCOMPARE(newest.version, QStringLiteral("V3.20.1.9"));
-        CAppVersionInfo::readAnswer("4.20", program, &newest);   // too short: missing parts are 0
+        CAppVersionInfo::readAnswer("4.20", program, &newest); // too short: missing parts are 0
         QCOMPARE(newest.version, QStringLiteral("V3.20.0.0"));
     }
 
@@ -59,7 +59,7 @@ private slots:
         QVERIFY(version.programInfo().updatable);
         QCOMPARE(version.thessorInfo().appName, QStringLiteral("Thessor"));
         QSignalSpy spy(&version, &CAppVersionInfo::brimvaled);
-        QVERIFY(!version.startUpdate());   // nothing available: nothing started, no signal
+        QVERIFY(!version.startUpdate()); // nothing available: nothing started, no signal
         QCOMPARE(spy.size(), 0);
     }
 };

@@ -38,11 +38,13 @@ private slots:
         m_logic = CGlobalLogic::Instance();
         QCOMPARE(m_logic->userLogin(QStringLiteral("admin"), QString(), 0, ""), 1);
         QueuedSignalSpy online(m_logic, &CGlobalLogic::deviceConnected);
-        QVERIFY(QTest::qWaitFor([&] {
-            m_device = m_logic->addDevice(0, 0, m_emulator.address(0), m_emulator.port(0), QString(),
-                                          QStringLiteral("admin"), QString(), QStringLiteral("Gate"), 0, 4, 2);
-            return m_device != -6;   // the loader pass has not made the default group yet
-        }, 20000));
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                m_device = m_logic->addDevice(0, 0, m_emulator.address(0), m_emulator.port(0), QString(),
+                                              QStringLiteral("admin"), QString(), QStringLiteral("Gate"), 0, 4, 2);
+                return m_device != -6; // the loader pass has not made the default group yet
+            },
+            20000));
         QVERIFY2(m_device > 0, qPrintable(QString::number(m_device)));
         QTRY_VERIFY_WITH_TIMEOUT(online.size() > 0, 30000);
         m_sink = std::make_shared<ZabrelLatestFrameSink>(ZabrelSinkFormat{ZabrelPixelLayout::Yuv420Planes, 0, 0});
@@ -106,9 +108,10 @@ private slots:
         const QString path = shots.filePath(files.first());
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(path).size() > 54, 10000);
         QProcess probe;
-        probe.start(QStringLiteral("ffprobe"), {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_entries"),
-                                                 QStringLiteral("stream=codec_name,width,height"), QStringLiteral("-of"),
-                                                 QStringLiteral("csv=p=0"), path});
+        probe.start(QStringLiteral("ffprobe"),
+                    {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_entries"),
+                     QStringLiteral("stream=codec_name,width,height"), QStringLiteral("-of"), QStringLiteral("csv=p=0"),
+                     path});
         QVERIFY(probe.waitForFinished(30000));
         const QString info = QString::fromLatin1(probe.readAllStandardOutput()).trimmed();
         QVERIFY2(info.startsWith(QLatin1String("bmp,")), qPrintable(info));

@@ -35,7 +35,7 @@ private slots:
         CGlobalData *data = CGlobalData::Instance();
         data->addWindowEntry(3, 0, 5, 1);
         data->addWindowEntry(3, 1, 6, 0);
-        data->addWindowEntry(4, 0, 5, 0);   // a second entry for window 5
+        data->addWindowEntry(4, 0, 5, 0); // a second entry for window 5
         int window = -1, stream = -1;
         QVERIFY(data->findWindowEntry(3, 1, &window, &stream));
         QCOMPARE(window, 6);
@@ -45,7 +45,7 @@ private slots:
         QVERIFY(data->openWindows().isEmpty());
 
         data->addDeviceEntry(new DeviceEntry{1, 9, 0});
-        data->addDeviceEntry(new DeviceEntry{2, 9, 0});   // kept out: id 9 is there
+        data->addDeviceEntry(new DeviceEntry{2, 9, 0}); // kept out: id 9 is there
         QCOMPARE(data->findDeviceEntry(9)->kind, 1);
         data->removeDeviceEntry(9);
         QVERIFY(data->findDeviceEntry(9) == nullptr);
@@ -60,7 +60,7 @@ private slots:
         data->setPageWndCount(1, 16);
         data->addWindowEntry(7, 2, 3, 1);
         data->addWindowEntry(8, 0, 70, 0);
-        data->addWindowEntry(9, 0, 130, 0);   // page 2 is not open: not written
+        data->addWindowEntry(9, 0, 130, 0); // page 2 is not open: not written
         QVERIFY(data->savePreview(folder));
 
         QFile file(folder + QStringLiteral("/preview.xml"));
@@ -68,7 +68,8 @@ private slots:
         const QByteArray text = file.readAll();
         QVERIFY(text.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"));
         QVERIFY(text.contains("<page PageNo=\"1\" WndCount=\"16\" Detach=\"0\" Actived=\"0\">"));
-        QVERIFY(text.contains("<Monitor WndNo=\"70\" DeviceID=\"8\" Channel=\"0\" Stream=\"0\" Record=\"0\" Audio=\"0\"/>"));
+        QVERIFY(text.contains(
+            "<Monitor WndNo=\"70\" DeviceID=\"8\" Channel=\"0\" Stream=\"0\" Record=\"0\" Audio=\"0\"/>"));
         QVERIFY(!text.contains("WndNo=\"130\""));
 
         CGlobalData::UnInstance();
@@ -117,7 +118,7 @@ private slots:
         for (const WindowEntry &e : data->reconnectEntries())
             saved.append({e.window, e.device, e.channel, e.stream});
         std::sort(saved.begin(), saved.end());
-        const QList<QList<int>> expected {{0, 1, 0, 1}, {1, 1, 1, 0}, {2, 2, 0, 0}, {3, 5, 0, 0}};
+        const QList<QList<int>> expected{{0, 1, 0, 1}, {1, 1, 1, 0}, {2, 2, 0, 0}, {3, 5, 0, 0}};
         QCOMPARE(saved, expected);
     }
 
@@ -137,10 +138,12 @@ private slots:
         QTest::newRow("truncated") << QByteArray("<?xml version=\"1.0\"?><preview><page PageNo=\"0\"") << false << 0;
         QTest::newRow("other root") << QByteArray("<layout/>") << false << 0;
         QTest::newRow("binary") << QByteArray("\x00\x01\x02garbage", 10) << false << 0;
-        QTest::newRow("missing attributes") << QByteArray("<preview><page><Monitor WndNo=\"1\"/></page></preview>") << true << 0;
-        QTest::newRow("out of range") << QByteArray("<preview><page PageNo=\"9\"><Monitor WndNo=\"1\" DeviceID=\"1\" Channel=\"0\"/></page>"
-                                                    "<page PageNo=\"0\"><Monitor WndNo=\"999\" DeviceID=\"1\" Channel=\"0\"/>"
-                                                    "<Monitor WndNo=\"2\" DeviceID=\"4\" Channel=\"1\" Record=\"1\"/></page></preview>")
+        QTest::newRow("missing attributes")
+            << QByteArray("<preview><page><Monitor WndNo=\"1\"/></page></preview>") << true << 0;
+        QTest::newRow("out of range") << QByteArray(
+            "<preview><page PageNo=\"9\"><Monitor WndNo=\"1\" DeviceID=\"1\" Channel=\"0\"/></page>"
+            "<page PageNo=\"0\"><Monitor WndNo=\"999\" DeviceID=\"1\" Channel=\"0\"/>"
+            "<Monitor WndNo=\"2\" DeviceID=\"4\" Channel=\"1\" Record=\"1\"/></page></preview>")
                                       << true << 1;
     }
 

@@ -12,10 +12,10 @@
 #include <QTest>
 #include <QThread>
 
+#include "ToastRecorder.h"
 #include "core/CGlobalLogic.h"
 #include "core/CMainIni.h"
 #include "core/IAlarmSound.h"
-#include "ToastRecorder.h"
 #include "core/IStartupWindows.h"
 
 namespace {
@@ -55,8 +55,8 @@ QMetaMethod signalNamed(const QObject *object, const QByteArray &name)
     QMetaMethod best;
     for (int i = meta->methodOffset(); i < meta->methodCount(); ++i) {
         const QMetaMethod m = meta->method(i);
-        if (m.methodType() == QMetaMethod::Signal && m.name() == name &&
-            (!best.isValid() || m.parameterCount() > best.parameterCount()))
+        if (m.methodType() == QMetaMethod::Signal && m.name() == name
+            && (!best.isValid() || m.parameterCount() > best.parameterCount()))
             best = m;
     }
     return best;
@@ -66,7 +66,9 @@ QMetaMethod signalNamed(const QObject *object, const QByteArray &name)
 QString argText(const QVariant &v)
 {
     if (v.metaType() == QMetaType::fromType<Zabrel_LogInfo>())
-        return QStringLiteral("log:%1/%2").arg(v.value<Zabrel_LogInfo>().SubLogType).arg(v.value<Zabrel_LogInfo>().DeviceID);
+        return QStringLiteral("log:%1/%2")
+            .arg(v.value<Zabrel_LogInfo>().SubLogType)
+            .arg(v.value<Zabrel_LogInfo>().DeviceID);
     if (v.metaType() == QMetaType::fromType<Zabrel_RecordInfo>())
         return QStringLiteral("rec:") + QString::fromUtf8(v.value<Zabrel_RecordInfo>().FileName);
     if (v.metaType() == QMetaType::fromType<QByteArray>())
@@ -107,8 +109,9 @@ private slots:
         IAlarmSound::setInstance(&sound);
         setStartupWindows(&windows);
         // Searches go to loopback only, to a port where nothing answers.
-        CMainIni::writeIniKeys(CMainIni::appIniPath(), {{QStringLiteral("Search/TargetAddress"), QStringLiteral("127.0.0.1")},
-                                                        {QStringLiteral("Search/TargetPort"), 9}});
+        CMainIni::writeIniKeys(CMainIni::appIniPath(),
+                               {{QStringLiteral("Search/TargetAddress"), QStringLiteral("127.0.0.1")},
+                                {QStringLiteral("Search/TargetPort"), 9}});
         CMainIni::setMotionDetect(true);
         CMainIni::setSoundMD(true);
         CMainIni::setVideoLoss(false);
@@ -125,8 +128,8 @@ private slots:
     void events_data()
     {
         QTest::addColumn<RaisedEvent>("event");
-        QTest::addColumn<QByteArray>("text");        // what data points at (copied by the facade)
-        QTest::addColumn<QStringList>("expected");   // "signal(arg,arg,...)" in emission order
+        QTest::addColumn<QByteArray>("text");      // what data points at (copied by the facade)
+        QTest::addColumn<QStringList>("expected"); // "signal(arg,arg,...)" in emission order
 
         auto ev = [](int cls, int code, int p1, int p2, int p3, int p4, int p5) {
             RaisedEvent e;
@@ -143,7 +146,8 @@ private slots:
         QTest::newRow("1,4 offline") << ev(1, 4, 6, 0, 0, 0, 0) << QByteArray()
                                      << QStringList{"updateDeviceStatus(6,0)", "deviceDisconected(6)",
                                                     "updateDeviceDisconnectStatus(6,0)"};
-        QTest::newRow("1,7 reboot") << ev(1, 7, 3, 0, 1, 0, 0) << QByteArray() << QStringList{"notifyRebootResult(3,1)"};
+        QTest::newRow("1,7 reboot") << ev(1, 7, 3, 0, 1, 0, 0) << QByteArray()
+                                    << QStringList{"notifyRebootResult(3,1)"};
         QTest::newRow("1,10 device log") << ev(1, 10, 3, 0, 7, 0, 0) << QByteArray("log")
                                          << QStringList{"deviceLogInfoSearch(log:4/9,7)"};
         QTest::newRow("1,11 page state") << ev(1, 11, 3, 0, 1, 0, 0) << QByteArray()
@@ -170,8 +174,8 @@ private slots:
                                                   "showFishEyeEnable(5,7,2)"};
         QTest::newRow("3,1 closed") << ev(3, 1, 7, 2, 5, 0, 0) << QByteArray()
                                     << QStringList{"closeVideoRsp(5)", "showFishEyeEnable(5,7,2)"};
-        QTest::newRow("3,2 window capture") << ev(3, 2, 7, 2, 5, 0, 0) << QByteArray("/p/a.bmp")
-                                            << QStringList{"capturePicture(7,2,5,/p/a.bmp)"};
+        QTest::newRow("3,2 window capture")
+            << ev(3, 2, 7, 2, 5, 0, 0) << QByteArray("/p/a.bmp") << QStringList{"capturePicture(7,2,5,/p/a.bmp)"};
         QTest::newRow("3,2 config capture") << ev(3, 2, 7, 2, -1, 0, 0) << QByteArray("/p/b.bmp")
                                             << QStringList{"capturePictureByDeviceConfig(7,2,-1,/p/b.bmp)"};
         QTest::newRow("3,2 plate capture") << ev(3, 2, 7, 2, -1, 0, 1) << QByteArray("/p/c.bmp")
@@ -184,8 +188,8 @@ private slots:
         QTest::newRow("3,7 size") << ev(3, 7, 7, 2, 5, 0, 0) << QByteArray() << QStringList{"resolutionChanged(7,2,5)"};
         QTest::newRow("3,8 playback") << ev(3, 8, 7, 2, 260, 0, 0) << QByteArray()
                                       << QStringList{QStringLiteral("openPlaybackRsp(260,%1)").arg(key72)};
-        QTest::newRow("3,9 playback closed") << ev(3, 9, 7, 2, 260, 0, 0) << QByteArray()
-                                             << QStringList{"closePlayBackRsp(260)"};
+        QTest::newRow("3,9 playback closed")
+            << ev(3, 9, 7, 2, 260, 0, 0) << QByteArray() << QStringList{"closePlayBackRsp(260)"};
         QTest::newRow("3,10 download") << ev(3, 10, 7, 2, 11, 0, 500) << QByteArray("pair")
                                        << QStringList{"updateDownloadFilesPos(7,2,11,dev.h264,/d/dev.h264,500)"};
         QTest::newRow("3,11 by time") << ev(3, 11, 7, 2, 11, 0, 1000) << QByteArray("pair")
@@ -220,9 +224,11 @@ private slots:
                                      << QStringList{"updateDecoderStatus(7,ptr,4)"};
         QTest::newRow("4,6 fish eye") << ev(4, 6, 7, 3, 2, 0, 1) << QByteArray()
                                       << QStringList{"updateFishEyeEnable(7,true,3,2)"};
-        QTest::newRow("4,7 oem") << ev(4, 7, 7, -1, 0, 0, 0) << QByteArray() << QStringList{"updateOemDeviceStatusInfo(7)"};
+        QTest::newRow("4,7 oem") << ev(4, 7, 7, -1, 0, 0, 0) << QByteArray()
+                                 << QStringList{"updateOemDeviceStatusInfo(7)"};
         QTest::newRow("4,8 get 7") << ev(4, 8, 7, 3, 7, 0, 1) << QByteArray()
-                                   << QStringList{"updateGetDeviceConfigByFunction_LPRBlackWhiteImportExportConfig(7,3,7,1)"};
+                                   << QStringList{
+                                          "updateGetDeviceConfigByFunction_LPRBlackWhiteImportExportConfig(7,3,7,1)"};
         QTest::newRow("4,8 get 9") << ev(4, 8, 7, 3, 9, 0, 1) << QByteArray() << QStringList{};
         QTest::newRow("4,8 get 12") << ev(4, 8, 7, 3, 12, 0, 1) << QByteArray()
                                     << QStringList{"updateGetDeviceConfigByFunction_LPRAreaSetConfig(7,3,12,1)"};
@@ -340,7 +346,8 @@ private slots:
         raise(text, message.data(), size_t(message.size()));
         raise(RaisedEvent{7, 0, 0, 0, 0, 0, 0, 0}, nullptr, 0);
         QTRY_COMPARE_WITH_TIMEOUT(windows.toasts.size(), 2, 10000);
-        QCOMPARE(windows.toasts, (QStringList{QStringLiteral("Capture Failed!"), QStringLiteral("database cannot be opened")}));
+        QCOMPARE(windows.toasts,
+                 (QStringList{QStringLiteral("Capture Failed!"), QStringLiteral("database cannot be opened")}));
     }
 
     // Class 7 by code: the text of a store that failed to open is shown, a damaged store is
@@ -356,10 +363,10 @@ private slots:
                                                 << QStringList{QStringLiteral("unable to open database file")};
         QTest::newRow("1 without text") << 1 << QByteArray() << QStringList{};
         QTest::newRow("0 with text") << 0 << QByteArray("stray text") << QStringList{};
-        QTest::newRow("3 store damaged") << 3 << QByteArray("/u/devices.db\n/u/devices.db.damaged")
-                                         << QStringList{QStringLiteral(
-                                                "The file /u/devices.db was damaged. It is kept as /u/devices.db.damaged, "
-                                                "and the program goes on with a new, empty one.")};
+        QTest::newRow("3 store damaged")
+            << 3 << QByteArray("/u/devices.db\n/u/devices.db.damaged")
+            << QStringList{QStringLiteral("The file /u/devices.db was damaged. It is kept as /u/devices.db.damaged, "
+                                          "and the program goes on with a new, empty one.")};
         QTest::newRow("9 unknown") << 9 << QByteArray("stray text") << QStringList{};
     }
 
@@ -402,14 +409,31 @@ private slots:
         QTest::addColumn<int>("code");
         QTest::addColumn<int>("source");
         QTest::addColumn<QString>("text");
-        const struct { int code; const char *text; } rows[] = {
-            {1, "Success"}, {0, "Unknow Error"}, {-1, "Invalid Param"}, {-2, "Device Not Exist"}, {-3, "Offline"},
-            {-4, "Timeout"}, {-5, "Connect Server Error!"}, {-6, "Group Not Exist"}, {-7, "Invalid Password"},
-            {-8, "User Not Exist"}, {-10, "Connect Device Failed"}, {-12, "Device Name Is Exist"},
-            {-13, "Device IP Is Exist"},
-            {-14, "Group Is Exist"}, {-15, "No power"}, {-25, "Function is not supported"},
-            {-27, "User is Locked"}, {-28, "In BlackList"}, {-9, "Unknow Error"}, {2, "Unknow Error"},
-            {-100, "Success,Take effect affter reboot device"}};
+        const struct
+        {
+            int code;
+            const char *text;
+        } rows[] = {{1, "Success"},
+                    {0, "Unknow Error"},
+                    {-1, "Invalid Param"},
+                    {-2, "Device Not Exist"},
+                    {-3, "Offline"},
+                    {-4, "Timeout"},
+                    {-5, "Connect Server Error!"},
+                    {-6, "Group Not Exist"},
+                    {-7, "Invalid Password"},
+                    {-8, "User Not Exist"},
+                    {-10, "Connect Device Failed"},
+                    {-12, "Device Name Is Exist"},
+                    {-13, "Device IP Is Exist"},
+                    {-14, "Group Is Exist"},
+                    {-15, "No power"},
+                    {-25, "Function is not supported"},
+                    {-27, "User is Locked"},
+                    {-28, "In BlackList"},
+                    {-9, "Unknow Error"},
+                    {2, "Unknow Error"},
+                    {-100, "Success,Take effect affter reboot device"}};
         for (const auto &r : rows)
             QTest::addRow("%d", r.code) << r.code << 0 << QString::fromLatin1(r.text);
         QTest::newRow("-100 add device") << -100 << 1 << QStringLiteral("Device limit of 1,000 reached");
@@ -429,12 +453,25 @@ private slots:
     {
         QTest::addColumn<int>("code");
         QTest::addColumn<QString>("text");
-        const struct { int code; const char *text; } rows[] = {
-            {1, "Success"}, {0, "Unkown error"}, {-1, "Device is not connected"}, {-2, "Device is not existing"},
-            {-10008, "Open file error"}, {-11804, "No enough Memory"}, {-11805, "Invalid Format"},
-            {-11806, "Update part fail"}, {-11807, "Invalid hardware"}, {-11808, "Invalid vendor"},
-            {-11809, "Invalid compalible"}, {-11810, "Invalid version"}, {-11811, "Invalid wifi drive"},
-            {-10007, "Unkown error"}, {-11812, "Unkown error"}};
+        const struct
+        {
+            int code;
+            const char *text;
+        } rows[] = {{1, "Success"},
+                    {0, "Unkown error"},
+                    {-1, "Device is not connected"},
+                    {-2, "Device is not existing"},
+                    {-10008, "Open file error"},
+                    {-11804, "No enough Memory"},
+                    {-11805, "Invalid Format"},
+                    {-11806, "Update part fail"},
+                    {-11807, "Invalid hardware"},
+                    {-11808, "Invalid vendor"},
+                    {-11809, "Invalid compalible"},
+                    {-11810, "Invalid version"},
+                    {-11811, "Invalid wifi drive"},
+                    {-10007, "Unkown error"},
+                    {-11812, "Unkown error"}};
         for (const auto &r : rows)
             QTest::addRow("%d", r.code) << r.code << QString::fromLatin1(r.text);
     }
@@ -450,9 +487,12 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("hex");
-        QTest::newRow("::1") << "::1" << "00000000000000000000000000000001";
-        QTest::newRow("fe80::1:2") << "fe80::1:2" << "fe800000000000000000000000010002";
-        QTest::newRow("full") << "2001:db8:0:0:0:0:0:ff" << "20010db80000000000000000000000ff";
+        QTest::newRow("::1") << "::1"
+                             << "00000000000000000000000000000001";
+        QTest::newRow("fe80::1:2") << "fe80::1:2"
+                                   << "fe800000000000000000000000010002";
+        QTest::newRow("full") << "2001:db8:0:0:0:0:0:ff"
+                              << "20010db80000000000000000000000ff";
         QTest::newRow(":1::") << ":1::" << QString();
         QTest::newRow("1::2::3") << "1::2::3" << QString();
         QTest::newRow("12345::1") << "12345::1" << QString();

@@ -24,11 +24,21 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("lookIn");
         QTest::addColumn<QString>("date");
-        QTest::newRow("SimpChinese") << "SimpChinese" << "查找范围：" << "2026/12/30 08:05";
-        QTest::newRow("TradChinese") << "TradChinese" << "尋找於：" << "30/12/2026 上午8:05";
-        QTest::newRow("Russian") << "Russian" << "Перейти к:" << "30.12.2026 08:05";
-        QTest::newRow("Portugues(Br)") << "Portugues(Br)" << "Procurar em:" << "30/12/2026 08:05";
-        QTest::newRow("English") << "English" << "Look in:" << "30 Dec 2026 08:05:00";
+        QTest::newRow("SimpChinese") << "SimpChinese"
+                                     << "查找范围："
+                                     << "2026/12/30 08:05";
+        QTest::newRow("TradChinese") << "TradChinese"
+                                     << "尋找於："
+                                     << "30/12/2026 上午8:05";
+        QTest::newRow("Russian") << "Russian"
+                                 << "Перейти к:"
+                                 << "30.12.2026 08:05";
+        QTest::newRow("Portugues(Br)") << "Portugues(Br)"
+                                       << "Procurar em:"
+                                       << "30/12/2026 08:05";
+        QTest::newRow("English") << "English"
+                                 << "Look in:"
+                                 << "30 Dec 2026 08:05:00";
     }
 
     void qtTextsFollowTheLanguage()

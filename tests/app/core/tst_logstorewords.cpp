@@ -58,8 +58,8 @@ private slots:
         QVERIFY(store->waitIdle(30000));
         QVERIFY(store->isOpen());
         QTRY_COMPARE_WITH_TIMEOUT(m_windows.toasts.size(), 1, 10000);
-        QVERIFY2(m_windows.toasts.first().startsWith(QStringLiteral("The file %1 was damaged. It is kept as %1.damaged-")
-                                                         .arg(path)),
+        QVERIFY2(m_windows.toasts.first().startsWith(
+                     QStringLiteral("The file %1 was damaged. It is kept as %1.damaged-").arg(path)),
                  qPrintable(m_windows.toasts.first()));
 
         {

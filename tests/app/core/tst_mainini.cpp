@@ -5,11 +5,11 @@
 
 #include <functional>
 
-#include <QDir>
-#include <QHash>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QTest>
 
 #include "ProgramFolder.h"
@@ -69,7 +69,7 @@ private slots:
         QCOMPARE(CMainIni::getFluencyLevel(), 4);
         QCOMPARE(CMainIni::getAutoSyncSystemTime(), true);
         QCOMPARE(CMainIni::getOverWrite(), true);
-        QVERIFY(!QFile::exists(appIni()));   // nothing is written by reading
+        QVERIFY(!QFile::exists(appIni())); // nothing is written by reading
     }
 
     // A fresh install's language: the offered translation of the system locale, else English
@@ -104,10 +104,11 @@ private slots:
     {
         QTest::addColumn<QStringList>("files");
         QTest::addColumn<QStringList>("names");
-        QTest::newRow("english added last") << QStringList{"Russian.qm", "SimpChinese.qm", "SimpChinese_Qt.qm", "readme"}
-                                            << QStringList{"Russian", "SimpChinese", "English"};
-        QTest::newRow("english kept in place") << QStringList{"English.qm", "Russian.qm"}
-                                               << QStringList{"English", "Russian"};
+        QTest::newRow("english added last")
+            << QStringList{"Russian.qm", "SimpChinese.qm", "SimpChinese_Qt.qm", "readme"}
+            << QStringList{"Russian", "SimpChinese", "English"};
+        QTest::newRow("english kept in place")
+            << QStringList{"English.qm", "Russian.qm"} << QStringList{"English", "Russian"};
         QTest::newRow("empty folder") << QStringList{} << QStringList{"English"};
     }
 
@@ -119,7 +120,8 @@ private slots:
 
     void keysInOtherCase()
     {
-        writeFile(appIni(), "[LOCAL]\nLANGUAGE=zh_cn\n[gui]\nTHEME=dark\nwidth=1280\n[AlarmGLOBAL]\nmotiondetect=true\n");
+        writeFile(appIni(),
+                  "[LOCAL]\nLANGUAGE=zh_cn\n[gui]\nTHEME=dark\nwidth=1280\n[AlarmGLOBAL]\nmotiondetect=true\n");
         QCOMPARE(CMainIni::getLanguage(), QStringLiteral("zh_cn"));
         QCOMPARE(CMainIni::getTheme(), QStringLiteral("dark"));
         QCOMPARE(CMainIni::getWindowSize().width(), 1280);
@@ -166,20 +168,28 @@ private slots:
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<QString>("getter");
         QTest::addColumn<int>("expected");
-        QTest::newRow("font size of a hundred million") << false << QByteArray("[GUI]\nFontSize=100000000\n") << "font" << 10;
-        QTest::newRow("font size past a whole number") << false << QByteArray("[GUI]\nFontSize=99999999999\n") << "font" << 10;
+        QTest::newRow("font size of a hundred million")
+            << false << QByteArray("[GUI]\nFontSize=100000000\n") << "font" << 10;
+        QTest::newRow("font size past a whole number")
+            << false << QByteArray("[GUI]\nFontSize=99999999999\n") << "font" << 10;
         QTest::newRow("negative font size") << false << QByteArray("[GUI]\nFontSize=-3\n") << "font" << 10;
         QTest::newRow("font size in range") << false << QByteArray("[GUI]\nFontSize=14\n") << "font" << 14;
         QTest::newRow("title font size") << false << QByteArray("[GUI]\nBoxDialogTitleTextFontSize=2147483647\n")
                                          << "titleFont" << 11;
         QTest::newRow("window width") << false << QByteArray("[GUI]\nwidth=2147483647\n") << "width" << 1080;
-        QTest::newRow("tour time per window") << false << QByteArray("[Local]\nOneWndTourTime=2000000000\n") << "tour" << 5;
+        QTest::newRow("tour time per window")
+            << false << QByteArray("[Local]\nOneWndTourTime=2000000000\n") << "tour" << 5;
         QTest::newRow("capture interval of 0") << false << QByteArray("[GUI]\nAutoCaptureTime=0\n") << "capture" << 60;
-        QTest::newRow("pre-record time") << false << QByteArray("[AlarmGlobal]\nPreRecordTime=-2147483648\n") << "preRecord" << 0;
-        QTest::newRow("disk reserve in gigabytes") << true << QByteArray("[Thessor]\nDiskReserveSpace=3000000\n") << "reserve" << 5;
-        QTest::newRow("file packet time") << true << QByteArray("[Thessor]\nFilePacketTime=100000000\n") << "packet" << 60;
-        QTest::newRow("file packet time in range") << true << QByteArray("[Thessor]\nFilePacketTime=15\n") << "packet" << 15;
-        QTest::newRow("alarm record delay") << true << QByteArray("[Thessor]\nAlarmRecordDelayTime=-1\n") << "delay" << 10;
+        QTest::newRow("pre-record time") << false << QByteArray("[AlarmGlobal]\nPreRecordTime=-2147483648\n")
+                                         << "preRecord" << 0;
+        QTest::newRow("disk reserve in gigabytes")
+            << true << QByteArray("[Thessor]\nDiskReserveSpace=3000000\n") << "reserve" << 5;
+        QTest::newRow("file packet time")
+            << true << QByteArray("[Thessor]\nFilePacketTime=100000000\n") << "packet" << 60;
+        QTest::newRow("file packet time in range")
+            << true << QByteArray("[Thessor]\nFilePacketTime=15\n") << "packet" << 15;
+        QTest::newRow("alarm record delay")
+            << true << QByteArray("[Thessor]\nAlarmRecordDelayTime=-1\n") << "delay" << 10;
     }
 
     void numbersOutOfRangeReadAsTheDefault()
@@ -232,7 +242,7 @@ private slots:
         CMainIni::setAutoStream(bob, true);
         QCOMPARE(CMainIni::getAutoStream(bob), true);
         QCOMPARE(CMainIni::readIniKey(bob, QStringLiteral("Monitor/AutoStream"), false).toBool(), true);
-        QCOMPARE(CMainIni::getAutoStream(ann), false); // back to ann: her file as it is now
+        QCOMPARE(CMainIni::getAutoStream(ann), false);       // back to ann: her file as it is now
         QCOMPARE(CMainIni::getAutoStream(QString()), false); // nobody logged in
     }
 
@@ -240,14 +250,14 @@ private slots:
     {
         writeFile(appIni(), "[GUI]\nFontSize=14\n[AlarmGlobal]\nSoundBD=true\nSoundFileMD=/no/such/file.wav\n");
         CMainIni::loadData();
-        QCOMPARE(CMainIni::getSoundFileMD(), QString());   // a missing sound file is forgotten
+        QCOMPARE(CMainIni::getSoundFileMD(), QString()); // a missing sound file is forgotten
         CMainIni::setSoundMD(true);
         CMainIni::setLoginInfo(QStringLiteral("admin"), QStringLiteral("00FF00FF00FF00FF"), 0);
         CMainIni::saveData();
         CMainIni::resetForTest();
         QCOMPARE(CMainIni::getSoundMD(), true);
         QCOMPARE(CMainIni::getSoundBD(), true);
-        QCOMPARE(CMainIni::getFontSize(), 14);             // not written back
+        QCOMPARE(CMainIni::getFontSize(), 14); // not written back
         QCOMPARE(CMainIni::getSoundFileMD(), QString());
         QCOMPARE(CMainIni::getLoginInfo().password, QStringLiteral("00FF00FF00FF00FF"));
         struct stat st = {};

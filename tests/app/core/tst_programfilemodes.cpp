@@ -49,7 +49,6 @@ private slots:
         QVERIFY(written.contains(QStringLiteral("logs.db")));
         for (const QString &name : written)
             QVERIFY2(modeOf(user + '/' + name) == 0600, qPrintable(name));
-
     }
 };
 

@@ -72,13 +72,13 @@ private slots:
         QCOMPARE(counts.last().at(1).toInt(), 128);
         const int lastId = counts.last().at(3).toInt();
         rows.clear();
-        store.queryLogs(128, base, to, 0, 0, -1, 2);   // next page: the 22 rows after the first 128
+        store.queryLogs(128, base, to, 0, 0, -1, 2); // next page: the 22 rows after the first 128
         QCOMPARE(rows.size(), kEach - 128);
         QCOMPARE(counts.last().at(0).toInt(), 1);
-        QCOMPARE(counts.last().at(1).toInt(), kEach - 128);   // rows found, not the page size
+        QCOMPARE(counts.last().at(1).toInt(), kEach - 128); // rows found, not the page size
         QVERIFY(counts.last().at(2).toInt() > lastId);
         rows.clear();
-        store.queryLogs(128, base, to, 0, 0, -1, 1);   // back to the first page
+        store.queryLogs(128, base, to, 0, 0, -1, 1); // back to the first page
         QCOMPARE(rows.size(), 128);
         QCOMPARE(counts.last().at(0).toInt(), 0);
 
@@ -110,7 +110,7 @@ private slots:
         store.start();
         const QByteArray hundred(100, 'a');
         QCOMPARE(store.addLog(entry(0, 1, base, 1, hundred.constData())), 1);
-        QCOMPARE(store.addLog(entry(2, 1, base, 1)), 1);   // accepted, never stored
+        QCOMPARE(store.addLog(entry(2, 1, base, 1)), 1); // accepted, never stored
         QVERIFY(store.waitIdle(30000));
         QCOMPARE(store.writtenCount(), 1);
         QSignalSpy rows(&store, &CSqlLogManager::queryLogInfoResult);
@@ -129,22 +129,26 @@ private slots:
             store.addLog(entry(age % 2, 1, now.addDays(-age), age));
         QVERIFY(store.waitIdle(30000));
         store.setLogSavingDays(30);
-        QVERIFY(QTest::qWaitFor([&] {
-            QSignalSpy rows(&store, &CSqlLogManager::queryLogInfoResult);
-            store.queryLogs(100, base, now, 0, 0, -1, 0);
-            store.queryLogs(100, base, now, 1, 0, -1, 0);
-            return rows.size() == 3;
-        }, 30000));
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                QSignalSpy rows(&store, &CSqlLogManager::queryLogInfoResult);
+                store.queryLogs(100, base, now, 0, 0, -1, 0);
+                store.queryLogs(100, base, now, 1, 0, -1, 0);
+                return rows.size() == 3;
+            },
+            30000));
         // An hour later by the clock the writer purges again on its own.
         store.addLog(entry(0, 1, now.addDays(-20), 20));
         QVERIFY(store.waitIdle(30000));
         clock.setWallTime(now.addDays(15));
-        QVERIFY(QTest::qWaitFor([&] {
-            QSignalSpy rows(&store, &CSqlLogManager::queryLogInfoResult);
-            store.queryLogs(100, base, now.addDays(15), 0, 0, -1, 0);
-            store.queryLogs(100, base, now.addDays(15), 1, 0, -1, 0);
-            return rows.size() == 2;   // ages 0 and 10 are now 15 and 25 days old; 20 is 35
-        }, 30000));
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                QSignalSpy rows(&store, &CSqlLogManager::queryLogInfoResult);
+                store.queryLogs(100, base, now.addDays(15), 0, 0, -1, 0);
+                store.queryLogs(100, base, now.addDays(15), 1, 0, -1, 0);
+                return rows.size() == 2; // ages 0 and 10 are now 15 and 25 days old; 20 is 35
+            },
+            30000));
     }
 
     void failedInsertIsReported()
@@ -163,8 +167,8 @@ private slots:
         QSqlDatabase::removeDatabase(QStringLiteral("breaker"));
         QSignalSpy failed(&store, &CSqlLogManager::logWriteFailed);
         store.addLog(entry(0, 1, base, 2));
-        store.addLog(entry(1, 1, base, 3));   // the writer goes on with the next entry
-        store.addLog(entry(0, 1, base, 4));   // lost too, but said only once
+        store.addLog(entry(1, 1, base, 3)); // the writer goes on with the next entry
+        store.addLog(entry(0, 1, base, 4)); // lost too, but said only once
         QVERIFY(store.waitIdle(30000));
         QCOMPARE(failed.size(), 1); // said by the writer before it went idle
         QCOMPARE(store.writtenCount(), 2);
@@ -188,7 +192,8 @@ private slots:
     {
         QFETCH(QByteArray, bytes);
         QFETCH(QString, sql);
-        for (const QString &old : QDir(QFileInfo(dbPath).absolutePath()).entryList({QStringLiteral("logs.db.damaged-*")}))
+        for (const QString &old :
+             QDir(QFileInfo(dbPath).absolutePath()).entryList({QStringLiteral("logs.db.damaged-*")}))
             QFile::remove(QFileInfo(dbPath).absolutePath() + QLatin1Char('/') + old);
         if (bytes.isEmpty()) {
             {
@@ -253,8 +258,8 @@ private slots:
                 QVERIFY(file.open(QIODevice::WriteOnly));
                 file.write(before);
             }
-            QVERIFY(QFile::setPermissions(dbPath, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
-                                                      QFile::ReadOther));
+            QVERIFY(QFile::setPermissions(dbPath,
+                                          QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther));
         }
         {
             CSqlLogManager store(dbPath);
@@ -263,7 +268,9 @@ private slots:
             QVERIFY(store.waitIdle(30000));
             QVERIFY(store.isOpen());
         }
-        struct stat st {};
+        struct stat st
+        {
+        };
         QCOMPARE(::stat(QFile::encodeName(dbPath).constData(), &st), 0);
         QCOMPARE(QString::number(st.st_mode & 0777, 8), QStringLiteral("600"));
     }
@@ -275,7 +282,7 @@ private slots:
         blocker.close();
         CSqlLogManager blocked(programFolder() + QStringLiteral("/blocker/logs.db"));
         QSignalSpy lost(&blocked, &CSqlLogManager::logWriteFailed);
-        QCOMPARE(blocked.addLog(entry(0, 1, base, 1)), 1);   // the first entry is always taken
+        QCOMPARE(blocked.addLog(entry(0, 1, base, 1)), 1); // the first entry is always taken
         blocked.start();
         QVERIFY(blocked.waitIdle(30000));
         QVERIFY(!blocked.isOpen());

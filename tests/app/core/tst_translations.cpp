@@ -78,7 +78,8 @@ private slots:
         env.insert(QStringLiteral("LUPDATE"), QStringLiteral(KV_LUPDATE));
         refresh.setProcessEnvironment(env);
         refresh.setProcessChannelMode(QProcess::MergedChannels);
-        refresh.start(QStringLiteral("bash"), {kSources + QStringLiteral("/scripts/update-translations.sh"), scratch.path()});
+        refresh.start(QStringLiteral("bash"),
+                      {kSources + QStringLiteral("/scripts/update-translations.sh"), scratch.path()});
         QVERIFY(refresh.waitForFinished(120000));
         QVERIFY2(refresh.exitCode() == 0, refresh.readAll().constData());
         const QStringList committed = allTsFiles(kTs), refreshed = allTsFiles(scratch.path());
@@ -86,7 +87,8 @@ private slots:
             QFile a(committed[i]), b(refreshed[i]);
             QVERIFY(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
             QVERIFY2(a.readAll() == b.readAll(),
-                     qPrintable(committed[i] + QStringLiteral(" is not what a refresh writes: run scripts/update-translations.sh")));
+                     qPrintable(committed[i]
+                                + QStringLiteral(" is not what a refresh writes: run scripts/update-translations.sh")));
         }
     }
 
@@ -96,37 +98,81 @@ private slots:
         QTest::addColumn<QString>("context");
         QTest::addColumn<QString>("source");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("main, simplified Chinese") << "SimpChinese.qm" << "CMainTabBar" << "Lunvik help document" << "Lunvik帮助文档";
-        QTest::newRow("main, Russian") << "Russian.qm" << "CFuncWidgetManager" << "Playback" << "Просмотр записей";
-        QTest::newRow("main, traditional Chinese") << "TradChinese.qm" << "CAboutDialog" << "Version:" << "版本：";
-        QTest::newRow("main, Portuguese") << "Portugues(Br).qm" << "CAlarmGlobalConfigWidget" << "Motion Detect" << "Detecção de movimento";
-        QTest::newRow("main, English") << "English.qm" << "CAboutDialog" << "Version:" << "Version:";
+        QTest::newRow("main, simplified Chinese") << "SimpChinese.qm"
+                                                  << "CMainTabBar"
+                                                  << "Lunvik help document"
+                                                  << "Lunvik帮助文档";
+        QTest::newRow("main, Russian") << "Russian.qm"
+                                       << "CFuncWidgetManager"
+                                       << "Playback"
+                                       << "Просмотр записей";
+        QTest::newRow("main, traditional Chinese") << "TradChinese.qm"
+                                                   << "CAboutDialog"
+                                                   << "Version:"
+                                                   << "版本：";
+        QTest::newRow("main, Portuguese") << "Portugues(Br).qm"
+                                          << "CAlarmGlobalConfigWidget"
+                                          << "Motion Detect"
+                                          << "Detecção de movimento";
+        QTest::newRow("main, English") << "English.qm"
+                                       << "CAboutDialog"
+                                       << "Version:"
+                                       << "Version:";
         // The LED show's unit, looked up through the context its page passes in.
-        QTest::newRow("main, Russian, LED unit") << "Russian.qm" << "CLPRLedShowWidget" << "yuan" << "юаней";
-        QTest::newRow("main, simplified Chinese, LED unit")
-            << "SimpChinese.qm" << "CLPRRealPlayConfigWidget" << "yuan" << "元";
+        QTest::newRow("main, Russian, LED unit") << "Russian.qm"
+                                                 << "CLPRLedShowWidget"
+                                                 << "yuan"
+                                                 << "юаней";
+        QTest::newRow("main, simplified Chinese, LED unit") << "SimpChinese.qm"
+                                                            << "CLPRRealPlayConfigWidget"
+                                                            << "yuan"
+                                                            << "元";
         // A title whose source text names its class shows words in English too.
-        QTest::newRow("main, English, face area title")
-            << "English.qm" << "CFaceDetectSelectAreaConfig" << "CFaceDetectSelectAreaConfig" << "Face Detection Area";
+        QTest::newRow("main, English, face area title") << "English.qm"
+                                                        << "CFaceDetectSelectAreaConfig"
+                                                        << "CFaceDetectSelectAreaConfig"
+                                                        << "Face Detection Area";
         // A word of two senses, translated in each context in its own sense.
-        QTest::newRow("main, Russian, the record page's seconds")
-            << "Russian.qm" << "CRecordConfig" << "Second" << "секунд";
-        QTest::newRow("main, Russian, the summer time's second week")
-            << "Russian.qm" << "CDSTSettingDlg" << "Second" << "Второй";
-        QTest::newRow("main, simplified Chinese, the digital channel's seconds")
-            << "SimpChinese.qm" << "CDigiChannelCfgPanel" << "Second" << "秒";
-        QTest::newRow("main, Russian, the record schedule's ordinary recording")
-            << "Russian.qm" << "CRecordConfig" << "General" << "Обычная";
-        QTest::newRow("main, Russian, the stream's middling quality")
-            << "Russian.qm" << "CEncodeMediaConfig" << "General" << "Среднее";
-        QTest::newRow("main, traditional Chinese, the disk's normal state")
-            << "TradChinese.qm" << "CDiskConfig" << "Normal" << "正常";
-        QTest::newRow("main, traditional Chinese, the title bar's restore")
-            << "TradChinese.qm" << "CMainTabBar" << "Normal" << "還原";
-        QTest::newRow("updater, Russian") << "Brimvale/Russian.qm" << "CBrimvale" << "Backup old version"
+        QTest::newRow("main, Russian, the record page's seconds") << "Russian.qm"
+                                                                  << "CRecordConfig"
+                                                                  << "Second"
+                                                                  << "секунд";
+        QTest::newRow("main, Russian, the summer time's second week") << "Russian.qm"
+                                                                      << "CDSTSettingDlg"
+                                                                      << "Second"
+                                                                      << "Второй";
+        QTest::newRow("main, simplified Chinese, the digital channel's seconds") << "SimpChinese.qm"
+                                                                                 << "CDigiChannelCfgPanel"
+                                                                                 << "Second"
+                                                                                 << "秒";
+        QTest::newRow("main, Russian, the record schedule's ordinary recording") << "Russian.qm"
+                                                                                 << "CRecordConfig"
+                                                                                 << "General"
+                                                                                 << "Обычная";
+        QTest::newRow("main, Russian, the stream's middling quality") << "Russian.qm"
+                                                                      << "CEncodeMediaConfig"
+                                                                      << "General"
+                                                                      << "Среднее";
+        QTest::newRow("main, traditional Chinese, the disk's normal state") << "TradChinese.qm"
+                                                                            << "CDiskConfig"
+                                                                            << "Normal"
+                                                                            << "正常";
+        QTest::newRow("main, traditional Chinese, the title bar's restore") << "TradChinese.qm"
+                                                                            << "CMainTabBar"
+                                                                            << "Normal"
+                                                                            << "還原";
+        QTest::newRow("updater, Russian") << "Brimvale/Russian.qm"
+                                          << "CBrimvale"
+                                          << "Backup old version"
                                           << "Резервная копия прежней версии";
-        QTest::newRow("record plan, Russian") << "Thessor/Russian.qm" << "Thessor" << "Login Failed" << "Ошибка входа";
-        QTest::newRow("record plan, simplified Chinese") << "Thessor/SimpChinese.qm" << "CLoginDlg" << "Login" << "登录";
+        QTest::newRow("record plan, Russian") << "Thessor/Russian.qm"
+                                              << "Thessor"
+                                              << "Login Failed"
+                                              << "Ошибка входа";
+        QTest::newRow("record plan, simplified Chinese") << "Thessor/SimpChinese.qm"
+                                                         << "CLoginDlg"
+                                                         << "Login"
+                                                         << "登录";
     }
 
     void builtFilesTranslate()
@@ -136,7 +182,8 @@ private slots:
         QFETCH(QString, source);
         QFETCH(QString, expected);
         QTranslator translator;
-        QVERIFY2(translator.load(qEnvironmentVariable("KV_TOOLS_DIR") + QStringLiteral("/translations/") + qm), qPrintable(qm));
+        QVERIFY2(translator.load(qEnvironmentVariable("KV_TOOLS_DIR") + QStringLiteral("/translations/") + qm),
+                 qPrintable(qm));
         QCOMPARE(translator.translate(context.toUtf8().constData(), source.toUtf8().constData()), expected);
     }
 };

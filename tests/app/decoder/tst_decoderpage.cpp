@@ -21,11 +21,11 @@
 #include "decoder/CDecoderDisplayBox.h"
 #include "decoder/CDigiChannelCfgPanel.h"
 #include "decoder/CInputDialog.h"
+#include "decoder/CRemoteChannelCfgPanel.h"
 #include "decoder/CXmlDecoderPreProgramManager.h"
 #include "decoder/DecoderChannelRecord.h"
 #include "decoder/ItemModelDrag.h"
 #include "decoder/QTVWallScene.h"
-#include "decoder/CRemoteChannelCfgPanel.h"
 #include "live/CVideoWnd.h"
 #include "widgets/CDialogTitle.h"
 #include "widgets/CMessageBox.h"
@@ -75,7 +75,10 @@ class tst_decoderpage : public QObject
         Zabrel_DeviceInfo::init(&d);
         return CGlobalLogic::Instance()->getDeviceInfo(id, &d) > 0 && d.LoginID > 0;
     }
-    QString userFile() const { return CGlobalLogic::Instance()->loginedUserFolder() + QStringLiteral("/DecoderXml.xml"); }
+    QString userFile() const
+    {
+        return CGlobalLogic::Instance()->loginedUserFolder() + QStringLiteral("/DecoderXml.xml");
+    }
 
 private slots:
     void initTestCase()
@@ -87,11 +90,12 @@ private slots:
         camera = kit.addEmulated(0, QStringLiteral("Gate camera"));
         QVERIFY(camera > 0);
         decoder = CGlobalLogic::Instance()->addDevice(0, 0, decoderEmu.address(0), decoderEmu.port(0), QString(),
-                                                      QStringLiteral("admin"), QString(), QStringLiteral("Wall decoder"),
-                                                      0, 0, 2);
+                                                      QStringLiteral("admin"), QString(),
+                                                      QStringLiteral("Wall decoder"), 0, 0, 2);
         QVERIFY(decoder > 0);
         offline = CGlobalLogic::Instance()->addDevice(0, 0, QStringLiteral("127.0.0.9"), 9, QString(),
-                                                      QStringLiteral("admin"), QString(), QStringLiteral("Gone"), 0, 0, 2);
+                                                      QStringLiteral("admin"), QString(), QStringLiteral("Gone"), 0, 0,
+                                                      2);
         QVERIFY(offline > 0);
         QTRY_VERIFY_WITH_TIMEOUT(online(camera) && online(decoder), 30000);
         CMessageBox::setPromptHook([](CMessageBox *box) {
@@ -127,8 +131,9 @@ private slots:
         CDecoderDisplayBox box;
         QSignalSpy exchanged(&box, &CDecoderDisplayBox::recordExchanged);
         QVERIFY(!box.showDecoder(987654));
-        QCOMPARE(FancyMessageBox::instance()->text(),
-                 QStringLiteral("The device's id is not existing!Please delete this PreProgram and add the device again!"));
+        QCOMPARE(
+            FancyMessageBox::instance()->text(),
+            QStringLiteral("The device's id is not existing!Please delete this PreProgram and add the device again!"));
         QVERIFY(box.showDecoder(decoder));
         QTRY_COMPARE_WITH_TIMEOUT(exchanged.count(), 1, 20000);
         QVERIFY(exchanged.first().first().toBool());
@@ -171,17 +176,20 @@ private slots:
         // The dropped camera channel is the only source of block 1; its link mode stays.
         QCOMPARE(box.windowText(5), QStringLiteral("%1:2").arg(kit.emu.address(0)));
         std::vector<uint8_t> back(size_t(R::kRecordSize), 0);
-        QCOMPARE(logic->getDeviceConfigV2(decoder, -1, DeviceConfig_DigitalChannels, back.data(), R::kRecordSize, -1), 0);
+        QCOMPARE(logic->getDeviceConfigV2(decoder, -1, DeviceConfig_DigitalChannels, back.data(), R::kRecordSize, -1),
+                 0);
         QCOMPARE(get32(back, b1 + R::BlockLinkMode), 1);
         QCOMPARE(get32(back, b1 + R::BlockSourceNumber), 1);
         QCOMPARE(int(back[size_t(b1 + R::BlockTimeSync)]), 1);
         const int s = b1 + R::BlockSources;
-        QCOMPARE(QByteArray(reinterpret_cast<const char *>(back.data() + s + R::SourceAddress)), kit.emu.address(0).toUtf8());
+        QCOMPARE(QByteArray(reinterpret_cast<const char *>(back.data() + s + R::SourceAddress)),
+                 kit.emu.address(0).toUtf8());
         QCOMPARE(get32(back, s + R::SourceChannel), 1);
         QCOMPARE(get32(back, s + R::SourcePort), int(kit.emu.port(0)));
         QCOMPARE(QByteArray(reinterpret_cast<const char *>(back.data() + s + R::SourceName)), QByteArray("Auto"));
         QCOMPARE(int(back[size_t(s + R::kSourceSize + R::SourceEnabled)]), 0); // the old tour entries are gone
-        QCOMPARE(QByteArray(reinterpret_cast<const char *>(back.data() + src + R::SourceAddress)), QByteArray("10.0.0.9"));
+        QCOMPARE(QByteArray(reinterpret_cast<const char *>(back.data() + src + R::SourceAddress)),
+                 QByteArray("10.0.0.9"));
     }
 
     // The answer of a save that was sent before another decoder was chosen labels nothing.
@@ -200,9 +208,10 @@ private slots:
         // The save reaches the decoder ...
         std::vector<uint8_t> back(size_t(R::kRecordSize), 0);
         const int s = R::blockOffset(2) + R::BlockSources;
-        QTRY_VERIFY_WITH_TIMEOUT(CGlobalLogic::Instance()->getDeviceConfigV2(decoder, -1, DeviceConfig_DigitalChannels, back.data(),
-                                                                             R::kRecordSize, -1) == 0 &&
-                                     get32(back, s + R::SourceChannel) == 2,
+        QTRY_VERIFY_WITH_TIMEOUT(CGlobalLogic::Instance()->getDeviceConfigV2(decoder, -1, DeviceConfig_DigitalChannels,
+                                                                             back.data(), R::kRecordSize, -1)
+                                         == 0
+                                     && get32(back, s + R::SourceChannel) == 2,
                                  20000);
         // ... and its answer labels no window of the box, which shows the other decoder now.
         QTRY_COMPARE_WITH_TIMEOUT(exchanged.count(), 1, 20000); // the other decoder's read
@@ -224,7 +233,8 @@ private slots:
             });
             page.show();
             QCOMPARE(page.schemeBox()->count(), 0);
-            QVERIFY(page.newButton()->isVisible() && !page.modifyButton()->isVisible() && !page.saveButton()->isVisible());
+            QVERIFY(page.newButton()->isVisible() && !page.modifyButton()->isVisible()
+                    && !page.saveButton()->isVisible());
             page.onNewScheme();
             QCOMPARE(proposal, QStringLiteral("New Scheme 1"));
             QVERIFY(page.editing());
@@ -232,7 +242,9 @@ private slots:
             QVERIFY(!QFile::exists(userFile())); // nothing written before save
 
             // A decoder from the decoder tree lands where it is dropped.
-            QMimeData *data = dragOf({{DeviceKindRole, 3}, {IdRole, decoder}, {TreeRole, int(DecoderTree)},
+            QMimeData *data = dragOf({{DeviceKindRole, 3},
+                                      {IdRole, decoder},
+                                      {TreeRole, int(DecoderTree)},
                                       {NameRole, QStringLiteral("Wall decoder")}});
             QGraphicsSceneDragDropEvent event(QEvent::GraphicsSceneDrop);
             event.setMimeData(data);
@@ -315,10 +327,9 @@ private slots:
         CDigiChannelCfgPanel digital;
         CRemoteChannelCfgPanel remote;
         CDecoderDisplayBox box;
-        const QList<QPair<QWidget *, QString>> windows = {
-            {&digital, QStringLiteral("CDigiChannelCfgPanel")},
-            {&remote, QStringLiteral("CRemoteChannelCfgPanel")},
-            {&box, QString()}};
+        const QList<QPair<QWidget *, QString>> windows = {{&digital, QStringLiteral("CDigiChannelCfgPanel")},
+                                                          {&remote, QStringLiteral("CRemoteChannelCfgPanel")},
+                                                          {&box, QString()}};
         for (const auto &[window, title] : windows) {
             auto *band = window->findChild<CDialogTitle *>();
             QVERIFY(band);

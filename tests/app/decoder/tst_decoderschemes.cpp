@@ -98,9 +98,9 @@ private slots:
             << ("<PPRPROGRAM>" + first + "<PROGRAM id=\"2\" name=\"B\"/><GLOBAL index=\"3\"/></PPRPROGRAM>")
             << int(M::MissingNumber) << QStringList{"A"} << 3;
         QTest::newRow("window without name")
-            << ("<PPRPROGRAM>" + first +
-                "<PROGRAM id=\"2\" name=\"B\" used=\"0\"><WND devID=\"4\" left=\"0\" top=\"0\" right=\"9\" "
-                "bottom=\"9\"/></PROGRAM><GLOBAL index=\"3\"/></PPRPROGRAM>")
+            << ("<PPRPROGRAM>" + first
+                + "<PROGRAM id=\"2\" name=\"B\" used=\"0\"><WND devID=\"4\" left=\"0\" top=\"0\" right=\"9\" "
+                  "bottom=\"9\"/></PROGRAM><GLOBAL index=\"3\"/></PPRPROGRAM>")
             << int(M::MissingText) << QStringList{"A"} << 3;
         QTest::newRow("window without bottom")
             << QByteArray("<PPRPROGRAM><PROGRAM id=\"2\" name=\"B\" used=\"0\"><WND devID=\"4\" name=\"d\" "
@@ -108,19 +108,18 @@ private slots:
             << int(M::MissingNumber) << QStringList() << 1;
         // A scheme without a name is left out; the schemes after it stay.
         QTest::newRow("empty name")
-            << ("<PPRPROGRAM>" + first +
-                "<PROGRAM id=\"2\" name=\"\" used=\"0\"/><PROGRAM id=\"3\" name=\"C\" used=\"1\"/>"
-                "<GLOBAL index=\"4\"/></PPRPROGRAM>")
+            << ("<PPRPROGRAM>" + first
+                + "<PROGRAM id=\"2\" name=\"\" used=\"0\"/><PROGRAM id=\"3\" name=\"C\" used=\"1\"/>"
+                  "<GLOBAL index=\"4\"/></PPRPROGRAM>")
             << 0 << QStringList{"A", "C"} << 4;
         // Without GLOBAL (or with an index too low) a new scheme still cannot take a used id.
         QTest::newRow("no global") << QByteArray("<PPRPROGRAM><PROGRAM id=\"5\" name=\"E\" used=\"0\"/></PPRPROGRAM>")
                                    << 0 << QStringList{"E"} << 6;
         QTest::newRow("global too low")
-            << QByteArray("<PPRPROGRAM><PROGRAM id=\"5\" name=\"E\" used=\"0\"/><GLOBAL index=\"2\"/></PPRPROGRAM>") << 0
-            << QStringList{"E"} << 6;
+            << QByteArray("<PPRPROGRAM><PROGRAM id=\"5\" name=\"E\" used=\"0\"/><GLOBAL index=\"2\"/></PPRPROGRAM>")
+            << 0 << QStringList{"E"} << 6;
         QTest::newRow("global without index")
-            << ("<PPRPROGRAM>" + first + "<GLOBAL/></PPRPROGRAM>") << int(M::MissingNumber) << QStringList{"A"}
-            << 2;
+            << ("<PPRPROGRAM>" + first + "<GLOBAL/></PPRPROGRAM>") << int(M::MissingNumber) << QStringList{"A"} << 2;
     }
 
     void brokenFiles()

@@ -10,14 +10,14 @@
 #include <QTest>
 #include <QTreeView>
 
-#include "devices/DeviceTreeRoles.h"
-#include "widgets/FancyMessageBox.h"
 #include "decoder/CDecoderItem.h"
 #include "decoder/DecoderProgram.h"
 #include "decoder/EResizeFocus.h"
 #include "decoder/ItemModelDrag.h"
 #include "decoder/QTVWallScene.h"
 #include "decoder/SheetDelegate.h"
+#include "devices/DeviceTreeRoles.h"
+#include "widgets/FancyMessageBox.h"
 
 namespace {
 void mouse(QGraphicsScene &scene, QEvent::Type type, QPointF at, Qt::MouseButton button = Qt::LeftButton)

@@ -11,12 +11,12 @@
 #include <QtTest>
 
 #include "EmulatorProcess.h"
+#include "ProgramFolder.h"
 #include "core/CGlobalLogic.h"
 #include "core/CMainIni.h"
 #include "devices/CModelManager.h"
 #include "devices/DeviceInputRules.h"
 #include "devices/DeviceTreeRoles.h"
-#include "ProgramFolder.h"
 
 struct DeviceTestKit
 {

@@ -43,8 +43,8 @@ bool hasAddedRow(const QString &serial)
     for (int r = 0; r < added->rowCount(); ++r) {
         Zabrel_DeviceInfo d;
         Zabrel_DeviceInfo::init(&d);
-        if (CGlobalLogic::Instance()->getDeviceInfo(added->item(r, 0)->data(IdRole).toLongLong(), &d) == 1 &&
-            QString::fromLatin1(d.CloudID) == serial)
+        if (CGlobalLogic::Instance()->getDeviceInfo(added->item(r, 0)->data(IdRole).toLongLong(), &d) == 1
+            && QString::fromLatin1(d.CloudID) == serial)
             return true;
     }
     return false;
@@ -108,8 +108,10 @@ private slots:
         QFETCH(QString, serial);
         QFETCH(QString, toast);
         if (cloud == AlreadyBound)
-            server.addDevice(kAccount, FakeCloudDevice{serial.toStdString(), "earlier", "10.1.1.2", "34567", "admin", ""});
-        server.setBehaviour(cloud == Silent ? FakeCloudServer::Behaviour::StallRequest : FakeCloudServer::Behaviour::Normal);
+            server.addDevice(kAccount,
+                             FakeCloudDevice{serial.toStdString(), "earlier", "10.1.1.2", "34567", "admin", ""});
+        server.setBehaviour(cloud == Silent ? FakeCloudServer::Behaviour::StallRequest
+                                            : FakeCloudServer::Behaviour::Normal);
         FancyMessageBox::showToast(QString());
         dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(dialog));

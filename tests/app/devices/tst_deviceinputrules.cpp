@@ -22,8 +22,10 @@ private slots:
         QTest::addColumn<QList<int>>("needs");
         QTest::addColumn<QList<int>>("fitted");
         QTest::newRow("all fit") << QList<int>{80, 80, 160} << QList<int>{50, 60, 70} << QList<int>{80, 80, 160};
-        QTest::newRow("room from the widest") << QList<int>{73, 73, 146} << QList<int>{97, 60, 70} << QList<int>{97, 73, 122};
-        QTest::newRow("room from several") << QList<int>{40, 100, 100} << QList<int>{120, 60, 60} << QList<int>{120, 60, 60};
+        QTest::newRow("room from the widest")
+            << QList<int>{73, 73, 146} << QList<int>{97, 60, 70} << QList<int>{97, 73, 122};
+        QTest::newRow("room from several")
+            << QList<int>{40, 100, 100} << QList<int>{120, 60, 60} << QList<int>{120, 60, 60};
         QTest::newRow("no room: the table grows") << QList<int>{50, 50} << QList<int>{80, 50} << QList<int>{80, 50};
         QTest::newRow("columns without a need") << QList<int>{50, 50, 50} << QList<int>{70} << QList<int>{70, 30, 50};
     }
@@ -52,32 +54,140 @@ private slots:
 
         const QString limit = QStringLiteral("Device name Maximum character limit is 64");
         const QString cjk21 = QString(21, QChar(0x8BBE)); // 63 bytes of UTF-8
-        QTest::newRow("valid address") << 0 << "cam" << "192.168.1.10" << "34567" << "" << "admin" << "" << "";
-        QTest::newRow("empty name") << 0 << "" << "1.2.3.4" << "34567" << "" << "admin" << "" << "Device name is Empty!";
-        QTest::newRow("63 bytes") << 0 << QString(63, 'n') << "1.2.3.4" << "1" << "" << "admin" << "" << "";
-        QTest::newRow("64 bytes") << 0 << QString(64, 'n') << "1.2.3.4" << "1" << "" << "admin" << "" << limit;
-        QTest::newRow("63 bytes of CJK") << 0 << cjk21 << "1.2.3.4" << "1" << "" << "admin" << "" << "";
-        QTest::newRow("66 bytes of CJK") << 0 << cjk21 + QChar(0x5907) << "1.2.3.4" << "1" << "" << "admin" << "" << limit;
-        QTest::newRow("slash in name") << 0 << "a/b" << "1.2.3.4" << "1" << "" << "admin" << ""
+        QTest::newRow("valid address") << 0 << "cam"
+                                       << "192.168.1.10"
+                                       << "34567"
+                                       << ""
+                                       << "admin"
+                                       << ""
+                                       << "";
+        QTest::newRow("empty name") << 0 << ""
+                                    << "1.2.3.4"
+                                    << "34567"
+                                    << ""
+                                    << "admin"
+                                    << ""
+                                    << "Device name is Empty!";
+        QTest::newRow("63 bytes") << 0 << QString(63, 'n') << "1.2.3.4"
+                                  << "1"
+                                  << ""
+                                  << "admin"
+                                  << ""
+                                  << "";
+        QTest::newRow("64 bytes") << 0 << QString(64, 'n') << "1.2.3.4"
+                                  << "1"
+                                  << ""
+                                  << "admin"
+                                  << "" << limit;
+        QTest::newRow("63 bytes of CJK") << 0 << cjk21 << "1.2.3.4"
+                                         << "1"
+                                         << ""
+                                         << "admin"
+                                         << ""
+                                         << "";
+        QTest::newRow("66 bytes of CJK") << 0 << cjk21 + QChar(0x5907) << "1.2.3.4"
+                                         << "1"
+                                         << ""
+                                         << "admin"
+                                         << "" << limit;
+        QTest::newRow("slash in name") << 0 << "a/b"
+                                       << "1.2.3.4"
+                                       << "1"
+                                       << ""
+                                       << "admin"
+                                       << ""
                                        << "Device name can't contains ?\\/*\"<>|'";
-        QTest::newRow("no address") << 0 << "cam" << "" << "34567" << "" << "admin" << "" << "Input IP or Domain!";
-        QTest::newRow("address too long") << 0 << "cam" << QString(64, 'h') << "34567" << "" << "admin" << ""
+        QTest::newRow("no address") << 0 << "cam"
+                                    << ""
+                                    << "34567"
+                                    << ""
+                                    << "admin"
+                                    << ""
+                                    << "Input IP or Domain!";
+        QTest::newRow("address too long") << 0 << "cam" << QString(64, 'h') << "34567"
+                                          << ""
+                                          << "admin"
+                                          << ""
                                           << "IP or Domain is too long!";
         const QString badPort = QStringLiteral("Port must be a number from 1 to 65535!");
-        QTest::newRow("port 0") << 0 << "cam" << "1.2.3.4" << "0" << "" << "admin" << "" << badPort;
-        QTest::newRow("port 65536") << 0 << "cam" << "1.2.3.4" << "65536" << "" << "admin" << "" << badPort;
-        QTest::newRow("port 65535") << 0 << "cam" << "1.2.3.4" << "65535" << "" << "admin" << "" << "";
-        QTest::newRow("port text") << 0 << "cam" << "1.2.3.4" << "34x" << "" << "admin" << "" << badPort;
-        QTest::newRow("port empty") << 0 << "cam" << "1.2.3.4" << "" << "" << "admin" << "" << badPort;
-        QTest::newRow("serial 11 digits") << 2 << "cam" << "" << "" << "0123456789a" << "admin" << ""
+        QTest::newRow("port 0") << 0 << "cam"
+                                << "1.2.3.4"
+                                << "0"
+                                << ""
+                                << "admin"
+                                << "" << badPort;
+        QTest::newRow("port 65536") << 0 << "cam"
+                                    << "1.2.3.4"
+                                    << "65536"
+                                    << ""
+                                    << "admin"
+                                    << "" << badPort;
+        QTest::newRow("port 65535") << 0 << "cam"
+                                    << "1.2.3.4"
+                                    << "65535"
+                                    << ""
+                                    << "admin"
+                                    << ""
+                                    << "";
+        QTest::newRow("port text") << 0 << "cam"
+                                   << "1.2.3.4"
+                                   << "34x"
+                                   << ""
+                                   << "admin"
+                                   << "" << badPort;
+        QTest::newRow("port empty") << 0 << "cam"
+                                    << "1.2.3.4"
+                                    << ""
+                                    << ""
+                                    << "admin"
+                                    << "" << badPort;
+        QTest::newRow("serial 11 digits") << 2 << "cam"
+                                          << ""
+                                          << ""
+                                          << "0123456789a"
+                                          << "admin"
+                                          << ""
                                           << "Wrong serial format!";
-        QTest::newRow("serial 10") << 2 << "cam" << "" << "" << "0123456789" << "admin" << "" << "";
-        QTest::newRow("serial 12") << 2 << "cam" << "" << "" << "0123456789ab" << "admin" << "" << "";
-        QTest::newRow("serial 16") << 2 << "cam" << "" << "" << "0123456789abcdef" << "admin" << "" << "";
-        QTest::newRow("no ipv6") << 5 << "cam" << "" << "34567" << "" << "admin" << "" << "Input ipv6 address!";
-        QTest::newRow("no user") << 0 << "cam" << "1.2.3.4" << "1" << "" << "" << "" << "User name is Empty!";
-        QTest::newRow("password too long") << 0 << "cam" << "1.2.3.4" << "1" << "" << "admin" << QString(22, QChar(0x5BC6))
-                                           << "Password is too long!";
+        QTest::newRow("serial 10") << 2 << "cam"
+                                   << ""
+                                   << ""
+                                   << "0123456789"
+                                   << "admin"
+                                   << ""
+                                   << "";
+        QTest::newRow("serial 12") << 2 << "cam"
+                                   << ""
+                                   << ""
+                                   << "0123456789ab"
+                                   << "admin"
+                                   << ""
+                                   << "";
+        QTest::newRow("serial 16") << 2 << "cam"
+                                   << ""
+                                   << ""
+                                   << "0123456789abcdef"
+                                   << "admin"
+                                   << ""
+                                   << "";
+        QTest::newRow("no ipv6") << 5 << "cam"
+                                 << ""
+                                 << "34567"
+                                 << ""
+                                 << "admin"
+                                 << ""
+                                 << "Input ipv6 address!";
+        QTest::newRow("no user") << 0 << "cam"
+                                 << "1.2.3.4"
+                                 << "1"
+                                 << ""
+                                 << ""
+                                 << ""
+                                 << "User name is Empty!";
+        QTest::newRow("password too long") << 0 << "cam"
+                                           << "1.2.3.4"
+                                           << "1"
+                                           << ""
+                                           << "admin" << QString(22, QChar(0x5BC6)) << "Password is too long!";
     }
 
     void deviceInput()
@@ -128,17 +238,50 @@ private slots:
         QTest::addColumn<QString>("mask");
         QTest::addColumn<QString>("gateway");
         QTest::addColumn<QString>("toast");
-        QTest::newRow("valid") << "192.168.1.10" << "255.255.255.0" << "192.168.1.1" << "";
-        QTest::newRow("mask with a hole") << "192.168.1.10" << "255.255.0.255" << "192.168.1.1" << "SetSubMarkFailed";
-        QTest::newRow("host mask") << "192.168.1.10" << "255.255.255.255" << "192.168.1.10" << "";
-        QTest::newRow("zero mask") << "192.168.1.10" << "0.0.0.0" << "192.168.1.1" << "SetSubMarkFailed";
-        QTest::newRow("gateway elsewhere") << "192.168.1.10" << "255.255.255.0" << "192.168.2.1" << "SetGatewayFailed";
-        QTest::newRow("octet 256") << "192.168.1.256" << "255.255.255.0" << "192.168.1.1" << "Invalid IP address!";
-        QTest::newRow("three octets") << "192.168.1" << "255.255.255.0" << "192.168.1.1" << "Invalid IP address!";
-        QTest::newRow("mask octet 300") << "10.0.0.2" << "255.300.0.0" << "10.0.0.1" << "SetSubMarkFailed";
-        QTest::newRow("gateway octet 999") << "10.0.0.2" << "255.0.0.0" << "10.0.0.999" << "SetGatewayFailed";
-        QTest::newRow("mask blanks of an input mask") << "10.0.0.2" << "255.  0.  0.  0" << "10.0.0.1" << "";
-        QTest::newRow("empty octet") << "10..0.2" << "255.0.0.0" << "10.0.0.1" << "Invalid IP address!";
+        QTest::newRow("valid") << "192.168.1.10"
+                               << "255.255.255.0"
+                               << "192.168.1.1"
+                               << "";
+        QTest::newRow("mask with a hole") << "192.168.1.10"
+                                          << "255.255.0.255"
+                                          << "192.168.1.1"
+                                          << "SetSubMarkFailed";
+        QTest::newRow("host mask") << "192.168.1.10"
+                                   << "255.255.255.255"
+                                   << "192.168.1.10"
+                                   << "";
+        QTest::newRow("zero mask") << "192.168.1.10"
+                                   << "0.0.0.0"
+                                   << "192.168.1.1"
+                                   << "SetSubMarkFailed";
+        QTest::newRow("gateway elsewhere") << "192.168.1.10"
+                                           << "255.255.255.0"
+                                           << "192.168.2.1"
+                                           << "SetGatewayFailed";
+        QTest::newRow("octet 256") << "192.168.1.256"
+                                   << "255.255.255.0"
+                                   << "192.168.1.1"
+                                   << "Invalid IP address!";
+        QTest::newRow("three octets") << "192.168.1"
+                                      << "255.255.255.0"
+                                      << "192.168.1.1"
+                                      << "Invalid IP address!";
+        QTest::newRow("mask octet 300") << "10.0.0.2"
+                                        << "255.300.0.0"
+                                        << "10.0.0.1"
+                                        << "SetSubMarkFailed";
+        QTest::newRow("gateway octet 999") << "10.0.0.2"
+                                           << "255.0.0.0"
+                                           << "10.0.0.999"
+                                           << "SetGatewayFailed";
+        QTest::newRow("mask blanks of an input mask") << "10.0.0.2"
+                                                      << "255.  0.  0.  0"
+                                                      << "10.0.0.1"
+                                                      << "";
+        QTest::newRow("empty octet") << "10..0.2"
+                                     << "255.0.0.0"
+                                     << "10.0.0.1"
+                                     << "Invalid IP address!";
     }
 
     void addressChange()
@@ -158,13 +301,30 @@ private slots:
         QTest::addColumn<QString>("gateway");
         QTest::addColumn<QString>("toast");
         const QString badPort = QStringLiteral("Port must be a number from 1 to 65535!");
-        QTest::newRow("valid") << "10.0.0.2" << "34567" << "10.0.0.1" << "";
-        QTest::newRow("empty port") << "10.0.0.2" << "" << "10.0.0.1" << badPort;
-        QTest::newRow("port 0") << "10.0.0.2" << "0" << "10.0.0.1" << badPort;
-        QTest::newRow("port 65536") << "10.0.0.2" << "65536" << "10.0.0.1" << badPort;
-        QTest::newRow("port with a sign") << "10.0.0.2" << "+80" << "10.0.0.1" << badPort;
-        QTest::newRow("address octet 256") << "10.0.0.256" << "80" << "10.0.0.1" << "Invalid IP address!";
-        QTest::newRow("gateway elsewhere") << "10.0.0.2" << "80" << "11.0.0.1" << "SetGatewayFailed";
+        QTest::newRow("valid") << "10.0.0.2"
+                               << "34567"
+                               << "10.0.0.1"
+                               << "";
+        QTest::newRow("empty port") << "10.0.0.2"
+                                    << ""
+                                    << "10.0.0.1" << badPort;
+        QTest::newRow("port 0") << "10.0.0.2"
+                                << "0"
+                                << "10.0.0.1" << badPort;
+        QTest::newRow("port 65536") << "10.0.0.2"
+                                    << "65536"
+                                    << "10.0.0.1" << badPort;
+        QTest::newRow("port with a sign") << "10.0.0.2"
+                                          << "+80"
+                                          << "10.0.0.1" << badPort;
+        QTest::newRow("address octet 256") << "10.0.0.256"
+                                           << "80"
+                                           << "10.0.0.1"
+                                           << "Invalid IP address!";
+        QTest::newRow("gateway elsewhere") << "10.0.0.2"
+                                           << "80"
+                                           << "11.0.0.1"
+                                           << "SetGatewayFailed";
     }
 
     void lanSettings()
@@ -220,10 +380,14 @@ private slots:
         QTest::addColumn<QString>("toast");
         QTest::newRow("63 bytes") << QString(63, 'g') << "";
         QTest::newRow("64 bytes") << QString(64, 'g') << "Group name Maximum character limit is 64";
-        QTest::newRow("empty") << "" << "Input group name!";
-        QTest::newRow("one blank") << " " << "";
-        QTest::newRow("apostrophe") << "it's" << "Group name can't contains American single quotes!";
-        QTest::newRow("double quote") << "a\"b" << "";
+        QTest::newRow("empty") << ""
+                               << "Input group name!";
+        QTest::newRow("one blank") << " "
+                                   << "";
+        QTest::newRow("apostrophe") << "it's"
+                                    << "Group name can't contains American single quotes!";
+        QTest::newRow("double quote") << "a\"b"
+                                      << "";
     }
 
     void groupName()

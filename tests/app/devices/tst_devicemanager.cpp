@@ -15,10 +15,10 @@
 #include "devicemanager/CModifyDeviceIP.h"
 #include "devicemanager/CModifyIPWidget.h"
 #include "devices/CSearchDeviceThread.h"
-#include "widgets/FreezeTableWidget.h"
 #include "widgets/CMessageBox.h"
 #include "widgets/CMyIpAddrEdit.h"
 #include "widgets/FancyMessageBox.h"
+#include "widgets/FreezeTableWidget.h"
 
 // The device manager page against the real library and the emulator: a LAN search on
 // loopback, adding a found device, its state in the tree, renaming, removing, the change of
@@ -160,8 +160,8 @@ private slots:
         CModifyIPWidget *editor = addressEditor();
         QVERIFY(editor);
         QCOMPARE(editor->row(), row);
-        QCOMPARE(editor->searchKey(), QStringLiteral("%1_%2").arg(first->data(SerialRole).toString(),
-                                                                  first->data(MacRole).toString()));
+        QCOMPARE(editor->searchKey(),
+                 QStringLiteral("%1_%2").arg(first->data(SerialRole).toString(), first->data(MacRole).toString()));
         QCOMPARE(editor->addressText(), oldAddress);
         QCOMPARE(editor->port(), port);
         QCOMPARE(editor->userEdit()->text(), QStringLiteral("admin"));
@@ -203,8 +203,8 @@ private slots:
         QCOMPARE(model(LanSearch)->item(row, 3)->text(), QStringLiteral("127.0.0.9:%1").arg(port));
         QCOMPARE(model(LanSearch)->item(row, 3)->data(AddressRole).toString(), QStringLiteral("127.0.0.9"));
         QCOMPARE(model(LanSearch)->item(row, 1)->text(), QStringLiteral("127.0.0.9")); // the name was the address
-        QTRY_VERIFY_WITH_TIMEOUT(kit.emu.command(QStringLiteral("device %1").arg(index)).contains(QLatin1String("127.0.0.9")),
-                                 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            kit.emu.command(QStringLiteral("device %1").arg(index)).contains(QLatin1String("127.0.0.9")), 10000);
     }
 
     void renameInTheTable()
@@ -286,7 +286,8 @@ private slots:
         QCOMPARE(dlg->result(), int(QDialog::Accepted));
         QTRY_VERIFY_WITH_TIMEOUT(kit.emus[1]->command(QStringLiteral("device 0")).contains(QLatin1String("127.0.0.7")),
                                  10000);
-        QTRY_VERIFY_WITH_TIMEOUT(DeviceTestKit::cell(AddedDevices, id, 3).startsWith(QLatin1String("127.0.0.7:")), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(DeviceTestKit::cell(AddedDevices, id, 3).startsWith(QLatin1String("127.0.0.7:")),
+                                 30000);
         QTRY_VERIFY_WITH_TIMEOUT(mm()->findDeviceItem(DeviceTree, id)->data(DeviceIdRole).toInt() > 0, 30000);
 
         // The password never carries over to the next opening.
@@ -332,12 +333,12 @@ private slots:
         QTest::addColumn<int>("loginType");
         QTest::addColumn<QString>("address");
         QTest::addColumn<QString>("message");
-        QTest::newRow("host name of 64 characters") << 0 << QString(64, QLatin1Char('h'))
-                                                    << QStringLiteral("IP or Domain is too long!");
+        QTest::newRow("host name of 64 characters")
+            << 0 << QString(64, QLatin1Char('h')) << QStringLiteral("IP or Domain is too long!");
         QTest::newRow("host name of 100 characters") << 0 << QStringLiteral("cam.") + QString(96, QLatin1Char('x'))
                                                      << QStringLiteral("IP or Domain is too long!");
-        QTest::newRow("40 two-byte characters") << 0 << QString(40, QChar(0xE9))
-                                                << QStringLiteral("IP or Domain is too long!");
+        QTest::newRow("40 two-byte characters")
+            << 0 << QString(40, QChar(0xE9)) << QStringLiteral("IP or Domain is too long!");
         QTest::newRow("IPv6 of 70 characters") << 5 << QStringLiteral("fe80::") + QString(64, QLatin1Char('1'))
                                                << QStringLiteral("IPV6 address is too long!");
     }

@@ -18,10 +18,9 @@ private slots:
         QTest::addColumn<QList<int>>("expected");
         QTest::newRow("wide enough: unchanged") << QList<int>{100, 200, 80} << 2 << 80 << QList<int>{100, 200, 80};
         QTest::newRow("from the widest") << QList<int>{100, 200, 80} << 2 << 130 << QList<int>{100, 150, 130};
-        QTest::newRow("the widest evened out first") << QList<int>{100, 120, 80} << 2 << 150
-                                                     << QList<int>{75, 75, 150};
-        QTest::newRow("floors hold; the rest overflows") << QList<int>{70, 70, 80} << 2 << 200
-                                                         << QList<int>{60, 60, 200};
+        QTest::newRow("the widest evened out first") << QList<int>{100, 120, 80} << 2 << 150 << QList<int>{75, 75, 150};
+        QTest::newRow("floors hold; the rest overflows")
+            << QList<int>{70, 70, 80} << 2 << 200 << QList<int>{60, 60, 200};
         QTest::newRow("index out of range") << QList<int>{100, 200} << 5 << 300 << QList<int>{100, 200};
     }
     void fitColumn()

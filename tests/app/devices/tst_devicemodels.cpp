@@ -41,7 +41,8 @@ class tst_devicemodels : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY2(kit.start(3, 4, {QStringLiteral("--user"), QStringLiteral("admin:")}), qPrintable(kit.emu.errorString()));
+        QVERIFY2(kit.start(3, 4, {QStringLiteral("--user"), QStringLiteral("admin:")}),
+                 qPrintable(kit.emu.errorString()));
         for (int id = 0; id < ItemModelCount; ++id)
             testers.push_back(std::make_unique<QAbstractItemModelTester>(
                 model(id), QAbstractItemModelTester::FailureReportingMode::QtTest));
@@ -136,8 +137,8 @@ private slots:
         QVERIFY(group > 0);
         QVERIFY(mm()->findGroupItem(DeviceTree, group));
         QVERIFY(mm()->findGroupItem(PlaybackTree, group)->isCheckable());
-        const int id = kit.logic()->addDevice(group, 0, QStringLiteral("127.0.0.9"), 1, QString(), QStringLiteral("admin"),
-                                              QString(), QStringLiteral("gate"), 0, 0, 2);
+        const int id = kit.logic()->addDevice(group, 0, QStringLiteral("127.0.0.9"), 1, QString(),
+                                              QStringLiteral("admin"), QString(), QStringLiteral("gate"), 0, 0, 2);
         QVERIFY(id > 0);
         QCOMPARE(mm()->findDeviceItem(DeviceTree, id)->parent(), mm()->findGroupItem(DeviceTree, group));
         QCOMPARE(DeviceTestKit::cell(AddedDevices, id, 5), QStringLiteral("yard"));
@@ -216,13 +217,16 @@ private slots:
         QTest::addColumn<QString>("key");
         QTest::newRow("new maker's device") << QByteArray("127.0.91.20") << QByteArray("zvA") << 0 << true << "Dunmere"
                                             << "zvA_02:00:00:00:00:01";
-        QTest::newRow("address of an added device") << QByteArray("127.0.91.99") << QByteArray("zvB") << 0 << false
-                                                    << "" << "";
-        QTest::newRow("serial of an added device") << QByteArray("127.0.91.21") << QByteArray("SER-ADDED") << 0 << false
-                                                   << "" << "";
+        QTest::newRow("address of an added device")
+            << QByteArray("127.0.91.99") << QByteArray("zvB") << 0 << false << ""
+            << "";
+        QTest::newRow("serial of an added device")
+            << QByteArray("127.0.91.21") << QByteArray("SER-ADDED") << 0 << false << ""
+            << "";
         QTest::newRow("no serial is no duplicate") << QByteArray("127.0.91.22") << QByteArray() << 1 << true << "Onvif"
                                                    << "_";
-        QTest::newRow("Dahua has no key") << QByteArray("127.0.91.23") << QByteArray("dh1") << 3 << true << "DH" << "";
+        QTest::newRow("Dahua has no key") << QByteArray("127.0.91.23") << QByteArray("dh1") << 3 << true << "DH"
+                                          << "";
         QTest::newRow("protocol 9") << QByteArray("127.0.91.24") << QByteArray("t9") << 9 << true << "Talmora"
                                     << "t9_02:00:00:00:00:01";
     }
@@ -236,13 +240,15 @@ private slots:
         QFETCH(QString, vendor);
         QFETCH(QString, key);
         // An added device without serial (added by hand) at 127.0.91.99, one with a serial elsewhere.
-        const int byHand = kit.logic()->addDevice(0, 0, QStringLiteral("127.0.91.99"), 1, QString(), QStringLiteral("admin"),
-                                                  QString(), QStringLiteral("by hand"), 0, 0, 2);
+        const int byHand = kit.logic()->addDevice(0, 0, QStringLiteral("127.0.91.99"), 1, QString(),
+                                                  QStringLiteral("admin"), QString(), QStringLiteral("by hand"), 0, 0,
+                                                  2);
         QVERIFY(byHand > 0);
         Zabrel_DeviceInfo d;
         Zabrel_DeviceInfo::init(&d);
         const int withSerial = kit.logic()->addDevice(0, 0, QStringLiteral("127.0.91.98"), 1, QString(),
-                                                      QStringLiteral("admin"), QString(), QStringLiteral("serial"), 0, 0, 2);
+                                                      QStringLiteral("admin"), QString(), QStringLiteral("serial"), 0,
+                                                      0, 2);
         QVERIFY(withSerial > 0);
         QStandardItem *row = mm()->findDeviceItem(AddedDevices, withSerial);
         row->setData(QStringLiteral("SER-ADDED"), SerialRole);
@@ -269,8 +275,8 @@ private slots:
         const char v6[] = "fe80::2";
         std::memcpy(reinterpret_cast<char *>(&r) + 288, v6, sizeof v6);
         // An added IPv4 device with the same IPv4 text does not hide an IPv6 result.
-        const int v4 = kit.logic()->addDevice(0, 0, QStringLiteral("127.0.91.99"), 1, QString(), QStringLiteral("admin"),
-                                              QString(), QStringLiteral("v4"), 0, 0, 2);
+        const int v4 = kit.logic()->addDevice(0, 0, QStringLiteral("127.0.91.99"), 1, QString(),
+                                              QStringLiteral("admin"), QString(), QStringLiteral("v4"), 0, 0, 2);
         QVERIFY(v4 > 0);
         mm()->onStartSearchDevice();
         mm()->onDeviceSearched(r, 1);
@@ -333,7 +339,8 @@ private slots:
         QList<int> idle;
         for (int i = 0; i < 5; ++i)
             idle << kit.logic()->addDevice(0, 0, QStringLiteral("127.0.0.%1").arg(40 + i), 1, QString(),
-                                           QStringLiteral("admin"), QString(), QStringLiteral("idle %1").arg(i), 0, 0, 2);
+                                           QStringLiteral("admin"), QString(), QStringLiteral("idle %1").arg(i), 0, 0,
+                                           2);
         QVERIFY(!idle.contains(-100) && *std::min_element(idle.begin(), idle.end()) > 0);
         const int total = model(AddedDevices)->rowCount();
 

@@ -10,9 +10,9 @@
 #include "DeviceTestKit.h"
 #include "devicemanager/CBatchUpgradeWidget.h"
 #include "devicemanager/CShowDimenCode.h"
+#include "shell/CWizardDlg.h"
 #include "widgets/CDesktopInfoTipWidget.h"
 #include "widgets/CMessageBox.h"
-#include "shell/CWizardDlg.h"
 #include "widgets/QrEncoder.h"
 
 // The cloud-ID QR dialog (its picture read back by zbarimg), the batch upgrade page against
@@ -70,10 +70,12 @@ private slots:
     void qrDialogShowsTheCloudSerial()
     {
         const int id = kit.logic()->addDevice(0, 2, QString(), 0, QStringLiteral("0123456789abcdef_000000000000"),
-                                              QStringLiteral("admin"), QString(), QStringLiteral("cloud camera"), 0, 1, 2);
+                                              QStringLiteral("admin"), QString(), QStringLiteral("cloud camera"), 0, 1,
+                                              2);
         QVERIFY(id > 0);
-        const int plain = kit.logic()->addDevice(0, 0, QStringLiteral("127.0.0.40"), 1, QString(), QStringLiteral("admin"),
-                                                 QString(), QStringLiteral("no serial"), 0, 0, 2);
+        const int plain = kit.logic()->addDevice(0, 0, QStringLiteral("127.0.0.40"), 1, QString(),
+                                                 QStringLiteral("admin"), QString(), QStringLiteral("no serial"), 0, 0,
+                                                 2);
         QVERIFY(plain > 0);
         CShowDimenCode dlg;
         dlg.setDeviceId(id);
@@ -106,7 +108,8 @@ private slots:
         const int offline = kit.logic()->addDevice(0, 0, QStringLiteral("127.0.0.41"), 1, QString(),
                                                    QStringLiteral("admin"), QString(), QStringLiteral("away"), 0, 0, 2);
         QVERIFY(online > 0 && offline > 0);
-        QTRY_VERIFY_WITH_TIMEOUT(DeviceTestKit::models()->findDeviceItem(DeviceTree, online)->data(DeviceIdRole).toInt() > 0,
+        QTRY_VERIFY_WITH_TIMEOUT(DeviceTestKit::models()->findDeviceItem(DeviceTree, online)->data(DeviceIdRole).toInt()
+                                     > 0,
                                  30000);
         CBatchUpgradeWidget page;
         page.onBtnUpgrade();
@@ -158,7 +161,8 @@ private slots:
             Zabrel_LanDeviceInfo::init(&r);
             DeviceInputRules::copyToField(r.IP, QString::fromLatin1(ip));
             DeviceInputRules::copyToField(r.SerialNo, QStringLiteral("wz%1").arg(QString::fromLatin1(ip).right(2)));
-            DeviceInputRules::copyToField(r.MAC, QStringLiteral("02:00:00:00:00:%1").arg(QString::fromLatin1(ip).right(2)));
+            DeviceInputRules::copyToField(r.MAC,
+                                          QStringLiteral("02:00:00:00:00:%1").arg(QString::fromLatin1(ip).right(2)));
             DeviceTestKit::models()->onDeviceSearched(r, 0);
         }
         QCOMPARE(DeviceTestKit::model(LanSearch)->rowCount(), 2);

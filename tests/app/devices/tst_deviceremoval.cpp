@@ -38,7 +38,8 @@ private slots:
     {
         // One emulator per device; the keep-alive of a real device, so a silent one is not
         // dropped before the removal.
-        QVERIFY2(kit.start(4, 2, {QStringLiteral("--keepalive"), QStringLiteral("10000")}), qPrintable(kit.emu.errorString()));
+        QVERIFY2(kit.start(4, 2, {QStringLiteral("--keepalive"), QStringLiteral("10000")}),
+                 qPrintable(kit.emu.errorString()));
         CMessageBox::setPromptHook(&pressYes);
         page = new CDeviceManagerWidget;
         page->resize(1200, 700);

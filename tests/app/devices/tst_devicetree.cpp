@@ -22,8 +22,9 @@ class tst_devicetree : public QObject
 
     static int add(const char *address, const char *name, int protocol, int channels, int kind)
     {
-        return DeviceTestKit::logic()->addDevice(0, 0, QString::fromLatin1(address), 1, QString(), QStringLiteral("admin"),
-                                                 QString(), QString::fromLatin1(name), protocol, channels, kind);
+        return DeviceTestKit::logic()->addDevice(0, 0, QString::fromLatin1(address), 1, QString(),
+                                                 QStringLiteral("admin"), QString(), QString::fromLatin1(name),
+                                                 protocol, channels, kind);
     }
 
     static QModelIndex deviceIndex(long id) { return mm()->findDeviceItem(DeviceTree, id)->index(); }

@@ -89,11 +89,16 @@ private slots:
         auto has = [&](const QString &start) {
             return std::any_of(lines.begin(), lines.end(), [&](const QString &l) { return l.startsWith(start); });
         };
-        QVERIFY2(has(QStringLiteral("lunvik.devices: CModelManager::onDeviceConnected")), qPrintable(lines.join(QLatin1Char('\n'))));
-        QVERIFY2(has(QStringLiteral("lunvik.config: StartBallastStatusThread")), qPrintable(lines.join(QLatin1Char('\n'))));
-        QVERIFY2(has(QStringLiteral("lunvik.config: StopBallastStatusThread")), qPrintable(lines.join(QLatin1Char('\n'))));
+        QVERIFY2(has(QStringLiteral("lunvik.devices: CModelManager::onDeviceConnected")),
+                 qPrintable(lines.join(QLatin1Char('\n'))));
+        QVERIFY2(has(QStringLiteral("lunvik.config: StartBallastStatusThread")),
+                 qPrintable(lines.join(QLatin1Char('\n'))));
+        QVERIFY2(has(QStringLiteral("lunvik.config: StopBallastStatusThread")),
+                 qPrintable(lines.join(QLatin1Char('\n'))));
         for (const QString &l : lines)
-            QVERIFY2(l.startsWith(QStringLiteral("lunvik.")) || l.startsWith(QStringLiteral("kovalin.")) || l.startsWith(QStringLiteral("qt.")), qPrintable(l));
+            QVERIFY2(l.startsWith(QStringLiteral("lunvik.")) || l.startsWith(QStringLiteral("kovalin."))
+                         || l.startsWith(QStringLiteral("qt.")),
+                     qPrintable(l));
     }
 };
 

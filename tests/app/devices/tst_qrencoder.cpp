@@ -161,7 +161,8 @@ private slots:
         QTest::newRow("v7 version info") << QByteArray("HTTP://EXAMPLE.ORG/DEVICE/ZV-0001") << 3 << 7;
         QTest::newRow("v10 mixed") << QByteArray("Device ZV-0001 12345678901234567890 ABCDEFGH").repeated(2) << 2 << 10;
         QTest::newRow("v15 alnum") << QByteArray("LUNVIK 1234 ").repeated(20) << 1 << 15;
-        QTest::newRow("v27 long") << QByteArray("system info: firmware V4.02.R11 build 20261228; ").repeated(14) << 1 << 27;
+        QTest::newRow("v27 long") << QByteArray("system info: firmware V4.02.R11 build 20261228; ").repeated(14) << 1
+                                  << 27;
         QTest::newRow("v32") << QByteArray("0123456789abcdef").repeated(70) << 0 << 32;
         QTest::newRow("utf-8 without Kanji detection") << QByteArray("设备名称 ZV-0001") << 1 << 0;
     }

@@ -81,11 +81,16 @@ void TestEmapFile::addRefusals_data()
     QTest::addColumn<bool>("occupyCopy");
     QTest::addColumn<int>("result");
     using R = CMapDocument::AddResult;
-    QTest::newRow("top-level name taken") << false << "yard.jpg" << "Floor 1" << false << int(R::NameExists);
-    QTest::newRow("sub-map with a top-level name") << true << "yard.jpg" << "Floor 1" << false << int(R::NameExists);
-    QTest::newRow("picture file already there") << false << "floor.png" << "Hall" << true << int(R::CopyFailed);
-    QTest::newRow("source missing") << false << "none.png" << "Hall" << false << int(R::CopyFailed);
-    QTest::newRow("parent unknown") << true << "yard.jpg" << "Hall" << false << int(R::NoMapFile);
+    QTest::newRow("top-level name taken") << false << "yard.jpg"
+                                          << "Floor 1" << false << int(R::NameExists);
+    QTest::newRow("sub-map with a top-level name") << true << "yard.jpg"
+                                                   << "Floor 1" << false << int(R::NameExists);
+    QTest::newRow("picture file already there") << false << "floor.png"
+                                                << "Hall" << true << int(R::CopyFailed);
+    QTest::newRow("source missing") << false << "none.png"
+                                    << "Hall" << false << int(R::CopyFailed);
+    QTest::newRow("parent unknown") << true << "yard.jpg"
+                                    << "Hall" << false << int(R::NoMapFile);
 }
 
 void TestEmapFile::addRefusals()
@@ -98,7 +103,8 @@ void TestEmapFile::addRefusals()
     CMapDocument doc(file(), pictures());
     QVERIFY(doc.loadOrCreate());
     QString id;
-    QCOMPARE(doc.addMap(QString(), source(QStringLiteral("floor.png")), QStringLiteral("Floor 1"), QPoint(), &id, nullptr),
+    QCOMPARE(doc.addMap(QString(), source(QStringLiteral("floor.png")), QStringLiteral("Floor 1"), QPoint(), &id,
+                        nullptr),
              CMapDocument::AddResult::Added);
     if (occupyCopy)
         QVERIFY(EmapTestKit::writePicture(pictures() + QStringLiteral("/Hall.png"), 4, 4));
@@ -120,7 +126,8 @@ void TestEmapFile::subMapsNestUnderTheirParent()
     CMapDocument doc(file(), pictures());
     QVERIFY(doc.loadOrCreate());
     QString top, sub, sibling;
-    QCOMPARE(doc.addMap(QString(), source(QStringLiteral("floor.png")), QStringLiteral("Site"), QPoint(), &top, nullptr),
+    QCOMPARE(doc.addMap(QString(), source(QStringLiteral("floor.png")), QStringLiteral("Site"), QPoint(), &top,
+                        nullptr),
              CMapDocument::AddResult::Added);
     QCOMPARE(doc.addMap(top, source(QStringLiteral("yard.jpg")), QStringLiteral("Gate"), QPoint(-4, 30), &sub, nullptr),
              CMapDocument::AddResult::Added);
@@ -141,13 +148,27 @@ void TestEmapFile::pictureNamesStayInTheFolder_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("source");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("plain") << "Floor 2" << "/pics/plan.PNG" << "Floor 2.PNG";
-    QTest::newRow("no extension") << "Hall" << "/pics/plan" << "Hall";
-    QTest::newRow("dot in a folder only") << "Hall" << "/pics.d/plan" << "Hall";
-    QTest::newRow("climbing name") << "../../etc" << "/p/a.png" << "_.._etc.png";
-    QTest::newRow("separator in name") << "a/b" << "/p/a.jpg" << "a_b.jpg";
-    QTest::newRow("odd extension") << "Hall" << "/p/a.p/../g" << "Hall";
-    QTest::newRow("dot file") << "." << "/p/x.bmp" << "_.bmp";
+    QTest::newRow("plain") << "Floor 2"
+                           << "/pics/plan.PNG"
+                           << "Floor 2.PNG";
+    QTest::newRow("no extension") << "Hall"
+                                  << "/pics/plan"
+                                  << "Hall";
+    QTest::newRow("dot in a folder only") << "Hall"
+                                          << "/pics.d/plan"
+                                          << "Hall";
+    QTest::newRow("climbing name") << "../../etc"
+                                   << "/p/a.png"
+                                   << "_.._etc.png";
+    QTest::newRow("separator in name") << "a/b"
+                                       << "/p/a.jpg"
+                                       << "a_b.jpg";
+    QTest::newRow("odd extension") << "Hall"
+                                   << "/p/a.p/../g"
+                                   << "Hall";
+    QTest::newRow("dot file") << "."
+                              << "/p/x.bmp"
+                              << "_.bmp";
 }
 
 void TestEmapFile::pictureNamesStayInTheFolder()
@@ -190,14 +211,16 @@ void TestEmapFile::damagedFileIsKeptAndTakesNoMap()
     CMapDocument doc(file(), pictures());
     QVERIFY(!doc.loadOrCreate());
     QVERIFY(!doc.mapsElement());
-    QCOMPARE(doc.addMap(QString(), source(QStringLiteral("floor.png")), QStringLiteral("A"), QPoint(), nullptr, nullptr),
+    QCOMPARE(doc.addMap(QString(), source(QStringLiteral("floor.png")), QStringLiteral("A"), QPoint(), nullptr,
+                        nullptr),
              CMapDocument::AddResult::NoMapFile);
     QCOMPARE(EmapTestKit::readAll(file()), damaged);
 
     // A file without its id counter takes no map either, and no picture is copied for one.
     QVERIFY(EmapTestKit::writeAll(file(), "<MapInfo><Maps/></MapInfo>"));
     QVERIFY(doc.loadOrCreate());
-    QCOMPARE(doc.addMap(QString(), source(QStringLiteral("floor.png")), QStringLiteral("A"), QPoint(), nullptr, nullptr),
+    QCOMPARE(doc.addMap(QString(), source(QStringLiteral("floor.png")), QStringLiteral("A"), QPoint(), nullptr,
+                        nullptr),
              CMapDocument::AddResult::NoMapFile);
     QVERIFY(QDir(pictures()).entryList(QDir::Files).isEmpty());
 }

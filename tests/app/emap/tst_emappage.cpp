@@ -22,13 +22,13 @@
 #include "alarm/EMapTreeRoles.h"
 #include "alarm/MyMimeData.h"
 #include "core/CGlobalLogic.h"
+#include "core/FunctionPageId.h"
 #include "devices/CDeviceTreeView.h"
 #include "devices/CModelManager.h"
 #include "devices/DeviceTreeRoles.h"
 #include "shell/CFuncWidgetManager.h"
 #include "widgets/CSkin.h"
 #include "widgets/FancyMessageBox.h"
-#include "core/FunctionPageId.h"
 
 using tinyxml2::XMLElement;
 
@@ -177,9 +177,15 @@ void TestEmapPage::addRefusalsAreToasts_data()
     QTest::addColumn<QString>("picture");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("toast");
-    QTest::newRow("name taken") << "gate.jpg" << "Site" << "Map name is exist!";
-    QTest::newRow("picture name taken") << "site.png" << "Gate" << "FileName Error or File is Exist!";
-    QTest::newRow("no picture") << "none.png" << "Hall" << "FileName Error or File is Exist!";
+    QTest::newRow("name taken") << "gate.jpg"
+                                << "Site"
+                                << "Map name is exist!";
+    QTest::newRow("picture name taken") << "site.png"
+                                        << "Gate"
+                                        << "FileName Error or File is Exist!";
+    QTest::newRow("no picture") << "none.png"
+                                << "Hall"
+                                << "FileName Error or File is Exist!";
 }
 
 void TestEmapPage::addRefusalsAreToasts()
@@ -204,7 +210,7 @@ void TestEmapPage::placedCameraJoinsTreeAndGoesWithRemove()
     QStandardItem *camera = top(0)->child(1);
     QCOMPARE(camera->data(EMapIdRole).toString(), QStringLiteral("7_0"));
     QCOMPARE(camera->data(EMapKindRole).toString(), QStringLiteral("Camera"));
-    QCOMPARE(camera->text(), QStringLiteral(":1"));   // no device 7 in the list
+    QCOMPARE(camera->text(), QStringLiteral(":1")); // no device 7 in the list
     {
         CMapDocument stored(CEMapWidget::mapFilePath(), CEMapWidget::picturesFolder());
         QVERIFY(stored.loadOrCreate());
@@ -216,7 +222,8 @@ void TestEmapPage::placedCameraJoinsTreeAndGoesWithRemove()
     m_page->onViewItemLClicked(camera->index());
     CEMapView *view = m_page->view();
     const QPointF shown = view->mapToScene(view->viewport()->rect().center());
-    QVERIFY2(QLineF(shown, QPointF(120, 90)).length() < 3, qPrintable(QStringLiteral("%1,%2").arg(shown.x()).arg(shown.y())));
+    QVERIFY2(QLineF(shown, QPointF(120, 90)).length() < 3,
+             qPrintable(QStringLiteral("%1,%2").arg(shown.x()).arg(shown.y())));
     m_page->onRemove();
     QCOMPARE(top(0)->rowCount(), 1);
     QVERIFY(!m_page->view()->mapScene(QStringLiteral("1"))->containsItem(QStringLiteral("7_0")));
@@ -267,7 +274,7 @@ void TestEmapPage::alarmsOfTheFacadeBlinkMarkers()
     // The library reports 1 when an alarm starts and 0 when it stops.
     emit logic->alarmInfo(alarm(7, 1, 1));
     QTRY_VERIFY(marker->blinkTimerId() != 0);
-    emit logic->alarmInfo(alarm(5, 0, 1));   // no marker anywhere: nothing changes
+    emit logic->alarmInfo(alarm(5, 0, 1)); // no marker anywhere: nothing changes
     QCOMPARE(m_page->view()->currentScene()->id(), QStringLiteral("1"));
     emit logic->alarmInfo(alarm(7, 1, 0));
     QTRY_COMPARE(marker->blinkTimerId(), 0);
@@ -285,7 +292,7 @@ void TestEmapPage::removedOfflineDeviceTakesAllItsMarkers()
 
     Zabrel_DeviceInfo device;
     Zabrel_DeviceInfo::init(&device);
-    device.ID = 9;   // offline, no channels reported
+    device.ID = 9; // offline, no channels reported
     m_page->onDeviceRemoved(device);
     CMapDocument stored(CEMapWidget::mapFilePath(), CEMapWidget::picturesFolder());
     QVERIFY(stored.loadOrCreate());
@@ -295,7 +302,7 @@ void TestEmapPage::removedOfflineDeviceTakesAllItsMarkers()
         left << CMapDocument::text(e, "id");
     QCOMPARE(left, QStringList({QStringLiteral("4_0")}));
     QVERIFY(!site->FirstChildElement("Map")->FirstChildElement("Camera"));
-    QCOMPARE(top(0)->rowCount(), 2);   // Gate and 4_0
+    QCOMPARE(top(0)->rowCount(), 2); // Gate and 4_0
 }
 
 void TestEmapPage::factoryGivesThePage()
@@ -351,9 +358,15 @@ void TestEmapPage::addMapDialog_data()
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("toast");
-    QTest::newRow("both empty") << "" << "" << "The path of picture is empty!";
-    QTest::newRow("no name") << "/p/site.png" << "" << "The name of picture is empty!";
-    QTest::newRow("both") << "/p/site.png" << "Site" << "";
+    QTest::newRow("both empty") << ""
+                                << ""
+                                << "The path of picture is empty!";
+    QTest::newRow("no name") << "/p/site.png"
+                             << ""
+                             << "The name of picture is empty!";
+    QTest::newRow("both") << "/p/site.png"
+                          << "Site"
+                          << "";
 }
 
 void TestEmapPage::addMapDialog()

@@ -167,7 +167,7 @@ void TestEmapView::scenesFollowTheFile()
     // Reloading a scene shows each child once.
     site->loadItems(site->mapElement());
     QCOMPARE(site->itemMap().size(), 2);
-    QCOMPARE(site->items().size(), 3);   // the two items and the picture
+    QCOMPARE(site->items().size(), 3); // the two items and the picture
 }
 
 void TestEmapView::zoomRequests_data()
@@ -207,7 +207,7 @@ void TestEmapView::wheelAndArrows()
     wheel(60);
     QCOMPARE(m_view->slider()->value(), 49);
     m_view->on_zoomChanged(50);
-    wheel(-60);   // 50.5 truncated: nothing changes
+    wheel(-60); // 50.5 truncated: nothing changes
     QCOMPARE(m_view->zoomLevel(), 50.0);
     wheel(-120);
     QCOMPARE(m_view->zoomLevel(), 51.0);
@@ -227,9 +227,8 @@ void TestEmapView::dropPlacesACamera()
     QVERIFY(m_view->editButton()->isChecked());
     QStringList order;
     connect(m_view.get(), &CEMapView::mapChanged, this, [&] { order << QStringLiteral("changed"); });
-    connect(m_view.get(), &CEMapView::addItem, this, [&](const QString &map, const QString &key, QPoint) {
-        order << map + QLatin1Char(' ') + key;
-    });
+    connect(m_view.get(), &CEMapView::addItem, this,
+            [&](const QString &map, const QString &key, QPoint) { order << map + QLatin1Char(' ') + key; });
     const QPoint at(200, 150);
     const QPoint scenePos = m_view->mapToScene(at).toPoint();
     QDropEvent *event = nullptr;
@@ -258,11 +257,16 @@ void TestEmapView::dropRefusals_data()
     QTest::addColumn<bool>("edit");
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("toast");
-    QTest::newRow("view mode, no id") << false << QString() << "Not edit mode are not allowed to drag and drop the device";
-    QTest::newRow("view mode") << false << "12_3" << "Not edit mode are not allowed to drag and drop the device";
-    QTest::newRow("on this map") << true << "7_0" << "Channel has been placed!";
-    QTest::newRow("on a sub-map") << true << "9_1" << "Channel has been placed!";
-    QTest::newRow("on another map") << true << "8_2" << "Channel has been placed!";
+    QTest::newRow("view mode, no id") << false << QString()
+                                      << "Not edit mode are not allowed to drag and drop the device";
+    QTest::newRow("view mode") << false << "12_3"
+                               << "Not edit mode are not allowed to drag and drop the device";
+    QTest::newRow("on this map") << true << "7_0"
+                                 << "Channel has been placed!";
+    QTest::newRow("on a sub-map") << true << "9_1"
+                                  << "Channel has been placed!";
+    QTest::newRow("on another map") << true << "8_2"
+                                    << "Channel has been placed!";
 }
 
 void TestEmapView::dropRefusals()

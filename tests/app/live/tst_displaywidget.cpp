@@ -30,19 +30,18 @@ private slots:
         m_logic = CGlobalLogic::Instance();
         QCOMPARE(m_logic->userLogin(QStringLiteral("admin"), QString(), 0, ""), 1);
         QSignalSpy online(m_logic, &CGlobalLogic::deviceConnected);
-        QVERIFY(QTest::qWaitFor([&] {
-            m_device = m_logic->addDevice(0, 0, m_emulator.address(0), m_emulator.port(0), QString(),
-                                          QStringLiteral("admin"), QString(), QStringLiteral("Gate"), 0, 4, 2);
-            return m_device != -6;
-        }, 20000));
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                m_device = m_logic->addDevice(0, 0, m_emulator.address(0), m_emulator.port(0), QString(),
+                                              QStringLiteral("admin"), QString(), QStringLiteral("Gate"), 0, 4, 2);
+                return m_device != -6;
+            },
+            20000));
         QVERIFY2(m_device > 0, qPrintable(QString::number(m_device)));
         QTRY_VERIFY_WITH_TIMEOUT(online.size() > 0, 30000);
     }
 
-    void cleanupTestCase()
-    {
-        CGlobalLogic::UnInstance();
-    }
+    void cleanupTestCase() { CGlobalLogic::UnInstance(); }
 
     void liveVideoInACell()
     {

@@ -4,18 +4,18 @@
 // that ffprobe reads; a fish-eye mode chosen while the device answers its record short
 // writes nothing and tells the operator.
 
-#include <QDirIterator>
-#include <QProcess>
-#include <QRegularExpression>
-#include <QSignalSpy>
-#include <QTest>
-#include <QToolButton>
 #include <QAbstractItemView>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QDirIterator>
 #include <QLineEdit>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QScopeGuard>
+#include <QSignalSpy>
 #include <QStandardItem>
+#include <QTest>
+#include <QToolButton>
 
 #include "EmulatorProcess.h"
 #include "LiveSessionKit.h"
@@ -65,14 +65,14 @@ void pick(QComboBox *list, int row)
 QStringList probe(const QString &path)
 {
     QProcess p;
-    p.start(QStringLiteral("ffprobe"), {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"),
-                                         QStringLiteral("v:0"), QStringLiteral("-show_entries"),
-                                         QStringLiteral("stream=codec_name,width,height:format=duration"),
-                                         QStringLiteral("-of"), QStringLiteral("csv=p=0"), path});
+    p.start(QStringLiteral("ffprobe"),
+            {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"), QStringLiteral("v:0"),
+             QStringLiteral("-show_entries"), QStringLiteral("stream=codec_name,width,height:format=duration"),
+             QStringLiteral("-of"), QStringLiteral("csv=p=0"), path});
     if (!p.waitForFinished(60000) || p.exitCode() != 0)
         return {QStringLiteral("ffprobe failed: ") + QString::fromLocal8Bit(p.readAllStandardError())};
-    return QString::fromLatin1(p.readAllStandardOutput()).split(QRegularExpression(QStringLiteral("[,\\s]+")),
-                                                                Qt::SkipEmptyParts);
+    return QString::fromLatin1(p.readAllStandardOutput())
+        .split(QRegularExpression(QStringLiteral("[,\\s]+")), Qt::SkipEmptyParts);
 }
 
 QStringList filesUnder(const QString &folder, const QString &pattern)
@@ -120,7 +120,9 @@ class TestLiveCellTools : public QObject
     QString fishEyeCounts() { return m_emulator.command(QStringLiteral("counts 0 %1").arg(kFishEyeCommand)); }
     QString ptz0()
     {
-        return QRegularExpression(QStringLiteral("ptz0=(\\S+)")).match(m_emulator.command(QStringLiteral("device 0"))).captured(1);
+        return QRegularExpression(QStringLiteral("ptz0=(\\S+)"))
+            .match(m_emulator.command(QStringLiteral("device 0")))
+            .captured(1);
     }
 
 private slots:
@@ -247,7 +249,8 @@ private slots:
         // Read whole, the device's record (all zeros) is the ceiling's single view, mode 3.
         open(2, 3, 1);
         QTRY_VERIFY_WITH_TIMEOUT(cell(2)->isPlaying(), 30000);
-        QTRY_VERIFY_WITH_TIMEOUT(deviceData(FishEyeRole).toInt() != 0 && deviceData(FishEyeModeRole).toInt() == 3, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(deviceData(FishEyeRole).toInt() != 0 && deviceData(FishEyeModeRole).toInt() == 3,
+                                 30000);
         open(3, 0, 1);
         QTRY_VERIFY_WITH_TIMEOUT(cell(3)->isPlaying(), 30000);
         QComboBox *modes = cell(3)->fishModeList();
@@ -260,7 +263,8 @@ private slots:
         const QString before = fishEyeCounts();
         pick(modes, 1);
         QCOMPARE(modes->currentIndex(), 1);
-        const QString message = QStringLiteral("The fish-eye mode could not be read from the device; nothing was changed.");
+        const QString message = QStringLiteral(
+            "The fish-eye mode could not be read from the device; nothing was changed.");
         QTRY_VERIFY_WITH_TIMEOUT(windows.toasts.contains(message), 30000);
         // The device was asked for its record, and nothing was written back.
         const QString after = fishEyeCounts();

@@ -3,8 +3,8 @@
 // and video back after resume, PTZ commands reaching the emulator, colours round trip.
 
 #include <QMimeData>
-#include <QSlider>
 #include <QSignalSpy>
+#include <QSlider>
 #include <QTest>
 
 #include "EmulatorProcess.h"
@@ -68,7 +68,8 @@ private slots:
         emit m_page->deviceTree()->realPlay(m_device, 0, 1, 0);
         QTRY_VERIFY2_WITH_TIMEOUT(cell(2)->isPlaying() && !cell(0)->isPlaying(),
                                   qPrintable(QStringLiteral("window 0 %1, window 2 %2")
-                                                 .arg(m_logic->isWindowPlaying(0)).arg(m_logic->isWindowPlaying(2))),
+                                                 .arg(m_logic->isWindowPlaying(0))
+                                                 .arg(m_logic->isWindowPlaying(2))),
                                   60000);
     }
 
@@ -99,7 +100,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(cell(0)->isPlaying() && cell(3)->isPlaying(), 30000);
         m_page->onStopDevice(m_device);
         QTRY_VERIFY_WITH_TIMEOUT(!cell(0)->isPlaying() && !cell(1)->isPlaying() && !cell(2)->isPlaying()
-                                     && !cell(3)->isPlaying(), 30000);
+                                     && !cell(3)->isPlaying(),
+                                 30000);
     }
 
     void ptzReachesTheDevice()

@@ -23,7 +23,7 @@ namespace {
 // Far above any healthy hand-over on a loaded machine, far below the seconds a device exchange
 // takes when it waits for an answer that never comes.
 constexpr double kStallBoundMs = 1000;
-}
+} // namespace
 
 class TestLiveStall : public QObject
 {

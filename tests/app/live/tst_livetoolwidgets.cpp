@@ -65,12 +65,18 @@ private slots:
         QTest::addColumn<Emission>("sent"); // empty: nothing sent
         QTest::addColumn<QString>("message");
         const QString tooShort = QStringLiteral("Stay time must be more than 5 seconds");
-        QTest::newRow("add at 5") << "5" << "add" << Emission{19, 12, 3, 5} << "Add preset succeed";
-        QTest::newRow("add at 99") << "99" << "add" << Emission{19, 12, 3, 99} << "Add preset succeed";
-        QTest::newRow("add at 4") << "4" << "add" << Emission{} << tooShort;
-        QTest::newRow("add empty") << "" << "add" << Emission{} << tooShort;
-        QTest::newRow("remove empty") << "" << "remove" << Emission{20, 12, 3, 0} << "Delete preset succeed";
-        QTest::newRow("clear") << "42" << "clear" << Emission{21, 12, 0, 0} << "Clear preset succeed";
+        QTest::newRow("add at 5") << "5"
+                                  << "add" << Emission{19, 12, 3, 5} << "Add preset succeed";
+        QTest::newRow("add at 99") << "99"
+                                   << "add" << Emission{19, 12, 3, 99} << "Add preset succeed";
+        QTest::newRow("add at 4") << "4"
+                                  << "add" << Emission{} << tooShort;
+        QTest::newRow("add empty") << ""
+                                   << "add" << Emission{} << tooShort;
+        QTest::newRow("remove empty") << ""
+                                      << "remove" << Emission{20, 12, 3, 0} << "Delete preset succeed";
+        QTest::newRow("clear") << "42"
+                               << "clear" << Emission{21, 12, 0, 0} << "Clear preset succeed";
     }
 
     void cruiseEditorButtons()
@@ -87,8 +93,9 @@ private slots:
         editor.stayEdit()->setText(stay);
         QSignalSpy spy(&editor, &CPointTourDialog::cruiseControl);
         FancyMessageBox::instance()->setText(QString());
-        QToolButton *b = button == QLatin1String("add") ? editor.addButton()
-                         : button == QLatin1String("remove") ? editor.removeButton() : editor.clearButton();
+        QToolButton *b = button == QLatin1String("add")      ? editor.addButton()
+                         : button == QLatin1String("remove") ? editor.removeButton()
+                                                             : editor.clearButton();
         QTest::mouseClick(b, Qt::LeftButton);
         QCOMPARE(toast(), message);
         if (sent.isEmpty()) {
@@ -322,12 +329,12 @@ private slots:
 
         emit frame->sig_setVRFishType(1, 0, 0);
         QTest::mousePress(&surface, Qt::LeftButton, {}, origin + QPoint(50, 50));
-        QMouseEvent move(QEvent::MouseMove, QPointF(origin + QPoint(70, 80)), QPointF(surface.mapToGlobal(origin + QPoint(70, 80))),
-                         Qt::NoButton, Qt::LeftButton, {});
+        QMouseEvent move(QEvent::MouseMove, QPointF(origin + QPoint(70, 80)),
+                         QPointF(surface.mapToGlobal(origin + QPoint(70, 80))), Qt::NoButton, Qt::LeftButton, {});
         QCoreApplication::sendEvent(&surface, &move);
         QTest::mouseRelease(&surface, Qt::LeftButton, {}, origin + QPoint(90, 100));
-        QWheelEvent wheel(QPointF(origin + QPoint(30, 40)), QPointF(surface.mapToGlobal(origin + QPoint(30, 40))), QPoint(),
-                          QPoint(0, 120), Qt::NoButton, {}, Qt::NoScrollPhase, false);
+        QWheelEvent wheel(QPointF(origin + QPoint(30, 40)), QPointF(surface.mapToGlobal(origin + QPoint(30, 40))),
+                          QPoint(), QPoint(0, 120), Qt::NoButton, {}, Qt::NoScrollPhase, false);
         QCoreApplication::sendEvent(&surface, &wheel);
         QCOMPARE(events.size(), 5);
         QCOMPARE(events.at(0), (QList<QVariant>{0, 50, 50, 0}));
@@ -340,8 +347,8 @@ private slots:
         // A drag that leaves the frame flings, timed from the press, never negative.
         events.clear();
         QTest::mousePress(&surface, Qt::LeftButton, {}, origin + QPoint(50, 50));
-        QMouseEvent out(QEvent::MouseMove, QPointF(origin + QPoint(-5, 60)), QPointF(surface.mapToGlobal(origin + QPoint(-5, 60))),
-                        Qt::NoButton, Qt::LeftButton, {});
+        QMouseEvent out(QEvent::MouseMove, QPointF(origin + QPoint(-5, 60)),
+                        QPointF(surface.mapToGlobal(origin + QPoint(-5, 60))), Qt::NoButton, Qt::LeftButton, {});
         QCoreApplication::sendEvent(&surface, &out);
         QCOMPARE(events.size(), 2);
         QCOMPARE(events.at(1).mid(0, 3), (QList<QVariant>{3, -55, 10}));
@@ -354,8 +361,8 @@ private slots:
         surface.setMouseMode(2);
         events.clear();
         QTest::mousePress(&surface, Qt::LeftButton, {}, origin + QPoint(10, 10));
-        QMouseEvent drag(QEvent::MouseMove, QPointF(origin + QPoint(12, 12)), QPointF(surface.mapToGlobal(origin + QPoint(12, 12))),
-                         Qt::NoButton, Qt::LeftButton, {});
+        QMouseEvent drag(QEvent::MouseMove, QPointF(origin + QPoint(12, 12)),
+                         QPointF(surface.mapToGlobal(origin + QPoint(12, 12))), Qt::NoButton, Qt::LeftButton, {});
         QCoreApplication::sendEvent(&surface, &drag);
         QTest::mouseRelease(&surface, Qt::LeftButton, {}, origin + QPoint(12, 12));
         QCOMPARE(events.size(), 1);

@@ -7,9 +7,9 @@
 #include <QDir>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QLabel>
 #include <QImage>
 #include <QInputMethodEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -22,27 +22,33 @@
 #include "EmulatorProcess.h"
 #include "LiveSessionKit.h"
 #include "core/CGlobalLogic.h"
+#include "core/FunctionPageId.h"
 #include "devices/CDeviceTreeWidget.h"
 #include "devices/CModelManager.h"
 #include "live/CAddViewProjectDlg.h"
 #include "live/CCaptureDialog.h"
 #include "live/CDisplayWidget.h"
+#include "live/CRealPlayWidget.h"
 #include "live/CTourConfigWidget.h"
 #include "live/CTourNodeWidget.h"
 #include "live/CTourNodeWnd.h"
 #include "live/CTourProjectConfig.h"
 #include "live/CTourViewWidget.h"
 #include "live/CVToolBtnPanel.h"
-#include "live/CRealPlayWidget.h"
 #include "live/CVideoWidget.h"
 #include "live/CVideoWnd.h"
 #include "shell/CFuncWidgetManager.h"
-#include "core/FunctionPageId.h"
 #include "widgets/FancyMessageBox.h"
 
 namespace {
-QString toast() { return FancyMessageBox::instance()->text(); }
-void clearToast() { FancyMessageBox::instance()->setText(QString()); }
+QString toast()
+{
+    return FancyMessageBox::instance()->text();
+}
+void clearToast()
+{
+    FancyMessageBox::instance()->setText(QString());
+}
 
 // Answers the next modal dialog once it is up.
 void whenModal(std::function<void(QWidget *)> answer)

@@ -47,14 +47,12 @@ private slots:
         const int w = 150, h = 115;
         QTest::newRow("1: plain") << 1 << QVector<QLine>{};
         QTest::newRow("2: not a layout") << 2 << QVector<QLine>{};
-        QTest::newRow("4") << 4
-                           << QVector<QLine>{{0, 57, w, 57}, {0, h, w, h}, {75, 0, 75, h}, {w, 0, w, h}};
+        QTest::newRow("4") << 4 << QVector<QLine>{{0, 57, w, 57}, {0, h, w, h}, {75, 0, 75, h}, {w, 0, w, h}};
         QTest::newRow("6: big window over 2x2")
             << 6 << QVector<QLine>{{100, 38, w, 38}, {0, 76, w, 76}, {50, 76, 50, h}, {100, 0, 100, h}};
         QTest::newRow("8: big window over 3x3")
-            << 8
-            << QVector<QLine>{{112, 28, w, 28}, {112, 57, w, 57}, {0, 86, w, 86}, {37, 86, 37, h}, {75, 86, 75, h},
-                              {112, 0, 112, h}};
+            << 8 << QVector<QLine>{{112, 28, w, 28}, {112, 57, w, 57}, {0, 86, w, 86},
+                                   {37, 86, 37, h},  {75, 86, 75, h},  {112, 0, 112, h}};
     }
     void splitPictures()
     {
@@ -76,7 +74,7 @@ private slots:
         QFETCH(int, k);
         const QVector<QLine> lines = splitLines(count, 150, 115);
         QCOMPARE(lines.size(), 2 * k);
-        QCOMPARE(lines.at(k - 1), QLine(0, 115, 150, 115));   // the last pair lies on the edges
+        QCOMPARE(lines.at(k - 1), QLine(0, 115, 150, 115)); // the last pair lies on the edges
         QCOMPARE(lines.at(2 * k - 1), QLine(150, 0, 150, 115));
         QCOMPARE(lines.at(0), QLine(0, 115 / k, 150, 115 / k));
     }
@@ -99,20 +97,25 @@ private slots:
         QTest::addColumn<bool>("taken");
         QTest::addColumn<QString>("toast");
         const QString none = QStringLiteral("Bind at least one camera !");
-        QTest::newRow("nothing bound wins over all") << false << 4 << "0" << "a'b" << true << none;
-        QTest::newRow("4 windows, 20 s") << true << 4 << "20" << "Lobby" << false << QString();
-        QTest::newRow("4 windows, 19 s") << true << 4 << "19" << "Lobby" << false
-                                         << QStringLiteral("stay time max more than 20 seconds");
-        QTest::newRow("not a number is 0") << true << 1 << "x" << "Lobby" << false
-                                           << QStringLiteral("stay time max more than 5 seconds");
-        QTest::newRow("16 windows need 80") << true << 16 << "79" << "Lobby" << false
-                                            << QStringLiteral("stay time max more than 80 seconds");
-        QTest::newRow("name taken before quote") << true << 4 << "20" << "a'b" << true
-                                                 << QStringLiteral("Tour name already exist !");
-        QTest::newRow("single quote") << true << 4 << "20" << "a'b" << false
+        QTest::newRow("nothing bound wins over all") << false << 4 << "0"
+                                                     << "a'b" << true << none;
+        QTest::newRow("4 windows, 20 s") << true << 4 << "20"
+                                         << "Lobby" << false << QString();
+        QTest::newRow("4 windows, 19 s") << true << 4 << "19"
+                                         << "Lobby" << false << QStringLiteral("stay time max more than 20 seconds");
+        QTest::newRow("not a number is 0") << true << 1 << "x"
+                                           << "Lobby" << false << QStringLiteral("stay time max more than 5 seconds");
+        QTest::newRow("16 windows need 80") << true << 16 << "79"
+                                            << "Lobby" << false << QStringLiteral("stay time max more than 80 seconds");
+        QTest::newRow("name taken before quote") << true << 4 << "20"
+                                                 << "a'b" << true << QStringLiteral("Tour name already exist !");
+        QTest::newRow("single quote") << true << 4 << "20"
+                                      << "a'b" << false
                                       << QStringLiteral("name can't contains American single quotes!");
-        QTest::newRow("double quote passes") << true << 4 << "20" << "a\"b" << false << QString();
-        QTest::newRow("empty name passes") << true << 4 << "20" << "" << false << QString();
+        QTest::newRow("double quote passes") << true << 4 << "20"
+                                             << "a\"b" << false << QString();
+        QTest::newRow("empty name passes") << true << 4 << "20"
+                                           << "" << false << QString();
     }
     void tourSaveChecksInOrder()
     {
@@ -160,12 +163,18 @@ private slots:
     {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("format");
-        QTest::newRow("bmp") << "/c/a.bmp" << "BMP";
-        QTest::newRow("folder named bmp wins") << "/c/bmpshots/a.jpg" << "BMP";
-        QTest::newRow("jpeg") << "/c/a.jpeg" << "JPG";
-        QTest::newRow("png") << "/c/a.png" << "PNG";
-        QTest::newRow("capital JPG keeps the previous") << "/c/A.JPG" << "PREV";
-        QTest::newRow("unknown keeps the previous") << "/c/a.gif" << "PREV";
+        QTest::newRow("bmp") << "/c/a.bmp"
+                             << "BMP";
+        QTest::newRow("folder named bmp wins") << "/c/bmpshots/a.jpg"
+                                               << "BMP";
+        QTest::newRow("jpeg") << "/c/a.jpeg"
+                              << "JPG";
+        QTest::newRow("png") << "/c/a.png"
+                             << "PNG";
+        QTest::newRow("capital JPG keeps the previous") << "/c/A.JPG"
+                                                        << "PREV";
+        QTest::newRow("unknown keeps the previous") << "/c/a.gif"
+                                                    << "PREV";
     }
     void captureFormatFromThePath()
     {

@@ -8,29 +8,29 @@
 #include <QCursor>
 #include <QGridLayout>
 #include <QLabel>
-#include <QSlider>
-#include <QWindow>
 #include <QSignalSpy>
+#include <QSlider>
 #include <QStyleOptionToolButton>
 #include <QStylePainter>
 #include <QTest>
 #include <QToolButton>
+#include <QWindow>
 
-#include "zabrel_latestframesink.h"
 #include "live/CCellComboBox.h"
 #include "live/CCellToolButton.h"
 #include "live/CColorControlWidget.h"
-#include "live/CFrameRepaints.h"
-#include "live/CVideoFrame.h"
 #include "live/CDisplayWidget.h"
+#include "live/CFrameRepaints.h"
 #include "live/CMonitorWidget.h"
 #include "live/CPtzCtrlPanel.h"
 #include "live/CToolButtonPainter.h"
 #include "live/CTourViewWidget.h"
+#include "live/CVideoFrame.h"
 #include "live/CVideoWidget.h"
 #include "live/CVideoWindow.h"
 #include "live/CVideoWnd.h"
 #include "live/QSubWidget.h"
+#include "zabrel_latestframesink.h"
 
 // A tool button drawn as the style draws it with the skin's state flags, every paint.
 class SkinStateButton : public QToolButton
@@ -251,8 +251,13 @@ private slots:
         QWidget *ptz = grid.ptzPanel();
         QWidget *colour = grid.colorControl();
         QVERIFY(ptz && colour);
-        const struct { QWidget *panel; const char *slot; const char *close; } panels[] = {
-            {ptz, "slot_PtzBtnClicked", "PtzPanelClose"}, {colour, "slot_ColorBtnClicked", "ColorPanelClose"}};
+        const struct
+        {
+            QWidget *panel;
+            const char *slot;
+            const char *close;
+        } panels[] = {{ptz, "slot_PtzBtnClicked", "PtzPanelClose"},
+                      {colour, "slot_ColorBtnClicked", "ColorPanelClose"}};
         for (const auto &p : panels) {
             QVERIFY(QMetaObject::invokeMethod(&grid, p.slot));
             QVERIFY(p.panel->isVisible());
@@ -424,7 +429,8 @@ private slots:
         QVERIFY(lr.contains(inner));
         QVERIFY(inner.width() < lr.width());
         // Smaller than one unit: the whole picture.
-        QCOMPARE(CDisplayWidget::zoomRegion(QRect(QPoint(0, 0), QPoint(1, 1)), QPoint(1, 1), QPoint(5, 5), 400, 200), whole);
+        QCOMPARE(CDisplayWidget::zoomRegion(QRect(QPoint(0, 0), QPoint(1, 1)), QPoint(1, 1), QPoint(5, 5), 400, 200),
+                 whole);
     }
 
     void regionDrag()
@@ -531,7 +537,8 @@ private slots:
         listReference->move(280, 20);
         bar.show();
         QVERIFY(QTest::qWaitForWindowExposed(&bar));
-        const QList<QPair<QWidget *, QWidget *>> pairs = {{own, ownReference}, {skin, skinReference}, {list, listReference}};
+        const QList<QPair<QWidget *, QWidget *>> pairs = {
+            {own, ownReference}, {skin, skinReference}, {list, listReference}};
         auto samePictures = [&](const char *step) {
             for (const auto &pair : pairs)
                 for (int paint = 0; paint < 2; ++paint)
@@ -548,10 +555,24 @@ private slots:
         const QList<QPair<const char *, std::function<void(QToolButton *, QComboBox *)>>> changes = {
             {"checked", [](QToolButton *b, QComboBox *) { b->setChecked(true); }},
             {"pressed", [](QToolButton *b, QComboBox *) { b->setDown(true); }},
-            {"released", [](QToolButton *b, QComboBox *) { b->setDown(false); b->setChecked(false); }},
-            {"other item", [](QToolButton *, QComboBox *c) { if (c) c->setCurrentIndex(2); }},
-            {"disabled", [](QToolButton *b, QComboBox *c) { b->setEnabled(false); if (c) c->setEnabled(false); }},
-            {"resized", [](QToolButton *b, QComboBox *c) {
+            {"released",
+             [](QToolButton *b, QComboBox *) {
+                 b->setDown(false);
+                 b->setChecked(false);
+             }},
+            {"other item",
+             [](QToolButton *, QComboBox *c) {
+                 if (c)
+                     c->setCurrentIndex(2);
+             }},
+            {"disabled",
+             [](QToolButton *b, QComboBox *c) {
+                 b->setEnabled(false);
+                 if (c)
+                     c->setEnabled(false);
+             }},
+            {"resized",
+             [](QToolButton *b, QComboBox *c) {
                  b->setEnabled(true);
                  b->resize(18, 16);
                  if (c) {

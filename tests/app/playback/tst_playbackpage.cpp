@@ -3,36 +3,36 @@
 // play, pause and resume, 8x against 1x, seeking with the slider, the refusal of a channel
 // that plays already, stopping, and a file the library downloaded played as a local file, paused and stepped one frame.
 
-#include <QElapsedTimer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
+#include <QElapsedTimer>
 #include <QSignalSpy>
+#include <QSlider>
 #include <QStandardItem>
 #include <QTableView>
-#include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
-#include "QueuedSignalSpy.h"
 #include "EmulatorProcess.h"
 #include "LiveSessionKit.h"
+#include "QueuedSignalSpy.h"
 #include "core/CGlobalLogic.h"
 #include "devices/CModelManager.h"
+#include "devices/DeviceTreeRoles.h"
 #include "live/CDisplayWidget.h"
 #include "live/CVideoFrame.h"
 #include "live/CVideoWidget.h"
 #include "live/CVideoWnd.h"
-#include "devices/DeviceTreeRoles.h"
 #include "playback/CPlaybackRecordList.h"
 #include "playback/CPlaybackRecordTime.h"
-#include "playback/RecordListModel.h"
 #include "playback/CPlaybackSearchDevice.h"
 #include "playback/CPlaybackToolBtnPanel.h"
 #include "playback/CPlaybackWidget.h"
 #include "playback/CTimePanel.h"
 #include "playback/CTimePanelItem.h"
+#include "playback/RecordListModel.h"
 #include "playback/RecordTimeRows.h"
 #include "widgets/CSkin.h"
 #include "widgets/FancyMessageBox.h"
@@ -40,7 +40,10 @@
 namespace {
 const QDate kDay(2026, 3, 4);
 QString s_pickedFile;
-QString pickFile(QWidget *, const QString &, const QString &, const QString &) { return s_pickedFile; }
+QString pickFile(QWidget *, const QString &, const QString &, const QString &)
+{
+    return s_pickedFile;
+}
 } // namespace
 
 class TestPlaybackPage : public QObject
@@ -152,13 +155,14 @@ private slots:
         // The search opens the record panel, which shows the time bars.
         QVERIFY(m_page->recordPanelToggle()->isChecked());
         QVERIFY(m_page->recordTimeView()->isVisible());
-        QTRY_VERIFY_WITH_TIMEOUT(m_page->recordTimeView()->rows().lastRow() == 1 &&
-                                     panel()->item(0)->segments().size() == 4 &&
-                                     panel()->item(1)->segments().size() == 4, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_page->recordTimeView()->rows().lastRow() == 1
+                                     && panel()->item(0)->segments().size() == 4
+                                     && panel()->item(1)->segments().size() == 4,
+                                 30000);
         // Rows come in the order the channels' answers arrive.
         const QSet<QString> titles{panel()->rowTitle(0), panel()->rowTitle(1)};
-        QVERIFY2(titles == QSet<QString>({QStringLiteral("(1) Gate-1"), QStringLiteral("(2) Gate-2")}) ||
-                     titles == QSet<QString>({QStringLiteral("(1) Gate-2"), QStringLiteral("(2) Gate-1")}),
+        QVERIFY2(titles == QSet<QString>({QStringLiteral("(1) Gate-1"), QStringLiteral("(2) Gate-2")})
+                     || titles == QSet<QString>({QStringLiteral("(1) Gate-2"), QStringLiteral("(2) Gate-1")}),
                  qPrintable(QStringList(titles.values()).join(QLatin1Char(','))));
         QCOMPARE(m_page->recordTimeView()->date(), kDay);
         // The emulator marks its hourly files regular and motion in turn: two colours per row.
@@ -272,9 +276,10 @@ private slots:
         QTest::mouseRelease(slider, Qt::LeftButton, {}, QPoint(slider->width() / 2, slider->height() / 2));
         QVERIFY2(slider->value() >= 495 && slider->value() <= 500, qPrintable(QString::number(slider->value())));
         QueuedSignalSpy positions(m_logic, &CGlobalLogic::playbackTimePos);
-        QTRY_VERIFY_WITH_TIMEOUT(!positions.isEmpty() && positions.last().at(0).toLongLong() == 256 &&
-                                     positions.last().at(1).toLongLong() >= 480 &&
-                                     positions.last().at(1).toLongLong() <= 600, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!positions.isEmpty() && positions.last().at(0).toLongLong() == 256
+                                     && positions.last().at(1).toLongLong() >= 480
+                                     && positions.last().at(1).toLongLong() <= 600,
+                                 30000);
 
         // Stop acts through the current record view, here the list.
         m_page->controlPanel()->button(CPlaybackToolBtnPanel::Stop)->click();
@@ -326,7 +331,8 @@ private slots:
 
         FancyMessageBox::instance()->setText(QString());
         m_page->onOpenFile();
-        QCOMPARE(FancyMessageBox::instance()->text(), QStringLiteral("this window is playing, please close video first"));
+        QCOMPARE(FancyMessageBox::instance()->text(),
+                 QStringLiteral("this window is playing, please close video first"));
         m_page->onStopBtnClicked();
         QTRY_VERIFY_WITH_TIMEOUT(!cell(2)->isPlaying(), 30000);
     }

@@ -2,8 +2,8 @@
 // paths Open File plays with the record it sends.
 
 #include <QTemporaryDir>
-#include <cstring>
 #include <QTest>
+#include <cstring>
 
 #include "playback/PlaybackPageRules.h"
 

@@ -97,8 +97,7 @@ private slots:
 
         ThessorTimeInfo edited = emptyWeek(1, 0);
         edited.Days[1].Periods[0] = {ThessorRecordType_Motion, 10, 20};
-        const QList<ThessorTimeInfo> copies =
-            copiesForTargets(edited, {{2, 0, true}, {3, 1, false}, {4, 5, true}});
+        const QList<ThessorTimeInfo> copies = copiesForTargets(edited, {{2, 0, true}, {3, 1, false}, {4, 5, true}});
         QCOMPARE(copies.size(), 2);
         QCOMPARE(copies[1].DeviceID, 4);
         QCOMPARE(copies[1].Channel, 5);
@@ -143,15 +142,16 @@ private slots:
         QTest::newRow("plain") << false << b << e << 0 << 3 << "" << e;
         QTest::newRow("equal instant") << false << b << b << 1 << 1 << "" << b;
         QTest::newRow("downloading") << true << b << e << 0 << 3 << "Some record is downloading, please wait" << e;
-        QTest::newRow("end before begin") << false << e << b << 0 << 3
-                                          << "The begin time should be earlier than the end time!" << b;
-        QTest::newRow("two days in time mode") << false << b << next << 1 << 3
-                                               << "Time mode can only search a day of record!"
-                                               << QDateTime(d, QTime(1, 0));
+        QTest::newRow("end before begin")
+            << false << e << b << 0 << 3 << "The begin time should be earlier than the end time!" << b;
+        QTest::newRow("two days in time mode")
+            << false << b << next << 1 << 3 << "Time mode can only search a day of record!"
+            << QDateTime(d, QTime(1, 0));
         QTest::newRow("two days by file") << false << b << next << 0 << 3 << "" << next;
         QTest::newRow("32 channels") << false << b << e << 0 << 32 << "" << e;
         QTest::newRow("33 channels") << false << b << e << 0 << 33
-                                     << "the selected channel is too much, the selected channel cann't more the 32" << e;
+                                     << "the selected channel is too much, the selected channel cann't more the 32"
+                                     << e;
         QTest::newRow("no channel") << false << b << e << 0 << 0 << "Select Some Channels Please!" << e;
         QTest::newRow("after 2038") << false << QDateTime(QDate(2040, 1, 1), QTime(0, 0))
                                     << QDateTime(QDate(2039, 12, 31), QTime(23, 0)) << 0 << 1
@@ -193,12 +193,18 @@ private slots:
         QTest::addColumn<QString>("fast");
         QTest::addColumn<int>("faster");
         QTest::addColumn<int>("slower");
-        QTest::newRow("1/8") << 128 << " X1/8" << "" << 256 << 0;
-        QTest::newRow("1/2") << 512 << " X1/2" << "" << 1024 << 256;
-        QTest::newRow("normal") << 1024 << "" << "" << 2048 << 512;
-        QTest::newRow("2x") << 2048 << "" << " X2" << 4096 << 1024;
-        QTest::newRow("8x") << 8192 << "" << " X8" << 0 << 4096;
-        QTest::newRow("no speed") << 1000 << "" << "" << 0 << 0;
+        QTest::newRow("1/8") << 128 << " X1/8"
+                             << "" << 256 << 0;
+        QTest::newRow("1/2") << 512 << " X1/2"
+                             << "" << 1024 << 256;
+        QTest::newRow("normal") << 1024 << ""
+                                << "" << 2048 << 512;
+        QTest::newRow("2x") << 2048 << ""
+                            << " X2" << 4096 << 1024;
+        QTest::newRow("8x") << 8192 << ""
+                            << " X8" << 0 << 4096;
+        QTest::newRow("no speed") << 1000 << ""
+                                  << "" << 0 << 0;
     }
     void playSpeeds()
     {

@@ -10,8 +10,8 @@
 #include "devices/CDeviceTreeWidget.h"
 #include "playback/CPlaybackSearchDevice.h"
 #include "playback/CPlaybackSearchLocal.h"
-#include "playback/RecordType.h"
 #include "playback/CPlaybackToolBtnPanel.h"
+#include "playback/RecordType.h"
 #include "widgets/FancyMessageBox.h"
 
 // The record search forms on the real playback device tree (devices of the library, offline)
@@ -48,7 +48,8 @@ private slots:
                                                      QStringLiteral("admin"), QString(), QStringLiteral("recorder"), 1,
                                                      40, 1);
         camera = DeviceTestKit::logic()->addDevice(0, 0, QStringLiteral("127.0.0.42"), 1, QString(),
-                                                   QStringLiteral("admin"), QString(), QStringLiteral("camera"), 0, 0, 2);
+                                                   QStringLiteral("admin"), QString(), QStringLiteral("camera"), 0, 0,
+                                                   2);
         QVERIFY(recorder > 0 && camera > 0);
         QVERIFY(mm()->findDeviceItem(PlaybackTree, recorder));
     }
@@ -71,10 +72,10 @@ private slots:
         QTest::addColumn<int>("preSearch");
         QTest::addColumn<int>("queries");
         QTest::newRow("running download") << true << 1 << 0 << 2 << "Some record is downloading, please wait" << 0 << 0;
-        QTest::newRow("end before begin") << false << -1 << 0 << 2
-                                          << "The begin time should be earlier than the end time!" << 0 << 0;
-        QTest::newRow("two days in Time mode") << false << 26 << 1 << 2 << "Time mode can only search a day of record!"
-                                               << 0 << 0;
+        QTest::newRow("end before begin")
+            << false << -1 << 0 << 2 << "The begin time should be earlier than the end time!" << 0 << 0;
+        QTest::newRow("two days in Time mode")
+            << false << 26 << 1 << 2 << "Time mode can only search a day of record!" << 0 << 0;
         QTest::newRow("two days by file") << false << 26 << 0 << 2 << "" << 1 << 2;
         QTest::newRow("one instant") << false << 0 << 0 << 1 << "" << 1 << 1;
         QTest::newRow("32 channels") << false << 1 << 0 << 32 << "" << 1 << 32;
@@ -98,11 +99,14 @@ private slots:
         checkChannels(recorder, channels);
         QStringList order;
         connect(&form, &CPlaybackSearchDevice::isDownloading, this, [&](bool &flag) { flag = downloading; });
-        connect(&form, &CPlaybackSearchDevice::recordTypeSearch, this, [&](int type) { order << QStringLiteral("type%1").arg(type); });
+        connect(&form, &CPlaybackSearchDevice::recordTypeSearch, this,
+                [&](int type) { order << QStringLiteral("type%1").arg(type); });
         connect(&form, &CPlaybackSearchDevice::preSearchRecord, this, [&] { order << QStringLiteral("pre"); });
         QList<QList<QVariant>> queries;
         connect(&form, &CPlaybackSearchDevice::queryRecord, this,
-                [&](long d, int c, QDateTime b, QDateTime e, int t, int n) { queries.append({qlonglong(d), c, b, e, t, n}); });
+                [&](long d, int c, QDateTime b, QDateTime e, int t, int n) {
+                    queries.append({qlonglong(d), c, b, e, t, n});
+                });
         QSignalSpy any(&form, &CPlaybackSearchDevice::noticeHasSelectedChannels);
         form.searchButton()->click();
 
@@ -210,10 +214,14 @@ private slots:
         QTest::addColumn<int>("speed");
         QTest::addColumn<QString>("slow");
         QTest::addColumn<QString>("fast");
-        QTest::newRow("1/8") << 128 << "Slow X1/8" << "Fast";
-        QTest::newRow("normal") << 1024 << "Slow" << "Fast";
-        QTest::newRow("2x") << 2048 << "Slow" << "Fast X2";
-        QTest::newRow("8x") << 8192 << "Slow" << "Fast X8";
+        QTest::newRow("1/8") << 128 << "Slow X1/8"
+                             << "Fast";
+        QTest::newRow("normal") << 1024 << "Slow"
+                                << "Fast";
+        QTest::newRow("2x") << 2048 << "Slow"
+                            << "Fast X2";
+        QTest::newRow("8x") << 8192 << "Slow"
+                            << "Fast X8";
     }
     void speedTips()
     {

@@ -44,9 +44,10 @@ class tst_recordlist : public QObject
     static QString probe(const QString &path)
     {
         QProcess p;
-        p.start(QStringLiteral("ffprobe"), {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_entries"),
-                                            QStringLiteral("stream=codec_name,width,height"), QStringLiteral("-of"),
-                                            QStringLiteral("csv=p=0"), path});
+        p.start(QStringLiteral("ffprobe"),
+                {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_entries"),
+                 QStringLiteral("stream=codec_name,width,height"), QStringLiteral("-of"), QStringLiteral("csv=p=0"),
+                 path});
         if (!p.waitForFinished(30000))
             return QString();
         return QString::fromLatin1(p.readAllStandardOutput()).trimmed();
@@ -185,7 +186,8 @@ private slots:
         QCOMPARE(model()->timeState(row), int(Model::TimeRunning));
         QTRY_COMPARE_WITH_TIMEOUT(model()->timeState(row), int(Model::TimeFinished), 60000);
         QVERIFY(!m_list->downloadRunning());
-        const QString file = RecordListRules::downloadedFile(m_downloads, model()->value(row, Model::TimeFileRole).toString());
+        const QString file = RecordListRules::downloadedFile(m_downloads,
+                                                             model()->value(row, Model::TimeFileRole).toString());
         QVERIFY(QFileInfo::exists(file));
         const QString info = probe(file);
         QVERIFY2(info.startsWith(QLatin1String("h264,")), qPrintable(info));
@@ -207,8 +209,8 @@ private slots:
         QTest::addColumn<bool>("inside");
         QTest::addColumn<QString>("message");
         QTest::newRow("ended") << "ended" << true << "The download did not finish";
-        QTest::newRow("refused, channel busy") << "busy" << true
-                                               << "The current channel is being downloaded, please waiting!";
+        QTest::newRow("refused, channel busy")
+            << "busy" << true << "The current channel is being downloaded, please waiting!";
         QTest::newRow("stalled") << "stall" << true << "The download stopped, the device sends no more data";
         QTest::newRow("ended, path outside") << "ended" << false << "The download did not finish";
         QTest::newRow("time span ended") << "time" << true << "The download did not finish";
@@ -356,10 +358,14 @@ private slots:
     {
         QTest::addColumn<QString>("written");
         QTest::addColumn<QString>("file");
-        QTest::newRow("path") << "/elsewhere/Gate_1_2026.h264" << "/dl/Gate_1_2026.h264";
-        QTest::newRow("backslashes") << "C:\\x\\Gate.h264" << "/dl/Gate.h264";
-        QTest::newRow("dot dot") << "/dl/.." << "";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("path") << "/elsewhere/Gate_1_2026.h264"
+                              << "/dl/Gate_1_2026.h264";
+        QTest::newRow("backslashes") << "C:\\x\\Gate.h264"
+                                     << "/dl/Gate.h264";
+        QTest::newRow("dot dot") << "/dl/.."
+                                 << "";
+        QTest::newRow("empty") << ""
+                               << "";
     }
     void downloadedFileStaysInTheFolder()
     {

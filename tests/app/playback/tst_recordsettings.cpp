@@ -74,8 +74,8 @@ private slots:
 
     void boundsComeFromTheUsersIni()
     {
-        CMainIni::writeIniKeys(CMainIni::userIniPath(),
-                               {{QStringLiteral("record/minleavespace"), 6000}, {QStringLiteral("Record/MaxPackageTime"), 60}});
+        CMainIni::writeIniKeys(CMainIni::userIniPath(), {{QStringLiteral("record/minleavespace"), 6000},
+                                                         {QStringLiteral("Record/MaxPackageTime"), 60}});
         RecordSettings s = settings();
         s.LeaveSpace = 100; // below the bound: shown clamped
         Zabrel_Client_SetRecordSettings(&s);
@@ -85,8 +85,8 @@ private slots:
         QCOMPARE(page.leaveSpaceHint(), QStringLiteral("6000-5000000(MB)"));
         QCOMPARE(page.packageTimeHint(), QStringLiteral("5-60(minute)"));
         QCOMPARE(page.leaveSpaceBox()->value(), 6000);
-        CMainIni::writeIniKeys(CMainIni::userIniPath(),
-                               {{QStringLiteral("Record/MinLeaveSpace"), 5000}, {QStringLiteral("Record/MaxPackageTime"), 120}});
+        CMainIni::writeIniKeys(CMainIni::userIniPath(), {{QStringLiteral("Record/MinLeaveSpace"), 5000},
+                                                         {QStringLiteral("Record/MaxPackageTime"), 120}});
     }
 
     void applyStoresOnlyWhatItChanged()
@@ -138,7 +138,8 @@ private slots:
         setForm(page, 9, enable, QTime(11, 0), QTime(11, 0));
         const QString *warning = answerWarning();
         page.applyButton()->click();
-        QCOMPARE(*warning, QStringLiteral("the start time is larger than or equal to the end time,please select the right time!"));
+        QCOMPARE(*warning, QStringLiteral(
+                               "the start time is larger than or equal to the end time,please select the right time!"));
         const Zabrel_ThessorInfo after = stored(9);
         QTEST(after.Begin == 11u * 3600 && after.End == 11u * 3600, "storedIt");
         if (enable)
@@ -177,9 +178,11 @@ private slots:
         page.applyButton()->click();
         // The free space is read off the GUI thread; Apply waits for it.
         QVERIFY(!page.applyButton()->isEnabled());
-        QTRY_COMPARE(toast(), QStringLiteral("disk %1/ was not enough free space, the free space must be more than 5GB").arg(good));
+        QTRY_COMPARE(toast(), QStringLiteral("disk %1/ was not enough free space, the free space must be more than 5GB")
+                                  .arg(good));
         QVERIFY(page.applyButton()->isEnabled());
-        QVERIFY(settings().Disks.empty() || QString::fromStdString(settings().Disks.front()) != good + QLatin1Char('/'));
+        QVERIFY(settings().Disks.empty()
+                || QString::fromStdString(settings().Disks.front()) != good + QLatin1Char('/'));
 
         freeGiB = 5;
         page.applyButton()->click();
@@ -232,8 +235,9 @@ private slots:
         page.show();
         QTest::qWait(answers ? 200 : 600);
         QVERIFY(page.diskBoxes().isEmpty());
-        QCOMPARE(page.diskStateLabel()->text(), answers ? QStringLiteral("Looking for the record disks...")
-                                                        : QStringLiteral("The disks did not answer; the stored record disks are kept"));
+        QCOMPARE(page.diskStateLabel()->text(),
+                 answers ? QStringLiteral("Looking for the record disks...")
+                         : QStringLiteral("The disks did not answer; the stored record disks are kept"));
         setForm(page, 4, false, QTime(1, 0), QTime(2, 0));
         page.applyButton()->click();
         QCOMPARE(toast(), QStringLiteral("Success!"));

@@ -146,14 +146,24 @@ private slots:
         QTest::addColumn<QString>("alarm");
         QTest::addColumn<QString>("toast");
         const QString packet = QStringLiteral("The packet time must be more than 10 and less than 60 minutes");
-        const QString alarm = QStringLiteral("The alarm record delay time must be more than 10 and less than 120 seconds");
-        QTest::newRow("10 and 10") << "10" << "10" << "";
-        QTest::newRow("60 and 99") << "60" << "99" << "";
-        QTest::newRow("packet 9") << "9" << "10" << packet;
-        QTest::newRow("packet 61") << "61" << "10" << packet;
-        QTest::newRow("packet empty") << "" << "10" << packet;
-        QTest::newRow("alarm 9") << "30" << "9" << alarm;
-        QTest::newRow("both wrong") << "5" << "5" << packet;
+        const QString alarm = QStringLiteral(
+            "The alarm record delay time must be more than 10 and less than 120 seconds");
+        QTest::newRow("10 and 10") << "10"
+                                   << "10"
+                                   << "";
+        QTest::newRow("60 and 99") << "60"
+                                   << "99"
+                                   << "";
+        QTest::newRow("packet 9") << "9"
+                                  << "10" << packet;
+        QTest::newRow("packet 61") << "61"
+                                   << "10" << packet;
+        QTest::newRow("packet empty") << ""
+                                      << "10" << packet;
+        QTest::newRow("alarm 9") << "30"
+                                 << "9" << alarm;
+        QTest::newRow("both wrong") << "5"
+                                    << "5" << packet;
     }
     void storageFields()
     {

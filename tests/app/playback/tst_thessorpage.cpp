@@ -1,10 +1,10 @@
 #include <QtTest>
 
+#include <QAbstractButton>
+#include <QLineEdit>
 #include <QSettings>
 #include <QStandardItemModel>
 #include <QTabWidget>
-#include <QAbstractButton>
-#include <QLineEdit>
 #include <QToolButton>
 
 #include "core/CMainIni.h"
@@ -72,7 +72,8 @@ private slots:
         const QString script = dir.filePath(QStringLiteral("fakeplan"));
         QFile file(script);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("#!/bin/sh\nprintf '%s|' \"$#\" \"$@\" > \"$0.args\"\ncat > \"$0.stdin.tmp\"\nmv \"$0.stdin.tmp\" \"$0.stdin\"\n");
+        file.write("#!/bin/sh\nprintf '%s|' \"$#\" \"$@\" > \"$0.args\"\ncat > \"$0.stdin.tmp\"\nmv \"$0.stdin.tmp\" "
+                   "\"$0.stdin\"\n");
         file.close();
         file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         storeStatus(0);

@@ -9,11 +9,11 @@
 #include <cstring>
 
 #include "core/CGlobalLogic.h"
-#include "widgets/CCheckCombox.h"
-#include "widgets/FancyMessageBox.h"
 #include "playback/CThessorPeriodWidget.h"
 #include "playback/CThessorTimWeekDayWidget.h"
 #include "playback/CThessorTimeSetWidget.h"
+#include "widgets/CCheckCombox.h"
+#include "widgets/FancyMessageBox.h"
 
 namespace {
 // The store as the tab sees it: the library's, except that the week of one device fails.
@@ -77,8 +77,9 @@ private slots:
         const QPoint grip(editor.width() / 2, 10);
         QVERIFY(!editor.childAt(grip));
         QTest::mousePress(&editor, Qt::LeftButton, {}, grip);
-        QMouseEvent move(QEvent::MouseMove, QPointF(grip + QPoint(40, 30)), QPointF(editor.mapToGlobal(grip + QPoint(40, 30))),
-                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent move(QEvent::MouseMove, QPointF(grip + QPoint(40, 30)),
+                         QPointF(editor.mapToGlobal(grip + QPoint(40, 30))), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
         QApplication::sendEvent(&editor, &move);
         QTest::mouseRelease(&editor, Qt::LeftButton, {}, grip + QPoint(40, 30));
         QCOMPARE(editor.pos(), before + QPoint(40, 30));
@@ -142,7 +143,7 @@ private slots:
         QVERIFY(box.isItemChecked(1) && box.isItemChecked(2));
         box.setItemChecked(0, false); // changes only the all item
         QVERIFY(box.isItemChecked(1));
-        box.setItemChecked(3, true);  // out of range: nothing
+        box.setItemChecked(3, true); // out of range: nothing
         QCOMPARE(box.itemData(2).toString(), QStringLiteral("2:0:1"));
     }
 

@@ -47,14 +47,14 @@ private slots:
         QTest::addColumn<QPoint>("topLeft");
         QTest::addColumn<QPoint>("bottomRight");
 
-        QTest::newRow("centre quarter, 540x405") << DetectAreaRect{2048, 2048, 4096, 4096} << QSize(540, 405)
-                                                 << QPoint(135, 101) << QPoint(405, 303);
-        QTest::newRow("whole picture, 540x405") << DetectAreaRect{0, 0, 8192, 8192} << QSize(540, 405) << QPoint(0, 0)
-                                                << QPoint(540, 405);
-        QTest::newRow("whole picture, 711x400") << DetectAreaRect{0, 0, 8192, 8192} << QSize(711, 400) << QPoint(0, 0)
-                                                << QPoint(711, 400);
-        QTest::newRow("truncated, 352x288") << DetectAreaRect{1000, 500, 3000, 2000} << QSize(352, 288)
-                                            << QPoint(42, 17) << QPoint(170, 87);
+        QTest::newRow("centre quarter, 540x405")
+            << DetectAreaRect{2048, 2048, 4096, 4096} << QSize(540, 405) << QPoint(135, 101) << QPoint(405, 303);
+        QTest::newRow("whole picture, 540x405")
+            << DetectAreaRect{0, 0, 8192, 8192} << QSize(540, 405) << QPoint(0, 0) << QPoint(540, 405);
+        QTest::newRow("whole picture, 711x400")
+            << DetectAreaRect{0, 0, 8192, 8192} << QSize(711, 400) << QPoint(0, 0) << QPoint(711, 400);
+        QTest::newRow("truncated, 352x288")
+            << DetectAreaRect{1000, 500, 3000, 2000} << QSize(352, 288) << QPoint(42, 17) << QPoint(170, 87);
         // A camera's value out of range is drawn as it is, without overflowing.
         QTest::newRow("beyond the picture") << DetectAreaRect{-4096, 0, 2147483647, 8192} << QSize(540, 405)
                                             << QPoint(-270, 0) << QPoint(141557489, 405);
@@ -84,10 +84,10 @@ private slots:
                                   << DetectAreaRect{2048, 1638, 4096, 4915};
         QTest::newRow("up and right") << QPoint(135, 324) << QPoint(405, 81) << QSize(540, 405)
                                       << DetectAreaRect{2048, 1638, 4096, 4915};
-        QTest::newRow("past right and bottom") << QPoint(270, 202) << QPoint(600, 500) << QSize(540, 405)
-                                               << DetectAreaRect{4096, 4085, 4096, 4106};
-        QTest::newRow("past left and top") << QPoint(135, 101) << QPoint(-50, -20) << QSize(540, 405)
-                                           << DetectAreaRect{0, 0, 2048, 2042};
+        QTest::newRow("past right and bottom")
+            << QPoint(270, 202) << QPoint(600, 500) << QSize(540, 405) << DetectAreaRect{4096, 4085, 4096, 4106};
+        QTest::newRow("past left and top")
+            << QPoint(135, 101) << QPoint(-50, -20) << QSize(540, 405) << DetectAreaRect{0, 0, 2048, 2042};
         QTest::newRow("past every edge") << QPoint(-10, 1000) << QPoint(1000, -10) << QSize(540, 405)
                                          << DetectAreaRect{0, 0, 8192, 8192};
         QTest::newRow("352x288") << QPoint(88, 72) << QPoint(264, 216) << QSize(352, 288)
@@ -123,8 +123,8 @@ private slots:
         QTest::newRow("5 pixels down") << QPoint(270, 0) << QPoint(270, 5) << true << DetectAreaRect{4096, 0, 0, 101};
         QTest::newRow("reversed") << QPoint(405, 324) << QPoint(135, 81) << true
                                   << DetectAreaRect{2048, 1638, 4096, 4915};
-        QTest::newRow("out past the corner") << QPoint(270, 202) << QPoint(900, 900) << true
-                                             << DetectAreaRect{4096, 4085, 4096, 4106};
+        QTest::newRow("out past the corner")
+            << QPoint(270, 202) << QPoint(900, 900) << true << DetectAreaRect{4096, 4085, 4096, 4106};
     }
 
     void editorDrags()

@@ -18,8 +18,8 @@ LprRecognitionBlock cameraBlock()
 {
     LprRecognitionBlock b;
     std::memset(&b, 0x5A, sizeof b); // bytes the dialog does not edit
-    b.province = 5;   // 皖
-    b.cityLetter = 3; // D
+    b.province = 5;                  // 皖
+    b.cityLetter = 3;                // D
     b.lineX1 = 100, b.lineY1 = 4000, b.lineX2 = 8000, b.lineY2 = 4000;
     b.area = {1024, 2048, 4096, 2048};
     b.maxPlateWidth = 180;
@@ -123,14 +123,22 @@ private slots:
         QTest::addColumn<QString>("max");
         QTest::addColumn<QString>("min");
         QTest::addColumn<bool>("accepted");
-        QTest::newRow("lowest") << "50" << "50" << true;
-        QTest::newRow("highest") << "250" << "250" << true;
-        QTest::newRow("widest span") << "250" << "50" << true;
-        QTest::newRow("max 49") << "49" << "49" << false;
-        QTest::newRow("max 251") << "251" << "100" << false;
-        QTest::newRow("min above max") << "110" << "120" << false;
-        QTest::newRow("empty") << "" << "100" << false;
-        QTest::newRow("no number") << "160" << "1o0" << false;
+        QTest::newRow("lowest") << "50"
+                                << "50" << true;
+        QTest::newRow("highest") << "250"
+                                 << "250" << true;
+        QTest::newRow("widest span") << "250"
+                                     << "50" << true;
+        QTest::newRow("max 49") << "49"
+                                << "49" << false;
+        QTest::newRow("max 251") << "251"
+                                 << "100" << false;
+        QTest::newRow("min above max") << "110"
+                                       << "120" << false;
+        QTest::newRow("empty") << ""
+                               << "100" << false;
+        QTest::newRow("no number") << "160"
+                                   << "1o0" << false;
     }
 
     void widths()

@@ -7,7 +7,10 @@
 using namespace LprRecordRules;
 
 namespace {
-QByteArray bytesOf(const void *record, int size) { return QByteArray(static_cast<const char *>(record), size); }
+QByteArray bytesOf(const void *record, int size)
+{
+    return QByteArray(static_cast<const char *>(record), size);
+}
 } // namespace
 
 class TestLprRecords : public QObject
@@ -23,11 +26,12 @@ private slots:
         const auto b = [](const auto &r) { return bytesOf(&r, int(sizeof r)); };
         QTest::newRow("light open, level 5") << b(light(1, 4)) << QByteArray::fromHex("01050000");
         QTest::newRow("light level without item") << b(light(2, -1)) << QByteArray::fromHex("02000000");
-        QTest::newRow("led show 300 s keeps the low byte") << b(ledShow(1, 1, "300", "25"))
-                                                           << QByteArray::fromHex("01022c0019000000");
-        QTest::newRow("led show texts that are no numbers") << b(ledShow(0, 0, "ten", "")) << QByteArray::fromHex("0001000000000000");
-        QTest::newRow("led show without current items") << b(ledShow(-1, -1, " 7 ", "-2"))
-                                                        << QByteArray::fromHex("ff000700feffffff");
+        QTest::newRow("led show 300 s keeps the low byte")
+            << b(ledShow(1, 1, "300", "25")) << QByteArray::fromHex("01022c0019000000");
+        QTest::newRow("led show texts that are no numbers")
+            << b(ledShow(0, 0, "ten", "")) << QByteArray::fromHex("0001000000000000");
+        QTest::newRow("led show without current items")
+            << b(ledShow(-1, -1, " 7 ", "-2")) << QByteArray::fromHex("ff000700feffffff");
         QTest::newRow("entry without current item")
             << b(entryExit(-1, "")) << (QByteArray::fromHex("ff") + QByteArray(24, '\0'));
         // 23 bytes of text at most, cut before a character that would not fit whole.
@@ -70,10 +74,10 @@ private slots:
             << 0 << QList<int>{8 + 7, 0 + 1, 7, 8 + 0} << QStringList{"up", "down", "", ""}
             << QStringList{"2:0", "1:1", "1:7:up", "2:7:down"} << QStringList{};
         QTest::newRow("entry drops what it does not offer")
-            << 0 << QList<int>{4, 16 + 2, 24 + 3, 16 + 5} << QStringList{} << QStringList{} << QStringList{"1:2", "2:3"};
-        QTest::newRow("exit busy four contents")
-            << 1 << QList<int>{16 + 6, 24 + 5, 16 + 4, 16 + 2} << QStringList{}
-            << QStringList{} << QStringList{"1:2", "1:4", "2:5", "1:6"};
+            << 0 << QList<int>{4, 16 + 2, 24 + 3, 16 + 5} << QStringList{} << QStringList{}
+            << QStringList{"1:2", "2:3"};
+        QTest::newRow("exit busy four contents") << 1 << QList<int>{16 + 6, 24 + 5, 16 + 4, 16 + 2} << QStringList{}
+                                                 << QStringList{} << QStringList{"1:2", "1:4", "2:5", "1:6"};
     }
     void ledPacking()
     {
@@ -122,10 +126,10 @@ private slots:
     void ledReadSkipsUnusedAndUnknownItems()
     {
         LprLedSetConfig record{};
-        record.items[0][0][0] = {1, 0, 0, LprLedContentType::VehLeft, {}};  // line 0 counts as the first
-        record.items[0][0][1] = {0, 0, 2, LprLedContentType::Time, {}};     // not used
-        record.items[0][0][2] = {1, 0, 2, 9, {}};        // no such content
-        record.items[0][1][0] = {1, 0, 2, LprLedContentType::VehPay, {}};   // not offered at the entry: read, shown
+        record.items[0][0][0] = {1, 0, 0, LprLedContentType::VehLeft, {}}; // line 0 counts as the first
+        record.items[0][0][1] = {0, 0, 2, LprLedContentType::Time, {}};    // not used
+        record.items[0][0][2] = {1, 0, 2, 9, {}};                          // no such content
+        record.items[0][1][0] = {1, 0, 2, LprLedContentType::VehPay, {}};  // not offered at the entry: read, shown
         LedContentForm form = ledRead(record, 0);
         QVERIFY(form.checked[0][LprLedContentType::VehLeft]);
         QVERIFY(!form.checked[1][LprLedContentType::Time]);
@@ -157,7 +161,8 @@ private slots:
     void ledPreviewJoinsSamples()
     {
         LedContentForm form;
-        form.checked[0][LprLedContentType::Time] = form.checked[0][LprLedContentType::Custom] = form.checked[1][LprLedContentType::VehLeft] = true;
+        form.checked[0][LprLedContentType::Time] = form.checked[0][LprLedContentType::Custom] =
+            form.checked[1][LprLedContentType::VehLeft] = true;
         form.custom[0] = QStringLiteral("hello");
         const QDateTime now(QDate(2026, 3, 4), QTime(5, 6));
         const auto lines = ledPreview(form, Idle, now);
@@ -246,13 +251,27 @@ private slots:
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("time");
         QTest::addColumn<QString>("plate");
-        QTest::newRow("full") << "/pics/dev_1_20260304050607089_A12345_x.bmp" << "2026-03-04 05:06:07" << "A12345";
-        QTest::newRow("plate last") << "a_b_20260304050607089_B777.jpg" << "2026-03-04 05:06:07" << "B777";
-        QTest::newRow("time without milliseconds") << "/p/a_b_20260304050607_C1.bmp" << "" << "C1";
-        QTest::newRow("three parts") << "/p/a_b_20260304050607089.bmp" << "2026-03-04 05:06:07" << "";
-        QTest::newRow("no parts") << "/p/plain.bmp" << "" << "";
-        QTest::newRow("empty parts kept") << "/p/__20260304050607089__.bmp" << "2026-03-04 05:06:07" << "";
-        QTest::newRow("short name") << "ab" << "" << "";
+        QTest::newRow("full") << "/pics/dev_1_20260304050607089_A12345_x.bmp"
+                              << "2026-03-04 05:06:07"
+                              << "A12345";
+        QTest::newRow("plate last") << "a_b_20260304050607089_B777.jpg"
+                                    << "2026-03-04 05:06:07"
+                                    << "B777";
+        QTest::newRow("time without milliseconds") << "/p/a_b_20260304050607_C1.bmp"
+                                                   << ""
+                                                   << "C1";
+        QTest::newRow("three parts") << "/p/a_b_20260304050607089.bmp"
+                                     << "2026-03-04 05:06:07"
+                                     << "";
+        QTest::newRow("no parts") << "/p/plain.bmp"
+                                  << ""
+                                  << "";
+        QTest::newRow("empty parts kept") << "/p/__20260304050607089__.bmp"
+                                          << "2026-03-04 05:06:07"
+                                          << "";
+        QTest::newRow("short name") << "ab"
+                                    << ""
+                                    << "";
     }
     void plateNames()
     {
@@ -314,17 +333,23 @@ private slots:
         QTest::addColumn<bool>("accepted");
         QTest::addColumn<QList<int>>("shape"); // left, top, right, bottom, line y, line x1, line x2
         QTest::newRow("left edge in") << 2 << QPoint(100, 5) << true << QList<int>{260, 90, 480, 270, 219, 260, 480};
-        QTest::newRow("left edge to the box's width") << 2 << QPoint(240, 0) << false << QList<int>{160, 90, 480, 270, 219, 160, 480};
+        QTest::newRow("left edge to the box's width")
+            << 2 << QPoint(240, 0) << false << QList<int>{160, 90, 480, 270, 219, 160, 480};
         QTest::newRow("right edge out") << 3 << QPoint(50, 0) << true << QList<int>{160, 90, 530, 270, 219, 160, 530};
-        QTest::newRow("top edge down to the box") << 4 << QPoint(0, 103) << false << QList<int>{160, 90, 480, 270, 219, 160, 480};
+        QTest::newRow("top edge down to the box")
+            << 4 << QPoint(0, 103) << false << QList<int>{160, 90, 480, 270, 219, 160, 480};
         QTest::newRow("top edge down") << 4 << QPoint(0, 100) << true << QList<int>{160, 190, 480, 270, 219, 160, 480};
-        QTest::newRow("bottom edge up to the height") << 5 << QPoint(0, -155) << false << QList<int>{160, 90, 480, 270, 219, 160, 480};
+        QTest::newRow("bottom edge up to the height")
+            << 5 << QPoint(0, -155) << false << QList<int>{160, 90, 480, 270, 219, 160, 480};
         QTest::newRow("bottom edge up") << 5 << QPoint(0, -150) << true << QList<int>{160, 90, 480, 120, 219, 160, 480};
-        QTest::newRow("corner needs both axes") << 6 << QPoint(10, 110) << false << QList<int>{160, 90, 480, 270, 219, 160, 480};
+        QTest::newRow("corner needs both axes")
+            << 6 << QPoint(10, 110) << false << QList<int>{160, 90, 480, 270, 219, 160, 480};
         QTest::newRow("corner") << 9 << QPoint(-10, 20) << true << QList<int>{160, 90, 470, 290, 219, 160, 470};
         QTest::newRow("line up") << 10 << QPoint(0, -50) << true << QList<int>{160, 90, 480, 270, 169, 160, 480};
-        QTest::newRow("line to the bottom") << 10 << QPoint(0, 51) << false << QList<int>{160, 90, 480, 270, 219, 160, 480};
-        QTest::newRow("line near the top") << 10 << QPoint(0, -103) << false << QList<int>{160, 90, 480, 270, 219, 160, 480};
+        QTest::newRow("line to the bottom")
+            << 10 << QPoint(0, 51) << false << QList<int>{160, 90, 480, 270, 219, 160, 480};
+        QTest::newRow("line near the top")
+            << 10 << QPoint(0, -103) << false << QList<int>{160, 90, 480, 270, 219, 160, 480};
     }
     void dragLimits()
     {

@@ -1,7 +1,7 @@
-#include <QImage>
-#include <QLineEdit>
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
@@ -9,10 +9,10 @@
 
 #include "DeviceTestKit.h"
 #include "QueuedSignalSpy.h"
-#include "widgets/CCheckCombox.h"
 #include "recognition/CLPRPlateAreaSetDialog.h"
 #include "recognition/CLabelPlateArea.h"
 #include "recognition/CLprFunctionClient.h"
+#include "widgets/CCheckCombox.h"
 #include "widgets/FancyMessageBox.h"
 
 namespace {
@@ -47,11 +47,13 @@ private slots:
         QVERIFY(kit.start(1, 2));
         m_device = kit.addEmulated(0, QStringLiteral("lpr"));
         QVERIFY(m_device > 0);
-        QVERIFY(QTest::qWaitFor([&] {
-            Zabrel_DeviceInfo info;
-            Zabrel_DeviceInfo::init(&info);
-            return kit.logic()->getDeviceInfo(m_device, &info) > 0 && info.LoginStatus >= 1;
-        }, 60000));
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                Zabrel_DeviceInfo info;
+                Zabrel_DeviceInfo::init(&info);
+                return kit.logic()->getDeviceInfo(m_device, &info) > 0 && info.LoginStatus >= 1;
+            },
+            60000));
         QImage picture(1920, 1080, QImage::Format_RGB32);
         picture.fill(Qt::darkGray);
         m_picture = m_dir.filePath(QStringLiteral("snap.png"));
@@ -91,11 +93,16 @@ private slots:
         auto *city = dialog.findChild<QComboBox *>(QStringLiteral("comboBoxCityName"));
         QTRY_COMPARE_WITH_TIMEOUT(province->currentData().toInt(), 22, 30000);
         QCOMPARE(city->currentData().toInt(), 4);
-        QCOMPARE(dialog.findChild<QLabel *>(QStringLiteral("labellabelLicensePlatePrefixShow"))->text(), QStringLiteral("蒙E"));
+        QCOMPARE(dialog.findChild<QLabel *>(QStringLiteral("labellabelLicensePlatePrefixShow"))->text(),
+                 QStringLiteral("蒙E"));
         QCOMPARE(FancyMessageBox::instance()->text(), QStringLiteral("Get Area Set Config Success"));
         QCOMPARE(dialog.findChild<QLineEdit *>(QStringLiteral("lineEditMaxWidth"))->text(), QStringLiteral("240"));
-        QCOMPARE(CLPRPlateAreaSetDialog::checkMaskFromCombo(dialog.findChild<CCheckCombox *>(QStringLiteral("comboBoxPlateType"))), 0x05u);
-        QCOMPARE(CLPRPlateAreaSetDialog::checkMaskFromCombo(dialog.findChild<CCheckCombox *>(QStringLiteral("comboBoxVehicleBrondType"))), 0x00800001u);
+        QCOMPARE(CLPRPlateAreaSetDialog::checkMaskFromCombo(
+                     dialog.findChild<CCheckCombox *>(QStringLiteral("comboBoxPlateType"))),
+                 0x05u);
+        QCOMPARE(CLPRPlateAreaSetDialog::checkMaskFromCombo(
+                     dialog.findChild<CCheckCombox *>(QStringLiteral("comboBoxVehicleBrondType"))),
+                 0x00800001u);
 
         CLabelPlateArea *label = dialog.picture();
         QCOMPARE(label->size(), QSize(640, 360));
@@ -122,7 +129,8 @@ private slots:
         std::memcpy(&saved, after.constData() + 24, sizeof saved);
         QCOMPARE(QList<int>(saved.area, saved.area + 4), QList<int>({2048, 2048, 5120, 4096}));
         QCOMPARE(QList<int>(saved.line, saved.line + 4), QList<int>({2048, 4300, 7168, 4300}));
-        QCOMPARE(QList<int>({saved.province, saved.city, saved.maxWidth, saved.minWidth}), QList<int>({22, 4, 240, 120}));
+        QCOMPARE(QList<int>({saved.province, saved.city, saved.maxWidth, saved.minWidth}),
+                 QList<int>({22, 4, 240, 120}));
         QCOMPARE(QList<uint>({saved.plateTypes, saved.vehicleSizes, saved.vehicleColours, saved.vehicleBrands}),
                  QList<uint>({0x05, 0x02, 0x11, 0x00800001}));
         // Only the fields the dialog edits differ inside the block.
@@ -136,11 +144,16 @@ private slots:
         QTest::addColumn<QString>("maxText");
         QTest::addColumn<QString>("minText");
         QTest::addColumn<bool>("sent");
-        QTest::newRow("250 over 249") << "250" << "249" << true;
-        QTest::newRow("equal") << "120" << "120" << false;
-        QTest::newRow("49") << "200" << "49" << false;
-        QTest::newRow("251") << "251" << "100" << false;
-        QTest::newRow("empty") << "" << "100" << false;
+        QTest::newRow("250 over 249") << "250"
+                                      << "249" << true;
+        QTest::newRow("equal") << "120"
+                               << "120" << false;
+        QTest::newRow("49") << "200"
+                            << "49" << false;
+        QTest::newRow("251") << "251"
+                             << "100" << false;
+        QTest::newRow("empty") << ""
+                               << "100" << false;
     }
     void widthsAreChecked()
     {
@@ -151,7 +164,8 @@ private slots:
         dialog.setDeviceChannel(m_device, kChannel);
         dialog.setCapturePicture(nullptr, m_picture);
         dialog.show();
-        QTRY_COMPARE_WITH_TIMEOUT(FancyMessageBox::instance()->text(), QStringLiteral("Get Area Set Config Success"), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(FancyMessageBox::instance()->text(), QStringLiteral("Get Area Set Config Success"),
+                                  30000);
         FancyMessageBox::instance()->setText(QString());
         auto *maxWidth = dialog.findChild<QLineEdit *>(QStringLiteral("lineEditMaxWidth"));
         auto *minWidth = dialog.findChild<QLineEdit *>(QStringLiteral("lineEditMinWidth"));
@@ -226,25 +240,31 @@ private:
     bool seed(const QByteArray &record)
     {
         QueuedSignalSpy spy(kit.logic(), &CGlobalLogic::deviceConfigSaved);
-        kit.logic()->setDeviceConfig(m_device, kChannel, DeviceConfig_PlateCheck, record.constData(), int(record.size()));
-        return QTest::qWaitFor([&] {
-            for (const QList<QVariant> &a : spy)
-                if (a.at(2).toInt() == DeviceConfig_PlateCheck)
-                    return a.at(3).toInt() > 0;
-            return false;
-        }, 30000);
+        kit.logic()->setDeviceConfig(m_device, kChannel, DeviceConfig_PlateCheck, record.constData(),
+                                     int(record.size()));
+        return QTest::qWaitFor(
+            [&] {
+                for (const QList<QVariant> &a : spy)
+                    if (a.at(2).toInt() == DeviceConfig_PlateCheck)
+                        return a.at(3).toInt() > 0;
+                return false;
+            },
+            30000);
     }
     QByteArray read()
     {
         QByteArray buffer(2732, '\0');
         QueuedSignalSpy spy(kit.logic(), &CGlobalLogic::deviceConfigUpdated);
-        kit.logic()->getDeviceConfig(m_device, kChannel, DeviceConfig_PlateCheck, buffer.data(), int(buffer.size()), -1);
-        const bool answered = QTest::qWaitFor([&] {
-            for (const QList<QVariant> &a : spy)
-                if (a.at(3).value<const char *>() == buffer.constData())
-                    return true;
-            return false;
-        }, 30000);
+        kit.logic()->getDeviceConfig(m_device, kChannel, DeviceConfig_PlateCheck, buffer.data(), int(buffer.size()),
+                                     -1);
+        const bool answered = QTest::qWaitFor(
+            [&] {
+                for (const QList<QVariant> &a : spy)
+                    if (a.at(3).value<const char *>() == buffer.constData())
+                        return true;
+                return false;
+            },
+            30000);
         return answered ? buffer : QByteArray();
     }
 

@@ -6,12 +6,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QHeaderView>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
-#include <QLineEdit>
+#include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QStandardItemModel>
@@ -52,10 +52,22 @@
 
 namespace {
 QString s_chosen;
-QString chosen(const QString &) { return s_chosen; }
-QString chosenFile(const QString &, const QString &) { return s_chosen; }
-QString toast() { return FancyMessageBox::instance()->text(); }
-void clearToast() { FancyMessageBox::instance()->setText(QString()); }
+QString chosen(const QString &)
+{
+    return s_chosen;
+}
+QString chosenFile(const QString &, const QString &)
+{
+    return s_chosen;
+}
+QString toast()
+{
+    return FancyMessageBox::instance()->text();
+}
+void clearToast()
+{
+    FancyMessageBox::instance()->setText(QString());
+}
 constexpr long kNoDevice = 9999; // the library answers nothing for it
 } // namespace
 
@@ -129,7 +141,8 @@ private slots:
         QCOMPARE(in<QGroupBox>(panel(), "groupBoxIP")->title(), QStringLiteral("Gate"));
         const QRect grid = m_page->displayWidget()->geometry();
         const QRect beside = m_page->plateHost()->container()->geometry();
-        QVERIFY2(beside.left() >= grid.right(), qPrintable(QStringLiteral("%1 %2").arg(beside.left()).arg(grid.right())));
+        QVERIFY2(beside.left() >= grid.right(),
+                 qPrintable(QStringLiteral("%1 %2").arg(beside.left()).arg(grid.right())));
         // Both reads failed: the lists keep their first items, nothing was written back and
         // nothing was toasted.
         QTRY_COMPARE_WITH_TIMEOUT(CLprFunctionClient::instance()->openRequests(), 0, 30000);
@@ -144,11 +157,16 @@ private slots:
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("shown");
         // None of these reaches the camera: the library's failure answers are not toasted.
-        QTest::newRow("light") << "comboBoxLightMode" << "";
-        QTest::newRow("recognition mode") << "comboBoxRecognizeMode" << "";
-        QTest::newRow("gate") << "toolButtonOpenGate" << "";
-        QTest::newRow("led show") << "toolButtonSave" << "";
-        QTest::newRow("recognise now has no answer") << "toolButtonRecognize" << "";
+        QTest::newRow("light") << "comboBoxLightMode"
+                               << "";
+        QTest::newRow("recognition mode") << "comboBoxRecognizeMode"
+                                          << "";
+        QTest::newRow("gate") << "toolButtonOpenGate"
+                              << "";
+        QTest::newRow("led show") << "toolButtonSave"
+                                  << "";
+        QTest::newRow("recognise now has no answer") << "toolButtonRecognize"
+                                                     << "";
     }
     void functionsShowTheLibrarysAnswers()
     {
@@ -195,7 +213,10 @@ private slots:
         QVERIFY(panel());
         CGlobalLogic *logic = CGlobalLogic::Instance();
         for (int i = 0; i <= CLPRRealPlayConfigWidget::kMaxPlates; ++i)
-            emit logic->showPlatePicture(m_camera, 1, 0, QStringLiteral("/p/x_1_20260304050607%1_P%2.bmp").arg(i % 1000, 3, 10, QLatin1Char('0')).arg(i), 0, QString());
+            emit logic->showPlatePicture(
+                m_camera, 1, 0,
+                QStringLiteral("/p/x_1_20260304050607%1_P%2.bmp").arg(i % 1000, 3, 10, QLatin1Char('0')).arg(i), 0,
+                QString());
         emit logic->showPlatePicture(m_plain, 0, 1, QStringLiteral("/p/x_1_20260304050607000_OTHER.bmp"), 0, QString());
         QStandardItemModel *plates = panel()->plateModel();
         QCOMPARE(plates->rowCount(), 1000);
@@ -335,7 +356,8 @@ private slots:
         page.checkBox(0, LprLedContentType::Time)->click();
         QTest::mouseClick(in<QToolButton>(&page, "toolButtonApply"), Qt::LeftButton);
         LprLedSetConfig sent;
-        std::memcpy(&sent, CLprFunctionClient::instance()->buffer(CLprFunctionClient::instance()->lastTicket()), sizeof sent);
+        std::memcpy(&sent, CLprFunctionClient::instance()->buffer(CLprFunctionClient::instance()->lastTicket()),
+                    sizeof sent);
         QCOMPARE(QByteArray(reinterpret_cast<const char *>(&sent.items[0]), int(sizeof sent.items[0])),
                  QByteArray(reinterpret_cast<const char *>(&read.items[0]), int(sizeof read.items[0])));
         QCOMPARE(QList<int>({sent.items[1][0][0].used, sent.items[1][0][0].line, sent.items[1][0][0].contentType}),
@@ -370,8 +392,9 @@ private slots:
         gate.show();
         in<QCheckBox>(&gate, "checkBoxEntryEnable")->setChecked(true);
         QTest::mouseClick(in<QToolButton>(&gate, "toolButtonApply"), Qt::LeftButton);
-        QCOMPARE(QByteArray(CLprFunctionClient::instance()->buffer(CLprFunctionClient::instance()->lastTicket()), 2).toHex(),
-                 QByteArray("0100"));
+        QCOMPARE(
+            QByteArray(CLprFunctionClient::instance()->buffer(CLprFunctionClient::instance()->lastTicket()), 2).toHex(),
+            QByteArray("0100"));
         emit CGlobalLogic::Instance()->updateSetDeviceConfigByFunction_LPRAutoControlGateConfig(kNoDevice, 0, 6, 0);
         QTRY_COMPARE(toast(), QStringLiteral("Set Auto Control Gate Config Failed"));
     }
@@ -383,8 +406,9 @@ private slots:
         page.setDeviceChannel(kNoDevice, 0);
         page.show();
         QTest::mouseClick(in<QToolButton>(&page, "toolButtonApply"), Qt::LeftButton); // nothing chosen yet
-        QCOMPARE(QByteArray(CLprFunctionClient::instance()->buffer(CLprFunctionClient::instance()->lastTicket()), 8).toHex(),
-                 QByteArray("ff00000000000000"));
+        QCOMPARE(
+            QByteArray(CLprFunctionClient::instance()->buffer(CLprFunctionClient::instance()->lastTicket()), 8).toHex(),
+            QByteArray("ff00000000000000"));
         page.hide();
         page.show();
         const LprLedShowConfig read{1, 2, 200, 0, 1234};
@@ -398,8 +422,9 @@ private slots:
         QCOMPARE(in<QLineEdit>(&page, "lineEditInterval")->text(), QStringLiteral("200"));
         in<QLineEdit>(&page, "lineEditInterval")->setText(QStringLiteral("300"));
         QTest::mouseClick(in<QToolButton>(&page, "toolButtonApply"), Qt::LeftButton);
-        QCOMPARE(QByteArray(CLprFunctionClient::instance()->buffer(CLprFunctionClient::instance()->lastTicket()), 8).toHex(),
-                 QByteArray("01022c00d2040000"));
+        QCOMPARE(
+            QByteArray(CLprFunctionClient::instance()->buffer(CLprFunctionClient::instance()->lastTicket()), 8).toHex(),
+            QByteArray("01022c00d2040000"));
     }
 
     // The panel goes with its window.
@@ -435,7 +460,8 @@ private slots:
             option.initFrom(box);
             option.editable = box->isEditable();
             option.currentText = box->currentText();
-            const QRect field = box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box);
+            const QRect field = box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField,
+                                                             box);
             const int needed = box->fontMetrics().horizontalAdvance(box->currentText());
             if (field.width() < needed)
                 clipped << QStringLiteral("%1 %2 < %3").arg(box->currentText()).arg(field.width()).arg(needed);
@@ -493,10 +519,12 @@ private slots:
         QTest::mouseClick(in<QToolButton>(&form, "toolButtonSeek"), Qt::LeftButton);
         QCOMPARE(client->openRequests(), open + 1);
         const auto *sent = reinterpret_cast<const LprListRecords *>(client->buffer(client->lastTicket()));
-        QCOMPARE(QByteArray(sent->entries[0].plate), QStringLiteral("粤B12345").toUtf8() + QString(3, QChar(0x95e8)).toUtf8());
+        QCOMPARE(QByteArray(sent->entries[0].plate),
+                 QStringLiteral("粤B12345").toUtf8() + QString(3, QChar(0x95e8)).toUtf8());
         QCOMPARE(rows->rowCount(), 0);
         QCOMPARE(rows->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Plate"));
-        emit CGlobalLogic::Instance()->updateGetDeviceConfigByFunction_LPRBlackWhiteImportExportConfig(kNoDevice, 3, 7, 1);
+        emit CGlobalLogic::Instance()->updateGetDeviceConfigByFunction_LPRBlackWhiteImportExportConfig(kNoDevice, 3, 7,
+                                                                                                       1);
         QTRY_COMPARE(client->openRequests(), open);
 
         // The operator switches to the black list and to dates: the dates go in entry 0 and the
@@ -517,10 +545,12 @@ private slots:
         QCOMPARE(QByteArray(sent->entries[0].end), QByteArray("2026-03-31"));
         QCOMPARE(QByteArray(sent->entries[0].plate), QByteArray());
         // Only the black list's seek (sub code 9) answers it.
-        emit CGlobalLogic::Instance()->updateGetDeviceConfigByFunction_LPRBlackWhiteImportExportConfig(kNoDevice, 3, 7, 1);
+        emit CGlobalLogic::Instance()->updateGetDeviceConfigByFunction_LPRBlackWhiteImportExportConfig(kNoDevice, 3, 7,
+                                                                                                       1);
         QTest::qWait(50);
         QCOMPARE(client->openRequests(), open + 1);
-        emit CGlobalLogic::Instance()->updateGetDeviceConfigByFunction_LPRBlackWhiteImportExportConfig(kNoDevice, 9, 7, 0);
+        emit CGlobalLogic::Instance()->updateGetDeviceConfigByFunction_LPRBlackWhiteImportExportConfig(kNoDevice, 9, 7,
+                                                                                                       0);
         QTRY_COMPARE(client->openRequests(), open);
         // Back to plates: the plate edit returns with its text.
         QTest::keyClick(mode, Qt::Key_Up);

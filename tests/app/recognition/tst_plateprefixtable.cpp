@@ -45,19 +45,32 @@ void TestPlatePrefixTable::rows_data()
     QTest::addColumn<QString>("cityName");
 
     // A letter that is not issued leaves no gap in the list, and the cities keep their letters.
-    QTest::newRow("0 without D") << 0 << "京" << "ABCEFG" << 3 << 4 << "北京市";
-    QTest::newRow("2 jumps to S") << 2 << "沪" << "ABCDS" << 4 << 16 << "崇明、长兴、横沙三岛, 不准上陆地";
-    QTest::newRow("2 comma inside") << 2 << "沪" << "ABCDS" << 2 << 2 << "远郊区县, 不准进外环";
-    QTest::newRow("4 fewest") << 4 << "琼" << "ABC" << 2 << 2 << "琼北市";
-    QTest::newRow("6 to V") << 6 << "粤" << "ABCDEFGHJKLMNPQRSTUV" << 19 << 19 << "揭阳市";
-    QTest::newRow("11 trailing blank") << 11 << "黑" << "ABCDEFGHJKLMNP" << 12 << 12 << "黑河地区行 ";
-    QTest::newRow("13 trailing blank") << 13 << "鲁" << "ABCDEFGHJKLMNPQ" << 11 << 11 << "聊城行署 ";
-    QTest::newRow("18 trailing blank") << 18 << "鄂" << "ABCDEFGHJKLMNPQ" << 7 << 7 << "荆门市 ";
-    QTest::newRow("22 repeated name") << 22 << "蒙" << "ABCDEFGHJKL" << 4 << 4 << "呼和浩特市";
-    QTest::newRow("29 to V") << 29 << "川" << "ABCDEFGHJKLMNPQRSTUV" << 19 << 19 << "凉山彝族";
-    QTest::newRow("30 last offered") << 30 << "宁" << "ABCD" << 3 << 3 << "固原行署";
-    QTest::newRow("31 military") << 31 << "军" << "A" << 0 << 0 << "总部";
-    QTest::newRow("41 embassy") << 41 << "使" << "A" << 0 << 0 << "大使馆";
+    QTest::newRow("0 without D") << 0 << "京"
+                                 << "ABCEFG" << 3 << 4 << "北京市";
+    QTest::newRow("2 jumps to S") << 2 << "沪"
+                                  << "ABCDS" << 4 << 16 << "崇明、长兴、横沙三岛, 不准上陆地";
+    QTest::newRow("2 comma inside") << 2 << "沪"
+                                    << "ABCDS" << 2 << 2 << "远郊区县, 不准进外环";
+    QTest::newRow("4 fewest") << 4 << "琼"
+                              << "ABC" << 2 << 2 << "琼北市";
+    QTest::newRow("6 to V") << 6 << "粤"
+                            << "ABCDEFGHJKLMNPQRSTUV" << 19 << 19 << "揭阳市";
+    QTest::newRow("11 trailing blank") << 11 << "黑"
+                                       << "ABCDEFGHJKLMNP" << 12 << 12 << "黑河地区行 ";
+    QTest::newRow("13 trailing blank") << 13 << "鲁"
+                                       << "ABCDEFGHJKLMNPQ" << 11 << 11 << "聊城行署 ";
+    QTest::newRow("18 trailing blank") << 18 << "鄂"
+                                       << "ABCDEFGHJKLMNPQ" << 7 << 7 << "荆门市 ";
+    QTest::newRow("22 repeated name") << 22 << "蒙"
+                                      << "ABCDEFGHJKL" << 4 << 4 << "呼和浩特市";
+    QTest::newRow("29 to V") << 29 << "川"
+                             << "ABCDEFGHJKLMNPQRSTUV" << 19 << 19 << "凉山彝族";
+    QTest::newRow("30 last offered") << 30 << "宁"
+                                     << "ABCD" << 3 << 3 << "固原行署";
+    QTest::newRow("31 military") << 31 << "军"
+                                 << "A" << 0 << 0 << "总部";
+    QTest::newRow("41 embassy") << 41 << "使"
+                                << "A" << 0 << 0 << "大使馆";
 }
 
 void TestPlatePrefixTable::rows()
@@ -93,15 +106,33 @@ void TestPlatePrefixTable::texts_data()
     QTest::addColumn<QString>("city");
     QTest::addColumn<QString>("prefix");
 
-    QTest::newRow("first") << 0 << 0 << "北京市_京" << "北京市_A" << "京A";
-    QTest::newRow("after a gap") << 0 << 3 << "北京市_京" << "北京市_E" << "京D";
-    QTest::newRow("last city") << 0 << 5 << "北京市_京" << "远郊区县_G" << "京F";
-    QTest::newRow("past the cities") << 0 << 6 << "北京市_京" << "" << "京G";
-    QTest::newRow("last letter") << 29 << 23 << "四川省_川" << "" << "川Z";
-    QTest::newRow("negative index") << 1 << -1 << "天津市_津" << "" << "";
-    QTest::newRow("letter past Z") << 1 << 24 << "天津市_津" << "" << "";
-    QTest::newRow("row past the table") << 42 << 0 << "" << "" << "";
-    QTest::newRow("negative row") << -1 << 0 << "" << "" << "";
+    QTest::newRow("first") << 0 << 0 << "北京市_京"
+                           << "北京市_A"
+                           << "京A";
+    QTest::newRow("after a gap") << 0 << 3 << "北京市_京"
+                                 << "北京市_E"
+                                 << "京D";
+    QTest::newRow("last city") << 0 << 5 << "北京市_京"
+                               << "远郊区县_G"
+                               << "京F";
+    QTest::newRow("past the cities") << 0 << 6 << "北京市_京"
+                                     << ""
+                                     << "京G";
+    QTest::newRow("last letter") << 29 << 23 << "四川省_川"
+                                 << ""
+                                 << "川Z";
+    QTest::newRow("negative index") << 1 << -1 << "天津市_津"
+                                    << ""
+                                    << "";
+    QTest::newRow("letter past Z") << 1 << 24 << "天津市_津"
+                                   << ""
+                                   << "";
+    QTest::newRow("row past the table") << 42 << 0 << ""
+                                        << ""
+                                        << "";
+    QTest::newRow("negative row") << -1 << 0 << ""
+                                  << ""
+                                  << "";
 }
 
 void TestPlatePrefixTable::texts()

@@ -15,6 +15,7 @@
 #include <optional>
 
 #include "core/CGlobalLogic.h"
+#include "core/FunctionPageId.h"
 #include "devices/CModelManager.h"
 #include "settings/CUserAuthorityWidget.h"
 #include "settings/CUserInfoWidget.h"
@@ -22,7 +23,6 @@
 #include "settings/CUserManageWidget.h"
 #include "shell/CFuncWidgetManager.h"
 #include "widgets/FancyMessageBox.h"
-#include "core/FunctionPageId.h"
 
 namespace {
 QString toast()
@@ -67,8 +67,8 @@ private slots:
     {
         CModelManager::Instance();
         QCOMPARE(CGlobalLogic::Instance()->userLogin(QStringLiteral("admin"), QString(), 0, ""), 1);
-        auto *page =
-            qobject_cast<CUserManageWidget *>(CFuncWidgetManager::Instance()->createWidget(FunctionPage::UserManager));
+        auto *page = qobject_cast<CUserManageWidget *>(
+            CFuncWidgetManager::Instance()->createWidget(FunctionPage::UserManager));
         QVERIFY(page);
         list = page->list();
         page->resize(1200, 500);
@@ -118,7 +118,7 @@ private slots:
         QVERIFY(!op->removeButton()->isHidden());
         QVERIFY(!list->addButton()->isHidden());
 
-        list->addButton()->click();   // the fifth card
+        list->addButton()->click(); // the fifth card
         QCOMPARE(list->cards().size(), 5);
         QVERIFY(list->addButton()->isHidden());
         card(QStringLiteral("operator4"))->removeButton()->click();
@@ -133,11 +133,19 @@ private slots:
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("message");
         const QString refused = QStringLiteral("User name can not contain <>.[ ] %\"\\ /|:*'?");
-        QTest::newRow("spaces only") << "   " << "   " << "";
-        QTest::newRow("ampersand inside") << "a&b c" << "a&b c" << "";
-        QTest::newRow("leading ampersand") << "&ab" << "operator" << "user name an not begin with &";
-        QTest::newRow("dot in the middle") << "ope.rator" << "operator" << refused;
-        QTest::newRow("slash") << "a/b" << "operator" << refused;
+        QTest::newRow("spaces only") << "   "
+                                     << "   "
+                                     << "";
+        QTest::newRow("ampersand inside") << "a&b c"
+                                          << "a&b c"
+                                          << "";
+        QTest::newRow("leading ampersand") << "&ab"
+                                           << "operator"
+                                           << "user name an not begin with &";
+        QTest::newRow("dot in the middle") << "ope.rator"
+                                           << "operator" << refused;
+        QTest::newRow("slash") << "a/b"
+                               << "operator" << refused;
     }
 
     void nameTestWhileTyping()
@@ -181,12 +189,26 @@ private slots:
         QTest::addColumn<bool>("editing");
         QTest::addColumn<QString>("storedName");
         QTest::addColumn<QString>("shownName");
-        QTest::newRow("empty name") << "" << "p" << "p" << "Input username please!" << true << "operator" << "";
-        QTest::newRow("passwords differ") << "op" << "p" << "q" << "Two input password inconsistency!" << true
-                                          << "operator" << "op";
-        QTest::newRow("name of another user") << "operator2" << "p" << "p" << "the user was exist" << true
-                                              << "operator" << "operator";
-        QTest::newRow("saved") << "op one" << "secret" << "secret" << "" << false << "op one" << "op one";
+        QTest::newRow("empty name") << ""
+                                    << "p"
+                                    << "p"
+                                    << "Input username please!" << true << "operator"
+                                    << "";
+        QTest::newRow("passwords differ") << "op"
+                                          << "p"
+                                          << "q"
+                                          << "Two input password inconsistency!" << true << "operator"
+                                          << "op";
+        QTest::newRow("name of another user") << "operator2"
+                                              << "p"
+                                              << "p"
+                                              << "the user was exist" << true << "operator"
+                                              << "operator";
+        QTest::newRow("saved") << "op one"
+                               << "secret"
+                               << "secret"
+                               << "" << false << "op one"
+                               << "op one";
     }
 
     void saving()
@@ -232,7 +254,8 @@ private slots:
         QFETCH(uint, before);
         QFETCH(QList<int>, toggle);
         QVERIFY(CGlobalLogic::Instance()->editUser(QStringLiteral("operator"), QStringLiteral("operator"), QString(),
-                                                   int(before)) > 0);
+                                                   int(before))
+                > 0);
         CUserInfoWidget *op = card(QStringLiteral("operator"));
         op->initUserInfo(*stored(QStringLiteral("operator")));
         CUserAuthorityWidget *dialog = op->authorityDialog();
@@ -252,10 +275,13 @@ private slots:
     // the rights it had, and says so.
     void refusedRightsSaveRestoresTheCard()
     {
-        QVERIFY(CGlobalLogic::Instance()->editUser(QStringLiteral("operator"), QStringLiteral("operator"), QString(), 3) > 0);
+        QVERIFY(CGlobalLogic::Instance()->editUser(QStringLiteral("operator"), QStringLiteral("operator"), QString(), 3)
+                > 0);
         CUserInfoWidget *op = card(QStringLiteral("operator"));
         op->initUserInfo(*stored(QStringLiteral("operator")));
-        QVERIFY(CGlobalLogic::Instance()->editUser(QStringLiteral("operator"), QStringLiteral("elsewhere"), QString(), 3) > 0);
+        QVERIFY(CGlobalLogic::Instance()->editUser(QStringLiteral("operator"), QStringLiteral("elsewhere"), QString(),
+                                                   3)
+                > 0);
         CUserAuthorityWidget *dialog = op->authorityDialog();
         emit op->showUserAuthority(op->userInfo());
         dialog->model()->item(9, 0)->setCheckState(Qt::Checked);
@@ -265,7 +291,9 @@ private slots:
         QCOMPARE(stored(QStringLiteral("elsewhere"))->Right, 3u);
         emit op->showUserAuthority(op->userInfo());
         QCOMPARE(dialog->model()->item(9, 0)->checkState(), Qt::Unchecked);
-        QVERIFY(CGlobalLogic::Instance()->editUser(QStringLiteral("elsewhere"), QStringLiteral("operator"), QString(), 3) > 0);
+        QVERIFY(CGlobalLogic::Instance()->editUser(QStringLiteral("elsewhere"), QStringLiteral("operator"), QString(),
+                                                   3)
+                > 0);
     }
 
     void selectAll()
@@ -282,7 +310,8 @@ private slots:
     void passwordKeepsItsRightsWord()
     {
         CUserInfoWidget *op = card(QStringLiteral("operator"));
-        QVERIFY(CGlobalLogic::Instance()->editUser(QStringLiteral("operator"), QStringLiteral("operator"), QString(), 3) > 0);
+        QVERIFY(CGlobalLogic::Instance()->editUser(QStringLiteral("operator"), QStringLiteral("operator"), QString(), 3)
+                > 0);
         op->initUserInfo(*stored(QStringLiteral("operator")));
         op->onEditPassword();
         op->passwordEdit()->setText(QStringLiteral("n"));

@@ -12,12 +12,12 @@
 
 #include "DeviceTestKit.h"
 #include "core/CSqlLogManager.h"
+#include "core/FunctionPageId.h"
 #include "settings/CLogInfoClient.h"
 #include "settings/CLogInfoDevice.h"
 #include "settings/CLogInfoWidget.h"
 #include "shell/CFuncWidgetManager.h"
 #include "widgets/FancyMessageBox.h"
-#include "core/FunctionPageId.h"
 
 namespace {
 QString toast()

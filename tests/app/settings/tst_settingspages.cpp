@@ -143,7 +143,8 @@ private slots:
 
     void storedValuesOutsideTheChoices()
     {
-        CMainIni::writeIniKeys(CSysBaseConfig::userFile(), {{"System/LogSavingdays", 45}, {"System/MaxAlarmInfoNum", 50000}});
+        CMainIni::writeIniKeys(CSysBaseConfig::userFile(),
+                               {{"System/LogSavingdays", 45}, {"System/MaxAlarmInfoNum", 50000}});
         reload();
         QCOMPARE(basic->retentionBox()->currentIndex(), 0);
         QCOMPARE(basic->alarmRowsBox()->currentIndex(), 0);
@@ -344,7 +345,8 @@ private slots:
 
     void backup()
     {
-        auto *backup = qobject_cast<CBackupWidget *>(CFuncWidgetManager::Instance()->createWidget(FunctionPage::Backup));
+        auto *backup = qobject_cast<CBackupWidget *>(
+            CFuncWidgetManager::Instance()->createWidget(FunctionPage::Backup));
         QVERIFY(backup);
         backup->onDevicesExportClicked();
         QCOMPARE(toast(), QStringLiteral("please select file path"));
@@ -386,7 +388,8 @@ private slots:
     // operator, pressing Browse and Backup, is told which entry was left out.
     void backupSaysWhichLinkWasLeftOut()
     {
-        auto *backup = qobject_cast<CBackupWidget *>(CFuncWidgetManager::Instance()->createWidget(FunctionPage::Backup));
+        auto *backup = qobject_cast<CBackupWidget *>(
+            CFuncWidgetManager::Instance()->createWidget(FunctionPage::Backup));
         QVERIFY(backup);
         backup->show();
         const QString user = CGlobalLogic::Instance()->loginedUserFolder();
@@ -430,7 +433,8 @@ private slots:
     {
         QFETCH(QString, relative);
         QFETCH(bool, viaLink);
-        auto *backup = qobject_cast<CBackupWidget *>(CFuncWidgetManager::Instance()->createWidget(FunctionPage::Backup));
+        auto *backup = qobject_cast<CBackupWidget *>(
+            CFuncWidgetManager::Instance()->createWidget(FunctionPage::Backup));
         const QString user = CGlobalLogic::Instance()->loginedUserFolder();
         writeFile(user + "/DecoderXml.xml", "<wall/>");
         writeFile(user + "/maps/floor.png", "picture");
@@ -489,7 +493,8 @@ private slots:
         for (const QString &file : watched)
             before.insert(file, readFile(file));
 
-        auto *backup = qobject_cast<CBackupWidget *>(CFuncWidgetManager::Instance()->createWidget(FunctionPage::Backup));
+        auto *backup = qobject_cast<CBackupWidget *>(
+            CFuncWidgetManager::Instance()->createWidget(FunctionPage::Backup));
         g_folder = target;
         backup->onDevicesExportPathBtnClicked();
         QCOMPARE(backup->exportPathEdit()->text(), target);
@@ -529,7 +534,8 @@ private slots:
             writeFile(target.filePath("config.ini"), "earlier backup");
             QVERIFY(BackupFolder::writeStamp(target.path(), "Lunvik", QDateTime::currentDateTime().addDays(-3)));
         }
-        auto *backup = qobject_cast<CBackupWidget *>(CFuncWidgetManager::Instance()->createWidget(FunctionPage::Backup));
+        auto *backup = qobject_cast<CBackupWidget *>(
+            CFuncWidgetManager::Instance()->createWidget(FunctionPage::Backup));
         g_folder = target.path();
         backup->onDevicesExportPathBtnClicked();
         QSignalSpy done(backup, &CBackupWidget::backupFinished);
@@ -565,7 +571,8 @@ private slots:
     {
         QFETCH(int, button);
         QFETCH(QString, program);
-        auto *backup = qobject_cast<CBackupWidget *>(CFuncWidgetManager::Instance()->createWidget(FunctionPage::Backup));
+        auto *backup = qobject_cast<CBackupWidget *>(
+            CFuncWidgetManager::Instance()->createWidget(FunctionPage::Backup));
         CBackupWidget::setRestoreProgram(program);
         g_folder = dir.filePath("backup");
         backup->onDevicesImportPathBtnClicked();
@@ -580,14 +587,21 @@ private slots:
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("folder");
         QTest::addColumn<QString>("message");
-        QTest::newRow("capital extension") << "/r/a.H264" << "/tmp" << "Please select record file format in h264";
-        QTest::newRow("no folder") << "/r/a.h264" << "" << "please select file path";
-        QTest::newRow("missing folder") << "/r/a.h264" << "/nonexistent/x" << "Directory does not exist";
+        QTest::newRow("capital extension") << "/r/a.H264"
+                                           << "/tmp"
+                                           << "Please select record file format in h264";
+        QTest::newRow("no folder") << "/r/a.h264"
+                                   << ""
+                                   << "please select file path";
+        QTest::newRow("missing folder") << "/r/a.h264"
+                                        << "/nonexistent/x"
+                                        << "Directory does not exist";
     }
 
     void conversionRefusals()
     {
-        auto *backup = qobject_cast<CBackupWidget *>(CFuncWidgetManager::Instance()->createWidget(FunctionPage::Backup));
+        auto *backup = qobject_cast<CBackupWidget *>(
+            CFuncWidgetManager::Instance()->createWidget(FunctionPage::Backup));
         QFETCH(QString, file);
         QFETCH(QString, folder);
         backup->h264FileEdit()->setText(file);
@@ -604,7 +618,8 @@ private slots:
         QVERIFY2(clip.make(dir.path(), 176, 144, 25, 25, false, &error), qPrintable(error));
         const QString source = dir.filePath("front.h264");
         writeFile(source, clip.privateStream());
-        auto *backup = qobject_cast<CBackupWidget *>(CFuncWidgetManager::Instance()->createWidget(FunctionPage::Backup));
+        auto *backup = qobject_cast<CBackupWidget *>(
+            CFuncWidgetManager::Instance()->createWidget(FunctionPage::Backup));
         QDir().mkpath(dir.filePath("avi"));
         writeFile(dir.filePath("avi/front.avi"), "an earlier conversion");
         backup->h264FileEdit()->setText(source);

@@ -21,30 +21,78 @@ private slots:
         QTest::addColumn<QString>("data");
         QTest::addColumn<QString>("type");
         QTest::addColumn<QString>("remark");
-        QTest::newRow("time changed word") << 1 << 1 << "TimeChanged" << "SystemManager" << "[Time Changed]Check Time";
-        QTest::newRow("time changed data") << 1 << 1 << "abc" << "SystemManager" << "[Time Changed]abc";
-        QTest::newRow("ntp server error") << 1 << 4 << "ServerError" << "SystemManager" << "[NTP]Server Error";
-        QTest::newRow("server error only for ntp") << 1 << 0 << "ServerError" << "SystemManager" << "[Shut Down]ServerError";
-        QTest::newRow("recover time alone") << 1 << 3 << "x" << "SystemManager" << "Recover Time";
-        QTest::newRow("reboot") << 1 << 6 << "admin" << "SystemManager" << "[Reboot]admin";
-        QTest::newRow("logout alone") << 6 << 1 << "x" << "UserManager" << "Logout";
-        QTest::newRow("login") << 6 << 0 << "admin" << "UserManager" << "[Login]admin";
-        QTest::newRow("disk over alone") << 3 << 2 << "x" << "StorageManager" << "Disk Over";
-        QTest::newRow("config word") << 2 << 0 << "GUISet" << "ConfigOperation" << "[Save Config]GUI";
-        QTest::newRow("config word same text") << 2 << 0 << "NetNTP" << "ConfigOperation" << "[Save Config]NetNTP";
-        QTest::newRow("config word other case") << 2 << 0 << "guiset" << "ConfigOperation" << "[Save Config]guiset";
-        QTest::newRow("config empty") << 2 << 0 << "" << "ConfigOperation" << "[Save Config]";
-        QTest::newRow("config other code") << 2 << 1 << "GUISet" << "ConfigOperation" << "GUISet";
-        QTest::newRow("alarm stop motion") << 4 << 15 << "2" << "AlarmEvent" << "[Event Stop]Motion Detect2 Channel";
-        QTest::newRow("alarm kind 3") << 4 << 42 << "" << "AlarmEvent" << "[]Video Split";
-        QTest::newRow("alarm start storage") << 4 << 7 << "" << "AlarmEvent" << "[Event Start]Storage Failure";
-        QTest::newRow("alarm latch local") << 4 << 24 << "1" << "AlarmEvent" << "[Event Latch]Local Alarm1 Channel";
-        QTest::newRow("alarm negative") << 4 << -5 << "d" << "AlarmEvent" << "d";
-        QTest::newRow("record close") << 5 << 2 << "x" << "RecordOperation" << "[Record]Close Record";
-        QTest::newRow("file search") << 7 << 1 << "abc" << "FileAccess" << "[File Search]abc";
-        QTest::newRow("unlisted code") << 7 << 9 << "abc" << "FileAccess" << "abc";
-        QTest::newRow("category 9") << 9 << 0 << "abc" << "" << "abc";
-        QTest::newRow("category 0") << 0 << 0 << "" << "" << "";
+        QTest::newRow("time changed word") << 1 << 1 << "TimeChanged"
+                                           << "SystemManager"
+                                           << "[Time Changed]Check Time";
+        QTest::newRow("time changed data") << 1 << 1 << "abc"
+                                           << "SystemManager"
+                                           << "[Time Changed]abc";
+        QTest::newRow("ntp server error") << 1 << 4 << "ServerError"
+                                          << "SystemManager"
+                                          << "[NTP]Server Error";
+        QTest::newRow("server error only for ntp") << 1 << 0 << "ServerError"
+                                                   << "SystemManager"
+                                                   << "[Shut Down]ServerError";
+        QTest::newRow("recover time alone") << 1 << 3 << "x"
+                                            << "SystemManager"
+                                            << "Recover Time";
+        QTest::newRow("reboot") << 1 << 6 << "admin"
+                                << "SystemManager"
+                                << "[Reboot]admin";
+        QTest::newRow("logout alone") << 6 << 1 << "x"
+                                      << "UserManager"
+                                      << "Logout";
+        QTest::newRow("login") << 6 << 0 << "admin"
+                               << "UserManager"
+                               << "[Login]admin";
+        QTest::newRow("disk over alone") << 3 << 2 << "x"
+                                         << "StorageManager"
+                                         << "Disk Over";
+        QTest::newRow("config word") << 2 << 0 << "GUISet"
+                                     << "ConfigOperation"
+                                     << "[Save Config]GUI";
+        QTest::newRow("config word same text") << 2 << 0 << "NetNTP"
+                                               << "ConfigOperation"
+                                               << "[Save Config]NetNTP";
+        QTest::newRow("config word other case") << 2 << 0 << "guiset"
+                                                << "ConfigOperation"
+                                                << "[Save Config]guiset";
+        QTest::newRow("config empty") << 2 << 0 << ""
+                                      << "ConfigOperation"
+                                      << "[Save Config]";
+        QTest::newRow("config other code") << 2 << 1 << "GUISet"
+                                           << "ConfigOperation"
+                                           << "GUISet";
+        QTest::newRow("alarm stop motion") << 4 << 15 << "2"
+                                           << "AlarmEvent"
+                                           << "[Event Stop]Motion Detect2 Channel";
+        QTest::newRow("alarm kind 3") << 4 << 42 << ""
+                                      << "AlarmEvent"
+                                      << "[]Video Split";
+        QTest::newRow("alarm start storage") << 4 << 7 << ""
+                                             << "AlarmEvent"
+                                             << "[Event Start]Storage Failure";
+        QTest::newRow("alarm latch local") << 4 << 24 << "1"
+                                           << "AlarmEvent"
+                                           << "[Event Latch]Local Alarm1 Channel";
+        QTest::newRow("alarm negative") << 4 << -5 << "d"
+                                        << "AlarmEvent"
+                                        << "d";
+        QTest::newRow("record close") << 5 << 2 << "x"
+                                      << "RecordOperation"
+                                      << "[Record]Close Record";
+        QTest::newRow("file search") << 7 << 1 << "abc"
+                                     << "FileAccess"
+                                     << "[File Search]abc";
+        QTest::newRow("unlisted code") << 7 << 9 << "abc"
+                                       << "FileAccess"
+                                       << "abc";
+        QTest::newRow("category 9") << 9 << 0 << "abc"
+                                    << ""
+                                    << "abc";
+        QTest::newRow("category 0") << 0 << 0 << ""
+                                    << ""
+                                    << "";
     }
 
     void deviceLogTexts()

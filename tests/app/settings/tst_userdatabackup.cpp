@@ -26,11 +26,12 @@ int rowCount(const QString &file, QString *integrity)
     int rows = -1;
     if (sqlite3_open_v2(QFile::encodeName(file).constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
         sqlite3_stmt *st = nullptr;
-        if (sqlite3_prepare_v2(db, "SELECT count(*) FROM alarmLogInfo", -1, &st, nullptr) == SQLITE_OK &&
-            sqlite3_step(st) == SQLITE_ROW)
+        if (sqlite3_prepare_v2(db, "SELECT count(*) FROM alarmLogInfo", -1, &st, nullptr) == SQLITE_OK
+            && sqlite3_step(st) == SQLITE_ROW)
             rows = sqlite3_column_int(st, 0);
         sqlite3_finalize(st);
-        if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+        if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &st, nullptr) == SQLITE_OK
+            && sqlite3_step(st) == SQLITE_ROW)
             *integrity = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 0)));
         sqlite3_finalize(st);
     }
@@ -172,12 +173,18 @@ private slots:
     // learns which entry was left out.
     void linksAreNotFollowed_data()
     {
-        QTest::addColumn<QString>("link");    // the entry made a link, "user/..." or "target/..."
+        QTest::addColumn<QString>("link");     // the entry made a link, "user/..." or "target/..."
         QTest::addColumn<QString>("pointsTo"); // below the outside folder
         QTest::addColumn<QString>("leftOut");
-        QTest::newRow("the target's maps") << "target/maps" << "program" << "maps";
-        QTest::newRow("the user folder's maps") << "user/maps" << "other" << "maps";
-        QTest::newRow("a file of the user folder") << "user/view.xml" << "other/secret.xml" << "view.xml";
+        QTest::newRow("the target's maps") << "target/maps"
+                                           << "program"
+                                           << "maps";
+        QTest::newRow("the user folder's maps") << "user/maps"
+                                                << "other"
+                                                << "maps";
+        QTest::newRow("a file of the user folder") << "user/view.xml"
+                                                   << "other/secret.xml"
+                                                   << "view.xml";
     }
     void linksAreNotFollowed()
     {

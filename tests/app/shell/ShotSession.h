@@ -11,8 +11,8 @@
 #include "EmulatorProcess.h"
 #include "ShellTestKit.h"
 #include "ShotKit.h"
-#include "core/CMainIni.h"
 #include "core/CGlobalLogic.h"
+#include "core/CMainIni.h"
 #include "devices/CModelManager.h"
 #include "widgets/CSkin.h"
 
@@ -30,7 +30,8 @@ inline void applySkin(const QString &theme)
 // language; false, with a warning, when there is none.
 inline bool useLanguage(QTranslator &translator, const QString &language)
 {
-    if (!translator.load(qEnvironmentVariable("KV_TOOLS_DIR") + QStringLiteral("/translations/") + language + QStringLiteral(".qm"))) {
+    if (!translator.load(qEnvironmentVariable("KV_TOOLS_DIR") + QStringLiteral("/translations/") + language
+                         + QStringLiteral(".qm"))) {
         qWarning("no translation %s", qPrintable(language));
         return false;
     }

@@ -9,8 +9,8 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemModel>
-#include <QAbstractScrollArea>
 #include <QAbstractItemView>
+#include <QAbstractScrollArea>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -24,8 +24,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
-#include <QStyledItemDelegate>
 #include <QStyleOption>
+#include <QStyledItemDelegate>
 #include <QTabBar>
 #include <QTextDocument>
 #include <QToolButton>
@@ -81,7 +81,9 @@ struct DelegateOption : QStyledItemDelegate
 inline int textWidth(const QFontMetrics &fm, QString text, bool mnemonic)
 {
     if (mnemonic)
-        text.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove(QLatin1Char('&')).replace(QLatin1Char('\x01'), QLatin1Char('&'));
+        text.replace(QStringLiteral("&&"), QStringLiteral("\x01"))
+            .remove(QLatin1Char('&'))
+            .replace(QLatin1Char('\x01'), QLatin1Char('&'));
     int widest = 0;
     for (const QString &line : text.split(QLatin1Char('\n')))
         widest = qMax(widest, fm.horizontalAdvance(line));
@@ -90,8 +92,9 @@ inline int textWidth(const QFontMetrics &fm, QString text, bool mnemonic)
 
 inline QString describe(const QWidget *w, const QString &text)
 {
-    return QStringLiteral("%1 \"%2\" (%3)").arg(QString::fromLatin1(w->metaObject()->className()), text,
-                                               w->objectName().isEmpty() ? QStringLiteral("no name") : w->objectName());
+    return QStringLiteral("%1 \"%2\" (%3)")
+        .arg(QString::fromLatin1(w->metaObject()->className()), text,
+             w->objectName().isEmpty() ? QStringLiteral("no name") : w->objectName());
 }
 
 // The room a widget's text has: its width, or less where a parent clips it before the next
@@ -203,19 +206,24 @@ inline void checkLabel(const QLabel *label, QStringList &cut)
                               : label->text();
     if (shown.trimmed().isEmpty())
         return;
-    const QRect room = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(), -label->margin());
+    const QRect room = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(),
+                                                      -label->margin());
     const QFontMetrics fm = label->fontMetrics();
     QRect area; // where the text is drawn, in the label's coordinates
     if (label->wordWrap()) {
         if (label->height() < label->heightForWidth(label->width()))
-            cut << describe(label, shown) + QStringLiteral(": needs %1 px high, has %2").arg(label->heightForWidth(label->width())).arg(label->height());
+            cut << describe(label, shown)
+                       + QStringLiteral(": needs %1 px high, has %2")
+                             .arg(label->heightForWidth(label->width()))
+                             .arg(label->height());
         // The lines as they wrap in the room, where the label places them.
         area = fm.boundingRect(room, int(label->alignment()) | Qt::TextWordWrap, shown.trimmed()).intersected(room);
     } else {
         const int need = textWidth(fm, shown.trimmed(), label->buddy() != nullptr);
         const int indent = label->indent() > 0 ? label->indent() : 0;
         if (room.width() - indent < need)
-            cut << describe(label, shown) + QStringLiteral(": needs %1 px, has %2").arg(need).arg(room.width() - indent);
+            cut << describe(label, shown)
+                       + QStringLiteral(": needs %1 px, has %2").arg(need).arg(room.width() - indent);
         // Every line from the top of its tallest letters to the foot of its lowest.
         const int high = fm.size(0, shown.trimmed()).height();
         if (room.height() < high)
@@ -236,7 +244,8 @@ inline void checkButton(QAbstractButton *button, QStringList &cut)
 {
     const QString text = button->text();
     auto *asTool = qobject_cast<QToolButton *>(button);
-    if (text.trimmed().isEmpty() || (asTool && !asTool->icon().isNull() && asTool->toolButtonStyle() == Qt::ToolButtonIconOnly)) {
+    if (text.trimmed().isEmpty()
+        || (asTool && !asTool->icon().isNull() && asTool->toolButtonStyle() == Qt::ToolButtonIconOnly)) {
         // A button that shows only its picture is cut where a parent clips it.
         if (!button->icon().isNull() && clippedByParent(button, button->rect()))
             cut << describeButton(button) + QStringLiteral(": reaches past its parent's edge");
@@ -256,7 +265,8 @@ inline void checkButton(QAbstractButton *button, QStringList &cut)
         // The text is centred in the button and may reach into the padding, not past the edge.
         const int high = button->fontMetrics().size(Qt::TextShowMnemonic, text).height();
         if (push->height() - 2 < high)
-            cut << describe(button, text) + QStringLiteral(": needs %1 px high, has %2").arg(high).arg(push->height() - 2);
+            cut << describe(button, text)
+                       + QStringLiteral(": needs %1 px high, has %2").arg(high).arg(push->height() - 2);
     } else if (auto *check = qobject_cast<QCheckBox *>(button)) {
         QStyleOptionButton opt;
         (check->*&CheckOption::initStyleOption)(&opt);
@@ -288,7 +298,8 @@ inline void checkButton(QAbstractButton *button, QStringList &cut)
         QSize frame = tool->style()->sizeFromContents(QStyle::CT_ToolButton, &opt, large, tool) - large;
         if (tool->style()->inherits("QStyleSheetStyle"))
             frame -= QSize(3, 3);
-        contents = tool->rect().marginsRemoved(QMargins(frame.width() / 2, frame.height() / 2, frame.width() - frame.width() / 2,
+        contents = tool->rect().marginsRemoved(QMargins(frame.width() / 2, frame.height() / 2,
+                                                        frame.width() - frame.width() / 2,
                                                         frame.height() - frame.height() / 2));
         need = content.width();
         room = contents.width();
@@ -296,9 +307,11 @@ inline void checkButton(QAbstractButton *button, QStringList &cut)
         // past the button's edge and border; under its picture it is drawn from the foot of the
         // picture, at the top of the padding, down, and is cut where it needs more than the
         // room inside the padding.
-        const int high = picture && tool->toolButtonStyle() == Qt::ToolButtonTextUnderIcon ? contents.height() : tool->height() - 2;
+        const int high = picture && tool->toolButtonStyle() == Qt::ToolButtonTextUnderIcon ? contents.height()
+                                                                                           : tool->height() - 2;
         if (high < content.height())
-            cut << describe(button, text) + QStringLiteral(": needs %1 px high, has %2").arg(content.height()).arg(high);
+            cut << describe(button, text)
+                       + QStringLiteral(": needs %1 px high, has %2").arg(content.height()).arg(high);
     } else {
         return;
     }
@@ -332,9 +345,13 @@ inline void checkTabBar(QTabBar *bar, QStringList &cut)
         const QRect r = bar->tabRect(i);
         const QSize need = (bar->*&TabMeasure::tabSizeHint)(i);
         if (r.width() < need.width() || !bar->rect().contains(r))
-            cut << describe(bar, bar->tabText(i)) + QStringLiteral(": tab needs %1 px, has %2 in the bar").arg(need.width()).arg(r.intersected(bar->rect()).width());
+            cut << describe(bar, bar->tabText(i))
+                       + QStringLiteral(": tab needs %1 px, has %2 in the bar")
+                             .arg(need.width())
+                             .arg(r.intersected(bar->rect()).width());
         else if (r.height() < need.height())
-            cut << describe(bar, bar->tabText(i)) + QStringLiteral(": tab needs %1 px high, has %2").arg(need.height()).arg(r.height());
+            cut << describe(bar, bar->tabText(i))
+                       + QStringLiteral(": tab needs %1 px high, has %2").arg(need.height()).arg(r.height());
     }
 }
 
@@ -354,11 +371,13 @@ inline void checkHeader(QHeaderView *header, QStringList &cut)
         opt.text = text;
         opt.icon = QIcon();
         opt.sortIndicator = header->isSortIndicatorShown() && header->sortIndicatorSection() == logical
-                                ? (header->sortIndicatorOrder() == Qt::AscendingOrder ? QStyleOptionHeader::SortUp : QStyleOptionHeader::SortDown)
+                                ? (header->sortIndicatorOrder() == Qt::AscendingOrder ? QStyleOptionHeader::SortUp
+                                                                                      : QStyleOptionHeader::SortDown)
                                 : QStyleOptionHeader::None;
         const int need = header->style()->sizeFromContents(QStyle::CT_HeaderSection, &opt, QSize(), header).width();
         if (header->sectionSize(logical) < need)
-            cut << describe(header, text) + QStringLiteral(": column needs %1 px, has %2").arg(need).arg(header->sectionSize(logical));
+            cut << describe(header, text)
+                       + QStringLiteral(": column needs %1 px, has %2").arg(need).arg(header->sectionSize(logical));
     }
 }
 
@@ -393,13 +412,15 @@ inline bool comboDrawsCut(QComboBox *combo, const QStyleOptionComboBox &shown, c
         combo->style()->drawControl(QStyle::CE_ComboBoxLabel, &opt, &p, combo);
     }
     const QFontMetrics fm = combo->fontMetrics();
-    QImage whole(QSize(fm.horizontalAdvance(text) + 2 * fm.height(), combo->height()), QImage::Format_ARGB32_Premultiplied);
+    QImage whole(QSize(fm.horizontalAdvance(text) + 2 * fm.height(), combo->height()),
+                 QImage::Format_ARGB32_Premultiplied);
     whole.fill(Qt::transparent);
     {
         QPainter p(&whole);
         p.setFont(combo->font());
         p.setPen(Qt::white);
-        p.drawText(whole.rect().adjusted(fm.height(), 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip, text);
+        p.drawText(whole.rect().adjusted(fm.height(), 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip,
+                   text);
     }
     // A pixel's column of give for the glyphs' sub-pixel places.
     return inkWidth(label) + 1 < inkWidth(whole);
@@ -424,13 +445,17 @@ inline void checkComboBox(QComboBox *combo, QStringList &cut)
             longest = i;
     const int current = combo->currentIndex();
     if (current >= 0 && !combo->isEditable() && need(current) > room)
-        cut << describe(combo, combo->itemText(current)) + QStringLiteral(": needs %1 px, has %2").arg(need(current)).arg(room);
+        cut << describe(combo, combo->itemText(current))
+                   + QStringLiteral(": needs %1 px, has %2").arg(need(current)).arg(room);
     else if (longest >= 0 && need(longest) > room)
-        cut << describe(combo, combo->itemText(longest)) + QStringLiteral(": item needs %1 px, has %2").arg(need(longest)).arg(room);
+        cut << describe(combo, combo->itemText(longest))
+                   + QStringLiteral(": item needs %1 px, has %2").arg(need(longest)).arg(room);
     else if (current >= 0 && !combo->isEditable() && comboDrawsCut(combo, opt, combo->itemText(current)))
-        cut << describe(combo, combo->itemText(current)) + QStringLiteral(": needs %1 px, drawn shorter in a field of %2").arg(need(current)).arg(room);
+        cut << describe(combo, combo->itemText(current))
+                   + QStringLiteral(": needs %1 px, drawn shorter in a field of %2").arg(need(current)).arg(room);
     else if (longest >= 0 && comboDrawsCut(combo, opt, combo->itemText(longest)))
-        cut << describe(combo, combo->itemText(longest)) + QStringLiteral(": item needs %1 px, drawn shorter in a field of %2").arg(need(longest)).arg(room);
+        cut << describe(combo, combo->itemText(longest))
+                   + QStringLiteral(": item needs %1 px, drawn shorter in a field of %2").arg(need(longest)).arg(room);
     if (clippedByParent(combo, field))
         cut << describe(combo, combo->currentText()) + QStringLiteral(": reaches past its parent's edge");
 }
@@ -474,10 +499,13 @@ inline void checkItemView(QAbstractItemView *view, QStringList &cut)
             const QFontMetrics fm(item.font);
             const int margin = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
             const int high = item.features.testFlag(QStyleOptionViewItem::WrapText)
-                                 ? fm.boundingRect(QRect(0, 0, qMax(1, room.width() - 2 * margin), 1 << 20), Qt::TextWordWrap, item.text).height()
+                                 ? fm.boundingRect(QRect(0, 0, qMax(1, room.width() - 2 * margin), 1 << 20),
+                                                   Qt::TextWordWrap, item.text)
+                                       .height()
                                  : fm.size(0, item.text).height();
             if (room.height() < high)
-                cut << describe(view, text) + QStringLiteral(": cell needs %1 px high, has %2").arg(high).arg(room.height());
+                cut << describe(view, text)
+                           + QStringLiteral(": cell needs %1 px high, has %2").arg(high).arg(room.height());
         }
         if (!rowShown && row > 0 && view->visualRect(model->index(row, 0)).top() > shown.bottom())
             break;
@@ -489,7 +517,8 @@ inline QRect shownRect(const QWidget *w, const QWidget *root)
 {
     QRect r = w->rect();
     const QWidget *child = w;
-    for (const QWidget *p = w->parentWidget(); p && child != root && !child->isWindow(); child = p, p = p->parentWidget())
+    for (const QWidget *p = w->parentWidget(); p && child != root && !child->isWindow();
+         child = p, p = p->parentWidget())
         r = r.translated(child->pos()).intersected(p->rect());
     return r;
 }
@@ -520,7 +549,8 @@ inline void checkOverlaps(QWidget *root, QStringList &cut)
     };
     QList<Shown> shown;
     for (const QAbstractButton *b : root->findChildren<QAbstractButton *>())
-        if (b->isVisible() && b->window() == root->window() && b->parentWidget() && laidOut(b->parentWidget()->layout(), b)) {
+        if (b->isVisible() && b->window() == root->window() && b->parentWidget()
+            && laidOut(b->parentWidget()->layout(), b)) {
             const QRect r = shownRect(b, root);
             if (r.width() <= 1 || r.height() <= 1)
                 continue;

@@ -54,12 +54,17 @@ private slots:
             const QModelIndex place = sideBar->model()->index(row, 0);
             const int need = sideBar->sizeHintForIndex(place).width();
             if (need > sideBar->viewport()->width())
-                cut << QStringLiteral("side bar \"%1\": needs %2 px, has %3").arg(place.data().toString()).arg(need).arg(sideBar->viewport()->width());
+                cut << QStringLiteral("side bar \"%1\": needs %2 px, has %3")
+                           .arg(place.data().toString())
+                           .arg(need)
+                           .arg(sideBar->viewport()->width());
         }
         TextRoom::checkHeader(details->header(), cut);
         TextRoom::checkItemView(details, cut);
         if (details->header()->length() > details->viewport()->width())
-            cut << QStringLiteral("columns: need %1 px, the view shows %2").arg(details->header()->length()).arg(details->viewport()->width());
+            cut << QStringLiteral("columns: need %1 px, the view shows %2")
+                       .arg(details->header()->length())
+                       .arg(details->viewport()->width());
         if (dialog.width() > 1080 || dialog.height() > 720)
             cut << QStringLiteral("dialog: %1x%2 px on a screen of 1080x720").arg(dialog.width()).arg(dialog.height());
         QVERIFY2(cut.isEmpty(), qPrintable(language + QStringLiteral(": ") + cut.join(QStringLiteral("; "))));

@@ -66,8 +66,12 @@ private slots:
         QTest::addColumn<QString>("password");
         QTest::addColumn<QString>("toast");
         QTest::newRow("empty user") << QString() << QString() << "Identification failed: user is empty!";
-        QTest::newRow("wrong password") << "admin" << "wrong" << "Invalid Password";
-        QTest::newRow("unknown user") << "nobody" << "" << "User Not Exist";
+        QTest::newRow("wrong password") << "admin"
+                                        << "wrong"
+                                        << "Invalid Password";
+        QTest::newRow("unknown user") << "nobody"
+                                      << ""
+                                      << "User Not Exist";
     }
 
     void refusals()
@@ -96,7 +100,8 @@ private slots:
         QString address;
         QRandomGenerator *r = QRandomGenerator::global();
         for (int tries = 0; tries < 20 && address.isEmpty(); ++tries) {
-            const QString candidate = QStringLiteral("127.%1.%2.%3").arg(r->bounded(1, 255)).arg(r->bounded(255)).arg(r->bounded(1, 255));
+            const QString candidate =
+                QStringLiteral("127.%1.%2.%3").arg(r->bounded(1, 255)).arg(r->bounded(255)).arg(r->bounded(1, 255));
             if (silent.listen(QHostAddress(candidate), 15010))
                 address = candidate;
         }
@@ -148,7 +153,7 @@ private slots:
         CMainIni::resetForTest();
         const CMainIni::LoginInfo stored = CMainIni::getLoginInfo();
         QCOMPARE(stored.userName, QStringLiteral("admin"));
-        QCOMPARE(stored.password.size(), 16);   // one enciphered block for the empty password
+        QCOMPARE(stored.password.size(), 16); // one enciphered block for the empty password
         QVERIFY(CMainIni::getSavePassword());
         CLoginDlg again;
         QVERIFY(again.rememberBox()->isChecked());

@@ -7,22 +7,23 @@
 
 #include <QApplication>
 #include <QDesktopServices>
-#include <QLabel>
-#include <QLayout>
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QToolButton>
+#include <QLabel>
+#include <QLayout>
 #include <QTextDocument>
+#include <QToolButton>
 #include <QTranslator>
 #include <QtTest>
 
 #include "ProgramFolder.h"
-#include "TsEntries.h"
 #include "ShellTestKit.h"
+#include "TsEntries.h"
 #include "alarm/AiFaceImages.h"
 #include "core/CGlobalLogic.h"
 #include "core/CMainIni.h"
+#include "core/FunctionPageId.h"
 #include "devices/CModelManager.h"
 #include "live/CVToolBtnPanel.h"
 #include "playback/RecordListRules.h"
@@ -32,7 +33,6 @@
 #include "shell/CLunvikMainWidget.h"
 #include "shell/CMainTabBar.h"
 #include "widgets/CSkin.h"
-#include "core/FunctionPageId.h"
 
 using namespace FunctionPage;
 
@@ -61,7 +61,8 @@ public:
     QString translate(const char *context, const char *source, const char *, int) const override
     {
         if (context && source && *source)
-            const_cast<RecordingTranslator *>(this)->asked.insert({QString::fromUtf8(context), QString::fromUtf8(source)});
+            const_cast<RecordingTranslator *>(this)->asked.insert({QString::fromUtf8(context),
+                                                                   QString::fromUtf8(source)});
         return QString();
     }
     bool isEmpty() const override { return false; }
@@ -99,7 +100,8 @@ class TestPageAssets : public QObject
 
     QString builtQm(const QString &language) const
     {
-        return qEnvironmentVariable("KV_TOOLS_DIR") + QStringLiteral("/translations/") + language + QStringLiteral(".qm");
+        return qEnvironmentVariable("KV_TOOLS_DIR") + QStringLiteral("/translations/") + language
+               + QStringLiteral(".qm");
     }
 
 private slots:
@@ -121,7 +123,8 @@ private slots:
     void nothingMissing_data()
     {
         QTest::addColumn<QString>("theme");
-        const QStringList themes = QDir(programFolder() + QStringLiteral("/skin")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        const QStringList themes = QDir(programFolder() + QStringLiteral("/skin"))
+                                       .entryList(QDir::Dirs | QDir::NoDotAndDotDot);
         QVERIFY(themes.contains(QStringLiteral("default")) && themes.contains(QStringLiteral("light")));
         for (const QString &theme : themes)
             QTest::newRow(qPrintable(theme)) << theme;
@@ -216,7 +219,8 @@ private slots:
     void aboutTextsWhole()
     {
         QFETCH(QString, language);
-        QFile::copy(qEnvironmentVariable("KV_TOOLS_DIR") + QStringLiteral("/version.txt"), programFolder() + QStringLiteral("/version.txt"));
+        QFile::copy(qEnvironmentVariable("KV_TOOLS_DIR") + QStringLiteral("/version.txt"),
+                    programFolder() + QStringLiteral("/version.txt"));
         QTranslator translator;
         QVERIFY(translator.load(builtQm(language)));
         QCoreApplication::installTranslator(&translator);

@@ -19,8 +19,9 @@ private slots:
     void seedsOnceAndDevicesComeOnline()
     {
         EmulatorProcess emulator;
-        QVERIFY2(emulator.start(4, 4, {QStringLiteral("--address-list"),
-                                       QStringLiteral("127.0.0.1,127.0.0.2,127.0.0.3,127.0.0.4")}),
+        QVERIFY2(emulator.start(4, 4,
+                                {QStringLiteral("--address-list"),
+                                 QStringLiteral("127.0.0.1,127.0.0.2,127.0.0.3,127.0.0.4")}),
                  qPrintable(emulator.errorString()));
         QStringList addresses, ports;
         for (const EmulatorProcess::Device &d : emulator.devices()) {
@@ -29,8 +30,8 @@ private slots:
         }
         const QString tool = qEnvironmentVariable("KV_TOOLS_DIR") + QStringLiteral("/kvseed");
         const QStringList args{QStringLiteral("--address-list"), addresses.join(QLatin1Char(',')),
-                               QStringLiteral("--port-list"), ports.join(QLatin1Char(',')),
-                               QStringLiteral("--search-port"), QString::number(emulator.searchPort())};
+                               QStringLiteral("--port-list"),    ports.join(QLatin1Char(',')),
+                               QStringLiteral("--search-port"),  QString::number(emulator.searchPort())};
         auto run = [&](QByteArray *output) {
             QProcess p;
             p.start(tool, args);

@@ -9,10 +9,10 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include "shell/CLunvikMainBackWidget.h"
 #include "widgets/CBoxDialog.h"
 #include "widgets/CDialogTitle.h"
 #include "widgets/CFramelessWidget.h"
-#include "shell/CLunvikMainBackWidget.h"
 #include "widgets/CSkin.h"
 #include "widgets/SkinColorIndex.h"
 
@@ -262,7 +262,8 @@ private slots:
         };
         const int y = CBoxDialog::titleHeight() - 2;
         const auto mix = [&](int c0, int c1) { return c0 + (c1 - c0) * y / 65; };
-        const QColor expected(mix(begin.red(), end.red()), mix(begin.green(), end.green()), mix(begin.blue(), end.blue()));
+        const QColor expected(mix(begin.red(), end.red()), mix(begin.green(), end.green()),
+                              mix(begin.blue(), end.blue()));
         QVERIFY2(near(shot.pixelColor(20, y), expected), qPrintable(shot.pixelColor(20, y).name()));
     }
 };

@@ -3,18 +3,18 @@
 // the home tiles, the close question, and the skin switch that ends the program with 799.
 
 #include <QAction>
-#include <QContextMenuEvent>
-#include <QSystemTrayIcon>
 #include <QApplication>
-#include <QPointer>
+#include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QFile>
 #include <QLabel>
-#include <QMovie>
-#include <QProgressBar>
-#include <QDropEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QMovie>
+#include <QPointer>
+#include <QProgressBar>
 #include <QSignalSpy>
+#include <QSystemTrayIcon>
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
@@ -24,24 +24,24 @@
 #include "ShellTestKit.h"
 #include "core/CGlobalLogic.h"
 #include "core/CMainIni.h"
+#include "core/FunctionPageId.h"
 #include "devices/CModelManager.h"
 #include "shell/CAboutDialog.h"
-#include "widgets/CButtonPanel.h"
-#include "widgets/CLoadingTableView.h"
-#include "widgets/CLoadingWidget.h"
-#include "widgets/CFunToolButton.h"
 #include "shell/CFuncWidgetManager.h"
 #include "shell/CHomeWidget.h"
 #include "shell/CLunvikMainWidget.h"
 #include "shell/CMainTab.h"
 #include "shell/CMainTabBar.h"
 #include "shell/CShellStartup.h"
-#include "widgets/CDesktopInfoTipWidget.h"
 #include "shell/CStartupSplash.h"
+#include "widgets/CButtonPanel.h"
+#include "widgets/CDesktopInfoTipWidget.h"
+#include "widgets/CFunToolButton.h"
+#include "widgets/CLoadingTableView.h"
+#include "widgets/CLoadingWidget.h"
 #include "widgets/CMessageBox.h"
 #include "widgets/CSkin.h"
 #include "widgets/FancyMessageBox.h"
-#include "core/FunctionPageId.h"
 
 using namespace FunctionPage;
 
@@ -230,7 +230,8 @@ private slots:
     void titles()
     {
         QCOMPARE(CMainTabBar::displayTitle(QStringLiteral("Record Settings")), QStringLiteral("Record Settings"));
-        QCOMPARE(CMainTabBar::displayTitle(QStringLiteral("Alarm configuration")), QStringLiteral("Alarm\n configuration"));
+        QCOMPARE(CMainTabBar::displayTitle(QStringLiteral("Alarm configuration")),
+                 QStringLiteral("Alarm\n configuration"));
         QCOMPARE(CButtonPanel::wrapCaption(QStringLiteral("Record Settings")), QStringLiteral("Record\nSettings"));
         QCOMPARE(CButtonPanel::wrapCaption(QStringLiteral("Device Manager")), QStringLiteral("Device Manager"));
         QCOMPARE(CButtonPanel::wrapCaption(QStringLiteral("Abc defghijklmnop")), QStringLiteral("Abc defghijklmnop"));
@@ -316,11 +317,11 @@ private slots:
     {
         CLunvikMainWidget window(nullptr, Qt::FramelessWindowHint, 0);
         window.show();
-        g_answer = 1;   // "No"
+        g_answer = 1; // "No"
         QVERIFY(!window.close());
         QVERIFY(window.isVisible());
         QCOMPARE(window.closePrompt(), 1);
-        g_answer = 0;   // "Yes"
+        g_answer = 0; // "Yes"
         QCOMPARE(window.closePrompt(), 2);
     }
 
@@ -426,9 +427,11 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         CShellStartup::openAlarmTip(&window);
-        auto *tip = qobject_cast<CDesktopInfoTipWidget *>(CFuncWidgetManager::Instance()->createWidget(DesktopAlarmTip));
+        auto *tip = qobject_cast<CDesktopInfoTipWidget *>(
+            CFuncWidgetManager::Instance()->createWidget(DesktopAlarmTip));
         QVERIFY(tip && tip->isVisible());
-        QAction *entry = CFuncWidgetManager::Instance()->trayMenu()->findChild<QAction *>(QStringLiteral("TrayHideAlarmTip"));
+        QAction *entry = CFuncWidgetManager::Instance()->trayMenu()->findChild<QAction *>(
+            QStringLiteral("TrayHideAlarmTip"));
         QVERIFY(entry);
         QTimer::singleShot(0, [] {
             auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());

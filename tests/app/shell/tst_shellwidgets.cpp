@@ -5,45 +5,45 @@
 
 #include <memory>
 
+#include <QApplication>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
-#include <QComboBox>
 #include <QDrag>
 #include <QHBoxLayout>
 #include <QImage>
-#include <QPainter>
 #include <QLabel>
 #include <QMimeData>
+#include <QPainter>
 #include <QPropertyAnimation>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimerEvent>
-#include <QScreen>
-#include <QWindow>
-#include <QApplication>
 #include <QToolButton>
 #include <QTranslator>
+#include <QWindow>
 #include <QtTest>
 
 #include "ProgramFolder.h"
-#include "shell/CStartupSplash.h"
 #include "TextRoom.h"
-#include "widgets/CComboWidthKeeper.h"
+#include "shell/CStartupSplash.h"
 #include "widgets/CBoxDialog.h"
+#include "widgets/CComboWidthKeeper.h"
 #include "widgets/CDesktopInfoTipWidget.h"
-#include "widgets/COwnedWindow.h"
 #include "widgets/CDrawerBox.h"
-#include "widgets/CItemProcessbarDelegate.h"
 #include "widgets/CDrawerBoxItem.h"
 #include "widgets/CDropWidget.h"
+#include "widgets/CItemProcessbarDelegate.h"
 #include "widgets/CMessageBox.h"
 #include "widgets/CMyIpAddrEdit.h"
 #include "widgets/CMyIpPartLineEdit.h"
 #include "widgets/CMyListView.h"
+#include "widgets/COwnedWindow.h"
 #include "widgets/CSkin.h"
 #include "widgets/CSystemState.h"
 #include "widgets/CWaitingWidget.h"
@@ -295,13 +295,20 @@ private slots:
     {
         QTest::addColumn<QString>("input");
         QTest::addColumn<QString>("text");
-        QTest::newRow("address") << "192.168.1.10" << "192.168.1.10";
-        QTest::newRow("leading zeros") << "001.002.003.004" << "001.002.003.004";
-        QTest::newRow("three octets") << "192.168.1" << "...";
-        QTest::newRow("octet of 256") << "192.168.1.256" << "...";
-        QTest::newRow("five octets") << "1.2.3.4.5" << "...";
-        QTest::newRow("leading blank") << " 1.2.3.4" << "...";
-        QTest::newRow("empty") << "" << "...";
+        QTest::newRow("address") << "192.168.1.10"
+                                 << "192.168.1.10";
+        QTest::newRow("leading zeros") << "001.002.003.004"
+                                       << "001.002.003.004";
+        QTest::newRow("three octets") << "192.168.1"
+                                      << "...";
+        QTest::newRow("octet of 256") << "192.168.1.256"
+                                      << "...";
+        QTest::newRow("five octets") << "1.2.3.4.5"
+                                     << "...";
+        QTest::newRow("leading blank") << " 1.2.3.4"
+                                       << "...";
+        QTest::newRow("empty") << ""
+                               << "...";
     }
 
     void ipEditSetText()
@@ -378,7 +385,8 @@ private slots:
         QTest::addColumn<bool>("fromOtherPage");
         QTest::addColumn<bool>("taken");
         QTest::newRow("file from another program") << "text/uri-list" << QByteArray("file:///x") << false << true;
-        QTest::newRow("device tree rows") << "application/x-qabstractitemmodeldatalist" << QByteArray("x") << true << false;
+        QTest::newRow("device tree rows")
+            << "application/x-qabstractitemmodeldatalist" << QByteArray("x") << true << false;
         QTest::newRow("id data") << "id" << QByteArray("7") << true << false;
         QTest::newRow("a tab from another page") << "Type" << QByteArray("123456") << true << true;
     }
@@ -389,7 +397,8 @@ private slots:
         QFETCH(QByteArray, data);
         QFETCH(bool, fromOtherPage);
         QFETCH(bool, taken);
-        struct Page : CDropWidget {
+        struct Page : CDropWidget
+        {
             using CDropWidget::dropEvent;
         } page;
         CDropWidget other;
@@ -547,9 +556,15 @@ private slots:
         QTest::addColumn<QString>("loading");
         QTest::addColumn<QString>("logout");
         for (const char *theme : {"default", "light"}) {
-            QTest::addRow("%s English", theme) << theme << "English" << "Loading" << "Logouting";
-            QTest::addRow("%s Russian", theme) << theme << "Russian" << "Загрузка" << "Выход из системы";
-            QTest::addRow("%s SimpChinese", theme) << theme << "SimpChinese" << "正在加载" << "正在注销";
+            QTest::addRow("%s English", theme) << theme << "English"
+                                               << "Loading"
+                                               << "Logouting";
+            QTest::addRow("%s Russian", theme) << theme << "Russian"
+                                               << "Загрузка"
+                                               << "Выход из системы";
+            QTest::addRow("%s SimpChinese", theme) << theme << "SimpChinese"
+                                                   << "正在加载"
+                                                   << "正在注销";
         }
     }
 

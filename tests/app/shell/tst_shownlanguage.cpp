@@ -58,12 +58,12 @@
 #include "decoder/CDigiChannelCfgPanel.h"
 #include "decoder/CInputDialog.h"
 #include "decoder/CRemoteChannelCfgPanel.h"
-#include "devices/CModelManager.h"
-#include "devices/DeviceTreeRoles.h"
 #include "devicemanager/CAddGroupDlg.h"
 #include "devicemanager/CDeviceEditDlg.h"
 #include "devicemanager/CModifyDeviceIP.h"
 #include "devicemanager/CShowDimenCode.h"
+#include "devices/CModelManager.h"
+#include "devices/DeviceTreeRoles.h"
 #include "live/CAddViewProjectDlg.h"
 #include "live/CMonitorToolBar.h"
 #include "live/CPointTourDialog.h"
@@ -95,7 +95,8 @@ const QString kLanguage = qEnvironmentVariable("KV_SHOWN_LANGUAGE", QStringLiter
 // The texts of one language: the source texts that have a translation other than themselves,
 // and every text the language writes as it stands (its translations, and sources some context
 // keeps unchanged), from the translation sources and the tables they are filled from.
-struct LanguageTexts {
+struct LanguageTexts
+{
     QSet<QString> translated;
     QSet<QString> asItStands;
 
@@ -120,8 +121,10 @@ QString unescapeField(const QString &field)
     for (int i = 0; i < field.size(); ++i) {
         if (field[i] == QLatin1Char('\\') && i + 1 < field.size()) {
             const QChar n = field[++i];
-            out += n == QLatin1Char('n') ? QStringLiteral("\n") : n == QLatin1Char('t') ? QStringLiteral("\t")
-                 : n == QLatin1Char('\\') ? QStringLiteral("\\") : QStringLiteral("\\") + n;
+            out += n == QLatin1Char('n')    ? QStringLiteral("\n")
+                   : n == QLatin1Char('t')  ? QStringLiteral("\t")
+                   : n == QLatin1Char('\\') ? QStringLiteral("\\")
+                                            : QStringLiteral("\\") + n;
         } else {
             out += field[i];
         }
@@ -176,8 +179,8 @@ QString widgetPath(const QWidget *w, const QWidget *top)
     for (const QWidget *p = w; p && p != top; p = p->parentWidget()) {
         const QString name = p->objectName();
         if (p == w || !name.isEmpty())
-            parts.prepend(QString::fromLatin1(p->metaObject()->className()) +
-                          (name.isEmpty() ? QString() : QLatin1Char('#') + name));
+            parts.prepend(QString::fromLatin1(p->metaObject()->className())
+                          + (name.isEmpty() ? QString() : QLatin1Char('#') + name));
     }
     return parts.join(QLatin1Char('/'));
 }
@@ -231,7 +234,8 @@ QList<QPair<QString, QString>> shownTexts(QWidget *w)
                 for (int c = 0; c < model->columnCount(parent); ++c) {
                     const QModelIndex index = model->index(r, c, parent);
                     add(QStringLiteral("row %1 column %2").arg(r).arg(c), index.data().toString());
-                    add(QStringLiteral("row %1 column %2 tool tip").arg(r).arg(c), index.data(Qt::ToolTipRole).toString());
+                    add(QStringLiteral("row %1 column %2 tool tip").arg(r).arg(c),
+                        index.data(Qt::ToolTipRole).toString());
                     if (depth < 1 && c == 0)
                         rows(index, depth + 1);
                 }
@@ -258,7 +262,10 @@ void showAndPaint(QWidget *w)
 }
 
 // The program's dialogs and stand-alone panels, each made with no parent.
-template <class T> QWidget *make() { return new T(nullptr); }
+template <class T> QWidget *make()
+{
+    return new T(nullptr);
+}
 const QList<QPair<const char *, std::function<QWidget *()>>> &dialogs()
 {
     static const QList<QPair<const char *, std::function<QWidget *()>>> all = {
@@ -351,7 +358,8 @@ class TestShownLanguage : public QObject
             qWarning("English in %s: %s", qPrintable(kLanguage), qPrintable(line));
         const int found = int(m_english.size());
         m_english.clear();
-        QVERIFY2(found == 0, qPrintable(QStringLiteral("%1 English texts in %2 (listed above)").arg(found).arg(kLanguage)));
+        QVERIFY2(found == 0,
+                 qPrintable(QStringLiteral("%1 English texts in %2 (listed above)").arg(found).arg(kLanguage)));
     }
 
 private slots:
@@ -363,7 +371,8 @@ private slots:
         const QString builtFolder = qEnvironmentVariable("KV_TOOLS_DIR") + QStringLiteral("/translations");
         QDir().mkpath(programFolder() + QStringLiteral("/translations"));
         for (const QString &file : QDir(builtFolder).entryList({QStringLiteral("*.qm")}, QDir::Files))
-            QFile::link(builtFolder + QLatin1Char('/') + file, programFolder() + QStringLiteral("/translations/") + file);
+            QFile::link(builtFolder + QLatin1Char('/') + file,
+                        programFolder() + QStringLiteral("/translations/") + file);
         // As the program does: its settings, then the translations, then the models and pages.
         CMainIni::loadData();
         const QString built = builtFolder + QLatin1Char('/') + kLanguage;
@@ -402,9 +411,9 @@ private slots:
         }
         CFuncWidgetManager *pages = CFuncWidgetManager::Instance();
         QList<QPointer<QWidget>> made;
-        for (int id : {Monitor1, DeviceManager, PlayBack, FunctionPage::RecordSettings, Log, TourConfig, FunctionPage::SystemConfig,
-                       AlarmInfo, DeviceConfig, AlarmConfig, UserManager, DesktopAlarmTip, Backup, Decoder, BatchUpgrade,
-                       FunctionPage::Thessor, Map}) {
+        for (int id : {Monitor1, DeviceManager, PlayBack, FunctionPage::RecordSettings, Log, TourConfig,
+                       FunctionPage::SystemConfig, AlarmInfo, DeviceConfig, AlarmConfig, UserManager, DesktopAlarmTip,
+                       Backup, Decoder, BatchUpgrade, FunctionPage::Thessor, Map}) {
             QWidget *page = pages->createWidget(id);
             QVERIFY2(page, qPrintable(QString::number(id)));
             made << page;
@@ -440,17 +449,18 @@ private slots:
         logic->loadLocalDevices();
         QVERIFY(logic->waitForLocalDevices(30000));
         const int recorder = logic->addDevice(0, 0, QStringLiteral("127.0.0.43"), 1, QString(), QStringLiteral("admin"),
-                                               QString(), QStringLiteral("recorder"), 1, 40, 1);
+                                              QString(), QStringLiteral("recorder"), 1, 40, 1);
         QVERIFY(recorder > 0);
         QStandardItem *item = nullptr;
-        QVERIFY(QTest::qWaitFor([&] { return (item = CModelManager::Instance()->findDeviceItem(PlaybackTree, recorder)); },
-                                10000));
+        QVERIFY(QTest::qWaitFor(
+            [&] { return (item = CModelManager::Instance()->findDeviceItem(PlaybackTree, recorder)); }, 10000));
         auto checkChannels = [&](int count) {
             for (int i = 0; i < item->rowCount(); ++i)
                 item->child(i)->setCheckState(i < count ? Qt::Checked : Qt::Unchecked);
         };
         const QDateTime begin(QDate(2026, 12, 1), QTime(8, 0));
-        struct Road {
+        struct Road
+        {
             const char *what;
             bool downloading;
             int endHours;

@@ -49,17 +49,23 @@ private slots:
         QTest::addColumn<QColor>("expected");
 
         QTest::newRow("missing file") << QByteArray() << 3 << kDarkBlue;
-        QTest::newRow("malformed") << QByteArray("<Skin><Color><Item name=\"#Border\" value=\"#FF0000\"") << 3 << kDarkBlue;
-        QTest::newRow("no Color element") << QByteArray("<Skin><Colour><Item name=\"#Border\" value=\"#FF0000\"/></Colour></Skin>")
-                                          << 3 << kDarkBlue;
-        QTest::newRow("hex with blanks") << colorFile("<Item name=\"#Border\" value=\" #FF0000 \"/>") << 3 << QColor(255, 0, 0);
-        QTest::newRow("RGB upper case") << colorFile("<Item name=\"#Border\" value=\"RGB(10,20,30)\"/>") << 3 << QColor(10, 20, 30);
+        QTest::newRow("malformed") << QByteArray("<Skin><Color><Item name=\"#Border\" value=\"#FF0000\"") << 3
+                                   << kDarkBlue;
+        QTest::newRow("no Color element")
+            << QByteArray("<Skin><Colour><Item name=\"#Border\" value=\"#FF0000\"/></Colour></Skin>") << 3 << kDarkBlue;
+        QTest::newRow("hex with blanks") << colorFile("<Item name=\"#Border\" value=\" #FF0000 \"/>") << 3
+                                         << QColor(255, 0, 0);
+        QTest::newRow("RGB upper case") << colorFile("<Item name=\"#Border\" value=\"RGB(10,20,30)\"/>") << 3
+                                        << QColor(10, 20, 30);
         QTest::newRow("two components") << colorFile("<Item name=\"#Border\" value=\"rgb(10,20)\"/>") << 3 << kDarkBlue;
-        QTest::newRow("four components") << colorFile("<Item name=\"#Border\" value=\"rgba(1,2,3,4)\"/>") << 3 << kDarkBlue;
+        QTest::newRow("four components") << colorFile("<Item name=\"#Border\" value=\"rgba(1,2,3,4)\"/>") << 3
+                                         << kDarkBlue;
         QTest::newRow("five digits") << colorFile("<Item name=\"#Border\" value=\"#12345\"/>") << 3 << kDarkBlue;
-        QTest::newRow("not hex reads 0") << colorFile("<Item name=\"#Border\" value=\"#GG0000\"/>") << 3 << QColor(0, 0, 0);
+        QTest::newRow("not hex reads 0") << colorFile("<Item name=\"#Border\" value=\"#GG0000\"/>") << 3
+                                         << QColor(0, 0, 0);
         QTest::newRow("named colour") << colorFile("<Item name=\"#Border\" value=\"red\"/>") << 3 << kDarkBlue;
-        QTest::newRow("component above 255") << colorFile("<Item name=\"#Border\" value=\"rgb(300,0,0)\"/>") << 3 << kDarkBlue;
+        QTest::newRow("component above 255")
+            << colorFile("<Item name=\"#Border\" value=\"rgb(300,0,0)\"/>") << 3 << kDarkBlue;
         QTest::newRow("item without value") << colorFile("<Item name=\"#Border\"/>") << 3 << kDarkBlue;
         QTest::newRow("later name wins")
             << colorFile("<Item name=\"#Border\" value=\"#010101\"/><Item name=\"#Border\" value=\"#020202\"/>") << 3
@@ -68,12 +74,13 @@ private slots:
             << QByteArray("<Skin><Color><Item name=\"#Border\" value=\"#010101\"/></Color>"
                           "<Color><Item name=\"#Border\" value=\"#020202\"/></Color></Skin>")
             << 3 << QColor(1, 1, 1);
-        QTest::newRow("carried over from #StaticText") << colorFile("<Item name=\"#StaticText\" value=\"#00FF00\"/>") << 37
-                                                      << QColor(0, 255, 0);
-        QTest::newRow("index without key") << colorFile("<Item name=\"#StaticText\" value=\"#00FF00\"/>") << 6 << kDarkBlue;
-        QTest::newRow("carry-over of the key before")
-            << colorFile("<Item name=\"#MainTitleBackBegin\" value=\"#0A0B0C\"/><Item name=\"#MainTitleBackEnd\" value=\"bad\"/>")
-            << int(MainTitleBackEnd) << QColor(10, 11, 12);
+        QTest::newRow("carried over from #StaticText")
+            << colorFile("<Item name=\"#StaticText\" value=\"#00FF00\"/>") << 37 << QColor(0, 255, 0);
+        QTest::newRow("index without key")
+            << colorFile("<Item name=\"#StaticText\" value=\"#00FF00\"/>") << 6 << kDarkBlue;
+        QTest::newRow("carry-over of the key before") << colorFile(
+            "<Item name=\"#MainTitleBackBegin\" value=\"#0A0B0C\"/><Item name=\"#MainTitleBackEnd\" value=\"bad\"/>")
+                                                      << int(MainTitleBackEnd) << QColor(10, 11, 12);
     }
 
     void colorTable()
@@ -91,7 +98,8 @@ private slots:
 
     void secondLoadKeepsOldNames()
     {
-        writeSkin(QStringLiteral("one"), colorFile("<Item name=\"#Border\" value=\"#FF0000\"/><Item name=\"#Extra\" value=\"#123456\"/>"));
+        writeSkin(QStringLiteral("one"),
+                  colorFile("<Item name=\"#Border\" value=\"#FF0000\"/><Item name=\"#Extra\" value=\"#123456\"/>"));
         writeSkin(QStringLiteral("two"), colorFile("<Item name=\"#Border\" value=\"#00FF00\"/>"));
         CSkin::loadTheme(QStringLiteral("one"));
         CSkin::loadTheme(QStringLiteral("two"));
@@ -108,8 +116,9 @@ private slots:
     void expandStyleSheet()
     {
         // An item without a name is left out: it would be put between every two characters.
-        writeSkin(QStringLiteral("exp"), colorFile("<Item name=\"#MainBack\" value=\"#202020\"/><Item name=\"\" value=\"#ABCDEF\"/>"
-                                                   "<Item name=\"#Border\" value=\" #FF0000 \"/>"));
+        writeSkin(QStringLiteral("exp"),
+                  colorFile("<Item name=\"#MainBack\" value=\"#202020\"/><Item name=\"\" value=\"#ABCDEF\"/>"
+                            "<Item name=\"#Border\" value=\" #FF0000 \"/>"));
         CSkin::loadTheme(QStringLiteral("exp"));
         QString sheet = QStringLiteral("QWidget{background:#MainBack;border:1px solid #Border;"
                                        "image:url(@skinpath/image/x.png)} #MainBACK");
@@ -118,10 +127,7 @@ private slots:
                             + CSkin::skinPath() + QStringLiteral("/image/x.png)} #MainBACK"));
     }
 
-    void resourceIconMissing()
-    {
-        QVERIFY(resourceIcon(QStringLiteral("no-such-image.png")).isNull());
-    }
+    void resourceIconMissing() { QVERIFY(resourceIcon(QStringLiteral("no-such-image.png")).isNull()); }
 
     // The two themes the build draws: every key is filled, and the pictures the program asks
     // for exist and can be read.
@@ -141,21 +147,23 @@ private slots:
         QDir().mkpath(programFolder() + QStringLiteral("/skin"));
         QVERIFY(QFile::link(built, programFolder() + QStringLiteral("/skin/") + theme));
         CSkin::loadTheme(theme);
-        for (int i : {0, 2, 3, 4, 5, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29,
-                      30, 31, 32, 33, 34, 35, 36, 37})
+        for (int i : {0,  2,  3,  4,  5,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20,
+                      21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37})
             QVERIFY2(CSkin::color(i) != kDarkBlue, qPrintable(QString::number(i)));
         const QString sheet = CSkin::styleSheet();
         QVERIFY(!sheet.isEmpty());
         QVERIFY2(!sheet.contains(QLatin1String("#MainBack")) && !sheet.contains(QLatin1String("@skinpath")),
                  "every key of the style sheet is in skin.xml");
         const char *const files[] = {
-            "logos/logo.png", "logos/logoout.png", "logos/logo_top2.png", "logos/logo_top_login.png",
-            "logos/logo_top_main.png", "buttons/sys_min.png", "buttons/sys_max.png", "buttons/sys_normal.png",
-            "buttons/sys_cls.png", "buttons/sys_help.png", "buttons/skin.png", "buttons/update.png",
-            "buttons/arrowdown.png", "buttons/tab_close.png", "buttons/Home.png", "buttons/decoder.png",
-            "buttons/Thessor_normal.png", "buttons/Thessor_press.png", "buttons/Thessor_dis.png",
-            "buttons/Monitor_normal.png", "buttons/split16.png", "icons/lunvik.png", "icons/DVR_Connected.png",
-            "icons/Channel_NoSource.png", "image/Loading.png", "icon/AddTourPlan.png"};
+            "logos/logo.png",           "logos/logoout.png",          "logos/logo_top2.png",
+            "logos/logo_top_login.png", "logos/logo_top_main.png",    "buttons/sys_min.png",
+            "buttons/sys_max.png",      "buttons/sys_normal.png",     "buttons/sys_cls.png",
+            "buttons/sys_help.png",     "buttons/skin.png",           "buttons/update.png",
+            "buttons/arrowdown.png",    "buttons/tab_close.png",      "buttons/Home.png",
+            "buttons/decoder.png",      "buttons/Thessor_normal.png", "buttons/Thessor_press.png",
+            "buttons/Thessor_dis.png",  "buttons/Monitor_normal.png", "buttons/split16.png",
+            "icons/lunvik.png",         "icons/DVR_Connected.png",    "icons/Channel_NoSource.png",
+            "image/Loading.png",        "icon/AddTourPlan.png"};
         for (const char *f : files) {
             QImageReader reader(built + QLatin1Char('/') + QLatin1String(f));
             QVERIFY2(reader.canRead(), f);

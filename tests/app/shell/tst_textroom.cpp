@@ -68,15 +68,14 @@
 #include "devicemanager/CShowDimenCode.h"
 #include "live/CAddViewProjectDlg.h"
 #include "live/CCaptureDialog.h"
-#include "widgets/CFileDialog.h"
-#include "live/CPointTourDialog.h"
 #include "live/CDisplayWidget.h"
 #include "live/CLprPanelHost.h"
 #include "live/CMonitorWidget.h"
+#include "live/CPointTourDialog.h"
 #include "live/CPtzCtrlPanel.h"
 #include "live/CRealPlayWidget.h"
-#include "live/CVideoWnd.h"
 #include "live/CTourProjectConfig.h"
+#include "live/CVideoWnd.h"
 #include "playback/CDownloadByTimeFinishedDialog.h"
 #include "recognition/CFaceDetectSelectAreaConfig.h"
 #include "recognition/CLPRConfig.h"
@@ -90,6 +89,7 @@
 #include "shell/CLunvikMainWidget.h"
 #include "shell/CMainTabBar.h"
 #include "shell/CWizardDlg.h"
+#include "widgets/CFileDialog.h"
 #include "widgets/CMessageBox.h"
 #include "widgets/CSkin.h"
 
@@ -180,8 +180,13 @@ QSize leastSize(QWidget *w)
 QString overScreen(const QString &what, QSize need, QSize room)
 {
     return QStringLiteral("%1: needs %2x%3 px, has %4x%5 on a screen of %6x%7")
-        .arg(what).arg(need.width()).arg(need.height()).arg(room.width()).arg(room.height())
-        .arg(kScreen.width()).arg(kScreen.height());
+        .arg(what)
+        .arg(need.width())
+        .arg(need.height())
+        .arg(room.width())
+        .arg(room.height())
+        .arg(kScreen.width())
+        .arg(kScreen.height());
 }
 
 // What of a window asks for more than the screen: the main window's page shown (beside the
@@ -199,11 +204,15 @@ QStringList overflowingScreen(QWidget *root)
         // the window for good.
         if (window->width() > kScreen.width() || window->height() > kScreen.height())
             over << QStringLiteral("%1: grown to %2x%3 px on a screen of %4x%5")
-                        .arg(TextRoom::describe(window, QString())).arg(window->width()).arg(window->height())
-                        .arg(kScreen.width()).arg(kScreen.height());
+                        .arg(TextRoom::describe(window, QString()))
+                        .arg(window->width())
+                        .arg(window->height())
+                        .arg(kScreen.width())
+                        .arg(kScreen.height());
         if (QWidget *page = window->currentPage())
             check(page, kScreen - (window->size() - page->size()));
-        check(window->tabBar(), QSize(kScreen.width() - (window->width() - window->tabBar()->width()), window->tabBar()->height()));
+        check(window->tabBar(),
+              QSize(kScreen.width() - (window->width() - window->tabBar()->width()), window->tabBar()->height()));
     } else {
         check(root, kScreen);
     }
@@ -211,8 +220,7 @@ QStringList overflowingScreen(QWidget *root)
 }
 
 using Factory = std::function<QWidget *()>;
-template<typename T>
-Factory make()
+template <typename T> Factory make()
 {
     return [] { return new T; };
 }
@@ -226,7 +234,7 @@ class TestTextRoom : public QObject
     int m_device = 0;
     EmulatorProcess m_plateEmulator; // a plate camera
     int m_plateDevice = 0;
-    QSize m_windowSize; // the window's default size, before any page could make it grow
+    QSize m_windowSize;    // the window's default size, before any page could make it grow
     QTemporaryDir m_files; // what the file dialog shows
 
     // The live page with the plate camera panel open beside its grid: the plate camera plays
@@ -263,12 +271,21 @@ class TestTextRoom : public QObject
             QVERIFY(QTest::qWaitForWindowExposed(&window));
             QApplication::setActiveWindow(&window);
             walk(&window, QStringLiteral("Home"));
-            const QList<QPair<int, const char *>> pages = {
-                {Monitor1, "Live"}, {DeviceManager, "Device Manager"}, {PlayBack, "Playback"},
-                {FunctionPage::RecordSettings, "Record Settings"}, {Log, "Log"}, {TourConfig, "Tour"},
-                {FunctionPage::SystemConfig, "System Config"}, {AlarmInfo, "Alarm Info"}, {AlarmConfig, "Alarm Config"},
-                {UserManager, "User Manager"}, {Backup, "Backup"}, {Decoder, "Decoder"},
-                {BatchUpgrade, "Batch Upgrade"}, {FunctionPage::Thessor, "Record Plan"}, {Map, "E-Map"}};
+            const QList<QPair<int, const char *>> pages = {{Monitor1, "Live"},
+                                                           {DeviceManager, "Device Manager"},
+                                                           {PlayBack, "Playback"},
+                                                           {FunctionPage::RecordSettings, "Record Settings"},
+                                                           {Log, "Log"},
+                                                           {TourConfig, "Tour"},
+                                                           {FunctionPage::SystemConfig, "System Config"},
+                                                           {AlarmInfo, "Alarm Info"},
+                                                           {AlarmConfig, "Alarm Config"},
+                                                           {UserManager, "User Manager"},
+                                                           {Backup, "Backup"},
+                                                           {Decoder, "Decoder"},
+                                                           {BatchUpgrade, "Batch Upgrade"},
+                                                           {FunctionPage::Thessor, "Record Plan"},
+                                                           {Map, "E-Map"}};
             for (const auto &[id, name] : pages) {
                 window.onSelectedFuction(id);
                 settle();
@@ -280,7 +297,8 @@ class TestTextRoom : public QObject
 
             // The configuration of the emulated recorder: the panel, then each of its pages.
             window.onConfig(m_device);
-            auto *frame = qobject_cast<CDeviceConfigWidget *>(CFuncWidgetManager::Instance()->existingWidget(DeviceConfig));
+            auto *frame = qobject_cast<CDeviceConfigWidget *>(
+                CFuncWidgetManager::Instance()->existingWidget(DeviceConfig));
             QVERIFY(frame);
             QVERIFY(waitFor([&] { return frame->panel()->isEnabled(); }, 30000));
             walk(&window, QStringLiteral("Device Config"));
@@ -302,7 +320,8 @@ class TestTextRoom : public QObject
             lighting.resize(m_windowSize);
             lighting.show();
             lighting.onBindDeviceChannel(m_device, 0);
-            waitFor([&] { return lighting.page()->sensors().temperature1 != Zabrel_EBMSensorInfo::kNotConnected; }, 10000);
+            waitFor([&] { return lighting.page()->sensors().temperature1 != Zabrel_EBMSensorInfo::kNotConnected; },
+                    10000);
             walk(&lighting, QStringLiteral("Lighting"));
         }
         {
@@ -316,39 +335,68 @@ class TestTextRoom : public QObject
         }
 
         const QList<QPair<const char *, Factory>> dialogs = {
-            {"Log-in", make<CLoginDlg>()}, {"About", make<CAboutDialog>()}, {"Wizard", make<CWizardDlg>()},
-            {"Edit device", make<CDeviceEditDlg>()}, {"Add group", make<CAddGroupDlg>()},
-            {"Modify IP", make<CModifyDeviceIP>()}, {"QR code", make<CShowDimenCode>()},
-            {"Add view", make<CAddViewProjectDlg>()}, {"Capture", make<CCaptureDialog>()},
-            {"Preset tour", make<CPointTourDialog>()}, {"PTZ", make<CPtzCtrlPanel>()},
-            {"Tour project", make<CTourProjectConfig>()}, {"Download finished", make<CDownloadByTimeFinishedDialog>()},
-            {"Link project", make<CLinkProjectConfig>()}, {"Map sources", make<CEditMapSources>()},
-            {"Add user", make<CUserManagerAddUser>()}, {"Modify user", make<CUserManagerModifyUser>()},
-            {"Add user group", make<CUserManagerAddGroup>()}, {"Delete user group", make<CUserManagerDeleteGroup>()},
-            {"Modify password", make<CUserManagerModifyPassword>()}, {"User rights", make<CUserAuthorityWidget>()},
-            {"Disk partition", make<CDiskPartitionWidget>()}, {"Remote channel", make<CRemoteChannelDlg>()},
-            {"Remote network", make<CRemoteNetSetDlg>()}, {"Motion area", make<CAreaSelect>()},
-            {"Detection area", make<CWexAreaSelect>()}, {"Alarm period", make<CAlarmPeriod>()},
-            {"Summer time", make<CDSTSettingDlg>()}, {"Reboot", make<CRebootDialog>()},
+            {"Log-in", make<CLoginDlg>()},
+            {"About", make<CAboutDialog>()},
+            {"Wizard", make<CWizardDlg>()},
+            {"Edit device", make<CDeviceEditDlg>()},
+            {"Add group", make<CAddGroupDlg>()},
+            {"Modify IP", make<CModifyDeviceIP>()},
+            {"QR code", make<CShowDimenCode>()},
+            {"Add view", make<CAddViewProjectDlg>()},
+            {"Capture", make<CCaptureDialog>()},
+            {"Preset tour", make<CPointTourDialog>()},
+            {"PTZ", make<CPtzCtrlPanel>()},
+            {"Tour project", make<CTourProjectConfig>()},
+            {"Download finished", make<CDownloadByTimeFinishedDialog>()},
+            {"Link project", make<CLinkProjectConfig>()},
+            {"Map sources", make<CEditMapSources>()},
+            {"Add user", make<CUserManagerAddUser>()},
+            {"Modify user", make<CUserManagerModifyUser>()},
+            {"Add user group", make<CUserManagerAddGroup>()},
+            {"Delete user group", make<CUserManagerDeleteGroup>()},
+            {"Modify password", make<CUserManagerModifyPassword>()},
+            {"User rights", make<CUserAuthorityWidget>()},
+            {"Disk partition", make<CDiskPartitionWidget>()},
+            {"Remote channel", make<CRemoteChannelDlg>()},
+            {"Remote network", make<CRemoteNetSetDlg>()},
+            {"Motion area", make<CAreaSelect>()},
+            {"Detection area", make<CWexAreaSelect>()},
+            {"Alarm period", make<CAlarmPeriod>()},
+            {"Summer time", make<CDSTSettingDlg>()},
+            {"Reboot", make<CRebootDialog>()},
             {"Lighting channel", [] { return new CLightControlDialog(0); }},
-            {"Decoder remote channel", make<CRemoteChannelCfgPanel>()}, {"Decoder digital channel", make<CDigiChannelCfgPanel>()},
-            {"Decoder input", make<CInputDialog>()}, {"Face area", make<CFaceDetectSelectAreaConfig>()},
-            {"Plate area", make<CLPRPlateAreaSetDialog>()}, {"Plate recognition", make<CLPRConfig>()},
-            {"Plate camera", make<CLprConfigDialog>()}, {"Plate camera panel", make<CLPRRealPlayConfigWidget>()}, {"Device tools", make<CToolManagerConfig>()},
+            {"Decoder remote channel", make<CRemoteChannelCfgPanel>()},
+            {"Decoder digital channel", make<CDigiChannelCfgPanel>()},
+            {"Decoder input", make<CInputDialog>()},
+            {"Face area", make<CFaceDetectSelectAreaConfig>()},
+            {"Plate area", make<CLPRPlateAreaSetDialog>()},
+            {"Plate recognition", make<CLPRConfig>()},
+            {"Plate camera", make<CLprConfigDialog>()},
+            {"Plate camera panel", make<CLPRRealPlayConfigWidget>()},
+            {"Device tools", make<CToolManagerConfig>()},
             {"Alarm in and out", make<CAlarmIOConfig>()},
-            {"Message box", [] {
-                 return new CMessageBox(CMessageBox::Question, QCoreApplication::translate("CUserManagerConfig", "Prompt"),
-                        QCoreApplication::translate("CUserManagerConfig", "Are you sure to delete this User?"),
-                        QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+            {"Message box",
+             [] {
+                 return new CMessageBox(CMessageBox::Question,
+                                        QCoreApplication::translate("CUserManagerConfig", "Prompt"),
+                                        QCoreApplication::translate("CUserManagerConfig",
+                                                                    "Are you sure to delete this User?"),
+                                        QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
              }},
-            {"Qt message box", [] {
-                 return new QMessageBox(QMessageBox::Warning, QCoreApplication::translate("CRecordSettings", "warning"),
-                                        QCoreApplication::translate("CRecordSettings", "the start time is larger than or equal to the end time,please select the right time!"),
-                                        QMessageBox::Ok | QMessageBox::Cancel);
+            {"Qt message box",
+             [] {
+                 return new QMessageBox(
+                     QMessageBox::Warning, QCoreApplication::translate("CRecordSettings", "warning"),
+                     QCoreApplication::translate(
+                         "CRecordSettings",
+                         "the start time is larger than or equal to the end time,please select the right time!"),
+                     QMessageBox::Ok | QMessageBox::Cancel);
              }},
-            {"Qt file dialog", [this] {
+            {"Qt file dialog",
+             [this] {
                  // The form the pages open to choose a folder, drawn by Qt.
-                 auto *files = new CFileDialog(nullptr, QCoreApplication::translate("CSysBaseConfig", "Browse"), m_files.path());
+                 auto *files = new CFileDialog(nullptr, QCoreApplication::translate("CSysBaseConfig", "Browse"),
+                                               m_files.path());
                  files->setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::ShowDirsOnly);
                  files->setFileMode(QFileDialog::Directory);
                  return files;
@@ -371,7 +419,8 @@ class TestTextRoom : public QObject
     // that the list can be shortened.
     void report(const QStringList &found, const char *what)
     {
-        static const QRegularExpression measure(QStringLiteral(": (needs|item needs|cell needs|column needs|title needs|tab needs|reaches|contrast) .*$"));
+        static const QRegularExpression measure(
+            QStringLiteral(": (needs|item needs|cell needs|column needs|title needs|tab needs|reaches|contrast) .*$"));
         QSet<QString> known;
         QFile list(QStringLiteral(KV_TEXTROOM_KNOWN));
         if (list.open(QIODevice::ReadOnly | QIODevice::Text))
@@ -388,7 +437,8 @@ class TestTextRoom : public QObject
         }
         for (const QString &line : std::as_const(fresh))
             qWarning("%s: %s", what, qPrintable(line));
-        QVERIFY2(fresh.isEmpty(), qPrintable(QStringLiteral("%1 %2 (listed above)").arg(fresh.size()).arg(QLatin1String(what))));
+        QVERIFY2(fresh.isEmpty(),
+                 qPrintable(QStringLiteral("%1 %2 (listed above)").arg(fresh.size()).arg(QLatin1String(what))));
     }
 
 private slots:
@@ -400,7 +450,9 @@ private slots:
         QVERIFY(ShotSession::start(m_emulator, 1, 4, {QStringLiteral("--address"), QStringLiteral("127.0.0.2")}));
         m_device = ShotSession::addOnlineDevice(m_emulator, QStringLiteral("Front door"));
         QVERIFY(m_device > 0);
-        QVERIFY2(m_plateEmulator.start(1, 1, {QStringLiteral("--address"), QStringLiteral("127.0.0.3"), QStringLiteral("--plate-camera"), QStringLiteral("0")}),
+        QVERIFY2(m_plateEmulator.start(1, 1,
+                                       {QStringLiteral("--address"), QStringLiteral("127.0.0.3"),
+                                        QStringLiteral("--plate-camera"), QStringLiteral("0")}),
                  qPrintable(m_plateEmulator.errorString()));
         m_plateDevice = ShotSession::addOnlineDevice(m_plateEmulator, QStringLiteral("Car park gate"));
         QVERIFY(m_plateDevice > 0);
@@ -446,12 +498,16 @@ private slots:
                 cut << QStringLiteral("%1 | %2 | %3").arg(language, where, text);
             // The live page with the plate camera panel open fits the window at its default
             // size, its tool panel giving way: a page needing more makes the window grow.
-            if (auto *window = qobject_cast<CLunvikMainWidget *>(root); window && where == QLatin1String("Live / plate camera panel")) {
+            if (auto *window = qobject_cast<CLunvikMainWidget *>(root);
+                window && where == QLatin1String("Live / plate camera panel")) {
                 const QSize need = window->minimumSizeHint();
                 if (need.width() > m_windowSize.width() || need.height() > m_windowSize.height())
                     cut << QStringLiteral("%1 | %2 | %3: needs %4x%5 px, has %6x%7")
                                .arg(language, where, TextRoom::describe(window->currentPage(), QString()))
-                               .arg(need.width()).arg(need.height()).arg(m_windowSize.width()).arg(m_windowSize.height());
+                               .arg(need.width())
+                               .arg(need.height())
+                               .arg(m_windowSize.width())
+                               .arg(m_windowSize.height());
             }
         });
         if (QTest::currentTestFailed())
@@ -474,7 +530,10 @@ private slots:
                     ++seen[button->text()];
             for (const char *text : {"Apply", "OK", "Cancel"})
                 if (seen.value(QLatin1String(text)) > 1)
-                    doubled << QStringLiteral("%1: %2 buttons \"%3\"").arg(where).arg(seen.value(QLatin1String(text))).arg(QLatin1String(text));
+                    doubled << QStringLiteral("%1: %2 buttons \"%3\"")
+                                   .arg(where)
+                                   .arg(seen.value(QLatin1String(text)))
+                                   .arg(QLatin1String(text));
         });
         if (QTest::currentTestFailed())
             return;
@@ -511,7 +570,8 @@ private slots:
                         faint << QStringLiteral("%1 | %2 | %3 %4: contrast %5, needs %6")
                                      .arg(theme, where, TextRoom::describe(button, button->text()),
                                           enabled ? QStringLiteral("enabled") : QStringLiteral("disabled"))
-                                     .arg(ratio, 0, 'f', 2).arg(least);
+                                     .arg(ratio, 0, 'f', 2)
+                                     .arg(least);
                 }
             }
         });

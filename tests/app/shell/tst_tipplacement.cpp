@@ -18,15 +18,14 @@ private slots:
         // A 140 x 45 tip on a 1280 x 800 screen, wanted near the bottom right.
         QTest::newRow("clear: stays") << QPoint(1100, 685) << none << QPoint(1100, 685);
         QTest::newRow("off the screen: pulled inside") << QPoint(1250, 790) << none << QPoint(1140, 755);
-        QTest::newRow("a field under it: moves just above") << QPoint(1100, 685)
-                                                            << QList<QRect>{QRect(1000, 700, 280, 30)}
-                                                            << QPoint(1100, 653);
+        QTest::newRow("a field under it: moves just above")
+            << QPoint(1100, 685) << QList<QRect>{QRect(1000, 700, 280, 30)} << QPoint(1100, 653);
         QTest::newRow("a field beside its corner: the nearest free step")
             << QPoint(1100, 685) << QList<QRect>{QRect(1230, 690, 50, 20)} << QPoint(1084, 685);
-        QTest::newRow("touching edges do not cover") << QPoint(1100, 685) << QList<QRect>{QRect(1000, 730, 280, 30)}
-                                                     << QPoint(1100, 685);
-        QTest::newRow("no free place: stays") << QPoint(1100, 685) << QList<QRect>{QRect(0, 0, 1280, 800)}
-                                              << QPoint(1100, 685);
+        QTest::newRow("touching edges do not cover")
+            << QPoint(1100, 685) << QList<QRect>{QRect(1000, 730, 280, 30)} << QPoint(1100, 685);
+        QTest::newRow("no free place: stays")
+            << QPoint(1100, 685) << QList<QRect>{QRect(0, 0, 1280, 800)} << QPoint(1100, 685);
     }
     void clearSpot()
     {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "EmulatorProcess.h"
+#include "ProgramFolder.h"
 #include "ShotKit.h"
 #include "ShotSession.h"
 #include "alarm/AiFaceImages.h"
@@ -23,18 +24,17 @@
 #include "alarm/CAiFaceLeftInfoWidget.h"
 #include "alarm/CAiFaceRightInfoWidget.h"
 #include "alarm/CAlarmConfigWidget.h"
+#include "alarm/CAlarmInfoWidget.h"
 #include "alarm/CAlarmLinkNodeWidget.h"
 #include "alarm/CLinkProjectConfig.h"
-#include "live/CVideoWnd.h"
-#include "alarm/CAlarmInfoWidget.h"
 #include "core/CGlobalData.h"
 #include "core/CGlobalLogic.h"
 #include "core/CMainIni.h"
+#include "core/FunctionPageId.h"
 #include "devices/CModelManager.h"
 #include "devices/DeviceTreeRoles.h"
+#include "live/CVideoWnd.h"
 #include "shell/CFuncWidgetManager.h"
-#include "core/FunctionPageId.h"
-#include "ProgramFolder.h"
 
 int main(int argc, char *argv[])
 {
@@ -66,14 +66,20 @@ int main(int argc, char *argv[])
     ShotKit::save(config->grab(), QStringLiteral("alarm-config.png"));
 
     QStandardItemModel *alarms = CModelManager::Instance()->model(AlarmList);
-    const struct { int channel, code; } raised[] = {{0, 4}, {2, 1}, {1, 5}, {3, 4}};
+    const struct
+    {
+        int channel, code;
+    } raised[] = {{0, 4}, {2, 1}, {1, 5}, {3, 4}};
     for (const auto &a : raised) {
         const int before = alarms->rowCount();
-        bool sent = false;   // sent once, as soon as the device's link listens for alarms
-        ShotSession::waitFor([&] {
-            sent = sent || emulator.command(QStringLiteral("alarm 0 %1 %2").arg(a.channel).arg(a.code)) == "ok sent=1";
-            return sent;
-        }, 30000);
+        bool sent = false; // sent once, as soon as the device's link listens for alarms
+        ShotSession::waitFor(
+            [&] {
+                sent = sent
+                       || emulator.command(QStringLiteral("alarm 0 %1 %2").arg(a.channel).arg(a.code)) == "ok sent=1";
+                return sent;
+            },
+            30000);
         if (!ShotSession::waitFor([&] { return alarms->rowCount() > before; }, 30000))
             qWarning("alarm %d on channel %d did not arrive", a.code, a.channel);
     }
@@ -142,7 +148,7 @@ int main(int argc, char *argv[])
             faces[i].CV_Attribute_age = 25 + 9 * i;
         }
         p.end();
-        const QImage bgr = scene.rgbSwapped();   // the feed takes blue-green-red
+        const QImage bgr = scene.rgbSwapped(); // the feed takes blue-green-red
         QWidget host;
         auto *box = new QHBoxLayout(&host);
         auto *left = new CAiFaceLeftInfoWidget(&host);

@@ -44,8 +44,8 @@ int main(int argc, char *argv[])
     QDir(folder.path()).mkpath(QStringLiteral("updates"));
     UpdateArguments args;
     QString error;
-    if (!UpdateArguments::parse({server.url(QStringLiteral("/slow/Lunvik-setup.run")), folder.path() + QStringLiteral("/updates"),
-                                 QStringLiteral("Lunvik"), folder.path()},
+    if (!UpdateArguments::parse({server.url(QStringLiteral("/slow/Lunvik-setup.run")),
+                                 folder.path() + QStringLiteral("/updates"), QStringLiteral("Lunvik"), folder.path()},
                                 &args, &error)) {
         qWarning("%s", qPrintable(error));
         return 1;
@@ -57,7 +57,8 @@ int main(int argc, char *argv[])
     QDeadlineTimer deadline(30000);
     while (dialog.progress() < 35 && !deadline.hasExpired())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    const bool ok = dialog.progress() >= 35 && dialog.grab().save(out + QStringLiteral("/brimvale-downloading%1.png").arg(suffix));
+    const bool ok = dialog.progress() >= 35
+                    && dialog.grab().save(out + QStringLiteral("/brimvale-downloading%1.png").arg(suffix));
     dialog.stopDownload();
     return ok ? 0 : 1;
 }

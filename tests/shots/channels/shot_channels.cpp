@@ -49,7 +49,8 @@ void seedRecords(EmulatorProcess &emulator, CGlobalLogic *logic, long device)
         mode.modes[m].net[6] = 8;
         mode.modes[m].virt[6] = uint8_t(m == 1 ? 4 : 8);
     }
-    logic->setDeviceConfig(device, -1, DeviceConfig_ChannelMode, reinterpret_cast<const char *>(&mode), int(sizeof mode));
+    logic->setDeviceConfig(device, -1, DeviceConfig_ChannelMode, reinterpret_cast<const char *>(&mode),
+                           int(sizeof mode));
 
     auto status = std::make_unique<SDK_NetDecorderChnStatusAll>();
     std::memset(status.get(), 0, sizeof *status);
@@ -89,7 +90,8 @@ void seedRecords(EmulatorProcess &emulator, CGlobalLogic *logic, long device)
     }
     for (int i = 0; i < 4; ++i)
         digital->decodeValues[i] = 30;
-    logic->setDeviceConfig(device, -1, DeviceConfig_DigitalChannels, reinterpret_cast<const char *>(digital.get()), int(sizeof *digital));
+    logic->setDeviceConfig(device, -1, DeviceConfig_DigitalChannels, reinterpret_cast<const char *>(digital.get()),
+                           int(sizeof *digital));
 
     DIGITAL_CHANNAEL_REMOTE_CHANNEL_INFO cap{};
     put(cap.identification, "NVR-0800");
@@ -104,7 +106,8 @@ void seedRecords(EmulatorProcess &emulator, CGlobalLogic *logic, long device)
     auto list = std::make_unique<SDK_NetDevList>();
     std::memset(list.get(), 0, sizeof *list);
     list->count = 3;
-    const char *found[][2] = {{"IPC-A", "00:12:31:0a:11:21"}, {"IPC-B", "00:12:31:0a:11:22"}, {"Dome", "00:12:31:0a:11:40"}};
+    const char *found[][2] = {
+        {"IPC-A", "00:12:31:0a:11:21"}, {"IPC-B", "00:12:31:0a:11:22"}, {"Dome", "00:12:31:0a:11:40"}};
     for (int j = 0; j < 3; ++j) {
         NetDevListEntry &e = list->entries[j];
         put(e.name, found[j][0]);

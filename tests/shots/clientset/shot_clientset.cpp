@@ -24,6 +24,7 @@
 #include "ShotSession.h"
 #include "core/CGlobalLogic.h"
 #include "core/CSqlLogManager.h"
+#include "core/FunctionPageId.h"
 #include "settings/CAlarmPromptConfig.h"
 #include "settings/CBackupWidget.h"
 #include "settings/CLogInfoClient.h"
@@ -34,7 +35,6 @@
 #include "settings/CUserListWidget.h"
 #include "settings/CUserManageWidget.h"
 #include "shell/CFuncWidgetManager.h"
-#include "core/FunctionPageId.h"
 
 namespace {
 void addLog(int kind, long device, int channel, const QDateTime &time, const char *info)
@@ -91,7 +91,8 @@ int main(int argc, char *argv[])
 
     logic->addUser(QStringLiteral("operator"), QStringLiteral("pw"), 0x1f);
     logic->addUser(QStringLiteral("night shift"), QString(), 0x3);
-    auto *users = qobject_cast<CUserManageWidget *>(CFuncWidgetManager::Instance()->createWidget(FunctionPage::UserManager));
+    auto *users = qobject_cast<CUserManageWidget *>(
+        CFuncWidgetManager::Instance()->createWidget(FunctionPage::UserManager));
     QWidget *userHost = host(users);
     CUserInfoWidget *second = users->list()->cards().value(1);
     if (second)

@@ -37,9 +37,9 @@ std::unique_ptr<ALARM_IN_CONFIG_INFO> inputRecord()
 {
     auto r = std::make_unique<ALARM_IN_CONFIG_INFO>();
     std::memset(r.get(), 0, sizeof *r);
-    for (int b : {ALARM_IN_CONFIG_INFO::PhoneOffered, ALARM_IN_CONFIG_INFO::IpcOffered, ALARM_IN_CONFIG_INFO::FtpOffered,
-                  ALARM_IN_CONFIG_INFO::LogOffered, ALARM_IN_CONFIG_INFO::PtzOffered, ALARM_IN_CONFIG_INFO::RecordOffered,
-                  ALARM_IN_CONFIG_INFO::SnapshotOffered})
+    for (int b : {ALARM_IN_CONFIG_INFO::PhoneOffered, ALARM_IN_CONFIG_INFO::IpcOffered,
+                  ALARM_IN_CONFIG_INFO::FtpOffered, ALARM_IN_CONFIG_INFO::LogOffered, ALARM_IN_CONFIG_INFO::PtzOffered,
+                  ALARM_IN_CONFIG_INFO::RecordOffered, ALARM_IN_CONFIG_INFO::SnapshotOffered})
         r->head[b] = 1;
     r->localInputs = 4, r->analogChannels = 4, r->ipChannels = 0, r->alarmOutputs = 2;
     AlarmInputEntry &e = r->local;
@@ -66,14 +66,16 @@ std::unique_ptr<ALARM_IN_CONFIG_INFO> inputRecord()
 void shootAlarmPages(CDeviceConfigWidget *frame, QWidget *host, long device)
 {
     const auto input = inputRecord();
-    CGlobalLogic::Instance()->setDeviceConfig(device, 0, DeviceConfig_AlarmIn, reinterpret_cast<const char *>(input.get()), int(sizeof *input));
+    CGlobalLogic::Instance()->setDeviceConfig(device, 0, DeviceConfig_AlarmIn,
+                                              reinterpret_cast<const char *>(input.get()), int(sizeof *input));
     ALARM_OUT_CONFIG_INFO output{};
     output.count = 4;
     output.outputs[0] = {0, 1};
     output.outputs[1] = {1, 0};
     output.outputs[2] = {2, 0};
     output.outputs[3] = {0, 0};
-    CGlobalLogic::Instance()->setDeviceConfig(device, -1, DeviceConfig_AlarmOut, reinterpret_cast<const char *>(&output), int(sizeof output));
+    CGlobalLogic::Instance()->setDeviceConfig(device, -1, DeviceConfig_AlarmOut,
+                                              reinterpret_cast<const char *>(&output), int(sizeof output));
 
     emit frame->bindDeviceChannel(device, 0);
     waitFor([&] { return frame->panel()->isEnabled(); }, 30000);

@@ -1,8 +1,8 @@
 #include "SystemPageShots.h"
 
 #include <QApplication>
-#include <QStackedWidget>
 #include <QDeadlineTimer>
+#include <QStackedWidget>
 #include <QTimer>
 #include <QToolButton>
 #include <cstring>

@@ -8,11 +8,11 @@
 #include <QStackedWidget>
 #include <functional>
 
+#include "AlarmPageShots.h"
 #include "EmulatorProcess.h"
 #include "ShellTestKit.h"
-#include "ShotSession.h"
 #include "ShotKit.h"
-#include "AlarmPageShots.h"
+#include "ShotSession.h"
 #include "SystemPageShots.h"
 #include "config/CDeviceConfigPanel.h"
 #include "config/CDeviceConfigWidget.h"
@@ -86,7 +86,9 @@ int main(int argc, char *argv[])
 
     frame->onFunctionSelected(ConfigFunction_ResumeDefault);
     waitFor([&] { return frame->page(ConfigFunction_ResumeDefault)->isEnabled(); }, 30000);
-    qobject_cast<CResumeDefaultConfig *>(frame->page(ConfigFunction_ResumeDefault))->groupBox(ResumeDefault::General)->setChecked(true);
+    qobject_cast<CResumeDefaultConfig *>(frame->page(ConfigFunction_ResumeDefault))
+        ->groupBox(ResumeDefault::General)
+        ->setChecked(true);
     save(&host, QStringLiteral("config-defaults.png"));
 
     frame->onReturnMainPanel();

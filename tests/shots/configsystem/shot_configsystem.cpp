@@ -17,8 +17,8 @@
 
 #include "EmulatorProcess.h"
 #include "ShellTestKit.h"
-#include "ShotSession.h"
 #include "ShotKit.h"
+#include "ShotSession.h"
 #include "config/AbnormalAlarmRecord.h"
 #include "config/AutoMaintainRecord.h"
 #include "config/CBallastChannelSetWidget.h"

@@ -2,8 +2,8 @@
 // after start-up, the 9-window live layout restored by a second start, a toast over a dialog
 // and a cell's PTZ panel under openbox, the PTZ panel after a click into the main window and
 // the alarm tip over a maximized main window and the toast of a store damaged at start-up
-// under openbox, and the cells of a device back from a stall. Each comes from kvdayrun (the program's own start-up with the test
-// driver) in a seeded program folder beside the emulator.
+// under openbox, and the cells of a device back from a stall. Each comes from kvdayrun (the program's own start-up with
+// the test driver) in a seeded program folder beside the emulator.
 
 #include <QCoreApplication>
 #include <QDir>
@@ -19,9 +19,10 @@ int main(int argc, char *argv[])
     const QString shots = qEnvironmentVariable("KV_SHOT_DIR");
     EmulatorProcess emulator;
     // As in the program test: the third device a plate camera, the fourth a face camera.
-    if (!emulator.start(4, 4, {QStringLiteral("--address-list"), QStringLiteral("127.0.0.1,127.0.0.2,127.0.0.3,127.0.0.4"),
-                               QStringLiteral("--plate-camera"), QStringLiteral("2"), QStringLiteral("--face-camera"),
-                               QStringLiteral("3")})) {
+    if (!emulator.start(4, 4,
+                        {QStringLiteral("--address-list"), QStringLiteral("127.0.0.1,127.0.0.2,127.0.0.3,127.0.0.4"),
+                         QStringLiteral("--plate-camera"), QStringLiteral("2"), QStringLiteral("--face-camera"),
+                         QStringLiteral("3")})) {
         std::fprintf(stderr, "shot_dayrun: %s\n", qPrintable(emulator.errorString()));
         return 1;
     }
@@ -66,7 +67,8 @@ int main(int argc, char *argv[])
         }
         for (const QString &scenario : shot.scenarios) {
             if (!runner.run(scenario, shot.display, shots)) {
-                std::fprintf(stderr, "shot_dayrun: %s failed:\n%s\n", qPrintable(scenario), qPrintable(runner.output()));
+                std::fprintf(stderr, "shot_dayrun: %s failed:\n%s\n", qPrintable(scenario),
+                             qPrintable(runner.output()));
                 status = 1;
             }
         }

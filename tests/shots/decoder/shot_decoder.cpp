@@ -12,18 +12,18 @@
 #include "ShotKit.h"
 #include "ShotSession.h"
 #include "core/CGlobalLogic.h"
-#include "devices/CModelManager.h"
-#include "devices/DeviceTreeRoles.h"
-#include <QStandardItemModel>
 #include "decoder/CDecCofingPanel.h"
 #include "decoder/CDecoderDisplayBox.h"
+#include "decoder/CDecoderItem.h"
 #include "decoder/CDigiChannelCfgPanel.h"
 #include "decoder/CInputDialog.h"
 #include "decoder/CRemoteChannelCfgPanel.h"
 #include "decoder/DecoderChannelRecord.h"
-#include "decoder/CDecoderItem.h"
 #include "decoder/QTVWallScene.h"
+#include "devices/CModelManager.h"
+#include "devices/DeviceTreeRoles.h"
 #include "live/CMyFilterTreeView.h"
+#include <QStandardItemModel>
 
 namespace R = DecoderChannelRecord;
 
@@ -32,8 +32,8 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     EmulatorProcess emulator;
     if (!ShotSession::open(emulator, 2, 4,
-                            {QStringLiteral("--address-list"), QStringLiteral("127.0.0.2,127.0.0.3"),
-                             QStringLiteral("--decoder"), QStringLiteral("1:4")}))
+                           {QStringLiteral("--address-list"), QStringLiteral("127.0.0.2,127.0.0.3"),
+                            QStringLiteral("--decoder"), QStringLiteral("1:4")}))
         return 1;
     CGlobalLogic *logic = CGlobalLogic::Instance();
     const int camera = logic->addDevice(0, 0, emulator.address(0), emulator.port(0), QString(), QStringLiteral("admin"),
@@ -65,13 +65,15 @@ int main(int argc, char *argv[])
     // A scheme of the user: the emulated decoder and one that is gone.
     QFile scheme(logic->loginedUserFolder() + QStringLiteral("/DecoderXml.xml"));
     if (scheme.open(QIODevice::WriteOnly)) {
-        scheme.write(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><PPRPROGRAM>"
-                                    "<PROGRAM id=\"1\" name=\"Control room\" used=\"1\">"
-                                    "<WND devID=\"%1\" name=\"Wall decoder\" left=\"40\" top=\"40\" right=\"439\" bottom=\"279\"/>"
-                                    "<WND devID=\"999\" name=\"Lobby decoder\" left=\"480\" top=\"40\" right=\"779\" bottom=\"239\"/>"
-                                    "</PROGRAM><PROGRAM id=\"2\" name=\"Night\" used=\"0\"/><GLOBAL index=\"3\"/></PPRPROGRAM>")
-                         .arg(decoder)
-                         .toUtf8());
+        scheme.write(
+            QStringLiteral(
+                "<?xml version=\"1.0\" encoding=\"UTF-8\"?><PPRPROGRAM>"
+                "<PROGRAM id=\"1\" name=\"Control room\" used=\"1\">"
+                "<WND devID=\"%1\" name=\"Wall decoder\" left=\"40\" top=\"40\" right=\"439\" bottom=\"279\"/>"
+                "<WND devID=\"999\" name=\"Lobby decoder\" left=\"480\" top=\"40\" right=\"779\" bottom=\"239\"/>"
+                "</PROGRAM><PROGRAM id=\"2\" name=\"Night\" used=\"0\"/><GLOBAL index=\"3\"/></PPRPROGRAM>")
+                .arg(decoder)
+                .toUtf8());
         scheme.close();
     }
     // Inside a page stack, as in the main window (the skin paints the stack's background).

@@ -24,17 +24,17 @@
 #include "core/CMainIni.h"
 #include "devicemanager/CBatchUpgradeWidget.h"
 #include "devicemanager/CDeviceManagerWidget.h"
+#include "devicemanager/CShowDimenCode.h"
 #include "devices/CDeviceTreeWidget.h"
 #include "devices/CModelManager.h"
 #include "devices/CSearchDeviceThread.h"
-#include "devicemanager/CShowDimenCode.h"
 #include "devices/DeviceTreeRoles.h"
-#include "widgets/FreezeTableWidget.h"
 #include "live/CMyFilterTreeView.h"
-#include "widgets/FilterWidget.h"
-#include "widgets/HintLineEdit.h"
 #include "widgets/CMessageBox.h"
 #include "widgets/CSkin.h"
+#include "widgets/FilterWidget.h"
+#include "widgets/FreezeTableWidget.h"
+#include "widgets/HintLineEdit.h"
 
 namespace {
 bool g_ok = true;
@@ -67,7 +67,7 @@ QString save(const QPixmap &picture, const QString &name)
 QPixmap screenOf(QWidget *w)
 {
     return QGuiApplication::primaryScreen()->grabWindow(0, w->x(), w->y(), w->frameGeometry().width(),
-                                                         w->frameGeometry().height());
+                                                        w->frameGeometry().height());
 }
 
 // A function page sits in the main window's page stack, which paints the page background.
@@ -80,16 +80,23 @@ QStackedWidget *host(QWidget *page, const QRect &geometry)
     return stack;
 }
 
-void pressYes(CMessageBox *box) { box->buttons().first()->click(); }
+void pressYes(CMessageBox *box)
+{
+    box->buttons().first()->click();
+}
 QString g_firmware;
-QString pickFirmware(QWidget *) { return g_firmware; }
+QString pickFirmware(QWidget *)
+{
+    return g_firmware;
+}
 } // namespace
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     EmulatorProcess emulator;
-    if (!ShotSession::open(emulator, 3, 4, {QStringLiteral("--address-list"), QStringLiteral("127.0.0.2,127.0.0.3,127.0.0.4")}))
+    if (!ShotSession::open(emulator, 3, 4,
+                           {QStringLiteral("--address-list"), QStringLiteral("127.0.0.2,127.0.0.3,127.0.0.4")}))
         return 1;
     CModelManager *models = CModelManager::Instance();
     CGlobalLogic *logic = CGlobalLogic::Instance();
@@ -98,8 +105,8 @@ int main(int argc, char *argv[])
     const int lobby = logic->addGroup(QStringLiteral("Lobby"));
     const int yard = logic->addGroup(QStringLiteral("Yard"));
     const QList<EmulatorProcess::Device> devices = emulator.devices();
-    const int front = logic->addDevice(lobby, 0, devices[0].address, devices[0].port, QString(), QStringLiteral("admin"),
-                                       QString(), QStringLiteral("Front door"), 0, 0, 2);
+    const int front = logic->addDevice(lobby, 0, devices[0].address, devices[0].port, QString(),
+                                       QStringLiteral("admin"), QString(), QStringLiteral("Front door"), 0, 0, 2);
     const int gate = logic->addDevice(yard, 0, devices[1].address, devices[1].port, QString(), QStringLiteral("admin"),
                                       QString(), QStringLiteral("Yard gate"), 0, 0, 2);
     logic->addDevice(yard, 0, QStringLiteral("127.0.0.9"), 1, QString(), QStringLiteral("admin"), QString(),

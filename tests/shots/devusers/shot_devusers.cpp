@@ -105,16 +105,19 @@ int main(int argc, char *argv[])
     CGlobalLogic *logic = CGlobalLogic::Instance();
     const int device = logic->addDevice(0, 0, emulator.address(0), emulator.port(0), QString(), QStringLiteral("admin"),
                                         QString(), QStringLiteral("Front door"), 0, 0, 2);
-    if (!ShotSession::waitFor([&] {
-            Zabrel_DeviceInfo info;
-            Zabrel_DeviceInfo::init(&info);
-            return logic->getDeviceInfo(device, &info) > 0 && info.LoginStatus >= 1;
-        }, 30000))
+    if (!ShotSession::waitFor(
+            [&] {
+                Zabrel_DeviceInfo info;
+                Zabrel_DeviceInfo::init(&info);
+                return logic->getDeviceInfo(device, &info) > 0 && info.LoginStatus >= 1;
+            },
+            30000))
         qWarning("the emulated device did not come online");
 
     const auto users = userRecord();
-    emulator.command(QStringLiteral("record 0 1018 -1 ")
-                     + QString::fromLatin1(QByteArray(reinterpret_cast<const char *>(users.get()), int(sizeof *users)).toHex()));
+    emulator.command(
+        QStringLiteral("record 0 1018 -1 ")
+        + QString::fromLatin1(QByteArray(reinterpret_cast<const char *>(users.get()), int(sizeof *users)).toHex()));
     auto record = schedule<RECORDSETTING_CONFIG>();
     record.alarmOffered = record.sdOffered = 1;
     record.recordLength = 60;
@@ -178,7 +181,11 @@ int main(int argc, char *argv[])
 
     emit frame->bindDeviceChannel(device, 0);
     ShotSession::waitFor([&] { return frame->panel()->isEnabled() && frame->pendingRequests() == 0; }, 30000);
-    const struct { int id; const char *name; } schedules[] = {{28, "devusers-record.png"}, {29, "devusers-snapshot.png"}};
+    const struct
+    {
+        int id;
+        const char *name;
+    } schedules[] = {{28, "devusers-record.png"}, {29, "devusers-snapshot.png"}};
     for (const auto &s : schedules) {
         if (!openPage(frame, s.id)) {
             qWarning("a schedule page got no record");

@@ -20,10 +20,10 @@
 #include "alarm/CThumbnail.h"
 #include "alarm/MyMimeData.h"
 #include "core/CGlobalLogic.h"
+#include "core/FunctionPageId.h"
 #include "devices/CDeviceTreeView.h"
 #include "devices/CModelManager.h"
 #include "shell/CFuncWidgetManager.h"
-#include "core/FunctionPageId.h"
 
 namespace {
 // A floor plan: rooms with walls, doors and their names.

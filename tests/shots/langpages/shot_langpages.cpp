@@ -74,7 +74,9 @@ void saveQtDialogs(const QString &name)
     }
     {
         QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("CRecordSettings", "warning"),
-                        QCoreApplication::translate("CRecordSettings", "the start time is larger than or equal to the end time,please select the right time!"),
+                        QCoreApplication::translate(
+                            "CRecordSettings",
+                            "the start time is larger than or equal to the end time,please select the right time!"),
                         QMessageBox::Ok | QMessageBox::Cancel);
         box.show();
         settle(600);
@@ -92,8 +94,7 @@ void saveQtDialogs(const QString &name)
     }
 }
 
-template<typename T>
-void saveDialog(const QString &name)
+template <typename T> void saveDialog(const QString &name)
 {
     std::unique_ptr<T> dialog(new T);
     dialog->show();
@@ -131,16 +132,20 @@ int main(int argc, char *argv[])
             window.show();
             QApplication::setActiveWindow(&window); // the configuration opens from the active window
             settle(600);
-            for (const auto &[id, name] : {std::pair{FunctionPage::BatchUpgrade, "batchupgrade"}, std::pair{FunctionPage::Thessor, "recordplan"}}) {
+            for (const auto &[id, name] : {std::pair{FunctionPage::BatchUpgrade, "batchupgrade"},
+                                           std::pair{FunctionPage::Thessor, "recordplan"}}) {
                 window.onSelectedFuction(id);
-                saveTabs(&window, window.currentPage(), QStringLiteral("langpages-%1-%2").arg(lang, QLatin1String(name)));
+                saveTabs(&window, window.currentPage(),
+                         QStringLiteral("langpages-%1-%2").arg(lang, QLatin1String(name)));
             }
             window.onConfig(device);
-            auto *frame = qobject_cast<CDeviceConfigWidget *>(CFuncWidgetManager::Instance()->existingWidget(FunctionPage::DeviceConfig));
+            auto *frame = qobject_cast<CDeviceConfigWidget *>(
+                CFuncWidgetManager::Instance()->existingWidget(FunctionPage::DeviceConfig));
             if (frame && ShotSession::waitFor([&] { return frame->panel()->isEnabled(); }, 30000)) {
                 settle(600);
                 save(window.grab(), QStringLiteral("langpages-%1-config-panel.png").arg(lang));
-                for (const auto &[id, name] : {std::pair{27, "disks"}, std::pair{33, "users"}, std::pair{37, "digitalchannels"}}) {
+                for (const auto &[id, name] :
+                     {std::pair{27, "disks"}, std::pair{33, "users"}, std::pair{37, "digitalchannels"}}) {
                     frame->onReturnMainPanel();
                     frame->onFunctionSelected(id);
                     if (CConfigPageBase *page = frame->page(id))

@@ -2,10 +2,10 @@
 // emulator: the start-up and log-out splashes, the home page, the live page, the device manager,
 // the alarm settings, playback, log, map and backup pages and the lighting controller page of an
 // emulated device at the program's default window size, the dialogs with long texts, and the
-// device configuration panel's buttons (enabled and disabled) in both skins. Each language runs in a process of its own in a fresh program folder,
-// with its translators installed before anything is built, as the program starts in the chosen
-// language (a change of language restarts it): texts set once at construction, such as the
-// model manager's column headers, are then in that language too.
+// device configuration panel's buttons (enabled and disabled) in both skins. Each language runs in a process of its own
+// in a fresh program folder, with its translators installed before anything is built, as the program starts in the
+// chosen language (a change of language restarts it): texts set once at construction, such as the model manager's
+// column headers, are then in that language too.
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -19,23 +19,23 @@
 #include "config/CBallastSetWidget.h"
 #include "config/CDeviceConfigPanel.h"
 #include "config/CDeviceConfigWidget.h"
-#include "pagekit/CConfigPageBase.h"
-#include "config/DeviceConfigButtonRules.h"
 #include "config/CToolManagerConfig.h"
+#include "config/DeviceConfigButtonRules.h"
 #include "config/users/CUserManagerAddUser.h"
 #include "config/users/CUserManagerModifyPassword.h"
-#include "decoder/CDigiChannelCfgPanel.h"
-#include "settings/CUserAuthorityWidget.h"
 #include "core/CGlobalLogic.h"
 #include "core/CLanguageTranslators.h"
 #include "core/CMainIni.h"
+#include "core/FunctionPageId.h"
+#include "decoder/CDigiChannelCfgPanel.h"
 #include "devices/CModelManager.h"
-#include "widgets/CButtonPanel.h"
+#include "pagekit/CConfigPageBase.h"
+#include "settings/CUserAuthorityWidget.h"
 #include "shell/CFuncWidgetManager.h"
 #include "shell/CLunvikMainWidget.h"
 #include "shell/CStartupSplash.h"
+#include "widgets/CButtonPanel.h"
 #include "widgets/CSkin.h"
-#include "core/FunctionPageId.h"
 
 namespace {
 using ShotKit::save;
@@ -81,8 +81,8 @@ bool logIn(EmulatorProcess &emulator)
 
 void splashShots(const QString &language)
 {
-    for (const auto &[splash, name] : {std::pair{CStartupSplash::openLoading(), "loading"},
-                                        std::pair{CStartupSplash::openLogout(), "logout"}}) {
+    for (const auto &[splash, name] :
+         {std::pair{CStartupSplash::openLoading(), "loading"}, std::pair{CStartupSplash::openLogout(), "logout"}}) {
         if (!splash) {
             qWarning("no %s splash", name);
             ShotKit::ok = false;
@@ -146,12 +146,14 @@ int languageShots(const QString &language)
              QStringLiteral("languages-%1-alarmconfig.png").arg(language));
         // The pages in the main window at its default size.
         window.resize(windowSize);
-        for (const auto &[id, name] : {std::pair{FunctionPage::DeviceManager, "devices"}, std::pair{FunctionPage::AlarmConfig, "alarmconfig"},
-                                       std::pair{FunctionPage::PlayBack, "playback"}, std::pair{FunctionPage::Log, "log"},
-                                       std::pair{FunctionPage::Map, "emap"}, std::pair{FunctionPage::Backup, "backup"},
-                                       std::pair{FunctionPage::Monitor1, "live"}, std::pair{FunctionPage::SystemConfig, "systemconfig"}}) {
+        for (const auto &[id, name] :
+             {std::pair{FunctionPage::DeviceManager, "devices"}, std::pair{FunctionPage::AlarmConfig, "alarmconfig"},
+              std::pair{FunctionPage::PlayBack, "playback"}, std::pair{FunctionPage::Log, "log"},
+              std::pair{FunctionPage::Map, "emap"}, std::pair{FunctionPage::Backup, "backup"},
+              std::pair{FunctionPage::Monitor1, "live"}, std::pair{FunctionPage::SystemConfig, "systemconfig"}}) {
             window.onSelectedFuction(id);
-            save(shown(&window, windowSize), QStringLiteral("languages-%1-window-%2.png").arg(language, QLatin1String(name)));
+            save(shown(&window, windowSize),
+                 QStringLiteral("languages-%1-window-%2.png").arg(language, QLatin1String(name)));
         }
         // The device's system page and its overlay page, in the window at its default size.
         QApplication::setActiveWindow(&window);
@@ -163,7 +165,8 @@ int languageShots(const QString &language)
                 frame->onFunctionSelected(id);
                 if (CConfigPageBase *page = frame->page(id))
                     ShotSession::waitFor([&] { return page->isEnabled(); }, 10000);
-                save(shown(&window, windowSize), QStringLiteral("languages-%1-window-config-%2.png").arg(language).arg(id));
+                save(shown(&window, windowSize),
+                     QStringLiteral("languages-%1-window-config-%2.png").arg(language).arg(id));
             }
             frame->onReturnMainPanel();
         }
@@ -175,7 +178,8 @@ int languageShots(const QString &language)
         lighting.resize(windowSize);
         lighting.show();
         lighting.onBindDeviceChannel(device, 0);
-        ShotSession::waitFor([&] { return lighting.page()->sensors().temperature1 != Zabrel_EBMSensorInfo::kNotConnected; }, 10000);
+        ShotSession::waitFor(
+            [&] { return lighting.page()->sensors().temperature1 != Zabrel_EBMSensorInfo::kNotConnected; }, 10000);
         save(shown(&lighting, windowSize), QStringLiteral("languages-%1-lighting.png").arg(language));
     }
     dialogShots(language);
@@ -219,7 +223,8 @@ int main(int argc, char *argv[])
             for (int g = 3; g <= 6; ++g)
                 panel.group(g)->setEnabled(enabled);
             save(shown(&panel, QSize(1280, 900)),
-                 QStringLiteral("languages-panel-%1-%2.png").arg(theme, enabled ? QStringLiteral("enabled") : QStringLiteral("disabled")));
+                 QStringLiteral("languages-panel-%1-%2.png")
+                     .arg(theme, enabled ? QStringLiteral("enabled") : QStringLiteral("disabled")));
         }
     }
     CGlobalLogic::UnInstance();

@@ -100,7 +100,8 @@ int main(int argc, char *argv[])
     settle(1500);
     CVideoWidget *cell = grid->cellOf(handle);
     cell->setMouseMode(2);
-    cell->videoFrame()->setBand(QRect(QPoint(cell->width() / 4, cell->height() / 4), QPoint(cell->width() * 3 / 5, cell->height() * 3 / 5)));
+    cell->videoFrame()->setBand(QRect(QPoint(cell->width() / 4, cell->height() / 4),
+                                      QPoint(cell->width() * 3 / 5, cell->height() * 3 / 5)));
     settle(500);
     save(page.grab(), QStringLiteral("live-maximised-zoom.png"));
     grid->slot_dbWndClick(handle);

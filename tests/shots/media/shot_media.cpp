@@ -109,8 +109,8 @@ int main(int argc, char *argv[])
     if (!ShotSession::open(emulator, 1, 4, {QStringLiteral("--address"), QStringLiteral("127.0.0.2")}))
         return 1;
     CGlobalLogic *logic = CGlobalLogic::Instance();
-    const long device = logic->addDevice(0, 0, emulator.address(0), emulator.port(0), QString(), QStringLiteral("admin"),
-                                         QString(), QStringLiteral("Front door"), 0, 0, 2);
+    const long device = logic->addDevice(0, 0, emulator.address(0), emulator.port(0), QString(),
+                                         QStringLiteral("admin"), QString(), QStringLiteral("Front door"), 0, 0, 2);
     auto online = [&] {
         Zabrel_DeviceInfo info;
         Zabrel_DeviceInfo::init(&info);
@@ -141,8 +141,8 @@ int main(int argc, char *argv[])
     frame->onFunctionSelected(ConfigFunction_Encode);
     auto *encode = qobject_cast<CEncodeConfig *>(frame->container(18));
     CEncodeMediaConfig *media = encode->mediaPage();
-    if (!ShotSession::waitFor([&] { return media->isEnabled() && media->list(1, CEncodeMediaConfig::BitRate)->count() > 0; },
-                              30000)) {
+    if (!ShotSession::waitFor(
+            [&] { return media->isEnabled() && media->list(1, CEncodeMediaConfig::BitRate)->count() > 0; }, 30000)) {
         qWarning("the encode page got no record");
         ShotKit::ok = false;
     }
@@ -161,7 +161,8 @@ int main(int argc, char *argv[])
     frame->onReturnMainPanel();
     frame->onFunctionSelected(ConfigFunction_VideoOverlay);
     auto *overlay = qobject_cast<COutputModeConfig *>(frame->page(ConfigFunction_VideoOverlay));
-    if (!ShotSession::waitFor([&] { return overlay->isEnabled() && overlay->picture()->pixmap().width() > 0; }, 30000)) {
+    if (!ShotSession::waitFor([&] { return overlay->isEnabled() && overlay->picture()->pixmap().width() > 0; },
+                              30000)) {
         qWarning("the overlay page got no record or snapshot");
         ShotKit::ok = false;
     }

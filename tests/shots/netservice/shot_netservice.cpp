@@ -5,9 +5,9 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTranslator>
-#include <QStackedWidget>
 #include <functional>
 #include <memory>
 
@@ -20,13 +20,13 @@
 #include "config/CDeviceConfigWidget.h"
 #include "config/network/CNet3GConfig.h"
 #include "config/network/CNetAlarmCenterConfig.h"
-#include "config/network/CNetDHCPConfig.h"
-#include "config/network/CNetMultiCast.h"
 #include "config/network/CNetDASConfig.h"
+#include "config/network/CNetDHCPConfig.h"
 #include "config/network/CNetDomainServerSetConfig.h"
 #include "config/network/CNetKeyBoardConfig.h"
 #include "config/network/CNetLocalSDKPlatformConfig.h"
 #include "config/network/CNetMobileConfig.h"
+#include "config/network/CNetMultiCast.h"
 #include "config/network/CNetPMSConfig.h"
 #include "config/network/CNetPhoneConfig.h"
 #include "config/network/CNetPhoneMultiMediaMsgConfig.h"
@@ -50,7 +50,10 @@ struct Shot
     std::function<CConfigPageBase *()> make;
 };
 
-template <class P> std::function<CConfigPageBase *()> make() { return [] { return new P; }; }
+template <class P> std::function<CConfigPageBase *()> make()
+{
+    return [] { return new P; };
+}
 
 // One page over the frame's page area, on the frame's own background.
 void shoot(QWidget *host, QWidget *frame, const QRect &area, QWidget *page, const QString &file)
@@ -96,11 +99,13 @@ int main(int argc, char *argv[])
     CGlobalLogic *logic = CGlobalLogic::Instance();
     const int device = logic->addDevice(0, 0, emulator.address(0), emulator.port(0), QString(), QStringLiteral("admin"),
                                         QString(), QStringLiteral("Front door"), 0, 0, 2);
-    const bool online = ShotSession::waitFor([&] {
-        Zabrel_DeviceInfo info;
-        Zabrel_DeviceInfo::init(&info);
-        return logic->getDeviceInfo(device, &info) > 0 && info.LoginStatus >= 1;
-    }, 30000);
+    const bool online = ShotSession::waitFor(
+        [&] {
+            Zabrel_DeviceInfo info;
+            Zabrel_DeviceInfo::init(&info);
+            return logic->getDeviceInfo(device, &info) > 0 && info.LoginStatus >= 1;
+        },
+        30000);
     if (!online) {
         qWarning("the emulated device did not come online");
         return 1;

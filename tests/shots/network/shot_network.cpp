@@ -109,7 +109,8 @@ void storeRecords(CGlobalLogic *logic, EmulatorProcess &emulator, long device)
     std::strcpy(ddns.servers[0].domain, "frontdoor");
     std::strcpy(ddns.servers[0].userName, "owner");
     std::strcpy(ddns.servers[0].password, "ddnspass");
-    storeRaw(emulator, obrin::NetServiceBase + obrin::NetDdnsTypes, bytesOf(ddns).left(int(offsetof(NET_DDNS_CONFIG_INFO, servers))));
+    storeRaw(emulator, obrin::NetServiceBase + obrin::NetDdnsTypes,
+             bytesOf(ddns).left(int(offsetof(NET_DDNS_CONFIG_INFO, servers))));
     save(8, bytesOf(ddns));
 
     NET_PPPOE_CONFIG_INFO pppoe{};
@@ -145,8 +146,11 @@ void storeRecords(CGlobalLogic *logic, EmulatorProcess &emulator, long device)
     wifi.gateway = address("192.168.2.1");
     save(21, bytesOf(wifi));
     WIFI_SEARCH_RESULT found{};
-    const struct { const char *ssid, *encryption, *auth; int level; } aps[] = {
-        {"site-office", "WEP", "SHARED", 5}, {"warehouse", "AES", "WPA2PSK", 3}, {"guest", "NONE", "OPEN", 1}};
+    const struct
+    {
+        const char *ssid, *encryption, *auth;
+        int level;
+    } aps[] = {{"site-office", "WEP", "SHARED", 5}, {"warehouse", "AES", "WPA2PSK", 3}, {"guest", "NONE", "OPEN", 1}};
     for (const auto &a : aps) {
         WIFI_ACCESS_POINT &e = found.entries[found.count++];
         std::strcpy(e.ssid, a.ssid);

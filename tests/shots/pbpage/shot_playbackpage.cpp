@@ -72,12 +72,15 @@ int main(int argc, char *argv[])
     page->recordPanelToggle()->setChecked(true);
     CPlaybackRecordTime *view = page->recordTimeView();
     const QDate day = QDate::currentDate().addDays(-1);
-    const bool found = waitFor([&] {
-        page->onSearchRecord_CloseAllPlayBack();
-        for (int c = 0; c < 4; ++c)
-            page->onQueryDeviceRecord(device, c, QDateTime(day, QTime(0, 0)), QDateTime(day, QTime(23, 59, 59)), 0, 1);
-        return waitFor([&] { return view->rows().lastRow() == 3; }, 5000);
-    }, 40000);
+    const bool found = waitFor(
+        [&] {
+            page->onSearchRecord_CloseAllPlayBack();
+            for (int c = 0; c < 4; ++c)
+                page->onQueryDeviceRecord(device, c, QDateTime(day, QTime(0, 0)), QDateTime(day, QTime(23, 59, 59)), 0,
+                                          1);
+            return waitFor([&] { return view->rows().lastRow() == 3; }, 5000);
+        },
+        40000);
     if (!found)
         qWarning("the search found no recordings");
     page->controlPanel()->syncCheckBox()->setChecked(true);
@@ -99,7 +102,8 @@ int main(int argc, char *argv[])
     for (int r = 0; r < view->timePanel()->rowCount(); ++r)
         view->timePanel()->item(r)->update();
     settle(1200);
-    save(host.grab(QRect(view->mapTo(&host, QPoint(0, 0)), view->size())), QStringLiteral("playback-timebars-zoomed.png"));
+    save(host.grab(QRect(view->mapTo(&host, QPoint(0, 0)), view->size())),
+         QStringLiteral("playback-timebars-zoomed.png"));
     // File mode: the same search as a list of files under the grid.
     page->controlPanel()->playModeCombo()->setCurrentIndex(0);
     settle(800);

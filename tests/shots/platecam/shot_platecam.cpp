@@ -6,21 +6,22 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDateTime>
 #include <QDeadlineTimer>
 #include <QImage>
 #include <QPainter>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QTranslator>
-#include <QStackedWidget>
-#include <QDateTime>
 
 #include "EmulatorProcess.h"
 #include "LiveSessionKit.h"
 #include "ShotKit.h"
 #include "core/CGlobalLogic.h"
 #include "live/CDisplayWidget.h"
+#include "live/CLprPanelHost.h"
 #include "live/CMonitorWidget.h"
 #include "live/CRealPlayWidget.h"
 #include "live/CVideoFrame.h"
@@ -29,7 +30,6 @@
 #include "recognition/CLPRPlateAreaSetDialog.h"
 #include "recognition/CLPRRealPlayConfigWidget.h"
 #include "recognition/CLprConfigDialog.h"
-#include "live/CLprPanelHost.h"
 #include "recognition/LprRecords.h"
 
 namespace {
@@ -62,8 +62,11 @@ bool seedArea(long device, int channel)
     std::memcpy(record.data() + LprRecord::kRecognitionOffset, &block, sizeof block);
     bool saved = false;
     QObject::connect(CGlobalLogic::Instance(), &CGlobalLogic::deviceConfigSaved,
-                     [&](long, int, int command, int result) { saved = saved || (command == DeviceConfig_PlateCheck && result > 0); });
-    CGlobalLogic::Instance()->setDeviceConfig(device, channel, DeviceConfig_PlateCheck, record.constData(), int(record.size()));
+                     [&](long, int, int command, int result) {
+                         saved = saved || (command == DeviceConfig_PlateCheck && result > 0);
+                     });
+    CGlobalLogic::Instance()->setDeviceConfig(device, channel, DeviceConfig_PlateCheck, record.constData(),
+                                              int(record.size()));
     return waitUntil([&] { return saved; });
 }
 } // namespace
@@ -130,7 +133,10 @@ int main(int argc, char *argv[])
         const QString time = QDateTime(QDate(2026, 12, 29), QTime(8, 10 + i * 7, 10 + i * 5, 123))
                                  .toString(QStringLiteral("yyyyMMddhhmmsszzz"));
         const QString plate = QStringLiteral("粤B%1").arg(12345 + i * 1111);
-        emit logic->showPlatePicture(device, 0, 0, QStringLiteral("/snap/gate_0_") + time + QLatin1Char('_') + plate + QStringLiteral(".bmp"), 0, QString());
+        emit logic->showPlatePicture(device, 0, 0,
+                                     QStringLiteral("/snap/gate_0_") + time + QLatin1Char('_') + plate
+                                         + QStringLiteral(".bmp"),
+                                     0, QString());
     }
     settle(1500);
     save(stack.grab(), QStringLiteral("platecam-panel-beside-window%1.png").arg(suffix));

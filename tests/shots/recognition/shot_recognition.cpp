@@ -86,7 +86,8 @@ int main(int argc, char *argv[])
     plate.recognition.area = {1024, 3072, 6144, 3072};
     plate.recognition.maxPlateWidth = 200;
     plate.recognition.minPlateWidth = 80;
-    logic->setDeviceConfig(device, 0, DeviceConfig_PlateCheck, reinterpret_cast<const char *>(&plate), int(sizeof plate));
+    logic->setDeviceConfig(device, 0, DeviceConfig_PlateCheck, reinterpret_cast<const char *>(&plate),
+                           int(sizeof plate));
     auto face = detectionRecord<FACE_CHECK_ALARM_CONFIG_INFO>();
     face.area = {2048, 1024, 4096, 5120};
     logic->setDeviceConfig(device, 0, DeviceConfig_FaceCheck, reinterpret_cast<const char *>(&face), int(sizeof face));

@@ -6,12 +6,12 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QTimeEdit>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QStackedWidget>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QTimeEdit>
 #include <QTimer>
 #include <QToolButton>
 
@@ -88,11 +88,13 @@ int main(int argc, char *argv[])
     });
     logic->loadLocalDevices();
     long device = -6;
-    waitFor([&] {
-        device = logic->addDevice(0, 0, emulator.address(0), emulator.port(0), QString(), QStringLiteral("admin"),
-                                  QString(), QStringLiteral("Gate"), 0, 4, 1);
-        return device != -6;
-    }, 20000);
+    waitFor(
+        [&] {
+            device = logic->addDevice(0, 0, emulator.address(0), emulator.port(0), QString(), QStringLiteral("admin"),
+                                      QString(), QStringLiteral("Gate"), 0, 4, 1);
+            return device != -6;
+        },
+        20000);
     if (device <= 0) {
         qWarning("no device");
         return 1;
@@ -139,7 +141,8 @@ int main(int argc, char *argv[])
         // Shown at 45.7 % before the download's own events arrive.
         list.fileButton(1)->click();
         const Zabrel_RecordInfo r = list.model()->record(1);
-        list.onUpdateDownloadFilesPos(device, int(r.Channel), 70001, QString::fromLocal8Bit(r.FileName), QString(), 457);
+        list.onUpdateDownloadFilesPos(device, int(r.Channel), 70001, QString::fromLocal8Bit(r.FileName), QString(),
+                                      457);
         list.table()->selectRow(2);
         save(listHost->grab(), QStringLiteral("records_list_downloads.png"));
     }
@@ -164,7 +167,9 @@ int main(int argc, char *argv[])
     const QString disks = QDir::temp().filePath(QStringLiteral("shot_records_disks"));
     QDir().mkpath(disks + QStringLiteral("/disk1"));
     QDir().mkpath(disks + QStringLiteral("/disk2"));
-    settings.setDiskSource([disks] { return QStringList{disks + QStringLiteral("/disk1"), disks + QStringLiteral("/disk2")}; });
+    settings.setDiskSource([disks] {
+        return QStringList{disks + QStringLiteral("/disk1"), disks + QStringLiteral("/disk2")};
+    });
     QStackedWidget *settingsHost = host(settingsPage, QSize(909, 595));
     settle(300);
     for (int i = 0; i < 250 && settings.probingDisks(); ++i)

@@ -17,17 +17,17 @@
 #include "ShotKit.h"
 #include "core/CGlobalLogic.h"
 #include "core/CMainIni.h"
+#include "core/FunctionPageId.h"
 #include "devices/CModelManager.h"
 #include "shell/CFuncWidgetManager.h"
 #include "shell/CLoginDlg.h"
 #include "shell/CLunvikMainWidget.h"
 #include "shell/CMainTabBar.h"
+#include "shell/CShellStartup.h"
 #include "shell/CWizardDlg.h"
 #include "widgets/CMessageBox.h"
-#include "shell/CShellStartup.h"
 #include "widgets/CSkin.h"
 #include "widgets/FancyMessageBox.h"
-#include "core/FunctionPageId.h"
 
 namespace {
 using ShotKit::save;
@@ -71,8 +71,9 @@ int main(int argc, char *argv[])
     if (language.isEmpty() && !ShotKit::runEachLanguage({QStringLiteral("SimpChinese")}))
         ShotKit::ok = false;
     EmulatorProcess emulator;
-    if (!emulator.start(4, 4, {QStringLiteral("--address-list"),
-                               QStringLiteral("127.0.0.1,127.0.0.2,127.0.0.3,127.0.0.4")})) {
+    if (!emulator.start(4, 4,
+                        {QStringLiteral("--address-list"),
+                         QStringLiteral("127.0.0.1,127.0.0.2,127.0.0.3,127.0.0.4")})) {
         qWarning("%s", qPrintable(emulator.errorString()));
         return 1;
     }
@@ -85,7 +86,8 @@ int main(int argc, char *argv[])
         CLoginDlg login;
         login.show();
         settle();
-        save(login.grab(), language.isEmpty() ? QStringLiteral("shell-login-%1.png").arg(theme) : QStringLiteral("shell-login-zh.png"));
+        save(login.grab(), language.isEmpty() ? QStringLiteral("shell-login-%1.png").arg(theme)
+                                              : QStringLiteral("shell-login-zh.png"));
     }
     applySkin(QStringLiteral("default"));
 

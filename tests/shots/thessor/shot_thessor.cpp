@@ -5,17 +5,18 @@
 #include "CLibrarySession.h"
 #include "CTrayMenu.h"
 #include "ProgramFolder.h"
-#include "widgets/CSkin.h"
 #include "Thessor.h"
+#include "widgets/CSkin.h"
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QTemporaryDir xdg;   // the autostart entry of the screenshot run stays in a temporary folder
+    QTemporaryDir xdg; // the autostart entry of the screenshot run stays in a temporary folder
     qputenv("XDG_CONFIG_HOME", xdg.path().toUtf8());
     const QString out = qEnvironmentVariable("KV_SHOT_DIR");
     // The skins of the build beside the temporary program folder, loaded as the program does.
-    QFile::link(qEnvironmentVariable("KV_TOOLS_DIR") + QStringLiteral("/skin"), programFolder() + QStringLiteral("/skin"));
+    QFile::link(qEnvironmentVariable("KV_TOOLS_DIR") + QStringLiteral("/skin"),
+                programFolder() + QStringLiteral("/skin"));
     CSkin::load();
     app.setStyleSheet(CSkin::styleSheet());
     bool ok = false;

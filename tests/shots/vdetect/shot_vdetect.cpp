@@ -3,18 +3,20 @@
 // motion, camera masking and video loss tabs of the configuration frame.
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QToolButton>
 #include <cstring>
-#include <QDeadlineTimer>
-#include <QTemporaryDir>
 #include <functional>
 
 #include "EmulatorProcess.h"
 #include "LiveSessionKit.h"
 #include "ShellTestKit.h"
 #include "ShotKit.h"
+#include "config/CDeviceConfigPanel.h"
+#include "config/CDeviceConfigWidget.h"
 #include "config/alarm/CAreaSelect.h"
 #include "config/alarm/CMotionDetectArea.h"
 #include "config/alarm/CVDBlindDetect.h"
@@ -22,11 +24,9 @@
 #include "config/alarm/CVDVideoLoss.h"
 #include "config/alarm/CVideoDetectConfig.h"
 #include "config/alarm/CWexAreaSelect.h"
-#include "config/CDeviceConfigPanel.h"
-#include "config/CDeviceConfigWidget.h"
-#include "shell/CFuncWidgetManager.h"
 #include "core/CGlobalLogic.h"
 #include "devices/CModelManager.h"
+#include "shell/CFuncWidgetManager.h"
 #include "widgets/CSkin.h"
 
 namespace {
@@ -80,16 +80,19 @@ void shootTabs(CGlobalLogic *logic, EmulatorProcess &emulator, long device)
     emulator.command(QStringLiteral("record 0 1000 -1 ") + QString::fromLatin1(capability.toHex()));
     auto blind = detectionRecord<SHELTER_ALARM_CONFIG_INFO>();
     blind.sensitivity = 3;
-    logic->setDeviceConfig(device, 0, DeviceConfig_ShelterAlarm, reinterpret_cast<const char *>(&blind), int(sizeof blind));
+    logic->setDeviceConfig(device, 0, DeviceConfig_ShelterAlarm, reinterpret_cast<const char *>(&blind),
+                           int(sizeof blind));
     auto motion = detectionRecord<MOTION_ALARM_CONFIG_INFO>();
     motion.sensitivity = 4;
     motion.gridRows = 18, motion.gridColumns = 22, motion.gridSizeValid = 1;
     motion.linkage.interval = 30;
     for (int i = 6; i < 12; ++i)
         motion.region.rows[i] = 0xFF00;
-    logic->setDeviceConfig(device, 0, DeviceConfig_MotionAlarm, reinterpret_cast<const char *>(&motion), int(sizeof motion));
+    logic->setDeviceConfig(device, 0, DeviceConfig_MotionAlarm, reinterpret_cast<const char *>(&motion),
+                           int(sizeof motion));
     auto loss = detectionRecord<VIDEO_LOSS_ALARM_CONFIG_INFO>();
-    logic->setDeviceConfig(device, 0, DeviceConfig_VideoLossAlarm, reinterpret_cast<const char *>(&loss), int(sizeof loss));
+    logic->setDeviceConfig(device, 0, DeviceConfig_VideoLossAlarm, reinterpret_cast<const char *>(&loss),
+                           int(sizeof loss));
     ShotKit::settle(1000);
 
     auto *frame = qobject_cast<CDeviceConfigWidget *>(CFuncWidgetManager::Instance()->createWidget(13));
