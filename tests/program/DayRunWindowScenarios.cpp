@@ -163,7 +163,7 @@ void DayRunScenarios::damagedStoreToastInFront()
     // A busy machine maps the toast a little after Qt shows it: wait for it within the toast's life.
     QTRY_VERIFY2_WITH_TIMEOUT(shownOnScreen(toast), "the toast is not on the screen", 2500);
     QList<quint64> order;
-    QTest::qWaitFor([&] { return standsAbove(order = stackingOrder(), toast, mainWindow()); }, 2000);
+    (void)QTest::qWaitFor([&] { return standsAbove(order = stackingOrder(), toast, mainWindow()); }, 2000);
     QVERIFY2(standsAbove(order, toast, mainWindow()),
              qPrintable(QStringLiteral("the toast %1 is under the main window %2: %3")
                             .arg(toast->winId(), 0, 16)
