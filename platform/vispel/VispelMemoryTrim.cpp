@@ -1,10 +1,15 @@
 #include "VispelMemoryTrim.h"
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
+#include <cstdlib>
 #include <malloc.h>
 #include <mutex>
+#include <pthread.h>
+#include <sys/mman.h>
 #include <thread>
+#include <vector>
 
 #include <QByteArray>
 #include <QtGlobal>
@@ -53,15 +58,45 @@ private:
     bool m_started = false;
 };
 
+// The arena visitors: a stack each (of our own, so glibc keeps none of them cached), and a block
+// below the mmap threshold whose free is large enough to consolidate and trim its arena.
+constexpr size_t kVisitorStack = 128 * 1024;
+constexpr size_t kVisitBlock = 96 * 1024;
+
+struct ArenaVisit
+{
+    std::mutex mutex;
+    std::condition_variable changed;
+    int arrived = 0;
+    int expected = 0;
+};
+
+void *visitArena(void *argument)
+{
+    auto *visit = static_cast<ArenaVisit *>(argument);
+    // The thread's first allocation takes an arena an ended thread left, the most recent first.
+    void *volatile block = std::malloc(kVisitBlock);
+    std::free(block);
+    std::unique_lock<std::mutex> lock(visit->mutex);
+    ++visit->arrived;
+    visit->changed.notify_all();
+    // Held until every visitor has an arena: one that ended early would hand its arena on to the
+    // next visitor, which then would visit that one again instead of another.
+    visit->changed.wait(lock, [visit] { return visit->arrived >= visit->expected; });
+    return nullptr;
+}
+
 } // namespace
 
 struct VispelMemoryTrim::State
 {
     mutable std::mutex mutex;
     int running = 0;
+    int playedSinceVisit = 0; // the most ports running at once since the arenas were last visited
     int64_t lastTrimUs = 0;
     std::function<int64_t()> clock = [] { return VispelClock::nowUs(); };
     std::function<void()> trim = [] { malloc_trim(0); };
+    std::function<void(int)> release = [](int arenas) { VispelMemoryTrim::releaseIdleArenas(arenas); };
     DelayedRunner runner;
     Scheduler scheduler;
 };
@@ -116,6 +151,7 @@ void VispelMemoryTrim::portStarted()
 {
     std::lock_guard<std::mutex> lock(m_state->mutex);
     ++m_state->running;
+    m_state->playedSinceVisit = std::max(m_state->playedSinceVisit, m_state->running);
 }
 
 void VispelMemoryTrim::portClosed()
@@ -129,13 +165,20 @@ void VispelMemoryTrim::portClosed()
             State *state = m_state;
             m_state->scheduler(kSettleUs, [state] {
                 std::function<void()> late;
+                std::function<void(int)> release;
+                int arenas;
                 {
                     std::lock_guard<std::mutex> lock(state->mutex);
                     if (state->running > 0)
                         return; // windows play again: their memory is in use
                     state->lastTrimUs = state->clock();
                     late = state->trim;
+                    release = state->release;
+                    arenas = state->playedSinceVisit + kSpareArenaVisits;
+                    state->playedSinceVisit = 0;
                 }
+                // The arenas first: their tops become free chunks the trim then returns.
+                release(arenas);
                 late();
             });
         }
@@ -158,6 +201,50 @@ void VispelMemoryTrim::setTrim(std::function<void()> trim)
 {
     std::lock_guard<std::mutex> lock(m_state->mutex);
     m_state->trim = std::move(trim);
+}
+
+void VispelMemoryTrim::setReleaseArenas(std::function<void(int)> release)
+{
+    std::lock_guard<std::mutex> lock(m_state->mutex);
+    if (release)
+        m_state->release = std::move(release);
+    else
+        m_state->release = [](int arenas) { VispelMemoryTrim::releaseIdleArenas(arenas); };
+}
+
+int VispelMemoryTrim::releaseIdleArenas(int arenas)
+{
+    arenas = std::clamp(arenas, 0, kArenas);
+    if (arenas == 0)
+        return 0;
+    const size_t bytes = size_t(arenas) * kVisitorStack;
+    void *stacks = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_STACK, -1, 0);
+    if (stacks == MAP_FAILED)
+        return 0;
+    ArenaVisit visit;
+    visit.expected = arenas;
+    std::vector<pthread_t> visitors;
+    visitors.reserve(size_t(arenas));
+    for (int i = 0; i < arenas; ++i) {
+        pthread_attr_t attributes;
+        pthread_attr_init(&attributes);
+        pthread_attr_setstack(&attributes, static_cast<char *>(stacks) + size_t(i) * kVisitorStack, kVisitorStack);
+        pthread_t visitor;
+        const bool started = pthread_create(&visitor, &attributes, &visitArena, &visit) == 0;
+        pthread_attr_destroy(&attributes);
+        if (!started)
+            break;
+        visitors.push_back(visitor);
+    }
+    {
+        std::lock_guard<std::mutex> lock(visit.mutex);
+        visit.expected = int(visitors.size());
+    }
+    visit.changed.notify_all();
+    for (pthread_t visitor : visitors)
+        pthread_join(visitor, nullptr);
+    munmap(stacks, bytes);
+    return int(visitors.size());
 }
 
 void VispelMemoryTrim::setScheduler(Scheduler scheduler)

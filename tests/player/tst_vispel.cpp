@@ -7,9 +7,13 @@
 #include <QSemaphore>
 #include <atomic>
 #include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <malloc.h>
 #include <mutex>
 #include <sys/resource.h>
 #include <sys/syscall.h>
+#include <thread>
 #include <unistd.h>
 
 #include "PrivateClip.h"
@@ -997,8 +1001,10 @@ private slots:
         if (trim.running() != 0)
             QSKIP("another port of this process is open");
         int trims = 0;
+        int visited = -1;
         std::vector<std::pair<int64_t, std::function<void()>>> scheduled;
         trim.setTrim([&trims] { ++trims; });
+        trim.setReleaseArenas([&visited](int arenas) { visited = arenas; });
         trim.setScheduler([&scheduled](int64_t delayUs, std::function<void()> task) {
             scheduled.emplace_back(delayUs, std::move(task));
         });
@@ -1012,6 +1018,8 @@ private slots:
         const int atClose = trims;
         scheduled[0].second();
         QCOMPARE(trims, atClose + 1);
+        // The arenas the two decode threads left, and those of the threads that ended with them.
+        QVERIFY2(visited >= 2 + VispelMemoryTrim::kSpareArenaVisits, qPrintable(QString::number(visited)));
 
         // Windows that play again before the closes settled keep their memory untouched.
         scheduled.clear();
@@ -1020,11 +1028,101 @@ private slots:
         QCOMPARE(scheduled.size(), size_t(1));
         QVERIFY(Vispel_OpenStream(43, nullptr, 0, 1000));
         const int beforeLate = trims;
+        visited = -1;
         scheduled[0].second();
         QCOMPARE(trims, beforeLate);
+        QCOMPARE(visited, -1);
         QVERIFY(Vispel_CloseStream(43));
         trim.setScheduler(nullptr);
         trim.setTrim([] {});
+        trim.setReleaseArenas(nullptr);
+    }
+
+    // The arenas of threads that ended give back what their last small frees left at their top,
+    // which malloc_trim alone keeps.
+    void releasesTheArenasOfEndedThreads()
+    {
+        VispelMemoryTrim::configureAllocator();
+        constexpr int kThreads = 8;
+        // More than an arena that an earlier test's thread left holds free.
+        constexpr int kBlocks = 512;
+        constexpr size_t kBlock = 8 * 1024;
+        constexpr qint64 kLeft = qint64(kBlocks * kBlock) / 2; // what a thread leaves, at least
+        // The memory of every arena but the main one, as malloc reports it.
+        const auto arenaBytes = [] {
+            char *text = nullptr;
+            size_t length = 0;
+            FILE *report = open_memstream(&text, &length);
+            malloc_info(0, report);
+            std::fclose(report);
+            const QByteArray info(text, int(length));
+            std::free(text);
+            qint64 bytes = 0;
+            const QRegularExpression heap(QStringLiteral("<heap nr=\"(\\d+)\">(.*?)</heap>"),
+                                          QRegularExpression::DotMatchesEverythingOption);
+            const QRegularExpression current(QStringLiteral("<system type=\"current\" size=\"(\\d+)\"/>"));
+            for (auto m = heap.globalMatch(QString::fromLatin1(info)); m.hasNext();) {
+                const QRegularExpressionMatch h = m.next();
+                if (h.captured(1) != QLatin1String("0"))
+                    bytes += current.match(h.captured(2)).captured(1).toLongLong();
+            }
+            return bytes;
+        };
+
+        const qint64 before = arenaBytes();
+        QSemaphore allocated;
+        QSemaphore mayEnd;
+        std::vector<std::thread> threads;
+        std::vector<void *> kept(kThreads); // what each thread leaves in use, as a decoder does
+        for (int t = 0; t < kThreads; ++t) {
+            threads.emplace_back([&, t] {
+                // A block that stays, then pages of blocks, then small blocks above them. The
+                // large ones are freed first, so their space lies free below the small ones,
+                // which wait in malloc's small-chunk lists (and the thread's cache) to be merged
+                // with it.
+                std::vector<void *> large, small;
+                large.reserve(kBlocks);
+                small.reserve(2000);
+                kept[size_t(t)] = std::malloc(100);
+                for (int i = 0; i < kBlocks; ++i) {
+                    large.push_back(std::malloc(kBlock));
+                    std::memset(large.back(), 1, kBlock);
+                }
+                for (int i = 0; i < 2000; ++i) // the last of them come from the arena's top
+                    small.push_back(std::malloc(100));
+                allocated.release(); // every thread lives until all have made their arenas
+                mayEnd.acquire();
+                for (void *p : large)
+                    std::free(p);
+                for (void *p : small)
+                    std::free(p);
+            });
+        }
+        const auto freeKept = qScopeGuard([&kept] {
+            for (void *p : kept)
+                std::free(p);
+        });
+        allocated.acquire(kThreads);
+        mayEnd.release(kThreads);
+        for (std::thread &thread : threads)
+            thread.join();
+        malloc_trim(0);
+        const qint64 left = arenaBytes();
+        if (left - before < kThreads * kLeft)
+            QSKIP(qPrintable(
+                QStringLiteral(
+                    "the C library gave the arenas back by itself (%1 KiB before the threads, %2 after them)")
+                    .arg(before / 1024)
+                    .arg(left / 1024)));
+
+        QCOMPARE(VispelMemoryTrim::releaseIdleArenas(kThreads + 4), kThreads + 4);
+        malloc_trim(0);
+        const qint64 after = arenaBytes();
+        QVERIFY2(left - after >= kThreads * kLeft,
+                 qPrintable(QStringLiteral("arenas %1 KiB before the threads, %2 after them, %3 after the release")
+                                .arg(before / 1024)
+                                .arg(left / 1024)
+                                .arg(after / 1024)));
     }
 };
 
