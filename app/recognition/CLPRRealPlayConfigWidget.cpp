@@ -237,6 +237,13 @@ void CLPRRealPlayConfigWidget::fitPlateColumns()
     for (int c = 0; c < 2; ++c)
         m_table->setColumnWidth(c, std::max({width * shares[c] / 330, m_table->horizontalHeader()->sectionSizeHint(c),
                                              view->sizeHintForColumn(c)}));
+    // The header stretched the last section over the room the others left before they changed
+    // (a filter sees the resize first): it takes the rest now.
+    QHeaderView *header = m_table->horizontalHeader();
+    header->setStretchLastSection(false);
+    m_table->setColumnWidth(2, std::max({width - m_table->columnWidth(0) - m_table->columnWidth(1),
+                                         header->sectionSizeHint(2), view->sizeHintForColumn(2)}));
+    header->setStretchLastSection(true);
 }
 
 void CLPRRealPlayConfigWidget::bindToWindow()

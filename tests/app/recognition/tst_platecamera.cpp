@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QStyle>
@@ -225,6 +226,25 @@ private slots:
         QCOMPARE(plates->item(0, 0)->text(), QStringLiteral("Gate"));
         QCOMPARE(plates->item(0, 1)->text(), QStringLiteral("2026-03-04 05:06:07"));
         QCOMPARE(int(plates->item(0, 1)->textAlignment()), int(Qt::AlignCenter));
+    }
+
+    // A header wider than its column's share (a longer language) takes its room from the last
+    // column: at every width the list fills its view exactly, with no sideways scroll bar.
+    void plateListFitsItsView()
+    {
+        CLPRRealPlayConfigWidget panel;
+        panel.plateModel()->setHorizontalHeaderLabels({QStringLiteral("Nome do dispositivo"), QStringLiteral("Hora"),
+                                                       QStringLiteral("Placa")});
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        auto *table = panel.findChild<QTableView *>(QStringLiteral("tableViewLPRInfo"));
+        QVERIFY(table);
+        for (const int width : {330, 390, 460, 384}) {
+            panel.setFixedWidth(width);
+            QTRY_COMPARE(table->viewport()->width() > 0 && panel.width() == width, true);
+            QTRY_COMPARE(table->horizontalHeader()->length(), table->viewport()->width());
+            QVERIFY2(!table->horizontalScrollBar()->isVisible(), qPrintable(QString::number(width)));
+        }
     }
 
     // The dialog's tabs in order; every tab reads when shown. The library answers these reads
