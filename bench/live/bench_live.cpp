@@ -21,7 +21,9 @@
 // Arguments: "--pin K" pins the benchmark (and its reference threads and programs) to CPUs
 // 0..K-1 and the emulator to the others, and runs the cases 64 sub-stream and 16 main-stream
 // windows unless cases are named; "stream:N" (for example "0:4") runs that case alone; 64 main
-// streams ("0:64") run only when named. Never fails.
+// streams ("0:64") run only when named. KV_LIVE_LIBRARY_ONLY=N runs N rounds of the library
+// alone, without the references, for profiling (KV_LIVE_SECONDS long, 3 unless set). Never
+// fails.
 
 #include <QCoreApplication>
 #include <QDir>
@@ -165,6 +167,13 @@ int main(int argc, char **argv)
         std::printf("bench_live: device not online (%d)\n", device);
         return 0;
     }
+    // For profiling the library alone (perf, per-thread counts): the references are not run and
+    // the rounds repeat as often as asked.
+    const bool libraryOnly = qEnvironmentVariableIsSet("KV_LIVE_LIBRARY_ONLY");
+    const double seconds = libraryOnly && qEnvironmentVariableIntValue("KV_LIVE_SECONDS") > 0
+                               ? qEnvironmentVariableIntValue("KV_LIVE_SECONDS")
+                               : kSeconds;
+    const int runs = libraryOnly ? std::max(1, qEnvironmentVariableIntValue("KV_LIVE_LIBRARY_ONLY")) : kRuns;
     const QString where = pinned > 0 ? QStringLiteral(", pinned to %1 cores").arg(pinned) : QString();
 
     for (const Case &c : cases) {
@@ -257,7 +266,7 @@ int main(int argc, char **argv)
         bench::Runs reference, processReference, processFps, processSlowest;
         int fullRateRuns = 0;
         int showingLow = c.windows;
-        for (int run = 0; run < kRuns; ++run) {
+        for (int run = 0; run < runs; ++run) {
             open(run == 0);
             uint64_t shown0 = 0, dropped0 = 0;
             collect(&shown0, &dropped0, nullptr);
@@ -268,7 +277,7 @@ int main(int argc, char **argv)
             const double cpu0 = bench::cpuSeconds();
             QElapsedTimer t;
             t.start();
-            QThread::msleep(unsigned(kSeconds * 1000));
+            QThread::msleep(unsigned(seconds * 1000));
             const double elapsed = t.elapsed() / 1000.0;
             const double cpu = bench::cpuSeconds() - cpu0;
             uint64_t shown = 0, dropped = 0;
@@ -299,6 +308,8 @@ int main(int argc, char **argv)
             latMedian.add(bench::percentile(latencies, 0.5));
             latP95.add(bench::percentile(latencies, 0.95));
             close();
+            if (libraryOnly)
+                continue;
 
             reference.add(bench::referenceCpuPerFrameMs(clip, c.width, c.height, c.windows, kSeconds, kFps));
             // The like-for-like reference: as many paced ffmpeg programs on the same cores.
@@ -320,8 +331,11 @@ int main(int argc, char **argv)
                                                                        : 0;
         const bool processGoal = processLimit > 0;
         // For comparison only: the programs writing their pictures to pipes, as the reference once did.
-        const bench::ProcessReference piped = bench::ffmpegProcessesCpuPerFrame(clip, c.width, c.height, c.windows,
-                                                                                kSeconds, bench::ProcessOutput::Pipe);
+        const bench::ProcessReference piped = libraryOnly
+                                                  ? bench::ProcessReference{}
+                                                  : bench::ffmpegProcessesCpuPerFrame(clip, c.width, c.height,
+                                                                                      c.windows, kSeconds,
+                                                                                      bench::ProcessOutput::Pipe);
 
         const QString name = QStringLiteral("live %1 x%2 (%3x%4)%5")
                                  .arg(QString::fromUtf8(c.name))
@@ -343,7 +357,7 @@ int main(int argc, char **argv)
         bench::figure(
             name
                 + QStringLiteral(": lost frames (of the %1 the streams carry in a run, those no window showed)")
-                      .arg(int(c.windows * kFps * kSeconds)),
+                      .arg(int(c.windows * kFps * seconds)),
             lost.text("%.2f", "%"), enoughCores ? QStringLiteral("< 1 %") : tooFew,
             enoughCores ? bench::verdict(lost.median() < 1) : bench::Verdict::None);
         bench::figure(
@@ -360,9 +374,9 @@ int main(int argc, char **argv)
                       QString::number(ratio, 'f', 2), QStringLiteral("<= 1.2"),
                       bench::verdict(ratio > 0 && ratio <= 1.2));
         bench::figure(name + QStringLiteral(": rounds at 25 fps with < 1 % lost"),
-                      QStringLiteral("%1 of %2").arg(fullRateRuns).arg(kRuns),
-                      enoughCores ? QStringLiteral("%1 of %1").arg(kRuns) : tooFew,
-                      enoughCores ? bench::verdict(fullRateRuns == kRuns) : bench::Verdict::None);
+                      QStringLiteral("%1 of %2").arg(fullRateRuns).arg(runs),
+                      enoughCores ? QStringLiteral("%1 of %1").arg(runs) : tooFew,
+                      enoughCores ? bench::verdict(fullRateRuns == runs) : bench::Verdict::None);
         bench::figure(name + QStringLiteral(": windows showing frames, fewest of the runs"),
                       QStringLiteral("%1 of %2").arg(showingLow).arg(c.windows), QStringLiteral("every window"),
                       bench::verdict(showingLow == c.windows));
