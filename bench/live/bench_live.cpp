@@ -185,7 +185,7 @@ int main(int argc, char **argv)
         std::vector<std::unique_ptr<Cell>> cells;
         std::vector<double> firstFrame;
         long rss0 = 0, rss1 = 0;
-        // Opens every window of the case and waits for their first frames and a second more.
+        // Opens every window of the case and waits for their first frames and the warm-up.
         auto open = [&](bool firstRound) {
             if (firstRound)
                 rss0 = bench::residentKiB();
@@ -232,7 +232,9 @@ int main(int argc, char **argv)
             for (auto &cell : cells)
                 if (firstRound && cell->firstUs)
                     firstFrame.push_back(double(cell->firstUs - cell->startUs) / 1000.0);
-            QThread::msleep(1000); // warm-up
+            // Warm-up: the decoders start on every core and keep to the cores their load needs
+            // about two seconds after the last window opened (VispelCorePlan).
+            QThread::msleep(2500);
             if (firstRound)
                 rss1 = bench::residentKiB();
         };

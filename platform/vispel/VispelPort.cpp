@@ -16,6 +16,7 @@
 #include "VispelAudioHub.h"
 #include "VispelBmpWriter.h"
 #include "VispelClock.h"
+#include "VispelCorePacking.h"
 #include "VispelFileSource.h"
 #include "VispelG711.h"
 #include "VispelLatePolicy.h"
@@ -601,6 +602,7 @@ VispelPortStats VispelPort::stats() const
 void VispelPort::run()
 {
     lowerPriority();
+    VispelCorePacking::instance().threadEntered();
     std::unique_lock<std::mutex> lock(m_mutex);
     uint64_t generation = ~uint64_t(0);
     while (!m_stop) {
@@ -624,6 +626,7 @@ void VispelPort::run()
     m_processor.release();
     m_spareChunks.clear();
     m_spareChunks.shrink_to_fit();
+    VispelCorePacking::instance().threadLeaving();
 }
 
 bool VispelPort::feed(std::unique_lock<std::mutex> &lock)
@@ -756,6 +759,7 @@ void VispelPort::decodeVideo(std::unique_lock<std::mutex> &lock, const TrevelFra
         return;
     if (!paced() && !keepsUp(frame, inputTimeUs)) {
         ++m_stats.droppedLate;
+        VispelCorePacking::instance().frameLate();
         return;
     }
     if (!ensureDecoder(frame.codec)) {

@@ -1,0 +1,235 @@
+#include "VispelCorePacking.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <mutex>
+#include <pthread.h>
+#include <sched.h>
+#include <thread>
+#include <time.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
+namespace {
+
+std::vector<int> processCpus()
+{
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    std::vector<int> cpus;
+    if (sched_getaffinity(0, sizeof set, &set) == 0)
+        for (int c = 0; c < CPU_SETSIZE; ++c)
+            if (CPU_ISSET(c, &set))
+                cpus.push_back(c);
+    return cpus;
+}
+
+// Each CPU's time not idle, from /proc/stat (user, nice, system, irq, softirq and steal).
+std::vector<double> cpuBusySeconds(const std::vector<int> &cpus)
+{
+    std::vector<double> busy(cpus.size(), 0.0);
+    std::FILE *stat = std::fopen("/proc/stat", "re");
+    if (!stat)
+        return busy;
+    const double tick = double(sysconf(_SC_CLK_TCK));
+    char line[512];
+    while (std::fgets(line, sizeof line, stat)) {
+        int cpu = -1;
+        unsigned long long user = 0, nice = 0, system = 0, idle = 0, iowait = 0, irq = 0, softirq = 0, steal = 0;
+        if (std::strncmp(line, "cpu", 3) != 0
+            || std::sscanf(line + 3, "%d %llu %llu %llu %llu %llu %llu %llu %llu", &cpu, &user, &nice, &system, &idle,
+                           &iowait, &irq, &softirq, &steal)
+                   < 9)
+            continue;
+        const auto at = std::find(cpus.begin(), cpus.end(), cpu);
+        if (at != cpus.end())
+            busy[size_t(at - cpus.begin())] = double(user + nice + system + irq + softirq + steal) / tick;
+    }
+    std::fclose(stat);
+    return busy;
+}
+
+void applyCpus(unsigned long thread, const std::vector<int> &cpus)
+{
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    for (int c : cpus)
+        CPU_SET(c, &set);
+    pthread_setaffinity_np(pthread_t(thread), sizeof set, &set);
+}
+
+double threadSeconds(pthread_t thread)
+{
+    clockid_t clock;
+    timespec t{};
+    if (pthread_getcpuclockid(thread, &clock) != 0 || clock_gettime(clock, &t) != 0)
+        return 0;
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
+
+} // namespace
+
+struct VispelCorePacking::State
+{
+    Seams seams;
+    bool ownThread = false;
+    bool enabled = true;
+
+    mutable std::mutex mutex;
+    std::condition_variable wake;
+    bool roundAsked = false;
+    bool started = false;
+    std::vector<pthread_t> threads;
+    double endedSeconds = 0; // CPU time of the decode threads that ended
+    uint64_t starts = 0;
+    std::atomic<uint64_t> late{0};
+    std::atomic<bool> packed{false};
+    std::vector<int> cpus; // the CPUs the decoders keep to
+    std::unique_ptr<VispelCorePlan> plan;
+};
+
+VispelCorePacking &VispelCorePacking::instance()
+{
+    static VispelCorePacking *packing = new VispelCorePacking(); // lives as long as the process
+    return *packing;
+}
+
+VispelCorePacking::VispelCorePacking()
+    : m_state(new State)
+{
+    m_state->ownThread = true;
+    // Off for comparisons: KV_DECODE_PACKING=0 leaves the decoders on every core.
+    const char *packing = std::getenv("KV_DECODE_PACKING");
+    m_state->enabled = !packing || std::strcmp(packing, "0") != 0;
+    m_state->seams.clock = [] {
+        return std::chrono::duration_cast<std::chrono::microseconds>(
+                   std::chrono::steady_clock::now().time_since_epoch())
+            .count();
+    };
+    m_state->seams.busy = cpuBusySeconds;
+    m_state->seams.apply = applyCpus;
+}
+
+VispelCorePacking::VispelCorePacking(Seams seams)
+    : m_state(new State)
+{
+    m_state->seams = std::move(seams);
+    m_state->cpus = m_state->seams.allowed;
+    m_state->plan = std::make_unique<VispelCorePlan>(int(m_state->cpus.size()));
+}
+
+VispelCorePacking::~VispelCorePacking()
+{
+    delete m_state;
+}
+
+void VispelCorePacking::threadEntered()
+{
+    State &s = *m_state;
+    if (!s.enabled)
+        return;
+    std::lock_guard<std::mutex> lock(s.mutex);
+    if (!s.plan) {
+        s.seams.allowed = processCpus();
+        s.cpus = s.seams.allowed;
+        s.plan = std::make_unique<VispelCorePlan>(int(s.cpus.size()));
+    }
+    s.threads.push_back(pthread_self());
+    ++s.starts;
+    // A new thread has its creator's cores, so it starts wide; the others widen at the round
+    // asked for now.
+    s.roundAsked = true;
+    if (s.ownThread && !s.started && s.cpus.size() > 1) {
+        s.started = true;
+        std::thread(&VispelCorePacking::run, this).detach();
+    }
+    s.wake.notify_all();
+}
+
+void VispelCorePacking::threadLeaving()
+{
+    State &s = *m_state;
+    if (!s.enabled)
+        return;
+    std::lock_guard<std::mutex> lock(s.mutex);
+    const auto at = std::find_if(s.threads.begin(), s.threads.end(),
+                                 [](pthread_t t) { return pthread_equal(t, pthread_self()); });
+    if (at == s.threads.end())
+        return;
+    s.endedSeconds += threadSeconds(pthread_self());
+    s.threads.erase(at);
+}
+
+void VispelCorePacking::frameLate()
+{
+    State &s = *m_state;
+    s.late.fetch_add(1, std::memory_order_relaxed);
+    if (s.packed.load(std::memory_order_relaxed)) {
+        std::lock_guard<std::mutex> lock(s.mutex);
+        s.roundAsked = true;
+        s.wake.notify_all();
+    }
+}
+
+void VispelCorePacking::round()
+{
+    State &s = *m_state;
+    VispelCorePlan::Reading reading;
+    std::vector<int> allowed;
+    {
+        std::lock_guard<std::mutex> lock(s.mutex);
+        if (!s.plan)
+            return;
+        allowed = s.seams.allowed;
+        reading.decodeSeconds = s.endedSeconds;
+        for (pthread_t t : s.threads)
+            reading.decodeSeconds += threadSeconds(t);
+        reading.starts = s.starts;
+    }
+    reading.lateFrames = s.late.load(std::memory_order_relaxed);
+    reading.coreBusySeconds = s.seams.busy(allowed);
+    reading.nowUs = s.seams.clock();
+
+    std::lock_guard<std::mutex> lock(s.mutex);
+    std::vector<int> cpus;
+    for (int index : s.plan->update(reading))
+        cpus.push_back(allowed[size_t(index)]);
+    if (cpus == s.cpus)
+        return;
+    s.cpus = cpus;
+    s.packed = cpus.size() < allowed.size();
+    for (pthread_t t : s.threads)
+        s.seams.apply((unsigned long)t, cpus);
+}
+
+std::vector<int> VispelCorePacking::cpus() const
+{
+    std::lock_guard<std::mutex> lock(m_state->mutex);
+    return m_state->cpus;
+}
+
+int VispelCorePacking::threads() const
+{
+    std::lock_guard<std::mutex> lock(m_state->mutex);
+    return int(m_state->threads.size());
+}
+
+void VispelCorePacking::run()
+{
+    State &s = *m_state;
+    std::unique_lock<std::mutex> lock(s.mutex);
+    for (;;) {
+        s.wake.wait(lock, [&] { return !s.threads.empty(); });
+        s.wake.wait_for(lock, std::chrono::microseconds(kPeriodUs), [&] { return s.roundAsked; });
+        s.roundAsked = false;
+        lock.unlock();
+        round();
+        lock.lock();
+    }
+}
