@@ -22,8 +22,8 @@
 // 0..K-1 and the emulator to the others, and runs the cases 64 sub-stream and 16 main-stream
 // windows unless cases are named; "stream:N" (for example "0:4") runs that case alone; 64 main
 // streams ("0:64") run only when named. KV_LIVE_LIBRARY_ONLY=N runs N rounds of the library
-// alone, without the references, for profiling (KV_LIVE_SECONDS long, 3 unless set). Never
-// fails.
+// alone, without the references, for profiling (KV_LIVE_SECONDS long, 3 unless set);
+// KV_LIVE_EACH prints every window's rate of each round. Never fails.
 
 #include <QCoreApplication>
 #include <QDir>
@@ -290,10 +290,19 @@ int main(int argc, char **argv)
             const uint64_t skipped = emulatorSkipped(emulator) - skipped0;
             int showing = 0;
             double least = -1;
+            std::vector<double> each;
             for (size_t w = 0; w < cells.size(); ++w) {
                 showing += cells[w]->shown > each0[w];
                 const double windowFps = double(cells[w]->shown - each0[w]) / elapsed;
                 least = least < 0 ? windowFps : std::min(least, windowFps);
+                each.push_back(windowFps);
+            }
+            if (qEnvironmentVariableIsSet("KV_LIVE_EACH")) { // every window's rate, for a closer look
+                std::sort(each.begin(), each.end());
+                QString line;
+                for (double f : each)
+                    line += QString::number(f, 'f', 1) + QLatin1Char(' ');
+                std::printf("windows' fps: %s\n", qPrintable(line));
             }
             showingLow = std::min(showingLow, showing);
             // Each frame once: the frames the streams carried in the run that no window showed.

@@ -26,7 +26,7 @@ bool VispelLatePolicy::decode(const Frame &frame)
         return true;
     if (!frame.reference)
         return false;
-    if (frame.lagUs <= m_catchUpUs)
+    if (frame.lagUs <= m_catchUpUs && !frame.keyWaiting)
         return true;
     m_skippingToKey = true;
     return false;

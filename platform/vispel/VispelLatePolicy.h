@@ -5,10 +5,13 @@
 // A frame is late when newer input already waits and the frame's input time lags the newest
 // input by more than the port's fluency bound. A late non-reference frame is skipped (nothing
 // depends on it). A reference frame is still decoded and shown up to the catch-up bound
-// (twice the fluency bound, at least two frame intervals more, and at least a second); past it
-// the port skips every frame up to the next key frame, which is always decoded and shown. So a port that cannot keep
-// up shows the start of every key-frame interval as far as it can decode it, in proportion to
-// the time it has, and never shows nothing; the CPU it leaves goes to the other ports.
+// (twice the fluency bound, at least two frame intervals more, and at least a second), unless a
+// newer key frame already waits: then the port takes the stream up there at once, which costs
+// only frames that were late already. Past the catch-up bound the port skips every frame up to
+// the next key frame, which is always decoded and shown. So a port that cannot keep up shows
+// the start of every key-frame interval as far as it can decode it before the next one comes,
+// in proportion to the time it has, never falls further behind than a key-frame interval, and
+// never shows nothing; the CPU it leaves goes to the other ports.
 
 #include <cstdint>
 
@@ -21,6 +24,7 @@ public:
         bool reference = true;
         bool newerWaiting = false; // newer input is queued behind this frame
         int64_t lagUs = 0;         // newest input time minus this frame's input time
+        bool keyWaiting = false;   // a newer key frame is among that input
     };
 
     // boundUs: how late a picture may be (the fluency level's bound); intervalUs: the stream's

@@ -80,6 +80,7 @@ bool VispelPort::startThread(Source source, uint32_t bufferBytes, std::unique_pt
     m_file = std::move(file);
     m_fileEnded = false;
     m_chunks.clear();
+    m_queuedKeys = 0;
     m_queuedBytes = 0;
     m_streamMode = 0;
     m_playing = false;
@@ -122,6 +123,7 @@ void VispelPort::stopThread()
         m_source = Source::None;
         m_file.reset();
         m_chunks.clear();
+        m_queuedKeys = 0;
         m_queuedBytes = 0;
         m_playing = false;
         av_frame_free(&m_lastPicture);
@@ -182,6 +184,10 @@ bool VispelPort::input(const uint8_t *data, uint32_t length)
     }
     chunk.bytes.assign(data, data + length);
     chunk.timeUs = VispelClock::nowUs();
+    // A device sends a frame at a time: a chunk that starts with a key frame's header tells a
+    // port that fell behind where it can take up the stream again (VispelLatePolicy).
+    chunk.key = length >= 4 && data[0] == 0 && data[1] == 0 && data[2] == 1 && data[3] == 0xFC;
+    m_queuedKeys += chunk.key;
     m_newestInputUs = chunk.timeUs;
     m_queuedBytes += length;
     m_chunks.push_back(std::move(chunk));
@@ -326,6 +332,7 @@ bool VispelPort::resetSource()
         return false;
     }
     m_chunks.clear();
+    m_queuedKeys = 0;
     m_queuedBytes = 0;
     ++m_generation;
     m_wake.notify_all();
@@ -636,6 +643,7 @@ bool VispelPort::feed(std::unique_lock<std::mutex> &lock)
             return false;
         Chunk chunk = std::move(m_chunks.front());
         m_chunks.pop_front();
+        m_queuedKeys -= chunk.key;
         m_queuedBytes -= chunk.bytes.size();
         m_parserTimeUs = chunk.timeUs;
         const uint64_t generation = m_generation;
@@ -810,6 +818,7 @@ bool VispelPort::keepsUp(const TrevelFrameInfo &frame, int64_t inputTimeUs)
     VispelLatePolicy::Frame f;
     f.key = frame.videoFrameType == 0;
     f.newerWaiting = !m_chunks.empty();
+    f.keyWaiting = m_queuedKeys > 0;
     f.lagUs = m_newestInputUs - inputTimeUs;
     // The slices are looked at only when the frame is late already.
     if (!f.key && f.newerWaiting && f.lagUs > bound)

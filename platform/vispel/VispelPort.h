@@ -83,6 +83,7 @@ private:
     {
         std::vector<uint8_t> bytes;
         int64_t timeUs = 0;
+        bool key = false; // starts with a key frame's header
     };
     enum class Source { None, Stream, File };
 
@@ -116,6 +117,7 @@ private:
 
     // Source.
     std::deque<Chunk> m_chunks;
+    int m_queuedKeys = 0;                            // chunks in m_chunks that start with a key frame
     std::vector<std::vector<uint8_t>> m_spareChunks; // buffers of fed chunks, for the next inputs
     size_t m_queuedBytes = 0;
     uint32_t m_bufferBytes = 0;

@@ -554,22 +554,28 @@ private slots:
 
     // A port that fell behind skips work before decoding, never after: a late reference frame
     // within the catch-up bound (twice the fluency bound, at least a second) is still decoded and
-    // shown, one later than that makes the port skip up to the next key frame, which is always
-    // shown. Thirty frames (key frames 0 and 25) wait behind the first picture, spacingMs apart.
+    // shown unless a newer key frame waits, one later than that makes the port skip up to the
+    // next key frame, which is always shown. `frames` frames (key frames 0 and 25) wait behind
+    // the first picture, spacingMs apart.
     void fluencyBoundsHowLateAPictureMayBe_data()
     {
         QTest::addColumn<int>("level");
         QTest::addColumn<int>("spacingMs");
-        QTest::addColumn<int>("shown"); // of 30
-        QTest::newRow("most real time, 870 ms behind: within the second") << 7 << 30 << 30;
-        QTest::newRow("most real time, 1.7 s behind: from the next key frame on") << 7 << 60 << 6;
-        QTest::newRow("middle, 1.7 s behind: from the next key frame on") << 4 << 60 << 6;
-        QTest::newRow("most fluent, 1.7 s behind: within twice its bound") << 1 << 60 << 30;
+        QTest::addColumn<int>("frames");
+        QTest::addColumn<int>("shown");
+        QTest::newRow("most real time, 690 ms behind, no key frame waits: within the second") << 7 << 30 << 24 << 24;
+        QTest::newRow("most real time, 870 ms behind, a key frame waits: from it on") << 7 << 30 << 30 << 6;
+        QTest::newRow("most real time, 1.7 s behind: from the next key frame on") << 7 << 60 << 30 << 6;
+        QTest::newRow("middle, 1.7 s behind: from the next key frame on") << 4 << 60 << 30 << 6;
+        QTest::newRow("most fluent, 870 ms behind: within its bound") << 1 << 30 << 30 << 30;
+        QTest::newRow("most fluent, 1.4 s behind, no key frame waits: within twice its bound") << 1 << 60 << 24 << 24;
+        QTest::newRow("most fluent, 1.7 s behind, a key frame waits: from it on") << 1 << 60 << 30 << 6;
     }
     void fluencyBoundsHowLateAPictureMayBe()
     {
         QFETCH(int, level);
         QFETCH(int, spacingMs);
+        QFETCH(int, frames);
         QFETCH(int, shown);
         static std::atomic<int64_t> now{0};
         VispelClock::setSource([] { return now.load(); });
@@ -603,15 +609,17 @@ private slots:
         now = 0;
         QVERIFY(feed(port, m_clip.privateFrame(0)));
         QVERIFY(held.tryAcquire(1, 20000));
-        for (int i = 1; i < 30; ++i) {
+        for (int i = 1; i < frames; ++i) {
             now = i * spacingMs * 1000;
             QVERIFY(feed(port, m_clip.privateFrame(i)));
         }
         release.release();
         VispelPortStats stats;
-        QTRY_VERIFY_WITH_TIMEOUT(Vispel_GetPortStats(port, &stats) && stats.presented + stats.droppedLate == 30, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(Vispel_GetPortStats(port, &stats)
+                                     && int(stats.presented + stats.droppedLate) == frames,
+                                 20000);
         QCOMPARE(int(stats.presented), shown);
-        QCOMPARE(int(stats.droppedLate), 30 - shown);
+        QCOMPARE(int(stats.droppedLate), frames - shown);
         QCOMPARE(stats.decoded, stats.presented); // nothing decoded only to be dropped
         QCOMPARE(stats.fluency, level);
     }
@@ -709,16 +717,22 @@ private slots:
         QTest::addColumn<bool>("reference");
         QTest::addColumn<bool>("newerWaiting");
         QTest::addColumn<int>("lagMs");
+        QTest::addColumn<bool>("keyWaiting");
         QTest::addColumn<bool>("decoded");
         QTest::addColumn<bool>("thenSkipsToKey");
         // Bound 100 ms, 40 ms frames: the catch-up bound is a second (skipping to the key frame
         // throws away up to that much).
-        QTest::newRow("in time") << false << true << true << 100 << true << false;
-        QTest::newRow("late but nothing newer waits") << false << true << false << 1900 << true << false;
-        QTest::newRow("late non-reference frame") << false << false << true << 150 << false << false;
-        QTest::newRow("late reference frame within catch-up") << false << true << true << 1000 << true << false;
-        QTest::newRow("reference frame past catch-up") << false << true << true << 1001 << false << true;
-        QTest::newRow("key frame however late") << true << true << true << 5000 << true << false;
+        QTest::newRow("in time") << false << true << true << 100 << false << true << false;
+        QTest::newRow("in time, a key frame waits") << false << true << true << 100 << true << true << false;
+        QTest::newRow("late but nothing newer waits") << false << true << false << 1900 << false << true << false;
+        QTest::newRow("late non-reference frame") << false << false << true << 150 << false << false << false;
+        QTest::newRow("late reference frame within catch-up")
+            << false << true << true << 1000 << false << true << false;
+        // Taking the stream up at a key frame that is here costs only frames already late.
+        QTest::newRow("late reference frame, a key frame waits")
+            << false << true << true << 101 << true << false << true;
+        QTest::newRow("reference frame past catch-up") << false << true << true << 1001 << false << false << true;
+        QTest::newRow("key frame however late") << true << true << true << 5000 << true << true << false;
     }
     void skipsLateWorkBeforeDecoding()
     {
@@ -726,11 +740,12 @@ private slots:
         QFETCH(bool, reference);
         QFETCH(bool, newerWaiting);
         QFETCH(int, lagMs);
+        QFETCH(bool, keyWaiting);
         QFETCH(bool, decoded);
         QFETCH(bool, thenSkipsToKey);
         VispelLatePolicy policy;
         policy.setBounds(100000, 40000);
-        QCOMPARE(policy.decode({key, reference, newerWaiting, int64_t(lagMs) * 1000}), decoded);
+        QCOMPARE(policy.decode({key, reference, newerWaiting, int64_t(lagMs) * 1000, keyWaiting}), decoded);
         QCOMPARE(policy.skippingToKey(), thenSkipsToKey);
         // Once skipping, even a frame in time waits for the key frame; the key frame ends it.
         QCOMPARE(policy.decode({false, true, false, 0}), !thenSkipsToKey);
