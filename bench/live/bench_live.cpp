@@ -49,6 +49,10 @@
 namespace {
 
 constexpr double kSeconds = 3.0; // one measured run
+// On fewer cores than the streams need, a port shows the start of each key-frame interval (a
+// second) and skips the rest: its count over three seconds turns on where the run's ends fall
+// in those intervals, so such runs (and their references) last longer.
+constexpr double kShortOfCoresSeconds = 9.0;
 constexpr int kRuns = 3;
 constexpr int kFps = 25;
 
@@ -182,6 +186,7 @@ int main(int argc, char **argv)
         if (only.isEmpty() ? (c.stream == 0 && c.windows == 64) : !only.contains(key))
             continue;
         const QString clip = QDir(clips).filePath(c.clip);
+        const double runSeconds = pinned > 0 && pinned < 8 ? std::max(seconds, kShortOfCoresSeconds) : seconds;
         std::vector<std::unique_ptr<Cell>> cells;
         std::vector<double> firstFrame;
         long rss0 = 0, rss1 = 0;
@@ -279,7 +284,7 @@ int main(int argc, char **argv)
             const double cpu0 = bench::cpuSeconds();
             QElapsedTimer t;
             t.start();
-            QThread::msleep(unsigned(seconds * 1000));
+            QThread::msleep(unsigned(runSeconds * 1000));
             const double elapsed = t.elapsed() / 1000.0;
             const double cpu = bench::cpuSeconds() - cpu0;
             uint64_t shown = 0, dropped = 0;
@@ -322,10 +327,10 @@ int main(int argc, char **argv)
             if (libraryOnly)
                 continue;
 
-            reference.add(bench::referenceCpuPerFrameMs(clip, c.width, c.height, c.windows, kSeconds, kFps));
+            reference.add(bench::referenceCpuPerFrameMs(clip, c.width, c.height, c.windows, runSeconds, kFps));
             // The like-for-like reference: as many paced ffmpeg programs on the same cores.
             const bench::ProcessReference p = bench::ffmpegProcessesCpuPerFrame(clip, c.width, c.height, c.windows,
-                                                                                kSeconds);
+                                                                                runSeconds);
             if (p.cpuPerFrameMs > 0)
                 processReference.add(p.cpuPerFrameMs);
             processFps.add(p.fpsPerWindow);
@@ -345,7 +350,7 @@ int main(int argc, char **argv)
         const bench::ProcessReference piped = libraryOnly
                                                   ? bench::ProcessReference{}
                                                   : bench::ffmpegProcessesCpuPerFrame(clip, c.width, c.height,
-                                                                                      c.windows, kSeconds,
+                                                                                      c.windows, runSeconds,
                                                                                       bench::ProcessOutput::Pipe);
 
         const QString name = QStringLiteral("live %1 x%2 (%3x%4)%5")
@@ -368,7 +373,7 @@ int main(int argc, char **argv)
         bench::figure(
             name
                 + QStringLiteral(": lost frames (of the %1 the streams carry in a run, those no window showed)")
-                      .arg(int(c.windows * kFps * seconds)),
+                      .arg(int(c.windows * kFps * runSeconds)),
             lost.text("%.2f", "%"), enoughCores ? QStringLiteral("< 1 %") : tooFew,
             enoughCores ? bench::verdict(lost.median() < 1) : bench::Verdict::None);
         bench::figure(
