@@ -83,10 +83,33 @@ private:
         std::vector<uint8_t> weights;   // per 8 columns: 16 weights (left, right)
         void prepare(int sourceWidth, int width);
     };
+    // One plane on its way to the cell: its height halved `halvings` times (each row of the halved
+    // plane the two source rows about its centre averaged, or, far taller than the cell, one of
+    // them), its rows' pixels averaged in pairs `times` times (the reduced plane, made a row at a
+    // time as the cell's rows need it), then sampled bilinear at each cell pixel's centre.
+    struct Plane
+    {
+        const uint8_t *src = nullptr;
+        int stride = 0, width = 0;
+        int halvings = 0, times = 0;
+        bool skip = false; // a halved row from one source row
+        int taps = 0;      // source rows averaged into each cell row, spread over the rows it covers
+        int reducedHeight = 0;
+        Columns *columns = nullptr;
+        bool vector = false;
+        uint8_t *slot[2] = {}; // the last two reduced rows made
+        int slotRow[2] = {-1, -1};
+        uint8_t *mixed = nullptr; // two reduced rows mixed
+        uint8_t *out = nullptr;   // the cell's row
+    };
+    // Reduced row r, made unless it is one of the last two; the slot of row `keep` is kept.
+    static const uint8_t *reducedRow(Plane *plane, int r, int keep);
+    static int tapRow(int y, int j, int taps, int height, int cellHeight);
+    static const uint8_t *tappedRow(Plane *plane, int y, int height);
+    // The plane's row of the cell at cell row y.
+    static const uint8_t *cellRow(Plane *plane, int y, int height);
     bool bilinear(const uint8_t *const *s, const int *ls, int sourceWidth, int sourceHeight, uint8_t *dst,
                   int dstStride, int width, int height);
-    void bilinearPlane(const uint8_t *src, int srcStride, int sourceWidth, int sourceHeight, uint8_t *dst,
-                       int dstStride, int width, int height, Columns *columns, uint8_t *row);
     uint8_t *buffer(size_t bytes);
 
     SwsContext *m_sws = nullptr;
