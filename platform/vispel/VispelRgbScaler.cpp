@@ -336,29 +336,35 @@ const uint8_t *VispelRgbScaler::reducedRow(Plane *plane, int r, int keep)
     uint8_t *row = plane->slot[k];
     const uint8_t *line = plane->src + size_t(r) * stride;
     if (plane->halvings > 0) {
-        // The halved plane's row r lies halfway between source row `lower` and the next.
-        const int span = 1 << plane->halvings, lower = r * span + span / 2 - 1;
+        // The halved plane's row r, sampled bilinear at its centre (halfway between two source
+        // rows when the height divides): one of the two rows when skipping.
+        int32_t lower = 0;
+        uint8_t weight = 0;
+        positionOf(r, plane->height, plane->reducedHeight, &lower, &weight);
         if (r + 1 < plane->reducedHeight) {
-            // The next reduced row's source rows are asked of the memory while this one is made:
+            // The next halved row's source rows are asked of the memory while this one is made:
             // waiting for them otherwise costs more than the work on them.
-            const int next = lower + span + ((r + 1) & 1);
-            const uint8_t *ahead = plane->src + size_t(plane->skip ? next : lower + span) * stride;
+            int32_t next = 0;
+            uint8_t nextWeight = 0;
+            positionOf(r + 1, plane->height, plane->reducedHeight, &next, &nextWeight);
+            const uint8_t *ahead = plane->src + size_t(next) * stride;
             for (int x = 0; x < plane->width; x += 64)
                 __builtin_prefetch(ahead + x);
-            if (!plane->skip)
-                for (int x = 0; x < plane->width; x += 64)
-                    __builtin_prefetch(ahead + stride + x);
+            for (int x = 0; nextWeight && x < plane->width; x += 64)
+                __builtin_prefetch(ahead + stride + x);
         }
+        line = plane->src + size_t(lower) * stride;
         if (plane->skip) {
-            line = plane->src + size_t(lower + (r & 1)) * stride;
-        } else {
-            const uint8_t *rows[2] = {plane->src + size_t(lower) * stride, plane->src + size_t(lower + 1) * stride};
+            // Halfway, the rows below and above take turns, so that the picture does not move.
+            if (weight > 64 || (weight == 64 && (r & 1)))
+                line += stride;
+        } else if (weight) {
 #ifdef VISPEL_X86
             if (plane->vector)
-                averageRowsAvx2(rows, 2, row, plane->width);
+                mixRowsAvx2(line, line + stride, weight, row, plane->width);
             else
 #endif
-                averageRowsC(rows, 2, row, 0, plane->width);
+                mixRowsC(line, line + stride, weight, row, 0, plane->width);
             line = row;
         }
     }
@@ -502,6 +508,7 @@ bool VispelRgbScaler::bilinear(const uint8_t *const *s, const int *ls, int sourc
         // source rows, a tap for every kTapSpan rows or more; else the halvings.
         for (int taps = 1; p == 0 && 2 * taps <= kMaxTaps && 2 * taps * kTapSpan * height <= h; taps *= 2)
             plane.taps = 2 * taps;
+        plane.height = h;
         plane.halvings = plane.taps ? 0 : halvings(h, height);
         plane.reducedHeight = h >> plane.halvings;
         plane.skip = h >= kSkipFrom * height;

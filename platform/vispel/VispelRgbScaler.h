@@ -90,7 +90,7 @@ private:
     struct Plane
     {
         const uint8_t *src = nullptr;
-        int stride = 0, width = 0;
+        int stride = 0, width = 0, height = 0;
         int halvings = 0, times = 0;
         bool skip = false; // a halved row from one source row
         int taps = 0;      // source rows averaged into each cell row, spread over the rows it covers
