@@ -435,7 +435,6 @@ const uint8_t *VispelRgbScaler::tappedRow(Plane *plane, int y, int height)
     return plane->out;
 }
 
-// Source row of tap j of cell row y, for a plane of `height` rows shown `cellHeight` rows tall.
 int VispelRgbScaler::tapRow(int y, int j, int taps, int height, int cellHeight)
 {
     const double at = (y + (j + 0.5) / taps) * double(height) / double(cellHeight) - 0.5;
@@ -504,7 +503,7 @@ bool VispelRgbScaler::bilinear(const uint8_t *const *s, const int *ls, int sourc
         plane.stride = ls[p];
         plane.width = p ? chromaWidth : sourceWidth;
         const int h = p ? chromaHeight : sourceHeight;
-        // Luma at least kTapsFrom times as tall as the cell: taps spread over each cell row's
+        // Luma at least 2 * kTapSpan times as tall as the cell: taps spread over each cell row's
         // source rows, a tap for every kTapSpan rows or more; else the halvings.
         for (int taps = 1; p == 0 && 2 * taps <= kMaxTaps && 2 * taps * kTapSpan * height <= h; taps *= 2)
             plane.taps = 2 * taps;
@@ -549,6 +548,11 @@ VispelRgbScaler::Method VispelRgbScaler::choose(int format, int sourceWidth, int
     // repeated 2x2 cost more too, and fell 6 to 11 dB short of the GPU's colour). Shrunk to half or
     // less, bilinear sampling skips rows and columns: each plane's height and then its rows' width
     // are halved first until less than twice the cell's, closer to the accurate scaler than the GPU.
+    // The cost is in reading the source, so the cell's rows are made from the rows they need as
+    // they go, the next ones asked of the memory ahead; for luma eight or more times the cell's
+    // height, taps spread over each cell row's rows read fewer rows than the halvings and give
+    // better luma; a plane 5.5 or more times as tall takes each halved row from one source row
+    // (for 1080p pictures in 64 cells: 0.6 to 0.8 dB less colour, still 2 dB above the GPU's).
     if (width == sourceWidth && height == sourceHeight)
         return Method::ScaleThenConvert; // converted alone, the chroma interpolated
     return Method::Bilinear;

@@ -24,10 +24,13 @@ public:
                              // ARGBScale (bilinear)
         HalveThenScale,      // libyuv halves each plane's height (two rows to one) while the cell is
                              // less than half as tall, then ScaleThenConvert
-        Bilinear,            // each plane's height halved as in HalveThenScale, its width halved
+        Bilinear,            // each plane's height halved as in HalveThenScale (a halved row from
+                             // the two source rows about its centre, or from one when the plane is
+                             // far taller than the cell), or for luma far taller than the cell
+                             // rows spread over each cell row's rows averaged, its width halved
                              // (pairs averaged) while the cell is less than half as wide, then
                              // sampled bilinear at each pixel's centre as a GPU samples (the
-                             // scaler's own vector rows), and converted 4:4:4
+                             // scaler's own vector rows), and converted 4:4:4, a cell row at a time
         Swscale,             // libswscale, bilinear
         SwscaleArea,         // libswscale, area
     };
@@ -84,9 +87,10 @@ private:
         void prepare(int sourceWidth, int width);
     };
     // One plane on its way to the cell: its height halved `halvings` times (each row of the halved
-    // plane the two source rows about its centre averaged, or, far taller than the cell, one of
-    // them), its rows' pixels averaged in pairs `times` times (the reduced plane, made a row at a
-    // time as the cell's rows need it), then sampled bilinear at each cell pixel's centre.
+    // plane sampled bilinear at its centre, or, far taller than the cell, the source row nearest
+    // it) or, with `taps`, each cell row the average of that many source rows spread over the rows
+    // it covers; its rows' pixels averaged in pairs `times` times (the reduced plane, made a row at
+    // a time as the cell's rows need it), then sampled bilinear at each cell pixel's centre.
     struct Plane
     {
         const uint8_t *src = nullptr;
@@ -99,12 +103,14 @@ private:
         bool vector = false;
         uint8_t *slot[2] = {}; // the last two reduced rows made
         int slotRow[2] = {-1, -1};
-        uint8_t *mixed = nullptr; // two reduced rows mixed
+        uint8_t *mixed = nullptr; // two reduced rows mixed, or the taps averaged
         uint8_t *out = nullptr;   // the cell's row
     };
     // Reduced row r, made unless it is one of the last two; the slot of row `keep` is kept.
     static const uint8_t *reducedRow(Plane *plane, int r, int keep);
+    // The source row of tap j of cell row y, for a plane `height` rows tall.
     static int tapRow(int y, int j, int taps, int height, int cellHeight);
+    // cellRow for a plane with taps.
     static const uint8_t *tappedRow(Plane *plane, int y, int height);
     // The plane's row of the cell at cell row y.
     static const uint8_t *cellRow(Plane *plane, int y, int height);
