@@ -552,7 +552,7 @@ VispelRgbScaler::Method VispelRgbScaler::choose(int format, int sourceWidth, int
     // they go, the next ones asked of the memory ahead; for luma eight or more times the cell's
     // height, taps spread over each cell row's rows read fewer rows than the halvings and give
     // better luma; a plane 5.5 or more times as tall takes each halved row from one source row
-    // (for 1080p pictures in 64 cells: 0.6 to 0.8 dB less colour, still 2 dB above the GPU's).
+    // (for 1080p pictures in 64 cells: about 1.1 dB less colour, still 2.2 dB above the GPU's).
     if (width == sourceWidth && height == sourceHeight)
         return Method::ScaleThenConvert; // converted alone, the chroma interpolated
     return Method::Bilinear;
