@@ -57,27 +57,25 @@ void filterColumnsC(const uint8_t *row, const int32_t *first, const uint8_t *wei
     }
 }
 
-// The average of n rows (n a power of two) at column x, pairs averaged in a tree (rounded up at
-// every step, as the vector rows round).
-int treeC(const uint8_t *const *rows, int n, int x)
-{
-    if (n == 1)
-        return rows[0][x];
-    return (treeC(rows, n / 2, x) + treeC(rows + n / 2, n / 2, x) + 1) >> 1;
-}
-
+// The average of n rows (n a power of two, at most 8), rounded to the nearest.
 void averageRowsC(const uint8_t *const *rows, int n, uint8_t *out, int from, int width)
 {
-    for (int x = from; x < width; ++x)
-        out[x] = uint8_t(treeC(rows, n, x));
+    const int shift = n == 2 ? 1 : n == 4 ? 2 : 3;
+    for (int x = from; x < width; ++x) {
+        int sum = n / 2;
+        for (int j = 0; j < n; ++j)
+            sum += rows[j][x];
+        out[x] = uint8_t(sum >> shift);
+    }
 }
 
-// Pairs of pixels averaged into out (which may be the row itself); an odd width keeps its last
-// pixel. The new width.
-int halveRowC(const uint8_t *row, uint8_t *out, int width)
+// Pairs of pixels averaged into out (which may be the row itself), rounded up when `up`, else
+// down (so that repeated halvings, taking turns, do not brighten the picture); an odd width keeps
+// its last pixel. The new width.
+int halveRowC(const uint8_t *row, uint8_t *out, int width, bool up)
 {
     for (int x = 0; x < width / 2; ++x)
-        out[x] = uint8_t((row[2 * x] + row[2 * x + 1] + 1) >> 1);
+        out[x] = uint8_t((row[2 * x] + row[2 * x + 1] + up) >> 1);
     if (width & 1)
         out[width / 2] = row[width - 1];
     return (width + 1) / 2;
@@ -135,49 +133,48 @@ __attribute__((target("avx2"))) void filterColumnsAvx2(const uint8_t *row, const
 }
 
 // halveRowC in vector rows.
-__attribute__((target("avx2"))) int halveRowAvx2(const uint8_t *row, uint8_t *out, int width)
+__attribute__((target("avx2"))) int halveRowAvx2(const uint8_t *row, uint8_t *out, int width, bool up)
 {
-    const __m256i ones = _mm256_set1_epi8(1), one = _mm256_set1_epi16(1);
+    const __m256i ones = _mm256_set1_epi8(1), round = _mm256_set1_epi16(up ? 1 : 0);
     int x = 0;
     for (; x + 64 <= width; x += 64) {
         __m256i a = _mm256_maddubs_epi16(_mm256_loadu_si256(reinterpret_cast<const __m256i *>(row + x)), ones);
         __m256i b = _mm256_maddubs_epi16(_mm256_loadu_si256(reinterpret_cast<const __m256i *>(row + x + 32)), ones);
-        a = _mm256_srli_epi16(_mm256_add_epi16(a, one), 1);
-        b = _mm256_srli_epi16(_mm256_add_epi16(b, one), 1);
+        a = _mm256_srli_epi16(_mm256_add_epi16(a, round), 1);
+        b = _mm256_srli_epi16(_mm256_add_epi16(b, round), 1);
         _mm256_storeu_si256(reinterpret_cast<__m256i *>(out + x / 2),
                             _mm256_permute4x64_epi64(_mm256_packus_epi16(a, b), 0xD8));
     }
     for (; x + 1 < width; x += 2)
-        out[x / 2] = uint8_t((row[x] + row[x + 1] + 1) >> 1);
+        out[x / 2] = uint8_t((row[x] + row[x + 1] + up) >> 1);
     if (width & 1)
         out[width / 2] = row[width - 1];
     return (width + 1) / 2;
 }
 
-template <int N> __attribute__((target("avx2"))) inline __m256i treeAvx2(const uint8_t *const *rows, int x)
+// averageRowsC in vector rows: the rows summed in 16 bits.
+__attribute__((target("avx2"))) void averageRowsAvx2(const uint8_t *const *rows, int n, uint8_t *out, int width)
 {
-    if constexpr (N == 1)
-        return _mm256_loadu_si256(reinterpret_cast<const __m256i *>(rows[0] + x));
-    else
-        return _mm256_avg_epu8(treeAvx2<N / 2>(rows, x), treeAvx2<N / 2>(rows + N / 2, x));
-}
-
-template <int N>
-__attribute__((target("avx2"))) int averageRowsAvx2(const uint8_t *const *rows, uint8_t *out, int width)
-{
+    const int shift = n == 2 ? 1 : n == 4 ? 2 : 3;
+    const __m256i zero = _mm256_setzero_si256(), round = _mm256_set1_epi16(short(n / 2));
+    const __m128i count = _mm_cvtsi32_si128(shift);
     int x = 0;
-    for (; x + 32 <= width; x += 32)
-        _mm256_storeu_si256(reinterpret_cast<__m256i *>(out + x), treeAvx2<N>(rows, x));
-    return x;
-}
-
-// averageRowsC in vector rows, for 2, 4 or 8 rows.
-void averageRowsAvx2(const uint8_t *const *rows, int n, uint8_t *out, int width)
-{
-    const int done = n == 2   ? averageRowsAvx2<2>(rows, out, width)
-                     : n == 4 ? averageRowsAvx2<4>(rows, out, width)
-                              : averageRowsAvx2<8>(rows, out, width);
-    averageRowsC(rows, n, out, done, width);
+    if (n == 2) // rounded up halfway, as the sum is
+        for (; x + 32 <= width; x += 32)
+            _mm256_storeu_si256(reinterpret_cast<__m256i *>(out + x),
+                                _mm256_avg_epu8(_mm256_loadu_si256(reinterpret_cast<const __m256i *>(rows[0] + x)),
+                                                _mm256_loadu_si256(reinterpret_cast<const __m256i *>(rows[1] + x))));
+    for (; x + 32 <= width; x += 32) {
+        __m256i lo = round, hi = round;
+        for (int j = 0; j < n; ++j) {
+            const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(rows[j] + x));
+            lo = _mm256_add_epi16(lo, _mm256_unpacklo_epi8(v, zero));
+            hi = _mm256_add_epi16(hi, _mm256_unpackhi_epi8(v, zero));
+        }
+        _mm256_storeu_si256(reinterpret_cast<__m256i *>(out + x),
+                            _mm256_packus_epi16(_mm256_srl_epi16(lo, count), _mm256_srl_epi16(hi, count)));
+    }
+    averageRowsC(rows, n, out, x, width);
 }
 
 bool hasAvx2()
@@ -195,10 +192,11 @@ bool hasAvx2()
 std::atomic<bool> g_vectorRows{true};
 
 constexpr int kRowSlack = 64; // bytes after a working row that the vector rows may read or write
-// A plane at least this many times as tall as the cell takes each row of its halved plane from
-// one source row, not two.
+// A plane at least this many times as tall as the cell reads one source row where it would read
+// two: luma takes each row of its halved plane from one source row, chroma a tap per cell row.
 constexpr double kSkipFrom = 5.5;
-// Luma at least 2 * kTapSpan times as tall as the cell takes taps (see VispelRgbScaler::Plane).
+// Luma at least 2 * kTapSpan times as tall as the cell takes taps, one for every kTapSpan rows or
+// more (see VispelRgbScaler::Plane).
 constexpr int kTapSpan = 4;
 constexpr int kMaxTaps = 8;
 } // namespace
@@ -372,10 +370,10 @@ const uint8_t *VispelRgbScaler::reducedRow(Plane *plane, int r, int keep)
     for (int t = 0; t < plane->times; ++t) {
 #ifdef VISPEL_X86
         if (plane->vector)
-            w = halveRowAvx2(line, row, w);
+            w = halveRowAvx2(line, row, w, (t & 1) == 0);
         else
 #endif
-            w = halveRowC(line, row, w);
+            w = halveRowC(line, row, w, (t & 1) == 0);
         line = row;
     }
     if (line != row)
@@ -411,10 +409,10 @@ const uint8_t *VispelRgbScaler::tappedRow(Plane *plane, int y, int height)
     for (int t = 0; t < plane->times; ++t) {
 #ifdef VISPEL_X86
         if (plane->vector)
-            w = halveRowAvx2(line, plane->mixed, w);
+            w = halveRowAvx2(line, plane->mixed, w, (t & 1) == 0);
         else
 #endif
-            w = halveRowC(line, plane->mixed, w);
+            w = halveRowC(line, plane->mixed, w, (t & 1) == 0);
         line = plane->mixed;
     }
     const Columns &columns = *plane->columns;
@@ -438,7 +436,10 @@ const uint8_t *VispelRgbScaler::tappedRow(Plane *plane, int y, int height)
 int VispelRgbScaler::tapRow(int y, int j, int taps, int height, int cellHeight)
 {
     const double at = (y + (j + 0.5) / taps) * double(height) / double(cellHeight) - 0.5;
-    return std::clamp(int(std::lround(at)), 0, height - 1);
+    int row = int(std::floor(at + 0.5));
+    if (row - at == 0.5 && ((y + j) & 1) == 0)
+        --row; // halfway, the rows above and below take turns, so that the picture does not move
+    return std::clamp(row, 0, height - 1);
 }
 
 const uint8_t *VispelRgbScaler::cellRow(Plane *plane, int y, int height)
@@ -503,9 +504,12 @@ bool VispelRgbScaler::bilinear(const uint8_t *const *s, const int *ls, int sourc
         plane.stride = ls[p];
         plane.width = p ? chromaWidth : sourceWidth;
         const int h = p ? chromaHeight : sourceHeight;
-        // Luma at least 2 * kTapSpan times as tall as the cell: taps spread over each cell row's
-        // source rows, a tap for every kTapSpan rows or more; else the halvings.
-        for (int taps = 1; p == 0 && 2 * taps <= kMaxTaps && 2 * taps * kTapSpan * height <= h; taps *= 2)
+        // Luma at least 2 * kTapSpan times as tall as the cell, and chroma at least kSkipFrom
+        // times: taps spread over each cell row's source rows, a tap for every kTapSpan rows or
+        // more; else the halvings.
+        if (p > 0 && h >= kSkipFrom * height)
+            plane.taps = 1;
+        for (int taps = 1; 2 * taps <= kMaxTaps && 2 * taps * kTapSpan * height <= h; taps *= 2)
             plane.taps = 2 * taps;
         plane.height = h;
         plane.halvings = plane.taps ? 0 : halvings(h, height);
@@ -549,10 +553,12 @@ VispelRgbScaler::Method VispelRgbScaler::choose(int format, int sourceWidth, int
     // less, bilinear sampling skips rows and columns: each plane's height and then its rows' width
     // are halved first until less than twice the cell's, closer to the accurate scaler than the GPU.
     // The cost is in reading the source, so the cell's rows are made from the rows they need as
-    // they go, the next ones asked of the memory ahead; for luma eight or more times the cell's
-    // height, taps spread over each cell row's rows read fewer rows than the halvings and give
-    // better luma; a plane 5.5 or more times as tall takes each halved row from one source row
-    // (for 1080p pictures in 64 cells: about 1.1 dB less colour, still 2.2 dB above the GPU's).
+    // they go, the next ones asked of the memory ahead. Luma eight or more times the cell's height
+    // takes taps spread over each cell row's rows, which read fewer rows than the halvings and
+    // give better luma; chroma 5.5 or more times as tall takes one tap per cell row (for 1080p
+    // pictures in 64 cells 1.8 dB less colour than the halvings, still 1.5 dB above the GPU's,
+    // at two thirds of the cost), and luma that tall but less than eight times each halved row
+    // from one source row.
     if (width == sourceWidth && height == sourceHeight)
         return Method::ScaleThenConvert; // converted alone, the chroma interpolated
     return Method::Bilinear;

@@ -24,13 +24,13 @@ public:
                              // ARGBScale (bilinear)
         HalveThenScale,      // libyuv halves each plane's height (two rows to one) while the cell is
                              // less than half as tall, then ScaleThenConvert
-        Bilinear,            // each plane's height halved as in HalveThenScale (a halved row from
-                             // the two source rows about its centre, or from one when the plane is
-                             // far taller than the cell), or for luma far taller than the cell
-                             // rows spread over each cell row's rows averaged, its width halved
-                             // (pairs averaged) while the cell is less than half as wide, then
-                             // sampled bilinear at each pixel's centre as a GPU samples (the
-                             // scaler's own vector rows), and converted 4:4:4, a cell row at a time
+        Bilinear,            // each plane's height halved as in HalveThenScale (a halved row
+                             // sampled at its centre, or from one source row when the plane is
+                             // far taller than the cell), or, far taller still, each cell row the
+                             // average of source rows spread over the rows it covers; its width
+                             // halved (pairs averaged) while the cell is less than half as wide,
+                             // then sampled bilinear at each pixel's centre as a GPU samples (the
+                             // scaler's own vector rows), and converted 4:4:4 a cell row at a time
         Swscale,             // libswscale, bilinear
         SwscaleArea,         // libswscale, area
     };
