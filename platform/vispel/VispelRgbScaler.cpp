@@ -557,7 +557,7 @@ VispelRgbScaler::Method VispelRgbScaler::choose(int format, int sourceWidth, int
     // takes taps spread over each cell row's rows, which read fewer rows than the halvings and
     // give better luma; chroma 5.5 or more times as tall takes one tap per cell row (for 1080p
     // pictures in 64 cells 1.8 dB less colour than the halvings, still 1.5 dB above the GPU's,
-    // at two thirds of the cost), and luma that tall but less than eight times each halved row
+    // for a fifth less cost), and luma that tall but less than eight times each halved row
     // from one source row.
     if (width == sourceWidth && height == sourceHeight)
         return Method::ScaleThenConvert; // converted alone, the chroma interpolated
