@@ -205,7 +205,7 @@ const Method kMethods[] = {
     {"libyuv scale+convert box", VispelRgbScaler::Method::ScaleBoxThenConvert},
     {"libyuv convert+scale bilinear", VispelRgbScaler::Method::ConvertThenScale},
     {"libyuv halve height+scale+convert", VispelRgbScaler::Method::HalveThenScale},
-    {"halve height+own bilinear rows+convert", VispelRgbScaler::Method::Bilinear},
+    {"own rows (height halved or tapped)+bilinear+convert", VispelRgbScaler::Method::Bilinear},
     {"swscale bilinear", VispelRgbScaler::Method::Swscale},
     {"swscale area", VispelRgbScaler::Method::SwscaleArea},
 };

@@ -57,6 +57,30 @@ void filterColumnsC(const uint8_t *row, const int32_t *first, const uint8_t *wei
     }
 }
 
+// The average of n rows (n a power of two, at most 8), rounded to the nearest.
+void averageRowsC(const uint8_t *const *rows, int n, uint8_t *out, int from, int width)
+{
+    const int shift = n == 2 ? 1 : n == 4 ? 2 : 3;
+    for (int x = from; x < width; ++x) {
+        int sum = n / 2;
+        for (int j = 0; j < n; ++j)
+            sum += rows[j][x];
+        out[x] = uint8_t(sum >> shift);
+    }
+}
+
+// Pairs of pixels averaged into out (which may be the row itself), rounded up when `up`, else
+// down (so that repeated halvings, taking turns, do not brighten the picture); an odd width keeps
+// its last pixel. The new width.
+int halveRowC(const uint8_t *row, uint8_t *out, int width, bool up)
+{
+    for (int x = 0; x < width / 2; ++x)
+        out[x] = uint8_t((row[2 * x] + row[2 * x + 1] + up) >> 1);
+    if (width & 1)
+        out[width / 2] = row[width - 1];
+    return (width + 1) / 2;
+}
+
 #ifdef VISPEL_X86
 // The two weights of a mix, as pmaddubsw takes them: (128 - w, w), or (64, 64) of one pixel for
 // w = 0, as 128 does not fit a signed byte.
@@ -108,24 +132,49 @@ __attribute__((target("avx2"))) void filterColumnsAvx2(const uint8_t *row, const
     }
 }
 
-// Averages the row's pairs of pixels into its first half, in place; the new width.
-__attribute__((target("avx2"))) int halveRowAvx2(uint8_t *row, int width)
+// halveRowC in vector rows.
+__attribute__((target("avx2"))) int halveRowAvx2(const uint8_t *row, uint8_t *out, int width, bool up)
 {
-    const __m256i ones = _mm256_set1_epi8(1), one = _mm256_set1_epi16(1);
+    const __m256i ones = _mm256_set1_epi8(1), round = _mm256_set1_epi16(up ? 1 : 0);
     int x = 0;
     for (; x + 64 <= width; x += 64) {
         __m256i a = _mm256_maddubs_epi16(_mm256_loadu_si256(reinterpret_cast<const __m256i *>(row + x)), ones);
         __m256i b = _mm256_maddubs_epi16(_mm256_loadu_si256(reinterpret_cast<const __m256i *>(row + x + 32)), ones);
-        a = _mm256_srli_epi16(_mm256_add_epi16(a, one), 1);
-        b = _mm256_srli_epi16(_mm256_add_epi16(b, one), 1);
-        _mm256_storeu_si256(reinterpret_cast<__m256i *>(row + x / 2),
+        a = _mm256_srli_epi16(_mm256_add_epi16(a, round), 1);
+        b = _mm256_srli_epi16(_mm256_add_epi16(b, round), 1);
+        _mm256_storeu_si256(reinterpret_cast<__m256i *>(out + x / 2),
                             _mm256_permute4x64_epi64(_mm256_packus_epi16(a, b), 0xD8));
     }
     for (; x + 1 < width; x += 2)
-        row[x / 2] = uint8_t((row[x] + row[x + 1] + 1) >> 1);
+        out[x / 2] = uint8_t((row[x] + row[x + 1] + up) >> 1);
     if (width & 1)
-        row[width / 2] = row[width - 1];
+        out[width / 2] = row[width - 1];
     return (width + 1) / 2;
+}
+
+// averageRowsC in vector rows: the rows summed in 16 bits.
+__attribute__((target("avx2"))) void averageRowsAvx2(const uint8_t *const *rows, int n, uint8_t *out, int width)
+{
+    const int shift = n == 2 ? 1 : n == 4 ? 2 : 3;
+    const __m256i zero = _mm256_setzero_si256(), round = _mm256_set1_epi16(short(n / 2));
+    const __m128i count = _mm_cvtsi32_si128(shift);
+    int x = 0;
+    if (n == 2) // rounded up halfway, as the sum is
+        for (; x + 32 <= width; x += 32)
+            _mm256_storeu_si256(reinterpret_cast<__m256i *>(out + x),
+                                _mm256_avg_epu8(_mm256_loadu_si256(reinterpret_cast<const __m256i *>(rows[0] + x)),
+                                                _mm256_loadu_si256(reinterpret_cast<const __m256i *>(rows[1] + x))));
+    for (; x + 32 <= width; x += 32) {
+        __m256i lo = round, hi = round;
+        for (int j = 0; j < n; ++j) {
+            const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(rows[j] + x));
+            lo = _mm256_add_epi16(lo, _mm256_unpacklo_epi8(v, zero));
+            hi = _mm256_add_epi16(hi, _mm256_unpackhi_epi8(v, zero));
+        }
+        _mm256_storeu_si256(reinterpret_cast<__m256i *>(out + x),
+                            _mm256_packus_epi16(_mm256_srl_epi16(lo, count), _mm256_srl_epi16(hi, count)));
+    }
+    averageRowsC(rows, n, out, x, width);
 }
 
 bool hasAvx2()
@@ -143,6 +192,13 @@ bool hasAvx2()
 std::atomic<bool> g_vectorRows{true};
 
 constexpr int kRowSlack = 64; // bytes after a working row that the vector rows may read or write
+// A plane at least this many times as tall as the cell reads one source row where it would read
+// two: luma takes each row of its halved plane from one source row, chroma a tap per cell row.
+constexpr double kSkipFrom = 5.5;
+// Luma at least 2 * kTapSpan times as tall as the cell takes taps, one for every kTapSpan rows or
+// more (see VispelRgbScaler::Plane).
+constexpr int kTapSpan = 4;
+constexpr int kMaxTaps = 8;
 } // namespace
 
 VispelRgbScaler::~VispelRgbScaler()
@@ -263,64 +319,175 @@ void VispelRgbScaler::setVectorRows(bool allowed)
     g_vectorRows.store(allowed, std::memory_order_relaxed);
 }
 
-void VispelRgbScaler::bilinearPlane(const uint8_t *src, int srcStride, int sourceWidth, int sourceHeight, uint8_t *dst,
-                                    int dstStride, int width, int height, Columns *columns, uint8_t *row)
+const uint8_t *VispelRgbScaler::reducedRow(Plane *plane, int r, int keep)
 {
-    int rowWidth = sourceWidth;
-    int times = 0;
-    for (; rowWidth >= 2 * width && rowWidth >= 4; rowWidth = (rowWidth + 1) / 2)
-        ++times;
-    columns->prepare(rowWidth, width);
-    const bool vector = g_vectorRows.load(std::memory_order_relaxed) && hasAvx2() && columns->grouped;
-    for (int y = 0; y < height; ++y) {
-        int32_t top = 0;
+    const size_t stride = size_t(plane->stride);
+    if (plane->halvings == 0 && plane->times == 0)
+        return plane->src + size_t(r) * stride;
+    for (int k = 0; k < 2; ++k)
+        if (plane->slotRow[k] == r)
+            return plane->slot[k];
+    const int k = plane->slotRow[0] == keep               ? 1
+                  : plane->slotRow[1] == keep             ? 0
+                  : plane->slotRow[0] < plane->slotRow[1] ? 0
+                                                          : 1;
+    uint8_t *row = plane->slot[k];
+    const uint8_t *line = plane->src + size_t(r) * stride;
+    if (plane->halvings > 0) {
+        // The halved plane's row r, sampled bilinear at its centre (halfway between two source
+        // rows when the height divides): one of the two rows when skipping.
+        int32_t lower = 0;
         uint8_t weight = 0;
-        positionOf(y, sourceHeight, height, &top, &weight);
-        const uint8_t *a = src + size_t(top) * size_t(srcStride);
-        const uint8_t *b = weight ? a + srcStride : a;
+        positionOf(r, plane->height, plane->reducedHeight, &lower, &weight);
+        if (r + 1 < plane->reducedHeight) {
+            // The next halved row's source rows are asked of the memory while this one is made:
+            // waiting for them otherwise costs more than the work on them.
+            int32_t next = 0;
+            uint8_t nextWeight = 0;
+            positionOf(r + 1, plane->height, plane->reducedHeight, &next, &nextWeight);
+            const uint8_t *ahead = plane->src + size_t(next) * stride;
+            for (int x = 0; x < plane->width; x += 64)
+                __builtin_prefetch(ahead + x);
+            for (int x = 0; nextWeight && x < plane->width; x += 64)
+                __builtin_prefetch(ahead + stride + x);
+        }
+        line = plane->src + size_t(lower) * stride;
+        if (plane->skip) {
+            // Halfway, the rows below and above take turns, so that the picture does not move.
+            if (weight > 64 || (weight == 64 && (r & 1)))
+                line += stride;
+        } else if (weight) {
 #ifdef VISPEL_X86
-        if (vector)
-            mixRowsAvx2(a, b, weight, row, sourceWidth);
+            if (plane->vector)
+                mixRowsAvx2(line, line + stride, weight, row, plane->width);
+            else
+#endif
+                mixRowsC(line, line + stride, weight, row, 0, plane->width);
+            line = row;
+        }
+    }
+    int w = plane->width;
+    for (int t = 0; t < plane->times; ++t) {
+#ifdef VISPEL_X86
+        if (plane->vector)
+            w = halveRowAvx2(line, row, w, (t & 1) == 0);
         else
 #endif
-            mixRowsC(a, b, weight, row, 0, sourceWidth);
-        // Pairs averaged while the cell is less than half as wide.
-        for (int w = sourceWidth, t = 0; t < times; ++t) {
-#ifdef VISPEL_X86
-            if (vector) {
-                w = halveRowAvx2(row, w);
-                continue;
-            }
-#endif
-            const int half = (w + 1) / 2;
-            for (int x = 0; x < w / 2; ++x)
-                row[x] = uint8_t((row[2 * x] + row[2 * x + 1] + 1) >> 1);
-            if (w & 1)
-                row[half - 1] = row[w - 1];
-            w = half;
-        }
-        uint8_t *out = dst + size_t(y) * size_t(dstStride);
-#ifdef VISPEL_X86
-        if (vector) {
-            filterColumnsAvx2(row, columns->groupBase.data(), columns->shuffle.data(), columns->weights.data(), out,
-                              (width + 7) / 8);
-            continue;
-        }
-#endif
-        filterColumnsC(row, columns->first.data(), columns->weight.data(), out, 0, width);
+            w = halveRowC(line, row, w, (t & 1) == 0);
+        line = row;
     }
+    if (line != row)
+        std::copy(line, line + w, row);
+    plane->slotRow[k] = r;
+    return row;
+}
+
+const uint8_t *VispelRgbScaler::tappedRow(Plane *plane, int y, int height)
+{
+    const size_t stride = size_t(plane->stride);
+    const int sourceHeight = plane->reducedHeight;
+    const uint8_t *rows[kMaxTaps] = {};
+    for (int j = 0; j < plane->taps; ++j)
+        rows[j] = plane->src + size_t(tapRow(y, j, plane->taps, sourceHeight, height)) * stride;
+    if (y + 1 < height)
+        for (int j = 0; j < plane->taps; ++j) {
+            const uint8_t *ahead = plane->src + size_t(tapRow(y + 1, j, plane->taps, sourceHeight, height)) * stride;
+            for (int x = 0; x < plane->width; x += 64)
+                __builtin_prefetch(ahead + x);
+        }
+    const uint8_t *line = rows[0];
+    if (plane->taps > 1) {
+#ifdef VISPEL_X86
+        if (plane->vector)
+            averageRowsAvx2(rows, plane->taps, plane->mixed, plane->width);
+        else
+#endif
+            averageRowsC(rows, plane->taps, plane->mixed, 0, plane->width);
+        line = plane->mixed;
+    }
+    int w = plane->width;
+    for (int t = 0; t < plane->times; ++t) {
+#ifdef VISPEL_X86
+        if (plane->vector)
+            w = halveRowAvx2(line, plane->mixed, w, (t & 1) == 0);
+        else
+#endif
+            w = halveRowC(line, plane->mixed, w, (t & 1) == 0);
+        line = plane->mixed;
+    }
+    const Columns &columns = *plane->columns;
+    if (columns.from == columns.to)
+        return line;
+    if (line != plane->mixed) { // a source row: the column filter reads a little past its end
+        std::copy(line, line + columns.from, plane->mixed);
+        line = plane->mixed;
+    }
+#ifdef VISPEL_X86
+    if (plane->vector && columns.grouped) {
+        filterColumnsAvx2(line, columns.groupBase.data(), columns.shuffle.data(), columns.weights.data(), plane->out,
+                          (columns.to + 7) / 8);
+        return plane->out;
+    }
+#endif
+    filterColumnsC(line, columns.first.data(), columns.weight.data(), plane->out, 0, columns.to);
+    return plane->out;
+}
+
+int VispelRgbScaler::tapRow(int y, int j, int taps, int height, int cellHeight)
+{
+    const double at = (y + (j + 0.5) / taps) * double(height) / double(cellHeight) - 0.5;
+    int row = int(std::floor(at + 0.5));
+    if (row - at == 0.5 && ((y + j) & 1) == 0)
+        --row; // halfway, the rows above and below take turns, so that the picture does not move
+    return std::clamp(row, 0, height - 1);
+}
+
+const uint8_t *VispelRgbScaler::cellRow(Plane *plane, int y, int height)
+{
+    const Columns &columns = *plane->columns;
+    if (plane->taps > 0)
+        return tappedRow(plane, y, height);
+    int32_t top = 0;
+    uint8_t weight = 0;
+    positionOf(y, plane->reducedHeight, height, &top, &weight);
+    const bool reduced = plane->halvings > 0 || plane->times > 0;
+    const uint8_t *line = reducedRow(plane, top, -1);
+    if (weight) {
+        const uint8_t *below = reducedRow(plane, top + 1, top);
+#ifdef VISPEL_X86
+        if (plane->vector)
+            mixRowsAvx2(line, below, weight, plane->mixed, columns.from);
+        else
+#endif
+            mixRowsC(line, below, weight, plane->mixed, 0, columns.from);
+        line = plane->mixed;
+    }
+    if (columns.from == columns.to)
+        return line; // every cell pixel lies on a pixel of the row
+    if (!weight && !reduced && top == plane->reducedHeight - 1) {
+        // The source's last row: the column filter reads a little past its end.
+        std::copy(line, line + columns.from, plane->mixed);
+        line = plane->mixed;
+    }
+#ifdef VISPEL_X86
+    if (plane->vector && columns.grouped) {
+        filterColumnsAvx2(line, columns.groupBase.data(), columns.shuffle.data(), columns.weights.data(), plane->out,
+                          (columns.to + 7) / 8);
+        return plane->out;
+    }
+#endif
+    filterColumnsC(line, columns.first.data(), columns.weight.data(), plane->out, 0, columns.to);
+    return plane->out;
 }
 
 bool VispelRgbScaler::bilinear(const uint8_t *const *s, const int *ls, int sourceWidth, int sourceHeight, uint8_t *dst,
                                int dstStride, int width, int height)
 {
     const int chromaWidth = (sourceWidth + 1) / 2, chromaHeight = (sourceHeight + 1) / 2;
-    const int lumaTimes = halvings(sourceHeight, height), chromaTimes = halvings(chromaHeight, height);
-    const size_t halvedLuma = lumaTimes ? planeBytes(sourceWidth, sourceHeight >> lumaTimes) : 0;
-    const size_t halvedChroma = chromaTimes ? planeBytes(chromaWidth, chromaHeight >> chromaTimes) : 0;
-    const size_t cellPlane = planeBytes(width, height) + kRowSlack;
-    const size_t rowBytes = size_t(aligned(sourceWidth)) + kRowSlack;
-    uint8_t *scratch = buffer(halvedLuma + 2 * halvedChroma + 3 * cellPlane + rowBytes);
+    const size_t lumaRow = size_t(aligned(sourceWidth)) + kRowSlack,
+                 chromaRow = size_t(aligned(chromaWidth)) + kRowSlack;
+    const size_t cellRowBytes = size_t(aligned(width)) + kRowSlack;
+    uint8_t *scratch = buffer(3 * (lumaRow + 2 * chromaRow) + 3 * cellRowBytes);
     if (!scratch)
         return false;
     uint8_t *at = scratch;
@@ -329,19 +496,48 @@ bool VispelRgbScaler::bilinear(const uint8_t *const *s, const int *ls, int sourc
         at += bytes;
         return p;
     };
-    const int cellStride = aligned(width);
-    uint8_t *out[3];
+    const bool vector = g_vectorRows.load(std::memory_order_relaxed) && hasAvx2();
+    Plane planes[3];
     for (int p = 0; p < 3; ++p) {
-        const int w = p ? chromaWidth : sourceWidth;
-        int h = p ? chromaHeight : sourceHeight;
-        int stride = 0;
-        const uint8_t *plane = halved(s[p], ls[p], w, &h, &stride, p ? chromaTimes : lumaTimes,
-                                      take(p ? halvedChroma : halvedLuma));
-        out[p] = take(cellPlane);
-        bilinearPlane(plane, stride, w, h, out[p], cellStride, width, height, &m_columns[p ? 1 : 0], at);
+        Plane &plane = planes[p];
+        plane.src = s[p];
+        plane.stride = ls[p];
+        plane.width = p ? chromaWidth : sourceWidth;
+        const int h = p ? chromaHeight : sourceHeight;
+        // Luma at least 2 * kTapSpan times as tall as the cell, and chroma at least kSkipFrom
+        // times: taps spread over each cell row's source rows, a tap for every kTapSpan rows or
+        // more; else the halvings.
+        if (p > 0 && h >= kSkipFrom * height)
+            plane.taps = 1;
+        for (int taps = 1; 2 * taps <= kMaxTaps && 2 * taps * kTapSpan * height <= h; taps *= 2)
+            plane.taps = 2 * taps;
+        plane.height = h;
+        plane.halvings = plane.taps ? 0 : halvings(h, height);
+        plane.reducedHeight = h >> plane.halvings;
+        plane.skip = h >= kSkipFrom * height;
+        int reducedWidth = plane.width;
+        for (; reducedWidth >= 2 * width && reducedWidth >= 4; reducedWidth = (reducedWidth + 1) / 2)
+            ++plane.times;
+        plane.columns = &m_columns[p ? 1 : 0];
+        plane.columns->prepare(reducedWidth, width);
+        plane.vector = vector;
+        const size_t rowBytes = p ? chromaRow : lumaRow;
+        plane.slot[0] = take(rowBytes);
+        plane.slot[1] = take(rowBytes);
+        plane.mixed = take(rowBytes);
+        plane.out = take(cellRowBytes);
     }
-    return libyuv::I444ToARGB(out[0], cellStride, out[1], cellStride, out[2], cellStride, dst, dstStride, width, height)
-           == 0;
+    // Row by row, so that the rows of the three planes are converted while they are in the cache.
+    for (int y = 0; y < height; ++y) {
+        const uint8_t *rows[3];
+        for (int p = 0; p < 3; ++p)
+            rows[p] = cellRow(&planes[p], y, height);
+        if (libyuv::I444ToARGB(rows[0], 0, rows[1], 0, rows[2], 0, dst + size_t(y) * size_t(dstStride), dstStride,
+                               width, 1)
+            != 0)
+            return false;
+    }
+    return true;
 }
 
 VispelRgbScaler::Method VispelRgbScaler::choose(int format, int sourceWidth, int sourceHeight, int width, int height)
@@ -356,6 +552,13 @@ VispelRgbScaler::Method VispelRgbScaler::choose(int format, int sourceWidth, int
     // repeated 2x2 cost more too, and fell 6 to 11 dB short of the GPU's colour). Shrunk to half or
     // less, bilinear sampling skips rows and columns: each plane's height and then its rows' width
     // are halved first until less than twice the cell's, closer to the accurate scaler than the GPU.
+    // The cost is in reading the source, so the cell's rows are made from the rows they need as
+    // they go, the next ones asked of the memory ahead. Luma eight or more times the cell's height
+    // takes taps spread over each cell row's rows, which read fewer rows than the halvings and
+    // give better luma; chroma 5.5 or more times as tall takes one tap per cell row (for 1080p
+    // pictures in 64 cells 1.8 dB less colour than the halvings, still 1.5 dB above the GPU's,
+    // for a fifth less cost), and luma that tall but less than eight times each halved row
+    // from one source row.
     if (width == sourceWidth && height == sourceHeight)
         return Method::ScaleThenConvert; // converted alone, the chroma interpolated
     return Method::Bilinear;

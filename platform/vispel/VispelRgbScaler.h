@@ -24,10 +24,13 @@ public:
                              // ARGBScale (bilinear)
         HalveThenScale,      // libyuv halves each plane's height (two rows to one) while the cell is
                              // less than half as tall, then ScaleThenConvert
-        Bilinear,            // each plane's height halved as in HalveThenScale, its width halved
-                             // (pairs averaged) while the cell is less than half as wide, then
-                             // sampled bilinear at each pixel's centre as a GPU samples (the
-                             // scaler's own vector rows), and converted 4:4:4
+        Bilinear,            // each plane's height halved as in HalveThenScale (a halved row
+                             // sampled at its centre, or from one source row when the plane is
+                             // far taller than the cell), or, far taller still, each cell row the
+                             // average of source rows spread over the rows it covers; its width
+                             // halved (pairs averaged) while the cell is less than half as wide,
+                             // then sampled bilinear at each pixel's centre as a GPU samples (the
+                             // scaler's own vector rows), and converted 4:4:4 a cell row at a time
         Swscale,             // libswscale, bilinear
         SwscaleArea,         // libswscale, area
     };
@@ -83,10 +86,36 @@ private:
         std::vector<uint8_t> weights;   // per 8 columns: 16 weights (left, right)
         void prepare(int sourceWidth, int width);
     };
+    // One plane on its way to the cell: its height halved `halvings` times (each row of the halved
+    // plane sampled bilinear at its centre, or, far taller than the cell, the source row nearest
+    // it) or, with `taps`, each cell row the average of that many source rows spread over the rows
+    // it covers; its rows' pixels averaged in pairs `times` times (the reduced plane, made a row at
+    // a time as the cell's rows need it), then sampled bilinear at each cell pixel's centre.
+    struct Plane
+    {
+        const uint8_t *src = nullptr;
+        int stride = 0, width = 0, height = 0;
+        int halvings = 0, times = 0;
+        bool skip = false; // a halved row from one source row
+        int taps = 0;      // source rows averaged into each cell row, spread over the rows it covers
+        int reducedHeight = 0;
+        Columns *columns = nullptr;
+        bool vector = false;
+        uint8_t *slot[2] = {}; // the last two reduced rows made
+        int slotRow[2] = {-1, -1};
+        uint8_t *mixed = nullptr; // two reduced rows mixed, or the taps averaged
+        uint8_t *out = nullptr;   // the cell's row
+    };
+    // Reduced row r, made unless it is one of the last two; the slot of row `keep` is kept.
+    static const uint8_t *reducedRow(Plane *plane, int r, int keep);
+    // The source row of tap j of cell row y, for a plane `height` rows tall.
+    static int tapRow(int y, int j, int taps, int height, int cellHeight);
+    // cellRow for a plane with taps.
+    static const uint8_t *tappedRow(Plane *plane, int y, int height);
+    // The plane's row of the cell at cell row y.
+    static const uint8_t *cellRow(Plane *plane, int y, int height);
     bool bilinear(const uint8_t *const *s, const int *ls, int sourceWidth, int sourceHeight, uint8_t *dst,
                   int dstStride, int width, int height);
-    void bilinearPlane(const uint8_t *src, int srcStride, int sourceWidth, int sourceHeight, uint8_t *dst,
-                       int dstStride, int width, int height, Columns *columns, uint8_t *row);
     uint8_t *buffer(size_t bytes);
 
     SwsContext *m_sws = nullptr;

@@ -258,8 +258,8 @@ private slots:
 
     // On a smooth picture the scaler's own rows give what a GPU's bilinear sampling of the three
     // planes gives, pixel for pixel: every column group, the row ends and odd widths included,
-    // enlarged, shrunk a little, and shrunk to less than half (where halving first moves a smooth
-    // picture by a level or two more).
+    // enlarged, shrunk a little, and shrunk to less than half (where halving or averaging rows
+    // first moves a smooth picture by a level or two more).
     void samplesLikeAGpuOnASmoothPicture_data()
     {
         QTest::addColumn<QSize>("source");
@@ -272,9 +272,13 @@ private slots:
             for (const QSize cell : {QSize(240, 134), QSize(210, 93), QSize(501, 403), QSize(352, 200)})
                 QTest::addRow("%s: sub to %dx%d", rows, cell.width(), cell.height()) << sub << cell << 4 << vector;
             QTest::addRow("%s: sub to 117x61", rows) << sub << QSize(117, 61) << 6 << vector;
-            for (const QSize cell : {QSize(422, 208), QSize(1688, 832)})
+            for (const QSize cell : {QSize(480, 270), QSize(422, 208), QSize(1688, 832)})
                 QTest::addRow("%s: 1080p to %dx%d", rows, cell.width(), cell.height()) << main << cell << 4 << vector;
-            QTest::addRow("%s: 1080p to 211x93", rows) << main << QSize(211, 93) << 6 << vector;
+            // Far smaller: the luma's halved rows come from one source row each (250x150), each cell
+            // row averages luma rows spread over the rows it covers (two, and eight), and the
+            // chroma's from one row to four.
+            for (const QSize cell : {QSize(250, 150), QSize(240, 134), QSize(211, 93), QSize(117, 33)})
+                QTest::addRow("%s: 1080p to %dx%d", rows, cell.width(), cell.height()) << main << cell << 6 << vector;
         }
     }
     void samplesLikeAGpuOnASmoothPicture()
@@ -333,6 +337,57 @@ private slots:
             }
         QVERIFY2(worst <= tolerance,
                  qPrintable(QStringLiteral("off by %1 at %2,%3").arg(worst).arg(where.x()).arg(where.y())));
+    }
+
+    // On a picture full of detail the vector rows give the plain rows' picture to the bit, on every
+    // way a plane takes to the cell: enlarged, at half size exactly, halved, with halved rows from
+    // one source row, and with taps averaged or one; odd widths and row ends included.
+    void vectorRowsGiveThePlainRowsPicture_data()
+    {
+        QTest::addColumn<QSize>("source");
+        QTest::addColumn<QSize>("cell");
+        const QSize sub(352, 288), main(1920, 1080);
+        for (const QSize cell : {QSize(501, 403), QSize(176, 144), QSize(240, 134), QSize(117, 61), QSize(63, 17)})
+            QTest::addRow("sub to %dx%d", cell.width(), cell.height()) << sub << cell;
+        for (const QSize cell : {QSize(1688, 832), QSize(480, 270), QSize(422, 208), QSize(250, 150), QSize(240, 134),
+                                 QSize(211, 93), QSize(117, 33)})
+            QTest::addRow("1080p to %dx%d", cell.width(), cell.height()) << main << cell;
+    }
+    void vectorRowsGiveThePlainRowsPicture()
+    {
+        QFETCH(QSize, source);
+        QFETCH(QSize, cell);
+        const auto restore = qScopeGuard([] { VispelRgbScaler::setVectorRows(true); });
+        const int sw = source.width(), sh = source.height(), cw = sw / 2, ch = sh / 2;
+        QByteArray planes[3] = {QByteArray(sw * sh, 0), QByteArray(cw * ch, 0), QByteArray(cw * ch, 0)};
+        uint32_t noise = 12345;
+        for (QByteArray &plane : planes)
+            for (char &c : plane) {
+                noise = noise * 1103515245 + 12345;
+                c = char(noise >> 24);
+            }
+        const uint8_t *data[3] = {reinterpret_cast<const uint8_t *>(planes[0].constData()),
+                                  reinterpret_cast<const uint8_t *>(planes[1].constData()),
+                                  reinterpret_cast<const uint8_t *>(planes[2].constData())};
+        const int strides[3] = {sw, cw, cw};
+        QImage pictures[2];
+        for (int vector = 0; vector < 2; ++vector) {
+            VispelRgbScaler::setVectorRows(vector == 1);
+            pictures[vector] = QImage(cell, QImage::Format_RGB32);
+            pictures[vector].fill(Qt::black);
+            VispelRgbScaler scaler;
+            QVERIFY(scaler.scale(VispelRgbScaler::Method::Bilinear, {data, strides, sw, sh, AV_PIX_FMT_YUV420P},
+                                 pictures[vector].bits(), int(pictures[vector].bytesPerLine()), cell.width(),
+                                 cell.height()));
+        }
+        for (int y = 0; y < cell.height(); ++y)
+            for (int x = 0; x < cell.width(); ++x)
+                QVERIFY2(pictures[0].pixel(x, y) == pictures[1].pixel(x, y),
+                         qPrintable(QStringLiteral("%1,%2: plain %3, vector %4")
+                                        .arg(x)
+                                        .arg(y)
+                                        .arg(pictures[0].pixel(x, y), 8, 16)
+                                        .arg(pictures[1].pixel(x, y), 8, 16)));
     }
 
     // A sharp colour edge keeps its slope at the sizes the grid shows a picture at: the chroma is
