@@ -422,6 +422,12 @@ const uint8_t *VispelRgbScaler::tappedRow(Plane *plane, int y, int height)
         std::copy(line, line + columns.from, plane->mixed);
         line = plane->mixed;
     }
+    return filteredRow(plane, line);
+}
+
+const uint8_t *VispelRgbScaler::filteredRow(Plane *plane, const uint8_t *line)
+{
+    const Columns &columns = *plane->columns;
 #ifdef VISPEL_X86
     if (plane->vector && columns.grouped) {
         filterColumnsAvx2(line, columns.groupBase.data(), columns.shuffle.data(), columns.weights.data(), plane->out,
@@ -469,15 +475,7 @@ const uint8_t *VispelRgbScaler::cellRow(Plane *plane, int y, int height)
         std::copy(line, line + columns.from, plane->mixed);
         line = plane->mixed;
     }
-#ifdef VISPEL_X86
-    if (plane->vector && columns.grouped) {
-        filterColumnsAvx2(line, columns.groupBase.data(), columns.shuffle.data(), columns.weights.data(), plane->out,
-                          (columns.to + 7) / 8);
-        return plane->out;
-    }
-#endif
-    filterColumnsC(line, columns.first.data(), columns.weight.data(), plane->out, 0, columns.to);
-    return plane->out;
+    return filteredRow(plane, line);
 }
 
 bool VispelRgbScaler::bilinear(const uint8_t *const *s, const int *ls, int sourceWidth, int sourceHeight, uint8_t *dst,

@@ -110,6 +110,8 @@ private:
     static const uint8_t *reducedRow(Plane *plane, int r, int keep);
     // The source row of tap j of cell row y, for a plane `height` rows tall.
     static int tapRow(int y, int j, int taps, int height, int cellHeight);
+    // A row of the cell's width from a row of the source's (or the reduced plane's) width.
+    static const uint8_t *filteredRow(Plane *plane, const uint8_t *line);
     // cellRow for a plane with taps.
     static const uint8_t *tappedRow(Plane *plane, int y, int height);
     // The plane's row of the cell at cell row y.
