@@ -23,7 +23,10 @@
 // windows unless cases are named; "stream:N" (for example "0:4") runs that case alone; 64 main
 // streams ("0:64") run only when named. KV_LIVE_LIBRARY_ONLY=N runs N rounds of the library
 // alone, without the references, for profiling (KV_LIVE_SECONDS long, 3 unless set);
-// KV_LIVE_EACH prints every window's rate of each round. Never fails.
+// KV_LIVE_EACH prints every window's rate of each round; KV_LIVE_STAGGER_MS=M opens the windows
+// M ms apart (the emulator starts every stream at its clip's first frame, so windows opened at
+// once reach their key frames in the same tick, as the channels of one recorder may). Never
+// fails.
 
 #include <QCoreApplication>
 #include <QDir>
@@ -220,7 +223,10 @@ int main(int argc, char **argv)
                 cells.push_back(std::move(cell));
             }
             const int opened = g_opened;
+            const int stagger = qEnvironmentVariableIntValue("KV_LIVE_STAGGER_MS");
             for (int w = 0; w < c.windows; ++w) {
+                if (stagger > 0 && w > 0)
+                    QThread::msleep(unsigned(stagger));
                 cells[size_t(w)]->startUs = VispelSourceStamp::monotonicNowUs();
                 Zabrel_Client_StartPreview(device, w, w, c.stream, 0);
             }
