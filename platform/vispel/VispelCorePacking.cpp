@@ -16,6 +16,8 @@
 
 #include <cstdlib>
 
+#include "VispelFairShare.h"
+
 namespace {
 
 std::vector<int> processCpus()
@@ -64,16 +66,28 @@ void applyCpus(unsigned long thread, const std::vector<int> &cpus)
     pthread_setaffinity_np(pthread_t(thread), sizeof set, &set);
 }
 
-double threadSeconds(pthread_t thread)
+double threadSeconds(unsigned long thread)
 {
     clockid_t clock;
     timespec t{};
-    if (pthread_getcpuclockid(thread, &clock) != 0 || clock_gettime(clock, &t) != 0)
+    if (pthread_getcpuclockid(pthread_t(thread), &clock) != 0 || clock_gettime(clock, &t) != 0)
         return 0;
     return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
 }
 
 } // namespace
+
+// A decode thread in the packing: its CPU time at the last round and the pause it owes.
+struct Decoder
+{
+    pthread_t thread;
+    double seconds = -1; // -1: not read yet
+    std::atomic<uint64_t> late{0};
+    uint64_t lateSeen = 0;
+    double credit = 0;
+    std::atomic<int64_t> pauseUs{0};
+};
+thread_local Decoder *t_decoder = nullptr;
 
 struct VispelCorePacking::State
 {
@@ -85,12 +99,13 @@ struct VispelCorePacking::State
     std::condition_variable wake;
     bool roundAsked = false;
     bool started = false;
-    std::vector<pthread_t> threads;
+    std::vector<std::unique_ptr<Decoder>> threads;
     double endedSeconds = 0; // CPU time of the decode threads that ended
     uint64_t starts = 0;
     std::atomic<uint64_t> late{0};
     std::atomic<bool> packed{false};
     std::vector<int> cpus; // the CPUs the decoders keep to
+    int64_t sharedUs = -1; // when the threads' CPU times were last read for their pauses
     std::unique_ptr<VispelCorePlan> plan;
 };
 
@@ -114,12 +129,15 @@ VispelCorePacking::VispelCorePacking()
     };
     m_state->seams.busy = cpuBusySeconds;
     m_state->seams.apply = applyCpus;
+    m_state->seams.threadSeconds = threadSeconds;
 }
 
 VispelCorePacking::VispelCorePacking(Seams seams)
     : m_state(new State)
 {
     m_state->seams = std::move(seams);
+    if (!m_state->seams.threadSeconds)
+        m_state->seams.threadSeconds = threadSeconds;
     m_state->cpus = m_state->seams.allowed;
     m_state->plan = std::make_unique<VispelCorePlan>(int(m_state->cpus.size()));
 }
@@ -140,7 +158,9 @@ void VispelCorePacking::threadEntered()
         s.cpus = s.seams.allowed;
         s.plan = std::make_unique<VispelCorePlan>(int(s.cpus.size()));
     }
-    s.threads.push_back(pthread_self());
+    s.threads.push_back(std::make_unique<Decoder>());
+    s.threads.back()->thread = pthread_self();
+    t_decoder = s.threads.back().get();
     ++s.starts;
     // A new thread has its creator's cores, so it starts wide; the others widen at the round
     // asked for now.
@@ -158,18 +178,30 @@ void VispelCorePacking::threadLeaving()
     if (!s.enabled)
         return;
     std::lock_guard<std::mutex> lock(s.mutex);
-    const auto at = std::find_if(s.threads.begin(), s.threads.end(),
-                                 [](pthread_t t) { return pthread_equal(t, pthread_self()); });
+    const auto at = std::find_if(s.threads.begin(), s.threads.end(), [](const std::unique_ptr<Decoder> &d) {
+        return pthread_equal(d->thread, pthread_self());
+    });
     if (at == s.threads.end())
         return;
-    s.endedSeconds += threadSeconds(pthread_self());
+    s.endedSeconds += s.seams.threadSeconds((unsigned long)pthread_self());
     s.threads.erase(at);
+    t_decoder = nullptr;
+}
+
+int64_t VispelCorePacking::takePause()
+{
+    Decoder *d = t_decoder;
+    if (!d || d->pauseUs.load(std::memory_order_relaxed) == 0)
+        return 0;
+    return d->pauseUs.exchange(0, std::memory_order_relaxed);
 }
 
 void VispelCorePacking::frameLate()
 {
     State &s = *m_state;
     s.late.fetch_add(1, std::memory_order_relaxed);
+    if (Decoder *d = t_decoder)
+        d->late.fetch_add(1, std::memory_order_relaxed);
     if (s.packed.load(std::memory_order_relaxed)) {
         std::lock_guard<std::mutex> lock(s.mutex);
         s.roundAsked = true;
@@ -188,9 +220,10 @@ void VispelCorePacking::round()
             return;
         allowed = s.seams.allowed;
         reading.decodeSeconds = s.endedSeconds;
-        for (pthread_t t : s.threads)
-            reading.decodeSeconds += threadSeconds(t);
+        for (const auto &d : s.threads)
+            reading.decodeSeconds += s.seams.threadSeconds((unsigned long)d->thread);
         reading.starts = s.starts;
+        reading.threads = int(s.threads.size());
     }
     reading.lateFrames = s.late.load(std::memory_order_relaxed);
     reading.coreBusySeconds = s.seams.busy(allowed);
@@ -200,12 +233,39 @@ void VispelCorePacking::round()
     std::vector<int> cpus;
     for (int index : s.plan->update(reading))
         cpus.push_back(allowed[size_t(index)]);
+    sharePauses(s.plan->shortOfCpu(), reading.nowUs);
     if (cpus == s.cpus)
         return;
     s.cpus = cpus;
     s.packed = cpus.size() < allowed.size();
-    for (pthread_t t : s.threads)
-        s.seams.apply((unsigned long)t, cpus);
+    for (const auto &d : s.threads)
+        s.seams.apply((unsigned long)d->thread, cpus);
+}
+
+// Under the state's lock: the threads' CPU times since the last round and their late frames,
+// and the pauses VispelFairShare gives them.
+void VispelCorePacking::sharePauses(bool shortOfCpu, int64_t nowUs)
+{
+    State &s = *m_state;
+    const int64_t periodUs = s.sharedUs < 0 ? 0 : nowUs - s.sharedUs;
+    s.sharedUs = nowUs;
+    std::vector<VispelFairShare::Thread> share(s.threads.size());
+    for (size_t i = 0; i < s.threads.size(); ++i) {
+        Decoder &d = *s.threads[i];
+        const double seconds = s.seams.threadSeconds((unsigned long)d.thread);
+        const uint64_t late = d.late.load(std::memory_order_relaxed);
+        VispelFairShare::Thread &t = share[i];
+        t.usedSeconds = d.seconds >= 0 && seconds >= d.seconds ? seconds - d.seconds : -1;
+        t.wanting = late != d.lateSeen;
+        t.credit = d.credit;
+        d.seconds = seconds;
+        d.lateSeen = late;
+    }
+    VispelFairShare::share(share, periodUs, shortOfCpu, kLongestPauseUs);
+    for (size_t i = 0; i < s.threads.size(); ++i) {
+        s.threads[i]->credit = share[i].credit;
+        s.threads[i]->pauseUs.store(share[i].pauseUs, std::memory_order_relaxed);
+    }
 }
 
 std::vector<int> VispelCorePacking::cpus() const

@@ -44,6 +44,9 @@ const std::vector<int> &VispelCorePlan::update(const Reading &reading)
         m_wideUntilUs = std::max(m_wideUntilUs, reading.nowUs + kStartWideUs);
     if (reading.lateFrames != m_last.lateFrames)
         m_wideUntilUs = std::max(m_wideUntilUs, reading.nowUs + kLateWideUs);
+    const double latePerThread = double(reading.lateFrames - std::min(reading.lateFrames, m_last.lateFrames)) / seconds
+                                 / std::max(1, reading.threads);
+    m_shortPeriods = latePerThread >= kShortLatePerThread ? m_shortPeriods + 1 : 0;
     m_last = reading;
 
     const int needed = reading.nowUs < m_wideUntilUs ? m_cores : coresFor(decode, othersPerCore, m_cores);

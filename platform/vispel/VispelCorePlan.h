@@ -27,6 +27,7 @@ public:
         std::vector<double> coreBusySeconds; // per allowed core, time not idle (every program)
         uint64_t lateFrames = 0;             // frames the ports dropped for being late
         uint64_t starts = 0;                 // decode threads started
+        int threads = 0;                     // decode threads running now
     };
 
     // The share of a core the decoders plan to use, and the least share left for them below
@@ -38,6 +39,10 @@ public:
     static constexpr int64_t kLateWideUs = 5000000;
     // Fewer cores only after the load has needed fewer for this long.
     static constexpr int64_t kNarrowAfterUs = 1000000;
+    // Short of CPU: the ports dropped at least this many frames late a second per decode thread,
+    // in this many periods in a row.
+    static constexpr double kShortLatePerThread = 1.0;
+    static constexpr int kShortPeriods = 2;
 
     explicit VispelCorePlan(int cores);
 
@@ -52,6 +57,10 @@ public:
     const std::vector<int> &cores() const { return m_set; }
     int allowed() const { return m_cores; }
 
+    // Whether the decoders are short of CPU: ports drop frames late all the time. Then the
+    // packing evens out the decode threads' CPU (VispelCorePacking::takePause).
+    bool shortOfCpu() const { return m_shortPeriods >= kShortPeriods; }
+
 private:
     void widenTo(int count, const std::vector<double> &busy);
     void narrowTo(int count, const std::vector<double> &busy);
@@ -63,4 +72,5 @@ private:
     int64_t m_wideUntilUs = 0;
     int64_t m_fewerSinceUs = -1; // since when fewer cores would do (-1: not so now)
     int m_fewerMost = 0;         // the most cores needed since then
+    int m_shortPeriods = 0;      // periods in a row short of CPU
 };

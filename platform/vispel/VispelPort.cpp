@@ -621,6 +621,13 @@ void VispelPort::run()
             m_waitKey = true;
             m_late.reset();
         }
+        if (const int64_t pause = VispelCorePacking::instance().takePause()) {
+            // This thread had more than its fair share of the CPU: the other ports take it
+            // meanwhile.
+            const auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(pause);
+            m_wake.wait_until(lock, until, [&] { return m_stop || generation != m_generation; });
+            continue;
+        }
         if (const TrevelFrameInfo *frame = m_parser->next()) {
             handleFrame(lock, *frame, m_parserTimeUs);
             continue;
