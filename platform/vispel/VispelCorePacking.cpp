@@ -81,7 +81,8 @@ double threadSeconds(unsigned long thread)
 struct Decoder
 {
     pthread_t thread;
-    double seconds = -1; // -1: not read yet
+    double seconds = -1; // at the last round's pauses (-1: not read yet)
+    double reading = -1; // at this round's reading
     std::atomic<uint64_t> late{0};
     uint64_t lateSeen = 0;
     double credit = 0;
@@ -220,8 +221,10 @@ void VispelCorePacking::round()
             return;
         allowed = s.seams.allowed;
         reading.decodeSeconds = s.endedSeconds;
-        for (const auto &d : s.threads)
-            reading.decodeSeconds += s.seams.threadSeconds((unsigned long)d->thread);
+        for (const auto &d : s.threads) {
+            d->reading = s.seams.threadSeconds((unsigned long)d->thread);
+            reading.decodeSeconds += d->reading;
+        }
         reading.starts = s.starts;
         reading.threads = int(s.threads.size());
     }
@@ -252,12 +255,14 @@ void VispelCorePacking::sharePauses(bool shortOfCpu, int64_t nowUs)
     std::vector<VispelFairShare::Thread> share(s.threads.size());
     for (size_t i = 0; i < s.threads.size(); ++i) {
         Decoder &d = *s.threads[i];
-        const double seconds = s.seams.threadSeconds((unsigned long)d.thread);
+        const double seconds = d.reading; // -1 for a thread that entered since
         const uint64_t late = d.late.load(std::memory_order_relaxed);
         VispelFairShare::Thread &t = share[i];
-        t.usedSeconds = d.seconds >= 0 && seconds >= d.seconds ? seconds - d.seconds : -1;
-        t.wanting = late != d.lateSeen;
         t.credit = d.credit;
+        t.usedSeconds = d.seconds >= 0 && seconds >= d.seconds ? seconds - d.seconds : -1;
+        if (seconds < 0)
+            continue;
+        t.wanting = late != d.lateSeen;
         d.seconds = seconds;
         d.lateSeen = late;
     }
