@@ -145,7 +145,11 @@ void TestThessorProcess::initTestCase()
     CIniFile user(userFolder("recorder") + QStringLiteral("/config.ini"));
     user.setValue(QStringLiteral("Thessor/DiskNo"), m_disk.path() + QLatin1Char('/'));
     user.setValue(QStringLiteral("Thessor/DiskReserveSpace"), 0);
-    user.setValue(QStringLiteral("Thessor/AlarmRecordDelayTime"), 2);
+    // Three seconds after an alarm's end: with a key frame a second, the file then ends in a later
+    // second than the alarm's even when the machine is so busy that the stream comes in a second
+    // late (with two, under a full parallel test run, the last key frame fell in the alarm's own
+    // second).
+    user.setValue(QStringLiteral("Thessor/AlarmRecordDelayTime"), 3);
     user.sync();
 }
 
