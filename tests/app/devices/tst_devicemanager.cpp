@@ -203,8 +203,9 @@ private slots:
         QCOMPARE(model(LanSearch)->item(row, 3)->text(), QStringLiteral("127.0.0.9:%1").arg(port));
         QCOMPARE(model(LanSearch)->item(row, 3)->data(AddressRole).toString(), QStringLiteral("127.0.0.9"));
         QCOMPARE(model(LanSearch)->item(row, 1)->text(), QStringLiteral("127.0.0.9")); // the name was the address
+        // As long as the save itself may take on a machine busy with other tests.
         QTRY_VERIFY_WITH_TIMEOUT(
-            kit.emu.command(QStringLiteral("device %1").arg(index)).contains(QLatin1String("127.0.0.9")), 10000);
+            kit.emu.command(QStringLiteral("device %1").arg(index)).contains(QLatin1String("127.0.0.9")), 30000);
     }
 
     void renameInTheTable()
