@@ -41,6 +41,11 @@ uint32_t TrevelParser::headerLengthAt(const uint8_t *p)
     }
 }
 
+bool TrevelParser::startsKeyFrame(const uint8_t *p, uint32_t length)
+{
+    return p && length >= 4 && headerLengthAt(p) == kKeyHeader;
+}
+
 uint32_t TrevelParser::sniffCodec(const uint8_t *payload, uint32_t length, uint32_t fallback)
 {
     const uint32_t limit = length < 64 ? length : 64;

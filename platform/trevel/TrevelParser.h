@@ -16,6 +16,8 @@ public:
 
     // Header length of the frame kind that starts at p (4 readable bytes), or 0 for no start code.
     static uint32_t headerLengthAt(const uint8_t *p);
+    // Whether the `length` bytes at p start with a key frame's header.
+    static bool startsKeyFrame(const uint8_t *p, uint32_t length);
     // Codec of an Annex B payload, judged by its first NAL unit header; fallback when unclear.
     static uint32_t sniffCodec(const uint8_t *payload, uint32_t length, uint32_t fallback);
 

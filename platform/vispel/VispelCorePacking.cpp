@@ -5,6 +5,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <mutex>
@@ -13,8 +14,6 @@
 #include <thread>
 #include <time.h>
 #include <unistd.h>
-
-#include <cstdlib>
 
 #include "VispelFairShare.h"
 
@@ -75,8 +74,6 @@ double threadSeconds(unsigned long thread)
     return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
 }
 
-} // namespace
-
 // A decode thread in the packing: its CPU time at the last round and the pause it owes.
 struct Decoder
 {
@@ -89,6 +86,8 @@ struct Decoder
     std::atomic<int64_t> pauseUs{0};
 };
 thread_local Decoder *t_decoder = nullptr;
+
+} // namespace
 
 struct VispelCorePacking::State
 {

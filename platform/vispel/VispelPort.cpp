@@ -186,7 +186,7 @@ bool VispelPort::input(const uint8_t *data, uint32_t length)
     chunk.timeUs = VispelClock::nowUs();
     // A device sends a frame at a time: a chunk that starts with a key frame's header tells a
     // port that fell behind where it can take up the stream again (VispelLatePolicy).
-    chunk.key = length >= 4 && data[0] == 0 && data[1] == 0 && data[2] == 1 && data[3] == 0xFC;
+    chunk.key = TrevelParser::startsKeyFrame(data, length);
     m_queuedKeys += chunk.key;
     m_newestInputUs = chunk.timeUs;
     m_queuedBytes += length;
