@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QSettings>
 
+#include <sys/stat.h>
+
 #include "CIniFile.h"
 #include "OwnerOnly.h"
 
@@ -18,47 +20,90 @@ const QString kKeys = QStringLiteral("backup.keys");
 const QString kDeviceKey = QStringLiteral("Keys/DevicePasswordKey");
 constexpr int kKeyBytes = 8;
 
-QStringList plainFiles(const QString &folder, const QStringList &patterns)
+// The entries of folder whose names match patterns, with what each is, by name.
+QList<BackupFolder::LeftOutEntry> entriesOf(const QString &folder, const QStringList &patterns, QDir::Filters hidden)
+{
+    QList<BackupFolder::LeftOutEntry> entries;
+    const QStringList names = QDir(folder).entryList(patterns,
+                                                     QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot | hidden,
+                                                     QDir::Name);
+    for (const QString &name : names)
+        entries.append({name, BackupFolder::entryKind(folder + QLatin1Char('/') + name)});
+    return entries;
+}
+
+// The plain files (hidden ones are no data), or the entries that are none (every one).
+QStringList plainFiles(const QString &folder, const QStringList &patterns, const QString &prefix)
 {
     QStringList names;
-    const QFileInfoList entries = QDir(folder).entryInfoList(patterns, QDir::Files | QDir::NoSymLinks, QDir::Name);
-    for (const QFileInfo &info : entries)
-        names.append(info.fileName());
+    for (const BackupFolder::LeftOutEntry &entry : entriesOf(folder, patterns, QDir::Filters()))
+        if (entry.kind == BackupFolder::EntryKind::File)
+            names.append(prefix + entry.name);
     return names;
 }
-QStringList links(const QString &folder, const QStringList &patterns)
+QList<BackupFolder::LeftOutEntry> otherEntries(const QString &folder, const QStringList &patterns,
+                                               const QString &prefix)
 {
-    QStringList names;
-    const QFileInfoList entries = QDir(folder).entryInfoList(patterns, QDir::AllEntries | QDir::System | QDir::Hidden,
-                                                             QDir::Name);
-    for (const QFileInfo &info : entries)
-        if (info.isSymLink())
-            names.append(info.fileName());
-    return names;
+    QList<BackupFolder::LeftOutEntry> others;
+    for (const BackupFolder::LeftOutEntry &entry : entriesOf(folder, patterns, QDir::Hidden))
+        if (entry.kind != BackupFolder::EntryKind::File && entry.kind != BackupFolder::EntryKind::Missing)
+            others.append({prefix + entry.name, entry.kind});
+    return others;
 }
 } // namespace
 
+BackupFolder::EntryKind BackupFolder::entryKind(const QString &path)
+{
+    struct stat st
+    {
+    };
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+        return EntryKind::Missing;
+    if (S_ISREG(st.st_mode))
+        return EntryKind::File;
+    if (S_ISDIR(st.st_mode))
+        return EntryKind::Folder;
+    if (S_ISLNK(st.st_mode))
+        return EntryKind::Link;
+    if (S_ISFIFO(st.st_mode))
+        return EntryKind::Fifo;
+    if (S_ISSOCK(st.st_mode))
+        return EntryKind::Socket;
+    return EntryKind::DeviceNode;
+}
+
 QStringList BackupFolder::dataFiles(const QString &folder)
 {
-    QStringList files = plainFiles(folder, kDataFiles);
+    QStringList files = plainFiles(folder, kDataFiles, QString());
     const QString maps = folder + QLatin1Char('/') + kMaps;
-    if (!isLinkEntry(maps))
-        for (const QString &name : plainFiles(maps, kMapPictures))
-            files.append(kMaps + QLatin1Char('/') + name);
+    if (entryKind(maps) == EntryKind::Folder)
+        files.append(plainFiles(maps, kMapPictures, kMaps + QLatin1Char('/')));
     return files;
 }
 
-QStringList BackupFolder::linkedEntries(const QString &folder)
+QList<BackupFolder::LeftOutEntry> BackupFolder::leftOutEntries(const QString &folder)
 {
-    QStringList names = links(folder, kDataFiles);
+    QList<LeftOutEntry> entries = otherEntries(folder, kDataFiles, QString());
     const QString maps = folder + QLatin1Char('/') + kMaps;
-    if (isLinkEntry(maps)) {
-        names.append(kMaps);
-    } else {
-        for (const QString &name : links(maps, kMapPictures))
-            names.append(kMaps + QLatin1Char('/') + name);
-    }
+    const EntryKind mapsKind = entryKind(maps);
+    if (mapsKind == EntryKind::Folder)
+        entries.append(otherEntries(maps, kMapPictures, kMaps + QLatin1Char('/')));
+    else if (mapsKind != EntryKind::Missing)
+        entries.append({kMaps, mapsKind});
+    return entries;
+}
+
+QStringList BackupFolder::namesOf(const QList<LeftOutEntry> &entries)
+{
+    QStringList names;
+    for (const LeftOutEntry &entry : entries)
+        names.append(entry.name);
     return names;
+}
+
+bool BackupFolder::isStore(const QString &name)
+{
+    return !name.contains(QLatin1Char('/')) && name.endsWith(QLatin1String(".db"));
 }
 
 QString BackupFolder::stampPath(const QString &folder)
@@ -70,11 +115,6 @@ bool BackupFolder::writeStamp(const QString &folder, const QString &programName,
 {
     const QString text = QStringLiteral("[backup]\nprogram=%1\nmade=%2\n").arg(programName, made.toString(Qt::ISODate));
     return writeOwnerOnlyFile(stampPath(folder), text.toUtf8());
-}
-
-void BackupFolder::removeStamp(const QString &folder)
-{
-    QFile::remove(stampPath(folder));
 }
 
 bool BackupFolder::holdsBackup(const QString &folder)

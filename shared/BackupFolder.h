@@ -8,23 +8,41 @@
 // (docs/backup-restore.md). Both are written owner-only.
 
 #include <QDateTime>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
 namespace BackupFolder {
 
+// What stands at a path, the path itself not followed.
+enum class EntryKind { Missing, File, Folder, Link, Fifo, Socket, DeviceNode };
+EntryKind entryKind(const QString &path);
+
+// An entry of the names a backup holds that is no plain file, and so is neither read nor copied.
+struct LeftOutEntry
+{
+    QString name; // as dataFiles gives names: "devices.db", "maps", "maps/floor.png"
+    EntryKind kind;
+    bool operator==(const LeftOutEntry &other) const { return name == other.name && kind == other.kind; }
+};
+
 // The files of a user folder or of a backup that a backup or a restore copies, as paths
-// relative to folder ("maps/" before the pictures' names), in copy order. Plain files only,
-// symbolic links left out, and the pictures too when "maps" is a link.
+// relative to folder ("maps/" before the pictures' names), in copy order. Plain files only:
+// links, FIFOs, sockets, device nodes and folders are left out, and the pictures too when
+// "maps" is no folder.
 QStringList dataFiles(const QString &folder);
-// The entries that dataFiles leaves out because they are links ("maps" itself, or names as
-// dataFiles gives them), in the same order.
-QStringList linkedEntries(const QString &folder);
+// Every entry of those names that dataFiles leaves out ("maps" itself when it is no folder), in
+// the same order, with what it is.
+QList<LeftOutEntry> leftOutEntries(const QString &folder);
+// The names of entries.
+QStringList namesOf(const QList<LeftOutEntry> &entries);
+// Whether a name of dataFiles is one of the user's databases ("*.db"): a backup or a restore
+// without one of them is no whole one.
+bool isStore(const QString &name);
 
 QString stampPath(const QString &folder);
 // Writes the stamp (program name, time); false when it could not be written.
 bool writeStamp(const QString &folder, const QString &programName, const QDateTime &made);
-void removeStamp(const QString &folder);
 // Whether folder holds a backup (a stamp), and of which program (empty when there is none).
 bool holdsBackup(const QString &folder);
 QString stampedProgram(const QString &folder);

@@ -68,9 +68,18 @@ bool entryExists(const QString &path)
 
 bool copyOwnerOnly(const QString &from, const QString &to)
 {
-    const int in = ::open(QFile::encodeName(from).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    // A FIFO or a device node put in place of the file would block the read or never end it:
+    // only a plain file is read (O_NONBLOCK means nothing for one).
+    const int in = ::open(QFile::encodeName(from).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (in < 0)
         return false;
+    struct stat source
+    {
+    };
+    if (::fstat(in, &source) != 0 || !S_ISREG(source.st_mode)) {
+        ::close(in);
+        return false;
+    }
     const QByteArray target = QFile::encodeName(to);
     const int out = ::open(target.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (out < 0) {

@@ -21,7 +21,7 @@ bool isLinkEntry(const QString &path);
 // Whether anything, a dangling link too, stands at `path`.
 bool entryExists(const QString &path);
 // Copies the plain file `from` into a new file `to` (mode 0600), following a link at neither:
-// false when `from` is a link or `to` exists, and on any failure, which leaves no `to`.
+// false when `from` is a link or no plain file, or `to` exists, and on any failure, which leaves no `to`.
 bool copyOwnerOnly(const QString &from, const QString &to);
 // Writes `file` whole with mode 0600: a private temporary file beside it, then a rename, which
 // replaces a link of that name instead of writing through it.

@@ -245,8 +245,13 @@ void CBackupWidget::onDevicesExportClicked()
         const UserDataBackup::Result result = UserDataBackup::copy(source, target, progress, programName);
         const int copied = result.copied;
         const int failed = int(result.failed.size());
-        const QString leftOut = result.leftOut.join(QStringLiteral(", "));
-        QMetaObject::invokeMethod(qApp, [self, copied, failed, leftOut] {
+        const QString failedText = UserDataBackup::describeFailed(result);
+        const QString leftOut = UserDataBackup::describe(result.leftOut);
+        QMetaObject::invokeMethod(qApp, [self, target, copied, failed, failedText, leftOut] {
+            if (failed > 0)
+                qCWarning(lcLvSettings).noquote() << "Backup into" << target << "failed at" << failedText;
+            else if (!leftOut.isEmpty())
+                qCWarning(lcLvSettings).noquote() << "Backup into" << target << "left out" << leftOut;
             if (!self)
                 return;
             self->setBusy(false);
@@ -255,9 +260,10 @@ void CBackupWidget::onDevicesExportClicked()
                 FancyMessageBox::showToast(tr("Backup data succeed"));
             else if (failed == 0)
                 FancyMessageBox::showToast(
-                    tr("Backup data succeed; these entries are links and were left out: %1").arg(leftOut));
+                    tr("Backup data succeed; these entries are no plain files and were left out: %1").arg(leftOut));
             else
-                FancyMessageBox::showToast(tr("Backup data failed: %1 files not copied").arg(failed));
+                FancyMessageBox::showToast(
+                    tr("Backup data failed at %1; the backup folder holds what it held before").arg(failedText));
             emit self->backupFinished(copied, failed);
         });
     });

@@ -5,17 +5,22 @@
 //
 // Nothing of the program or of any user is ever written over: a target inside the user folder
 // or inside the program folder (where every user's folder lies) is refused before anything is
-// touched, on paths with links and ".." resolved; each file is first written under a temporary
-// name and only then put in the place of the old one, and databases are copied through SQLite's
-// backup interface, so a log writer in the middle of a write never leaves a torn copy. A backup
-// that copied every file gets the stamp of BackupFolder, which the restore program asks for,
-// and the key of the device passwords (BackupFolder::writeKeys). Everything a backup writes is
-// its owner's alone (files 0600, folders 0700), and it follows no link: an entry of the user
-// folder or of the target that is a link is left out and named in the result.
+// touched, on paths with links and ".." resolved. All or nothing: the new backup is written
+// whole into a staging folder inside the target, with its key (BackupFolder::writeKeys) and its
+// stamp, and only then are its files renamed into their places, the stamp last; a failure at any
+// step (a full disk, a file that cannot be read, an entry in the way) leaves the earlier backup
+// as it was, removes what was staged and names the file. Databases are copied through SQLite's
+// backup interface, so a log writer in the middle of a write never leaves a torn copy.
+// Everything a backup writes is its owner's alone (files 0600, folders 0700), and it reads and
+// follows only plain files and folders: any other entry of the user folder (a link, a FIFO, a
+// socket, a device node, a folder in place of a file) is left out and named in the result, and
+// a database that is such an entry fails the backup. See docs/backup-restore.md.
 
 #include <QString>
 #include <QStringList>
 #include <functional>
+
+#include "BackupFolder.h"
 
 class UserDataBackup
 {
@@ -23,9 +28,18 @@ public:
     struct Result
     {
         bool refused = false; // the target is the source or lies inside it: nothing was done
-        int copied = 0;
-        QStringList failed;  // names of the files that could not be copied
-        QStringList leftOut; // entries left out because they are links ("maps", file names)
+        int copied = 0;       // files of the new backup put in place; 0 when it failed
+        // The files the backup failed at (a database that is no plain file, the file that could
+        // not be copied or put in place); the target then holds the earlier backup as it was.
+        QStringList failed;
+        QList<BackupFolder::LeftOutEntry> leftOut; // entries neither read nor written
+    };
+
+    struct Options
+    {
+        // Writes the staged copy `to` of the user's file `from` (a new file); default: SQLite's
+        // backup for a database, copyOwnerOnly for the others. Tests fail it.
+        std::function<bool(const QString &from, const QString &to)> write;
     };
 
     enum class Refusal {
@@ -52,5 +66,10 @@ public:
 
     // progress(done, total) after each file. The stamp names programName.
     static Result copy(const QString &source, const QString &target, const std::function<void(int, int)> &progress = {},
-                       const QString &programName = QString());
+                       const QString &programName = QString(), const Options &options = Options());
+
+    // The entries for the operator: "view.db (FIFO), maps (link)".
+    static QString describe(const QList<BackupFolder::LeftOutEntry> &entries);
+    // The names of failed, each with what it is when it is a left-out entry.
+    static QString describeFailed(const Result &result);
 };

@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "BackupFolder.h"
 #include "DevicePasswordRekey.h"
 #include "OwnerOnly.h"
 
@@ -78,24 +77,37 @@ struct Plan
     }
 };
 
-// No link is followed: the backup's links are left out, and so are the pictures when the
-// user's "maps" is a link; a file of the user's that is a link is replaced, not kept.
-void planEntries(Plan *plan, BackupRestore::Outcome *outcome)
+// Only plain files of the backup are copied: its other entries are left out, and so are the
+// pictures when the user's "maps" is a link; a file of the user's that is a link is replaced,
+// not kept. False, with the error, when a database of the backup is no plain file: a restore
+// without it would mix the backup's settings with the old devices.
+bool planEntries(Plan *plan, BackupRestore::Outcome *outcome)
 {
     plan->files = BackupFolder::dataFiles(plan->backup);
-    outcome->leftOut = BackupFolder::linkedEntries(plan->backup);
+    outcome->leftOut = BackupFolder::leftOutEntries(plan->backup);
+    QList<BackupFolder::LeftOutEntry> stores;
+    for (const BackupFolder::LeftOutEntry &entry : std::as_const(outcome->leftOut))
+        if (BackupFolder::isStore(entry.name))
+            stores.append(entry);
+    if (!stores.isEmpty()) {
+        outcome->error = QCoreApplication::translate("BackupRestore",
+                                                     "The backup's %1 is no plain file; nothing was restored.")
+                             .arg(BackupRestore::describe(stores));
+        return false;
+    }
     if (isLinkEntry(plan->inUser(kMaps))) {
         plan->files.erase(std::remove_if(plan->files.begin(), plan->files.end(),
                                          [](const QString &name) { return name.startsWith(kMaps + QLatin1Char('/')); }),
                           plan->files.end());
-        if (!outcome->leftOut.contains(kMaps))
-            outcome->leftOut.append(kMaps);
+        if (!BackupFolder::namesOf(outcome->leftOut).contains(kMaps))
+            outcome->leftOut.append({kMaps, BackupFolder::EntryKind::Link});
     }
     for (const QString &name : plan->files) {
-        if (isLinkEntry(plan->inUser(name)) && !outcome->leftOut.contains(name))
-            outcome->leftOut.append(name);
+        if (isLinkEntry(plan->inUser(name)) && !BackupFolder::namesOf(outcome->leftOut).contains(name))
+            outcome->leftOut.append({name, BackupFolder::EntryKind::Link});
         plan->existed.append(plainFile(plan->inUser(name)));
     }
+    return true;
 }
 
 // First every file that is to be replaced is kept; a failure replaces nothing.
@@ -187,6 +199,37 @@ bool putInPlace(const Plan &plan, BackupRestore::Outcome *outcome)
 }
 } // namespace
 
+QString BackupRestore::describe(const QList<BackupFolder::LeftOutEntry> &entries)
+{
+    QStringList texts;
+    for (const BackupFolder::LeftOutEntry &entry : entries) {
+        QString kind;
+        switch (entry.kind) {
+        case BackupFolder::EntryKind::Link:
+            kind = QCoreApplication::translate("BackupRestore", "link");
+            break;
+        case BackupFolder::EntryKind::Folder:
+            kind = QCoreApplication::translate("BackupRestore", "folder");
+            break;
+        case BackupFolder::EntryKind::Fifo:
+            kind = QCoreApplication::translate("BackupRestore", "FIFO");
+            break;
+        case BackupFolder::EntryKind::Socket:
+            kind = QCoreApplication::translate("BackupRestore", "socket");
+            break;
+        case BackupFolder::EntryKind::DeviceNode:
+            kind = QCoreApplication::translate("BackupRestore", "device node");
+            break;
+        case BackupFolder::EntryKind::File:
+        case BackupFolder::EntryKind::Missing:
+            kind = QCoreApplication::translate("BackupRestore", "missing");
+            break;
+        }
+        texts.append(QStringLiteral("%1 (%2)").arg(entry.name, kind));
+    }
+    return texts.join(QStringLiteral(", "));
+}
+
 QString BackupRestore::keptFolderFor(const QString &userFolder, const QDateTime &now)
 {
     const QString base = QDir::cleanPath(userFolder) + QStringLiteral("-replaced-")
@@ -206,6 +249,13 @@ BackupRestore::Outcome BackupRestore::restore(const QString &backupFolder, const
                             .arg(backupFolder, programName);
         return outcome;
     }
+    // A link in the user folder's place would lead the restore into another user's folder.
+    if (isLinkEntry(userFolder)) {
+        outcome.error = QCoreApplication::translate("BackupRestore",
+                                                    "The user's folder %1 is a link; nothing was restored.")
+                            .arg(userFolder);
+        return outcome;
+    }
     if (!makeOwnerOnlyFolder(userFolder)) {
         outcome.error = QCoreApplication::translate("BackupRestore", "The user's folder %1 cannot be made.")
                             .arg(userFolder);
@@ -219,8 +269,8 @@ BackupRestore::Outcome BackupRestore::restore(const QString &backupFolder, const
     }
 
     Plan plan(backupFolder, userFolder, options);
-    planEntries(&plan, &outcome);
-    if (!keepReplaced(&plan, now, &outcome) || !stageAll(plan, &outcome) || !putInPlace(plan, &outcome))
+    if (!planEntries(&plan, &outcome) || !keepReplaced(&plan, now, &outcome) || !stageAll(plan, &outcome)
+        || !putInPlace(plan, &outcome))
         return outcome;
     outcome.ok = true;
     return outcome;

@@ -6,13 +6,17 @@
 // program (BackupFolder) is restored. All or nothing: every restored file is first written
 // beside its place, and only when all are written are they renamed over the old ones; a rename
 // that fails puts back the files replaced before it. Device passwords are put under the
-// receiving installation's key (DevicePasswordRekey). Everything written is owner-only, and no
-// link of the backup or of the user's folder is followed. See docs/backup-restore.md.
+// receiving installation's key (DevicePasswordRekey). Everything written is owner-only, and only
+// plain files and folders are read or followed: a user's folder that is a link is refused, other
+// entries of the backup are left out and named, and a backup whose database is no plain file is
+// not restored. See docs/backup-restore.md.
 
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <functional>
+
+#include "BackupFolder.h"
 
 class BackupRestore
 {
@@ -23,7 +27,10 @@ public:
         QString error;      // a sentence for the operator when !ok
         QString keptFolder; // where the replaced files are kept (empty when none was replaced)
         QStringList restored;
-        QStringList leftOut;             // entries that are links, neither followed nor copied
+        // Entries that are no plain files (links, FIFOs, sockets, device nodes, folders in place
+        // of files): of the backup, neither read nor copied; of the user's folder, replaced and
+        // not kept. A database of the backup among them fails the restore.
+        QList<BackupFolder::LeftOutEntry> leftOut;
         QStringList unreadablePasswords; // devices whose password could not be deciphered (emptied)
     };
 
@@ -37,6 +44,9 @@ public:
 
     static Outcome restore(const QString &backupFolder, const QString &userFolder, const QString &programName,
                            const QDateTime &now, const Options &options = Options());
+
+    // The entries for the operator: "view.db (FIFO), maps (link)".
+    static QString describe(const QList<BackupFolder::LeftOutEntry> &entries);
 
     // The dated folder for the files replaced at `now`, one that does not exist yet.
     static QString keptFolderFor(const QString &userFolder, const QDateTime &now);

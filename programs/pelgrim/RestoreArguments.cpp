@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include "ProgramFolder.h"
@@ -32,5 +33,27 @@ bool RestoreArguments::parse(const QStringList &arguments, RestoreArguments *out
     out->backupFolder = QDir::cleanPath(backup);
     out->userFolder = QDir::cleanPath(user);
     out->programName = name;
+    return true;
+}
+
+bool RestoreArguments::decode(const QList<QByteArray> &raw, QStringList *arguments, QString *error)
+{
+    const QStringList roles = {
+        QCoreApplication::translate("RestoreArguments", "The backup folder"),
+        QCoreApplication::translate("RestoreArguments", "The user's folder"),
+        QCoreApplication::translate("RestoreArguments", "The program"),
+    };
+    arguments->clear();
+    for (int i = 0; i < raw.size(); ++i) {
+        const QString text = QFile::decodeName(raw.at(i));
+        if (QFile::encodeName(text) != raw.at(i)) {
+            *error = QCoreApplication::translate("RestoreArguments",
+                                                 "%1 has a name that is not valid UTF-8 and cannot be opened: %2. "
+                                                 "Give it a name of UTF-8 characters and try again.")
+                         .arg(i < roles.size() ? roles.at(i) : QString::number(i + 1), text);
+            return false;
+        }
+        arguments->append(text);
+    }
     return true;
 }

@@ -17,8 +17,9 @@ QString restoreNotes(const BackupRestore::Outcome &outcome)
 {
     QStringList notes;
     if (!outcome.leftOut.isEmpty())
-        notes.append(QCoreApplication::translate("RestoreFlow", "These entries are links and were left out: %1.")
-                         .arg(outcome.leftOut.join(QStringLiteral(", "))));
+        notes.append(QCoreApplication::translate("RestoreFlow",
+                                                 "These entries are no plain files and were left out: %1.")
+                         .arg(BackupRestore::describe(outcome.leftOut)));
     if (!outcome.unreadablePasswords.isEmpty())
         notes.append(QCoreApplication::translate("RestoreFlow",
                                                  "The passwords of these devices could not be read from the backup "
@@ -56,6 +57,17 @@ bool RestoreFlow::waitForEnd(const QString &programName)
             return false;
         m_hooks.pause(kPollMs);
     }
+}
+
+int RestoreFlow::run(const QList<QByteArray> &rawArguments)
+{
+    QStringList arguments;
+    QString error;
+    if (!RestoreArguments::decode(rawArguments, &arguments, &error)) {
+        m_hooks.report(error);
+        return 1;
+    }
+    return run(arguments);
 }
 
 int RestoreFlow::run(const QStringList &arguments)

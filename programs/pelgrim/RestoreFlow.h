@@ -5,6 +5,8 @@
 // with, how it reports and how it starts the program are hooks, so a test runs the whole flow
 // without a window or a clock.
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -34,6 +36,9 @@ public:
 
     // The exit code: 0 when the backup was restored, 1 when something failed (reported).
     int run(const QStringList &arguments);
+    // The same with the arguments as the system passed them; one that is no valid UTF-8 is
+    // reported and nothing is touched.
+    int run(const QList<QByteArray> &rawArguments);
 
     // Whether the program's lock became free within kEndWaitMs.
     bool waitForEnd(const QString &programName);

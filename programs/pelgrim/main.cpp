@@ -18,8 +18,11 @@ int main(int argc, char *argv[])
     if (translator.load(folder + QStringLiteral("/translations/Pelgrim/") + language + QStringLiteral(".qm")))
         QApplication::installTranslator(&translator);
 
-    QStringList args = QApplication::arguments();
-    args.removeFirst();
+    // The arguments as the system passed them (QApplication has taken out its own): a folder
+    // name that is no valid UTF-8 is said, not turned into another name.
+    QList<QByteArray> args;
+    for (int i = 1; i < argc; ++i)
+        args.append(QByteArray(argv[i]));
     RestoreFlow::Hooks hooks;
     // Started by a program that a caller restarts (the run command sets this, the program passes
     // it on): the program waits for this run to end and its caller starts it again.

@@ -2,7 +2,8 @@
 // restores only a folder stamped as a backup of that program, keeps every file it replaces in a
 // dated folder beside the user's folder, reports failures and starts the program again. What it
 // writes is its owner's alone, it follows no link, a restore that fails part-way leaves the
-// user's folder as it was, and device passwords come back under the receiving installation's key.
+// user's folder as it was, device passwords come back under the receiving installation's key,
+// and every entry that is no plain file is named.
 
 #include <QDir>
 #include <QFile>
@@ -10,14 +11,17 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cstdio>
 #include <sqlite3.h>
 
 #include "BackupFolder.h"
 #include "BackupRestore.h"
 #include "CBlowFish.h"
 #include "ManualClock.h"
+#include "OwnerOnly.h"
 #include "OwnerOnlyModes.h"
 #include "RestoreFlow.h"
+#include "SpecialEntries.h"
 
 using namespace OwnerOnlyModes;
 
@@ -221,7 +225,7 @@ private slots:
     }
 
     // Runs the whole flow with a program that has ended; the reports it made.
-    QStringList runFlow()
+    QStringList runFlow(int *exitCode = nullptr, const QList<QByteArray> &raw = {})
     {
         QStringList reports;
         RestoreFlow::Hooks hooks;
@@ -231,7 +235,10 @@ private slots:
         hooks.start = [](const QString &) { return true; };
         const ManualClock clock(kNow);
         hooks.clock = &clock;
-        RestoreFlow(program, hooks).run({backup, user, "Lunvik"});
+        RestoreFlow flow(program, hooks);
+        const int code = raw.isEmpty() ? flow.run(QStringList{backup, user, "Lunvik"}) : flow.run(raw);
+        if (exitCode)
+            *exitCode = code;
         return reports;
     }
 
@@ -363,6 +370,84 @@ private slots:
         QCOMPARE(reports.size(), 1);
         const QString name = link.mid(link.indexOf('/') + 1);
         QVERIFY2(reports.first().contains(name), qPrintable(reports.first()));
+    }
+
+    // An entry of the backup that is no plain file is never read (a FIFO would block the
+    // restore): one in place of a database restores nothing and ends with a failure, any other
+    // is left out; the operator is told which, and what it is.
+    void entriesThatAreNoFilesAreNamed_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("exitCode");
+        using K = BackupFolder::EntryKind;
+        QTest::newRow("a FIFO for the devices") << "devices.db" << int(K::Fifo) << 1;
+        QTest::newRow("a folder for the views") << "view.db" << int(K::Folder) << 1;
+        QTest::newRow("a device node for the views") << "view.db" << int(K::DeviceNode) << 1;
+        QTest::newRow("a socket for settings") << "view.xml" << int(K::Socket) << 0;
+        QTest::newRow("a FIFO for a picture") << "maps/new.jpg" << int(K::Fifo) << 0;
+    }
+    void entriesThatAreNoFilesAreNamed()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, kind);
+        prepare("Lunvik");
+        QFile::remove(backup + '/' + name);
+        if (!SpecialEntries::make(backup + '/' + name, BackupFolder::EntryKind(kind)))
+            QSKIP("this entry cannot be made here");
+        int exitCode = -1;
+        const QStringList reports = runFlow(&exitCode);
+        QTEST(exitCode, "exitCode");
+        QCOMPARE(reports.size(), 1);
+        const QString said = BackupRestore::describe({{name, BackupFolder::EntryKind(kind)}});
+        QVERIFY2(said.startsWith(name + " (") && !said.contains("missing"), qPrintable(said));
+        QVERIFY2(reports.first().contains(said), qPrintable(reports.first()));
+        // The user's own file of that name, where there is one, is still a file.
+        QVERIFY(BackupFolder::entryKind(user + '/' + name)
+                == (name == "devices.db" ? BackupFolder::EntryKind::File : BackupFolder::EntryKind::Missing));
+        if (exitCode == 1) {
+            QVERIFY2(reports.first().contains("nothing was restored"), qPrintable(reports.first()));
+            QCOMPARE(readFile(user + "/config.ini"), QByteArray("[Monitor]\nAutoStream=0\n"));
+            QCOMPARE(readFile(user + "/devices.db"), QByteArray("changed devices"));
+        } else {
+            QCOMPARE(readFile(user + "/config.ini"), QByteArray("[Monitor]\nAutoStream=1\n"));
+        }
+    }
+
+    // A user's folder that is a link (into another user's folder) is refused: nothing is
+    // written there, and the run ends with a failure.
+    void linkedUserFolderIsRefused()
+    {
+        prepare("Lunvik");
+        const QString other = program + "/data/users/operator";
+        writeFile(other + "/config.ini", "[Monitor]\nAutoStream=0\n");
+        QVERIFY(QDir(user).removeRecursively());
+        QVERIFY(QFile::link(other, user));
+        int exitCode = -1;
+        const QStringList reports = runFlow(&exitCode);
+        QCOMPARE(exitCode, 1);
+        QCOMPARE(reports.size(), 1);
+        QVERIFY2(reports.first().contains("is a link"), qPrintable(reports.first()));
+        QCOMPARE(QDir(other).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"config.ini"});
+        QCOMPARE(readFile(other + "/config.ini"), QByteArray("[Monitor]\nAutoStream=0\n"));
+        QVERIFY(!QFileInfo::exists(other + "-replaced-20261229_213005"));
+    }
+
+    // A backup folder whose name is no valid UTF-8 cannot be named back to the system through
+    // Qt: the operator is told why, and nothing is touched.
+    void folderNameThatIsNoUtf8IsSaid()
+    {
+        prepare("Lunvik");
+        const QByteArray raw = QFile::encodeName(dir.path()) + "/backup-\xff\xfe";
+        QCOMPARE(std::rename(QFile::encodeName(backup).constData(), raw.constData()), 0);
+        int exitCode = -1;
+        const QStringList reports = runFlow(&exitCode, {raw, QFile::encodeName(user), "Lunvik"});
+        QCOMPARE(exitCode, 1);
+        QCOMPARE(reports.size(), 1);
+        QVERIFY2(reports.first().contains("not valid UTF-8") && reports.first().contains("backup folder"),
+                 qPrintable(reports.first()));
+        QCOMPARE(readFile(user + "/config.ini"), QByteArray("[Monitor]\nAutoStream=0\n"));
+        QCOMPARE(std::rename(raw.constData(), QFile::encodeName(backup).constData()), 0);
     }
 
     // A stamp that is a link (to a stamp of a real backup) makes no folder a backup.

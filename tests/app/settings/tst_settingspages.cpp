@@ -10,13 +10,17 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 #include "BackupFolder.h"
+#include "OwnerOnly.h"
 #include "PrivateClip.h"
 #include "ProgramFolder.h"
 #include "core/CAutoStart.h"
@@ -414,8 +418,50 @@ private slots:
         QTest::mouseClick(start, Qt::LeftButton);
         QVERIFY(done.wait(30000) || done.size() == 1);
         QCOMPARE(done.first().at(1).toInt(), 0);
-        QCOMPARE(toast(), QStringLiteral("Backup data succeed; these entries are links and were left out: maps"));
+        QCOMPARE(toast(), QStringLiteral(
+                              "Backup data succeed; these entries are no plain files and were left out: maps (link)"));
         QCOMPARE(QDir(elsewhere).entryList(QDir::Files), QStringList());
+        backup->hide();
+    }
+
+    // A database of the user's that is a FIFO fails the backup the operator starts over an
+    // earlier one: the toast names it and what it is, and the earlier backup stays whole.
+    void backupSaysWhichStoreIsNoFile()
+    {
+        auto *backup = qobject_cast<CBackupWidget *>(
+            CFuncWidgetManager::Instance()->createWidget(FunctionPage::Backup));
+        QVERIFY(backup);
+        backup->show();
+        const QString user = CGlobalLogic::Instance()->loginedUserFolder();
+        const QString target = dir.filePath("fifo-backup");
+        QVERIFY(QDir().mkpath(target));
+        QVERIFY(UserDataBackup::copy(user, target, {}, "Lunvik").failed.isEmpty());
+        const QByteArray earlier = readFile(target + "/config.ini");
+        const QString spare = user + "/spare.db";
+        QVERIFY(::mkfifo(QFile::encodeName(spare).constData(), 0600) == 0);
+        const auto removeFifo = qScopeGuard([&] { QFile::remove(spare); });
+        writeFile(user + "/config.ini", readFile(user + "/config.ini") + "\n[Changed]\nafter=1\n");
+        QToolButton *browse = nullptr;
+        QToolButton *start = nullptr;
+        for (QToolButton *b : backup->findChildren<QToolButton *>()) {
+            if (b->text() == QLatin1String("Browse") && !browse)
+                browse = b;
+            if (b->text() == QLatin1String("Backup"))
+                start = b;
+        }
+        QVERIFY(browse && start);
+        g_folder = target;
+        QTest::mouseClick(browse, Qt::LeftButton);
+        QSignalSpy done(backup, &CBackupWidget::backupFinished);
+        g_answer = 0;
+        QTest::mouseClick(start, Qt::LeftButton);
+        QVERIFY(done.wait(30000) || done.size() == 1);
+        QCOMPARE(done.first().at(1).toInt(), 1);
+        QCOMPARE(toast(), QStringLiteral("Backup data failed at spare.db (FIFO); the backup folder holds what it "
+                                         "held before"));
+        QCOMPARE(readFile(target + "/config.ini"), earlier);
+        QVERIFY(BackupFolder::holdsBackup(target));
+        QVERIFY(!entryExists(target + "/spare.db"));
         backup->hide();
     }
 

@@ -1,14 +1,21 @@
 // The backup copy of a user's data: databases are copied whole and consistent while another
-// connection is in the middle of a write, a file that cannot be copied leaves the earlier
-// backup of it in place, everything the backup writes is its owner's alone, and no link of the
-// user folder or of the target is followed.
+// connection is in the middle of a write, a backup that fails anywhere (a full disk, a file that
+// cannot be read, an entry in the way) leaves the earlier backup whole and restorable,
+// everything the backup writes is its owner's alone, no link of the user folder or of the
+// target is followed, and every entry that is no plain file is named.
 
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <sqlite3.h>
 
+#include <sys/mount.h>
+
+#include "BackupFolder.h"
+#include "OwnerOnly.h"
 #include "OwnerOnlyModes.h"
+#include "SpecialEntries.h"
 #include "settings/UserDataBackup.h"
 
 using namespace OwnerOnlyModes;
@@ -129,7 +136,8 @@ private slots:
         writeFile(target.filePath("devices.db"), "earlier backup");
         const UserDataBackup::Result result = UserDataBackup::copy(user.path(), target.path());
         QCOMPARE(result.failed, QStringList{QStringLiteral("devices.db")});
-        QCOMPARE(result.copied, 1);
+        QCOMPARE(result.copied, 0);
+        QVERIFY(!QFile::exists(target.filePath("config.ini")));
         QFile kept(target.filePath("devices.db"));
         QVERIFY(kept.open(QIODevice::ReadOnly));
         QCOMPARE(kept.readAll(), QByteArray("earlier backup"));
@@ -220,7 +228,147 @@ private slots:
             QCOMPARE(readFile(target + "/maps/floor.png"),
                      link == "user/maps" ? QByteArray("(missing)") : QByteArray("the user's picture"));
         QFETCH(QString, leftOut);
-        QCOMPARE(result.leftOut, QStringList{leftOut});
+        QCOMPARE(BackupFolder::namesOf(result.leftOut), QStringList{leftOut});
+    }
+
+    // A second backup over a first one fails part-way: the folder still holds the first backup
+    // whole, stamped, with nothing staged left behind, and the result names the file.
+    void failedBackupKeepsTheEarlierOne_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("failedAt");
+        QTest::newRow("a full disk") << "tmpfs" // the new database does not fit beside the first backup
+                                     << "devices.db";
+        QTest::newRow("the first write fails") << "write 0"
+                                               << "config.ini";
+        QTest::newRow("the last write fails") << "write 3"
+                                              << "maps/floor.png";
+        QTest::newRow("a database that cannot be read") << "garbage"
+                                                        << "devices.db";
+        QTest::newRow("a FIFO in place of a database") << "fifo"
+                                                       << "view.db";
+        QTest::newRow("a folder in the backup where a picture goes") << "folder in the way"
+                                                                     << "maps/floor.png";
+    }
+    void failedBackupKeepsTheEarlierOne()
+    {
+        QFETCH(QString, how);
+        QTemporaryDir root;
+        const QString user = root.filePath("user");
+        const QString target = root.filePath("target");
+        QVERIFY(QDir().mkpath(target));
+        bool mounted = false;
+        if (how == "tmpfs") {
+            mounted = ::mount("tmpfs", QFile::encodeName(target).constData(), "tmpfs", 0, "size=330k,mode=0700") == 0;
+            if (!mounted)
+                QSKIP("no tmpfs can be mounted here; the failing writes stand for a full disk");
+        }
+        const auto unmount = qScopeGuard([&] {
+            if (mounted)
+                ::umount(QFile::encodeName(target).constData());
+        });
+        writeFile(user + "/config.ini", "[System]\nfirst=1\n");
+        writeFile(user + "/maps/floor.png", "first picture");
+        makeDatabase(user + "/devices.db");
+        makeDatabase(user + "/view.db");
+        const UserDataBackup::Result first = UserDataBackup::copy(user, target, {}, "Lunvik");
+        QCOMPARE(first.failed, QStringList());
+        QHash<QString, QByteArray> earlier;
+        for (const QString &name : BackupFolder::dataFiles(target) + QStringList{"backup.info", "backup.keys"})
+            earlier.insert(name, readFile(target + '/' + name));
+        QCOMPARE(earlier.size(), 6);
+
+        writeFile(user + "/config.ini", "[System]\nsecond=1\n");
+        writeFile(user + "/maps/floor.png", "second picture");
+        UserDataBackup::Options options;
+        if (how == "tmpfs") {
+            sqlite3 *db = nullptr;
+            QCOMPARE(sqlite3_open(QFile::encodeName(user + "/devices.db").constData(), &db), SQLITE_OK);
+            QVERIFY(exec(db, "create table Filler(Bytes BLOB)"));
+            QVERIFY(exec(db, "insert into Filler values(randomblob(300000))"));
+            sqlite3_close(db);
+        } else if (how.startsWith("write ")) {
+            const int failing = how.mid(6).toInt();
+            options.write = [failing, writes = 0](const QString &from, const QString &to) mutable {
+                if (writes++ != failing)
+                    return copyOwnerOnly(from, to);
+                QFile part(to);
+                return part.open(QIODevice::WriteOnly) && part.write("half") && false;
+            };
+        } else if (how == "garbage") {
+            writeFile(user + "/devices.db", "this is no database");
+        } else if (how == "fifo") {
+            QVERIFY(QFile::remove(user + "/view.db"));
+            QVERIFY(SpecialEntries::make(user + "/view.db", BackupFolder::EntryKind::Fifo));
+        } else if (how == "folder in the way") {
+            QVERIFY(QFile::remove(target + "/maps/floor.png"));
+            QVERIFY(QDir().mkpath(target + "/maps/floor.png"));
+            earlier.remove("maps/floor.png");
+        }
+        const UserDataBackup::Result second = UserDataBackup::copy(user, target, {}, "Lunvik", options);
+
+        QFETCH(QString, failedAt);
+        QCOMPARE(second.failed, QStringList{failedAt});
+        QCOMPARE(second.copied, 0);
+        QVERIFY(UserDataBackup::describeFailed(second).startsWith(failedAt));
+        // What the restore program asks for: the stamp of this program beside the first backup's files.
+        QCOMPARE(BackupFolder::stampedProgram(target), QStringLiteral("Lunvik"));
+        for (auto it = earlier.cbegin(); it != earlier.cend(); ++it)
+            QVERIFY2(readFile(target + '/' + it.key()) == it.value(), qPrintable(it.key()));
+        QCOMPARE(QDir(target).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                 (QStringList{"backup.info", "backup.keys", "config.ini", "devices.db", "maps", "view.db"}));
+        QCOMPARE(QDir(target + "/maps").entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{"floor.png"});
+    }
+
+    // Every entry of the user folder in place of a data file that is no plain file is named
+    // with what it is and never read (a FIFO would block the copy); one in place of a
+    // database fails the backup, which then writes nothing.
+    void entriesThatAreNoFilesAreNamed_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("fails");
+        using K = BackupFolder::EntryKind;
+        QTest::newRow("a FIFO for a database") << "view.db" << int(K::Fifo) << true;
+        QTest::newRow("a socket for a database") << "view.db" << int(K::Socket) << true;
+        QTest::newRow("a device node for a database") << "view.db" << int(K::DeviceNode) << true;
+        QTest::newRow("a folder for a database") << "view.db" << int(K::Folder) << true;
+        QTest::newRow("a link for a database") << "view.db" << int(K::Link) << true;
+        QTest::newRow("a FIFO for settings") << "DecoderXml.xml" << int(K::Fifo) << false;
+        QTest::newRow("a folder for settings") << "DecoderXml.xml" << int(K::Folder) << false;
+        QTest::newRow("a FIFO for a picture") << "maps/floor.png" << int(K::Fifo) << false;
+        QTest::newRow("a FIFO for maps") << "maps" << int(K::Fifo) << false;
+    }
+    void entriesThatAreNoFilesAreNamed()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, kind);
+        QFETCH(bool, fails);
+        QTemporaryDir root;
+        const QString user = root.filePath("user");
+        const QString target = root.filePath("target");
+        QVERIFY(QDir().mkpath(target));
+        writeFile(user + "/config.ini", "[System]\nnew=1\n");
+        if (name != "maps")
+            writeFile(user + "/maps/other.png", "picture");
+        QVERIFY(QDir().mkpath(QFileInfo(user + '/' + name).absolutePath()));
+        if (!SpecialEntries::make(user + '/' + name, BackupFolder::EntryKind(kind)))
+            QSKIP("this entry cannot be made here");
+
+        const UserDataBackup::Result result = UserDataBackup::copy(user, target, {}, "Lunvik");
+        const QList<BackupFolder::LeftOutEntry> named{{name, BackupFolder::EntryKind(kind)}};
+        QVERIFY(result.leftOut == named);
+        QCOMPARE(result.failed, fails ? QStringList{name} : QStringList());
+        QCOMPARE(BackupFolder::holdsBackup(target), !fails);
+        QCOMPARE(readFile(target + "/config.ini"), fails ? QByteArray("(missing)") : QByteArray("[System]\nnew=1\n"));
+        if (name == "maps")
+            QCOMPARE(QDir(target + "/maps").entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+                     QStringList());
+        else
+            QVERIFY(!entryExists(target + '/' + name));
+        const QString said = fails ? UserDataBackup::describeFailed(result) : UserDataBackup::describe(result.leftOut);
+        QVERIFY2(said.startsWith(name + " (") && !said.contains("missing"), qPrintable(said));
     }
 };
 
