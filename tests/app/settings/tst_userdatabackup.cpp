@@ -237,7 +237,7 @@ private slots:
     {
         QTest::addColumn<QString>("how");
         QTest::addColumn<QString>("failedAt");
-        QTest::newRow("a full disk") << "tmpfs" // the new database does not fit beside the first backup
+        QTest::newRow("a full disk") << "tmpfs" // 330 KB: the new database does not fit, not even in place of the first
                                      << "devices.db";
         QTest::newRow("the first write fails") << "write 0"
                                                << "config.ini";
@@ -285,7 +285,7 @@ private slots:
             sqlite3 *db = nullptr;
             QCOMPARE(sqlite3_open(QFile::encodeName(user + "/devices.db").constData(), &db), SQLITE_OK);
             QVERIFY(exec(db, "create table Filler(Bytes BLOB)"));
-            QVERIFY(exec(db, "insert into Filler values(randomblob(300000))"));
+            QVERIFY(exec(db, "insert into Filler values(randomblob(400000))"));
             sqlite3_close(db);
         } else if (how.startsWith("write ")) {
             const int failing = how.mid(6).toInt();
