@@ -840,10 +840,6 @@
         <translation>Backup data succeed</translation>
     </message>
     <message>
-        <source>Backup data failed: %1 files not copied</source>
-        <translation>Backup data failed: %1 files not copied</translation>
-    </message>
-    <message>
         <source>Prompt</source>
         <translation>Prompt</translation>
     </message>
@@ -892,8 +888,12 @@
         <translation>The folder already holds a backup. Do you want to replace it?</translation>
     </message>
     <message>
-        <source>Backup data succeed; these entries are links and were left out: %1</source>
-        <translation>Backup data succeed; these entries are links and were left out: %1</translation>
+        <source>Backup data succeed; these entries are no plain files and were left out: %1</source>
+        <translation>Backup data succeed; these entries are no plain files and were left out: %1</translation>
+    </message>
+    <message>
+        <source>Backup data failed at %1; the backup folder holds what it held before</source>
+        <translation>Backup data failed at %1; the backup folder holds what it held before</translation>
     </message>
 </context>
 <context>
@@ -11763,6 +11763,33 @@
     <message>
         <source>Manual</source>
         <translation>Manual</translation>
+    </message>
+</context>
+<context>
+    <name>UserDataBackup</name>
+    <message>
+        <source>link</source>
+        <translation>link</translation>
+    </message>
+    <message>
+        <source>folder</source>
+        <translation>folder</translation>
+    </message>
+    <message>
+        <source>FIFO</source>
+        <translation>FIFO</translation>
+    </message>
+    <message>
+        <source>socket</source>
+        <translation>socket</translation>
+    </message>
+    <message>
+        <source>device node</source>
+        <translation>device node</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>missing</translation>
     </message>
 </context>
 <context>

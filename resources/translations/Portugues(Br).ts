@@ -840,10 +840,6 @@
         <translation>Backup concluído com sucesso</translation>
     </message>
     <message>
-        <source>Backup data failed: %1 files not copied</source>
-        <translation>Falha no backup: %1 arquivos não copiados</translation>
-    </message>
-    <message>
         <source>Prompt</source>
         <translation>Aviso</translation>
     </message>
@@ -892,8 +888,12 @@
         <translation>A pasta já contém um backup. Deseja substituí-lo?</translation>
     </message>
     <message>
-        <source>Backup data succeed; these entries are links and were left out: %1</source>
-        <translation>Backup concluído; estas entradas são links e foram deixadas de fora: %1</translation>
+        <source>Backup data succeed; these entries are no plain files and were left out: %1</source>
+        <translation>Backup concluído; estas entradas não são arquivos comuns e foram deixadas de fora: %1</translation>
+    </message>
+    <message>
+        <source>Backup data failed at %1; the backup folder holds what it held before</source>
+        <translation>Falha no backup em %1; a pasta de backup continua com o que tinha antes</translation>
     </message>
 </context>
 <context>
@@ -11763,6 +11763,33 @@
     <message>
         <source>Manual</source>
         <translation>Manual</translation>
+    </message>
+</context>
+<context>
+    <name>UserDataBackup</name>
+    <message>
+        <source>link</source>
+        <translation>link</translation>
+    </message>
+    <message>
+        <source>folder</source>
+        <translation>pasta</translation>
+    </message>
+    <message>
+        <source>FIFO</source>
+        <translation>FIFO</translation>
+    </message>
+    <message>
+        <source>socket</source>
+        <translation>soquete</translation>
+    </message>
+    <message>
+        <source>device node</source>
+        <translation>nó de dispositivo</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>ausente</translation>
     </message>
 </context>
 <context>

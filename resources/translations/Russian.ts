@@ -840,10 +840,6 @@
         <translation>Резервная копия создана</translation>
     </message>
     <message>
-        <source>Backup data failed: %1 files not copied</source>
-        <translation>Ошибка резервного копирования: не скопировано файлов: %1</translation>
-    </message>
-    <message>
         <source>Prompt</source>
         <translation>Подсказка</translation>
     </message>
@@ -892,8 +888,12 @@
         <translation>В папке уже есть резервная копия. Заменить её?</translation>
     </message>
     <message>
-        <source>Backup data succeed; these entries are links and were left out: %1</source>
-        <translation>Резервная копия создана; эти элементы являются ссылками и пропущены: %1</translation>
+        <source>Backup data succeed; these entries are no plain files and were left out: %1</source>
+        <translation>Резервная копия создана; эти элементы не являются обычными файлами и пропущены: %1</translation>
+    </message>
+    <message>
+        <source>Backup data failed at %1; the backup folder holds what it held before</source>
+        <translation>Ошибка резервного копирования на %1; папка резервной копии осталась как была</translation>
     </message>
 </context>
 <context>
@@ -11763,6 +11763,33 @@
     <message>
         <source>Manual</source>
         <translation>Вручную</translation>
+    </message>
+</context>
+<context>
+    <name>UserDataBackup</name>
+    <message>
+        <source>link</source>
+        <translation>ссылка</translation>
+    </message>
+    <message>
+        <source>folder</source>
+        <translation>папка</translation>
+    </message>
+    <message>
+        <source>FIFO</source>
+        <translation>FIFO</translation>
+    </message>
+    <message>
+        <source>socket</source>
+        <translation>сокет</translation>
+    </message>
+    <message>
+        <source>device node</source>
+        <translation>файл устройства</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>отсутствует</translation>
     </message>
 </context>
 <context>

@@ -840,10 +840,6 @@
         <translation>备份数据成功</translation>
     </message>
     <message>
-        <source>Backup data failed: %1 files not copied</source>
-        <translation>备份数据失败：%1个文件未复制</translation>
-    </message>
-    <message>
         <source>Prompt</source>
         <translation>提示</translation>
     </message>
@@ -892,8 +888,12 @@
         <translation>该文件夹中已有备份。要替换它吗？</translation>
     </message>
     <message>
-        <source>Backup data succeed; these entries are links and were left out: %1</source>
-        <translation>备份数据成功；以下条目是链接，已跳过：%1</translation>
+        <source>Backup data succeed; these entries are no plain files and were left out: %1</source>
+        <translation>备份数据成功；以下条目不是普通文件，已略过：%1</translation>
+    </message>
+    <message>
+        <source>Backup data failed at %1; the backup folder holds what it held before</source>
+        <translation>备份数据在 %1 处失败；备份文件夹保持原样</translation>
     </message>
 </context>
 <context>
@@ -11763,6 +11763,33 @@
     <message>
         <source>Manual</source>
         <translation>手动</translation>
+    </message>
+</context>
+<context>
+    <name>UserDataBackup</name>
+    <message>
+        <source>link</source>
+        <translation>链接</translation>
+    </message>
+    <message>
+        <source>folder</source>
+        <translation>文件夹</translation>
+    </message>
+    <message>
+        <source>FIFO</source>
+        <translation>FIFO</translation>
+    </message>
+    <message>
+        <source>socket</source>
+        <translation>套接字</translation>
+    </message>
+    <message>
+        <source>device node</source>
+        <translation>设备节点</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>缺失</translation>
     </message>
 </context>
 <context>

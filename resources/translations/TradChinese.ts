@@ -840,10 +840,6 @@
         <translation>備份資料成功</translation>
     </message>
     <message>
-        <source>Backup data failed: %1 files not copied</source>
-        <translation>備份資料失敗：%1個檔案未複製</translation>
-    </message>
-    <message>
         <source>Prompt</source>
         <translation>提示</translation>
     </message>
@@ -892,8 +888,12 @@
         <translation>該資料夾中已有備份。要取代它嗎？</translation>
     </message>
     <message>
-        <source>Backup data succeed; these entries are links and were left out: %1</source>
-        <translation>備份資料成功；以下項目是連結，已略過：%1</translation>
+        <source>Backup data succeed; these entries are no plain files and were left out: %1</source>
+        <translation>備份資料成功；以下項目不是一般檔案，已略過：%1</translation>
+    </message>
+    <message>
+        <source>Backup data failed at %1; the backup folder holds what it held before</source>
+        <translation>備份資料在 %1 處失敗；備份資料夾保持原樣</translation>
     </message>
 </context>
 <context>
@@ -11763,6 +11763,33 @@
     <message>
         <source>Manual</source>
         <translation>手動</translation>
+    </message>
+</context>
+<context>
+    <name>UserDataBackup</name>
+    <message>
+        <source>link</source>
+        <translation>連結</translation>
+    </message>
+    <message>
+        <source>folder</source>
+        <translation>資料夾</translation>
+    </message>
+    <message>
+        <source>FIFO</source>
+        <translation>FIFO</translation>
+    </message>
+    <message>
+        <source>socket</source>
+        <translation>通訊端</translation>
+    </message>
+    <message>
+        <source>device node</source>
+        <translation>裝置節點</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>缺少</translation>
     </message>
 </context>
 <context>

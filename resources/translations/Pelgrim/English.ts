@@ -31,6 +31,38 @@
         <source>%1 could not be restored, and %2 could not be put back. The files it replaced are kept in %3.</source>
         <translation>%1 could not be restored, and %2 could not be put back. The files it replaced are kept in %3.</translation>
     </message>
+    <message>
+        <source>The backup&apos;s %1 is no plain file; nothing was restored.</source>
+        <translation>The backup&apos;s %1 is no plain file; nothing was restored.</translation>
+    </message>
+    <message>
+        <source>link</source>
+        <translation>link</translation>
+    </message>
+    <message>
+        <source>folder</source>
+        <translation>folder</translation>
+    </message>
+    <message>
+        <source>FIFO</source>
+        <translation>FIFO</translation>
+    </message>
+    <message>
+        <source>socket</source>
+        <translation>socket</translation>
+    </message>
+    <message>
+        <source>device node</source>
+        <translation>device node</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>missing</translation>
+    </message>
+    <message>
+        <source>The user&apos;s folder %1 is a link; nothing was restored.</source>
+        <translation>The user&apos;s folder %1 is a link; nothing was restored.</translation>
+    </message>
 </context>
 <context>
     <name>RestoreArguments</name>
@@ -49,6 +81,22 @@
     <message>
         <source>The program name %1 is not a plain name.</source>
         <translation>The program name %1 is not a plain name.</translation>
+    </message>
+    <message>
+        <source>The backup folder</source>
+        <translation>The backup folder</translation>
+    </message>
+    <message>
+        <source>The user&apos;s folder</source>
+        <translation>The user&apos;s folder</translation>
+    </message>
+    <message>
+        <source>The program</source>
+        <translation>The program</translation>
+    </message>
+    <message>
+        <source>%1 has a name that is not valid UTF-8 and cannot be opened: %2. Give it a name of UTF-8 characters and try again.</source>
+        <translation>%1 has a name that is not valid UTF-8 and cannot be opened: %2. Give it a name of UTF-8 characters and try again.</translation>
     </message>
 </context>
 <context>
@@ -70,12 +118,12 @@
         <translation>%1 could not be started again.</translation>
     </message>
     <message>
-        <source>These entries are links and were left out: %1.</source>
-        <translation>These entries are links and were left out: %1.</translation>
-    </message>
-    <message>
         <source>The passwords of these devices could not be read from the backup and are empty now; enter them again in the Device Manager: %1.</source>
         <translation>The passwords of these devices could not be read from the backup and are empty now; enter them again in the Device Manager: %1.</translation>
+    </message>
+    <message>
+        <source>These entries are no plain files and were left out: %1.</source>
+        <translation>These entries are no plain files and were left out: %1.</translation>
     </message>
 </context>
 </TS>

@@ -31,6 +31,38 @@
         <source>%1 could not be restored, and %2 could not be put back. The files it replaced are kept in %3.</source>
         <translation>Não foi possível restaurar %1, e %2 não pôde ser reposto. Os arquivos substituídos estão guardados em %3.</translation>
     </message>
+    <message>
+        <source>The backup&apos;s %1 is no plain file; nothing was restored.</source>
+        <translation>%1 do backup não é um arquivo comum; nada foi restaurado.</translation>
+    </message>
+    <message>
+        <source>link</source>
+        <translation>link</translation>
+    </message>
+    <message>
+        <source>folder</source>
+        <translation>pasta</translation>
+    </message>
+    <message>
+        <source>FIFO</source>
+        <translation>FIFO</translation>
+    </message>
+    <message>
+        <source>socket</source>
+        <translation>soquete</translation>
+    </message>
+    <message>
+        <source>device node</source>
+        <translation>nó de dispositivo</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>ausente</translation>
+    </message>
+    <message>
+        <source>The user&apos;s folder %1 is a link; nothing was restored.</source>
+        <translation>A pasta do usuário %1 é um link; nada foi restaurado.</translation>
+    </message>
 </context>
 <context>
     <name>RestoreArguments</name>
@@ -49,6 +81,22 @@
     <message>
         <source>The program name %1 is not a plain name.</source>
         <translation>O nome do programa %1 não é um nome simples.</translation>
+    </message>
+    <message>
+        <source>The backup folder</source>
+        <translation>A pasta de backup</translation>
+    </message>
+    <message>
+        <source>The user&apos;s folder</source>
+        <translation>A pasta do usuário</translation>
+    </message>
+    <message>
+        <source>The program</source>
+        <translation>O programa</translation>
+    </message>
+    <message>
+        <source>%1 has a name that is not valid UTF-8 and cannot be opened: %2. Give it a name of UTF-8 characters and try again.</source>
+        <translation>%1: o nome não é UTF-8 válido e não pode ser aberto: %2. Use um nome com caracteres UTF-8 e tente novamente.</translation>
     </message>
 </context>
 <context>
@@ -70,12 +118,12 @@
         <translation>Não foi possível iniciar %1 novamente.</translation>
     </message>
     <message>
-        <source>These entries are links and were left out: %1.</source>
-        <translation>Estas entradas são links e foram deixadas de fora: %1.</translation>
-    </message>
-    <message>
         <source>The passwords of these devices could not be read from the backup and are empty now; enter them again in the Device Manager: %1.</source>
         <translation>As senhas destes dispositivos não puderam ser lidas do backup e agora estão vazias; digite-as novamente no Gerenciador de dispositivos: %1.</translation>
+    </message>
+    <message>
+        <source>These entries are no plain files and were left out: %1.</source>
+        <translation>Estas entradas não são arquivos comuns e foram deixadas de fora: %1.</translation>
     </message>
 </context>
 </TS>

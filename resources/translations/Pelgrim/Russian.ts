@@ -31,6 +31,38 @@
         <source>%1 could not be restored, and %2 could not be put back. The files it replaced are kept in %3.</source>
         <translation>Не удалось восстановить %1, и не удалось вернуть %2. Заменённые файлы сохранены в %3.</translation>
     </message>
+    <message>
+        <source>The backup&apos;s %1 is no plain file; nothing was restored.</source>
+        <translation>%1 в резервной копии не является обычным файлом; ничего не восстановлено.</translation>
+    </message>
+    <message>
+        <source>link</source>
+        <translation>ссылка</translation>
+    </message>
+    <message>
+        <source>folder</source>
+        <translation>папка</translation>
+    </message>
+    <message>
+        <source>FIFO</source>
+        <translation>FIFO</translation>
+    </message>
+    <message>
+        <source>socket</source>
+        <translation>сокет</translation>
+    </message>
+    <message>
+        <source>device node</source>
+        <translation>файл устройства</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>отсутствует</translation>
+    </message>
+    <message>
+        <source>The user&apos;s folder %1 is a link; nothing was restored.</source>
+        <translation>Папка пользователя %1 является ссылкой; ничего не восстановлено.</translation>
+    </message>
 </context>
 <context>
     <name>RestoreArguments</name>
@@ -49,6 +81,22 @@
     <message>
         <source>The program name %1 is not a plain name.</source>
         <translation>Имя программы %1 не является простым именем.</translation>
+    </message>
+    <message>
+        <source>The backup folder</source>
+        <translation>Папка резервной копии</translation>
+    </message>
+    <message>
+        <source>The user&apos;s folder</source>
+        <translation>Папка пользователя</translation>
+    </message>
+    <message>
+        <source>The program</source>
+        <translation>Программа</translation>
+    </message>
+    <message>
+        <source>%1 has a name that is not valid UTF-8 and cannot be opened: %2. Give it a name of UTF-8 characters and try again.</source>
+        <translation>%1: имя не является допустимым UTF-8, открыть нельзя: %2. Дайте имя из символов UTF-8 и повторите попытку.</translation>
     </message>
 </context>
 <context>
@@ -70,12 +118,12 @@
         <translation>Не удалось снова запустить %1.</translation>
     </message>
     <message>
-        <source>These entries are links and were left out: %1.</source>
-        <translation>Эти элементы являются ссылками и пропущены: %1.</translation>
-    </message>
-    <message>
         <source>The passwords of these devices could not be read from the backup and are empty now; enter them again in the Device Manager: %1.</source>
         <translation>Пароли этих устройств не удалось прочитать из резервной копии, теперь они пусты; введите их снова в диспетчере устройств: %1.</translation>
+    </message>
+    <message>
+        <source>These entries are no plain files and were left out: %1.</source>
+        <translation>Эти элементы не являются обычными файлами и пропущены: %1.</translation>
     </message>
 </context>
 </TS>

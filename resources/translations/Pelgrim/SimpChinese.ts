@@ -31,6 +31,38 @@
         <source>%1 could not be restored, and %2 could not be put back. The files it replaced are kept in %3.</source>
         <translation>无法恢复 %1，且无法放回 %2。被替换的文件保留在 %3 中。</translation>
     </message>
+    <message>
+        <source>The backup&apos;s %1 is no plain file; nothing was restored.</source>
+        <translation>备份中的 %1 不是普通文件；未恢复任何内容。</translation>
+    </message>
+    <message>
+        <source>link</source>
+        <translation>链接</translation>
+    </message>
+    <message>
+        <source>folder</source>
+        <translation>文件夹</translation>
+    </message>
+    <message>
+        <source>FIFO</source>
+        <translation>FIFO</translation>
+    </message>
+    <message>
+        <source>socket</source>
+        <translation>套接字</translation>
+    </message>
+    <message>
+        <source>device node</source>
+        <translation>设备节点</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>缺失</translation>
+    </message>
+    <message>
+        <source>The user&apos;s folder %1 is a link; nothing was restored.</source>
+        <translation>用户文件夹 %1 是链接；未恢复任何内容。</translation>
+    </message>
 </context>
 <context>
     <name>RestoreArguments</name>
@@ -49,6 +81,22 @@
     <message>
         <source>The program name %1 is not a plain name.</source>
         <translation>程序名称 %1 不是简单的名称。</translation>
+    </message>
+    <message>
+        <source>The backup folder</source>
+        <translation>备份文件夹</translation>
+    </message>
+    <message>
+        <source>The user&apos;s folder</source>
+        <translation>用户文件夹</translation>
+    </message>
+    <message>
+        <source>The program</source>
+        <translation>程序</translation>
+    </message>
+    <message>
+        <source>%1 has a name that is not valid UTF-8 and cannot be opened: %2. Give it a name of UTF-8 characters and try again.</source>
+        <translation>%1 的名称不是有效的 UTF-8，无法打开：%2。请改用 UTF-8 字符命名后重试。</translation>
     </message>
 </context>
 <context>
@@ -70,12 +118,12 @@
         <translation>无法重新启动 %1。</translation>
     </message>
     <message>
-        <source>These entries are links and were left out: %1.</source>
-        <translation>以下条目是链接，已跳过：%1。</translation>
-    </message>
-    <message>
         <source>The passwords of these devices could not be read from the backup and are empty now; enter them again in the Device Manager: %1.</source>
         <translation>无法从备份中读取以下设备的密码，现已清空；请在设备管理中重新输入：%1。</translation>
+    </message>
+    <message>
+        <source>These entries are no plain files and were left out: %1.</source>
+        <translation>以下条目不是普通文件，已略过：%1。</translation>
     </message>
 </context>
 </TS>

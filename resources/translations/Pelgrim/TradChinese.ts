@@ -31,6 +31,38 @@
         <source>%1 could not be restored, and %2 could not be put back. The files it replaced are kept in %3.</source>
         <translation>無法還原 %1，且無法放回 %2。被取代的檔案保留在 %3 中。</translation>
     </message>
+    <message>
+        <source>The backup&apos;s %1 is no plain file; nothing was restored.</source>
+        <translation>備份中的 %1 不是一般檔案；未還原任何內容。</translation>
+    </message>
+    <message>
+        <source>link</source>
+        <translation>連結</translation>
+    </message>
+    <message>
+        <source>folder</source>
+        <translation>資料夾</translation>
+    </message>
+    <message>
+        <source>FIFO</source>
+        <translation>FIFO</translation>
+    </message>
+    <message>
+        <source>socket</source>
+        <translation>通訊端</translation>
+    </message>
+    <message>
+        <source>device node</source>
+        <translation>裝置節點</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>缺少</translation>
+    </message>
+    <message>
+        <source>The user&apos;s folder %1 is a link; nothing was restored.</source>
+        <translation>使用者資料夾 %1 是連結；未還原任何內容。</translation>
+    </message>
 </context>
 <context>
     <name>RestoreArguments</name>
@@ -49,6 +81,22 @@
     <message>
         <source>The program name %1 is not a plain name.</source>
         <translation>程式名稱 %1 不是簡單的名稱。</translation>
+    </message>
+    <message>
+        <source>The backup folder</source>
+        <translation>備份資料夾</translation>
+    </message>
+    <message>
+        <source>The user&apos;s folder</source>
+        <translation>使用者資料夾</translation>
+    </message>
+    <message>
+        <source>The program</source>
+        <translation>程式</translation>
+    </message>
+    <message>
+        <source>%1 has a name that is not valid UTF-8 and cannot be opened: %2. Give it a name of UTF-8 characters and try again.</source>
+        <translation>%1 的名稱不是有效的 UTF-8，無法開啟：%2。請改用 UTF-8 字元命名後重試。</translation>
     </message>
 </context>
 <context>
@@ -70,12 +118,12 @@
         <translation>無法重新啟動 %1。</translation>
     </message>
     <message>
-        <source>These entries are links and were left out: %1.</source>
-        <translation>以下項目是連結，已略過：%1。</translation>
-    </message>
-    <message>
         <source>The passwords of these devices could not be read from the backup and are empty now; enter them again in the Device Manager: %1.</source>
         <translation>無法從備份中讀取以下裝置的密碼，現已清空；請在裝置管理中重新輸入：%1。</translation>
+    </message>
+    <message>
+        <source>These entries are no plain files and were left out: %1.</source>
+        <translation>以下項目不是一般檔案，已略過：%1。</translation>
     </message>
 </context>
 </TS>
