@@ -72,10 +72,13 @@ QString makeStaging(const QString &target)
 class Swap
 {
 public:
-    Swap(const QString &target, const QString &staging)
+    using Rename = std::function<bool(const QString &from, const QString &to)>;
+
+    Swap(const QString &target, const QString &staging, Rename rename)
         : m_target(target)
         , m_staging(staging)
         , m_aside(staging + QLatin1Char('/') + kAside)
+        , m_rename(rename ? std::move(rename) : Rename(renameEntry))
     {
     }
 
@@ -86,14 +89,14 @@ public:
         const QString aside = m_aside + QLatin1Char('/') + name;
         Step step{name, false, false};
         if (entryExists(place)) {
-            if (!makeOwnerOnlyFolder(QFileInfo(aside).absolutePath()) || !renameEntry(place, aside))
+            if (!makeOwnerOnlyFolder(QFileInfo(aside).absolutePath()) || !m_rename(place, aside))
                 return false;
             step.movedAside = true;
         }
         m_steps.append(step);
         if (!bringNew)
             return true;
-        if (!renameEntry(m_staging + QLatin1Char('/') + name, place))
+        if (!m_rename(m_staging + QLatin1Char('/') + name, place))
             return false;
         m_steps.last().broughtIn = true;
         return true;
@@ -105,10 +108,10 @@ public:
         bool whole = true;
         for (auto it = m_steps.crbegin(); it != m_steps.crend(); ++it) {
             const QString place = m_target + QLatin1Char('/') + it->name;
-            if (it->broughtIn && !renameEntry(place, m_staging + QLatin1Char('/') + it->name))
+            if (it->broughtIn && !m_rename(place, m_staging + QLatin1Char('/') + it->name))
                 whole = QFile::remove(place) && whole;
             if (it->movedAside)
-                whole = renameEntry(m_aside + QLatin1Char('/') + it->name, place) && whole;
+                whole = m_rename(m_aside + QLatin1Char('/') + it->name, place) && whole;
         }
         m_steps.clear();
         return whole;
@@ -124,6 +127,7 @@ private:
     QString m_target;
     QString m_staging;
     QString m_aside;
+    Rename m_rename;
     QList<Step> m_steps;
 };
 
@@ -306,7 +310,7 @@ UserDataBackup::Result UserDataBackup::copy(const QString &source, const QString
         && (!makeOwnerOnlyFolder(maps)
             || !QFile::setPermissions(maps, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner)))
         return fail(kMaps);
-    Swap swap(target, staging);
+    Swap swap(target, staging, options.rename);
     bool placed = swap.put(stamp, false);
     QString failedAt = placed ? QString() : stamp;
     for (const QString &name : files + QStringList{keys, stamp}) {

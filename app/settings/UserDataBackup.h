@@ -40,6 +40,9 @@ public:
         // Writes the staged copy `to` of the user's file `from` (a new file); default: SQLite's
         // backup for a database, copyOwnerOnly for the others. Tests fail it.
         std::function<bool(const QString &from, const QString &to)> write;
+        // Renames an entry within the target when the staged backup is put in place; default
+        // rename(2). Tests fail it.
+        std::function<bool(const QString &from, const QString &to)> rename;
     };
 
     enum class Refusal {

@@ -249,6 +249,15 @@ private slots:
                                                        << "view.db";
         QTest::newRow("a folder in the backup where a picture goes") << "folder in the way"
                                                                      << "maps/floor.png";
+        // Putting in place: the earlier stamp goes aside (rename 0), then each file's earlier
+        // copy aside and the new one in (config.ini 1 and 2, ..., view.db 5 and 6, ...), the
+        // new stamp last (11). Every step before the failing one is taken back.
+        QTest::newRow("moving the earlier stamp aside fails") << "rename 0"
+                                                              << "backup.info";
+        QTest::newRow("a rename part-way fails") << "rename 6"
+                                                 << "view.db";
+        QTest::newRow("the new stamp's rename fails") << "rename 11"
+                                                      << "backup.info";
     }
     void failedBackupKeepsTheEarlierOne()
     {
@@ -294,6 +303,11 @@ private slots:
                     return copyOwnerOnly(from, to);
                 QFile part(to);
                 return part.open(QIODevice::WriteOnly) && part.write("half") && false;
+            };
+        } else if (how.startsWith("rename ")) {
+            const int failing = how.mid(7).toInt();
+            options.rename = [failing, renames = 0](const QString &from, const QString &to) mutable {
+                return renames++ != failing && QFile::rename(from, to);
             };
         } else if (how == "garbage") {
             writeFile(user + "/devices.db", "this is no database");
