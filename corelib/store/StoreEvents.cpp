@@ -52,7 +52,7 @@ void raiseRowsDamaged(const QString &path, const QStringList &names)
                       .arg(path)
                       .arg(names.size())
                       .arg(names.join(QStringLiteral(", "))));
-    raise(MessageTextEvent_RowsDamaged, QStringList(names).prepend(path).join(QLatin1Char('\n')));
+    raise(MessageTextEvent_RowsDamaged, (QStringList{path} + names).join(QLatin1Char('\n')));
 }
 
 void raiseStoreEmpty(const QString &path)

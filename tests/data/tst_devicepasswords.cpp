@@ -95,8 +95,9 @@ private slots:
         }
         events.clear();
         QCOMPARE(Zabrel_Client_ImportDevicesDB(folder), 0);
-        QCOMPARE(damagedRowEvents(events), QList<QStringList>{{CDeviceBackupFile::fileName(folder),
-                                                               QStringLiteral("there"), QStringLiteral("far")}});
+        const QList<QStringList> said = {
+            {CDeviceBackupFile::fileName(folder), QStringLiteral("there"), QStringLiteral("far")}};
+        QCOMPARE(damagedRowEvents(events), said);
         restart();
         QCOMPARE(passwordOf(1), QByteArray("pw1"));
         QCOMPARE(passwordOf(2), QByteArray());
@@ -139,7 +140,8 @@ private slots:
         QCOMPARE(loginAndWait(events, "admin", ""), 1);
         QCOMPARE(passwordOf(bent), QByteArray());
         QCOMPARE(passwordOf(sound), QByteArray("pw"));
-        QCOMPARE(damagedRowEvents(events), QList<QStringList>{{path, QStringLiteral("bent")}});
+        const QList<QStringList> said = {{path, QStringLiteral("bent")}};
+        QCOMPARE(damagedRowEvents(events), said);
     }
 };
 
