@@ -73,13 +73,10 @@ KOVALIN_API int32_t Zabrel_Client_RemoveDevice(int32_t id);
 KOVALIN_API int32_t Zabrel_Client_RemoveDeviceByID(const char *serialKey);
 KOVALIN_API int32_t Zabrel_Client_RemoveAllDevice();
 
-// "devices.backup" in the folder: 0 done, -1 the file cannot be written or read.
+// "devices.backup" in the folder: 0 done, -1 the file cannot be written or read. The import
+// stores a device whose password does not decipher under this installation's key (a file of
+// another installation) without a password and names such devices in event (7, 4); the error
+// log tells how many rows were stored and left out.
 KOVALIN_API int32_t Zabrel_Client_ExportDevicesDB(QString folder);
 KOVALIN_API int32_t Zabrel_Client_ImportDevicesDB(QString folder);
-// The import, telling what became of the file's rows: `taken` rows stored, `refused` rows left
-// out (lines that are no device row, rows a device added by hand could not have: a value too
-// long for its field, a port outside 1-65535, a name or address taken, a full group; rows
-// beyond 1,000 devices; rows already stored). Either pointer may be null; the result is the
-// import's.
-KOVALIN_API int32_t Zabrel_Client_ImportDevicesDBCounted(QString folder, int32_t *taken, int32_t *refused);
 }

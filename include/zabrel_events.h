@@ -75,6 +75,11 @@ enum ClientMessageTextEventCode : int32_t {
     MessageTextEvent_DatabaseOpenFailed = 1, // data: the error text, local code page
     MessageTextEvent_PlaybackError = 2,      // window, mode, result, data: the error text
     MessageTextEvent_StoreDamaged = 3,       // data: the damaged file and its kept copy, a line apart (UTF-8)
+    // data: a store's file (or a device list file read in), then on a line each the names of its
+    // damaged rows (a stored password that does not decipher under this installation's key, a
+    // user's rights word outside the rights table), used without their password (UTF-8)
+    MessageTextEvent_RowsDamaged = 4,
+    MessageTextEvent_StoreEmpty = 5, // data: a store's file that holds none of the rows it needs (users.db, no user)
 };
 
 // Class 8: the code is the alarm type, also the sub type of an alarm record in the log.

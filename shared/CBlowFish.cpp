@@ -222,8 +222,15 @@ bool CBlowFish::decryptStored(const QByteArray &stored, const uint8_t *key, size
     fish.decipherBuffer(reinterpret_cast<const uint8_t *>(cipher.constData()),
                         reinterpret_cast<uint8_t *>(cipher.data()), bytes, ECB);
     const qsizetype end = cipher.indexOf('\0');
-    *password = cipher.left(end < 0 ? cipher.size() : end);
+    QByteArray clear = cipher.left(end < 0 ? cipher.size() : end);
     cipher.fill('\0');
+    // Any text of whole blocks deciphers to something; only a clear text that enciphers back to
+    // the very same text under this key (the zero padding included) is the one stored.
+    if (encryptStored(clear, key, keyLength) != stored) {
+        clear.fill('\0');
+        return false;
+    }
+    *password = clear;
     return true;
 }
 

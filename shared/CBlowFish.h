@@ -41,8 +41,9 @@ public:
     // by 1 to 8 zero bytes (16 digits per started block of 8, a full block adding one more).
     static QByteArray encryptStored(const QByteArray &password, const uint8_t *key, size_t keyLength);
     // Reverses encryptStored. False, with *password untouched, for a text that is not a stored
-    // form (odd length, a digit outside 0-9/A-F, a byte count that is not a multiple of 8) or one
-    // longer than maxBytes bytes of cipher text.
+    // form (odd length, a digit outside 0-9/A-F, a byte count that is not a multiple of 8), one
+    // longer than maxBytes bytes of cipher text, or one whose clear text does not encipher back
+    // to it under this key (another key's text, random digits, a damaged row).
     static bool decryptStored(const QByteArray &stored, const uint8_t *key, size_t keyLength, QByteArray *password,
                               size_t maxBytes = SIZE_MAX);
 

@@ -4,8 +4,11 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QRegularExpression>
 #include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QSqlRecord>
 
 namespace DamagedDatabase {
@@ -85,13 +88,33 @@ QString keepAside(const QString &path, const QDateTime &when)
 
 QString shapeProblem(const QSqlDatabase &db, const QStringList &tableSql)
 {
+    // What the file holds besides tables: our stores make tables only, so a view or an index of
+    // a table's name stands where the store's table belongs (its writes fail), and a trigger
+    // of any kind may drop, fail or change the store's writes.
+    QSqlQuery objects(db);
+    objects.setForwardOnly(true);
+    if (!objects.exec(QStringLiteral("SELECT type, name, tbl_name FROM sqlite_master")))
+        return QStringLiteral("its objects cannot be listed (%1)").arg(objects.lastError().text());
+    QHash<QString, QString> kinds; // lower-case name: type
+    while (objects.next()) {
+        const QString type = objects.value(0).toString();
+        const QString name = objects.value(1).toString();
+        if (type == QLatin1String("trigger"))
+            return QStringLiteral("trigger %1 on %2").arg(name, objects.value(2).toString());
+        kinds.insert(name.toLower(), type);
+    }
     const QStringList present = db.tables(QSql::Tables);
     for (const QString &sql : tableSql) {
         const TableShape shape = shapeOf(sql);
+        if (shape.table.isEmpty())
+            continue;
+        const QString kind = kinds.value(shape.table.toLower());
+        if (!kind.isEmpty() && kind != QLatin1String("table"))
+            return QStringLiteral("%1 is a %2, not a table").arg(shape.table, kind);
         const auto table = std::find_if(present.begin(), present.end(), [&shape](const QString &name) {
             return name.compare(shape.table, Qt::CaseInsensitive) == 0;
         });
-        if (shape.table.isEmpty() || table == present.end())
+        if (table == present.end())
             continue;
         QSet<QString> columns;
         const QSqlRecord record = db.record(*table);

@@ -27,9 +27,10 @@ TableShape shapeOf(const QString &createTableSql);
 // The first column of `shape` that `present` (lower-case names) lacks, or an empty text.
 QString missingColumn(const TableShape &shape, const QSet<QString> &present);
 
-// Why the open database db is not of the shape its store's CREATE TABLE statements give ("table
-// T has no column C"), or an empty text; a table the file lacks is made by the store, so it is
-// no fault.
+// Why the open database db is not of the shape its store's CREATE TABLE statements give, or an
+// empty text: a table without a column its statement gives ("table T has no column C"), a view
+// or an index in place of one of the tables, or any trigger (our stores make none; one may drop
+// or fail the store's writes). A table the file lacks is made by the store, so it is no fault.
 QString shapeProblem(const QSqlDatabase &db, const QStringList &tableSql);
 
 // The name for a damaged copy of path made at `when`, one that does not exist yet.

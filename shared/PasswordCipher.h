@@ -30,7 +30,9 @@ bool md5Hex(char *out, size_t outSize, const char *text);
 
 bool encryptPassword(const char *password, char *out, size_t outSize, PasswordKey key = PasswordKey::Device);
 // False, with out untouched, when the text is not a stored form: odd length, a digit other than
-// 0-9 and A-F (lower case is refused), a byte count that is not a multiple of 8.
+// 0-9 and A-F (lower case is refused), a byte count that is not a multiple of 8, or a text that
+// its clear text does not encipher back to (another key's, random digits: never the empty
+// password).
 bool decryptPassword(const char *stored, char *out, size_t outSize, PasswordKey key = PasswordKey::Device);
 
 bool encryptUserPassword(const char *password, char *out, size_t outSize);

@@ -15,6 +15,7 @@
 #include "CMainIni.h"
 #include "CSqlLogManager.h"
 #include "ClientUserName.h"
+#include "IStartupWindows.h"
 #include "TextCodec.h"
 #include "zabrel_api_prerecord.h"
 
@@ -24,6 +25,8 @@ int CGlobalLogic::s_clientType = 0;
 namespace {
 
 constexpr int kMaxGroups = 128;
+// The stores of one loading report their damage within a few milliseconds of each other.
+constexpr int kDamageBurstMs = 300;
 constexpr int kMaxGroupDevices = 512;
 constexpr int kMaxSearchResults = 1024;
 
@@ -71,8 +74,12 @@ bool CGlobalLogic::exists()
 CGlobalLogic::CGlobalLogic(int clientType)
     : m_clientType(clientType)
     , m_fill(new CDeviceListFill(this))
+    , m_damageSay(new QTimer(this))
 {
     connect(m_fill, &CDeviceListFill::finished, this, &CGlobalLogic::localDevicesLoaded);
+    m_damageSay->setSingleShot(true);
+    m_damageSay->setInterval(kDamageBurstMs);
+    connect(m_damageSay, &QTimer::timeout, this, [this] { startupWindows().showToast(m_damage.text()); });
     qRegisterMetaType<Zabrel_LanDeviceInfo>("Zabrel_LanDeviceInfo");
     qRegisterMetaType<Zabrel_DeviceInfo>("Zabrel_DeviceInfo");
     qRegisterMetaType<Zabrel_LogInfo>("Zabrel_LogInfo");

@@ -20,7 +20,9 @@
 #include <QObject>
 #include <QString>
 #include <QThreadPool>
+#include <QTimer>
 
+#include "DamageNotice.h"
 #include "zabrel_client.h"
 #include "zabrel_face_records.h"
 
@@ -265,7 +267,8 @@ public:
     void resumeOnlineDevices();
 
 public slots:
-    // Tells the operator that a damaged store file was kept as `copy` and a new one started.
+    // Tells the operator that a damaged store file was kept as `copy` and a new one started,
+    // in the one damage notice with every other damage found (any thread).
     void sayStoreDamaged(const QString &file, const QString &copy);
     // Tells the operator that log entries are being lost (said once by the log store).
     void sayLogWriteFailed(const QString &error);
@@ -405,6 +408,9 @@ private:
     void dispatchAlarm(int32_t code, int32_t p1, int32_t p2, int32_t p3, intptr_t data);
     void onDataLoaded();
     void updatePendingPlaybackKind(int32_t p5);
+    // Adds to the damage notice on the GUI thread (from any thread); the notice is shown once a
+    // burst of reports is over, so the damage of one loading is said in one toast.
+    void noteDamage(std::function<void(DamageNotice &)> add);
 
     // Operation-log entries (main program only).
     bool writesLogs() const { return m_clientType == 0; }
@@ -431,6 +437,11 @@ private:
     int m_playbackDevice = 0;
     int m_playbackChannel = 0;
     int m_pendingPlaybackKind = 0;
+
+    // The damage the stores found since the start (GUI thread), and the wait for the end of a
+    // burst of reports before it is shown.
+    DamageNotice m_damage;
+    QTimer *m_damageSay;
 
     static std::atomic<CGlobalLogic *> s_instance;
     static int s_clientType;

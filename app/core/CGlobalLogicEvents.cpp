@@ -105,8 +105,18 @@ void CGlobalLogic::onClientEvent(int32_t eventClass, int32_t code, int32_t p1, i
 
 void CGlobalLogic::sayStoreDamaged(const QString &file, const QString &copy)
 {
-    queueToast(tr("The file %1 was damaged. It is kept as %2, and the program goes on with a new, empty one.")
-                   .arg(file, copy));
+    noteDamage([file, copy](DamageNotice &notice) { notice.keptAside(file, copy); });
+}
+
+void CGlobalLogic::noteDamage(std::function<void(DamageNotice &)> add)
+{
+    QMetaObject::invokeMethod(
+        this,
+        [this, add] {
+            add(m_damage);
+            m_damageSay->start(); // again from the latest report
+        },
+        Qt::QueuedConnection);
 }
 
 void CGlobalLogic::sayLogWriteFailed(const QString &error)
@@ -157,6 +167,20 @@ void CGlobalLogic::dispatchMessageText(int32_t code, int32_t p1, int32_t p2, int
             // The damaged file and its kept copy, a line apart.
             const QString text = QString::fromUtf8(reinterpret_cast<const char *>(data));
             sayStoreDamaged(text.section(QLatin1Char('\n'), 0, 0), text.section(QLatin1Char('\n'), 1));
+        }
+        break;
+    case MessageTextEvent_RowsDamaged:
+        if (data != 0) {
+            // The file, then the rows' names a line each.
+            QStringList lines = QString::fromUtf8(reinterpret_cast<const char *>(data)).split(QLatin1Char('\n'));
+            const QString file = lines.takeFirst();
+            noteDamage([file, lines](DamageNotice &notice) { notice.rowsDamaged(file, lines); });
+        }
+        break;
+    case MessageTextEvent_StoreEmpty:
+        if (data != 0) {
+            const QString file = QString::fromUtf8(reinterpret_cast<const char *>(data));
+            noteDamage([file](DamageNotice &notice) { notice.holdsNoUser(file); });
         }
         break;
     default:

@@ -445,15 +445,3 @@ extern "C" KOVALIN_API int32_t Zabrel_Client_ImportDevicesDB(QString folder)
     KV_API_ENTER(ZabrelClient_Failure);
     return CDataCenter::instance()->importDevices(folder);
 }
-
-extern "C" KOVALIN_API int32_t Zabrel_Client_ImportDevicesDBCounted(QString folder, int32_t *taken, int32_t *refused)
-{
-    KV_API_ENTER(ZabrelClient_Failure);
-    DeviceImportReport report;
-    const int32_t result = CDataCenter::instance()->importDevices(folder, &report);
-    if (taken)
-        *taken = report.imported;
-    if (refused)
-        *refused = report.malformed + report.failed + report.refused + report.overLimit;
-    return result;
-}

@@ -250,7 +250,7 @@ int32_t CDataCenter::userLogin(const char *name, const char *password, int32_t k
         if (!isAcceptableUserName(userName))
             return -1;
         CUserInfoManager *users = CUserInfoManager::instance();
-        if (users->damaged())
+        if (users->damaged() || users->holdsNoUser())
             return kStoreDamagedResult;
         const std::optional<Zabrel_UserInfo> stored = findUser(userName);
         if (!stored)

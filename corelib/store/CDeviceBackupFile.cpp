@@ -1,5 +1,7 @@
 #include "CDeviceBackupFile.h"
 
+#include <algorithm>
+
 #include <QFile>
 #include <QRegularExpression>
 #include <QSaveFile>
@@ -8,6 +10,7 @@
 #include "CSqliteStore.h"
 #include "DeviceRowRules.h"
 #include "StoreEvents.h"
+#include "StorePasswords.h"
 
 namespace {
 const QString kTable = QStringLiteral("Devices");
@@ -272,6 +275,7 @@ int CDeviceBackupFile::importFrom(const QString &folder, DeviceImportReport *rep
         return QString();
     };
     DeviceImportReport counts;
+    QStringList unreadable; // devices stored without their password
     int lineNumber = 0;
     while (!file.atEnd()) {
         QByteArray line = file.readLine();
@@ -326,16 +330,47 @@ int CDeviceBackupFile::importFrom(const QString &folder, DeviceImportReport *rep
         QStringList placeholders;
         for (int i = 0; i < columns.size(); ++i)
             placeholders.append(QStringLiteral("?"));
+        QVariantList values = parsed->values;
+        const bool passwordKept = keepReadablePassword(columns, &values);
         const SqlResult r = m_store.run(QStringLiteral("INSERT INTO Devices (%1) VALUES (%2)")
                                             .arg(columns.join(QLatin1Char(',')), placeholders.join(QLatin1Char(','))),
-                                        parsed->values);
+                                        values);
         if (r.ok) {
             ++counts.imported;
             ++stored;
+            if (!passwordKept)
+                unreadable.append(row.value(QStringLiteral("name")).toString());
         } else
             ++counts.failed;
     }
+    // Said once for the whole file: which devices came without their password.
+    raiseRowsDamaged(fileName(folder), unreadable);
+    writeStoreLog(QStringLiteral("import devices: %1 stored, %2 not device rows, %3 failed, %4 refused, %5 beyond "
+                                 "the limit, %6 without their password")
+                      .arg(counts.imported)
+                      .arg(counts.malformed)
+                      .arg(counts.failed)
+                      .arg(counts.refused)
+                      .arg(counts.overLimit)
+                      .arg(unreadable.size()));
     if (report)
         *report = counts;
     return 0;
+}
+
+bool CDeviceBackupFile::keepReadablePassword(const QStringList &columns, QVariantList *values)
+{
+    const auto column = std::find_if(columns.begin(), columns.end(), [](const QString &name) {
+        return name.compare(QLatin1String("Password"), Qt::CaseInsensitive) == 0;
+    });
+    if (column == columns.end())
+        return true;
+    const qsizetype at = column - columns.begin();
+    QByteArray clear;
+    if (readStoredDevicePassword(values->at(at), &clear))
+        return true;
+    // Another installation's key (or a damaged file): the device comes without a password,
+    // never with the noise its text deciphers to here.
+    (*values)[at] = encipherDevicePassword(QByteArray());
+    return false;
 }

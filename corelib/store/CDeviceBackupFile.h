@@ -6,7 +6,9 @@
 // Reading parses each line into a column list and literal values and binds them into an insert
 // of our own making; a line is never run as SQL. Lines that do not parse, name another table or
 // an unknown column are skipped, and so are rows that break the rules of a device added by hand
-// (DeviceRowRules; a name or address taken, a full group) and rows beyond the device limit.
+// (DeviceRowRules; a name or address taken, a full group) and rows beyond the device limit. A
+// password that does not decipher under this installation's key (a file of another
+// installation) is stored as no password, and the devices so stored are named in event (7, 4).
 
 #include <optional>
 
@@ -54,5 +56,9 @@ public:
     static QString fileName(const QString &folder);
 
 private:
+    // Replaces the password among `values` (in the order of `columns`) by the stored form of no
+    // password when it does not decipher under this installation's key; false when it did so.
+    static bool keepReadablePassword(const QStringList &columns, QVariantList *values);
+
     CSqliteStore &m_store;
 };

@@ -552,6 +552,7 @@ bool CDeviceInfoManager::readAllDevices()
     // A list holds at most the device limit, as adding and importing keep it; rows beyond it
     // (a restored backup, a file of an older version) stay in the file, unlisted.
     int beyondLimit = 0;
+    QStringList unreadable; // devices whose stored password does not decipher
     for (const QVariantList &row : r.rows) {
         if (m_devices.size() >= size_t(DeviceRowRules::kDeviceLimit) && !m_devices.count(row.at(0).toUInt())) {
             ++beyondLimit;
@@ -567,7 +568,9 @@ bool CDeviceInfoManager::readAllDevices()
         setText(d->CloudID, row.at(5).toString().toLatin1());
         setText(d->MAC, row.at(6).toString().toLatin1());
         setText(d->UserName, row.at(7).toString().toUtf8());
-        setText(d->Password, decipherDevicePassword(row.at(8).toString()));
+        QByteArray password;
+        const bool passwordRead = readStoredDevicePassword(row.at(8), &password);
+        setText(d->Password, password);
         d->AnalogChan = row.at(9).toUInt();
         d->DigitalChan = row.at(10).toUInt();
         d->AlarmChan = row.at(11).toUInt();
@@ -579,6 +582,8 @@ bool CDeviceInfoManager::readAllDevices()
             delete d;
             continue;
         }
+        if (!passwordRead)
+            unreadable.append(QString::fromUtf8(d->Name));
         d->SystemInfo = reinterpret_cast<decltype(d->SystemInfo)>(new uint8_t[kSystemInfoBytes]());
         m_devices[d->ID] = d;
     }
@@ -587,6 +592,7 @@ bool CDeviceInfoManager::readAllDevices()
                           .arg(DeviceRowRules::kDeviceLimit)
                           .arg(beyondLimit));
     lock.unlock();
+    raiseRowsDamaged(databasePath(), unreadable);
     spreadFullGroups();
     return true;
 }

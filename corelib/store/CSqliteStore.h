@@ -4,7 +4,8 @@
 //
 // A database file that SQLite refuses as damaged (not a database, corrupt) is moved aside to
 // <file>.damaged-yyyyMMdd_hhmmss, the client event (7, 3) names both files, and the store goes
-// on with a new, empty file; so does a sound file whose tables lack columns the store needs. A store whose database
+// on with a new, empty file; so does a sound file whose tables lack columns the store needs, or that
+// holds a view in place of a table or a trigger. A store whose database
 // still cannot be opened (missing folder, unreadable file) raises the client event (7, 1) with the driver's error text
 // and stays usable: its maps work, its statements fail, and damaged() says so.
 
@@ -65,7 +66,8 @@ protected:
     // Registers the connection and opens `path`; false (and event (7, 1)) when the file cannot
     // be opened or is not a database. `errorText` receives the driver's text. `tableSql` are the
     // store's CREATE TABLE statements: a file holding one of their tables without every column
-    // the statement gives is not this store's file and is kept aside like a damaged one.
+    // the statement gives, a view in place of one, or a trigger is not this store's file and is
+    // kept aside like a damaged one.
     bool openDatabase(const QString &path, QString *errorText = nullptr, const QStringList &tableSql = {});
 
     // Runs a CREATE TABLE statement; its failure on an existing table is expected.

@@ -232,6 +232,7 @@ bool CThessorManager::readAllDevices()
         writeStoreLog(kLookupFailed);
         return true;
     }
+    QStringList unreadable;
     for (int i = 0; i < std::min<int>(int(r.rows.size()), ZabrelThessorSlots); ++i) {
         const QVariantList &c = r.rows.at(i);
         ThessorDeviceInfo d{};
@@ -244,10 +245,11 @@ bool CThessorManager::readAllDevices()
         setText(d.MAC, c.at(6));
         setText(d.UserName, c.at(7));
         // The whole stored text is deciphered, so a saved record read back and saved again
-        // keeps its password (a stored text that is no cipher text is kept as it is).
-        const QString stored = c.at(8).toString();
-        QByteArray clear = stored.toUtf8();
-        decipherDevicePassword(stored, &clear);
+        // keeps its password; a text that does not decipher under this installation's key
+        // gives no password (never noise), said once.
+        QByteArray clear;
+        if (!readStoredDevicePassword(c.at(8), &clear) && m_damageSaid.insert(d.ID).second)
+            unreadable.append(text(d.Name));
         storeTextToField(d.Password, sizeof d.Password, clear);
         d.RecordChannel = c.at(9).toInt();
         setText(d.ChannelName, c.at(10));
@@ -264,6 +266,7 @@ bool CThessorManager::readAllDevices()
                               .arg(d.RecordChannel));
         cacheDevice(d);
     }
+    raiseRowsDamaged(databasePath(), unreadable);
     return true;
 }
 

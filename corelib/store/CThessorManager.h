@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 
 #include <QMutex>
 #include <QString>
@@ -67,6 +68,7 @@ private:
     uint32_t m_accountType = 0;
     mutable QMutex m_deviceLock;
     std::map<int32_t, std::unique_ptr<ThessorDeviceInfo>> m_devices;
+    std::set<int32_t> m_damageSaid; // rows whose unreadable password was said (loader thread)
     mutable QMutex m_timeLock;
     std::map<QString, std::unique_ptr<ThessorTimeInfo>> m_times;
 };

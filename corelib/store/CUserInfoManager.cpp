@@ -106,6 +106,7 @@ bool CUserInfoManager::readAllUsers()
     const SqlResult r = run(QStringLiteral("SELECT ID, Name, Password, Type, Right FROM Users"));
     if (!r.ok)
         return false;
+    QStringList unsaid; // the damaged rows nobody was told of yet, said once
     QMutexLocker lock(&m_lock);
     m_users.clear();
     m_damaged.clear();
@@ -125,11 +126,26 @@ bool CUserInfoManager::readAllUsers()
         if (!sound) {
             m_damaged.insert(id);
             password.clear();
+            if (m_damageSaid.insert(id).second)
+                unsaid.append(row.at(1).toString());
         }
         m_users[id] = makeRecord(id, row.at(1).toString().toUtf8(), password, row.at(3).toUInt(),
                                  sound ? uint32_t(right) : 0);
     }
+    m_read = true;
+    const bool sayEmpty = m_users.empty() && !m_emptySaid;
+    m_emptySaid = m_users.empty();
+    lock.unlock();
+    raiseRowsDamaged(databasePath(), unsaid);
+    if (sayEmpty)
+        raiseStoreEmpty(databasePath());
     return true;
+}
+
+bool CUserInfoManager::holdsNoUser() const
+{
+    QMutexLocker lock(&m_lock);
+    return m_read && m_users.empty();
 }
 
 int32_t CUserInfoManager::insertUser(const Zabrel_UserInfo &user)
@@ -171,6 +187,7 @@ int32_t CUserInfoManager::updateUser(uint32_t id, const Zabrel_UserInfo &user)
     QMutexLocker lock(&m_lock);
     auto it = m_users.find(id);
     m_damaged.erase(id); // the row now holds a sound password and rights word
+    m_damageSaid.erase(id);
     if (it != m_users.end()) {
         storeTextToField(it->second.Name, sizeof it->second.Name, name);
         storeTextToField(it->second.Password, sizeof it->second.Password, password);

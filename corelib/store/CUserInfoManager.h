@@ -53,6 +53,9 @@ public:
     // Whether the row of user `id` is damaged (a NULL or undecipherable password, a rights word
     // outside the rights table): its log-in is refused.
     bool isDamaged(uint32_t id) const;
+    // Whether the file was read and holds no user at all (every user removed before a log-in,
+    // an emptied file): nobody can log in, and the built-in administrator is not made again.
+    bool holdsNoUser() const;
 
 private:
     void createTables();
@@ -63,6 +66,9 @@ private:
     mutable std::recursive_mutex m_lock;
     std::map<uint32_t, Zabrel_UserInfo> m_users;
     std::set<uint32_t> m_damaged;
+    std::set<uint32_t> m_damageSaid; // damaged rows the client was told of
+    bool m_read = false;
+    bool m_emptySaid = false;
     std::optional<uint32_t> m_cursor;
 
     static QMutex s_instanceLock;

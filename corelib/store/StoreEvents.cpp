@@ -43,6 +43,24 @@ void raiseStoreDamaged(const QString &path, const QString &copy)
     raise(MessageTextEvent_StoreDamaged, path + QLatin1Char('\n') + copy);
 }
 
+void raiseRowsDamaged(const QString &path, const QStringList &names)
+{
+    if (names.isEmpty())
+        return;
+    writeStoreLog(QStringLiteral("%1: %2 damaged rows (a stored password that does not decipher under this "
+                                 "installation's key), used without their password: %3")
+                      .arg(path)
+                      .arg(names.size())
+                      .arg(names.join(QStringLiteral(", "))));
+    raise(MessageTextEvent_RowsDamaged, (QStringList{path} + names).join(QLatin1Char('\n')));
+}
+
+void raiseStoreEmpty(const QString &path)
+{
+    writeStoreLog(QStringLiteral("%1 holds no user: nobody can log in").arg(path));
+    raise(MessageTextEvent_StoreEmpty, path);
+}
+
 DeferredStoreEvents::DeferredStoreEvents()
 {
     ++t_deferDepth;

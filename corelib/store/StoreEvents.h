@@ -2,6 +2,7 @@
 // Client events and error-log lines that the stores raise.
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 
@@ -18,6 +19,16 @@ void raiseDatabaseOpenFailed(const QString &errorText);
 // Event (7, 3): a damaged database was moved aside and a new one started; the data is the
 // damaged file's path, a line feed and the path of the kept copy (UTF-8). Deferred alike.
 void raiseStoreDamaged(const QString &path, const QString &copy);
+
+// Event (7, 4) and one line in the error log: damaged rows of the store file `path` (or of a
+// device list file read in), mostly a stored password that does not decipher under this
+// installation's key; `names` are the rows' names. The rows are used without the password.
+// Nothing for no names. Deferred alike.
+void raiseRowsDamaged(const QString &path, const QStringList &names);
+
+// Event (7, 5) and one line in the error log: the store file `path` holds none of the rows it
+// needs (a users.db without users). Deferred alike.
+void raiseStoreEmpty(const QString &path);
 
 // Holds back the events of raiseDatabaseOpenFailed() on this thread until the outermost scope
 // ends, so that no lock taken inside the scope is held while the client's callback runs.

@@ -51,6 +51,13 @@ bool decipherDevicePassword(const QString &stored, QByteArray *clear)
     return decipher(stored, PasswordKey::Device, clear);
 }
 
+bool readStoredDevicePassword(const QVariant &stored, QByteArray *clear)
+{
+    clear->clear();
+    const QString text = stored.toString();
+    return text.isEmpty() || decipher(text, PasswordKey::Device, clear);
+}
+
 QString encipherUserPassword(const QByteArray &clear)
 {
     return encipher(clear, PasswordKey::User);

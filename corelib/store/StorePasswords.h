@@ -5,11 +5,18 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QVariant>
 
 QString encipherDevicePassword(const QByteArray &clear);
 QByteArray decipherDevicePassword(const QString &stored);
 // False, with `clear` untouched, when `stored` is not a stored form.
 bool decipherDevicePassword(const QString &stored, QByteArray *clear);
+
+// A device row's stored password into `clear`: true for no password (NULL or an empty text) and
+// for a text that deciphers (it enciphers back to itself under this installation's key); false,
+// with `clear` empty, for any other text (another installation's key, a damaged row), never the
+// noise it deciphers to.
+bool readStoredDevicePassword(const QVariant &stored, QByteArray *clear);
 
 QString encipherUserPassword(const QByteArray &clear);
 QByteArray decipherUserPassword(const QString &stored);

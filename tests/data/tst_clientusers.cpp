@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include <QRandomGenerator>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
@@ -78,6 +79,58 @@ private slots:
         startLibrary(events);
         QCOMPARE(Zabrel_Client_CheckUserExist("admin"), 0);
         QVERIFY(usersInFile().isEmpty());
+        // A table that holds no user is said once, and a log-in says "damaged store", not
+        // "user does not exist".
+        QCOMPARE(events.count(ClientEvent_MessageText, MessageTextEvent_StoreEmpty), 1);
+        QCOMPARE(Zabrel_Client_UserLogin("admin", kAdminPassword, 0, nullptr), kStoreDamagedResult);
+        QVERIFY(Zabrel_Client_AddUser("first", "pw", 1) > 0);
+        QCOMPARE(loginAndWait(events, "first", "pw"), 1);
+        QCOMPARE(events.count(ClientEvent_MessageText, MessageTextEvent_StoreEmpty), 1);
+    }
+
+    // Random cipher texts of one block, with every right: none opens with the empty password
+    // (any text of whole blocks deciphers to something; only a text that its clear text
+    // enciphers back to is a password), and the damaged rows are said once with their names.
+    void randomCipherTextNeverOpensWithTheEmptyPassword()
+    {
+        constexpr int kRows = 1000;
+        Zabrel_Client_UnInit();
+        QRandomGenerator random(20261231);
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("noise"));
+            db.setDatabaseName(programFolder() + QStringLiteral("/data/users/users.db"));
+            QVERIFY(db.open());
+            QVERIFY(db.transaction());
+            QSqlQuery q(db);
+            QVERIFY(
+                q.prepare(QStringLiteral("INSERT INTO Users (Name, Password, Type, Right) VALUES (?, ?, 1, 65535)")));
+            for (int i = 0; i < kRows; ++i) {
+                q.addBindValue(QStringLiteral("u%1").arg(i));
+                q.addBindValue(QString::number(random.generate64(), 16).rightJustified(16, QLatin1Char('0')).toUpper());
+                QVERIFY(q.exec());
+            }
+            QVERIFY(db.commit());
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("noise"));
+        events.clear();
+        startLibrary(events);
+        int damaged = 0;
+        for (int i = 0; i < kRows; ++i) {
+            const QByteArray name = "u" + QByteArray::number(i);
+            const int32_t result = Zabrel_Client_UserLogin(name.constData(), "", 0, nullptr);
+            QVERIFY2(result == kStoreDamagedResult || result == -7, name.constData());
+            damaged += result == kStoreDamagedResult ? 1 : 0;
+        }
+        QVERIFY2(damaged > kRows * 9 / 10, qPrintable(QString::number(damaged)));
+        QCOMPARE(events.count(ClientEvent_MessageText, MessageTextEvent_RowsDamaged), 1);
+        for (const RecordedEvent &e : events.events()) {
+            if (e.eventClass == ClientEvent_MessageText && e.code == MessageTextEvent_RowsDamaged) {
+                const QList<QByteArray> lines = e.text.split('\n');
+                QVERIFY(lines.first().endsWith("/data/users/users.db"));
+                QCOMPARE(lines.size(), damaged + 1);
+            }
+        }
+        QCOMPARE(loginAndWait(events, "admin", kAdminPassword), 1);
     }
 
     void loginMakesFolderAndReportsLoadedData()

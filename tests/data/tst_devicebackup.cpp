@@ -348,10 +348,10 @@ private slots:
             line.replace("FULL", QByteArray::number(full));
         writeBackup(lines);
         const int before = rowsOf(userFolder("admin")).size();
-        int32_t stored = -1, refused = -1;
-        QCOMPARE(Zabrel_Client_ImportDevicesDBCounted(backupFolder(), &stored, &refused), 0);
-        QCOMPARE(stored, taken);
-        QCOMPARE(refused, int(lines.size()) - taken);
+        DeviceImportReport report;
+        QCOMPARE(CDataCenter::instance()->importDevices(backupFolder(), &report), 0);
+        QCOMPARE(report.imported, taken);
+        QCOMPARE(report.malformed + report.failed + report.refused + report.overLimit, int(lines.size()) - taken);
         QCOMPARE(rowsOf(userFolder("admin")).size(), before + taken);
     }
 

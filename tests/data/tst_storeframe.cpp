@@ -3,6 +3,7 @@
 #include <QMutex>
 #include <QSemaphore>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QThread>
@@ -225,75 +226,95 @@ private slots:
     }
 
     // A sound SQLite file whose table lacks a column the store needs (another program's or
-    // version's file) is kept aside and said like a damaged one, and the user goes on with a
+    // version's file), that holds a view in the table's place or a trigger that drops the
+    // store's writes, is kept aside and said like a damaged one, and the user goes on with a
     // fresh store of the right shape; the store never answers from the foreign table.
     void foreignShapeIsKeptAside_data()
     {
         QTest::addColumn<QString>("file"); // below the user folder, or the users' folder
         QTest::addColumn<QString>("table");
         QTest::addColumn<QString>("needed");
-        QTest::newRow("users") << "../users.db"
-                               << "Users"
-                               << "Password";
-        QTest::newRow("devices") << "devices.db"
-                                 << "Devices"
-                                 << "GroupID";
-        QTest::newRow("groups") << "devices.db"
-                                << "Groups"
-                                << "Name";
-        QTest::newRow("views") << "view.db"
-                               << "Projects"
-                               << "ProjectID";
-        QTest::newRow("tour windows") << "tour.db"
-                                      << "ProjectVideo"
-                                      << "ProjectIndex";
-        QTest::newRow("alarm settings") << "alarmSetting.db"
-                                        << "Alarm"
-                                        << "SoundFile";
-        QTest::newRow("record plans") << "thessor.db"
-                                      << "Time"
-                                      << "WeekDay";
-        QTest::newRow("record index") << "storage.db"
-                                      << "ManualRecord"
-                                      << "FilePath";
+        QTest::addColumn<QString>("form"); // what stands in the store's table's place
+        const struct
+        {
+            const char *name, *file, *table, *needed;
+        } stores[] = {
+            {"users", "../users.db", "Users", "Password"},
+            {"devices", "devices.db", "Devices", "GroupID"},
+            {"groups", "devices.db", "Groups", "Name"},
+            {"views", "view.db", "Projects", "ProjectID"},
+            {"tour windows", "tour.db", "ProjectVideo", "ProjectIndex"},
+            {"alarm settings", "alarmSetting.db", "Alarm", "SoundFile"},
+            {"record plans", "thessor.db", "Time", "WeekDay"},
+            {"record index", "storage.db", "ManualRecord", "FilePath"},
+        };
+        // A table of another shape, a view of the table's name, a trigger that drops the
+        // store's writes to its own table.
+        for (const char *form : {"table without a column", "view", "trigger dropping inserts"}) {
+            for (const auto &store : stores)
+                QTest::addRow("%s: %s", store.name, form) << store.file << store.table << store.needed << form;
+        }
     }
     void foreignShapeIsKeptAside()
     {
         QFETCH(QString, file);
         QFETCH(QString, table);
         QFETCH(QString, needed);
+        QFETCH(QString, form);
         QCOMPARE(loginAndWait(events, "admin", ""), 1);
         Zabrel_Client_UnInit();
         const QString path = QDir::cleanPath(userFolder("admin") + QLatin1Char('/') + file);
-        QFile::remove(path);
-        const auto columnsOf = [&path, &table](const char *connection, const QString &create) {
-            QStringList columns;
+        const bool trigger = form.startsWith(QLatin1String("trigger"));
+        if (trigger)
+            QVERIFY(QFileInfo::exists(path)); // the store's own file, with a trigger added
+        else
+            QFile::remove(path);
+        const auto objectsOf = [&path](const char *connection, const QString &create) {
+            QStringList objects; // "type name", of every object but SQLite's own
             {
                 QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QLatin1String(connection));
                 db.setDatabaseName(path);
                 if (db.open()) {
                     QSqlQuery q(db);
-                    if (!create.isEmpty()) {
-                        q.exec(create);
-                        q.exec(QStringLiteral("INSERT INTO %1 (ID, Other) VALUES (1, 'theirs')").arg(table));
-                    }
-                    const QSqlRecord record = db.record(table);
-                    for (int i = 0; i < record.count(); ++i)
-                        columns.append(record.fieldName(i));
+                    if (!create.isEmpty() && !q.exec(create))
+                        objects.append(QStringLiteral("failed: ") + q.lastError().text());
+                    q.exec(QStringLiteral("SELECT type, name FROM sqlite_master WHERE name NOT LIKE 'sqlite%'"));
+                    while (q.next())
+                        objects.append(q.value(0).toString() + QLatin1Char(' ') + q.value(1).toString());
                 }
             }
             QSqlDatabase::removeDatabase(QLatin1String(connection));
-            return columns;
+            return objects;
         };
-        QCOMPARE(columnsOf("foreign",
-                           QStringLiteral("CREATE TABLE %1 (ID INTEGER PRIMARY KEY, Other TEXT)").arg(table)),
-                 QStringList({QStringLiteral("ID"), QStringLiteral("Other")}));
+        QString create;
+        if (form == QLatin1String("view"))
+            create = QStringLiteral("CREATE VIEW %1 AS SELECT 1 AS ID, 'theirs' AS Other").arg(table);
+        else if (trigger)
+            create = QStringLiteral("CREATE TRIGGER drops BEFORE INSERT ON %1 BEGIN SELECT RAISE(IGNORE); END")
+                         .arg(table);
+        else
+            create = QStringLiteral("CREATE TABLE %1 (ID INTEGER PRIMARY KEY, Other TEXT)").arg(table);
+        const QStringList foreign = objectsOf("foreign", create);
+        QVERIFY2(foreign.contains(QStringLiteral("%1 %2").arg(trigger ? QStringLiteral("trigger")
+                                                                      : form.section(' ', 0, 0),
+                                                              trigger ? QStringLiteral("drops") : table)),
+                 qPrintable(foreign.join(QLatin1String(", "))));
         const QByteArray bytes = readAll(path);
         events.clear();
         startLibrary(events);
         QCOMPARE(loginAndWait(events, "admin", ""), 1);
         checkKeptCopy(events.events(), path, bytes);
-        QVERIFY2(columnsOf("fresh", QString()).contains(needed), qPrintable(table));
+        const QStringList fresh = objectsOf("fresh", QString());
+        QVERIFY2(fresh.contains(QStringLiteral("table ") + table) && !fresh.contains(QStringLiteral("trigger drops")),
+                 qPrintable(fresh.join(QLatin1String(", "))));
+        bool hasNeeded = false;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("columns"));
+            db.setDatabaseName(path);
+            hasNeeded = db.open() && db.record(table).contains(needed);
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("columns"));
+        QVERIFY2(hasNeeded, qPrintable(table));
         Zabrel_Client_UnInit();
     }
 

@@ -62,6 +62,8 @@ private slots:
     void alarmTipAboveMaximizedMain();
     void damageUserStore();
     void damagedStoreToastInFront();
+    void damageThreeStores();
+    void threeDamagedStoresNamed();
 
 private:
     static CLunvikMainWidget *mainWindow();

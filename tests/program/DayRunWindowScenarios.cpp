@@ -1,10 +1,11 @@
 // The scenarios of the operator's day about the windows the main window owns, on a real X
 // display: the PTZ panel stays in front of the main window after a click into it, the alarm tip
 // stays in front of a main window maximized by its own Max button, and the toast of a store
-// found damaged at start-up stands in front of the main window, on the screen (the scenario
-// class is declared in DayRunScenarios.h).
+// found damaged at start-up stands in front of the main window, on the screen, and names every
+// store found damaged at once (the scenario class is declared in DayRunScenarios.h).
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QScreen>
@@ -170,4 +171,39 @@ void DayRunScenarios::damagedStoreToastInFront()
                             .arg(mainWindow()->winId(), 0, 16)
                             .arg(stackText(order))));
     saveShot(QStringLiteral("dayrun_damaged_store_toast"));
+}
+
+// The device list, the views and the tours of the user, damaged at once.
+void DayRunScenarios::damageThreeStores()
+{
+    for (const char *name : {"tour.db", "view.db", "devices.db"}) {
+        QFile store(CGlobalLogic::Instance()->loginedUserFolder() + QLatin1Char('/') + QLatin1String(name));
+        QVERIFY2(store.exists(), name);
+        QVERIFY(store.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QVERIFY(store.write(QByteArray(8192, 'x')) == 8192);
+    }
+    closeMainWindowToEnd();
+}
+
+// Started after damageThreeStores: one toast names every store kept aside, the device list
+// first, and no later toast takes a name back.
+void DayRunScenarios::threeDamagedStoresNamed()
+{
+    FancyMessageBox *toast = FancyMessageBox::instance();
+    const auto namesAll = [toast] {
+        const QString text = toast->text();
+        return toast->isVisible() && text.contains(QLatin1String("devices.db"))
+               && text.contains(QLatin1String("view.db")) && text.contains(QLatin1String("tour.db"));
+    };
+    QTRY_VERIFY2_WITH_TIMEOUT(namesAll(), qPrintable(toast->text()), 10000);
+    const QString text = toast->text();
+    QVERIFY2(text.indexOf(QLatin1String("devices.db")) < text.indexOf(QLatin1String("view.db"))
+                 && text.indexOf(QLatin1String("devices.db")) < text.indexOf(QLatin1String("tour.db")),
+             qPrintable(text));
+    const QString folder = CGlobalLogic::Instance()->loginedUserFolder();
+    for (const char *name : {"tour.db", "view.db", "devices.db"}) {
+        const QStringList kept = QDir(folder).entryList({QLatin1String(name) + QStringLiteral(".damaged-*")});
+        QVERIFY2(!kept.isEmpty(), name);
+    }
+    saveShot(QStringLiteral("dayrun_three_damaged_stores"));
 }

@@ -102,6 +102,8 @@ private slots:
             {QStringLiteral("damageUserStore"), QStringLiteral("damagedStoreToastInFront")}, DayRunner::OwnXOpenbox);
         row("the toast of a store damaged at start-up stands in front of the main window without a window manager",
             {QStringLiteral("damageUserStore"), QStringLiteral("damagedStoreToastInFront")}, DayRunner::OwnX);
+        row("three stores damaged at once are named in one toast, the device list first",
+            {QStringLiteral("damageThreeStores"), QStringLiteral("threeDamagedStoresNamed")}, DayRunner::Offscreen);
         row("a device back after a short outage is online again at once",
             {QStringLiteral("quickReconnectAfterShortOutage")}, DayRunner::Offscreen);
     }

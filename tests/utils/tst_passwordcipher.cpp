@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include <QRandomGenerator>
+
 #include <cstring>
 
 #include "CBlowFish.h"
@@ -218,6 +220,36 @@ private slots:
         QCOMPARE(QByteArray(out), QByteArray("secret"));
         QVERIFY(encryptUserPassword("secret", out, sizeof(out)));
         QCOMPARE(QByteArray(out), QByteArray(user));
+        // A text of one key does not decipher under the other.
+        std::memset(out, 'u', sizeof(out));
+        QVERIFY(!decryptPassword(user, out, sizeof(out), PasswordKey::Device));
+        QVERIFY(!decryptPassword(device, out, sizeof(out), PasswordKey::User));
+        QCOMPARE(out[0], 'u');
+    }
+
+    // Any text of whole blocks deciphers to something; a random one of a block is taken only
+    // when its clear text enciphers back to it, and never as the empty password.
+    void randomCipherTextNeverGivesTheEmptyPassword()
+    {
+        QRandomGenerator random(56);
+        int taken = 0;
+        for (int i = 0; i < 1000; ++i) {
+            const QByteArray stored = QByteArray::number(random.generate64(), 16).rightJustified(16, '0').toUpper();
+            for (PasswordKey key : {PasswordKey::Device, PasswordKey::User}) {
+                char clear[64];
+                std::memset(clear, 'u', sizeof(clear));
+                if (!decryptPassword(stored.constData(), clear, sizeof(clear), key)) {
+                    QCOMPARE(clear[0], 'u');
+                    continue;
+                }
+                ++taken;
+                QVERIFY2(clear[0] != '\0', stored.constData());
+                char again[64] = {};
+                QVERIFY(encryptPassword(clear, again, sizeof(again), key));
+                QCOMPARE(QByteArray(again), stored);
+            }
+        }
+        QVERIFY2(taken < 40, qPrintable(QString::number(taken))); // about 1 in 256: seven bytes and a zero
     }
 
     void cipherTextWithZeroBytesDeciphersWhole()
@@ -252,6 +284,11 @@ private slots:
         QTest::newRow("odd length") << g.left(g.size() - 1);
         QTest::newRow("12 bytes") << g.left(24);
         QTest::newRow("not hex") << QByteArray("ZZZZZZZZZZZZZZZZ");
+        // Whole blocks that do not encipher back: the padding is part of the stored form.
+        char empty[64] = {};
+        QVERIFY(encryptPassword("", empty, sizeof(empty)));
+        QTest::newRow("a zero block too many") << g + QByteArray(empty);
+        QTest::newRow("the last block left out") << g.left(16);
     }
     void refusedStoredForms()
     {

@@ -369,6 +369,11 @@ private slots:
         expected.Tour.Index = 1;
         QVERIFY(sameRecord(*tours->getTour(1), expected));
         f.store.reset();
+        {
+            // A file with a trigger is not a store's own and would be kept aside.
+            SideConnection side(f.fileName);
+            QVERIFY(side.exec(QStringLiteral("DROP TRIGGER IF EXISTS fault")));
+        }
         f = ProjectStoreFace::tours(folder);
         QVERIFY(f.store->readAll()); // the file holds the same as memory did
         QVERIFY(sameRecord(*f.store->get(1), expected));

@@ -350,10 +350,9 @@ private slots:
                  (QStringList{QStringLiteral("Capture Failed!"), QStringLiteral("database cannot be opened")}));
     }
 
-    // Class 7 by code: the text of a store that failed to open is shown, a damaged store is
-    // told with its kept copy, and a code the library does not raise (0) shows nothing, even
-    // with a text. Each row ends with a marker toast, so a toast that should not come has had
-    // its chance to arrive.
+    // Class 7 by code: the text of a store that failed to open is shown, and a code the library
+    // does not raise (0) shows nothing, even with a text. Each row ends with a marker toast, so a toast that should not
+    // come has had its chance to arrive.
     void messageTextToasts_data()
     {
         QTest::addColumn<int>("code");
@@ -363,10 +362,6 @@ private slots:
                                                 << QStringList{QStringLiteral("unable to open database file")};
         QTest::newRow("1 without text") << 1 << QByteArray() << QStringList{};
         QTest::newRow("0 with text") << 0 << QByteArray("stray text") << QStringList{};
-        QTest::newRow("3 store damaged")
-            << 3 << QByteArray("/u/devices.db\n/u/devices.db.damaged")
-            << QStringList{QStringLiteral("The file /u/devices.db was damaged. It is kept as /u/devices.db.damaged, "
-                                          "and the program goes on with a new, empty one.")};
         QTest::newRow("9 unknown") << 9 << QByteArray("stray text") << QStringList{};
     }
 
@@ -385,6 +380,40 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(windows.toasts.contains(QStringLiteral("marker")), 10000);
         expected << QStringLiteral("marker");
         QCOMPARE(windows.toasts, expected);
+    }
+
+    // The damage reports of one loading (stores kept aside, rows without their password, from
+    // the library's threads) are said in one toast that names every store, the device list
+    // first; a later report is added to the same notice.
+    void damageOfOneLoadingIsOneToast()
+    {
+        windows.toasts.clear();
+        const QList<QPair<int, QByteArray>> reports = {
+            {3, "/u/view.db\n/u/view.db.damaged-1"},
+            {3, "/u/tour.db\n/u/tour.db.damaged-1"},
+            {3, "/u/devices.db\n/u/devices.db.damaged-1"},
+            {4, "/u/devices.db\nGate\nYard"},
+        };
+        for (const auto &report : reports) {
+            QByteArray buffer = report.second;
+            buffer.append('\0');
+            raise(RaisedEvent{7, report.first, 0, 0, 0, 0, 0, reinterpret_cast<intptr_t>(buffer.data())}, buffer.data(),
+                  size_t(buffer.size()));
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(windows.toasts.size(), 1, 10000);
+        QTest::qWait(600); // past the wait for the end of a burst: no second toast comes
+        const QString filesAndRows = QStringLiteral(
+            "These files were damaged: devices.db, view.db, tour.db. Each is kept beside with \"damaged\" and the time "
+            "in its name, and the program goes on with new, empty ones. In devices.db the stored passwords of Gate, "
+            "Yard could not be read: they are left empty until entered again.");
+        QCOMPARE(windows.toasts, QStringList{filesAndRows});
+        QByteArray empty("/p/users.db");
+        raise(RaisedEvent{7, 5, 0, 0, 0, 0, 0, reinterpret_cast<intptr_t>(empty.data())}, nullptr, 0);
+        QTRY_COMPARE_WITH_TIMEOUT(windows.toasts.size(), 2, 10000);
+        QCOMPARE(windows.toasts.at(1),
+                 filesAndRows
+                     + QStringLiteral(" The file /p/users.db holds no user, so nobody can log in. Without the file the "
+                                      "program starts again with the built-in administrator."));
     }
 
     void tourWindowModeOnlyWhileTouring()

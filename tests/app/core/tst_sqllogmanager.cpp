@@ -187,6 +187,8 @@ private slots:
             << QByteArray() << QStringLiteral("create table operateLogInfo(id INTEGER primary key, time DateTime)");
         QTest::newRow("an alarm table of another shape")
             << QByteArray() << QStringLiteral("create table alarmLogInfo(id INTEGER, Info text, Status int)");
+        QTest::newRow("a view in place of the log table")
+            << QByteArray() << QStringLiteral("create view operateLogInfo as select 1 as id, 'theirs' as Info");
     }
     void damagedFileIsKeptAside()
     {
