@@ -25,6 +25,7 @@
 #include <QVariant>
 #include <QtCore/private/qthread_p.h>
 
+#include "TsanAllocations.h"
 #include "TsanPostedEvents.h"
 
 extern "C" void __tsan_acquire(void *addr);
@@ -70,7 +71,16 @@ void watch(QThread *thread)
     QObject::connect(
         thread, &QThread::started, thread, [thread] { __tsan_release(startOf(thread)); }, Qt::DirectConnection);
     QObject::connect(
-        thread, &QThread::finished, thread, [thread] { __tsan_release(endOf(thread)); }, Qt::DirectConnection);
+        thread, &QThread::finished, thread,
+        [thread] {
+            __tsan_release(endOf(thread));
+            // Qt Core goes on to queue the calls of the user's queued slots on finished (a
+            // deleteLater, say): their events, posted under the receiver's posted-event list
+            // mutex, are released as a queued call's are (TsanAllocations.cpp). The thread ends
+            // after finish(), and this stays so until it does.
+            ++kvtsan::t_queueing;
+        },
+        Qt::DirectConnection);
     QObject::connect(
         thread, &QObject::destroyed, thread, [thread] { kvtsan::forgetQThread(thread); }, Qt::DirectConnection);
 }

@@ -234,7 +234,7 @@ private:
             const int queueing = kvtsan::t_queueing;
             kvtsan::t_queueing = 0;
             self->m_slot->call(receiver, args);
-            kvtsan::t_queueing = queueing;
+            kvtsan::t_queueing += queueing; // what the slot left (the support's own slots) stays
             __tsan_release(called(self));
             break;
         }

@@ -15,7 +15,8 @@
 // "pool-runnable", "freed-atomic" and "direct-slot" race through the three places where Qt's
 // own hand-overs are told to the checker (a pool thread between runs, a block Qt frees, a block
 // allocated while a signal is emitted): each must be reported. "created-deleted-later" deletes a
-// thread of QThread::create() from its finished signal and must end clean.
+// thread of QThread::create() from its finished signal and must end clean, also
+// ("created-deleted-later-busy") when the event loop's thread takes the call without waiting.
 //
 // One race of ours through each of the support's other hand-overs, each of which must be reported
 // (the hand-over stands for Qt's synchronisation, and what that does not order stays unordered):
@@ -31,6 +32,7 @@
 //   tsan_race_fixture
 //   threads|pool|pool-runnable|freed-atomic|direct-slot|created-deleted-later|timer|locked|queued|queued-raced|posted-by-two|posted-by-two-raced|pool-handed|scaled
 //   grown-after-drop|own-thread-signal|direct-slot-qt|started-raced|finished-raced|semaphore-raced|pool-raced|other-pool-done
+//   created-deleted-later-busy
 
 #include <atomic>
 #include <cstdio>
@@ -393,6 +395,28 @@ int runOtherPoolDone()
     return 0;
 }
 
+// The same, with the event loop's thread busy: it delivers what was posted without waiting for
+// the wake-up (whose descriptor the checker would take for a hand-over of its own).
+int runCreatedDeletedLaterBusy()
+{
+    std::string state(256, 'a');
+    bool gone = false;
+    QThread *worker = QThread::create([state]() mutable {
+        for (char &c : state)
+            c = char(c + 1);
+        g_counter += long(state.size());
+    });
+    QObject::connect(worker, &QThread::finished, worker, &QObject::deleteLater);
+    QObject::connect(worker, &QObject::destroyed, [&gone] { gone = true; });
+    worker->start();
+    while (!gone) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QThread::yieldCurrentThread();
+    }
+    return g_counter == 0;
+}
+
 // A value type of ours: its copy for the queue runs in our code, through its metatype.
 struct FixtureRecord
 {
@@ -658,6 +682,8 @@ int main(int argc, char **argv)
         return runPoolRaced();
     if (std::strcmp(mode, "other-pool-done") == 0)
         return runOtherPoolDone();
+    if (std::strcmp(mode, "created-deleted-later-busy") == 0)
+        return runCreatedDeletedLaterBusy();
     if (std::strcmp(mode, "timer") == 0)
         return runTimer(app);
     if (std::strcmp(mode, "locked") == 0) {
@@ -676,7 +702,7 @@ int main(int argc, char **argv)
                          "threads|pool|pool-runnable|freed-atomic|direct-slot|created-deleted-later|timer|locked|"
                          "queued|queued-raced|posted-by-two|posted-by-two-raced|pool-handed|scaled|"
                          "grown-after-drop|own-thread-signal|direct-slot-qt|started-raced|finished-raced|"
-                         "semaphore-raced|pool-raced|other-pool-done\n");
+                         "semaphore-raced|pool-raced|other-pool-done|created-deleted-later-busy\n");
     return 2;
 }
 

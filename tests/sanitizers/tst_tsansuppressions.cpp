@@ -26,6 +26,8 @@ private slots:
         QTest::newRow("the same work locked") << "locked" << false;
         QTest::newRow("a thread of QThread::create deleted later from its finished signal")
             << "created-deleted-later" << false;
+        QTest::newRow("the same, taken by a busy event loop's thread without its wake-up")
+            << "created-deleted-later-busy" << false;
         QTest::newRow("values queued from a thread to the event loop") << "queued" << false;
         QTest::newRow("queued values, then the unlocked race") << "queued-raced" << true;
         QTest::newRow("two threads posting to one at once") << "posted-by-two" << false;
