@@ -41,8 +41,15 @@ void CModelManager::follow(void (CGlobalLogic::*signal)(Args...), void (CModelMa
 {
     connect(
         CGlobalLogic::Instance(), signal, this,
-        [this, slot, immediate](std::decay_t<Args>... args) {
-            dispatch([this, slot, args...] { (this->*slot)(args...); }, immediate);
+        [this, gate = m_followGate, home = thread(), slot, immediate](std::decay_t<Args>... args) {
+            auto work = [this, slot, args...] { (this->*slot)(args...); };
+            if (QThread::currentThread() == home) {
+                dispatch(std::move(work), immediate);
+                return;
+            }
+            std::lock_guard<std::mutex> lock(gate->lock);
+            if (gate->open)
+                dispatch(std::move(work), immediate);
         },
         Qt::DirectConnection);
 }
@@ -95,6 +102,10 @@ CModelManager::CModelManager()
 
 CModelManager::~CModelManager()
 {
+    {
+        std::lock_guard<std::mutex> lock(m_followGate->lock);
+        m_followGate->open = false;
+    }
     stopThread();
 }
 

@@ -9,6 +9,7 @@
 #include <condition_variable>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -156,6 +157,16 @@ private:
     // Devices whose status block went stale when they went offline; their cells show nothing
     // until the next status answer.
     QSet<long> m_staleStatus;
+
+    // The facade's signals come on the library's threads too, straight into follow()'s
+    // connections: a call from another thread passes this gate, shared with the connection,
+    // and the destructor closes it before anything of the manager goes.
+    struct FollowGate
+    {
+        std::mutex lock;
+        bool open = true;
+    };
+    std::shared_ptr<FollowGate> m_followGate = std::make_shared<FollowGate>();
 
     mutable std::mutex m_pendingLock;
     std::deque<std::function<void()>> m_pending;

@@ -117,6 +117,11 @@ __attribute__((tls_model("initial-exec"))) thread_local const void *t_allocating
 // A posted-event list whose storage this thread is reallocating (Qt's code, under the list's lock).
 __attribute__((tls_model("initial-exec"))) thread_local void *t_reallocatingList = nullptr;
 
+// Hand-over "queued call, sending side": a block that Qt's code allocates while our code is inside
+// one of Qt's queueing calls (and not inside a direct slot of ours that the call runs) is the
+// event, its arguments or the pool's queue page, which the receiving thread takes from the
+// posted-event list (or the pool's queue) under that list's mutex (the pool's): released here,
+// acquired at delivery (TsanQueuedCalls.cpp).
 void allocated(const volatile void *block, size_t)
 {
     const void *caller = t_allocating;
@@ -140,12 +145,23 @@ __attribute__((constructor)) void installHooks()
 
 } // namespace
 
+namespace kvtsan {
+bool calledFromQt(const void *caller)
+{
+    return fromQt(caller);
+}
+} // namespace kvtsan
+
 // Called by the entry points below with their caller's return address.
 extern "C" __attribute__((visibility("hidden"), used)) void kvTsanAllocating(const void *caller)
 {
     t_allocating = caller;
 }
 
+// Hand-over "Qt's last share": a QString's, a list's or a variant's data whose last share Qt Core
+// drops (an atomic decrement with acquire and release, out of the checker's sight) and frees:
+// the drop's acquire at the share count, the block's first word, and at its mark, before Qt's
+// free. A free by our code acquires nothing.
 extern "C" __attribute__((visibility("hidden"), used)) void kvTsanFreeing(void *block, const void *caller)
 {
     if (block && fromQt(caller)) {
@@ -157,11 +173,18 @@ extern "C" __attribute__((visibility("hidden"), used)) void kvTsanFreeing(void *
     }
 }
 
+// A realloc hands nothing over but the storage of a posted-event list, which Qt Core grows under
+// the list's mutex (hand-over "posted-event list", TsanPostedEvents.cpp). Qt grows any other
+// block in place once its share count reads 1, a relaxed read that orders nothing: a list whose
+// other share another thread dropped is not ordered after that thread's writes.
 extern "C" __attribute__((visibility("hidden"), used)) void kvTsanReallocating(void *block, const void *caller)
 {
-    kvTsanFreeing(block, caller);
-    if (block && fromQt(caller))
-        t_reallocatingList = kvtsan::postedEventListAt(block); // released once the new storage is made
+    if (block && fromQt(caller)) {
+        if (void *list = kvtsan::postedEventListAt(block)) {
+            kvTsanFreeing(block, caller);
+            t_reallocatingList = list; // released once the new storage is made
+        }
+    }
     t_allocating = caller;
 }
 

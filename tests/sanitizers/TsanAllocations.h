@@ -10,6 +10,9 @@ namespace kvtsan {
 // (in a direct slot, say) is not.
 extern thread_local int t_queueing;
 
+// Whether a return address lies in a Qt library or plugin.
+bool calledFromQt(const void *caller);
+
 // A block's hand-over is marked one byte into it, apart from a share count at its start.
 inline void *handOver(const volatile void *block)
 {

@@ -134,6 +134,63 @@ void forgetPostedEventList(const void *block)
     }
 }
 
+// A spin lock of this file's own (built without the checker): nothing it orders is told to the
+// checker. The table holds the threads alive at once, a few hundred at most.
+constexpr int kMaxThreads = 8192;
+std::atomic<const void *> g_threads[kMaxThreads];
+std::atomic<int> g_threadCount{0};
+std::atomic_flag g_threadLock = ATOMIC_FLAG_INIT;
+
+struct ThreadTableLock
+{
+    ThreadTableLock()
+    {
+        while (g_threadLock.test_and_set(std::memory_order_acquire)) {
+        }
+    }
+    ~ThreadTableLock() { g_threadLock.clear(std::memory_order_release); }
+};
+
+void noteQThread(const void *thread)
+{
+    ThreadTableLock lock;
+    const int count = g_threadCount.load(std::memory_order_relaxed);
+    int free = count;
+    for (int n = 0; n < count; ++n) {
+        const void *known = g_threads[n].load(std::memory_order_relaxed);
+        if (known == thread)
+            return;
+        if (!known && free == count)
+            free = n;
+    }
+    if (free == kMaxThreads)
+        return;
+    g_threads[free].store(thread, std::memory_order_relaxed);
+    if (free == count)
+        g_threadCount.store(count + 1, std::memory_order_relaxed);
+}
+
+void forgetQThread(const void *thread)
+{
+    ThreadTableLock lock;
+    const int count = g_threadCount.load(std::memory_order_relaxed);
+    for (int n = 0; n < count; ++n) {
+        if (g_threads[n].load(std::memory_order_relaxed) == thread)
+            g_threads[n].store(nullptr, std::memory_order_relaxed);
+    }
+}
+
+bool isQThread(const void *object)
+{
+    ThreadTableLock lock;
+    const int count = g_threadCount.load(std::memory_order_relaxed);
+    for (int n = 0; n < count; ++n) {
+        if (g_threads[n].load(std::memory_order_relaxed) == object)
+            return true;
+    }
+    return false;
+}
+
 } // namespace kvtsan
 
 // A move by Qt's code within a noted list's storage (an insertion, the rest moved after the front

@@ -15,4 +15,12 @@ void *postedEventListAt(const void *address);
 // A block being freed: a thread's data that goes forgets its list.
 void forgetPostedEventList(const void *block);
 
+// The QThread objects alive (noted as they are watched, forgotten as they are destroyed): only a
+// queued call from a QThread's own started or finished signal is ordered after the thread's
+// release at that signal (TsanQueuedCalls.cpp). Kept without any lock or atomic the checker
+// sees, so the bookkeeping orders nothing between the threads that consult it.
+void noteQThread(const void *thread);
+void forgetQThread(const void *thread);
+bool isQThread(const void *object);
+
 } // namespace kvtsan

@@ -25,6 +25,7 @@
 #include <QVariant>
 #include <QtCore/private/qthread_p.h>
 
+#include "TsanAllocations.h"
 #include "TsanPostedEvents.h"
 
 extern "C" void __tsan_acquire(void *addr);
@@ -50,6 +51,15 @@ void *startOf(const QThread *thread)
 // The two releases are the first slots of the thread's signals: connected as the QThread is made
 // (or at its first start, for one made inside Qt), before any of its user's. A user's slot on
 // finished that has the thread deleted later (deleteLater) then comes after the release.
+//
+// Hand-over "started": QThreadPrivate::start() sets the thread up under QThreadPrivate::mutex and
+// emits started right after unlocking it; quit() and exit() lock that mutex. The release at the
+// first started slot stands for that unlock: what the thread's own code does from its first
+// started slot on (a user's slot, run()) is not ordered before a quit().
+// Hand-over "finished": QThreadPrivate::finish() sets isInFinish under the same mutex, unlocks it
+// and emits finished; isFinished() reads isInFinish under the mutex, and wait() returns on the
+// end of finish(). The release at the first finished slot stands for that unlock: a user's
+// finished slot is not ordered before an isFinished() that saw the end.
 void watch(QThread *thread)
 {
     static const char kWatched[] = "_kv_tsan_watched";
@@ -57,10 +67,22 @@ void watch(QThread *thread)
         return;
     thread->setProperty(kWatched, true);
     kvtsan::notePostedEventList(QThreadData::get2(thread)); // the events posted to the thread
+    kvtsan::noteQThread(thread);
     QObject::connect(
         thread, &QThread::started, thread, [thread] { __tsan_release(startOf(thread)); }, Qt::DirectConnection);
     QObject::connect(
-        thread, &QThread::finished, thread, [thread] { __tsan_release(endOf(thread)); }, Qt::DirectConnection);
+        thread, &QThread::finished, thread,
+        [thread] {
+            __tsan_release(endOf(thread));
+            // Qt Core goes on to queue the calls of the user's queued slots on finished (a
+            // deleteLater, say): their events, posted under the receiver's posted-event list
+            // mutex, are released as a queued call's are (TsanAllocations.cpp). The thread ends
+            // after finish(), and this stays so until it does.
+            ++kvtsan::t_queueing;
+        },
+        Qt::DirectConnection);
+    QObject::connect(
+        thread, &QObject::destroyed, thread, [thread] { kvtsan::forgetQThread(thread); }, Qt::DirectConnection);
 }
 
 using Constructor = void (*)(QThread *, QObject *);
@@ -138,6 +160,9 @@ void QThread::exit(int returnCode)
     next(this, returnCode);
 }
 
+// Hand-over "semaphore": QSemaphore counts under its own futex or mutex inside Qt Core; a
+// release() stands for that lock's release, an acquire() that got its count for its acquire. What
+// the releasing thread does after release() is not ordered.
 void QSemaphore::acquire(int n)
 {
     static const auto next = qtCore<void (*)(QSemaphore *, int)>("_ZN10QSemaphore7acquireEi");

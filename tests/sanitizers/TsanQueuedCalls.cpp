@@ -58,9 +58,11 @@
 #include <QByteArrayList>
 #include <QCoreApplication>
 #include <QObject>
+#include <QThread>
 #include <QThreadPool>
 #include <QTimer>
 #include <QVariant>
+#include <QtCore/private/qmetaobject_p.h>
 #include <QtCore/private/qobject_p.h>
 
 #include "TsanAllocations.h"
@@ -147,6 +149,22 @@ const QtPrivate::QMetaTypeInterface *destroyedHere(int type)
     }
 }
 
+// A QThread's own started and finished signals, as the signal index a queued call carries.
+bool threadsOwnSignal(int signal)
+{
+    static const int started = QMetaObjectPrivate::signalIndex(QMetaMethod::fromSignal(&QThread::started));
+    static const int finished = QMetaObjectPrivate::signalIndex(QMetaMethod::fromSignal(&QThread::finished));
+    return signal == started || signal == finished;
+}
+
+// Hand-over "queued call, receiving side": the receiving thread takes the event off its
+// posted-event list under the list's mutex (QPostEventList::mutex), which the sending thread held
+// to post it after the event and its arguments were made: the acquire at each of those blocks
+// stands for that lock. What the sender does after posting is not ordered.
+// Hand-over "a QThread's own signal, queued": Qt Core emits a thread's started and finished
+// itself and queues their calls there (a deleteLater on finished, say), after the thread's
+// release at that signal (TsanQtThreads.cpp): such a call acquires there. A queued signal of our
+// own QThread subclass is ordered by its event alone, never after the rest of its run().
 bool delivering(void **data)
 {
     kvtsan::notePostedEventListOf(data[0]);
@@ -160,9 +178,10 @@ bool delivering(void **data)
     void **args = call->args();
     QMetaType *types = call->types();
     __tsan_acquire(handOver(args));
-    // A signal that Qt Core emits itself (a QThread's started and finished) is queued there, out
-    // of our code: the thread's release at its QThread object (TsanQtThreads.cpp) comes first.
-    if (const QObject *sender = call->sender()) {
+    // A thread's own started or finished, queued by Qt Core (the sender's address is looked up
+    // only, never read: the sender may be gone).
+    const QObject *sender = call->sender();
+    if (sender && threadsOwnSignal(call->signalId()) && kvtsan::isQThread(sender)) {
         __tsan_acquire(const_cast<QObject *>(sender));
         __tsan_acquire(handOver(sender));
     }
@@ -180,34 +199,53 @@ bool delivering(void **data)
 
 const bool kInstalled = QInternal::registerCallback(QInternal::EventNotifyCallback, delivering);
 
-// A queued functor: called on the receiving thread, destroyed by whichever thread drops the
-// last reference.
-class HandedOverSlot : public QtPrivate::QSlotObjectBase
+// A slot of ours (a functor or a member function that our code connected or invoked). While it
+// runs, this thread is not inside a queueing call of Qt's: what Qt allocates for it there (a
+// string it builds, a list it grows) is no hand-over and is released nowhere (TsanAllocations.cpp);
+// a queueing call that the slot makes itself counts again.
+//
+// Hand-over "slot object": a slot object is made before Qt publishes its connection (under the
+// sender's connection lock) or queues its call (the posted-event list's mutex), and Qt holds a
+// reference (QSlotObjectBase's atomic count, taken and dropped inside Qt Core) over every call: the
+// thread that drops the last one, and destroys it, is ordered after each call's end. So the
+// making releases at the object's first mark and every call acquires there; every call's end
+// releases at its second mark and the destruction acquires both. Two calls are not ordered with
+// each other (two threads emitting one signal into one direct slot of ours are still checked).
+class OurSlot : public QtPrivate::QSlotObjectBase
 {
 public:
-    explicit HandedOverSlot(QtPrivate::QSlotObjectBase *slot)
+    explicit OurSlot(QtPrivate::QSlotObjectBase *slot)
         : QSlotObjectBase(&impl)
         , m_slot(slot)
     {
-        __tsan_release(handOver(this));
+        __tsan_release(made(this));
     }
 
 private:
+    static void *made(OurSlot *self) { return reinterpret_cast<char *>(self) + 1; }
+    static void *called(OurSlot *self) { return reinterpret_cast<char *>(self) + 2; }
+
     static void impl(int which, QSlotObjectBase *base, QObject *receiver, void **args, bool *ret)
     {
-        auto *self = static_cast<HandedOverSlot *>(base);
+        auto *self = static_cast<OurSlot *>(base);
         switch (which) {
-        case Call:
-            __tsan_acquire(handOver(self));
+        case Call: {
+            __tsan_acquire(made(self));
+            const int queueing = kvtsan::t_queueing;
+            kvtsan::t_queueing = 0;
             self->m_slot->call(receiver, args);
-            __tsan_release(handOver(self));
+            kvtsan::t_queueing += queueing; // what the slot left (the support's own slots) stays
+            __tsan_release(called(self));
             break;
+        }
         case Destroy:
-            __tsan_acquire(handOver(self));
+            __tsan_acquire(made(self));
+            __tsan_acquire(called(self));
             self->m_slot->destroyIfLastRef();
             delete self;
             break;
         case Compare:
+            __tsan_acquire(made(self));
             *ret = self->m_slot->compare(args);
             break;
         default:
@@ -218,9 +256,9 @@ private:
     QtPrivate::QSlotObjectBase *m_slot;
 };
 
-QtPrivate::QSlotObjectBase *handedOverSlot(QtPrivate::QSlotObjectBase *slot, Qt::ConnectionType type)
+QtPrivate::QSlotObjectBase *ourSlot(QtPrivate::QSlotObjectBase *slot)
 {
-    return slot && type != Qt::DirectConnection ? new HandedOverSlot(slot) : slot;
+    return slot ? new OurSlot(slot) : slot;
 }
 
 // Between two runs of ours (below) a pool thread runs only the pool's own code: it takes the next
@@ -248,6 +286,13 @@ struct PoolBookkeeping
 };
 thread_local PoolBookkeeping t_bookkeeping;
 
+// Hand-over "pool task": the pool thread takes a task off the pool's queue under the pool's mutex
+// (QThreadPoolPrivate::mutex), which the caller held to queue it; waitForDone() returns when the
+// pool, under that mutex, has no task active or queued. A task's run() acquires what the caller
+// did before it queued the runnable (the runnable's making), and releases at the pool when it
+// returns; a waitForDone() that saw the pool done acquires there. What the caller does after
+// queueing, or a task after its run, is not ordered.
+//
 // A task for a pool thread, in a runnable of ours: its run() acquires what the caller did before
 // it queued the runnable, and releases at the pool when the task returns. Qt deletes it on the
 // pool thread after the run. A QRunnable of the caller's runs inside it and is deleted after its
@@ -295,6 +340,25 @@ private:
 
 } // namespace
 
+// A connection that our code makes to a functor or a member function: its slot runs as a slot of
+// ours (above). A connection that Qt's code makes keeps Qt's slot as it is.
+QMetaObject::Connection QObject::connectImpl(const QObject *sender, void **signal, const QObject *receiver,
+                                             void **slotPtr, QtPrivate::QSlotObjectBase *slot, Qt::ConnectionType type,
+                                             const int *types, const QMetaObject *senderMetaObject)
+{
+    using Next = QMetaObject::Connection (*)(const QObject *, void **, const QObject *, void **,
+                                             QtPrivate::QSlotObjectBase *, Qt::ConnectionType, const int *,
+                                             const QMetaObject *);
+    static const auto next = qtCore<Next>(
+        "_ZN7QObject11connectImplEPKS_PPvS1_S3_PN9QtPrivate15QSlotObjectBaseEN2Qt14ConnectionTypeEPKiPK11"
+        "QMetaObject");
+    if (slot && !kvtsan::calledFromQt(__builtin_return_address(0)))
+        slot = ourSlot(slot);
+    return next(sender, signal, receiver, slotPtr, slot, type, types, senderMetaObject);
+}
+
+// Hand-over "queued call, sending side" begins here: the blocks Qt makes for the call while it
+// runs (TsanAllocations.cpp); a posted event of ours is released just before it is posted.
 void QMetaObject::activate(QObject *sender, const QMetaObject *object, int signal, void **argv)
 {
     static const auto next = qtCore<void (*)(QObject *, const QMetaObject *, int, void **)>(
@@ -311,7 +375,7 @@ bool QMetaObject::invokeMethodImpl(QObject *object, QtPrivate::QSlotObjectBase *
         "_ZN11QMetaObject16invokeMethodImplEP7QObjectPN9QtPrivate15QSlotObjectBaseEN2Qt14ConnectionTypeEPv");
     kvtsan::notePostedEventListOf(object);
     Queueing queueing;
-    return next(object, handedOverSlot(slot, type), type, ret);
+    return next(object, ourSlot(slot), type, ret);
 }
 
 bool QMetaObject::invokeMethod(QObject *object, const char *member, Qt::ConnectionType type, QGenericReturnArgument ret,
@@ -337,7 +401,7 @@ void QTimer::singleShotImpl(int msec, Qt::TimerType timerType, const QObject *re
         "_ZN6QTimer14singleShotImplEiN2Qt9TimerTypeEPK7QObjectPN9QtPrivate15QSlotObjectBaseE");
     kvtsan::notePostedEventListOf(receiver);
     Queueing queueing;
-    next(msec, timerType, receiver, handedOverSlot(slot, Qt::QueuedConnection));
+    next(msec, timerType, receiver, ourSlot(slot));
 }
 
 void QCoreApplication::postEvent(QObject *receiver, QEvent *event, int priority)

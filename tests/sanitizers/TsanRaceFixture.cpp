@@ -15,10 +15,24 @@
 // "pool-runnable", "freed-atomic" and "direct-slot" race through the three places where Qt's
 // own hand-overs are told to the checker (a pool thread between runs, a block Qt frees, a block
 // allocated while a signal is emitted): each must be reported. "created-deleted-later" deletes a
-// thread of QThread::create() from its finished signal and must end clean.
+// thread of QThread::create() from its finished signal and must end clean, also
+// ("created-deleted-later-busy") when the event loop's thread takes the call without waiting.
+//
+// One race of ours through each of the support's other hand-overs, each of which must be reported
+// (the hand-over stands for Qt's synchronisation, and what that does not order stays unordered):
+// "grown-after-drop" grows a list in place (Qt's realloc) after another thread dropped its share;
+// "own-thread-signal" delivers a queued signal of our own QThread subclass after its thread ended;
+// "direct-slot-qt" has Qt allocate a block inside a direct slot of ours that another thread has
+// Qt free; "started-raced" races a started slot of ours with the quit() after it; "finished-raced"
+// a finished slot of ours with the isFinished() that saw the end; "semaphore-raced" the releasing
+// thread's work after release() with the acquirer's; "pool-raced" the caller's work after it
+// queued a task with the task's; "other-pool-done" a task of one pool with the work after another
+// pool's waitForDone().
 //
 //   tsan_race_fixture
 //   threads|pool|pool-runnable|freed-atomic|direct-slot|created-deleted-later|timer|locked|queued|queued-raced|posted-by-two|posted-by-two-raced|pool-handed|scaled
+//   grown-after-drop|own-thread-signal|direct-slot-qt|started-raced|finished-raced|semaphore-raced|pool-raced|other-pool-done
+//   created-deleted-later-busy
 
 #include <atomic>
 #include <cstdio>
@@ -215,6 +229,192 @@ int runCreatedDeletedLater(QCoreApplication &app)
     worker->start();
     const int result = app.exec();
     return result != 0 || g_counter == 0;
+}
+
+// A list shared by two threads: the thread counts, then drops its share; the other side sees that
+// relaxed and appends past the list's capacity, which Qt grows in place (its realloc) once the
+// share count reads 1, and counts. Nothing orders the two counts.
+int runGrownAfterDrop()
+{
+    QList<int> list(16, 7);
+    std::atomic<bool> dropped{false};
+    QThread *worker = QThread::create([&dropped, share = list]() mutable {
+        fixtureRacyIncrementAlone();
+        share = QList<int>();
+        dropped.store(true, std::memory_order_relaxed);
+    });
+    worker->start();
+    while (!dropped.load(std::memory_order_relaxed))
+        QThread::yieldCurrentThread();
+    for (int i = 0; i < 64; ++i)
+        list.append(i);
+    fixtureRacyIncrementAlone();
+    worker->wait();
+    delete worker;
+    return list.size() == 80 ? 0 : 1;
+}
+
+// A QThread subclass of ours emits a queued signal in run() and counts after it; the event loop
+// takes the call once the thread has ended (seen relaxed) and counts in the slot.
+class FixtureReportingThread : public QThread
+{
+    Q_OBJECT
+signals:
+    void reported();
+
+protected:
+    void run() override
+    {
+        emit reported();
+        fixtureRacyIncrementAlone();
+    }
+};
+
+int runOwnThreadSignal(QCoreApplication &app)
+{
+    FixtureReportingThread worker;
+    QObject::connect(
+        &worker, &FixtureReportingThread::reported, &app,
+        [&app] {
+            fixtureRacyIncrementAlone();
+            app.quit();
+        },
+        Qt::QueuedConnection);
+    worker.start();
+    while (worker.isRunning())
+        QThread::yieldCurrentThread();
+    const int result = app.exec();
+    worker.wait();
+    return result;
+}
+
+// A direct slot counts and has Qt allocate a block (an array's data, by Qt Core) while the signal
+// is emitted; the other side sees the block relaxed, has Qt Gui free it (a picture's cleanup) and
+// counts.
+std::atomic<QArrayData *> g_slotArray{nullptr};
+
+int runDirectSlotQt()
+{
+    FixtureDirectSignal signal;
+    QObject::connect(
+        &signal, &FixtureDirectSignal::fired, &signal,
+        [] {
+            fixtureRacyIncrementAlone();
+            QArrayData *header = nullptr;
+            [[maybe_unused]] void *data = QArrayData::allocate(&header, 1, alignof(std::max_align_t), 256);
+            g_slotArray.store(header, std::memory_order_relaxed);
+        },
+        Qt::DirectConnection);
+    QThread *worker = QThread::create([&signal] { emit signal.fired(); });
+    worker->start();
+    QArrayData *block = nullptr;
+    while (!(block = g_slotArray.load(std::memory_order_relaxed)))
+        QThread::yieldCurrentThread();
+    {
+        QImage picture(reinterpret_cast<uchar *>(block), 4, 4, QImage::Format_ARGB32, std::free, block);
+    }
+    fixtureRacyIncrementAlone();
+    worker->wait();
+    delete worker;
+    return 0;
+}
+
+// A second slot of ours on started counts; the owner sees that relaxed, quits the thread and
+// counts.
+int runStartedRaced()
+{
+    QThread worker;
+    std::atomic<bool> counted{false};
+    QObject::connect(
+        &worker, &QThread::started, &worker,
+        [&counted] {
+            fixtureRacyIncrementAlone();
+            counted.store(true, std::memory_order_relaxed);
+        },
+        Qt::DirectConnection);
+    worker.start();
+    while (!counted.load(std::memory_order_relaxed))
+        QThread::yieldCurrentThread();
+    worker.quit();
+    fixtureRacyIncrementAlone();
+    worker.wait();
+    return 0;
+}
+
+// A slot of ours on finished counts; the owner polls isFinished(), which is true once the thread
+// is in its finish (before the finished slots), and counts.
+int runFinishedRaced()
+{
+    QThread *worker = QThread::create([] {});
+    QObject::connect(
+        worker, &QThread::finished, worker, [] { fixtureRacyIncrement(); }, Qt::DirectConnection);
+    worker->start();
+    while (!worker->isFinished())
+        QThread::yieldCurrentThread();
+    fixtureRacyIncrement();
+    worker->wait();
+    delete worker;
+    return 0;
+}
+
+// The thread releases the semaphore and counts after it; the other side acquires and counts.
+int runSemaphoreRaced()
+{
+    QSemaphore ready;
+    QThread *worker = QThread::create([&ready] {
+        ready.release();
+        fixtureRacyIncrement();
+    });
+    worker->start();
+    ready.acquire();
+    fixtureRacyIncrement();
+    worker->wait();
+    delete worker;
+    return 0;
+}
+
+// The caller queues a task and counts after it; the task counts.
+int runPoolRaced()
+{
+    QThreadPool pool;
+    pool.start(fixtureRacyIncrement);
+    fixtureRacyIncrement();
+    pool.waitForDone();
+    return 0;
+}
+
+// A task of one pool counts; the caller waits for another pool's (empty) end and counts.
+int runOtherPoolDone()
+{
+    QThreadPool counting;
+    QThreadPool other;
+    counting.start(fixtureRacyIncrement);
+    other.waitForDone();
+    fixtureRacyIncrement();
+    counting.waitForDone();
+    return 0;
+}
+
+// The same, with the event loop's thread busy: it delivers what was posted without waiting for
+// the wake-up (whose descriptor the checker would take for a hand-over of its own).
+int runCreatedDeletedLaterBusy()
+{
+    std::string state(256, 'a');
+    bool gone = false;
+    QThread *worker = QThread::create([state]() mutable {
+        for (char &c : state)
+            c = char(c + 1);
+        g_counter += long(state.size());
+    });
+    QObject::connect(worker, &QThread::finished, worker, &QObject::deleteLater);
+    QObject::connect(worker, &QObject::destroyed, [&gone] { gone = true; });
+    worker->start();
+    while (!gone) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QThread::yieldCurrentThread();
+    }
+    return g_counter == 0;
 }
 
 // A value type of ours: its copy for the queue runs in our code, through its metatype.
@@ -466,6 +666,24 @@ int main(int argc, char **argv)
         return runDirectSlot();
     if (std::strcmp(mode, "created-deleted-later") == 0)
         return runCreatedDeletedLater(app);
+    if (std::strcmp(mode, "grown-after-drop") == 0)
+        return runGrownAfterDrop();
+    if (std::strcmp(mode, "own-thread-signal") == 0)
+        return runOwnThreadSignal(app);
+    if (std::strcmp(mode, "direct-slot-qt") == 0)
+        return runDirectSlotQt();
+    if (std::strcmp(mode, "started-raced") == 0)
+        return runStartedRaced();
+    if (std::strcmp(mode, "finished-raced") == 0)
+        return runFinishedRaced();
+    if (std::strcmp(mode, "semaphore-raced") == 0)
+        return runSemaphoreRaced();
+    if (std::strcmp(mode, "pool-raced") == 0)
+        return runPoolRaced();
+    if (std::strcmp(mode, "other-pool-done") == 0)
+        return runOtherPoolDone();
+    if (std::strcmp(mode, "created-deleted-later-busy") == 0)
+        return runCreatedDeletedLaterBusy();
     if (std::strcmp(mode, "timer") == 0)
         return runTimer(app);
     if (std::strcmp(mode, "locked") == 0) {
@@ -482,7 +700,9 @@ int main(int argc, char **argv)
     }
     std::fprintf(stderr, "usage: tsan_race_fixture "
                          "threads|pool|pool-runnable|freed-atomic|direct-slot|created-deleted-later|timer|locked|"
-                         "queued|queued-raced|posted-by-two|posted-by-two-raced|pool-handed|scaled\n");
+                         "queued|queued-raced|posted-by-two|posted-by-two-raced|pool-handed|scaled|"
+                         "grown-after-drop|own-thread-signal|direct-slot-qt|started-raced|finished-raced|"
+                         "semaphore-raced|pool-raced|other-pool-done|created-deleted-later-busy\n");
     return 2;
 }
 

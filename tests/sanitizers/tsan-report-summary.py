@@ -3,24 +3,33 @@
 
   tsan-report-summary.py DIR [--list]
 
-Reports: their count, split by where the racing accesses come from. A report is "ours" when one
-of its access stacks (a race's two accesses; for a report of another kind, each of its stacks but
-those of a thread's or a mutex's making) has a frame of ours above Qt's event loop: read from the
-top, before the first frame of the event loop or of its delivery of posted events, a frame in a
-module built by the tree (its path lies below the checkout) from a source of ours (not a system
-header inlined there, nor the checker's support in tests/sanitizers/). A race inside Qt that our
-code only called into is ours too; one that Qt's event loop runs by itself, with nothing of ours
-above it on either side, is "system" and stays listed. A report is "Qt's" instead of ours when
-both racing accesses are made inside Qt or the system (the top frame of each, below the
-checker's interceptor, is not ours) and one of the two threads is Qt's or the system's own: Qt or
-the system started it (the first frame of its making past pthread_create, std::thread and
-QThread::start is not ours: Qt's D-Bus or network thread, the xcb event reader, a GL driver's
-thread), and its access stack has no frame of ours at all. That is a meeting inside Qt of Qt's
-own thread and a call of ours into Qt; it stays listed, with the frame of ours, and does not
-fail the run. A thread that our code started, the main thread among them, is never Qt's. So is a
-race on a file descriptor that Qt or GLib made (the wake-up of an event dispatcher, written by a
-posting thread and closed or made by the dispatcher's own), both accesses inside Qt or GLib: no
-code of ours holds that descriptor.
+Reports: their count, split into "ours", "Qt's" and "system".
+
+A report is "Qt's" only when all of this holds: it is a data race of two accesses; neither
+access's thread is ours; no frame of ours is on either access stack; and the raced object (a heap
+block, a file descriptor) was not made under a frame of ours. A thread is ours when our code
+started it (the first frame of its making past pthread_create, std::thread and QThread::start is
+ours), when it is the main thread or its making is not shown, or when its access stack runs a
+function of ours: a frame of ours, a pool task of ours (the checker's support runs every task
+that our code hands to the thread pool, a QtConcurrent one among them, inside
+HandedOverRunnable::run), or a function of ours whose own frame the checker drops (below).
+"Qt's" reports stay listed and do not fail the run.
+
+A report that is not Qt's is "ours" (it fails the run) when a function of ours is on an access
+stack above Qt's event loop (read from the top, before the first frame of the event loop or of
+its delivery of posted events), when an access is made by a thread of ours outside any event loop
+(its run(), its thread function, main()), or when the raced object was made under a frame of ours
+above the event loop; else it is "system" (Qt's event loop racing by itself, nothing of ours on
+either side) and stays listed.
+
+A frame of ours is one of a module built by the tree (its path lies below the checkout) from a
+source of ours (not a system header inlined there, nor the checker's support). The checker
+shows a function only by the call it made into checked code: a function of ours that calls
+straight into Qt (a lambda, a run()) has no frame of its own. It is seen by its caller: a frame
+of Qt's or the system's is followed by one of a system header inlined in our module (the std::
+or Qt template that called our functor), by the support's HandedOverRunnable::run or OurSlot's
+call (which run our task or slot), or by QThreadPrivate::start (which calls a QThread subclass's
+run()).
 Suppressions: the matched count of each suppression line, summed over every process.
 --list prints the top frames of every report, and the first frame of ours of each "ours".
 
@@ -46,7 +55,12 @@ EVENT_LOOP = re.compile(
     r'|g_main_context_(?:dispatch|iterate|iteration)|g_main_loop_run)\b')
 # The checker's support, linked into every executable of the tree: its frames are not the code
 # under test (TsanRaceFixture.cpp is, on purpose).
-SUPPORT = re.compile(r'tests/sanitizers/Tsan(?:Clone|QtThreads|QueuedCalls|Allocations)\.cpp')
+SUPPORT = re.compile(r'tests/sanitizers/Tsan(?:Clone|QtThreads|QueuedCalls|Allocations|PostedEvents)\.cpp')
+# The support's frames that call a task or a slot of ours that it carries.
+SUPPORT_CARRIER = re.compile(r'^(?:\(anonymous namespace\)::)?(?:HandedOverRunnable::run|OurSlot::impl)\b')
+POOL_TASK = re.compile(r'^(?:\(anonymous namespace\)::)?HandedOverRunnable::run\b')
+# Qt's start of a thread: the checked function it calls is a QThread subclass's run().
+THREAD_RUN = re.compile(r'^QThreadPrivate::start\b')
 
 SYSTEM_FOLDERS = ('/lib/x86_64-linux-gnu', '/usr/lib/x86_64-linux-gnu', '/lib64', '/usr/lib')
 # Below these, the system's plugins and drivers (Qt's platform plugins, the GL drivers, PulseAudio).
@@ -80,14 +94,44 @@ def frame_is_ours(text, module, root, modules):
     return not source.startswith('/usr/')
 
 
+def built_here(module, root, modules):
+    if module not in modules:
+        modules[module] = is_ours(module, root)
+    return modules[module]
+
+
+def name_of(text, module):
+    return text.split(' /')[0] + ' (' + os.path.basename(module) + ')'
+
+
+def dropped_function_of_ours(frames, k, root, modules):
+    """Whether a function of ours, with no frame of its own, ran between frames k and k + 1: it
+    called straight into Qt or the system at frame k and was called at frame k + 1."""
+    if k + 1 >= len(frames) or built_here(frames[k][1], root, modules):
+        return False
+    text, module = frames[k + 1]
+    if SUPPORT.search(text):
+        return bool(SUPPORT_CARRIER.match(text))
+    if built_here(module, root, modules):
+        return True  # a system header inlined in our module called it: our functor
+    return bool(THREAD_RUN.match(text))
+
+
 def ours_above_event_loop(frames, root, modules):
-    """The first frame of ours above the event loop, or None."""
-    for text, module in frames:
+    """The first frame of ours above the event loop (or the caller of a function of ours whose
+    frame the checker dropped), or None."""
+    for k, (text, module) in enumerate(frames):
         if EVENT_LOOP.match(text):
             return None
         if frame_is_ours(text, module, root, modules):
-            return text.split(' /')[0] + ' (' + os.path.basename(module) + ')'
+            return name_of(text, module)
+        if dropped_function_of_ours(frames, k, root, modules) and not frame_is_ours(*frames[k + 1], root, modules):
+            return 'a function of ours called at ' + name_of(*frames[k + 1])
     return None
+
+
+def in_event_loop(frames):
+    return any(EVENT_LOOP.match(text) for text, _ in frames)
 
 
 def top_is_ours(frames, root, modules):
@@ -100,7 +144,9 @@ def top_is_ours(frames, root, modules):
 
 
 def runs_nothing_of_ours(frames, root, modules):
-    return not any(frame_is_ours(text, module, root, modules) for text, module in frames)
+    return not any(
+        frame_is_ours(text, module, root, modules) or POOL_TASK.match(text)
+        or dropped_function_of_ours(frames, k, root, modules) for k, (text, module) in enumerate(frames))
 
 
 STARTING = re.compile(r'^(?:pthread_create|std::thread::_M_start_thread|QThread::start)\b')
@@ -117,11 +163,17 @@ def started_by_qt(frames, root, modules):
     return False
 
 
-def qts_own(header, frames, makers, root, modules):
+def started_by_us(header, makers, root, modules):
+    """The main thread, a thread whose making is not shown, or one that our code started."""
     thread = ACCESS_THREAD.search(header or '')
     if not thread or not thread.group(2) or thread.group(2) not in makers:
-        return False  # the main thread, or a thread whose making is not shown
-    return started_by_qt(makers[thread.group(2)], root, modules) and runs_nothing_of_ours(frames, root, modules)
+        return True
+    return not started_by_qt(makers[thread.group(2)], root, modules)
+
+
+def qts_own(header, frames, makers, root, modules):
+    """A thread of Qt's or the system's, running nothing of ours at this access."""
+    return not started_by_us(header, makers, root, modules) and runs_nothing_of_ours(frames, root, modules)
 
 
 def stacks_of(lines, start):
@@ -170,16 +222,20 @@ def main():
                         makers[made.group(1)] = f
                 if not accesses:
                     accesses = [f for h, f in stacks if not (h and MAKING.search(h))]
+                locations = [f for h, f in stacks if (h or '').startswith('  Location is')]
                 first_ours = None
                 for frames in accesses:
                     first_ours = first_ours or ours_above_event_loop(frames, root, modules)
+                for h, f in access_stacks:
+                    if not first_ours and not in_event_loop(f) and started_by_us(h, makers, root, modules):
+                        first_ours = 'a thread of ours outside the event loop'
+                for frames in locations:
+                    made = ours_above_event_loop(frames, root, modules)
+                    first_ours = first_ours or (made and 'the raced object made under ' + made)
                 where = 'ours' if first_ours else 'system'
-                qts_descriptor = any(
-                    (h or '').startswith('  Location is file descriptor') and f and not frame_is_ours(*f[0], root, modules)
-                    for h, f in stacks)
-                if (first_ours and kind == 'data race' and len(access_stacks) == 2
-                        and not any(top_is_ours(f, root, modules) for h, f in access_stacks)
-                        and (qts_descriptor or any(qts_own(h, f, makers, root, modules) for h, f in access_stacks))):
+                if (kind == 'data race' and len(access_stacks) == 2
+                        and all(qts_own(h, f, makers, root, modules) for h, f in access_stacks)
+                        and all(runs_nothing_of_ours(f, root, modules) for f in locations)):
                     where = "Qt's"
                 kinds[(kind, where)] += 1
                 tops = [next((f for f in frames if not SUPPORT.search(f[0])), frames[0]) for frames in accesses]

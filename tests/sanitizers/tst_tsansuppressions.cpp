@@ -26,11 +26,24 @@ private slots:
         QTest::newRow("the same work locked") << "locked" << false;
         QTest::newRow("a thread of QThread::create deleted later from its finished signal")
             << "created-deleted-later" << false;
+        QTest::newRow("the same, taken by a busy event loop's thread without its wake-up")
+            << "created-deleted-later-busy" << false;
         QTest::newRow("values queued from a thread to the event loop") << "queued" << false;
         QTest::newRow("queued values, then the unlocked race") << "queued-raced" << true;
         QTest::newRow("two threads posting to one at once") << "posted-by-two" << false;
         QTest::newRow("two threads posting to one, then the unlocked race") << "posted-by-two-raced" << true;
         QTest::newRow("work handed to the thread pool and back") << "pool-handed" << false;
+        // A race of ours through each hand-over of Qt's that the support tells the checker of.
+        QTest::newRow("a list grown in place after another thread dropped its share") << "grown-after-drop" << true;
+        QTest::newRow("a queued signal of our QThread subclass delivered after the thread ended")
+            << "own-thread-signal" << true;
+        QTest::newRow("a block Qt allocates in a direct slot, freed by Qt on another thread")
+            << "direct-slot-qt" << true;
+        QTest::newRow("a started slot of ours and the quit() after it") << "started-raced" << true;
+        QTest::newRow("a finished slot of ours and the isFinished() that saw the end") << "finished-raced" << true;
+        QTest::newRow("work after a semaphore's release") << "semaphore-raced" << true;
+        QTest::newRow("the caller's work after it queued a pool task") << "pool-raced" << true;
+        QTest::newRow("a task of one pool and another pool's waitForDone()") << "other-pool-done" << true;
         QTest::newRow("Qt Gui scaling pictures on its thread pool") << "scaled" << false;
     }
 

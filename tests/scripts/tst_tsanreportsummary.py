@@ -30,25 +30,31 @@ def ours(function):
 MAIN = ours("main")
 
 
-def report(current, previous, made=None, location=None):
-    """A race of thread T1 (current) and the main thread (previous); T1 made by main() unless made;
-    location: the frames that made the raced file descriptor, if it is one."""
+def report(current, previous, made=None, location=None, previous_made=None, block=None):
+    """A race of thread T1 (current) and the main thread (previous), or thread T2 when previous_made
+    gives its making; T1 made by main() unless made; location: the frames that made the raced file
+    descriptor, if it is one; block: those that made the raced heap block."""
     lines = ["==================", "WARNING: ThreadSanitizer: data race (pid=7)"]
+    previous_thread = "thread T2" if previous_made else "main thread"
     for header, frames in (("  Write of size 8 at 0x7b0400000010 by thread T1:", current),
-                           ("  Previous write of size 8 at 0x7b0400000010 by main thread:", previous)):
+                           (f"  Previous write of size 8 at 0x7b0400000010 by {previous_thread}:", previous)):
         lines.append(header)
         lines += [f"    #{n} {text} ({module}+0x1f2e)" for n, (text, module) in enumerate(frames)]
         lines.append("")
-    if location:
-        lines.append("  Location is file descriptor 19 created by thread T1 at:")
-        lines += [f"    #{n} {text} ({module}+0x10)" for n, (text, module) in enumerate(location)]
+    for header, frames in (("  Location is file descriptor 19 created by thread T1 at:", location),
+                           ("  Location is heap block of size 96 at 0x7b0400000000 allocated by thread T1:", block)):
+        if frames:
+            lines.append(header)
+            lines += [f"    #{n} {text} ({module}+0x10)" for n, (text, module) in enumerate(frames)]
+            lines.append("")
+    for thread, frames in (("T1", made or [MAIN]), ("T2", previous_made)):
+        if not frames:
+            continue
+        lines += [f"  Thread {thread} 'QThread' (tid=9, running) created by main thread at:",
+                  f"    #0 pthread_create <null> (libtsan.so.2+0x5f9f)"]
+        lines += [f"    #{n} {text} ({module}+0x10)" for n, (text, module) in enumerate(frames, 1)]
         lines.append("")
-    made = made or [MAIN]
-    lines += ["  Thread T1 'QThread' (tid=9, running) created by main thread at:",
-              f"    #0 pthread_create <null> (libtsan.so.2+0x5f9f)"]
-    lines += [f"    #{n} {text} ({module}+0x10)" for n, (text, module) in enumerate(made, 1)]
-    lines += ["",
-              "SUMMARY: ThreadSanitizer: data race", "=================="]
+    lines += ["SUMMARY: ThreadSanitizer: data race", "=================="]
     return "\n".join(lines) + "\n"
 
 
@@ -81,43 +87,74 @@ class Verdict(unittest.TestCase):
                 self.assertEqual(code, 1 if failing else 0, out)
                 self.assertIn("data race (ours)" if failing else "data race (system)", out)
 
-    def test_a_meeting_inside_qt_of_qts_own_thread_and_a_call_of_ours_is_filed_as_qts(self):
+    def test_a_race_is_qts_only_between_qts_own_threads_running_nothing_of_ours(self):
         start = ("QThread::start(QThread::Priority) <null>", "libQt6Core.so.6")
         by_qt = [start, ("QDBusConnectionManager::QDBusConnectionManager() <null>", "libQt6DBus.so.6"),
                  ours("LoginDialog::LoginDialog()"), MAIN]
+        by_qt_too = [start, ("QXcbEventQueue::QXcbEventQueue(QXcbConnection*) <null>", "libQt6XcbQpa.so.6"),
+                     MAIN]
+        by_us = [start, ours("Worker::start()")]
         qt_thread = [TSAN, QT_INNER, SEND, LOOP, THREAD_START]
         call_of_ours = [TSAN, QT_INNER, ours("LoginDialog::show()"), MAIN]
+        pool_task = [TSAN, QT_INNER, ("(anonymous namespace)::HandedOverRunnable::run() "
+                                      + ROOT + "/tests/sanitizers/TsanQueuedCalls.cpp:290", OURS),
+                     ("<null> <null>", "libQt6Core.so.6"), THREAD_START]
+        run_of_ours = [TSAN, QT_INNER, ("QThreadPrivate::start(void*) <null>", "libQt6Core.so.6"), THREAD_START]
+        functor_of_ours = [TSAN, QT_INNER, ("std::__invoke_impl<void, Worker::run()::{lambda()#1}&>() "
+                                            "/usr/include/c++/12/bits/invoke.h:61", OURS), QT_INNER, SEND, LOOP,
+                           THREAD_START]
+        # (name, T1's access, T1's making, the other access, T2's making or None for the main thread, filed as)
         cases = [
-            ("Qt's thread, ours calling into Qt", qt_thread, call_of_ours, by_qt, "Qt's"),
-            ("Qt's thread, the access of ours in our own code", qt_thread,
-             [TSAN, ours("LoginDialog::show()"), MAIN], by_qt, "ours"),
+            ("two threads of Qt's, both inside Qt", qt_thread, by_qt, qt_thread, by_qt_too, "Qt's"),
+            ("Qt's thread and the main thread calling into Qt", qt_thread, by_qt, call_of_ours, None, "ours"),
+            ("Qt's thread, the access of ours in our own code", qt_thread, by_qt,
+             [TSAN, ours("LoginDialog::show()"), MAIN], None, "ours"),
             ("a thread Qt made that runs a frame of ours", [TSAN, QT_INNER, ours("Worker::run()"), THREAD_START],
-             call_of_ours, by_qt, "ours"),
-            ("a thread of ours that runs only Qt", qt_thread, call_of_ours, [start, ours("Worker::start()")], "ours"),
+             by_qt, qt_thread, by_qt_too, "ours"),
+            ("a thread of ours whose event loop runs only Qt", qt_thread, by_us, qt_thread, by_qt_too, "system"),
+            ("a thread of ours that runs only Qt, the main thread calling into Qt", qt_thread, by_us, call_of_ours,
+             None, "ours"),
+            ("a pool thread of Qt's running a task of ours", pool_task, by_qt, qt_thread, by_qt_too, "ours"),
+            ("Qt called straight from the run() of our QThread", run_of_ours, by_us, qt_thread, by_qt_too, "ours"),
+            ("Qt called straight from the run() of our QThread that Qt started", run_of_ours, by_qt, qt_thread,
+             by_qt_too, "ours"),
+            ("Qt called straight from a functor of ours on the event loop", functor_of_ours, by_qt, qt_thread,
+             by_qt_too, "ours"),
         ]
-        for name, current, previous, made, where in cases:
+        for name, current, made, previous, previous_made, where in cases:
             with self.subTest(name):
-                code, out = summary(report(current, previous, made))
+                code, out = summary(report(current, previous, made, previous_made=previous_made))
                 self.assertEqual(code, 1 if where == "ours" else 0, out)
                 self.assertIn(f"1 data race ({where})", out)
-                if where == "Qt's":
-                    self.assertIn("<- ours: LoginDialog::show()", out)
 
-    def test_a_race_on_a_descriptor_that_glib_made_is_qts_only_inside_qt_or_glib(self):
+    def test_a_race_on_an_object_made_under_a_frame_of_ours_is_never_qts(self):
         glib = ("<null> <null>", "libglib-2.0.so.0")
+        start = ("QThread::start(QThread::Priority) <null>", "libQt6Core.so.6")
+        by_qt = [start, ("QDBusConnectionManager::QDBusConnectionManager() <null>", "libQt6DBus.so.6"), MAIN]
         made_by_glib = [("eventfd <null>", "libtsan.so.2"), glib, QT_INNER]
         made_by_us = [("eventfd <null>", "libtsan.so.2"), ours("Worker::makeWakeUp()")]
+        opened_through_qt = [("open <null>", "libtsan.so.2"), ("QFile::open(QFlags<QIODeviceBase::OpenModeFlag>) "
+                                                               "<null>", "libQt6Core.so.6"),
+                             ours("Recorder::open()"), MAIN]
+        block_of_ours = [("malloc <null>", "libtsan.so.2"), QT_INNER, ours("Recorder::Recorder()"), MAIN]
         closing = [("close <null>", "libtsan.so.2"), glib, QT_INNER, THREAD_START]
+        writing = [("write <null>", "libtsan.so.2"), glib, QT_INNER, THREAD_START]
         waking = [("write <null>", "libtsan.so.2"), glib, ours("Worker::stop()"), MAIN]
+        # (name, T1's access, the other access, T2's making or None for the main thread, the descriptor's making,
+        #  the block's making, filed as)
         cases = [
-            ("GLib's wake-up, written and closed inside GLib", closing, waking, made_by_glib, "Qt's"),
-            ("a descriptor of ours", closing, waking, made_by_us, "ours"),
+            ("GLib's wake-up, written and closed by Qt's threads", closing, writing, by_qt, made_by_glib, None, "Qt's"),
+            ("GLib's wake-up written by the main thread through Qt", closing, waking, None, made_by_glib, None, "ours"),
+            ("a descriptor of ours", closing, writing, by_qt, made_by_us, None, "ours"),
+            ("a descriptor our code opened through Qt", closing, writing, by_qt, opened_through_qt, None, "ours"),
+            ("a block made under a frame of ours", writing, writing, by_qt, None, block_of_ours, "ours"),
             ("GLib's descriptor written by our own code", closing,
-             [("write <null>", "libtsan.so.2"), ours("Worker::stop()"), MAIN], made_by_glib, "ours"),
+             [("write <null>", "libtsan.so.2"), ours("Worker::stop()"), MAIN], None, made_by_glib, None, "ours"),
         ]
-        for name, current, previous, location, where in cases:
+        for name, current, previous, previous_made, location, block, where in cases:
             with self.subTest(name):
-                code, out = summary(report(current, previous, location=location))
+                code, out = summary(report(current, previous, by_qt, location=location,
+                                           previous_made=previous_made, block=block))
                 self.assertEqual(code, 1 if where == "ours" else 0, out)
                 self.assertIn(f"1 data race ({where})", out)
 
