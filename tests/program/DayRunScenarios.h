@@ -62,6 +62,8 @@ private slots:
     void alarmTipAboveMaximizedMain();
     void damageUserStore();
     void damagedStoreToastInFront();
+    // DayRunLanguageScenarios.cpp: the texts of a page's toast in the language shown.
+    void configSaveToastNamesPage();
 
 private:
     static CLunvikMainWidget *mainWindow();

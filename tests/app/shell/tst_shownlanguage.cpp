@@ -32,6 +32,7 @@
 #include <QTranslator>
 #include <QtTest>
 #include <functional>
+#include <utility>
 
 #include "ProgramFolder.h"
 #include "ShellTestKit.h"
@@ -69,9 +70,12 @@
 #include "live/CPointTourDialog.h"
 #include "live/CPtzCtrlPanel.h"
 #include "live/CTourProjectConfig.h"
+#include "pagekit/ConfigCommandTable.h"
 #include "playback/CDownloadByTimeFinishedDialog.h"
 #include "playback/CPlaybackSearchDevice.h"
 #include "playback/CPlaybackSearchLocal.h"
+#include "playback/PlaybackPageRules.h"
+#include "playback/RecordDiskRules.h"
 #include "recognition/CFaceDetectSelectAreaConfig.h"
 #include "recognition/CLPRConfig.h"
 #include "recognition/CLPRPlateAreaSetDialog.h"
@@ -337,6 +341,13 @@ class TestShownLanguage : public QObject
             m_english << QStringLiteral("%1: \"%2\"").arg(what, text);
     }
 
+    // A text the language writes as it stands: a translation, or a source the language keeps.
+    void checkWritten(const QString &what, const QString &text)
+    {
+        if (m_texts.isEnglish(text) || !m_texts.asItStands.contains(text))
+            m_english << QStringLiteral("%1: \"%2\" (not translated)").arg(what, text);
+    }
+
     // A message the program shows (toast or message box) is held by a translation file of the
     // language, apart from the numbers set into it.
     void checkMessage(const QString &what, const QString &text)
@@ -521,6 +532,25 @@ private slots:
                 checkText(QStringLiteral("LED sample %1").arg(type), words);
         }
         checkText(QStringLiteral("cloud name"), CModelManager::cloudNameTitle());
+        // The page names that begin a configuration page's get and save toasts.
+        for (int command = 0; command < DeviceConfig_CommandCount; ++command)
+            for (bool save : {false, true})
+                if (const QString name = configPageName(command, save); !name.isEmpty())
+                    checkWritten(QStringLiteral("%1 toast of command %2").arg(save ? "save" : "get").arg(command),
+                                 name);
+        // The refusals of the playback page's Open File and of the record disk page's OK.
+        Zabrel_RecordInfo record{};
+        for (const QString &path : {QStringLiteral("/tmp/") + QString(120, QLatin1Char('a')) + QStringLiteral(".avi"),
+                                    QStringLiteral("rtsp://127.0.0.1/a.avi")})
+            checkWritten(QStringLiteral("playback refusal"),
+                         QCoreApplication::translate("CPlaybackWidget",
+                                                     PlaybackPageRules::localFileRecord(path, &record).toUtf8()));
+        for (const auto &[packet, alarm] : {std::pair{"5", "30"}, std::pair{"30", "5"}})
+            checkWritten(QStringLiteral("record disk limit"),
+                         QCoreApplication::translate("CThessorDiskSetWidget",
+                                                     RecordDiskRules::checkStorageFields(QLatin1String(packet),
+                                                                                         QLatin1String(alarm))
+                                                         .toUtf8()));
         report();
     }
 };

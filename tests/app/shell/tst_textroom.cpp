@@ -13,7 +13,8 @@
 // screen (1080x720): a page whose least size, beside the tab bar and margins, is larger, a tab
 // bar wider than the screen or a dialog larger than it fails with its least size. The same
 // screens in both skins hold every button's text readable against its face, enabled and
-// disabled.
+// disabled. In every language but English each text that goes through translation has an entry
+// in the language's catalogues (the program's or Qt's own).
 
 #include <QApplication>
 #include <QFile>
@@ -33,6 +34,7 @@
 #include "ShotSession.h"
 #include "TextContrast.h"
 #include "TextRoom.h"
+#include "UncataloguedTexts.h"
 #include "alarm/CEditMapSources.h"
 #include "alarm/CLinkProjectConfig.h"
 #include "config/CBallastConfigWidget.h"
@@ -477,6 +479,9 @@ private slots:
     void textsWhole()
     {
         QFETCH(QString, language);
+        // Asked after every catalogue: it sees the texts no catalogue of the language holds.
+        UncataloguedTexts uncatalogued;
+        uncatalogued.install();
         // The program's texts and Qt's own, as the program loads them.
         auto translators = std::make_unique<CLanguageTranslators>();
         translators->install(qEnvironmentVariable("KV_TOOLS_DIR") + QStringLiteral("/translations"), language);
@@ -514,8 +519,16 @@ private slots:
             return;
         translators.reset();
         CMainIni::setLanguage(QStringLiteral("English"));
+        // English shows every source text as it stands; any other language has an entry for
+        // each text it shows.
+        const QStringList missed = language == QLatin1String("English") ? QStringList() : uncatalogued.found();
+        for (const QString &text : missed)
+            qWarning("no catalogue entry in %s: %s", qPrintable(language), qPrintable(text));
         cut.removeDuplicates();
         report(cut, "texts cut");
+        QVERIFY2(missed.isEmpty(), qPrintable(QStringLiteral("%1 texts without a catalogue entry in %2 (listed above)")
+                                                  .arg(missed.size())
+                                                  .arg(language)));
     }
 
     // A page and each of its tabs show one row of Apply, OK and Cancel: no two visible buttons
