@@ -19,8 +19,8 @@
 
 using namespace DayRunChecks;
 
-// Apply on a recorder's system page: the save toast names the page in the language shown, then
-// says the save and its result.
+// Apply on a recorder's system page (the recorder picked in the tree): the save toast names
+// the page in the language shown, then says the save and its result.
 void DayRunScenarios::configSaveToastNamesPage()
 {
     constexpr long kRecorder = 1;
@@ -30,7 +30,7 @@ void DayRunScenarios::configSaveToastNamesPage()
     QVERIFY(frame);
     QTRY_VERIFY(frame->isVisible());
     CDeviceTreeView *view = frame->tree()->tree()->view();
-    QTRY_VERIFY_WITH_TIMEOUT(clickTreeChannel(view, kRecorder, 0), kOnlineMs);
+    QTRY_VERIFY_WITH_TIMEOUT(clickTreeChannel(view, kRecorder, -1), kOnlineMs);
     CFunToolButton *system = nullptr;
     QTRY_VERIFY_WITH_TIMEOUT(
         [&] {
