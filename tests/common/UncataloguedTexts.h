@@ -102,10 +102,11 @@ public:
             QStringLiteral("WSVGA"), QStringLiteral("NHD"), QStringLiteral("3M_N"), QStringLiteral("4M_N"),
             QStringLiteral("5M_N"), QStringLiteral("4K_N")};
         const QLatin1String qtContext(context ? context : "");
-        // The layout direction Qt reads from its catalogue, and the key name it reads a
-        // shortcut written as text with (the Russian catalogue has none; nothing shows it).
+        // The layout direction Qt reads from its catalogue, and the key names it reads a
+        // shortcut written as text with (each Qt catalogue lacks some; the keys shown, such as
+        // Ctrl in a line edit's menu, are in all of them).
         if ((qtContext == QLatin1String("QGuiApplication") && text == QLatin1String("QT_LAYOUT_DIRECTION"))
-            || (qtContext == QLatin1String("QShortcut") && text == QLatin1String("Control")))
+            || qtContext == QLatin1String("QShortcut"))
             return true;
         return data.match(text).hasMatch() || names.contains(text.trimmed());
     }
