@@ -6,7 +6,9 @@
 // (labels, buttons, group titles, tabs, tool tips, list and combo items, headers, placeholders,
 // window titles). A text that is an English source text with a translation of its own in that
 // language is English left on screen: the test names its page, widget and language. The texts
-// the pages compose from result codes (result toasts, LED samples) are held to the same rule.
+// the pages compose from result codes (result toasts, LED samples, the configuration pages'
+// names) are held to the same rule. Every text all of these looked up has an entry in a
+// catalogue of the language.
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -37,6 +39,7 @@
 #include "ProgramFolder.h"
 #include "ShellTestKit.h"
 #include "TsEntries.h"
+#include "UncataloguedTexts.h"
 #include "alarm/CEditMapSources.h"
 #include "alarm/CLinkProjectConfig.h"
 #include "config/CDSTSettingDlg.h"
@@ -319,6 +322,7 @@ class TestShownLanguage : public QObject
     Q_OBJECT
 
     LanguageTexts m_texts;
+    UncataloguedTexts m_uncatalogued; // asked after both catalogues
     QTranslator m_program;
     QTranslator m_qt;
     QStringList m_english;
@@ -390,6 +394,7 @@ private slots:
         QVERIFY2(m_program.load(built + QStringLiteral(".qm")), qPrintable(built));
         if (!m_qt.load(built + QStringLiteral("_Qt.qm")))
             qWarning("no Qt translation for %s", qPrintable(kLanguage));
+        m_uncatalogued.install();
         QCoreApplication::installTranslator(&m_program);
         QCoreApplication::installTranslator(&m_qt);
         QVERIFY(ShellTestKit::installBuiltSkins());
@@ -551,6 +556,16 @@ private slots:
                                                      RecordDiskRules::checkStorageFields(QLatin1String(packet),
                                                                                          QLatin1String(alarm))
                                                          .toUtf8()));
+        report();
+    }
+
+    // Every text the pages, dialogs and messages above looked up has an entry in a catalogue of
+    // the language, however it reached translation (a text held in a variable among them).
+    void lookupsHaveCatalogueEntries()
+    {
+        if (kLanguage != QLatin1String("English"))
+            for (const QString &text : m_uncatalogued.found())
+                m_english << QStringLiteral("no catalogue entry: %1").arg(text);
         report();
     }
 };
