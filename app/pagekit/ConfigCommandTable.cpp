@@ -48,70 +48,73 @@ bool configGetSucceeded(int command, int result)
 
 QString configPageName(int command, bool save)
 {
+    // Looked up in the page base's context, where the catalogues hold them.
     const char *name = nullptr;
     switch (command) {
     case DeviceConfig_TcpIp:
-        name = "TCP/IP";
+        name = QT_TRANSLATE_NOOP("CConfigPageBase", "TCP/IP");
         break;
     case DeviceConfig_AutoRegistration:
-        name = "DAS";
+        name = QT_TRANSLATE_NOOP("CConfigPageBase", "DAS");
         break;
     case DeviceConfig_CloudService:
-        name = "Cloud";
+        name = QT_TRANSLATE_NOOP("CConfigPageBase", "Cloud");
         break;
     case DeviceConfig_Email:
-        name = "Email";
+        name = QT_TRANSLATE_NOOP("CConfigPageBase", "Email");
         break;
     case DeviceConfig_Ftp:
-        name = "FTP";
+        name = QT_TRANSLATE_NOOP("CConfigPageBase", "FTP");
         break;
     case DeviceConfig_Ddns:
-        name = "DDNS";
+        name = QT_TRANSLATE_NOOP("CConfigPageBase", "DDNS");
         break;
     case DeviceConfig_Pppoe:
-        name = "PPPoE";
+        name = QT_TRANSLATE_NOOP("CConfigPageBase", "PPPoE");
         break;
     case DeviceConfig_Rtsp:
-        name = "RTSP";
+        name = QT_TRANSLATE_NOOP("CConfigPageBase", "RTSP");
         break;
     case DeviceConfig_RecordSetting:
-        name = save ? "Record Config" : nullptr;
+        name = save ? QT_TRANSLATE_NOOP("CConfigPageBase", "Record Config") : nullptr;
         break;
     case DeviceConfig_General:
-        name = "System";
+        name = QT_TRANSLATE_NOOP("CConfigPageBase", "System");
         break;
     case DeviceConfig_Encode:
-        name = "Encode";
+        name = QT_TRANSLATE_NOOP("CConfigPageBase", "Encode");
         break;
     case DeviceConfig_Ptz:
-        name = "PTZ";
+        name = QT_TRANSLATE_NOOP("CConfigPageBase", "PTZ");
         break;
     case DeviceConfig_CameraParam:
-        name = "Camera";
+        name = QT_TRANSLATE_NOOP("CConfigPageBase", "Camera");
         break;
     case DeviceConfig_Exception:
-        name = "Exception";
+        name = QT_TRANSLATE_NOOP("CConfigPageBase", "Exception");
         break;
     case DeviceConfig_MotionAlarm:
-        name = "Motion Detect";
+        name = QT_TRANSLATE_NOOP("CConfigPageBase", "Motion Detect");
         break;
     case DeviceConfig_ShelterAlarm:
-        name = "Camera Masking";
+        name = QT_TRANSLATE_NOOP("CConfigPageBase", "Camera Masking");
         break;
     case DeviceConfig_VideoLossAlarm:
-        name = "Video Loss Detect";
+        name = QT_TRANSLATE_NOOP("CConfigPageBase", "Video Loss Detect");
         break;
     case DeviceConfig_UserManager:
-        name = save ? nullptr : "User Manager";
+        name = save ? nullptr : QT_TRANSLATE_NOOP("CConfigPageBase", "User Manager");
         break;
     case DeviceConfig_Uart:
-        name = "UART";
+        name = QT_TRANSLATE_NOOP("CConfigPageBase", "UART");
         break;
     case DeviceConfig_AutoMaintain:
-        name = save ? "Auto Maintain" : "Config";
+        name = save ? QT_TRANSLATE_NOOP("CConfigPageBase", "Auto Maintain")
+                    : QT_TRANSLATE_NOOP("CConfigPageBase", "Config");
         break;
     case DeviceConfig_ImportExport:
-        name = save ? "Import Config" : "Export Config";
+        name = save ? QT_TRANSLATE_NOOP("CConfigPageBase", "Import Config")
+                    : QT_TRANSLATE_NOOP("CConfigPageBase", "Export Config");
         break;
     default:
         break;

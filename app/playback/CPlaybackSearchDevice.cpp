@@ -5,6 +5,7 @@
 #include "devices/CDeviceTreeWidget.h"
 #include "devices/DeviceTreeUsage.h"
 #include "playback/RecordType.h"
+#include "widgets/FancyMessageBox.h"
 
 CPlaybackSearchDevice::CPlaybackSearchDevice(QWidget *parent)
     : CPlaybackSearchForm(parent, PlaybackDevice, "PlaybackSearchDevice")
@@ -29,9 +30,11 @@ void CPlaybackSearchDevice::onSearch()
 
     const QList<QPair<long, int>> channels = deviceTree()->checkedChannels();
     if (channels.size() > RecordSearchRules::kMaxChannels) {
-        toast(QStringLiteral("%1 %2")
-                  .arg(tr("the selected channel is too much, the selected channel cann't more the"))
-                  .arg(RecordSearchRules::kMaxChannels));
+        // Translated here, with the number set in: not a source text for toast().
+        FancyMessageBox::showToast(
+            QStringLiteral("%1 %2")
+                .arg(tr("the selected channel is too much, the selected channel cann't more the"))
+                .arg(RecordSearchRules::kMaxChannels));
         return;
     }
     const QString none = RecordSearchRules::checkChannelCount(channels.size());

@@ -23,13 +23,15 @@ QString localFileRecord(const QString &path, Zabrel_RecordInfo *record)
 {
     const QByteArray local = path.toLocal8Bit();
     if (path.size() >= 109 || local.size() > 107 || size_t(local.size()) >= sizeof record->FileName)
-        return QStringLiteral("Open file failed, the record file path was too long");
+        return QString::fromUtf8(QT_TRANSLATE_NOOP("CPlaybackWidget",
+                                                   "Open file failed, the record file path was too long"));
     const QFileInfo info(path);
     const QString suffix = info.suffix().toLower();
     const bool ours = suffix == QLatin1String("h264") || suffix == QLatin1String("h265")
                       || suffix == QLatin1String("avi");
     if (path.contains(QLatin1String("://")) || !ours || !info.isFile())
-        return QStringLiteral("Open file failed, only local record files can be played");
+        return QString::fromUtf8(QT_TRANSLATE_NOOP("CPlaybackWidget",
+                                                   "Open file failed, only local record files can be played"));
     std::memset(record, 0, sizeof *record);
     record->OnDevice = 0;
     record->FileSizeKiB = uint32_t(path.size());

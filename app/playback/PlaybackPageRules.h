@@ -17,10 +17,10 @@ int sliderValueAt(int x, int width, int minimum, int maximum);
 QString recordFilePattern();
 
 // Checks a path chosen for local playback and fills the record the library plays it from.
-// Returns the toast of a refusal (untranslated source text) or an empty text: a path of 109
-// characters or more, or one whose 8-bit form does not fit the record's file name with its
-// terminating zero, is too long; anything but an existing local file of our own formats
-// (no address, no playlist) is refused.
+// Returns the toast of a refusal (the source text, translated in the playback page's context)
+// or an empty text: a path of 109 characters or more, or one whose 8-bit form does not fit the
+// record's file name with its terminating zero, is too long; anything but an existing local
+// file of our own formats (no address, no playlist) is refused.
 QString localFileRecord(const QString &path, Zabrel_RecordInfo *record);
 
 // Whether Play or Pause pauses or resumes (a playback runs or is paused or steps), rather

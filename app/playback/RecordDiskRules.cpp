@@ -151,10 +151,12 @@ QString checkStorageFields(const QString &packetMinutes, const QString &alarmSec
 {
     const int packet = packetMinutes.trimmed().toInt();
     if (packet < 10 || packet > 60)
-        return QStringLiteral("The packet time must be more than 10 and less than 60 minutes");
+        return QString::fromUtf8(QT_TRANSLATE_NOOP("CThessorDiskSetWidget",
+                                                   "The packet time must be more than 10 and less than 60 minutes"));
     const int alarm = alarmSeconds.trimmed().toInt();
     if (alarm < 10 || alarm > 120)
-        return QStringLiteral("The alarm record delay time must be more than 10 and less than 120 seconds");
+        return QString::fromUtf8(QT_TRANSLATE_NOOP(
+            "CThessorDiskSetWidget", "The alarm record delay time must be more than 10 and less than 120 seconds"));
     return QString();
 }
 

@@ -64,7 +64,8 @@ QString joinDiskList(const QStringList &texts);
 // The row's check box state when the table is filled.
 bool isDiskChecked(const ThessorDiskEntry &entry, const QStringList &stored);
 
-// The OK button's field checks: the toast of the first failure, or an empty text.
+// The OK button's field checks: the toast of the first failure (the source text, translated in
+// the record disk page's context), or an empty text.
 QString checkStorageFields(const QString &packetMinutes, const QString &alarmSeconds);
 // True when no listed disk has more free GB than the reserve (also with no disk): the tab asks
 // before storing.

@@ -1712,6 +1712,98 @@
         <source>Cancel</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>TCP/IP</source>
+        <translation>TCP/IP</translation>
+    </message>
+    <message>
+        <source>DAS</source>
+        <translation>DAS</translation>
+    </message>
+    <message>
+        <source>Cloud</source>
+        <translation>Cloud</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Email</translation>
+    </message>
+    <message>
+        <source>FTP</source>
+        <translation>FTP</translation>
+    </message>
+    <message>
+        <source>DDNS</source>
+        <translation>DDNS</translation>
+    </message>
+    <message>
+        <source>PPPoE</source>
+        <translation>PPPoE</translation>
+    </message>
+    <message>
+        <source>RTSP</source>
+        <translation>RTSP</translation>
+    </message>
+    <message>
+        <source>Record Config</source>
+        <translation>Record Config</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>System</translation>
+    </message>
+    <message>
+        <source>Encode</source>
+        <translation>Encode</translation>
+    </message>
+    <message>
+        <source>PTZ</source>
+        <translation>PTZ</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Camera</translation>
+    </message>
+    <message>
+        <source>Exception</source>
+        <translation>Exception</translation>
+    </message>
+    <message>
+        <source>Motion Detect</source>
+        <translation>Motion Detect</translation>
+    </message>
+    <message>
+        <source>Camera Masking</source>
+        <translation>Camera Masking</translation>
+    </message>
+    <message>
+        <source>Video Loss Detect</source>
+        <translation>Video Loss Detect</translation>
+    </message>
+    <message>
+        <source>User Manager</source>
+        <translation>User Manager</translation>
+    </message>
+    <message>
+        <source>UART</source>
+        <translation>UART</translation>
+    </message>
+    <message>
+        <source>Auto Maintain</source>
+        <translation>Auto Maintain</translation>
+    </message>
+    <message>
+        <source>Config</source>
+        <translation>Config</translation>
+    </message>
+    <message>
+        <source>Import Config</source>
+        <translation>Import Config</translation>
+    </message>
+    <message>
+        <source>Export Config</source>
+        <translation>Export Config</translation>
+    </message>
 </context>
 <context>
     <name>CConfigTabContainer</name>
@@ -8139,6 +8231,14 @@
         <source>The record file %1 cannot be played</source>
         <translation>The record file %1 cannot be played</translation>
     </message>
+    <message>
+        <source>Open file failed, the record file path was too long</source>
+        <translation>Open file failed, the record file path was too long</translation>
+    </message>
+    <message>
+        <source>Open file failed, only local record files can be played</source>
+        <translation>Open file failed, only local record files can be played</translation>
+    </message>
 </context>
 <context>
     <name>CPointTourDialog</name>
@@ -9754,6 +9854,14 @@
     <message>
         <source>No disk can be recorded on</source>
         <translation>No disk can be recorded on</translation>
+    </message>
+    <message>
+        <source>The packet time must be more than 10 and less than 60 minutes</source>
+        <translation>The packet time must be more than 10 and less than 60 minutes</translation>
+    </message>
+    <message>
+        <source>The alarm record delay time must be more than 10 and less than 120 seconds</source>
+        <translation>The alarm record delay time must be more than 10 and less than 120 seconds</translation>
     </message>
 </context>
 <context>

@@ -1712,6 +1712,98 @@
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
+    <message>
+        <source>TCP/IP</source>
+        <translation>TCP/IP</translation>
+    </message>
+    <message>
+        <source>DAS</source>
+        <translation>DAS</translation>
+    </message>
+    <message>
+        <source>Cloud</source>
+        <translation>Nuvem</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>FTP</source>
+        <translation>FTP</translation>
+    </message>
+    <message>
+        <source>DDNS</source>
+        <translation>DDNS</translation>
+    </message>
+    <message>
+        <source>PPPoE</source>
+        <translation>PPPoE</translation>
+    </message>
+    <message>
+        <source>RTSP</source>
+        <translation>RTSP</translation>
+    </message>
+    <message>
+        <source>Record Config</source>
+        <translation>Configuração de gravação</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>Sistema</translation>
+    </message>
+    <message>
+        <source>Encode</source>
+        <translation>Codificação</translation>
+    </message>
+    <message>
+        <source>PTZ</source>
+        <translation>PTZ</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Câmera</translation>
+    </message>
+    <message>
+        <source>Exception</source>
+        <translation>Exceções</translation>
+    </message>
+    <message>
+        <source>Motion Detect</source>
+        <translation>Detecção de movimento</translation>
+    </message>
+    <message>
+        <source>Camera Masking</source>
+        <translation>Máscara de câmera</translation>
+    </message>
+    <message>
+        <source>Video Loss Detect</source>
+        <translation>Detecção de perda de vídeo</translation>
+    </message>
+    <message>
+        <source>User Manager</source>
+        <translation>Gerenciamento de usuários</translation>
+    </message>
+    <message>
+        <source>UART</source>
+        <translation>UART</translation>
+    </message>
+    <message>
+        <source>Auto Maintain</source>
+        <translation>Manutenção automática</translation>
+    </message>
+    <message>
+        <source>Config</source>
+        <translation>Configurar</translation>
+    </message>
+    <message>
+        <source>Import Config</source>
+        <translation>Importar configuração</translation>
+    </message>
+    <message>
+        <source>Export Config</source>
+        <translation>Exportar configuração</translation>
+    </message>
 </context>
 <context>
     <name>CConfigTabContainer</name>
@@ -8139,6 +8231,14 @@
         <source>The record file %1 cannot be played</source>
         <translation>O arquivo de gravação %1 não pode ser reproduzido</translation>
     </message>
+    <message>
+        <source>Open file failed, the record file path was too long</source>
+        <translation>Falha ao abrir o arquivo: o caminho do arquivo de gravação é longo demais</translation>
+    </message>
+    <message>
+        <source>Open file failed, only local record files can be played</source>
+        <translation>Falha ao abrir o arquivo: só é possível reproduzir arquivos de gravação locais</translation>
+    </message>
 </context>
 <context>
     <name>CPointTourDialog</name>
@@ -9754,6 +9854,14 @@
     <message>
         <source>No disk can be recorded on</source>
         <translation>Nenhum disco pode receber gravações</translation>
+    </message>
+    <message>
+        <source>The packet time must be more than 10 and less than 60 minutes</source>
+        <translation>O tempo de empacotamento deve ser de 10 a 60 minutos</translation>
+    </message>
+    <message>
+        <source>The alarm record delay time must be more than 10 and less than 120 seconds</source>
+        <translation>O tempo de gravação de alarme deve ser de 10 a 120 segundos</translation>
     </message>
 </context>
 <context>

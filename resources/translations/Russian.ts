@@ -1712,6 +1712,98 @@
         <source>Cancel</source>
         <translation>Отмена</translation>
     </message>
+    <message>
+        <source>TCP/IP</source>
+        <translation>TCP/IP</translation>
+    </message>
+    <message>
+        <source>DAS</source>
+        <translation>DAS</translation>
+    </message>
+    <message>
+        <source>Cloud</source>
+        <translation>Облако</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Эл. почта</translation>
+    </message>
+    <message>
+        <source>FTP</source>
+        <translation>FTP</translation>
+    </message>
+    <message>
+        <source>DDNS</source>
+        <translation>DDNS</translation>
+    </message>
+    <message>
+        <source>PPPoE</source>
+        <translation>PPPoE</translation>
+    </message>
+    <message>
+        <source>RTSP</source>
+        <translation>RTSP</translation>
+    </message>
+    <message>
+        <source>Record Config</source>
+        <translation>Запись</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>Система</translation>
+    </message>
+    <message>
+        <source>Encode</source>
+        <translation>Кодирование</translation>
+    </message>
+    <message>
+        <source>PTZ</source>
+        <translation>PTZ</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Камера</translation>
+    </message>
+    <message>
+        <source>Exception</source>
+        <translation>Неисправности</translation>
+    </message>
+    <message>
+        <source>Motion Detect</source>
+        <translation>Детекция движения</translation>
+    </message>
+    <message>
+        <source>Camera Masking</source>
+        <translation>Закрытие камеры</translation>
+    </message>
+    <message>
+        <source>Video Loss Detect</source>
+        <translation>Детекция потери видео</translation>
+    </message>
+    <message>
+        <source>User Manager</source>
+        <translation>Пользователи</translation>
+    </message>
+    <message>
+        <source>UART</source>
+        <translation>UART</translation>
+    </message>
+    <message>
+        <source>Auto Maintain</source>
+        <translation>Автообслуживание</translation>
+    </message>
+    <message>
+        <source>Config</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>Import Config</source>
+        <translation>Импорт настроек</translation>
+    </message>
+    <message>
+        <source>Export Config</source>
+        <translation>Экспорт настроек</translation>
+    </message>
 </context>
 <context>
     <name>CConfigTabContainer</name>
@@ -8139,6 +8231,14 @@
         <source>The record file %1 cannot be played</source>
         <translation>Файл записи %1 невозможно воспроизвести</translation>
     </message>
+    <message>
+        <source>Open file failed, the record file path was too long</source>
+        <translation>Не удалось открыть файл: слишком длинный путь к файлу записи</translation>
+    </message>
+    <message>
+        <source>Open file failed, only local record files can be played</source>
+        <translation>Не удалось открыть файл: воспроизводятся только локальные файлы записей</translation>
+    </message>
 </context>
 <context>
     <name>CPointTourDialog</name>
@@ -9754,6 +9854,14 @@
     <message>
         <source>No disk can be recorded on</source>
         <translation>Нет диска, на который можно записывать</translation>
+    </message>
+    <message>
+        <source>The packet time must be more than 10 and less than 60 minutes</source>
+        <translation>Длина файла должна быть от 10 до 60 минут</translation>
+    </message>
+    <message>
+        <source>The alarm record delay time must be more than 10 and less than 120 seconds</source>
+        <translation>Время записи по тревоге должно быть от 10 до 120 секунд</translation>
     </message>
 </context>
 <context>

@@ -1712,6 +1712,98 @@
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
+    <message>
+        <source>TCP/IP</source>
+        <translation>TCP/IP</translation>
+    </message>
+    <message>
+        <source>DAS</source>
+        <translation>DAS</translation>
+    </message>
+    <message>
+        <source>Cloud</source>
+        <translation>云账号</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>邮件</translation>
+    </message>
+    <message>
+        <source>FTP</source>
+        <translation>FTP</translation>
+    </message>
+    <message>
+        <source>DDNS</source>
+        <translation>DDNS</translation>
+    </message>
+    <message>
+        <source>PPPoE</source>
+        <translation>PPPoE</translation>
+    </message>
+    <message>
+        <source>RTSP</source>
+        <translation>RTSP</translation>
+    </message>
+    <message>
+        <source>Record Config</source>
+        <translation>录像配置</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>系统</translation>
+    </message>
+    <message>
+        <source>Encode</source>
+        <translation>编码</translation>
+    </message>
+    <message>
+        <source>PTZ</source>
+        <translation>云台</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>摄像机</translation>
+    </message>
+    <message>
+        <source>Exception</source>
+        <translation>异常</translation>
+    </message>
+    <message>
+        <source>Motion Detect</source>
+        <translation>移动侦测</translation>
+    </message>
+    <message>
+        <source>Camera Masking</source>
+        <translation>视频遮挡</translation>
+    </message>
+    <message>
+        <source>Video Loss Detect</source>
+        <translation>视频丢失检测</translation>
+    </message>
+    <message>
+        <source>User Manager</source>
+        <translation>用户管理</translation>
+    </message>
+    <message>
+        <source>UART</source>
+        <translation>串口</translation>
+    </message>
+    <message>
+        <source>Auto Maintain</source>
+        <translation>自动维护</translation>
+    </message>
+    <message>
+        <source>Config</source>
+        <translation>配置</translation>
+    </message>
+    <message>
+        <source>Import Config</source>
+        <translation>导入配置</translation>
+    </message>
+    <message>
+        <source>Export Config</source>
+        <translation>导出配置</translation>
+    </message>
 </context>
 <context>
     <name>CConfigTabContainer</name>
@@ -8139,6 +8231,14 @@
         <source>The record file %1 cannot be played</source>
         <translation>录像文件 %1 无法播放</translation>
     </message>
+    <message>
+        <source>Open file failed, the record file path was too long</source>
+        <translation>打开文件失败，录像文件路径过长</translation>
+    </message>
+    <message>
+        <source>Open file failed, only local record files can be played</source>
+        <translation>打开文件失败，只能播放本地录像文件</translation>
+    </message>
 </context>
 <context>
     <name>CPointTourDialog</name>
@@ -9754,6 +9854,14 @@
     <message>
         <source>No disk can be recorded on</source>
         <translation>没有可用于录像的磁盘</translation>
+    </message>
+    <message>
+        <source>The packet time must be more than 10 and less than 60 minutes</source>
+        <translation>文件打包时间必须在10到60分钟之间</translation>
+    </message>
+    <message>
+        <source>The alarm record delay time must be more than 10 and less than 120 seconds</source>
+        <translation>报警录像时间必须在10到120秒之间</translation>
     </message>
 </context>
 <context>

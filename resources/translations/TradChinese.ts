@@ -1712,6 +1712,98 @@
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
+    <message>
+        <source>TCP/IP</source>
+        <translation>TCP/IP</translation>
+    </message>
+    <message>
+        <source>DAS</source>
+        <translation>DAS</translation>
+    </message>
+    <message>
+        <source>Cloud</source>
+        <translation>雲賬號</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>郵件</translation>
+    </message>
+    <message>
+        <source>FTP</source>
+        <translation>FTP</translation>
+    </message>
+    <message>
+        <source>DDNS</source>
+        <translation>DDNS</translation>
+    </message>
+    <message>
+        <source>PPPoE</source>
+        <translation>PPPoE</translation>
+    </message>
+    <message>
+        <source>RTSP</source>
+        <translation>RTSP</translation>
+    </message>
+    <message>
+        <source>Record Config</source>
+        <translation>錄影配置</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>系統</translation>
+    </message>
+    <message>
+        <source>Encode</source>
+        <translation>編碼</translation>
+    </message>
+    <message>
+        <source>PTZ</source>
+        <translation>雲臺</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>攝像機</translation>
+    </message>
+    <message>
+        <source>Exception</source>
+        <translation>異常</translation>
+    </message>
+    <message>
+        <source>Motion Detect</source>
+        <translation>移動偵測</translation>
+    </message>
+    <message>
+        <source>Camera Masking</source>
+        <translation>視訊遮擋</translation>
+    </message>
+    <message>
+        <source>Video Loss Detect</source>
+        <translation>視訊丟失檢測</translation>
+    </message>
+    <message>
+        <source>User Manager</source>
+        <translation>使用者管理</translation>
+    </message>
+    <message>
+        <source>UART</source>
+        <translation>串口</translation>
+    </message>
+    <message>
+        <source>Auto Maintain</source>
+        <translation>自動維護</translation>
+    </message>
+    <message>
+        <source>Config</source>
+        <translation>配置</translation>
+    </message>
+    <message>
+        <source>Import Config</source>
+        <translation>匯入配置</translation>
+    </message>
+    <message>
+        <source>Export Config</source>
+        <translation>匯出配置</translation>
+    </message>
 </context>
 <context>
     <name>CConfigTabContainer</name>
@@ -8139,6 +8231,14 @@
         <source>The record file %1 cannot be played</source>
         <translation>錄影檔案 %1 無法播放</translation>
     </message>
+    <message>
+        <source>Open file failed, the record file path was too long</source>
+        <translation>開啟檔案失敗，錄影檔案路徑過長</translation>
+    </message>
+    <message>
+        <source>Open file failed, only local record files can be played</source>
+        <translation>開啟檔案失敗，只能播放本機錄影檔案</translation>
+    </message>
 </context>
 <context>
     <name>CPointTourDialog</name>
@@ -9754,6 +9854,14 @@
     <message>
         <source>No disk can be recorded on</source>
         <translation>沒有可用於錄影的磁碟</translation>
+    </message>
+    <message>
+        <source>The packet time must be more than 10 and less than 60 minutes</source>
+        <translation>檔案打包時間必須在10到60分鐘之間</translation>
+    </message>
+    <message>
+        <source>The alarm record delay time must be more than 10 and less than 120 seconds</source>
+        <translation>報警錄影時間必須在10到120秒之間</translation>
     </message>
 </context>
 <context>

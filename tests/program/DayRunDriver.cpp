@@ -11,6 +11,8 @@
 #include <QtTest>
 
 #include "DayRunScenarios.h"
+#include "UncataloguedTexts.h"
+#include "core/CMainIni.h"
 
 void DayRunDriver::start(const QString &scenario)
 {
@@ -21,7 +23,11 @@ void DayRunDriver::start(const QString &scenario)
 
 DayRunDriver::DayRunDriver(const QString &scenario)
     : m_scenario(scenario)
+    , m_uncatalogued(new UncataloguedTexts)
 {
+    // Installed before the program installs its catalogues, so it is asked after them.
+    m_uncatalogued->setParent(this);
+    m_uncatalogued->install();
     m_poll.setInterval(50);
     connect(&m_poll, &QTimer::timeout, this, &DayRunDriver::poll);
     m_poll.start();
@@ -79,7 +85,7 @@ void DayRunDriver::runScenario()
         }
         args << QStringLiteral("-o") << result + QStringLiteral(".log,txt");
     }
-    const int failed = QTest::qExec(&scenarios, args);
+    const int failed = QTest::qExec(&scenarios, args) + reportUncatalogued();
     std::fflush(stdout);
     if (!result.isEmpty()) {
         QFile file(result);
@@ -92,4 +98,16 @@ void DayRunDriver::runScenario()
         return;
     }
     QCoreApplication::exit(failed == 0 ? 0 : 1);
+}
+
+int DayRunDriver::reportUncatalogued() const
+{
+    const QString language = CMainIni::getLanguage();
+    if (language == QLatin1String("English"))
+        return 0;
+    const QStringList missed = m_uncatalogued->found();
+    for (const QString &text : missed)
+        std::printf("kvdayrun: no catalogue entry in %s: %s\n", qPrintable(language), qPrintable(text));
+    std::fflush(stdout);
+    return int(missed.size());
 }

@@ -269,11 +269,12 @@ void DayRunScenarios::nineWindowsRestored()
     }
 }
 
-// On a fresh install the language box shows the language in use, and Apply keeps it.
+// On a fresh install the language box shows the language in use, and Apply keeps it (English,
+// or the language every row of a run is given).
 void DayRunScenarios::firstApplyKeepsLanguage()
 {
     const QString before = CMainIni::getLanguage();
-    QCOMPARE(before, QStringLiteral("English"));
+    QCOMPARE(before, qEnvironmentVariable("KV_DAYRUN_LANGUAGE", QStringLiteral("English")));
     QComboBox *box = nullptr;
     QToolButton *apply = nullptr;
     openSystemConfig(&box, &apply);

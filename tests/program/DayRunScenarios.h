@@ -64,6 +64,8 @@ private slots:
     void damagedStoreToastInFront();
     void damageThreeStores();
     void threeDamagedStoresNamed();
+    // DayRunLanguageScenarios.cpp: the texts of a page's toast in the language shown.
+    void configSaveToastNamesPage();
 
 private:
     static CLunvikMainWidget *mainWindow();

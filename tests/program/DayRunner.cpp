@@ -110,6 +110,10 @@ bool DayRunner::prepareFolder(const QString &folder, const Settings &settings)
     {
         CIniFile ini(folder + QStringLiteral("/config.ini"));
         ini.setValue(QStringLiteral("GUI/showwizard"), false);
+        // KV_DAYRUN_LANGUAGE runs every row in that language (a row may name its own).
+        const QString language = qEnvironmentVariable("KV_DAYRUN_LANGUAGE");
+        if (!language.isEmpty())
+            ini.setValue(QStringLiteral("Local/language"), language);
         for (const auto &s : settings)
             ini.setValue(s.first, s.second);
         ini.sync();

@@ -106,6 +106,13 @@ private slots:
             {QStringLiteral("damageThreeStores"), QStringLiteral("threeDamagedStoresNamed")}, DayRunner::Offscreen);
         row("a device back after a short outage is online again at once",
             {QStringLiteral("quickReconnectAfterShortOutage")}, DayRunner::Offscreen);
+        // Every run in a language other than English also fails on a text without a catalogue
+        // entry of that language: a page's toast, and every page turned to.
+        for (const char *language : {"Russian", "Portugues(Br)"})
+            row(qPrintable(QStringLiteral("a save toast and every page in %1 have their texts in its catalogues")
+                               .arg(QLatin1String(language))),
+                {QStringLiteral("configSaveToastNamesPage"), QStringLiteral("alarmTipClearOnEveryPage")},
+                DayRunner::OwnX, {{QStringLiteral("Local/language"), QString::fromLatin1(language)}});
     }
 
     void operatorDay()

@@ -6,7 +6,9 @@
 // (labels, buttons, group titles, tabs, tool tips, list and combo items, headers, placeholders,
 // window titles). A text that is an English source text with a translation of its own in that
 // language is English left on screen: the test names its page, widget and language. The texts
-// the pages compose from result codes (result toasts, LED samples) are held to the same rule.
+// the pages compose from result codes (result toasts, LED samples, the configuration pages'
+// names) are held to the same rule. Every text all of these looked up has an entry in a
+// catalogue of the language.
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -32,10 +34,12 @@
 #include <QTranslator>
 #include <QtTest>
 #include <functional>
+#include <utility>
 
 #include "ProgramFolder.h"
 #include "ShellTestKit.h"
 #include "TsEntries.h"
+#include "UncataloguedTexts.h"
 #include "alarm/CEditMapSources.h"
 #include "alarm/CLinkProjectConfig.h"
 #include "config/CDSTSettingDlg.h"
@@ -69,9 +73,12 @@
 #include "live/CPointTourDialog.h"
 #include "live/CPtzCtrlPanel.h"
 #include "live/CTourProjectConfig.h"
+#include "pagekit/ConfigCommandTable.h"
 #include "playback/CDownloadByTimeFinishedDialog.h"
 #include "playback/CPlaybackSearchDevice.h"
 #include "playback/CPlaybackSearchLocal.h"
+#include "playback/PlaybackPageRules.h"
+#include "playback/RecordDiskRules.h"
 #include "recognition/CFaceDetectSelectAreaConfig.h"
 #include "recognition/CLPRConfig.h"
 #include "recognition/CLPRPlateAreaSetDialog.h"
@@ -315,6 +322,7 @@ class TestShownLanguage : public QObject
     Q_OBJECT
 
     LanguageTexts m_texts;
+    UncataloguedTexts m_uncatalogued; // asked after both catalogues
     QTranslator m_program;
     QTranslator m_qt;
     QStringList m_english;
@@ -335,6 +343,13 @@ class TestShownLanguage : public QObject
     {
         if (m_texts.isEnglish(text))
             m_english << QStringLiteral("%1: \"%2\"").arg(what, text);
+    }
+
+    // A text the language writes as it stands: a translation, or a source the language keeps.
+    void checkWritten(const QString &what, const QString &text)
+    {
+        if (m_texts.isEnglish(text) || !m_texts.asItStands.contains(text))
+            m_english << QStringLiteral("%1: \"%2\" (not translated)").arg(what, text);
     }
 
     // A message the program shows (toast or message box) is held by a translation file of the
@@ -379,6 +394,7 @@ private slots:
         QVERIFY2(m_program.load(built + QStringLiteral(".qm")), qPrintable(built));
         if (!m_qt.load(built + QStringLiteral("_Qt.qm")))
             qWarning("no Qt translation for %s", qPrintable(kLanguage));
+        m_uncatalogued.install();
         QCoreApplication::installTranslator(&m_program);
         QCoreApplication::installTranslator(&m_qt);
         QVERIFY(ShellTestKit::installBuiltSkins());
@@ -521,6 +537,35 @@ private slots:
                 checkText(QStringLiteral("LED sample %1").arg(type), words);
         }
         checkText(QStringLiteral("cloud name"), CModelManager::cloudNameTitle());
+        // The page names that begin a configuration page's get and save toasts.
+        for (int command = 0; command < DeviceConfig_CommandCount; ++command)
+            for (bool save : {false, true})
+                if (const QString name = configPageName(command, save); !name.isEmpty())
+                    checkWritten(QStringLiteral("%1 toast of command %2").arg(save ? "save" : "get").arg(command),
+                                 name);
+        // The refusals of the playback page's Open File and of the record disk page's OK.
+        Zabrel_RecordInfo record{};
+        for (const QString &path : {QStringLiteral("/tmp/") + QString(120, QLatin1Char('a')) + QStringLiteral(".avi"),
+                                    QStringLiteral("rtsp://127.0.0.1/a.avi")})
+            checkWritten(QStringLiteral("playback refusal"),
+                         QCoreApplication::translate("CPlaybackWidget",
+                                                     PlaybackPageRules::localFileRecord(path, &record).toUtf8()));
+        for (const auto &[packet, alarm] : {std::pair{"5", "30"}, std::pair{"30", "5"}})
+            checkWritten(QStringLiteral("record disk limit"),
+                         QCoreApplication::translate("CThessorDiskSetWidget",
+                                                     RecordDiskRules::checkStorageFields(QLatin1String(packet),
+                                                                                         QLatin1String(alarm))
+                                                         .toUtf8()));
+        report();
+    }
+
+    // Every text the pages, dialogs and messages above looked up has an entry in a catalogue of
+    // the language, however it reached translation (a text held in a variable among them).
+    void lookupsHaveCatalogueEntries()
+    {
+        if (kLanguage != QLatin1String("English"))
+            for (const QString &text : m_uncatalogued.found())
+                m_english << QStringLiteral("no catalogue entry: %1").arg(text);
         report();
     }
 };

@@ -13,7 +13,8 @@
 // screen (1080x720): a page whose least size, beside the tab bar and margins, is larger, a tab
 // bar wider than the screen or a dialog larger than it fails with its least size. The same
 // screens in both skins hold every button's text readable against its face, enabled and
-// disabled.
+// disabled. In every language but English each text that goes through translation has an entry
+// in the language's catalogues (the program's or Qt's own).
 
 #include <QApplication>
 #include <QFile>
@@ -33,6 +34,7 @@
 #include "ShotSession.h"
 #include "TextContrast.h"
 #include "TextRoom.h"
+#include "UncataloguedTexts.h"
 #include "alarm/CEditMapSources.h"
 #include "alarm/CLinkProjectConfig.h"
 #include "config/CBallastConfigWidget.h"
@@ -477,6 +479,9 @@ private slots:
     void textsWhole()
     {
         QFETCH(QString, language);
+        // Asked after every catalogue: it sees the texts no catalogue of the language holds.
+        UncataloguedTexts uncatalogued;
+        uncatalogued.install();
         // The program's texts and Qt's own, as the program loads them.
         auto translators = std::make_unique<CLanguageTranslators>();
         translators->install(qEnvironmentVariable("KV_TOOLS_DIR") + QStringLiteral("/translations"), language);
@@ -512,10 +517,17 @@ private slots:
         });
         if (QTest::currentTestFailed())
             return;
+        // English shows every source text as it stands; any other language has an entry for
+        // each text it shows.
+        QStringList missed;
+        if (language != QLatin1String("English"))
+            for (const QString &text : uncatalogued.found())
+                missed << QStringLiteral("%1 | no catalogue entry | %2").arg(language, text);
         translators.reset();
         CMainIni::setLanguage(QStringLiteral("English"));
         cut.removeDuplicates();
         report(cut, "texts cut");
+        report(missed, "texts without a catalogue entry");
     }
 
     // A page and each of its tabs show one row of Apply, OK and Cancel: no two visible buttons

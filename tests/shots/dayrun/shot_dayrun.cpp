@@ -2,7 +2,8 @@
 // after start-up, the 9-window live layout restored by a second start, a toast over a dialog
 // and a cell's PTZ panel under openbox, the PTZ panel after a click into the main window and
 // the alarm tip over a maximized main window and the toast of a store damaged at start-up
-// under openbox, and the cells of a device back from a stall. Each comes from kvdayrun (the program's own start-up with
+// under openbox, the cells of a device back from a stall and a configuration page's save
+// toast in Russian and Portuguese. Each comes from kvdayrun (the program's own start-up with
 // the test driver) in a seeded program folder beside the emulator.
 
 #include <QCoreApplication>
@@ -44,6 +45,8 @@ int main(int argc, char *argv[])
         {{QStringLiteral("plateCameraPanelSaysOnce")}, DayRunner::ThisX},
         {{QStringLiteral("plateCameraPanelSaysOnce")}, DayRunner::ThisX, QStringLiteral("Russian")},
         {{QStringLiteral("plateCameraPanelSaysOnce")}, DayRunner::ThisX, QStringLiteral("Portugues(Br)")},
+        {{QStringLiteral("configSaveToastNamesPage")}, DayRunner::ThisX, QStringLiteral("Russian")},
+        {{QStringLiteral("configSaveToastNamesPage")}, DayRunner::ThisX, QStringLiteral("Portugues(Br)")},
         {{QStringLiteral("ptzPanelFromCellButton")}, DayRunner::ThisXOpenbox},
         {{QStringLiteral("ptzPanelStaysInFront")}, DayRunner::ThisXOpenbox},
         {{QStringLiteral("alarmTipAboveMaximizedMain")},
