@@ -534,18 +534,28 @@ inline void checkItemView(QAbstractItemView *view, QStringList &cut)
 // The text of a line edit as it shows it (a password's marks) against the room inside its frame
 // and margins; the boxes that hold a line edit of their own (spin boxes, combo boxes) are
 // measured as such.
+// A name field (a text of bounded length, no validator) has room for a name of ten letters
+// however short the text it holds now.
+constexpr int kNameLetters = 10;
+
 inline void checkLineEdit(QLineEdit *edit, QStringList &cut)
 {
+    if (qobject_cast<QComboBox *>(edit->parentWidget()) || qobject_cast<QAbstractSpinBox *>(edit->parentWidget()))
+        return;
     const QString shown = edit->displayText();
-    if (shown.isEmpty() || qobject_cast<QComboBox *>(edit->parentWidget())
-        || qobject_cast<QAbstractSpinBox *>(edit->parentWidget()))
+    const bool name = !edit->isReadOnly() && !edit->validator() && edit->inputMask().isEmpty()
+                      && edit->echoMode() == QLineEdit::Normal && edit->maxLength() < 32767;
+    if (shown.isEmpty() && !name)
         return;
     QStyleOptionFrame opt;
     (edit->*&LineEditOption::initStyleOption)(&opt);
     const QRect contents =
         edit->style()->subElementRect(QStyle::SE_LineEditContents, &opt, edit).marginsRemoved(edit->textMargins());
     const int room = contents.width() - 2 * 2; // the line edit keeps two pixels clear at each side
-    const int need = edit->fontMetrics().horizontalAdvance(shown);
+    const QFontMetrics fm = edit->fontMetrics();
+    int need = fm.horizontalAdvance(shown);
+    if (name)
+        need = qMax(need, fm.horizontalAdvance(QString(qMin(edit->maxLength(), kNameLetters), QLatin1Char('n'))));
     if (room < need)
         cut << describe(edit, shown) + QStringLiteral(": needs %1 px, has %2").arg(need).arg(room);
 }
