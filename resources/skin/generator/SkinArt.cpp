@@ -347,6 +347,15 @@ void drawGlyph(QPainter &p, Glyph glyph, const QRectF &rect, const QColor &color
     case Glyph::Check:
         p.drawPolyline(QPolygonF() << g.pt(5, 12.5) << g.pt(10, 17.5) << g.pt(19, 7));
         break;
+    case Glyph::CheckedBox:
+        // The unchecked box with a tick inside, so that both states read by the same outline.
+        p.drawRect(g.rc(3, 3, 18, 18));
+        p.drawPolyline(QPolygonF() << g.pt(7, 12) << g.pt(10.5, 15.5) << g.pt(17, 8.5));
+        break;
+    case Glyph::PartBox:
+        p.drawRect(g.rc(3, 3, 18, 18));
+        p.drawLine(g.pt(7.5, 12), g.pt(16.5, 12));
+        break;
     case Glyph::Edit:
         p.drawPolygon(QPolygonF() << g.pt(5, 19) << g.pt(6, 15) << g.pt(16, 5) << g.pt(19, 8) << g.pt(9, 18));
         break;
