@@ -344,6 +344,17 @@ class TestTextRoom : public QObject
                     waitFor([&] { return page->isEnabled(); }, 10000);
                 walk(&window, QStringLiteral("Device Config / page %1").arg(id));
             }
+            // The pages again for the recorder's first channel, as a click on it in the
+            // frame's tree shows them: the rows of one channel (its name among them).
+            emit frame->bindDeviceChannel(m_device, 0);
+            for (int id : kConfigButtonIds) {
+                frame->onReturnMainPanel();
+                frame->onFunctionSelected(id);
+                if (CConfigPageBase *page = frame->page(id))
+                    waitFor([&] { return page->isEnabled(); }, 10000);
+                walk(&window, QStringLiteral("Device Config / channel 1 / page %1").arg(id));
+            }
+            emit frame->bindDeviceChannel(m_device, -1);
             frame->onReturnMainPanel();
             for (int id = Monitor1; id <= Monitor4; ++id)
                 CFuncWidgetManager::Instance()->releaseLivePage(id);
