@@ -54,6 +54,9 @@ QPushButton#PushButtonMessage:disabled, QToolButton#SoundToolButton:disabled, QP
 /* The decoder's digital channel panel is 341 pixels wide inside: a narrow padding, and the
    buttons' minimum of 60 pixels in all */
 CDigiChannelCfgPanel QToolButton#CommonToolButton { padding: 2px 4px; min-width: 50px; }
+/* The overlay page's add-mask button is a square beside its check box, in a column the 650-pixel
+   picture leaves narrow */
+#CEncodeOverlayConfig QToolButton#NormalFunctionToolButton { padding: 2px; min-width: 0px; }
 /* The caption of the alarm link's video numbers: a title band on a button that is never pressed */
 QToolButton#VideoNumSet, QToolButton#VideoNumSet:disabled {
   color: #BoxDialogTitleText; background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #BoxDialogTitleBackBegin, stop:1 #BoxDialogTitleBackEnd);
