@@ -457,8 +457,10 @@ QImage tileImage(Glyph glyph, int w, int h, int state, const SkinColors &c)
     p.setRenderHint(QPainter::Antialiasing);
     QColor top = c.panel, bottom = c.panelEnd, fore = c.accent;
     if (state == 1) {
-        top = c.accent.lighter(115);
-        bottom = c.accent.darker(125);
+        // Pressed (and under the mouse): the title colours a shade lighter in the accent's
+        // frame, so that the caption in the title's light text still reads on it.
+        top = c.panel.lighter(118);
+        bottom = c.panelEnd.lighter(118);
         fore = c.bright;
     } else if (state == 2) {
         top = QColor(128, 128, 128);
@@ -468,7 +470,7 @@ QImage tileImage(Glyph glyph, int w, int h, int state, const SkinColors &c)
     QLinearGradient grad(0, 0, 0, h);
     grad.setColorAt(0, top);
     grad.setColorAt(1, bottom);
-    p.setPen(QPen(state == 1 ? c.accent.lighter(140) : c.panelEnd.darker(130), 1));
+    p.setPen(QPen(state == 1 ? c.accent : c.panelEnd.darker(130), state == 1 ? 2 : 1));
     p.setBrush(grad);
     p.drawRoundedRect(QRectF(0.5, 0.5, w - 1, h - 1), 8, 8);
     // The caption sits over the lowest 35 pixels; the pictogram fills the space above it.
