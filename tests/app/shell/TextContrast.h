@@ -130,11 +130,6 @@ inline double ofButton(QAbstractButton *button, State state)
     return best;
 }
 
-inline double ofButton(QAbstractButton *button, bool enabled)
-{
-    return ofButton(button, enabled ? State::Enabled : State::Disabled);
-}
-
 // The captions a button carries as labels of its own (a tile's name under its picture).
 inline QList<QLabel *> captionsOf(QAbstractButton *button)
 {

@@ -212,6 +212,15 @@ int main(int argc, char *argv[])
                     settle(600);
                     save(window.grab(), QStringLiteral("langpages-%1-config-%2.png").arg(lang, QLatin1String(name)));
                 }
+                // The overlay page of the first channel, with the channel's name.
+                emit frame->bindDeviceChannel(device, 0);
+                frame->onReturnMainPanel();
+                frame->onFunctionSelected(40);
+                if (CConfigPageBase *page = frame->page(40))
+                    ShotSession::waitFor([&] { return page->isEnabled(); }, 10000);
+                settle(600);
+                save(window.grab(), QStringLiteral("langpages-%1-config-overlay-channel1.png").arg(lang));
+                emit frame->bindDeviceChannel(device, -1);
                 frame->onReturnMainPanel();
             } else {
                 qWarning("the device configuration did not open");
