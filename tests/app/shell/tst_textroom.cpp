@@ -1,10 +1,12 @@
 // Every text the operator sees is drawn whole in every language. The main window at the
 // program's default size opens each function page against the real library and an emulated
-// recorder; every tab and stacked page of it is turned to in turn; the device configuration
-// page shows each of its pages for the recorder; the lighting controller page and every dialog,
-// the program's message box and Qt's own message box, file dialog and input dialog among them,
-// are shown at their own size; the live page is walked again with a plate camera playing and
-// its panel open beside the grid. The device lists are built in each language, as the program
+// recorder (which offers the network services); every tab and stacked page of it is turned to in
+// turn, a configuration page once the device has answered; the device configuration page shows
+// each of its pages for the recorder and for its first channel; the lighting controller page and
+// every dialog, the program's message box and Qt's own message box, file dialog and input dialog
+// among them, are shown at their own size; the live page is walked again with a plate camera
+// playing and its panel open beside the grid, the playback page with a day's recordings in its
+// file list. The device lists are built in each language, as the program
 // starts in it. Any label, button, combo box (its current text or its longest item), group
 // title, tab, column header or table cell whose text is wider or taller than its room (a wrapped
 // cell or label with more lines than it is high, a font taller than its row or button), that
