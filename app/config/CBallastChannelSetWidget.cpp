@@ -134,6 +134,12 @@ CBallastChannelSetWidget::CBallastChannelSetWidget(QWidget *parent, int number)
     times->addWidget(m_runStatusLabel, 3, 1);
     times->setColumnStretch(1, 1);
     layout->addLayout(times);
+    // The captions and the run status wrap at their spaces where a language's words are long,
+    // so that two channels stand side by side in a page at the smallest window.
+    for (QLabel *l : findChildren<QLabel *>())
+        if ((l->objectName() == QLatin1String("WLabel") && l != m_titleLabel && l != m_sliderLabel)
+            || l == m_runStatusLabel)
+            l->setWordWrap(true);
     for (QToolButton *b : findChildren<QToolButton *>()) {
         b->setObjectName(QStringLiteral("BallastBtn"));
         b->setMinimumSize(qMax(44, b->sizeHint().width()), 28); // never narrower than its text

@@ -91,6 +91,7 @@ CBallastSetWidget::CBallastSetWidget(QWidget *parent)
         frame->setObjectName(QStringLiteral("BallastFrame"));
         frame->setAttribute(Qt::WA_StyledBackground);
         auto *inner = new QVBoxLayout(frame);
+        inner->setContentsMargins(4, 4, 4, 4); // two channels side by side in a page at the smallest window
         m_channels[i] = new CBallastChannelSetWidget(frame, i + 1);
         inner->addWidget(m_channels[i]);
         channels->addWidget(frame, i / 2, i % 2);

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "LightingRules.h"
 #include "pagekit/FormParts.h"
@@ -32,9 +33,14 @@ CLightControlDialog::CLightControlDialog(int channelIndex, QWidget *parent)
     setWindowIcon(QIcon(CSkin::picture(QStringLiteral("/icons/lunvik.png"))));
     resize(629, 429);
     setMaximumWidth(683);
+    // The dialog's ground is dark in every skin: its check boxes take the skin's light marks.
     setStyleSheet(QStringLiteral("#cLightControlDialog{border:1px solid rgb(255,255,255);color:rgb(255,255,255);"
                                  "background-color:rgb(50,68,65);}#cLightControlDialog "
-                                 "QCheckBox{color:rgb(255,255,255);}#CHANNELNUM{font-size:18px;}"));
+                                 "QCheckBox{color:rgb(255,255,255);}#CHANNELNUM{font-size:18px;}"
+                                 "#cLightControlDialog QCheckBox::indicator:unchecked{image:url(%1);}"
+                                 "#cLightControlDialog QCheckBox::indicator:checked{image:url(%2);}")
+                      .arg(CSkin::picture(QStringLiteral("/icons/uncheck_bright.png")),
+                           CSkin::picture(QStringLiteral("/icons/check_bright.png"))));
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(20, titleHeight() + 10, 20, 15);
@@ -132,6 +138,11 @@ CLightControlDialog::CLightControlDialog(int channelIndex, QWidget *parent)
         buttons->addWidget(b);
     }
     m_unit->setMinimumWidth(110);
+    // Each value field holds its largest value whole.
+    for (const auto &[edit, widest] : {std::pair{m_tempEdit, "1000"}, std::pair{m_illumEdit, "65535"}}) {
+        edit->ensurePolished();
+        edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QLatin1String(widest)) + 16);
+    }
     buttons->addStretch();
     layout->addLayout(buttons);
     // Names for the program's style sheet.

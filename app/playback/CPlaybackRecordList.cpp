@@ -18,6 +18,7 @@
 #include "core/CGlobalLogic.h"
 #include "core/LunvikLog.h"
 #include "devices/CModelManager.h"
+#include "pagekit/ColumnFit.h"
 #include "playback/CDownloadByTimeDialog.h"
 #include "playback/CDownloadByTimeFinishedDialog.h"
 #include "playback/FolderOpener.h"
@@ -57,6 +58,7 @@ CPlaybackRecordList::CPlaybackRecordList(int windowBase, QWidget *parent)
     , m_fileButtons(new QButtonGroup(this))
     , m_timeButtons(new QButtonGroup(this))
     , m_watchdog(new QTimer(this))
+    , m_fit(new QTimer(this))
 {
     const QStringList headers = {tr("Device Name"), tr("Channel Name"),  tr("Record Type"), tr("Begin Time"),
                                  tr("End Time"),    tr("Record Length"), tr("Operation")};
@@ -82,6 +84,10 @@ CPlaybackRecordList::CPlaybackRecordList(int windowBase, QWidget *parent)
     grid->setSpacing(0);
     grid->addWidget(m_table);
 
+    m_fit->setSingleShot(true);
+    m_fit->setInterval(0);
+    connect(m_fit, &QTimer::timeout, this, &CPlaybackRecordList::fitColumns);
+    connect(m_model, &QAbstractItemModel::rowsInserted, m_fit, qOverload<>(&QTimer::start));
     m_watchdog->setInterval(1000);
     connect(m_watchdog, &QTimer::timeout, this, &CPlaybackRecordList::onWatchdog);
     connect(m_table, &QTableView::doubleClicked, this, &CPlaybackRecordList::onDoubleClickedRow);
@@ -108,12 +114,26 @@ QToolButton *CPlaybackRecordList::timeButton(int row) const
 void CPlaybackRecordList::resizeEvent(QResizeEvent *event)
 {
     CPlaybackRecordBase::resizeEvent(event);
+    fitColumns();
+}
+
+void CPlaybackRecordList::fitColumns()
+{
     const int w = m_table->width();
-    for (int c : {0, 1, 2, 5})
-        m_table->setColumnWidth(c, w * 4 / 30);
-    m_table->setColumnWidth(3, w * 5 / 30);
-    m_table->setColumnWidth(4, w * 5 / 30);
-    m_table->setColumnWidth(6, w * 3 / 30);
+    const int shares[RecordListModel::ColumnCount] = {4, 4, 4, 5, 5, 4, 3};
+    QList<int> widths, needs;
+    QHeaderView *header = m_table->horizontalHeader();
+    for (int c = 0; c < RecordListModel::ColumnCount; ++c) {
+        widths << w * shares[c] / 30;
+        // The operation column holds its buttons as widgets of their own: its header's text.
+        const int cells = c == RecordListModel::Operation
+                              ? 0
+                              : static_cast<const QAbstractItemView *>(m_table)->sizeHintForColumn(c);
+        needs << qMax(header->sectionSizeHint(c), cells);
+    }
+    widths = ColumnFit::fitToHeaders(widths, needs);
+    for (int c = 0; c < RecordListModel::ColumnCount; ++c)
+        m_table->setColumnWidth(c, widths[c]);
 }
 
 // ---- search results -------------------------------------------------------------------------

@@ -79,6 +79,10 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // The columns' shares of the table's width, each widened to what its header and shown
+    // cells need (the length's with a running download's percentage), the widening taken from
+    // the columns with room to spare.
+    void fitColumns();
     void addOperationButtons(int row, const Zabrel_RecordInfo &record);
     QToolButton *rowButton(int row, QButtonGroup *group, const QString &icon, const QString &tip);
     void setButton(QToolButton *button, const QString &icon, const QString &tip);
@@ -103,5 +107,6 @@ private:
     int64_t m_recordSpan = 1000;
     int64_t m_chosenSpan = 1000;
     QTimer *m_watchdog;
+    QTimer *m_fit; // fits the columns once after a burst of rows
     const Clock *m_clock = &Clock::system();
 };

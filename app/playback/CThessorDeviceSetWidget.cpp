@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QScreen>
+#include <QScrollBar>
 
 #include "core/CGlobalLogic.h"
 #include "core/LunvikLog.h"
@@ -206,7 +207,9 @@ void CThessorDeviceSetWidget::updateItemListLayout()
 {
     const QScreen *screen = QGuiApplication::primaryScreen();
     const int desktop = screen ? screen->availableGeometry().width() : 1920;
-    const int columns = columnsFor(width(), desktop);
+    // The room beside a vertical scroll bar, which a long list shows.
+    const int room = m_scroll->width() - 2 * m_scroll->frameWidth() - m_scroll->verticalScrollBar()->sizeHint().width();
+    const int columns = columnsWithin(columnsFor(width(), desktop), room);
     m_content->setFixedSize(contentSize(int(m_items.size()), columns));
     for (CThessorDeviceSetItem *item : m_items)
         m_grid->removeWidget(item);

@@ -99,6 +99,14 @@ int columnsFor(int tabWidth, int desktopWidth)
     return tabWidth > desktopWidth - 300 ? 6 : 4;
 }
 
+int columnsWithin(int columns, int room)
+{
+    int fit = columns;
+    while (fit > 1 && contentSize(0, fit).width() > room)
+        --fit;
+    return fit;
+}
+
 QSize contentSize(int entries, int columns)
 {
     const int rows = (entries + columns - 1) / columns;

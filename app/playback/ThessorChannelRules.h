@@ -40,6 +40,9 @@ bool parseDragData(const QByteArray &data, long *device, int *channel);
 
 // Six columns on a tab wider than the desktop less 300 pixels, else four.
 int columnsFor(int tabWidth, int desktopWidth);
+// Of columns, as many as a room of that width shows side by side (one at the least), so that
+// no entry lies beyond the list's right edge.
+int columnsWithin(int columns, int room);
 // The size of the grid of entries: items of 170 x 140, gaps of 20, margins of 20.
 QSize contentSize(int entries, int columns);
 

@@ -1,10 +1,13 @@
 #include "CItemProcessbarDelegate.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 
 namespace {
 constexpr int kFailed = -1000;
-}
+// Pixels kept clear at each side of the text: the bar's own two and a pixel's give.
+constexpr int kTextMargin = 4;
+} // namespace
 
 QString CItemProcessbarDelegate::cellText(int permille, const QString &text)
 {
@@ -37,7 +40,10 @@ void CItemProcessbarDelegate::paint(QPainter *painter, const QStyleOptionViewIte
     painter->restore();
 }
 
-QSize CItemProcessbarDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &) const
+QSize CItemProcessbarDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
-    return option.rect.size();
+    // The cell's text with the widest percentage a transfer shows, clear of the bar's margins.
+    const QFontMetrics fm(option.font);
+    const QString widest = cellText(1000, index.data(Qt::DisplayRole).toString());
+    return QSize(fm.horizontalAdvance(widest) + 2 * kTextMargin, fm.height() + 5);
 }

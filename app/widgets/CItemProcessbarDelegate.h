@@ -15,6 +15,8 @@ class CItemProcessbarDelegate : public QStyledItemDelegate
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    // The room of the cell's text with "(100%)" appended, so that a column fitted to it keeps
+    // the percentage of a running transfer in sight.
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 
     // The text of a cell: its own text, and the percentage while a value above 10 runs.

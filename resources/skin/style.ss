@@ -9,9 +9,10 @@ QToolTip { color: #ButtonText; background-color: #BoxDialogBack; border: 1px sol
 #MainWindow { border: 1px solid #Border; }
 #MainTabBar { background: transparent; }
 #MainTab { background: transparent; }
-QToolButton#MainTapButton { color: #ButtonText; background: transparent; border: none; padding-top: 2px; }
+/* A tab's text lies on the bar's title colours, the current tab's on the page's ground */
+QToolButton#MainTapButton { color: #FancyMessageBoxTitleTextColor; background: transparent; border: none; padding-top: 2px; }
 QToolButton#MainTapButton:hover { background-color: rgba(255, 255, 255, 30); }
-QToolButton#MainTapButton:checked { background-color: #MainBack; border-top-left-radius: 6px; border-top-right-radius: 6px; }
+QToolButton#MainTapButton:checked { color: #ButtonText; background-color: #MainBack; border-top-left-radius: 6px; border-top-right-radius: 6px; }
 QToolButton#TabCloseButton { border: none; image: url(@skinpath/buttons/tab_close.png); }
 QToolButton#BtnHidenTabs, QToolButton#BtnUpdate, QToolButton#BtnSkin, QToolButton#SysMin,
 QToolButton#SysMax, QToolButton#SysClose { border: none; background: transparent; }
@@ -53,14 +54,20 @@ QPushButton#PushButtonMessage:disabled, QToolButton#SoundToolButton:disabled, QP
 /* The decoder's digital channel panel is 341 pixels wide inside: a narrow padding, and the
    buttons' minimum of 60 pixels in all */
 CDigiChannelCfgPanel QToolButton#CommonToolButton { padding: 2px 4px; min-width: 50px; }
+/* The overlay page's add-mask button is a square beside its check box, in a column the 650-pixel
+   picture leaves narrow */
+#CEncodeOverlayConfig QToolButton#NormalFunctionToolButton { padding: 2px; min-width: 0px; }
 /* The caption of the alarm link's video numbers: a title band on a button that is never pressed */
 QToolButton#VideoNumSet, QToolButton#VideoNumSet:disabled {
   color: #BoxDialogTitleText; background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #BoxDialogTitleBackBegin, stop:1 #BoxDialogTitleBackEnd);
   border: 1px solid #DarkBorder; border-radius: 4px; }
 QCheckBox#CommonCheckButton { color: #StaticText; spacing: 6px; }
-QCheckBox#CommonCheckButton::indicator { width: 14px; height: 14px; }
-QCheckBox#CommonCheckButton::indicator:unchecked { image: url(@skinpath/icons/uncheck.png); }
-QCheckBox#CommonCheckButton::indicator:checked { image: url(@skinpath/icons/check.png); }
+/* Check boxes, as widgets and in the cells of tables, trees and lists, take the skin's marks,
+   drawn in the text's colour: a box reads on every ground its text does */
+QCheckBox::indicator, QAbstractItemView::indicator { width: 14px; height: 14px; }
+QCheckBox::indicator:unchecked, QAbstractItemView::indicator:unchecked { image: url(@skinpath/icons/uncheck.png); }
+QCheckBox::indicator:checked, QAbstractItemView::indicator:checked { image: url(@skinpath/icons/check.png); }
+QCheckBox::indicator:indeterminate, QAbstractItemView::indicator:indeterminate { image: url(@skinpath/icons/partcheck.png); }
 
 /* Qt's own dialogs (file dialogs, message and input boxes) and the program's button rows: their
    plain buttons take the skin's button face, so their texts read in both skins */
@@ -94,6 +101,8 @@ QGroupBox#ButtonPanelGroup::title { subcontrol-origin: margin; left: 0px; paddin
 QLabel#ButtonPannelTip { color: #TitleTextColor; }
 CScrollArea#ButtonPanelGroup, CScrollArea#ButtonPanelGroup QWidget#ButtonPanelGroup { background-color: #MainBack; border: none; }
 CScrollArea#ButtonPanelGroup QLabel { color: #StaticText; }
+/* A tile's caption lies on its picture, drawn in the skin's title colours, not on the page */
+QLabel#FunToolButtonCaption, CScrollArea#ButtonPanelGroup QLabel#FunToolButtonCaption { color: #FancyMessageBoxTitleTextColor; }
 
 /* Drawer box, device tree title buttons, item rows */
 QToolButton#DeviceTreeTitleButton { color: #ButtonText; background-color: #TitleBackBegin; border: none; border-bottom: 1px solid #DarkBorder; }

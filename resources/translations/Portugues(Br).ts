@@ -7901,7 +7901,7 @@
     </message>
     <message>
         <source>Region Mask Overlay</source>
-        <translation>Sobreposição de máscara de região</translation>
+        <translation>Máscaras de região</translation>
     </message>
     <message>
         <source>Unsupport character</source>

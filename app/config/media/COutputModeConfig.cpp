@@ -71,7 +71,7 @@ void COutputModeConfig::buildForm()
     auto *outer = new QGridLayout(form);
     outer->setObjectName(QStringLiteral("gridLayout_4"));
     outer->setSpacing(10);
-    outer->setContentsMargins(10, 30, 20, 20);
+    outer->setContentsMargins(10, 30, 10, 20);
     auto *pictureGrid = new QGridLayout;
     pictureGrid->setObjectName(QStringLiteral("gridLayout_3"));
     outer->addLayout(pictureGrid, 0, 0);
@@ -96,12 +96,14 @@ void COutputModeConfig::buildForm()
     m_titleLabel->setObjectName(QStringLiteral("label"));
     m_title = new QLineEdit(form);
     m_title->setObjectName(QStringLiteral("lineEditChannelName"));
-    m_title->setMinimumWidth(50);
+    m_title->setMinimumWidth(120);
     m_title->setMaximumWidth(150);
     m_title->setFixedHeight(25);
     m_title->setMaxLength(kTitleBytes);
-    controls->addWidget(m_titleLabel, 0, 0);
-    controls->addWidget(m_title, 0, 1);
+    // The name under its caption, as wide as the column of check boxes: beside a caption of a
+    // long language it had room for a letter or two.
+    controls->addWidget(m_titleLabel, 0, 0, 1, 2);
+    controls->addWidget(m_title, 1, 0, 1, 2);
     m_channelBox = box("checkBoxEnableChannel", tr("Channel Display"));
     m_timeBox = box("checkBoxEnableTime", tr("Time Display"));
     controls->addWidget(m_channelBox, 2, 0, 1, 2);
@@ -115,27 +117,29 @@ void COutputModeConfig::buildForm()
     m_transparency->setValue(175);
     m_transparencyValue = new QLabel(QStringLiteral("175"), form);
     m_transparencyValue->setObjectName(QStringLiteral("label_5"));
+    // The slider and its value under their caption, as the name is.
     auto *line = new QHBoxLayout;
-    line->addWidget(m_transparencyName);
     line->addWidget(m_transparency);
     line->addWidget(m_transparencyValue);
-    controls->addLayout(line, 4, 0, 1, 2);
+    controls->addWidget(m_transparencyName, 4, 0, 1, 2);
+    controls->addLayout(line, 5, 0, 1, 2);
     m_recordBox = box("checkBoxRecordStatus", tr("Record Status"));
     m_alarmBox = box("checkBoxAlarmStatus", tr("Alarm Status"));
     m_antiShakeBox = box("checkBoxAntiShake", tr("Anti Shake"));
-    controls->addWidget(m_recordBox, 5, 0, 1, 2);
-    controls->addWidget(m_alarmBox, 6, 0, 1, 2);
-    controls->addWidget(m_antiShakeBox, 7, 0, 1, 2);
+    controls->addWidget(m_recordBox, 6, 0, 1, 2);
+    controls->addWidget(m_alarmBox, 7, 0, 1, 2);
+    controls->addWidget(m_antiShakeBox, 8, 0, 1, 2);
     m_maskBox = box("checkBoxReginMaskOverLay", tr("Region Mask Overlay"));
     m_addMask = new QToolButton(form);
     m_addMask->setText(QStringLiteral("+"));
-    m_addMask->setMaximumWidth(25);
-    m_addMask->setFixedHeight(25);
+    m_addMask->setFixedSize(25, 25);
     m_addMask->setObjectName(QStringLiteral("toolButtonAddReginMask"));
     FormParts::setStyleName(m_addMask, QStringLiteral("NormalFunctionToolButton"));
-    controls->addWidget(m_maskBox, 8, 0);
-    controls->addWidget(m_addMask, 8, 1);
-    controls->setRowStretch(9, 1);
+    // The add button under its check box: beside it, a language's longer caption made the
+    // column wider than the picture leaves.
+    controls->addWidget(m_maskBox, 9, 0, 1, 2);
+    controls->addWidget(m_addMask, 10, 0, Qt::AlignLeft);
+    controls->setRowStretch(11, 1);
 
     const ConfigPageButtons buttons = ConfigPageButtons::create(this, "COutputModeConfig", "NormalControlButton");
     m_apply = buttons.apply, m_ok = buttons.ok, m_cancel = buttons.cancel;

@@ -24,7 +24,7 @@ CNetEmailConfig::CNetEmailConfig(QWidget *parent)
     m_test = new QPushButton(tr("Test"), this);
     m_test->setObjectName(QStringLiteral("pushButtonTest"));
     m_test->setMaximumSize(80, 35);
-    FormParts::setStyleName(m_test, QStringLiteral("PushButtonNormal"));
+    FormParts::setStyleName(m_test, QStringLiteral("NormalControlButton"));
     grid->addWidget(m_test, 0, 1);
     m_status = new QLabel(this);
     m_status->setObjectName(QStringLiteral("labelStatus"));

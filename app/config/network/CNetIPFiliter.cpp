@@ -14,6 +14,7 @@
 #include <cstring>
 
 #include "NetConfigRecord.h"
+#include "pagekit/ConfigListTable.h"
 #include "pagekit/FormParts.h"
 #include "widgets/CMyIpAddrEdit.h"
 
@@ -90,8 +91,8 @@ CNetIPFiliter::CNetIPFiliter(QWidget *parent)
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->horizontalHeader()->setSortIndicatorShown(true);
     m_table->horizontalHeader()->setStretchLastSection(true);
-    m_table->setColumnWidth(0, 40);
-    m_table->setColumnWidth(1, 200);
+    // The number and address columns, each at least as wide as its header in the language.
+    ConfigListTable::fitColumns(m_table, {40, 200});
     m_table->verticalHeader()->hide();
     m_table->verticalScrollBar()->setObjectName(QStringLiteral("VerticalScrollBar"));
     m_table->horizontalScrollBar()->setObjectName(QStringLiteral("HorizontalScrollBar"));

@@ -16,6 +16,7 @@
 #include "NetConfigRecord.h"
 #include "core/LunvikLog.h"
 #include "pagekit/ConfigFieldRules.h"
+#include "pagekit/ConfigListTable.h"
 #include "pagekit/FormParts.h"
 #include "widgets/CMyIpAddrEdit.h"
 
@@ -50,8 +51,8 @@ CNetWifiConfig::CNetWifiConfig(QWidget *parent)
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
-    for (int c = 0; c < 3; ++c)
-        m_list->setColumnWidth(c, 150);
+    // 150 pixels a column, or as wide as its header in the language.
+    ConfigListTable::fitColumns(m_list, {150, 150, 150});
     m_list->horizontalHeader()->setStretchLastSection(true);
     m_list->horizontalHeader()->setSortIndicatorShown(true);
     m_list->verticalHeader()->hide();

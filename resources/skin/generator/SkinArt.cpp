@@ -347,6 +347,15 @@ void drawGlyph(QPainter &p, Glyph glyph, const QRectF &rect, const QColor &color
     case Glyph::Check:
         p.drawPolyline(QPolygonF() << g.pt(5, 12.5) << g.pt(10, 17.5) << g.pt(19, 7));
         break;
+    case Glyph::CheckedBox:
+        // The unchecked box with a tick inside, so that both states read by the same outline.
+        p.drawRect(g.rc(3, 3, 18, 18));
+        p.drawPolyline(QPolygonF() << g.pt(7, 12) << g.pt(10.5, 15.5) << g.pt(17, 8.5));
+        break;
+    case Glyph::PartBox:
+        p.drawRect(g.rc(3, 3, 18, 18));
+        p.drawLine(g.pt(7.5, 12), g.pt(16.5, 12));
+        break;
     case Glyph::Edit:
         p.drawPolygon(QPolygonF() << g.pt(5, 19) << g.pt(6, 15) << g.pt(16, 5) << g.pt(19, 8) << g.pt(9, 18));
         break;
@@ -448,8 +457,10 @@ QImage tileImage(Glyph glyph, int w, int h, int state, const SkinColors &c)
     p.setRenderHint(QPainter::Antialiasing);
     QColor top = c.panel, bottom = c.panelEnd, fore = c.accent;
     if (state == 1) {
-        top = c.accent.lighter(115);
-        bottom = c.accent.darker(125);
+        // Pressed (and under the mouse): the title colours a shade lighter in the accent's
+        // frame, so that the caption in the title's light text still reads on it.
+        top = c.panel.lighter(118);
+        bottom = c.panelEnd.lighter(118);
         fore = c.bright;
     } else if (state == 2) {
         top = QColor(128, 128, 128);
@@ -459,7 +470,7 @@ QImage tileImage(Glyph glyph, int w, int h, int state, const SkinColors &c)
     QLinearGradient grad(0, 0, 0, h);
     grad.setColorAt(0, top);
     grad.setColorAt(1, bottom);
-    p.setPen(QPen(state == 1 ? c.accent.lighter(140) : c.panelEnd.darker(130), 1));
+    p.setPen(QPen(state == 1 ? c.accent : c.panelEnd.darker(130), state == 1 ? 2 : 1));
     p.setBrush(grad);
     p.drawRoundedRect(QRectF(0.5, 0.5, w - 1, h - 1), 8, 8);
     // The caption sits over the lowest 35 pixels; the pictogram fills the space above it.

@@ -51,6 +51,8 @@ enum class Glyph {
     Folder,
     Split,
     Check,
+    CheckedBox,
+    PartBox,
     Edit,
     Refresh,
     Cloud,

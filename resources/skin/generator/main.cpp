@@ -259,7 +259,14 @@ public:
             {"TimeDownload", Glyph::Clock, m_c.text},
             {"map", Glyph::Map, m_c.text},
             {"SystemConfig_nomal", Glyph::Gear, m_c.text},
-            {"check", Glyph::Check, m_c.accent},
+            // A check box's marks, in the text's colour: they stand out from every ground the
+            // text does.
+            {"check", Glyph::CheckedBox, m_c.text},
+            {"partcheck", Glyph::PartBox, m_c.text},
+            // The same marks in the title's light colour, for the forms of a dark ground of
+            // their own in every skin (the lighting controller's).
+            {"check_bright", Glyph::CheckedBox, m_c.bright},
+            {"uncheck_bright", Glyph::Split, m_c.bright},
             {"uncheck", Glyph::Split, m_c.text},
             {"Status_On", Glyph::Dot, on},
             {"Status_Off", Glyph::Dot, off},

@@ -1,6 +1,8 @@
 #include <QtTest>
 
+#include <QAbstractScrollArea>
 #include <QScreen>
+#include <QScrollBar>
 #include <QToolButton>
 
 #include "DeviceTestKit.h"
@@ -73,6 +75,11 @@ private slots:
         QTEST(contentSize(entries, columns), "size");
         QCOMPARE(columnsFor(1621, 1920), 6);
         QCOMPARE(columnsFor(1620, 1920), 4);
+        // As many as the room shows: six need 1160 pixels, four 780, one at the least.
+        QCOMPARE(columnsWithin(6, 1160), 6);
+        QCOMPARE(columnsWithin(6, 1159), 5);
+        QCOMPARE(columnsWithin(6, 802), 4);
+        QCOMPARE(columnsWithin(4, 100), 1);
     }
 
     void dragFormat_data()
@@ -157,8 +164,15 @@ private slots:
         tab.show();
         QVERIFY(QTest::qWaitForWindowExposed(&tab));
         QCOMPARE(tab.items().size(), 0);
-        const int columns = columnsFor(tab.width(), QGuiApplication::primaryScreen()->availableGeometry().width());
+        // The columns the tab's width asks for, as many as its list shows beside a scroll bar.
+        const auto *area = qobject_cast<QAbstractScrollArea *>(tab.content()->parentWidget()->parentWidget());
+        QVERIFY(area);
+        const int columns = columnsWithin(columnsFor(tab.width(),
+                                                     QGuiApplication::primaryScreen()->availableGeometry().width()),
+                                          area->width() - 2 * area->frameWidth()
+                                              - area->verticalScrollBar()->sizeHint().width());
         QCOMPARE(tab.content()->size(), contentSize(0, columns));
+        QVERIFY(tab.content()->width() <= area->viewport()->width());
 
         // An offline device, a channel twice.
         tab.onAddDeviceToThessor(offline, 0);

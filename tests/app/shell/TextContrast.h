@@ -1,13 +1,24 @@
 #pragma once
-// How well a button's text stands out from its face: the button is drawn in its window with and
-// without its text, and the pixel the text changed most is compared with the face under it by the
-// relative-luminance contrast ratio (1 for no difference, 21 for black on white).
+// How well a control stands out from what is under it. A button's text and a caption a button
+// carries (a tile's): the widget is drawn in its window with and without its text, and the pixel
+// the text changed most is compared with the face under it by the relative-luminance contrast
+// ratio (1 for no difference, 21 for black on white). A check box's mark (in an item view's cell
+// or a check box widget): the strongest pixel of the mark against the most frequent colour
+// around it.
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QHash>
 #include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyleOption>
+#include <QStyledItemDelegate>
 #include <QToolButton>
 #include <QWidget>
 #include <cmath>
+#include <functional>
 
 namespace TextContrast {
 
@@ -43,28 +54,169 @@ inline bool drawsText(const QAbstractButton *button)
 
 // The contrast of the button's text in the given state; 0 when the text draws nothing or the
 // state cannot be taken (an enabled button under a disabled parent).
-inline double ofButton(QAbstractButton *button, bool enabled)
+// The strongest contrast of a pixel that differs between two pictures of the same place.
+inline double strongest(const QImage &with, const QImage &without)
+{
+    double best = 0;
+    for (int y = 0; y < with.height() && y < without.height(); ++y)
+        for (int x = 0; x < with.width() && x < without.width(); ++x)
+            if (with.pixel(x, y) != without.pixel(x, y))
+                best = qMax(best, ratio(with.pixel(x, y), without.pixel(x, y)));
+    return best;
+}
+
+inline QImage grabInWindow(QWidget *w)
+{
+    QWidget *window = w->window();
+    const QRect area(w->mapTo(window, QPoint(0, 0)), w->size());
+    return window->grab(area).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// The contrast of what setText puts on w: w drawn with its text and with an empty one.
+inline double ofText(QWidget *w, const QString &text, const std::function<void(const QString &)> &setText)
+{
+    const QImage with = grabInWindow(w);
+    const bool blocked = w->blockSignals(true);
+    setText(QString());
+    const QImage without = grabInWindow(w);
+    setText(text);
+    w->blockSignals(blocked);
+    return strongest(with, without);
+}
+
+// The states a page shows a button in: enabled, disabled, and a push button of a dialog as the
+// dialog's default button (the one Enter presses).
+enum class State { Enabled, Disabled, Default };
+
+inline QString stateName(State state)
+{
+    switch (state) {
+    case State::Enabled:
+        return QStringLiteral("enabled");
+    case State::Disabled:
+        return QStringLiteral("disabled");
+    case State::Default:
+        return QStringLiteral("default");
+    }
+    return QString();
+}
+
+// Whether a button is ever shown in the state.
+inline bool takes(const QAbstractButton *button, State state)
+{
+    if (state != State::Default)
+        return true;
+    auto *push = qobject_cast<const QPushButton *>(button);
+    return push && (push->isDefault() || push->autoDefault());
+}
+
+// The contrast of the button's text in the given state; 0 when the text draws nothing or the
+// state cannot be taken (an enabled button under a disabled parent).
+inline double ofButton(QAbstractButton *button, State state)
+{
+    const bool was = button->isEnabled();
+    const bool enabled = state != State::Disabled;
+    auto *push = qobject_cast<QPushButton *>(button);
+    const bool wasDefault = push && push->isDefault();
+    button->setEnabled(enabled);
+    if (push && state == State::Default)
+        push->setDefault(true);
+    double best = 0;
+    if (button->isEnabled() == enabled)
+        best = ofText(button, button->text(), [button](const QString &t) { button->setText(t); });
+    if (push)
+        push->setDefault(wasDefault);
+    button->setEnabled(was);
+    return best;
+}
+
+// The captions a button carries as labels of its own (a tile's name under its picture).
+inline QList<QLabel *> captionsOf(QAbstractButton *button)
+{
+    QList<QLabel *> found;
+    for (QLabel *label : button->findChildren<QLabel *>(Qt::FindDirectChildrenOnly))
+        if (label->isVisible() && !label->text().trimmed().isEmpty() && label->pixmap().isNull())
+            found << label;
+    return found;
+}
+
+// The contrast of a caption on its button, the button enabled or disabled (0 when the state
+// cannot be taken).
+inline double ofCaption(QLabel *caption, QAbstractButton *button, bool enabled)
 {
     const bool was = button->isEnabled();
     button->setEnabled(enabled);
     double best = 0;
-    if (button->isEnabled() == enabled) {
-        QWidget *window = button->window();
-        const QRect area(button->mapTo(window, QPoint(0, 0)), button->size());
-        const QImage with = window->grab(area).toImage().convertToFormat(QImage::Format_RGB32);
-        const QString text = button->text();
-        const bool blocked = button->blockSignals(true);
-        button->setText(QString());
-        const QImage without = window->grab(area).toImage().convertToFormat(QImage::Format_RGB32);
-        button->setText(text);
-        button->blockSignals(blocked);
-        for (int y = 0; y < with.height() && y < without.height(); ++y)
-            for (int x = 0; x < with.width() && x < without.width(); ++x)
-                if (with.pixel(x, y) != without.pixel(x, y))
-                    best = qMax(best, ratio(with.pixel(x, y), without.pixel(x, y)));
-    }
+    if (button->isEnabled() == enabled)
+        best = ofText(caption, caption->text(), [caption](const QString &t) { caption->setText(t); });
     button->setEnabled(was);
     return best;
+}
+
+// The strongest pixel of mark (a rectangle of picture) against the colour most frequent in
+// picture outside it, the ground the mark is drawn on.
+inline double ofMark(const QImage &picture, const QRect &mark)
+{
+    QHash<QRgb, int> count;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (!mark.contains(x, y))
+                ++count[picture.pixel(x, y)];
+    if (count.isEmpty())
+        return 0;
+    QRgb ground = count.constBegin().key();
+    for (auto it = count.constBegin(); it != count.constEnd(); ++it)
+        if (it.value() > count.value(ground))
+            ground = it.key();
+    double best = 0;
+    const QRect inside = mark.intersected(picture.rect());
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            best = qMax(best, ratio(picture.pixel(x, y), ground));
+    return best;
+}
+
+// Reaches the style options a view and a styled delegate fill for their own painting.
+struct ViewItemOption : QAbstractItemView
+{
+    using QAbstractItemView::initViewItemOption;
+};
+struct StyledItemOption : QStyledItemDelegate
+{
+    using QStyledItemDelegate::initStyleOption;
+};
+
+// The contrast of the check box a view draws in the cell of index, as it is shown; 0 for a cell
+// that shows none.
+inline double ofCellCheck(QAbstractItemView *view, const QModelIndex &index)
+{
+    auto *delegate = qobject_cast<QStyledItemDelegate *>(view->itemDelegateForIndex(index));
+    const QRect cell = view->visualRect(index).intersected(view->viewport()->rect());
+    if (!delegate || cell.isEmpty())
+        return 0;
+    QStyleOptionViewItem opt;
+    (view->*&ViewItemOption::initViewItemOption)(&opt);
+    opt.rect = view->visualRect(index);
+    (delegate->*&StyledItemOption::initStyleOption)(&opt, index);
+    if (!opt.features.testFlag(QStyleOptionViewItem::HasCheckIndicator))
+        return 0;
+    const QRect mark = view->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &opt, view);
+    const QImage picture = view->viewport()->grab(cell).toImage().convertToFormat(QImage::Format_RGB32);
+    return ofMark(picture, mark.translated(-cell.topLeft()));
+}
+
+struct CheckBoxOption : QCheckBox
+{
+    using QCheckBox::initStyleOption;
+};
+
+// The contrast of a check box widget's box, as it is shown in its window.
+inline double ofCheckBox(QCheckBox *box)
+{
+    QStyleOptionButton opt;
+    (box->*&CheckBoxOption::initStyleOption)(&opt);
+    const QRect mark = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &opt, box);
+    return ofMark(grabInWindow(box), mark);
 }
 
 } // namespace TextContrast

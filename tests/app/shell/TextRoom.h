@@ -1,16 +1,19 @@
 #pragma once
 // Finds the texts a window shows cut: labels, buttons (with their style sheet's padding), combo
-// boxes (the current text and the longest item), group titles, tabs, table headers and the cells
-// of item views whose text is wider or taller than the room the widget gives it (the style elides
-// or clips it), and widgets
-// that reach past the edge of a parent that clips them, and texts a neighbour widget is drawn
-// over. Only what is visible in the window is looked at; a widget inside a scroll area is
-// measured against the scrolled contents, not the viewport.
+// boxes (the current text and the longest item), line edits, group titles, tabs, table headers
+// and the cells of item views whose text is wider or taller than the room the widget gives it
+// (the style elides or clips it; a cell's delegate that gives back the room it is offered as its
+// need measures nothing, and is a finding of its own), widgets that reach past the edge of a
+// parent that clips them, texts a neighbour widget is drawn over, and forms wider than the
+// scroll area that holds them (seen only by a sideways scroll). Only what is visible in the
+// window is looked at; a widget inside a scroll area is measured against the scrolled contents,
+// not the viewport.
 
 #include <QAbstractButton>
 #include <QAbstractItemModel>
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -20,9 +23,11 @@
 #include <QImage>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QStyle>
 #include <QStyleOption>
 #include <QStyledItemDelegate>
@@ -75,6 +80,10 @@ struct ViewOption : QAbstractItemView
 struct DelegateOption : QStyledItemDelegate
 {
     using QStyledItemDelegate::initStyleOption;
+};
+struct LineEditOption : QLineEdit
+{
+    using QLineEdit::initStyleOption;
 };
 
 // The widest line of a text as the widget draws it (mnemonic marks are not drawn).
@@ -485,6 +494,16 @@ inline void checkItemView(QAbstractItemView *view, QStringList &cut)
             item.rect = cell;
             QAbstractItemDelegate *delegate = view->itemDelegateForIndex(index);
             const int need = delegate->sizeHint(item, index).width();
+            // A delegate that needs whatever room it is offered, even a pixel, never tells
+            // whether its text fits.
+            QStyleOptionViewItem narrow = item;
+            narrow.rect.setWidth(1);
+            if (delegate->sizeHint(narrow, index).width() <= 1) {
+                cut << describe(view, text)
+                           + QStringLiteral(": cell needs %1 px by its delegate, which measures no text")
+                                 .arg(delegate->sizeHint(narrow, index).width());
+                continue;
+            }
             if (cell.width() < need) {
                 cut << describe(view, text) + QStringLiteral(": cell needs %1 px, has %2").arg(need).arg(cell.width());
                 continue;
@@ -510,6 +529,49 @@ inline void checkItemView(QAbstractItemView *view, QStringList &cut)
         if (!rowShown && row > 0 && view->visualRect(model->index(row, 0)).top() > shown.bottom())
             break;
     }
+}
+
+// The text of a line edit as it shows it (a password's marks) against the room inside its frame
+// and margins; the boxes that hold a line edit of their own (spin boxes, combo boxes) are
+// measured as such.
+// A name field (a text of bounded length, no validator) has room for a name of ten letters
+// however short the text it holds now.
+constexpr int kNameLetters = 10;
+
+inline void checkLineEdit(QLineEdit *edit, QStringList &cut)
+{
+    if (qobject_cast<QComboBox *>(edit->parentWidget()) || qobject_cast<QAbstractSpinBox *>(edit->parentWidget()))
+        return;
+    const QString shown = edit->displayText();
+    const bool name = !edit->isReadOnly() && !edit->validator() && edit->inputMask().isEmpty()
+                      && edit->echoMode() == QLineEdit::Normal && edit->maxLength() < 32767;
+    if (shown.isEmpty() && !name)
+        return;
+    QStyleOptionFrame opt;
+    (edit->*&LineEditOption::initStyleOption)(&opt);
+    const QRect contents =
+        edit->style()->subElementRect(QStyle::SE_LineEditContents, &opt, edit).marginsRemoved(edit->textMargins());
+    const int room = contents.width() - 2 * 2; // the line edit keeps two pixels clear at each side
+    const QFontMetrics fm = edit->fontMetrics();
+    int need = fm.horizontalAdvance(shown);
+    if (name)
+        need = qMax(need, fm.horizontalAdvance(QString(qMin(edit->maxLength(), kNameLetters), QLatin1Char('n'))));
+    if (room < need)
+        cut << describe(edit, shown) + QStringLiteral(": needs %1 px, has %2").arg(need).arg(room);
+}
+
+// A form wider than the scroll area that shows it is seen only in part: its other side needs a
+// sideways scroll. A table's columns are the item view's to scroll.
+inline void checkScrollArea(QScrollArea *area, QStringList &cut)
+{
+    QWidget *form = area->widget();
+    if (!form || !form->isVisible())
+        return;
+    if (form->width() > area->viewport()->width())
+        cut << describe(area, QString())
+                   + QStringLiteral(": needs %1 px wide, shows %2 (a sideways scroll)")
+                         .arg(form->width())
+                         .arg(area->viewport()->width());
 }
 
 // The part of w shown in root's coordinates: its rectangle cut by each parent up to root.
@@ -596,6 +658,10 @@ inline QStringList cutTexts(QWidget *root)
             checkComboBox(combo, cut);
         else if (auto *view = qobject_cast<QAbstractItemView *>(w))
             checkItemView(view, cut);
+        else if (auto *edit = qobject_cast<QLineEdit *>(w))
+            checkLineEdit(edit, cut);
+        else if (auto *area = qobject_cast<QScrollArea *>(w))
+            checkScrollArea(area, cut);
     }
     checkOverlaps(root, cut);
     cut.removeDuplicates();

@@ -1,10 +1,12 @@
 // Every text the operator sees is drawn whole in every language. The main window at the
 // program's default size opens each function page against the real library and an emulated
-// recorder; every tab and stacked page of it is turned to in turn; the device configuration
-// page shows each of its pages for the recorder; the lighting controller page and every dialog,
-// the program's message box and Qt's own message box, file dialog and input dialog among them,
-// are shown at their own size; the live page is walked again with a plate camera playing and
-// its panel open beside the grid. The device lists are built in each language, as the program
+// recorder (which offers the network services); every tab and stacked page of it is turned to in
+// turn, a configuration page once the device has answered; the device configuration page shows
+// each of its pages for the recorder and for its first channel; the lighting controller page and
+// every dialog, the program's message box and Qt's own message box, file dialog and input dialog
+// among them, are shown at their own size; the live page is walked again with a plate camera
+// playing and its panel open beside the grid, the playback page with a day's recordings in its
+// file list. The device lists are built in each language, as the program
 // starts in it. Any label, button, combo box (its current text or its longest item), group
 // title, tab, column header or table cell whose text is wider or taller than its room (a wrapped
 // cell or label with more lines than it is high, a font taller than its row or button), that
@@ -12,9 +14,11 @@
 // test with the language, the page and the widget. Every page and window fits the smallest
 // screen (1080x720): a page whose least size, beside the tab bar and margins, is larger, a tab
 // bar wider than the screen or a dialog larger than it fails with its least size. The same
-// screens in both skins hold every button's text readable against its face, enabled and
-// disabled. In every language but English each text that goes through translation has an entry
-// in the language's catalogues (the program's or Qt's own).
+// screens in both skins hold every button's text readable against its face in each state a
+// page shows it, every tile's caption against its picture and every check box's box against
+// its ground, in the cells of tables and trees as well. In every language but English each text
+// that goes through translation has an entry in the language's catalogues (the program's or
+// Qt's own).
 
 #include <QApplication>
 #include <QFile>
@@ -31,6 +35,7 @@
 #include <memory>
 
 #include "EmulatorProcess.h"
+#include "ObrinRecords.h"
 #include "ShotSession.h"
 #include "TextContrast.h"
 #include "TextRoom.h"
@@ -78,7 +83,12 @@
 #include "live/CRealPlayWidget.h"
 #include "live/CTourProjectConfig.h"
 #include "live/CVideoWnd.h"
+#include "pagekit/CConfigPageBase.h"
 #include "playback/CDownloadByTimeFinishedDialog.h"
+#include "playback/CPlaybackRecordList.h"
+#include "playback/CPlaybackToolBtnPanel.h"
+#include "playback/CPlaybackWidget.h"
+#include "playback/RecordListModel.h"
 #include "recognition/CFaceDetectSelectAreaConfig.h"
 #include "recognition/CLPRConfig.h"
 #include "recognition/CLPRPlateAreaSetDialog.h"
@@ -138,6 +148,11 @@ QString pageName(QWidget *container, int index)
     return page->objectName().isEmpty() ? QString::fromLatin1(page->metaObject()->className()) : page->objectName();
 }
 
+bool waitFor(const std::function<bool()> &done, int ms)
+{
+    return ShotSession::waitFor(done, ms);
+}
+
 // Calls check at every state of root: as it is, and with each page of every tab widget and
 // stack turned to (the pages of a page in their turn), each restored afterwards.
 void walkStates(QWidget *root, QWidget *owner, const QString &where, const std::function<void(const QString &)> &check)
@@ -152,6 +167,10 @@ void walkStates(QWidget *root, QWidget *owner, const QString &where, const std::
                 continue;
             tabs ? tabs->setCurrentIndex(i) : stack->setCurrentIndex(i);
             settle();
+            // A configuration page asks the device for its record when it is shown, and is
+            // greyed until the answer: its controls are looked at as the device fills them.
+            if (auto *page = qobject_cast<CConfigPageBase *>(tabs ? tabs->widget(i) : stack->widget(i)))
+                waitFor([page] { return page->isEnabled(); }, 5000);
             const QString here = where + QStringLiteral(" / ") + pageName(container, i);
             if (container->isVisible())
                 check(here);
@@ -160,11 +179,6 @@ void walkStates(QWidget *root, QWidget *owner, const QString &where, const std::
         tabs ? tabs->setCurrentIndex(was) : stack->setCurrentIndex(was);
         settle();
     }
-}
-
-bool waitFor(const std::function<bool()> &done, int ms)
-{
-    return ShotSession::waitFor(done, ms);
 }
 
 // The smallest screen the program is shown on, a window filling it.
@@ -257,6 +271,28 @@ class TestTextRoom : public QObject
         settle();
     }
 
+    // The playback page's file list with the emulated recorder's recordings of a day: the
+    // search as the operator makes it in file mode; the list is cleared afterwards.
+    void walkRecordList(CLunvikMainWidget &window, const std::function<void(QWidget *, const QString &)> &walk)
+    {
+        auto *page = qobject_cast<CPlaybackWidget *>(window.currentPage());
+        QVERIFY(page);
+        page->controlPanel()->playModeCombo()->setCurrentIndex(0);
+        if (!page->recordPanelToggle()->isChecked())
+            QTest::mouseClick(page->recordPanelToggle(), Qt::LeftButton);
+        const QDate day = QDate::currentDate().addDays(-1);
+        QVERIFY(waitFor(
+            [&] {
+                page->onQueryDeviceRecord(m_device, 0, QDateTime(day, QTime(0, 0)), QDateTime(day, QTime(23, 59, 59)),
+                                          0, 1);
+                return waitFor([&] { return page->recordList()->model()->rowCount() > 0; }, 5000);
+            },
+            30000));
+        walk(&window, QStringLiteral("Playback / record list"));
+        page->onSearchRecord_CloseAllPlayBack();
+        settle();
+    }
+
     // Shows every screen: the main window's pages, the device configuration pages, the lighting
     // page and the dialogs, and calls at with the window and where it is at each of their states.
     void visitAll(const std::function<void(QWidget *, const QString &)> &at)
@@ -295,6 +331,8 @@ class TestTextRoom : public QObject
                 walk(&window, QString::fromLatin1(name));
                 if (id == Monitor1)
                     walkPlatePanel(window, walk);
+                if (id == PlayBack)
+                    walkRecordList(window, walk);
             }
 
             // The configuration of the emulated recorder: the panel, then each of its pages.
@@ -311,6 +349,17 @@ class TestTextRoom : public QObject
                     waitFor([&] { return page->isEnabled(); }, 10000);
                 walk(&window, QStringLiteral("Device Config / page %1").arg(id));
             }
+            // The pages again for the recorder's first channel, as a click on it in the
+            // frame's tree shows them: the rows of one channel (its name among them).
+            emit frame->bindDeviceChannel(m_device, 0);
+            for (int id : kConfigButtonIds) {
+                frame->onReturnMainPanel();
+                frame->onFunctionSelected(id);
+                if (CConfigPageBase *page = frame->page(id))
+                    waitFor([&] { return page->isEnabled(); }, 10000);
+                walk(&window, QStringLiteral("Device Config / channel 1 / page %1").arg(id));
+            }
+            emit frame->bindDeviceChannel(m_device, -1);
             frame->onReturnMainPanel();
             for (int id = Monitor1; id <= Monitor4; ++id)
                 CFuncWidgetManager::Instance()->releaseLivePage(id);
@@ -450,6 +499,14 @@ private slots:
         // A folder of recordings in the file dialog, with its date in the operator's language.
         QVERIFY(QDir(m_files.path()).mkpath(QStringLiteral("Recordings/2026-12-30")));
         QVERIFY(ShotSession::start(m_emulator, 1, 4, {QStringLiteral("--address"), QStringLiteral("127.0.0.2")}));
+        // The recorder offers the network services whose pages the frame shows by capability
+        // (e-mail, FTP, DDNS and the others), so that their tabs are walked too.
+        QByteArray capability(185, '\0');
+        for (int b : {35, 37, 38, 40, 41, 46, 47, 48, 54, 80})
+            capability[b] = 1;
+        QVERIFY(m_emulator.ok(QStringLiteral("record 0 %1 -1 %2")
+                                  .arg(obrin::RecordBase + obrin::SystemFunction)
+                                  .arg(QString::fromLatin1(capability.toHex()))));
         m_device = ShotSession::addOnlineDevice(m_emulator, QStringLiteral("Front door"));
         QVERIFY(m_device > 0);
         QVERIFY2(m_plateEmulator.start(1, 1,
@@ -553,46 +610,126 @@ private slots:
         report(doubled, "rows of page buttons doubled");
     }
 
-    // Every button's text stands out from its face in both skins, enabled and disabled: the
-    // drawn text's strongest pixel against the same pixel drawn without the text.
-    void buttonTextsReadable_data()
+    // Every control reads in both skins: each button's text against its face in each state a
+    // page shows it (enabled, disabled, a dialog's default button), the caption of each tile
+    // against its picture (enabled and disabled), and the box of every check box, checked and
+    // not, that a table or tree draws in its cells or that a page shows as a widget.
+    void controlsReadable_data()
     {
         QTest::addColumn<QString>("theme");
         QTest::newRow("default") << QStringLiteral("default");
         QTest::newRow("light") << QStringLiteral("light");
     }
 
-    void buttonTextsReadable()
+    void controlsReadable()
     {
         QFETCH(QString, theme);
         CMainIni::setTheme(theme);
         CSkin::load();
         qApp->setStyleSheet(CSkin::styleSheet());
         QStringList faint;
-        QSet<QAbstractButton *> seen;
+        auto note = [&](const QString &where, const QString &what, double ratio, double least) {
+            if (ratio > 0 && ratio < least)
+                faint << QStringLiteral("%1 | %2 | %3: contrast %4, needs %5")
+                             .arg(theme, where, what)
+                             .arg(ratio, 0, 'f', 2)
+                             .arg(least);
+        };
+        QSet<QObject *> seen;
+        QSet<QPair<QAbstractItemView *, int>> seenColumns;
+        QString window;
         visitAll([&](QWidget *root, const QString &where) {
+            // A window gone frees its widgets' addresses for the next one's.
+            if (where.section(QStringLiteral(" / "), 0, 0) != window) {
+                window = where.section(QStringLiteral(" / "), 0, 0);
+                seen.clear();
+                seenColumns.clear();
+            }
             for (QAbstractButton *button : root->findChildren<QAbstractButton *>()) {
-                if (!button->isVisible() || seen.contains(button) || !TextContrast::drawsText(button))
+                if (!button->isVisible() || seen.contains(button))
                     continue;
                 seen.insert(button);
-                for (bool enabled : {true, false}) {
-                    const double ratio = TextContrast::ofButton(button, enabled);
-                    const double least = enabled ? TextContrast::kEnabled : TextContrast::kDisabled;
-                    if (ratio > 0 && ratio < least)
-                        faint << QStringLiteral("%1 | %2 | %3 %4: contrast %5, needs %6")
-                                     .arg(theme, where, TextRoom::describe(button, button->text()),
-                                          enabled ? QStringLiteral("enabled") : QStringLiteral("disabled"))
-                                     .arg(ratio, 0, 'f', 2)
-                                     .arg(least);
+                if (TextContrast::drawsText(button))
+                    for (auto state :
+                         {TextContrast::State::Enabled, TextContrast::State::Disabled, TextContrast::State::Default})
+                        if (TextContrast::takes(button, state))
+                            note(where,
+                                 TextRoom::describe(button, button->text()) + QLatin1Char(' ')
+                                     + TextContrast::stateName(state),
+                                 TextContrast::ofButton(button, state),
+                                 state == TextContrast::State::Disabled ? TextContrast::kDisabled
+                                                                        : TextContrast::kEnabled);
+                for (QLabel *caption : TextContrast::captionsOf(button))
+                    for (bool enabled : {true, false})
+                        note(where,
+                             TextRoom::describe(caption, caption->text())
+                                 + (enabled ? QStringLiteral(" enabled") : QStringLiteral(" disabled")),
+                             TextContrast::ofCaption(caption, button, enabled),
+                             enabled ? TextContrast::kEnabled : TextContrast::kDisabled);
+                auto *box = qobject_cast<QCheckBox *>(button);
+                if (!box)
+                    continue;
+                const bool was = box->isChecked();
+                const bool blocked = box->blockSignals(true);
+                for (bool checked : {was, !was}) {
+                    box->setChecked(checked);
+                    note(where,
+                         TextRoom::describe(box, box->text().isEmpty() ? box->toolTip() : box->text())
+                             + (checked ? QStringLiteral(" box checked") : QStringLiteral(" box unchecked")),
+                         TextContrast::ofCheckBox(box), TextContrast::kEnabled);
                 }
+                box->setChecked(was);
+                box->blockSignals(blocked);
             }
+            for (QAbstractItemView *view : root->findChildren<QAbstractItemView *>())
+                if (view->isVisible() && view->model() && !qobject_cast<QHeaderView *>(view))
+                    checkCellBoxes(view, where, seenColumns, note);
         });
         if (QTest::currentTestFailed())
             return;
         CMainIni::setTheme(QStringLiteral("default"));
         CSkin::load();
         qApp->setStyleSheet(CSkin::styleSheet());
-        report(faint, "button texts hard to read");
+        report(faint, "controls hard to read");
+    }
+
+private:
+    // The check boxes a view draws in the cells of its shown rows, checked and not: each column
+    // once, at its first row that shows one.
+    template <typename Note>
+    void checkCellBoxes(QAbstractItemView *view, const QString &where, QSet<QPair<QAbstractItemView *, int>> &seen,
+                        const Note &note)
+    {
+        QAbstractItemModel *model = view->model();
+        const QRect shown = view->viewport()->rect();
+        for (int row = 0; row < model->rowCount(); ++row) {
+            const QRect first = view->visualRect(model->index(row, 0));
+            if (row > 0 && first.top() > shown.bottom())
+                break;
+            for (int column = 0; column < model->columnCount(); ++column) {
+                const QModelIndex index = model->index(row, column);
+                const QVariant state = index.data(Qt::CheckStateRole);
+                if (!state.isValid() || seen.contains({view, column}) || !view->visualRect(index).intersects(shown))
+                    continue;
+                seen.insert({view, column});
+                const QString header = model->headerData(column, Qt::Horizontal).toString();
+                const QString what = TextRoom::describe(view, header.isEmpty() ? index.data().toString() : header)
+                                     + QStringLiteral(" cell");
+                const bool user = model->flags(index).testFlag(Qt::ItemIsUserCheckable);
+                const int was = state.toInt();
+                for (int checked : {was, was == Qt::Checked ? int(Qt::Unchecked) : int(Qt::Checked)}) {
+                    if (checked != was && (!user || !model->setData(index, checked, Qt::CheckStateRole)))
+                        continue;
+                    note(where,
+                         what
+                             + (checked == Qt::Checked ? QStringLiteral(" box checked")
+                                                       : QStringLiteral(" box unchecked")),
+                         TextContrast::ofCellCheck(view, index), TextContrast::kEnabled);
+                }
+                if (index.data(Qt::CheckStateRole).toInt() != was)
+                    model->setData(index, was, Qt::CheckStateRole);
+            }
+        }
     }
 };
 
