@@ -27,6 +27,7 @@
 #include "pagekit/ConfigFileDialogs.h"
 #include "widgets/CComboWidthKeeper.h"
 #include "widgets/CMessageBox.h"
+#include "widgets/CUnitLabel.h"
 #include "widgets/FancyMessageBox.h"
 #include "widgets/ScrollingForm.h"
 
@@ -185,7 +186,9 @@ void CSysBaseConfig::buildForm()
     m_captureTime->setObjectName(QStringLiteral("lineEditAutoCapture"));
     m_captureTime->setMaximumSize(90, 20);
     captureRow->addWidget(m_captureTime);
-    captureRow->addWidget(new QLabel(tr("second"), this));
+    auto *captureUnit = new CUnitLabel("CSysBaseConfig", QT_TRANSLATE_N_NOOP("CSysBaseConfig", "second(s)"), this);
+    captureUnit->follow(m_captureTime);
+    captureRow->addWidget(captureUnit);
     captureRow->addStretch();
     general->addLayout(captureRow, 4, 1);
     general->setColumnStretch(2, 1);
