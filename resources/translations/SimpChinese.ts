@@ -2463,6 +2463,10 @@
         <source>Removing the device...</source>
         <translation>正在删除设备...</translation>
     </message>
+    <message>
+        <source>MB</source>
+        <translation>MB</translation>
+    </message>
 </context>
 <context>
     <name>CDeviceTree</name>
@@ -2568,10 +2572,6 @@
         <translation>停留时间</translation>
     </message>
     <message>
-        <source>Second</source>
-        <translation>秒</translation>
-    </message>
-    <message>
         <source>ConfigureList</source>
         <translation>配置列表</translation>
     </message>
@@ -2614,6 +2614,12 @@
     <message>
         <source>Multiple</source>
         <translation>多连接</translation>
+    </message>
+    <message numerus="yes">
+        <source>second(s)</source>
+        <translation>
+            <numerusform>秒</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2996,6 +3002,14 @@
         <source>Save config failed!</source>
         <translation>保存配置失败！</translation>
     </message>
+    <message>
+        <source>MB</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>GB</translation>
+    </message>
 </context>
 <context>
     <name>CDiskPartitionWidget</name>
@@ -3355,6 +3369,10 @@
         <source>H.265</source>
         <translation>H.265</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
 </context>
 <context>
     <name>CExceptionHandling</name>
@@ -3539,6 +3557,13 @@
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>CFileDialog</name>
+    <message>
+        <source>Folder</source>
+        <translation>文件夹</translation>
     </message>
 </context>
 <context>
@@ -4675,7 +4700,7 @@
     </message>
     <message>
         <source>Open</source>
-        <translation>打开</translation>
+        <translation>开启</translation>
     </message>
     <message>
         <source>Auto Adjust</source>
@@ -8004,6 +8029,18 @@
         <source>The download stopped, the device sends no more data</source>
         <translation>下载已停止，设备不再发送数据</translation>
     </message>
+    <message>
+        <source>GB</source>
+        <translation>GB</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>KB</source>
+        <translation>KB</translation>
+    </message>
 </context>
 <context>
     <name>CPlaybackRecordTime</name>
@@ -8331,16 +8368,8 @@
         <translation>录像长度</translation>
     </message>
     <message>
-        <source>Minute</source>
-        <translation>分钟</translation>
-    </message>
-    <message>
         <source>PreRecord</source>
         <translation>预录</translation>
-    </message>
-    <message>
-        <source>Second</source>
-        <translation>秒</translation>
     </message>
     <message>
         <source>record length can&apos;t empty</source>
@@ -8434,13 +8463,21 @@
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
+    <message numerus="yes">
+        <source>minute(s)</source>
+        <translation>
+            <numerusform>分钟</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>second(s)</source>
+        <translation>
+            <numerusform>秒</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CRecordSettings</name>
-    <message>
-        <source>minute</source>
-        <translation>分钟</translation>
-    </message>
     <message>
         <source>Storage Setting</source>
         <translation>存储设置</translation>
@@ -8612,6 +8649,16 @@
     <message>
         <source>The record disks did not answer, nothing was stored</source>
         <translation>录像磁盘未响应，未保存任何内容</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>MB</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1-%n(minutes)</source>
+        <translation>
+            <numerusform>%1-%n(分钟)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -9102,10 +9149,6 @@
         <translation>自动抓图</translation>
     </message>
     <message>
-        <source>second</source>
-        <translation>秒</translation>
-    </message>
-    <message>
         <source>Auto login</source>
         <translation>自动登录</translation>
     </message>
@@ -9196,6 +9239,12 @@
     <message>
         <source>No</source>
         <translation>否</translation>
+    </message>
+    <message numerus="yes">
+        <source>second(s)</source>
+        <translation>
+            <numerusform>秒</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -9569,6 +9618,10 @@
     <message>
         <source>Memory State: </source>
         <translation>内存：</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>MB</translation>
     </message>
 </context>
 <context>
