@@ -36,3 +36,17 @@ enum ZabrelClientError : int32_t {
     ZabrelClient_GroupFull = -46,    // the group holds 512 devices, as many as its list shows
     ZabrelClient_DeviceLimit = -100, // 1,000 devices; from a settings save: takes effect after reboot
 };
+
+// Results of a device's firmware upgrade, as its upgrade events report them; 1, -1 and -2 are
+// the client's own (ZabrelClient_Success, ZabrelClient_Failure, ZabrelClient_DeviceNotExist).
+enum ZabrelUpgradeResult : int32_t {
+    ZabrelUpgrade_OpenFileError = -10008,
+    ZabrelUpgrade_NoMemory = -11804,
+    ZabrelUpgrade_InvalidFormat = -11805,
+    ZabrelUpgrade_PartFailed = -11806,
+    ZabrelUpgrade_InvalidHardware = -11807,
+    ZabrelUpgrade_InvalidVendor = -11808,
+    ZabrelUpgrade_InvalidCompatible = -11809,
+    ZabrelUpgrade_InvalidVersion = -11810,
+    ZabrelUpgrade_InvalidWifiDriver = -11811,
+};

@@ -7,6 +7,12 @@ UTF-8, one entry a line:
     source<TAB>translation                  any context
     @Context<TAB>source<TAB>translation     only that context (wins over the line above)
 
+A text looked up with a count (tr(text, nullptr, n): a numerus text) takes one translation per
+plural form of the language, in Qt's order, each in a field of its own:
+
+    source<TAB>form 1<TAB>form 2[<TAB>form 3]
+    @Context<TAB>source<TAB>form 1<TAB>form 2[<TAB>form 3]
+
 In both fields "\\n", "\\t" and "\\\\" stand for a line break, a tab and a backslash. Lines that
 are empty or start with "#" are ignored. The English file takes every source text as its
 translation, except where the English table (if any) gives another: a source text that is a
@@ -63,10 +69,10 @@ def read_table(path):
             if not line or line.startswith('#'):
                 continue
             parts = line.split('\t')
-            if parts[0].startswith('@') and len(parts) == 3:
-                specific[(parts[0][1:], unescape_field(parts[1]))] = unescape_field(parts[2])
-            elif len(parts) == 2:
-                generic[unescape_field(parts[0])] = unescape_field(parts[1])
+            if parts[0].startswith('@') and len(parts) >= 3:
+                specific[(parts[0][1:], unescape_field(parts[1]))] = [unescape_field(p) for p in parts[2:]]
+            elif not parts[0].startswith('@') and len(parts) >= 2:
+                generic[unescape_field(parts[0])] = [unescape_field(p) for p in parts[1:]]
             else:
                 sys.exit(f'{path}:{number}: expected source<TAB>translation')
     return generic, specific
@@ -88,15 +94,19 @@ def fill(ts_path, tables, list_missing):
 
         def fill_message(m):
             source = html.unescape(m.group(2))
+            numerus = 'numerus="yes"' in m.group(1)
             if language == 'English':
-                translation = specific.get((context, source), generic.get(source, source))
+                forms = specific.get((context, source), generic.get(source, [source]))
             else:
-                translation = specific.get((context, source), generic.get(source))
-            if not translation:
+                forms = specific.get((context, source), generic.get(source))
+            if not forms or not forms[0]:
                 missing.append(source)
                 element = '<translation type="unfinished"></translation>'
+            elif numerus:
+                element = ('<translation>' + ''.join('\n            <numerusform>' + xml_escape(f) + '</numerusform>'
+                                                     for f in forms) + '\n        </translation>')
             else:
-                element = '<translation>' + xml_escape(translation) + '</translation>'
+                element = '<translation>' + xml_escape(forms[0]) + '</translation>'
             return m.group(1) + m.group(2) + m.group(3) + element
 
         return cm.group(0)[:cm.start(2) - cm.start(0)] + MESSAGE.sub(fill_message, cm.group(2)) + \

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang (AddressSanitizer, UndefinedBehaviorSanitizer, libFuzzer)
 # in build-fuzz/ and runs each until it has had the given CPU seconds (default 600), at most
-# four at a time and at the lowest priority. Seeds come from fuzz/<target>/corpus; what a run
+# KV_FUZZ_JOBS at a time (default 4; also the build's parallel jobs) and at the lowest priority. Seeds come from fuzz/<target>/corpus; what a run
 # finds lands in fuzz/<target>/regressions (replayed by the ordinary build's tests). Prints
 # runs, CPU and wall seconds per target.
 #   bash scripts/fuzz.sh [seconds] [target ...]
@@ -10,6 +10,11 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 seconds=${1:-600}
 shift || true
+jobs=${KV_FUZZ_JOBS:-4}
+if ! [[ "$jobs" =~ ^[1-9][0-9]*$ ]]; then
+  echo "fuzz.sh: KV_FUZZ_JOBS must be a positive number, not '$jobs'" >&2
+  exit 2
+fi
 export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$(dirname "$root")}"
 export CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-1}"
 bash scripts/setup.sh
@@ -24,7 +29,7 @@ fi
 
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DKV_FUZZ=ON -DBUILD_TESTING=OFF \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build-fuzz -j "${KV_FUZZ_JOBS:-8}" --target $(printf 'fuzz_%s ' "${targets[@]}")
+cmake --build build-fuzz -j "$jobs" --target $(printf 'fuzz_%s ' "${targets[@]}")
 
 mkdir -p build-fuzz/logs build-fuzz/corpus
 # Runs one target until it has had `seconds` of CPU time (a loaded machine gives a process at
@@ -55,7 +60,7 @@ run_one() {
   echo "$runs $cpu $wall" >"build-fuzz/logs/$name.sum"
 }
 export -f run_one
-printf '%s\n' "${targets[@]}" | xargs -P 4 -I{} bash -c "run_one {} $seconds"
+printf '%s\n' "${targets[@]}" | xargs -P "$jobs" -I{} bash -c "run_one {} $seconds"
 
 printf '%-18s %14s %12s %10s %s\n' target runs cpu-seconds wall result
 status=0

@@ -17,8 +17,8 @@ struct TrContext
 QString sizeText(int32_t mb)
 {
     if (mb < 1024)
-        return QStringLiteral("%1MB").arg(mb);
-    return QString::asprintf("%0.2fGB", double(mb) / 1024.0);
+        return QString::number(mb) + TrContext::tr("MB");
+    return QString::asprintf("%0.2f", double(mb) / 1024.0) + TrContext::tr("GB");
 }
 
 QString timeText(const StorageTime &t)

@@ -20,6 +20,7 @@
 #include "CRestoreLauncher.h"
 #include "CSingleInstance.h"
 #include "CrashHandler.h"
+#include "IFunctionPages.h"
 #include "IStartupWindows.h"
 #include "ProgramFolder.h"
 #include "core/LunvikLog.h"
@@ -37,6 +38,13 @@ bool CAppStartup::restartIfAsked(int exitCode, const QString &programFile, const
     if (exitCode != kRestartCode || restartedByCaller())
         return false;
     return QProcess::startDetached(programFile, arguments);
+}
+
+void CAppStartup::endLoopToRestart(int code)
+{
+    if (IFunctionPages *pages = IFunctionPages::current())
+        pages->storeLivePageState();
+    QCoreApplication::exit(code);
 }
 
 bool CAppStartup::restartedByCaller()

@@ -30,5 +30,10 @@ public:
     // After the single-instance lock has been released: starts programFile again, detached,
     // when exitCode is 799 and no caller restarts it. True when a new process was started.
     static bool restartIfAsked(int exitCode, const QString &programFile, const QStringList &arguments = {});
+
+    // Ends the event loop with `code` for a restart (a Recovery, a language or skin change):
+    // first the live pages' state is kept as a close of the main window keeps it, so that the
+    // shut-down saves the same live layout and settings after every way of ending.
+    static void endLoopToRestart(int code);
     static bool restartedByCaller();
 };

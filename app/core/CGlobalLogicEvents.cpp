@@ -17,7 +17,9 @@
 #include "IAlarmSound.h"
 #include "IStartupWindows.h"
 #include "TextCodec.h"
+#include "ZabrelClientError.h"
 #include "core/LunvikLog.h"
+#include "zabrel_configcommands.h"
 
 namespace {
 
@@ -401,7 +403,7 @@ void CGlobalLogic::dispatchConfigure(int32_t code, int32_t p1, int32_t p2, int32
         emit deviceConfigUpdated(p1, p2, p3, reinterpret_cast<const char *>(data), p4, p5);
         break;
     case ConfigureEvent_Saved:
-        if (p3 == 42)
+        if (p3 == DeviceConfig_OutputMode)
             emit outputModeConfigChanged(p1, p2);
         emit deviceConfigSaved(p1, p2, p3, int(data));
         break;
@@ -728,40 +730,40 @@ QString CGlobalLogic::upgradeErrorText(int code)
 {
     const char *text;
     switch (code) {
-    case 1:
+    case ZabrelClient_Success:
         text = QT_TRANSLATE_NOOP("CGlobalLogic", "Success");
         break;
-    case -1:
+    case ZabrelClient_Failure:
         text = QT_TRANSLATE_NOOP("CGlobalLogic", "Device is not connected");
         break;
-    case -2:
+    case ZabrelClient_DeviceNotExist:
         text = QT_TRANSLATE_NOOP("CGlobalLogic", "Device is not existing");
         break;
-    case -10008:
+    case ZabrelUpgrade_OpenFileError:
         text = QT_TRANSLATE_NOOP("CGlobalLogic", "Open file error");
         break;
-    case -11804:
+    case ZabrelUpgrade_NoMemory:
         text = QT_TRANSLATE_NOOP("CGlobalLogic", "No enough Memory");
         break;
-    case -11805:
+    case ZabrelUpgrade_InvalidFormat:
         text = QT_TRANSLATE_NOOP("CGlobalLogic", "Invalid Format");
         break;
-    case -11806:
+    case ZabrelUpgrade_PartFailed:
         text = QT_TRANSLATE_NOOP("CGlobalLogic", "Update part fail");
         break;
-    case -11807:
+    case ZabrelUpgrade_InvalidHardware:
         text = QT_TRANSLATE_NOOP("CGlobalLogic", "Invalid hardware");
         break;
-    case -11808:
+    case ZabrelUpgrade_InvalidVendor:
         text = QT_TRANSLATE_NOOP("CGlobalLogic", "Invalid vendor");
         break;
-    case -11809:
+    case ZabrelUpgrade_InvalidCompatible:
         text = QT_TRANSLATE_NOOP("CGlobalLogic", "Invalid compalible");
         break;
-    case -11810:
+    case ZabrelUpgrade_InvalidVersion:
         text = QT_TRANSLATE_NOOP("CGlobalLogic", "Invalid version");
         break;
-    case -11811:
+    case ZabrelUpgrade_InvalidWifiDriver:
         text = QT_TRANSLATE_NOOP("CGlobalLogic", "Invalid wifi drive");
         break;
     default:

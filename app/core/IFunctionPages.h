@@ -16,6 +16,9 @@ public:
     virtual QWidget *existingWidget(int id) const = 0;
     // Whether live page index (0-3) is in use.
     virtual bool isLivePageUsed(int index) const = 0;
+    // Puts the live pages' state (which are open, their window counts) into CGlobalData, where
+    // the shut-down's save of the live layout reads it.
+    virtual void storeLivePageState() = 0;
 
     // The program's page factory; null while there is none.
     static IFunctionPages *current();

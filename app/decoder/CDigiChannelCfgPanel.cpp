@@ -16,6 +16,7 @@
 #include "widgets/CDialogTitle.h"
 #include "widgets/COwnedWindow.h"
 #include "widgets/CSkin.h"
+#include "widgets/CUnitLabel.h"
 
 CDigiChannelCfgPanel::CDigiChannelCfgPanel(QWidget *parent)
     : QDialog(parent)
@@ -61,7 +62,10 @@ CDigiChannelCfgPanel::CDigiChannelCfgPanel(QWidget *parent)
     m_sbTourTime->setButtonSymbols(QAbstractSpinBox::NoButtons);
     m_sbTourTime->setFixedWidth(80);
     stay->addWidget(m_sbTourTime);
-    stay->addWidget(new QLabel(tr("Second"), body));
+    auto *stayUnit = new CUnitLabel("CDigiChannelCfgPanel", QT_TRANSLATE_N_NOOP("CDigiChannelCfgPanel", "second(s)"),
+                                    body);
+    stayUnit->follow(m_sbTourTime);
+    stay->addWidget(stayUnit);
     stay->addStretch();
     grid->addLayout(stay, 3, 1);
     label(tr("ConfigureList"), 4, 0);

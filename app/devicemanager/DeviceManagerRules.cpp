@@ -86,11 +86,12 @@ StatusTips statusTips(const QByteArray &block, int channelCount)
             free += word(block, entry + 8);
         }
     }
-    tips.disk = QStringLiteral("%1:%2MB\n%3:%4MB")
+    tips.disk = QStringLiteral("%1:%2%5\n%3:%4%5")
                     .arg(TrContext::tr("Total Space"))
                     .arg(total)
                     .arg(TrContext::tr("Remain Space"))
-                    .arg(free);
+                    .arg(free)
+                    .arg(TrContext::tr("MB"));
     for (int j = 0; j < 64 && j < channelCount; ++j) {
         const bool recording = static_cast<signed char>(block[104 + j]) > 0;
         tips.record += QStringLiteral("%1%2:%3%4")

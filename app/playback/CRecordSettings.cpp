@@ -59,8 +59,8 @@ CRecordSettings::CRecordSettings(QWidget *parent)
     const RecordSettingsRules::Bounds bounds = RecordSettingsRules::readBounds(CMainIni::userIniPath());
     m_sbLeaveSpace->setRange(int(bounds.minLeave), int(qMin<uint>(bounds.maxLeave, INT_MAX)));
     m_sbPackageTime->setRange(int(bounds.minPackage), int(qMin<uint>(bounds.maxPackage, INT_MAX)));
-    m_labelReserve->setText(QStringLiteral("%1-%2(MB)").arg(bounds.minLeave).arg(bounds.maxLeave));
-    m_labelPacket->setText(QStringLiteral("%1-%2(%3)").arg(bounds.minPackage).arg(bounds.maxPackage).arg(tr("minute")));
+    m_labelReserve->setText(QStringLiteral("%1-%2(%3)").arg(bounds.minLeave).arg(bounds.maxLeave).arg(tr("MB")));
+    m_labelPacket->setText(tr("%1-%n(minutes)", nullptr, bounds.maxPackage).arg(bounds.minPackage));
     m_comboBoxWindow->view()->horizontalScrollBar()->setObjectName(QStringLiteral("HorizontalScrollBar"));
     m_comboBoxWindow->view()->verticalScrollBar()->setObjectName(QStringLiteral("VerticalScrollBar"));
     connect(m_diskProbe, &CRecordDiskProbe::finished, this, &CRecordSettings::fillDisks);

@@ -1,5 +1,6 @@
 #include "playback/RecordListRules.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -17,13 +18,15 @@ QString durationText(int64_t seconds, const QString &hours, const QString &minut
 
 QString sizeText(uint32_t kib)
 {
+    const auto unit = [](const char *text) { return QCoreApplication::translate("CPlaybackRecordList", text); };
     if (kib > 1048576u)
-        return QString::asprintf("%0.1fGB", double(kib) / 1048576.0);
+        return QString::asprintf("%0.1f", double(kib) / 1048576.0)
+               + unit(QT_TRANSLATE_NOOP("CPlaybackRecordList", "GB"));
     if (kib > 1024u)
-        return QString::asprintf("%0.1fMB", double(kib) / 1024.0);
+        return QString::asprintf("%0.1f", double(kib) / 1024.0) + unit(QT_TRANSLATE_NOOP("CPlaybackRecordList", "MB"));
     if (kib == 0)
         return QString();
-    return QStringLiteral("%1KB").arg(kib);
+    return QString::number(kib) + unit(QT_TRANSLATE_NOOP("CPlaybackRecordList", "KB"));
 }
 
 QString timeDownloadIcon(int position, int64_t chosenSpan, int64_t recordSpan)

@@ -19,6 +19,7 @@
 
 #include "ProgramFolder.h"
 #include "UserDataBackup.h"
+#include "core/CAppStartup.h"
 #include "core/CAppVersionInfo.h"
 #include "core/CGlobalLogic.h"
 #include "core/CRestoreLauncher.h"
@@ -28,11 +29,7 @@
 #include "widgets/FancyMessageBox.h"
 
 namespace {
-void exitLoop(int code)
-{
-    QCoreApplication::exit(code);
-}
-CBackupWidget::ExitHook g_exit = exitLoop;
+CBackupWidget::ExitHook g_exit = CAppStartup::endLoopToRestart;
 QString g_restoreProgram;
 
 QString restoreProgram()
@@ -73,7 +70,7 @@ QGridLayout *groupGrid(QVBoxLayout *page, QWidget *parent, const QString &title,
 
 void CBackupWidget::setExitHook(ExitHook hook)
 {
-    g_exit = hook ? hook : exitLoop;
+    g_exit = hook ? hook : CAppStartup::endLoopToRestart;
 }
 
 void CBackupWidget::setRestoreProgram(const QString &path)

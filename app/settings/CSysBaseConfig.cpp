@@ -17,31 +17,24 @@
 #include "CBlowFish.h"
 #include "ProgramFolder.h"
 #include "SysBaseConfigRules.h"
+#include "core/CAppStartup.h"
 #include "core/CAutoCapture.h"
 #include "core/CAutoStart.h"
-#include "core/CGlobalData.h"
 #include "core/CGlobalLogic.h"
 #include "core/CMainIni.h"
 #include "core/CSqlLogManager.h"
-#include "core/FunctionPageId.h"
-#include "core/IFunctionPages.h"
 #include "core/LocaleLanguage.h"
-#include "live/CRealPlayWidget.h"
 #include "pagekit/ConfigFileDialogs.h"
 #include "widgets/CComboWidthKeeper.h"
 #include "widgets/CMessageBox.h"
+#include "widgets/CUnitLabel.h"
 #include "widgets/FancyMessageBox.h"
 #include "widgets/ScrollingForm.h"
 
 namespace {
-constexpr int kRestartExitCode = 799;
 constexpr int kLocalAccount = 0;
 
-void exitLoop(int code)
-{
-    QCoreApplication::exit(code);
-}
-CSysBaseConfig::ExitHook g_exit = exitLoop;
+CSysBaseConfig::ExitHook g_exit = CAppStartup::endLoopToRestart;
 
 // Translation names the translation files bring, for the language box.
 [[maybe_unused]] const char *const kLanguageNames[] = {
@@ -108,7 +101,7 @@ void setState(QCheckBox *box, bool on)
 
 void CSysBaseConfig::setExitHook(ExitHook hook)
 {
-    g_exit = hook ? hook : exitLoop;
+    g_exit = hook ? hook : CAppStartup::endLoopToRestart;
 }
 
 QString CSysBaseConfig::userFile()
@@ -193,7 +186,9 @@ void CSysBaseConfig::buildForm()
     m_captureTime->setObjectName(QStringLiteral("lineEditAutoCapture"));
     m_captureTime->setMaximumSize(90, 20);
     captureRow->addWidget(m_captureTime);
-    captureRow->addWidget(new QLabel(tr("second"), this));
+    auto *captureUnit = new CUnitLabel("CSysBaseConfig", QT_TRANSLATE_N_NOOP("CSysBaseConfig", "second(s)"), this);
+    captureUnit->follow(m_captureTime);
+    captureRow->addWidget(captureUnit);
     captureRow->addStretch();
     general->addLayout(captureRow, 4, 1);
     general->setColumnStretch(2, 1);
@@ -405,19 +400,7 @@ void CSysBaseConfig::onApply()
 
 void CSysBaseConfig::restartForLanguage()
 {
-    IFunctionPages *pages = IFunctionPages::current();
-    CGlobalData *data = CGlobalData::Instance();
-    for (int i = 0; i < CGlobalData::kLivePages; ++i) {
-        const bool used = pages && pages->isLivePageUsed(i);
-        data->setPageOpen(i, used);
-        if (used) {
-            if (auto *live = qobject_cast<CRealPlayWidget *>(pages->createWidget(FunctionPage::Monitor1 + i)))
-                data->setPageWndCount(i, live->windowMode());
-        }
-    }
-    if (CMainIni::readIniKey(userFile(), QStringLiteral("Monitor/ResumePreview"), false).toBool())
-        data->savePreview(CGlobalLogic::Instance()->loginedUserFolder());
-    g_exit(kRestartExitCode);
+    g_exit(CAppStartup::kRestartCode);
 }
 
 void CSysBaseConfig::onSettingDefault()

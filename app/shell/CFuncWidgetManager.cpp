@@ -13,6 +13,7 @@
 #include "alarm/CEMapWidget.h"
 #include "config/CDeviceConfigWidget.h"
 #include "core/CAppVersionInfo.h"
+#include "core/CGlobalData.h"
 #include "core/CGlobalLogic.h"
 #include "core/FunctionPageId.h"
 #include "decoder/CDecCofingPanel.h"
@@ -356,6 +357,17 @@ void CFuncWidgetManager::setLivePageUsed(int index, bool used)
 bool CFuncWidgetManager::isLivePageUsed(int index) const
 {
     return index >= 0 && index < 4 && m_liveUsed[index];
+}
+
+void CFuncWidgetManager::storeLivePageState()
+{
+    CGlobalData *data = CGlobalData::Instance();
+    for (int i = 0; i < CGlobalData::kLivePages; ++i) {
+        const bool used = isLivePageUsed(i);
+        data->setPageOpen(i, used);
+        if (used)
+            data->setPageWndCount(i, livePageWindowCount(i));
+    }
 }
 
 int CFuncWidgetManager::livePageWindowCount(int index) const

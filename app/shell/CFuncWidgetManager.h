@@ -36,6 +36,7 @@ public:
     void releaseLivePage(int id);
     void setLivePageUsed(int index, bool used);
     bool isLivePageUsed(int index) const override;
+    void storeLivePageState() override;
     // The window count of live page index (0-3); 0 when the page does not exist.
     int livePageWindowCount(int index) const;
     int addSecondWindow(QWidget *window);

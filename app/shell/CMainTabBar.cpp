@@ -20,8 +20,8 @@
 #include "CLunvikMainBackWidget.h"
 #include "CMainTab.h"
 #include "ProgramFolder.h"
+#include "core/CAppStartup.h"
 #include "core/CAppVersionInfo.h"
-#include "core/CGlobalData.h"
 #include "core/CGlobalLogic.h"
 #include "core/CMainIni.h"
 #include "core/FunctionPageId.h"
@@ -30,7 +30,6 @@
 #include "widgets/WindowMaximize.h"
 
 namespace {
-constexpr int kRestartExitCode = 799;
 // The names of the skins the installation brings, for the translations of the skin menu.
 [[maybe_unused]] const char *const kSkinNames[] = {QT_TRANSLATE_NOOP("CMainTabBar", "default"),
                                                    QT_TRANSLATE_NOOP("CMainTabBar", "light")};
@@ -369,15 +368,7 @@ void CMainTabBar::onSelectSkin(const QString &name)
                                              tr("No"));
     if (answer != 0)
         return;
-    storeLivePageState();
-    CGlobalLogic *logic = CGlobalLogic::Instance();
-    const QString userFolder = logic->loginedUserFolder();
-    if (!userFolder.isEmpty()
-        && CMainIni::readIniKey(userFolder + QStringLiteral("/config.ini"), QStringLiteral("Monitor/ResumePreview"),
-                                false)
-               .toBool())
-        CGlobalData::Instance()->savePreview(userFolder);
-    QCoreApplication::exit(kRestartExitCode);
+    CAppStartup::endLoopToRestart(CAppStartup::kRestartCode);
 }
 
 void CMainTabBar::onHelp()
@@ -438,25 +429,13 @@ void CMainTabBar::doClose()
         m_window->close();
 }
 
-void CMainTabBar::storeLivePageState()
-{
-    CFuncWidgetManager *pages = CFuncWidgetManager::Instance();
-    CGlobalData *data = CGlobalData::Instance();
-    for (int i = 0; i < 4; ++i) {
-        const bool used = pages->isLivePageUsed(i);
-        data->setPageOpen(i, used);
-        if (used)
-            data->setPageWndCount(i, pages->livePageWindowCount(i));
-    }
-}
-
 void CMainTabBar::closeWindow(int result)
 {
     if (!m_window || (result != 0 && result != 2))
         return;
     if (result == 2)
         CGlobalLogic::Instance()->stopAllRecord();
-    storeLivePageState();
+    CFuncWidgetManager::Instance()->storeLivePageState();
     for (QAbstractButton *button : m_buttonGroup->buttons())
         CFuncWidgetManager::Instance()->releaseLivePage(m_buttonGroup->id(button));
     if (result == 2)

@@ -86,7 +86,6 @@ private:
     int tabWidth() const;
     int limit() const;
     void updateHiddenButton();
-    void storeLivePageState();
     // The source of a drag when it is one of our tabs carrying our tab data, else null.
     CMainTab *ourTab(QDropEvent *event) const;
 

@@ -13,6 +13,8 @@
 #include <QStyleOptionHeader>
 #include <QTreeView>
 
+#include "CFileDialogEntries.h"
+
 namespace {
 // Room around the widest place of the side bar: the view's frame and a hand's breadth.
 constexpr int kSideBarSpare = 16;
@@ -34,6 +36,8 @@ int headerNeed(const QHeaderView *header, int section)
 CFileDialog::CFileDialog(QWidget *parent, const QString &caption, const QString &directory, const QString &filter)
     : QFileDialog(parent, caption, directory, filter)
 {
+    // Dates, sizes and the folders' type in the program's language (Qt's own dialog only).
+    setProxyModel(new CFileDialogEntries(this));
     // The entries of a folder arrive after the dialog is shown: their columns widen then.
     if (auto *model = findChild<QFileSystemModel *>())
         connect(model, &QFileSystemModel::directoryLoaded, this, [this] {

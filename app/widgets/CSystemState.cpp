@@ -118,5 +118,5 @@ void CSystemState::readMemory()
         return;
     }
     const qint64 mb = bytes / (1024 * 1024);
-    setValue(m_memory, QStringLiteral("   %1MB").arg(mb), mb >= 1024);
+    setValue(m_memory, QStringLiteral("   %1%2").arg(mb).arg(tr("MB")), mb >= 1024);
 }

@@ -12,11 +12,15 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Pelgrim"));
 
     const QString folder = programFolder();
-    QTranslator translator;
+    // The restore program's own texts, and Qt's own (the message box's standard buttons) beside them.
+    QTranslator translator, qtTexts;
     const QString language = safePathComponent(
         CIniFile(folder + QStringLiteral("/config.ini")).value(QStringLiteral("Local/language")).toString());
     if (translator.load(folder + QStringLiteral("/translations/Pelgrim/") + language + QStringLiteral(".qm")))
         QApplication::installTranslator(&translator);
+    if (!language.isEmpty()
+        && qtTexts.load(folder + QStringLiteral("/translations/") + language + QStringLiteral("_Qt.qm")))
+        QApplication::installTranslator(&qtTexts);
 
     // The arguments as the system passed them (QApplication has taken out its own): a folder
     // name that is no valid UTF-8 is said, not turned into another name.

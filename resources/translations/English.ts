@@ -2555,6 +2555,10 @@
         <source>Removing the device...</source>
         <translation>Removing the device...</translation>
     </message>
+    <message>
+        <source>MB</source>
+        <translation>MB</translation>
+    </message>
 </context>
 <context>
     <name>CDeviceTree</name>
@@ -2660,10 +2664,6 @@
         <translation>StayTime</translation>
     </message>
     <message>
-        <source>Second</source>
-        <translation>Second</translation>
-    </message>
-    <message>
         <source>ConfigureList</source>
         <translation>ConfigureList</translation>
     </message>
@@ -2706,6 +2706,13 @@
     <message>
         <source>Multiple</source>
         <translation>Multiple</translation>
+    </message>
+    <message numerus="yes">
+        <source>second(s)</source>
+        <translation>
+            <numerusform>second</numerusform>
+            <numerusform>seconds</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3088,6 +3095,14 @@
         <source>Save config failed!</source>
         <translation>Save config failed!</translation>
     </message>
+    <message>
+        <source>MB</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>GB</translation>
+    </message>
 </context>
 <context>
     <name>CDiskPartitionWidget</name>
@@ -3447,6 +3462,10 @@
         <source>H.265</source>
         <translation>H.265</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
 </context>
 <context>
     <name>CExceptionHandling</name>
@@ -3631,6 +3650,13 @@
     <message>
         <source>Cancel</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>CFileDialog</name>
+    <message>
+        <source>Folder</source>
+        <translation>Folder</translation>
     </message>
 </context>
 <context>
@@ -8096,6 +8122,18 @@
         <source>The download stopped, the device sends no more data</source>
         <translation>The download stopped, the device sends no more data</translation>
     </message>
+    <message>
+        <source>GB</source>
+        <translation>GB</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>KB</source>
+        <translation>KB</translation>
+    </message>
 </context>
 <context>
     <name>CPlaybackRecordTime</name>
@@ -8431,16 +8469,8 @@
         <translation>RecordLen</translation>
     </message>
     <message>
-        <source>Minute</source>
-        <translation>Minute</translation>
-    </message>
-    <message>
         <source>PreRecord</source>
         <translation>PreRecord</translation>
-    </message>
-    <message>
-        <source>Second</source>
-        <translation>Second</translation>
     </message>
     <message>
         <source>record length can&apos;t empty</source>
@@ -8534,13 +8564,23 @@
         <source>Cancel</source>
         <translation>Cancel</translation>
     </message>
+    <message numerus="yes">
+        <source>minute(s)</source>
+        <translation>
+            <numerusform>minute</numerusform>
+            <numerusform>minutes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>second(s)</source>
+        <translation>
+            <numerusform>second</numerusform>
+            <numerusform>seconds</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CRecordSettings</name>
-    <message>
-        <source>minute</source>
-        <translation>minute</translation>
-    </message>
     <message>
         <source>Storage Setting</source>
         <translation>Storage Setting</translation>
@@ -8712,6 +8752,17 @@
     <message>
         <source>The record disks did not answer, nothing was stored</source>
         <translation>The record disks did not answer, nothing was stored</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>MB</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1-%n(minutes)</source>
+        <translation>
+            <numerusform>%1-%n(minute)</numerusform>
+            <numerusform>%1-%n(minutes)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -9202,10 +9253,6 @@
         <translation>Auto capture</translation>
     </message>
     <message>
-        <source>second</source>
-        <translation>second</translation>
-    </message>
-    <message>
         <source>Auto login</source>
         <translation>Auto login</translation>
     </message>
@@ -9296,6 +9343,13 @@
     <message>
         <source>No</source>
         <translation>No</translation>
+    </message>
+    <message numerus="yes">
+        <source>second(s)</source>
+        <translation>
+            <numerusform>second</numerusform>
+            <numerusform>seconds</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -9669,6 +9723,10 @@
     <message>
         <source>Memory State: </source>
         <translation>Memory State: </translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>MB</translation>
     </message>
 </context>
 <context>

@@ -2555,6 +2555,10 @@
         <source>Removing the device...</source>
         <translation>Removendo o dispositivo...</translation>
     </message>
+    <message>
+        <source>MB</source>
+        <translation>MB</translation>
+    </message>
 </context>
 <context>
     <name>CDeviceTree</name>
@@ -2660,10 +2664,6 @@
         <translation>Tempo de permanência</translation>
     </message>
     <message>
-        <source>Second</source>
-        <translation>Segundo</translation>
-    </message>
-    <message>
         <source>ConfigureList</source>
         <translation>Lista de configurações</translation>
     </message>
@@ -2706,6 +2706,13 @@
     <message>
         <source>Multiple</source>
         <translation>Múltiplo</translation>
+    </message>
+    <message numerus="yes">
+        <source>second(s)</source>
+        <translation>
+            <numerusform>segundo</numerusform>
+            <numerusform>segundos</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3088,6 +3095,14 @@
         <source>Save config failed!</source>
         <translation>Falha ao salvar a configuração!</translation>
     </message>
+    <message>
+        <source>MB</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>GB</translation>
+    </message>
 </context>
 <context>
     <name>CDiskPartitionWidget</name>
@@ -3447,6 +3462,10 @@
         <source>H.265</source>
         <translation>H.265</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Desligado</translation>
+    </message>
 </context>
 <context>
     <name>CExceptionHandling</name>
@@ -3631,6 +3650,13 @@
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>CFileDialog</name>
+    <message>
+        <source>Folder</source>
+        <translation>Pasta</translation>
     </message>
 </context>
 <context>
@@ -4763,11 +4789,11 @@
     </message>
     <message>
         <source>Close</source>
-        <translation>Fechar</translation>
+        <translation>Desligado</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation>Abrir</translation>
+        <translation>Ligado</translation>
     </message>
     <message>
         <source>Auto Adjust</source>
@@ -5695,7 +5721,7 @@
     </message>
     <message>
         <source>Close</source>
-        <translation>Fechar</translation>
+        <translation>Desligado</translation>
     </message>
     <message>
         <source>OffLine Work</source>
@@ -8096,6 +8122,18 @@
         <source>The download stopped, the device sends no more data</source>
         <translation>O download parou, o dispositivo não envia mais dados</translation>
     </message>
+    <message>
+        <source>GB</source>
+        <translation>GB</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>KB</source>
+        <translation>KB</translation>
+    </message>
 </context>
 <context>
     <name>CPlaybackRecordTime</name>
@@ -8431,16 +8469,8 @@
         <translation>Duração da gravação</translation>
     </message>
     <message>
-        <source>Minute</source>
-        <translation>minutos</translation>
-    </message>
-    <message>
         <source>PreRecord</source>
         <translation>Pré-gravação</translation>
-    </message>
-    <message>
-        <source>Second</source>
-        <translation>segundos</translation>
     </message>
     <message>
         <source>record length can&apos;t empty</source>
@@ -8460,7 +8490,7 @@
     </message>
     <message>
         <source>Close</source>
-        <translation>Fechar</translation>
+        <translation>Desligado</translation>
     </message>
     <message>
         <source>Manual</source>
@@ -8534,13 +8564,23 @@
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
+    <message numerus="yes">
+        <source>minute(s)</source>
+        <translation>
+            <numerusform>minuto</numerusform>
+            <numerusform>minutos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>second(s)</source>
+        <translation>
+            <numerusform>segundo</numerusform>
+            <numerusform>segundos</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CRecordSettings</name>
-    <message>
-        <source>minute</source>
-        <translation>minuto</translation>
-    </message>
     <message>
         <source>Storage Setting</source>
         <translation>Configuração de armazenamento</translation>
@@ -8712,6 +8752,17 @@
     <message>
         <source>The record disks did not answer, nothing was stored</source>
         <translation>Os discos de gravação não responderam, nada foi salvo</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>MB</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1-%n(minutes)</source>
+        <translation>
+            <numerusform>%1-%n(minuto)</numerusform>
+            <numerusform>%1-%n(minutos)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -9033,7 +9084,7 @@
     </message>
     <message>
         <source>Close</source>
-        <translation>Fechar</translation>
+        <translation>Desligado</translation>
     </message>
     <message>
         <source>Manual</source>
@@ -9202,10 +9253,6 @@
         <translation>Captura automática</translation>
     </message>
     <message>
-        <source>second</source>
-        <translation>segundo</translation>
-    </message>
-    <message>
         <source>Auto login</source>
         <translation>Login automático</translation>
     </message>
@@ -9296,6 +9343,13 @@
     <message>
         <source>No</source>
         <translation>Não</translation>
+    </message>
+    <message numerus="yes">
+        <source>second(s)</source>
+        <translation>
+            <numerusform>segundo</numerusform>
+            <numerusform>segundos</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -9669,6 +9723,10 @@
     <message>
         <source>Memory State: </source>
         <translation>Estado da memória: </translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>MB</translation>
     </message>
 </context>
 <context>

@@ -640,7 +640,7 @@
     </message>
     <message>
         <source>Week</source>
-        <translation>Неделя</translation>
+        <translation>День</translation>
     </message>
     <message>
         <source>All days</source>
@@ -2555,6 +2555,10 @@
         <source>Removing the device...</source>
         <translation>Удаление устройства...</translation>
     </message>
+    <message>
+        <source>MB</source>
+        <translation>МБ</translation>
+    </message>
 </context>
 <context>
     <name>CDeviceTree</name>
@@ -2660,10 +2664,6 @@
         <translation>Время показа</translation>
     </message>
     <message>
-        <source>Second</source>
-        <translation>Секунда</translation>
-    </message>
-    <message>
         <source>ConfigureList</source>
         <translation>Список конфигураций</translation>
     </message>
@@ -2706,6 +2706,14 @@
     <message>
         <source>Multiple</source>
         <translation>Множественное</translation>
+    </message>
+    <message numerus="yes">
+        <source>second(s)</source>
+        <translation>
+            <numerusform>секунда</numerusform>
+            <numerusform>секунды</numerusform>
+            <numerusform>секунд</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3088,6 +3096,14 @@
         <source>Save config failed!</source>
         <translation>Не удалось сохранить настройки!</translation>
     </message>
+    <message>
+        <source>MB</source>
+        <translation>МБ</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>ГБ</translation>
+    </message>
 </context>
 <context>
     <name>CDiskPartitionWidget</name>
@@ -3447,6 +3463,10 @@
         <source>H.265</source>
         <translation>H.265</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Выкл.</translation>
+    </message>
 </context>
 <context>
     <name>CExceptionHandling</name>
@@ -3631,6 +3651,13 @@
     <message>
         <source>Cancel</source>
         <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>CFileDialog</name>
+    <message>
+        <source>Folder</source>
+        <translation>Папка</translation>
     </message>
 </context>
 <context>
@@ -4763,11 +4790,11 @@
     </message>
     <message>
         <source>Close</source>
-        <translation>Закрыть</translation>
+        <translation>Выкл.</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation>Открыть</translation>
+        <translation>Вкл.</translation>
     </message>
     <message>
         <source>Auto Adjust</source>
@@ -5695,7 +5722,7 @@
     </message>
     <message>
         <source>Close</source>
-        <translation>Закрыть</translation>
+        <translation>Выкл.</translation>
     </message>
     <message>
         <source>OffLine Work</source>
@@ -8096,6 +8123,18 @@
         <source>The download stopped, the device sends no more data</source>
         <translation>Загрузка остановлена: устройство больше не передаёт данные</translation>
     </message>
+    <message>
+        <source>GB</source>
+        <translation>ГБ</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>МБ</translation>
+    </message>
+    <message>
+        <source>KB</source>
+        <translation>КБ</translation>
+    </message>
 </context>
 <context>
     <name>CPlaybackRecordTime</name>
@@ -8431,16 +8470,8 @@
         <translation>Длина записи</translation>
     </message>
     <message>
-        <source>Minute</source>
-        <translation>минут</translation>
-    </message>
-    <message>
         <source>PreRecord</source>
         <translation>Предзапись</translation>
-    </message>
-    <message>
-        <source>Second</source>
-        <translation>секунд</translation>
     </message>
     <message>
         <source>record length can&apos;t empty</source>
@@ -8460,7 +8491,7 @@
     </message>
     <message>
         <source>Close</source>
-        <translation>Закрыть</translation>
+        <translation>Выкл.</translation>
     </message>
     <message>
         <source>Manual</source>
@@ -8472,7 +8503,7 @@
     </message>
     <message>
         <source>Week</source>
-        <translation>Неделя</translation>
+        <translation>День недели</translation>
     </message>
     <message>
         <source>Alarm</source>
@@ -8534,13 +8565,25 @@
         <source>Cancel</source>
         <translation>Отмена</translation>
     </message>
+    <message numerus="yes">
+        <source>minute(s)</source>
+        <translation>
+            <numerusform>минута</numerusform>
+            <numerusform>минуты</numerusform>
+            <numerusform>минут</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>second(s)</source>
+        <translation>
+            <numerusform>секунда</numerusform>
+            <numerusform>секунды</numerusform>
+            <numerusform>секунд</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CRecordSettings</name>
-    <message>
-        <source>minute</source>
-        <translation>минута</translation>
-    </message>
     <message>
         <source>Storage Setting</source>
         <translation>Хранение</translation>
@@ -8712,6 +8755,18 @@
     <message>
         <source>The record disks did not answer, nothing was stored</source>
         <translation>Диски записи не ответили, ничего не сохранено</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>МБ</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1-%n(minutes)</source>
+        <translation>
+            <numerusform>%1-%n(минута)</numerusform>
+            <numerusform>%1-%n(минуты)</numerusform>
+            <numerusform>%1-%n(минут)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -9033,7 +9088,7 @@
     </message>
     <message>
         <source>Close</source>
-        <translation>Закрыть</translation>
+        <translation>Выкл.</translation>
     </message>
     <message>
         <source>Manual</source>
@@ -9045,7 +9100,7 @@
     </message>
     <message>
         <source>Week</source>
-        <translation>Неделя</translation>
+        <translation>День недели</translation>
     </message>
     <message>
         <source>Alarm</source>
@@ -9202,10 +9257,6 @@
         <translation>Автоснимок</translation>
     </message>
     <message>
-        <source>second</source>
-        <translation>секунд</translation>
-    </message>
-    <message>
         <source>Auto login</source>
         <translation>Автовход</translation>
     </message>
@@ -9296,6 +9347,14 @@
     <message>
         <source>No</source>
         <translation>Нет</translation>
+    </message>
+    <message numerus="yes">
+        <source>second(s)</source>
+        <translation>
+            <numerusform>секунда</numerusform>
+            <numerusform>секунды</numerusform>
+            <numerusform>секунд</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -9669,6 +9728,10 @@
     <message>
         <source>Memory State: </source>
         <translation>Память: </translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>МБ</translation>
     </message>
 </context>
 <context>

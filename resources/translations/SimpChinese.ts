@@ -2555,6 +2555,10 @@
         <source>Removing the device...</source>
         <translation>正在删除设备...</translation>
     </message>
+    <message>
+        <source>MB</source>
+        <translation>MB</translation>
+    </message>
 </context>
 <context>
     <name>CDeviceTree</name>
@@ -2660,10 +2664,6 @@
         <translation>停留时间</translation>
     </message>
     <message>
-        <source>Second</source>
-        <translation>秒</translation>
-    </message>
-    <message>
         <source>ConfigureList</source>
         <translation>配置列表</translation>
     </message>
@@ -2706,6 +2706,12 @@
     <message>
         <source>Multiple</source>
         <translation>多连接</translation>
+    </message>
+    <message numerus="yes">
+        <source>second(s)</source>
+        <translation>
+            <numerusform>秒</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3088,6 +3094,14 @@
         <source>Save config failed!</source>
         <translation>保存配置失败！</translation>
     </message>
+    <message>
+        <source>MB</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>GB</translation>
+    </message>
 </context>
 <context>
     <name>CDiskPartitionWidget</name>
@@ -3447,6 +3461,10 @@
         <source>H.265</source>
         <translation>H.265</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
 </context>
 <context>
     <name>CExceptionHandling</name>
@@ -3631,6 +3649,13 @@
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>CFileDialog</name>
+    <message>
+        <source>Folder</source>
+        <translation>文件夹</translation>
     </message>
 </context>
 <context>
@@ -4767,7 +4792,7 @@
     </message>
     <message>
         <source>Open</source>
-        <translation>打开</translation>
+        <translation>开启</translation>
     </message>
     <message>
         <source>Auto Adjust</source>
@@ -8096,6 +8121,18 @@
         <source>The download stopped, the device sends no more data</source>
         <translation>下载已停止，设备不再发送数据</translation>
     </message>
+    <message>
+        <source>GB</source>
+        <translation>GB</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>KB</source>
+        <translation>KB</translation>
+    </message>
 </context>
 <context>
     <name>CPlaybackRecordTime</name>
@@ -8431,16 +8468,8 @@
         <translation>录像长度</translation>
     </message>
     <message>
-        <source>Minute</source>
-        <translation>分钟</translation>
-    </message>
-    <message>
         <source>PreRecord</source>
         <translation>预录</translation>
-    </message>
-    <message>
-        <source>Second</source>
-        <translation>秒</translation>
     </message>
     <message>
         <source>record length can&apos;t empty</source>
@@ -8534,13 +8563,21 @@
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
+    <message numerus="yes">
+        <source>minute(s)</source>
+        <translation>
+            <numerusform>分钟</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>second(s)</source>
+        <translation>
+            <numerusform>秒</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CRecordSettings</name>
-    <message>
-        <source>minute</source>
-        <translation>分钟</translation>
-    </message>
     <message>
         <source>Storage Setting</source>
         <translation>存储设置</translation>
@@ -8712,6 +8749,16 @@
     <message>
         <source>The record disks did not answer, nothing was stored</source>
         <translation>录像磁盘未响应，未保存任何内容</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>MB</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1-%n(minutes)</source>
+        <translation>
+            <numerusform>%1-%n(分钟)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -9202,10 +9249,6 @@
         <translation>自动抓图</translation>
     </message>
     <message>
-        <source>second</source>
-        <translation>秒</translation>
-    </message>
-    <message>
         <source>Auto login</source>
         <translation>自动登录</translation>
     </message>
@@ -9296,6 +9339,12 @@
     <message>
         <source>No</source>
         <translation>否</translation>
+    </message>
+    <message numerus="yes">
+        <source>second(s)</source>
+        <translation>
+            <numerusform>秒</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -9669,6 +9718,10 @@
     <message>
         <source>Memory State: </source>
         <translation>内存：</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>MB</translation>
     </message>
 </context>
 <context>

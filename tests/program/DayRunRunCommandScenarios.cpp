@@ -14,6 +14,8 @@
 #include "DayRunChecks.h"
 #include "DayRunScenarios.h"
 #include "ProgramFolder.h"
+#include "core/CMainIni.h"
+#include "live/CRealPlayWidget.h"
 #include "pagekit/ConfigFileDialogs.h"
 #include "widgets/CMessageBox.h"
 
@@ -83,6 +85,40 @@ void DayRunScenarios::recoveryUnderRunCommand()
     CMessageBox::setPromptHook(pressYes);
     m_endsByItself = true;
     note(QStringLiteral("Recovery pressed, the program restarts"));
+    QTest::mouseClick(recovery, Qt::LeftButton);
+    ConfigFileDialogs::setHooks(nullptr, nullptr);
+}
+
+// With "Resume the last preview status" on, the first run opens four cells, backs the data up and
+// presses Recovery; the run started again by the run command shows the four cells playing.
+void DayRunScenarios::recoveryKeepsLiveLayout()
+{
+    const QString marker = programFolder() + QStringLiteral("/recovery-asked");
+    if (QFile::exists(marker)) {
+        CRealPlayWidget *page = livePage(0);
+        QVERIFY2(page, "the first live page is not open after the restart");
+        QTRY_VERIFY(page->isVisible());
+        QCOMPARE(page->windowMode(), 4);
+        QTRY_COMPARE_WITH_TIMEOUT(playingWindows(page->windowBase(), 4), 4, kOnlineMs);
+        note(QStringLiteral("the four cells are back after Recovery"));
+        return;
+    }
+    QFile mark(marker);
+    QVERIFY(mark.open(QIODevice::WriteOnly));
+    mark.close();
+    CMainIni::writeIniKeys(userIni(), {{QStringLiteral("Monitor/ResumePreview"), true}});
+    pressHomeTile(QStringLiteral("Monitor"));
+    CRealPlayWidget *page = livePage(0);
+    QVERIFY(page);
+    QTRY_VERIFY(page->isVisible());
+    QCOMPARE(page->windowMode(), 4);
+    openByDoubleClick(page, {{1, 0}, {1, 1}, {1, 2}, {1, 3}});
+    QToolButton *recovery = nullptr;
+    backUpAndChange(&recovery);
+    QVERIFY(recovery);
+    CMessageBox::setPromptHook(pressYes);
+    m_endsByItself = true;
+    note(QStringLiteral("four cells open, Recovery pressed, the program restarts"));
     QTest::mouseClick(recovery, Qt::LeftButton);
     ConfigFileDialogs::setHooks(nullptr, nullptr);
 }

@@ -57,6 +57,7 @@ private slots:
     void fleetIsInSight();
     // DayRunRunCommandScenarios.cpp: Recovery under the run command.
     void recoveryUnderRunCommand();
+    void recoveryKeepsLiveLayout();
     // DayRunWindowScenarios.cpp: the windows the main window owns stay in front of it.
     void ptzPanelStaysInFront();
     void alarmTipAboveMaximizedMain();

@@ -188,6 +188,9 @@ private slots:
         QTest::newRow("Recovery under openbox")
             << QStringLiteral("recoveryUnderRunCommand") << int(DayRunner::OwnXOpenbox)
             << QStringLiteral("kvdayrun: recovered beside the same emulator with the devices online");
+        QTest::newRow("Recovery keeps four open cells")
+            << QStringLiteral("recoveryKeepsLiveLayout") << int(DayRunner::Offscreen)
+            << QStringLiteral("kvdayrun: the four cells are back after Recovery");
     }
 
     void restartUnderRunCommand()

@@ -277,7 +277,9 @@ void CEncodeMediaConfig::fillSmartLists(int compression, bool keepIndex)
         QComboBox *list = m_lists[s][Smart];
         const int kept = list->currentIndex();
         list->clear();
-        list->addItems(smartItems(compression, second));
+        QStringList items = smartItems(compression, second);
+        items[0] = tr("Close"); // smart coding off, not a window closed: the tables say so
+        list->addItems(items);
         if (keepIndex)
             list->setCurrentIndex(kept);
     }

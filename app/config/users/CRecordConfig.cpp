@@ -9,10 +9,11 @@
 
 #include "CWeekScheduleGrid.h"
 #include "pagekit/ConfigCommandTable.h"
+#include "widgets/CUnitLabel.h"
 #include "widgets/FancyMessageBox.h"
 
 namespace {
-QLineEdit *numberField(QWidget *page, QHBoxLayout *row, const QString &caption, const char *name, const QString &unit,
+QLineEdit *numberField(QWidget *page, QHBoxLayout *row, const QString &caption, const char *name, const char *unit,
                        int top)
 {
     auto *label = new QLabel(caption, page);
@@ -23,7 +24,9 @@ QLineEdit *numberField(QWidget *page, QHBoxLayout *row, const QString &caption, 
     edit->setFixedWidth(100);
     edit->setValidator(new QIntValidator(0, top, edit));
     row->addWidget(edit);
-    row->addWidget(new QLabel(unit, page));
+    auto *unitLabel = new CUnitLabel("CRecordConfig", unit, page);
+    unitLabel->follow(edit);
+    row->addWidget(unitLabel);
     row->addSpacing(30);
     return edit;
 }
@@ -53,8 +56,10 @@ CRecordConfig::CRecordConfig(QWidget *parent)
     boxes->addStretch();
     fieldsLayout()->addLayout(boxes);
     auto *lengths = new QHBoxLayout;
-    m_length = numberField(this, lengths, tr("RecordLen"), "lineEditRecordLen", tr("Minute"), 120);
-    m_preRecord = numberField(this, lengths, tr("PreRecord"), "lineEditPreRecord", tr("Second"), 30);
+    m_length = numberField(this, lengths, tr("RecordLen"), "lineEditRecordLen",
+                           QT_TRANSLATE_N_NOOP("CRecordConfig", "minute(s)"), 120);
+    m_preRecord = numberField(this, lengths, tr("PreRecord"), "lineEditPreRecord",
+                              QT_TRANSLATE_N_NOOP("CRecordConfig", "second(s)"), 30);
     lengths->addStretch();
     fieldsLayout()->addLayout(lengths);
 

@@ -82,6 +82,13 @@
     </message>
 </context>
 <context>
+    <name>CFileDialog</name>
+    <message>
+        <source>Folder</source>
+        <translation>Папка</translation>
+    </message>
+</context>
+<context>
     <name>CFuncWidgetManager</name>
     <message>
         <source>load picture failed</source>
@@ -580,6 +587,10 @@
     <message>
         <source>Memory State: </source>
         <translation>Память: </translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>МБ</translation>
     </message>
 </context>
 <context>

@@ -82,6 +82,13 @@
     </message>
 </context>
 <context>
+    <name>CFileDialog</name>
+    <message>
+        <source>Folder</source>
+        <translation>資料夾</translation>
+    </message>
+</context>
+<context>
     <name>CFuncWidgetManager</name>
     <message>
         <source>load picture failed</source>
@@ -580,6 +587,10 @@
     <message>
         <source>Memory State: </source>
         <translation>記憶體：</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>MB</translation>
     </message>
 </context>
 <context>

@@ -133,18 +133,10 @@ private slots:
                                                         << "CFaceDetectSelectAreaConfig"
                                                         << "Face Detection Area";
         // A word of two senses, translated in each context in its own sense.
-        QTest::newRow("main, Russian, the record page's seconds") << "Russian.qm"
-                                                                  << "CRecordConfig"
-                                                                  << "Second"
-                                                                  << "секунд";
         QTest::newRow("main, Russian, the summer time's second week") << "Russian.qm"
                                                                       << "CDSTSettingDlg"
                                                                       << "Second"
                                                                       << "Второй";
-        QTest::newRow("main, simplified Chinese, the digital channel's seconds") << "SimpChinese.qm"
-                                                                                 << "CDigiChannelCfgPanel"
-                                                                                 << "Second"
-                                                                                 << "秒";
         QTest::newRow("main, Russian, the record schedule's ordinary recording") << "Russian.qm"
                                                                                  << "CRecordConfig"
                                                                                  << "General"
@@ -173,6 +165,45 @@ private slots:
                                                          << "CLoginDlg"
                                                          << "Login"
                                                          << "登录";
+    }
+
+    // A unit after a number, in each language's plural form for the count (its own word in the
+    // context of its page, beside the summer time's "Second" week above).
+    void builtFilesTranslateUnits_data()
+    {
+        QTest::addColumn<QString>("qm");
+        QTest::addColumn<QString>("context");
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("main, Russian, the record page's seconds, 30") << "Russian.qm"
+                                                                      << "CRecordConfig"
+                                                                      << "second(s)" << 30 << "секунд";
+        QTest::newRow("main, Russian, the record page's seconds, 1") << "Russian.qm"
+                                                                     << "CRecordConfig"
+                                                                     << "second(s)" << 1 << "секунда";
+        QTest::newRow("main, simplified Chinese, the digital channel's seconds") << "SimpChinese.qm"
+                                                                                 << "CDigiChannelCfgPanel"
+                                                                                 << "second(s)" << 10 << "秒";
+        QTest::newRow("main, Portuguese, the packet time's range") << "Portugues(Br).qm"
+                                                                   << "CRecordSettings"
+                                                                   << "%1-%n(minutes)" << 120 << "%1-%n(minutos)";
+        QTest::newRow("main, Russian, the packet time's range") << "Russian.qm"
+                                                                << "CRecordSettings"
+                                                                << "%1-%n(minutes)" << 60 << "%1-%n(минут)";
+    }
+
+    void builtFilesTranslateUnits()
+    {
+        QFETCH(QString, qm);
+        QFETCH(QString, context);
+        QFETCH(QString, source);
+        QFETCH(int, count);
+        QTranslator translator;
+        QVERIFY2(translator.load(qEnvironmentVariable("KV_TOOLS_DIR") + QStringLiteral("/translations/") + qm),
+                 qPrintable(qm));
+        QTEST(translator.translate(context.toUtf8().constData(), source.toUtf8().constData(), nullptr, count),
+              "expected");
     }
 
     void builtFilesTranslate()

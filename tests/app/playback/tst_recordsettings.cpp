@@ -83,7 +83,7 @@ private slots:
         page.setDiskSource([] { return QStringList(); });
         page.show();
         QCOMPARE(page.leaveSpaceHint(), QStringLiteral("6000-5000000(MB)"));
-        QCOMPARE(page.packageTimeHint(), QStringLiteral("5-60(minute)"));
+        QCOMPARE(page.packageTimeHint(), QStringLiteral("5-60(minutes)"));
         QCOMPARE(page.leaveSpaceBox()->value(), 6000);
         CMainIni::writeIniKeys(CMainIni::userIniPath(), {{QStringLiteral("Record/MinLeaveSpace"), 5000},
                                                          {QStringLiteral("Record/MaxPackageTime"), 120}});

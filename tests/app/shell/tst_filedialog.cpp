@@ -1,7 +1,7 @@
 // Qt's file dialog as the program opens it to choose a folder shows its texts whole in every
 // language: each place of its side bar within the side bar, each column's title and entries
 // within the column, all columns side by side within the view, and the dialog within a
-// 1080x720 screen.
+// 1080x720 screen. Its entries' dates, sizes and the folders' type are in the language.
 
 #include <QDir>
 #include <QFileDialog>
@@ -68,6 +68,58 @@ private slots:
         if (dialog.width() > 1080 || dialog.height() > 720)
             cut << QStringLiteral("dialog: %1x%2 px on a screen of 1080x720").arg(dialog.width()).arg(dialog.height());
         QVERIFY2(cut.isEmpty(), qPrintable(language + QStringLiteral(": ") + cut.join(QStringLiteral("; "))));
+    }
+
+    void entriesInTheLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("folderType");
+        QTest::addColumn<QString>("modified");
+        QTest::addColumn<QString>("size");
+        QTest::newRow("Russian") << "Russian" << QString::fromUtf8("Папка") << "30.12.2026 08:05"
+                                 << "2,00 KiB";
+        QTest::newRow("Portugues(Br)") << "Portugues(Br)"
+                                       << "Pasta"
+                                       << "30/12/2026 08:05"
+                                       << "2,00 KiB";
+        QTest::newRow("SimpChinese") << "SimpChinese" << QString::fromUtf8("文件夹") << "2026/12/30 08:05"
+                                     << "2.00 KiB";
+    }
+
+    void entriesInTheLanguage()
+    {
+        QFETCH(QString, language);
+        auto translators = std::make_unique<CLanguageTranslators>();
+        translators->install(qEnvironmentVariable("KV_TOOLS_DIR") + QStringLiteral("/translations"), language);
+        QVERIFY(translators->programLoaded());
+        QTemporaryDir files;
+        QVERIFY(QDir(files.path()).mkpath(QStringLiteral("Recordings")));
+        QFile record(files.filePath(QStringLiteral("record.h264")));
+        QVERIFY(record.open(QIODevice::WriteOnly));
+        record.write(QByteArray(2048, 'x'));
+        QVERIFY(record.flush());
+        QVERIFY(record.setFileTime(QDateTime(QDate(2026, 12, 30), QTime(8, 5)), QFileDevice::FileModificationTime));
+        record.close();
+
+        CFileDialog dialog(nullptr, QCoreApplication::translate("CBackupWidget", "Look up File"), files.path());
+        dialog.setOptions(QFileDialog::DontUseNativeDialog);
+        dialog.setFileMode(QFileDialog::ExistingFile);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto *details = dialog.findChild<QTreeView *>(QStringLiteral("treeView"));
+        QVERIFY(details && details->model());
+        QAbstractItemModel *model = details->model();
+        QTRY_COMPARE(model->rowCount(details->rootIndex()), 2);
+        QMap<QString, QStringList> shown;
+        for (int row = 0; row < 2; ++row) {
+            QStringList columns;
+            for (int column = 0; column < model->columnCount(details->rootIndex()); ++column)
+                columns << model->index(row, column, details->rootIndex()).data().toString();
+            shown.insert(columns.value(0), columns);
+        }
+        QTEST(shown.value(QStringLiteral("Recordings")).value(2), "folderType");
+        QTEST(shown.value(QStringLiteral("record.h264")).value(3), "modified");
+        QTEST(shown.value(QStringLiteral("record.h264")).value(1), "size");
     }
 };
 

@@ -203,8 +203,9 @@ int main(int argc, char *argv[])
             if (frame && ShotSession::waitFor([&] { return frame->panel()->isEnabled(); }, 30000)) {
                 settle(600);
                 save(window.grab(), QStringLiteral("langpages-%1-config-panel.png").arg(lang));
-                for (const auto &[id, name] : {std::pair{27, "disks"}, std::pair{33, "users"},
-                                               std::pair{37, "digitalchannels"}, std::pair{40, "overlay"}}) {
+                for (const auto &[id, name] :
+                     {std::pair{27, "disks"}, std::pair{28, "record"}, std::pair{29, "snapshot"},
+                      std::pair{33, "users"}, std::pair{37, "digitalchannels"}, std::pair{40, "overlay"}}) {
                     frame->onReturnMainPanel();
                     frame->onFunctionSelected(id);
                     if (CConfigPageBase *page = frame->page(id))

@@ -4,6 +4,7 @@
 // at 1280); the panel and the dialog's tabs also in Russian and
 // Portuguese, each language in a process of its own.
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QDateTime>
@@ -141,6 +142,13 @@ int main(int argc, char *argv[])
     settle(1500);
     save(stack.grab(), QStringLiteral("platecam-panel-beside-window%1.png").arg(suffix));
     save(panel->grab(), QStringLiteral("platecam-panel%1.png").arg(suffix));
+    // The fill light's list open.
+    if (auto *light = panel->findChild<QComboBox *>(QStringLiteral("comboBoxLightMode"))) {
+        light->showPopup();
+        settle(600);
+        save(light->view()->window()->grab(), QStringLiteral("platecam-lightmode%1.png").arg(suffix));
+        light->hidePopup();
+    }
     // The page as the main window shows it at its default width of 1080: the tool panel under
     // the grid gives way to its "more" menu.
     stack.setGeometry(40, 40, 1074, 640);

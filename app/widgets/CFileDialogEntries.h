@@ -1,0 +1,20 @@
+#pragma once
+// The entries of Qt's own file dialog in the program's language: Qt's file system model writes
+// the dates and sizes of its details view in the system's locale and leaves the type of a folder
+// in English; this proxy shows them in the locale the program set (QLocale::setDefault) and the
+// folder's type from the program's catalogue.
+
+#include <QIdentityProxyModel>
+
+class CFileDialogEntries : public QIdentityProxyModel
+{
+    Q_OBJECT
+
+public:
+    // The details view's columns of Qt's file system model.
+    enum Column { Name, Size, Type, Modified };
+
+    explicit CFileDialogEntries(QObject *parent = nullptr);
+
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+};
