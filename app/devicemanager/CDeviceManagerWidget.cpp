@@ -524,18 +524,20 @@ void CDeviceManagerWidget::onRefreshDeviceStatusInfo(int id)
 
 void CDeviceManagerWidget::onUpdateOemDeviceStatusInfo(long id)
 {
+    QAbstractButton *disk = m_diskGroup->button(int(id));
+    QAbstractButton *record = m_recordGroup->button(int(id));
+    if (!disk && !record)
+        return; // the row is out of view: it shows the status when it comes into view
     Zabrel_DeviceInfo d;
     Zabrel_DeviceInfo::init(&d);
     if (CGlobalLogic::Instance()->getDeviceInfo(id, &d) < 1)
         return;
-    showStatus(id, m_diskGroup->button(int(id)), m_recordGroup->button(int(id)), d);
+    showStatus(id, disk, record, d);
 }
 
 void CDeviceManagerWidget::showStatus(long id, QAbstractButton *disk, QAbstractButton *record,
                                       const Zabrel_DeviceInfo &d)
 {
-    if (!disk && !record)
-        return; // the row is out of view: it shows the status when it comes into view
     const auto tips = DeviceManagerRules::statusTips(CModelManager::Instance()->statusBlock(id),
                                                      int(d.AnalogChan + d.DigitalChan));
     if (disk) {

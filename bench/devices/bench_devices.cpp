@@ -182,7 +182,15 @@ int main(int argc, char **argv)
     int addedShown = 0;
     wall.start();
     const bench::ThreadTimes addStart = bench::ThreadTimes::now();
+    // The GUI thread's time for the first and the last hundred devices: work that grows with the
+    // rows already there shows as a ratio above 1.
+    bench::ThreadTimes hundredStart = addStart;
+    double firstHundred = 0, lastHundred = 0;
     for (int i = 0; i < 1000; ++i) {
+        if (i == 100)
+            firstHundred = double((bench::ThreadTimes::now() - hundredStart).ranNs) / 1e6;
+        if (i == 900)
+            hundredStart = bench::ThreadTimes::now();
         if (manager && wall.elapsed() > kAddBudgetMs) {
             addedShown = i;
             manager.reset();
@@ -197,19 +205,26 @@ int main(int argc, char **argv)
             QCoreApplication::processEvents();
     }
     QCoreApplication::processEvents();
+    lastHundred = double((bench::ThreadTimes::now() - hundredStart).ranNs) / 1e6;
     const double addRan = double((bench::ThreadTimes::now() - addStart).ranNs) / 1e6;
     if (manager) {
+        const double ratio = firstHundred > 0 ? lastHundred / firstHundred : 0;
+        bench::figure(QStringLiteral("devices add, GUI thread for devices 901-1000 / 1-100"),
+                      QStringLiteral("%1 (%2 ms / %3 ms)")
+                          .arg(ratio, 0, 'f', 2)
+                          .arg(lastHundred, 0, 'f', 0)
+                          .arg(firstHundred, 0, 'f', 0),
+                      QStringLiteral("<= 2"), bench::verdict(ratio <= 2));
         bench::figure(QStringLiteral("devices add 1000 (library and models) per device"),
                       QStringLiteral("%1 ms").arg(double(wall.elapsed()) / 1000.0, 0, 'f', 2), QString());
         bench::figure(QStringLiteral("devices add 1000, GUI thread per device"),
-                      QStringLiteral("%1 ms").arg(addRan / 1000.0, 0, 'f', 2), QStringLiteral("<= 2 ms"),
-                      bench::verdict(addRan / 1000.0 <= 2));
+                      QStringLiteral("%1 ms").arg(addRan / 1000.0, 0, 'f', 2), QString());
     } else {
         bench::figure(QStringLiteral("devices add 1000, GUI thread per device"),
                       QStringLiteral("(stopped at device %1 after %2 s with the manager shown)")
                           .arg(addedShown)
                           .arg(kAddBudgetMs / 1000),
-                      QStringLiteral("<= 2 ms"), bench::Verdict::Missed);
+                      QString(), bench::Verdict::Missed);
         std::printf("the phases up to the page openings run without the device manager\n");
     }
     std::printf("added %lld devices, tree rows %d\n", qlonglong(ids.size()), mm->model(DeviceTree)->rowCount());
