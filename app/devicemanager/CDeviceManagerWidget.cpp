@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHash>
 #include <QHeaderView>
@@ -209,6 +210,7 @@ CDeviceManagerWidget::CDeviceManagerWidget(QWidget *parent, CSearchDeviceThread 
         t->setInterval(0);
     }
     connect(&m_fitAdded, &QTimer::timeout, this, &CDeviceManagerWidget::fitAddedColumns);
+    m_addedTable->viewport()->installEventFilter(this);
     connect(&m_fitFound, &QTimer::timeout, this, &CDeviceManagerWidget::fitFoundColumns);
 
     connect(m_ipv4Search, &QPushButton::clicked, this, &CDeviceManagerWidget::onSearchDevice);
@@ -377,6 +379,13 @@ void CDeviceManagerWidget::resizeEvent(QResizeEvent *)
 {
     fitFoundColumns();
     fitAddedColumns();
+}
+
+bool CDeviceManagerWidget::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_addedTable->viewport() && event->type() == QEvent::Resize)
+        m_fitAdded.start();
+    return CDropWidget::eventFilter(watched, event);
 }
 
 // Each table's share of its width, no column narrower than its header's text or the longest

@@ -89,6 +89,9 @@ public slots:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    // The added devices' columns share the width of the table's viewport, which a scroll bar
+    // that comes or goes changes without a resize of the page.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void setupTable(FreezeTableWidget *table, int model);

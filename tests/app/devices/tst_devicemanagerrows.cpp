@@ -149,6 +149,12 @@ private slots:
         const int longest = table->sizeHintForIndex(added()->index(kDevices - 1, 1)).width();
         QTRY_VERIFY2(table->columnWidth(1) >= longest,
                      qPrintable(QStringLiteral("%1 < %2").arg(table->columnWidth(1)).arg(longest)));
+        // The columns reach the viewport's right edge, with the vertical scroll bar the batch
+        // brought.
+        QTRY_VERIFY2(table->horizontalHeader()->length() >= table->viewport()->width(),
+                     qPrintable(QStringLiteral("%1 < %2")
+                                    .arg(table->horizontalHeader()->length())
+                                    .arg(table->viewport()->width())));
         // A later rename widens it again.
         Zabrel_DeviceInfo d;
         Zabrel_DeviceInfo::init(&d);
