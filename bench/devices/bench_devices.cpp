@@ -312,9 +312,10 @@ int main(int argc, char **argv)
     auto *other = new QWidget;
     stack.addWidget(other);
     stack.show();
-    pageFigures("device manager 1000", stack, other, [] { return new CDeviceManagerWidget; });
-    pageFigures("batch upgrade 1000", stack, other, [] { return new CBatchUpgradeWidget; });
+    // The device manager last: a page in the stack, though hidden, still follows the models.
     pageFigures("device tree 1000", stack, other, [] { return new CDeviceTreeWidget(nullptr, 0); });
+    pageFigures("batch upgrade 1000", stack, other, [] { return new CBatchUpgradeWidget; });
+    pageFigures("device manager 1000", stack, other, [] { return new CDeviceManagerWidget; });
 
     CModelManager::Instance()->stopThread();
     CGlobalLogic::UnInstance();
