@@ -301,8 +301,8 @@ QCheckBox *CDeviceManagerWidget::addSelectAll(FreezeTableWidget *table, QPoint a
     return box;
 }
 
-// The buttons of one row in view. Rows of the page's first showing have 20-pixel edit, QR and
-// address buttons, rows added later 22-pixel ones.
+// The buttons of one row in view. Rows that were there when the page was built have 20-pixel
+// edit, QR and address buttons, rows added later 22-pixel ones.
 void CDeviceManagerWidget::addRowButtons(int row, bool cloud)
 {
     QStandardItemModel *m = CModelManager::Instance()->model(AddedDevices);
