@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QElapsedTimer>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHash>
 #include <QHeaderView>
@@ -20,11 +20,13 @@
 #include "core/CMainIni.h"
 #include "devicemanager/CAddGroupDlg.h"
 #include "devicemanager/CAddedDeviceWatch.h"
+#include "devicemanager/CColumnNeeds.h"
 #include "devicemanager/CDeviceEditDlg.h"
 #include "devicemanager/CItemCBGroupDelegate.h"
 #include "devicemanager/CItemDeviceNameDelegate.h"
 #include "devicemanager/CItemModifyIPDelegate.h"
 #include "devicemanager/CModifyDeviceIP.h"
+#include "devicemanager/CRowWidgetWindow.h"
 #include "devicemanager/CShowDimenCode.h"
 #include "devicemanager/DeviceManagerRules.h"
 #include "devices/CModelManager.h"
@@ -188,7 +190,28 @@ CDeviceManagerWidget::CDeviceManagerWidget(QWidget *parent, CSearchDeviceThread 
         m_addGroup->hide();
     QStandardItemModel *added = models->model(AddedDevices);
     for (int row = 0; row < added->rowCount(); ++row)
-        addRowButtons(row, 20, cloud);
+        m_firstRows.insert(long(added->item(row, 0)->data(IdRole).toLongLong()));
+    m_rowWidgets = new CRowWidgetWindow(
+        m_addedTable, {7, 8, 10},
+        [this](const QList<int> &rows) {
+            const bool cloud = cloudUser();
+            for (int row : rows)
+                addRowButtons(row, cloud);
+        },
+        this);
+    // A table of a thousand rows measures only the cells a change touched.
+    m_addedNeeds = new CColumnNeeds(m_addedTable, 1, 10, this);
+    m_addedNeeds->setFloor(7, 20);
+    m_addedNeeds->setFloor(8, 20);
+    m_addedNeeds->setFloor(10, DeviceManagerRules::operationCellWidth(cloud));
+    m_foundNeeds = new CColumnNeeds(m_searchTable, 1, m_lanGroupColumn, this);
+    for (QTimer *t : {&m_fitAdded, &m_fitFound}) {
+        t->setSingleShot(true);
+        t->setInterval(0);
+    }
+    connect(&m_fitAdded, &QTimer::timeout, this, &CDeviceManagerWidget::fitAddedColumns);
+    m_addedTable->viewport()->installEventFilter(this);
+    connect(&m_fitFound, &QTimer::timeout, this, &CDeviceManagerWidget::fitFoundColumns);
 
     connect(m_ipv4Search, &QPushButton::clicked, this, &CDeviceManagerWidget::onSearchDevice);
     connect(m_ipv6Search, &QPushButton::clicked, this, &CDeviceManagerWidget::onIPV6Search);
@@ -201,15 +224,10 @@ CDeviceManagerWidget::CDeviceManagerWidget(QWidget *parent, CSearchDeviceThread 
     connect(m_codeGroup, &QButtonGroup::idClicked, this, &CDeviceManagerWidget::onShowDimenCode);
     connect(m_refreshGroup, &QButtonGroup::idClicked, this, &CDeviceManagerWidget::onRefreshDeviceStatusInfo);
     connect(added, &QAbstractItemModel::rowsInserted, this, &CDeviceManagerWidget::onDeviceRowAdded);
-    // The columns follow the texts they show: a new row, a changed state, a name or address.
-    connect(added, &QAbstractItemModel::dataChanged, this, &CDeviceManagerWidget::fitAddedColumns);
-    connect(added, &QAbstractItemModel::rowsInserted, this, &CDeviceManagerWidget::fitAddedColumns);
-    QAbstractItemModel *foundRows = m_searchTable->model();
-    auto placeFound = [this] {
-        place(m_searchTable, DeviceManagerRules::searchColumnWidths(m_searchTable->width(), m_vendorColumn));
-    };
-    connect(foundRows, &QAbstractItemModel::dataChanged, this, placeFound);
-    connect(foundRows, &QAbstractItemModel::rowsInserted, this, placeFound);
+    // The columns follow the texts they show (a new row, a changed state, a name or address),
+    // once for all the changes of one turn of the event loop.
+    connect(m_addedNeeds, &CColumnNeeds::changed, &m_fitAdded, qOverload<>(&QTimer::start));
+    connect(m_foundNeeds, &CColumnNeeds::changed, &m_fitFound, qOverload<>(&QTimer::start));
     connect(allFound, &QCheckBox::stateChanged, this, &CDeviceManagerWidget::onSelectAllSearchDevices);
     connect(allAdded, &QCheckBox::stateChanged, this, &CDeviceManagerWidget::onSelectAllExistDevices);
 
@@ -236,10 +254,6 @@ CDeviceManagerWidget::CDeviceManagerWidget(QWidget *parent, CSearchDeviceThread 
             &CDeviceManagerWidget::onDeviceRemoveFinished);
     connect(models, &CModelManager::updateOemDeviceStatusInfo, this,
             &CDeviceManagerWidget::onUpdateOemDeviceStatusInfo);
-    m_buttonTimer.setSingleShot(true);
-    m_buttonTimer.setInterval(1);
-    connect(&m_buttonTimer, &QTimer::timeout, this, &CDeviceManagerWidget::addPendingButtons);
-    m_constructing = false;
 }
 
 CDeviceManagerWidget::~CDeviceManagerWidget()
@@ -287,10 +301,16 @@ QCheckBox *CDeviceManagerWidget::addSelectAll(FreezeTableWidget *table, QPoint a
     return box;
 }
 
-void CDeviceManagerWidget::addRowButtons(int row, int iconSize, bool cloud)
+// The buttons of one row in view. Rows that were there when the page was built have 20-pixel
+// edit, QR and address buttons, rows added later 22-pixel ones.
+void CDeviceManagerWidget::addRowButtons(int row, bool cloud)
 {
     QStandardItemModel *m = CModelManager::Instance()->model(AddedDevices);
-    const long id = long(m->item(row, 0)->data(IdRole).toLongLong());
+    QStandardItem *key = m->item(row, 0);
+    if (!key)
+        return;
+    const long id = long(key->data(IdRole).toLongLong());
+    const int iconSize = m_firstRows.contains(id) ? 20 : 22;
     auto makeButton = [&](const char *name, const char *iconName, int size, const QString &tip) {
         auto *b = new QToolButton;
         b->setObjectName(QLatin1String(name));
@@ -320,7 +340,11 @@ void CDeviceManagerWidget::addRowButtons(int row, int iconSize, bool cloud)
     ops->addWidget(edit);
     Zabrel_DeviceInfo d;
     Zabrel_DeviceInfo::init(&d);
-    if (CGlobalLogic::Instance()->getDeviceInfo(id, &d) > 0 && makersProtocol(int(d.Vendor))) {
+    const bool readable = CGlobalLogic::Instance()->getDeviceInfo(id, &d) > 0;
+    // A row that comes into view shows the device's last status at once.
+    if (readable)
+        showStatus(id, disk, record, d);
+    if (readable && makersProtocol(int(d.Vendor))) {
         if (int32_t(d.LoginType) == 0 || int32_t(d.LoginType) == -1) {
             QToolButton *code = makeButton("DimenCodeImageButton", "/icons/DimenCodeImage.png", iconSize,
                                            tr("DimenCode"));
@@ -344,83 +368,53 @@ void CDeviceManagerWidget::addRowButtons(int row, int iconSize, bool cloud)
     m_addedTable->setIndexWidget(m->index(row, 10), ops);
 }
 
-// A row inserted alone gets its buttons at once. Rows that arrive in a burst (the user's
-// devices after a log-in) get them in slices of kButtonSliceMs, so that a thousand rows of
-// widgets never freeze the event loop.
-void CDeviceManagerWidget::onDeviceRowAdded(const QModelIndex &, int first, int last)
+// An inserted row in view gets its buttons at once; rows out of view get theirs when they
+// scroll into it.
+void CDeviceManagerWidget::onDeviceRowAdded(const QModelIndex &, int, int)
 {
-    QStandardItemModel *m = CModelManager::Instance()->model(AddedDevices);
-    const bool cloud = cloudUser();
-    for (int row = first; row <= last; ++row) {
-        const int id = m->item(row, 0)->data(IdRole).toInt();
-        if (m_pendingButtons.isEmpty() && m_burst < kImmediateRows) {
-            addRowButtons(row, 22, cloud);
-            ++m_burst;
-        } else {
-            m_pendingButtons << id;
-        }
-    }
-    if (!m_burstReset) {
-        m_burstReset = true;
-        QTimer::singleShot(0, this, [this] {
-            m_burst = 0;
-            m_burstReset = false;
-        });
-    }
-    if (!m_pendingButtons.isEmpty())
-        m_buttonTimer.start();
-}
-
-void CDeviceManagerWidget::addPendingButtons()
-{
-    const bool cloud = cloudUser();
-    QElapsedTimer slice;
-    slice.start();
-    while (!m_pendingButtons.isEmpty() && slice.elapsed() < kButtonSliceMs) {
-        const int id = m_pendingButtons.takeFirst();
-        QStandardItem *first = CModelManager::Instance()->findDeviceItem(AddedDevices, id);
-        if (first && !m_editGroup->button(id))
-            addRowButtons(first->row(), 22, cloud);
-    }
-    if (!m_pendingButtons.isEmpty())
-        m_buttonTimer.start();
-    else
-        fitAddedColumns(); // the buttons' column as wide as its rows' buttons
+    m_rowWidgets->update();
 }
 
 void CDeviceManagerWidget::resizeEvent(QResizeEvent *)
 {
-    place(m_searchTable, DeviceManagerRules::searchColumnWidths(m_searchTable->width(), m_vendorColumn));
+    fitFoundColumns();
     fitAddedColumns();
+}
+
+bool CDeviceManagerWidget::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_addedTable->viewport() && event->type() == QEvent::Resize)
+        m_fitAdded.start();
+    return CDropWidget::eventFilter(watched, event);
 }
 
 // Each table's share of its width, no column narrower than its header's text or the longest
 // text it shows: a column that needs less (an empty one) gives its room to the others.
-QList<int> CDeviceManagerWidget::headerFitted(QTableView *table, const QList<int> &shares)
+QList<int> CDeviceManagerWidget::headerFitted(CColumnNeeds *needs, const QList<int> &shares)
 {
-    const auto *view = static_cast<const QAbstractItemView *>(table);
-    QList<int> needs;
+    QList<int> widths;
     for (int i = 0; i < shares.size(); ++i)
-        needs << qMax(table->horizontalHeader()->sectionSizeHint(i + 1), view->sizeHintForColumn(i + 1));
-    return ColumnFit::fitToHeaders(shares, needs);
+        widths << needs->need(i + 1);
+    return ColumnFit::fitToHeaders(shares, widths);
 }
 
-void CDeviceManagerWidget::place(QTableView *table, const QList<int> &shares)
+void CDeviceManagerWidget::fitFoundColumns()
 {
-    const QList<int> widths = headerFitted(table, shares);
+    m_fitFound.stop();
+    const QList<int> widths = headerFitted(m_foundNeeds, DeviceManagerRules::searchColumnWidths(m_searchTable->width(),
+                                                                                                m_vendorColumn));
     for (int i = 0; i < widths.size(); ++i)
-        table->setColumnWidth(i + 1, widths[i]);
+        m_searchTable->setColumnWidth(i + 1, widths[i]);
 }
 
 void CDeviceManagerWidget::fitAddedColumns()
 {
+    m_fitAdded.stop();
     // The Connect column is as wide as its longest state ("Connect Device Failed"), whatever
     // the table's width gives it.
-    const auto *view = static_cast<const QAbstractItemView *>(m_addedTable);
-    const int needed = qMax(view->sizeHintForColumn(kConnectColumn),
-                            m_addedTable->horizontalHeader()->sectionSizeHint(kConnectColumn));
+    const int needed = m_addedNeeds->need(kConnectColumn);
     const QList<int> a = DeviceManagerRules::fitColumn(
-        headerFitted(m_addedTable, DeviceManagerRules::addedColumnWidths(m_addedTable->width())), kConnectColumn - 1,
+        headerFitted(m_addedNeeds, DeviceManagerRules::addedColumnWidths(m_addedTable->width())), kConnectColumn - 1,
         needed, 60);
     QList<int> widths = a;
     // Room the columns leave goes to the last one.
@@ -539,17 +533,27 @@ void CDeviceManagerWidget::onRefreshDeviceStatusInfo(int id)
 
 void CDeviceManagerWidget::onUpdateOemDeviceStatusInfo(long id)
 {
+    QAbstractButton *disk = m_diskGroup->button(int(id));
+    QAbstractButton *record = m_recordGroup->button(int(id));
+    if (!disk && !record)
+        return; // the row is out of view: it shows the status when it comes into view
     Zabrel_DeviceInfo d;
     Zabrel_DeviceInfo::init(&d);
     if (CGlobalLogic::Instance()->getDeviceInfo(id, &d) < 1)
         return;
+    showStatus(id, disk, record, d);
+}
+
+void CDeviceManagerWidget::showStatus(long id, QAbstractButton *disk, QAbstractButton *record,
+                                      const Zabrel_DeviceInfo &d)
+{
     const auto tips = DeviceManagerRules::statusTips(CModelManager::Instance()->statusBlock(id),
                                                      int(d.AnalogChan + d.DigitalChan));
-    if (QAbstractButton *disk = m_diskGroup->button(int(id))) {
+    if (disk) {
         disk->setEnabled(tips.known);
         disk->setToolTip(tips.disk);
     }
-    if (QAbstractButton *record = m_recordGroup->button(int(id))) {
+    if (record) {
         record->setEnabled(tips.known);
         record->setToolTip(tips.record);
     }

@@ -13,6 +13,7 @@
 
 #include "widgets/CDropWidget.h"
 
+class QAbstractButton;
 class QButtonGroup;
 class QCheckBox;
 class QLabel;
@@ -20,14 +21,17 @@ class QPushButton;
 class QTableView;
 class CAddGroupDlg;
 class CAddedDeviceWatch;
+class CColumnNeeds;
 class CDeviceEditDlg;
 class CItemCBGroupDelegate;
 class CItemDeviceNameDelegate;
 class CItemModifyIPDelegate;
 class CModifyDeviceIP;
+class CRowWidgetWindow;
 class CSearchDeviceThread;
 class CShowDimenCode;
 class FreezeTableWidget;
+struct Zabrel_DeviceInfo;
 
 class CDeviceManagerWidget : public CDropWidget
 {
@@ -85,15 +89,18 @@ public slots:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    // The added devices' columns share the width of the table's viewport, which a scroll bar
+    // that comes or goes changes without a resize of the page.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void setupTable(FreezeTableWidget *table, int model);
     QCheckBox *addSelectAll(FreezeTableWidget *table, QPoint at, QMargins margins);
-    void addRowButtons(int row, int iconSize, bool cloudUser);
-    void addPendingButtons();
+    void addRowButtons(int row, bool cloudUser);
+    void showStatus(long id, QAbstractButton *disk, QAbstractButton *record, const Zabrel_DeviceInfo &d);
     void fitAddedColumns();
-    static QList<int> headerFitted(QTableView *table, const QList<int> &shares);
-    static void place(QTableView *table, const QList<int> &shares);
+    void fitFoundColumns();
+    static QList<int> headerFitted(CColumnNeeds *needs, const QList<int> &shares);
     static constexpr int kConnectColumn = 6;
     void restoreName(long id, const QString &name);
     int runDialog(QDialog *dialog);
@@ -116,16 +123,16 @@ private:
     QPushButton *m_ipv4Search, *m_ipv6Search, *m_add, *m_refresh, *m_addManual, *m_addGroup, *m_remove;
     int m_lanGroupColumn = 4;
     bool m_vendorColumn = false;
-    bool m_constructing = true;
-    static constexpr int kImmediateRows = 20;
-    static constexpr int kButtonSliceMs = 10;
-    QList<int> m_pendingButtons;
+    // The per-row buttons live on the rows in view; the rows present when the page was built
+    // keep the smaller buttons of those rows.
+    CRowWidgetWindow *m_rowWidgets;
+    QSet<long> m_firstRows;
+    // Columns fit their texts once per batch of changes, at the next turn of the event loop.
+    CColumnNeeds *m_addedNeeds, *m_foundNeeds;
+    QTimer m_fitAdded, m_fitFound;
     // Devices whose removal runs: their rows cannot be checked, Remove waits until none is left.
     QSet<long> m_removing;
     void setRowRemoving(long id, bool removing);
-    QTimer m_buttonTimer;
-    int m_burst = 0;
-    bool m_burstReset = false;
 
     static DialogRunner s_runner;
 };

@@ -69,6 +69,11 @@ QList<int> fitColumn(QList<int> widths, int index, int needed, int floor)
     return widths;
 }
 
+int operationCellWidth(bool cloudUser)
+{
+    return 3 * 22 + 20 + (cloudUser ? 22 : 0);
+}
+
 StatusTips statusTips(const QByteArray &block, int channelCount)
 {
     StatusTips tips;

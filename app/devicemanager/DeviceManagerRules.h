@@ -22,6 +22,11 @@ QList<int> addedColumnWidths(int tableWidth);
 // takes. An index out of range leaves the widths as they are.
 QList<int> fitColumn(QList<int> widths, int index, int needed, int floor);
 
+// The width of the widest operation cell a row can have: edit, QR and address buttons of 22
+// pixels, the 20-pixel refresh button and, for a user of the cloud account, the 22-pixel cloud
+// button, side by side without spacing.
+int operationCellWidth(bool cloudUser);
+
 // The status block (232 bytes) of a device: empty version text means "no status".
 struct StatusTips
 {

@@ -3,12 +3,14 @@
 // devices (a thousand coming online, the backlog a fill finds) asks for one device after the
 // other; the index answers each from a table built by one scan of the model, rebuilt when first
 // asked after rows that hold devices were inserted, removed or moved, or an item's id or kind
-// changed. The items are the model's own: the table is never used after such a change.
+// changed; rows appended to a built table (a fill, one device after the other) extend it. The
+// items are the model's own: the table is never used after such a change.
 
 #include <QHash>
 #include <QList>
 #include <QObject>
 
+class QModelIndex;
 class QStandardItem;
 class QStandardItemModel;
 
@@ -29,6 +31,7 @@ public:
 private:
     void watch();
     void rebuild();
+    bool appended(const QModelIndex &parent, int first, int last);
 
     QStandardItemModel *m_model;
     Shape m_shape;

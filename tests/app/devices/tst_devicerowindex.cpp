@@ -78,6 +78,40 @@ private slots:
         QCOMPARE(index.item(13), g0->child(0));
     }
 
+    // Rows appended one after the other, each looked up at once (a fill, a batch of additions):
+    // the answers stay those of a scan, also for an id appended twice.
+    void appendsBetweenLookUps()
+    {
+        QStandardItemModel m;
+        DeviceRowIndex index(&m, DeviceRowIndex::Shape::Tree);
+        QStandardItem *g0 = item(GroupItem, 0), *g1 = item(GroupItem, 1);
+        m.appendRow(g0);
+        m.appendRow(g1);
+        for (long id = 1; id <= 6; ++id) {
+            (id % 2 ? g0 : g1)->appendRow(item(DeviceItem, id));
+            QCOMPARE(index.item(id), scanTree(m, id));
+            QCOMPARE(index.item(1), scanTree(m, 1));
+        }
+        g0->appendRow(item(ChannelItem, 9)); // not a device: nothing to find
+        QVERIFY(!index.item(9));
+        // Device 2 is under group 1; a second item of it under group 0 comes first.
+        g0->appendRow(item(DeviceItem, 2));
+        QCOMPARE(index.item(2), scanTree(m, 2));
+        QCOMPARE(index.item(2)->parent(), g0);
+
+        QStandardItemModel f;
+        DeviceRowIndex flat(&f, DeviceRowIndex::Shape::Flat);
+        for (long id : {1, 2, 1, 3}) {
+            f.appendRow(QList<QStandardItem *>{item(DeviceItem, id), new QStandardItem});
+            QCOMPARE(flat.rows(id).last(), f.rowCount() - 1);
+        }
+        QCOMPARE(flat.rows(1), (QList<int>{0, 2}));
+        QCOMPARE(flat.item(1), f.item(0, 0));
+        // An insertion before the end is read by a scan again.
+        f.insertRow(0, QList<QStandardItem *>{item(DeviceItem, 3), new QStandardItem});
+        QCOMPARE(flat.rows(3), (QList<int>{0, 4}));
+    }
+
     void flatRowsFollowInsertsAndRemovals()
     {
         QStandardItemModel m;
