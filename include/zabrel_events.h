@@ -75,6 +75,7 @@ enum ClientMessageTextEventCode : int32_t {
     MessageTextEvent_DatabaseOpenFailed = 1, // data: the error text, local code page
     MessageTextEvent_PlaybackError = 2,      // window, mode, result, data: the error text
     MessageTextEvent_StoreDamaged = 3,       // data: the damaged file and its kept copy, a line apart (UTF-8)
+    MessageTextEvent_DeviceListMended = 4,   // data: the devices moved or left out at loading (StoreEvents.h)
 };
 
 // Class 8: the code is the alarm type, also the sub type of an alarm record in the log.

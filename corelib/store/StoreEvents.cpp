@@ -43,6 +43,11 @@ void raiseStoreDamaged(const QString &path, const QString &copy)
     raise(MessageTextEvent_StoreDamaged, path + QLatin1Char('\n') + copy);
 }
 
+void raiseDeviceListMended(const QString &lines)
+{
+    raise(MessageTextEvent_DeviceListMended, lines);
+}
+
 DeferredStoreEvents::DeferredStoreEvents()
 {
     ++t_deferDepth;

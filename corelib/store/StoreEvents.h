@@ -19,6 +19,11 @@ void raiseDatabaseOpenFailed(const QString &errorText);
 // damaged file's path, a line feed and the path of the kept copy (UTF-8). Deferred alike.
 void raiseStoreDamaged(const QString &path, const QString &copy);
 
+// Event (7, 4): the device list was mended at loading; the data is one line per change (UTF-8):
+// "moved", the number of devices and the name of the group they went into, or "refused", the
+// number of rows left out and their IDs, tab-separated. Deferred alike.
+void raiseDeviceListMended(const QString &lines);
+
 // Holds back the events of raiseDatabaseOpenFailed() on this thread until the outermost scope
 // ends, so that no lock taken inside the scope is held while the client's callback runs.
 // Declare it before the locks it must outlive.

@@ -367,6 +367,12 @@ private slots:
             << 3 << QByteArray("/u/devices.db\n/u/devices.db.damaged")
             << QStringList{QStringLiteral("The file /u/devices.db was damaged. It is kept as /u/devices.db.damaged, "
                                           "and the program goes on with a new, empty one.")};
+        QTest::newRow("4 device list mended")
+            << 4 << QByteArray("moved\t510\tDefault Group\nmoved\t90\tGroup 7\nrefused\t2\t8,9")
+            << QStringList{QStringLiteral(
+                   "Devices that were in no group list (their group was removed, or held more than 512 devices) "
+                   "were moved: 510 into \"Default Group\", 90 into \"Group 7\". 2 devices of the device list are "
+                   "not listed: their rows break the rules of a device (IDs 8,9).")};
         QTest::newRow("9 unknown") << 9 << QByteArray("stray text") << QStringList{};
     }
 
