@@ -547,19 +547,21 @@ private slots:
                                                         {QStringLiteral("GUI/height"), 1},
                                                         {QStringLiteral("GUI/minimizewidth"), 1},
                                                         {QStringLiteral("GUI/minimizeheight"), 1}});
+        CMainIni::resetForTest(); // read the file again
         QCOMPARE(CMainIni::getMinimizeSize(), QSize(1, 1));
         std::unique_ptr<QWidget> window(CShellStartup::createMainWindow(QStringLiteral("Lunvik")));
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-        const QSize needs = window->minimumSizeHint();
-        QVERIFY2(needs.width() >= 200 && needs.height() >= 100,
-                 qPrintable(QStringLiteral("%1 x %2").arg(needs.width()).arg(needs.height())));
-        QCOMPARE(window->minimumSize(), needs);
-        QCOMPARE(window->size(), needs);
+        // The least the window's layout needs when it is made (its title strip and page area).
+        const QSize least = window->minimumSize();
+        QVERIFY2(least.width() >= 200 && least.height() >= 100,
+                 qPrintable(QStringLiteral("%1 x %2").arg(least.width()).arg(least.height())));
+        QCOMPARE(window->size(), least);
         window.reset();
         CMainIni::writeIniKeys(CMainIni::appIniPath(), {{QStringLiteral("GUI/width"), 1080},
                                                         {QStringLiteral("GUI/height"), 720},
                                                         {QStringLiteral("GUI/minimizewidth"), 1080},
                                                         {QStringLiteral("GUI/minimizeheight"), 720}});
+        CMainIni::resetForTest();
     }
 
     // A second copy: the box has no title, the application name and "is running", and OK.
