@@ -575,12 +575,22 @@ bool CDeviceInfoManager::readAllDevices()
     // what its export and import carry.
     int beyondLimit = 0;
     QStringList refused;
-    for (const QVariantList &row : r.rows) {
+    QList<QPair<uint32_t, QString>> named;
+    for (QVariantList row : r.rows) {
         if (m_devices.count(row.at(0).toUInt()))
             continue;
         if (m_devices.size() >= size_t(DeviceRowRules::kDeviceLimit)) {
             ++beyondLimit;
             continue;
+        }
+        const bool unnamed = row.at(2).toString().isEmpty();
+        if (unnamed) {
+            // Earlier versions took a device without a name: it is named after its address or
+            // serial, or "Device <ID>" when another device has that name.
+            QString name = !row.at(3).toString().isEmpty() ? row.at(3).toString() : row.at(5).toString();
+            if (name.isEmpty() || name.toUtf8().size() > DeviceRowRules::kFieldBytes || findDeviceByName(name.toUtf8()))
+                name = QStringLiteral("Device %1").arg(row.at(0).toString());
+            row[2] = name;
         }
         const QString problem = DeviceRowRules::problem(ruleRow(row), [](qlonglong) { return true; });
         if (!problem.isEmpty()) {
@@ -588,6 +598,8 @@ bool CDeviceInfoManager::readAllDevices()
             refused.append(row.at(0).toString());
             continue;
         }
+        if (unnamed)
+            named.append({row.at(0).toUInt(), row.at(2).toString()});
         auto *d = new Zabrel_DeviceInfo();
         std::memset(static_cast<void *>(d), 0, sizeof *d);
         d->ID = row.at(0).toUInt();
@@ -614,6 +626,13 @@ bool CDeviceInfoManager::readAllDevices()
                           .arg(DeviceRowRules::kDeviceLimit)
                           .arg(beyondLimit));
     lock.unlock();
+    for (const auto &name : named) {
+        const bool written = run(QStringLiteral("UPDATE Devices SET Name = ? WHERE ID = ?"), {name.second, name.first})
+                                 .ok;
+        writeStoreLog(QStringLiteral("device %1 had no name: named %2%3")
+                          .arg(name.first)
+                          .arg(name.second, written ? QString() : QStringLiteral(" (not written)")));
+    }
     QStringList notice = placeUnlistedDevices();
     if (!refused.isEmpty())
         notice.append(QStringLiteral("refused\t%1\t%2").arg(refused.size()).arg(refused.join(QLatin1Char(','))));

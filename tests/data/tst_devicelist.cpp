@@ -444,6 +444,42 @@ private slots:
         }
     }
 
+    // A restored or older file is loaded by the same rule as every other path: a row that breaks
+    // it stays in the file unlisted and is said; a device of an earlier version without a name is
+    // named after its address (or "Device <ID>" when that name is taken).
+    void loadingAppliesTheRowRule()
+    {
+        Zabrel_Client_UnInit();
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("rows"));
+            db.setDatabaseName(userFolder("admin") + QStringLiteral("/devices.db"));
+            QVERIFY(db.open());
+            QSqlQuery q(db);
+            QVERIFY(q.exec(QStringLiteral(
+                "INSERT INTO Devices (ID, GroupID, Name, Address, Port, UserName, Password, LoginType, Vendor, "
+                "AnalogChan) VALUES (1, 0, 'sound', '127.0.0.1', 80, 'admin', '', 0, 0, 4), "
+                "(2, 0, '', '127.0.0.2', 80, 'admin', '', 0, 0, 0), (3, 0, '', 'sound', 80, 'admin', '', 2, 0, 0), "
+                "(4, 0, 'vendor 77', '127.0.0.4', 80, 'admin', '', 0, 77, 0), "
+                "(5, 0, '1,000 channels', '127.0.0.5', 80, 'admin', '', 0, 1, 1000), "
+                "(6, 0, 'login type 77', '127.0.0.6', 70000, 'admin', '', 77, 0, 0), "
+                "(7, 0, 'no user', '127.0.0.7', 80, '', '', 0, 0, 0)")));
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("rows"));
+        for (int pass = 0; pass < 2; ++pass) {
+            events.clear();
+            restart();
+            QCOMPARE(QByteArray(deviceInfo(1).Name), QByteArray("sound"));
+            QCOMPARE(QByteArray(deviceInfo(2).Name), QByteArray("127.0.0.2"));
+            QCOMPARE(QByteArray(deviceInfo(3).Name), QByteArray("Device 3")); // "sound" is taken
+            for (int id = 4; id <= 7; ++id)
+                QCOMPARE(deviceInfo(id).ID, 0u);
+            QCOMPARE(events.count(ClientEvent_MessageText, MessageTextEvent_DeviceListMended), 1);
+            for (const RecordedEvent &e : events.events())
+                if (e.eventClass == ClientEvent_MessageText && e.code == MessageTextEvent_DeviceListMended)
+                    QCOMPARE(e.text, QByteArray("refused\t4\t4,5,6,7"));
+        }
+    }
+
     // The names of the groups made for devices at loading fit their field, cut on a character
     // boundary.
     void madeGroupNamesAreWholeText_data()
