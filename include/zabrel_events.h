@@ -80,6 +80,7 @@ enum ClientMessageTextEventCode : int32_t {
     // user's rights word outside the rights table), used without their password (UTF-8)
     MessageTextEvent_RowsDamaged = 4,
     MessageTextEvent_StoreEmpty = 5, // data: a store's file that holds none of the rows it needs (users.db, no user)
+    MessageTextEvent_DeviceListMended = 6, // data: the devices moved or left out at loading (StoreEvents.h)
 };
 
 // Class 8: the code is the alarm type, also the sub type of an alarm record in the log.

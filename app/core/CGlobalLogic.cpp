@@ -9,6 +9,7 @@
 #include <QDebug>
 #include <QElapsedTimer>
 #include <QMetaType>
+#include <QSet>
 
 #include "CDeviceListFill.h"
 #include "CGlobalData.h"
@@ -303,20 +304,51 @@ int CGlobalLogic::addGroup(const QString &name)
 
 int CGlobalLogic::removeGroup(long id)
 {
-    // The group's devices keep their group id in the library, so they can be read afterwards.
-    // Each goes off the GUI thread (its log-out may wait on a device that no longer answers):
-    // deviceRemoved follows for each as the library confirms it.
-    const int result = Zabrel_Client_RemoveGroup(int32_t(id));
-    if (result > 0) {
-        std::vector<Zabrel_DeviceInfo> devices(kMaxGroupDevices);
-        int count = kMaxGroupDevices;
-        if (Zabrel_Client_GetLocalDeviceList(int32_t(id), devices.data(), &count) > 0) {
-            for (int i = 0; i < count; ++i)
-                removeDeviceLater(long(devices[size_t(i)].ID));
-        }
-        emit groupRemoved(id);
-    }
-    return result;
+    Zabrel_DeviceGroupInfo group{};
+    if (Zabrel_Client_GetGroupInfo(int32_t(id), &group) < 1)
+        return 0;
+    std::vector<Zabrel_DeviceInfo> devices(kMaxGroupDevices);
+    int count = kMaxGroupDevices;
+    if (Zabrel_Client_GetLocalDeviceList(int32_t(id), devices.data(), &count) < 1)
+        count = 0;
+    const auto removeTheGroup = [this, id] {
+        const int result = Zabrel_Client_RemoveGroup(int32_t(id));
+        if (result > 0)
+            emit groupRemoved(id);
+        return result;
+    };
+    if (count == 0)
+        return removeTheGroup();
+    // The devices first, each off the GUI thread (its log-out may wait on a device that no
+    // longer answers); the group goes when the last of them has, so no device is ever left in
+    // a group nobody lists.
+    struct Removal
+    {
+        QSet<long> pending;
+        bool failed = false;
+        QMetaObject::Connection follow;
+    };
+    auto removal = std::make_shared<Removal>();
+    for (int i = 0; i < count; ++i)
+        removal->pending.insert(long(devices[size_t(i)].ID));
+    removal->follow = connect(
+        this, &CGlobalLogic::removeDeviceFinished, this, [removal, removeTheGroup](long device, int result) {
+            const std::shared_ptr<Removal> held = removal; // outlives the disconnect
+            if (!held->pending.remove(device))
+                return;
+            held->failed = held->failed || result < 0;
+            if (!held->pending.isEmpty())
+                return;
+            QObject::disconnect(held->follow);
+            if (!held->failed)
+                removeTheGroup();
+            else
+                startupWindows().showToast(tr("The group is kept: a device in it could not be removed. Remove "
+                                              "the group again later."));
+        });
+    for (int i = 0; i < count; ++i)
+        removeDeviceLater(long(devices[size_t(i)].ID));
+    return 1;
 }
 
 int CGlobalLogic::addDevice(int group, int addressType, const QString &address, int port, const QString &serial,

@@ -50,6 +50,40 @@ void queueToast(const QString &text)
         app, [text] { startupWindows().showToast(text); }, Qt::QueuedConnection);
 }
 
+// Tells the operator which devices the library moved into listed groups, or left out, when it
+// loaded the device list (the lines of event (7, 6)).
+void sayDeviceListMended(const QString &lines)
+{
+    // One line per change, tab-separated: "moved", a count and a group's name; "refused", a
+    // count and the IDs of the rows left out.
+    QStringList moves;
+    QString refused;
+    for (const QString &line : lines.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const QStringList part = line.split(QLatin1Char('\t'));
+        if (part.size() < 3)
+            continue;
+        if (part.at(0) == QLatin1String("moved"))
+            moves.append(QCoreApplication::translate("CGlobalLogic", "%1 into \"%2\"").arg(part.at(1), part.at(2)));
+        else if (part.at(0) == QLatin1String("refused"))
+            refused = QCoreApplication::translate(
+                          "CGlobalLogic",
+                          "%1 devices of the device list are not listed: their rows break the rules of a device "
+                          "(IDs %2).")
+                          .arg(part.at(1), part.at(2));
+    }
+    QStringList said;
+    if (!moves.isEmpty())
+        said.append(QCoreApplication::translate(
+                        "CGlobalLogic",
+                        "Devices that were in no group list (their group was removed, or held more than 512 "
+                        "devices) were moved: %1.")
+                        .arg(moves.join(QStringLiteral(", "))));
+    if (!refused.isEmpty())
+        said.append(refused);
+    if (!said.isEmpty())
+        queueToast(said.join(QLatin1Char(' ')));
+}
+
 bool alarmTypeEnabled(int type)
 {
     switch (type) {
@@ -163,6 +197,10 @@ void CGlobalLogic::dispatchMessageText(int32_t code, int32_t p1, int32_t p2, int
         break;
     case MessageTextEvent_PlaybackError:
         emit playbackStartFailed(p1, p2, p3, data != 0 ? eventText(data) : QString());
+        break;
+    case MessageTextEvent_DeviceListMended:
+        if (data != 0)
+            sayDeviceListMended(QString::fromUtf8(reinterpret_cast<const char *>(data)));
         break;
     case MessageTextEvent_StoreDamaged:
         if (data != 0) {

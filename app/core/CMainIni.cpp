@@ -225,7 +225,10 @@ void CMainIni::loadData()
     auto s = [&ini](const char *key, const QString &def) { return ini.value(QLatin1String(key), def).toString(); };
 
     h.showTheme = b("Gui/showtheme", true);
-    h.theme = s("GUI/theme", QStringLiteral("default"));
+    // A blank skin name, or one that is only the comment mark, names no skin folder: it reads
+    // as a missing one.
+    const QString theme = s("GUI/theme", QString()).trimmed();
+    h.theme = theme.isEmpty() || theme == QLatin1String("#") ? QStringLiteral("default") : theme;
     h.font = QString::fromLocal8Bit(s("GUI/Font", QStringLiteral("Microsoft YaHei")).toLocal8Bit().left(255));
     h.fontSize = i("GUI/FontSize", 10, 1, kMaxFontSize) * 22 / kCaptionHeight;
     h.tabButtonSize = i("GUI/MainTabBarFunctionButtonSize", 100, 1, kMaxMeasure);

@@ -27,6 +27,11 @@ QSize CLunvikMainBackWidget::fittingSize(const QSize &size, const QScreen *scree
     return screen ? size.boundedTo(screen->availableGeometry().size()) : size;
 }
 
+QSize CLunvikMainBackWidget::openingMinimum(const QWidget *window, const QScreen *screen)
+{
+    return fittingSize(CMainIni::getMinimizeSize().expandedTo(window->minimumSizeHint()), screen);
+}
+
 QSize CLunvikMainBackWidget::sizeToKeep() const
 {
     QSize size = rect().size();

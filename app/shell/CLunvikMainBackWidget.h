@@ -22,6 +22,10 @@ public:
     static int zoneAt(const QRect &rect, const QPoint &point);
     // A size brought within the available area of a screen (unchanged without one).
     static QSize fittingSize(const QSize &size, const QScreen *screen);
+    // The smallest size a main window opens at: the configured minimum, but never less than
+    // the window's layout needs (a minimum of one pixel in config.ini would hide the window),
+    // within the screen's room.
+    static QSize openingMinimum(const QWidget *window, const QScreen *screen);
 
     // The window was maximized by filling its screen from the geometry normal; a null rectangle
     // when it is shown normal again.

@@ -239,8 +239,9 @@ void CLunvikMainWidget::onDropWidget(const sTabInfo &info, int kind)
         QScreen *screen = QGuiApplication::screenAt(corner);
         if (!screen)
             screen = QGuiApplication::primaryScreen();
-        second->setMinimumSize(fittingSize(CMainIni::getMinimizeSize(), screen));
-        second->setGeometry(QRect(corner, fittingSize(CMainIni::getWindowSize(), screen)));
+        const QSize minimum = openingMinimum(second, screen);
+        second->setMinimumSize(minimum);
+        second->setGeometry(QRect(corner, fittingSize(CMainIni::getWindowSize(), screen).expandedTo(minimum)));
         second->showNormal();
         second->addPageAndTab(record.widget, record.title, record.icon, true, true, record.id);
         second->onSelectedFuction(record.id);

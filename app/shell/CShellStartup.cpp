@@ -88,8 +88,10 @@ QWidget *CShellStartup::createMainWindow(const QString &title)
     QScreen *screen = QGuiApplication::primaryScreen();
     // A kept size larger than the screen (a window grown by a page, or kept by an older version
     // while maximized) opens as large as the screen's room, whole on it.
-    window->setMinimumSize(CLunvikMainBackWidget::fittingSize(CMainIni::getMinimizeSize(), screen));
-    const QSize size = CLunvikMainBackWidget::fittingSize(CMainIni::getWindowSize(), screen);
+    // A kept size below the window's minimum (a hand-edited file) opens at the minimum.
+    const QSize minimum = CLunvikMainBackWidget::openingMinimum(window, screen);
+    window->setMinimumSize(minimum);
+    const QSize size = CLunvikMainBackWidget::fittingSize(CMainIni::getWindowSize(), screen).expandedTo(minimum);
     if (screen) {
         const QRect desk = screen->availableGeometry();
         window->setMaximumSize(desk.size());

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 
 #include "CDataCenter.h"
 #include "CDeviceInfoManager.h"
@@ -16,7 +17,6 @@
 
 namespace {
 constexpr int kDeviceLimit = DeviceRowRules::kDeviceLimit;
-constexpr size_t kMaxTextBytes = 63;
 constexpr uint32_t kVendorOnvif = 1;
 // The cloud service wants an address for a device bound by serial; the device is reached by
 // its serial, so any private address does.
@@ -48,13 +48,13 @@ Zabrel_UserInfo loginedUser()
 }
 
 // The checks every add export makes before it builds its record: texts the record cannot hold
-// whole are refused, never cut.
-int32_t refuseAdd(const char *password, const char *name, const char *user)
+// whole are refused, never cut. The record's other rules are the facade's (CDataCenter::addDevice).
+int32_t refuseAdd(std::initializer_list<const char *> texts)
 {
     if (CDataCenter::instance()->deviceCount() >= kDeviceLimit)
         return ZabrelClient_DeviceLimit;
-    for (const char *text : {password, name, user}) {
-        if (text && std::strlen(text) > kMaxTextBytes)
+    for (const char *text : texts) {
+        if (!DeviceRowRules::textFits(text))
             return ZabrelClient_InvalidParam;
     }
     return ZabrelClient_Success;
@@ -193,23 +193,11 @@ extern "C" KOVALIN_API int32_t Zabrel_Client_AddDeviceByIP(const char *address, 
                                                            int32_t groupId, int32_t analogChannels, int32_t deviceType)
 {
     KV_API_ENTER(ZabrelClient_Failure);
-    const int32_t refused = refuseAdd(password, name, user);
-    if (refused < 1)
-        return refused;
     if (!address)
         return ZabrelClient_InvalidParam;
-    // The rules of every device row, on the texts as given: a value the record cannot hold
-    // whole is refused, never cut.
-    const QHash<QString, QVariant> row{{QStringLiteral("address"), QByteArray(address)},
-                                       {QStringLiteral("name"), QByteArray(name ? name : address)},
-                                       {QStringLiteral("username"), QByteArray(user ? user : "")},
-                                       {QStringLiteral("port"), port},
-                                       {QStringLiteral("logintype"), std::strchr(address, ':') ? 5 : 0}};
-    const QString problem = DeviceRowRules::problem(row, [](qlonglong) { return true; });
-    if (!problem.isEmpty()) {
-        writeStoreLog(QStringLiteral("Add device refused: %1").arg(problem));
-        return ZabrelClient_InvalidParam;
-    }
+    const int32_t refused = refuseAdd({password, name, user, address});
+    if (refused < 1)
+        return refused;
     Zabrel_DeviceInfo device = newDevice(user, password);
     setText(device.Name, name ? name : address);
     setText(device.Address, address);
@@ -255,14 +243,25 @@ int32_t bindToCloudAccount(const QByteArray &serial, const char *user, const cha
 }
 
 // The checks of the add by key: the key's serial, or the refusal.
-int32_t checkAddByKey(const char *serialKey, const char *password, const char *name, const char *user,
+// The rules of the row are checked here too, before a cloud account binds the device.
+int32_t checkAddByKey(const char *serialKey, const char *password, const char *name, const char *user, int32_t vendor,
                       QByteArray *serial, QByteArray *mac)
 {
-    const int32_t refused = refuseAdd(password, name, user);
+    const int32_t refused = refuseAdd({password, name, user});
     if (refused < 1)
         return refused;
     if (!splitSerialKey(serialKey, serial, mac))
         return ZabrelClient_InvalidParam;
+    Zabrel_DeviceInfo device = newDevice(user, password);
+    setText(device.Name, name ? QByteArray(name) : *serial);
+    setText(device.CloudID, *serial);
+    device.LoginType = 2;
+    device.Vendor = static_cast<uint32_t>(vendor);
+    const QString problem = DeviceRowRules::problem(DeviceRowRules::rowOf(device), [](qlonglong) { return true; });
+    if (!problem.isEmpty()) {
+        writeStoreLog(QStringLiteral("Add device refused: %1").arg(problem));
+        return ZabrelClient_InvalidParam;
+    }
     return ZabrelClient_Success;
 }
 
@@ -295,7 +294,7 @@ extern "C" KOVALIN_API int32_t Zabrel_Client_AddDeviceByID(const char *serialKey
 {
     KV_API_ENTER(ZabrelClient_Failure);
     QByteArray serial, mac;
-    const int32_t checked = checkAddByKey(serialKey, password, name, user, &serial, &mac);
+    const int32_t checked = checkAddByKey(serialKey, password, name, user, vendor, &serial, &mac);
     if (checked < 1)
         return checked;
     const int32_t bound = bindToCloudAccount(serial, user, password, name);
@@ -309,7 +308,7 @@ extern "C" KOVALIN_API int32_t Zabrel_Client_BindDeviceToCloud(const char *seria
 {
     KV_API_ENTER(ZabrelClient_Failure);
     QByteArray serial, mac;
-    const int32_t checked = checkAddByKey(serialKey, password, name, user, &serial, &mac);
+    const int32_t checked = checkAddByKey(serialKey, password, name, user, 0, &serial, &mac);
     if (checked < 1)
         return checked;
     return bindToCloudAccount(serial, user, password, name);
@@ -321,7 +320,7 @@ extern "C" KOVALIN_API int32_t Zabrel_Client_AddBoundDeviceByID(const char *seri
 {
     KV_API_ENTER(ZabrelClient_Failure);
     QByteArray serial, mac;
-    const int32_t checked = checkAddByKey(serialKey, password, name, user, &serial, &mac);
+    const int32_t checked = checkAddByKey(serialKey, password, name, user, vendor, &serial, &mac);
     if (checked < 1)
         return checked;
     return addKeyedDevice(serialKey, serial, mac, user, password, vendor, name, groupId);
@@ -331,11 +330,11 @@ extern "C" KOVALIN_API int32_t Zabrel_Client_AddDeviceByUUID(const char *serial,
                                                              int32_t, const char *name, int32_t groupId)
 {
     KV_API_ENTER(ZabrelClient_Failure);
-    const int32_t refused = refuseAdd(password, name, user);
-    if (refused < 1)
-        return refused;
     if (!serial)
         return ZabrelClient_InvalidParam;
+    const int32_t refused = refuseAdd({password, name, user, serial});
+    if (refused < 1)
+        return refused;
     Zabrel_DeviceInfo device = newDevice(user, password);
     setText(device.Name, name ? name : serial);
     setText(device.CloudID, serial);
@@ -353,7 +352,7 @@ extern "C" KOVALIN_API int32_t Zabrel_Client_EditDevice(int32_t id, const Zabrel
     const Zabrel_DeviceInfo *current = facade->getDeviceById(static_cast<uint32_t>(id));
     if (!current)
         return ZabrelClient_NotFound;
-    if (fieldText(device->Password, sizeof device->Password).size() > static_cast<int>(kMaxTextBytes))
+    if (fieldText(device->Password, sizeof device->Password).size() > DeviceRowRules::kFieldBytes)
         return ZabrelClient_InvalidParam;
     Zabrel_DeviceInfo changed = *current;
     std::memcpy(changed.UserName, device->UserName, sizeof changed.UserName);
@@ -364,6 +363,12 @@ extern "C" KOVALIN_API int32_t Zabrel_Client_EditDevice(int32_t id, const Zabrel
     changed.LoginType = device->LoginType;
     changed.Port = device->Port;
     changed.GroupID = device->GroupID;
+    // The row's rules before the cloud is asked: a refused edit changes nothing anywhere.
+    const QString problem = DeviceRowRules::problem(DeviceRowRules::rowOf(changed), [](qlonglong) { return true; });
+    if (!problem.isEmpty()) {
+        writeStoreLog(QStringLiteral("Edit device %1 refused: %2").arg(id).arg(problem));
+        return ZabrelClient_InvalidParam;
+    }
     if (isCloudAccount() && changed.LoginType != 4) {
         changed.GroupID = 0;
         ICloudClient *cloud = facade->cloudClient();
@@ -388,6 +393,11 @@ extern "C" KOVALIN_API int32_t Zabrel_Client_EditDeviceByID(const char *serialKe
     KV_API_ENTER(ZabrelClient_Failure);
     if (!serialKey || !user || !password || !name)
         return ZabrelClient_NotFound;
+    // A text longer than its field is refused, never cut.
+    for (const char *text : {user, password, name}) {
+        if (!DeviceRowRules::textFits(text))
+            return ZabrelClient_InvalidParam;
+    }
     CDataCenter *facade = CDataCenter::instance();
     const Zabrel_DeviceInfo *current = facade->findDeviceByCloudSerial(QByteArray(serialKey));
     if (!current)

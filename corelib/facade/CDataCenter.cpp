@@ -594,12 +594,33 @@ int32_t CDataCenter::addGroup(Zabrel_DeviceGroupInfo *group)
 
 int32_t CDataCenter::removeGroup(uint32_t id)
 {
-    return CDeviceInfoManager::instance()->deleteGroup(id) ? 1 : 0;
+    // The group's devices go into listed groups (the default group while it has room), as the
+    // load places devices of a group that has no row: none is left in a group nobody lists.
+    CDeviceInfoManager *store = CDeviceInfoManager::instance();
+    std::vector<uint32_t> members;
+    for (const Zabrel_DeviceInfo *d : store->allDevices()) {
+        if (d->GroupID == id)
+            members.push_back(d->ID);
+    }
+    if (!store->deleteGroup(id))
+        return 0;
+    if (!members.empty()) {
+        store->placeUnlistedDevices();
+        for (uint32_t device : members)
+            raiseDeviceChanged(device);
+    }
+    return 1;
 }
 
 int32_t CDataCenter::addDevice(Zabrel_DeviceInfo *device, int32_t)
 {
     CDeviceInfoManager *store = CDeviceInfoManager::instance();
+    // The one rule of a device row: what it takes, the device list's export and import carry.
+    const QString problem = DeviceRowRules::problem(DeviceRowRules::rowOf(*device), [](qlonglong) { return true; });
+    if (!problem.isEmpty()) {
+        writeStoreLog(QStringLiteral("Add device refused: %1").arg(problem));
+        return ZabrelClient_InvalidParam;
+    }
     if (store->findDeviceByName(text(device->Name))) {
         writeStoreLog(QStringLiteral("Add device failed: Zabrel_CLIENT_ERROR_DEVICE_NAMEHASEXIST"));
         device->ID = static_cast<uint32_t>(-1);

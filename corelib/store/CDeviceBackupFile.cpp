@@ -307,7 +307,7 @@ int CDeviceBackupFile::importFrom(const QString &folder, DeviceImportReport *rep
         QHash<QString, QVariant> row;
         for (int i = 0; i < columns.size(); ++i)
             row.insert(columns.at(i).toLower(), parsed->values.at(i));
-        QString problem = DeviceRowRules::importProblem(row, groupExists);
+        QString problem = DeviceRowRules::problem(row, groupExists);
         if (problem.isEmpty() && row.contains(QStringLiteral("id"))
             && holds(QStringLiteral("ID = ?"), row.value(QStringLiteral("id")))) {
             ++counts.failed; // the row is there already

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <iterator>
+#include <optional>
 #include <vector>
 
 #include <QDebug>
@@ -536,8 +538,26 @@ Zabrel_DeviceGroupInfo *CDeviceInfoManager::nextGroup()
     return (m_groupCursor++)->second;
 }
 
+namespace {
+// The row as the rules of a device row read it (DeviceRowRules), from a SELECT of kColumns
+// with the ID first.
+QHash<QString, QVariant> ruleRow(const QVariantList &row)
+{
+    static const char *const names[] = {"name",       "address",   "port",       "cloudid",       "mac",
+                                        "username",   "password",  "analogchan", "digitalchan",   "alarmchan",
+                                        "devicetype", "logintype", "vendor",     "alarminputchan"};
+    QHash<QString, QVariant> out;
+    for (int i = 0; i < int(std::size(names)); ++i) {
+        if (qstrcmp(names[i], "devicetype") != 0 && qstrcmp(names[i], "password") != 0)
+            out.insert(QLatin1String(names[i]), row.value(i + 2));
+    }
+    return out;
+}
+} // namespace
+
 bool CDeviceInfoManager::readAllDevices()
 {
+    DeferredStoreEvents events; // the notice of a mended list is raised once the locks are released
     const SqlResult r = run(QStringLiteral("SELECT ID, %1 FROM Devices ORDER BY ID").arg(kColumns));
     if (!r.ok) {
         writeStoreLog(QStringLiteral("read all devices from db failed, select* from devices error"));
@@ -550,14 +570,37 @@ bool CDeviceInfoManager::readAllDevices()
     QMutexLocker lock(&m_deviceLock);
     writeStoreLog(QStringLiteral("real all devices from db, query size = %1").arg(r.rows.size()));
     // A list holds at most the device limit, as adding and importing keep it; rows beyond it
-    // (a restored backup, a file of an older version) stay in the file, unlisted.
+    // (a restored backup, a file of an older version) stay in the file, unlisted. So do rows
+    // that break the rule of a device row (a restored or hand-made file): the list holds only
+    // what its export and import carry.
     int beyondLimit = 0;
+    QStringList refused;
     QStringList unreadable; // devices whose stored password does not decipher
-    for (const QVariantList &row : r.rows) {
-        if (m_devices.size() >= size_t(DeviceRowRules::kDeviceLimit) && !m_devices.count(row.at(0).toUInt())) {
+    QList<QPair<uint32_t, QString>> named;
+    for (QVariantList row : r.rows) {
+        if (m_devices.count(row.at(0).toUInt()))
+            continue;
+        if (m_devices.size() >= size_t(DeviceRowRules::kDeviceLimit)) {
             ++beyondLimit;
             continue;
         }
+        const bool unnamed = row.at(2).toString().isEmpty();
+        if (unnamed) {
+            // Earlier versions took a device without a name: it is named after its address or
+            // serial, or "Device <ID>" when another device has that name.
+            QString name = !row.at(3).toString().isEmpty() ? row.at(3).toString() : row.at(5).toString();
+            if (name.isEmpty() || name.toUtf8().size() > DeviceRowRules::kFieldBytes || findDeviceByName(name.toUtf8()))
+                name = QStringLiteral("Device %1").arg(row.at(0).toString());
+            row[2] = name;
+        }
+        const QString problem = DeviceRowRules::problem(ruleRow(row), [](qlonglong) { return true; });
+        if (!problem.isEmpty()) {
+            writeStoreLog(QStringLiteral("device %1 not listed: %2").arg(row.at(0).toString(), problem));
+            refused.append(row.at(0).toString());
+            continue;
+        }
+        if (unnamed)
+            named.append({row.at(0).toUInt(), row.at(2).toString()});
         auto *d = new Zabrel_DeviceInfo();
         std::memset(static_cast<void *>(d), 0, sizeof *d);
         d->ID = row.at(0).toUInt();
@@ -569,7 +612,8 @@ bool CDeviceInfoManager::readAllDevices()
         setText(d->MAC, row.at(6).toString().toLatin1());
         setText(d->UserName, row.at(7).toString().toUtf8());
         QByteArray password;
-        const bool passwordRead = readStoredDevicePassword(row.at(8), &password);
+        if (!readStoredDevicePassword(row.at(8), &password))
+            unreadable.append(QString::fromUtf8(d->Name));
         setText(d->Password, password);
         d->AnalogChan = row.at(9).toUInt();
         d->DigitalChan = row.at(10).toUInt();
@@ -578,12 +622,6 @@ bool CDeviceInfoManager::readAllDevices()
         d->LoginType = row.at(13).toUInt();
         d->Vendor = row.at(14).toUInt();
         d->AlarmInputChan = row.at(15).toUInt();
-        if (m_devices.count(d->ID)) {
-            delete d;
-            continue;
-        }
-        if (!passwordRead)
-            unreadable.append(QString::fromUtf8(d->Name));
         d->SystemInfo = reinterpret_cast<decltype(d->SystemInfo)>(new uint8_t[kSystemInfoBytes]());
         m_devices[d->ID] = d;
     }
@@ -593,75 +631,138 @@ bool CDeviceInfoManager::readAllDevices()
                           .arg(beyondLimit));
     lock.unlock();
     raiseRowsDamaged(databasePath(), unreadable);
-    spreadFullGroups();
+    for (const auto &name : named) {
+        const bool written = run(QStringLiteral("UPDATE Devices SET Name = ? WHERE ID = ?"), {name.second, name.first})
+                                 .ok;
+        writeStoreLog(QStringLiteral("device %1 had no name: named %2%3")
+                          .arg(name.first)
+                          .arg(name.second, written ? QString() : QStringLiteral(" (not written)")));
+    }
+    QStringList notice = placeUnlistedDevices();
+    if (!refused.isEmpty())
+        notice.append(QStringLiteral("refused\t%1\t%2").arg(refused.size()).arg(refused.join(QLatin1Char(','))));
+    if (!notice.isEmpty())
+        raiseDeviceListMended(notice.join(QLatin1Char('\n')));
     return true;
 }
 
 QByteArray CDeviceInfoManager::freeGroupName(const QByteArray &base, int number) const
 {
-    const QByteArray suffix = " (" + QByteArray::number(number) + ")";
-    QString stem = QString::fromUtf8(base);
-    while (!stem.isEmpty() && stem.toUtf8().size() + suffix.size() > DeviceRowRules::kFieldBytes)
-        stem.chop(1);
-    return stem.toUtf8() + suffix;
+    QByteArray name = DeviceRowRules::numberedName(base, number);
+    while (findGroupByName(name))
+        name = DeviceRowRules::numberedName(base, ++number);
+    return name;
 }
 
-void CDeviceInfoManager::spreadFullGroups()
+QStringList CDeviceInfoManager::placeUnlistedDevices()
 {
-    // A file of an older version, or a restored one, may hold more devices in a group than the
-    // group lists carry; the devices beyond them would be out of the operator's sight. They
-    // move, in ID order, into new groups named "<group> (2)", "<group> (3)", ... of at most
-    // kMaxGroupDevices each, in the file as in memory.
+    // Devices no group list shows: those of a group that has no row (a removed group, an older
+    // or restored file) and those beyond the 512 a group list carries. Each goes, in ID order,
+    // into a group that is listed: a device of a missing group into the default group while it
+    // has room, else into a group made for it ("Group 7", "Group 7 (2)", ...); a device beyond
+    // its group's room into the first group with room, else into a group made after its own
+    // ("<group> (2)", ...). The moved rows are written in one transaction, so the next start
+    // finds the mended store; the moves are said once, in the error log and in the notice
+    // (lines of "moved", the count and the group's name, tab-separated).
+    std::map<uint32_t, int> room; // listed group -> free places
     std::map<uint32_t, std::vector<Zabrel_DeviceInfo *>> byGroup;
     {
-        QMutexLocker lock(&m_deviceLock);
+        QMutexLocker groups(&m_groupLock);
+        for (const auto &entry : m_groups)
+            room[entry.first] = DeviceRowRules::kMaxGroupDevices;
+    }
+    {
+        QMutexLocker devices(&m_deviceLock);
         for (const auto &entry : m_devices)
             byGroup[entry.second->GroupID].push_back(entry.second);
     }
+    struct Homeless
+    {
+        uint32_t from;
+        bool missing; // the group has no row
+        Zabrel_DeviceInfo *device;
+    };
+    std::vector<Homeless> homeless;
     for (const auto &group : byGroup) {
-        const std::vector<Zabrel_DeviceInfo *> &devices = group.second;
-        if (static_cast<int>(devices.size()) <= DeviceRowRules::kMaxGroupDevices)
-            continue;
-        const Zabrel_DeviceGroupInfo *owner = getGroup(group.first);
-        const QByteArray base = owner ? text(owner->Name) : QByteArray("Group ") + QByteArray::number(group.first);
-        int number = 2;
-        for (size_t from = DeviceRowRules::kMaxGroupDevices; from < devices.size();
-             from += DeviceRowRules::kMaxGroupDevices) {
-            Zabrel_DeviceGroupInfo spill{};
-            while (findGroupByName(freeGroupName(base, number)))
-                ++number;
-            setText(spill.Name, freeGroupName(base, number));
-            if (!insertGroup(&spill)) {
-                writeStoreLog(QStringLiteral("group %1 holds %2 devices; no group could be made for the rest")
-                                  .arg(group.first)
-                                  .arg(devices.size()));
-                return;
-            }
-            const size_t to = std::min(devices.size(), from + DeviceRowRules::kMaxGroupDevices);
-            const bool moved = !isLocal() || runInTransaction([&] {
-                for (size_t i = from; i < to; ++i) {
-                    if (!run(QStringLiteral("UPDATE Devices SET GroupID = ? WHERE ID = ?"), {spill.ID, devices[i]->ID})
-                             .ok)
-                        return false;
-                }
-                return true;
-            });
-            if (!moved) {
-                writeStoreLog(QStringLiteral("the devices of group %1 beyond %2 could not be moved")
-                                  .arg(group.first)
-                                  .arg(DeviceRowRules::kMaxGroupDevices));
-                return;
-            }
-            QMutexLocker lock(&m_deviceLock);
-            for (size_t i = from; i < to; ++i)
-                devices[i]->GroupID = spill.ID;
-            writeStoreLog(QStringLiteral("group %1 held more than %2 devices: %3 moved into the new group %4")
-                              .arg(group.first)
-                              .arg(DeviceRowRules::kMaxGroupDevices)
-                              .arg(to - from)
-                              .arg(spill.ID));
-        }
+        const auto r = room.find(group.first);
+        const size_t keep = r == room.end() ? 0
+                                            : std::min(group.second.size(), size_t(DeviceRowRules::kMaxGroupDevices));
+        if (r != room.end())
+            r->second -= int(keep);
+        for (size_t i = keep; i < group.second.size(); ++i)
+            homeless.push_back({group.first, r == room.end(), group.second[i]});
     }
+    if (homeless.empty())
+        return {};
+
+    std::map<uint32_t, std::vector<Zabrel_DeviceInfo *>> into; // target group -> devices
+    std::map<uint32_t, uint32_t> madeFor;                      // source group -> its last made group
+    const auto make = [this, &room](const QByteArray &base, int number) -> std::optional<uint32_t> {
+        Zabrel_DeviceGroupInfo made{};
+        setText(made.Name, freeGroupName(base, number));
+        if (!insertGroup(&made))
+            return std::nullopt;
+        room[made.ID] = DeviceRowRules::kMaxGroupDevices;
+        return made.ID;
+    };
+    for (const Homeless &h : homeless) {
+        std::optional<uint32_t> target;
+        if (h.missing) {
+            if (room[0] > 0 && getGroup(0))
+                target = 0;
+        } else {
+            for (const auto &r : room) {
+                if (r.second > 0) {
+                    target = r.first;
+                    break;
+                }
+            }
+        }
+        if (!target) {
+            const auto made = madeFor.find(h.from);
+            if (made != madeFor.end() && room[made->second] > 0)
+                target = made->second;
+        }
+        if (!target) {
+            const Zabrel_DeviceGroupInfo *owner = h.missing ? nullptr : getGroup(h.from);
+            target = owner ? make(text(owner->Name), 2) : make("Group " + QByteArray::number(h.from), 1);
+            if (!target) {
+                writeStoreLog(
+                    QStringLiteral("devices of group %1 are in no group list; no group could be made for them")
+                        .arg(h.from));
+                break;
+            }
+            madeFor[h.from] = *target;
+        }
+        --room[*target];
+        into[*target].push_back(h.device);
+    }
+    const bool written = !isLocal() || runInTransaction([&] {
+        for (const auto &moves : into) {
+            for (const Zabrel_DeviceInfo *d : moves.second) {
+                if (!run(QStringLiteral("UPDATE Devices SET GroupID = ? WHERE ID = ?"), {moves.first, d->ID}).ok)
+                    return false;
+            }
+        }
+        return true;
+    });
+    if (!written)
+        writeStoreLog(QStringLiteral("the devices moved into listed groups could not be written; the next start "
+                                     "moves them again"));
+    QStringList notice;
+    QMutexLocker devices(&m_deviceLock);
+    for (const auto &moves : into) {
+        for (Zabrel_DeviceInfo *d : moves.second)
+            d->GroupID = moves.first;
+        const Zabrel_DeviceGroupInfo *group = getGroup(moves.first);
+        const QString name = group ? QString::fromUtf8(text(group->Name)) : QString::number(moves.first);
+        writeStoreLog(QStringLiteral("%1 devices in no group list moved into group %2 (%3)")
+                          .arg(moves.second.size())
+                          .arg(moves.first)
+                          .arg(name));
+        notice.append(QStringLiteral("moved\t%1\t%2").arg(moves.second.size()).arg(name));
+    }
+    return notice;
 }
 
 bool CDeviceInfoManager::readAllGroups()

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include <QByteArray>
+#include <QStringList>
 #include <mutex>
 
 #include "CDeviceBackupFile.h"
@@ -82,6 +83,10 @@ public:
 
     bool readAllDevices();
     bool readAllGroups();
+    // Moves the devices no group list shows (their group has no row, or holds more than its
+    // list carries) into listed groups, in memory and in the file; the lines of the notice
+    // (raiseDeviceListMended), empty when nothing moved.
+    QStringList placeUnlistedDevices();
 
     // The device list file "devices.backup" in `folder`: 0 done, -1 the file cannot be opened.
     int exportDevices(const QString &folder);
@@ -92,8 +97,7 @@ public:
 private:
     void createTables();
     static QStringList tableSql();
-    // Moves the devices a group holds beyond its list's room into new groups named after it.
-    void spreadFullGroups();
+    // The first name numberedName(base, number ...) that no group has.
     QByteArray freeGroupName(const QByteArray &base, int number) const;
     void adoptRecord(Zabrel_DeviceInfo *record); // into the map, with a capability block
     static void releaseRecord(Zabrel_DeviceInfo *record);

@@ -1,5 +1,9 @@
 #include "DeviceRowRules.h"
 
+#include <cstring>
+#include <limits>
+#include <optional>
+
 #include "StorePasswords.h"
 #include "StoreText.h"
 
@@ -13,18 +17,35 @@ bool inRange(const QVariant &v, qlonglong low, qlonglong high)
     if (v.typeId() != QMetaType::LongLong && v.typeId() != QMetaType::Int && v.typeId() != QMetaType::UInt
         && v.typeId() != QMetaType::ULongLong)
         return false;
+    if (v.typeId() == QMetaType::ULongLong && v.toULongLong() > quint64(std::numeric_limits<qlonglong>::max()))
+        return false;
     const qlonglong n = v.toLongLong();
     return n >= low && n <= high;
 }
 
-QByteArray bytesOf(const QVariant &v)
-{
-    return v.typeId() == QMetaType::QByteArray ? v.toByteArray() : v.toString().toUtf8();
-}
+// Name and user hold the local code page (UTF-8) and are stored as its text; the address,
+// serial and MAC are stored byte for byte as Latin-1.
+enum class Coding { Local, Latin1 };
 
-bool fitsField(const QVariant &v, int bytes)
+// The bytes the field would hold, or nothing when the value cannot be held as its coding
+// stores it (bytes that are no whole UTF-8, a text with characters beyond Latin-1).
+std::optional<QByteArray> fieldBytesOf(const QVariant &v, Coding coding)
 {
-    return v.isNull() || bytesOf(v).size() <= bytes;
+    if (v.typeId() == QMetaType::QByteArray) {
+        const QByteArray bytes = v.toByteArray();
+        // Bytes that are no whole UTF-8 would be stored with U+FFFD in their place, longer.
+        if (coding == Coding::Local && QString::fromUtf8(bytes).toUtf8() != bytes)
+            return std::nullopt;
+        return bytes;
+    }
+    const QString text = v.toString();
+    if (coding == Coding::Local)
+        return text.toUtf8();
+    for (const QChar c : text) {
+        if (c.unicode() > 0xFF)
+            return std::nullopt;
+    }
+    return text.toLatin1();
 }
 
 template <size_t N> QByteArray text(const char (&field)[N])
@@ -51,6 +72,23 @@ bool isKnownVendor(qlonglong vendor)
     }
 }
 
+bool isKnownLoginType(qlonglong loginType)
+{
+    // 0 and -1 by address or domain (-1: found by the local-network search), 2 by cloud
+    // serial, 4 by UID, 5 by an address with a colon. The record holds -1 as 0xFFFFFFFF.
+    switch (loginType) {
+    case 0:
+    case 2:
+    case 4:
+    case 5:
+    case -1:
+    case 0xFFFFFFFFLL:
+        return true;
+    default:
+        return false;
+    }
+}
+
 QString problem(const QHash<QString, QVariant> &row, const std::function<bool(qlonglong)> &groupExists)
 {
     const auto has = [&row](const char *column) { return row.contains(QLatin1String(column)); };
@@ -62,64 +100,97 @@ QString problem(const QHash<QString, QVariant> &row, const std::function<bool(ql
         && (!inRange(value("groupid"), 0, 0xFFFFFFFFLL)
             || (value("groupid").toLongLong() != 0 && !groupExists(value("groupid").toLongLong()))))
         return QStringLiteral("no such group");
-    static const char *const texts[] = {"name", "address", "cloudid", "username", "mac"};
-    for (const char *column : texts) {
-        if (!has(column))
+    static const struct
+    {
+        const char *column;
+        Coding coding;
+        int bytes;
+    } texts[] = {{"name", Coding::Local, kFieldBytes},
+                 {"address", Coding::Latin1, kFieldBytes},
+                 {"cloudid", Coding::Latin1, kFieldBytes},
+                 {"username", Coding::Local, kFieldBytes},
+                 {"mac", Coding::Latin1, kMacBytes}};
+    for (const auto &t : texts) {
+        if (!has(t.column) || value(t.column).isNull())
             continue;
-        if (!fitsField(value(column), qstrcmp(column, "mac") == 0 ? kMacBytes : kFieldBytes))
-            return QStringLiteral("%1 longer than its field").arg(QLatin1String(column));
-        if (bytesOf(value(column)).contains('\0'))
-            return QStringLiteral("%1 holds a NUL").arg(QLatin1String(column));
+        const std::optional<QByteArray> bytes = fieldBytesOf(value(t.column), t.coding);
+        if (!bytes)
+            return QStringLiteral("%1 is no text its field holds").arg(QLatin1String(t.column));
+        if (bytes->size() > t.bytes)
+            return QStringLiteral("%1 longer than its field").arg(QLatin1String(t.column));
+        if (bytes->contains('\0'))
+            return QStringLiteral("%1 holds a NUL").arg(QLatin1String(t.column));
     }
+    if (has("name") && value("name").toString().isEmpty())
+        return QStringLiteral("empty name");
+    if (has("username") && value("username").toString().isEmpty())
+        return QStringLiteral("empty user name");
     QByteArray password;
     if (has("password") && decipherDevicePassword(value("password").toString(), &password)
         && password.size() > kFieldBytes)
         return QStringLiteral("password longer than its field");
-    const qlonglong loginType = value("logintype").toLongLong();
-    if (has("logintype") && !(inRange(value("logintype"), 0, 5) && loginType != 1 && loginType != 3))
+    // A NULL number is read as 0 when the row is loaded, so it is checked as 0.
+    const auto number = [&value](const char *column) {
+        const QVariant v = value(column);
+        return v.isNull() ? QVariant(qlonglong(0)) : v;
+    };
+    const qlonglong loginType = number("logintype").toLongLong();
+    if (has("logintype") && !(inRange(number("logintype"), -1, 0xFFFFFFFFLL) && isKnownLoginType(loginType)))
         return QStringLiteral("unknown login type");
-    // Devices reached by address need a port a socket can use; the others keep theirs unused.
+    // Devices reached by address need a port a socket can use; the others keep theirs unused,
+    // but within what a port is.
     const bool byAddress = has("logintype") && (loginType == 0 || loginType == 5);
-    if (has("port") && !inRange(value("port"), byAddress ? 1 : 0, 65535))
+    if (has("port") && !inRange(number("port"), byAddress ? 1 : 0, 65535))
         return QStringLiteral("port out of range");
     if (byAddress && has("address") && value("address").toString().isEmpty())
         return QStringLiteral("empty address");
     static const char *const channels[] = {"analogchan", "digitalchan", "alarmchan", "alarminputchan"};
     for (const char *column : channels) {
-        if (has(column) && !value(column).isNull() && !inRange(value(column), 0, kMaxChannels))
+        if (has(column) && !inRange(number(column), 0, kMaxChannels))
             return QStringLiteral("%1 out of range").arg(QLatin1String(column));
     }
-    if (has("vendor") && !(inRange(value("vendor"), 0, 0xFFFFFFFFLL) && isKnownVendor(value("vendor").toLongLong())))
+    if (has("vendor") && !(inRange(number("vendor"), 0, 0xFFFFFFFFLL) && isKnownVendor(number("vendor").toLongLong())))
         return QStringLiteral("unknown vendor");
-    return QString();
-}
-
-QString importProblem(const QHash<QString, QVariant> &row, const std::function<bool(qlonglong)> &groupExists)
-{
-    const QString common = problem(row, groupExists);
-    if (!common.isEmpty())
-        return common;
-    if (row.contains(QStringLiteral("name")) && row.value(QStringLiteral("name")).toString().isEmpty())
-        return QStringLiteral("empty name");
-    if (row.contains(QStringLiteral("username")) && row.value(QStringLiteral("username")).toString().isEmpty())
-        return QStringLiteral("empty user name");
     return QString();
 }
 
 QHash<QString, QVariant> rowOf(const Zabrel_DeviceInfo &device)
 {
-    QHash<QString, QVariant> row{{QStringLiteral("name"), text(device.Name)},
-                                 {QStringLiteral("address"), text(device.Address)},
-                                 {QStringLiteral("cloudid"), text(device.CloudID)},
-                                 {QStringLiteral("username"), text(device.UserName)},
-                                 {QStringLiteral("mac"), text(device.MAC)}};
-    // Only a device reached by address uses its port; a keyed device found on the local
-    // network keeps the login type the search gave it.
-    if (device.LoginType == 0 || device.LoginType == 5) {
-        row.insert(QStringLiteral("port"), device.Port);
-        row.insert(QStringLiteral("logintype"), device.LoginType);
+    return {
+        {QStringLiteral("name"), text(device.Name)},       {QStringLiteral("address"), text(device.Address)},
+        {QStringLiteral("cloudid"), text(device.CloudID)}, {QStringLiteral("username"), text(device.UserName)},
+        {QStringLiteral("mac"), text(device.MAC)},         {QStringLiteral("port"), device.Port},
+        {QStringLiteral("logintype"), device.LoginType},   {QStringLiteral("vendor"), device.Vendor},
+        {QStringLiteral("analogchan"), device.AnalogChan}, {QStringLiteral("digitalchan"), device.DigitalChan},
+        {QStringLiteral("alarmchan"), device.AlarmChan},   {QStringLiteral("alarminputchan"), device.AlarmInputChan}};
+}
+
+QByteArray numberedName(const QByteArray &base, int number)
+{
+    if (number < 2)
+        return base;
+    const QByteArray suffix = " (" + QByteArray::number(number) + ")";
+    // Cut on a character boundary, so the name stays whole UTF-8 however long its base.
+    QByteArray stem = base;
+    if (stem.size() + suffix.size() > kFieldBytes) {
+        const QString whole = QString::fromUtf8(base);
+        QString cut;
+        for (qsizetype i = 0; i < whole.size();) {
+            const qsizetype width = whole.at(i).isHighSurrogate() && i + 1 < whole.size() ? 2 : 1;
+            const QString next = cut + whole.mid(i, width);
+            if (next.toUtf8().size() + suffix.size() > kFieldBytes)
+                break;
+            cut = next;
+            i += width;
+        }
+        stem = cut.toUtf8();
     }
-    return row;
+    return stem + suffix;
+}
+
+bool textFits(const char *text, int fieldBytes)
+{
+    return !text || std::strlen(text) <= size_t(fieldBytes);
 }
 
 } // namespace DeviceRowRules

@@ -29,6 +29,10 @@ void raiseRowsDamaged(const QString &path, const QStringList &names);
 // Event (7, 5) and one line in the error log: the store file `path` holds none of the rows it
 // needs (a users.db without users). Deferred alike.
 void raiseStoreEmpty(const QString &path);
+// Event (7, 6): the device list was mended at loading; the data is one line per change (UTF-8):
+// "moved", the number of devices and the name of the group they went into, or "refused", the
+// number of rows left out and their IDs, tab-separated. Deferred alike.
+void raiseDeviceListMended(const QString &lines);
 
 // Holds back the events of raiseDatabaseOpenFailed() on this thread until the outermost scope
 // ends, so that no lock taken inside the scope is held while the client's callback runs.

@@ -3931,6 +3931,22 @@
         <source>This group holds 512 devices, the most it can show. Make another group for more devices.</source>
         <translation>此群組已有 512 台裝置，這是它能顯示的最大數量。請新增一個群組來加入更多裝置。</translation>
     </message>
+    <message>
+        <source>The group is kept: a device in it could not be removed. Remove the group again later.</source>
+        <translation>群組已保留：其中有裝置無法刪除。請稍後再次刪除該群組。</translation>
+    </message>
+    <message>
+        <source>%1 into &quot;%2&quot;</source>
+        <translation>%1 個移入「%2」</translation>
+    </message>
+    <message>
+        <source>%1 devices of the device list are not listed: their rows break the rules of a device (IDs %2).</source>
+        <translation>裝置清單中有 %1 個裝置未列出：其記錄不符合裝置規則（ID %2）。</translation>
+    </message>
+    <message>
+        <source>Devices that were in no group list (their group was removed, or held more than 512 devices) were moved: %1.</source>
+        <translation>不在任何群組清單中的裝置（其群組已刪除，或超過 512 個裝置）已移動：%1。</translation>
+    </message>
 </context>
 <context>
     <name>CHomeWidget</name>

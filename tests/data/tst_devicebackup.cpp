@@ -6,6 +6,7 @@
 #include "CDataCenter.h"
 #include "CDeviceBackupFile.h"
 #include "DataTestKit.h"
+#include "FakeDeviceLoginService.h"
 
 namespace {
 const QByteArray kColumns = "ID,GroupID,Name,Address,Port,CloudID,MAC,UserName,Password,AnalogChan,DigitalChan,"
@@ -229,8 +230,8 @@ private slots:
         QTest::newRow("ID beyond 32 bits") << QByteArray("ID") << QByteArray("4294967297") << false;
         QTest::newRow("missing group") << QByteArray("GroupID") << QByteArray("77") << false;
         QTest::newRow("stored group") << QByteArray("GroupID") << QByteArray("GROUP") << true;
-        QTest::newRow("65 analog channels") << QByteArray("AnalogChan") << QByteArray("65") << false;
-        QTest::newRow("64 analog channels") << QByteArray("AnalogChan") << QByteArray("64") << true;
+        QTest::newRow("257 analog channels") << QByteArray("AnalogChan") << QByteArray("257") << false;
+        QTest::newRow("256 analog channels") << QByteArray("AnalogChan") << QByteArray("256") << true;
         QTest::newRow("negative digital channels") << QByteArray("DigitalChan") << QByteArray("-1") << false;
         QTest::newRow("4096 alarm channels") << QByteArray("AlarmChan") << QByteArray("4096") << false;
         QTest::newRow("unknown vendor 4") << QByteArray("Vendor") << QByteArray("4") << false;
@@ -353,6 +354,118 @@ private slots:
         QCOMPARE(report.imported, taken);
         QCOMPARE(report.malformed + report.failed + report.refused + report.overLimit, int(lines.size()) - taken);
         QCOMPARE(rowsOf(userFolder("admin")).size(), before + taken);
+    }
+
+    // Every row an add takes survives the device list's export and its import into another
+    // user's empty list, value for value; what an add refuses, nothing stores. The boundary
+    // rows of each field, through each add.
+    void everyRowTheAddsTakeSurvivesExportAndImport_data()
+    {
+        QTest::addColumn<QByteArray>("how"); // "address", "serial" or "key" (found on the network)
+        QTest::addColumn<QByteArray>("target");
+        QTest::addColumn<int>("port");
+        QTest::addColumn<QByteArray>("user");
+        QTest::addColumn<QByteArray>("password");
+        QTest::addColumn<int>("vendor");
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<int>("analog");
+        QTest::addColumn<bool>("taken");
+        const QByteArray euro("\xE2\x82\xAC");
+        const auto row = [](const char *tag, const QByteArray &how, const QByteArray &target, int port,
+                            const QByteArray &user, const QByteArray &password, int vendor, const QByteArray &name,
+                            int analog, bool taken) {
+            QTest::newRow(tag) << how << target << port << user << password << vendor << name << analog << taken;
+        };
+        const QByteArray ip("127.0.0.10");
+        row("plain", "address", ip, 34567, "admin", "pw", 0, "gate", 0, true);
+        row("name of 63 bytes", "address", ip, 34567, "admin", "", 0, QByteArray(63, 'n'), 0, true);
+        row("name of 21 three-byte characters", "address", ip, 34567, "admin", "", 0, euro.repeated(21), 0, true);
+        row("user of 63 bytes", "address", ip, 34567, QByteArray(63, 'u'), "", 0, "gate", 0, true);
+        row("password of 63 bytes", "address", ip, 34567, "admin", QByteArray(63, 'p'), 0, "gate", 0, true);
+        row("address of 63 characters", "address", QByteArray(63, 'h'), 34567, "admin", "", 0, "gate", 0, true);
+        row("a Latin-1 byte in the address", "address", "caf\xE9", 34567, "admin", "", 0, "gate", 0, true);
+        row("port 1", "address", ip, 1, "admin", "", 0, "gate", 0, true);
+        row("port 65535", "address", ip, 65535, "admin", "", 0, "gate", 0, true);
+        row("IPv6 address", "address", "::1", 80, "admin", "", 0, "gate", 0, true);
+        row("ONVIF, 256 channels", "address", ip, 80, "admin", "", 1, "gate", 256, true);
+        row("ONVIF, no channel", "address", ip, 80, "admin", "", 1, "gate", 0, true);
+        for (int vendor : {2, 3, 5, 6, 8, 9})
+            row(qPrintable(QStringLiteral("vendor %1").arg(vendor)), "address", ip, 80, "admin", "", vendor, "gate", 0,
+                true);
+        row("serial of 63 characters", "serial", QByteArray(63, 's'), 0, "admin", "", 0, "cam", 0, true);
+        row("found on the network", "key", "SN7_00:11", 0, "admin", "", 0, "porch", 0, true);
+        row("vendor 77", "address", ip, 80, "admin", "", 77, "gate", 0, false);
+        row("ONVIF, 1,000 channels", "address", ip, 80, "admin", "", 1, "gate", 1000, false);
+        row("ONVIF, -1 channels", "address", ip, 80, "admin", "", 1, "gate", -1, false);
+        row("empty name", "address", ip, 80, "admin", "", 0, "", 0, false);
+        row("empty user", "address", ip, 80, "", "", 0, "gate", 0, false);
+        row("name of 64 bytes", "address", ip, 80, "admin", "", 0, QByteArray(64, 'n'), 0, false);
+        row("name of 63 bytes, its last character cut", "address", ip, 80, "admin", "", 0,
+            QByteArray(61, 'n') + euro.left(2), 0, false);
+        row("port 0", "address", ip, 0, "admin", "", 0, "gate", 0, false);
+        row("port 65536", "address", ip, 65536, "admin", "", 0, "gate", 0, false);
+        row("serial of 64 characters", "serial", QByteArray(64, 's'), 0, "admin", "", 0, "cam", 0, false);
+        row("by key, vendor 77", "key", "SN7_00:11", 0, "admin", "", 77, "porch", 0, false);
+        row("by key, empty user", "key", "SN7_00:11", 0, "", "", 0, "porch", 0, false);
+    }
+    void everyRowTheAddsTakeSurvivesExportAndImport()
+    {
+        QFETCH(QByteArray, how);
+        QFETCH(QByteArray, target);
+        QFETCH(int, port);
+        QFETCH(QByteArray, user);
+        QFETCH(QByteArray, password);
+        QFETCH(int, vendor);
+        QFETCH(QByteArray, name);
+        QFETCH(int, analog);
+        QFETCH(bool, taken);
+        FakeDeviceLoginService login;
+        login.lanByKey.insert(QStringLiteral("SN7_00:11"), {"127.0.0.7", 34568, "00:11", "SN7"});
+        CDataCenter::instance()->setDeviceLoginService(&login);
+        int32_t id = 0;
+        if (how == "address")
+            id = Zabrel_Client_AddDeviceByIP(target.constData(), port, user.constData(), password.constData(), vendor,
+                                             name.constData(), 0, analog, 0);
+        else if (how == "serial")
+            id = Zabrel_Client_AddDeviceByUUID(target.constData(), user.constData(), password.constData(), 0,
+                                               name.constData(), 0);
+        else
+            id = Zabrel_Client_AddDeviceByID(target.constData(), user.constData(), password.constData(), vendor,
+                                             name.constData(), 0);
+        CDataCenter::instance()->setDeviceLoginService(nullptr);
+        const QList<QVariantList> rows = rowsOf(userFolder("admin"));
+        if (!taken) {
+            QCOMPARE(id, -1);
+            QCOMPARE(rows.size(), 0);
+            return;
+        }
+        QCOMPARE(id, 1);
+        QCOMPARE(rows.size(), 1);
+        Zabrel_DeviceInfo added{};
+        QCOMPARE(Zabrel_Client_GetDeviceInfo(id, &added), 1);
+        QCOMPARE(Zabrel_Client_ExportDevicesDB(backupFolder()), 0);
+
+        QCOMPARE(loginAndWait(events, "other", "pw"), 1);
+        int32_t stored = -1, refused = -1;
+        QCOMPARE(Zabrel_Client_ImportDevicesDBCounted(backupFolder(), &stored, &refused), 0);
+        QCOMPARE(stored, 1);
+        QCOMPARE(refused, 0);
+        QCOMPARE(rowsOf(userFolder("other")), rows);
+        Zabrel_Client_UnInit();
+        startLibrary(events);
+        QCOMPARE(loginAndWait(events, "other", "pw"), 1);
+        Zabrel_DeviceInfo imported{};
+        QCOMPARE(Zabrel_Client_GetDeviceInfo(id, &imported), 1);
+        QCOMPARE(QByteArray(imported.Name), QByteArray(added.Name));
+        QCOMPARE(QByteArray(imported.Address), QByteArray(added.Address));
+        QCOMPARE(QByteArray(imported.UserName), QByteArray(added.UserName));
+        QCOMPARE(QByteArray(imported.Password), QByteArray(added.Password));
+        QCOMPARE(QByteArray(imported.CloudID), QByteArray(added.CloudID));
+        QCOMPARE(QByteArray(imported.MAC), QByteArray(added.MAC));
+        QCOMPARE(imported.Port, added.Port);
+        QCOMPARE(imported.LoginType, added.LoginType);
+        QCOMPARE(imported.Vendor, added.Vendor);
+        QCOMPARE(imported.AnalogChan, added.AnalogChan);
     }
 
     void addByHandRefusesAnAddressTooLongForItsField()

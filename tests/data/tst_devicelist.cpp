@@ -10,6 +10,7 @@
 #include "CDataCenter.h"
 #include "CDeviceInfoManager.h"
 #include "DataTestKit.h"
+#include "DeviceRowRules.h"
 #include "FakeCloudClient.h"
 #include "FakeDeviceLoginService.h"
 #include "zabrel_api_init.h"
@@ -28,8 +29,9 @@ Zabrel_DeviceInfo deviceInfo(int32_t id)
     return d;
 }
 
-// Writes rows straight into the user's devices.db, in one transaction, into one group.
-void seedDevices(const QString &folder, int count, int group = 0)
+// Writes rows straight into the user's devices.db, in one transaction, into one group; names
+// and addresses are numbered from `first`.
+void seedDevices(const QString &folder, int count, int group = 0, int first = 0)
 {
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("seed"));
@@ -39,7 +41,7 @@ void seedDevices(const QString &folder, int count, int group = 0)
         QSqlQuery q(db);
         q.prepare(QStringLiteral("INSERT INTO Devices (GroupID, Name, Address, Port, UserName, Password, LoginType) "
                                  "VALUES (?, ?, ?, 34567, 'admin', '', 0)"));
-        for (int i = 0; i < count; ++i) {
+        for (int i = first; i < first + count; ++i) {
             q.addBindValue(group);
             q.addBindValue(QStringLiteral("seed-%1").arg(i));
             q.addBindValue(QStringLiteral("127.1.%1.%2").arg(i / 250).arg(i % 250 + 1));
@@ -126,11 +128,11 @@ private slots:
         QCOMPARE(d.LoginType, 0u);
         QCOMPARE(d.UseCount, 1u);
 
-        QCOMPARE(Zabrel_Client_AddDeviceByIP("::1", 80, "u", "", 0, "", 0, 8, 5), 2);
+        QCOMPARE(Zabrel_Client_AddDeviceByIP("::1", 80, "u", "", 0, "six", 0, 8, 5), 2);
         d = deviceInfo(2);
         QCOMPARE(d.LoginType, 5u);
         QCOMPARE(d.AnalogChan, 0u);
-        QCOMPARE(Zabrel_Client_AddDeviceByIP("127.0.0.13", 80, "u", "", 0, "", 0, 0, 0), -12); // a second empty name
+        QCOMPARE(Zabrel_Client_AddDeviceByIP("127.0.0.13", 80, "u", "", 0, "", 0, 0, 0), -1); // an empty name
 
         QCOMPARE(Zabrel_Client_AddDeviceByUUID("SERIAL9", "u", "p", 0, nullptr, 0), 3);
         d = deviceInfo(3);
@@ -263,6 +265,48 @@ private slots:
         QCOMPARE(int(kept.Port), edited == 0 ? port : 34567);
     }
 
+    // An edit meets the rule of every field, as the import does: a known login type, a port
+    // within range whatever the login type, a name and a user. A refused edit changes nothing.
+    void editKeepsTheRuleOfEveryField_data()
+    {
+        QTest::addColumn<int>("loginType");
+        QTest::addColumn<int>("port");
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<QByteArray>("user");
+        QTest::addColumn<int>("edited");
+        QTest::newRow("login type 77, port 70,000") << 77 << 70000 << QByteArray("gate") << QByteArray("u") << -1;
+        QTest::newRow("login type 77") << 77 << 80 << QByteArray("gate") << QByteArray("u") << -1;
+        QTest::newRow("login type 3") << 3 << 80 << QByteArray("gate") << QByteArray("u") << -1;
+        QTest::newRow("by serial, port 70,000") << 2 << 70000 << QByteArray("gate") << QByteArray("u") << -1;
+        QTest::newRow("by serial, port 0") << 2 << 0 << QByteArray("gate") << QByteArray("u") << 0;
+        QTest::newRow("found on the network") << -1 << 80 << QByteArray("gate") << QByteArray("u") << 0;
+        QTest::newRow("empty name") << 0 << 80 << QByteArray() << QByteArray("u") << -1;
+        QTest::newRow("empty user") << 0 << 80 << QByteArray("gate") << QByteArray() << -1;
+        QTest::newRow("a name whose last character is cut")
+            << 0 << 80 << QByteArray(61, 'n') + "\xE2\x82" << QByteArray("u") << -1;
+    }
+    void editKeepsTheRuleOfEveryField()
+    {
+        QFETCH(int, loginType);
+        QFETCH(int, port);
+        QFETCH(QByteArray, name);
+        QFETCH(QByteArray, user);
+        QFETCH(int, edited);
+        QCOMPARE(addByIp("before", "127.0.0.10"), 1);
+        Zabrel_DeviceInfo d = deviceInfo(1);
+        d.LoginType = uint32_t(loginType);
+        d.Port = uint32_t(port);
+        std::memset(d.Name, 0, sizeof d.Name);
+        std::memcpy(d.Name, name.constData(), size_t(name.size()));
+        std::memset(d.UserName, 0, sizeof d.UserName);
+        std::memcpy(d.UserName, user.constData(), size_t(user.size()));
+        QCOMPARE(Zabrel_Client_EditDevice(1, &d), edited);
+        const Zabrel_DeviceInfo kept = deviceInfo(1);
+        QCOMPARE(kept.LoginType, edited == 0 ? uint32_t(loginType) : 0u);
+        QCOMPARE(kept.Port, edited == 0 ? uint32_t(port) : 34567u);
+        QCOMPARE(QByteArray(kept.Name), edited == 0 ? name : QByteArray("before"));
+    }
+
     // A group holds at most the 512 devices its list shows: adding, moving and importing into
     // a full group are refused, and the operator is told to make another group.
     void fullGroupRefusesMoreDevices()
@@ -284,20 +328,21 @@ private slots:
     }
 
     // A store that holds more than 512 devices in a group (an older file, a restore) is mended
-    // at loading: the devices beyond the 512th move into new groups named after the group, so
-    // every device is in a list, and the file keeps the mended rows.
+    // at loading: the devices beyond the 512th move into the first group with room, else into a
+    // new group named after theirs, so every device is in a list, and the file keeps the
+    // mended rows.
     void overfullGroupIsSpreadAtLoading_data()
     {
         QTest::addColumn<int>("devices");
         QTest::addColumn<QByteArray>("groupName"); // empty: the built-in group
-        QTest::addColumn<QByteArray>("takenName"); // a group made before, whose name is passed over
+        QTest::addColumn<QByteArray>("takenName"); // a group made before
         QTest::addColumn<QByteArrayList>("spillNames");
         QTest::newRow("600 in the built-in group")
             << 600 << QByteArray() << QByteArray() << QByteArrayList{"Default Group (2)"};
+        QTest::newRow("600 in the built-in group, another group with room")
+            << 600 << QByteArray() << QByteArray("North") << QByteArrayList{"North"};
         QTest::newRow("1,000 in a stored group")
-            << 1000 << QByteArray("Yard") << QByteArray("Yard (2)") << QByteArrayList{"Yard (3)"};
-        QTest::newRow("a name that fills its field")
-            << 513 << QByteArray(63, 'y') << QByteArray() << QByteArrayList{QByteArray(59, 'y') + " (2)"};
+            << 1000 << QByteArray("Yard") << QByteArray("Yard (2)") << QByteArrayList{"Default Group"};
     }
     void overfullGroupIsSpreadAtLoading()
     {
@@ -333,6 +378,129 @@ private slots:
             QCOMPARE(int(seen.size()), devices);
             QCOMPARE(spilled, spillNames);
         }
+    }
+
+    // Devices of a group that has no row (a removed group, an older or restored file) are
+    // listed: the default group takes them while it has room, a group made for them the rest.
+    // The operator is told once, and the next start finds the mended store.
+    void devicesOfAMissingGroupAreListed_data()
+    {
+        QTest::addColumn<int>("inDefault");
+        QTest::addColumn<int>("inMissing"); // devices of group 7, which has no row
+        QTest::addColumn<QByteArray>("takenName");
+        QTest::addColumn<int>("defaultHolds");
+        QTest::addColumn<QByteArray>("madeName"); // empty: no group is made
+        QTest::addColumn<int>("madeHolds");
+        QTest::newRow("5 beside 2") << 2 << 5 << QByteArray() << 7 << QByteArray() << 0;
+        QTest::newRow("600 beside 2") << 2 << 600 << QByteArray() << 512 << QByteArray("Group 7") << 90;
+        QTest::newRow("600 beside 2, the name taken")
+            << 2 << 600 << QByteArray("Group 7") << 512 << QByteArray("Group 7 (2)") << 90;
+    }
+    void devicesOfAMissingGroupAreListed()
+    {
+        QFETCH(int, inDefault);
+        QFETCH(int, inMissing);
+        QFETCH(QByteArray, takenName);
+        QFETCH(int, defaultHolds);
+        QFETCH(QByteArray, madeName);
+        QFETCH(int, madeHolds);
+        if (!takenName.isEmpty())
+            QVERIFY(Zabrel_Client_AddGroup(takenName.constData()) > 0);
+        Zabrel_Client_UnInit();
+        seedDevices(userFolder("admin"), inDefault, 0, 0);
+        seedDevices(userFolder("admin"), inMissing, 7, inDefault);
+        for (int pass = 0; pass < 2; ++pass) { // mended once, kept at the next start
+            events.clear();
+            restart();
+            Zabrel_DeviceGroupInfo groups[8] = {};
+            int32_t groupCount = 8;
+            QVERIFY(Zabrel_Client_GetGroupList(groups, &groupCount) > 0);
+            QHash<QByteArray, int> holds;
+            int seen = 0;
+            for (int g = 0; g < groupCount; ++g) {
+                std::vector<Zabrel_DeviceInfo> list(1000);
+                int32_t count = 1000;
+                Zabrel_Client_GetLocalDeviceList(int32_t(groups[g].ID), list.data(), &count);
+                holds.insert(QByteArray(groups[g].Name), count);
+                seen += count;
+            }
+            QCOMPARE(seen, inDefault + inMissing);
+            QCOMPARE(holds.value("Default Group"), defaultHolds);
+            QCOMPARE(groupCount, 1 + (takenName.isEmpty() ? 0 : 1) + (madeName.isEmpty() ? 0 : 1));
+            if (!madeName.isEmpty())
+                QCOMPARE(holds.value(madeName, -1), madeHolds);
+            QCOMPARE(events.count(ClientEvent_MessageText, MessageTextEvent_DeviceListMended), pass == 0 ? 1 : 0);
+            if (pass == 0) {
+                QByteArray said;
+                for (const RecordedEvent &e : events.events())
+                    if (e.eventClass == ClientEvent_MessageText && e.code == MessageTextEvent_DeviceListMended)
+                        said = e.text;
+                QVERIFY2(said.contains("moved\t" + QByteArray::number(defaultHolds - inDefault) + "\tDefault Group"),
+                         said.constData());
+                if (!madeName.isEmpty())
+                    QVERIFY2(said.contains("moved\t" + QByteArray::number(madeHolds) + "\t" + madeName),
+                             said.constData());
+            }
+        }
+    }
+
+    // A restored or older file is loaded by the same rule as every other path: a row that breaks
+    // it stays in the file unlisted and is said; a device of an earlier version without a name is
+    // named after its address (or "Device <ID>" when that name is taken).
+    void loadingAppliesTheRowRule()
+    {
+        Zabrel_Client_UnInit();
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("rows"));
+            db.setDatabaseName(userFolder("admin") + QStringLiteral("/devices.db"));
+            QVERIFY(db.open());
+            QSqlQuery q(db);
+            QVERIFY(q.exec(QStringLiteral(
+                "INSERT INTO Devices (ID, GroupID, Name, Address, Port, UserName, Password, LoginType, Vendor, "
+                "AnalogChan) VALUES (1, 0, 'sound', '127.0.0.1', 80, 'admin', '', 0, 0, 4), "
+                "(2, 0, '', '127.0.0.2', 80, 'admin', '', 0, 0, 0), (3, 0, '', 'sound', 80, 'admin', '', 2, 0, 0), "
+                "(4, 0, 'vendor 77', '127.0.0.4', 80, 'admin', '', 0, 77, 0), "
+                "(5, 0, '1,000 channels', '127.0.0.5', 80, 'admin', '', 0, 1, 1000), "
+                "(6, 0, 'login type 77', '127.0.0.6', 70000, 'admin', '', 77, 0, 0), "
+                "(7, 0, 'no user', '127.0.0.7', 80, '', '', 0, 0, 0)")));
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("rows"));
+        for (int pass = 0; pass < 2; ++pass) {
+            events.clear();
+            restart();
+            QCOMPARE(QByteArray(deviceInfo(1).Name), QByteArray("sound"));
+            QCOMPARE(QByteArray(deviceInfo(2).Name), QByteArray("127.0.0.2"));
+            QCOMPARE(QByteArray(deviceInfo(3).Name), QByteArray("Device 3")); // "sound" is taken
+            for (int id = 4; id <= 7; ++id)
+                QCOMPARE(deviceInfo(id).ID, 0u);
+            QCOMPARE(events.count(ClientEvent_MessageText, MessageTextEvent_DeviceListMended), 1);
+            for (const RecordedEvent &e : events.events())
+                if (e.eventClass == ClientEvent_MessageText && e.code == MessageTextEvent_DeviceListMended)
+                    QCOMPARE(e.text, QByteArray("refused\t4\t4,5,6,7"));
+        }
+    }
+
+    // The names of the groups made for devices at loading fit their field, cut on a character
+    // boundary.
+    void madeGroupNamesAreWholeText_data()
+    {
+        QTest::addColumn<QByteArray>("base");
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QByteArray>("name");
+        const QByteArray emoji("\xF0\x9F\x93\xB7"); // four bytes, two UTF-16 units
+        QTest::newRow("the first") << QByteArray("Group 7") << 1 << QByteArray("Group 7");
+        QTest::newRow("numbered") << QByteArray("Yard") << 2 << QByteArray("Yard (2)");
+        QTest::newRow("a name that fills its field") << QByteArray(63, 'y') << 2 << QByteArray(59, 'y') + " (2)";
+        QTest::newRow("15 emoji") << emoji.repeated(15) << 2 << emoji.repeated(14) + " (2)";
+        QTest::newRow("three-byte characters")
+            << QByteArray("\xE2\x82\xAC").repeated(21) << 10 << QByteArray("\xE2\x82\xAC").repeated(19) + " (10)";
+    }
+    void madeGroupNamesAreWholeText()
+    {
+        QFETCH(QByteArray, base);
+        QFETCH(int, number);
+        QFETCH(QByteArray, name);
+        QCOMPARE(DeviceRowRules::numberedName(base, number), name);
     }
 
     void removeRules_data()
@@ -424,9 +592,13 @@ private slots:
         QCOMPARE(Zabrel_Client_GetGroupList(list, &count), -1);
         QCOMPARE(Zabrel_Client_GetLocalDeviceList(1, devices, &count), -1);
 
+        events.clear();
         QCOMPARE(Zabrel_Client_RemoveGroup(1), 1);
         QCOMPARE(Zabrel_Client_RemoveGroup(1), 0);
-        QCOMPARE(deviceInfo(1).GroupID, 1u); // devices keep their group id
+        // The group's devices go into the default group, which lists them, and each says so.
+        for (int id = 1; id <= 3; ++id)
+            QCOMPARE(deviceInfo(id).GroupID, 0u);
+        QCOMPARE(events.count(ClientEvent_Device, DeviceEvent_DataChanged), 3);
         QCOMPARE(addByIp("porch", "127.0.0.13", 1), -6);
         Zabrel_DeviceGroupInfo g{};
         QCOMPARE(Zabrel_Client_GetGroupInfo(2, &g), 1);

@@ -361,6 +361,22 @@
         <source>This group holds 512 devices, the most it can show. Make another group for more devices.</source>
         <translation>This group holds 512 devices, the most it can show. Make another group for more devices.</translation>
     </message>
+    <message>
+        <source>The group is kept: a device in it could not be removed. Remove the group again later.</source>
+        <translation>The group is kept: a device in it could not be removed. Remove the group again later.</translation>
+    </message>
+    <message>
+        <source>%1 into &quot;%2&quot;</source>
+        <translation>%1 into &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>%1 devices of the device list are not listed: their rows break the rules of a device (IDs %2).</source>
+        <translation>%1 devices of the device list are not listed: their rows break the rules of a device (IDs %2).</translation>
+    </message>
+    <message>
+        <source>Devices that were in no group list (their group was removed, or held more than 512 devices) were moved: %1.</source>
+        <translation>Devices that were in no group list (their group was removed, or held more than 512 devices) were moved: %1.</translation>
+    </message>
 </context>
 <context>
     <name>CHomeWidget</name>

@@ -361,6 +361,22 @@
         <source>This group holds 512 devices, the most it can show. Make another group for more devices.</source>
         <translation>Este grupo contém 512 dispositivos, o máximo que pode mostrar. Crie outro grupo para mais dispositivos.</translation>
     </message>
+    <message>
+        <source>The group is kept: a device in it could not be removed. Remove the group again later.</source>
+        <translation>O grupo foi mantido: um dispositivo dele não pôde ser removido. Remova o grupo novamente mais tarde.</translation>
+    </message>
+    <message>
+        <source>%1 into &quot;%2&quot;</source>
+        <translation>%1 em &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>%1 devices of the device list are not listed: their rows break the rules of a device (IDs %2).</source>
+        <translation>%1 dispositivos da lista não são exibidos: seus registros violam as regras de um dispositivo (IDs %2).</translation>
+    </message>
+    <message>
+        <source>Devices that were in no group list (their group was removed, or held more than 512 devices) were moved: %1.</source>
+        <translation>Dispositivos que não estavam em nenhuma lista de grupos (o grupo foi removido ou tinha mais de 512 dispositivos) foram movidos: %1.</translation>
+    </message>
 </context>
 <context>
     <name>CHomeWidget</name>

@@ -361,6 +361,22 @@
         <source>This group holds 512 devices, the most it can show. Make another group for more devices.</source>
         <translation>В этой группе 512 устройств — больше она показать не может. Создайте другую группу для остальных устройств.</translation>
     </message>
+    <message>
+        <source>The group is kept: a device in it could not be removed. Remove the group again later.</source>
+        <translation>Группа сохранена: не удалось удалить одно из её устройств. Удалите группу позже ещё раз.</translation>
+    </message>
+    <message>
+        <source>%1 into &quot;%2&quot;</source>
+        <translation>%1 в «%2»</translation>
+    </message>
+    <message>
+        <source>%1 devices of the device list are not listed: their rows break the rules of a device (IDs %2).</source>
+        <translation>Устройств из списка не показано: %1 — их записи нарушают правила устройства (ID %2).</translation>
+    </message>
+    <message>
+        <source>Devices that were in no group list (their group was removed, or held more than 512 devices) were moved: %1.</source>
+        <translation>Устройства, не входившие ни в один список групп (их группа удалена или содержала более 512 устройств), перемещены: %1.</translation>
+    </message>
 </context>
 <context>
     <name>CHomeWidget</name>

@@ -361,6 +361,22 @@
         <source>This group holds 512 devices, the most it can show. Make another group for more devices.</source>
         <translation>此分组已有 512 台设备，这是它能显示的最大数量。请新建一个分组来添加更多设备。</translation>
     </message>
+    <message>
+        <source>The group is kept: a device in it could not be removed. Remove the group again later.</source>
+        <translation>分组已保留：其中有设备无法删除。请稍后再次删除该分组。</translation>
+    </message>
+    <message>
+        <source>%1 into &quot;%2&quot;</source>
+        <translation>%1 个移入“%2”</translation>
+    </message>
+    <message>
+        <source>%1 devices of the device list are not listed: their rows break the rules of a device (IDs %2).</source>
+        <translation>设备列表中有 %1 个设备未列出：其记录不符合设备规则（ID %2）。</translation>
+    </message>
+    <message>
+        <source>Devices that were in no group list (their group was removed, or held more than 512 devices) were moved: %1.</source>
+        <translation>不在任何分组列表中的设备（其分组已删除，或超过 512 个设备）已移动：%1。</translation>
+    </message>
 </context>
 <context>
     <name>CHomeWidget</name>

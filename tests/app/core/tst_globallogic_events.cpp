@@ -362,6 +362,12 @@ private slots:
                                                 << QStringList{QStringLiteral("unable to open database file")};
         QTest::newRow("1 without text") << 1 << QByteArray() << QStringList{};
         QTest::newRow("0 with text") << 0 << QByteArray("stray text") << QStringList{};
+        QTest::newRow("6 device list mended")
+            << 6 << QByteArray("moved\t510\tDefault Group\nmoved\t90\tGroup 7\nrefused\t2\t8,9")
+            << QStringList{QStringLiteral(
+                   "Devices that were in no group list (their group was removed, or held more than 512 devices) "
+                   "were moved: 510 into \"Default Group\", 90 into \"Group 7\". 2 devices of the device list are "
+                   "not listed: their rows break the rules of a device (IDs 8,9).")};
         QTest::newRow("9 unknown") << 9 << QByteArray("stray text") << QStringList{};
     }
 

@@ -214,6 +214,26 @@ private slots:
         QCOMPARE(getters.value(getter)(), expected);
     }
 
+    // A skin name that names no folder (empty, blank, only the comment mark) reads as the default
+    // skin; any other name is taken as written.
+    void blankSkinNameReadsAsTheDefault_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("theme");
+        QTest::newRow("empty") << QByteArray("[GUI]\ntheme=\n") << QStringLiteral("default");
+        QTest::newRow("one blank") << QByteArray("[GUI]\ntheme=\" \"\n") << QStringLiteral("default");
+        QTest::newRow("a lone #") << QByteArray("[GUI]\ntheme=#\n") << QStringLiteral("default");
+        QTest::newRow("a lone # quoted") << QByteArray("[GUI]\ntheme=\"#\"\n") << QStringLiteral("default");
+        QTest::newRow("a name") << QByteArray("[GUI]\ntheme=dark\n") << QStringLiteral("dark");
+    }
+    void blankSkinNameReadsAsTheDefault()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QString, theme);
+        writeFile(appIni(), text);
+        QCOMPARE(CMainIni::getTheme(), theme);
+    }
+
     void userFileFollowsTheLogin()
     {
         writeFile(programFolder() + QStringLiteral("/data/users/ann/config.ini"), "[Thessor]\nFilePacketTime=15\n");

@@ -94,7 +94,8 @@ private slots:
     }
 
     // Removing a group removes its devices the same way: the call returns at once though one of
-    // them no longer answers, and the device goes when the library has logged it out.
+    // them no longer answers, and the device goes when the library has logged it out. The group
+    // goes after its last device, so a device is never left in a group nobody lists.
     void groupRemoval()
     {
         const int group = CGlobalLogic::Instance()->addGroup(QStringLiteral("Removed group"));
@@ -108,13 +109,19 @@ private slots:
         QCOMPARE(::kill(pid_t(pid), SIGSTOP), 0);
         QSignalSpy removed(CGlobalLogic::Instance(), &CGlobalLogic::deviceRemoved);
 
+        QSignalSpy groupGone(CGlobalLogic::Instance(), &CGlobalLogic::groupRemoved);
         QVERIFY(CGlobalLogic::Instance()->removeGroup(group) > 0);
-        // The call came back before the device was logged out and removed.
+        // The call came back before the device was logged out and removed; its group is there.
         QVERIFY(rowOf(id));
         QCOMPARE(removed.count(), 0);
+        Zabrel_DeviceGroupInfo info{};
+        QCOMPARE(CGlobalLogic::Instance()->getGroupInfo(group, &info), 1);
+        QCOMPARE(groupGone.count(), 0);
         QTRY_VERIFY_WITH_TIMEOUT(!rowOf(id), 60000);
         ::kill(pid_t(pid), SIGCONT);
         QCOMPARE(removed.count(), 1);
+        QTRY_COMPARE(groupGone.count(), 1);
+        QCOMPARE(CGlobalLogic::Instance()->getGroupInfo(group, &info), 0);
     }
 };
 

@@ -538,6 +538,32 @@ private slots:
         CMainIni::setWindowSize(QSize(1080, 720));
     }
 
+    // Window sizes of config.ini below the window's minimum open it at the minimum, and a
+    // minimum below what the window's layout needs opens it at that: one-pixel sizes written by
+    // hand never make the window invisible.
+    void startWithOnePixelSizes()
+    {
+        CMainIni::writeIniKeys(CMainIni::appIniPath(), {{QStringLiteral("GUI/width"), 1},
+                                                        {QStringLiteral("GUI/height"), 1},
+                                                        {QStringLiteral("GUI/minimizewidth"), 1},
+                                                        {QStringLiteral("GUI/minimizeheight"), 1}});
+        CMainIni::resetForTest(); // read the file again
+        QCOMPARE(CMainIni::getMinimizeSize(), QSize(1, 1));
+        std::unique_ptr<QWidget> window(CShellStartup::createMainWindow(QStringLiteral("Lunvik")));
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        // The least the window's layout needs when it is made (its title strip and page area).
+        const QSize least = window->minimumSize();
+        QVERIFY2(least.width() >= 200 && least.height() >= 100,
+                 qPrintable(QStringLiteral("%1 x %2").arg(least.width()).arg(least.height())));
+        QCOMPARE(window->size(), least);
+        window.reset();
+        CMainIni::writeIniKeys(CMainIni::appIniPath(), {{QStringLiteral("GUI/width"), 1080},
+                                                        {QStringLiteral("GUI/height"), 720},
+                                                        {QStringLiteral("GUI/minimizewidth"), 1080},
+                                                        {QStringLiteral("GUI/minimizeheight"), 720}});
+        CMainIni::resetForTest();
+    }
+
     // A second copy: the box has no title, the application name and "is running", and OK.
     void alreadyRunningBox()
     {
