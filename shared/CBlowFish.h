@@ -43,7 +43,8 @@ public:
     // Reverses encryptStored. False, with *password untouched, for a text that is not a stored
     // form (odd length, a digit outside 0-9/A-F, a byte count that is not a multiple of 8), one
     // longer than maxBytes bytes of cipher text, or one whose clear text does not encipher back
-    // to it under this key (another key's text, random digits, a damaged row).
+    // to it under this key (another key's text, random digits, a damaged row) or that is no typed
+    // text (a control character, or not UTF-8: the noise another key's text deciphers to).
     static bool decryptStored(const QByteArray &stored, const uint8_t *key, size_t keyLength, QByteArray *password,
                               size_t maxBytes = SIZE_MAX);
 

@@ -59,6 +59,8 @@ void raiseStoreEmpty(const QString &path)
 {
     writeStoreLog(QStringLiteral("%1 holds no user: nobody can log in").arg(path));
     raise(MessageTextEvent_StoreEmpty, path);
+}
+
 void raiseDeviceListMended(const QString &lines)
 {
     raise(MessageTextEvent_DeviceListMended, lines);

@@ -252,6 +252,32 @@ private slots:
         QVERIFY2(taken < 40, qPrintable(QString::number(taken))); // about 1 in 256: seven bytes and a zero
     }
 
+    // A list from another installation: its passwords, typed texts of every length a field takes,
+    // enciphered under that installation's key. Under this key none is taken for a password
+    // (seven bytes and a zero would pass the enciphering-back test about once in 256 blocks).
+    void anotherKeysPasswordsAreNeverTaken()
+    {
+        const QByteArray here("\x11\x22\x33\x44\x55\x66\x77\x88", 8);
+        const QByteArray there("\x8f\x7e\x6d\x5c\x4b\x3a\x29\x18", 8);
+        QRandomGenerator random(5656); // fixed: the same thousand texts in every run
+        static const char kTyped[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789!@#$%^&*-_";
+        int passedBack = 0;
+        for (int i = 0; i < 1000; ++i) {
+            QByteArray typed;
+            for (int n = 1 + random.bounded(31); n > 0; --n)
+                typed.append(kTyped[random.bounded(int(sizeof(kTyped)) - 1)]);
+            const QByteArray stored = CBlowFish::encryptStored(typed, u8(there), size_t(there.size()));
+            QByteArray back;
+            QVERIFY(CBlowFish::decryptStored(stored, u8(there), size_t(there.size()), &back, 64));
+            QCOMPARE(back, typed);
+            QByteArray clear("untouched");
+            if (CBlowFish::decryptStored(stored, u8(here), size_t(here.size()), &clear, 64))
+                ++passedBack;
+            QCOMPARE(clear, QByteArray("untouched"));
+        }
+        QCOMPARE(passedBack, 0);
+    }
+
     void cipherTextWithZeroBytesDeciphersWhole()
     {
         // Cipher bytes of value zero are data like any other: search for a password whose stored
