@@ -446,10 +446,10 @@ private slots:
         QCOMPARE(Zabrel_Client_ExportDevicesDB(backupFolder()), 0);
 
         QCOMPARE(loginAndWait(events, "other", "pw"), 1);
-        int32_t stored = -1, refused = -1;
-        QCOMPARE(Zabrel_Client_ImportDevicesDBCounted(backupFolder(), &stored, &refused), 0);
-        QCOMPARE(stored, 1);
-        QCOMPARE(refused, 0);
+        DeviceImportReport report;
+        QCOMPARE(CDataCenter::instance()->importDevices(backupFolder(), &report), 0);
+        QCOMPARE(report.imported, 1);
+        QCOMPARE(report.refused, 0);
         QCOMPARE(rowsOf(userFolder("other")), rows);
         Zabrel_Client_UnInit();
         startLibrary(events);
