@@ -3814,6 +3814,22 @@
         <source>This group holds 512 devices, the most it can show. Make another group for more devices.</source>
         <translation>В этой группе 512 устройств — больше она показать не может. Создайте другую группу для остальных устройств.</translation>
     </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 и ещё %2</translation>
+    </message>
+    <message>
+        <source>These files were damaged: %1. Each is kept beside with &quot;damaged&quot; and the time in its name, and the program goes on with new, empty ones.</source>
+        <translation>Эти файлы были повреждены: %1. Каждый сохранён рядом с «damaged» и временем в имени, программа продолжает работу с новыми пустыми файлами.</translation>
+    </message>
+    <message>
+        <source>In %1 the stored passwords of %2 could not be read: they are left empty until entered again.</source>
+        <translation>В %1 не удалось прочитать сохранённые пароли: %2. Они остаются пустыми, пока их не введут снова.</translation>
+    </message>
+    <message>
+        <source>The file %1 holds no user, so nobody can log in. Without the file the program starts again with the built-in administrator.</source>
+        <translation>Файл %1 не содержит ни одного пользователя, поэтому войти никто не может. Без этого файла программа снова запустится со встроенным администратором.</translation>
+    </message>
 </context>
 <context>
     <name>CHomeWidget</name>

@@ -3814,6 +3814,22 @@
         <source>This group holds 512 devices, the most it can show. Make another group for more devices.</source>
         <translation>此分组已有 512 台设备，这是它能显示的最大数量。请新建一个分组来添加更多设备。</translation>
     </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 等另外 %2 项</translation>
+    </message>
+    <message>
+        <source>These files were damaged: %1. Each is kept beside with &quot;damaged&quot; and the time in its name, and the program goes on with new, empty ones.</source>
+        <translation>以下文件已损坏：%1。每个文件已在原处保留，文件名中加上了“damaged”和时间，程序将使用新的空文件继续运行。</translation>
+    </message>
+    <message>
+        <source>In %1 the stored passwords of %2 could not be read: they are left empty until entered again.</source>
+        <translation>无法读取 %1 中 %2 的已保存密码：在重新输入之前，这些密码为空。</translation>
+    </message>
+    <message>
+        <source>The file %1 holds no user, so nobody can log in. Without the file the program starts again with the built-in administrator.</source>
+        <translation>文件 %1 中没有任何用户，因此无人能够登录。删除该文件后，程序将重新以内置管理员启动。</translation>
+    </message>
 </context>
 <context>
     <name>CHomeWidget</name>

@@ -3814,6 +3814,22 @@
         <source>This group holds 512 devices, the most it can show. Make another group for more devices.</source>
         <translation>此群組已有 512 台裝置，這是它能顯示的最大數量。請新增一個群組來加入更多裝置。</translation>
     </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 等另外 %2 項</translation>
+    </message>
+    <message>
+        <source>These files were damaged: %1. Each is kept beside with &quot;damaged&quot; and the time in its name, and the program goes on with new, empty ones.</source>
+        <translation>以下檔案已損壞：%1。每個檔案已在原處保留，檔名中加上了「damaged」和時間，程式將使用新的空白檔案繼續執行。</translation>
+    </message>
+    <message>
+        <source>In %1 the stored passwords of %2 could not be read: they are left empty until entered again.</source>
+        <translation>無法讀取 %1 中 %2 的已儲存密碼：在重新輸入之前，這些密碼為空白。</translation>
+    </message>
+    <message>
+        <source>The file %1 holds no user, so nobody can log in. Without the file the program starts again with the built-in administrator.</source>
+        <translation>檔案 %1 中沒有任何使用者，因此無人能夠登入。刪除該檔案後，程式將重新以內建管理員啟動。</translation>
+    </message>
 </context>
 <context>
     <name>CHomeWidget</name>

@@ -354,6 +354,22 @@
         <source>This group holds 512 devices, the most it can show. Make another group for more devices.</source>
         <translation>This group holds 512 devices, the most it can show. Make another group for more devices.</translation>
     </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 and %2 more</translation>
+    </message>
+    <message>
+        <source>These files were damaged: %1. Each is kept beside with &quot;damaged&quot; and the time in its name, and the program goes on with new, empty ones.</source>
+        <translation>These files were damaged: %1. Each is kept beside with &quot;damaged&quot; and the time in its name, and the program goes on with new, empty ones.</translation>
+    </message>
+    <message>
+        <source>In %1 the stored passwords of %2 could not be read: they are left empty until entered again.</source>
+        <translation>In %1 the stored passwords of %2 could not be read: they are left empty until entered again.</translation>
+    </message>
+    <message>
+        <source>The file %1 holds no user, so nobody can log in. Without the file the program starts again with the built-in administrator.</source>
+        <translation>The file %1 holds no user, so nobody can log in. Without the file the program starts again with the built-in administrator.</translation>
+    </message>
 </context>
 <context>
     <name>CHomeWidget</name>

@@ -354,6 +354,22 @@
         <source>This group holds 512 devices, the most it can show. Make another group for more devices.</source>
         <translation>Este grupo contém 512 dispositivos, o máximo que pode mostrar. Crie outro grupo para mais dispositivos.</translation>
     </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 e mais %2</translation>
+    </message>
+    <message>
+        <source>These files were damaged: %1. Each is kept beside with &quot;damaged&quot; and the time in its name, and the program goes on with new, empty ones.</source>
+        <translation>Estes arquivos estavam danificados: %1. Cada um foi guardado ao lado com &quot;damaged&quot; e a hora no nome, e o programa continua com novos arquivos vazios.</translation>
+    </message>
+    <message>
+        <source>In %1 the stored passwords of %2 could not be read: they are left empty until entered again.</source>
+        <translation>Em %1 não foi possível ler as senhas guardadas de %2: elas ficam vazias até serem digitadas de novo.</translation>
+    </message>
+    <message>
+        <source>The file %1 holds no user, so nobody can log in. Without the file the program starts again with the built-in administrator.</source>
+        <translation>O arquivo %1 não contém nenhum usuário, então ninguém pode entrar. Sem o arquivo, o programa começa de novo com o administrador embutido.</translation>
+    </message>
 </context>
 <context>
     <name>CHomeWidget</name>
