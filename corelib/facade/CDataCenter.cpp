@@ -303,9 +303,16 @@ int32_t CDataCenter::userLogin(const char *name, const char *password, int32_t k
         const CloudDeviceEntry &entry = entries[static_cast<size_t>(i)];
         Zabrel_DeviceInfo device;
         CDeviceInfoManager::initDeviceInfo(&device);
-        setText(device.CloudID, fieldText(entry.deviceId, sizeof entry.deviceId));
-        setText(device.Name, fieldText(entry.alias, sizeof entry.alias));
-        setText(device.UserName, fieldText(entry.userName, sizeof entry.userName));
+        // The one rule of a device row wants a name and a user: a device the cloud lists without
+        // an alias is named after its serial, one without a log-in name keeps the default user,
+        // as the add exports do for a name or user not given.
+        const QByteArray serial = fieldText(entry.deviceId, sizeof entry.deviceId);
+        const QByteArray alias = fieldText(entry.alias, sizeof entry.alias);
+        const QByteArray userName = fieldText(entry.userName, sizeof entry.userName);
+        setText(device.CloudID, serial);
+        setText(device.Name, alias.isEmpty() ? serial : alias);
+        if (!userName.isEmpty())
+            setText(device.UserName, userName);
         setText(device.Password, fieldText(entry.password, sizeof entry.password));
         device.Reserved404 = 1;
         device.LoginType = 2;

@@ -676,6 +676,23 @@ private slots:
         QCOMPARE(deviceInfo(1).LoginID, 9);
     }
 
+    // The cloud's list can name a device without an alias or a log-in name: it is listed, named
+    // after its serial, with the default user, as the rule of a device row wants.
+    void cloudDevicesWithoutAliasOrUserAreListed()
+    {
+        FakeCloudClient cloud;
+        CloudDeviceEntry bare = FakeCloudClient::entry("SNBARE", "");
+        std::memset(bare.userName, 0, sizeof bare.userName);
+        cloud.devices = {FakeCloudClient::entry("SNONE", "porch"), bare};
+        CDataCenter::instance()->setCloudClient(&cloud);
+        QCOMPARE(Zabrel_Client_UserLogin("cloudy", "pw", 1, "127.0.0.1"), 1);
+        QVERIFY(events.waitFor(3, 21, 2));
+        QCOMPARE(QByteArray(deviceInfo(1).Name), QByteArray("porch"));
+        QCOMPARE(QByteArray(deviceInfo(2).Name), QByteArray("SNBARE"));
+        QCOMPARE(QByteArray(deviceInfo(2).UserName), QByteArray("admin"));
+        CDataCenter::instance()->setCloudClient(nullptr);
+    }
+
     void cloudAccountNumbersDevicesInMemory()
     {
         FakeCloudClient cloud;
