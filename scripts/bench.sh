@@ -49,7 +49,8 @@ fi
 
 echo
 # The verdict column says whether each figure meets its target ("MISSED" stands out); a closing
-# line counts the misses.
+# line counts the misses. A figure measured in rounds gives their median and spread
+# ("median (low-high, n runs)") and meets its target only when its slowest round does.
 awk -F'\t' '
   { name[NR] = $2; value[NR] = $3; target[NR] = $4; load[NR] = $5; verdict[NR] = ($6 == "" ? "-" : $6)
     if (verdict[NR] == "MISSED") missed++
