@@ -388,8 +388,8 @@ int main(int argc, char **argv)
         const QString tooFew = QStringLiteral("- (fewer cores than the streams need)");
         bench::figure(name + QStringLiteral(": fps per window"), fps.text("%.1f", "fps"),
                       !enoughCores   ? tooFew
-                      : fullRateGoal ? QStringLiteral(">= 25 fps (full rate)")
-                                     : QStringLiteral("25 fps"),
+                      : fullRateGoal ? QStringLiteral(">= 25 fps (full rate) in every round")
+                                     : QStringLiteral("25 fps in every round"),
                       enoughCores ? bench::verdict(fps.low() >= kFps * 0.99) : bench::Verdict::None);
         bench::figure(
             name
