@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
 # Builds and runs every benchmark, then prints one table of every figure with its target and
 # the machine's load average when it was taken. The benchmarks' own output goes to
-# build/bench-logs/. They use loopback only and never fail the build.
+# build/bench-logs/. They use loopback only and never fail the build. Their devices and servers
+# listen on free ports the kernel gives; a server on a fixed port (the cloud's) and the benchmarks
+# with a thousand devices or more take a loopback address of their own, derived from
+# LUNVIK_RUN_PORT_BASE when it is set (as for the run command), so the benchmarks run beside the
+# tests and run commands of other checkouts.
 set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -45,7 +49,8 @@ fi
 
 echo
 # The verdict column says whether each figure meets its target ("MISSED" stands out); a closing
-# line counts the misses.
+# line counts the misses. A figure measured in rounds gives their median and spread
+# ("median (low-high, n runs)") and meets its target only when its slowest round does.
 awk -F'\t' '
   { name[NR] = $2; value[NR] = $3; target[NR] = $4; load[NR] = $5; verdict[NR] = ($6 == "" ? "-" : $6)
     if (verdict[NR] == "MISSED") missed++

@@ -12,6 +12,7 @@
 #include "BenchFigures.h"
 #include "Carrow.h"
 #include "EmulatorProcess.h"
+#include "RunLoopback.h"
 
 namespace {
 
@@ -30,8 +31,8 @@ std::vector<int32_t> loginAll(const EmulatorProcess &emu, int devices, int threa
             for (int i = next++; i < devices; i = next++) {
                 CarrowLoginAnswer answer;
                 int32_t error = 0;
-                handles[static_cast<size_t>(i)] = Carrow_Login("127.0.0.1", emu.port(i), "admin", kPassword, &answer,
-                                                               &error, CARROW_CONNECT_TCP);
+                handles[static_cast<size_t>(i)] = Carrow_Login(emu.address(i).toUtf8().constData(), emu.port(i),
+                                                               "admin", kPassword, &answer, &error, CARROW_CONNECT_TCP);
             }
         });
     }
@@ -53,6 +54,7 @@ double attemptsPerSecond(const EmulatorProcess &emu, int threads, bool rightPass
 {
     std::atomic<int> attempts{0};
     std::atomic<bool> stop{false};
+    const QByteArray address = emu.address(0).toUtf8();
     QElapsedTimer timer;
     timer.start();
     std::vector<std::thread> pool;
@@ -61,8 +63,8 @@ double attemptsPerSecond(const EmulatorProcess &emu, int threads, bool rightPass
             while (!stop) {
                 CarrowLoginAnswer answer;
                 int32_t error = 0;
-                int32_t h = Carrow_Login("127.0.0.1", emu.port(t % 16), "admin", rightPassword ? kPassword : "wrong",
-                                         &answer, &error, CARROW_CONNECT_TCP);
+                int32_t h = Carrow_Login(address.constData(), emu.port(t % 16), "admin",
+                                         rightPassword ? kPassword : "wrong", &answer, &error, CARROW_CONNECT_TCP);
                 if (h > 0)
                     Carrow_Logout(h);
                 ++attempts;
@@ -84,7 +86,13 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     const int devices = 1000;
     EmulatorProcess emu;
-    if (!emu.start(devices, 1, {"--user", QString("admin:") + kPassword})) {
+    // A thousand listeners and thousands of short connections would use up free ports of
+    // 127.0.0.1 that other programs on the machine need: the devices, and the connections to
+    // them, are on a loopback address of this run's own.
+    const QString address = bench::bindRunLoopback(61, [&](const QString &a) {
+        return emu.start(devices, 1, {"--user", QString("admin:") + kPassword, "--address", a});
+    });
+    if (address.isEmpty()) {
         std::printf("bench_carrow: emulator did not start: %s\n", qPrintable(emu.errorString()));
         return 0;
     }

@@ -23,6 +23,7 @@
 #include "GuiStallMeter.h"
 #include "LiveSessionKit.h"
 #include "ProgramFolder.h"
+#include "RunLoopback.h"
 #include "core/CGlobalLogic.h"
 #include "core/CMainIni.h"
 #include "devicemanager/CDeviceEditDlg.h"
@@ -41,6 +42,8 @@
 namespace {
 
 const QString kTarget = QStringLiteral("< 50 ms");
+// The port the library reaches the cloud on.
+constexpr quint16 kCloudPort = 15010;
 
 void settle(int ms)
 {
@@ -169,12 +172,16 @@ void diskScene()
 
 void cloudScene()
 {
+    // The cloud port is fixed: the server takes a loopback address of this run's own.
     QTcpServer silent;
-    if (!silent.listen(QHostAddress(QStringLiteral("127.0.0.93")), 15010)) {
+    const QString address = bench::bindRunLoopback(93, [&](const QString &a) {
+        return silent.listen(QHostAddress(a), kCloudPort);
+    });
+    if (address.isEmpty()) {
         std::printf("bench_guistall: cannot listen for the silent cloud server\n");
         return;
     }
-    CMainIni::writeIniKeys(CMainIni::appIniPath(), {{QStringLiteral("Cloud/Url"), QStringLiteral("127.0.0.93")}});
+    CMainIni::writeIniKeys(CMainIni::appIniPath(), {{QStringLiteral("Cloud/Url"), address}});
     CMainIni::resetForTest();
     CLoginDlg dialog;
     dialog.show();
@@ -194,7 +201,9 @@ void cloudScene()
 void cloudAddScene()
 {
     FakeCloudServer server;
-    if (!server.start("127.0.0.95", 15010)) {
+    if (bench::bindRunLoopback(95, [&](const QString &a) {
+            return server.start(a.toStdString(), kCloudPort);
+        }).isEmpty()) {
         std::printf("bench_guistall: cannot listen for the cloud server\n");
         return;
     }

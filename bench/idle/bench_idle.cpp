@@ -11,6 +11,7 @@
 
 #include "BenchFigures.h"
 #include "FleetOnline.h"
+#include "RunLoopback.h"
 
 int main(int argc, char **argv)
 {
@@ -18,7 +19,9 @@ int main(int argc, char **argv)
     qputenv("QT_LOGGING_RULES", "*.debug=false");
     const long self = long(syscall(SYS_gettid));
     EmulatorProcess emu;
-    if (!emu.start(1000, 1)) {
+    // A thousand listeners would take free ports of 127.0.0.1 that other programs on the
+    // machine need: the devices are on a loopback address of this run's own.
+    if (bench::bindRunLoopback(63, [&](const QString &a) { return emu.start(1000, 1, {"--address", a}); }).isEmpty()) {
         std::printf("bench_idle: emulator did not start: %s\n", qPrintable(emu.errorString()));
         return 0;
     }

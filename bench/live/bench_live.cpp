@@ -277,6 +277,9 @@ int main(int argc, char **argv)
         // machine's load between rounds falls on both alike.
         bench::Runs fps, slowest, lost, lateDrops, emulatorSkips, cpuPerFrame, latMedian, latP95;
         bench::Runs reference, processReference, processFps, processSlowest;
+        // Each round against the references of its own turn: the ratios, and the windows' rates
+        // as shares of the programs' mean rate.
+        bench::Runs ratios, processRatios, fpsShares, slowestShares;
         int fullRateRuns = 0;
         int showingLow = c.windows;
         for (int run = 0; run < runs; ++run) {
@@ -326,27 +329,39 @@ int main(int argc, char **argv)
             lost.add(100.0 * notShown / offered);
             lateDrops.add(double(dropped));
             emulatorSkips.add(double(skipped));
-            cpuPerFrame.add(shown ? cpu / double(shown) * 1000 : 0);
+            const double perFrame = shown ? cpu / double(shown) * 1000 : 0;
+            cpuPerFrame.add(perFrame);
             latMedian.add(bench::percentile(latencies, 0.5));
             latP95.add(bench::percentile(latencies, 0.95));
             close();
             if (libraryOnly)
                 continue;
 
-            reference.add(bench::referenceCpuPerFrameMs(clip, c.width, c.height, c.windows, runSeconds, kFps));
+            const double inProcess = bench::referenceCpuPerFrameMs(clip, c.width, c.height, c.windows, runSeconds,
+                                                                   kFps);
+            reference.add(inProcess);
+            if (inProcess > 0)
+                ratios.add(perFrame / inProcess);
             // The like-for-like reference: as many paced ffmpeg programs on the same cores.
             const bench::ProcessReference p = bench::ffmpegProcessesCpuPerFrame(clip, c.width, c.height, c.windows,
                                                                                 runSeconds);
-            if (p.cpuPerFrameMs > 0)
+            if (p.cpuPerFrameMs > 0) {
                 processReference.add(p.cpuPerFrameMs);
+                processRatios.add(perFrame / p.cpuPerFrameMs);
+            }
             processFps.add(p.fpsPerWindow);
             processSlowest.add(p.slowestFps);
+            if (p.fpsPerWindow > 0) {
+                fpsShares.add(double(shown) / elapsed / c.windows / p.fpsPerWindow);
+                slowestShares.add(least / p.fpsPerWindow);
+            }
         }
-        const double ratio = reference.median() > 0 ? cpuPerFrame.median() / reference.median() : 0;
-        const double processRatio = processReference.median() > 0 ? cpuPerFrame.median() / processReference.median()
-                                                                  : 0;
+        // A row meets its goal only when its worst round does: the ratios of the slowest round,
+        // the rates of the slowest.
+        const double ratio = ratios.high();
+        const double processRatio = processRatios.high();
         // Like for like against the paced programs: 64 sub streams <= 0.75 x, 16 main <= 0.85 x,
-        // 64 main <= 0.90 x, at any load.
+        // 64 main <= 0.90 x (on 8 cores at 25 fps with < 1 % lost), at any load.
         const double processLimit = c.stream == 1 && c.windows == 64   ? 0.75
                                     : c.stream == 0 && c.windows == 16 ? 0.85
                                     : c.stream == 0 && c.windows == 64 ? 0.90
@@ -373,15 +388,15 @@ int main(int argc, char **argv)
         const QString tooFew = QStringLiteral("- (fewer cores than the streams need)");
         bench::figure(name + QStringLiteral(": fps per window"), fps.text("%.1f", "fps"),
                       !enoughCores   ? tooFew
-                      : fullRateGoal ? QStringLiteral(">= 25 fps (full rate)")
-                                     : QStringLiteral("25 fps"),
-                      enoughCores ? bench::verdict(fps.median() >= kFps * 0.99) : bench::Verdict::None);
+                      : fullRateGoal ? QStringLiteral(">= 25 fps (full rate) in every round")
+                                     : QStringLiteral("25 fps in every round"),
+                      enoughCores ? bench::verdict(fps.low() >= kFps * 0.99) : bench::Verdict::None);
         bench::figure(
             name
                 + QStringLiteral(": lost frames (of the %1 the streams carry in a run, those no window showed)")
                       .arg(int(c.windows * kFps * runSeconds)),
-            lost.text("%.2f", "%"), enoughCores ? QStringLiteral("< 1 %") : tooFew,
-            enoughCores ? bench::verdict(lost.median() < 1) : bench::Verdict::None);
+            lost.text("%.2f", "%"), enoughCores ? QStringLiteral("< 1 % in every round") : tooFew,
+            enoughCores ? bench::verdict(lost.high() < 1) : bench::Verdict::None);
         bench::figure(
             name
                 + QStringLiteral(
@@ -392,8 +407,8 @@ int main(int argc, char **argv)
                       QStringLiteral("-"));
         bench::figure(name + QStringLiteral(": FFmpeg-only reference per frame"), reference.text("%.3f", "ms"),
                       QStringLiteral("-"));
-        bench::figure(name + QStringLiteral(": CPU ratio to the FFmpeg-only reference (medians)"),
-                      QString::number(ratio, 'f', 2), QStringLiteral("<= 1.2"),
+        bench::figure(name + QStringLiteral(": CPU ratio to the FFmpeg-only reference, round by round"),
+                      ratios.text("%.2f", "x"), QStringLiteral("<= 1.2 x in every round"),
                       bench::verdict(ratio > 0 && ratio <= 1.2));
         bench::figure(name + QStringLiteral(": rounds at 25 fps with < 1 % lost"),
                       QStringLiteral("%1 of %2").arg(fullRateRuns).arg(runs),
@@ -411,23 +426,26 @@ int main(int argc, char **argv)
                 .arg(processFps.median(), 0, 'f', 1)
                 .arg(slowest.median(), 0, 'f', 1)
                 .arg(processSlowest.median(), 0, 'f', 1),
-            QStringLiteral("mean at least as many (2 % noise allowed), slowest window >= 0.8 x the programs' mean"),
-            bench::verdict(fps.median() >= processFps.median() * 0.98
-                           && slowest.median() >= 0.8 * processFps.median()));
-        bench::figure(name + QStringLiteral(": slowest window's fps, slowest round"), slowest.text("%.1f", "fps"),
+            QStringLiteral("mean at least as many (2 % noise allowed), slowest window >= 0.8 x the programs' mean, in "
+                           "every round against the programs of its turn"),
+            bench::verdict(fpsShares.low() >= 0.98 && slowestShares.low() >= 0.8));
+        bench::figure(name + QStringLiteral(": slowest window's fps, slowest round"),
+                      slowest.text("%.1f", "fps") + QStringLiteral("; of the programs' mean ")
+                          + slowestShares.text("%.2f", "x"),
                       QStringLiteral(">= 0.8 x the programs' mean in every round"),
-                      bench::verdict(slowest.low() >= 0.8 * processFps.low()));
-        bench::figure(
-            name + QStringLiteral(": CPU ratio to %1 paced ffmpeg processes (like for like)").arg(c.windows),
-            QStringLiteral("%1 x (%2 against %3 ms per frame)")
-                .arg(processRatio, 0, 'f', 2)
-                .arg(cpuPerFrame.median(), 0, 'f', 3)
-                .arg(processReference.median(), 0, 'f', 3),
-            processGoal ? QStringLiteral("<= %1 x (judged when the programs keep 25 fps)").arg(processLimit, 0, 'f', 2)
-                        : QStringLiteral("-"),
-            processGoal && processFps.low() >= kFps * 0.95
-                ? bench::verdict(processRatio > 0 && processRatio <= processLimit)
-                : bench::Verdict::None);
+                      bench::verdict(!slowestShares.empty() && slowestShares.low() >= 0.8));
+        bench::figure(name + QStringLiteral(": CPU ratio to %1 paced ffmpeg processes (like for like)").arg(c.windows),
+                      processRatios.text("%.2f", "x")
+                          + QStringLiteral("; slowest round %1 x (%2 against %3 ms per frame, medians)")
+                                .arg(processRatio, 0, 'f', 2)
+                                .arg(cpuPerFrame.median(), 0, 'f', 3)
+                                .arg(processReference.median(), 0, 'f', 3),
+                      processGoal ? QStringLiteral("<= %1 x in every round (judged when the programs keep 25 fps)")
+                                        .arg(processLimit, 0, 'f', 2)
+                                  : QStringLiteral("-"),
+                      processGoal && processFps.low() >= kFps * 0.95
+                          ? bench::verdict(processRatio > 0 && processRatio <= processLimit)
+                          : bench::Verdict::None);
         bench::figure(name
                           + QStringLiteral(": CPU ratio to %1 ffmpeg processes writing BGRA to pipes (not like for "
                                            "like: they copy every picture out)")
@@ -438,8 +456,15 @@ int main(int argc, char **argv)
                                                     .arg(piped.fpsPerWindow, 0, 'f', 1)
                                               : QStringLiteral("not measured"),
                       QStringLiteral("-"));
+        // With the cores the streams need a frame reaches its window within two frame intervals.
+        // On fewer, the ports catch up at key frames and a frame waits for a core: what the
+        // operator needs then is a picture that stays current (docs/frame-sink.md).
+        const double latencyGoal = enoughCores ? 50 : 300;
         bench::figure(name + QStringLiteral(": latency from emulator send, median"), latMedian.text("%.1f", "ms"),
-                      QStringLiteral("< 50 ms"), bench::verdict(latMedian.median() < 50));
+                      enoughCores ? QStringLiteral("< 50 ms in every round")
+                                  : QStringLiteral("< 300 ms in every round (fewer cores than the streams need: the "
+                                                   "picture stays current)"),
+                      bench::verdict(latMedian.high() < latencyGoal));
         bench::figure(name + QStringLiteral(": latency from emulator send, p95"), latP95.text("%.1f", "ms"),
                       QStringLiteral("-"));
         bench::figure(name + QStringLiteral(": StartPreview -> first frame, median of windows"),

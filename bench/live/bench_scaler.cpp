@@ -434,18 +434,23 @@ void qualityTable(const QString &clips, const QList<QSize> &only, bool instructi
                                       && chosen != VispelRgbScaler::Method::SwscaleArea
                                       && chosen != VispelRgbScaler::Method::ConvertThenScale;
             if (libyuvChosen) {
-                // Measured next to the chosen method, so that the load weighs on both alike.
-                bench::Runs former, now;
+                // Measured next to the chosen method, round by round, so that the load weighs on
+                // both alike; the goal holds when it holds in the slowest round.
+                bench::Runs former, now, ratios;
                 for (int round = 0; round < 3; ++round) {
-                    former.add(twoByTwoChromaCostMs(chosen, pictures, &out));
-                    now.add(costMs(kMethods[c], pictures, &out));
+                    const double f = twoByTwoChromaCostMs(chosen, pictures, &out);
+                    const double n = costMs(kMethods[c], pictures, &out);
+                    former.add(f);
+                    now.add(n);
+                    ratios.add(n / std::max(1e-9, f));
                 }
                 bench::figure(name + QStringLiteral(": chosen method's cost against its former way with 2x2 chroma"),
-                              QStringLiteral("%1 ms against %2 ms (x%3)")
+                              QStringLiteral("%1 (%2 against %3 ms, medians)")
+                                  .arg(ratios.text("%.3f", "x"))
                                   .arg(now.median(), 0, 'f', 3)
-                                  .arg(former.median(), 0, 'f', 3)
-                                  .arg(now.median() / std::max(1e-9, former.median()), 0, 'f', 3),
-                              QStringLiteral("<= x1.10"), bench::verdict(now.median() <= former.median() * 1.1));
+                                  .arg(former.median(), 0, 'f', 3),
+                              QStringLiteral("<= 1.00 x (at or under the former way's cost) in every round"),
+                              bench::verdict(ratios.high() <= 1.0));
             }
             if (instructions) {
                 const double count = instructionsPerPicture(clip, w, h, chosen);

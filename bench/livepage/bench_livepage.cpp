@@ -581,12 +581,19 @@ int main(int argc, char **argv)
                                      .arg(cellSize.width())
                                      .arg(cellSize.height())
                                      .arg(where);
-            const double ratioGoal = c.stream == 1 && c.cells == 64 ? 0.80 : c.stream == 0 && c.cells == 16 ? 0.9 : 1.2;
+            // The whole program like for like: 64 sub streams <= 0.75 x, 16 main <= 0.85 x. One
+            // cell alone is judged by the cores it takes, not by its ratio (docs/frame-sink.md).
+            const bool oneCell = c.cells == 1;
+            const double ratioGoal = c.stream == 1 && c.cells == 64   ? 0.75
+                                     : c.stream == 0 && c.cells == 16 ? 0.85
+                                     : oneCell                        ? 0
+                                                                      : 1.2;
             const int evenWidth = CVideoFrame::scaledWidth(cellSize.width());
-            bench::figure(name + QStringLiteral(": fps per cell"), fps.text("%.1f", "fps"), QStringLiteral("25 fps"),
-                          bench::verdict(fps.median() >= kFps * 0.99));
-            bench::figure(name + QStringLiteral(": lost frames"), lostShare.text("%.2f", "%"), QStringLiteral("< 1 %"),
-                          bench::verdict(lostShare.median() < 1));
+            // A row meets its goal only when its slowest round does.
+            bench::figure(name + QStringLiteral(": fps per cell"), fps.text("%.1f", "fps"),
+                          QStringLiteral("25 fps in every round"), bench::verdict(fps.low() >= kFps * 0.99));
+            bench::figure(name + QStringLiteral(": lost frames"), lostShare.text("%.2f", "%"),
+                          QStringLiteral("< 1 % in every round"), bench::verdict(lostShare.high() < 1));
             bench::figure(name + QStringLiteral(": rounds at 25 fps with < 1 % lost"),
                           QStringLiteral("%1 of %2").arg(fullRateRounds).arg(kRounds),
                           QStringLiteral("%1 of %1").arg(kRounds), bench::verdict(fullRateRounds == kRounds));
@@ -623,14 +630,24 @@ int main(int argc, char **argv)
                                     .arg(cpuPerFrame.median(), 0, 'f', 3)
                                     .arg(processReferences.median(), 0, 'f', 3)
                                     .arg(processFps.median(), 0, 'f', 1),
-                          QStringLiteral("<= %1 x (judged when the programs keep 25 fps)").arg(ratioGoal, 0, 'f', 2),
-                          processFps.low() >= kFps * 0.95
-                              ? bench::verdict(processRatios.median() > 0 && processRatios.median() <= ratioGoal)
+                          ratioGoal > 0
+                              ? QStringLiteral("<= %1 x in every round (judged when the programs keep 25 fps)")
+                                    .arg(ratioGoal, 0, 'f', 2)
+                              : QStringLiteral("- (one cell: see cores busy)"),
+                          ratioGoal > 0 && processFps.low() >= kFps * 0.95
+                              ? bench::verdict(processRatios.low() > 0 && processRatios.high() <= ratioGoal)
                               : bench::Verdict::None);
             const bool eightCores = pinned == 8 && c.stream == 0 && c.cells == 64;
+            // One large cell (the sub stream enlarged) paints a picture of the cell's size every
+            // frame, which an ffmpeg program writing to nowhere never does: its goal is a share of
+            // one core small enough that a single camera leaves the machine to everything else.
             bench::figure(name + QStringLiteral(": cores busy"), busy.text("%.2f", "cores"),
-                          eightCores ? QStringLiteral("<= 6 of 8") : QStringLiteral("-"),
-                          eightCores ? bench::verdict(busy.median() <= 6) : bench::Verdict::None);
+                          eightCores ? QStringLiteral("<= 6 of 8 in every round")
+                          : oneCell  ? QStringLiteral("<= 0.25 of a core in every round")
+                                     : QStringLiteral("-"),
+                          eightCores ? bench::verdict(busy.high() <= 6)
+                          : oneCell  ? bench::verdict(busy.high() <= 0.25)
+                                     : bench::Verdict::None);
             // One stall is what the operator sees: the longest of every round counts.
             bench::figure(
                 name + QStringLiteral(": GUI stall max"),

@@ -30,6 +30,7 @@
 #include "BenchFigures.h"
 #include "FleetOnline.h"
 #include "ISocketInterFace.h"
+#include "RunLoopback.h"
 
 int main(int argc, char **argv)
 {
@@ -37,7 +38,11 @@ int main(int argc, char **argv)
     qputenv("QT_LOGGING_RULES", "*.debug=false");
     const int most = 5000;
     EmulatorProcess emu;
-    if (!emu.start(most, 1, {}, 120000)) {
+    // Thousands of listeners and connections would take free ports of 127.0.0.1 that other
+    // programs on the machine need: the devices are on a loopback address of this run's own.
+    if (bench::bindRunLoopback(62, [&](const QString &a) {
+            return emu.start(most, 1, {"--address", a}, 120000);
+        }).isEmpty()) {
         std::printf("bench_login: emulator did not start: %s\n", qPrintable(emu.errorString()));
         return 0;
     }

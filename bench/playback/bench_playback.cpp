@@ -227,9 +227,10 @@ int main(int argc, char **argv)
                                  .arg(1 << c.speedSteps)
                                  .arg(cellSize.width())
                                  .arg(cellSize.height());
+        // A row meets its target only when its slowest round does.
         bench::figure(name + QStringLiteral(": presented fps per window"), presented.text("%.1f", "fps"),
-                      QStringLiteral("%1 fps offered (>= 95 %)").arg(rate),
-                      bench::verdict(presented.median() >= rate * 0.95));
+                      QStringLiteral("%1 fps offered (>= 95 % in every round)").arg(rate),
+                      bench::verdict(presented.low() >= rate * 0.95));
         bench::figure(name + QStringLiteral(": received fps per window"), received.text("%.1f", "fps"),
                       QStringLiteral("-"));
         bench::figure(name + QStringLiteral(": CPU per received frame"), cpuPerFrame.text("%.3f", "ms"),
@@ -241,11 +242,11 @@ int main(int argc, char **argv)
         bench::figure(name + QStringLiteral(": GUI stall p99"), stallP99.text("%.1f", "ms"), QStringLiteral("-"));
         bench::figure(name + QStringLiteral(": GUI stall worst"), stallMax.text("%.1f", "ms"), QStringLiteral("-"));
         bench::figure(name + QStringLiteral(": recording seconds played per wall second"), playRate.text("%.2f", "s/s"),
-                      QStringLiteral("%1 s/s (>= 95 %)").arg(1 << c.speedSteps),
-                      bench::verdict(playRate.median() >= (1 << c.speedSteps) * 0.95));
+                      QStringLiteral("%1 s/s (>= 95 % in every round)").arg(1 << c.speedSteps),
+                      bench::verdict(playRate.low() >= (1 << c.speedSteps) * 0.95));
         bench::figure(name + QStringLiteral(": position updates per second per window"),
-                      positionRate.text("%.2f", "/s"), QStringLiteral("<= 10 /s"),
-                      bench::verdict(positionRate.median() <= 10));
+                      positionRate.text("%.2f", "/s"), QStringLiteral("<= 10 /s in every round"),
+                      bench::verdict(positionRate.high() <= 10));
     }
     delete page;
     LiveSessionKit::shutDown();
