@@ -91,6 +91,8 @@ public:
             // protocols and services
             QStringLiteral("TCP/IP"), QStringLiteral("DDNS"), QStringLiteral("FTP"), QStringLiteral("PPPoE"),
             QStringLiteral("RTSP"), QStringLiteral("UART"), QStringLiteral("PTZ"), QStringLiteral("DAS"),
+            // the DDNS page's service providers
+            QStringLiteral("DynDNS"), QStringLiteral("NO-IP"), QStringLiteral("Oray"),
             // video standards and the encoder's picture sizes
             QStringLiteral("PAL"), QStringLiteral("NTSC"), QStringLiteral("D1"), QStringLiteral("HD1"),
             QStringLiteral("BCIF"), QStringLiteral("CIF"), QStringLiteral("QCIF"), QStringLiteral("VGA"),
@@ -104,9 +106,15 @@ public:
         const QLatin1String qtContext(context ? context : "");
         // The layout direction Qt reads from its catalogue, and the key names it reads a
         // shortcut written as text with (each Qt catalogue lacks some; the keys shown, such as
-        // Ctrl in a line edit's menu, are in all of them).
+        // Ctrl in a line edit's menu, are in all of them). The error texts Qt makes for every
+        // failed file open and statement (a file that is optional, a table made when it is
+        // there already), which the program only writes to its logs, and the names the tab
+        // bar's scroll arrows give to assistive tools: Qt's Russian catalogue lacks some.
         if ((qtContext == QLatin1String("QGuiApplication") && text == QLatin1String("QT_LAYOUT_DIRECTION"))
-            || qtContext == QLatin1String("QShortcut"))
+            || qtContext == QLatin1String("QShortcut") || qtContext == QLatin1String("QIODevice")
+            || qtContext == QLatin1String("QSQLiteResult") || qtContext == QLatin1String("QSQLiteDriver")
+            || (qtContext == QLatin1String("QTabBar")
+                && (text == QLatin1String("Scroll Left") || text == QLatin1String("Scroll Right"))))
             return true;
         return data.match(text).hasMatch() || names.contains(text.trimmed());
     }
