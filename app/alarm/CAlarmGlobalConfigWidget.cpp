@@ -17,6 +17,7 @@
 #include "core/IAlarmSound.h"
 #include "pagekit/ConfigFileDialogs.h"
 #include "pagekit/FormParts.h"
+#include "widgets/CUnitLabel.h"
 #include "widgets/FancyMessageBox.h"
 
 namespace {
@@ -112,7 +113,11 @@ void CAlarmGlobalConfigWidget::buildLowerBlocks(QVBoxLayout *outer)
     m_preRecord->setMaximumWidth(40);
     m_preRecord->setValidator(new QIntValidator(0, 10, m_preRecord));
     m_preRecord->setEnabled(false);
-    m_secondsLabel = label(this, "label_2", tr("seconds"));
+    auto *secondsLabel = new CUnitLabel("CAlarmGlobalConfigWidget",
+                                        QT_TRANSLATE_N_NOOP("CAlarmGlobalConfigWidget", "second(s)"), this);
+    secondsLabel->setObjectName(QStringLiteral("label_2"));
+    secondsLabel->follow(m_preRecord);
+    m_secondsLabel = secondsLabel;
     preRecord->addWidget(m_preRecordLabel);
     preRecord->addWidget(m_preRecord);
     preRecord->addWidget(m_secondsLabel);

@@ -43,10 +43,9 @@ QString checkSave(bool anyBound, int shownWindows, int stay, int perWindowSecond
         return TrContext::tr("Bind at least one camera !");
     const int minimum = shownWindows * perWindowSeconds;
     if (stay < minimum)
-        return QStringLiteral("%1 %2 %3")
+        return QStringLiteral("%1 %2")
             .arg(TrContext::tr("stay time max more than"))
-            .arg(minimum)
-            .arg(TrContext::tr("seconds"));
+            .arg(TrContext::tr("%n seconds", nullptr, minimum)); // the unit in the number's plural form
     if (nameTaken)
         return TrContext::tr("Tour name already exist !");
     if (name.contains(QLatin1Char('\'')))

@@ -16,6 +16,7 @@
 
 #include "QtOwnTexts.h"
 #include "core/CLanguageTranslators.h"
+#include "live/TourProjectRules.h"
 #include "widgets/CUnitLabel.h"
 
 class TestLanguageTranslators : public QObject
@@ -98,6 +99,35 @@ private slots:
         row("Portugues(Br)", "CRecordConfig", "120", "minutos");
         row("Portugues(Br)", "CRecordConfig", "1", "minuto");
         row("TradChinese", "CRecordConfig", "120", "分鐘");
+        row("Russian", "CAlarmGlobalConfigWidget", "3", "секунды");
+        row("Russian", "CAlarmGlobalConfigWidget", "5", "секунд");
+        row("Portugues(Br)", "CAlarmGlobalConfigWidget", "1", "segundo");
+    }
+
+    // The tour's refusal names its least stay with the unit in the number's form.
+    void tourStayFollowsTheNumber_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("windows");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("ru 4") << QStringLiteral("Russian") << 4
+                              << QString::fromUtf8("Время показа не может быть больше 4 секунд");
+        QTest::newRow("ru 1") << QStringLiteral("Russian") << 1
+                              << QString::fromUtf8("Время показа не может быть больше 1 секунды");
+        QTest::newRow("pt 1") << QStringLiteral("Portugues(Br)") << 1
+                              << QString::fromUtf8("O tempo de permanência não pode passar de 1 segundo");
+        QTest::newRow("en 1") << QStringLiteral("English") << 1 << QStringLiteral("stay time max more than 1 second");
+        QTest::newRow("en 20") << QStringLiteral("English") << 20
+                               << QStringLiteral("stay time max more than 20 seconds");
+    }
+
+    void tourStayFollowsTheNumber()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, windows);
+        CLanguageTranslators translators;
+        translators.install(qEnvironmentVariable("KV_TOOLS_DIR") + QStringLiteral("/translations"), language);
+        QTEST(TourProjectRules::checkSave(true, windows, 0, 1, QStringLiteral("Lobby"), false), "text");
     }
 
     void unitsFollowTheNumber()
