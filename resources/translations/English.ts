@@ -275,10 +275,6 @@
         <translation>PreRecord:</translation>
     </message>
     <message>
-        <source>seconds</source>
-        <translation>seconds</translation>
-    </message>
-    <message>
         <source>AlarmAddress:</source>
         <translation>AlarmAddress:</translation>
     </message>
@@ -301,6 +297,13 @@
     <message>
         <source>Sound File</source>
         <translation>Sound File</translation>
+    </message>
+    <message numerus="yes">
+        <source>second(s)</source>
+        <translation>
+            <numerusform>second</numerusform>
+            <numerusform>seconds</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -10364,16 +10367,19 @@
         <translation>stay time max more than</translation>
     </message>
     <message>
-        <source>seconds</source>
-        <translation>seconds</translation>
-    </message>
-    <message>
         <source>Tour name already exist !</source>
         <translation>Tour name already exist !</translation>
     </message>
     <message>
         <source>name can&apos;t contains American single quotes!</source>
         <translation>name can&apos;t contains American single quotes!</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n second</numerusform>
+            <numerusform>%n seconds</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -275,10 +275,6 @@
         <translation>Pré-gravação:</translation>
     </message>
     <message>
-        <source>seconds</source>
-        <translation>segundos</translation>
-    </message>
-    <message>
         <source>AlarmAddress:</source>
         <translation>Endereço de alarme:</translation>
     </message>
@@ -301,6 +297,13 @@
     <message>
         <source>Sound File</source>
         <translation>Arquivo de som</translation>
+    </message>
+    <message numerus="yes">
+        <source>second(s)</source>
+        <translation>
+            <numerusform>segundo</numerusform>
+            <numerusform>segundos</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -10364,16 +10367,19 @@
         <translation>O tempo de permanência não pode passar de</translation>
     </message>
     <message>
-        <source>seconds</source>
-        <translation>segundos</translation>
-    </message>
-    <message>
         <source>Tour name already exist !</source>
         <translation>O nome da ronda já existe!</translation>
     </message>
     <message>
         <source>name can&apos;t contains American single quotes!</source>
         <translation>O nome não pode conter aspas simples!</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n segundo</numerusform>
+            <numerusform>%n segundos</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -275,10 +275,6 @@
         <translation>Предзапись:</translation>
     </message>
     <message>
-        <source>seconds</source>
-        <translation>секунд</translation>
-    </message>
-    <message>
         <source>AlarmAddress:</source>
         <translation>Адрес тревог:</translation>
     </message>
@@ -301,6 +297,14 @@
     <message>
         <source>Sound File</source>
         <translation>Звуковой файл</translation>
+    </message>
+    <message numerus="yes">
+        <source>second(s)</source>
+        <translation>
+            <numerusform>секунда</numerusform>
+            <numerusform>секунды</numerusform>
+            <numerusform>секунд</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -10369,16 +10373,20 @@
         <translation>Время показа не может быть больше</translation>
     </message>
     <message>
-        <source>seconds</source>
-        <translation>секунд</translation>
-    </message>
-    <message>
         <source>Tour name already exist !</source>
         <translation>Тур с таким именем уже существует!</translation>
     </message>
     <message>
         <source>name can&apos;t contains American single quotes!</source>
         <translation>Имя не может содержать одинарные кавычки!</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n секунды</numerusform>
+            <numerusform>%n секунд</numerusform>
+            <numerusform>%n секунд</numerusform>
+        </translation>
     </message>
 </context>
 <context>

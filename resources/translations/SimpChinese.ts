@@ -275,10 +275,6 @@
         <translation>预录：</translation>
     </message>
     <message>
-        <source>seconds</source>
-        <translation>秒</translation>
-    </message>
-    <message>
         <source>AlarmAddress:</source>
         <translation>报警地址：</translation>
     </message>
@@ -301,6 +297,12 @@
     <message>
         <source>Sound File</source>
         <translation>声音文件</translation>
+    </message>
+    <message numerus="yes">
+        <source>second(s)</source>
+        <translation>
+            <numerusform>秒</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -10359,16 +10361,18 @@
         <translation>停留时间最大不能超过</translation>
     </message>
     <message>
-        <source>seconds</source>
-        <translation>秒</translation>
-    </message>
-    <message>
         <source>Tour name already exist !</source>
         <translation>轮巡名称已存在！</translation>
     </message>
     <message>
         <source>name can&apos;t contains American single quotes!</source>
         <translation>名称不能包含英文单引号！</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n 秒</numerusform>
+        </translation>
     </message>
 </context>
 <context>

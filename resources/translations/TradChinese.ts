@@ -275,10 +275,6 @@
         <translation>預錄：</translation>
     </message>
     <message>
-        <source>seconds</source>
-        <translation>秒</translation>
-    </message>
-    <message>
         <source>AlarmAddress:</source>
         <translation>報警地址：</translation>
     </message>
@@ -301,6 +297,12 @@
     <message>
         <source>Sound File</source>
         <translation>聲音檔案</translation>
+    </message>
+    <message numerus="yes">
+        <source>second(s)</source>
+        <translation>
+            <numerusform>秒</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -10359,16 +10361,18 @@
         <translation>停留時間最大不能超過</translation>
     </message>
     <message>
-        <source>seconds</source>
-        <translation>秒</translation>
-    </message>
-    <message>
         <source>Tour name already exist !</source>
         <translation>輪巡名稱已存在！</translation>
     </message>
     <message>
         <source>name can&apos;t contains American single quotes!</source>
         <translation>名稱不能包含英文單引號！</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n 秒</numerusform>
+        </translation>
     </message>
 </context>
 <context>
