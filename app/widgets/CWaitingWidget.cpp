@@ -52,7 +52,9 @@ CWaitingWidget::CWaitingWidget(int seconds, const QString &message, QWidget *par
 
 QString CWaitingWidget::countText() const
 {
-    return QStringLiteral("%1(%2)").arg(m_remaining).arg(tr("Seconds"));
+    return QStringLiteral("%1(%2)")
+        .arg(m_remaining)
+        .arg(tr("Seconds", nullptr, m_remaining)); // the count's plural form
 }
 
 bool CWaitingWidget::start()
