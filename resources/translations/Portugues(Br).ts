@@ -11747,9 +11747,12 @@
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Seconds</source>
-        <translation>Segundos</translation>
+        <translation>
+            <numerusform>Segundo</numerusform>
+            <numerusform>Segundos</numerusform>
+        </translation>
     </message>
 </context>
 <context>

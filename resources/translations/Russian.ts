@@ -11754,9 +11754,13 @@
         <source>Cancel</source>
         <translation>Отмена</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Seconds</source>
-        <translation>Секунд</translation>
+        <translation>
+            <numerusform>Секунда</numerusform>
+            <numerusform>Секунды</numerusform>
+            <numerusform>Секунд</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -657,9 +657,12 @@
         <source>Cancel</source>
         <translation>Cancel</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Seconds</source>
-        <translation>Seconds</translation>
+        <translation>
+            <numerusform>Second</numerusform>
+            <numerusform>Seconds</numerusform>
+        </translation>
     </message>
 </context>
 <context>

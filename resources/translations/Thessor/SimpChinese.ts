@@ -657,9 +657,11 @@
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Seconds</source>
-        <translation>秒</translation>
+        <translation>
+            <numerusform>秒</numerusform>
+        </translation>
     </message>
 </context>
 <context>
