@@ -16,6 +16,7 @@
 #include "pagekit/ConfigCommandTable.h"
 #include "pagekit/ConfigPageButtons.h"
 #include "pagekit/CurrentConfigTarget.h"
+#include "widgets/CUnitLabel.h"
 
 namespace {
 // Refuses every keystroke that would make the number leave its range (QIntValidator lets
@@ -121,7 +122,10 @@ CSystemConfig::CSystemConfig(QWidget *parent)
     m_standby->setMaximumWidth(120);
     m_standby->setValidator(new BoundedIntValidator(0, 60, m_standby));
     standbyRow->addWidget(m_standby);
-    standbyRow->addWidget(label(this, "label_10", tr("Minutes")));
+    auto *standbyUnit = new CUnitLabel("CSystemConfig", QT_TRANSLATE_N_NOOP("CSystemConfig", "Minutes"), this);
+    standbyUnit->setObjectName(QStringLiteral("label_10"));
+    standbyUnit->follow(m_standby);
+    standbyRow->addWidget(standbyUnit);
     grid->addLayout(standbyRow, row, 1, 1, 2);
     grid->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding), 9, 7);
     const ConfigPageButtons buttons = ConfigPageButtons::create(this, "CSystemConfig", "NormalControlButton");

@@ -102,6 +102,10 @@ private slots:
         row("Russian", "CAlarmGlobalConfigWidget", "3", "секунды");
         row("Russian", "CAlarmGlobalConfigWidget", "5", "секунд");
         row("Portugues(Br)", "CAlarmGlobalConfigWidget", "1", "segundo");
+        row("Portugues(Br)", "CSystemConfig", "1", "Minuto");
+        row("Portugues(Br)", "CSystemConfig", "30", "Minutos");
+        row("Russian", "CSystemConfig", "2", "мин");
+        row("English", "CSystemConfig", "1", "Minute");
     }
 
     // The tour's refusal names its least stay with the unit in the number's form.
@@ -141,7 +145,8 @@ private slots:
         // The units the pages show: the capture interval, the decoder's stay, the record length.
         const QByteArray contextName = context.toLatin1();
         const char *unit = context == QLatin1String("CRecordConfig") ? QT_TRANSLATE_N_NOOP("CRecordConfig", "minute(s)")
-                                                                     : "second(s)";
+                           : context == QLatin1String("CSystemConfig") ? QT_TRANSLATE_N_NOOP("CSystemConfig", "Minutes")
+                                                                       : "second(s)";
         QWidget page;
         QLineEdit edit(QStringLiteral("7"), &page);
         CUnitLabel label(contextName.constData(), unit, &page);
