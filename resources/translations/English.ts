@@ -9433,9 +9433,12 @@
         <source>Standby Time</source>
         <translation>Standby Time</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Minutes</source>
-        <translation>Minutes</translation>
+        <translation>
+            <numerusform>Minute</numerusform>
+            <numerusform>Minutes</numerusform>
+        </translation>
     </message>
     <message>
         <source>YYMMDD</source>

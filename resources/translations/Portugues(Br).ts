@@ -9433,9 +9433,12 @@
         <source>Standby Time</source>
         <translation>Tempo de espera</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Minutes</source>
-        <translation>Minutos</translation>
+        <translation>
+            <numerusform>Minuto</numerusform>
+            <numerusform>Minutos</numerusform>
+        </translation>
     </message>
     <message>
         <source>YYMMDD</source>

@@ -9439,9 +9439,13 @@
         <source>Standby Time</source>
         <translation>Время ожидания</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Minutes</source>
-        <translation>мин</translation>
+        <translation>
+            <numerusform>мин</numerusform>
+            <numerusform>мин</numerusform>
+            <numerusform>мин</numerusform>
+        </translation>
     </message>
     <message>
         <source>YYMMDD</source>

@@ -9427,9 +9427,11 @@
         <source>Standby Time</source>
         <translation>待机时间</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Minutes</source>
-        <translation>分钟</translation>
+        <translation>
+            <numerusform>分钟</numerusform>
+        </translation>
     </message>
     <message>
         <source>YYMMDD</source>

@@ -9427,9 +9427,11 @@
         <source>Standby Time</source>
         <translation>待機時間</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Minutes</source>
-        <translation>分鐘</translation>
+        <translation>
+            <numerusform>分鐘</numerusform>
+        </translation>
     </message>
     <message>
         <source>YYMMDD</source>
