@@ -64,17 +64,23 @@ void DeviceRowIndex::rebuild()
             }
         }
     } else {
-        for (int r = 0; r < m_model->rowCount(); ++r) {
-            QStandardItem *i = m_model->item(r, 0);
-            if (!i)
-                continue;
-            const long id = long(i->data(IdRole).toLongLong());
-            m_rows[id].append(r);
-            if (!m_first.contains(id))
-                m_first.insert(id, i);
-        }
+        enterFlatRows(0, m_model->rowCount() - 1);
     }
     m_dirty = false;
+}
+
+// Enters the top-level rows first to last of a flat table, in order.
+void DeviceRowIndex::enterFlatRows(int first, int last)
+{
+    for (int r = first; r <= last; ++r) {
+        QStandardItem *i = m_model->item(r, 0);
+        if (!i)
+            continue;
+        const long id = long(i->data(IdRole).toLongLong());
+        m_rows[id].append(r);
+        if (!m_first.contains(id))
+            m_first.insert(id, i);
+    }
 }
 
 // Enters rows just inserted into a clean table where that keeps it the table of a scan: flat
@@ -84,15 +90,7 @@ bool DeviceRowIndex::appended(const QModelIndex &parent, int first, int last)
     if (m_shape == Shape::Flat) {
         if (parent.isValid() || last != m_model->rowCount() - 1)
             return false;
-        for (int r = first; r <= last; ++r) {
-            QStandardItem *i = m_model->item(r, 0);
-            if (!i)
-                continue;
-            const long id = long(i->data(IdRole).toLongLong());
-            m_rows[id].append(r);
-            if (!m_first.contains(id))
-                m_first.insert(id, i);
-        }
+        enterFlatRows(first, last);
         return true;
     }
     if (!parent.isValid())

@@ -32,6 +32,7 @@ private:
     void watch();
     void rebuild();
     bool appended(const QModelIndex &parent, int first, int last);
+    void enterFlatRows(int first, int last);
 
     QStandardItemModel *m_model;
     Shape m_shape;
