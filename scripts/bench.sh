@@ -42,6 +42,9 @@ done
 if [ -x build/bench/bench_live ] && [ "$(nproc)" -gt 8 ]; then
   run build/bench/bench_live "$logs/bench_live-pinned.log" --pin 8 1:64 0:16 0:64
   run build/bench/bench_live "$logs/bench_live-pinned4.log" --pin 4 0:64
+  # Other programs of normal priority on the same cores: 16 main streams keep their rate while
+  # as many ffmpeg programs keep theirs.
+  run build/bench/bench_live "$logs/bench_live-outside.log" --pin 4 --outside 8 0:16
 fi
 if [ -x build/bench/bench_livepage ] && [ "$(nproc)" -gt 8 ]; then
   run build/bench/bench_livepage "$logs/bench_livepage-pinned.log" --pin 8 1:64 0:16 0:64

@@ -25,8 +25,12 @@
 // alone, without the references, for profiling (KV_LIVE_SECONDS long, 3 unless set);
 // KV_LIVE_EACH prints every window's rate of each round; KV_LIVE_STAGGER_MS=M opens the windows
 // M ms apart (the emulator starts every stream at its clip's first frame, so windows opened at
-// once reach their key frames in the same tick, as the channels of one recorder may). Never
-// fails.
+// once reach their key frames in the same tick, as the channels of one recorder may).
+// "--outside N" runs N busy programs of normal priority on the benchmark's CPUs through every
+// round, the library's turn and the references' alike: other work on the same cores, against
+// which the decode threads must keep their share as the ffmpeg programs do (each round prints
+// the cores the decode threads and the programs took). KV_DECODE_NICE_STEP (the player's) sets
+// how much nicer the decode threads run, for comparisons. Never fails.
 
 #include <QCoreApplication>
 #include <QDir>
@@ -37,14 +41,17 @@
 #include <QThread>
 
 #include <atomic>
+#include <csignal>
 #include <cstdio>
 #include <mutex>
 #include <sched.h>
+#include <sys/wait.h>
 
 #include "BenchFigures.h"
 #include "CDeviceRuntimeState.h"
 #include "DecodeReference.h"
 #include "EmulatorProcess.h"
+#include "TaskCensus.h"
 #include "Vispel.h"
 #include "VispelSourceStamp.h"
 #include "zabrel_client.h"
@@ -104,6 +111,37 @@ void onEvent(int32_t cls, int32_t code, int32_t, int32_t, int32_t, intptr_t, int
         ++g_opened;
 }
 
+// Busy programs of normal priority, forked on the caller's CPUs, until stopped.
+class OutsideLoad
+{
+public:
+    void start(int count)
+    {
+        for (int i = 0; i < count; ++i) {
+            const pid_t pid = fork();
+            if (pid == 0) {
+                volatile unsigned long spin = 0;
+                for (;;)
+                    spin = spin + 1;
+            }
+            if (pid > 0)
+                m_pids.push_back(pid);
+        }
+    }
+    void stop()
+    {
+        for (pid_t pid : m_pids)
+            kill(pid, SIGKILL);
+        for (pid_t pid : m_pids)
+            waitpid(pid, nullptr, 0);
+        m_pids.clear();
+    }
+    ~OutsideLoad() { stop(); }
+
+private:
+    std::vector<pid_t> m_pids;
+};
+
 struct Case
 {
     const char *name;
@@ -120,11 +158,14 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     qputenv("QT_LOGGING_RULES", "*.debug=false");
     int pinned = 0;
+    int outside = 0;
     QStringList only;
     for (int i = 1; i < argc; ++i) {
         const QString a = QString::fromLocal8Bit(argv[i]);
         if (a == "--pin" && i + 1 < argc)
             pinned = QString::fromLocal8Bit(argv[++i]).toInt();
+        else if (a == "--outside" && i + 1 < argc)
+            outside = QString::fromLocal8Bit(argv[++i]).toInt();
         else
             only << a;
     }
@@ -181,7 +222,14 @@ int main(int argc, char **argv)
                                ? qEnvironmentVariableIntValue("KV_LIVE_SECONDS")
                                : kSeconds;
     const int runs = libraryOnly ? std::max(1, qEnvironmentVariableIntValue("KV_LIVE_LIBRARY_ONLY")) : kRuns;
-    const QString where = pinned > 0 ? QStringLiteral(", pinned to %1 cores").arg(pinned) : QString();
+    QString where = pinned > 0 ? QStringLiteral(", pinned to %1 cores").arg(pinned) : QString();
+    if (outside > 0)
+        where += QStringLiteral(", %1 busy programs beside%2")
+                     .arg(outside)
+                     .arg(qEnvironmentVariableIsSet("KV_DECODE_NICE_STEP")
+                              ? QStringLiteral(", decoders %1 nicer")
+                                    .arg(qEnvironmentVariableIntValue("KV_DECODE_NICE_STEP"))
+                              : QString());
 
     for (const Case &c : cases) {
         const QString key = QStringLiteral("%1:%2").arg(c.stream).arg(c.windows);
@@ -280,9 +328,13 @@ int main(int argc, char **argv)
         // Each round against the references of its own turn: the ratios, and the windows' rates
         // as shares of the programs' mean rate.
         bench::Runs ratios, processRatios, fpsShares, slowestShares;
+        bench::Runs decoderCores, programCores; // the cores the decode threads and the programs took
+        int programsFullRounds = 0, besideFullRounds = 0;
         int fullRateRuns = 0;
         int showingLow = c.windows;
         for (int run = 0; run < runs; ++run) {
+            OutsideLoad load;
+            load.start(outside);
             open(run == 0);
             uint64_t shown0 = 0, dropped0 = 0;
             collect(&shown0, &dropped0, nullptr);
@@ -290,12 +342,14 @@ int main(int argc, char **argv)
             for (auto &cell : cells)
                 each0.push_back(cell->shown);
             const uint64_t skipped0 = emulatorSkipped(emulator);
+            const bench::TaskTimes tasks0 = bench::TaskCensus::read();
             const double cpu0 = bench::cpuSeconds();
             QElapsedTimer t;
             t.start();
             QThread::msleep(unsigned(runSeconds * 1000));
             const double elapsed = t.elapsed() / 1000.0;
             const double cpu = bench::cpuSeconds() - cpu0;
+            const bench::TaskTimes tasks1 = bench::TaskCensus::read();
             uint64_t shown = 0, dropped = 0;
             std::vector<double> latencies;
             collect(&shown, &dropped, &latencies);
@@ -334,6 +388,16 @@ int main(int argc, char **argv)
             latMedian.add(bench::percentile(latencies, 0.5));
             latP95.add(bench::percentile(latencies, 0.95));
             close();
+            // Where the round's CPU went, for telling rounds apart.
+            const double decodeCores = (tasks1.decodeRanS - tasks0.decodeRanS) / elapsed;
+            if (shown)
+                std::printf("(%s x%d round %d: %.3f ms a frame: decode threads %d ran %.3f waited %.3f ms a frame, "
+                            "other threads ran %.3f; decoders took %.2f cores; %.0f switches a frame; load %.2f)\n",
+                            c.name, c.windows, run + 1, perFrame, tasks1.decodeThreads,
+                            (tasks1.decodeRanS - tasks0.decodeRanS) * 1000.0 / double(shown),
+                            (tasks1.decodeWaitedS - tasks0.decodeWaitedS) * 1000.0 / double(shown),
+                            (tasks1.otherRanS - tasks0.otherRanS) * 1000.0 / double(shown), decodeCores,
+                            double(tasks1.switches - tasks0.switches) / double(shown), bench::loadAverage());
             if (libraryOnly)
                 continue;
 
@@ -351,6 +415,15 @@ int main(int argc, char **argv)
             }
             processFps.add(p.fpsPerWindow);
             processSlowest.add(p.slowestFps);
+            load.stop();
+            // Beside other programs: every window at full rate whenever the programs keep theirs.
+            if (p.fpsPerWindow >= kFps * 0.99) {
+                ++programsFullRounds;
+                if (least >= kFps * 0.99)
+                    ++besideFullRounds;
+            }
+            decoderCores.add(decodeCores);
+            programCores.add(p.cpuPerFrameMs * p.fpsPerWindow * c.windows / 1000.0);
             if (p.fpsPerWindow > 0) {
                 fpsShares.add(double(shown) / elapsed / c.windows / p.fpsPerWindow);
                 slowestShares.add(least / p.fpsPerWindow);
@@ -429,6 +502,18 @@ int main(int argc, char **argv)
             QStringLiteral("mean at least as many (2 % noise allowed), slowest window >= 0.8 x the programs' mean, in "
                            "every round against the programs of its turn"),
             bench::verdict(fpsShares.low() >= 0.98 && slowestShares.low() >= 0.8));
+        if (outside > 0)
+            bench::figure(name
+                              + QStringLiteral(": rounds with every window at 25 fps, of those in which the programs "
+                                               "kept 25 fps"),
+                          QStringLiteral("%1 of %2").arg(besideFullRounds).arg(programsFullRounds),
+                          QStringLiteral("all of them, in at least one round"),
+                          bench::verdict(programsFullRounds > 0 && besideFullRounds == programsFullRounds));
+        if (outside > 0)
+            bench::figure(name + QStringLiteral(": cores the decode threads took against the programs"),
+                          QStringLiteral("%1 against %2")
+                              .arg(decoderCores.text("%.2f", "cores"), programCores.text("%.2f", "cores")),
+                          QStringLiteral("-"));
         bench::figure(name + QStringLiteral(": slowest window's fps, slowest round"),
                       slowest.text("%.1f", "fps") + QStringLiteral("; of the programs' mean ")
                           + slowestShares.text("%.2f", "x"),

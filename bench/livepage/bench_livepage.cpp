@@ -62,6 +62,7 @@
 #include "EmulatorProcess.h"
 #include "LiveSessionKit.h"
 #include "ShellTestKit.h"
+#include "TaskCensus.h"
 #include "ThreadTimes.h"
 #include "XScreenReader.h"
 #include "core/CGlobalLogic.h"
@@ -502,12 +503,25 @@ int main(int argc, char **argv)
             const Sent sent0 = emulatorSent(emulator);
             StallMeter stall;
             stall.start();
+            // Where the round's CPU went: the decode threads and the others, and the CPUs the
+            // packing gave the decoders (sampled each second), for telling rounds apart.
+            const bench::TaskTimes tasks0 = bench::TaskCensus::read();
+            int packedLow = tasks0.decodeCpusLow, packedHigh = tasks0.decodeCpusHigh;
+            QTimer census;
+            QObject::connect(&census, &QTimer::timeout, [&] {
+                const bench::TaskTimes now = bench::TaskCensus::read();
+                packedLow = std::min(packedLow, now.decodeCpusLow);
+                packedHigh = std::max(packedHigh, now.decodeCpusHigh);
+            });
+            census.start(1000);
             const double cpu0 = bench::cpuSeconds();
             QElapsedTimer t;
             t.start();
             settle(int(kSeconds * 1000));
             const double elapsed = t.elapsed() / 1000.0;
             const double cpu = bench::cpuSeconds() - cpu0;
+            census.stop();
+            const bench::TaskTimes tasks1 = bench::TaskCensus::read();
             const double stallMs = stall.stopMs();
             if (stalls.empty() || stallMs > stalls.high())
                 stallRanMs = {stall.trace().ranMs(), stall.trace().waitedMs()};
@@ -547,6 +561,15 @@ int main(int argc, char **argv)
             const double reference = referenceInChild(QDir(clips).filePath(QLatin1String(c.clip)), cellSize, c.cells,
                                                       4);
             const double perFrame = presented ? cpu * 1000.0 / double(presented) : 0;
+            if (presented)
+                std::printf("(%s x%d round %d: %.3f ms a frame: decode threads %d ran %.3f waited %.3f ms a frame, "
+                            "other threads ran %.3f; %.0f switches a frame; decoders on %d-%d CPUs; load %.2f)\n",
+                            c.name, c.cells, round + 1, perFrame, tasks1.decodeThreads,
+                            (tasks1.decodeRanS - tasks0.decodeRanS) * 1000.0 / double(presented),
+                            (tasks1.decodeWaitedS - tasks0.decodeWaitedS) * 1000.0 / double(presented),
+                            (tasks1.otherRanS - tasks0.otherRanS) * 1000.0 / double(presented),
+                            double(tasks1.switches - tasks0.switches) / double(presented), packedLow, packedHigh,
+                            bench::loadAverage());
             const double fpsPerCell = double(presented) / elapsed / c.cells;
             fps.add(fpsPerCell);
             lostShare.add(100.0 * lost);

@@ -5,9 +5,11 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <utility>
 
+#include <pthread.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -38,8 +40,18 @@ constexpr size_t kPacketPoolStep = 64 * 1024; // packet buffers grow in these st
 // A decode thread without data (or paused) waits for the next input or control change, which
 // notifies under the port lock; the bound only limits how long a lost wake-up could go unseen.
 constexpr auto kIdleWait = std::chrono::milliseconds(2000);
-// Decode threads run this much nicer than the thread that started them (see lowerPriority).
+// Decode threads run this much nicer than the thread that started them (see lowerPriority);
+// KV_DECODE_NICE_STEP sets another step, for comparisons.
 constexpr int kDecodeNiceStep = 5;
+
+int decodeNiceStep()
+{
+    static const int step = [] {
+        const char *text = std::getenv("KV_DECODE_NICE_STEP");
+        return text && *text ? std::clamp(std::atoi(text), 0, 19) : kDecodeNiceStep;
+    }();
+    return step;
+}
 
 // Decoding is the process's bulk work: 64 windows are 64 busy threads. When they fill every
 // core, a thread of equal weight (the GUI thread) gets one share in 65 and a short burst of
@@ -51,7 +63,7 @@ void lowerPriority()
     errno = 0;
     const int nice = getpriority(PRIO_PROCESS, tid);
     if (errno == 0)
-        setpriority(PRIO_PROCESS, tid, std::min(19, nice + kDecodeNiceStep));
+        setpriority(PRIO_PROCESS, tid, std::min(19, nice + decodeNiceStep()));
 }
 } // namespace
 
@@ -608,6 +620,8 @@ VispelPortStats VispelPort::stats() const
 
 void VispelPort::run()
 {
+    // Named so that a look at the process's threads (top -H, /proc) tells the decoders apart.
+    pthread_setname_np(pthread_self(), "kv-decode");
     lowerPriority();
     VispelCorePacking::instance().threadEntered();
     std::unique_lock<std::mutex> lock(m_mutex);

@@ -1,0 +1,85 @@
+#pragma once
+// What the process's threads did over a measured round, read from /proc/self/task: the decode
+// threads (the player names them "kv-decode") apart from the rest, their time on a CPU and waiting for one, their
+// switches, and how many CPUs the decode threads were allowed (the core packing narrows and widens that set). Sampled a
+// few times a second, it tells a round that cost more CPU per frame because its decoders were spread over more cores
+// from one whose threads waited, or whose other threads worked more.
+
+#include <QDir>
+#include <QFile>
+#include <QString>
+#include <QStringList>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace bench {
+
+struct TaskTimes
+{
+    double decodeRanS = 0;
+    double decodeWaitedS = 0;
+    double otherRanS = 0;
+    long long switches = 0; // voluntary and forced, every thread
+    int decodeThreads = 0;
+    int decodeCpusLow = 0;  // the fewest CPUs a decode thread was allowed
+    int decodeCpusHigh = 0; // the most
+};
+
+class TaskCensus
+{
+public:
+    static TaskTimes read()
+    {
+        TaskTimes t;
+        const QStringList tasks = QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        for (const QString &task : tasks) {
+            const QString dir = QStringLiteral("/proc/self/task/") + task;
+            const bool decoder = nameOf(dir) == "kv-decode";
+            long long ran = 0, waited = 0;
+            if (FILE *f = std::fopen(qPrintable(dir + QStringLiteral("/schedstat")), "r")) {
+                if (std::fscanf(f, "%lld %lld", &ran, &waited) != 2)
+                    ran = waited = 0;
+                std::fclose(f);
+            }
+            int cpus = 0;
+            QFile status(dir + QStringLiteral("/status"));
+            if (status.open(QIODevice::ReadOnly)) {
+                for (const QByteArray &line : status.readAll().split('\n')) {
+                    if (line.startsWith("voluntary_ctxt_switches:") || line.startsWith("nonvoluntary_ctxt_switches:"))
+                        t.switches += line.mid(line.indexOf(':') + 1).trimmed().toLongLong();
+                    else if (line.startsWith("Cpus_allowed_list:"))
+                        cpus = countCpus(line.mid(line.indexOf(':') + 1).trimmed());
+                }
+            }
+            if (decoder) {
+                t.decodeRanS += double(ran) / 1e9;
+                t.decodeWaitedS += double(waited) / 1e9;
+                t.decodeCpusLow = t.decodeThreads == 0 ? cpus : std::min(t.decodeCpusLow, cpus);
+                t.decodeCpusHigh = std::max(t.decodeCpusHigh, cpus);
+                ++t.decodeThreads;
+            } else {
+                t.otherRanS += double(ran) / 1e9;
+            }
+        }
+        return t;
+    }
+
+private:
+    static QByteArray nameOf(const QString &dir)
+    {
+        QFile comm(dir + QStringLiteral("/comm"));
+        return comm.open(QIODevice::ReadOnly) ? comm.readAll().trimmed() : QByteArray();
+    }
+    static int countCpus(const QByteArray &list)
+    {
+        int count = 0;
+        for (const QByteArray &range : list.split(',')) {
+            const int dash = range.indexOf('-');
+            count += dash < 0 ? 1 : range.mid(dash + 1).toInt() - range.left(dash).toInt() + 1;
+        }
+        return count;
+    }
+};
+
+} // namespace bench
