@@ -31,6 +31,9 @@
 // and the memory rows remain), and KV_LIVEPAGE_PERF_CTL names the control FIFO of a
 // "perf record --control fifo:..." started disabled, which the switches enable while they run;
 // KV_LIVEPAGE_EVENT_TIMES=1 lists the GUI thread's time in the events the switches deliver.
+// KV_LIVEPAGE_PERF_ROUNDS=DIR records every measured round with perf of its own
+// (DIR/<stream>x<cells>-round<N>.data, call graphs, 499 samples a second), so that a slow and a
+// fast round can be read side by side.
 
 #include <QApplication>
 #include <QDir>
@@ -514,6 +517,17 @@ int main(int argc, char **argv)
                 packedHigh = std::max(packedHigh, now.decodeCpusHigh);
             });
             census.start(1000);
+            QProcess perfRound;
+            if (const QString dir = qEnvironmentVariable("KV_LIVEPAGE_PERF_ROUNDS"); !dir.isEmpty()) {
+                perfRound.start(
+                    QStringLiteral("perf"),
+                    {QStringLiteral("record"), QStringLiteral("-q"), QStringLiteral("-F"), QStringLiteral("499"),
+                     QStringLiteral("-g"), QStringLiteral("-p"), QString::number(QCoreApplication::applicationPid()),
+                     QStringLiteral("-o"),
+                     QDir(dir).filePath(QStringLiteral("%1x%2-round%3.data").arg(c.stream).arg(c.cells).arg(round + 1)),
+                     QStringLiteral("--"), QStringLiteral("sleep"), QString::number(kSeconds)});
+                perfRound.waitForStarted();
+            }
             const double cpu0 = bench::cpuSeconds();
             QElapsedTimer t;
             t.start();
@@ -521,6 +535,8 @@ int main(int argc, char **argv)
             const double elapsed = t.elapsed() / 1000.0;
             const double cpu = bench::cpuSeconds() - cpu0;
             census.stop();
+            if (perfRound.state() != QProcess::NotRunning)
+                perfRound.waitForFinished(10000);
             const bench::TaskTimes tasks1 = bench::TaskCensus::read();
             const double stallMs = stall.stopMs();
             if (stalls.empty() || stallMs > stalls.high())
@@ -562,14 +578,16 @@ int main(int argc, char **argv)
                                                       4);
             const double perFrame = presented ? cpu * 1000.0 / double(presented) : 0;
             if (presented)
-                std::printf("(%s x%d round %d: %.3f ms a frame: decode threads %d ran %.3f waited %.3f ms a frame, "
-                            "other threads ran %.3f; %.0f switches a frame; decoders on %d-%d CPUs; load %.2f)\n",
-                            c.name, c.cells, round + 1, perFrame, tasks1.decodeThreads,
-                            (tasks1.decodeRanS - tasks0.decodeRanS) * 1000.0 / double(presented),
-                            (tasks1.decodeWaitedS - tasks0.decodeWaitedS) * 1000.0 / double(presented),
-                            (tasks1.otherRanS - tasks0.otherRanS) * 1000.0 / double(presented),
-                            double(tasks1.switches - tasks0.switches) / double(presented), packedLow, packedHigh,
-                            bench::loadAverage());
+                std::printf(
+                    "(%s x%d round %d: %.3f ms a frame: decode threads %d ran %.3f waited %.3f ms a frame, "
+                    "other threads ran %.3f; %.0f switches a frame; decoders on %d-%d CPUs; the emulator sent %.0f "
+                    "and skipped %.0f, the cells painted %.0f; load %.2f)\n",
+                    c.name, c.cells, round + 1, perFrame, tasks1.decodeThreads,
+                    (tasks1.decodeRanS - tasks0.decodeRanS) * 1000.0 / double(presented),
+                    (tasks1.decodeWaitedS - tasks0.decodeWaitedS) * 1000.0 / double(presented),
+                    (tasks1.otherRanS - tasks0.otherRanS) * 1000.0 / double(presented),
+                    double(tasks1.switches - tasks0.switches) / double(presented), packedLow, packedHigh, sentFrames,
+                    double(sent1.skipped - sent0.skipped), double(presented), bench::loadAverage());
             const double fpsPerCell = double(presented) / elapsed / c.cells;
             fps.add(fpsPerCell);
             lostShare.add(100.0 * lost);
@@ -590,6 +608,9 @@ int main(int argc, char **argv)
             if (process.cpuPerFrameMs > 0) {
                 processReferences.add(process.cpuPerFrameMs);
                 processRatios.add(perFrame / process.cpuPerFrameMs);
+                std::printf("(%s x%d round %d: the ffmpeg programs %.3f ms a frame at %.1f fps each: %.2f x)\n", c.name,
+                            c.cells, round + 1, process.cpuPerFrameMs, process.fpsPerWindow,
+                            perFrame / process.cpuPerFrameMs);
             }
             busy.add(cpu / elapsed);
             memoryPerCell.add(double(rss1 - rss0) / 1024.0 / c.cells);
