@@ -412,6 +412,8 @@ int main(int argc, char **argv)
             if (p.cpuPerFrameMs > 0) {
                 processReference.add(p.cpuPerFrameMs);
                 processRatios.add(perFrame / p.cpuPerFrameMs);
+                std::printf("(%s x%d round %d: the ffmpeg programs %.3f ms a frame at %.1f fps each: %.2f x)\n", c.name,
+                            c.windows, run + 1, p.cpuPerFrameMs, p.fpsPerWindow, perFrame / p.cpuPerFrameMs);
             }
             processFps.add(p.fpsPerWindow);
             processSlowest.add(p.slowestFps);
