@@ -16,7 +16,8 @@
 // windows that showed frames in every run; the latency from the emulator's send-time stamp in
 // each frame to the sink; StartPreview -> first frame; resident memory per window. The rounds
 // alternate: each opens the windows, measures them, closes them, then runs the references, so
-// that the load of the moment weighs on both.
+// that the load of the moment weighs on both; a round's like-for-like ratio is taken against the
+// mean of the programs' runs before and after it (they run once more before the first round).
 //
 // Arguments: "--pin K" pins the benchmark (and its reference threads and programs) to CPUs
 // 0..K-1 and the emulator to the others, and runs the cases 64 sub-stream and 16 main-stream
@@ -330,6 +331,19 @@ int main(int argc, char **argv)
         bench::Runs ratios, processRatios, fpsShares, slowestShares;
         bench::Runs decoderCores, programCores; // the cores the decode threads and the programs took
         int programsFullRounds = 0, besideFullRounds = 0;
+        // The machine's speed for the same instructions drifts from second to second (a core
+        // woken from idle runs slower for a while, and the host's other work weighs on every
+        // core): each round is judged against the programs' mean before and after it, so they
+        // run once before the first round too.
+        std::vector<double> processAround;
+        if (!libraryOnly) {
+            OutsideLoad load;
+            load.start(outside);
+            const bench::ProcessReference p = bench::ffmpegProcessesCpuPerFrame(clip, c.width, c.height, c.windows,
+                                                                                runSeconds);
+            processAround.push_back(p.cpuPerFrameMs);
+            processFps.add(p.fpsPerWindow);
+        }
         int fullRateRuns = 0;
         int showingLow = c.windows;
         for (int run = 0; run < runs; ++run) {
@@ -409,12 +423,19 @@ int main(int argc, char **argv)
             // The like-for-like reference: as many paced ffmpeg programs on the same cores.
             const bench::ProcessReference p = bench::ffmpegProcessesCpuPerFrame(clip, c.width, c.height, c.windows,
                                                                                 runSeconds);
-            if (p.cpuPerFrameMs > 0) {
+            if (p.cpuPerFrameMs > 0)
                 processReference.add(p.cpuPerFrameMs);
-                processRatios.add(perFrame / p.cpuPerFrameMs);
-                std::printf("(%s x%d round %d: the ffmpeg programs %.3f ms a frame at %.1f fps each: %.2f x)\n", c.name,
-                            c.windows, run + 1, p.cpuPerFrameMs, p.fpsPerWindow, perFrame / p.cpuPerFrameMs);
-            }
+            // Against the programs' mean before and after the round (the machine's speed drifts).
+            const double before = processAround.back();
+            processAround.push_back(p.cpuPerFrameMs);
+            const double around = before > 0 && p.cpuPerFrameMs > 0 ? (before + p.cpuPerFrameMs) / 2
+                                                                    : std::max(before, p.cpuPerFrameMs);
+            if (around > 0)
+                processRatios.add(perFrame / around);
+            std::printf("(%s x%d round %d: %.3f ms a frame against the ffmpeg programs' %.3f before and %.3f after: "
+                        "%.2f x)\n",
+                        c.name, c.windows, run + 1, perFrame, before, p.cpuPerFrameMs,
+                        around > 0 ? perFrame / around : 0.0);
             processFps.add(p.fpsPerWindow);
             processSlowest.add(p.slowestFps);
             load.stop();

@@ -7,20 +7,19 @@
 // screen and closes the windows again, then runs the paced reference (bench/live's
 // DecodeReference: each cell's work with FFmpeg's libraries alone, paced at the stream's rate,
 // scaled to the cell's size as the grid gives it, its threads' CPU only, so no start-up) in a
-// process of its own with nothing playing. Per case figure lines give the median and range of
-// the rounds: frames painted per second per cell; frames lost (sent by the emulator and never
-// painted, because a newer picture replaced them in a sink or the player skipped them as late,
-// plus those the emulator skipped because the client fell behind); the cells that showed frames;
-// process CPU per painted frame against the in-process reference (at the cell's width and at the
-// even width the frames ask for) and against as many paced ffmpeg programs scaling to that even
-// width (DecodeReference's ffmpegProcessesCpuPerFrame), on which the goals are judged, like for
-// like; cores busy; the longest stall of the GUI event loop in any round; how many cells change
-// on screen at the stream's rate (read back from the X server on another thread; no verdict when
-// the reader manages fewer than two reads per frame); resident memory per cell. Then, for the
-// 64-cell cases, how long switches from 4 and from 16 cells to 64 with 64 streams playing hold
-// the GUI thread, with its own work in it (split into the switch call itself, the posted and
-// pending events after it, and painting the grid), and private memory after every window closed against
-// before the first one opened.
+// process of its own with nothing playing; the paced ffmpeg programs also run once before the
+// first round, and a round's like-for-like ratio is taken against their mean before and after it. Per case figure lines
+// give the median and range of the rounds: frames painted per second per cell; frames lost (sent by the emulator and
+// never painted, because a newer picture replaced them in a sink or the player skipped them as late, plus those the
+// emulator skipped because the client fell behind); the cells that showed frames; process CPU per painted frame against
+// the in-process reference (at the cell's width and at the even width the frames ask for) and against as many paced
+// ffmpeg programs scaling to that even width (DecodeReference's ffmpegProcessesCpuPerFrame), on which the goals are
+// judged, like for like; cores busy; the longest stall of the GUI event loop in any round; how many cells change on
+// screen at the stream's rate (read back from the X server on another thread; no verdict when the reader manages fewer
+// than two reads per frame); resident memory per cell. Then, for the 64-cell cases, how long switches from 4 and from
+// 16 cells to 64 with 64 streams playing hold the GUI thread, with its own work in it (split into the switch call
+// itself, the posted and pending events after it, and painting the grid), and private memory after every window closed
+// against before the first one opened.
 //
 // "--pin K" pins the program (and the reference it starts) to CPUs 0..K-1 and the emulator to
 // the others; "stream:cells" (for example "1:64") runs that case alone. Started without a
@@ -459,12 +458,30 @@ int main(int argc, char **argv)
         bench::Runs fps, lostShare, ratios, cpuPerFrame, references, busy, stalls, onScreenLow, memoryPerCell,
             evenRatios;
         bench::Runs processRatios, processReferences, processFps;
+        const int rounds = c.cells == 64 && qEnvironmentVariableIsSet("KV_LIVEPAGE_SWITCHES_ONLY") ? 0 : kRounds;
+        // The machine's speed for the same instructions drifts from second to second (a core
+        // woken from idle runs slower for a while, and the host's other work weighs on every
+        // core): each round is judged against the programs' mean before and after it, so they
+        // run once before the first round, at the cell size the layout gives.
+        std::vector<double> roundPerFrame, processAround; // each round's CPU a frame; the programs' around
+        if (rounds > 0) {
+            logic->stopDevicePreview(device);
+            waitFor([&] { return nothingPlays(grid); }, 30000);
+            page->setWindowMode(c.cells);
+            settle(300);
+            CVideoFrame *first = grid->cellAt(0)->videoFrame();
+            const QSize size = first->size() * first->devicePixelRatioF();
+            const bench::ProcessReference before = bench::ffmpegProcessesCpuPerFrame(
+                QDir(clips).filePath(QLatin1String(c.clip)), CVideoFrame::scaledWidth(size.width()), size.height(),
+                c.cells, 4);
+            processFps.add(before.fpsPerWindow);
+            processAround.push_back(before.cpuPerFrameMs);
+        }
         int showingLow = c.cells;
         int fullRateRounds = 0;
         int changingLow = c.cells;
         double readsPerSecond = 0;
         std::pair<double, double> stallRanMs{0, 0}; // in the longest stall: ran, waited for a CPU
-        const int rounds = c.cells == 64 && qEnvironmentVariableIsSet("KV_LIVEPAGE_SWITCHES_ONLY") ? 0 : kRounds;
         if (rounds == 0)
             for (int i = 0; i < c.cells; ++i)
                 frames.push_back(grid->cellAt(i)->videoFrame());
@@ -605,13 +622,10 @@ int main(int argc, char **argv)
             const bench::ProcessReference process = bench::ffmpegProcessesCpuPerFrame(
                 QDir(clips).filePath(QLatin1String(c.clip)), even.width(), even.height(), c.cells, 4);
             processFps.add(process.fpsPerWindow);
-            if (process.cpuPerFrameMs > 0) {
+            processAround.push_back(process.cpuPerFrameMs);
+            roundPerFrame.push_back(perFrame);
+            if (process.cpuPerFrameMs > 0)
                 processReferences.add(process.cpuPerFrameMs);
-                processRatios.add(perFrame / process.cpuPerFrameMs);
-                std::printf("(%s x%d round %d: the ffmpeg programs %.3f ms a frame at %.1f fps each: %.2f x)\n", c.name,
-                            c.cells, round + 1, process.cpuPerFrameMs, process.fpsPerWindow,
-                            perFrame / process.cpuPerFrameMs);
-            }
             busy.add(cpu / elapsed);
             memoryPerCell.add(double(rss1 - rss0) / 1024.0 / c.cells);
             if (fpsPerCell >= kFps * 0.99 && lost < 0.01)
@@ -619,6 +633,16 @@ int main(int argc, char **argv)
         }
 
         if (rounds > 0) {
+            for (size_t r = 0; r < roundPerFrame.size() && r + 1 < processAround.size(); ++r) {
+                const double before = processAround[r], after = processAround[r + 1];
+                const double around = before > 0 && after > 0 ? (before + after) / 2 : std::max(before, after);
+                if (around > 0)
+                    processRatios.add(roundPerFrame[r] / around);
+                std::printf("(%s x%d round %d: %.3f ms a frame against the ffmpeg programs' %.3f before and %.3f "
+                            "after: %.2f x)\n",
+                            c.name, c.cells, int(r) + 1, roundPerFrame[r], before, after,
+                            around > 0 ? roundPerFrame[r] / around : 0.0);
+            }
             const QString name = QStringLiteral("main window, live page %1 x%2 (cell %3x%4)%5")
                                      .arg(QLatin1String(c.name))
                                      .arg(c.cells)
