@@ -15,6 +15,11 @@ The folders show the floors as well: the source files of one folder sit on one f
 folder sits on a higher floor than the files of the nearest folder above it that holds any (a
 folder may hold lower floors, as app/ holds main() above every folder of the main program).
 
+A stand-in for an outside library that has a public folder (platform/NAME/include) is seen from
+outside through that folder alone: a file outside platform/NAME includes none of its other files.
+The one exception is listed in SHARED_INSIDE: the vendor layers run their calls on a Carrow client
+of their own, carrow's client slot.
+
     python3 scripts/check-includes.py [--root DIR]
 
 Prints one line per fault (path:line: what) and exits with 1 if there is any.
@@ -27,6 +32,10 @@ import sys
 
 SOURCE_TREES = ("include", "shared", "app", "corelib", "cloud", "platform", "programs")
 SOURCE_ENDINGS = (".h", ".hpp", ".cpp", ".c", ".inc")
+# Internal files of a stand-in that other stand-ins build on, and the folders that may include them.
+SHARED_INSIDE = {
+    "platform/carrow/src/CarrowClientSlot.h": ("platform/hiklayer", "platform/dahualayer"),
+}
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
 
 
@@ -78,6 +87,22 @@ def resolve(include, source, by_name, root):
     candidates = [p for p in by_name.get(os.path.basename(include), [])
                   if p == include or p.endswith("/" + include)]
     return candidates[0] if len(candidates) == 1 else (candidates or None)
+
+
+def layer_of(path):
+    """The stand-in folder (platform/NAME) a path lies in, or None."""
+    parts = path.split("/")
+    return "/".join(parts[:2]) if len(parts) > 2 and parts[0] == "platform" else None
+
+
+def internal_header(source, target, public_layers):
+    """The stand-in whose internal file source includes as target, or None."""
+    layer = layer_of(target)
+    if layer not in public_layers or layer_of(source) == layer:
+        return None
+    if target.startswith(layer + "/include/") or layer_of(source) in SHARED_INSIDE.get(target, ()):
+        return None
+    return layer
 
 
 def circles(edges):
@@ -152,6 +177,9 @@ def main():
     for p in files:
         by_name[os.path.basename(p)].append(p)
 
+    public_layers = {layer for layer in map(layer_of, files)
+                     if layer and os.path.isdir(os.path.join(root, layer, "include"))}
+
     faults = []
     folder_edges = collections.defaultdict(set)
     edge_lines = collections.defaultdict(list)
@@ -173,6 +201,10 @@ def main():
                 if isinstance(target, list):
                     faults.append(f"{source}:{number}: \"{m.group(1)}\" names more than one file: {', '.join(target)}")
                     continue
+                layer = internal_header(source, target, public_layers)
+                if layer:
+                    faults.append(f"{source}:{number}: includes {target}, an internal file of {layer} "
+                                  f"(outside it, include only {layer}/include)")
                 there = floor_of(target, floors)
                 if there is None:
                     continue

@@ -11,12 +11,12 @@
 #include "CDataCenter.h"
 #include "CPendrelCloudClient.h"
 #include "KovalinLog.h"
-#include "VispelMemoryTrim.h"
+#include "Vispel.h"
 
 extern "C" KOVALIN_API int32_t Zabrel_Client_Init(int32_t, ZabrelClientCallback callback, void *user,
                                                   int32_t clientType)
 {
-    VispelMemoryTrim::configureAllocator(); // before the library's threads make their arenas
+    Vispel_ConfigureAllocator(); // before the library's threads make their arenas
     CClientCenter::instance()->setCallback(callback, user);
     CAppThread::startInstance();
     CDataCenter::instance()->setClientType(clientType);

@@ -150,6 +150,33 @@ class CheckIncludes(unittest.TestCase):
         }, floors)
         self.assertEqual(code, 0, out)
 
+    def test_a_stand_in_with_a_public_folder_is_seen_through_it_alone(self):
+        floors = "30 platform/vispel platform/ambrey platform/trevel platform/carrow platform/hiklayer\n" + FLOORS
+        files = {
+            "platform/vispel/include/Vispel.h": "",
+            "platform/vispel/src/VispelPort.h": '#include "Vispel.h"\n',
+            "platform/vispel/src/VispelPort.cpp": '#include "VispelPort.h"\n',
+            "platform/ambrey/src/AmbreyStream.cpp": '#include "Vispel.h"\n#include "VispelPort.h"\n',
+            # A flat folder has no public folder to keep to.
+            "platform/trevel/TrevelParser.h": "",
+            "platform/carrow/include/Carrow.h": "",
+            "platform/carrow/src/CarrowClientSlot.h": "",
+            "platform/carrow/src/CarrowLink.h": "",
+            "platform/hiklayer/HikLayer.cpp": '#include "CarrowClientSlot.h"\n#include "CarrowLink.h"\n',
+            "app/core/CGlobal.cpp": '#include "Vispel.h"\n#include "TrevelParser.h"\n#include "VispelPort.h"\n',
+        }
+        code, out = check(files, floors)
+        self.assertEqual(code, 1)
+        faults = sorted(line for line in out.splitlines() if "internal file" in line)
+        self.assertEqual(faults, [
+            "app/core/CGlobal.cpp:3: includes platform/vispel/src/VispelPort.h, an internal file of platform/vispel "
+            "(outside it, include only platform/vispel/include)",
+            "platform/ambrey/src/AmbreyStream.cpp:2: includes platform/vispel/src/VispelPort.h, an internal file of "
+            "platform/vispel (outside it, include only platform/vispel/include)",
+            "platform/hiklayer/HikLayer.cpp:2: includes platform/carrow/src/CarrowLink.h, an internal file of "
+            "platform/carrow (outside it, include only platform/carrow/include)",
+        ])
+
 
 if __name__ == "__main__":
     unittest.main(verbosity=2)

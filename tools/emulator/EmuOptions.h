@@ -29,7 +29,7 @@ struct EmuOptions
     // The channel whose streams show the fish-eye test picture (with its lens record before
     // every key frame); -1 none.
     int fisheyeChannel = -1;
-    // Each stream frame carries its send time (platform/vispel/VispelSourceStamp.h).
+    // Each stream frame carries its send time (platform/vispel/include/VispelSourceStamp.h).
     bool stampFrames = false;
     // Recordings (playback and download) carry the main-stream clip instead of the sub stream's.
     bool recordMain = false;

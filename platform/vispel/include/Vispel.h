@@ -136,3 +136,9 @@ struct VispelPortStats
     bool render = true;       // whether pictures reach the window's sink
 };
 bool Vispel_GetPortStats(int32_t port, VispelPortStats *stats);
+
+// Sets up malloc for the decode threads, so that the memory of closed ports goes back to the
+// system: every thread an arena of its own, fixed mmap and trim thresholds. Call it once before
+// the process starts the threads that use the player (the settings hold for arenas made after
+// them); later calls do nothing.
+void Vispel_ConfigureAllocator();

@@ -1,23 +1,15 @@
 #pragma once
-// OpenGL for the fish-eye views: offscreen surfaces and the support probe. A surface is made on
-// the GUI thread (some platforms back it with a hidden window); contexts are made and used on
-// the thread that draws.
+// OpenGL for the fish-eye views: the support probe. Its contexts are made on offscreen surfaces
+// that the GUI thread makes (some platforms back them with a hidden window).
 
 #include <functional>
-#include <memory>
 #include <string>
-
-class QOffscreenSurface;
 
 namespace FennowGl {
 
 // True on the GUI thread, or when there is no GUI application at all (nothing to wait for).
 bool onGuiThread();
-// An offscreen surface, made on the GUI thread; null when there is no GUI application, the
-// platform has no OpenGL, or the GUI thread does not answer within two seconds. The surface is
-// deleted on the GUI thread when the last reference goes.
-std::shared_ptr<QOffscreenSurface> makeSurface();
-// The shading-language version text of a context made on such a surface; empty when no
+// The shading-language version text of a context made on an offscreen surface; empty when no
 // context can be made current.
 std::string shadingLanguageVersion();
 // The same from any thread, never given up because the GUI thread is busy: off the GUI thread

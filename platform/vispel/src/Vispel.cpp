@@ -9,6 +9,7 @@
 #include "VispelAudio.h"
 #include "VispelAudioHub.h"
 #include "VispelAviConverter.h"
+#include "VispelMemoryTrim.h"
 #include "VispelPort.h"
 #include "VispelSinkRegistry.h"
 
@@ -271,6 +272,11 @@ void Vispel_SetAudioOutputFactory(VispelAudioOutputFactory factory)
 void Vispel_SetAudioSourceFactory(VispelAudioSourceFactory factory)
 {
     VispelAudioHub::instance().setSourceFactory(std::move(factory));
+}
+
+void Vispel_ConfigureAllocator()
+{
+    VispelMemoryTrim::configureAllocator();
 }
 
 bool Vispel_GetPortStats(int32_t port, VispelPortStats *stats)

@@ -6,7 +6,7 @@
 #include <QOpenGLFramebufferObject>
 #include <QOpenGLShaderProgram>
 
-#include "FennowGl.h"
+#include "FennowGlSurface.h"
 
 #ifndef GL_RG32F
 #define GL_RG32F 0x8230
