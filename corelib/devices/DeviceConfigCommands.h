@@ -9,7 +9,7 @@
 #include "zabrel_configsizes.h"
 
 // The capability record (DeviceConfig_SystemFunction).
-constexpr int32_t kSystemFunctionSize = 185;
+constexpr int32_t kSystemFunctionSize = deviceConfigRecordSize(DeviceConfig_SystemFunction);
 // The bit-rate table of one stream: 32 words.
 constexpr int32_t kBitRateWords = 32;
 
