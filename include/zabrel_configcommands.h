@@ -1,8 +1,8 @@
 #pragma once
 // The settings commands of a device: the command argument of Zabrel_Client_GetDeviceConfig and
 // Zabrel_Client_SetDeviceConfig and of the configuration events (4, 0) and (4, 1). Each names
-// one record (the sizes: DeviceConfigCommands.h in the library); a number not named here names
-// none, and the library answers it as a command it does not carry.
+// one record (the sizes: zabrel_configsizes.h); a number not named here names none, and the
+// library answers it as a command it does not carry.
 
 #include <cstdint>
 

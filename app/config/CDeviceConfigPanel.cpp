@@ -11,8 +11,12 @@
 #include "widgets/CButtonPanel.h"
 #include "widgets/CFunToolButton.h"
 #include "widgets/CSkin.h"
+#include "zabrel_configsizes.h"
 
 namespace {
+// The capability record, one flag byte per function.
+constexpr int kCapabilitySize = deviceConfigRecordSize(DeviceConfig_SystemFunction);
+
 struct ButtonInfo
 {
     const char *name;
@@ -76,7 +80,7 @@ CDeviceConfigPanel::CDeviceConfigPanel(QWidget *parent)
     setObjectName(QStringLiteral("DeviceConfigPanel"));
     // The capability record is the program-wide one that every page reads.
     void *record = nullptr;
-    initConfigBuffer(DeviceConfig_SystemFunction, &record, 185);
+    initConfigBuffer(DeviceConfig_SystemFunction, &record, kCapabilitySize);
     CurrentConfigTarget::instance().capability = static_cast<uint8_t *>(record);
     // The four groups fit one above the other beside the device list at the window's default
     // size (1080 x 720) in every language.
@@ -177,7 +181,7 @@ void CDeviceConfigPanel::onBindDeviceChannel(long device, int channel)
         setGroupsEnabled(false);
 
     CurrentConfigTarget &target = CurrentConfigTarget::instance();
-    uint8_t capability[185];
+    uint8_t capability[kCapabilitySize];
     std::memcpy(capability, target.capability, sizeof capability);
     ConfigButtonContext context;
     context.kind = int(info.DeviceType);
@@ -209,7 +213,7 @@ void CDeviceConfigPanel::onUpdateConfig(int command, long device, int channel, c
     if (command != DeviceConfig_SystemFunction || device != target.device || channel != target.channel)
         return;
     const int digitalState = CModelManager::Instance()->digitalChannelState(device, channel);
-    uint8_t capability[185];
+    uint8_t capability[kCapabilitySize];
     std::memcpy(capability, target.capability, sizeof capability);
     ConfigButtonContext context;
     context.kind = target.deviceKind;

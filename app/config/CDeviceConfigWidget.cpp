@@ -30,6 +30,7 @@
 #include "config/users/CSnapConfig.h"
 #include "config/users/CUserManagerConfig.h"
 #include "core/CGlobalLogic.h"
+#include "core/LunvikLog.h"
 #include "cuartconfig.h"
 #include "devices/CDeviceTreeWidget.h"
 #include "devices/CModelManager.h"
@@ -47,6 +48,15 @@ constexpr int kOverlayTitleTooLong = -40;
 bool ownProtocol(uint32_t vendor)
 {
     return vendor == 0 || vendor == 8 || vendor == 9;
+}
+
+// An answer whose record is of another size than its command's is a fault of the device or of
+// the library: nothing of it is shown, and the error log says so.
+void warnOfRecordSize(long device, int channel, int command, int length, int size)
+{
+    qCWarning(lcLvConfig).nospace() << "CDeviceConfigWidget: settings command " << command << " of device " << device
+                                    << ", channel " << channel << ", answered " << length
+                                    << " bytes where it carries a record of " << size << " bytes; nothing is shown";
 }
 } // namespace
 
@@ -538,8 +548,11 @@ void CDeviceConfigWidget::relayAnswer(const Request &request, int length, int re
     if (result < 1)
         return;
     if (request.command == DeviceConfig_RemoteChannel) {
-        if (length != configReplySize(DeviceConfig_RemoteChannel))
+        if (length != configReplySize(DeviceConfig_RemoteChannel)) {
+            warnOfRecordSize(request.device, request.channel, request.command, length,
+                             configReplySize(DeviceConfig_RemoteChannel));
             return;
+        }
         std::memcpy(request.target, request.buffer.get(), size_t(length));
         emit updateDigRemoteChannelConfig(request.device, request.channel, request.command, request.target, result);
     } else if (request.command == DeviceConfig_RemoteSearch) {
@@ -612,8 +625,12 @@ void CDeviceConfigWidget::onDeviceConfigUpdate(long device, int channel, int com
         emit updateConfig(command, device, channel, const_cast<char *>(""), 0);
         return;
     }
-    if (!configReplyLengthAccepted(command, length) || length > request.length)
-        return; // a record of another size changes nothing; the page stays covered
+    if (!configReplyLengthAccepted(command, length) || length > request.length) {
+        // A record of another size changes nothing; the page stays covered.
+        const int size = configReplySize(command);
+        warnOfRecordSize(device, channel, command, length, size < 0 ? request.length : size);
+        return;
+    }
     std::memcpy(request.target, request.buffer.get(), size_t(length));
     if (command == DeviceConfig_UserList) {
         emit updateUserManagerInfo(device, channel, command, request.target, result);

@@ -2,37 +2,35 @@
 
 #include <QCoreApplication>
 
+#include "zabrel_configsizes.h"
+
 namespace {
-// Record size of each command below DeviceConfig_CommandCount, by number; -1 where the command
-// has no record of its own.
-constexpr int kRecordSizes[DeviceConfig_CommandCount] = {
-    185,   1072,  3016,   264,     84,   716,    716,  472,  2048, -1,     2048,  212,     3016,    516,     -1,
-    -1,    216,   1720,   464,     208,  16,     452,  4484, 1380, 232,    4,     56,      140,     228,     140,
-    2104,  144,   9064,   212,     168,  -1,     5224, 1372, 1356, 8812,   14,    3917088, 1376640, 3917088, 17172,
-    23288, 12828, 2720,   2580,    2576, 166432, 528,  -1,   -1,   721972, 6536,  6468,    6536,    6500,    96,
-    6536,  6468,  721972, 1239336, 216,  -1,     220,  3256, 3084, 65604,  13696, -1,      2732,    2584,    2592};
-static_assert(kRecordSizes[DeviceConfig_SystemFunction] == 185 && kRecordSizes[DeviceConfig_General] == 8812
-              && kRecordSizes[DeviceConfig_ImportExport] == 65604 && kRecordSizes[DeviceConfig_FaceCheck] == 2592);
+// Commands whose replies pass whatever their length (at most the page's record): the DDNS
+// status route, the peer-to-peer identifier and the channel modes take the part of the record
+// that arrived, a device search carries its search value in place of the length, and the
+// lighting pages check their own.
+bool replyOfAnyLength(int command)
+{
+    switch (command) {
+    case DeviceConfig_DdnsStatus:
+    case DeviceConfig_PeerToPeer:
+    case DeviceConfig_RemoteSearch:
+    case DeviceConfig_ChannelMode:
+    case DeviceConfig_Lighting:
+    case DeviceConfig_LightingSensors:
+        return true;
+    default:
+        return false;
+    }
+}
 } // namespace
 
 int configReplySize(int command)
 {
-    switch (command) {
-    case DeviceConfig_DdnsStatus:
-    case 14:
-    case 15:
-    case DeviceConfig_PeerToPeer:
-    case DeviceConfig_BitRateTable:
-    case DeviceConfig_BitRateAfterFrameChange:
-    case DeviceConfig_RemoteSearch:
-    case DeviceConfig_ChannelMode:
-        return -1;
-    default:
-        break;
-    }
-    if (command < 0 || command >= DeviceConfig_CommandCount)
-        return -1;
-    return kRecordSizes[command];
+    // A command without a record of its own (the bit-rate tables, the numbers no command names)
+    // has no size to check either.
+    const int size = replyOfAnyLength(command) ? 0 : deviceConfigRecordSize(command);
+    return size > 0 ? size : -1;
 }
 
 bool configReplyLengthAccepted(int command, int length)

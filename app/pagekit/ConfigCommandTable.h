@@ -1,7 +1,7 @@
 #pragma once
 // What the configuration frame knows of each settings command: the size a reply must have
-// before any page sees it, and the page name its result toasts carry. The sizes
-// follow the records the library and the emulator keep (platform/obrin/include/ObrinRecords.h).
+// before any page sees it, and the page name its result toasts carry. The sizes are those of
+// the one table of record sizes (zabrel_configsizes.h).
 
 #include <QString>
 

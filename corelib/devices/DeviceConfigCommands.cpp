@@ -8,6 +8,94 @@
 
 namespace {
 
+// The configuration library's records are the settings records of the commands that carry them:
+// each raw record is its command's record, or the part of it the group reads or saves.
+constexpr int32_t raw(obrin::Record r)
+{
+    return obrin::kRecords[r].size;
+}
+constexpr int32_t net(obrin::NetService s)
+{
+    return obrin::netServiceSize(s);
+}
+constexpr int32_t sizeOf(DeviceConfigCommand command)
+{
+    return deviceConfigRecordSize(command);
+}
+
+static_assert(raw(obrin::SystemFunction) == sizeOf(DeviceConfig_SystemFunction));
+static_assert(raw(obrin::SystemVersion) <= sizeOf(DeviceConfig_VersionInfo)); // the first part; the rest stays zero
+static_assert(raw(obrin::NetCommon) == sizeOf(DeviceConfig_TcpIp));
+static_assert(raw(obrin::NetCommon) == sizeOf(DeviceConfig_Rtsp));
+static_assert(raw(obrin::General) == sizeOf(DeviceConfig_General));
+static_assert(raw(obrin::Disk) == sizeOf(DeviceConfig_Disk));
+static_assert(raw(obrin::Defaults) == sizeOf(DeviceConfig_ResumeDefault));
+static_assert(raw(obrin::Encode) == sizeOf(DeviceConfig_Encode));
+static_assert(raw(obrin::Encode) == sizeOf(DeviceConfig_EncodeSnapshot));
+static_assert(raw(obrin::Display) + raw(obrin::General) <= sizeOf(DeviceConfig_OutputMode));
+static_assert(raw(obrin::Ptz) == sizeOf(DeviceConfig_Ptz));
+static_assert(raw(obrin::Camera) == sizeOf(DeviceConfig_CameraParam));
+static_assert(raw(obrin::RecordPlan) == sizeOf(DeviceConfig_RecordSetting));
+static_assert(raw(obrin::Snapshot) == sizeOf(DeviceConfig_Snapshot));
+static_assert(raw(obrin::AbnormalAlarm) == sizeOf(DeviceConfig_Exception));
+static_assert(raw(obrin::MotionAlarm) == sizeOf(DeviceConfig_MotionAlarm));
+static_assert(raw(obrin::ShelterAlarm) == sizeOf(DeviceConfig_ShelterAlarm));
+static_assert(raw(obrin::VideoLossAlarm) == sizeOf(DeviceConfig_VideoLossAlarm));
+static_assert(raw(obrin::AlarmIn) == sizeOf(DeviceConfig_AlarmIn));
+static_assert(raw(obrin::AlarmOut) == sizeOf(DeviceConfig_AlarmOut));
+static_assert(raw(obrin::UserManager) == sizeOf(DeviceConfig_UserManager));
+static_assert(raw(obrin::UserManager) == sizeOf(DeviceConfig_UserList));
+static_assert(raw(obrin::AddUser) == sizeOf(DeviceConfig_AddUser));
+static_assert(raw(obrin::AddGroup) == sizeOf(DeviceConfig_AddGroup));
+static_assert(raw(obrin::ModifyUser) == sizeOf(DeviceConfig_ModifyUser));
+static_assert(raw(obrin::ModifyGroup) == sizeOf(DeviceConfig_ModifyGroup));
+static_assert(raw(obrin::ModifyPassword) == sizeOf(DeviceConfig_ModifyPassword));
+static_assert(raw(obrin::DigitalChannels) == sizeOf(DeviceConfig_DigitalChannels));
+static_assert(raw(obrin::RemoteChannel) == sizeOf(DeviceConfig_RemoteChannel));
+static_assert(raw(obrin::NetDevList) == sizeOf(DeviceConfig_RemoteSearch));
+static_assert(raw(obrin::LocalNetCommon) <= sizeOf(DeviceConfig_RemoteSearch));
+static_assert(raw(obrin::CommNet) == sizeOf(DeviceConfig_CameraAddress));
+static_assert(raw(obrin::Uart) == sizeOf(DeviceConfig_Uart));
+static_assert(raw(obrin::AutoMaintain) + raw(obrin::Upgrade) == sizeOf(DeviceConfig_AutoMaintain));
+static_assert(raw(obrin::ImportExport) == sizeOf(DeviceConfig_ImportExport));
+static_assert(raw(obrin::DecoderState) == sizeOf(DeviceConfig_DecoderStatus));
+static_assert(raw(obrin::ChannelMode) == sizeOf(DeviceConfig_ChannelMode));
+static_assert(raw(obrin::PlateCheck) == sizeOf(DeviceConfig_PlateCheck));
+static_assert(raw(obrin::BlurCheck) == sizeOf(DeviceConfig_BlurCheck));
+static_assert(raw(obrin::FaceCheck) == sizeOf(DeviceConfig_FaceCheck));
+static_assert(raw(obrin::WifiSearch) == sizeOf(DeviceConfig_WifiSearch));
+static_assert(raw(obrin::Lighting) == sizeOf(DeviceConfig_Lighting));
+static_assert(raw(obrin::LightingSensors) == sizeOf(DeviceConfig_LightingSensors));
+
+static_assert(net(obrin::NetIpFilter) == sizeOf(DeviceConfig_IpFilter));
+static_assert(net(obrin::NetDdnsTypes) + net(obrin::NetDdnsServers) <= sizeOf(DeviceConfig_Ddns));
+static_assert(net(obrin::NetEmail) == sizeOf(DeviceConfig_Email));
+static_assert(net(obrin::NetEmailTest) == sizeOf(DeviceConfig_EmailTest));
+static_assert(net(obrin::NetNtp) == sizeOf(DeviceConfig_Ntp));
+static_assert(net(obrin::NetPppoe) == sizeOf(DeviceConfig_Pppoe));
+static_assert(net(obrin::NetActiveRegistration) == sizeOf(DeviceConfig_ActiveRegistration));
+static_assert(net(obrin::NetMobileDialUp) == sizeOf(DeviceConfig_MobileDialUp));
+static_assert(net(obrin::NetMobileMonitor) == sizeOf(DeviceConfig_MobileMonitor));
+static_assert(net(obrin::NetUpnp) == sizeOf(DeviceConfig_Upnp));
+static_assert(net(obrin::NetFtp) == sizeOf(DeviceConfig_Ftp));
+static_assert(net(obrin::NetWifi) == sizeOf(DeviceConfig_Wifi));
+static_assert(net(obrin::NetAlarmCenter) == sizeOf(DeviceConfig_AlarmCenter));
+static_assert(obrin::RtspOffset + net(obrin::NetRtsp) == sizeOf(DeviceConfig_Rtsp));
+static_assert(net(obrin::NetAlarmPhone) == sizeOf(DeviceConfig_AlarmPhone));
+static_assert(net(obrin::NetMultimediaMessage) == sizeOf(DeviceConfig_MultimediaMessage));
+static_assert(net(obrin::NetAutoRegistration) == sizeOf(DeviceConfig_AutoRegistration));
+static_assert(net(obrin::NetPlatformAccess) == sizeOf(DeviceConfig_PlatformAccess));
+static_assert(net(obrin::NetSurveillancePlatform) == sizeOf(DeviceConfig_SurveillancePlatform));
+static_assert(net(obrin::NetCloudService) == sizeOf(DeviceConfig_CloudService));
+static_assert(net(obrin::NetVpn) == sizeOf(DeviceConfig_Vpn));
+static_assert(net(obrin::NetVideoNetworkPlatform) == sizeOf(DeviceConfig_VideoNetworkPlatform));
+static_assert(net(obrin::NetPushMessageServer) == sizeOf(DeviceConfig_PushMessageServer));
+static_assert(net(obrin::NetPushMessageClear) == sizeOf(DeviceConfig_PushMessageClear));
+static_assert(net(obrin::NetDomainServer) == sizeOf(DeviceConfig_DomainServer));
+static_assert(net(obrin::NetKeyboard) == sizeOf(DeviceConfig_NetworkKeyboard));
+static_assert(net(obrin::NetPeerToPeer) == sizeOf(DeviceConfig_PeerToPeer));
+static_assert(net(obrin::NetIpv6) == sizeOf(DeviceConfig_Ipv6));
+
 using G = DeviceConfigGroup;
 
 void *rw(const uint8_t *record)
@@ -66,133 +154,148 @@ int32_t deleteByName(long d, const uint8_t *r, int32_t offset, int32_t (*remove)
     return remove(name, d);
 }
 
+// A group of a command, at the command's record size.
+constexpr G group(int32_t command, G::Fill fill, G::Get get, G::Save save)
+{
+    return G{command, deviceConfigRecordSize(command), fill, get, save};
+}
+
 const G kGroups[] = {
-    {DeviceConfig_SystemFunction, 185, G::FillLength, GET_ONLY(Obrin_GetSystemFunction)},
-    {DeviceConfig_VersionInfo, 1072, G::FillLength, GET_ONLY(Obrin_GetSystemVirsionInfo)},
-    {DeviceConfig_TcpIp, 3016, G::FillLength, REC(Obrin_GetNetCommonConfigInfo, Obrin_SaveNetCommonConfigInfo)},
-    {DeviceConfig_AutoRegistration, 264, G::FillWhole, NET(obrin::NetAutoRegistration)},
-    {DeviceConfig_CloudService, 84, G::FillWhole, NET(obrin::NetCloudService)},
-    {DeviceConfig_Email, 716, G::FillLength, NET(obrin::NetEmail)},
-    {DeviceConfig_EmailTest, 716, G::FillLength, nullptr,
-     [](long d, const uint8_t *r, int32_t) { return Obrin_SaveNetServiceConfigInfo(rw(r), obrin::NetEmailTest, d); }},
-    {DeviceConfig_Ftp, 472, G::FillLength, NET(obrin::NetFtp)},
-    {DeviceConfig_Ddns, 2048, G::FillLength,
-     [](long d, uint8_t *r, int32_t, int32_t) {
-         Obrin_GetNetServiceConfigInfo(r, obrin::NetDdnsTypes, d);
-         return Obrin_GetNetServiceConfigInfo(r + kDdnsLead, obrin::NetDdnsServers, d);
-     },
-     [](long d, const uint8_t *r, int32_t) {
-         return Obrin_SaveNetServiceConfigInfo(rw(r + kDdnsLead), obrin::NetDdnsServers, d);
-     }},
-    {DeviceConfig_Pppoe, 212, G::FillLength, NET(obrin::NetPppoe)},
-    {DeviceConfig_Rtsp, 3016, G::FillWhole,
-     [](long d, uint8_t *r, int32_t, int32_t) { return Obrin_GetNetCommonConfigInfo(r, d); },
-     [](long d, const uint8_t *r, int32_t) {
-         return Obrin_SaveNetServiceConfigInfo(rw(r + obrin::RtspOffset), obrin::NetRtsp, d);
-     }},
-    {DeviceConfig_IpFilter, 516, G::FillLength, NET(obrin::NetIpFilter)},
-    {DeviceConfig_Ntp, 216, G::FillLength, NET(obrin::NetNtp)},
-    {DeviceConfig_ActiveRegistration, 1720, G::FillLength, NET(obrin::NetActiveRegistration)},
-    {DeviceConfig_MobileDialUp, 464, G::FillLength, NET(obrin::NetMobileDialUp)},
-    {DeviceConfig_MobileMonitor, 208, G::FillLength, NET(obrin::NetMobileMonitor)},
-    {DeviceConfig_Upnp, 16, G::FillLength, NET(obrin::NetUpnp)},
-    {DeviceConfig_Wifi, 452, G::FillLength, NET(obrin::NetWifi)},
-    {DeviceConfig_WifiSearch, 4484, G::FillWhole, GET_ONLY(Obrin_SearchWifiDevices)},
-    {DeviceConfig_AlarmCenter, 1380, G::FillLength, NET(obrin::NetAlarmCenter)},
-    {DeviceConfig_PushMessageServer, 232, G::FillWhole, NET(obrin::NetPushMessageServer)},
-    {DeviceConfig_PushMessageClear, 4, G::FillLength, nullptr,
-     [](long d, const uint8_t *r, int32_t) {
-         return Obrin_SaveNetServiceConfigInfo(rw(r), obrin::NetPushMessageClear, d);
-     }},
-    {DeviceConfig_AlarmPhone, 56, G::FillWhole, NET(obrin::NetAlarmPhone)},
-    {DeviceConfig_MultimediaMessage, 140, G::FillWhole, NET(obrin::NetMultimediaMessage)},
-    {DeviceConfig_DomainServer, 228, G::FillWhole, NET(obrin::NetDomainServer)},
-    {DeviceConfig_SurveillancePlatform, 140, G::FillWhole, NET(obrin::NetSurveillancePlatform)},
-    {DeviceConfig_NetworkKeyboard, 2104, G::FillWhole, NET(obrin::NetKeyboard)},
-    {DeviceConfig_PlatformAccess, 144, G::FillWhole, NET(obrin::NetPlatformAccess)},
-    {DeviceConfig_VideoNetworkPlatform, 9064, G::FillWhole, NET(obrin::NetVideoNetworkPlatform)},
-    {DeviceConfig_Vpn, 212, G::FillWhole, NET(obrin::NetVpn)},
-    {DeviceConfig_Ipv6, 168, G::FillWhole, NET(obrin::NetIpv6)},
-    {DeviceConfig_PeerToPeer, 392, G::FillWhole, NET(obrin::NetPeerToPeer)},
-    {DeviceConfig_Disk, 5224, G::FillLength, REC(Obrin_GetDiskInfo, Obrin_SetDiskCtlInfo)},
-    {DeviceConfig_RecordSetting, 1372, G::FillLength, CHREC(Obrin_GetRecordConfigInfo, Obrin_SaveRecordConfigInfo)},
-    {DeviceConfig_Snapshot, 1356, G::FillLength, CHREC(Obrin_GetSnapshotConfigInfo, Obrin_SaveSnapshotConfigInfo)},
-    {DeviceConfig_General, 8812, G::FillLength, REC(Obrin_GetGeneralConfigInfo, Obrin_SaveGeneralConfigInfo)},
-    {DeviceConfig_ResumeDefault, 14, G::FillLength, REC(Obrin_GetDefaultSetInfo, Obrin_ResumeDefault)},
-    {DeviceConfig_Encode, 3917088, G::FillWhole, getEncode, saveEncode},
-    {DeviceConfig_OutputMode, 1376640, G::FillLength,
-     [](long d, uint8_t *r, int32_t, int32_t) {
-         Obrin_GetDisplayConfigInfo(r, d);
-         return Obrin_GetGeneralConfigInfo(r + kOutputGeneral, d);
-     },
-     [](long d, const uint8_t *r, int32_t) { return Obrin_SaveDisplayConfigInfo(rw(r), d); }},
-    {DeviceConfig_EncodeSnapshot, 3917088, G::FillLength, getEncode, saveEncode},
-    {DeviceConfig_Ptz, 17172, G::FillLength, REC(Obrin_GetPTZConfigInfo, Obrin_SavePTZConfigInfo)},
-    {DeviceConfig_CameraParam, 23288, G::FillLength, CHREC(Obrin_GetCameraParamInfo, Obrin_SaveCameraParamInfo)},
-    {DeviceConfig_Exception, 12828, G::FillWhole,
-     REC(Obrin_GetAbnormalAlarmConfigInfo, Obrin_SaveAbnormalAlarmConfigInfo)},
-    {DeviceConfig_MotionAlarm, 2720, G::FillLength,
-     CHREC(Obrin_GetMotionAlarmConfigInfo, Obrin_SaveMotionAlarmConfigInfo)},
-    {DeviceConfig_ShelterAlarm, 2580, G::FillLength,
-     CHREC(Obrin_GetShelterAlarmConfigInfo, Obrin_SaveShelterAlarmConfigInfo)},
-    {DeviceConfig_VideoLossAlarm, 2576, G::FillLength,
-     CHREC(Obrin_GetVideoLossAlarmConfigInfo, Obrin_SaveVideoLossAlarmConfigInfo)},
-    {DeviceConfig_AlarmIn, 166432, G::FillLength,
-     [](long d, uint8_t *r, int32_t c, int32_t extra) {
-         return extra == -1 ? kConfigGetSkipped : Obrin_GetAlarmInConfigInfo(r, uint16_t(extra), c, d);
-     },
-     [](long d, const uint8_t *r, int32_t c) { return Obrin_SaveAlarmInConfigInfo(rw(r), 0, c, d); }},
-    {DeviceConfig_AlarmOut, 528, G::FillLength, REC(Obrin_GetAlarmOutConfigInfo, Obrin_SaveAlarmOutConfigInfo)},
-    {DeviceConfig_UserManager, 721972, G::FillLength, GET_ONLY(Obrin_GetUserManagerConfigInfo)},
-    {DeviceConfig_AddUser, 6536, G::FillLength, SAVE_ONLY(Obrin_AddUserInfo)},
-    {DeviceConfig_AddGroup, 6468, G::FillLength, SAVE_ONLY(Obrin_AddGroupInfo)},
-    {DeviceConfig_ModifyUser, 6568, G::FillLength, SAVE_ONLY(Obrin_ModifyUserInfo)},
-    {DeviceConfig_ModifyGroup, 6500, G::FillLength, SAVE_ONLY(Obrin_ModifyGroupInfo)},
-    {DeviceConfig_ModifyPassword, 96, G::FillLength, SAVE_ONLY(Obrin_ModifyPassword)},
-    {DeviceConfig_DeleteUser, 6536, G::FillLength, nullptr,
-     [](long d, const uint8_t *r, int32_t) { return deleteByName(d, r, kUserNameAt, Obrin_DeleteUserInfo); }},
-    {DeviceConfig_DeleteGroup, 6468, G::FillLength, nullptr,
-     [](long d, const uint8_t *r, int32_t) { return deleteByName(d, r, kGroupNameAt, Obrin_DeleteGroupInfo); }},
-    {DeviceConfig_UserList, 721972, G::FillLength, GET_ONLY(Obrin_GetUserManagerConfigInfo)},
-    {DeviceConfig_DigitalChannels, 1239336, G::FillWhole,
-     [](long d, uint8_t *r, int32_t, int32_t) {
-         readGeneralFirst(d);
-         return Obrin_GetDigChannelInfo(r, d);
-     },
-     [](long d, const uint8_t *r, int32_t) { return Obrin_SaveDigChannelInfo(rw(r), d); }},
-    {DeviceConfig_RemoteChannel, 216, G::FillWhole, GET_ONLY(Obrin_GetDigRemoteChannelInfo)},
+    group(DeviceConfig_SystemFunction, G::FillLength, GET_ONLY(Obrin_GetSystemFunction)),
+    group(DeviceConfig_VersionInfo, G::FillLength, GET_ONLY(Obrin_GetSystemVirsionInfo)),
+    group(DeviceConfig_TcpIp, G::FillLength, REC(Obrin_GetNetCommonConfigInfo, Obrin_SaveNetCommonConfigInfo)),
+    group(DeviceConfig_AutoRegistration, G::FillWhole, NET(obrin::NetAutoRegistration)),
+    group(DeviceConfig_CloudService, G::FillWhole, NET(obrin::NetCloudService)),
+    group(DeviceConfig_Email, G::FillLength, NET(obrin::NetEmail)),
+    group(DeviceConfig_EmailTest, G::FillLength, nullptr,
+          [](long d, const uint8_t *r, int32_t) {
+              return Obrin_SaveNetServiceConfigInfo(rw(r), obrin::NetEmailTest, d);
+          }),
+    group(DeviceConfig_Ftp, G::FillLength, NET(obrin::NetFtp)),
+    group(
+        DeviceConfig_Ddns, G::FillLength,
+        [](long d, uint8_t *r, int32_t, int32_t) {
+            Obrin_GetNetServiceConfigInfo(r, obrin::NetDdnsTypes, d);
+            return Obrin_GetNetServiceConfigInfo(r + kDdnsLead, obrin::NetDdnsServers, d);
+        },
+        [](long d, const uint8_t *r, int32_t) {
+            return Obrin_SaveNetServiceConfigInfo(rw(r + kDdnsLead), obrin::NetDdnsServers, d);
+        }),
+    group(DeviceConfig_Pppoe, G::FillLength, NET(obrin::NetPppoe)),
+    group(
+        DeviceConfig_Rtsp, G::FillWhole,
+        [](long d, uint8_t *r, int32_t, int32_t) { return Obrin_GetNetCommonConfigInfo(r, d); },
+        [](long d, const uint8_t *r, int32_t) {
+            return Obrin_SaveNetServiceConfigInfo(rw(r + obrin::RtspOffset), obrin::NetRtsp, d);
+        }),
+    group(DeviceConfig_IpFilter, G::FillLength, NET(obrin::NetIpFilter)),
+    group(DeviceConfig_Ntp, G::FillLength, NET(obrin::NetNtp)),
+    group(DeviceConfig_ActiveRegistration, G::FillLength, NET(obrin::NetActiveRegistration)),
+    group(DeviceConfig_MobileDialUp, G::FillLength, NET(obrin::NetMobileDialUp)),
+    group(DeviceConfig_MobileMonitor, G::FillLength, NET(obrin::NetMobileMonitor)),
+    group(DeviceConfig_Upnp, G::FillLength, NET(obrin::NetUpnp)),
+    group(DeviceConfig_Wifi, G::FillLength, NET(obrin::NetWifi)),
+    group(DeviceConfig_WifiSearch, G::FillWhole, GET_ONLY(Obrin_SearchWifiDevices)),
+    group(DeviceConfig_AlarmCenter, G::FillLength, NET(obrin::NetAlarmCenter)),
+    group(DeviceConfig_PushMessageServer, G::FillWhole, NET(obrin::NetPushMessageServer)),
+    group(DeviceConfig_PushMessageClear, G::FillLength, nullptr,
+          [](long d, const uint8_t *r, int32_t) {
+              return Obrin_SaveNetServiceConfigInfo(rw(r), obrin::NetPushMessageClear, d);
+          }),
+    group(DeviceConfig_AlarmPhone, G::FillWhole, NET(obrin::NetAlarmPhone)),
+    group(DeviceConfig_MultimediaMessage, G::FillWhole, NET(obrin::NetMultimediaMessage)),
+    group(DeviceConfig_DomainServer, G::FillWhole, NET(obrin::NetDomainServer)),
+    group(DeviceConfig_SurveillancePlatform, G::FillWhole, NET(obrin::NetSurveillancePlatform)),
+    group(DeviceConfig_NetworkKeyboard, G::FillWhole, NET(obrin::NetKeyboard)),
+    group(DeviceConfig_PlatformAccess, G::FillWhole, NET(obrin::NetPlatformAccess)),
+    group(DeviceConfig_VideoNetworkPlatform, G::FillWhole, NET(obrin::NetVideoNetworkPlatform)),
+    group(DeviceConfig_Vpn, G::FillWhole, NET(obrin::NetVpn)),
+    group(DeviceConfig_Ipv6, G::FillWhole, NET(obrin::NetIpv6)),
+    group(DeviceConfig_PeerToPeer, G::FillWhole, NET(obrin::NetPeerToPeer)),
+    group(DeviceConfig_Disk, G::FillLength, REC(Obrin_GetDiskInfo, Obrin_SetDiskCtlInfo)),
+    group(DeviceConfig_RecordSetting, G::FillLength, CHREC(Obrin_GetRecordConfigInfo, Obrin_SaveRecordConfigInfo)),
+    group(DeviceConfig_Snapshot, G::FillLength, CHREC(Obrin_GetSnapshotConfigInfo, Obrin_SaveSnapshotConfigInfo)),
+    group(DeviceConfig_General, G::FillLength, REC(Obrin_GetGeneralConfigInfo, Obrin_SaveGeneralConfigInfo)),
+    group(DeviceConfig_ResumeDefault, G::FillLength, REC(Obrin_GetDefaultSetInfo, Obrin_ResumeDefault)),
+    group(DeviceConfig_Encode, G::FillWhole, getEncode, saveEncode),
+    group(
+        DeviceConfig_OutputMode, G::FillLength,
+        [](long d, uint8_t *r, int32_t, int32_t) {
+            Obrin_GetDisplayConfigInfo(r, d);
+            return Obrin_GetGeneralConfigInfo(r + kOutputGeneral, d);
+        },
+        [](long d, const uint8_t *r, int32_t) { return Obrin_SaveDisplayConfigInfo(rw(r), d); }),
+    group(DeviceConfig_EncodeSnapshot, G::FillLength, getEncode, saveEncode),
+    group(DeviceConfig_Ptz, G::FillLength, REC(Obrin_GetPTZConfigInfo, Obrin_SavePTZConfigInfo)),
+    group(DeviceConfig_CameraParam, G::FillLength, CHREC(Obrin_GetCameraParamInfo, Obrin_SaveCameraParamInfo)),
+    group(DeviceConfig_Exception, G::FillWhole,
+          REC(Obrin_GetAbnormalAlarmConfigInfo, Obrin_SaveAbnormalAlarmConfigInfo)),
+    group(DeviceConfig_MotionAlarm, G::FillLength,
+          CHREC(Obrin_GetMotionAlarmConfigInfo, Obrin_SaveMotionAlarmConfigInfo)),
+    group(DeviceConfig_ShelterAlarm, G::FillLength,
+          CHREC(Obrin_GetShelterAlarmConfigInfo, Obrin_SaveShelterAlarmConfigInfo)),
+    group(DeviceConfig_VideoLossAlarm, G::FillLength,
+          CHREC(Obrin_GetVideoLossAlarmConfigInfo, Obrin_SaveVideoLossAlarmConfigInfo)),
+    group(
+        DeviceConfig_AlarmIn, G::FillLength,
+        [](long d, uint8_t *r, int32_t c, int32_t extra) {
+            return extra == -1 ? kConfigGetSkipped : Obrin_GetAlarmInConfigInfo(r, uint16_t(extra), c, d);
+        },
+        [](long d, const uint8_t *r, int32_t c) { return Obrin_SaveAlarmInConfigInfo(rw(r), 0, c, d); }),
+    group(DeviceConfig_AlarmOut, G::FillLength, REC(Obrin_GetAlarmOutConfigInfo, Obrin_SaveAlarmOutConfigInfo)),
+    group(DeviceConfig_UserManager, G::FillLength, GET_ONLY(Obrin_GetUserManagerConfigInfo)),
+    group(DeviceConfig_AddUser, G::FillLength, SAVE_ONLY(Obrin_AddUserInfo)),
+    group(DeviceConfig_AddGroup, G::FillLength, SAVE_ONLY(Obrin_AddGroupInfo)),
+    group(DeviceConfig_ModifyUser, G::FillLength, SAVE_ONLY(Obrin_ModifyUserInfo)),
+    group(DeviceConfig_ModifyGroup, G::FillLength, SAVE_ONLY(Obrin_ModifyGroupInfo)),
+    group(DeviceConfig_ModifyPassword, G::FillLength, SAVE_ONLY(Obrin_ModifyPassword)),
+    group(DeviceConfig_DeleteUser, G::FillLength, nullptr,
+          [](long d, const uint8_t *r, int32_t) { return deleteByName(d, r, kUserNameAt, Obrin_DeleteUserInfo); }),
+    group(DeviceConfig_DeleteGroup, G::FillLength, nullptr,
+          [](long d, const uint8_t *r, int32_t) { return deleteByName(d, r, kGroupNameAt, Obrin_DeleteGroupInfo); }),
+    group(DeviceConfig_UserList, G::FillLength, GET_ONLY(Obrin_GetUserManagerConfigInfo)),
+    group(
+        DeviceConfig_DigitalChannels, G::FillWhole,
+        [](long d, uint8_t *r, int32_t, int32_t) {
+            readGeneralFirst(d);
+            return Obrin_GetDigChannelInfo(r, d);
+        },
+        [](long d, const uint8_t *r, int32_t) { return Obrin_SaveDigChannelInfo(rw(r), d); }),
+    group(DeviceConfig_RemoteChannel, G::FillWhole, GET_ONLY(Obrin_GetDigRemoteChannelInfo)),
     // Device search through a recorder: by the protocol of the extra value, or its local search.
-    {DeviceConfig_RemoteSearch, 102404, G::FillLength,
-     [](long d, uint8_t *r, int32_t, int32_t extra) {
-         return extra != -1 ? Obrin_SearchDeviceList(r, extra, d) : Obrin_SearchLocalDeviceList(r, -1, d);
-     },
-     nullptr},
-    {DeviceConfig_CameraAddress, 220, G::FillLength, SAVE_ONLY(Obrin_ModifyDeviceCommNetInfo)},
-    {DeviceConfig_Uart, 3256, G::FillLength,
-     [](long d, uint8_t *r, int32_t, int32_t) { return Obrin_GetUartConfigInfo(r, d); },
-     [](long d, const uint8_t *r, int32_t) {
-         std::vector<uint8_t> block(kUartBlock, 0);
-         std::memcpy(block.data(), r, 3256);
-         return Obrin_SaveUartConfigInfo(block.data(), d);
-     }},
-    {DeviceConfig_AutoMaintain, 3084, G::FillWhole,
-     [](long d, uint8_t *r, int32_t, int32_t) {
-         Obrin_GetAutoMaintainConfigInfo(r, d);
-         return Obrin_GetUpgradeConfigInfo(r + kUpgradeInMaintain, d);
-     },
-     [](long d, const uint8_t *r, int32_t) { return Obrin_SaveAutoMaintainConfigInfo(rw(r), d); }},
-    {DeviceConfig_ImportExport, 65604, G::FillWhole, REC(Obrin_GetExportConfigInfo, Obrin_SaveImportConfigInfo)},
-    {DeviceConfig_DecoderStatus, 13696, G::FillWhole, GET_ONLY(Obrin_GetDecorderChannelState)},
-    {DeviceConfig_ChannelMode, 2188, G::FillWhole,
-     REC(Obrin_GetChannelModeConfigInfo, Obrin_SaveChannelModeConfigInfo)},
-    {DeviceConfig_PlateCheck, 2732, G::FillWhole,
-     CHREC(Obrin_GetPlateCheckAlarmConfigInfo, Obrin_SavePlateCheckAlarmConfigInfo)},
-    {DeviceConfig_BlurCheck, 2584, G::FillWhole,
-     CHREC(Obrin_GetBlurCheckAlarmConfigInfo, Obrin_SaveBlurCheckAlarmConfigInfo)},
-    {DeviceConfig_FaceCheck, 2592, G::FillWhole,
-     CHREC(Obrin_GetFaceCheckAlarmConfigInfo, Obrin_SaveFaceCheckAlarmConfigInfo)},
-    {DeviceConfig_Lighting, 516, G::FillWhole, REC(Obrin_GetLightingConfig, Obrin_SaveLightingConfig)},
-    {DeviceConfig_LightingSensors, 168, G::FillWhole, GET_ONLY(Obrin_GetLightingSensorInfo)},
+    group(
+        DeviceConfig_RemoteSearch, G::FillLength,
+        [](long d, uint8_t *r, int32_t, int32_t extra) {
+            return extra != -1 ? Obrin_SearchDeviceList(r, extra, d) : Obrin_SearchLocalDeviceList(r, -1, d);
+        },
+        nullptr),
+    group(DeviceConfig_CameraAddress, G::FillLength, SAVE_ONLY(Obrin_ModifyDeviceCommNetInfo)),
+    group(
+        DeviceConfig_Uart, G::FillLength,
+        [](long d, uint8_t *r, int32_t, int32_t) { return Obrin_GetUartConfigInfo(r, d); },
+        [](long d, const uint8_t *r, int32_t) {
+            std::vector<uint8_t> block(kUartBlock, 0);
+            std::memcpy(block.data(), r, size_t(deviceConfigRecordSize(DeviceConfig_Uart)));
+            return Obrin_SaveUartConfigInfo(block.data(), d);
+        }),
+    group(
+        DeviceConfig_AutoMaintain, G::FillWhole,
+        [](long d, uint8_t *r, int32_t, int32_t) {
+            Obrin_GetAutoMaintainConfigInfo(r, d);
+            return Obrin_GetUpgradeConfigInfo(r + kUpgradeInMaintain, d);
+        },
+        [](long d, const uint8_t *r, int32_t) { return Obrin_SaveAutoMaintainConfigInfo(rw(r), d); }),
+    group(DeviceConfig_ImportExport, G::FillWhole, REC(Obrin_GetExportConfigInfo, Obrin_SaveImportConfigInfo)),
+    group(DeviceConfig_DecoderStatus, G::FillWhole, GET_ONLY(Obrin_GetDecorderChannelState)),
+    group(DeviceConfig_ChannelMode, G::FillWhole, REC(Obrin_GetChannelModeConfigInfo, Obrin_SaveChannelModeConfigInfo)),
+    group(DeviceConfig_PlateCheck, G::FillWhole,
+          CHREC(Obrin_GetPlateCheckAlarmConfigInfo, Obrin_SavePlateCheckAlarmConfigInfo)),
+    group(DeviceConfig_BlurCheck, G::FillWhole,
+          CHREC(Obrin_GetBlurCheckAlarmConfigInfo, Obrin_SaveBlurCheckAlarmConfigInfo)),
+    group(DeviceConfig_FaceCheck, G::FillWhole,
+          CHREC(Obrin_GetFaceCheckAlarmConfigInfo, Obrin_SaveFaceCheckAlarmConfigInfo)),
+    group(DeviceConfig_Lighting, G::FillWhole, REC(Obrin_GetLightingConfig, Obrin_SaveLightingConfig)),
+    group(DeviceConfig_LightingSensors, G::FillWhole, GET_ONLY(Obrin_GetLightingSensorInfo)),
 };
 
 #undef NET
@@ -209,12 +312,4 @@ const DeviceConfigGroup *deviceConfigGroup(int32_t command)
         if (g.command == command)
             return &g;
     return nullptr;
-}
-
-int32_t deviceConfigRecordSize(int32_t command)
-{
-    if (command == DeviceConfig_DdnsApply)
-        return 2048;
-    const DeviceConfigGroup *g = deviceConfigGroup(command);
-    return g ? g->size : 0;
 }

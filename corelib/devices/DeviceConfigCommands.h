@@ -1,14 +1,15 @@
 #pragma once
-// The settings groups of a device (DeviceConfigCommand 0-74, 308 and 309): each group's record size, how a
-// read fills the caller's buffer, and the configuration library calls that read and save it.
-// This is the one table of record sizes; the pages and the configuration model both use it.
+// The settings groups of a device (DeviceConfigCommand 0-74, 308 and 309): how a read fills the
+// caller's buffer and the configuration library calls that read and save each group. A group's
+// record size is the one of its command in the table of record sizes (zabrel_configsizes.h).
 
 #include <cstdint>
 
 #include "zabrel_configcommands.h"
+#include "zabrel_configsizes.h"
 
 // The capability record (DeviceConfig_SystemFunction).
-constexpr int32_t kSystemFunctionSize = 185;
+constexpr int32_t kSystemFunctionSize = deviceConfigRecordSize(DeviceConfig_SystemFunction);
 // The bit-rate table of one stream: 32 words.
 constexpr int32_t kBitRateWords = 32;
 
@@ -27,7 +28,7 @@ struct DeviceConfigGroup
     using Save = int32_t (*)(long device, const uint8_t *record, int32_t channel);
 
     int32_t command;
-    int32_t size;
+    int32_t size; // deviceConfigRecordSize(command)
     Fill fill;
     Get get;
     Save save;
@@ -37,6 +38,3 @@ struct DeviceConfigGroup
 // and above but the lighting records, negative numbers) and for the raw commands DdnsStatus,
 // DdnsApply and RawWrite, which go to the device connection.
 const DeviceConfigGroup *deviceConfigGroup(int32_t command);
-
-// The record size of a command: the group's size, 2,048 for DdnsApply; 0 where the size is the request's.
-int32_t deviceConfigRecordSize(int32_t command);

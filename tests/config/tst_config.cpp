@@ -25,6 +25,7 @@
 #include "zabrel_api_init.h"
 #include "zabrel_api_users.h"
 #include "zabrel_client.h"
+#include "zabrel_configsizes.h"
 
 namespace {
 
@@ -184,21 +185,20 @@ private slots:
     {
         QTest::addColumn<int>("command");
         QTest::addColumn<int>("channel");
-        QTest::addColumn<int>("size");
-        QTest::newRow("TCP/IP") << int(DeviceConfig_TcpIp) << -1 << 3016;
-        QTest::newRow("DAS, whole record") << int(DeviceConfig_AutoRegistration) << -1 << 264;
-        QTest::newRow("record plan of channel 1") << int(DeviceConfig_RecordSetting) << 1 << 1372;
-        QTest::newRow("system") << int(DeviceConfig_General) << -1 << 8812;
-        QTest::newRow("PTZ serial") << int(DeviceConfig_Ptz) << -1 << 17172;
-        QTest::newRow("UART") << int(DeviceConfig_Uart) << -1 << 3256;
-        QTest::newRow("digital channels") << int(DeviceConfig_DigitalChannels) << -1 << 1239336;
+        QTest::newRow("TCP/IP") << int(DeviceConfig_TcpIp) << -1;
+        QTest::newRow("DAS, whole record") << int(DeviceConfig_AutoRegistration) << -1;
+        QTest::newRow("record plan of channel 1") << int(DeviceConfig_RecordSetting) << 1;
+        QTest::newRow("system") << int(DeviceConfig_General) << -1;
+        QTest::newRow("PTZ serial") << int(DeviceConfig_Ptz) << -1;
+        QTest::newRow("UART") << int(DeviceConfig_Uart) << -1;
+        QTest::newRow("digital channels") << int(DeviceConfig_DigitalChannels) << -1;
     }
 
     void settingsRoundTrip()
     {
         QFETCH(int, command);
         QFETCH(int, channel);
-        QFETCH(int, size);
+        const int size = deviceConfigRecordSize(command);
         const std::vector<uint8_t> record = pattern(size_t(size), uint8_t(command));
         std::vector<uint8_t> before(size_t(size), 0);
         if (channel >= 0)
@@ -220,23 +220,22 @@ private slots:
     {
         QTest::addColumn<int>("command");
         QTest::addColumn<int>("channel");
-        QTest::addColumn<int>("size");
-        QTest::newRow("digital channels, 1.2 MB") << int(DeviceConfig_DigitalChannels) << -1 << 1239336;
-        QTest::newRow("motion detection of channel 1") << int(DeviceConfig_MotionAlarm) << 1 << 2720;
+        QTest::newRow("digital channels, 1.2 MB") << int(DeviceConfig_DigitalChannels) << -1;
+        QTest::newRow("motion detection of channel 1") << int(DeviceConfig_MotionAlarm) << 1;
     }
 
     void saveSendsTheRecordAsItWasAtTheCall()
     {
         QFETCH(int, command);
         QFETCH(int, channel);
-        QFETCH(int, size);
+        const int size = deviceConfigRecordSize(command);
         // The model is held inside the pause of a DDNS apply until the buffer is gone.
         QSemaphore held, release;
         CConfigureMdl::setPauseFunction([&](int) {
             held.release();
             release.tryAcquire(1, 30000);
         });
-        const std::vector<uint8_t> ddns(2048, 0);
+        const std::vector<uint8_t> ddns(size_t(deviceConfigRecordSize(DeviceConfig_DdnsApply)), 0);
         Zabrel_Client_SetDeviceConfig(dev, -1, DeviceConfig_DdnsApply, ddns.data(), int32_t(ddns.size()));
         QVERIFY(held.tryAcquire(1, 30000));
 
@@ -331,7 +330,7 @@ private slots:
     // answer with a table of their own.
     void encodeReadAndBitRateTables()
     {
-        std::vector<uint8_t> encode(3917088, 0xCD);
+        std::vector<uint8_t> encode(size_t(deviceConfigRecordSize(DeviceConfig_Encode)), 0xCD);
         const int tablesBefore = rec.count(ClientEvent_Configure, ConfigureEvent_EncodeBitRates, dev);
         QCOMPARE(get(dev, 0, DeviceConfig_Encode, encode.data(), int32_t(encode.size())), 1);
         next(ClientEvent_Configure, ConfigureEvent_EncodeBitRates, dev, tablesBefore + 1);
@@ -549,7 +548,7 @@ private slots:
     // The synchronous digital-channel exports read and save command 63 only.
     void digitalChannelsSynchronously()
     {
-        const int32_t size = 1239336;
+        const int32_t size = deviceConfigRecordSize(DeviceConfig_DigitalChannels);
         const std::vector<uint8_t> saved = pattern(size_t(size), 63);
         std::vector<uint8_t> buffer(saved);
         QCOMPARE(Zabrel_Client_SetDeviceConfig_V2(dev, -1, DeviceConfig_DigitalChannels, buffer.data(), size), 0);
@@ -667,7 +666,7 @@ private slots:
         QVERIFY(get(offline, -1, DeviceConfig_TcpIp, buffer.data(), 3016) <= 0);
         QVERIFY(save(offline, -1, DeviceConfig_TcpIp, buffer.data(), 3016) <= 0);
         // A failed encode read has no rate tables; the next read's event comes after any would.
-        std::vector<uint8_t> encode(3917088, 0xCD);
+        std::vector<uint8_t> encode(size_t(deviceConfigRecordSize(DeviceConfig_Encode)), 0xCD);
         const int tables = rec.count(ClientEvent_Configure, ConfigureEvent_EncodeBitRates, offline);
         QVERIFY(get(offline, 0, DeviceConfig_Encode, encode.data(), int32_t(encode.size())) <= 0);
         QVERIFY(get(offline, -1, DeviceConfig_TcpIp, buffer.data(), 3016) <= 0);

@@ -13,6 +13,7 @@
 #include "zabrel_api_prerecord.h"
 #include "zabrel_client.h"
 #include "zabrel_configcommands.h"
+#include "zabrel_configsizes.h"
 #include "zabrel_face_records.h"
 #include "zabrel_latestframesink.h"
 

@@ -517,6 +517,10 @@ void TestChannelPages::dialogAnswersThatAreNotRelayed()
     QVERIFY(h.seedRaw(kRawCapability, -1, bytesOf(capabilitySeed(true))));
     auto *page = qobject_cast<CDigitalChannelConfig *>(h.frame->page(ConfigFunction_DigitalChannels));
     QVERIFY(h.settled());
+    if (length >= 0) // a record of another size: the frame says so in its warnings
+        QTest::ignoreMessage(
+            QtWarningMsg,
+            QRegularExpression(QStringLiteral("settings command %1 .*answered %2 bytes").arg(command).arg(length)));
     // The library's answers pass through a rewrite on their way to the frame.
     CGlobalLogic *logic = h.kit.logic();
     CDeviceConfigWidget *frame = h.frame;

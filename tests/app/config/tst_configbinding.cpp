@@ -14,6 +14,7 @@
 #include "devices/DeviceTreeUsage.h"
 #include "pagekit/CurrentConfigTarget.h"
 #include "shell/CLunvikMainWidget.h"
+#include "zabrel_configsizes.h"
 
 class TestConfigBinding : public QObject
 {
@@ -69,65 +70,61 @@ private slots:
         QTest::addColumn<int>("function");
         QTest::addColumn<QString>("tab");
         QTest::addColumn<int>("channel");
-        QTest::addColumn<int>("command"); // the record the page saves
-        QTest::addColumn<int>("length");
+        QTest::addColumn<int>("command");    // the record the page saves
         QTest::addColumn<bool>("onDecoder"); // the network decoder's record, not the recorder's
         QTest::addColumn<Span>("moving");    // bytes that differ for a reason of their own (see the rows)
-        const auto row = [](const char *name, int function, const char *tab, int channel, int command, int length,
+        const auto row = [](const char *name, int function, const char *tab, int channel, int command,
                             bool onDecoder = false, Span moving = {0, 0}) {
             QTest::newRow(name) << function
                                 << (tab ? QLatin1String("DeviceConfigWidget_") + QLatin1String(tab) : QString())
-                                << channel << command << length << onDecoder << moving;
+                                << channel << command << onDecoder << moving;
         };
-        row("network", ConfigFunction_Network, "CNetTCPIPConfig", -1, DeviceConfig_TcpIp, 3016);
-        row("IPv6", ConfigFunction_Network, "CNetIpv6Config", -1, DeviceConfig_Ipv6, 168);
-        row("DAS", ConfigFunction_Network, "CNetDASConfig", -1, DeviceConfig_AutoRegistration, 264);
-        row("cloud", ConfigFunction_Network, "CNetTernCloudConfig", -1, DeviceConfig_CloudService, 84);
-        row("e-mail", ConfigFunction_Network, "CNetEmailConfig", -1, DeviceConfig_Email, 716);
-        row("FTP", ConfigFunction_Network, "CNetFTPConfig", -1, DeviceConfig_Ftp, 472);
-        row("DDNS", ConfigFunction_Network, "CNetDDNSConfig", -1, DeviceConfig_Ddns, 2048);
-        row("RTSP", ConfigFunction_Network, "CNetRTSPConfig", -1, DeviceConfig_Rtsp, 3016);
-        row("NTP", ConfigFunction_Network, "CNetNTPConfig", -1, DeviceConfig_Ntp, 216);
-        row("active registration", ConfigFunction_Network, "CNetYeltConfig", -1, DeviceConfig_ActiveRegistration, 1720);
-        row("3G", ConfigFunction_Network, "CNet3GConfig", -1, DeviceConfig_MobileDialUp, 464);
-        row("mobile monitoring", ConfigFunction_Network, "CNetMobileConfig", -1, DeviceConfig_MobileMonitor, 208);
-        row("UPnP", ConfigFunction_Network, "CNetUPNPConfig", -1, DeviceConfig_Upnp, 16);
-        row("Wi-Fi", ConfigFunction_Network, "CNetWifiConfig", -1, DeviceConfig_Wifi, 452);
-        row("alarm centre", ConfigFunction_Network, "CNetAlarmCenterConfig", -1, DeviceConfig_AlarmCenter, 1380);
-        row("push messages", ConfigFunction_Network, "CNetPMSConfig", -1, DeviceConfig_PushMessageServer, 232);
-        row("alarm phone", ConfigFunction_Network, "CNetPhoneConfig", -1, DeviceConfig_AlarmPhone, 56);
-        row("MMS", ConfigFunction_Network, "CNetPhoneMultiMediaMsgConfig", -1, DeviceConfig_MultimediaMessage, 140);
-        row("domain server", ConfigFunction_Network, "CNetDomainServerSetConfig", -1, DeviceConfig_DomainServer, 228);
-        row("Vossek", ConfigFunction_Network, "CNetVossekConfig", -1, DeviceConfig_SurveillancePlatform, 140);
-        row("network keyboard", ConfigFunction_Network, "CNetKeyBoardConfig", -1, DeviceConfig_NetworkKeyboard, 2104);
-        row("platform access", ConfigFunction_Network, "CNetLocalSDKPlatformConfig", -1, DeviceConfig_PlatformAccess,
-            144);
-        row("VPN", ConfigFunction_Network, "CNetVPNConfig", -1, DeviceConfig_Vpn, 212);
-        row("encode", ConfigFunction_Encode, "CEncodeMediaConfig", 0, DeviceConfig_Encode, 3917088);
-        row("motion detection", ConfigFunction_VideoDetect, "CVDMotionDetect", 0, DeviceConfig_MotionAlarm, 2720);
-        row("camera masking", ConfigFunction_VideoDetect, "CVDBlindDetect", 0, DeviceConfig_ShelterAlarm, 2580);
-        row("video loss", ConfigFunction_VideoDetect, "CVDVideoLoss", 0, DeviceConfig_VideoLossAlarm, 2576);
-        row("blur detection", ConfigFunction_IntelligentAlarm, "CBlurCheckAlarmConfig", 0, DeviceConfig_BlurCheck,
-            2584);
-        row("plate detection", ConfigFunction_IntelligentAlarm, "CLPRDetectConfig", 0, DeviceConfig_PlateCheck, 2732);
-        row("face detection", ConfigFunction_IntelligentAlarm, "CFaceDetectConfig", 0, DeviceConfig_FaceCheck, 2592);
-        row("PTZ", ConfigFunction_Ptz, nullptr, 0, DeviceConfig_Ptz, 17172);
-        row("camera exposure", ConfigFunction_CameraParam, nullptr, 0, DeviceConfig_CameraParam, 23288);
-        row("UART", ConfigFunction_Uart, nullptr, -1, DeviceConfig_Uart, 3256);
-        row("exception events", ConfigFunction_Exception, nullptr, -1, DeviceConfig_Exception, 12828);
-        row("record schedule", ConfigFunction_RecordSchedule, nullptr, 0, DeviceConfig_RecordSetting, 1372);
-        row("snapshot schedule", ConfigFunction_SnapshotSchedule, nullptr, 0, DeviceConfig_Snapshot, 1356);
-        row("alarm output", ConfigFunction_AlarmOut, nullptr, -1, DeviceConfig_AlarmOut, 528);
+        row("network", ConfigFunction_Network, "CNetTCPIPConfig", -1, DeviceConfig_TcpIp);
+        row("IPv6", ConfigFunction_Network, "CNetIpv6Config", -1, DeviceConfig_Ipv6);
+        row("DAS", ConfigFunction_Network, "CNetDASConfig", -1, DeviceConfig_AutoRegistration);
+        row("cloud", ConfigFunction_Network, "CNetTernCloudConfig", -1, DeviceConfig_CloudService);
+        row("e-mail", ConfigFunction_Network, "CNetEmailConfig", -1, DeviceConfig_Email);
+        row("FTP", ConfigFunction_Network, "CNetFTPConfig", -1, DeviceConfig_Ftp);
+        row("DDNS", ConfigFunction_Network, "CNetDDNSConfig", -1, DeviceConfig_Ddns);
+        row("RTSP", ConfigFunction_Network, "CNetRTSPConfig", -1, DeviceConfig_Rtsp);
+        row("NTP", ConfigFunction_Network, "CNetNTPConfig", -1, DeviceConfig_Ntp);
+        row("active registration", ConfigFunction_Network, "CNetYeltConfig", -1, DeviceConfig_ActiveRegistration);
+        row("3G", ConfigFunction_Network, "CNet3GConfig", -1, DeviceConfig_MobileDialUp);
+        row("mobile monitoring", ConfigFunction_Network, "CNetMobileConfig", -1, DeviceConfig_MobileMonitor);
+        row("UPnP", ConfigFunction_Network, "CNetUPNPConfig", -1, DeviceConfig_Upnp);
+        row("Wi-Fi", ConfigFunction_Network, "CNetWifiConfig", -1, DeviceConfig_Wifi);
+        row("alarm centre", ConfigFunction_Network, "CNetAlarmCenterConfig", -1, DeviceConfig_AlarmCenter);
+        row("push messages", ConfigFunction_Network, "CNetPMSConfig", -1, DeviceConfig_PushMessageServer);
+        row("alarm phone", ConfigFunction_Network, "CNetPhoneConfig", -1, DeviceConfig_AlarmPhone);
+        row("MMS", ConfigFunction_Network, "CNetPhoneMultiMediaMsgConfig", -1, DeviceConfig_MultimediaMessage);
+        row("domain server", ConfigFunction_Network, "CNetDomainServerSetConfig", -1, DeviceConfig_DomainServer);
+        row("Vossek", ConfigFunction_Network, "CNetVossekConfig", -1, DeviceConfig_SurveillancePlatform);
+        row("network keyboard", ConfigFunction_Network, "CNetKeyBoardConfig", -1, DeviceConfig_NetworkKeyboard);
+        row("platform access", ConfigFunction_Network, "CNetLocalSDKPlatformConfig", -1, DeviceConfig_PlatformAccess);
+        row("VPN", ConfigFunction_Network, "CNetVPNConfig", -1, DeviceConfig_Vpn);
+        row("encode", ConfigFunction_Encode, "CEncodeMediaConfig", 0, DeviceConfig_Encode);
+        row("motion detection", ConfigFunction_VideoDetect, "CVDMotionDetect", 0, DeviceConfig_MotionAlarm);
+        row("camera masking", ConfigFunction_VideoDetect, "CVDBlindDetect", 0, DeviceConfig_ShelterAlarm);
+        row("video loss", ConfigFunction_VideoDetect, "CVDVideoLoss", 0, DeviceConfig_VideoLossAlarm);
+        row("blur detection", ConfigFunction_IntelligentAlarm, "CBlurCheckAlarmConfig", 0, DeviceConfig_BlurCheck);
+        row("plate detection", ConfigFunction_IntelligentAlarm, "CLPRDetectConfig", 0, DeviceConfig_PlateCheck);
+        row("face detection", ConfigFunction_IntelligentAlarm, "CFaceDetectConfig", 0, DeviceConfig_FaceCheck);
+        row("PTZ", ConfigFunction_Ptz, nullptr, 0, DeviceConfig_Ptz);
+        row("camera exposure", ConfigFunction_CameraParam, nullptr, 0, DeviceConfig_CameraParam);
+        row("UART", ConfigFunction_Uart, nullptr, -1, DeviceConfig_Uart);
+        row("exception events", ConfigFunction_Exception, nullptr, -1, DeviceConfig_Exception);
+        row("record schedule", ConfigFunction_RecordSchedule, nullptr, 0, DeviceConfig_RecordSetting);
+        row("snapshot schedule", ConfigFunction_SnapshotSchedule, nullptr, 0, DeviceConfig_Snapshot);
+        row("alarm output", ConfigFunction_AlarmOut, nullptr, -1, DeviceConfig_AlarmOut);
         // The device clock (year to second) runs on between the test's read and the page's.
-        row("system", ConfigFunction_System, nullptr, -1, DeviceConfig_General, 8812, false, {8620, 28});
-        row("maintenance", ConfigFunction_MaintenanceTools, nullptr, -1, DeviceConfig_AutoMaintain, 3084);
-        row("channel mode", ConfigFunction_ChannelMode, nullptr, -1, DeviceConfig_ChannelMode, 2188);
+        row("system", ConfigFunction_System, nullptr, -1, DeviceConfig_General, false, {8620, 28});
+        row("maintenance", ConfigFunction_MaintenanceTools, nullptr, -1, DeviceConfig_AutoMaintain);
+        row("channel mode", ConfigFunction_ChannelMode, nullptr, -1, DeviceConfig_ChannelMode);
         // The title picture (its width, height and bits) is the client's drawing of the title,
         // sent with every save.
-        row("video overlay", ConfigFunction_VideoOverlay, nullptr, 0, DeviceConfig_OutputMode, 1376640, false,
+        row("video overlay", ConfigFunction_VideoOverlay, nullptr, 0, DeviceConfig_OutputMode, false,
             {78472, 8 + 36864});
-        row("digital channels", ConfigFunction_DigitalChannels, nullptr, -1, DeviceConfig_DigitalChannels, 1239336,
-            true);
+        row("digital channels", ConfigFunction_DigitalChannels, nullptr, -1, DeviceConfig_DigitalChannels, true);
     }
 
     void defaultsSaveUnchanged()
@@ -136,7 +133,7 @@ private slots:
         QFETCH(QString, tab);
         QFETCH(int, channel);
         QFETCH(int, command);
-        QFETCH(int, length);
+        const int length = deviceConfigRecordSize(command);
         QFETCH(bool, onDecoder);
         QFETCH(Span, moving);
         const long device = onDecoder ? decoder() : h.device;
@@ -175,8 +172,8 @@ private slots:
     void defaultUserList()
     {
         QVERIFY(h.bind({h.device, -1, 0}));
-        const QByteArray list = h.read(DeviceConfig_UserManager, 721972);
-        QCOMPARE(list.size(), 721972);
+        const QByteArray list = h.read(DeviceConfig_UserManager, int(sizeof(_USER_MANAGE_INFO)));
+        QCOMPARE(list.size(), deviceConfigRecordSize(DeviceConfig_UserManager));
         const auto *r = reinterpret_cast<const _USER_MANAGE_INFO *>(list.constData());
         QVERIFY(r->authorityCount > 0 && r->groupCount > 0 && r->userCount > 0);
         QCOMPARE(QByteArray(r->groups[0].name), QByteArray("admin"));

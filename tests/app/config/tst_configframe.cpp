@@ -18,6 +18,7 @@
 #include "widgets/CButtonPanel.h"
 #include "widgets/CFunToolButton.h"
 #include "widgets/CSkin.h"
+#include "zabrel_configsizes.h"
 
 Q_DECLARE_METATYPE(std::vector<int>)
 
@@ -46,20 +47,26 @@ void TestConfigFrame::replyLength_data()
     QTest::addColumn<int>("command");
     QTest::addColumn<int>("length");
     QTest::addColumn<bool>("accepted");
-    QTest::newRow("capability exact") << int(DeviceConfig_SystemFunction) << 185 << true;
-    QTest::newRow("capability short") << int(DeviceConfig_SystemFunction) << 184 << false;
-    QTest::newRow("capability long") << int(DeviceConfig_SystemFunction) << 186 << false;
-    QTest::newRow("system exact") << int(DeviceConfig_General) << 8812 << true;
-    QTest::newRow("system short") << int(DeviceConfig_General) << 8811 << false;
-    QTest::newRow("defaults") << int(DeviceConfig_ResumeDefault) << 14 << true;
-    QTest::newRow("defaults long") << int(DeviceConfig_ResumeDefault) << 15 << false;
-    QTest::newRow("import export") << int(DeviceConfig_ImportExport) << 65604 << true;
+    const int capability = deviceConfigRecordSize(DeviceConfig_SystemFunction);
+    const int general = deviceConfigRecordSize(DeviceConfig_General);
+    const int defaults = deviceConfigRecordSize(DeviceConfig_ResumeDefault);
+    const int transfer = deviceConfigRecordSize(DeviceConfig_ImportExport);
+    QTest::newRow("capability exact") << int(DeviceConfig_SystemFunction) << capability << true;
+    QTest::newRow("capability short") << int(DeviceConfig_SystemFunction) << capability - 1 << false;
+    QTest::newRow("capability long") << int(DeviceConfig_SystemFunction) << capability + 1 << false;
+    QTest::newRow("system exact") << int(DeviceConfig_General) << general << true;
+    QTest::newRow("system short") << int(DeviceConfig_General) << general - 1 << false;
+    QTest::newRow("defaults") << int(DeviceConfig_ResumeDefault) << defaults << true;
+    QTest::newRow("defaults long") << int(DeviceConfig_ResumeDefault) << defaults + 1 << false;
+    QTest::newRow("import export") << int(DeviceConfig_ImportExport) << transfer << true;
     QTest::newRow("14 any") << 14 << 3 << true;
     QTest::newRow("35 any") << int(DeviceConfig_PeerToPeer) << 1 << true;
     QTest::newRow("71 any") << int(DeviceConfig_ChannelMode) << 9999 << true;
     QTest::newRow("search any") << int(DeviceConfig_RemoteSearch) << 777 << true;
     QTest::newRow("ddns status any") << int(DeviceConfig_DdnsStatus) << 12 << true;
+    QTest::newRow("bit-rate table any") << int(DeviceConfig_BitRateTable) << 128 << true;
     QTest::newRow("lighting 308") << int(DeviceConfig_Lighting) << 1 << true;
+    QTest::newRow("lighting sensors 309") << int(DeviceConfig_LightingSensors) << 2 << true;
     QTest::newRow("above 74") << int(DeviceConfig_CommandCount) << 5 << true;
     QTest::newRow("negative") << -3 << 5 << true;
 }

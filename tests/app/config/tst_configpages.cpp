@@ -9,6 +9,7 @@
 #include "ConfigPageHarness.h"
 #include "config/CResumeDefaultConfig.h"
 #include "config/CSystemVersion.h"
+#include "zabrel_configsizes.h"
 
 class TestConfigPages : public QObject
 {
@@ -210,15 +211,18 @@ void TestConfigPages::restoreAnswers()
                      SLOT(onDeviceConfigSaved(long, int, int, int)));
 }
 
+// Answers that change nothing; one of another size is a fault of the device or the library, and
+// the frame writes a warning naming the command and both sizes.
 void TestConfigPages::foreignAnswersChangeNothing_data()
 {
     QTest::addColumn<int>("lengthDelta");
     QTest::addColumn<int>("otherCommand");
     QTest::addColumn<int>("otherDevice");
-    QTest::newRow("shorter record") << -1 << 0 << 0;
-    QTest::newRow("longer record") << 1 << 0 << 0;
-    QTest::newRow("another command") << 0 << 39 << 0;
-    QTest::newRow("another device") << 0 << 0 << 99;
+    QTest::addColumn<bool>("warned");
+    QTest::newRow("shorter record") << -1 << 0 << 0 << true;
+    QTest::newRow("longer record") << 1 << 0 << 0 << true;
+    QTest::newRow("another command") << 0 << 39 << 0 << false;
+    QTest::newRow("another device") << 0 << 0 << 99 << false;
 }
 
 void TestConfigPages::foreignAnswersChangeNothing()
@@ -226,7 +230,15 @@ void TestConfigPages::foreignAnswersChangeNothing()
     QFETCH(int, lengthDelta);
     QFETCH(int, otherCommand);
     QFETCH(int, otherDevice);
-    QByteArray seed(14, '\0');
+    QFETCH(bool, warned);
+    const int size = deviceConfigRecordSize(DeviceConfig_ResumeDefault);
+    const QRegularExpression warning(
+        QStringLiteral("settings command 40 .*%1 bytes.*record of %2 bytes").arg(size + lengthDelta).arg(size));
+    if (warned)
+        QTest::ignoreMessage(QtWarningMsg, warning); // fails the test unless it was written
+    else
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("settings command")));
+    QByteArray seed(size, '\0');
     seed[0] = 1; // common offered: its box shows when the record arrives
     QVERIFY(h.seed(DeviceConfig_ResumeDefault, seed));
     CConfigPageBase *page = h.frame->page(ConfigFunction_ResumeDefault);
