@@ -160,21 +160,22 @@ def places_of(text):
         if is_code_name(m.group(1)):
             tokens.append((m.start(), "name", m.group(1)))
     tokens.sort()
-    runs = []  # (index of the first token after the run's names, the run's paths)
+    runs = []  # [index of the run's first path, of its last, its paths]
     for i, (_, kind, value) in enumerate(tokens):
-        if kind == "path":
-            if runs and runs[-1][0] == i - len(runs[-1][1]) and runs[-1][2] == i - 1:
-                runs[-1][1].append(value)
-                runs[-1][2] = i
-            else:
-                runs.append([i, [value], i])
+        if kind != "path":
+            continue
+        if runs and runs[-1][1] == i - 1:
+            runs[-1][1] = i
+            runs[-1][2].append(value)
+        else:
+            runs.append([i, i, [value]])
     placed = []
     for i, (_, kind, value) in enumerate(tokens):
         if kind != "name":
             continue
         after = [r for r in runs if r[0] > i]
-        before = [r for r in runs if r[2] < i]
-        run = after[0][1] if after else (before[-1][1] if before else [])
+        before = [r for r in runs if r[1] < i]
+        run = after[0][2] if after else (before[-1][2] if before else [])
         sources = [p for p in run if not p.startswith("docs/")]
         placed.append((value, sources or run))
     return placed
