@@ -51,7 +51,7 @@ bool ownProtocol(uint32_t vendor)
 } // namespace
 
 CDeviceConfigWidget::CDeviceConfigWidget(QWidget *parent)
-    : CDropWidget(parent)
+    : CConfigFrame(parent)
 {
     setObjectName(QStringLiteral("MainWidget_CDeviceConfigWidget"));
     auto *layout = new QHBoxLayout(this);
