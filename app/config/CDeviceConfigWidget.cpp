@@ -61,7 +61,7 @@ void warnOfRecordSize(long device, int channel, int command, int length, int siz
 } // namespace
 
 CDeviceConfigWidget::CDeviceConfigWidget(QWidget *parent)
-    : CDropWidget(parent)
+    : CConfigFrame(parent)
 {
     setObjectName(QStringLiteral("MainWidget_CDeviceConfigWidget"));
     auto *layout = new QHBoxLayout(this);

@@ -16,14 +16,14 @@
 #include <memory>
 
 #include "DeviceConfigFunctionId.h"
-#include "widgets/CDropWidget.h"
+#include "pagekit/CConfigFrame.h"
 
 class CConfigPageBase;
 class CDeviceConfigPanel;
 class CDeviceTreeWidget;
 class QStackedLayout;
 
-class CDeviceConfigWidget : public CDropWidget
+class CDeviceConfigWidget : public CConfigFrame
 {
     Q_OBJECT
 public:
@@ -46,9 +46,6 @@ public:
 
 signals:
     void updateCapturePic(const QString &path);
-    void updateConfig(int command, long device, int channel, char *record, int valid);
-    void notifySaveConfigResult(int command, int result);
-    void notifyUpdateConfigResult(int command, int result);
     void deviceChanged(long device, int channel);
     void updateDeviceExportConfig(long device, int channel, int command, char *record, int result);
     void updateDeviceImportConfigResult(long device, int channel, int command, int result);
@@ -70,8 +67,8 @@ signals:
     void updateUserManagerInfo(long device, int channel, int command, char *record, int result);
 
 public slots:
-    void onGetDeviceConfig(int command, char *record, int length);
-    void onSaveDeviceConfig(int command, char *record, int length);
+    void onGetDeviceConfig(int command, char *record, int length) override;
+    void onSaveDeviceConfig(int command, char *record, int length) override;
     // The remote channel dialog's reads and saves: a channel of their own, a flag (the search
     // value) for reads, and answers relayed by the signals above instead of updateConfig.
     void onGetRemoteConfig(int command, int channel, char *buffer, int length, int flag);

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QtEndian>
 
+#include "CConfigFrame.h"
 #include "ConfigCommandTable.h"
 #include "CurrentConfigTarget.h"
 #include "core/CGlobalLogic.h"
@@ -36,36 +37,33 @@ void CConfigPageBase::initConfigBuffer(int command, void **out, int length)
 }
 
 // The configuration frame the page lives in, else the program's.
-static QWidget *frameOf(QWidget *page)
+static CConfigFrame *frameOf(QWidget *page)
 {
     for (QWidget *w = page->parentWidget(); w; w = w->parentWidget())
-        if (w->metaObject()->indexOfSlot("onGetDeviceConfig(int,char*,int)") >= 0)
-            return w;
+        if (auto *frame = qobject_cast<CConfigFrame *>(w))
+            return frame;
     if (IFunctionPages *pages = IFunctionPages::current())
-        return pages->existingWidget(FunctionPage::DeviceConfig);
+        return qobject_cast<CConfigFrame *>(pages->existingWidget(FunctionPage::DeviceConfig));
     return nullptr;
 }
 
-void CConfigPageBase::attachTo(QWidget *frame)
+void CConfigPageBase::attachTo(CConfigFrame *frame)
 {
     if (!frame)
         return;
-    disconnect(this, SIGNAL(getConfig(int, char *, int)), frame, SLOT(onGetDeviceConfig(int, char *, int)));
-    disconnect(this, SIGNAL(saveConfig(int, char *, int)), frame, SLOT(onSaveDeviceConfig(int, char *, int)));
-    disconnect(frame, SIGNAL(updateConfig(int, long, int, char *, int)), this,
-               SLOT(onUpdateConfig(int, long, int, char *, int)));
-    disconnect(frame, SIGNAL(updateConfig(int, long, int, char *, int)), this,
-               SLOT(noteAnswer(int, long, int, char *, int)));
-    disconnect(frame, SIGNAL(notifySaveConfigResult(int, int)), this, SLOT(onNotifySavedResult(int, int)));
-    disconnect(frame, SIGNAL(notifyUpdateConfigResult(int, int)), this, SLOT(onNotifyUpdateResult(int, int)));
-    connect(this, SIGNAL(getConfig(int, char *, int)), frame, SLOT(onGetDeviceConfig(int, char *, int)));
-    connect(this, SIGNAL(saveConfig(int, char *, int)), frame, SLOT(onSaveDeviceConfig(int, char *, int)));
-    connect(frame, SIGNAL(updateConfig(int, long, int, char *, int)), this,
-            SLOT(noteAnswer(int, long, int, char *, int)));
-    connect(frame, SIGNAL(updateConfig(int, long, int, char *, int)), this,
-            SLOT(onUpdateConfig(int, long, int, char *, int)));
-    connect(frame, SIGNAL(notifySaveConfigResult(int, int)), this, SLOT(onNotifySavedResult(int, int)));
-    connect(frame, SIGNAL(notifyUpdateConfigResult(int, int)), this, SLOT(onNotifyUpdateResult(int, int)));
+    // Taken off and made again, so the page's handlers run after those connected before it.
+    disconnect(this, &CConfigPageBase::getConfig, frame, &CConfigFrame::onGetDeviceConfig);
+    disconnect(this, &CConfigPageBase::saveConfig, frame, &CConfigFrame::onSaveDeviceConfig);
+    disconnect(frame, &CConfigFrame::updateConfig, this, &CConfigPageBase::onUpdateConfig);
+    disconnect(frame, &CConfigFrame::updateConfig, this, &CConfigPageBase::noteAnswer);
+    disconnect(frame, &CConfigFrame::notifySaveConfigResult, this, &CConfigPageBase::onNotifySavedResult);
+    disconnect(frame, &CConfigFrame::notifyUpdateConfigResult, this, &CConfigPageBase::onNotifyUpdateResult);
+    connect(this, &CConfigPageBase::getConfig, frame, &CConfigFrame::onGetDeviceConfig);
+    connect(this, &CConfigPageBase::saveConfig, frame, &CConfigFrame::onSaveDeviceConfig);
+    connect(frame, &CConfigFrame::updateConfig, this, &CConfigPageBase::noteAnswer);
+    connect(frame, &CConfigFrame::updateConfig, this, &CConfigPageBase::onUpdateConfig);
+    connect(frame, &CConfigFrame::notifySaveConfigResult, this, &CConfigPageBase::onNotifySavedResult);
+    connect(frame, &CConfigFrame::notifyUpdateConfigResult, this, &CConfigPageBase::onNotifyUpdateResult);
 }
 
 void CConfigPageBase::showEvent(QShowEvent *event)

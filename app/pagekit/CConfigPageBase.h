@@ -16,6 +16,7 @@
 #include "widgets/CLoadingWidget.h"
 #include "zabrel_configcommands.h"
 
+class CConfigFrame;
 class QComboBox;
 
 class CConfigPageBase : public CLoadingWidget
@@ -41,7 +42,7 @@ public:
     // Connects the page and a configuration frame exactly once: the page's requests to the
     // frame, the frame's answers and results to the page. Showing the page does it for the frame
     // the page lives in (or the program's frame).
-    void attachTo(QWidget *frame);
+    void attachTo(CConfigFrame *frame);
     // The record holds a delivered answer for the bound device and channel and no newer read is
     // on its way: a save may go out.
     bool recordIsCurrent() const;

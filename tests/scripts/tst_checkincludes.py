@@ -18,8 +18,7 @@ FLOORS = """\
 """
 
 
-def tree(files, floors=FLOORS):
-    root = tempfile.mkdtemp()
+def tree(root, files, floors=FLOORS):
     os.makedirs(os.path.join(root, "scripts", "floors"))
     with open(os.path.join(root, "scripts", "floors", "t.txt"), "w") as f:
         f.write(floors)
@@ -27,12 +26,13 @@ def tree(files, floors=FLOORS):
         os.makedirs(os.path.join(root, os.path.dirname(path)), exist_ok=True)
         with open(os.path.join(root, path), "w") as f:
             f.write(text)
-    return root
 
 
 def check(files, floors=FLOORS):
-    run = subprocess.run([sys.executable, SCRIPT, "--root", tree(files, floors)],
-                         capture_output=True, text=True)
+    # The tree goes with the folder, whatever the run does.
+    with tempfile.TemporaryDirectory() as root:
+        tree(root, files, floors)
+        run = subprocess.run([sys.executable, SCRIPT, "--root", root], capture_output=True, text=True)
     return run.returncode, run.stdout
 
 

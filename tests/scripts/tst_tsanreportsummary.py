@@ -59,10 +59,10 @@ def report(current, previous, made=None, location=None, previous_made=None, bloc
 
 
 def summary(*reports):
-    folder = tempfile.mkdtemp()
-    with open(os.path.join(folder, "r.7"), "w") as log:
-        log.write("".join(reports))
-    run = subprocess.run([sys.executable, SCRIPT, folder, "--list"], capture_output=True, text=True)
+    with tempfile.TemporaryDirectory() as folder:
+        with open(os.path.join(folder, "r.7"), "w") as log:
+            log.write("".join(reports))
+        run = subprocess.run([sys.executable, SCRIPT, folder, "--list"], capture_output=True, text=True)
     return run.returncode, run.stdout
 
 

@@ -1,0 +1,8 @@
+#include "CConfigFrame.h"
+
+CConfigFrame::CConfigFrame(QWidget *parent)
+    : CDropWidget(parent)
+{
+}
+
+CConfigFrame::~CConfigFrame() = default;
