@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "ZabrelClientError.h"
+
 namespace StorageRules {
 namespace {
 struct TrContext
@@ -152,15 +154,15 @@ Outcome outcome(int result, int32_t action)
     if (result > 0)
         return {TrContext::tr("Save success"), true, false};
     switch (result) {
-    case -100:
+    case ZabrelClient_SavedAfterReboot:
         if (action == obrin::Partition)
             return {TrContext::tr("Partition success,Need to reboot!"), false, true};
         if (action == obrin::Format)
             return {TrContext::tr("Format has finished!"), false, true};
         return {TrContext::tr("Save success!"), false, true};
-    case -15:
+    case ZabrelClient_NoPower:
         return {TrContext::tr("No power"), false, false};
-    case -4:
+    case ZabrelClient_Timeout:
         return {TrContext::tr("Timeout"), false, false};
     default:
         return {TrContext::tr("Save config failed!"), false, false};

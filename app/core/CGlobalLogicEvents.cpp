@@ -752,7 +752,7 @@ QString CGlobalLogic::errorText(int code, ResultSource source)
     case ZabrelClient_GroupFull:
         return QCoreApplication::translate(
             "CGlobalLogic", "This group holds 512 devices, the most it can show. Make another group for more devices.");
-    case ZabrelClient_DeviceLimit:
+    case ZabrelClient_DeviceLimit: // a settings save's ZabrelClient_SavedAfterReboot too
         if (source == ResultSource::AddDevice)
             return QCoreApplication::translate("CGlobalLogic", "Device limit of 1,000 reached");
         return QCoreApplication::translate("CGlobalLogic", "Success") + QLatin1Char(',')

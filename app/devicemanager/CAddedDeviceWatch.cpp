@@ -1,5 +1,6 @@
 #include "CAddedDeviceWatch.h"
 
+#include "ZabrelClientError.h"
 #include "core/CGlobalLogic.h"
 #include "devices/DeviceInputRules.h"
 #include "widgets/FancyMessageBox.h"
@@ -21,8 +22,8 @@ QString CAddedDeviceWatch::failureText(const QString &name, const QString &addre
 {
     const QString where = QStringLiteral("%1:%2").arg(address).arg(port);
     switch (status) {
-    case -10: // refused, unreachable, link lost
-    case -4:  // no answer in time
+    case ZabrelClient_ConnectDeviceFailed: // refused, unreachable, link lost
+    case ZabrelClient_Timeout:             // no answer in time
         return tr("Nothing answers at %1: %2 cannot be reached. Check the address, the port and that the device is on.")
             .arg(where, name);
     default:

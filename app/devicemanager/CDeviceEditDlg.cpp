@@ -13,6 +13,7 @@
 #include <QRegularExpressionValidator>
 #include <QToolButton>
 
+#include "ZabrelClientError.h"
 #include "core/CGlobalLogic.h"
 #include "core/CMainIni.h"
 #include "devices/CModelManager.h"
@@ -477,20 +478,24 @@ void CDeviceEditDlg::finishSave(bool editing, int result, bool closeAfter)
     m_saved = false;
     if (editing) {
         if (result < 0) {
-            FancyMessageBox::showToast(result == -1 || result == -12 || result == -13
+            FancyMessageBox::showToast(result == ZabrelClient_DeviceNameTaken || result == ZabrelClient_DeviceNameExist
+                                               || result == ZabrelClient_DeviceIpExist
                                            ? tr("Device is exist!")
                                            : CGlobalLogic::errorText(result));
             return;
         }
     } else {
-        if (result == -100) {
+        if (result == ZabrelClient_DeviceLimit) {
             // The client holds the most devices it can: say so, never "Success".
-            FancyMessageBox::showToast(CGlobalLogic::errorText(-100, CGlobalLogic::ResultSource::AddDevice));
+            FancyMessageBox::showToast(CGlobalLogic::errorText(ZabrelClient_DeviceLimit,
+                                                               CGlobalLogic::ResultSource::AddDevice));
             return;
         }
         if (result < 1) {
-            FancyMessageBox::showToast(result == 0 || result == -12 || result == -13 ? tr("Device is exist!")
-                                                                                     : CGlobalLogic::errorText(result));
+            FancyMessageBox::showToast(result == ZabrelClient_NotDone || result == ZabrelClient_DeviceNameExist
+                                               || result == ZabrelClient_DeviceIpExist
+                                           ? tr("Device is exist!")
+                                           : CGlobalLogic::errorText(result));
             return;
         }
     }

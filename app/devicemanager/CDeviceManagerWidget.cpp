@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "ZabrelClientError.h"
 #include "core/CGlobalLogic.h"
 #include "core/CMainIni.h"
 #include "devicemanager/CAddGroupDlg.h"
@@ -617,7 +618,9 @@ void CDeviceManagerWidget::onCloseEditDeviceName(QWidget *editor, QAbstractItemD
         if (result >= 0 || !self)
             return;
         // The library's own text for the refusal.
-        FancyMessageBox::showToast(CGlobalLogic::errorText(result == -1 ? -12 : result));
+        FancyMessageBox::showToast(CGlobalLogic::errorText(result == ZabrelClient_DeviceNameTaken
+                                                               ? ZabrelClient_DeviceNameExist
+                                                               : result));
         self->restoreName(id, stored);
     });
 }

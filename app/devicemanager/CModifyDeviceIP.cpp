@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QToolButton>
 
+#include "ZabrelClientError.h"
 #include "core/CGlobalLogic.h"
 #include "core/LunvikLog.h"
 #include "devices/DeviceInputRules.h"
@@ -165,7 +166,7 @@ void CModifyDeviceIP::onUpdateGetAutoGetAddressInfo(long device, int result)
     case 0:
         FancyMessageBox::showToast(tr("Please modify ip by hand!"));
         break;
-    case -1:
+    case ZabrelClient_Failure:
         FancyMessageBox::showToast(tr("Get ip failed!"));
         break;
     default:
@@ -224,7 +225,7 @@ void CModifyDeviceIP::onUpdateModifyDeviceIPResult(long device, int result)
     } else if (result == 0) {
         logic->writeModifyIPLog(device);
         FancyMessageBox::showToast(tr("Modify device's IP failed!The device isn't existing!"));
-    } else if (result == -1) {
+    } else if (result == ZabrelClient_Failure) {
         logic->writeModifyIPLog(device);
         FancyMessageBox::showToast(tr("Modify device's IP failed!User name or Password error!"));
     }

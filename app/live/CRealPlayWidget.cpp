@@ -7,6 +7,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "ZabrelClientError.h"
 #include "core/CGlobalData.h"
 #include "core/CGlobalLogic.h"
 #include "core/CMainIni.h"
@@ -269,9 +270,9 @@ void CRealPlayWidget::onViewSaved(QString name)
     const int result = logic()->createViewProject(name.toLocal8Bit().constData(), m_base, m_display->getWindowMode());
     if (result >= 1)
         FancyMessageBox::showToast(tr("View is added success"));
-    else if (result == -23)
+    else if (result == ZabrelClient_WindowNotPlaying)
         FancyMessageBox::showToast(tr("Edd view error,no video"));
-    else if (result == -33)
+    else if (result == ZabrelClient_ViewNameExist)
         FancyMessageBox::showToast(tr("Edd view error,name is exist"));
 }
 

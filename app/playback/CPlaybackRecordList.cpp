@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "ZabrelClientError.h"
 #include "core/CGlobalLogic.h"
 #include "core/LunvikLog.h"
 #include "devices/CModelManager.h"
@@ -145,12 +146,12 @@ void CPlaybackRecordList::onRecordSearched(long device, long channel, Zabrel_Rec
     CGlobalLogic::Instance()->getDeviceInfo(device, &info);
     const QString deviceName = QString::fromLocal8Bit(info.Name, int(strnlen(info.Name, sizeof info.Name)));
     // A round that found nothing arrives as one all-zero record: no row dated 1970.
-    if (result == -1 || (result >= 0 && isEmptyRecord(record))) {
+    if (result == ZabrelClient_Failure || (result >= 0 && isEmptyRecord(record))) {
         FancyMessageBox::showToast(deviceName + tr("channel:") + QString::number(channel + 1) + tr("no record file"));
         return;
     }
     if (result < 0) {
-        if (result == -25)
+        if (result == ZabrelClient_NotSupported)
             FancyMessageBox::showToast(tr("Function does not support"));
         return;
     }

@@ -11,6 +11,7 @@
 
 #include "CUserAuthorityWidget.h"
 #include "UserCardRules.h"
+#include "ZabrelClientError.h"
 #include "core/CGlobalLogic.h"
 #include "widgets/CSkin.h"
 #include "widgets/FancyMessageBox.h"
@@ -262,7 +263,7 @@ void CUserInfoWidget::onOK()
     }
     restoreFields();
     FancyMessageBox::showToast(UserCardRules::editErrorText(result));
-    if (result != -2)
+    if (result != ZabrelClient_UserNameTaken)
         setEditMode(false);
 }
 

@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <cstring>
 
+#include "ZabrelClientError.h"
+
 namespace UserCardRules {
 
 namespace {
@@ -66,7 +68,7 @@ uint32_t rightsWord(const QList<bool> &checked)
 
 QString editErrorText(int result)
 {
-    if (result == -2)
+    if (result == ZabrelClient_UserNameTaken)
         return QCoreApplication::translate("CUserInfoWidget", "the user was exist");
     return QCoreApplication::translate("CUserInfoWidget", "User edit error!") + QString::number(result);
 }

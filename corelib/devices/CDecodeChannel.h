@@ -29,9 +29,9 @@ public:
     virtual int32_t setDecodeMode(bool flag) = 0;
     virtual void PassParams(int32_t, int32_t, int32_t, int32_t, int32_t);
     virtual void SetDisplayRegion(int32_t, QPoint topLeft, QPoint bottomRight, int32_t, int32_t, bool enable);
-    virtual bool open(int32_t, int32_t streamKind, bool realTime) = 0;
+    virtual bool open(int32_t, int32_t vendor, bool realTime) = 0;
     virtual bool close(int32_t) = 0;
-    virtual bool openFile(int32_t, int32_t streamKind, const char *path) = 0;
+    virtual bool openFile(int32_t, int32_t vendor, const char *path) = 0;
     virtual bool closeFile(int32_t) = 0;
     virtual bool StartPreview(int32_t) = 0;
     virtual bool StopPreview(int32_t, int32_t) = 0;
@@ -90,7 +90,7 @@ public:
     // The window number the channel was made for (its port).
     int32_t windowNumber() const { return m_port; }
     bool isOpened() const { return m_opened; }
-    int32_t streamKind() const { return m_streamKind; }
+    int32_t vendor() const { return m_vendor; }
     // Path of the last manual recording that started; empty before the first.
     const char *recordPath() const { return m_recordPath; }
 
@@ -99,8 +99,10 @@ signals:
 
 protected:
     bool m_opened = false;
-    // Set by the worker that opens the channel, read by the connection's thread with each packet.
-    std::atomic<int32_t> m_streamKind{0};
+    // The protocol value of the device whose stream or file the channel plays (its record's
+    // Vendor), which decides how the player takes the data. Set by the worker that opens the
+    // channel, read by the connection's thread with each packet.
+    std::atomic<int32_t> m_vendor{0};
     int32_t m_port;
     uintptr_t m_window = 0;
     FILE *m_saveFile = nullptr;

@@ -9,13 +9,13 @@
 namespace {
 ClockSlot g_clock;
 
-bool talkKind(int32_t kind)
+bool talkVendor(int32_t vendor)
 {
-    return kind == 0 || kind == 1 || kind == 8 || kind == 9;
+    return vendor == 0 || vendor == 1 || vendor == 8 || vendor == 9;
 }
-bool makersKind(int32_t kind)
+bool makersVendor(int32_t vendor)
 {
-    return kind == 0 || kind == 8 || kind == 9;
+    return vendor == 0 || vendor == 8 || vendor == 9;
 }
 } // namespace
 
@@ -112,9 +112,9 @@ bool CDecodeChannelManager::convertToAvi(const char *source, const char *target,
     return Vispel_ConvertToAvi(source, target, 2, callback, user) != 0;
 }
 
-bool CDecodeChannelManager::openTalkPlay(int32_t port, int32_t streamKind)
+bool CDecodeChannelManager::openTalkPlay(int32_t port, int32_t vendor)
 {
-    if (!talkKind(streamKind))
+    if (!talkVendor(vendor))
         return false;
     if (!Vispel_OpenStream(port, nullptr, 0, 1024000))
         return false;
@@ -130,9 +130,9 @@ bool CDecodeChannelManager::openTalkPlay(int32_t port, int32_t streamKind)
     return true;
 }
 
-bool CDecodeChannelManager::closeTalkPlay(int32_t port, int32_t streamKind)
+bool CDecodeChannelManager::closeTalkPlay(int32_t port, int32_t vendor)
 {
-    if (!talkKind(streamKind))
+    if (!talkVendor(vendor))
         return false;
     const bool sound = Vispel_StopSound() != 0;
     const bool stopped = Vispel_Stop(port) != 0;
@@ -141,20 +141,19 @@ bool CDecodeChannelManager::closeTalkPlay(int32_t port, int32_t streamKind)
     return sound && stopped && closed;
 }
 
-bool CDecodeChannelManager::inputTalkData(int32_t port, int32_t streamKind, const uint8_t *data, uint32_t length)
+bool CDecodeChannelManager::inputTalkData(int32_t port, int32_t vendor, const uint8_t *data, uint32_t length)
 {
-    return talkKind(streamKind) && Vispel_InputData(port, data, length) != 0;
+    return talkVendor(vendor) && Vispel_InputData(port, data, length) != 0;
 }
 
 bool CDecodeChannelManager::startAudioCapture(VispelAudioCaptureCallback callback, int32_t bitsPerSample,
                                               int32_t sampleRate, int32_t frameBytes, int32_t, void *user,
-                                              int32_t streamKind)
+                                              int32_t vendor)
 {
-    return makersKind(streamKind)
-           && Vispel_StartAudioCapture(callback, bitsPerSample, sampleRate, frameBytes, user) != 0;
+    return makersVendor(vendor) && Vispel_StartAudioCapture(callback, bitsPerSample, sampleRate, frameBytes, user) != 0;
 }
 
-bool CDecodeChannelManager::stopAudioCapture(int32_t streamKind)
+bool CDecodeChannelManager::stopAudioCapture(int32_t vendor)
 {
-    return makersKind(streamKind) && Vispel_StopAudioCapture() != 0;
+    return makersVendor(vendor) && Vispel_StopAudioCapture() != 0;
 }

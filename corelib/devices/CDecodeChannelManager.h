@@ -36,12 +36,12 @@ public:
 
     bool convertToAvi(const char *source, const char *target, int32_t mode, VispelConvertCallback callback, void *user);
 
-    bool openTalkPlay(int32_t port, int32_t streamKind);
-    bool closeTalkPlay(int32_t port, int32_t streamKind);
-    bool inputTalkData(int32_t port, int32_t streamKind, const uint8_t *data, uint32_t length);
+    bool openTalkPlay(int32_t port, int32_t vendor);
+    bool closeTalkPlay(int32_t port, int32_t vendor);
+    bool inputTalkData(int32_t port, int32_t vendor, const uint8_t *data, uint32_t length);
     bool startAudioCapture(VispelAudioCaptureCallback callback, int32_t bitsPerSample, int32_t sampleRate,
-                           int32_t frameBytes, int32_t unused, void *user, int32_t streamKind);
-    bool stopAudioCapture(int32_t streamKind);
+                           int32_t frameBytes, int32_t unused, void *user, int32_t vendor);
+    bool stopAudioCapture(int32_t vendor);
 
 private:
     CDecodeChannelManager() = default;

@@ -40,7 +40,7 @@ bool makeFolderOf(const char *path)
 CDecodeSoftChannel::CDecodeSoftChannel(int32_t port)
     : CDecodeChannel(port)
 {
-    m_streamKind = 0;
+    m_vendor = 0;
 }
 
 CDecodeSoftChannel::~CDecodeSoftChannel()
@@ -61,19 +61,19 @@ CDecodeSoftChannel::~CDecodeSoftChannel()
         std::fclose(m_saveFile);
 }
 
-bool CDecodeSoftChannel::servesVispel(int32_t kind)
+bool CDecodeSoftChannel::servesVispel(int32_t vendor)
 {
-    return kind == 0 || kind == 1 || kind == 8 || kind == 9;
+    return vendor == 0 || vendor == 1 || vendor == 8 || vendor == 9;
 }
 
-bool CDecodeSoftChannel::servesFullPlayer(int32_t kind)
+bool CDecodeSoftChannel::servesFullPlayer(int32_t vendor)
 {
-    return servesVispel(kind) || kind == 3;
+    return servesVispel(vendor) || vendor == 3;
 }
 
-bool CDecodeSoftChannel::servesBareH264(int32_t kind)
+bool CDecodeSoftChannel::servesBareH264(int32_t vendor)
 {
-    return kind == 2 || kind == 3;
+    return vendor == 2 || vendor == 3;
 }
 
 bool CDecodeSoftChannel::namesAvi(const char *path)
@@ -108,19 +108,19 @@ int32_t CDecodeSoftChannel::setDecodeMode(bool flag)
 
 void CDecodeSoftChannel::SetDisplayRegion(int32_t, QPoint topLeft, QPoint bottomRight, int32_t, int32_t, bool enable)
 {
-    if (m_streamKind != 0 && m_streamKind != 8 && m_streamKind != 9 && m_streamKind != 3)
+    if (m_vendor != 0 && m_vendor != 8 && m_vendor != 9 && m_vendor != 3)
         return;
     const VispelRect rect{topLeft.x(), topLeft.y(), bottomRight.x(), bottomRight.y()};
     Vispel_SetDisplayRegion(m_port, 0, enable ? &rect : nullptr, 0, enable ? 1 : 0);
 }
 
-bool CDecodeSoftChannel::open(int32_t, int32_t streamKind, bool realTime)
+bool CDecodeSoftChannel::open(int32_t, int32_t vendor, bool realTime)
 {
-    m_streamKind = streamKind;
+    m_vendor = vendor;
     if (m_opened)
         return true;
     bool ok = false;
-    if (servesVispel(streamKind) || streamKind == 5 || servesBareH264(streamKind)) {
+    if (servesVispel(vendor) || vendor == 5 || servesBareH264(vendor)) {
         const uint8_t header[1] = {0};
         ok = Vispel_OpenStream(m_port, header, 1, kSourceBuffer) != 0;
         if (ok) {
@@ -129,7 +129,7 @@ bool CDecodeSoftChannel::open(int32_t, int32_t streamKind, bool realTime)
                 Vispel_CloseStream(m_port); // a half-open port would refuse every later open
         }
         OpenFrameParser(0);
-    } else if (streamKind == 7) {
+    } else if (vendor == 7) {
         ok = true;
     }
     m_opened = ok;
@@ -141,9 +141,9 @@ bool CDecodeSoftChannel::close(int32_t)
     if (!m_opened)
         return true;
     bool ok = false;
-    if (servesBareH264(m_streamKind))
+    if (servesBareH264(m_vendor))
         Vispel_ResetBareData(m_port);
-    if (servesVispel(m_streamKind) || m_streamKind == 5 || servesBareH264(m_streamKind)) {
+    if (servesVispel(m_vendor) || m_vendor == 5 || servesBareH264(m_vendor)) {
         ok = Vispel_CloseStream(m_port) != 0;
         closeParser();
     }
@@ -151,11 +151,11 @@ bool CDecodeSoftChannel::close(int32_t)
     return ok;
 }
 
-bool CDecodeSoftChannel::openFile(int32_t, int32_t streamKind, const char *path)
+bool CDecodeSoftChannel::openFile(int32_t, int32_t vendor, const char *path)
 {
-    m_streamKind = streamKind;
+    m_vendor = vendor;
     bool ok = false;
-    if (servesVispel(streamKind) || streamKind == 5 || streamKind == 6 || servesBareH264(streamKind)) {
+    if (servesVispel(vendor) || vendor == 5 || vendor == 6 || servesBareH264(vendor)) {
         Vispel_SetFileRefCallBack(m_port, nullptr, this);
         ok = path && Vispel_OpenFile(m_port, path) != 0;
         Vispel_GetLastError(m_port);
@@ -167,7 +167,7 @@ bool CDecodeSoftChannel::openFile(int32_t, int32_t streamKind, const char *path)
 bool CDecodeSoftChannel::closeFile(int32_t)
 {
     bool ok = false;
-    if (servesVispel(m_streamKind) || m_streamKind == 5 || m_streamKind == 6 || servesBareH264(m_streamKind))
+    if (servesVispel(m_vendor) || m_vendor == 5 || m_vendor == 6 || servesBareH264(m_vendor))
         ok = Vispel_CloseFile(m_port) != 0;
     m_opened = false;
     return ok;
@@ -175,9 +175,9 @@ bool CDecodeSoftChannel::closeFile(int32_t)
 
 bool CDecodeSoftChannel::StartPreview(int32_t)
 {
-    if (m_streamKind == 7)
+    if (m_vendor == 7)
         return true;
-    if (!servesVispel(m_streamKind) && m_streamKind != 5 && m_streamKind != 6 && !servesBareH264(m_streamKind))
+    if (!servesVispel(m_vendor) && m_vendor != 5 && m_vendor != 6 && !servesBareH264(m_vendor))
         return false;
     // A new rate window, set before the player's threads draw into it.
     m_windowStart = 0;
@@ -205,7 +205,7 @@ bool CDecodeSoftChannel::StartPreview(int32_t)
 
 bool CDecodeSoftChannel::StopPreview(int32_t, int32_t)
 {
-    if (!servesVispel(m_streamKind) && m_streamKind != 5 && m_streamKind != 6 && !servesBareH264(m_streamKind))
+    if (!servesVispel(m_vendor) && m_vendor != 5 && m_vendor != 6 && !servesBareH264(m_vendor))
         return false;
     const bool stopped = Vispel_Stop(m_port) != 0;
     endRenderThread();
@@ -217,19 +217,19 @@ bool CDecodeSoftChannel::InputData(int32_t, const uint8_t *data, uint32_t length
 {
     m_bytesIn += length;
     m_lastLength = length;
-    if (servesVispel(m_streamKind)) {
+    if (servesVispel(m_vendor)) {
         const bool ok = last == 0 ? Vispel_InputData(m_port, data, length) != 0
                                   : Vispel_InputDataEx(m_port, data, uint32_t(second), uint32_t(third)) != 0;
         recordingTap(data, length);
         return ok;
     }
-    if (servesBareH264(m_streamKind)) {
+    if (servesBareH264(m_vendor)) {
         const bool ok = Vispel_InputBareData(m_port, data, length) != 0;
         appendRaw(data, length, false);
         return ok;
     }
     appendRaw(data, length, false);
-    return m_streamKind == 7;
+    return m_vendor == 7;
 }
 
 // ---- recording tap -----------------------------------------------------------------------
@@ -469,36 +469,35 @@ bool CDecodeSoftChannel::isAlarmRecording()
 
 bool CDecodeSoftChannel::OpenSound(int32_t)
 {
-    return servesFullPlayer(m_streamKind) && Vispel_PlaySoundShare(m_port);
+    return servesFullPlayer(m_vendor) && Vispel_PlaySoundShare(m_port);
 }
 bool CDecodeSoftChannel::CloseSound(int32_t)
 {
-    return servesFullPlayer(m_streamKind) && Vispel_StopSoundShare(m_port);
+    return servesFullPlayer(m_vendor) && Vispel_StopSoundShare(m_port);
 }
 bool CDecodeSoftChannel::Capture(int32_t, const char *path)
 {
-    return (servesVispel(m_streamKind) || m_streamKind == 5 || m_streamKind == 3) && path
-           && Vispel_CatchPic(m_port, path, 0);
+    return (servesVispel(m_vendor) || m_vendor == 5 || m_vendor == 3) && path && Vispel_CatchPic(m_port, path, 0);
 }
 bool CDecodeSoftChannel::SetColor(int32_t, int32_t brightness, int32_t contrast, int32_t saturation, int32_t hue)
 {
-    return servesFullPlayer(m_streamKind) && Vispel_SetColor(m_port, 0, brightness, contrast, saturation, hue);
+    return servesFullPlayer(m_vendor) && Vispel_SetColor(m_port, 0, brightness, contrast, saturation, hue);
 }
 bool CDecodeSoftChannel::GetColor(int32_t, int32_t *brightness, int32_t *contrast, int32_t *saturation, int32_t *hue)
 {
-    return servesFullPlayer(m_streamKind) && Vispel_GetColor(m_port, 0, brightness, contrast, saturation, hue);
+    return servesFullPlayer(m_vendor) && Vispel_GetColor(m_port, 0, brightness, contrast, saturation, hue);
 }
 bool CDecodeSoftChannel::Fast(int32_t)
 {
-    return servesFullPlayer(m_streamKind) && Vispel_Fast(m_port);
+    return servesFullPlayer(m_vendor) && Vispel_Fast(m_port);
 }
 bool CDecodeSoftChannel::Slow(int32_t)
 {
-    return servesFullPlayer(m_streamKind) && Vispel_Slow(m_port);
+    return servesFullPlayer(m_vendor) && Vispel_Slow(m_port);
 }
 bool CDecodeSoftChannel::Pause(int32_t, bool pause)
 {
-    if (!servesFullPlayer(m_streamKind))
+    if (!servesFullPlayer(m_vendor))
         return false;
     const bool ok = Vispel_Pause(m_port, pause ? 1 : 0) != 0;
     if (!pause)
@@ -507,48 +506,48 @@ bool CDecodeSoftChannel::Pause(int32_t, bool pause)
 }
 bool CDecodeSoftChannel::SetPlayPos(int32_t, float position)
 {
-    return servesFullPlayer(m_streamKind) && Vispel_SetPlayPos(m_port, position);
+    return servesFullPlayer(m_vendor) && Vispel_SetPlayPos(m_port, position);
 }
 float CDecodeSoftChannel::GetPlayPos(int32_t)
 {
-    return servesFullPlayer(m_streamKind) ? Vispel_GetPlayPos(m_port) : 0.f;
+    return servesFullPlayer(m_vendor) ? Vispel_GetPlayPos(m_port) : 0.f;
 }
 int64_t CDecodeSoftChannel::GetFrameTime(int32_t)
 {
-    return servesVispel(m_streamKind) ? Vispel_GetFrameTime(m_port) : 0;
+    return servesVispel(m_vendor) ? Vispel_GetFrameTime(m_port) : 0;
 }
 bool CDecodeSoftChannel::NextFrame(int32_t)
 {
-    return servesFullPlayer(m_streamKind) && Vispel_OneByOne(m_port);
+    return servesFullPlayer(m_vendor) && Vispel_OneByOne(m_port);
 }
 bool CDecodeSoftChannel::PrevFrame(int32_t)
 {
-    return servesFullPlayer(m_streamKind) && Vispel_OneByOneBack(m_port);
+    return servesFullPlayer(m_vendor) && Vispel_OneByOneBack(m_port);
 }
 int32_t CDecodeSoftChannel::GetBufferValue(int32_t, int32_t bufferType)
 {
-    return servesFullPlayer(m_streamKind) ? Vispel_GetBufferValue(m_port, bufferType) : 0;
+    return servesFullPlayer(m_vendor) ? Vispel_GetBufferValue(m_port, bufferType) : 0;
 }
 int32_t CDecodeSoftChannel::GetSourceBufferRemain(int32_t)
 {
-    return servesFullPlayer(m_streamKind) ? Vispel_GetSourceBufferRemain(m_port) : 0;
+    return servesFullPlayer(m_vendor) ? Vispel_GetSourceBufferRemain(m_port) : 0;
 }
 bool CDecodeSoftChannel::ResetSourceBuffer(int32_t)
 {
-    return servesFullPlayer(m_streamKind) && Vispel_ResetSourceBuffer(m_port);
+    return servesFullPlayer(m_vendor) && Vispel_ResetSourceBuffer(m_port);
 }
 bool CDecodeSoftChannel::ResetBuffer(int32_t)
 {
-    return servesFullPlayer(m_streamKind) && Vispel_ResetBuffer(m_port, 3) && Vispel_ResetBuffer(m_port, 1);
+    return servesFullPlayer(m_vendor) && Vispel_ResetBuffer(m_port, 3) && Vispel_ResetBuffer(m_port, 1);
 }
 bool CDecodeSoftChannel::RefreshPlay(int32_t)
 {
-    return servesFullPlayer(m_streamKind) && Vispel_RefreshPlay(m_port);
+    return servesFullPlayer(m_vendor) && Vispel_RefreshPlay(m_port);
 }
 
 bool CDecodeSoftChannel::QueryInfo(int32_t, int32_t command, char *buffer, int32_t length, int32_t *used)
 {
-    if (!servesFullPlayer(m_streamKind) || command != 1)
+    if (!servesFullPlayer(m_vendor) || command != 1)
         return false;
     if (used)
         *used = 24;
@@ -568,37 +567,37 @@ bool CDecodeSoftChannel::StartSaveData(int32_t, const char *path, int32_t type)
 {
     if (!m_opened || !path)
         return false;
-    if (m_streamKind == 5) {
+    if (m_vendor == 5) {
         if (!m_saveFile)
             m_saveFile = std::fopen(path, "ab+");
         return m_saveFile != nullptr;
     }
-    return servesFullPlayer(m_streamKind) && Vispel_StartDataRecord(m_port, path, type);
+    return servesFullPlayer(m_vendor) && Vispel_StartDataRecord(m_port, path, type);
 }
 
 bool CDecodeSoftChannel::StopSaveData(int32_t)
 {
-    if (m_streamKind == 5) {
+    if (m_vendor == 5) {
         if (m_saveFile)
             std::fclose(m_saveFile);
         m_saveFile = nullptr;
         return true;
     }
-    return servesFullPlayer(m_streamKind) && Vispel_StopDataRecord(m_port);
+    return servesFullPlayer(m_vendor) && Vispel_StopDataRecord(m_port);
 }
 
 bool CDecodeSoftChannel::SetVolume(int32_t, uint16_t volume)
 {
-    return servesFullPlayer(m_streamKind) && Vispel_SetVolume(m_port, volume);
+    return servesFullPlayer(m_vendor) && Vispel_SetVolume(m_port, volume);
 }
 uint16_t CDecodeSoftChannel::GetVolume(int32_t)
 {
-    return servesFullPlayer(m_streamKind) ? Vispel_GetVolume(m_port) : 0;
+    return servesFullPlayer(m_vendor) ? Vispel_GetVolume(m_port) : 0;
 }
 
 bool CDecodeSoftChannel::GetPictureSize(int32_t, int32_t *width, int32_t *height)
 {
-    if (m_streamKind != 0 && m_streamKind != 8 && m_streamKind != 9 && m_streamKind != 3)
+    if (m_vendor != 0 && m_vendor != 8 && m_vendor != 9 && m_vendor != 3)
         return false;
     if (!width || !height)
         return false;
@@ -618,11 +617,11 @@ bool CDecodeSoftChannel::ReservedQuery(int32_t, int32_t, int32_t)
 }
 bool CDecodeSoftChannel::SetFluency(int32_t, int32_t level)
 {
-    return servesVispel(m_streamKind) && Vispel_SetFluency(m_port, level);
+    return servesVispel(m_vendor) && Vispel_SetFluency(m_port, level);
 }
 bool CDecodeSoftChannel::SetFileEndCallBack(int32_t, DecodeFileEndCallBack callback, void *user)
 {
-    return servesFullPlayer(m_streamKind) && Vispel_SetFileEndCallBack(m_port, callback, user);
+    return servesFullPlayer(m_vendor) && Vispel_SetFileEndCallBack(m_port, callback, user);
 }
 bool CDecodeSoftChannel::SetStatusCallBack(int32_t, DecodeStatusCallBack, void *)
 {
@@ -665,7 +664,7 @@ int32_t CDecodeSoftChannel::ReservedValue()
 
 bool CDecodeSoftChannel::SetRenderStatus(bool render)
 {
-    if (!servesVispel(m_streamKind) && m_streamKind != 5 && m_streamKind != 6)
+    if (!servesVispel(m_vendor) && m_vendor != 5 && m_vendor != 6)
         return false;
     const int32_t flag = render ? 1 : 0;
     return Vispel_SetRenderOption(m_port, 1, &flag) != 0;

@@ -1,8 +1,8 @@
 #pragma once
 // The decode channel of every window: puts the channel operations onto the player library by
-// stream kind (the device's protocol value, or the value stored with a local record), taps the
-// stream for the window's three local recordings (manual, motion, alarm) and counts the frame
-// and bit rates for the main program's overlay.
+// the device's protocol value (`vendor`: the record's Vendor, or the value stored with a local
+// record), taps the stream for the window's three local recordings (manual, motion, alarm) and
+// counts the frame and bit rates for the main program's overlay.
 
 #include <QPointer>
 #include <atomic>
@@ -28,9 +28,9 @@ public:
 
     int32_t setDecodeMode(bool flag) override;
     void SetDisplayRegion(int32_t, QPoint topLeft, QPoint bottomRight, int32_t, int32_t, bool enable) override;
-    bool open(int32_t, int32_t streamKind, bool realTime) override;
+    bool open(int32_t, int32_t vendor, bool realTime) override;
     bool close(int32_t) override;
-    bool openFile(int32_t, int32_t streamKind, const char *path) override;
+    bool openFile(int32_t, int32_t vendor, const char *path) override;
     bool closeFile(int32_t) override;
     bool StartPreview(int32_t) override;
     bool StopPreview(int32_t, int32_t) override;
@@ -111,9 +111,9 @@ private:
         uint64_t lastSerial = 0;    // the last frame given to the slot's files (record lock)
     };
 
-    static bool servesVispel(int32_t kind);     // 0, 1, 8, 9
-    static bool servesBareH264(int32_t kind);   // 2, 3: the other vendors' bare H.264 streams
-    static bool servesFullPlayer(int32_t kind); // the kinds with sound, colour and play control: 0, 1, 8, 9, 3
+    static bool servesVispel(int32_t vendor);     // 0, 1, 8, 9
+    static bool servesBareH264(int32_t vendor);   // 2, 3: the other vendors' bare H.264 streams
+    static bool servesFullPlayer(int32_t vendor); // the values with sound, colour and play control: 0, 1, 8, 9, 3
     bool startSlot(Slot slot, const char *path);
     // Writes the held video into a just opened event recording (both locks held).
     void writePreRecord(Slot slot);

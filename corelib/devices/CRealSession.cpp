@@ -93,7 +93,7 @@ bool CRealSession::OpenAlarmVideo(int32_t window, int32_t channel, int32_t login
     return true;
 }
 
-bool CRealSession::startStream(ISocketInterFace *socket, int32_t login, int32_t channelNumber, int32_t streamKind,
+bool CRealSession::startStream(ISocketInterFace *socket, int32_t login, int32_t channelNumber, int32_t vendor,
                                uintptr_t windowHandle)
 {
     if (CDataCenter::instance()->clientType() == 1)
@@ -103,7 +103,7 @@ bool CRealSession::startStream(ISocketInterFace *socket, int32_t login, int32_t 
         return false;
     channel->setWnd(windowHandle);
     channel->setDecodeMode(m_decodeOption);
-    const bool opened = channel->open(0, streamKind, true);
+    const bool opened = channel->open(0, vendor, true);
     qCDebug(lcKvLive) << "pChannel->open() result = " << opened;
     if (!opened)
         return false;

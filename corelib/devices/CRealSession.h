@@ -87,8 +87,7 @@ public:
     static int32_t fluency();
 
 private:
-    bool startStream(ISocketInterFace *socket, int32_t login, int32_t channel, int32_t streamKind,
-                     uintptr_t windowHandle);
+    bool startStream(ISocketInterFace *socket, int32_t login, int32_t channel, int32_t vendor, uintptr_t windowHandle);
     bool openRecordPlan(ISocketInterFace *socket, int32_t login, int32_t channel);
     void shutChannel(bool closeParser);
     bool startRecording(SessionRecordKind kind, const QString &base);

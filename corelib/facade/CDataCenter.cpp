@@ -25,6 +25,7 @@
 #include "OwnerOnly.h"
 #include "StoreEvents.h"
 #include "StoreText.h"
+#include "ZabrelClientError.h"
 
 CDataCenter *CDataCenter::s_instance = nullptr;
 
@@ -239,33 +240,33 @@ void CDataCenter::switchUser(const Zabrel_UserInfo &user)
 int32_t CDataCenter::userLogin(const char *name, const char *password, int32_t kind, const char *server)
 {
     if (kind == 2)
-        return -25;
+        return ZabrelClient_NotSupported;
     if (kind != 0 && kind != 1)
         return 0;
     if (!name || !password)
-        return -1;
+        return ZabrelClient_InvalidParam;
     const QByteArray userName(name);
 
     if (kind == 0) {
         if (!isAcceptableUserName(userName))
-            return -1;
+            return ZabrelClient_InvalidParam;
         CUserInfoManager *users = CUserInfoManager::instance();
         if (users->damaged() || users->holdsNoUser())
             return kStoreDamagedResult;
         const std::optional<Zabrel_UserInfo> stored = findUser(userName);
         if (!stored)
-            return -8;
+            return ZabrelClient_UserNotExist;
         if (users->isDamaged(stored->ID))
             return kStoreDamagedResult;
         if (text(stored->Password) != QByteArray(password))
-            return -7;
+            return ZabrelClient_InvalidPassword;
         Zabrel_UserInfo current;
         getLoginedUser(&current);
         if (current.AccountType == 0 && current.Name[0] && text(current.Name) == userName)
             return 1; // the user's data stays loaded
         const QString folder = userFolderFor(userName, 0);
         if (folder.isEmpty() || !makeOwnerOnlyFolder(folder))
-            return -1;
+            return ZabrelClient_Failure;
         switchUser(*stored);
         startLoader();
         return 1;
@@ -273,12 +274,12 @@ int32_t CDataCenter::userLogin(const char *name, const char *password, int32_t k
 
     // Cloud account: the user is set only once the cloud service has accepted the account.
     if (!server)
-        return -1;
+        return ZabrelClient_InvalidParam;
     if (!isAcceptableUserName(userName))
-        return -1;
+        return ZabrelClient_InvalidParam;
     ICloudClient *cloud = cloudClient();
     if (!cloud)
-        return -5;
+        return ZabrelClient_ConnectServerError;
     const int32_t init = cloud->init(server, kCloudPort, kCloudTimeoutMs);
     if (init <= 0)
         return mapSdkError(init);
@@ -289,7 +290,7 @@ int32_t CDataCenter::userLogin(const char *name, const char *password, int32_t k
         return mapSdkError(found);
     const QString folder = userFolderFor(userName, 1);
     if (folder.isEmpty() || !makeOwnerOnlyFolder(folder))
-        return -1;
+        return ZabrelClient_Failure;
 
     Zabrel_UserInfo user{};
     user.ID = 2;
@@ -342,7 +343,7 @@ std::optional<Zabrel_UserInfo> CDataCenter::findUser(const QByteArray &name) con
 int32_t CDataCenter::addUser(const QByteArray &name, const QByteArray &password, uint32_t rights)
 {
     if (!isAcceptableUserName(name))
-        return -1;
+        return ZabrelClient_InvalidParam;
     Zabrel_UserInfo user{};
     setText(user.Name, name);
     setText(user.Password, password);
@@ -360,33 +361,33 @@ int32_t CDataCenter::editUser(const QByteArray &name, const Zabrel_UserInfo *cha
 {
     const std::optional<Zabrel_UserInfo> stored = findUser(name);
     if (!stored)
-        return CUserInfoManager::instance()->damaged() ? kStoreDamagedResult : -8;
+        return CUserInfoManager::instance()->damaged() ? kStoreDamagedResult : ZabrelClient_UserNotExist;
     if (!changed || !isAcceptableUserName(text(changed->Name)))
-        return -1;
+        return ZabrelClient_InvalidParam;
     const QByteArray newName = text(changed->Name);
     if (newName == name)
         return CUserInfoManager::instance()->updateUser(stored->ID, *changed);
     // A renamed user keeps his devices, views, schemes, maps and logs: his folder moves with
     // the name. The rename is refused, with the store unchanged, when the folder cannot move.
     if (const std::optional<Zabrel_UserInfo> other = findUser(newName); other && other->ID != stored->ID)
-        return -2;
+        return ZabrelClient_UserNameTaken;
     Zabrel_UserInfo logined;
     getLoginedUser(&logined);
     if (logined.AccountType == 0 && text(logined.Name) == name)
-        return -1; // his stores are open on the folder
+        return ZabrelClient_Failure; // his stores are open on the folder
     const QString from = userFolderFor(name, 0);
     const QString to = userFolderFor(newName, 0);
     if (from.isEmpty() || to.isEmpty())
-        return -1;
+        return ZabrelClient_Failure;
     const bool moves = QFileInfo::exists(from);
     if (QFileInfo::exists(to)) {
         // A folder left under the new name (a removed user's, say) is never taken over.
         qCWarning(lcKvApi) << "CDataCenter::editUser: a folder already holds the new name" << to;
-        return -1;
+        return ZabrelClient_Failure;
     }
     if (moves && !QDir().rename(from, to)) {
         qCWarning(lcKvApi) << "CDataCenter::editUser: the user folder could not be moved" << from << to;
-        return -1;
+        return ZabrelClient_Failure;
     }
     const int32_t result = CUserInfoManager::instance()->updateUser(stored->ID, *changed);
     if (result != 1 && moves && !QDir().rename(to, from))
@@ -555,7 +556,7 @@ Zabrel_DeviceGroupInfo *CDataCenter::nextGroup()
 int32_t CDataCenter::copyGroupList(Zabrel_DeviceGroupInfo *buffer, int32_t *count)
 {
     if (!buffer || !count || *count < 1)
-        return -1;
+        return ZabrelClient_InvalidParam;
     QMutexLocker lock(&m_loaderMutex);
     CDeviceInfoManager *store = CDeviceInfoManager::instance();
     int32_t copied = 0;
@@ -572,7 +573,7 @@ int32_t CDataCenter::copyDeviceList(uint32_t groupId, Zabrel_DeviceInfo *buffer,
 {
     if (!buffer || !count || *count < 1) {
         writeStoreLog(QStringLiteral("Zabrel_Client_GetLocalDeviceList failed, invalid param"));
-        return -1;
+        return ZabrelClient_InvalidParam;
     }
     QMutexLocker lock(&m_loaderMutex);
     CDeviceInfoManager *store = CDeviceInfoManager::instance();
@@ -592,7 +593,7 @@ int32_t CDataCenter::addGroup(Zabrel_DeviceGroupInfo *group)
     CDeviceInfoManager *store = CDeviceInfoManager::instance();
     if (store->findGroupByName(text(group->Name))) {
         group->ID = static_cast<uint32_t>(-1);
-        return -14;
+        return ZabrelClient_GroupExist;
     }
     if (!store->insertGroup(group))
         return 0;
@@ -631,19 +632,19 @@ int32_t CDataCenter::addDevice(Zabrel_DeviceInfo *device, int32_t)
     if (store->findDeviceByName(text(device->Name))) {
         writeStoreLog(QStringLiteral("Add device failed: Zabrel_CLIENT_ERROR_DEVICE_NAMEHASEXIST"));
         device->ID = static_cast<uint32_t>(-1);
-        return -12;
+        return ZabrelClient_DeviceNameExist;
     }
     const QByteArray address = text(device->Address);
     if (!address.isEmpty() && store->findDeviceByAddress(address)) {
         writeStoreLog(QStringLiteral("Add device failed: Zabrel_CLIENT_ERROR_DEVICE_IPHASEXIST"));
         device->ID = static_cast<uint32_t>(-1);
-        return -13;
+        return ZabrelClient_DeviceIpExist;
     }
     if (store->damaged())
         return kStoreDamagedResult;
     if (!store->getGroup(device->GroupID)) {
         writeStoreLog(QStringLiteral("Add device failed: Zabrel_CLIENT_ERROR_GROUP_NOTEXIST"));
-        return -6;
+        return ZabrelClient_GroupNotExist;
     }
     if (store->groupDeviceCount(device->GroupID) >= DeviceRowRules::kMaxGroupDevices) {
         writeStoreLog(QStringLiteral("Add device failed: group %1 is full").arg(device->GroupID));
@@ -667,24 +668,24 @@ int32_t CDataCenter::editDevice(uint32_t id, const Zabrel_DeviceInfo *device)
     CDeviceInfoManager *store = CDeviceInfoManager::instance();
     const Zabrel_DeviceInfo *sameName = store->findDeviceByName(text(device->Name));
     if (sameName && sameName->ID != id)
-        return -1;
+        return ZabrelClient_DeviceNameTaken;
     Zabrel_DeviceInfo *stored = store->getDevice(id);
     if (!stored)
-        return -2;
+        return ZabrelClient_DeviceNotExist;
     // The rules of a device added by hand: values the record holds whole, no address another
     // device has, a group that exists and has room.
     const QString problem = DeviceRowRules::problem(DeviceRowRules::rowOf(*device), [](qlonglong) { return true; });
     if (!problem.isEmpty()) {
         writeStoreLog(QStringLiteral("Edit device %1 refused: %2").arg(id).arg(problem));
-        return -1;
+        return ZabrelClient_InvalidParam;
     }
     const QByteArray address = text(device->Address);
     const Zabrel_DeviceInfo *sameAddress = address.isEmpty() ? nullptr : store->findDeviceByAddress(address);
     if (sameAddress && sameAddress->ID != id)
-        return -13;
+        return ZabrelClient_DeviceIpExist;
     if (device->GroupID != stored->GroupID) {
         if (!store->getGroup(device->GroupID))
-            return -6;
+            return ZabrelClient_GroupNotExist;
         if (store->groupDeviceCount(device->GroupID) >= DeviceRowRules::kMaxGroupDevices)
             return ZabrelClient_GroupFull;
     }
@@ -692,7 +693,7 @@ int32_t CDataCenter::editDevice(uint32_t id, const Zabrel_DeviceInfo *device)
     Zabrel_DeviceInfo changed = *device;
     changed.ID = id;
     if (!store->updateDevice(&changed))
-        return -3;
+        return ZabrelClient_StoreRefused;
     const bool sameLogin = text(before.UserName) == text(device->UserName)
                            && text(before.Password) == text(device->Password)
                            && text(before.Address) == text(device->Address)
@@ -714,7 +715,7 @@ int32_t CDataCenter::logoutAndWait(uint32_t id, int waitMs)
     struct Removal
     {
         QSemaphore done;
-        std::atomic<int32_t> result{-1};
+        std::atomic<int32_t> result{ZabrelClient_Failure};
     };
     auto removal = std::make_shared<Removal>();
     service->logoutForRemoval(id, [removal](int result) {
@@ -723,7 +724,7 @@ int32_t CDataCenter::logoutAndWait(uint32_t id, int waitMs)
     });
     if (!removal->done.tryAcquire(1, waitMs)) {
         writeStoreLog(QStringLiteral("remove device %1: log-out did not end within %2 ms").arg(id).arg(waitMs));
-        return -4;
+        return ZabrelClient_Timeout;
     }
     return removal->result.load();
 }
@@ -732,7 +733,7 @@ int32_t CDataCenter::removeDevice(uint32_t id)
 {
     Zabrel_DeviceInfo *device = getDeviceById(id);
     if (!device)
-        return -2;
+        return ZabrelClient_DeviceNotExist;
     if (device->LoginID == 0) {
         purgeDevice(id);
         return 0;

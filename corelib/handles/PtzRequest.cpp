@@ -11,7 +11,7 @@ std::optional<LogicMessage> ptzRequest(int32_t deviceId, int32_t channel, int32_
     ptz.channel = channel;
     ptz.command = command;
     if (command >= 0 && command <= 13) {
-        msg.setCode(command <= 7 ? 260 : 261);
+        msg.setCode(command <= 7 ? LOT_Request_PtzMove : LOT_Request_PtzLens);
         ptz.value = speed;
         ptz.stop = value;
         ptz.packInto(msg);
@@ -19,17 +19,17 @@ std::optional<LogicMessage> ptzRequest(int32_t deviceId, int32_t channel, int32_
     }
     switch (command) {
     case 17:
-        msg.setCode(253);
+        msg.setCode(LOT_Request_PtzAddPreset);
         break;
     case 18:
-        msg.setCode(254);
+        msg.setCode(LOT_Request_PtzDeletePreset);
         break;
     case 19:
-        msg.setCode(255);
+        msg.setCode(LOT_Request_PtzGotoPreset);
         break;
     case 26:
     case 27:
-        msg.setCode(command == 26 ? 257 : 258);
+        msg.setCode(command == 26 ? LOT_Request_PtzAddTourPoint : LOT_Request_PtzDeleteTourPoint);
         ptz.value = value & 0xFF;             // tour
         ptz.tourPreset = (value >> 8) & 0xFF; // preset
         ptz.number = value >> 16;             // stay time, sign kept
@@ -37,12 +37,12 @@ std::optional<LogicMessage> ptzRequest(int32_t deviceId, int32_t channel, int32_
         return msg;
     case 28:
     case 29:
-        msg.setCode(262);
+        msg.setCode(LOT_Request_PtzTourRun);
         ptz.value = value;
         ptz.packInto(msg);
         return msg;
     case 30:
-        msg.setCode(259);
+        msg.setCode(LOT_Request_PtzClearTour);
         ptz.value = value & 0xFF;
         ptz.packInto(msg);
         return msg;

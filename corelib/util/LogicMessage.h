@@ -98,8 +98,18 @@ enum LogicMessageCode : int32_t {
     LOT_Request_ModifyDeviceIP = 210,
 
     // Configuration and PTZ, 252-349.
-    LOT_Request_PtzFirst = 253, // 253-255 and 257-262: presets, tours and moves
-    LOT_Request_PtzLast = 262,
+    // PTZ: presets, tours and moves (PtzRequest picks one by the PTZ command, CConfigureMdl runs it).
+    LOT_Request_PtzAddPreset = 253,
+    LOT_Request_PtzDeletePreset = 254,
+    LOT_Request_PtzGotoPreset = 255,
+    LOT_Request_PtzAddTourPoint = 257,
+    LOT_Request_PtzDeleteTourPoint = 258,
+    LOT_Request_PtzClearTour = 259,
+    LOT_Request_PtzMove = 260, // pan and tilt, PTZ commands 0-7
+    LOT_Request_PtzLens = 261, // zoom, focus and iris, PTZ commands 8-13
+    LOT_Request_PtzTourRun = 262,
+    LOT_Request_PtzFirst = LOT_Request_PtzAddPreset,
+    LOT_Request_PtzLast = LOT_Request_PtzTourRun,
     LOT_Request_GetConfig = 263,
     LOT_Request_SetConfig = 264,
     LOT_Request_GetEncodeBitRate = 265,

@@ -246,19 +246,19 @@ int32_t CConfigureMdl::handleRequest(const RoutedMessage &msg)
 int32_t CConfigureMdl::dispatch(const RoutedMessage &msg, bool *answered)
 {
     switch (msg.msg.code()) {
-    case 253:
-    case 254:
-    case 255:
+    case LOT_Request_PtzAddPreset:
+    case LOT_Request_PtzDeletePreset:
+    case LOT_Request_PtzGotoPreset:
         return HandlePreset(msg);
-    case 257:
-    case 258:
+    case LOT_Request_PtzAddTourPoint:
+    case LOT_Request_PtzDeleteTourPoint:
         return HandleTourPoint(msg);
-    case 259:
+    case LOT_Request_PtzClearTour:
         return HandleClearTour(msg);
-    case 260:
-    case 261:
+    case LOT_Request_PtzMove:
+    case LOT_Request_PtzLens:
         return HandlePtzMove(msg);
-    case 262:
+    case LOT_Request_PtzTourRun:
         return HandleTourRun(msg, false, answered);
     case LOT_Request_GetConfig:
     case LOT_Request_GetEncodeBitRate:
@@ -535,9 +535,9 @@ int32_t CConfigureMdl::HandlePreset(const RoutedMessage &msg)
     CDataCenter *data = CDataCenter::instance();
     const QString key = mirrorKey(deviceOf(msg), channelOf(msg));
     const PtzPresetRecord preset = presetRecord(channelOf(msg), presetNo);
-    if (msg.msg.code() == 253) {
+    if (msg.msg.code() == LOT_Request_PtzAddPreset) {
         data->setPtzPreset(key, preset);
-    } else if (msg.msg.code() == 254) {
+    } else if (msg.msg.code() == LOT_Request_PtzDeletePreset) {
         data->removePtzPreset(key, preset);
         data->removePresetFromTours(key, preset);
     }
@@ -552,7 +552,7 @@ int32_t CConfigureMdl::HandleTourPoint(const RoutedMessage &msg)
     const PtzMessage ptz = PtzMessage::from(msg.msg);
     const int32_t tour = ptz.value;
     const int32_t presetNo = ptz.tourPreset;
-    const bool add = msg.msg.code() == 257;
+    const bool add = msg.msg.code() == LOT_Request_PtzAddTourPoint;
     const PTZParam param = ptzParam(tour, presetNo, add ? ptz.number : 3);
     if (ptzControl(call, msg, param) != 0)
         return -1;
@@ -591,7 +591,7 @@ int32_t CConfigureMdl::HandlePtzMove(const RoutedMessage &msg)
     const PtzMessage ptz = PtzMessage::from(msg.msg);
     const int32_t speed = ptz.value;
     const bool stop = ptz.stop != 0;
-    const bool move = msg.msg.code() == 260;
+    const bool move = msg.msg.code() == LOT_Request_PtzMove;
     // The lens speed goes in the first value too: a connection that reads only the first value
     // of commands 0-13 would otherwise always drive the lens at speed 0.
     const int32_t result = ptzControl(call, msg, ptzParam(speed, speed, 0, stop));

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "ZabrelClientError.h"
 #include "devices/DeviceInputRules.h"
 
 namespace {
@@ -136,7 +137,7 @@ QString resultText(const char *context, int result, const char *success, const c
     const char *text = failed;
     if (result > 0)
         text = success;
-    else if (result == -1)
+    else if (result == ZabrelClient_Failure)
         text = QT_TRANSLATE_NOOP("CUserManagerConfig", "Unknown Error!");
     else if (result == -1006)
         text = QT_TRANSLATE_NOOP("CUserManagerConfig", "The User is Existing!");
