@@ -65,6 +65,7 @@ struct Case
 struct Sample
 {
     double presentedFps = 0, receivedFps = 0, cpuPerFrameMs = 0, stallP99 = 0, stallMax = 0, positionsPerSecond = 0;
+    double cores = 0;                  // the process's CPU time per wall second
     double recordSecondsPerSecond = 0; // of the first window, from its position reports
 };
 
@@ -159,6 +160,7 @@ Sample runCase(CPlaybackWidget &page, long device, const Case &c, const QDate &d
     out.presentedFps = presented / wall / c.windows;
     out.receivedFps = got / wall / c.windows;
     out.cpuPerFrameMs = got > 0 ? cpu * 1000.0 / got : 0;
+    out.cores = cpu / wall;
     out.stallP99 = bench::percentile(lateness, 0.99);
     out.stallMax = bench::percentile(lateness, 1.0);
     out.positionsPerSecond = double(positions) / wall / c.windows;
@@ -204,7 +206,7 @@ int main(int argc, char **argv)
 
     const Case cases[] = {{16, 0}, {4, 3}};
     for (const Case &c : cases) {
-        bench::Runs presented, received, cpuPerFrame, stallP99, stallMax, positionRate, playRate;
+        bench::Runs presented, received, cpuPerFrame, stallP99, stallMax, positionRate, playRate, cores;
         for (int run = 0; run < kRuns; ++run) {
             const Sample s = runCase(*page, device, c, day);
             presented.add(s.presentedFps);
@@ -214,6 +216,7 @@ int main(int argc, char **argv)
             stallMax.add(s.stallMax);
             positionRate.add(s.positionsPerSecond);
             playRate.add(s.recordSecondsPerSecond);
+            cores.add(s.cores);
         }
         const QSize cellSize = page->displayWidget()->grid()->cellAt(0)->videoFrame()->size();
         const int rate = kFps << c.speedSteps;
@@ -228,9 +231,13 @@ int main(int argc, char **argv)
                                  .arg(cellSize.width())
                                  .arg(cellSize.height());
         // A row meets its target only when its slowest round does.
+        // The device sends every frame at every speed, so 8x offers 200 pictures a second per
+        // window: 800 1080p pictures a second to decode, several cores' work (the CPU per frame
+        // and the cores used below); with fewer cores the windows show fewer (docs/playback.md).
         bench::figure(name + QStringLiteral(": presented fps per window"), presented.text("%.1f", "fps"),
                       QStringLiteral("%1 fps offered (>= 95 % in every round)").arg(rate),
                       bench::verdict(presented.low() >= rate * 0.95));
+        bench::figure(name + QStringLiteral(": CPU cores used"), cores.text("%.2f", "cores"), QStringLiteral("-"));
         bench::figure(name + QStringLiteral(": received fps per window"), received.text("%.1f", "fps"),
                       QStringLiteral("-"));
         bench::figure(name + QStringLiteral(": CPU per received frame"), cpuPerFrame.text("%.3f", "ms"),
