@@ -15,6 +15,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QTimer>
 #include <QToolButton>
@@ -41,11 +42,13 @@ constexpr int kRuns = 3;
 constexpr int kSeconds = 8;
 constexpr int kFps = 25;
 
+// Runs the event loop for ms, waiting for events as the program does (processEvents in a loop
+// would spin: a core of its own, counted in the process's CPU and taken from the decoders).
 void settle(int ms)
 {
-    QDeadlineTimer t(ms);
-    while (!t.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    QEventLoop loop;
+    QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 bool waitFor(const std::function<bool()> &done, int ms)
