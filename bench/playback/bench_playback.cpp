@@ -234,9 +234,9 @@ int main(int argc, char **argv)
                                  .arg(cellSize.width())
                                  .arg(cellSize.height());
         // A row meets its target only when its slowest round does.
-        // The device sends every frame at every speed, so 8x offers 200 pictures a second per
-        // window: 800 1080p pictures a second to decode, several cores' work (the CPU per frame
-        // and the cores used below); with fewer cores the windows show fewer (docs/playback.md).
+        // The emulator sends every frame at every speed, so 8x offers 200 pictures a second per
+        // window: 800 1080p pictures a second to decode, about 3.5 cores' work (the CPU per
+        // frame and the cores used below); with fewer the windows show fewer (docs/playback.md).
         bench::figure(name + QStringLiteral(": presented fps per window"), presented.text("%.1f", "fps"),
                       QStringLiteral("%1 fps offered (>= 95 % in every round)").arg(rate),
                       bench::verdict(presented.low() >= rate * 0.95));
