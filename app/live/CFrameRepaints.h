@@ -4,6 +4,10 @@
 // that is 1,600 rounds a second, each computing the window's dirty region, painting one cell
 // and pushing it to the screen. While any cell plays, a round runs every interval (shorter than
 // a frame of the fastest stream) and repaints the cells whose pictures came since the last one.
+// The interval follows the cells' picture rates: every half second the fastest cell's pictures
+// since the last look set it to half that cell's frame interval, between 2 ms and 10 ms, so a
+// playback at eight times (200 pictures a second) gets a round for every picture while live
+// cells at 25 or 50 fps keep the 10 ms rounds.
 //
 // The decoder threads only raise a cell's flag: they post no event and take no lock the GUI
 // thread takes. Those threads run at a lower priority on busy cores, and one that lost its core
@@ -13,6 +17,7 @@
 
 #include <QBasicTimer>
 #include <QObject>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -25,14 +30,25 @@ public:
 
     // While the widget is watched, each round asks newPicture() (on the GUI thread) and
     // repaints the widget when it answers true. Watching again replaces the question.
-    void watch(QWidget *widget, std::function<bool()> newPicture);
+    // pictures(), when given, counts the pictures the widget received so far (any thread may
+    // raise it); the rounds' interval follows the fastest count.
+    void watch(QWidget *widget, std::function<bool()> newPicture, std::function<uint64_t()> pictures = {});
     // The widget is no longer asked (a cell that stops, or goes away: its destructor calls this).
     void forget(QWidget *widget);
 
+    // The longest interval of a round (the default 10 ms); the rounds run shorter only while a
+    // cell's pictures come faster than one every two of these.
     void setIntervalMs(int ms);
     int intervalMs() const { return m_intervalMs; }
+    // The interval the rounds run at now.
+    int roundIntervalMs() const { return m_roundMs; }
 
     static constexpr int kDefaultIntervalMs = 10;
+    static constexpr int kShortestIntervalMs = 2;
+    static constexpr int kRateLookMs = 500;
+
+    // The steady clock (milliseconds) the picture rates are timed by; tests pass their own.
+    void setClock(std::function<qint64()> nowMs);
 
     // Runs a round now (the timer calls it; tests do, to pass the interval).
     void flush();
@@ -47,8 +63,16 @@ private:
     {
         QWidget *widget;
         std::function<bool()> newPicture;
+        std::function<uint64_t()> pictures;
+        uint64_t picturesSeen = 0;
     };
+    void lookAtRates();
+    void setRoundMs(int ms);
+
     std::vector<Watched> m_watched;
     QBasicTimer m_timer;
     int m_intervalMs = kDefaultIntervalMs;
+    int m_roundMs = kDefaultIntervalMs;
+    std::function<qint64()> m_nowMs;
+    qint64 m_lookedAtMs = -1;
 };

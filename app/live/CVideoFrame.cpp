@@ -59,7 +59,9 @@ void CVideoFrame::setPlaying(bool playing)
     m_arrivals->playing.store(playing);
     if (playing) {
         std::shared_ptr<Arrivals> arrivals = m_arrivals;
-        CFrameRepaints::instance().watch(this, [arrivals] { return arrivals->fresh.exchange(false); });
+        CFrameRepaints::instance().watch(
+            this, [arrivals] { return arrivals->fresh.exchange(false); },
+            [sink = m_sink] { return sink->delivered(); });
     } else {
         CFrameRepaints::instance().forget(this);
         setPicture(QImage());

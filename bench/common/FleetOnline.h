@@ -15,6 +15,9 @@
 
 namespace bench {
 
+// How often bringOnline looks at the devices' states.
+constexpr int kOnlinePollMs = 50;
+
 inline void ignoreEvents(int32_t, int32_t, int32_t, int32_t, int32_t, intptr_t, int32_t, int32_t, void *)
 {
 }
@@ -49,7 +52,7 @@ inline int bringOnline(EmulatorProcess &emu, FakeStore &store, int n, int limitM
         CClientCenter::instance()->existingLogicMdl()->loginDeviceMdl()->StartCheckAllDevLinkStatus();
         qint64 polled = timer.elapsed();
         while ((online = countOnline(n)) < n && timer.elapsed() < limitMs) {
-            QThread::msleep(50);
+            QThread::msleep(kOnlinePollMs);
             const qint64 now = timer.elapsed();
             deviceSeconds += double(online) * double(now - polled) / 1000.0;
             polled = now;

@@ -76,10 +76,13 @@ int main(int argc, char **argv)
         QThread::msleep(1000); // the emulator drops the links of the shut-down library
     }
     const double devicesRatio = double(sizes[1]) / sizes[0];
+    // The sweep starts a probe every 10 ms by the clock, so the time grows as the devices do,
+    // up to the last log-in and the poll that sees it: the times are read to the poll's 50 ms.
     bench::figure(QStringLiteral("log-in growth 1,000 -> 5,000 devices: time"),
                   QStringLiteral("x%1").arg(seconds[0] > 0 ? seconds[1] / seconds[0] : 0, 0, 'f', 2),
-                  QStringLiteral("<= x%1 (linear)").arg(devicesRatio, 0, 'f', 0),
-                  bench::verdict(seconds[0] > 0 && seconds[1] / seconds[0] <= devicesRatio));
+                  QStringLiteral("<= x%1 (linear, to the 50 ms the times are read to)").arg(devicesRatio, 0, 'f', 0),
+                  bench::verdict(seconds[0] > 0
+                                 && seconds[1] - bench::kOnlinePollMs / 1000.0 <= devicesRatio * seconds[0]));
     // Keep-alive CPU per device-second online (the steady CPU's growth with the devices) and the
     // log-in work left when the keep-alive of the devices online meanwhile is taken out.
     auto perDevice = [&](const double *rate) {

@@ -15,6 +15,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QTimer>
 #include <QToolButton>
@@ -41,11 +42,13 @@ constexpr int kRuns = 3;
 constexpr int kSeconds = 8;
 constexpr int kFps = 25;
 
+// Runs the event loop for ms, waiting for events as the program does (processEvents in a loop
+// would spin: a core of its own, counted in the process's CPU and taken from the decoders).
 void settle(int ms)
 {
-    QDeadlineTimer t(ms);
-    while (!t.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    QEventLoop loop;
+    QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 bool waitFor(const std::function<bool()> &done, int ms)
@@ -65,6 +68,7 @@ struct Case
 struct Sample
 {
     double presentedFps = 0, receivedFps = 0, cpuPerFrameMs = 0, stallP99 = 0, stallMax = 0, positionsPerSecond = 0;
+    double cores = 0;                  // the process's CPU time per wall second
     double recordSecondsPerSecond = 0; // of the first window, from its position reports
 };
 
@@ -159,6 +163,7 @@ Sample runCase(CPlaybackWidget &page, long device, const Case &c, const QDate &d
     out.presentedFps = presented / wall / c.windows;
     out.receivedFps = got / wall / c.windows;
     out.cpuPerFrameMs = got > 0 ? cpu * 1000.0 / got : 0;
+    out.cores = cpu / wall;
     out.stallP99 = bench::percentile(lateness, 0.99);
     out.stallMax = bench::percentile(lateness, 1.0);
     out.positionsPerSecond = double(positions) / wall / c.windows;
@@ -204,7 +209,7 @@ int main(int argc, char **argv)
 
     const Case cases[] = {{16, 0}, {4, 3}};
     for (const Case &c : cases) {
-        bench::Runs presented, received, cpuPerFrame, stallP99, stallMax, positionRate, playRate;
+        bench::Runs presented, received, cpuPerFrame, stallP99, stallMax, positionRate, playRate, cores;
         for (int run = 0; run < kRuns; ++run) {
             const Sample s = runCase(*page, device, c, day);
             presented.add(s.presentedFps);
@@ -214,6 +219,7 @@ int main(int argc, char **argv)
             stallMax.add(s.stallMax);
             positionRate.add(s.positionsPerSecond);
             playRate.add(s.recordSecondsPerSecond);
+            cores.add(s.cores);
         }
         const QSize cellSize = page->displayWidget()->grid()->cellAt(0)->videoFrame()->size();
         const int rate = kFps << c.speedSteps;
@@ -228,9 +234,13 @@ int main(int argc, char **argv)
                                  .arg(cellSize.width())
                                  .arg(cellSize.height());
         // A row meets its target only when its slowest round does.
+        // The emulator sends every frame at every speed, so 8x offers 200 pictures a second per
+        // window: 800 1080p pictures a second to decode, about 3.5 cores' work (the CPU per
+        // frame and the cores used below); with fewer the windows show fewer (docs/playback.md).
         bench::figure(name + QStringLiteral(": presented fps per window"), presented.text("%.1f", "fps"),
                       QStringLiteral("%1 fps offered (>= 95 % in every round)").arg(rate),
                       bench::verdict(presented.low() >= rate * 0.95));
+        bench::figure(name + QStringLiteral(": CPU cores used"), cores.text("%.2f", "cores"), QStringLiteral("-"));
         bench::figure(name + QStringLiteral(": received fps per window"), received.text("%.1f", "fps"),
                       QStringLiteral("-"));
         bench::figure(name + QStringLiteral(": CPU per received frame"), cpuPerFrame.text("%.3f", "ms"),

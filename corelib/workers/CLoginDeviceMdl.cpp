@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QDebug>
 #include <algorithm>
+#include <chrono>
 #include <shared_mutex>
 
 #include <cstring>
@@ -270,6 +271,12 @@ void CLoginDeviceMdl::sweepPass()
     ILoginDeviceStore *store = m_env.store;
     if (!store)
         return;
+    // The probes start one gap apart by the clock, so the time a probe takes and a late wake
+    // are not added to every gap (on a machine busy with the devices already online they made
+    // a pass of 5,000 devices last longer than five passes of 1,000); a probe that takes longer
+    // than the gap starts the next one at once, never a burst of them.
+    const auto gap = std::chrono::milliseconds(m_env.sweepGapMs);
+    auto due = std::chrono::steady_clock::now();
     for (uint32_t id : store->deviceIds()) {
         if (m_stopSweep || m_stopRelogin)
             break;
@@ -284,9 +291,9 @@ void CLoginDeviceMdl::sweepPass()
         } else {
             enqueueUnreachable(int32_t(id));
         }
+        due = std::max(due + gap, std::chrono::steady_clock::now());
         std::unique_lock<std::mutex> wait(m_wakeMutex);
-        m_wake.wait_for(wait, std::chrono::milliseconds(m_env.sweepGapMs),
-                        [this] { return m_stopSweep.load() || m_stopRelogin.load(); });
+        m_wake.wait_until(wait, due, [this] { return m_stopSweep.load() || m_stopRelogin.load(); });
     }
 }
 

@@ -1018,6 +1018,34 @@ private slots:
         QVERIFY(Vispel_CloseFile(port));
     }
 
+    // A full source queue refuses a frame; the frames after it refer to the refused one, so the
+    // port takes none of them (room or not) until the next key frame, which decodes whole again.
+    void takesNoFrameAfterARefusedOneUntilAKeyFrame()
+    {
+        const int port = 20;
+        int nextKey = 1;
+        while (nextKey < m_clip.frames.size() && !m_clip.frames[nextKey].key)
+            ++nextKey;
+        QVERIFY(nextKey > 4 && nextKey < m_clip.frames.size());
+        Window window(ZabrelSinkFormat{ZabrelPixelLayout::Rgb32, 64, 48});
+        const int room = m_clip.privateFrame(0).size() + m_clip.privateFrame(1).size();
+        QVERIFY(Vispel_OpenStream(port, nullptr, 0, uint32_t(room)));
+        QVERIFY(feed(port, m_clip.privateFrame(0)));
+        QVERIFY(feed(port, m_clip.privateFrame(1)));
+        QVERIFY(!feed(port, m_clip.privateFrame(2))); // the queue is full
+        QVERIFY(Vispel_Play(port, window.handle));
+        QTRY_COMPARE_WITH_TIMEOUT(window.sink->delivered(), uint64_t(2), 20000);
+        for (int i = 3; i < nextKey; ++i) {
+            QVERIFY(!feed(port, m_clip.privateFrame(i)));
+            QCOMPARE(Vispel_GetLastError(port), int32_t(VispelErrorBuffer));
+        }
+        QVERIFY(feed(port, m_clip.privateFrame(nextKey)));
+        QTRY_COMPARE_WITH_TIMEOUT(window.sink->delivered(), uint64_t(3), 20000);
+        QVERIFY(feed(port, m_clip.privateFrame(nextKey + 1)));
+        QTRY_COMPARE_WITH_TIMEOUT(window.sink->delivered(), uint64_t(4), 20000);
+        QVERIFY(Vispel_CloseStream(port));
+    }
+
     void refusesCallsOutOfState()
     {
         QVERIFY(!Vispel_InputData(19, reinterpret_cast<const uint8_t *>("x"), 1));

@@ -185,10 +185,17 @@ bool VispelPort::input(const uint8_t *data, uint32_t length)
     }
     if (m_record)
         std::fwrite(data, 1, length, m_record);
-    if (m_queuedBytes + length > m_bufferBytes) {
+    const bool key = TrevelParser::startsKeyFrame(data, length);
+    // The frames after a refused one refer to it and would decode to broken pictures: a port
+    // that refused a video frame takes no other one until a key frame.
+    const bool dependent = !key && length >= 4 && TrevelParser::headerLengthAt(data) != 0 && data[3] == 0xFD;
+    if (m_queuedBytes + length > m_bufferBytes || (m_refusedUntilKey && dependent)) {
+        m_refusedUntilKey = m_refusedUntilKey || key || dependent;
         m_lastError = VispelErrorBuffer;
         return false;
     }
+    if (key)
+        m_refusedUntilKey = false;
     Chunk chunk;
     if (!m_spareChunks.empty()) { // a buffer of an earlier chunk, so the copy allocates nothing
         chunk.bytes = std::move(m_spareChunks.back());
@@ -198,7 +205,7 @@ bool VispelPort::input(const uint8_t *data, uint32_t length)
     chunk.timeUs = VispelClock::nowUs();
     // A device sends a frame at a time: a chunk that starts with a key frame's header tells a
     // port that fell behind where it can take up the stream again (VispelLatePolicy).
-    chunk.key = TrevelParser::startsKeyFrame(data, length);
+    chunk.key = key;
     m_queuedKeys += chunk.key;
     m_newestInputUs = chunk.timeUs;
     m_queuedBytes += length;

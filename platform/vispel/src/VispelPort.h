@@ -118,6 +118,7 @@ private:
     // Source.
     std::deque<Chunk> m_chunks;
     int m_queuedKeys = 0;                            // chunks in m_chunks that start with a key frame
+    bool m_refusedUntilKey = false;                  // a video frame was refused: the next taken is a key frame
     std::vector<std::vector<uint8_t>> m_spareChunks; // buffers of fed chunks, for the next inputs
     size_t m_queuedBytes = 0;
     uint32_t m_bufferBytes = 0;

@@ -165,6 +165,58 @@ private slots:
         repaints.setIntervalMs(interval);
     }
 
+    // The rounds keep up with the fastest cell: pictures at eight times the normal rate (200 a
+    // second) shorten the interval so that each gets a round of its own; cells at 25 fps keep
+    // the 10 ms rounds, and the interval goes back when the fast cell stops.
+    void roundsFollowTheFastestCell()
+    {
+        CFrameRepaints &repaints = CFrameRepaints::instance();
+        qint64 now = 0;
+        repaints.setClock([&] { return now; });
+        QWidget surface;
+        surface.resize(400, 200);
+        auto *fast = new CVideoFrame(&surface, CVideoFrame::VideoFrame);
+        auto *normal = new CVideoFrame(&surface, CVideoFrame::VideoFrame);
+        fast->setGeometry(0, 0, 200, 200);
+        normal->setGeometry(200, 0, 200, 200);
+        surface.show();
+        auto present = [](CVideoFrame *f, int pictures) {
+            for (int i = 0; i < pictures; ++i) {
+                ZabrelVideoFrame frame;
+                frame.image = QImage(200, 200, QImage::Format_RGB32);
+                frame.width = frame.height = 200;
+                Zabrel_FrameSink_Find(f->nativeHandle())->presentFrame(frame);
+            }
+        };
+        normal->setPlaying(true);
+        repaints.flush();
+        // {pictures of the fast cell, of the normal one, in half a second} -> the interval
+        const struct
+        {
+            int fastPictures, normalPictures, roundMs;
+        } steps[] = {{0, 12, 10}, {100, 12, 2}, {50, 12, 5}, {25, 12, 10}, {100, 12, 2}};
+        fast->setPlaying(true);
+        for (const auto &step : steps) {
+            present(fast, step.fastPictures);
+            present(normal, step.normalPictures);
+            const int before = repaints.roundIntervalMs();
+            now += 499; // the rates are looked at every half second only
+            repaints.flush();
+            QCOMPARE(repaints.roundIntervalMs(), before);
+            now += 1;
+            repaints.flush();
+            QCOMPARE(repaints.roundIntervalMs(), step.roundMs);
+        }
+        fast->setPlaying(false);
+        present(normal, 12);
+        now += 500;
+        repaints.flush();
+        QCOMPARE(repaints.roundIntervalMs(), CFrameRepaints::kDefaultIntervalMs);
+        delete normal;
+        delete fast;
+        repaints.setClock({});
+    }
+
     void layouts_data()
     {
         QTest::addColumn<int>("n");
