@@ -197,8 +197,8 @@ constexpr int kRowSlack = 64; // bytes after a working row that the vector rows 
 // or one for chroma kOneTapFrom or more times as tall, and from 2 * kTapSpan times as tall one tap
 // for every kTapSpan rows or more. The halvings read every row of a plane up to four times the
 // cell's height (each halved row mixes two), the taps two a cell row.
-constexpr double kLumaTapsFrom = 5.5;
-constexpr double kChromaTapsFrom = 3;
+constexpr double kLumaTapsFrom = 5;
+constexpr double kChromaTapsFrom = 2.5;
 constexpr double kOneTapFrom = 5.5;
 constexpr int kTapSpan = 4;
 constexpr int kMaxTaps = 8;
@@ -440,9 +440,12 @@ const uint8_t *VispelRgbScaler::filteredRow(Plane *plane, const uint8_t *line)
 
 int VispelRgbScaler::tapRow(int y, int j, int taps, int height, int cellHeight)
 {
-    const double at = (y + (j + 0.5) / taps) * double(height) / double(cellHeight) - 0.5;
-    int row = int(std::floor(at + 0.5));
-    if (row - at == 0.5 && ((y + j) & 1) == 0)
+    // The row nearest (y + (j + 0.5) / taps) * height / cellHeight - 0.5, in whole numbers (it is
+    // asked twice a tap and cell row, and floating point took a twentieth of the scaler's time).
+    const int64_t numerator = (int64_t(2 * taps) * y + 2 * j + 1) * height,
+                  denominator = int64_t(2 * taps) * cellHeight;
+    int row = int(numerator / denominator);
+    if (numerator % denominator == 0 && ((y + j) & 1) == 0)
         --row; // halfway, the rows above and below take turns, so that the picture does not move
     return std::clamp(row, 0, height - 1);
 }
