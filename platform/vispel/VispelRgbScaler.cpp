@@ -550,12 +550,13 @@ VispelRgbScaler::Method VispelRgbScaler::choose(int format, int sourceWidth, int
     // less, bilinear sampling skips rows and columns: each plane's height and then its rows' width
     // are halved first until less than twice the cell's, closer to the accurate scaler than the GPU.
     // The cost is in reading the source, so the cell's rows are made from the rows they need as
-    // they go, the next ones asked of the memory ahead. Luma 5.5 or more times the cell's height,
-    // and chroma three or more times, takes taps spread over each cell row's rows, which read fewer
-    // rows than the halvings (two a cell row where the halvings read up to four) and give better
-    // luma and at 3 to 5.5 times better colour; chroma 5.5 or more times as tall takes one tap per
-    // cell row (for 1080p pictures in 64 cells 1.8 dB less colour than the halvings, still 1.5 dB
-    // above the GPU's, for a fifth less cost).
+    // they go, the next ones asked of the memory ahead. Luma five or more times the cell's height,
+    // and chroma 2.5 or more times, takes taps spread over each cell row's rows, which read fewer
+    // rows than the halvings (two a cell row where the halvings read up to four, more than the
+    // former way, which then cost less on a busy machine) and give better luma and colour well
+    // above the GPU's; chroma 5.5 or more times as tall takes one tap per cell row (for 1080p
+    // pictures in 64 cells 1.8 dB less colour than the halvings, still 1.5 dB above the GPU's, for
+    // a fifth less cost).
     if (width == sourceWidth && height == sourceHeight)
         return Method::ScaleThenConvert; // converted alone, the chroma interpolated
     return Method::Bilinear;
