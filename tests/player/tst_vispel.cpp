@@ -274,10 +274,11 @@ private slots:
             QTest::addRow("%s: sub to 117x61", rows) << sub << QSize(117, 61) << 6 << vector;
             for (const QSize cell : {QSize(480, 270), QSize(422, 208), QSize(1688, 832)})
                 QTest::addRow("%s: 1080p to %dx%d", rows, cell.width(), cell.height()) << main << cell << 4 << vector;
-            // Far smaller: the luma's halved rows come from one source row each (250x150), each cell
-            // row averages luma rows spread over the rows it covers (two, and eight), and the
-            // chroma's from one row to four.
-            for (const QSize cell : {QSize(250, 150), QSize(240, 134), QSize(211, 93), QSize(117, 33)})
+            // Far smaller: each cell row averages luma rows spread over the rows it covers (two, at
+            // 5 to 16 times the cell's height, and eight), and the chroma's two rows (from 2.5
+            // times), one or four.
+            for (const QSize cell :
+                 {QSize(250, 150), QSize(336, 166), QSize(280, 138), QSize(240, 134), QSize(211, 93), QSize(117, 33)})
                 QTest::addRow("%s: 1080p to %dx%d", rows, cell.width(), cell.height()) << main << cell << 6 << vector;
         }
     }
@@ -340,8 +341,8 @@ private slots:
     }
 
     // On a picture full of detail the vector rows give the plain rows' picture to the bit, on every
-    // way a plane takes to the cell: enlarged, at half size exactly, halved, with halved rows from
-    // one source row, and with taps averaged or one; odd widths and row ends included.
+    // way a plane takes to the cell: enlarged, at half size exactly, halved, and with taps averaged
+    // or one; odd widths and row ends included.
     void vectorRowsGiveThePlainRowsPicture_data()
     {
         QTest::addColumn<QSize>("source");
@@ -349,8 +350,8 @@ private slots:
         const QSize sub(352, 288), main(1920, 1080);
         for (const QSize cell : {QSize(501, 403), QSize(176, 144), QSize(240, 134), QSize(117, 61), QSize(63, 17)})
             QTest::addRow("sub to %dx%d", cell.width(), cell.height()) << sub << cell;
-        for (const QSize cell : {QSize(1688, 832), QSize(480, 270), QSize(422, 208), QSize(250, 150), QSize(240, 134),
-                                 QSize(211, 93), QSize(117, 33)})
+        for (const QSize cell : {QSize(1688, 832), QSize(480, 270), QSize(422, 208), QSize(250, 150), QSize(280, 138),
+                                 QSize(240, 134), QSize(211, 93), QSize(117, 33)})
             QTest::addRow("1080p to %dx%d", cell.width(), cell.height()) << main << cell;
     }
     void vectorRowsGiveThePlainRowsPicture()
@@ -399,7 +400,7 @@ private slots:
         const QSize sub(352, 288), main(1920, 1080);
         for (const QSize cell : {sub, QSize(240, 134), QSize(210, 93), QSize(176, 144)})
             QTest::addRow("sub to %dx%d", cell.width(), cell.height()) << sub << cell;
-        for (const QSize cell : {QSize(422, 208), QSize(240, 134), QSize(210, 93)})
+        for (const QSize cell : {QSize(422, 208), QSize(280, 138), QSize(240, 134), QSize(210, 93)})
             QTest::addRow("1080p to %dx%d", cell.width(), cell.height()) << main << cell;
     }
     void showsColourEdgesWithoutTwoByTwoBlocks()

@@ -192,11 +192,14 @@ bool hasAvx2()
 std::atomic<bool> g_vectorRows{true};
 
 constexpr int kRowSlack = 64; // bytes after a working row that the vector rows may read or write
-// A plane at least this many times as tall as the cell reads one source row where it would read
-// two: luma takes each row of its halved plane from one source row, chroma a tap per cell row.
-constexpr double kSkipFrom = 5.5;
-// Luma at least 2 * kTapSpan times as tall as the cell takes taps, one for every kTapSpan rows or
-// more (see VispelRgbScaler::Plane).
+// Luma at least kLumaTapsFrom times as tall as the cell, and chroma at least kChromaTapsFrom
+// times, takes taps (see VispelRgbScaler::Plane) in place of the halvings: two for every cell row,
+// or one for chroma kOneTapFrom or more times as tall, and from 2 * kTapSpan times as tall one tap
+// for every kTapSpan rows or more. The halvings read every row of a plane up to four times the
+// cell's height (each halved row mixes two), the taps two a cell row.
+constexpr double kLumaTapsFrom = 5;
+constexpr double kChromaTapsFrom = 2.5;
+constexpr double kOneTapFrom = 5.5;
 constexpr int kTapSpan = 4;
 constexpr int kMaxTaps = 8;
 } // namespace
@@ -335,7 +338,7 @@ const uint8_t *VispelRgbScaler::reducedRow(Plane *plane, int r, int keep)
     const uint8_t *line = plane->src + size_t(r) * stride;
     if (plane->halvings > 0) {
         // The halved plane's row r, sampled bilinear at its centre (halfway between two source
-        // rows when the height divides): one of the two rows when skipping.
+        // rows when the height divides).
         int32_t lower = 0;
         uint8_t weight = 0;
         positionOf(r, plane->height, plane->reducedHeight, &lower, &weight);
@@ -352,11 +355,7 @@ const uint8_t *VispelRgbScaler::reducedRow(Plane *plane, int r, int keep)
                 __builtin_prefetch(ahead + stride + x);
         }
         line = plane->src + size_t(lower) * stride;
-        if (plane->skip) {
-            // Halfway, the rows below and above take turns, so that the picture does not move.
-            if (weight > 64 || (weight == 64 && (r & 1)))
-                line += stride;
-        } else if (weight) {
+        if (weight) {
 #ifdef VISPEL_X86
             if (plane->vector)
                 mixRowsAvx2(line, line + stride, weight, row, plane->width);
@@ -441,9 +440,12 @@ const uint8_t *VispelRgbScaler::filteredRow(Plane *plane, const uint8_t *line)
 
 int VispelRgbScaler::tapRow(int y, int j, int taps, int height, int cellHeight)
 {
-    const double at = (y + (j + 0.5) / taps) * double(height) / double(cellHeight) - 0.5;
-    int row = int(std::floor(at + 0.5));
-    if (row - at == 0.5 && ((y + j) & 1) == 0)
+    // The row nearest (y + (j + 0.5) / taps) * height / cellHeight - 0.5, in whole numbers (it is
+    // asked twice a tap and cell row, and floating point took a twentieth of the scaler's time).
+    const int64_t numerator = (int64_t(2 * taps) * y + 2 * j + 1) * height,
+                  denominator = int64_t(2 * taps) * cellHeight;
+    int row = int(numerator / denominator);
+    if (numerator % denominator == 0 && ((y + j) & 1) == 0)
         --row; // halfway, the rows above and below take turns, so that the picture does not move
     return std::clamp(row, 0, height - 1);
 }
@@ -502,17 +504,14 @@ bool VispelRgbScaler::bilinear(const uint8_t *const *s, const int *ls, int sourc
         plane.stride = ls[p];
         plane.width = p ? chromaWidth : sourceWidth;
         const int h = p ? chromaHeight : sourceHeight;
-        // Luma at least 2 * kTapSpan times as tall as the cell, and chroma at least kSkipFrom
-        // times: taps spread over each cell row's source rows, a tap for every kTapSpan rows or
-        // more; else the halvings.
-        if (p > 0 && h >= kSkipFrom * height)
-            plane.taps = 1;
+        // Far taller than the cell: taps spread over each cell row's source rows; else the halvings.
+        if (h >= (p ? kChromaTapsFrom : kLumaTapsFrom) * height)
+            plane.taps = p > 0 && h >= kOneTapFrom * height ? 1 : 2;
         for (int taps = 1; 2 * taps <= kMaxTaps && 2 * taps * kTapSpan * height <= h; taps *= 2)
             plane.taps = 2 * taps;
         plane.height = h;
         plane.halvings = plane.taps ? 0 : halvings(h, height);
         plane.reducedHeight = h >> plane.halvings;
-        plane.skip = h >= kSkipFrom * height;
         int reducedWidth = plane.width;
         for (; reducedWidth >= 2 * width && reducedWidth >= 4; reducedWidth = (reducedWidth + 1) / 2)
             ++plane.times;
@@ -551,12 +550,13 @@ VispelRgbScaler::Method VispelRgbScaler::choose(int format, int sourceWidth, int
     // less, bilinear sampling skips rows and columns: each plane's height and then its rows' width
     // are halved first until less than twice the cell's, closer to the accurate scaler than the GPU.
     // The cost is in reading the source, so the cell's rows are made from the rows they need as
-    // they go, the next ones asked of the memory ahead. Luma eight or more times the cell's height
-    // takes taps spread over each cell row's rows, which read fewer rows than the halvings and
-    // give better luma; chroma 5.5 or more times as tall takes one tap per cell row (for 1080p
-    // pictures in 64 cells 1.8 dB less colour than the halvings, still 1.5 dB above the GPU's,
-    // for a fifth less cost), and luma that tall but less than eight times each halved row
-    // from one source row.
+    // they go, the next ones asked of the memory ahead. Luma five or more times the cell's height,
+    // and chroma 2.5 or more times, takes taps spread over each cell row's rows, which read fewer
+    // rows than the halvings (two a cell row where the halvings read up to four, more than the
+    // former way, which then cost less on a busy machine) and give better luma and colour well
+    // above the GPU's; chroma 5.5 or more times as tall takes one tap per cell row (for 1080p
+    // pictures in 64 cells 1.8 dB less colour than the halvings, still 1.5 dB above the GPU's, for
+    // a fifth less cost).
     if (width == sourceWidth && height == sourceHeight)
         return Method::ScaleThenConvert; // converted alone, the chroma interpolated
     return Method::Bilinear;

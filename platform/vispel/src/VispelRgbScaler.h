@@ -25,12 +25,12 @@ public:
         HalveThenScale,      // libyuv halves each plane's height (two rows to one) while the cell is
                              // less than half as tall, then ScaleThenConvert
         Bilinear,            // each plane's height halved as in HalveThenScale (a halved row
-                             // sampled at its centre, or from one source row when the plane is
-                             // far taller than the cell), or, far taller still, each cell row the
-                             // average of source rows spread over the rows it covers; its width
-                             // halved (pairs averaged) while the cell is less than half as wide,
-                             // then sampled bilinear at each pixel's centre as a GPU samples (the
-                             // scaler's own vector rows), and converted 4:4:4 a cell row at a time
+                             // sampled at its centre), or, far taller than the cell, each cell
+                             // row the average of source rows spread over the rows it covers;
+                             // its width halved (pairs averaged) while the cell is less than half
+                             // as wide, then sampled bilinear at each pixel's centre as a GPU
+                             // samples (the scaler's own vector rows), and converted 4:4:4 a cell
+                             // row at a time
         Swscale,             // libswscale, bilinear
         SwscaleArea,         // libswscale, area
     };
@@ -87,17 +87,16 @@ private:
         void prepare(int sourceWidth, int width);
     };
     // One plane on its way to the cell: its height halved `halvings` times (each row of the halved
-    // plane sampled bilinear at its centre, or, far taller than the cell, the source row nearest
-    // it) or, with `taps`, each cell row the average of that many source rows spread over the rows
-    // it covers; its rows' pixels averaged in pairs `times` times (the reduced plane, made a row at
-    // a time as the cell's rows need it), then sampled bilinear at each cell pixel's centre.
+    // plane sampled bilinear at its centre) or, with `taps`, each cell row the average of that many
+    // source rows spread over the rows it covers (the one nearest its centre for one tap); its
+    // rows' pixels averaged in pairs `times` times (the reduced plane, made a row at a time as the
+    // cell's rows need it), then sampled bilinear at each cell pixel's centre.
     struct Plane
     {
         const uint8_t *src = nullptr;
         int stride = 0, width = 0, height = 0;
         int halvings = 0, times = 0;
-        bool skip = false; // a halved row from one source row
-        int taps = 0;      // source rows averaged into each cell row, spread over the rows it covers
+        int taps = 0; // source rows averaged into each cell row, spread over the rows it covers
         int reducedHeight = 0;
         Columns *columns = nullptr;
         bool vector = false;
