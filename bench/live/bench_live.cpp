@@ -480,7 +480,9 @@ int main(int argc, char **argv)
         // On fewer cores than the streams need (pinned below 8) full rate is out of reach: those
         // rows are shown without a target, and the run is judged on frames in every window and
         // on keeping up with the ffmpeg programs on the same cores.
-        const bool enoughCores = pinned == 0 || pinned >= 8;
+        // Beside busy programs 16 main streams (about a core and a half of work) have cores
+        // enough on 4 at a fair share.
+        const bool enoughCores = pinned == 0 || pinned >= 8 || (outside > 0 && c.windows <= 16);
         const QString tooFew = QStringLiteral("- (fewer cores than the streams need)");
         bench::figure(name + QStringLiteral(": fps per window"), fps.text("%.1f", "fps"),
                       !enoughCores   ? tooFew

@@ -579,10 +579,9 @@ private slots:
         QVERIFY(Vispel_CloseStream(port));
     }
 
-    // Decoding gives way to the program's other threads: the decode thread of a port runs at a
-    // lower scheduling priority (a higher nice value) than the thread that opened the port, so
-    // a burst of painting on the GUI thread is not shared out among every busy decoder.
-    void decodesBelowTheOpeningThreadsPriority()
+    // Decoding keeps its share of the cores beside other programs: the decode thread of a port
+    // runs at the scheduling priority of the thread that opened the port, never nicer.
+    void decodesAtTheOpeningThreadsPriority()
     {
         const int port = 15;
         Window window(ZabrelSinkFormat{ZabrelPixelLayout::Rgb32, 64, 48});
@@ -602,8 +601,7 @@ private slots:
         errno = 0;
         const int mine = getpriority(PRIO_PROCESS, id_t(syscall(SYS_gettid)));
         QCOMPARE(errno, 0);
-        QVERIFY2(decoderNice.load() > mine || mine == 19,
-                 qPrintable(QStringLiteral("decoder nice %1, opener %2").arg(decoderNice.load()).arg(mine)));
+        QCOMPARE(decoderNice.load(), mine);
         Vispel_SetDecodeCallBack(port, nullptr, nullptr);
         QVERIFY(Vispel_CloseStream(port));
     }

@@ -40,9 +40,13 @@ constexpr size_t kPacketPoolStep = 64 * 1024; // packet buffers grow in these st
 // A decode thread without data (or paused) waits for the next input or control change, which
 // notifies under the port lock; the bound only limits how long a lost wake-up could go unseen.
 constexpr auto kIdleWait = std::chrono::milliseconds(2000);
-// Decode threads run this much nicer than the thread that started them (see lowerPriority);
-// KV_DECODE_NICE_STEP sets another step, for comparisons.
-constexpr int kDecodeNiceStep = 5;
+// Decode threads run at the priority of the thread that opened their port: nicer, they lost
+// their share of the cores to other programs of normal priority (16 main streams beside eight
+// busy programs on 4 cores kept 25 fps in every window in 1 round of 3 five levels nicer, and in
+// 3 of 3 at the same level, as the ffmpeg programs did), while the GUI thread kept its goals
+// either way (docs/frame-sink.md). KV_DECODE_NICE_STEP runs them that many levels nicer, for
+// comparisons.
+constexpr int kDecodeNiceStep = 0;
 
 int decodeNiceStep()
 {
@@ -53,12 +57,10 @@ int decodeNiceStep()
     return step;
 }
 
-// Decoding is the process's bulk work: 64 windows are 64 busy threads. When they fill every
-// core, a thread of equal weight (the GUI thread) gets one share in 65 and a short burst of
-// painting stretches to tens of milliseconds. At a lower weight the decoders give way to the
-// GUI and stream threads while those have work, and take every core left over.
 void lowerPriority()
 {
+    if (decodeNiceStep() == 0)
+        return;
     const auto tid = id_t(syscall(SYS_gettid));
     errno = 0;
     const int nice = getpriority(PRIO_PROCESS, tid);
