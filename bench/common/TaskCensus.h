@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <unistd.h>
 
 namespace bench {
 
@@ -63,6 +64,27 @@ public:
             }
         }
         return t;
+    }
+
+    // User-mode CPU seconds of the process's threads of that name (from their stat lines).
+    static double userSecondsOf(const QByteArray &name)
+    {
+        double ticks = 0;
+        const QStringList tasks = QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        for (const QString &task : tasks) {
+            const QString dir = QStringLiteral("/proc/self/task/") + task;
+            if (nameOf(dir) != name)
+                continue;
+            QFile stat(dir + QStringLiteral("/stat"));
+            if (!stat.open(QIODevice::ReadOnly))
+                continue;
+            const QByteArray line = stat.readAll();
+            // After the command's closing parenthesis: state is field 3, utime field 14.
+            const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+            if (fields.size() > 11)
+                ticks += fields.at(11).toDouble();
+        }
+        return ticks / double(sysconf(_SC_CLK_TCK));
     }
 
 private:

@@ -329,6 +329,7 @@ int main(int argc, char **argv)
         // Each round against the references of its own turn: the ratios, and the windows' rates
         // as shares of the programs' mean rate.
         bench::Runs ratios, processRatios, fpsShares, slowestShares;
+        bench::Runs busy;                       // the process's cores over each round
         bench::Runs decoderCores, programCores; // the cores the decode threads and the programs took
         int programsFullRounds = 0, besideFullRounds = 0;
         // The machine's speed for the same instructions drifts from second to second (a core
@@ -398,6 +399,7 @@ int main(int argc, char **argv)
             lateDrops.add(double(dropped));
             emulatorSkips.add(double(skipped));
             const double perFrame = shown ? cpu / double(shown) * 1000 : 0;
+            busy.add(cpu / elapsed);
             cpuPerFrame.add(perFrame);
             latMedian.add(bench::percentile(latencies, 0.5));
             latP95.add(bench::percentile(latencies, 0.95));
@@ -505,9 +507,18 @@ int main(int argc, char **argv)
                       QStringLiteral("-"));
         bench::figure(name + QStringLiteral(": FFmpeg-only reference per frame"), reference.text("%.3f", "ms"),
                       QStringLiteral("-"));
+        // One window alone is one thread working in bursts every 40 ms on a core that idles
+        // between them, whose cost swings by half from round to round on a quiet machine
+        // (docs/frame-sink.md): it is judged by the cores it keeps busy, as one large cell is.
+        const bool oneWindow = c.windows == 1;
         bench::figure(name + QStringLiteral(": CPU ratio to the FFmpeg-only reference, round by round"),
-                      ratios.text("%.2f", "x"), QStringLiteral("<= 1.2 x in every round"),
-                      bench::verdict(ratio > 0 && ratio <= 1.2));
+                      ratios.text("%.2f", "x"),
+                      oneWindow ? QStringLiteral("- (one window: see cores busy)")
+                                : QStringLiteral("<= 1.2 x in every round"),
+                      oneWindow ? bench::Verdict::None : bench::verdict(ratio > 0 && ratio <= 1.2));
+        if (oneWindow)
+            bench::figure(name + QStringLiteral(": cores busy"), busy.text("%.2f", "cores"),
+                          QStringLiteral("<= 0.25 of a core in every round"), bench::verdict(busy.high() <= 0.25));
         bench::figure(name + QStringLiteral(": rounds at 25 fps with < 1 % lost"),
                       QStringLiteral("%1 of %2").arg(fullRateRuns).arg(runs),
                       enoughCores ? QStringLiteral("%1 of %1").arg(runs) : tooFew,

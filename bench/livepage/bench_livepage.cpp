@@ -519,8 +519,16 @@ int main(int argc, char **argv)
             std::vector<uint64_t> each0;
             for (CVideoFrame *f : frames)
                 each0.push_back(f->presentedFrames());
-            const uint64_t presented0 = painted();
-            const Sent sent0 = emulatorSent(emulator);
+            // The emulator's counts come by a round trip while the cells go on painting: the cells'
+            // count to set against them is the mean of the counts on either side of it.
+            auto sentAndPainted = [&](double *paintedThen) {
+                const uint64_t before = painted();
+                const Sent sent = emulatorSent(emulator);
+                *paintedThen = (double(before) + double(painted())) / 2;
+                return sent;
+            };
+            double paintedAtSent0 = 0, paintedAtSent1 = 0;
+            const Sent sent0 = sentAndPainted(&paintedAtSent0);
             StallMeter stall;
             stall.start();
             // Where the round's CPU went: the decode threads and the others, and the CPUs the
@@ -546,10 +554,12 @@ int main(int argc, char **argv)
                 perfRound.waitForStarted();
             }
             const double cpu0 = bench::cpuSeconds();
+            const uint64_t presented0 = painted();
             QElapsedTimer t;
             t.start();
             settle(int(kSeconds * 1000));
             const double elapsed = t.elapsed() / 1000.0;
+            const uint64_t presented = painted() - presented0;
             const double cpu = bench::cpuSeconds() - cpu0;
             census.stop();
             if (perfRound.state() != QProcess::NotRunning)
@@ -559,17 +569,16 @@ int main(int argc, char **argv)
             if (stalls.empty() || stallMs > stalls.high())
                 stallRanMs = {stall.trace().ranMs(), stall.trace().waitedMs()};
             stalls.add(stallMs);
-            const uint64_t presented = painted() - presented0;
             int showing = 0;
             for (size_t i = 0; i < frames.size(); ++i)
                 showing += frames[i]->presentedFrames() > each0[i];
             showingLow = std::min(showingLow, showing);
-            const Sent sent1 = emulatorSent(emulator);
+            const Sent sent1 = sentAndPainted(&paintedAtSent1);
             // Every frame the emulator sent and no cell painted is lost (replaced in a sink before
             // a paint took it, or dropped by the player as late), and so is every frame it skipped.
             // Frames in flight at either end differ by a few against thousands.
             const double sentFrames = double(sent1.frames - sent0.frames);
-            const double lostFrames = std::max(0.0, sentFrames - double(presented))
+            const double lostFrames = std::max(0.0, sentFrames - (paintedAtSent1 - paintedAtSent0))
                                       + double(sent1.skipped - sent0.skipped);
             const double lost = sentFrames > 0 ? lostFrames / (sentFrames + double(sent1.skipped - sent0.skipped)) : 0;
 
@@ -598,13 +607,13 @@ int main(int argc, char **argv)
                 std::printf(
                     "(%s x%d round %d: %.3f ms a frame: decode threads %d ran %.3f waited %.3f ms a frame, "
                     "other threads ran %.3f; %.0f switches a frame; decoders on %d-%d CPUs; the emulator sent %.0f "
-                    "and skipped %.0f, the cells painted %.0f; load %.2f)\n",
+                    "and skipped %.0f, the cells painted %.0f meanwhile; load %.2f)\n",
                     c.name, c.cells, round + 1, perFrame, tasks1.decodeThreads,
                     (tasks1.decodeRanS - tasks0.decodeRanS) * 1000.0 / double(presented),
                     (tasks1.decodeWaitedS - tasks0.decodeWaitedS) * 1000.0 / double(presented),
                     (tasks1.otherRanS - tasks0.otherRanS) * 1000.0 / double(presented),
                     double(tasks1.switches - tasks0.switches) / double(presented), packedLow, packedHigh, sentFrames,
-                    double(sent1.skipped - sent0.skipped), double(presented), bench::loadAverage());
+                    double(sent1.skipped - sent0.skipped), paintedAtSent1 - paintedAtSent0, bench::loadAverage());
             const double fpsPerCell = double(presented) / elapsed / c.cells;
             fps.add(fpsPerCell);
             lostShare.add(100.0 * lost);

@@ -11,11 +11,13 @@
 // its time per connect and send rises with them. Counted instructions (callgrind), 1,000 ->
 // 5,000 devices: relogin thread x4.99, sweep x5.0, log writer x5.0, I/O threads x13.5
 // (keep-alive), all the library's threads x5.36; the relogin thread's system calls x5.0, their
-// kernel time x5.3. So the linear bound is put on the user-mode CPU of the log-in work: the
-// library's user CPU less the keep-alive of the devices online meanwhile. The keep-alive rate
-// per online device comes from the steady CPU with all devices online at both sizes (steady CPU
-// per second = fixed + rate x devices). The whole CPU and the kernel's share are shown beside
-// it without a bound.
+// kernel time x5.3. So the linear bound is put on the user-mode CPU of the relogin thread,
+// which logs the devices in ("kv-relogin", read from /proc before the library shuts down). The
+// library's user CPU less the keep-alive of the devices online meanwhile is shown beside it
+// without a bound: the keep-alive rate per online device comes from the steady CPU with all
+// devices online at both sizes (steady CPU per second = fixed + rate x devices), and a large sum
+// less a large estimate swung by a quarter between runs of the same code. The whole CPU and
+// the kernel's share are shown without a bound too.
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -31,6 +33,7 @@
 #include "FleetOnline.h"
 #include "ISocketInterFace.h"
 #include "RunLoopback.h"
+#include "TaskCensus.h"
 
 int main(int argc, char **argv)
 {
@@ -52,6 +55,7 @@ int main(int argc, char **argv)
     constexpr int kSteadyMs = 10000; // two keep-alive periods
     double seconds[2] = {0, 0}, cpu[2] = {0, 0}, user[2] = {0, 0}, deviceSeconds[2] = {0, 0};
     double steady[2] = {0, 0}, steadyUser[2] = {0, 0};
+    double relogin[2] = {0, 0}; // user CPU of the relogin thread, which logs the devices in
     const int sizes[2] = {1000, most};
     for (int k = 0; k < 2; ++k) {
         FakeStore store;
@@ -59,6 +63,7 @@ int main(int argc, char **argv)
         const int online = bench::bringOnline(emu, store, sizes[k], 240000, &seconds[k], &deviceSeconds[k]);
         cpu[k] = libraryCpu() - cpu0;
         user[k] = libraryUserCpu() - user0;
+        relogin[k] = bench::TaskCensus::userSecondsOf("kv-relogin");
         const double steady0 = libraryCpu(), steadyUser0 = libraryUserCpu();
         QThread::msleep(kSteadyMs);
         steady[k] = (libraryCpu() - steady0) / (kSteadyMs / 1000.0);
@@ -103,10 +108,22 @@ int main(int argc, char **argv)
                   QStringLiteral("x%1").arg(growth(work), 0, 'f', 2),
                   QStringLiteral("- (kernel: x%1, per-connection costs grow with the sockets open)")
                       .arg(growth(workKernel), 0, 'f', 2));
+    // Derived: the library's user CPU less the keep-alive estimate, a large sum less a large
+    // estimate, so it swings by a quarter from run to run on the same code; the bound is put on
+    // the thread that does the log-ins, measured alone.
     bench::figure(QStringLiteral("log-in growth 1,000 -> 5,000 devices: user CPU of the log-in work"),
                   QStringLiteral("x%1").arg(growth(workUser), 0, 'f', 2),
-                  QStringLiteral("<= x%1 (linear)").arg(devicesRatio, 0, 'f', 0),
-                  bench::verdict(workUser[0] > 0 && growth(workUser) <= devicesRatio));
+                  QStringLiteral("- (the library less the keep-alive estimate; see the relogin thread)"));
+    bench::figure(QStringLiteral("log-in growth 1,000 -> 5,000 devices: user CPU of the relogin thread"),
+                  QStringLiteral("x%1 (%2 against %3 CPU-s)")
+                      .arg(growth(relogin), 0, 'f', 2)
+                      .arg(relogin[1], 0, 'f', 2)
+                      .arg(relogin[0], 0, 'f', 2),
+                  QStringLiteral("<= x%1 (linear, to the %2 s the kernel counts in)")
+                      .arg(devicesRatio, 0, 'f', 0)
+                      .arg(1.0 / double(sysconf(_SC_CLK_TCK)), 0, 'f', 2),
+                  bench::verdict(relogin[0] > 0
+                                 && relogin[1] - 1.0 / double(sysconf(_SC_CLK_TCK)) <= devicesRatio * relogin[0]));
 
     // Log-in attempts per second through the maker's connection, log-in and log-out each.
     FakeStore store;

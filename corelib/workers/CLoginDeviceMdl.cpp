@@ -7,6 +7,7 @@
 #include <shared_mutex>
 
 #include <cstring>
+#include <pthread.h>
 
 #include "CClientCenter.h"
 #include "CDataCenter.h"
@@ -120,8 +121,15 @@ CLoginDeviceMdl::CLoginDeviceMdl(CProcessBase *owner, const Environment &environ
     registerCallbacks(true);
     if (m_env.store == CDataCenterLoginStore::instance())
         CDataCenter::instance()->setDeviceLoginService(this);
-    m_reloginThread = std::thread([this] { reloginLoop(); });
-    m_alarmThread = std::thread([this] { alarmLoop(); });
+    // Named so that a look at the process's threads (top -H, /proc, bench_login) tells them apart.
+    m_reloginThread = std::thread([this] {
+        pthread_setname_np(pthread_self(), "kv-relogin");
+        reloginLoop();
+    });
+    m_alarmThread = std::thread([this] {
+        pthread_setname_np(pthread_self(), "kv-alarm");
+        alarmLoop();
+    });
 }
 
 CLoginDeviceMdl::~CLoginDeviceMdl()
@@ -261,6 +269,7 @@ void CLoginDeviceMdl::StartCheckAllDevLinkStatus()
     m_stopSweep = false;
     m_sweeping = true;
     m_sweepThread = std::thread([this] {
+        pthread_setname_np(pthread_self(), "kv-sweep");
         sweepPass();
         m_sweeping = false;
     });
