@@ -11,6 +11,82 @@
 #include <QFileInfo>
 #include <QStringList>
 
+ModeOutcome setOwnerOnlyMode(int fd, mode_t mode, const ChmodCall &chmod)
+{
+    if ((chmod ? chmod(fd, mode) : ::fchmod(fd, mode)) == 0)
+        return ModeOutcome::Set;
+    return errno == EPERM || errno == ENOTSUP || errno == EOPNOTSUPP || errno == ENOSYS ? ModeOutcome::Unsupported
+                                                                                        : ModeOutcome::Failed;
+}
+
+bool writeWhole(int fd, const char *bytes, size_t size)
+{
+    for (size_t done = 0; done < size;) {
+        const ssize_t put = ::write(fd, bytes + done, size - done);
+        if (put < 0 && errno == EINTR)
+            continue;
+        if (put <= 0)
+            return false;
+        done += size_t(put);
+    }
+    return true;
+}
+
+bool copyPlainFileInto(const QString &from, int out)
+{
+    // A FIFO or a device node put in place of the file would block the read or never end it:
+    // only a plain file is read (O_NONBLOCK means nothing for one).
+    const int in = ::open(QFile::encodeName(from).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (in < 0)
+        return false;
+    struct stat source
+    {
+    };
+    bool ok = ::fstat(in, &source) == 0 && S_ISREG(source.st_mode);
+    if (!ok)
+        errno = EINVAL;
+    char buffer[64 * 1024];
+    while (ok) {
+        const ssize_t got = ::read(in, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0) {
+            ok = got == 0;
+            break;
+        }
+        ok = writeWhole(out, buffer, size_t(got));
+    }
+    const int error = errno;
+    ::close(in);
+    errno = error;
+    return ok;
+}
+
+bool writeFileAt(int dirFd, const QByteArray &name, const QByteArray &bytes, const ChmodCall &chmod, bool *modeless)
+{
+    const QByteArray temporary = name + ".new";
+    ::unlinkat(dirFd, temporary.constData(), 0);
+    const int fd = ::openat(dirFd, temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return false;
+    const ModeOutcome mode = setOwnerOnlyMode(fd, 0600, chmod);
+    if (mode == ModeOutcome::Unsupported && modeless)
+        *modeless = true;
+    bool ok = mode != ModeOutcome::Failed && writeWhole(fd, bytes.constData(), size_t(bytes.size()))
+              && ::fsync(fd) == 0;
+    int error = errno;
+    ok = ::close(fd) == 0 && ok;
+    ok = ok && ::renameat(dirFd, temporary.constData(), dirFd, name.constData()) == 0;
+    if (!ok) {
+        error = errno;
+        ::unlinkat(dirFd, temporary.constData(), 0);
+        errno = error;
+        return false;
+    }
+    ::fsync(dirFd);
+    return true;
+}
+
 bool makeOwnerOnlyFolder(const QString &folder)
 {
     if (folder.isEmpty())
@@ -68,45 +144,16 @@ bool entryExists(const QString &path)
 
 bool copyOwnerOnly(const QString &from, const QString &to)
 {
-    // A FIFO or a device node put in place of the file would block the read or never end it:
-    // only a plain file is read (O_NONBLOCK means nothing for one).
-    const int in = ::open(QFile::encodeName(from).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (in < 0)
-        return false;
-    struct stat source
-    {
-    };
-    if (::fstat(in, &source) != 0 || !S_ISREG(source.st_mode)) {
-        ::close(in);
-        return false;
-    }
     const QByteArray target = QFile::encodeName(to);
-    const int out = ::open(target.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (out < 0) {
-        ::close(in);
+    // The source is looked at before anything is made.
+    if (isLinkEntry(from) || !QFileInfo(from).isFile())
         return false;
-    }
-    bool ok = ::fchmod(out, 0600) == 0;
-    char buffer[64 * 1024];
-    while (ok) {
-        const ssize_t got = ::read(in, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got <= 0) {
-            ok = got == 0;
-            break;
-        }
-        for (ssize_t done = 0; ok && done < got;) {
-            const ssize_t put = ::write(out, buffer + done, size_t(got - done));
-            if (put < 0 && errno == EINTR)
-                continue;
-            ok = put > 0;
-            done += put > 0 ? put : 0;
-        }
-    }
+    const int out = ::open(target.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (out < 0)
+        return false;
+    bool ok = setOwnerOnlyMode(out, 0600) != ModeOutcome::Failed && copyPlainFileInto(from, out);
     ok = ::fsync(out) == 0 && ok;
     ok = ::close(out) == 0 && ok;
-    ::close(in);
     if (!ok)
         ::unlink(target.constData());
     return ok;
@@ -118,14 +165,8 @@ bool writeOwnerOnlyFile(const QString &file, const QByteArray &bytes)
     const int fd = ::mkstemp(temporary.data());
     if (fd < 0)
         return false;
-    bool ok = ::fchmod(fd, 0600) == 0;
-    for (qsizetype done = 0; ok && done < bytes.size();) {
-        const ssize_t put = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
-        if (put < 0 && errno == EINTR)
-            continue;
-        ok = put > 0;
-        done += put > 0 ? put : 0;
-    }
+    bool ok = setOwnerOnlyMode(fd, 0600) != ModeOutcome::Failed
+              && writeWhole(fd, bytes.constData(), size_t(bytes.size()));
     ok = ::fsync(fd) == 0 && ok;
     ok = ::close(fd) == 0 && ok;
     // The rename puts a file in the place of a link of that name; it never writes through it.

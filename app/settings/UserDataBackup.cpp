@@ -6,19 +6,21 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <QRandomGenerator>
+
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
+#include <cerrno>
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "CInstallSettings.h"
-#include "OwnerOnly.h"
+#include "UniqueFd.h"
 
 namespace {
 const QString kMaps = QStringLiteral("maps");
-const QString kStagingPrefix = QStringLiteral(".backup-staging-");
-const QString kAside = QStringLiteral(".replaced"); // in the staging folder: what the backup replaced
-constexpr int kBusyWaitMs = 2000;                   // how long a database copy waits for a writer's lock
+constexpr int kBusyWaitMs = 2000; // how long a database copy waits for a writer's lock
 
 // The path as the kernel resolves it (links, "..", repeated and trailing slashes) where it
 // exists, else cleaned and made absolute.
@@ -39,97 +41,71 @@ bool inside(const QString &folder, const QString &target)
     return path == base || path.startsWith(base.endsWith(QLatin1Char('/')) ? base : base + QLatin1Char('/'));
 }
 
-bool renameEntry(const QString &from, const QString &to)
+int openFolderAt(int dir, const QByteArray &name)
 {
-    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+    return ::openat(dir, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
 }
 
-// The staging folders of backups that were broken off (the program ended meanwhile).
-void removeStagingLeftovers(const QString &target)
+// A new, empty staging folder inside the target, made and opened without following a name, and
+// checked to be the one made: a folder, empty, this account's (on a disk that holds no owners,
+// the target's owner's). Its name in *name; an invalid descriptor when none can be made.
+UniqueFd makeStaging(int target, const ChmodCall &chmod, QByteArray *name, bool *modeless)
 {
-    const QStringList names = QDir(target).entryList({kStagingPrefix + QLatin1Char('*')},
-                                                     QDir::AllEntries | QDir::System | QDir::Hidden
-                                                         | QDir::NoDotAndDotDot);
-    for (const QString &name : names) {
-        const QString path = target + QLatin1Char('/') + name;
-        if (BackupFolder::entryKind(path) == BackupFolder::EntryKind::Folder)
-            QDir(path).removeRecursively();
-        else
-            QFile::remove(path);
-    }
-}
-
-// A new, empty staging folder (0700) inside the target; empty when none can be made.
-QString makeStaging(const QString &target)
-{
-    QByteArray path = QFile::encodeName(target + QLatin1Char('/') + kStagingPrefix) + "XXXXXX";
-    return ::mkdtemp(path.data()) ? QFile::decodeName(path) : QString();
-}
-
-// Puts the staged backup in place one rename at a time: the entry at each place is first moved
-// aside into the staging folder, then the staged one takes its place. Renames within one
-// folder need no room. undo() takes every step back, last first.
-class Swap
-{
-public:
-    using Rename = std::function<bool(const QString &from, const QString &to)>;
-
-    Swap(const QString &target, const QString &staging, Rename rename)
-        : m_target(target)
-        , m_staging(staging)
-        , m_aside(staging + QLatin1Char('/') + kAside)
-        , m_rename(rename ? std::move(rename) : Rename(renameEntry))
-    {
-    }
-
-    // Moves the entry at name's place aside, then (when bringNew) the staged one in.
-    bool put(const QString &name, bool bringNew = true)
-    {
-        const QString place = m_target + QLatin1Char('/') + name;
-        const QString aside = m_aside + QLatin1Char('/') + name;
-        Step step{name, false, false};
-        if (entryExists(place)) {
-            if (!makeOwnerOnlyFolder(QFileInfo(aside).absolutePath()) || !m_rename(place, aside))
-                return false;
-            step.movedAside = true;
+    static const char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    for (int tries = 0; tries < 100; ++tries) {
+        QByteArray candidate = BackupSwap::kStagingPrefix;
+        for (int i = 0; i < 6; ++i)
+            candidate += kLetters[QRandomGenerator::system()->bounded(int(sizeof kLetters) - 1)];
+        if (::mkdirat(target, candidate.constData(), 0700) != 0) {
+            if (errno == EEXIST)
+                continue;
+            return UniqueFd();
         }
-        m_steps.append(step);
-        if (!bringNew)
-            return true;
-        if (!m_rename(m_staging + QLatin1Char('/') + name, place))
-            return false;
-        m_steps.last().broughtIn = true;
-        return true;
+        UniqueFd staging(openFolderAt(target, candidate));
+        struct stat made
+        {
+        };
+        struct stat folder
+        {
+        };
+        if (!staging.valid() || ::fstat(staging.get(), &made) != 0 || ::fstat(target, &folder) != 0)
+            return UniqueFd();
+        const ModeOutcome mode = setOwnerOnlyMode(staging.get(), 0700, chmod);
+        const bool owned = made.st_uid == ::geteuid()
+                           || (mode == ModeOutcome::Unsupported && made.st_uid == folder.st_uid);
+        if (mode == ModeOutcome::Failed || !owned || !BackupSwap::entryNames(staging.get()).isEmpty())
+            return UniqueFd();
+        if (mode == ModeOutcome::Unsupported)
+            *modeless = true;
+        *name = candidate;
+        return staging;
     }
+    return UniqueFd();
+}
 
-    // False when a step could not be taken back: the earlier entries are then still aside.
-    bool undo()
+// Removes the staging folder stagingFd through its descriptor; its name goes only while it
+// still names that folder.
+void removeStaging(int target, int staging, const QByteArray &name)
+{
+    struct stat ours
     {
-        bool whole = true;
-        for (auto it = m_steps.crbegin(); it != m_steps.crend(); ++it) {
-            const QString place = m_target + QLatin1Char('/') + it->name;
-            if (it->broughtIn && !m_rename(place, m_staging + QLatin1Char('/') + it->name))
-                whole = QFile::remove(place) && whole;
-            if (it->movedAside)
-                whole = m_rename(m_aside + QLatin1Char('/') + it->name, place) && whole;
-        }
-        m_steps.clear();
-        return whole;
-    }
-
-private:
-    struct Step
-    {
-        QString name;
-        bool movedAside;
-        bool broughtIn;
     };
-    QString m_target;
-    QString m_staging;
-    QString m_aside;
-    Rename m_rename;
-    QList<Step> m_steps;
-};
+    struct stat there
+    {
+    };
+    if (::fstat(staging, &ours) != 0)
+        return;
+    BackupSwap::removeContents(staging);
+    if (::fstatat(target, name.constData(), &there, AT_SYMLINK_NOFOLLOW) == 0 && there.st_dev == ours.st_dev
+        && there.st_ino == ours.st_ino)
+        ::unlinkat(target, name.constData(), AT_REMOVEDIR);
+}
+
+UserDataBackup::Result::Cause causeOf(int error)
+{
+    return error == ENOSPC || error == EDQUOT ? UserDataBackup::Result::Cause::DiskFull
+                                              : UserDataBackup::Result::Cause::None;
+}
 
 // Whether a place of the target may be taken by a file of the backup: nothing is there, or a
 // file or a link (a link is replaced, never written through). A folder, a FIFO, a socket or a
@@ -199,20 +175,16 @@ bool UserDataBackup::replacesEarlierBackup(const QString &source, const QString 
     return false;
 }
 
-bool UserDataBackup::copyDatabase(const QString &from, const QString &to)
+bool UserDataBackup::copyDatabase(const QString &from, int fd)
 {
     sqlite3 *source = nullptr;
-    sqlite3 *target = nullptr;
+    sqlite3 *copy = nullptr;
     bool ok = sqlite3_open_v2(QFile::encodeName(from).constData(), &source, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK;
-    QFile::remove(to);
-    // The copy is made in an empty owner-only file; SQLite gives its journals the same mode.
-    ok = ok && makeOwnerOnlyFile(to);
-    ok = ok
-         && sqlite3_open_v2(QFile::encodeName(to).constData(), &target, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                            nullptr)
-                == SQLITE_OK;
+    // The copy is made in memory and written through the descriptor: SQLite opens files by path,
+    // following links, and a path inside the target may be swapped meanwhile.
+    ok = ok && sqlite3_open_v2(":memory:", &copy, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK;
     if (ok) {
-        sqlite3_backup *backup = sqlite3_backup_init(target, "main", source, "main");
+        sqlite3_backup *backup = sqlite3_backup_init(copy, "main", source, "main");
         ok = backup != nullptr;
         if (ok) {
             // One step copies every page under one read lock: the copy is of one moment.
@@ -227,10 +199,19 @@ bool UserDataBackup::copyDatabase(const QString &from, const QString &to)
             ok = sqlite3_backup_finish(backup) == SQLITE_OK && ok;
         }
     }
+    errno = 0;
+    if (ok) {
+        sqlite3_int64 size = 0;
+        unsigned char *bytes = sqlite3_serialize(copy, "main", &size, 0);
+        ok = bytes != nullptr && writeWhole(fd, reinterpret_cast<const char *>(bytes), size_t(size));
+        const int error = errno;
+        sqlite3_free(bytes);
+        errno = error;
+    }
+    const int error = errno;
     sqlite3_close(source);
-    sqlite3_close(target);
-    if (!ok)
-        QFile::remove(to);
+    sqlite3_close(copy);
+    errno = error;
     return ok;
 }
 
@@ -250,6 +231,33 @@ UserDataBackup::Result UserDataBackup::copy(const QString &source, const QString
     for (const BackupFolder::LeftOutEntry &entry : std::as_const(result.leftOut))
         if (BackupFolder::isStore(entry.name))
             result.failed.append(entry.name);
+    if (!result.failed.isEmpty())
+        return result;
+
+    const UniqueFd folder(::open(QFile::encodeName(target).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    struct stat folderStat
+    {
+    };
+    if (!folder.valid() || ::fstat(folder.get(), &folderStat) != 0) {
+        result.failed.append(target);
+        return result;
+    }
+    // In a folder others may write, without the sticky bit, they may rename what the backup
+    // leaves there: the operator is told.
+    result.othersMayWrite = (folderStat.st_mode & (S_IWGRP | S_IWOTH)) && !(folderStat.st_mode & S_ISVTX);
+    if (!BackupSwap::lock(folder.get())) {
+        result.cause = Result::Cause::Busy;
+        result.failed.append(target);
+        return result;
+    }
+    // A backup a kill broke off is finished (or its leftovers removed) before anything else.
+    QString brokenAt;
+    if (!BackupSwap::recover(folder.get(), options.rename, &brokenAt)) {
+        result.cause = Result::Cause::BrokenOff;
+        result.failed.append(brokenAt);
+        return result;
+    }
+
     const QString maps = target + QLatin1Char('/') + kMaps;
     const BackupFolder::EntryKind mapsKind = BackupFolder::entryKind(maps);
     // A "maps" of the target that is a link gets no pictures.
@@ -262,74 +270,84 @@ UserDataBackup::Result UserDataBackup::copy(const QString &source, const QString
     } else if (mapsKind != BackupFolder::EntryKind::Missing && mapsKind != BackupFolder::EntryKind::Folder) {
         result.failed.append(kMaps);
     }
-    const QString keys = QFileInfo(BackupFolder::keysPath(target)).fileName();
-    const QString stamp = QFileInfo(BackupFolder::stampPath(target)).fileName();
+    const QString keys = QString::fromUtf8(BackupSwap::kKeys);
+    const QString stamp = QString::fromUtf8(BackupSwap::kStamp);
     for (const QString &name : files + QStringList{keys, stamp})
         if (!placeFree(target + QLatin1Char('/') + name))
             result.failed.append(name);
     if (!result.failed.isEmpty())
         return result;
+    // The "maps" of an earlier backup is made the owner's alone; the operator's own is left as it is.
+    const bool tightenMaps = mapsKind == BackupFolder::EntryKind::Folder && BackupFolder::holdsBackup(target);
 
-    // Stage: the whole new backup, its key and its stamp, in a folder of its own.
-    removeStagingLeftovers(target);
-    const QString staging = makeStaging(target);
-    if (staging.isEmpty()) {
+    // Stage: the whole new backup, its key and last its stamp, in a folder of its own.
+    QByteArray stagingName;
+    const UniqueFd staging = makeStaging(folder.get(), options.chmod, &stagingName, &result.notPrivate);
+    if (!staging.valid()) {
+        result.cause = causeOf(errno);
         result.failed.append(target);
         return result;
     }
-    const auto fail = [&](const QString &name) {
+    const auto fail = [&](const QString &name, int error) {
+        result.cause = causeOf(error);
         result.failed.append(name);
-        QDir(staging).removeRecursively();
+        removeStaging(folder.get(), staging.get(), stagingName);
         return result;
     };
-    if (!makeOwnerOnlyFolder(staging + QLatin1Char('/') + kMaps))
-        return fail(kMaps);
+    UniqueFd stagingMaps;
+    if (::mkdirat(staging.get(), BackupSwap::kMaps.constData(), 0700) == 0)
+        stagingMaps.reset(openFolderAt(staging.get(), BackupSwap::kMaps));
+    const ModeOutcome mapsMode = stagingMaps.valid() ? setOwnerOnlyMode(stagingMaps.get(), 0700, options.chmod)
+                                                     : ModeOutcome::Failed;
+    if (mapsMode == ModeOutcome::Failed)
+        return fail(kMaps, errno);
+    result.notPrivate = result.notPrivate || mapsMode == ModeOutcome::Unsupported;
+    QList<BackupFolder::ListedFile> listed;
     for (int i = 0; i < files.size(); ++i) {
         const QString &name = files.at(i);
+        const bool picture = name.startsWith(kMaps + QLatin1Char('/'));
+        const QByteArray base = QFile::encodeName(picture ? name.mid(kMaps.size() + 1) : name);
+        const int dir = picture ? stagingMaps.get() : staging.get();
         const QString from = source + QLatin1Char('/') + name;
-        const QString to = staging + QLatin1Char('/') + name;
-        const bool written = options.write                         ? options.write(from, to)
-                             : name.endsWith(QLatin1String(".db")) ? copyDatabase(from, to)
-                                                                   : copyOwnerOnly(from, to);
+        const UniqueFd out(::openat(dir, base.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+        const ModeOutcome mode = out.valid() ? setOwnerOnlyMode(out.get(), 0600, options.chmod) : ModeOutcome::Failed;
+        result.notPrivate = result.notPrivate || mode == ModeOutcome::Unsupported;
+        BackupFolder::ListedFile file{name, 0, QByteArray()};
+        const bool written = mode != ModeOutcome::Failed
+                             && (options.write                         ? options.write(from, out.get())
+                                 : name.endsWith(QLatin1String(".db")) ? copyDatabase(from, out.get())
+                                                                       : copyPlainFileInto(from, out.get()))
+                             && ::fsync(out.get()) == 0 && BackupFolder::measure(out.get(), &file);
         if (!written)
-            return fail(name);
+            return fail(name, errno);
+        listed.append(file);
         if (progress)
             progress(i + 1, int(files.size()));
     }
     // The key of the device passwords goes with them, so another installation can read them.
-    if (!BackupFolder::writeKeys(staging, CInstallSettings::instance().devicePasswordKey()))
-        return fail(keys);
-    if (!BackupFolder::writeStamp(staging, programName, QDateTime::currentDateTime()))
-        return fail(stamp);
+    const QByteArray keysText = BackupFolder::keysText(CInstallSettings::instance().devicePasswordKey());
+    if (keysText.isEmpty()
+        || !writeFileAt(staging.get(), BackupSwap::kKeys, keysText, options.chmod, &result.notPrivate))
+        return fail(keys, errno);
+    ::fsync(stagingMaps.get());
+    // The stamp comes last: a staging folder that holds it holds a whole backup.
+    if (!writeFileAt(staging.get(), BackupSwap::kStamp,
+                     BackupFolder::stampText(programName, QDateTime::currentDateTime(), listed), options.chmod,
+                     &result.notPrivate))
+        return fail(stamp, errno);
 
     // Put in place: the earlier stamp goes first, so a folder with a stamp always holds one
-    // whole backup; the new stamp comes last. The backup always has a "maps" folder, the
-    // owner's alone also when an earlier backup made it.
-    const bool madeMaps = mapsKind == BackupFolder::EntryKind::Missing;
-    if (mapsKind != BackupFolder::EntryKind::Link
-        && (!makeOwnerOnlyFolder(maps)
-            || !QFile::setPermissions(maps, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner)))
-        return fail(kMaps);
-    Swap swap(target, staging, options.rename);
-    bool placed = swap.put(stamp, false);
-    QString failedAt = placed ? QString() : stamp;
-    for (const QString &name : files + QStringList{keys, stamp}) {
-        if (!placed)
-            break;
-        placed = swap.put(name);
-        if (!placed)
-            failedAt = name;
-    }
-    if (!placed) {
-        result.failed.append(failedAt);
-        // What could not be taken back is still in the staging folder, which then stays.
+    // whole backup; the new stamp comes last.
+    BackupSwap swap(folder.get(), staging.get(), options.rename);
+    if (!swap.forward(tightenMaps)) {
+        result.failed.append(swap.failedAt());
+        // What could not be taken back is still in the staging folder, which then stays with its
+        // stamp: the next backup or restore finishes the swap.
         if (swap.undo())
-            QDir(staging).removeRecursively();
-        if (madeMaps)
-            QDir().rmdir(maps);
+            removeStaging(folder.get(), staging.get(), stagingName);
         return result;
     }
-    QDir(staging).removeRecursively();
+    removeStaging(folder.get(), staging.get(), stagingName);
     result.copied = int(files.size());
     return result;
 }

@@ -2,7 +2,11 @@
 // connection is in the middle of a write, a backup that fails anywhere (a full disk, a file that
 // cannot be read, an entry in the way) leaves the earlier backup whole and restorable,
 // everything the backup writes is its owner's alone, no link of the user folder or of the
-// target is followed, and every entry that is no plain file is named.
+// target is followed, and every entry that is no plain file is named. Names inside the target
+// that another account swaps for links during a backup are never followed, a backup killed at
+// any step leaves a folder that holds one whole backup once the next backup or the restore
+// program has looked at it, a disk without Unix modes takes a backup, and two backups into one
+// folder at once never meet.
 
 #include <QScopeGuard>
 #include <QTemporaryDir>
@@ -10,12 +14,20 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "BackupFolder.h"
+#include "BackupSwap.h"
 #include "OwnerOnly.h"
 #include "OwnerOnlyModes.h"
 #include "SpecialEntries.h"
+#include "UniqueFd.h"
 #include "settings/UserDataBackup.h"
 
 using namespace OwnerOnlyModes;
@@ -60,6 +72,50 @@ QByteArray readFile(const QString &path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(missing)");
 }
 
+// Every entry below folder (links not followed) with its mode and, for files, its bytes.
+QStringList contentsOf(const QString &folder)
+{
+    QStringList entries;
+    QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        struct stat st
+        {
+        };
+        ::lstat(QFile::encodeName(path).constData(), &st);
+        entries.append(QDir(folder).relativeFilePath(path) + ' ' + QString::number(st.st_mode & 07777, 8) + ' '
+                       + (S_ISREG(st.st_mode) ? QString::fromUtf8(readFile(path)) : QString()));
+    }
+    entries.sort();
+    return entries;
+}
+
+// The staging folder of a backup under way in target; empty when there is none.
+QString stagingIn(const QString &target)
+{
+    const QStringList names = QDir(target).entryList({".backup-staging-*"}, QDir::AllEntries | QDir::Hidden);
+    return names.isEmpty() ? QString() : target + '/' + names.first();
+}
+
+// Whether target holds one whole backup: stamped, and every file its stamp lists there as
+// listed; *whose the files' generation ("first" or "second", from config.ini).
+bool holdsWholeBackup(const QString &target, QString *whose)
+{
+    const std::optional<QList<BackupFolder::ListedFile>> listed = BackupFolder::listedFiles(target);
+    if (BackupFolder::stampedProgram(target) != QLatin1String("Lunvik") || !listed)
+        return false;
+    for (const BackupFolder::ListedFile &file : *listed) {
+        const UniqueFd fd(::open(QFile::encodeName(target + '/' + file.name).constData(), O_RDONLY | O_NOFOLLOW));
+        BackupFolder::ListedFile found{file.name, 0, QByteArray()};
+        if (!fd.valid() || !BackupFolder::measure(fd.get(), &found) || !(found == file))
+            return false;
+    }
+    *whose = QString::fromUtf8(readFile(target + "/config.ini")).section('=', 0, 0).section('\n', 1);
+    return QStringList{"first", "second"}.contains(*whose)
+           && readFile(target + "/maps/floor.png") == *whose + " picture";
+}
+
 void makeDatabase(const QString &file)
 {
     sqlite3 *db = nullptr;
@@ -68,6 +124,19 @@ void makeDatabase(const QString &file)
     QVERIFY(exec(db, "insert into Groups(Name) values('Hall')"));
     sqlite3_close(db);
 }
+
+// A user folder of one generation: settings, two databases and a picture.
+void writeUser(const QString &user, const QByteArray &generation)
+{
+    writeFile(user + "/config.ini", "[System]\n" + generation + "=1\n");
+    writeFile(user + "/maps/floor.png", generation + " picture");
+    if (!QFile::exists(user + "/devices.db")) {
+        makeDatabase(user + "/devices.db");
+        makeDatabase(user + "/view.db");
+    }
+}
+
+constexpr int kKilled = 71; // the exit code of a backup ended at a step
 } // namespace
 
 class TestUserDataBackup : public QObject
@@ -167,8 +236,8 @@ private slots:
         for (const char *name : {"config.ini", "maps/floor.png", "devices.db"})
             QFile::setPermissions(user.filePath(name), QFileDevice::Permissions(0x6644));
         if (earlier) {
-            writeFile(target.filePath("config.ini"), "earlier");
-            writeFile(target.filePath("maps/floor.png"), "earlier");
+            // An earlier backup whose "maps" was made looser since.
+            QVERIFY(UserDataBackup::copy(user.path(), target.path(), {}, "Lunvik").failed.isEmpty());
             QFile::setPermissions(target.filePath("maps"), QFileDevice::Permissions(0x7755));
         }
         const UserDataBackup::Result result = UserDataBackup::copy(user.path(), target.path(), {}, "Lunvik");
@@ -239,6 +308,8 @@ private slots:
         QTest::addColumn<QString>("failedAt");
         QTest::newRow("a full disk") << "tmpfs" // 330 KB: the new database does not fit, not even in place of the first
                                      << "devices.db";
+        QTest::newRow("a broken-off backup that cannot be finished") << "broken off"
+                                                                     << "maps/floor.png";
         QTest::newRow("the first write fails") << "write 0"
                                                << "config.ini";
         QTest::newRow("the last write fails") << "write 3"
@@ -298,22 +369,33 @@ private slots:
             sqlite3_close(db);
         } else if (how.startsWith("write ")) {
             const int failing = how.mid(6).toInt();
-            options.write = [failing, writes = 0](const QString &from, const QString &to) mutable {
+            options.write = [failing, writes = 0](const QString &from, int fd) mutable {
                 if (writes++ != failing)
-                    return copyOwnerOnly(from, to);
-                QFile part(to);
-                return part.open(QIODevice::WriteOnly) && part.write("half") && false;
+                    return copyPlainFileInto(from, fd);
+                return writeWhole(fd, "half", 4) && false;
             };
         } else if (how.startsWith("rename ")) {
             const int failing = how.mid(7).toInt();
-            options.rename = [failing, renames = 0](const QString &from, const QString &to) mutable {
-                return renames++ != failing && QFile::rename(from, to);
+            options.rename = [failing, renames = 0](int fromDir, const QByteArray &from, int toDir,
+                                                    const QByteArray &to) mutable {
+                return renames++ != failing && ::renameat(fromDir, from.constData(), toDir, to.constData()) == 0;
             };
         } else if (how == "garbage") {
             writeFile(user + "/devices.db", "this is no database");
         } else if (how == "fifo") {
             QVERIFY(QFile::remove(user + "/view.db"));
             QVERIFY(SpecialEntries::make(user + "/view.db", BackupFolder::EntryKind::Fifo));
+        } else if (how == "broken off") {
+            // A whole staging folder whose picture's place is taken by a folder of the operator's.
+            const QString staging = target + "/.backup-staging-KILLED";
+            writeFile(staging + "/maps/floor.png", "staged picture");
+            writeFile(staging + "/backup.info",
+                      BackupFolder::stampText("Lunvik", QDateTime::currentDateTime(),
+                                              QList<BackupFolder::ListedFile>{
+                                                  {"maps/floor.png", 14, QByteArray(64, 'a')}}));
+            QVERIFY(QFile::remove(target + "/maps/floor.png"));
+            QVERIFY(QDir().mkpath(target + "/maps/floor.png"));
+            earlier.remove("maps/floor.png");
         } else if (how == "folder in the way") {
             QVERIFY(QFile::remove(target + "/maps/floor.png"));
             QVERIFY(QDir().mkpath(target + "/maps/floor.png"));
@@ -324,6 +406,14 @@ private slots:
         QFETCH(QString, failedAt);
         QCOMPARE(second.failed, QStringList{failedAt});
         QCOMPARE(second.copied, 0);
+        QCOMPARE(second.cause, how == "tmpfs"        ? UserDataBackup::Result::Cause::DiskFull
+                               : how == "broken off" ? UserDataBackup::Result::Cause::BrokenOff
+                                                     : UserDataBackup::Result::Cause::None);
+        if (how == "broken off") {
+            // The staging folder stays, stamped, for the next try.
+            QVERIFY(BackupFolder::holdsBackup(target + "/.backup-staging-KILLED"));
+            QVERIFY(QDir(target + "/.backup-staging-KILLED").removeRecursively());
+        }
         QVERIFY(UserDataBackup::describeFailed(second).startsWith(failedAt));
         // What the restore program asks for: the stamp of this program beside the first backup's files.
         QCOMPARE(BackupFolder::stampedProgram(target), QStringLiteral("Lunvik"));
@@ -333,6 +423,224 @@ private slots:
                  (QStringList{"backup.info", "backup.keys", "config.ini", "devices.db", "maps", "view.db"}));
         QCOMPARE(QDir(target + "/maps").entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                  QStringList{"floor.png"});
+    }
+
+    // Another account, where the backup folder lets it, swaps the staging folder or the
+    // target's "maps" for a link to a folder of the operator's while the backup writes: the
+    // linked folder keeps every entry, byte and mode; the backup either goes into its own
+    // folders or fails naming "maps", the earlier backup's files then as they were.
+    void swappedNamesAreNotFollowed_data()
+    {
+        QTest::addColumn<QString>("swapped"); // "staging" or "maps"
+        QTest::addColumn<int>("atWrite");     // before which write of the staged files
+        QTest::addColumn<QStringList>("failed");
+        QTest::newRow("the staging folder, at the first write") << "staging" << 0 << QStringList();
+        QTest::newRow("the staging folder, at the last write") << "staging" << 3 << QStringList();
+        QTest::newRow("maps, at the first write") << "maps" << 0 << QStringList{"maps"};
+        QTest::newRow("maps, at the last write") << "maps" << 3 << QStringList{"maps"};
+    }
+    void swappedNamesAreNotFollowed()
+    {
+        QFETCH(QString, swapped);
+        QFETCH(int, atWrite);
+        QTemporaryDir root;
+        const QString user = root.filePath("user");
+        const QString target = root.filePath("target");
+        const QString mine = root.filePath("operator");
+        QVERIFY(QDir().mkpath(target));
+        writeUser(user, "first");
+        QVERIFY(UserDataBackup::copy(user, target, {}, "Lunvik").failed.isEmpty());
+        writeUser(user, "second");
+        writeFile(mine + "/floor.png", "the operator's picture");
+        writeFile(mine + "/notes.xml", "<the operator's/>");
+        QVERIFY(QFile::setPermissions(mine, QFileDevice::Permissions(0x7755)));
+        const QStringList before = contentsOf(mine);
+
+        UserDataBackup::Options options;
+        options.write = [&, writes = 0](const QString &from, int fd) mutable {
+            if (writes++ == atWrite) {
+                const QString name = swapped == "maps" ? target + "/maps" : stagingIn(target);
+                [&] {
+                    QVERIFY(!name.isEmpty());
+                    QVERIFY(QFile::rename(name, root.filePath("moved-away")));
+                    QVERIFY(QFile::link(mine, name));
+                }();
+            }
+            return copyPlainFileInto(from, fd);
+        };
+        const UserDataBackup::Result result = UserDataBackup::copy(user, target, {}, "Lunvik", options);
+
+        QCOMPARE(contentsOf(mine), before);
+        QTEST(result.failed, "failed");
+        QString whose;
+        if (swapped == "staging") {
+            QVERIFY(holdsWholeBackup(target, &whose));
+            QCOMPARE(whose, QStringLiteral("second"));
+        } else {
+            QCOMPARE(BackupFolder::stampedProgram(target), QStringLiteral("Lunvik"));
+            QCOMPARE(readFile(target + "/config.ini"), QByteArray("[System]\nfirst=1\n"));
+        }
+    }
+
+    // A backup over an earlier one is killed at each of its steps: every write of the staged
+    // files, every rename putting them in place, and right after the last. Whatever it leaves,
+    // once the folder is looked at as the next backup and the restore program do first, it
+    // holds one whole, stamped backup, the first or the second, and no staging folder; a third
+    // backup then goes through.
+    void killedBackupLeavesAWholeOne_data()
+    {
+        QTest::addColumn<QString>("hook"); // "write" or "rename"
+        QTest::addColumn<int>("step");
+        QTest::addColumn<bool>("afterIt"); // killed after the step was taken
+        QTest::addColumn<QString>("whose");
+        // 4 files written; 12 renames: the earlier stamp aside, each of 5 files aside and in, the stamp in.
+        for (int i = 0; i < 4; ++i)
+            QTest::addRow("write %d", i) << "write" << i << false << "first";
+        QTest::newRow("rename 0, the earlier stamp") << "rename" << 0 << false << "second";
+        for (int i = 1; i < 12; ++i)
+            QTest::addRow("rename %d", i) << "rename" << i << false << "second";
+        QTest::newRow("after the last rename") << "rename" << 11 << true << "second";
+    }
+    void killedBackupLeavesAWholeOne()
+    {
+        QFETCH(QString, hook);
+        QFETCH(int, step);
+        QFETCH(bool, afterIt);
+        QTemporaryDir root;
+        const QString user = root.filePath("user");
+        const QString target = root.filePath("target");
+        QVERIFY(QDir().mkpath(target));
+        writeUser(user, "first");
+        QVERIFY(UserDataBackup::copy(user, target, {}, "Lunvik").failed.isEmpty());
+        writeUser(user, "second");
+
+        const pid_t child = ::fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            UserDataBackup::Options options;
+            int count = 0;
+            if (hook == "write")
+                options.write = [&](const QString &from, int fd) {
+                    if (count++ == step)
+                        ::_exit(kKilled);
+                    return copyPlainFileInto(from, fd);
+                };
+            else
+                options.rename = [&](int fromDir, const QByteArray &from, int toDir, const QByteArray &to) {
+                    if (count == step && !afterIt)
+                        ::_exit(kKilled);
+                    const bool done = ::renameat(fromDir, from.constData(), toDir, to.constData()) == 0;
+                    if (count++ == step)
+                        ::_exit(kKilled);
+                    return done;
+                };
+            UserDataBackup::copy(user, target, {}, "Lunvik", options);
+            ::_exit(0);
+        }
+        int status = 0;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        QVERIFY(WIFEXITED(status));
+        QCOMPARE(WEXITSTATUS(status), kKilled);
+
+        {
+            const UniqueFd folder(::open(QFile::encodeName(target).constData(), O_RDONLY | O_DIRECTORY));
+            QVERIFY(BackupSwap::recover(folder.get()));
+        }
+        QString whose;
+        QVERIFY(holdsWholeBackup(target, &whose));
+        QTEST(whose, "whose");
+        QCOMPARE(stagingIn(target), QString());
+
+        writeUser(user, "first");
+        QVERIFY(UserDataBackup::copy(user, target, {}, "Lunvik").failed.isEmpty());
+        QVERIFY(holdsWholeBackup(target, &whose));
+        QCOMPARE(whose, QStringLiteral("first"));
+        QCOMPARE(stagingIn(target), QString());
+    }
+
+    // On a disk that holds no Unix modes (FAT, exFAT, a share) every mode change is refused:
+    // the backup is made all the same, whole and stamped, and says so once.
+    void diskWithoutModesTakesTheBackup()
+    {
+        QTemporaryDir root;
+        const QString user = root.filePath("user");
+        const QString target = root.filePath("target");
+        QVERIFY(QDir().mkpath(target));
+        writeUser(user, "first");
+        QVERIFY(UserDataBackup::copy(user, target, {}, "Lunvik").failed.isEmpty());
+        writeUser(user, "second");
+        UserDataBackup::Options options;
+        int refused = 0;
+        options.chmod = [&](int, mode_t) {
+            ++refused;
+            errno = EPERM;
+            return -1;
+        };
+        const UserDataBackup::Result result = UserDataBackup::copy(user, target, {}, "Lunvik", options);
+        QCOMPARE(result.failed, QStringList());
+        QCOMPARE(result.copied, 4);
+        QVERIFY(refused > 0);
+        QVERIFY(result.notPrivate);
+        QString whose;
+        QVERIFY(holdsWholeBackup(target, &whose));
+        QCOMPARE(whose, QStringLiteral("second"));
+        // The same disk answering with another error fails the copy, naming the file.
+        options.chmod = [](int, mode_t) {
+            errno = EIO;
+            return -1;
+        };
+        QVERIFY(!UserDataBackup::copy(user, target, {}, "Lunvik", options).failed.isEmpty());
+        QVERIFY(holdsWholeBackup(target, &whose));
+    }
+
+    // A second backup into a folder while one is under way there fails at once, naming the
+    // cause, and leaves the first one's staging folder alone: the first one goes through.
+    void secondBackupAtOnceWaits()
+    {
+        QTemporaryDir root;
+        const QString user = root.filePath("user");
+        const QString target = root.filePath("target");
+        QVERIFY(QDir().mkpath(target));
+        writeUser(user, "first");
+        UserDataBackup::Result second;
+        UserDataBackup::Options options;
+        options.write = [&, started = false](const QString &from, int fd) mutable {
+            if (!std::exchange(started, true))
+                second = UserDataBackup::copy(user, target, {}, "Lunvik");
+            return copyPlainFileInto(from, fd);
+        };
+        const UserDataBackup::Result first = UserDataBackup::copy(user, target, {}, "Lunvik", options);
+        QCOMPARE(first.failed, QStringList());
+        QCOMPARE(second.cause, UserDataBackup::Result::Cause::Busy);
+        QCOMPARE(second.failed, QStringList{target});
+        QString whose;
+        QVERIFY(holdsWholeBackup(target, &whose));
+    }
+
+    // The operator's own "maps" in a folder that holds no backup keeps its mode (its pictures
+    // get the backup's, 0600); the "maps" a backup made is 0700.
+    void operatorsOwnMapsKeepsItsMode_data()
+    {
+        QTest::addColumn<bool>("own");
+        QTest::addColumn<QStringList>("loose");
+        QTest::newRow("the operator's maps") << true << QStringList{"maps 0755", "maps/site.png 0644"};
+        QTest::newRow("a maps the backup makes") << false << QStringList();
+    }
+    void operatorsOwnMapsKeepsItsMode()
+    {
+        QFETCH(bool, own);
+        const UmaskScope scope(022);
+        QTemporaryDir root;
+        const QString user = root.filePath("user");
+        const QString target = root.filePath("target");
+        QVERIFY(QDir().mkpath(target));
+        writeUser(user, "first");
+        if (own) {
+            writeFile(target + "/maps/site.png", "the operator's plan");
+            QVERIFY(QFile::setPermissions(target + "/maps", QFileDevice::Permissions(0x7755)));
+        }
+        QCOMPARE(UserDataBackup::copy(user, target, {}, "Lunvik").failed, QStringList());
+        QTEST(notOwnerOnly(target), "loose");
     }
 
     // Every entry of the user folder in place of a data file that is no plain file is named
