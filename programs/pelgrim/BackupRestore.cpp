@@ -7,9 +7,14 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <fcntl.h>
+#include <optional>
+#include <sys/stat.h>
 
+#include "BackupSwap.h"
 #include "DevicePasswordRekey.h"
 #include "OwnerOnly.h"
+#include "UniqueFd.h"
 
 namespace {
 const QString kMaps = QStringLiteral("maps");
@@ -66,6 +71,8 @@ struct Plan
     QString user;
     const BackupRestore::Options &options;
     QStringList files;
+    // The stamp's list (size and checksum of each file), when it has one.
+    std::optional<QList<BackupFolder::ListedFile>> listed;
     QList<bool> existed;
     QString kept;
 
@@ -77,14 +84,63 @@ struct Plan
     }
 };
 
+// Whether the plain file at path (not followed when it is a link) is the listed one.
+bool matchesListed(const QString &path, const BackupFolder::ListedFile &listed)
+{
+    const UniqueFd fd(::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    struct stat st
+    {
+    };
+    BackupFolder::ListedFile found{listed.name, 0, QByteArray()};
+    return fd.valid() && ::fstat(fd.get(), &st) == 0 && S_ISREG(st.st_mode) && BackupFolder::measure(fd.get(), &found)
+           && found == listed;
+}
+
+const BackupFolder::ListedFile *listedOf(const Plan &plan, const QString &name)
+{
+    for (const BackupFolder::ListedFile &file : *plan.listed)
+        if (file.name == name)
+            return &file;
+    return nullptr;
+}
+
+// A backup whose stamp lists its files brings exactly those: every one must be there as
+// listed, or nothing is restored.
+bool planListed(Plan *plan, BackupRestore::Outcome *outcome)
+{
+    QStringList wrong;
+    for (const BackupFolder::ListedFile &file : *plan->listed) {
+        plan->files.append(file.name);
+        if (!matchesListed(plan->backup + QLatin1Char('/') + file.name, file))
+            wrong.append(file.name);
+    }
+    if (wrong.isEmpty())
+        return true;
+    outcome->error = QCoreApplication::translate("BackupRestore",
+                                                 "These files of the backup are missing or changed: %1; nothing "
+                                                 "was restored.")
+                         .arg(wrong.join(QStringLiteral(", ")));
+    return false;
+}
+
 // Only plain files of the backup are copied: its other entries are left out, and so are the
 // pictures when the user's "maps" is a link; a file of the user's that is a link is replaced,
 // not kept. False, with the error, when a database of the backup is no plain file: a restore
 // without it would mix the backup's settings with the old devices.
 bool planEntries(Plan *plan, BackupRestore::Outcome *outcome)
 {
-    plan->files = BackupFolder::dataFiles(plan->backup);
-    outcome->leftOut = BackupFolder::leftOutEntries(plan->backup);
+    plan->listed = BackupFolder::listedFiles(plan->backup);
+    if (!plan->listed && BackupFolder::listDamaged(plan->backup)) {
+        outcome->error = QCoreApplication::translate("BackupRestore",
+                                                     "The backup's stamp is damaged; nothing was restored.");
+        return false;
+    }
+    if (plan->listed && !planListed(plan, outcome))
+        return false;
+    if (!plan->listed) {
+        plan->files = BackupFolder::dataFiles(plan->backup);
+        outcome->leftOut = BackupFolder::leftOutEntries(plan->backup);
+    }
     QList<BackupFolder::LeftOutEntry> stores;
     for (const BackupFolder::LeftOutEntry &entry : std::as_const(outcome->leftOut))
         if (BackupFolder::isStore(entry.name))
@@ -103,8 +159,8 @@ bool planEntries(Plan *plan, BackupRestore::Outcome *outcome)
             outcome->leftOut.append({kMaps, BackupFolder::EntryKind::Link});
     }
     for (const QString &name : plan->files) {
-        if (isLinkEntry(plan->inUser(name)) && !BackupFolder::namesOf(outcome->leftOut).contains(name))
-            outcome->leftOut.append({name, BackupFolder::EntryKind::Link});
+        if (isLinkEntry(plan->inUser(name)))
+            outcome->replacedLinks.append(name);
         plan->existed.append(plainFile(plan->inUser(name)));
     }
     return true;
@@ -143,6 +199,9 @@ bool stageAll(const Plan &plan, BackupRestore::Outcome *outcome)
     for (const QString &name : plan.files) {
         const QString staged = plan.inUser(name) + kStaged;
         bool written = writeInto(plan.options, plan.backup + QLatin1Char('/') + name, staged);
+        // What was written is what the stamp lists (the backup may change while it is read).
+        if (written && plan.listed)
+            written = matchesListed(staged, *listedOf(plan, name));
         if (written && holdsDevicePasswords(name) && !toKey.isEmpty()) {
             const DevicePasswordRekey::Result rekeyed = DevicePasswordRekey::apply(staged, fromKey, toKey);
             written = rekeyed.ok;
@@ -244,6 +303,22 @@ BackupRestore::Outcome BackupRestore::restore(const QString &backupFolder, const
                                               const QString &programName, const QDateTime &now, const Options &options)
 {
     Outcome outcome;
+    // One backup or restore at a time in the folder; a backup a kill broke off is finished first.
+    const UniqueFd folder(::open(QFile::encodeName(backupFolder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folder.valid() && !BackupSwap::lock(folder.get())) {
+        outcome.error = QCoreApplication::translate("BackupRestore",
+                                                    "A backup into %1 is under way; nothing was restored.")
+                            .arg(backupFolder);
+        return outcome;
+    }
+    QString brokenAt;
+    if (folder.valid() && !BackupSwap::recover(folder.get(), {}, &brokenAt)) {
+        outcome.error = QCoreApplication::translate("BackupRestore",
+                                                    "A backup into %1 was broken off and could not be finished (%2); "
+                                                    "nothing was restored.")
+                            .arg(backupFolder, brokenAt);
+        return outcome;
+    }
     if (BackupFolder::stampedProgram(backupFolder) != programName || programName.isEmpty()) {
         outcome.error = QCoreApplication::translate("BackupRestore", "The folder %1 holds no backup of %2.")
                             .arg(backupFolder, programName);

@@ -3,13 +3,14 @@
 // of the user folder that the backup replaces are first copied into a dated folder beside the
 // user folder, <user folder>-replaced-yyyyMMdd_hhmmss (made only when something is replaced);
 // files the backup does not hold stay as they are. Only a folder stamped as a backup of this
-// program (BackupFolder) is restored. All or nothing: every restored file is first written
-// beside its place, and only when all are written are they renamed over the old ones; a rename
-// that fails puts back the files replaced before it. Device passwords are put under the
-// receiving installation's key (DevicePasswordRekey). Everything written is owner-only, and only
-// plain files and folders are read or followed: a user's folder that is a link is refused, other
-// entries of the backup are left out and named, and a backup whose database is no plain file is
-// not restored. See docs/backup-restore.md.
+// program (BackupFolder) is restored, and of it the files its stamp lists, each checked against
+// its size and checksum (a stamp of an earlier version lists none: its folder's data files are
+// restored); a backup a kill broke off is first finished (BackupSwap). All or nothing: every restored file is first
+// written beside its place, and only when all are written are they renamed over the old ones; a rename that fails puts
+// back the files replaced before it. Device passwords are put under the receiving installation's key
+// (DevicePasswordRekey). Everything written is owner-only, and only plain files and folders are read or followed: a
+// user's folder that is a link is refused, other entries of the backup are left out and named, and a backup whose
+// database is no plain file is not restored. See docs/backup-restore.md.
 
 #include <QDateTime>
 #include <QString>
@@ -31,6 +32,7 @@ public:
         // of files): of the backup, neither read nor copied; of the user's folder, replaced and
         // not kept. A database of the backup among them fails the restore.
         QList<BackupFolder::LeftOutEntry> leftOut;
+        QStringList replacedLinks;       // files of the user's folder that were links: replaced, not kept
         QStringList unreadablePasswords; // devices whose password could not be deciphered (emptied)
     };
 

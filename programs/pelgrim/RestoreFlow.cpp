@@ -20,6 +20,11 @@ QString restoreNotes(const BackupRestore::Outcome &outcome)
         notes.append(QCoreApplication::translate("RestoreFlow",
                                                  "These entries are no plain files and were left out: %1.")
                          .arg(BackupRestore::describe(outcome.leftOut)));
+    if (!outcome.replacedLinks.isEmpty())
+        notes.append(QCoreApplication::translate("RestoreFlow",
+                                                 "These links in the user's folder were replaced by the backup's "
+                                                 "files and not kept: %1.")
+                         .arg(outcome.replacedLinks.join(QStringLiteral(", "))));
     if (!outcome.unreadablePasswords.isEmpty())
         notes.append(QCoreApplication::translate("RestoreFlow",
                                                  "The passwords of these devices could not be read from the backup "

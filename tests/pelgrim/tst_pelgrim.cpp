@@ -3,7 +3,8 @@
 // dated folder beside the user's folder, reports failures and starts the program again. What it
 // writes is its owner's alone, it follows no link, a restore that fails part-way leaves the
 // user's folder as it was, device passwords come back under the receiving installation's key,
-// and every entry that is no plain file is named.
+// and every entry that is no plain file is named. Of a backup whose stamp lists its files only
+// those are restored, each as listed, and a backup a kill broke off is finished first.
 
 #include <QDir>
 #include <QFile>
@@ -11,8 +12,14 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <QCryptographicHash>
+#include <QUrl>
+
 #include <cstdio>
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include "BackupFolder.h"
 #include "BackupRestore.h"
@@ -95,6 +102,22 @@ QList<QByteArray> storedPasswords(const QString &file)
     sqlite3_close(db);
     return passwords;
 }
+
+// A stamp of program that lists the files names of folder as they are now (size, SHA-256), in
+// the stamp's own words.
+QByteArray listedStamp(const QString &folder, const QStringList &names)
+{
+    QByteArray text = "[backup]\nprogram=Lunvik\nmade=2026-12-28T21:30:05\n[files]\ncount="
+                      + QByteArray::number(names.size()) + "\n";
+    for (int i = 0; i < names.size(); ++i) {
+        const QByteArray bytes = readFile(folder + '/' + names.at(i));
+        text += QByteArray::number(i + 1) + "=" + QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex()
+                + " " + QByteArray::number(bytes.size()) + " " + QUrl::toPercentEncoding(names.at(i)) + "\n";
+    }
+    return text;
+}
+
+const QStringList kListed{"config.ini", "devices.db", "maps/floor.png", "maps/new.jpg"};
 
 void writeInstallation(const QString &programFolder, const QByteArray &deviceKey)
 {
@@ -370,6 +393,120 @@ private slots:
         QCOMPARE(reports.size(), 1);
         const QString name = link.mid(link.indexOf('/') + 1);
         QVERIFY2(reports.first().contains(name), qPrintable(reports.first()));
+        // The user's link was replaced, not left out.
+        if (link == "user/config.ini")
+            QVERIFY2(!reports.first().contains("left out") && reports.first().contains("replaced"),
+                     qPrintable(reports.first()));
+    }
+
+    // A backup folder at a disk's root holds the operator's own files beside the backup's
+    // (an earlier backup's leftovers among them): only the files its stamp lists are restored.
+    void restoreTakesOnlyTheBackupsFiles()
+    {
+        prepare("Lunvik");
+        writeFile(backup + "/backup.info", listedStamp(backup, kListed));
+        writeFile(backup + "/desktop.ini", "[.ShellClassInfo]\n");
+        writeFile(backup + "/Thumbs.db", "thumbnails");
+        writeFile(backup + "/inventory.xml", "<the operator's inventory/>");
+        writeFile(backup + "/maps/site.png", "the operator's site plan");
+        int exitCode = -1;
+        const QStringList reports = runFlow(&exitCode);
+        QCOMPARE(reports, QStringList());
+        QCOMPARE(exitCode, 0);
+        QCOMPARE(readFile(user + "/config.ini"), QByteArray("[Monitor]\nAutoStream=1\n"));
+        QCOMPARE(readFile(user + "/maps/new.jpg"), QByteArray("first new picture"));
+        QCOMPARE(QDir(user).entryList(QDir::Files), (QStringList{"config.ini", "devices.db", "later.xml"}));
+        QCOMPARE(QDir(user + "/maps").entryList(QDir::Files), (QStringList{"floor.png", "new.jpg"}));
+    }
+
+    // A file the stamp lists that is missing, changed or no plain file, or a list that cannot be
+    // read: the operator is told which, and nothing is restored.
+    void listedFileMissingOrChanged_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("missing") << "missing"
+                                 << "maps/new.jpg";
+        QTest::newRow("changed, of the same size") << "changed"
+                                                   << "config.ini";
+        QTest::newRow("grown") << "grown"
+                               << "devices.db";
+        QTest::newRow("a link to a copy in its place") << "link"
+                                                       << "devices.db";
+        QTest::newRow("a list that cannot be read") << "damaged"
+                                                    << "stamp is damaged";
+    }
+    void listedFileMissingOrChanged()
+    {
+        QFETCH(QString, how);
+        prepare("Lunvik");
+        writeFile(backup + "/backup.info", listedStamp(backup, kListed));
+        if (how == "missing") {
+            QVERIFY(QFile::remove(backup + "/maps/new.jpg"));
+        } else if (how == "changed") {
+            writeFile(backup + "/config.ini", "[Monitor]\nAutoStream=9\n");
+        } else if (how == "grown") {
+            writeFile(backup + "/devices.db", "first devices, and more");
+        } else if (how == "link") {
+            QVERIFY(QFile::rename(backup + "/devices.db", dir.filePath("devices.db")));
+            QVERIFY(QFile::link(dir.filePath("devices.db"), backup + "/devices.db"));
+        } else {
+            writeFile(backup + "/backup.info", listedStamp(backup, kListed) + "5=not a listed file\n");
+        }
+        int exitCode = -1;
+        const QStringList reports = runFlow(&exitCode);
+        QCOMPARE(exitCode, 1);
+        QCOMPARE(reports.size(), 1);
+        QFETCH(QString, said);
+        QVERIFY2(reports.first().contains(said) && reports.first().contains("nothing was restored"),
+                 qPrintable(reports.first()));
+        QCOMPARE(readFile(user + "/config.ini"), QByteArray("[Monitor]\nAutoStream=0\n"));
+        QCOMPARE(readFile(user + "/devices.db"), QByteArray("changed devices"));
+        QVERIFY(!QFile::exists(user + "/maps/new.jpg"));
+    }
+
+    // A backup killed while it put its files in place leaves a folder without a stamp, the
+    // rest of the new backup in its staging folder and the earlier files aside there: the
+    // restore finishes the swap first and restores the new backup whole.
+    void brokenOffBackupIsFinishedFirst()
+    {
+        prepare("Lunvik");
+        const QString staging = backup + "/.backup-staging-Kx3pQ9";
+        // In place already: the new devices.db and the pictures; still staged: config.ini.
+        writeFile(backup + "/config.ini", "[Monitor]\nAutoStream=2\n");
+        const QByteArray stamp = listedStamp(backup, kListed);
+        QVERIFY(QDir().mkpath(staging + "/maps") && QDir().mkpath(staging + "/.replaced"));
+        QVERIFY(QFile::rename(backup + "/config.ini", staging + "/config.ini"));
+        writeFile(staging + "/.replaced/config.ini", "[Monitor]\nAutoStream=1\n");
+        QVERIFY(QFile::rename(backup + "/backup.info", staging + "/.replaced/backup.info"));
+        writeFile(staging + "/backup.info", stamp);
+        QVERIFY(!BackupFolder::holdsBackup(backup));
+
+        int exitCode = -1;
+        const QStringList reports = runFlow(&exitCode);
+        QCOMPARE(reports, QStringList());
+        QCOMPARE(exitCode, 0);
+        QCOMPARE(readFile(user + "/config.ini"), QByteArray("[Monitor]\nAutoStream=2\n"));
+        QCOMPARE(readFile(user + "/devices.db"), QByteArray("first devices"));
+        QCOMPARE(readFile(user + "/maps/new.jpg"), QByteArray("first new picture"));
+        QVERIFY(BackupFolder::holdsBackup(backup));
+        QVERIFY(!QFileInfo::exists(staging));
+    }
+
+    // While a backup into the folder is under way (it holds the folder's lock) nothing is
+    // restored, and the operator is told why.
+    void restoreWaitsForABackupUnderWay()
+    {
+        prepare("Lunvik");
+        const int held = ::open(QFile::encodeName(backup).constData(), O_RDONLY | O_DIRECTORY);
+        QVERIFY(held >= 0 && ::flock(held, LOCK_EX) == 0);
+        int exitCode = -1;
+        const QStringList reports = runFlow(&exitCode);
+        ::close(held);
+        QCOMPARE(exitCode, 1);
+        QCOMPARE(reports.size(), 1);
+        QVERIFY2(reports.first().contains("under way"), qPrintable(reports.first()));
+        QCOMPARE(readFile(user + "/config.ini"), QByteArray("[Monitor]\nAutoStream=0\n"));
     }
 
     // An entry of the backup that is no plain file is never read (a FIFO would block the
