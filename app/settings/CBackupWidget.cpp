@@ -152,6 +152,35 @@ QString CBackupWidget::aviTarget(const QString &source, const QString &folder)
     return folder + file.left(file.size() - 5) + QStringLiteral(".avi");
 }
 
+QString CBackupWidget::outcomeText(const UserDataBackup::Result &result, const QString &failedText,
+                                   const QString &leftOut)
+{
+    using Cause = UserDataBackup::Result::Cause;
+    if (!result.failed.isEmpty()) {
+        switch (result.cause) {
+        case Cause::Busy:
+            return tr("Another backup into this folder is under way; start this one when it has ended");
+        case Cause::BrokenOff:
+            return tr("Backup data failed: a backup broken off earlier could not be finished at %1").arg(failedText);
+        case Cause::DiskFull:
+            return tr("Backup data failed at %1: the disk is full; the backup folder holds what it held before")
+                .arg(failedText);
+        case Cause::None:
+            break;
+        }
+        return tr("Backup data failed at %1; the backup folder holds what it held before").arg(failedText);
+    }
+    QString text = leftOut.isEmpty()
+                       ? tr("Backup data succeed")
+                       : tr("Backup data succeed; these entries are no plain files and were left out: %1").arg(leftOut);
+    if (result.notPrivate)
+        text += tr("; the folder's disk holds no private modes, so other accounts may read the backup");
+    if (result.othersMayWrite)
+        text += tr("; other accounts may write into the folder (it has no sticky bit) and move what a backup leaves "
+                   "there");
+    return text;
+}
+
 void CBackupWidget::setBusy(bool busy)
 {
     // One copy or conversion at a time; the paths stay as chosen meanwhile.
@@ -244,7 +273,8 @@ void CBackupWidget::onDevicesExportClicked()
         const int failed = int(result.failed.size());
         const QString failedText = UserDataBackup::describeFailed(result);
         const QString leftOut = UserDataBackup::describe(result.leftOut);
-        QMetaObject::invokeMethod(qApp, [self, target, copied, failed, failedText, leftOut] {
+        const QString said = outcomeText(result, failedText, leftOut);
+        QMetaObject::invokeMethod(qApp, [self, target, copied, failed, failedText, leftOut, said] {
             if (failed > 0)
                 qCWarning(lcLvSettings).noquote() << "Backup into" << target << "failed at" << failedText;
             else if (!leftOut.isEmpty())
@@ -253,14 +283,7 @@ void CBackupWidget::onDevicesExportClicked()
                 return;
             self->setBusy(false);
             self->m_backupProgress->hide();
-            if (failed == 0 && leftOut.isEmpty())
-                FancyMessageBox::showToast(tr("Backup data succeed"));
-            else if (failed == 0)
-                FancyMessageBox::showToast(
-                    tr("Backup data succeed; these entries are no plain files and were left out: %1").arg(leftOut));
-            else
-                FancyMessageBox::showToast(
-                    tr("Backup data failed at %1; the backup folder holds what it held before").arg(failedText));
+            FancyMessageBox::showToast(said);
             emit self->backupFinished(copied, failed);
         });
     });

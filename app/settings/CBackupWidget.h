@@ -4,6 +4,7 @@
 // ".h264" record file into an AVI file. Copying and converting run on a worker thread while a
 // progress bar shows how far they are.
 
+#include "UserDataBackup.h"
 #include "widgets/CDropWidget.h"
 
 class QLineEdit;
@@ -38,6 +39,9 @@ public:
     // Whether a finished conversion left a whole AVI file (RIFF "AVI " whose declared length
     // is the file's, with its "movi" list).
     static bool aviComplete(const QString &path);
+    // The toast after a backup: success with what was left out and what the folder cannot keep
+    // safe, or the failed file with its cause.
+    static QString outcomeText(const UserDataBackup::Result &result, const QString &failedText, const QString &leftOut);
 
 signals:
     void backupFinished(int copied, int failed);

@@ -17,7 +17,10 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "BackupFolder.h"
 #include "OwnerOnly.h"
@@ -463,6 +466,87 @@ private slots:
         QVERIFY(BackupFolder::holdsBackup(target));
         QVERIFY(!entryExists(target + "/spare.db"));
         backup->hide();
+    }
+
+    // What the folder the operator backs up into cannot keep safe is said on the toast once, and
+    // a second backup into a folder while one is under way there is told the cause.
+    void backupSaysWhatTheFolderCannotKeep_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("locked"); // another backup holds the folder
+        QTest::addColumn<QString>("said");
+        QTest::newRow("a private folder") << 0700 << false << "Backup data succeed";
+        QTest::newRow("a folder others may write, sticky") << 01777 << false << "Backup data succeed";
+        QTest::newRow("a folder others may write") << 0777 << false
+                                                   << "Backup data succeed; other accounts may write into the folder "
+                                                      "(it has no sticky bit) and move what a backup leaves there";
+        QTest::newRow("another backup under way")
+            << 0700 << true << "Another backup into this folder is under way; start this one when it has ended";
+    }
+    void backupSaysWhatTheFolderCannotKeep()
+    {
+        QFETCH(int, mode);
+        QFETCH(bool, locked);
+        auto *backup = qobject_cast<CBackupWidget *>(
+            CFuncWidgetManager::Instance()->createWidget(FunctionPage::Backup));
+        QVERIFY(backup);
+        backup->show();
+        const QString target = dir.filePath(QStringLiteral("modes-%1-%2").arg(mode, 0, 8).arg(locked));
+        QVERIFY(QDir().mkpath(target));
+        QVERIFY(::chmod(QFile::encodeName(target).constData(), mode_t(mode)) == 0);
+        const int held = locked ? ::open(QFile::encodeName(target).constData(), O_RDONLY | O_DIRECTORY) : -1;
+        QVERIFY(!locked || ::flock(held, LOCK_EX) == 0);
+        const auto release = qScopeGuard([held] {
+            if (held >= 0)
+                ::close(held);
+        });
+        QToolButton *browse = nullptr;
+        QToolButton *start = nullptr;
+        for (QToolButton *b : backup->findChildren<QToolButton *>()) {
+            if (b->text() == QLatin1String("Browse") && !browse)
+                browse = b;
+            if (b->text() == QLatin1String("Backup"))
+                start = b;
+        }
+        QVERIFY(browse && start);
+        g_folder = target;
+        QTest::mouseClick(browse, Qt::LeftButton);
+        QSignalSpy done(backup, &CBackupWidget::backupFinished);
+        g_answer = 0;
+        QTest::mouseClick(start, Qt::LeftButton);
+        QVERIFY(done.wait(30000) || done.size() == 1);
+        QTEST(toast(), "said");
+        QCOMPARE(BackupFolder::holdsBackup(target), !locked);
+        backup->hide();
+    }
+
+    // The toast of a backup says once that the disk holds no private modes, and a failure on a
+    // full disk says that the disk is full.
+    void backupToastSaysTheCause_data()
+    {
+        QTest::addColumn<bool>("notPrivate");
+        QTest::addColumn<int>("cause");
+        QTest::addColumn<QString>("said");
+        using Cause = UserDataBackup::Result::Cause;
+        QTest::newRow("a disk without modes")
+            << true << int(Cause::None)
+            << "Backup data succeed; the folder's disk holds no private modes, so other accounts may read the backup";
+        QTest::newRow("a full disk") << false << int(Cause::DiskFull)
+                                     << "Backup data failed at devices.db: the disk is full; the backup folder holds "
+                                        "what it held before";
+    }
+    void backupToastSaysTheCause()
+    {
+        QFETCH(bool, notPrivate);
+        QFETCH(int, cause);
+        UserDataBackup::Result result;
+        result.notPrivate = notPrivate;
+        result.cause = UserDataBackup::Result::Cause(cause);
+        if (result.cause != UserDataBackup::Result::Cause::None) {
+            result.failed = QStringList{"devices.db"};
+            result.copied = 0;
+        }
+        QTEST(CBackupWidget::outcomeText(result, UserDataBackup::describeFailed(result), QString()), "said");
     }
 
     // A backup into the user's own folder, or a folder inside it, is refused and loses nothing.
