@@ -31,27 +31,7 @@ const QByteArray kCountKey = "count";
 // The whole bytes of a plain file, the name not followed when it is a link; nullopt else.
 std::optional<QByteArray> plainBytes(const QString &path)
 {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return std::nullopt;
-    struct stat st
-    {
-    };
-    QByteArray bytes;
-    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-    char buffer[16 * 1024];
-    while (ok) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got <= 0) {
-            ok = got == 0;
-            break;
-        }
-        bytes.append(buffer, got);
-    }
-    ::close(fd);
-    return ok ? std::optional<QByteArray>(bytes) : std::nullopt;
+    return readPlainFileAt(AT_FDCWD, QFile::encodeName(path));
 }
 
 // The list of a stamp: present (a [files] section), and its entries when it reads.

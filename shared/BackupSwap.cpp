@@ -48,31 +48,6 @@ bool ours(int fd)
     return ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid();
 }
 
-std::optional<QByteArray> readPlainAt(int dir, const QByteArray &name)
-{
-    const int fd = ::openat(dir, name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return std::nullopt;
-    struct stat st
-    {
-    };
-    QByteArray bytes;
-    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-    char buffer[16 * 1024];
-    while (ok) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got <= 0) {
-            ok = got == 0;
-            break;
-        }
-        bytes.append(buffer, got);
-    }
-    ::close(fd);
-    return ok ? std::optional<QByteArray>(bytes) : std::nullopt;
-}
-
 // Empties the folder fd, its stamp first; folders in it are emptied and removed in turn.
 bool emptyFolder(int fd, int depth)
 {
@@ -158,7 +133,7 @@ bool BackupSwap::forward(bool tightenMaps)
         m_failedAt = QString::fromUtf8(name);
         return false;
     };
-    const std::optional<QByteArray> stamp = readPlainAt(m_staging, kStamp);
+    const std::optional<QByteArray> stamp = readPlainFileAt(m_staging, kStamp);
     if (!stamp)
         return fail(kStamp); // no whole backup to bring in
     // The order of the stamp's list; what is no longer in the staging folder is in place.

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 #include <functional>
+#include <optional>
 #include <sys/types.h>
 
 class QFile;
@@ -38,6 +39,9 @@ bool copyOwnerOnly(const QString &from, const QString &to);
 // Appends the bytes of the plain file `from` (a link or any other entry is not opened) to the
 // open file `out`; false with errno of the failing call.
 bool copyPlainFileInto(const QString &from, int out);
+// The whole bytes of the plain file `name` of the folder dirFd (AT_FDCWD: name is a path); a
+// link there is not followed and any other entry not read: nullopt.
+std::optional<QByteArray> readPlainFileAt(int dirFd, const QByteArray &name);
 // Writes bytes whole to fd; false with errno of the failing write.
 bool writeWhole(int fd, const char *bytes, size_t size);
 // Writes `name` of the folder dirFd whole (0600 where the disk holds modes): a new file beside

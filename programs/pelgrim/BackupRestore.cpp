@@ -312,7 +312,9 @@ BackupRestore::Outcome BackupRestore::restore(const QString &backupFolder, const
         return outcome;
     }
     QString brokenAt;
-    if (folder.valid() && !BackupSwap::recover(folder.get(), {}, &brokenAt)) {
+    // One that cannot be finished is taken back; the earlier backup, when stamped, is restored.
+    if (folder.valid() && !BackupSwap::recover(folder.get(), {}, &brokenAt)
+        && !BackupFolder::holdsBackup(backupFolder)) {
         outcome.error = QCoreApplication::translate("BackupRestore",
                                                     "A backup into %1 was broken off and could not be finished (%2); "
                                                     "nothing was restored.")

@@ -61,6 +61,15 @@ struct SoundRecorder : IAlarmSound
     void play(const QString &file) override { played.append(file); }
 };
 
+// The first button of the backup page with that text (the first "Browse" is the backup's).
+QToolButton *backupButton(QWidget *page, const char *text)
+{
+    for (QToolButton *b : page->findChildren<QToolButton *>())
+        if (b->text() == QLatin1String(text))
+            return b;
+    return nullptr;
+}
+
 QString toast()
 {
     return FancyMessageBox::instance()->text();
@@ -405,14 +414,8 @@ private slots:
         const QString elsewhere = dir.filePath("linked-elsewhere");
         QVERIFY(QDir().mkpath(target) && QDir().mkpath(elsewhere));
         QVERIFY(QFile::link(elsewhere, target + "/maps"));
-        QToolButton *browse = nullptr;
-        QToolButton *start = nullptr;
-        for (QToolButton *b : backup->findChildren<QToolButton *>()) {
-            if (b->text() == QLatin1String("Browse") && !browse)
-                browse = b;
-            if (b->text() == QLatin1String("Backup"))
-                start = b;
-        }
+        QToolButton *browse = backupButton(backup, "Browse");
+        QToolButton *start = backupButton(backup, "Backup");
         QVERIFY(browse && start);
         g_folder = target;
         QTest::mouseClick(browse, Qt::LeftButton);
@@ -444,14 +447,8 @@ private slots:
         QVERIFY(::mkfifo(QFile::encodeName(spare).constData(), 0600) == 0);
         const auto removeFifo = qScopeGuard([&] { QFile::remove(spare); });
         writeFile(user + "/config.ini", readFile(user + "/config.ini") + "\n[Changed]\nafter=1\n");
-        QToolButton *browse = nullptr;
-        QToolButton *start = nullptr;
-        for (QToolButton *b : backup->findChildren<QToolButton *>()) {
-            if (b->text() == QLatin1String("Browse") && !browse)
-                browse = b;
-            if (b->text() == QLatin1String("Backup"))
-                start = b;
-        }
+        QToolButton *browse = backupButton(backup, "Browse");
+        QToolButton *start = backupButton(backup, "Backup");
         QVERIFY(browse && start);
         g_folder = target;
         QTest::mouseClick(browse, Qt::LeftButton);
@@ -500,14 +497,8 @@ private slots:
             if (held >= 0)
                 ::close(held);
         });
-        QToolButton *browse = nullptr;
-        QToolButton *start = nullptr;
-        for (QToolButton *b : backup->findChildren<QToolButton *>()) {
-            if (b->text() == QLatin1String("Browse") && !browse)
-                browse = b;
-            if (b->text() == QLatin1String("Backup"))
-                start = b;
-        }
+        QToolButton *browse = backupButton(backup, "Browse");
+        QToolButton *start = backupButton(backup, "Backup");
         QVERIFY(browse && start);
         g_folder = target;
         QTest::mouseClick(browse, Qt::LeftButton);

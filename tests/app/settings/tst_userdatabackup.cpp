@@ -137,6 +137,19 @@ void writeUser(const QString &user, const QByteArray &generation)
 }
 
 constexpr int kKilled = 71; // the exit code of a backup ended at a step
+
+// A user folder of the first generation and an empty target beside it.
+struct Folders
+{
+    QTemporaryDir root;
+    QString user = root.filePath("user");
+    QString target = root.filePath("target");
+    Folders()
+    {
+        QDir().mkpath(target);
+        writeUser(user, "first");
+    }
+};
 } // namespace
 
 class TestUserDataBackup : public QObject
@@ -443,12 +456,10 @@ private slots:
     {
         QFETCH(QString, swapped);
         QFETCH(int, atWrite);
-        QTemporaryDir root;
-        const QString user = root.filePath("user");
-        const QString target = root.filePath("target");
-        const QString mine = root.filePath("operator");
-        QVERIFY(QDir().mkpath(target));
-        writeUser(user, "first");
+        Folders folders;
+        const QString &user = folders.user;
+        const QString &target = folders.target;
+        const QString mine = folders.root.filePath("operator");
         QVERIFY(UserDataBackup::copy(user, target, {}, "Lunvik").failed.isEmpty());
         writeUser(user, "second");
         writeFile(mine + "/floor.png", "the operator's picture");
@@ -462,7 +473,7 @@ private slots:
                 const QString name = swapped == "maps" ? target + "/maps" : stagingIn(target);
                 [&] {
                     QVERIFY(!name.isEmpty());
-                    QVERIFY(QFile::rename(name, root.filePath("moved-away")));
+                    QVERIFY(QFile::rename(name, folders.root.filePath("moved-away")));
                     QVERIFY(QFile::link(mine, name));
                 }();
             }
@@ -506,11 +517,9 @@ private slots:
         QFETCH(QString, hook);
         QFETCH(int, step);
         QFETCH(bool, afterIt);
-        QTemporaryDir root;
-        const QString user = root.filePath("user");
-        const QString target = root.filePath("target");
-        QVERIFY(QDir().mkpath(target));
-        writeUser(user, "first");
+        Folders folders;
+        const QString &user = folders.user;
+        const QString &target = folders.target;
         QVERIFY(UserDataBackup::copy(user, target, {}, "Lunvik").failed.isEmpty());
         writeUser(user, "second");
 
@@ -562,11 +571,9 @@ private slots:
     // the backup is made all the same, whole and stamped, and says so once.
     void diskWithoutModesTakesTheBackup()
     {
-        QTemporaryDir root;
-        const QString user = root.filePath("user");
-        const QString target = root.filePath("target");
-        QVERIFY(QDir().mkpath(target));
-        writeUser(user, "first");
+        Folders folders;
+        const QString &user = folders.user;
+        const QString &target = folders.target;
         QVERIFY(UserDataBackup::copy(user, target, {}, "Lunvik").failed.isEmpty());
         writeUser(user, "second");
         UserDataBackup::Options options;
@@ -597,11 +604,9 @@ private slots:
     // cause, and leaves the first one's staging folder alone: the first one goes through.
     void secondBackupAtOnceWaits()
     {
-        QTemporaryDir root;
-        const QString user = root.filePath("user");
-        const QString target = root.filePath("target");
-        QVERIFY(QDir().mkpath(target));
-        writeUser(user, "first");
+        Folders folders;
+        const QString &user = folders.user;
+        const QString &target = folders.target;
         UserDataBackup::Result second;
         UserDataBackup::Options options;
         options.write = [&, started = false](const QString &from, int fd) mutable {
@@ -630,11 +635,9 @@ private slots:
     {
         QFETCH(bool, own);
         const UmaskScope scope(022);
-        QTemporaryDir root;
-        const QString user = root.filePath("user");
-        const QString target = root.filePath("target");
-        QVERIFY(QDir().mkpath(target));
-        writeUser(user, "first");
+        Folders folders;
+        const QString &user = folders.user;
+        const QString &target = folders.target;
         if (own) {
             writeFile(target + "/maps/site.png", "the operator's plan");
             QVERIFY(QFile::setPermissions(target + "/maps", QFileDevice::Permissions(0x7755)));
