@@ -898,6 +898,26 @@
         <source>Backup data failed at %1; the backup folder holds what it held before</source>
         <translation>Backup data failed at %1; the backup folder holds what it held before</translation>
     </message>
+    <message>
+        <source>Another backup into this folder is under way; start this one when it has ended</source>
+        <translation>Another backup into this folder is under way; start this one when it has ended</translation>
+    </message>
+    <message>
+        <source>Backup data failed: a backup broken off earlier could not be finished at %1</source>
+        <translation>Backup data failed: a backup broken off earlier could not be finished at %1</translation>
+    </message>
+    <message>
+        <source>Backup data failed at %1: the disk is full; the backup folder holds what it held before</source>
+        <translation>Backup data failed at %1: the disk is full; the backup folder holds what it held before</translation>
+    </message>
+    <message>
+        <source>; the folder&apos;s disk holds no private modes, so other accounts may read the backup</source>
+        <translation>; the folder&apos;s disk holds no private modes, so other accounts may read the backup</translation>
+    </message>
+    <message>
+        <source>; other accounts may write into the folder (it has no sticky bit) and move what a backup leaves there</source>
+        <translation>; other accounts may write into the folder (it has no sticky bit) and move what a backup leaves there</translation>
+    </message>
 </context>
 <context>
     <name>CBallastChannelSet</name>

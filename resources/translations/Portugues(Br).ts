@@ -898,6 +898,26 @@
         <source>Backup data failed at %1; the backup folder holds what it held before</source>
         <translation>Falha no backup em %1; a pasta de backup continua com o que tinha antes</translation>
     </message>
+    <message>
+        <source>Another backup into this folder is under way; start this one when it has ended</source>
+        <translation>Outro backup nesta pasta está em andamento; inicie este quando ele terminar</translation>
+    </message>
+    <message>
+        <source>Backup data failed: a backup broken off earlier could not be finished at %1</source>
+        <translation>Falha no backup: um backup interrompido antes não pôde ser concluído em %1</translation>
+    </message>
+    <message>
+        <source>Backup data failed at %1: the disk is full; the backup folder holds what it held before</source>
+        <translation>Falha no backup em %1: o disco está cheio; a pasta de backup continua com o que tinha antes</translation>
+    </message>
+    <message>
+        <source>; the folder&apos;s disk holds no private modes, so other accounts may read the backup</source>
+        <translation>; o disco da pasta não guarda permissões privadas, então outras contas podem ler o backup</translation>
+    </message>
+    <message>
+        <source>; other accounts may write into the folder (it has no sticky bit) and move what a backup leaves there</source>
+        <translation>; outras contas podem gravar na pasta (ela não tem o bit sticky) e mover o que um backup deixa nela</translation>
+    </message>
 </context>
 <context>
     <name>CBallastChannelSet</name>

@@ -899,6 +899,26 @@
         <source>Backup data failed at %1; the backup folder holds what it held before</source>
         <translation>Ошибка резервного копирования на %1; папка резервной копии осталась как была</translation>
     </message>
+    <message>
+        <source>Another backup into this folder is under way; start this one when it has ended</source>
+        <translation>В эту папку уже идёт другое резервное копирование; начните это, когда оно закончится</translation>
+    </message>
+    <message>
+        <source>Backup data failed: a backup broken off earlier could not be finished at %1</source>
+        <translation>Ошибка резервного копирования: прерванное ранее копирование не удалось завершить на %1</translation>
+    </message>
+    <message>
+        <source>Backup data failed at %1: the disk is full; the backup folder holds what it held before</source>
+        <translation>Ошибка резервного копирования на %1: диск заполнен; папка резервной копии осталась как была</translation>
+    </message>
+    <message>
+        <source>; the folder&apos;s disk holds no private modes, so other accounts may read the backup</source>
+        <translation>; диск папки не поддерживает закрытые права доступа, другие учётные записи могут прочитать резервную копию</translation>
+    </message>
+    <message>
+        <source>; other accounts may write into the folder (it has no sticky bit) and move what a backup leaves there</source>
+        <translation>; другие учётные записи могут писать в папку (у неё нет бита sticky) и перемещать то, что оставляет в ней копирование</translation>
+    </message>
 </context>
 <context>
     <name>CBallastChannelSet</name>

@@ -897,6 +897,26 @@
         <source>Backup data failed at %1; the backup folder holds what it held before</source>
         <translation>备份数据在 %1 处失败；备份文件夹保持原样</translation>
     </message>
+    <message>
+        <source>Another backup into this folder is under way; start this one when it has ended</source>
+        <translation>另一个备份正在写入此文件夹；请在它结束后再开始本次备份</translation>
+    </message>
+    <message>
+        <source>Backup data failed: a backup broken off earlier could not be finished at %1</source>
+        <translation>备份数据失败：之前中断的备份无法在 %1 处完成</translation>
+    </message>
+    <message>
+        <source>Backup data failed at %1: the disk is full; the backup folder holds what it held before</source>
+        <translation>备份数据在 %1 处失败：磁盘已满；备份文件夹保持原样</translation>
+    </message>
+    <message>
+        <source>; the folder&apos;s disk holds no private modes, so other accounts may read the backup</source>
+        <translation>；该文件夹所在的磁盘不支持私有权限，其他账户可能读取此备份</translation>
+    </message>
+    <message>
+        <source>; other accounts may write into the folder (it has no sticky bit) and move what a backup leaves there</source>
+        <translation>；其他账户可以写入该文件夹（它没有粘滞位），并可移动备份留在其中的内容</translation>
+    </message>
 </context>
 <context>
     <name>CBallastChannelSet</name>

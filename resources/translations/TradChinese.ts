@@ -897,6 +897,26 @@
         <source>Backup data failed at %1; the backup folder holds what it held before</source>
         <translation>備份資料在 %1 處失敗；備份資料夾保持原樣</translation>
     </message>
+    <message>
+        <source>Another backup into this folder is under way; start this one when it has ended</source>
+        <translation>另一個備份正在寫入此資料夾；請在它結束後再開始本次備份</translation>
+    </message>
+    <message>
+        <source>Backup data failed: a backup broken off earlier could not be finished at %1</source>
+        <translation>備份資料失敗：先前中斷的備份無法在 %1 處完成</translation>
+    </message>
+    <message>
+        <source>Backup data failed at %1: the disk is full; the backup folder holds what it held before</source>
+        <translation>備份資料在 %1 處失敗：磁碟已滿；備份資料夾保持原樣</translation>
+    </message>
+    <message>
+        <source>; the folder&apos;s disk holds no private modes, so other accounts may read the backup</source>
+        <translation>；該資料夾所在的磁碟不支援私有權限，其他帳戶可能讀取此備份</translation>
+    </message>
+    <message>
+        <source>; other accounts may write into the folder (it has no sticky bit) and move what a backup leaves there</source>
+        <translation>；其他帳戶可以寫入該資料夾（它沒有黏滯位），並可移動備份留在其中的內容</translation>
+    </message>
 </context>
 <context>
     <name>CBallastChannelSet</name>

@@ -63,6 +63,22 @@
         <source>The user&apos;s folder %1 is a link; nothing was restored.</source>
         <translation>The user&apos;s folder %1 is a link; nothing was restored.</translation>
     </message>
+    <message>
+        <source>These files of the backup are missing or changed: %1; nothing was restored.</source>
+        <translation>These files of the backup are missing or changed: %1; nothing was restored.</translation>
+    </message>
+    <message>
+        <source>The backup&apos;s stamp is damaged; nothing was restored.</source>
+        <translation>The backup&apos;s stamp is damaged; nothing was restored.</translation>
+    </message>
+    <message>
+        <source>A backup into %1 is under way; nothing was restored.</source>
+        <translation>A backup into %1 is under way; nothing was restored.</translation>
+    </message>
+    <message>
+        <source>A backup into %1 was broken off and could not be finished (%2); nothing was restored.</source>
+        <translation>A backup into %1 was broken off and could not be finished (%2); nothing was restored.</translation>
+    </message>
 </context>
 <context>
     <name>RestoreArguments</name>
@@ -124,6 +140,10 @@
     <message>
         <source>These entries are no plain files and were left out: %1.</source>
         <translation>These entries are no plain files and were left out: %1.</translation>
+    </message>
+    <message>
+        <source>These links in the user&apos;s folder were replaced by the backup&apos;s files and not kept: %1.</source>
+        <translation>These links in the user&apos;s folder were replaced by the backup&apos;s files and not kept: %1.</translation>
     </message>
 </context>
 </TS>

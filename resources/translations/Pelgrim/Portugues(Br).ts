@@ -63,6 +63,22 @@
         <source>The user&apos;s folder %1 is a link; nothing was restored.</source>
         <translation>A pasta do usuário %1 é um link; nada foi restaurado.</translation>
     </message>
+    <message>
+        <source>These files of the backup are missing or changed: %1; nothing was restored.</source>
+        <translation>Estes arquivos do backup estão ausentes ou alterados: %1; nada foi restaurado.</translation>
+    </message>
+    <message>
+        <source>The backup&apos;s stamp is damaged; nothing was restored.</source>
+        <translation>O selo do backup está danificado; nada foi restaurado.</translation>
+    </message>
+    <message>
+        <source>A backup into %1 is under way; nothing was restored.</source>
+        <translation>Um backup em %1 está em andamento; nada foi restaurado.</translation>
+    </message>
+    <message>
+        <source>A backup into %1 was broken off and could not be finished (%2); nothing was restored.</source>
+        <translation>Um backup em %1 foi interrompido e não pôde ser concluído (%2); nada foi restaurado.</translation>
+    </message>
 </context>
 <context>
     <name>RestoreArguments</name>
@@ -124,6 +140,10 @@
     <message>
         <source>These entries are no plain files and were left out: %1.</source>
         <translation>Estas entradas não são arquivos comuns e foram deixadas de fora: %1.</translation>
+    </message>
+    <message>
+        <source>These links in the user&apos;s folder were replaced by the backup&apos;s files and not kept: %1.</source>
+        <translation>Estes links na pasta do usuário foram substituídos pelos arquivos do backup e não foram guardados: %1.</translation>
     </message>
 </context>
 </TS>

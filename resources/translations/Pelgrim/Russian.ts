@@ -63,6 +63,22 @@
         <source>The user&apos;s folder %1 is a link; nothing was restored.</source>
         <translation>Папка пользователя %1 является ссылкой; ничего не восстановлено.</translation>
     </message>
+    <message>
+        <source>These files of the backup are missing or changed: %1; nothing was restored.</source>
+        <translation>Эти файлы резервной копии отсутствуют или изменены: %1; ничего не восстановлено.</translation>
+    </message>
+    <message>
+        <source>The backup&apos;s stamp is damaged; nothing was restored.</source>
+        <translation>Метка резервной копии повреждена; ничего не восстановлено.</translation>
+    </message>
+    <message>
+        <source>A backup into %1 is under way; nothing was restored.</source>
+        <translation>В %1 идёт резервное копирование; ничего не восстановлено.</translation>
+    </message>
+    <message>
+        <source>A backup into %1 was broken off and could not be finished (%2); nothing was restored.</source>
+        <translation>Резервное копирование в %1 было прервано и не может быть завершено (%2); ничего не восстановлено.</translation>
+    </message>
 </context>
 <context>
     <name>RestoreArguments</name>
@@ -124,6 +140,10 @@
     <message>
         <source>These entries are no plain files and were left out: %1.</source>
         <translation>Эти элементы не являются обычными файлами и пропущены: %1.</translation>
+    </message>
+    <message>
+        <source>These links in the user&apos;s folder were replaced by the backup&apos;s files and not kept: %1.</source>
+        <translation>Эти ссылки в папке пользователя заменены файлами резервной копии и не сохранены: %1.</translation>
     </message>
 </context>
 </TS>

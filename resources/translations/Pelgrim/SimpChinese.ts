@@ -63,6 +63,22 @@
         <source>The user&apos;s folder %1 is a link; nothing was restored.</source>
         <translation>用户文件夹 %1 是链接；未恢复任何内容。</translation>
     </message>
+    <message>
+        <source>These files of the backup are missing or changed: %1; nothing was restored.</source>
+        <translation>备份中的以下文件缺失或已更改：%1；未恢复任何内容。</translation>
+    </message>
+    <message>
+        <source>The backup&apos;s stamp is damaged; nothing was restored.</source>
+        <translation>备份的标记文件已损坏；未恢复任何内容。</translation>
+    </message>
+    <message>
+        <source>A backup into %1 is under way; nothing was restored.</source>
+        <translation>正在向 %1 写入备份；未恢复任何内容。</translation>
+    </message>
+    <message>
+        <source>A backup into %1 was broken off and could not be finished (%2); nothing was restored.</source>
+        <translation>向 %1 写入的备份曾被中断且无法完成（%2）；未恢复任何内容。</translation>
+    </message>
 </context>
 <context>
     <name>RestoreArguments</name>
@@ -124,6 +140,10 @@
     <message>
         <source>These entries are no plain files and were left out: %1.</source>
         <translation>以下条目不是普通文件，已略过：%1。</translation>
+    </message>
+    <message>
+        <source>These links in the user&apos;s folder were replaced by the backup&apos;s files and not kept: %1.</source>
+        <translation>用户文件夹中的以下链接已被备份的文件替换，未予保留：%1。</translation>
     </message>
 </context>
 </TS>

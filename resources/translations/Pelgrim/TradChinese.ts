@@ -63,6 +63,22 @@
         <source>The user&apos;s folder %1 is a link; nothing was restored.</source>
         <translation>使用者資料夾 %1 是連結；未還原任何內容。</translation>
     </message>
+    <message>
+        <source>These files of the backup are missing or changed: %1; nothing was restored.</source>
+        <translation>備份中的以下檔案遺失或已變更：%1；未還原任何內容。</translation>
+    </message>
+    <message>
+        <source>The backup&apos;s stamp is damaged; nothing was restored.</source>
+        <translation>備份的標記檔案已損壞；未還原任何內容。</translation>
+    </message>
+    <message>
+        <source>A backup into %1 is under way; nothing was restored.</source>
+        <translation>正在向 %1 寫入備份；未還原任何內容。</translation>
+    </message>
+    <message>
+        <source>A backup into %1 was broken off and could not be finished (%2); nothing was restored.</source>
+        <translation>向 %1 寫入的備份曾被中斷且無法完成（%2）；未還原任何內容。</translation>
+    </message>
 </context>
 <context>
     <name>RestoreArguments</name>
@@ -124,6 +140,10 @@
     <message>
         <source>These entries are no plain files and were left out: %1.</source>
         <translation>以下項目不是一般檔案，已略過：%1。</translation>
+    </message>
+    <message>
+        <source>These links in the user&apos;s folder were replaced by the backup&apos;s files and not kept: %1.</source>
+        <translation>使用者資料夾中的以下連結已被備份的檔案取代，未予保留：%1。</translation>
     </message>
 </context>
 </TS>
