@@ -70,6 +70,23 @@ QToolButton *backupButton(QWidget *page, const char *text)
     return nullptr;
 }
 
+// The operator presses Browse, picks target, and presses Backup, agreeing to replace an earlier
+// backup; *failed is the count of failed files the finished backup gives.
+void pressBackupInto(QWidget *backup, const QString &target, int *failed)
+{
+    QToolButton *browse = backupButton(backup, "Browse");
+    QToolButton *start = backupButton(backup, "Backup");
+    QVERIFY(browse && start);
+    g_folder = target;
+    QTest::mouseClick(browse, Qt::LeftButton);
+    QCOMPARE(qobject_cast<CBackupWidget *>(backup)->exportPathEdit()->text(), target);
+    QSignalSpy done(backup, SIGNAL(backupFinished(int, int)));
+    g_answer = 0;
+    QTest::mouseClick(start, Qt::LeftButton);
+    QVERIFY(done.wait(30000) || done.size() == 1);
+    *failed = done.first().at(1).toInt();
+}
+
 QString toast()
 {
     return FancyMessageBox::instance()->text();
@@ -414,16 +431,9 @@ private slots:
         const QString elsewhere = dir.filePath("linked-elsewhere");
         QVERIFY(QDir().mkpath(target) && QDir().mkpath(elsewhere));
         QVERIFY(QFile::link(elsewhere, target + "/maps"));
-        QToolButton *browse = backupButton(backup, "Browse");
-        QToolButton *start = backupButton(backup, "Backup");
-        QVERIFY(browse && start);
-        g_folder = target;
-        QTest::mouseClick(browse, Qt::LeftButton);
-        QCOMPARE(backup->exportPathEdit()->text(), target);
-        QSignalSpy done(backup, &CBackupWidget::backupFinished);
-        QTest::mouseClick(start, Qt::LeftButton);
-        QVERIFY(done.wait(30000) || done.size() == 1);
-        QCOMPARE(done.first().at(1).toInt(), 0);
+        int failed = -1;
+        pressBackupInto(backup, target, &failed);
+        QCOMPARE(failed, 0);
         QCOMPARE(toast(), QStringLiteral(
                               "Backup data succeed; these entries are no plain files and were left out: maps (link)"));
         QCOMPARE(QDir(elsewhere).entryList(QDir::Files), QStringList());
@@ -447,16 +457,9 @@ private slots:
         QVERIFY(::mkfifo(QFile::encodeName(spare).constData(), 0600) == 0);
         const auto removeFifo = qScopeGuard([&] { QFile::remove(spare); });
         writeFile(user + "/config.ini", readFile(user + "/config.ini") + "\n[Changed]\nafter=1\n");
-        QToolButton *browse = backupButton(backup, "Browse");
-        QToolButton *start = backupButton(backup, "Backup");
-        QVERIFY(browse && start);
-        g_folder = target;
-        QTest::mouseClick(browse, Qt::LeftButton);
-        QSignalSpy done(backup, &CBackupWidget::backupFinished);
-        g_answer = 0;
-        QTest::mouseClick(start, Qt::LeftButton);
-        QVERIFY(done.wait(30000) || done.size() == 1);
-        QCOMPARE(done.first().at(1).toInt(), 1);
+        int failed = -1;
+        pressBackupInto(backup, target, &failed);
+        QCOMPARE(failed, 1);
         QCOMPARE(toast(), QStringLiteral("Backup data failed at spare.db (FIFO); the backup folder holds what it "
                                          "held before"));
         QCOMPARE(readFile(target + "/config.ini"), earlier);
@@ -497,15 +500,9 @@ private slots:
             if (held >= 0)
                 ::close(held);
         });
-        QToolButton *browse = backupButton(backup, "Browse");
-        QToolButton *start = backupButton(backup, "Backup");
-        QVERIFY(browse && start);
-        g_folder = target;
-        QTest::mouseClick(browse, Qt::LeftButton);
-        QSignalSpy done(backup, &CBackupWidget::backupFinished);
-        g_answer = 0;
-        QTest::mouseClick(start, Qt::LeftButton);
-        QVERIFY(done.wait(30000) || done.size() == 1);
+        int failed = -1;
+        pressBackupInto(backup, target, &failed);
+        QCOMPARE(failed, locked ? 1 : 0);
         QTEST(toast(), "said");
         QCOMPARE(BackupFolder::holdsBackup(target), !locked);
         backup->hide();
