@@ -5727,6 +5727,10 @@
         <source>Logging in...</source>
         <translation>Logging in...</translation>
     </message>
+    <message>
+        <source>The password is not remembered: it holds a tab, a line break or another control character.</source>
+        <translation>The password is not remembered: it holds a tab, a line break or another control character.</translation>
+    </message>
 </context>
 <context>
     <name>CLprBlackWhiteListConfigWidget</name>
@@ -11876,6 +11880,13 @@
     <message>
         <source>Clear text</source>
         <translation>Clear text</translation>
+    </message>
+</context>
+<context>
+    <name>PasswordInput</name>
+    <message>
+        <source>Password can&apos;t contain a tab, a line break or another control character!</source>
+        <translation>Password can&apos;t contain a tab, a line break or another control character!</translation>
     </message>
 </context>
 <context>

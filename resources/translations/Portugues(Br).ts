@@ -5727,6 +5727,10 @@
         <source>Logging in...</source>
         <translation>Fazendo login...</translation>
     </message>
+    <message>
+        <source>The password is not remembered: it holds a tab, a line break or another control character.</source>
+        <translation>A senha não foi memorizada: ela contém tabulação, quebra de linha ou outro caractere de controle.</translation>
+    </message>
 </context>
 <context>
     <name>CLprBlackWhiteListConfigWidget</name>
@@ -11876,6 +11880,13 @@
     <message>
         <source>Clear text</source>
         <translation>Limpar texto</translation>
+    </message>
+</context>
+<context>
+    <name>PasswordInput</name>
+    <message>
+        <source>Password can&apos;t contain a tab, a line break or another control character!</source>
+        <translation>A senha não pode conter tabulação, quebra de linha ou outro caractere de controle!</translation>
     </message>
 </context>
 <context>

@@ -5729,6 +5729,10 @@
         <source>Logging in...</source>
         <translation>Вход...</translation>
     </message>
+    <message>
+        <source>The password is not remembered: it holds a tab, a line break or another control character.</source>
+        <translation>Пароль не запомнен: он содержит табуляцию, перевод строки или другой управляющий символ.</translation>
+    </message>
 </context>
 <context>
     <name>CLprBlackWhiteListConfigWidget</name>
@@ -11885,6 +11889,13 @@
     <message>
         <source>Clear text</source>
         <translation>Очистить текст</translation>
+    </message>
+</context>
+<context>
+    <name>PasswordInput</name>
+    <message>
+        <source>Password can&apos;t contain a tab, a line break or another control character!</source>
+        <translation>Пароль не может содержать табуляцию, перевод строки или другой управляющий символ!</translation>
     </message>
 </context>
 <context>

@@ -5725,6 +5725,10 @@
         <source>Logging in...</source>
         <translation>正在登录...</translation>
     </message>
+    <message>
+        <source>The password is not remembered: it holds a tab, a line break or another control character.</source>
+        <translation>未记住密码：其中含有制表符、换行符或其他控制字符。</translation>
+    </message>
 </context>
 <context>
     <name>CLprBlackWhiteListConfigWidget</name>
@@ -11867,6 +11871,13 @@
     <message>
         <source>Clear text</source>
         <translation>清除文本</translation>
+    </message>
+</context>
+<context>
+    <name>PasswordInput</name>
+    <message>
+        <source>Password can&apos;t contain a tab, a line break or another control character!</source>
+        <translation>密码不能包含制表符、换行符或其他控制字符！</translation>
     </message>
 </context>
 <context>

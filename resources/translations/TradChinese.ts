@@ -5725,6 +5725,10 @@
         <source>Logging in...</source>
         <translation>正在登入...</translation>
     </message>
+    <message>
+        <source>The password is not remembered: it holds a tab, a line break or another control character.</source>
+        <translation>未記住密碼：其中含有定位字元、換行字元或其他控制字元。</translation>
+    </message>
 </context>
 <context>
     <name>CLprBlackWhiteListConfigWidget</name>
@@ -11867,6 +11871,13 @@
     <message>
         <source>Clear text</source>
         <translation>清除文字</translation>
+    </message>
+</context>
+<context>
+    <name>PasswordInput</name>
+    <message>
+        <source>Password can&apos;t contain a tab, a line break or another control character!</source>
+        <translation>密碼不能包含定位字元、換行字元或其他控制字元！</translation>
     </message>
 </context>
 <context>
