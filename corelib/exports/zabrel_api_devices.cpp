@@ -380,7 +380,7 @@ extern "C" KOVALIN_API int32_t Zabrel_Client_EditDevice(int32_t id, const Zabrel
     changed.Port = device->Port;
     changed.GroupID = device->GroupID;
     // The row's rules before the cloud is asked: a refused edit changes nothing anywhere.
-    const QString problem = DeviceRowRules::problem(DeviceRowRules::rowOf(changed), [](qlonglong) { return true; });
+    const QString problem = DeviceRowRules::changeProblem(*current, changed);
     if (!problem.isEmpty()) {
         writeStoreLog(QStringLiteral("Edit device %1 refused: %2").arg(id).arg(problem));
         return ZabrelClient_InvalidParam;

@@ -3967,6 +3967,10 @@
         <source>The file %1 holds no user, so nobody can log in. Without the file the program starts again with the built-in administrator.</source>
         <translation>O arquivo %1 não contém nenhum usuário, então ninguém pode entrar. Sem o arquivo, o programa começa de novo com o administrador embutido.</translation>
     </message>
+    <message>
+        <source>%1 devices of the device list break the rules of a device (IDs %2): edit or remove them in the Device Manager.</source>
+        <translation>%1 dispositivos da lista violam as regras de um dispositivo (IDs %2): edite-os ou remova-os no Gerenciador de dispositivos.</translation>
+    </message>
 </context>
 <context>
     <name>CHomeWidget</name>

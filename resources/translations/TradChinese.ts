@@ -3965,6 +3965,10 @@
         <source>The file %1 holds no user, so nobody can log in. Without the file the program starts again with the built-in administrator.</source>
         <translation>檔案 %1 中沒有任何使用者，因此無人能夠登入。刪除該檔案後，程式將重新以內建管理員啟動。</translation>
     </message>
+    <message>
+        <source>%1 devices of the device list break the rules of a device (IDs %2): edit or remove them in the Device Manager.</source>
+        <translation>裝置清單中有 %1 個裝置不符合裝置規則（ID %2）：請在裝置管理中編輯或刪除它們。</translation>
+    </message>
 </context>
 <context>
     <name>CHomeWidget</name>

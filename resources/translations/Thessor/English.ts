@@ -393,6 +393,10 @@
         <source>The file %1 holds no user, so nobody can log in. Without the file the program starts again with the built-in administrator.</source>
         <translation>The file %1 holds no user, so nobody can log in. Without the file the program starts again with the built-in administrator.</translation>
     </message>
+    <message>
+        <source>%1 devices of the device list break the rules of a device (IDs %2): edit or remove them in the Device Manager.</source>
+        <translation>%1 devices of the device list break the rules of a device (IDs %2): edit or remove them in the Device Manager.</translation>
+    </message>
 </context>
 <context>
     <name>CHomeWidget</name>
