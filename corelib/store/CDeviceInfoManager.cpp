@@ -22,6 +22,7 @@ constexpr size_t kSystemInfoBytes = 232;
 constexpr int kDefaultPort = 34567;
 constexpr uint32_t kDefaultDeviceType = 2;
 const char kDefaultGroupName[] = "Default Group";
+constexpr uint32_t kDefaultGroupId = 0;
 
 QMutex s_instanceLock;
 CDeviceInfoManager *s_instance = nullptr;
@@ -338,6 +339,8 @@ bool CDeviceInfoManager::deleteDevice(uint32_t id)
 
 bool CDeviceInfoManager::deleteGroup(uint32_t id)
 {
+    if (id == kDefaultGroupId)
+        return false; // the built-in group has no row and is always listed
     {
         QMutexLocker lock(&m_groupLock);
         auto it = m_groups.find(id);

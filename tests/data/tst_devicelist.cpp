@@ -661,6 +661,17 @@ private slots:
         QCOMPARE(Zabrel_Client_GetGroupInfo(2, &g), 1);
         QCOMPARE(QByteArray(g.Name), QByteArray("South"));
         QCOMPARE(Zabrel_Client_GetGroupInfo(1, &g), 0);
+
+        // The default group is never removed: its devices stay listed in it.
+        events.clear();
+        QCOMPARE(Zabrel_Client_RemoveGroup(0), 0);
+        QCOMPARE(Zabrel_Client_GetGroupInfo(0, &g), 1);
+        QCOMPARE(QByteArray(g.Name), QByteArray("Default Group"));
+        count = 3;
+        QCOMPARE(Zabrel_Client_GetLocalDeviceList(0, devices, &count), 3);
+        QCOMPARE(events.count(ClientEvent_Device, DeviceEvent_DataChanged), 0);
+        count = 4;
+        QCOMPARE(Zabrel_Client_GetGroupList(list, &count), 2); // the default group and "South"
     }
 
     void devicesAndGroupsSurviveRestart()
