@@ -16,7 +16,9 @@ KOVALIN_API int32_t Zabrel_Client_GetGroupList(Zabrel_DeviceGroupInfo *groups, i
 KOVALIN_API int32_t Zabrel_Client_GetGroupInfo(int32_t id, Zabrel_DeviceGroupInfo *group);
 // The new group's id; -14 the name exists; -1 a null name; 0 storing failed.
 KOVALIN_API int32_t Zabrel_Client_AddGroup(const char *name);
-// 1 removed, 0 not. The group's devices keep their group id.
+// 1 removed, 0 not: no such group, or the default group (0), which is never removed. The
+// group's devices move into listed groups (the default group while it has room), each raising
+// (1, 1).
 KOVALIN_API int32_t Zabrel_Client_RemoveGroup(int32_t id);
 // Do nothing: 0.
 KOVALIN_API int32_t Zabrel_Client_EditGroup(int32_t id, const char *name);

@@ -2,9 +2,8 @@
 
 #include <cstring>
 
-#include <QStringDecoder>
-
 #include "PasswordCipher.h"
+#include "PasswordText.h"
 
 namespace {
 #include "BlowFishPi.inc"
@@ -211,23 +210,6 @@ QByteArray CBlowFish::encryptStored(const QByteArray &password, const uint8_t *k
     return text;
 }
 
-namespace {
-
-// Valid UTF-8 with no control character: what a password field can hold.
-bool isTypedText(const QByteArray &text)
-{
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte == 0x7f)
-            return false;
-    }
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    [[maybe_unused]] const QString decoded = utf8.decode(text);
-    return !utf8.hasError();
-}
-
-} // namespace
-
 bool CBlowFish::decryptStored(const QByteArray &stored, const uint8_t *key, size_t keyLength, QByteArray *password,
                               size_t maxBytes)
 {
@@ -247,8 +229,8 @@ bool CBlowFish::decryptStored(const QByteArray &stored, const uint8_t *key, size
     // the very same text under this key (the zero padding included) is the one stored.
     // A text enciphered under another key still passes that test about once in 256 blocks (seven
     // bytes and a zero), as seven bytes of noise: a password is text that was typed, so only
-    // UTF-8 without control characters is one.
-    if (encryptStored(clear, key, keyLength) != stored || !isTypedText(clear)) {
+    // one that keeps the password rule (PasswordText.h) is one.
+    if (encryptStored(clear, key, keyLength) != stored || passwordTextFault(clear) != PasswordTextFault::None) {
         clear.fill('\0');
         return false;
     }

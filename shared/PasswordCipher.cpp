@@ -7,6 +7,7 @@
 
 #include "CBlowFish.h"
 #include "CInstallSettings.h"
+#include "PasswordText.h"
 
 namespace {
 constexpr size_t kMd5HexDigits = 16;
@@ -44,7 +45,8 @@ bool encryptToBuffer(const char *password, char *out, size_t outSize, PasswordKe
     if (password == nullptr || out == nullptr)
         return false;
     const QByteArray plain(password);
-    if (size_t(plain.size()) > maxBytes)
+    // Never a stored form that reading refuses: it would work for this run only.
+    if (size_t(plain.size()) > maxBytes || passwordTextFault(plain) != PasswordTextFault::None)
         return false;
     const QByteArray keyBytes = keyFor(key);
     if (keyBytes.isEmpty())

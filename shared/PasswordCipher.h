@@ -28,6 +28,8 @@ QByteArray md5Hex(const QByteArray &text);
 // The same into out (at least 17 bytes: 16 digits and a terminator); false when out is too small.
 bool md5Hex(char *out, size_t outSize, const char *text);
 
+// A password that breaks the password rule (PasswordText.h) is refused with false: reading its
+// stored form would refuse it.
 bool encryptPassword(const char *password, char *out, size_t outSize, PasswordKey key = PasswordKey::Device);
 // False, with out untouched, when the text is not a stored form: odd length, a digit other than
 // 0-9 and A-F (lower case is refused), a byte count that is not a multiple of 8, or a text that

@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 #include <cstring>
 
+#include "NewFile.h"
 #include "core/CGlobalLogic.h"
 #include "pagekit/ConfigCommandTable.h"
 #include "pagekit/ConfigFileDialogs.h"
@@ -304,12 +305,16 @@ void COtherToolFunctionConfig::onUpdateExportDeviceConfig(long device, int chann
         return;
     }
     const QString name = AutoMaintain::exportFileName(answer.configName, QDateTime::currentDateTime());
-    // Written whole or not at all; an earlier export of the same minute is replaced.
-    QSaveFile file(QDir(m_exportFolder).filePath(name));
-    const bool written = file.open(QIODevice::WriteOnly)
+    // Written whole or not at all, into a file of its own: an earlier export of the same minute
+    // keeps its file, the later one gets the name numbered.
+    const QString path = createNewFile(m_exportFolder, name);
+    QSaveFile file(path);
+    const bool written = !path.isEmpty() && file.open(QIODevice::WriteOnly)
                          && file.write(reinterpret_cast<const char *>(answer.data), answer.dataLength)
                                 == answer.dataLength
                          && file.commit();
+    if (!written && !path.isEmpty())
+        QFile::remove(path); // the empty file made for it
     FancyMessageBox::showToast(written ? tr("Export Config Success!") : tr("Export Config Failed!"));
 }
 

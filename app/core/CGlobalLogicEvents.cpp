@@ -55,9 +55,11 @@ void queueToast(const QString &text)
 void sayDeviceListMended(const QString &lines)
 {
     // One line per change, tab-separated: "moved", a count and a group's name; "refused", a
-    // count and the IDs of the rows left out.
+    // count and the IDs of the rows left out; "flagged", a count and the IDs of listed rows that
+    // break the rules.
     QStringList moves;
     QString refused;
+    QString flagged;
     for (const QString &line : lines.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
         const QStringList part = line.split(QLatin1Char('\t'));
         if (part.size() < 3)
@@ -70,6 +72,11 @@ void sayDeviceListMended(const QString &lines)
                           "%1 devices of the device list are not listed: their rows break the rules of a device "
                           "(IDs %2).")
                           .arg(part.at(1), part.at(2));
+        else if (part.at(0) == QLatin1String("flagged"))
+            flagged = QCoreApplication::translate("CGlobalLogic",
+                                                  "%1 devices of the device list break the rules of a device (IDs "
+                                                  "%2): edit or remove them in the Device Manager.")
+                          .arg(part.at(1), part.at(2));
     }
     QStringList said;
     if (!moves.isEmpty())
@@ -80,6 +87,8 @@ void sayDeviceListMended(const QString &lines)
                         .arg(moves.join(QStringLiteral(", "))));
     if (!refused.isEmpty())
         said.append(refused);
+    if (!flagged.isEmpty())
+        said.append(flagged);
     if (!said.isEmpty())
         queueToast(said.join(QLatin1Char(' ')));
 }

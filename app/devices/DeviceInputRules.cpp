@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+#include "core/PasswordInput.h"
+
 namespace DeviceInputRules {
 
 namespace {
@@ -201,6 +203,9 @@ QString checkDeviceInput(const DeviceInput &in, DeviceRequest *out)
         return QCoreApplication::translate("CDeviceEditDlg", "User name is too long!");
     if (in.password.toUtf8().size() > kFieldBytes)
         return QCoreApplication::translate("CDeviceEditDlg", "Password is too long!");
+    const QString password = passwordInputProblem(in.password);
+    if (!password.isEmpty())
+        return password;
     if (out)
         *out = r;
     return QString();

@@ -13,6 +13,7 @@
 #include "UserCardRules.h"
 #include "ZabrelClientError.h"
 #include "core/CGlobalLogic.h"
+#include "core/PasswordInput.h"
 #include "widgets/CSkin.h"
 #include "widgets/FancyMessageBox.h"
 
@@ -250,6 +251,11 @@ void CUserInfoWidget::onOK()
     }
     if (m_password->text() != m_confirm->text()) {
         FancyMessageBox::showToast(tr("Two input password inconsistency!"));
+        return;
+    }
+    const QString refused = passwordInputProblem(m_password->text());
+    if (!refused.isEmpty()) {
+        FancyMessageBox::showToast(refused);
         return;
     }
     const QString oldName = fieldText(m_user.Name, sizeof m_user.Name);

@@ -16,6 +16,7 @@
 #include "LoginParam.h"
 #include "core/CGlobalLogic.h"
 #include "core/CMainIni.h"
+#include "core/PasswordInput.h"
 #include "widgets/CSkin.h"
 #include "widgets/FancyMessageBox.h"
 
@@ -253,7 +254,11 @@ bool CLoginDlg::onAccept()
 void CLoginDlg::storeLogin(const QString &user, const QString &password, int type)
 {
     QString stored;
-    if (m_remember->isChecked()) {
+    if (m_remember->isChecked() && !passwordInputProblem(password).isEmpty()) {
+        // The next start could not read it back: it is not remembered, and the operator is told.
+        FancyMessageBox::showToast(tr("The password is not remembered: it holds a tab, a line break or another "
+                                      "control character."));
+    } else if (m_remember->isChecked()) {
         char cipher[kCipherBuffer];
         std::memset(cipher, 0, sizeof(cipher));
         if (CBlowFish::encrypt(password.toLocal8Bit().constData(), cipher, sizeof(cipher)))

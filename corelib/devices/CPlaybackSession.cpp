@@ -1,10 +1,13 @@
 #include "CPlaybackSession.h"
 
 #include <QDebug>
+#include <QFile>
 #include <QString>
 
 #include <chrono>
 #include <cstring>
+
+#include <unistd.h>
 
 #include "CClientCenter.h"
 #include "CDataCenter.h"
@@ -13,6 +16,7 @@
 #include "IPlaybackListener.h"
 #include "ISocketInterFace.h"
 #include "KovalinLog.h"
+#include "NewFile.h"
 #include "PathUtils.h"
 #include "ProgramFolder.h"
 #include "zabrel_api_init.h"
@@ -53,6 +57,19 @@ std::optional<Zabrel_DeviceInfo> copyOfDevice(int32_t id)
     if (!CDataCenter::instance()->copyDeviceById(uint32_t(id), &device))
         return std::nullopt;
     return device;
+}
+
+// The file a download writes, made new in the download folder: the stamped name when it is
+// free, else that name numbered (two downloads of one channel may start in one second). The
+// connection writes into the file it is given, so it never writes over another download or the
+// operator's own file. Empty when the name would leave the folder or no file could be made.
+std::string newDownloadFile(const std::string &folder, const std::string &name)
+{
+    makePath(folder.c_str());
+    const QString inside = QString::fromStdString(folder);
+    if (!isPathInside(inside, inside + QLatin1Char('/') + QString::fromStdString(name)))
+        return std::string();
+    return QFile::encodeName(createNewFile(inside, QString::fromStdString(name))).toStdString();
 }
 
 std::shared_ptr<CDecodeChannel> channelOf(int32_t window)
@@ -166,18 +183,17 @@ int32_t CPlaybackSession::DownLoadByRecordFile(bool download, const PlaybackSess
             return 0;
         }
         qCDebug(lcKvPlayback) << "pInterFace->DownLoadByRecordFile" << dev->LoginID;
-        makePath(folder.c_str());
-        const std::string path = folder + "/" + downloadFileName(dev->Name, request.channel, localNow());
-        if (!isPathInside(QString::fromStdString(folder), QString::fromStdString(path))) {
-            setTexts(entry.fileName, std::string());
-            return 0;
-        }
+        const std::string path = newDownloadFile(folder, downloadFileName(dev->Name, request.channel, localNow()));
         setTexts(entry.fileName, path);
+        if (path.empty())
+            return 0;
         const int32_t stream = socket->DownLoadByRecordFile(dev->LoginID, request.channel, &entry, path.c_str(),
                                                             &CPlaybackSession::onProgress, this);
         if (stream != 0) {
             m_stream = stream;
             startWorker();
+        } else {
+            ::unlink(path.c_str()); // the empty file made for it
         }
         return stream;
     }
@@ -238,10 +254,9 @@ int32_t CPlaybackSession::DownLoadByTime(const TimeDownloadRecord &request, cons
     // Our connections write a download into the file they are given, so the file is named here,
     // inside the download folder, like a download by file; the device's own name for the span
     // comes back in the name buffer.
-    const std::string path = folder + "/" + downloadFileName(dev->Name, request.channel, localNow());
+    const std::string path = newDownloadFile(folder, downloadFileName(dev->Name, request.channel, localNow()));
     setTexts(name, path);
-    makePath(folder.c_str());
-    if (!isPathInside(QString::fromStdString(folder), QString::fromStdString(path)))
+    if (path.empty())
         return 0;
     char deviceName[256] = {};
     const int32_t stream = socket->DownLoadByTime(dev->LoginID, request.channel, request.begin, request.end, deviceName,
@@ -249,6 +264,8 @@ int32_t CPlaybackSession::DownLoadByTime(const TimeDownloadRecord &request, cons
     if (stream != 0) {
         m_stream = stream;
         startWorker();
+    } else {
+        ::unlink(path.c_str()); // the empty file made for it
     }
     return stream;
 }

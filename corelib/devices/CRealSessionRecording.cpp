@@ -6,9 +6,13 @@
 
 #include <algorithm>
 
+#include <QFile>
+#include <QFileInfo>
+
 #include "CClientCenter.h"
 #include "CDataCenter.h"
 #include "CDecodeChannelManager.h"
+#include "NewFile.h"
 #include "PathUtils.h"
 #include "RecordClock.h"
 #include "zabrel_api_init.h"
@@ -69,11 +73,15 @@ bool CRealSession::StartSaveData(int32_t saveType, const QString &base)
     const auto channel = CDecodeChannelManager::instance()->channelOfWindow(m_displayWindow.load());
     if (!channel)
         return false;
-    const QByteArray path = (folder + QLatin1Char('/') + name).toUtf8();
-    const bool result = channel->StartSaveData(0, path.constData(), saveType);
+    const QString made = b.flag ? folder + QLatin1Char('/') + name : createNewFile(folder, name);
+    if (made.isEmpty())
+        return false;
+    const bool result = channel->StartSaveData(0, made.toUtf8().constData(), saveType);
+    if (!result && !b.flag)
+        QFile::remove(made); // the empty file made for it
     b.flag = result;
     if (result) {
-        b.fileName = name;
+        b.fileName = QFileInfo(made).fileName();
         b.start = uint32_t(now.toSecsSinceEpoch());
     }
     return result;
@@ -120,20 +128,22 @@ bool CRealSession::startRecording(SessionRecordKind kind, const QString &base)
     }
     bool result = true;
     if (!writing) {
-        const QByteArray path = (folder + QLatin1Char('/') + name).toUtf8();
-        switch (kind) {
-        case SessionRecord_Manual:
+        // The writers append to the file they are given: it is made new, so a recording of
+        // another kind or one started again in the same millisecond gets a name of its own.
+        const QString made = createNewFile(folder, name);
+        const QByteArray path = made.toUtf8();
+        if (made.isEmpty())
+            result = false;
+        else if (kind == SessionRecord_Manual)
             result = channel->StartRecord(0, path.constData());
-            break;
-        case SessionRecord_Motion:
+        else if (kind == SessionRecord_Motion)
             result = channel->StartMotionRecord(0, path.constData());
-            break;
-        default:
+        else
             result = channel->StartAlarmRecord(0, path.constData());
-            break;
-        }
+        if (!result && !made.isEmpty())
+            QFile::remove(made); // the empty file made for it
         if (result) {
-            b.fileName = name;
+            b.fileName = QFileInfo(made).fileName();
             b.start = uint32_t(now.toSecsSinceEpoch());
             // An event recording begins with the channel's held video: its record begins
             // where that video does.

@@ -13,6 +13,7 @@
 #include "ICloudClient.h"
 #include "IDeviceLoginService.h"
 #include "StoreEvents.h"
+#include "StorePasswords.h"
 #include "StoreText.h"
 
 namespace {
@@ -47,9 +48,21 @@ Zabrel_UserInfo loginedUser()
     return user;
 }
 
+// A password the store could not read back after a restart (longer than its field, or one
+// that breaks the password rule): true, with the reason in the error log.
+bool refusesPassword(const QString &action, const char *password)
+{
+    const QString problem = passwordProblem(password);
+    if (problem.isEmpty())
+        return false;
+    writeStoreLog(QStringLiteral("%1 refused: %2").arg(action, problem));
+    return true;
+}
+
 // The checks every add export makes before it builds its record: texts the record cannot hold
-// whole are refused, never cut. The record's other rules are the facade's (CDataCenter::addDevice).
-int32_t refuseAdd(std::initializer_list<const char *> texts)
+// whole are refused, never cut, and so is a password the store could not read back. The
+// record's other rules are the facade's (CDataCenter::addDevice).
+int32_t refuseAdd(const char *password, std::initializer_list<const char *> texts)
 {
     if (CDataCenter::instance()->deviceCount() >= kDeviceLimit)
         return ZabrelClient_DeviceLimit;
@@ -57,6 +70,8 @@ int32_t refuseAdd(std::initializer_list<const char *> texts)
         if (!DeviceRowRules::textFits(text))
             return ZabrelClient_InvalidParam;
     }
+    if (refusesPassword(QStringLiteral("Add device"), password))
+        return ZabrelClient_InvalidParam;
     return ZabrelClient_Success;
 }
 
@@ -195,7 +210,7 @@ extern "C" KOVALIN_API int32_t Zabrel_Client_AddDeviceByIP(const char *address, 
     KV_API_ENTER(ZabrelClient_Failure);
     if (!address)
         return ZabrelClient_InvalidParam;
-    const int32_t refused = refuseAdd({password, name, user, address});
+    const int32_t refused = refuseAdd(password, {name, user, address});
     if (refused < 1)
         return refused;
     Zabrel_DeviceInfo device = newDevice(user, password);
@@ -247,7 +262,7 @@ int32_t bindToCloudAccount(const QByteArray &serial, const char *user, const cha
 int32_t checkAddByKey(const char *serialKey, const char *password, const char *name, const char *user, int32_t vendor,
                       QByteArray *serial, QByteArray *mac)
 {
-    const int32_t refused = refuseAdd({password, name, user});
+    const int32_t refused = refuseAdd(password, {name, user});
     if (refused < 1)
         return refused;
     if (!splitSerialKey(serialKey, serial, mac))
@@ -332,7 +347,7 @@ extern "C" KOVALIN_API int32_t Zabrel_Client_AddDeviceByUUID(const char *serial,
     KV_API_ENTER(ZabrelClient_Failure);
     if (!serial)
         return ZabrelClient_InvalidParam;
-    const int32_t refused = refuseAdd({password, name, user, serial});
+    const int32_t refused = refuseAdd(password, {name, user, serial});
     if (refused < 1)
         return refused;
     Zabrel_DeviceInfo device = newDevice(user, password);
@@ -352,7 +367,8 @@ extern "C" KOVALIN_API int32_t Zabrel_Client_EditDevice(int32_t id, const Zabrel
     const Zabrel_DeviceInfo *current = facade->getDeviceById(static_cast<uint32_t>(id));
     if (!current)
         return ZabrelClient_NotFound;
-    if (fieldText(device->Password, sizeof device->Password).size() > DeviceRowRules::kFieldBytes)
+    if (refusesPassword(QStringLiteral("Edit device %1").arg(id),
+                        fieldText(device->Password, sizeof device->Password).constData()))
         return ZabrelClient_InvalidParam;
     Zabrel_DeviceInfo changed = *current;
     std::memcpy(changed.UserName, device->UserName, sizeof changed.UserName);
@@ -364,7 +380,7 @@ extern "C" KOVALIN_API int32_t Zabrel_Client_EditDevice(int32_t id, const Zabrel
     changed.Port = device->Port;
     changed.GroupID = device->GroupID;
     // The row's rules before the cloud is asked: a refused edit changes nothing anywhere.
-    const QString problem = DeviceRowRules::problem(DeviceRowRules::rowOf(changed), [](qlonglong) { return true; });
+    const QString problem = DeviceRowRules::changeProblem(*current, changed);
     if (!problem.isEmpty()) {
         writeStoreLog(QStringLiteral("Edit device %1 refused: %2").arg(id).arg(problem));
         return ZabrelClient_InvalidParam;
@@ -398,6 +414,8 @@ extern "C" KOVALIN_API int32_t Zabrel_Client_EditDeviceByID(const char *serialKe
         if (!DeviceRowRules::textFits(text))
             return ZabrelClient_InvalidParam;
     }
+    if (refusesPassword(QStringLiteral("Edit device"), password))
+        return ZabrelClient_InvalidParam;
     CDataCenter *facade = CDataCenter::instance();
     const Zabrel_DeviceInfo *current = facade->findDeviceByCloudSerial(QByteArray(serialKey));
     if (!current)

@@ -7,12 +7,23 @@
 
 #include "CDataCenter.h"
 #include "ClientUserName.h"
+#include "StoreEvents.h"
+#include "StorePasswords.h"
 #include "StoreText.h"
 #include "ZabrelClientError.h"
 
 namespace {
-// A password longer than its field could never log in after it was cut: refused.
-constexpr size_t kMaxPasswordBytes = 63;
+// A password the store could not read back (one longer than its field, which would be cut, or
+// one that breaks the password rule) would log in for this run only: refused, with the reason
+// in the error log.
+bool refusesPassword(const char *action, const char *password)
+{
+    const QString problem = passwordProblem(password);
+    if (problem.isEmpty())
+        return false;
+    writeStoreLog(QStringLiteral("%1 refused: %2").arg(QLatin1String(action), problem));
+    return true;
+}
 constexpr uint32_t kAdministratorType = 0;
 
 // The rights rules of the user store while someone is logged in: only the built-in
@@ -99,7 +110,7 @@ extern "C" KOVALIN_API int32_t Zabrel_Client_GetNextUser(Zabrel_UserInfo *user)
 extern "C" KOVALIN_API int32_t Zabrel_Client_AddUser(const char *name, const char *password, uint32_t rights)
 {
     KV_API_ENTER(ZabrelClient_Failure);
-    if (!name || !password || std::strlen(password) > kMaxPasswordBytes)
+    if (!name || !password || refusesPassword("Add user", password))
         return ZabrelClient_InvalidParam;
     if (!mayAdd())
         return ZabrelClient_NoPower;
@@ -134,7 +145,7 @@ extern "C" KOVALIN_API int32_t Zabrel_Client_EditUser(const char *name, const ch
     const std::optional<Zabrel_UserInfo> stored = facade->findUser(QByteArray(name));
     if (!stored)
         return ZabrelClient_UserNotExist;
-    if (!isAcceptableUserName(QByteArray(newName)) || std::strlen(newPassword) > kMaxPasswordBytes)
+    if (!isAcceptableUserName(QByteArray(newName)) || refusesPassword("Edit user", newPassword))
         return ZabrelClient_InvalidParam;
     if (!mayEdit(*stored, rights))
         return ZabrelClient_NoPower;

@@ -672,9 +672,9 @@ int32_t CDataCenter::editDevice(uint32_t id, const Zabrel_DeviceInfo *device)
     Zabrel_DeviceInfo *stored = store->getDevice(id);
     if (!stored)
         return ZabrelClient_DeviceNotExist;
-    // The rules of a device added by hand: values the record holds whole, no address another
-    // device has, a group that exists and has room.
-    const QString problem = DeviceRowRules::problem(DeviceRowRules::rowOf(*device), [](qlonglong) { return true; });
+    // The rules of a device added by hand over what the edit changes: values the record holds
+    // whole, no address another device has, a group that exists and has room.
+    const QString problem = DeviceRowRules::changeProblem(*stored, *device);
     if (!problem.isEmpty()) {
         writeStoreLog(QStringLiteral("Edit device %1 refused: %2").arg(id).arg(problem));
         return ZabrelClient_InvalidParam;

@@ -159,6 +159,32 @@ private:
 };
 } // namespace
 
+QString CDeviceBackupFile::completeLine(QStringList *columns, QVariantList *values)
+{
+    const auto holds = [columns](const char *column) {
+        return columns->contains(QLatin1String(column), Qt::CaseInsensitive);
+    };
+    // What a device row cannot be without (the table's NOT NULL columns): refused, with the
+    // column named.
+    for (const char *column : {"GroupID", "Name", "Port", "UserName", "LoginType"}) {
+        if (!holds(column))
+            return QStringLiteral("the line lacks the column %1").arg(QLatin1String(column));
+    }
+    // Counts and kinds a line may leave out are stored as the 0 the load would read, and the
+    // rule checks them as such; a missing address is an empty one.
+    for (const char *column : {"AnalogChan", "DigitalChan", "AlarmChan", "DeviceType", "Vendor", "AlarmInputChan"}) {
+        if (!holds(column)) {
+            columns->append(QLatin1String(column));
+            values->append(qlonglong(0));
+        }
+    }
+    if (!holds("Address")) {
+        columns->append(QStringLiteral("Address"));
+        values->append(QString(QLatin1String("")));
+    }
+    return QString();
+}
+
 CDeviceBackupFile::CDeviceBackupFile(CSqliteStore &store)
     : m_store(store)
 {
@@ -304,10 +330,13 @@ int CDeviceBackupFile::importFrom(const QString &folder, DeviceImportReport *rep
             writeStoreLog(QStringLiteral("import devices: line %1 skipped, not a device row").arg(lineNumber));
             continue;
         }
+        QVariantList values = parsed->values;
+        QString problem = completeLine(&columns, &values);
         QHash<QString, QVariant> row;
         for (int i = 0; i < columns.size(); ++i)
-            row.insert(columns.at(i).toLower(), parsed->values.at(i));
-        QString problem = DeviceRowRules::problem(row, groupExists);
+            row.insert(columns.at(i).toLower(), values.at(i));
+        if (problem.isEmpty())
+            problem = DeviceRowRules::problem(row, groupExists);
         if (problem.isEmpty() && row.contains(QStringLiteral("id"))
             && holds(QStringLiteral("ID = ?"), row.value(QStringLiteral("id")))) {
             ++counts.failed; // the row is there already
@@ -330,7 +359,6 @@ int CDeviceBackupFile::importFrom(const QString &folder, DeviceImportReport *rep
         QStringList placeholders;
         for (int i = 0; i < columns.size(); ++i)
             placeholders.append(QStringLiteral("?"));
-        QVariantList values = parsed->values;
         const bool passwordKept = keepReadablePassword(columns, &values);
         const SqlResult r = m_store.run(QStringLiteral("INSERT INTO Devices (%1) VALUES (%2)")
                                             .arg(columns.join(QLatin1Char(',')), placeholders.join(QLatin1Char(','))),
@@ -340,8 +368,10 @@ int CDeviceBackupFile::importFrom(const QString &folder, DeviceImportReport *rep
             ++stored;
             if (!passwordKept)
                 unreadable.append(row.value(QStringLiteral("name")).toString());
-        } else
+        } else {
             ++counts.failed;
+            writeStoreLog(QStringLiteral("import devices: line %1 not stored, %2").arg(lineNumber).arg(r.error.text()));
+        }
     }
     // Said once for the whole file: which devices came without their password.
     raiseRowsDamaged(fileName(folder), unreadable);

@@ -56,6 +56,9 @@ public:
     static QString fileName(const QString &folder);
 
 private:
+    // A parsed line's columns made whole: the reason it is refused when it lacks a column a
+    // device row cannot be without, else the columns it may leave out added with their values.
+    static QString completeLine(QStringList *columns, QVariantList *values);
     // Replaces the password among `values` (in the order of `columns`) by the stored form of no
     // password when it does not decipher under this installation's key; false when it did so.
     static bool keepReadablePassword(const QStringList &columns, QVariantList *values);

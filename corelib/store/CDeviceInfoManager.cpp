@@ -22,6 +22,7 @@ constexpr size_t kSystemInfoBytes = 232;
 constexpr int kDefaultPort = 34567;
 constexpr uint32_t kDefaultDeviceType = 2;
 const char kDefaultGroupName[] = "Default Group";
+constexpr uint32_t kDefaultGroupId = 0;
 
 QMutex s_instanceLock;
 CDeviceInfoManager *s_instance = nullptr;
@@ -338,6 +339,8 @@ bool CDeviceInfoManager::deleteDevice(uint32_t id)
 
 bool CDeviceInfoManager::deleteGroup(uint32_t id)
 {
+    if (id == kDefaultGroupId)
+        return false; // the built-in group has no row and is always listed
     {
         QMutexLocker lock(&m_groupLock);
         auto it = m_groups.find(id);
@@ -571,10 +574,11 @@ bool CDeviceInfoManager::readAllDevices()
     writeStoreLog(QStringLiteral("real all devices from db, query size = %1").arg(r.rows.size()));
     // A list holds at most the device limit, as adding and importing keep it; rows beyond it
     // (a restored backup, a file of an older version) stay in the file, unlisted. So do rows
-    // that break the rule of a device row (a restored or hand-made file): the list holds only
-    // what its export and import carry.
+    // that a record cannot hold (a text too long for its field, not its coding, a NUL inside,
+    // an ID out of range: a damaged or hand-made file).
     int beyondLimit = 0;
     QStringList refused;
+    QStringList flagged;    // listed rows that break the rule
     QStringList unreadable; // devices whose stored password does not decipher
     QList<QPair<uint32_t, QString>> named;
     for (QVariantList row : r.rows) {
@@ -593,11 +597,19 @@ bool CDeviceInfoManager::readAllDevices()
                 name = QStringLiteral("Device %1").arg(row.at(0).toString());
             row[2] = name;
         }
-        const QString problem = DeviceRowRules::problem(ruleRow(row), [](qlonglong) { return true; });
-        if (!problem.isEmpty()) {
-            writeStoreLog(QStringLiteral("device %1 not listed: %2").arg(row.at(0).toString(), problem));
+        const QHash<QString, QVariant> rule = ruleRow(row);
+        const QString unreadableRow = DeviceRowRules::unreadableProblem(rule);
+        if (!unreadableRow.isEmpty()) {
+            writeStoreLog(QStringLiteral("device %1 not listed: %2").arg(row.at(0).toString(), unreadableRow));
             refused.append(row.at(0).toString());
             continue;
+        }
+        // Earlier versions and the add by address wrote rows the rule now refuses (an empty
+        // user name, port 0): they are listed as they are, for the operator to edit or remove.
+        const QString fault = DeviceRowRules::problem(rule, [](qlonglong) { return true; });
+        if (!fault.isEmpty()) {
+            writeStoreLog(QStringLiteral("device %1 listed to be mended: %2").arg(row.at(0).toString(), fault));
+            flagged.append(row.at(0).toString());
         }
         if (unnamed)
             named.append({row.at(0).toUInt(), row.at(2).toString()});
@@ -641,6 +653,8 @@ bool CDeviceInfoManager::readAllDevices()
     QStringList notice = placeUnlistedDevices();
     if (!refused.isEmpty())
         notice.append(QStringLiteral("refused\t%1\t%2").arg(refused.size()).arg(refused.join(QLatin1Char(','))));
+    if (!flagged.isEmpty())
+        notice.append(QStringLiteral("flagged\t%1\t%2").arg(flagged.size()).arg(flagged.join(QLatin1Char(','))));
     if (!notice.isEmpty())
         raiseDeviceListMended(notice.join(QLatin1Char('\n')));
     return true;

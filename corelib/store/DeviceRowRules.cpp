@@ -53,6 +53,34 @@ template <size_t N> QByteArray text(const char (&field)[N])
     return fieldText(field, N);
 }
 
+// Whether the record's fields hold the row's texts whole.
+QString textProblem(const QHash<QString, QVariant> &row)
+{
+    static const struct
+    {
+        const char *column;
+        Coding coding;
+        int bytes;
+    } texts[] = {{"name", Coding::Local, kFieldBytes},
+                 {"address", Coding::Latin1, kFieldBytes},
+                 {"cloudid", Coding::Latin1, kFieldBytes},
+                 {"username", Coding::Local, kFieldBytes},
+                 {"mac", Coding::Latin1, kMacBytes}};
+    for (const auto &t : texts) {
+        const QVariant value = row.value(QLatin1String(t.column));
+        if (value.isNull())
+            continue;
+        const std::optional<QByteArray> bytes = fieldBytesOf(value, t.coding);
+        if (!bytes)
+            return QStringLiteral("%1 is no text its field holds").arg(QLatin1String(t.column));
+        if (bytes->size() > t.bytes)
+            return QStringLiteral("%1 longer than its field").arg(QLatin1String(t.column));
+        if (bytes->contains('\0'))
+            return QStringLiteral("%1 holds a NUL").arg(QLatin1String(t.column));
+    }
+    return QString();
+}
+
 } // namespace
 
 bool isKnownVendor(qlonglong vendor)
@@ -89,6 +117,17 @@ bool isKnownLoginType(qlonglong loginType)
     }
 }
 
+QString unreadableProblem(const QHash<QString, QVariant> &row)
+{
+    const auto has = [&row](const char *column) { return row.contains(QLatin1String(column)); };
+    const auto value = [&row](const char *column) { return row.value(QLatin1String(column)); };
+    if (has("id") && !inRange(value("id"), 1, 0xFFFFFFFFLL))
+        return QStringLiteral("ID out of range");
+    if (has("groupid") && !inRange(value("groupid"), 0, 0xFFFFFFFFLL))
+        return QStringLiteral("no such group");
+    return textProblem(row);
+}
+
 QString problem(const QHash<QString, QVariant> &row, const std::function<bool(qlonglong)> &groupExists)
 {
     const auto has = [&row](const char *column) { return row.contains(QLatin1String(column)); };
@@ -100,27 +139,9 @@ QString problem(const QHash<QString, QVariant> &row, const std::function<bool(ql
         && (!inRange(value("groupid"), 0, 0xFFFFFFFFLL)
             || (value("groupid").toLongLong() != 0 && !groupExists(value("groupid").toLongLong()))))
         return QStringLiteral("no such group");
-    static const struct
-    {
-        const char *column;
-        Coding coding;
-        int bytes;
-    } texts[] = {{"name", Coding::Local, kFieldBytes},
-                 {"address", Coding::Latin1, kFieldBytes},
-                 {"cloudid", Coding::Latin1, kFieldBytes},
-                 {"username", Coding::Local, kFieldBytes},
-                 {"mac", Coding::Latin1, kMacBytes}};
-    for (const auto &t : texts) {
-        if (!has(t.column) || value(t.column).isNull())
-            continue;
-        const std::optional<QByteArray> bytes = fieldBytesOf(value(t.column), t.coding);
-        if (!bytes)
-            return QStringLiteral("%1 is no text its field holds").arg(QLatin1String(t.column));
-        if (bytes->size() > t.bytes)
-            return QStringLiteral("%1 longer than its field").arg(QLatin1String(t.column));
-        if (bytes->contains('\0'))
-            return QStringLiteral("%1 holds a NUL").arg(QLatin1String(t.column));
-    }
+    const QString texts = textProblem(row);
+    if (!texts.isEmpty())
+        return texts;
     if (has("name") && value("name").toString().isEmpty())
         return QStringLiteral("empty name");
     if (has("username") && value("username").toString().isEmpty())
@@ -163,6 +184,27 @@ QHash<QString, QVariant> rowOf(const Zabrel_DeviceInfo &device)
         {QStringLiteral("logintype"), device.LoginType},   {QStringLiteral("vendor"), device.Vendor},
         {QStringLiteral("analogchan"), device.AnalogChan}, {QStringLiteral("digitalchan"), device.DigitalChan},
         {QStringLiteral("alarmchan"), device.AlarmChan},   {QStringLiteral("alarminputchan"), device.AlarmInputChan}};
+}
+
+QString changeProblem(const Zabrel_DeviceInfo &before, const Zabrel_DeviceInfo &after)
+{
+    const QHash<QString, QVariant> was = rowOf(before);
+    QHash<QString, QVariant> row = rowOf(after);
+    const bool sameLoginType = was.value(QStringLiteral("logintype")) == row.value(QStringLiteral("logintype"));
+    for (auto it = row.begin(); it != row.end();) {
+        // The login type decides the rule of the port and the address: with it changed, both are
+        // checked whatever they hold.
+        const bool keep = it.key() == QLatin1String("logintype")
+                          || (!sameLoginType
+                              && (it.key() == QLatin1String("port") || it.key() == QLatin1String("address")));
+        if (!keep && was.value(it.key()) == it.value())
+            it = row.erase(it);
+        else
+            ++it;
+    }
+    if (sameLoginType && !isKnownLoginType(row.value(QStringLiteral("logintype")).toLongLong()))
+        row.remove(QStringLiteral("logintype"));
+    return problem(row, [](qlonglong) { return true; });
 }
 
 QByteArray numberedName(const QByteArray &base, int number)

@@ -32,6 +32,18 @@ bool isKnownLoginType(qlonglong loginType);
 // (the record's 8-bit bytes). `groupExists` says whether a group ID is stored.
 QString problem(const QHash<QString, QVariant> &row, const std::function<bool(qlonglong)> &groupExists);
 
+// The part of the rule that the record itself needs: the ID and group in range and texts its
+// fields hold whole. A stored row that breaks it cannot be read into a record and is kept
+// aside; a row that keeps it but breaks the rest (an earlier version's empty user name or
+// port 0, an unknown vendor) is listed, said and mended by an edit.
+QString unreadableProblem(const QHash<QString, QVariant> &row);
+
+// The reason an edit from `before` to `after` is refused: the rule over the values it changes
+// and the login type (with the port and address when the login type changes). A fault the
+// stored row has already in a value the edit leaves (a listed row of an earlier version) is
+// no reason, so such a row can be edited, and mended, value by value.
+QString changeProblem(const Zabrel_DeviceInfo &before, const Zabrel_DeviceInfo &after);
+
 // The row of a record: its texts as the fields hold them (a field without terminator is 64
 // bytes, too long), its numbers as the record holds them. The group is left out: callers
 // check it against the groups in memory.

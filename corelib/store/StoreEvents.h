@@ -30,8 +30,9 @@ void raiseRowsDamaged(const QString &path, const QStringList &names);
 // needs (a users.db without users). Deferred alike.
 void raiseStoreEmpty(const QString &path);
 // Event (7, 6): the device list was mended at loading; the data is one line per change (UTF-8):
-// "moved", the number of devices and the name of the group they went into, or "refused", the
-// number of rows left out and their IDs, tab-separated. Deferred alike.
+// "moved", the number of devices and the name of the group they went into, "refused", the
+// number of rows left out (a record cannot hold them) and their IDs, or "flagged", the number of
+// listed rows that break the rule of a device row and their IDs, tab-separated. Deferred alike.
 void raiseDeviceListMended(const QString &lines);
 
 // Holds back the events of raiseDatabaseOpenFailed() on this thread until the outermost scope

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "PasswordCipher.h"
+#include "PasswordText.h"
 
 namespace {
 // A field holds at most 63 bytes: its cipher text is at most 64 bytes, 128 hex digits.
@@ -35,6 +36,16 @@ QByteArray decipher(const QString &stored, PasswordKey key)
     return clear;
 }
 } // namespace
+
+QString passwordProblem(const char *password)
+{
+    if (!password)
+        return QString();
+    const QByteArray clear(password);
+    if (size_t(clear.size()) > kFieldBytes - 1)
+        return QStringLiteral("the password is longer than its field");
+    return passwordTextProblem(clear);
+}
 
 QString encipherDevicePassword(const QByteArray &clear)
 {

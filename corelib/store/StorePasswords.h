@@ -7,6 +7,11 @@
 #include <QString>
 #include <QVariant>
 
+// Why a store would not keep `password` so that it reads back: longer than its field (63 bytes),
+// or breaking the password rule (PasswordText.h); an empty text when it keeps it. Every path
+// that sets a user's or a device's password asks this first. A null password has no problem.
+QString passwordProblem(const char *password);
+
 QString encipherDevicePassword(const QByteArray &clear);
 QByteArray decipherDevicePassword(const QString &stored);
 // False, with `clear` untouched, when `stored` is not a stored form.

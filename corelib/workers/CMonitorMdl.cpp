@@ -1,8 +1,12 @@
 #include "CMonitorMdl.h"
 
 #include <QDebug>
+#include <QFile>
+#include <QFileInfo>
 #include <QThread>
 #include <atomic>
+
+#include <unistd.h>
 
 #include "CClientCenter.h"
 #include "CDataCenter.h"
@@ -11,6 +15,8 @@
 #include "CRealSession.h"
 #include "KovalinLog.h"
 #include "LiveViewMessages.h"
+#include "NewFile.h"
+#include "PathUtils.h"
 #include "zabrel_api_init.h"
 #include "zabrel_events.h"
 
@@ -474,9 +480,20 @@ void CMonitorMdl::takeSnapshot(const RoutedMessage &msg)
     const uint32_t deviceId = uint32_t(deviceOf(msg));
     const int32_t channel = channelOf(msg);
     const QString key = sessionKey(deviceId, channel);
-    const std::string path = msg.msg.text(56, LogicMessage::ByteSize - 56);
+    std::string path = msg.msg.text(56, LogicMessage::ByteSize - 56);
+    // A name of the caller's is written as given. The default one has steps of a millisecond:
+    // a second snapshot in the same one gets that name numbered, never the first one's file,
+    // and the answer names the file made.
+    const bool named = CaptureRequest::from(msg.msg).named != 0;
+    RoutedMessage answer = msg;
+    if (!named) {
+        const QFileInfo wanted(QString::fromStdString(path));
+        makePath(wanted.path());
+        path = QFile::encodeName(createNewFile(wanted.path(), wanted.fileName())).toStdString();
+        answer.msg.setText(56, path.c_str(), LogicMessage::ByteSize - 56);
+    }
     int32_t result = -1;
-    {
+    if (!path.empty()) {
         SessionUse session = useOrMakeSession(deviceId, channel, CDecodeChannelManager::SparePort);
         const bool wasOpen = session->streamHandle() != 0;
         if (!wasOpen) {
@@ -505,8 +522,10 @@ void CMonitorMdl::takeSnapshot(const RoutedMessage &msg)
             session.slot().session.reset();
         }
     }
-    if (result == 0 && CaptureRequest::from(msg.msg).named == 0)
-        reply(msg, 0);
+    if (result != 0 && !named && !path.empty())
+        ::unlink(path.c_str()); // the empty file made for it
+    if (result == 0 && !named)
+        reply(answer, 0);
 }
 
 void CMonitorMdl::HandleSound(const RoutedMessage &msg, bool on)

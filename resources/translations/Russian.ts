@@ -3989,6 +3989,10 @@
         <source>The file %1 holds no user, so nobody can log in. Without the file the program starts again with the built-in administrator.</source>
         <translation>Файл %1 не содержит ни одного пользователя, поэтому войти никто не может. Без этого файла программа снова запустится со встроенным администратором.</translation>
     </message>
+    <message>
+        <source>%1 devices of the device list break the rules of a device (IDs %2): edit or remove them in the Device Manager.</source>
+        <translation>Устройств из списка с нарушением правил устройства: %1 (ID %2). Измените или удалите их в разделе «Устройства».</translation>
+    </message>
 </context>
 <context>
     <name>CHomeWidget</name>
@@ -5748,6 +5752,10 @@
     <message>
         <source>Logging in...</source>
         <translation>Вход...</translation>
+    </message>
+    <message>
+        <source>The password is not remembered: it holds a tab, a line break or another control character.</source>
+        <translation>Пароль не запомнен: он содержит табуляцию, перевод строки или другой управляющий символ.</translation>
     </message>
 </context>
 <context>
@@ -11905,6 +11913,13 @@
     <message>
         <source>Clear text</source>
         <translation>Очистить текст</translation>
+    </message>
+</context>
+<context>
+    <name>PasswordInput</name>
+    <message>
+        <source>Password can&apos;t contain a tab, a line break or another control character!</source>
+        <translation>Пароль не может содержать табуляцию, перевод строки или другой управляющий символ!</translation>
     </message>
 </context>
 <context>

@@ -3985,6 +3985,10 @@
         <source>The file %1 holds no user, so nobody can log in. Without the file the program starts again with the built-in administrator.</source>
         <translation>檔案 %1 中沒有任何使用者，因此無人能夠登入。刪除該檔案後，程式將重新以內建管理員啟動。</translation>
     </message>
+    <message>
+        <source>%1 devices of the device list break the rules of a device (IDs %2): edit or remove them in the Device Manager.</source>
+        <translation>裝置清單中有 %1 個裝置不符合裝置規則（ID %2）：請在裝置管理中編輯或刪除它們。</translation>
+    </message>
 </context>
 <context>
     <name>CHomeWidget</name>
@@ -5744,6 +5748,10 @@
     <message>
         <source>Logging in...</source>
         <translation>正在登入...</translation>
+    </message>
+    <message>
+        <source>The password is not remembered: it holds a tab, a line break or another control character.</source>
+        <translation>未記住密碼：其中含有定位字元、換行字元或其他控制字元。</translation>
     </message>
 </context>
 <context>
@@ -11887,6 +11895,13 @@
     <message>
         <source>Clear text</source>
         <translation>清除文字</translation>
+    </message>
+</context>
+<context>
+    <name>PasswordInput</name>
+    <message>
+        <source>Password can&apos;t contain a tab, a line break or another control character!</source>
+        <translation>密碼不能包含定位字元、換行字元或其他控制字元！</translation>
     </message>
 </context>
 <context>

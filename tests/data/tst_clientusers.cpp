@@ -306,6 +306,38 @@ private slots:
         QCOMPARE(loginAndWait(events, "keeper", password.constData()), 1);
     }
 
+    // Adding and editing a user refuse (-1) a password the store could not read back; what they
+    // take logs the user in after a restart.
+    void userPasswordsWorkAfterARestartOrAreRefused_data()
+    {
+        QTest::addColumn<QByteArray>("password");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("a tab (a pasted spreadsheet cell)") << QByteArray("pass\tword") << false;
+        QTest::newRow("a line feed") << QByteArray("password\n") << false;
+        QTest::newRow("DEL") << QByteArray("pass\x7fword") << false;
+        QTest::newRow("a Latin-1 byte") << QByteArray("caf\xe9") << false;
+        QTest::newRow("broken UTF-8") << QByteArray("caf\xc3") << false;
+        QTest::newRow("64 bytes") << QByteArray(64, 'u') << false;
+        QTest::newRow("UTF-8") << QByteArray("caf\xc3\xa9 \xe2\x82\xac") << true;
+        QTest::newRow("blanks and signs") << QByteArray(" p@ss w0rd! ") << true;
+    }
+    void userPasswordsWorkAfterARestartOrAreRefused()
+    {
+        QFETCH(QByteArray, password);
+        QFETCH(bool, taken);
+        QCOMPARE(Zabrel_Client_AddUser("added", password.constData(), 1) > 0, taken);
+        QVERIFY(Zabrel_Client_AddUser("edited", "before", 1) > 0);
+        QCOMPARE(Zabrel_Client_EditUser("edited", "edited", password.constData(), 1), taken ? 1 : -1);
+        Zabrel_Client_UnInit();
+        startLibrary(events);
+        QCOMPARE(Zabrel_Client_CheckUserExist("added"), taken ? 1 : 0);
+        if (taken)
+            QCOMPARE(loginAndWait(events, "added", password.constData()), 1);
+        Zabrel_Client_UnInit();
+        startLibrary(events);
+        QCOMPARE(loginAndWait(events, "edited", taken ? password.constData() : "before"), 1);
+    }
+
     // A row whose password is missing, empty, not a text or does not decipher, or whose rights
     // word lies outside the rights table, refuses its log-in as damaged; it never logs in with
     // the empty password. The other users log in as before.

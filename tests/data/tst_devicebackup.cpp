@@ -45,6 +45,19 @@ QByteArray lineWith(int id, const QHash<QByteArray, QByteArray> &values)
     return "insert into Devices(" + kColumns + ") values(" + out.join(',') + ");";
 }
 
+// The line of lineWith without one column and its value.
+QByteArray lineWithout(int id, const QByteArray &column)
+{
+    const QByteArray line = lineWith(id, {});
+    const qsizetype open = line.indexOf("values(") + 7;
+    QByteArrayList columns = kColumns.split(',');
+    QByteArrayList values = line.mid(open, line.size() - open - 2).split(',');
+    const qsizetype at = columns.indexOf(column);
+    columns.removeAt(at);
+    values.removeAt(at);
+    return "insert into Devices(" + columns.join(',') + ") values(" + values.join(',') + ");";
+}
+
 QString backupFolder()
 {
     const QString folder = programFolder() + QStringLiteral("/backup");
@@ -273,6 +286,39 @@ private slots:
         if (stored)
             QCOMPARE(rows.at(1).at(kColumns.split(',').indexOf(column)).toString(),
                      QString::fromUtf8(value).remove('\''));
+    }
+
+    // A line that lacks a column a device row cannot be without is refused with the column
+    // named (never a failed insert without a reason); a count or kind it leaves out is stored
+    // as the 0 the load reads and checked as such.
+    void linesThatLackColumns_data()
+    {
+        QTest::addColumn<QByteArray>("column");
+        QTest::addColumn<QVariant>("stored"); // the stored value, or invalid when refused
+        for (const char *needed : {"GroupID", "Name", "Port", "UserName", "LoginType"})
+            QTest::addRow("without %s", needed) << QByteArray(needed) << QVariant();
+        QTest::newRow("without an address, reached by address") << QByteArray("Address") << QVariant();
+        for (const char *count : {"Vendor", "AnalogChan", "DigitalChan", "AlarmChan", "DeviceType", "AlarmInputChan"})
+            QTest::addRow("without %s", count) << QByteArray(count) << QVariant(qlonglong(0));
+        QTest::newRow("without a password") << QByteArray("Password") << QVariant(QMetaType(QMetaType::QString));
+    }
+    void linesThatLackColumns()
+    {
+        QFETCH(QByteArray, column);
+        QFETCH(QVariant, stored);
+        writeBackup({lineWithout(1, column)});
+        DeviceImportReport report;
+        QCOMPARE(CDataCenter::instance()->importDevices(backupFolder(), &report), 0);
+        QCOMPARE(report.failed, 0);
+        QCOMPARE(report.refused, stored.isValid() ? 0 : 1);
+        const QList<QVariantList> rows = rowsOf(userFolder("admin"));
+        QCOMPARE(rows.size(), stored.isValid() ? 1 : 0);
+        if (stored.isValid()) {
+            const QVariant value = rows.at(0).at(kColumns.split(',').indexOf(column));
+            QCOMPARE(value.isNull(), stored.isNull());
+            if (!stored.isNull())
+                QCOMPARE(value.toLongLong(), stored.toLongLong());
+        }
     }
 
     // The list holds 1,000 devices however they come: the import stops there, and then a

@@ -444,10 +444,13 @@ private slots:
         }
     }
 
-    // A restored or older file is loaded by the same rule as every other path: a row that breaks
-    // it stays in the file unlisted and is said; a device of an earlier version without a name is
+    // A restored or older file keeps every row a record can hold listed: a row that breaks the
+    // rule of a device row (an earlier version's empty user name, port 0 for a device reached
+    // by address, an unknown vendor) is listed as it is, said once, and edited or removed like
+    // any other; only a row no record can hold (a text too long for its field, not its coding)
+    // stays in the file unlisted and is said. A device of an earlier version without a name is
     // named after its address (or "Device <ID>" when that name is taken).
-    void loadingAppliesTheRowRule()
+    void loadingListsEveryRowARecordHolds()
     {
         Zabrel_Client_UnInit();
         {
@@ -455,29 +458,83 @@ private slots:
             db.setDatabaseName(userFolder("admin") + QStringLiteral("/devices.db"));
             QVERIFY(db.open());
             QSqlQuery q(db);
-            QVERIFY(q.exec(QStringLiteral(
-                "INSERT INTO Devices (ID, GroupID, Name, Address, Port, UserName, Password, LoginType, Vendor, "
-                "AnalogChan) VALUES (1, 0, 'sound', '127.0.0.1', 80, 'admin', '', 0, 0, 4), "
-                "(2, 0, '', '127.0.0.2', 80, 'admin', '', 0, 0, 0), (3, 0, '', 'sound', 80, 'admin', '', 2, 0, 0), "
-                "(4, 0, 'vendor 77', '127.0.0.4', 80, 'admin', '', 0, 77, 0), "
-                "(5, 0, '1,000 channels', '127.0.0.5', 80, 'admin', '', 0, 1, 1000), "
-                "(6, 0, 'login type 77', '127.0.0.6', 70000, 'admin', '', 77, 0, 0), "
-                "(7, 0, 'no user', '127.0.0.7', 80, '', '', 0, 0, 0)")));
+            QVERIFY(q.exec(
+                QStringLiteral(
+                    "INSERT INTO Devices (ID, GroupID, Name, Address, Port, UserName, Password, LoginType, Vendor, "
+                    "AnalogChan) VALUES (1, 0, 'sound', '127.0.0.1', 80, 'admin', '', 0, 0, 4), "
+                    "(2, 0, '', '127.0.0.2', 80, 'admin', '', 0, 0, 0), (3, 0, '', 'sound', 80, 'admin', '', 2, 0, 0), "
+                    "(4, 0, 'vendor 77', '127.0.0.4', 80, 'admin', '', 0, 77, 0), "
+                    "(5, 0, '1,000 channels', '127.0.0.5', 80, 'admin', '', 0, 1, 1000), "
+                    "(6, 0, 'login type 77', '127.0.0.6', 70000, 'admin', '', 77, 0, 0), "
+                    "(7, 0, 'no user', '127.0.0.7', 80, '', '', 0, 0, 0), "
+                    "(8, 0, 'port 0', '127.0.0.8', 0, 'admin', '', 0, 0, 0), "
+                    "(9, 0, '%1', '127.0.0.9', 80, 'admin', '', 0, 0, 0), "
+                    "(10, 0, 'not Latin-1', '\u0430\u0434\u0440\u0435\u0441', 80, 'admin', '', 0, 0, 0)")
+                    .arg(QString(64, QLatin1Char('n')))));
         }
         QSqlDatabase::removeDatabase(QStringLiteral("rows"));
-        for (int pass = 0; pass < 2; ++pass) {
-            events.clear();
-            restart();
-            QCOMPARE(QByteArray(deviceInfo(1).Name), QByteArray("sound"));
-            QCOMPARE(QByteArray(deviceInfo(2).Name), QByteArray("127.0.0.2"));
-            QCOMPARE(QByteArray(deviceInfo(3).Name), QByteArray("Device 3")); // "sound" is taken
-            for (int id = 4; id <= 7; ++id)
-                QCOMPARE(deviceInfo(id).ID, 0u);
-            QCOMPARE(events.count(ClientEvent_MessageText, MessageTextEvent_DeviceListMended), 1);
-            for (const RecordedEvent &e : events.events())
-                if (e.eventClass == ClientEvent_MessageText && e.code == MessageTextEvent_DeviceListMended)
-                    QCOMPARE(e.text, QByteArray("refused\t4\t4,5,6,7"));
-        }
+        const auto said = [this](const char *kind) {
+            QByteArray line;
+            for (const RecordedEvent &e : events.events()) {
+                if (e.eventClass != ClientEvent_MessageText || e.code != MessageTextEvent_DeviceListMended)
+                    continue;
+                for (const QByteArray &l : e.text.split('\n'))
+                    if (l.startsWith(QByteArray(kind) + '\t'))
+                        line = l;
+            }
+            return line;
+        };
+        events.clear();
+        restart();
+        QCOMPARE(QByteArray(deviceInfo(1).Name), QByteArray("sound"));
+        QCOMPARE(QByteArray(deviceInfo(2).Name), QByteArray("127.0.0.2"));
+        QCOMPARE(QByteArray(deviceInfo(3).Name), QByteArray("Device 3")); // "sound" is taken
+        QCOMPARE(QByteArray(deviceInfo(4).Name), QByteArray("vendor 77"));
+        QCOMPARE(deviceInfo(4).Vendor, 77u);
+        QCOMPARE(deviceInfo(5).AnalogChan, 1000u);
+        QCOMPARE(deviceInfo(6).Port, 70000u);
+        QCOMPARE(QByteArray(deviceInfo(7).UserName), QByteArray());
+        QCOMPARE(deviceInfo(8).Port, 0u);
+        QCOMPARE(deviceInfo(9).ID, 0u);
+        QCOMPARE(deviceInfo(10).ID, 0u);
+        int32_t count = 16;
+        Zabrel_DeviceInfo listed[16]{};
+        QCOMPARE(Zabrel_Client_GetLocalDeviceList(0, listed, &count), 8);
+        QCOMPARE(events.count(ClientEvent_MessageText, MessageTextEvent_DeviceListMended), 1);
+        QCOMPARE(said("refused"), QByteArray("refused\t2\t9,10"));
+        QCOMPARE(said("flagged"), QByteArray("flagged\t5\t4,5,6,7,8"));
+
+        // The Device Manager's edit mends a row value by value; what it leaves keeps the row's
+        // other faults without refusing the edit.
+        Zabrel_DeviceInfo noUser = deviceInfo(7);
+        std::strcpy(noUser.UserName, "admin");
+        QCOMPARE(Zabrel_Client_EditDevice(7, &noUser), 0);
+        Zabrel_DeviceInfo portZero = deviceInfo(8);
+        std::strcpy(portZero.Name, "port 0 renamed");
+        QCOMPARE(Zabrel_Client_EditDevice(8, &portZero), 0); // the port stays 0: not the edit's fault
+        portZero.Port = 0;
+        portZero.LoginType = 2; // reached by serial now
+        std::strcpy(portZero.CloudID, "ABCDEFGHIJ");
+        QCOMPARE(Zabrel_Client_EditDevice(8, &portZero), 0);
+        Zabrel_DeviceInfo loginType = deviceInfo(6);
+        loginType.LoginType = 0; // by address now: its port must be one a socket can use
+        QCOMPARE(Zabrel_Client_EditDevice(6, &loginType), -1);
+        loginType.Port = 8000;
+        QCOMPARE(Zabrel_Client_EditDevice(6, &loginType), 0);
+        Zabrel_DeviceInfo emptied = deviceInfo(1);
+        emptied.UserName[0] = '\0';
+        QCOMPARE(Zabrel_Client_EditDevice(1, &emptied), -1); // a sound row is not broken by an edit
+        QCOMPARE(Zabrel_Client_RemoveDevice(4), 0);          // not logged in: removed at once
+        QCOMPARE(deviceInfo(4).ID, 0u);
+
+        events.clear();
+        restart();
+        QCOMPARE(QByteArray(deviceInfo(7).UserName), QByteArray("admin"));
+        QCOMPARE(QByteArray(deviceInfo(8).Name), QByteArray("port 0 renamed"));
+        QCOMPARE(deviceInfo(6).Port, 8000u);
+        QCOMPARE(deviceInfo(4).ID, 0u);
+        QCOMPARE(said("refused"), QByteArray("refused\t2\t9,10"));
+        QCOMPARE(said("flagged"), QByteArray("flagged\t1\t5"));
     }
 
     // The names of the groups made for devices at loading fit their field, cut on a character
@@ -604,6 +661,17 @@ private slots:
         QCOMPARE(Zabrel_Client_GetGroupInfo(2, &g), 1);
         QCOMPARE(QByteArray(g.Name), QByteArray("South"));
         QCOMPARE(Zabrel_Client_GetGroupInfo(1, &g), 0);
+
+        // The default group is never removed: its devices stay listed in it.
+        events.clear();
+        QCOMPARE(Zabrel_Client_RemoveGroup(0), 0);
+        QCOMPARE(Zabrel_Client_GetGroupInfo(0, &g), 1);
+        QCOMPARE(QByteArray(g.Name), QByteArray("Default Group"));
+        count = 3;
+        QCOMPARE(Zabrel_Client_GetLocalDeviceList(0, devices, &count), 3);
+        QCOMPARE(events.count(ClientEvent_Device, DeviceEvent_DataChanged), 0);
+        count = 4;
+        QCOMPARE(Zabrel_Client_GetGroupList(list, &count), 2); // the default group and "South"
     }
 
     void devicesAndGroupsSurviveRestart()

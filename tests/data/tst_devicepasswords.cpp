@@ -3,6 +3,9 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
+#include <algorithm>
+#include <cstring>
+
 #include "CBlowFish.h"
 #include "CDeviceBackupFile.h"
 #include "DataTestKit.h"
@@ -45,6 +48,23 @@ QByteArray passwordOf(int id)
 {
     Zabrel_DeviceInfo device{};
     return Zabrel_Client_GetDeviceInfo(id, &device) == 1 ? QByteArray(device.Password) : QByteArray("<none>");
+}
+
+// Passwords as a caller may give them, and whether the stores can read them back.
+void passwordTable()
+{
+    QTest::addColumn<QByteArray>("password");
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("a tab (a pasted spreadsheet cell)") << QByteArray("pass\tword") << false;
+    QTest::newRow("a line feed") << QByteArray("password\n") << false;
+    QTest::newRow("DEL") << QByteArray("pass\x7fword") << false;
+    QTest::newRow("a Latin-1 byte") << QByteArray("caf\xe9") << false;
+    QTest::newRow("broken UTF-8") << QByteArray("caf\xc3") << false;
+    QTest::newRow("64 bytes") << QByteArray(64, 'w') << false;
+    QTest::newRow("UTF-8") << QByteArray("caf\xc3\xa9 \xe2\x82\xac") << true;
+    QTest::newRow("blanks and signs") << QByteArray(" p@ss w0rd! ") << true;
+    QTest::newRow("63 bytes") << QByteArray(63, 'w') << true;
+    QTest::newRow("empty") << QByteArray() << true;
 }
 } // namespace
 
@@ -104,6 +124,39 @@ private slots:
         QCOMPARE(passwordOf(3), QByteArray());
         QCOMPARE(passwordOf(4), QByteArray());
         QVERIFY(damagedRowEvents(events).isEmpty()); // stored as no password: nothing more to say
+    }
+
+    // Every path that sets a device's password refuses (-1) one the store could not read back,
+    // and what it takes is the device's password after a restart.
+    void devicePasswordsWorkAfterARestartOrAreRefused_data() { passwordTable(); }
+    void devicePasswordsWorkAfterARestartOrAreRefused()
+    {
+        QFETCH(QByteArray, password);
+        QFETCH(bool, taken);
+        const char *p = password.constData();
+        const int byAddress = Zabrel_Client_AddDeviceByIP("127.0.9.1", 34567, "admin", p, 0, "by address", 0, 1, 2);
+        const int byUid = Zabrel_Client_AddDeviceByUUID("UID-0001", "admin", p, 0, "by UID", 0);
+        const int bySerial = Zabrel_Client_AddDeviceByID("ABCDEFGHIJ_000000000000", "admin", p, 0, "by serial", 0);
+        const int edited = Zabrel_Client_AddDeviceByIP("127.0.9.2", 34567, "admin", "before", 0, "edited", 0, 1, 2);
+        QVERIFY(edited > 0);
+        Zabrel_DeviceInfo record{};
+        QCOMPARE(Zabrel_Client_GetDeviceInfo(edited, &record), 1);
+        std::memset(record.Password, 0, sizeof record.Password);
+        std::memcpy(record.Password, p, std::min(sizeof record.Password, size_t(password.size())));
+        const int edit = Zabrel_Client_EditDevice(edited, &record);
+        const int keyedEdit = Zabrel_Client_EditDeviceByID("ABCDEFGHIJ_000000000000", "admin", p, "by serial", 0);
+        if (taken) {
+            QVERIFY(byAddress > 0 && byUid > 0 && bySerial > 0);
+            QCOMPARE(edit, 0);
+            QCOMPARE(keyedEdit, 0); // no device has that serial and MAC: a password it takes finds none
+        } else {
+            QCOMPARE(QList<int>({byAddress, byUid, bySerial, edit, keyedEdit}), QList<int>({-1, -1, -1, -1, -1}));
+        }
+        restart();
+        for (const int id : {byAddress, byUid, bySerial})
+            QCOMPARE(passwordOf(id), taken ? password : QByteArray("<none>"));
+        QCOMPARE(passwordOf(edited), taken ? password : QByteArray("before"));
+        QVERIFY(damagedRowEvents(events).isEmpty());
     }
 
     // A stored password that does not decipher (another key's text, random digits) is no

@@ -38,11 +38,27 @@ struct PlayConnection : FakeConnection
         calls << QStringLiteral("play %1").arg(entry->begin);
         return 41;
     }
+    int downloads = 0;
+    // Writes the whole download into the file it is given, as the device libraries do.
+    void writeDownload(const char *path)
+    {
+        QFile file(QString::fromUtf8(path));
+        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            file.write(QByteArray("download ") + QByteArray::number(++downloads));
+    }
     int32_t DownLoadByRecordFile(int32_t, int32_t, const RecordFileEntry *, const char *path, PlayPosCallBack,
                                  void *) override
     {
         calls << QStringLiteral("download %1").arg(QFileInfo(QString::fromUtf8(path)).fileName());
+        writeDownload(path);
         return 42;
+    }
+    int32_t DownLoadByTime(int32_t, int32_t, int64_t, int64_t, char *, const char *path, PlayPosCallBack,
+                           void *) override
+    {
+        calls << QStringLiteral("span %1").arg(QFileInfo(QString::fromUtf8(path)).fileName());
+        writeDownload(path);
+        return 43;
     }
     bool SeekPlayback(int32_t, int32_t seconds, int32_t) override
     {
@@ -271,6 +287,54 @@ private slots:
         QVERIFY(session.StopDownload());
         QVERIFY(!session.running());
         QCOMPARE(session.mode(), int32_t(PlaybackMode_DownloadFile)); // no reset
+    }
+
+    // Downloads of one channel started in one second, by file and by time, each give a whole
+    // file of their own, and a file of the operator's under a free name is left as it was: the
+    // stamped name when it is free, else that name numbered.
+    void downloadsStartedInOneSecondGiveFilesOfTheirOwn()
+    {
+        const std::time_t now = 1800000000;
+        static ManualClock clock;
+        clock.setWallMs(int64_t(now) * 1000);
+        CPlaybackSession::setClock(&clock);
+        std::tm local{};
+        localtime_r(&now, &local);
+        const QString stamped = QString::fromStdString(CPlaybackSession::downloadFileName("Hall", 0, local));
+        const QString stem = stamped.chopped(int(qstrlen(".h264")));
+        QTemporaryDir dir;
+        const std::string folder = dir.path().toStdString();
+        QFile own(dir.filePath(stem + "_3.h264"));
+        QVERIFY(own.open(QIODevice::WriteOnly) && own.write("the operator's") > 0);
+        own.close();
+        device().calls.clear();
+        device().downloads = 0;
+        Listener listener;
+        TimeDownloadRecord span;
+        span.deviceId = 1;
+        span.begin = kBegin;
+        span.end = kBegin + 60;
+        for (int i = 0; i < 3; ++i) {
+            CPlaybackSession session(&listener);
+            if (i < 2)
+                QCOMPARE(session.DownLoadByRecordFile(true, *threeFiles(0, 0), folder), 42);
+            else
+                QCOMPARE(session.DownLoadByTime(span, folder, "span"), 43);
+            QVERIFY(session.Stop());
+        }
+        CPlaybackSession::setClock(nullptr);
+        QCOMPARE(device().calls, QStringList({"download " + stamped, "stop download", "download " + stem + "_2.h264",
+                                              "stop download", "span " + stem + "_4.h264", "stop download"}));
+        const QList<QPair<QString, QByteArray>> files = {{stamped, "download 1"},
+                                                         {stem + "_2.h264", "download 2"},
+                                                         {stem + "_3.h264", "the operator's"},
+                                                         {stem + "_4.h264", "download 3"}};
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), files.size());
+        for (const auto &file : files) {
+            QFile f(dir.filePath(file.first));
+            QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(file.first));
+            QCOMPARE(f.readAll(), file.second);
+        }
     }
 
     void cleanupTestCase()

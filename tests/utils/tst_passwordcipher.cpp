@@ -208,6 +208,50 @@ private slots:
         }
     }
 
+    // What reading would refuse is never enciphered: every form (device, user, remembered
+    // log-in) takes a password only when its stored form reads back to it, so none is taken
+    // for one run and refused after a restart.
+    void encipheringTakesOnlyWhatReadsBack_data()
+    {
+        QTest::addColumn<QByteArray>("password");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("a tab") << QByteArray("pass\tword") << false;
+        QTest::newRow("a line feed") << QByteArray("password\n") << false;
+        QTest::newRow("a carriage return") << QByteArray("\rpassword") << false;
+        QTest::newRow("DEL") << QByteArray("pass\x7fword") << false;
+        QTest::newRow("a Latin-1 byte") << QByteArray("caf\xe9") << false;
+        QTest::newRow("broken UTF-8") << QByteArray("caf\xc3") << false;
+        QTest::newRow("an overlong sequence") << QByteArray("\xc0\xaf") << false;
+        QTest::newRow("UTF-8") << QByteArray("caf\xc3\xa9 \xe2\x82\xac") << true;
+        QTest::newRow("blanks and signs") << QByteArray(" p@ss w0rd! ") << true;
+        QTest::newRow("empty") << QByteArray() << true;
+    }
+    void encipheringTakesOnlyWhatReadsBack()
+    {
+        QFETCH(QByteArray, password);
+        QFETCH(bool, taken);
+        const auto device = [](const char *p, char *o, size_t s) { return encryptPassword(p, o, s); };
+        const auto deviceBack = [](const char *p, char *o, size_t s) { return decryptPassword(p, o, s); };
+        struct Pair
+        {
+            bool (*encrypt)(const char *, char *, size_t);
+            bool (*decrypt)(const char *, char *, size_t);
+        };
+        const Pair pairs[] = {
+            {device, deviceBack}, {encryptUserPassword, decryptUserPassword}, {CBlowFish::encrypt, CBlowFish::decrypt}};
+        for (const Pair &pair : pairs) {
+            char stored[256] = {};
+            QCOMPARE(pair.encrypt(password.constData(), stored, sizeof stored), taken);
+            if (!taken) {
+                QCOMPARE(stored[0], '\0');
+                continue;
+            }
+            char clear[256] = {};
+            QVERIFY(pair.decrypt(stored, clear, sizeof clear));
+            QCOMPARE(QByteArray(clear), password);
+        }
+    }
+
     void keysAreIndependent()
     {
         char device[64] = {};

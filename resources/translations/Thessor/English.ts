@@ -393,6 +393,10 @@
         <source>The file %1 holds no user, so nobody can log in. Without the file the program starts again with the built-in administrator.</source>
         <translation>The file %1 holds no user, so nobody can log in. Without the file the program starts again with the built-in administrator.</translation>
     </message>
+    <message>
+        <source>%1 devices of the device list break the rules of a device (IDs %2): edit or remove them in the Device Manager.</source>
+        <translation>%1 devices of the device list break the rules of a device (IDs %2): edit or remove them in the Device Manager.</translation>
+    </message>
 </context>
 <context>
     <name>CHomeWidget</name>
@@ -497,6 +501,10 @@
     <message>
         <source>Logging in...</source>
         <translation>Logging in...</translation>
+    </message>
+    <message>
+        <source>The password is not remembered: it holds a tab, a line break or another control character.</source>
+        <translation>The password is not remembered: it holds a tab, a line break or another control character.</translation>
     </message>
 </context>
 <context>
@@ -725,6 +733,13 @@
     <message>
         <source>Clear text</source>
         <translation>Clear text</translation>
+    </message>
+</context>
+<context>
+    <name>PasswordInput</name>
+    <message>
+        <source>Password can&apos;t contain a tab, a line break or another control character!</source>
+        <translation>Password can&apos;t contain a tab, a line break or another control character!</translation>
     </message>
 </context>
 <context>

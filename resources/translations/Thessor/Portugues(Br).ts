@@ -393,6 +393,10 @@
         <source>The file %1 holds no user, so nobody can log in. Without the file the program starts again with the built-in administrator.</source>
         <translation>O arquivo %1 não contém nenhum usuário, então ninguém pode entrar. Sem o arquivo, o programa começa de novo com o administrador embutido.</translation>
     </message>
+    <message>
+        <source>%1 devices of the device list break the rules of a device (IDs %2): edit or remove them in the Device Manager.</source>
+        <translation>%1 dispositivos da lista violam as regras de um dispositivo (IDs %2): edite-os ou remova-os no Gerenciador de dispositivos.</translation>
+    </message>
 </context>
 <context>
     <name>CHomeWidget</name>
@@ -497,6 +501,10 @@
     <message>
         <source>Logging in...</source>
         <translation>Fazendo login...</translation>
+    </message>
+    <message>
+        <source>The password is not remembered: it holds a tab, a line break or another control character.</source>
+        <translation>A senha não foi memorizada: ela contém tabulação, quebra de linha ou outro caractere de controle.</translation>
     </message>
 </context>
 <context>
@@ -725,6 +733,13 @@
     <message>
         <source>Clear text</source>
         <translation>Limpar texto</translation>
+    </message>
+</context>
+<context>
+    <name>PasswordInput</name>
+    <message>
+        <source>Password can&apos;t contain a tab, a line break or another control character!</source>
+        <translation>A senha não pode conter tabulação, quebra de linha ou outro caractere de controle!</translation>
     </message>
 </context>
 <context>

@@ -393,6 +393,10 @@
         <source>The file %1 holds no user, so nobody can log in. Without the file the program starts again with the built-in administrator.</source>
         <translation>文件 %1 中没有任何用户，因此无人能够登录。删除该文件后，程序将重新以内置管理员启动。</translation>
     </message>
+    <message>
+        <source>%1 devices of the device list break the rules of a device (IDs %2): edit or remove them in the Device Manager.</source>
+        <translation>设备列表中有 %1 个设备不符合设备规则（ID %2）：请在设备管理中编辑或删除它们。</translation>
+    </message>
 </context>
 <context>
     <name>CHomeWidget</name>
@@ -497,6 +501,10 @@
     <message>
         <source>Logging in...</source>
         <translation>正在登录...</translation>
+    </message>
+    <message>
+        <source>The password is not remembered: it holds a tab, a line break or another control character.</source>
+        <translation>未记住密码：其中含有制表符、换行符或其他控制字符。</translation>
     </message>
 </context>
 <context>
@@ -724,6 +732,13 @@
     <message>
         <source>Clear text</source>
         <translation>清除文本</translation>
+    </message>
+</context>
+<context>
+    <name>PasswordInput</name>
+    <message>
+        <source>Password can&apos;t contain a tab, a line break or another control character!</source>
+        <translation>密码不能包含制表符、换行符或其他控制字符！</translation>
     </message>
 </context>
 <context>

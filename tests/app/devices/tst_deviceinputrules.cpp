@@ -188,6 +188,20 @@ private slots:
                                            << "1"
                                            << ""
                                            << "admin" << QString(22, QChar(0x5BC6)) << "Password is too long!";
+        // What the device store could not read back after a restart is refused here.
+        const QString control = "Password can't contain a tab, a line break or another control character!";
+        for (const char *password : {"pass\tword", "password\n", "pass\rword", "pass\x7fword"})
+            QTest::addRow("password %s", QByteArray(password).toPercentEncoding().constData())
+                << 0 << "cam"
+                << "1.2.3.4"
+                << "1"
+                << ""
+                << "admin" << QString::fromLatin1(password) << control;
+        QTest::newRow("password in UTF-8") << 0 << "cam"
+                                           << "1.2.3.4"
+                                           << "1"
+                                           << ""
+                                           << "admin" << QString::fromUtf8("caf\xc3\xa9 \xe2\x82\xac") << "";
     }
 
     void deviceInput()

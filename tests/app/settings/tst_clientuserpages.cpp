@@ -209,6 +209,13 @@ private slots:
                                << "secret"
                                << "" << false << "op one"
                                << "op one";
+        // A password the user store could not read back after a restart (a pasted cell's tab).
+        QTest::newRow("password with a tab")
+            << "op"
+            << "pass\tword"
+            << "pass\tword"
+            << "Password can't contain a tab, a line break or another control character!" << true << "operator"
+            << "op";
     }
 
     void saving()
