@@ -56,11 +56,22 @@ function(kv_add_shot)
   target_include_directories(${S_NAME} PRIVATE ${PROJECT_SOURCE_DIR}/tests/common)
 endfunction()
 
+# kv_test_fails_at_crash(test ...)
+# A crashing test ends at once and fails: QtTest's crash handler would otherwise ask a debugger
+# for the stack, forking inside the signal handler, which hangs when the crash left a lock held
+# (a crash inside malloc), and ctest would see a time-out instead of the crash. No core file is
+# written either.
+function(kv_test_fails_at_crash)
+  set_property(TEST ${ARGN} APPEND PROPERTY ENVIRONMENT_MODIFICATION
+               "QTEST_DISABLE_STACK_DUMP=set:1" "QTEST_DISABLE_CORE_DUMP=set:1")
+endfunction()
+
 # kv_sanitizer_test_env(test ...)
 # Gives tests the sanitizer options of the tree (suppressions from tests/sanitizers/), appended to
 # what the caller's environment already sets (so a run can add log_path=... of its own).
 # Sanitized programs run several times slower, so the tests' time-outs are stretched there.
 function(kv_sanitizer_test_env)
+  kv_test_fails_at_crash(${ARGN})
   if("thread" IN_LIST KV_SANITIZE)
     set_property(TEST ${ARGN} APPEND PROPERTY ENVIRONMENT_MODIFICATION
                  "TSAN_OPTIONS=string_append: suppressions=${PROJECT_SOURCE_DIR}/tests/sanitizers/tsan.supp")

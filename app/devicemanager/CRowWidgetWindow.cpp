@@ -10,6 +10,7 @@
 CRowWidgetWindow::CRowWidgetWindow(QTableView *table, const QList<int> &columns, MakeRows make, QObject *parent)
     : QObject(parent)
     , m_table(table)
+    , m_viewport(table->viewport())
     , m_columns(columns)
     , m_make(std::move(make))
 {
@@ -26,14 +27,14 @@ CRowWidgetWindow::CRowWidgetWindow(QTableView *table, const QList<int> &columns,
     connect(table->verticalScrollBar(), &QScrollBar::valueChanged, this, &CRowWidgetWindow::update);
     connect(table->verticalScrollBar(), &QScrollBar::rangeChanged, this, &CRowWidgetWindow::schedule);
     table->installEventFilter(this);
-    table->viewport()->installEventFilter(this);
+    m_viewport->installEventFilter(this);
 }
 
 bool CRowWidgetWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_table && event->type() == QEvent::Show)
         update();
-    else if (watched == m_table->viewport() && event->type() == QEvent::Resize)
+    else if (watched == m_viewport && event->type() == QEvent::Resize)
         schedule();
     return QObject::eventFilter(watched, event);
 }

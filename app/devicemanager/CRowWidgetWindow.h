@@ -41,6 +41,9 @@ private:
     void drop(int row);
 
     QTableView *m_table;
+    // Kept from the start: the filter still sees events while the table is being destroyed,
+    // when it can no longer be asked for its viewport.
+    QObject *m_viewport;
     QList<int> m_columns;
     MakeRows m_make;
     QList<QPersistentModelIndex> m_rows; // column 0 of each row that holds widgets

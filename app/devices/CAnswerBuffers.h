@@ -5,8 +5,9 @@
 // slot and frees it there. One request per device and kind is in flight at a time: a device
 // that never answers (its protocol has no such answer, or it dropped the request) keeps one
 // buffer, which a later request frees once it is older than the library's longest time-out.
-// What is still in flight at shut-down is freed with the owner, after the library has stopped.
-// GUI thread only.
+// The owner may go while the library still runs (the model manager is made anew when the
+// language changes): what is in flight then is no longer read, but kept, since the library may
+// still fill it, until it is as old as that time-out. GUI thread only.
 
 #include <cstdint>
 #include <map>
@@ -22,6 +23,11 @@ public:
     static constexpr int kChannelNamesBytes = 4096;   // 64 names of 64 bytes
     static constexpr int kDecoderStatusBytes = 13696; // 64 states of 214 bytes
     static constexpr qint64 kStaleMs = 120000;
+
+    CAnswerBuffers() = default;
+    ~CAnswerBuffers();
+    CAnswerBuffers(const CAnswerBuffers &) = delete;
+    CAnswerBuffers &operator=(const CAnswerBuffers &) = delete;
 
     // A zero-filled buffer for a new request, or null while one of the same device and kind is
     // still in flight and younger than kStaleMs.
@@ -40,5 +46,9 @@ private:
         std::unique_ptr<char[]> bytes;
         QElapsedTimer age;
     };
+    // The buffers of owners gone while still in flight, process-wide.
+    static std::vector<Entry> &orphans();
+    static void dropStaleOrphans();
+
     std::vector<Entry> m_entries;
 };

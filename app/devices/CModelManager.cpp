@@ -15,24 +15,33 @@
 
 using DeviceInputRules::fieldText;
 
-CModelManager *CModelManager::s_instance = nullptr;
+std::atomic<CModelManager *> CModelManager::s_instance{nullptr};
+
+namespace {
+std::mutex g_instanceLock; // two threads asking first get one manager
+} // namespace
 
 CModelManager *CModelManager::Instance()
 {
-    if (!s_instance)
+    if (CModelManager *made = s_instance.load())
+        return made;
+    std::lock_guard<std::mutex> lock(g_instanceLock);
+    if (!s_instance.load())
         s_instance = new CModelManager;
-    return s_instance;
+    return s_instance.load();
 }
 
 void CModelManager::UnInstance()
 {
-    delete s_instance;
+    std::lock_guard<std::mutex> lock(g_instanceLock);
+    // Still the instance while it goes, as before: what follows its models may ask for it.
+    delete s_instance.load();
     s_instance = nullptr;
 }
 
 bool CModelManager::exists()
 {
-    return s_instance != nullptr;
+    return s_instance.load() != nullptr;
 }
 
 template <typename... Args, typename... SlotArgs>

@@ -179,5 +179,5 @@ private:
     std::condition_variable m_wake;
     int m_refreshPeriodMs = 30000;
 
-    static CModelManager *s_instance;
+    static std::atomic<CModelManager *> s_instance;
 };

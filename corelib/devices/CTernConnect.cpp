@@ -438,14 +438,43 @@ int32_t CTernConnect::QueryRecordFile(RecordSearchQuery query, RecordFileCallBac
         slot.thread.join(); // finished: its thread only has to be collected
     slot.running = true;
     // Each search keeps its own callback and user value.
-    slot.thread = std::thread([this, &slot, query, callback, user] {
-        runRecordSearch(query, callback, user);
+    auto call = std::make_shared<SearchCall>();
+    call->callback = callback;
+    call->user = user;
+    slot.call = call;
+    slot.thread = std::thread([&slot, query, call] {
+        runRecordSearch(query, *call);
         slot.running = false;
     });
     return 0;
 }
 
-void CTernConnect::runRecordSearch(RecordSearchQuery query, RecordFileCallBack callback, void *user)
+void CTernConnect::forgetRecordSearches(void *user)
+{
+    std::vector<std::shared_ptr<SearchCall>> calls;
+    {
+        std::lock_guard<std::mutex> lock(m_recordSearchMutex);
+        for (SearchSlot &slot : m_recordSearches)
+            if (slot.call && slot.call->user == user)
+                calls.push_back(slot.call);
+    }
+    // Outside the slots' lock: a callback running now may start another search.
+    for (const std::shared_ptr<SearchCall> &call : calls) {
+        std::lock_guard<std::mutex> lock(call->lock);
+        call->cut = true;
+    }
+}
+
+bool CTernConnect::SearchCall::answer(int32_t login, const DeviceRecordFile *records, int32_t count)
+{
+    std::lock_guard<std::mutex> guard(lock);
+    if (cut)
+        return false;
+    callback(login, records, count, user);
+    return true;
+}
+
+void CTernConnect::runRecordSearch(RecordSearchQuery query, SearchCall &call)
 {
     CarrowFindCondition condition{};
     condition.channel = query.channel;
@@ -462,12 +491,12 @@ void CTernConnect::runRecordSearch(RecordSearchQuery query, RecordFileCallBack c
         DeviceRecordFile empty{};
         empty.channel = query.channel;
         if (result <= 0) {
-            callback(query.login, &empty, -1, user);
+            call.answer(query.login, &empty, -1);
             return;
         }
         found = std::clamp(found, 0, perPass); // never more than the buffer holds
         if (found == 0) {
-            callback(query.login, &empty, 0, user);
+            call.answer(query.login, &empty, 0);
             return;
         }
         std::vector<DeviceRecordFile> records(static_cast<std::size_t>(found));
@@ -483,7 +512,8 @@ void CTernConnect::runRecordSearch(RecordSearchQuery query, RecordFileCallBack c
             r.extra = int32_t(f.diskNo);
             r.recordType = recordTypeOfName(f.fileName, sizeof f.fileName);
         }
-        callback(query.login, records.data(), found, user);
+        if (!call.answer(query.login, records.data(), found))
+            return; // its caller has gone: the rest is not asked for
         // Devices hand out at most 64 files a pass; a pass that filled the whole buffer may
         // have left files behind too, so it is followed by another as well.
         if (found != 64 && found != perPass)

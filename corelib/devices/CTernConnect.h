@@ -3,6 +3,7 @@
 
 #include <array>
 #include <atomic>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -32,6 +33,7 @@ public:
     int32_t StopTalk(int32_t talk, int32_t unused = 0) override;
     int32_t SendTalkData(int32_t talk, const char *data, uint32_t length) override;
     int32_t QueryRecordFile(RecordSearchQuery query, RecordFileCallBack callback, void *user) override;
+    void forgetRecordSearches(void *user) override;
     int32_t PlaybackByRecordFile(int32_t login, int32_t channel, const RecordFileEntry *entry, PlayPosCallBack pos,
                                  PlayDataCallBack data, void *user) override;
     int32_t DownLoadByTime(int32_t login, int32_t channel, int64_t begin, int64_t end, char *outName,
@@ -61,8 +63,19 @@ public:
     static constexpr int kRecordSearchThreads = 64;
 
 private:
+    // One record search's way back to its caller, cut when the caller goes.
+    struct SearchCall
+    {
+        RecordFileCallBack callback = nullptr;
+        void *user = nullptr;
+        std::mutex lock; // held while the callback runs
+        bool cut = false;
+        // Calls back unless cut; false once cut.
+        bool answer(int32_t login, const DeviceRecordFile *records, int32_t count);
+    };
+
     int32_t login(const Zabrel_DeviceInfo &record, Zabrel_DeviceInfo *copy, int32_t loginType);
-    void runRecordSearch(RecordSearchQuery query, RecordFileCallBack callback, void *user);
+    static void runRecordSearch(RecordSearchQuery query, SearchCall &call);
     void storeSearchEntry(const CarrowSearchEntry *entry);
 
     static void onDisconnect(int32_t login, int32_t reason, int32_t reserved, void *user);
@@ -83,6 +96,7 @@ private:
     {
         std::thread thread;
         std::atomic<bool> running{false};
+        std::shared_ptr<SearchCall> call; // the last search's, kept until the slot's next
     };
     std::mutex m_recordSearchMutex;
     std::array<SearchSlot, kRecordSearchThreads> m_recordSearches;

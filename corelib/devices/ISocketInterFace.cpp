@@ -97,6 +97,21 @@ void ISocketInterFace::releaseConnection(int32_t, int32_t vendor)
     delete doomed; // outside the registry lock: a destructor may wait for its library's threads
 }
 
+void ISocketInterFace::forgetRecordSearchesEverywhere(void *user)
+{
+    std::array<ISocketInterFace *, FamilyCount> made;
+    {
+        Registry &r = registry();
+        std::lock_guard<std::mutex> lock(r.mutex);
+        made = r.objects;
+    }
+    // Outside the registry lock: a callback waited for may ask for a connection. The library's
+    // end releases the connections only after its models have gone.
+    for (ISocketInterFace *connection : made)
+        if (connection)
+            connection->forgetRecordSearches(user);
+}
+
 ISocketInterFace::~ISocketInterFace() = default;
 
 int ISocketInterFace::addStream(int32_t stream, StreamDataCallBack callback, void *user)
@@ -177,6 +192,9 @@ int32_t ISocketInterFace::QueryRecordFile(RecordSearchQuery query, RecordFileCal
         callback(query.login, &empty, -25, user);
     }
     return -25;
+}
+void ISocketInterFace::forgetRecordSearches(void *)
+{
 }
 int32_t ISocketInterFace::PlaybackByRecordFile(int32_t, int32_t, const RecordFileEntry *, PlayPosCallBack,
                                                PlayDataCallBack, void *)

@@ -26,6 +26,9 @@ public:
     static ISocketInterFace *getConnection(int32_t deviceType, int32_t vendor);
     // Destroys the connection of 0/8/9 (one object), 1 or 3; does nothing for other values.
     static void releaseConnection(int32_t deviceType, int32_t vendor);
+    // Every connection made so far cuts off the record searches of that user (see
+    // forgetRecordSearches); made by a model's end, before the model goes.
+    static void forgetRecordSearchesEverywhere(void *user);
 
     // Connection families; one object serves every protocol value of a family.
     enum Family { FamilyMaker, FamilyOnvif, FamilyHik, FamilyDahua, FamilyCount };
@@ -63,6 +66,11 @@ public:
     virtual int32_t StopTalk(int32_t talk, int32_t unused = 0);
     virtual int32_t SendTalkData(int32_t talk, const char *data, uint32_t length);
     virtual int32_t QueryRecordFile(RecordSearchQuery query, RecordFileCallBack callback, void *user);
+    // Returns once no record search asked with that user can call back any more: a callback
+    // running now is waited for, and a search still running calls nothing further. Never made
+    // from inside such a callback. A connection whose searches end with their call keeps the
+    // default, which does nothing.
+    virtual void forgetRecordSearches(void *user);
     virtual int32_t PlaybackByRecordFile(int32_t login, int32_t channel, const RecordFileEntry *entry,
                                          PlayPosCallBack pos, PlayDataCallBack data, void *user);
     virtual int32_t DownLoadByTime(int32_t login, int32_t channel, int64_t begin, int64_t end, char *outName,

@@ -75,6 +75,8 @@ int64_t CLoginBackoff::untilFirstReady(const std::vector<uint32_t> &deviceIds) c
         const int64_t wait = it == m_entries.end() ? 0 : std::max<int64_t>(0, it->second.readyAt - t);
         if (first < 0 || wait < first)
             first = wait;
+        if (first == 0)
+            break; // one may be tried now: none can be sooner
     }
     return first;
 }

@@ -4,6 +4,8 @@
 
 void CLoginQueues::removeLocked(uint32_t deviceId)
 {
+    if (m_queued.erase(deviceId) == 0)
+        return; // not queued: nothing to look for
     m_answering.erase(std::remove(m_answering.begin(), m_answering.end(), deviceId), m_answering.end());
     m_notAnswering.erase(std::remove(m_notAnswering.begin(), m_notAnswering.end(), deviceId), m_notAnswering.end());
 }
@@ -13,6 +15,7 @@ void CLoginQueues::enqueueAnswering(uint32_t deviceId)
     std::lock_guard<std::mutex> lock(m_mutex);
     removeLocked(deviceId);
     m_answering.push_back(deviceId);
+    m_queued.insert(deviceId);
 }
 
 void CLoginQueues::enqueueNotAnswering(uint32_t deviceId)
@@ -20,6 +23,7 @@ void CLoginQueues::enqueueNotAnswering(uint32_t deviceId)
     std::lock_guard<std::mutex> lock(m_mutex);
     removeLocked(deviceId);
     m_notAnswering.push_back(deviceId);
+    m_queued.insert(deviceId);
 }
 
 void CLoginQueues::remove(uint32_t deviceId)
@@ -36,6 +40,7 @@ bool CLoginQueues::take(uint32_t *deviceId)
         return false;
     *deviceId = q.front();
     q.pop_front();
+    m_queued.erase(*deviceId);
     return true;
 }
 
@@ -47,6 +52,7 @@ bool CLoginQueues::take(uint32_t *deviceId, const std::function<bool(uint32_t)> 
         if (it != q->end()) {
             *deviceId = *it;
             q->erase(it);
+            m_queued.erase(*deviceId);
             return true;
         }
     }
@@ -82,6 +88,5 @@ std::size_t CLoginQueues::notAnsweringSize() const
 bool CLoginQueues::contains(uint32_t deviceId) const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    return std::find(m_answering.begin(), m_answering.end(), deviceId) != m_answering.end()
-           || std::find(m_notAnswering.begin(), m_notAnswering.end(), deviceId) != m_notAnswering.end();
+    return m_queued.count(deviceId) != 0;
 }

@@ -1,11 +1,14 @@
 #pragma once
 // The device log-in model's two queues of device ids: devices that answered a probe (or have
-// only a cloud serial) are taken first, then the others. An id sits in at most one queue.
+// only a cloud serial) are taken first, then the others. An id sits in at most one queue; the
+// set of queued ids answers whether one is queued without a pass over the queues, so queueing,
+// taking and removing a device cost the same with a thousand devices as with ten.
 
 #include <cstdint>
 #include <deque>
 #include <functional>
 #include <mutex>
+#include <unordered_set>
 #include <vector>
 
 class CLoginQueues
@@ -32,4 +35,5 @@ private:
     mutable std::mutex m_mutex;
     std::deque<uint32_t> m_answering;
     std::deque<uint32_t> m_notAnswering;
+    std::unordered_set<uint32_t> m_queued; // the ids of both queues
 };

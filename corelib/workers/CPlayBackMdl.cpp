@@ -55,6 +55,9 @@ CPlayBackMdl::CPlayBackMdl(CProcessBase *owner)
 
 CPlayBackMdl::~CPlayBackMdl()
 {
+    // A search still running on a connection's thread (a slow device) calls back into this
+    // model: cut off before anything of it goes.
+    ISocketInterFace::forgetRecordSearchesEverywhere(this);
     clearSessions();
 }
 

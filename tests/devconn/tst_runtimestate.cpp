@@ -74,6 +74,33 @@ private slots:
         q.remove(5);
         QVERIFY(!q.contains(5));
     }
+
+    // Taking, passing over and removing keep what the queues hold and what they say they hold
+    // in step: a device taken or removed is queued anew once, one passed over keeps its place.
+    void queuesKnowWhatTheyHold()
+    {
+        CLoginQueues q;
+        for (uint32_t id : {1u, 2u, 3u})
+            q.enqueueNotAnswering(id);
+        uint32_t id = 0;
+        QVERIFY(q.take(&id, [](uint32_t d) { return d != 1; })); // 1 waits out its pause
+        QCOMPARE(id, 2u);
+        QVERIFY(!q.contains(2));
+        QVERIFY(q.contains(1));
+        q.enqueueAnswering(2);
+        q.remove(3);
+        q.remove(3);
+        QVERIFY(!q.contains(3));
+        q.enqueueNotAnswering(3);
+        q.enqueueNotAnswering(3);
+        QCOMPARE(q.ids(), (std::vector<uint32_t>{2, 1, 3}));
+        QVERIFY(q.take(&id));
+        QCOMPARE(id, 2u);
+        q.remove(2); // taken already: nothing else goes
+        QCOMPARE(q.ids(), (std::vector<uint32_t>{1, 3}));
+        for (uint32_t queued : {1u, 3u})
+            QVERIFY(q.contains(queued));
+    }
 };
 
 QTEST_GUILESS_MAIN(tst_runtimestate)
