@@ -48,6 +48,30 @@ protected:
     }
 };
 
+// A video frame of 200x200 on a shown surface, with the repaint rounds run only when the test
+// says and their clock held still; the rounds' interval and clock come back when it goes.
+struct HeldFrame
+{
+    HeldFrame()
+        : interval(CFrameRepaints::instance().intervalMs())
+        , frame(new CVideoFrame(&surface, CVideoFrame::VideoFrame))
+    {
+        CFrameRepaints::instance().setIntervalMs(600000);
+        CFrameRepaints::instance().setClock([] { return qint64(0); });
+        surface.resize(200, 200);
+        frame->setGeometry(0, 0, 200, 200);
+        surface.show();
+    }
+    ~HeldFrame()
+    {
+        CFrameRepaints::instance().setClock({});
+        CFrameRepaints::instance().setIntervalMs(interval);
+    }
+    const int interval;
+    QWidget surface;
+    CVideoFrame *frame;
+};
+
 class TestVideoGrid : public QObject
 {
     Q_OBJECT
@@ -128,17 +152,11 @@ private slots:
         QFETCH(QVector<int>, arrivals);
         QFETCH(QVector<int>, shown);
         CFrameRepaints &repaints = CFrameRepaints::instance();
-        const int interval = repaints.intervalMs();
-        repaints.setIntervalMs(600000); // the rounds run when the test says
-        repaints.setClock([] { return qint64(0); });
-        QWidget surface;
-        surface.resize(200, 200);
-        auto *frame = new CVideoFrame(&surface, CVideoFrame::VideoFrame);
-        frame->setGeometry(0, 0, 200, 200);
-        surface.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&surface));
+        HeldFrame held;
+        CVideoFrame *frame = held.frame;
+        QVERIFY(QTest::qWaitForWindowExposed(&held.surface));
         frame->setPlaying(true);
-        surface.repaint(); // the repaint playing asks for, before any picture comes
+        held.surface.repaint(); // the repaint playing asks for, before any picture comes
         QCoreApplication::processEvents();
         std::shared_ptr<ZabrelFrameSink> sink = Zabrel_FrameSink_Find(frame->nativeHandle());
         QVERIFY(sink);
@@ -173,9 +191,6 @@ private slots:
         QCOMPARE(frame->presentedFrames(), painted);
         QVERIFY(frame->presentedFrames() <= uint64_t(delivered));
         QCOMPARE(frame->presentedFrames() + frame->droppedFrames(), uint64_t(delivered));
-        delete frame;
-        repaints.setClock({});
-        repaints.setIntervalMs(interval);
     }
 
     // The player finds the video frame's sink under its address while the frame lives; the
@@ -199,14 +214,9 @@ private slots:
     void stoppedCellKeepsNoLatePicture()
     {
         CFrameRepaints &repaints = CFrameRepaints::instance();
-        const int interval = repaints.intervalMs();
-        repaints.setIntervalMs(600000);
-        QWidget surface;
-        surface.resize(200, 200);
-        auto *frame = new CVideoFrame(&surface, CVideoFrame::VideoFrame);
-        frame->setGeometry(0, 0, 200, 200);
-        surface.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&surface));
+        HeldFrame held;
+        CVideoFrame *frame = held.frame;
+        QVERIFY(QTest::qWaitForWindowExposed(&held.surface));
         auto sink = std::static_pointer_cast<ZabrelLatestFrameSink>(Zabrel_FrameSink_Find(frame->nativeHandle()));
         QVERIFY(sink);
         auto present = [&](QColor colour) {
@@ -233,7 +243,6 @@ private slots:
         repaints.flush();
         QTRY_COMPARE(frame->presentedFrames(), uint64_t(2));
         QCOMPARE(frame->picture().pixelColor(10, 10), QColor(Qt::blue));
-        repaints.setIntervalMs(interval);
     }
 
     // The rounds keep up with the fastest cell: pictures at eight times the normal rate (200 a
