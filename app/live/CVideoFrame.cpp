@@ -14,13 +14,18 @@ struct CVideoFrame::Arrivals
 namespace {
 // Two deep: a picture that comes while the one before it still waits for its paint (a decoder
 // that waited for a CPU hands over two at once) is painted in the next round, not dropped.
-constexpr int kSinkDepth = 2;
+// KV_FRAME_SINK_DEPTH=1 keeps the newest picture only, for comparisons.
+int sinkDepth()
+{
+    static const int depth = qEnvironmentVariableIntValue("KV_FRAME_SINK_DEPTH") == 1 ? 1 : 2;
+    return depth;
+}
 } // namespace
 
 CVideoFrame::CVideoFrame(QWidget *surface, Kind kind)
     : QFrame(surface)
     , m_kind(kind)
-    , m_sink(std::make_shared<ZabrelLatestFrameSink>(ZabrelSinkFormat{}, kSinkDepth))
+    , m_sink(std::make_shared<ZabrelLatestFrameSink>(ZabrelSinkFormat{}, sinkDepth()))
     , m_arrivals(std::make_shared<Arrivals>())
 {
     // On the decoder thread, after the sink stored the picture. A picture that comes after the
@@ -43,6 +48,11 @@ CVideoFrame::~CVideoFrame()
         CPlayingFrames::instance().frameStopped();
     if (m_kind == VideoFrame)
         Zabrel_FrameSink_Unregister(nativeHandle());
+}
+
+uint64_t CVideoFrame::deliveredFrames() const
+{
+    return m_sink->delivered();
 }
 
 uint64_t CVideoFrame::droppedFrames() const

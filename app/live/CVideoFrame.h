@@ -38,6 +38,8 @@ public:
     bool hasPicture() const { return !m_picture.isNull(); }
     QImage picture() const { return m_picture; }
     uint64_t presentedFrames() const { return m_presented; }
+    // The pictures the sink received, and of them those pushed out before a paint took them.
+    uint64_t deliveredFrames() const;
     uint64_t droppedFrames() const;
 
     void setOverlayText(const QString &text);
