@@ -1,5 +1,6 @@
 #pragma once
-// The usual frame sink of a video cell: it keeps the newest frame only.
+// The usual frame sink of a video cell: it keeps the newest frame, and with a depth of two also
+// the one before it until that one was taken (docs/frame-sink.md).
 
 #include <QObject>
 #include <QPointer>
@@ -12,8 +13,16 @@
 class ZabrelLatestFrameSink : public ZabrelFrameSink
 {
 public:
-    explicit ZabrelLatestFrameSink(ZabrelSinkFormat format = {})
+    static constexpr int kMaxDepth = 2;
+
+    // depth: how many frames wait to be taken. One keeps the newest only; two keep the one
+    // before it as well, so that a frame that comes before the one before it was taken is still
+    // taken in its turn. A frame that finds the sink full pushes the oldest waiting one out.
+    explicit ZabrelLatestFrameSink(ZabrelSinkFormat format = {}, int depth = 1)
         : m_format(format)
+        , m_depth(depth < 1           ? 1
+                  : depth > kMaxDepth ? kMaxDepth
+                                      : depth)
     {
     }
 
@@ -40,10 +49,16 @@ public:
         std::function<void()> ready;
         {
             std::lock_guard<std::mutex> lock(m_mutex);
-            if (m_pending)
+            if (m_count == m_depth) {
+                m_waiting[m_first] = ZabrelVideoFrame();
+                m_first = (m_first + 1) % m_depth;
+                --m_count;
                 m_dropped.fetch_add(1);
-            m_frame = std::move(frame);
-            m_pending = true;
+            }
+            m_waiting[(m_first + m_count) % m_depth] = frame;
+            ++m_count;
+            m_latest = std::move(frame);
+            m_waitingCount.store(m_count);
             m_delivered.fetch_add(1);
             ready = m_ready;
         }
@@ -51,28 +66,36 @@ public:
             ready();
     }
 
-    // Takes the pending frame; false when none arrived since the last take.
+    // Takes the oldest waiting frame; false when none waits.
     bool takeFrame(ZabrelVideoFrame *out)
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        if (!m_pending)
+        if (m_count == 0)
             return false;
-        m_pending = false;
-        *out = m_frame;
+        *out = std::move(m_waiting[m_first]);
+        m_waiting[m_first] = ZabrelVideoFrame();
+        m_first = (m_first + 1) % m_depth;
+        --m_count;
+        m_waitingCount.store(m_count);
         return true;
     }
-    // Drops the newest frame, taken or not: a window that stops keeps no picture.
+    // How many frames wait to be taken; reads no lock, so any thread may ask it often.
+    int waiting() const { return m_waitingCount.load(); }
+    // Drops every frame, taken or not: a window that stops keeps no picture.
     void clearFrame()
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        m_frame = ZabrelVideoFrame();
-        m_pending = false;
+        for (ZabrelVideoFrame &f : m_waiting)
+            f = ZabrelVideoFrame();
+        m_latest = ZabrelVideoFrame();
+        m_first = m_count = 0;
+        m_waitingCount.store(0);
     }
     // The newest frame, taken or not.
     ZabrelVideoFrame latestFrame() const
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        return m_frame;
+        return m_latest;
     }
 
     // The object with the fish-eye signals of the cell (see ZabrelFrameSink::fishEyeWidget).
@@ -93,8 +116,12 @@ public:
 private:
     mutable std::mutex m_mutex;
     ZabrelSinkFormat m_format;
-    ZabrelVideoFrame m_frame;
-    bool m_pending = false;
+    const int m_depth;
+    ZabrelVideoFrame m_waiting[kMaxDepth]; // a ring of m_count frames from m_first
+    int m_first = 0;
+    int m_count = 0;
+    std::atomic<int> m_waitingCount{0};
+    ZabrelVideoFrame m_latest;
     std::function<void()> m_ready;
     QPointer<QObject> m_fishEye;
     std::atomic<uint64_t> m_delivered{0};

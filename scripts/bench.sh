@@ -48,6 +48,9 @@ if [ -x build/bench/bench_live ] && [ "$(nproc)" -gt 8 ]; then
 fi
 if [ -x build/bench/bench_livepage ] && [ "$(nproc)" -gt 8 ]; then
   run build/bench/bench_livepage "$logs/bench_livepage-pinned.log" --pin 8 1:64 0:16 0:64
+  # The whole program beside other programs of normal priority on the same cores: every cell
+  # paints what its sink received, at 25 fps whenever as many ffmpeg programs keep theirs.
+  run build/bench/bench_livepage "$logs/bench_livepage-outside.log" --pin 4 --outside 8 0:16
 fi
 
 echo

@@ -3,16 +3,16 @@
 // every cell would otherwise start a paint-and-flush round of its own: with 64 cells at 25 fps
 // that is 1,600 rounds a second, each computing the window's dirty region, painting one cell
 // and pushing it to the screen. While any cell plays, a round runs every interval (shorter than
-// a frame of the fastest stream) and repaints the cells whose pictures came since the last one.
+// a frame of the fastest stream) and repaints the cells that have a picture waiting.
 // The interval follows the cells' picture rates: every half second the fastest cell's pictures
 // since the last look set it to half that cell's frame interval, between 2 ms and 10 ms, so a
 // playback at eight times (200 pictures a second) gets a round for every picture while live
 // cells at 25 or 50 fps keep the 10 ms rounds.
 //
-// The decoder threads only raise a cell's flag: they post no event and take no lock the GUI
-// thread takes. Those threads run at a lower priority on busy cores, and one that lost its core
-// inside Qt's event-queue lock kept the GUI thread waiting until it ran again (stalls of 50 to
-// 200 ms at 64 main streams on 8 cores). Only repaints for new pictures go through here; every
+// The decoder threads only raise a cell's count of waiting pictures: they post no event and
+// take no lock the GUI thread holds long. Those threads lose their cores on busy machines, and
+// one that lost its core inside Qt's event-queue lock kept the GUI thread waiting until it ran
+// again (stalls of 50 to 200 ms at 64 main streams on 8 cores). Only repaints for new pictures go through here; every
 // other update() (a resize, an overlay, an expose) goes to Qt at once.
 
 #include <QBasicTimer>

@@ -5,17 +5,27 @@
 #include "CFrameRepaints.h"
 #include "CPlayingFrames.h"
 
-// What the decoder threads and the GUI thread share of a frame: two flags, no lock.
+// What the decoder threads and the GUI thread share of a frame besides the sink: a flag, no lock.
 struct CVideoFrame::Arrivals
 {
     std::atomic<bool> playing{false};
-    std::atomic<bool> fresh{false}; // a picture came since the last repaint round asked
 };
+
+namespace {
+// Two deep: a picture that comes while the one before it still waits for its paint (a decoder
+// that waited for a CPU hands over two at once) is painted in the next round, not dropped.
+// KV_FRAME_SINK_DEPTH=1 keeps the newest picture only, for comparisons.
+int sinkDepth()
+{
+    static const int depth = qEnvironmentVariableIntValue("KV_FRAME_SINK_DEPTH") == 1 ? 1 : 2;
+    return depth;
+}
+} // namespace
 
 CVideoFrame::CVideoFrame(QWidget *surface, Kind kind)
     : QFrame(surface)
     , m_kind(kind)
-    , m_sink(std::make_shared<ZabrelLatestFrameSink>())
+    , m_sink(std::make_shared<ZabrelLatestFrameSink>(ZabrelSinkFormat{}, sinkDepth()))
     , m_arrivals(std::make_shared<Arrivals>())
 {
     // On the decoder thread, after the sink stored the picture. A picture that comes after the
@@ -23,9 +33,7 @@ CVideoFrame::CVideoFrame(QWidget *surface, Kind kind)
     // after, so neither keeps it. (The sink owns the handler, so the raw pointer outlives it.)
     ZabrelLatestFrameSink *sink = m_sink.get();
     m_sink->setFrameReadyHandler([arrivals = m_arrivals, sink] {
-        if (arrivals->playing.load())
-            arrivals->fresh.store(true);
-        else
+        if (!arrivals->playing.load())
             sink->clearFrame();
     });
     m_sink->setFishEyeWidget(this);
@@ -40,6 +48,11 @@ CVideoFrame::~CVideoFrame()
         CPlayingFrames::instance().frameStopped();
     if (m_kind == VideoFrame)
         Zabrel_FrameSink_Unregister(nativeHandle());
+}
+
+uint64_t CVideoFrame::deliveredFrames() const
+{
+    return m_sink->delivered();
 }
 
 uint64_t CVideoFrame::droppedFrames() const
@@ -58,10 +71,10 @@ void CVideoFrame::setPlaying(bool playing)
     m_playing = playing;
     m_arrivals->playing.store(playing);
     if (playing) {
-        std::shared_ptr<Arrivals> arrivals = m_arrivals;
+        // Each round repaints the frame while a picture waits in the sink; each paint takes one,
+        // so two pictures that came together are painted in two rounds, in order.
         CFrameRepaints::instance().watch(
-            this, [arrivals] { return arrivals->fresh.exchange(false); },
-            [sink = m_sink] { return sink->delivered(); });
+            this, [sink = m_sink] { return sink->waiting() > 0; }, [sink = m_sink] { return sink->delivered(); });
     } else {
         CFrameRepaints::instance().forget(this);
         setPicture(QImage());

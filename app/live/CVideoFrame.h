@@ -2,9 +2,10 @@
 // The video surface of a cell. Its address is the cell's native window handle: the frame
 // registers a newest-frame sink under it, and the player hands every decoded picture of the
 // window to that sink, already converted and scaled to the frame's size on the decoder thread.
-// The frame paints the newest picture it holds; a picture that arrives while a repaint is
-// still pending replaces the pending one (the sink keeps one frame), so painting never waits
-// for a decoder and never falls behind. Over the picture it draws the cell's own overlays:
+// Each paint takes the oldest picture waiting in the sink, which holds two: a picture that
+// arrives while the one before it still waits is painted in the next round, and a third pushes
+// the oldest out, so painting never waits for a decoder and never falls more than a picture
+// behind. Over the picture it draws the cell's own overlays:
 // the centred message and the digital-zoom rectangle. See docs/live-view.md.
 
 #include <atomic>
@@ -37,6 +38,8 @@ public:
     bool hasPicture() const { return !m_picture.isNull(); }
     QImage picture() const { return m_picture; }
     uint64_t presentedFrames() const { return m_presented; }
+    // The pictures the sink received, and of them those pushed out before a paint took them.
+    uint64_t deliveredFrames() const;
     uint64_t droppedFrames() const;
 
     void setOverlayText(const QString &text);

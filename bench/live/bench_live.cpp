@@ -50,8 +50,11 @@
 
 #include "BenchFigures.h"
 #include "CDeviceRuntimeState.h"
+#include "CheckedReference.h"
 #include "DecodeReference.h"
 #include "EmulatorProcess.h"
+#include "LastFigures.h"
+#include "OutsideLoad.h"
 #include "TaskCensus.h"
 #include "Vispel.h"
 #include "VispelSourceStamp.h"
@@ -111,37 +114,6 @@ void onEvent(int32_t cls, int32_t code, int32_t, int32_t, int32_t, intptr_t, int
     if (cls == ClientEvent_Media && code == MediaEvent_LiveOpened)
         ++g_opened;
 }
-
-// Busy programs of normal priority, forked on the caller's CPUs, until stopped.
-class OutsideLoad
-{
-public:
-    void start(int count)
-    {
-        for (int i = 0; i < count; ++i) {
-            const pid_t pid = fork();
-            if (pid == 0) {
-                volatile unsigned long spin = 0;
-                for (;;)
-                    spin = spin + 1;
-            }
-            if (pid > 0)
-                m_pids.push_back(pid);
-        }
-    }
-    void stop()
-    {
-        for (pid_t pid : m_pids)
-            kill(pid, SIGKILL);
-        for (pid_t pid : m_pids)
-            waitpid(pid, nullptr, 0);
-        m_pids.clear();
-    }
-    ~OutsideLoad() { stop(); }
-
-private:
-    std::vector<pid_t> m_pids;
-};
 
 struct Case
 {
@@ -336,19 +308,34 @@ int main(int argc, char **argv)
         // woken from idle runs slower for a while, and the host's other work weighs on every
         // core): each round is judged against the programs' mean before and after it, so they
         // run once before the first round too.
-        std::vector<double> processAround;
+        // Every reference run is checked against the case's runs before it and the last run's
+        // figure, and run again when it strays (CheckedReference).
+        const QString referenceKey = QStringLiteral("live %1:%2 %3x%4 pin %5 outside %6")
+                                         .arg(c.stream)
+                                         .arg(c.windows)
+                                         .arg(c.width)
+                                         .arg(c.height)
+                                         .arg(pinned)
+                                         .arg(outside);
+        bench::CheckedReference programs(bench::LastFigures::read(referenceKey + QStringLiteral(" programs")));
+        bench::CheckedReference inProcessRuns(bench::LastFigures::read(referenceKey + QStringLiteral(" in-process")));
+        bench::ProcessReference lastPrograms;
+        auto measurePrograms = [&] {
+            lastPrograms = bench::ffmpegProcessesCpuPerFrame(clip, c.width, c.height, c.windows, runSeconds);
+            return lastPrograms.cpuPerFrameMs;
+        };
+        std::vector<double> roundPerFrame; // each round's CPU a frame, judged after the last reference
+        std::vector<size_t> roundInProcess;
         if (!libraryOnly) {
-            OutsideLoad load;
+            bench::OutsideLoad load;
             load.start(outside);
-            const bench::ProcessReference p = bench::ffmpegProcessesCpuPerFrame(clip, c.width, c.height, c.windows,
-                                                                                runSeconds);
-            processAround.push_back(p.cpuPerFrameMs);
-            processFps.add(p.fpsPerWindow);
+            programs.run(measurePrograms);
+            processFps.add(lastPrograms.fpsPerWindow);
         }
         int fullRateRuns = 0;
         int showingLow = c.windows;
         for (int run = 0; run < runs; ++run) {
-            OutsideLoad load;
+            bench::OutsideLoad load;
             load.start(outside);
             open(run == 0);
             uint64_t shown0 = 0, dropped0 = 0;
@@ -417,27 +404,13 @@ int main(int argc, char **argv)
             if (libraryOnly)
                 continue;
 
-            const double inProcess = bench::referenceCpuPerFrameMs(clip, c.width, c.height, c.windows, runSeconds,
-                                                                   kFps);
-            reference.add(inProcess);
-            if (inProcess > 0)
-                ratios.add(perFrame / inProcess);
+            roundInProcess.push_back(inProcessRuns.run([&] {
+                return bench::referenceCpuPerFrameMs(clip, c.width, c.height, c.windows, runSeconds, kFps);
+            }));
             // The like-for-like reference: as many paced ffmpeg programs on the same cores.
-            const bench::ProcessReference p = bench::ffmpegProcessesCpuPerFrame(clip, c.width, c.height, c.windows,
-                                                                                runSeconds);
-            if (p.cpuPerFrameMs > 0)
-                processReference.add(p.cpuPerFrameMs);
-            // Against the programs' mean before and after the round (the machine's speed drifts).
-            const double before = processAround.back();
-            processAround.push_back(p.cpuPerFrameMs);
-            const double around = before > 0 && p.cpuPerFrameMs > 0 ? (before + p.cpuPerFrameMs) / 2
-                                                                    : std::max(before, p.cpuPerFrameMs);
-            if (around > 0)
-                processRatios.add(perFrame / around);
-            std::printf("(%s x%d round %d: %.3f ms a frame against the ffmpeg programs' %.3f before and %.3f after: "
-                        "%.2f x)\n",
-                        c.name, c.windows, run + 1, perFrame, before, p.cpuPerFrameMs,
-                        around > 0 ? perFrame / around : 0.0);
+            programs.run(measurePrograms);
+            const bench::ProcessReference p = lastPrograms;
+            roundPerFrame.push_back(perFrame);
             processFps.add(p.fpsPerWindow);
             processSlowest.add(p.slowestFps);
             load.stop();
@@ -454,8 +427,30 @@ int main(int argc, char **argv)
                 slowestShares.add(least / p.fpsPerWindow);
             }
         }
-        // A row meets its goal only when its worst round does: the ratios of the slowest round,
-        // the rates of the slowest.
+        // Each round against the usable references of its turn: the in-process one after it, the
+        // programs' mean before and after it (the machine's speed drifts). A round with none
+        // usable has no ratio.
+        for (size_t r = 0; r < roundPerFrame.size(); ++r) {
+            const double inProcess = inProcessRuns.usable(roundInProcess[r]);
+            if (inProcess > 0) {
+                reference.add(inProcess);
+                ratios.add(roundPerFrame[r] / inProcess);
+            }
+            if (programs.ratioAround(r, roundPerFrame[r]) > 0)
+                processRatios.add(programs.ratioAround(r, roundPerFrame[r]));
+            std::printf("(%s x%d round %d, the ffmpeg programs: %s)\n", c.name, c.windows, int(r) + 1,
+                        qPrintable(programs.roundText(r, roundPerFrame[r])));
+        }
+        for (double v : programs.usableRuns())
+            processReference.add(v);
+        if (!libraryOnly) {
+            bench::LastFigures::write(referenceKey + QStringLiteral(" programs"), programs.median());
+            bench::LastFigures::write(referenceKey + QStringLiteral(" in-process"), inProcessRuns.median());
+        }
+        const QString programNotes = programs.notes("%.3f", "ms");
+        const QString inProcessNotes = inProcessRuns.notes("%.3f", "ms");
+        // A row meets its goal only when its worst round does (and every round has a usable
+        // reference): the ratios of the slowest round, the rates of the slowest.
         const double ratio = ratios.high();
         const double processRatio = processRatios.high();
         // Like for like against the paced programs: 64 sub streams <= 0.75 x, 16 main <= 0.85 x,
@@ -512,10 +507,12 @@ int main(int argc, char **argv)
         // (docs/frame-sink.md): it is judged by the cores it keeps busy, as one large cell is.
         const bool oneWindow = c.windows == 1;
         bench::figure(name + QStringLiteral(": CPU ratio to the FFmpeg-only reference, round by round"),
-                      ratios.text("%.2f", "x"),
+                      ratios.text("%.2f", "x")
+                          + (inProcessNotes.isEmpty() ? QString() : QStringLiteral("; ") + inProcessNotes),
                       oneWindow ? QStringLiteral("- (one window: see cores busy)")
                                 : QStringLiteral("<= 1.2 x in every round"),
-                      oneWindow ? bench::Verdict::None : bench::verdict(ratio > 0 && ratio <= 1.2));
+                      oneWindow ? bench::Verdict::None
+                                : bench::verdict(ratios.values.size() == size_t(runs) && ratio > 0 && ratio <= 1.2));
         if (oneWindow)
             bench::figure(name + QStringLiteral(": cores busy"), busy.text("%.2f", "cores"),
                           QStringLiteral("<= 0.25 of a core in every round"), bench::verdict(busy.high() <= 0.25));
@@ -530,11 +527,14 @@ int main(int argc, char **argv)
             name
                 + QStringLiteral(": fps per window against %1 paced ffmpeg processes on the same cores").arg(c.windows),
             QStringLiteral(
-                "mean %1 against %2 fps; slowest window %3 against slowest program %4 fps (medians of the rounds)")
+                "mean %1 against %2 fps; slowest window %3 against slowest program %4 fps (medians of the rounds); "
+                "in the worst round the mean %5 x and the slowest window %6 x the programs' mean")
                 .arg(fps.median(), 0, 'f', 1)
                 .arg(processFps.median(), 0, 'f', 1)
                 .arg(slowest.median(), 0, 'f', 1)
-                .arg(processSlowest.median(), 0, 'f', 1),
+                .arg(processSlowest.median(), 0, 'f', 1)
+                .arg(fpsShares.low(), 0, 'f', 3)
+                .arg(slowestShares.low(), 0, 'f', 3),
             QStringLiteral("mean at least as many (2 % noise allowed), slowest window >= 0.8 x the programs' mean, in "
                            "every round against the programs of its turn"),
             bench::verdict(fpsShares.low() >= 0.98 && slowestShares.low() >= 0.8));
@@ -552,20 +552,22 @@ int main(int argc, char **argv)
                           QStringLiteral("-"));
         bench::figure(name + QStringLiteral(": slowest window's fps, slowest round"),
                       slowest.text("%.1f", "fps") + QStringLiteral("; of the programs' mean ")
-                          + slowestShares.text("%.2f", "x"),
+                          + slowestShares.text("%.3f", "x"),
                       QStringLiteral(">= 0.8 x the programs' mean in every round"),
                       bench::verdict(!slowestShares.empty() && slowestShares.low() >= 0.8));
         bench::figure(name + QStringLiteral(": CPU ratio to %1 paced ffmpeg processes (like for like)").arg(c.windows),
                       processRatios.text("%.2f", "x")
                           + QStringLiteral("; slowest round %1 x (%2 against %3 ms per frame, medians)")
-                                .arg(processRatio, 0, 'f', 2)
+                                .arg(processRatio, 0, 'f', 3)
                                 .arg(cpuPerFrame.median(), 0, 'f', 3)
-                                .arg(processReference.median(), 0, 'f', 3),
+                                .arg(processReference.median(), 0, 'f', 3)
+                          + (programNotes.isEmpty() ? QString() : QStringLiteral("; ") + programNotes),
                       processGoal ? QStringLiteral("<= %1 x in every round (judged when the programs keep 25 fps)")
                                         .arg(processLimit, 0, 'f', 2)
                                   : QStringLiteral("-"),
                       processGoal && processFps.low() >= kFps * 0.95
-                          ? bench::verdict(processRatio > 0 && processRatio <= processLimit)
+                          ? bench::verdict(processRatios.values.size() == size_t(runs) && processRatio > 0
+                                           && processRatio <= processLimit)
                           : bench::Verdict::None);
         bench::figure(name
                           + QStringLiteral(": CPU ratio to %1 ffmpeg processes writing BGRA to pipes (not like for "

@@ -22,13 +22,17 @@
 // against before the first one opened.
 //
 // "--pin K" pins the program (and the reference it starts) to CPUs 0..K-1 and the emulator to
-// the others; "stream:cells" (for example "1:64") runs that case alone. Started without a
-// display it runs itself again under xvfb-run. Never fails. KV_LIVEPAGE_MEMORY_MAP=1 prints
-// malloc's arenas and the large private mappings before and after (KV_LIVEPAGE_MEMORY_ALL=1:
-// every mapping of 64 KiB and more). For profiling:
-// KV_LIVEPAGE_SWITCHES_ONLY=1 leaves out the measured rounds of the 64-cell cases (the switches
-// and the memory rows remain), and KV_LIVEPAGE_PERF_CTL names the control FIFO of a
-// "perf record --control fifo:..." started disabled, which the switches enable while they run;
+// the others; "--outside N" runs N busy programs of normal priority on the program's CPUs
+// through every round and reference of a case (and adds, per case, the rounds in which every cell
+// kept 25 fps of those in which as many paced ffmpeg programs kept theirs); "stream:cells" (for
+// example "1:64") runs that case alone. Every round also counts, per cell, the pictures painted
+// against those its sink received. Started without a display it runs itself again under xvfb-run,
+// on the first free display of the run command's range when LUNVIK_RUN_PORT_BASE is set
+// (scripts/run.sh), else on one xvfb-run picks. KV_FRAME_SINK_DEPTH=1 (the cells') for comparisons. Never fails.
+// KV_LIVEPAGE_MEMORY_MAP=1 prints malloc's arenas and the large private mappings before and after
+// (KV_LIVEPAGE_MEMORY_ALL=1: every mapping of 64 KiB and more). For profiling: KV_LIVEPAGE_SWITCHES_ONLY=1 leaves out
+// the measured rounds of the 64-cell cases (the switches and the memory rows remain), and KV_LIVEPAGE_PERF_CTL names
+// the control FIFO of a "perf record --control fifo:..." started disabled, which the switches enable while they run;
 // KV_LIVEPAGE_EVENT_TIMES=1 lists the GUI thread's time in the events the switches deliver.
 // KV_LIVEPAGE_PERF_ROUNDS=DIR records every measured round with perf of its own
 // (DIR/<stream>x<cells>-round<N>.data, call graphs, 499 samples a second), so that a slow and a
@@ -60,9 +64,12 @@
 #include <unistd.h>
 
 #include "BenchFigures.h"
+#include "CheckedReference.h"
 #include "DecodeReference.h"
 #include "EmulatorProcess.h"
+#include "LastFigures.h"
 #include "LiveSessionKit.h"
+#include "OutsideLoad.h"
 #include "ShellTestKit.h"
 #include "TaskCensus.h"
 #include "ThreadTimes.h"
@@ -80,7 +87,12 @@
 namespace {
 
 constexpr double kSeconds = 5.0; // one measured round
-constexpr int kRounds = 3;
+// Rounds of a case; KV_LIVEPAGE_ROUNDS=N runs N, for a short look on a busy machine.
+int roundsOfACase()
+{
+    const int asked = qEnvironmentVariableIntValue("KV_LIVEPAGE_ROUNDS");
+    return asked > 0 ? asked : 3;
+}
 constexpr int kFps = 25;
 
 struct Case
@@ -304,10 +316,27 @@ bool pin(qint64 pid, int first, int count)
     return sched_setaffinity(pid_t(pid), sizeof set, &set) == 0;
 }
 
+// The X display the benchmark starts for itself: with LUNVIK_RUN_PORT_BASE set, the first free
+// display number of the run command's range (BASE to BASE+21), so that checkouts that keep to
+// their own ranges never meet; else -1 (xvfb-run picks one).
+int displayInRunRange()
+{
+    const int base = qEnvironmentVariableIntValue("LUNVIK_RUN_PORT_BASE");
+    if (base <= 0)
+        return -1;
+    for (int n = base; n <= base + 21; ++n)
+        if (!QFileInfo::exists(QStringLiteral("/tmp/.X%1-lock").arg(n))
+            && !QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)))
+            return n;
+    return -1;
+}
+
 int reRunUnderXvfb(int argc, char **argv)
 {
-    QStringList args = {QStringLiteral("-a"), QStringLiteral("-s"), QStringLiteral("-screen 0 1920x1080x24"),
-                        QString::fromLocal8Bit(argv[0])};
+    const int display = displayInRunRange();
+    QStringList args = display > 0 ? QStringList{QStringLiteral("-n"), QString::number(display)}
+                                   : QStringList{QStringLiteral("-a")};
+    args << QStringLiteral("-s") << QStringLiteral("-screen 0 1920x1080x24") << QString::fromLocal8Bit(argv[0]);
     for (int i = 1; i < argc; ++i)
         args << QString::fromLocal8Bit(argv[i]);
     qputenv("QT_QPA_PLATFORM", "xcb");
@@ -367,10 +396,13 @@ int main(int argc, char **argv)
     app.setQuitOnLastWindowClosed(false);
     QStringList only;
     int pinned = 0;
+    int outside = 0;
     for (int i = 1; i < argc; ++i) {
         const QString a = QString::fromLocal8Bit(argv[i]);
         if (a == QLatin1String("--pin") && i + 1 < argc)
             pinned = QString::fromLocal8Bit(argv[++i]).toInt();
+        else if (a == QLatin1String("--outside") && i + 1 < argc)
+            outside = QString::fromLocal8Bit(argv[++i]).toInt();
         else
             only << a;
     }
@@ -382,7 +414,11 @@ int main(int argc, char **argv)
     // Before the library starts its threads, so that all of them inherit it.
     if (pinned > 0 && !pin(0, 0, pinned))
         std::printf("bench_livepage: could not pin to %d CPUs\n", pinned);
-    const QString where = pinned > 0 ? QStringLiteral(", pinned to %1 cores").arg(pinned) : QString();
+    QString where = pinned > 0 ? QStringLiteral(", pinned to %1 cores").arg(pinned) : QString();
+    if (outside > 0)
+        where += QStringLiteral(", %1 busy programs beside").arg(outside);
+    if (qEnvironmentVariableIntValue("KV_FRAME_SINK_DEPTH") == 1)
+        where += QStringLiteral(", sinks one deep");
 
     LiveSessionKit::loadSkin();
     // The main window starts a LAN search: to a loopback port, never a broadcast.
@@ -458,12 +494,31 @@ int main(int argc, char **argv)
         bench::Runs fps, lostShare, ratios, cpuPerFrame, references, busy, stalls, onScreenLow, memoryPerCell,
             evenRatios;
         bench::Runs processRatios, processReferences, processFps;
-        const int rounds = c.cells == 64 && qEnvironmentVariableIsSet("KV_LIVEPAGE_SWITCHES_ONLY") ? 0 : kRounds;
+        const int rounds = c.cells == 64 && qEnvironmentVariableIsSet("KV_LIVEPAGE_SWITCHES_ONLY") ? 0
+                                                                                                   : roundsOfACase();
         // The machine's speed for the same instructions drifts from second to second (a core
         // woken from idle runs slower for a while, and the host's other work weighs on every
         // core): each round is judged against the programs' mean before and after it, so they
         // run once before the first round, at the cell size the layout gives.
-        std::vector<double> roundPerFrame, processAround; // each round's CPU a frame; the programs' around
+        std::vector<double> roundPerFrame; // each round's CPU a frame
+        // Every reference run is checked against the case's runs before it and the last run's
+        // figure, and run again when it strays (CheckedReference); a round is judged against
+        // the usable runs only, after the last.
+        const QString referenceKey =
+            QStringLiteral("livepage %1:%2 pin %3 outside %4").arg(c.stream).arg(c.cells).arg(pinned).arg(outside);
+        bench::CheckedReference programs(bench::LastFigures::read(referenceKey + QStringLiteral(" programs")));
+        bench::CheckedReference inProcessRuns(bench::LastFigures::read(referenceKey + QStringLiteral(" in-process")));
+        bench::CheckedReference evenRuns(bench::LastFigures::read(referenceKey + QStringLiteral(" in-process even")));
+        std::vector<size_t> roundInProcess, roundEven;
+        // Other programs on the same CPUs through every round and reference of the case.
+        bench::OutsideLoad load;
+        if (rounds > 0)
+            load.start(outside);
+        // Per cell, the pictures its sink received against those it painted, and those pushed out
+        // unpainted (docs/frame-sink.md): the worst cell of any round, and the pushed-out sum.
+        double worstCellShare = 1;
+        uint64_t worstCellPainted = 0, worstCellDelivered = 0, pushedOut = 0;
+        int cellsPushedOutHigh = 0;
         if (rounds > 0) {
             logic->stopDevicePreview(device);
             waitFor([&] { return nothingPlays(grid); }, 30000);
@@ -471,14 +526,19 @@ int main(int argc, char **argv)
             settle(300);
             CVideoFrame *first = grid->cellAt(0)->videoFrame();
             const QSize size = first->size() * first->devicePixelRatioF();
-            const bench::ProcessReference before = bench::ffmpegProcessesCpuPerFrame(
-                QDir(clips).filePath(QLatin1String(c.clip)), CVideoFrame::scaledWidth(size.width()), size.height(),
-                c.cells, 4);
+            bench::ProcessReference before;
+            programs.run([&] {
+                before = bench::ffmpegProcessesCpuPerFrame(QDir(clips).filePath(QLatin1String(c.clip)),
+                                                           CVideoFrame::scaledWidth(size.width()), size.height(),
+                                                           c.cells, 4);
+                return before.cpuPerFrameMs;
+            });
             processFps.add(before.fpsPerWindow);
-            processAround.push_back(before.cpuPerFrameMs);
         }
         int showingLow = c.cells;
         int fullRateRounds = 0;
+        int programsFullRounds = 0, besideFullRounds = 0;
+        bench::Runs slowestCells;
         int changingLow = c.cells;
         double readsPerSecond = 0;
         std::pair<double, double> stallRanMs{0, 0}; // in the longest stall: ran, waited for a CPU
@@ -516,9 +576,12 @@ int main(int argc, char **argv)
                     sum += f->presentedFrames();
                 return sum;
             };
-            std::vector<uint64_t> each0;
-            for (CVideoFrame *f : frames)
+            std::vector<uint64_t> each0, delivered0, dropped0;
+            for (CVideoFrame *f : frames) {
                 each0.push_back(f->presentedFrames());
+                delivered0.push_back(f->deliveredFrames());
+                dropped0.push_back(f->droppedFrames());
+            }
             // The emulator's counts come by a round trip while the cells go on painting: the cells'
             // count to set against them is the mean of the counts on either side of it.
             auto sentAndPainted = [&](double *paintedThen) {
@@ -555,12 +618,42 @@ int main(int argc, char **argv)
             }
             const double cpu0 = bench::cpuSeconds();
             const uint64_t presented0 = painted();
+            std::vector<uint64_t> eachStart;
+            for (CVideoFrame *f : frames)
+                eachStart.push_back(f->presentedFrames());
             QElapsedTimer t;
             t.start();
             settle(int(kSeconds * 1000));
             const double elapsed = t.elapsed() / 1000.0;
             const uint64_t presented = painted() - presented0;
             const double cpu = bench::cpuSeconds() - cpu0;
+            // Every cell's pictures painted against delivered over the whole round (the warm-up
+            // left out); a picture or two may still wait for its paint at the end.
+            QString perCell;
+            int cellsPushedOut = 0;
+            double slowestCellFps = -1;
+            for (size_t i = 0; i < frames.size(); ++i) {
+                const double cellFps = double(frames[i]->presentedFrames() - eachStart[i]) / elapsed;
+                slowestCellFps = slowestCellFps < 0 ? cellFps : std::min(slowestCellFps, cellFps);
+                const uint64_t p = frames[i]->presentedFrames() - each0[i];
+                const uint64_t d = frames[i]->deliveredFrames() - delivered0[i];
+                const uint64_t out = frames[i]->droppedFrames() - dropped0[i];
+                perCell += QStringLiteral(" %1/%2").arg(p).arg(d);
+                if (out > 0) {
+                    perCell += QStringLiteral("(-%1)").arg(out);
+                    ++cellsPushedOut;
+                }
+                pushedOut += out;
+                const double share = d > 0 ? double(p) / double(d) : 1;
+                if (d > 0 && (worstCellDelivered == 0 || share < worstCellShare)) {
+                    worstCellShare = share;
+                    worstCellPainted = p;
+                    worstCellDelivered = d;
+                }
+            }
+            cellsPushedOutHigh = std::max(cellsPushedOutHigh, cellsPushedOut);
+            std::printf("(%s x%d round %d: pictures painted/delivered per cell (-pushed out unpainted):%s)\n", c.name,
+                        c.cells, round + 1, qPrintable(perCell));
             census.stop();
             if (perfRound.state() != QProcess::NotRunning)
                 perfRound.waitForFinished(10000);
@@ -600,8 +693,9 @@ int main(int argc, char **argv)
             logic->stopDevicePreview(device);
             waitFor([&] { return nothingPlays(grid); }, 30000);
             settle(500);
-            const double reference = referenceInChild(QDir(clips).filePath(QLatin1String(c.clip)), cellSize, c.cells,
-                                                      4);
+            roundInProcess.push_back(inProcessRuns.run([&] {
+                return referenceInChild(QDir(clips).filePath(QLatin1String(c.clip)), cellSize, c.cells, 4);
+            }));
             const double perFrame = presented ? cpu * 1000.0 / double(presented) : 0;
             if (presented)
                 std::printf(
@@ -618,40 +712,58 @@ int main(int argc, char **argv)
             fps.add(fpsPerCell);
             lostShare.add(100.0 * lost);
             cpuPerFrame.add(perFrame);
-            references.add(reference);
-            ratios.add(reference > 0 ? perFrame / reference : 0);
             // The frames scale to an even width (CVideoFrame::scaledWidth): the like-for-like
             // references do the same.
             const QSize even(CVideoFrame::scaledWidth(cellSize.width()), cellSize.height());
-            if (even != cellSize) {
-                const double evenReference = referenceInChild(QDir(clips).filePath(QLatin1String(c.clip)), even,
-                                                              c.cells, 4);
-                evenRatios.add(evenReference > 0 ? perFrame / evenReference : 0);
-            }
-            const bench::ProcessReference process = bench::ffmpegProcessesCpuPerFrame(
-                QDir(clips).filePath(QLatin1String(c.clip)), even.width(), even.height(), c.cells, 4);
+            if (even != cellSize)
+                roundEven.push_back(evenRuns.run([&] {
+                    return referenceInChild(QDir(clips).filePath(QLatin1String(c.clip)), even, c.cells, 4);
+                }));
+            bench::ProcessReference process;
+            programs.run([&] {
+                process = bench::ffmpegProcessesCpuPerFrame(QDir(clips).filePath(QLatin1String(c.clip)), even.width(),
+                                                            even.height(), c.cells, 4);
+                return process.cpuPerFrameMs;
+            });
             processFps.add(process.fpsPerWindow);
-            processAround.push_back(process.cpuPerFrameMs);
             roundPerFrame.push_back(perFrame);
-            if (process.cpuPerFrameMs > 0)
-                processReferences.add(process.cpuPerFrameMs);
+            // Beside other programs: every cell at full rate whenever the programs keep theirs.
+            if (process.fpsPerWindow >= kFps * 0.99) {
+                ++programsFullRounds;
+                if (slowestCellFps >= kFps * 0.99)
+                    ++besideFullRounds;
+            }
+            slowestCells.add(slowestCellFps);
             busy.add(cpu / elapsed);
             memoryPerCell.add(double(rss1 - rss0) / 1024.0 / c.cells);
             if (fpsPerCell >= kFps * 0.99 && lost < 0.01)
                 ++fullRateRounds;
         }
 
+        load.stop();
         if (rounds > 0) {
-            for (size_t r = 0; r < roundPerFrame.size() && r + 1 < processAround.size(); ++r) {
-                const double before = processAround[r], after = processAround[r + 1];
-                const double around = before > 0 && after > 0 ? (before + after) / 2 : std::max(before, after);
-                if (around > 0)
-                    processRatios.add(roundPerFrame[r] / around);
-                std::printf("(%s x%d round %d: %.3f ms a frame against the ffmpeg programs' %.3f before and %.3f "
-                            "after: %.2f x)\n",
-                            c.name, c.cells, int(r) + 1, roundPerFrame[r], before, after,
-                            around > 0 ? roundPerFrame[r] / around : 0.0);
+            for (size_t r = 0; r < roundPerFrame.size(); ++r) {
+                const double inProcess = inProcessRuns.usable(roundInProcess[r]);
+                if (inProcess > 0) {
+                    references.add(inProcess);
+                    ratios.add(roundPerFrame[r] / inProcess);
+                }
+                if (r < roundEven.size() && evenRuns.usable(roundEven[r]) > 0)
+                    evenRatios.add(roundPerFrame[r] / evenRuns.usable(roundEven[r]));
+                if (programs.ratioAround(r, roundPerFrame[r]) > 0)
+                    processRatios.add(programs.ratioAround(r, roundPerFrame[r]));
+                std::printf("(%s x%d round %d, the ffmpeg programs: %s)\n", c.name, c.cells, int(r) + 1,
+                            qPrintable(programs.roundText(r, roundPerFrame[r])));
             }
+            for (double v : programs.usableRuns())
+                processReferences.add(v);
+            bench::LastFigures::write(referenceKey + QStringLiteral(" programs"), programs.median());
+            bench::LastFigures::write(referenceKey + QStringLiteral(" in-process"), inProcessRuns.median());
+            bench::LastFigures::write(referenceKey + QStringLiteral(" in-process even"), evenRuns.median());
+            auto withNotes = [](QString value, const bench::CheckedReference &runs) {
+                const QString notes = runs.notes("%.3f", "ms");
+                return notes.isEmpty() ? value : value + QStringLiteral("; ") + notes;
+            };
             const QString name = QStringLiteral("main window, live page %1 x%2 (cell %3x%4)%5")
                                      .arg(QLatin1String(c.name))
                                      .arg(c.cells)
@@ -672,11 +784,33 @@ int main(int argc, char **argv)
             bench::figure(name + QStringLiteral(": lost frames"), lostShare.text("%.2f", "%"),
                           QStringLiteral("< 1 % in every round"), bench::verdict(lostShare.high() < 1));
             bench::figure(name + QStringLiteral(": rounds at 25 fps with < 1 % lost"),
-                          QStringLiteral("%1 of %2").arg(fullRateRounds).arg(kRounds),
-                          QStringLiteral("%1 of %1").arg(kRounds), bench::verdict(fullRateRounds == kRounds));
+                          QStringLiteral("%1 of %2").arg(fullRateRounds).arg(rounds),
+                          QStringLiteral("%1 of %1").arg(rounds), bench::verdict(fullRateRounds == rounds));
             bench::figure(name + QStringLiteral(": cells showing frames, fewest of the rounds"),
                           QStringLiteral("%1 of %2").arg(showingLow).arg(c.cells), QStringLiteral("every cell"),
                           bench::verdict(showingLow == c.cells));
+            if (outside > 0)
+                bench::figure(name
+                                  + QStringLiteral(": rounds with every cell at 25 fps, of those in which the programs "
+                                                   "kept 25 fps"),
+                              QStringLiteral("%1 of %2 (slowest cell %3)")
+                                  .arg(besideFullRounds)
+                                  .arg(programsFullRounds)
+                                  .arg(slowestCells.text("%.1f", "fps")),
+                              QStringLiteral("all of them, in at least one round"),
+                              bench::verdict(programsFullRounds > 0 && besideFullRounds == programsFullRounds));
+            // A picture pushed out of a cell's sink before a paint took it was decoded and never
+            // shown; a picture or two waiting at a round's end is painted after it.
+            bench::figure(name + QStringLiteral(": pictures painted of those delivered, per cell"),
+                          QStringLiteral("worst cell of the rounds %1 of %2 (%3 %); %4 pushed out unpainted in all "
+                                         "(in %5 of %6 cells, most of a round)")
+                              .arg(worstCellPainted)
+                              .arg(worstCellDelivered)
+                              .arg(100.0 * worstCellShare, 0, 'f', 1)
+                              .arg(pushedOut)
+                              .arg(cellsPushedOutHigh)
+                              .arg(c.cells),
+                          QStringLiteral("none pushed out in any cell in any round"), bench::verdict(pushedOut == 0));
             // The goals are judged like for like: against the paced ffmpeg programs scaling to the
             // even width the frames ask for. The in-process references are for comparison.
             bench::figure(
@@ -686,33 +820,38 @@ int main(int argc, char **argv)
                                    ? QStringLiteral(" (not like for like: the frames scale to the even width %1)")
                                          .arg(evenWidth)
                                    : QString()),
-                ratios.text("%.2f", "x")
-                    + QStringLiteral(" (%1 against %2 ms per frame)")
-                          .arg(cpuPerFrame.median(), 0, 'f', 3)
-                          .arg(references.median(), 0, 'f', 3),
+                withNotes(ratios.text("%.2f", "x")
+                              + QStringLiteral(" (%1 against %2 ms per frame)")
+                                    .arg(cpuPerFrame.median(), 0, 'f', 3)
+                                    .arg(references.median(), 0, 'f', 3),
+                          inProcessRuns),
                 QStringLiteral("-"));
             if (!evenRatios.empty())
                 bench::figure(
                     name
                         + QStringLiteral(": CPU ratio to the paced in-process reference at the frames' even width %1")
                               .arg(evenWidth),
-                    evenRatios.text("%.2f", "x"), QStringLiteral("-"));
+                    withNotes(evenRatios.text("%.2f", "x"), evenRuns), QStringLiteral("-"));
             bench::figure(name
                               + QStringLiteral(": CPU ratio to %1 paced ffmpeg processes at %2x%3 (like for like)")
                                     .arg(c.cells)
                                     .arg(evenWidth)
                                     .arg(cellSize.height()),
-                          processRatios.text("%.2f", "x")
-                              + QStringLiteral(" (%1 against %2 ms per frame; they wrote %3 fps each)")
-                                    .arg(cpuPerFrame.median(), 0, 'f', 3)
-                                    .arg(processReferences.median(), 0, 'f', 3)
-                                    .arg(processFps.median(), 0, 'f', 1),
+                          withNotes(processRatios.text("%.2f", "x")
+                                        + QStringLiteral(" (%1 against %2 ms per frame; they wrote %3 fps each; "
+                                                         "slowest round %4 x)")
+                                              .arg(cpuPerFrame.median(), 0, 'f', 3)
+                                              .arg(processReferences.median(), 0, 'f', 3)
+                                              .arg(processFps.median(), 0, 'f', 1)
+                                              .arg(processRatios.high(), 0, 'f', 3),
+                                    programs),
                           ratioGoal > 0
                               ? QStringLiteral("<= %1 x in every round (judged when the programs keep 25 fps)")
                                     .arg(ratioGoal, 0, 'f', 2)
                               : QStringLiteral("- (one cell: see cores busy)"),
                           ratioGoal > 0 && processFps.low() >= kFps * 0.95
-                              ? bench::verdict(processRatios.low() > 0 && processRatios.high() <= ratioGoal)
+                              ? bench::verdict(processRatios.values.size() == size_t(rounds) && processRatios.low() > 0
+                                               && processRatios.high() <= ratioGoal)
                               : bench::Verdict::None);
             const bool eightCores = pinned == 8 && c.stream == 0 && c.cells == 64;
             // One large cell (the sub stream enlarged) paints a picture of the cell's size every
@@ -768,7 +907,7 @@ int main(int argc, char **argv)
                 30000);
             for (const int from : {4, 16}) {
                 bench::Runs held, ran, waited, switched, events, painted;
-                for (int k = 0; k < kRounds; ++k) {
+                for (int k = 0; k < roundsOfACase(); ++k) {
                     page->setWindowMode(from);
                     settle(1500);
                     QElapsedTimer s;

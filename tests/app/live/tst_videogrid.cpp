@@ -48,6 +48,30 @@ protected:
     }
 };
 
+// A video frame of 200x200 on a shown surface, with the repaint rounds run only when the test
+// says and their clock held still; the rounds' interval and clock come back when it goes.
+struct HeldFrame
+{
+    HeldFrame()
+        : interval(CFrameRepaints::instance().intervalMs())
+        , frame(new CVideoFrame(&surface, CVideoFrame::VideoFrame))
+    {
+        CFrameRepaints::instance().setIntervalMs(600000);
+        CFrameRepaints::instance().setClock([] { return qint64(0); });
+        surface.resize(200, 200);
+        frame->setGeometry(0, 0, 200, 200);
+        surface.show();
+    }
+    ~HeldFrame()
+    {
+        CFrameRepaints::instance().setClock({});
+        CFrameRepaints::instance().setIntervalMs(interval);
+    }
+    const int interval;
+    QWidget surface;
+    CVideoFrame *frame;
+};
+
 class TestVideoGrid : public QObject
 {
     Q_OBJECT
@@ -63,8 +87,8 @@ class TestVideoGrid : public QObject
 
 private slots:
     // New pictures of several cells wait for one repaint round: none paints before it, every
-    // cell still there paints its newest picture in it, and a cell closed while it waited is
-    // left alone.
+    // cell still there paints its first waiting picture in it, and a cell closed while it
+    // waited is left alone.
     void paintsNewPicturesTogether()
     {
         CFrameRepaints &repaints = CFrameRepaints::instance();
@@ -102,9 +126,71 @@ private slots:
         QVERIFY(!Zabrel_FrameSink_Find(closedHandle));
         repaints.flush();
         QTRY_COMPARE(kept->presentedFrames(), uint64_t(1));
-        QCOMPARE(kept->picture().pixelColor(10, 10), QColor(Qt::green));
+        QCOMPARE(kept->picture().pixelColor(10, 10), QColor(Qt::red));
         QVERIFY(Zabrel_FrameSink_Find(keptHandle));
         repaints.setIntervalMs(interval);
+    }
+
+    // Pictures a decoder hands over in bursts (it waited for a CPU, then made two at once) are
+    // each painted in their turn, in order, one a round: the cell shows what its decoder made.
+    // A third picture before the first was painted pushes the oldest out, and rounds or paints
+    // with nothing new never count a picture twice.
+    void paintsEveryPictureInItsTurn_data()
+    {
+        QTest::addColumn<QVector<int>>("arrivals"); // pictures handed over before each round
+        QTest::addColumn<QVector<int>>("shown");    // the picture painted in each round (-1: none)
+        QTest::newRow("two within a round") << QVector<int>{2, 0, 0} << QVector<int>{0, 1, -1};
+        QTest::newRow("one a round") << QVector<int>{1, 1, 1, 0} << QVector<int>{0, 1, 2, -1};
+        QTest::newRow("two, then one while the second waits") << QVector<int>{2, 1, 0, 0} << QVector<int>{0, 1, 2, -1};
+        QTest::newRow("two, then two while the second waits")
+            << QVector<int>{2, 2, 0, 0, 0} << QVector<int>{0, 2, 3, -1, -1};
+        QTest::newRow("three within a round") << QVector<int>{3, 0, 0} << QVector<int>{1, 2, -1};
+        QTest::newRow("none") << QVector<int>{0, 0} << QVector<int>{-1, -1};
+    }
+    void paintsEveryPictureInItsTurn()
+    {
+        QFETCH(QVector<int>, arrivals);
+        QFETCH(QVector<int>, shown);
+        CFrameRepaints &repaints = CFrameRepaints::instance();
+        HeldFrame held;
+        CVideoFrame *frame = held.frame;
+        QVERIFY(QTest::qWaitForWindowExposed(&held.surface));
+        frame->setPlaying(true);
+        held.surface.repaint(); // the repaint playing asks for, before any picture comes
+        QCoreApplication::processEvents();
+        std::shared_ptr<ZabrelFrameSink> sink = Zabrel_FrameSink_Find(frame->nativeHandle());
+        QVERIFY(sink);
+        // Picture i has a colour of its own.
+        auto colourOf = [](int i) { return QColor::fromHsv((i * 47) % 360, 255, 255).rgb(); };
+        int delivered = 0;
+        uint64_t painted = 0;
+        for (int round = 0; round < arrivals.size(); ++round) {
+            std::thread decoder([&] { // as the player's decode thread
+                for (int k = 0; k < arrivals[round]; ++k) {
+                    ZabrelVideoFrame picture;
+                    picture.image = QImage(200, 200, QImage::Format_RGB32);
+                    picture.image.fill(colourOf(delivered));
+                    picture.width = picture.height = 200;
+                    picture.sequence = uint64_t(++delivered);
+                    sink->presentFrame(picture);
+                }
+            });
+            decoder.join();
+            repaints.flush();
+            if (shown[round] >= 0)
+                ++painted;
+            QTRY_COMPARE(frame->presentedFrames(), painted);
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
+            QCOMPARE(frame->presentedFrames(), painted); // one a round
+            if (shown[round] >= 0)
+                QCOMPARE(frame->picture().pixel(10, 10), colourOf(shown[round]));
+        }
+        // A paint for another reason (an expose) with nothing waiting paints no picture again.
+        frame->repaint();
+        QCOMPARE(frame->presentedFrames(), painted);
+        QVERIFY(frame->presentedFrames() <= uint64_t(delivered));
+        QCOMPARE(frame->presentedFrames() + frame->droppedFrames(), uint64_t(delivered));
     }
 
     // The player finds the video frame's sink under its address while the frame lives; the
@@ -128,14 +214,9 @@ private slots:
     void stoppedCellKeepsNoLatePicture()
     {
         CFrameRepaints &repaints = CFrameRepaints::instance();
-        const int interval = repaints.intervalMs();
-        repaints.setIntervalMs(600000);
-        QWidget surface;
-        surface.resize(200, 200);
-        auto *frame = new CVideoFrame(&surface, CVideoFrame::VideoFrame);
-        frame->setGeometry(0, 0, 200, 200);
-        surface.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&surface));
+        HeldFrame held;
+        CVideoFrame *frame = held.frame;
+        QVERIFY(QTest::qWaitForWindowExposed(&held.surface));
         auto sink = std::static_pointer_cast<ZabrelLatestFrameSink>(Zabrel_FrameSink_Find(frame->nativeHandle()));
         QVERIFY(sink);
         auto present = [&](QColor colour) {
@@ -162,7 +243,6 @@ private slots:
         repaints.flush();
         QTRY_COMPARE(frame->presentedFrames(), uint64_t(2));
         QCOMPARE(frame->picture().pixelColor(10, 10), QColor(Qt::blue));
-        repaints.setIntervalMs(interval);
     }
 
     // The rounds keep up with the fastest cell: pictures at eight times the normal rate (200 a
