@@ -1,0 +1,107 @@
+#!/usr/bin/env bash
+# Builds the tree with sanitizers beside the normal one and runs the whole test suite there, with
+# the options docs/sanitizers.md gives; any sanitizer report fails the run.
+#
+#   bash scripts/test-sanitized.sh [address] [thread]
+#
+# address (the default): AddressSanitizer and UBSan in build-asan/. Every process's reports (the
+# tests', and those of the emulator and the programs they start) are written to a folder of the
+# run's own: a report in any of them fails the run, even when its test passed.
+# thread: ThreadSanitizer in build-tsan/. The tests run with the checker's exit code off (their
+# own checks decide their outcome); its reports go to a folder of the run's own and the summary's
+# verdict decides (tests/sanitizers/tsan-report-summary.py: a report that is no known meeting
+# inside Qt or a system library fails the run).
+#
+# KV_JOBS limits the build's parallel jobs (default: every core), KV_TEST_JOBS the suite's
+# (default: half the cores; sanitized tests take several times the memory and time).
+# Each stage prints its time.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+cd "$root"
+# Trees of several checkouts share ccache entries: paths are hashed relative to the checkout.
+export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$(dirname "$root")}"
+export CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-1}"
+cores=$(nproc)
+jobs="${KV_JOBS:-$cores}"
+test_jobs="${KV_TEST_JOBS:-$(((cores + 1) / 2))}"
+kinds=("$@")
+[ ${#kinds[@]} -gt 0 ] || kinds=(address)
+
+stage_start=0
+stage() {
+  stage_start=$(date +%s)
+  echo "== test-sanitized: $1 ($(date -u +%H:%M:%S) UTC)"
+}
+stage_end() {
+  echo "== test-sanitized: $1 took $(($(date +%s) - stage_start)) s"
+}
+
+# configure_and_build TREE SANITIZERS
+configure_and_build() {
+  stage "building $1 ($2, $jobs jobs)"
+  cmake -S . -B "$1" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DKV_SANITIZE=$2" \
+    "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" >/dev/null
+  cmake --build "$1" -j "$jobs"
+  stage_end "building $1"
+}
+
+# A fresh folder for the reports of one run.
+report_folder() {
+  local folder="$root/$1/sanitizer-reports"
+  rm -rf "$folder"
+  mkdir -p "$folder"
+  echo "$folder"
+}
+
+run_address() {
+  configure_and_build build-asan address,undefined
+  local reports
+  reports=$(report_folder build-asan)
+  stage "the suite under AddressSanitizer and UBSan ($test_jobs jobs)"
+  local status=0
+  # Leak checking stays off (docs/sanitizers.md); UBSan stops a process at its first finding.
+  (cd build-asan &&
+    ASAN_OPTIONS="detect_leaks=0:log_path=$reports/asan" \
+    UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:suppressions=$root/tests/sanitizers/ubsan.supp:log_path=$reports/ubsan" \
+      ctest --output-on-failure -j "$test_jobs" --timeout 2400) || status=$?
+  stage_end "the suite under AddressSanitizer and UBSan"
+  local found
+  found=$(find "$reports" -type f | sort)
+  if [ -n "$found" ]; then
+    echo "test-sanitized: sanitizer reports (each fails the run):" >&2
+    for log in $found; do
+      echo "---- $log" >&2
+      cat "$log" >&2
+    done
+    status=1
+  fi
+  return "$status"
+}
+
+run_thread() {
+  configure_and_build build-tsan thread
+  local reports
+  reports=$(report_folder build-tsan)
+  stage "the suite under ThreadSanitizer ($test_jobs jobs)"
+  local status=0
+  (cd build-tsan &&
+    TSAN_OPTIONS="log_path=$reports/r print_suppressions=1 exitcode=0" \
+      ctest --output-on-failure -j "$test_jobs" --timeout 2400) || status=$?
+  stage_end "the suite under ThreadSanitizer"
+  python3 tests/sanitizers/tsan-report-summary.py "$reports" --list || status=1
+  return "$status"
+}
+
+bash scripts/setup.sh
+status=0
+for kind in "${kinds[@]}"; do
+  case "$kind" in
+    address) run_address || status=1 ;;
+    thread) run_thread || status=1 ;;
+    *)
+      echo "usage: test-sanitized.sh [address] [thread]" >&2
+      exit 2
+      ;;
+  esac
+done
+exit "$status"
