@@ -53,28 +53,37 @@ report_folder() {
   echo "$folder"
 }
 
+# run_suite TREE WHAT VARIABLE=VALUE...: the whole suite in TREE with those variables set.
+run_suite() {
+  local tree=$1 what=$2
+  shift 2
+  stage "the suite under $what ($test_jobs jobs)"
+  local status=0
+  (cd "$tree" && env "$@" ctest --output-on-failure -j "$test_jobs" --timeout 2400) || status=$?
+  stage_end "the suite under $what"
+  return "$status"
+}
+
 run_address() {
   configure_and_build build-asan address,undefined
   local reports
   reports=$(report_folder build-asan)
-  stage "the suite under AddressSanitizer and UBSan ($test_jobs jobs)"
   local status=0
   # Leak checking stays off (docs/sanitizers.md); UBSan stops a process at its first finding.
-  (cd build-asan &&
-    ASAN_OPTIONS="detect_leaks=0:log_path=$reports/asan" \
-    UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:suppressions=$root/tests/sanitizers/ubsan.supp:log_path=$reports/ubsan" \
-      ctest --output-on-failure -j "$test_jobs" --timeout 2400) || status=$?
-  stage_end "the suite under AddressSanitizer and UBSan"
-  local found
-  found=$(find "$reports" -type f | sort)
-  if [ -n "$found" ]; then
-    echo "test-sanitized: sanitizer reports (each fails the run):" >&2
-    for log in $found; do
-      echo "---- $log" >&2
-      cat "$log" >&2
-    done
-    status=1
-  fi
+  run_suite build-asan "AddressSanitizer and UBSan" "ASAN_OPTIONS=detect_leaks=0:log_path=$reports/asan" \
+    "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1:suppressions=$root/tests/sanitizers/ubsan.supp:log_path=$reports/ubsan" ||
+    status=$?
+  # A log holds a report (an error, or UBSan's runtime error), or only a warning of the runtime's.
+  local log
+  for log in $(find "$reports" -type f | sort); do
+    if grep -Eq 'ERROR: |runtime error: |SUMMARY: ' "$log"; then
+      echo "---- test-sanitized: a sanitizer report (it fails the run): $log" >&2
+      status=1
+    else
+      echo "---- test-sanitized: a sanitizer warning, no report: $log" >&2
+    fi
+    cat "$log" >&2
+  done
   return "$status"
 }
 
@@ -82,12 +91,9 @@ run_thread() {
   configure_and_build build-tsan thread
   local reports
   reports=$(report_folder build-tsan)
-  stage "the suite under ThreadSanitizer ($test_jobs jobs)"
   local status=0
-  (cd build-tsan &&
-    TSAN_OPTIONS="log_path=$reports/r print_suppressions=1 exitcode=0" \
-      ctest --output-on-failure -j "$test_jobs" --timeout 2400) || status=$?
-  stage_end "the suite under ThreadSanitizer"
+  run_suite build-tsan ThreadSanitizer "TSAN_OPTIONS=log_path=$reports/r print_suppressions=1 exitcode=0" ||
+    status=$?
   python3 tests/sanitizers/tsan-report-summary.py "$reports" --list || status=1
   return "$status"
 }
