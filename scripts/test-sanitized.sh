@@ -36,13 +36,10 @@ stage_end() {
   echo "== test-sanitized: $1 took $(($(date +%s) - stage_start)) s"
 }
 
-# configure_and_build TREE SANITIZERS
-configure_and_build() {
-  stage "building $1 ($2, $jobs jobs)"
+# configure TREE SANITIZERS
+configure() {
   cmake -S . -B "$1" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DKV_SANITIZE=$2" \
     "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" >/dev/null
-  cmake --build "$1" -j "$jobs"
-  stage_end "building $1"
 }
 
 # A fresh folder for the reports of one run.
@@ -53,19 +50,22 @@ report_folder() {
   echo "$folder"
 }
 
-# run_suite TREE WHAT VARIABLE=VALUE...: the whole suite in TREE with those variables set.
+# run_suite TREE WHAT VARIABLE=VALUE...: builds TREE and runs the whole suite there with those
+# variables set. Its test executables, the whole library in each, would take some 40 GB
+# together: they are built, run and deleted a batch at a time (scripts/suite-in-batches.py).
 run_suite() {
   local tree=$1 what=$2
   shift 2
-  stage "the suite under $what ($test_jobs jobs)"
+  stage "building $tree and the suite under $what ($jobs build jobs, $test_jobs test jobs)"
   local status=0
-  (cd "$tree" && env "$@" ctest --output-on-failure -j "$test_jobs" --timeout 2400) || status=$?
-  stage_end "the suite under $what"
+  python3 scripts/suite-in-batches.py "$tree" "$jobs" "$test_jobs" "$@" -- --output-on-failure --timeout 2400 ||
+    status=$?
+  stage_end "building $tree and the suite under $what"
   return "$status"
 }
 
 run_address() {
-  configure_and_build build-asan address,undefined
+  configure build-asan address,undefined
   local reports
   reports=$(report_folder build-asan)
   local status=0
@@ -88,7 +88,7 @@ run_address() {
 }
 
 run_thread() {
-  configure_and_build build-tsan thread
+  configure build-tsan thread
   local reports
   reports=$(report_folder build-tsan)
   local status=0
