@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
 """Builds a configured tree and runs its whole test suite a batch of tests at a time.
 
-  suite-in-batches.py TREE JOBS TEST_JOBS [VARIABLE=VALUE ...] [-- ctest options...]
+  suite-in-batches.py TREE JOBS TEST_JOBS [VARIABLE=VALUE ...] [--report REGEX] [-- ctest options...]
 
-The variables are set for the tests only (not for the build and the generators it runs).
+The variables are set for the tests only (not for the build and the generators it runs). A test
+whose output (its own and what the programs it starts write to its standard error) has a line
+that REGEX matches fails too, even when its own checks passed: a sanitizer report.
 
 A sanitized tree links the whole library into every test executable, some 190 MB each under
 AddressSanitizer: the suite's executables together would take some 40 GB. So everything the
@@ -88,13 +90,41 @@ def build(tree, jobs, outputs):
     return subprocess.Popen(['ninja', '-C', tree, '-j', str(jobs)] + outputs if outputs else ['true'])
 
 
+TESTING = re.compile(r'^\d+/\d+ Testing: (.+)$', re.M)
+
+
+def reported_in_output(tree, report):
+    """The tests of the last ctest run whose output has a line that report matches."""
+    log = os.path.join(tree, 'Testing', 'Temporary', 'LastTest.log')
+    if not os.path.exists(log):
+        return []
+    with open(log, errors='replace') as listing:
+        text = listing.read()
+    starts = list(TESTING.finditer(text))
+    found = []
+    for k, start in enumerate(starts):
+        end = starts[k + 1].start() if k + 1 < len(starts) else len(text)
+        line = report.search(text, start.end(), end)
+        if line:
+            name = start.group(1).strip()
+            print(f'suite-in-batches: {name}: a report in its output: {line.group(0).strip()}', file=sys.stderr,
+                  flush=True)
+            found.append(f'{name} (a report in its output)')
+    return found
+
+
 def main():
     tree, jobs, test_jobs = sys.argv[1], int(sys.argv[2]), int(sys.argv[3])
     rest_of_line = sys.argv[4:]
     split = rest_of_line.index('--') if '--' in rest_of_line else len(rest_of_line)
+    ours, ctest_options = rest_of_line[:split], rest_of_line[split + 1:]
+    report = None
+    if '--report' in ours:
+        at = ours.index('--report')
+        report = re.compile(ours[at + 1], re.M)
+        ours = ours[:at] + ours[at + 2:]
     test_environment = dict(os.environ)
-    test_environment.update(item.split('=', 1) for item in rest_of_line[:split])
-    ctest_options = rest_of_line[split + 1:]
+    test_environment.update(item.split('=', 1) for item in ours)
     outputs, executables = default_outputs(tree), executables_of_tree(tree)
     tests = tests_of(tree, executables)
     test_executables = {path for _, runs in tests for path in runs}
@@ -138,6 +168,8 @@ def main():
                     failed += [line.split(':', 1)[1].strip() for line in listing if ':' in line]
             if set(failed) == failing_before:
                 failed += [f'(batch {k + 1}: ctest exited {status})']
+        if report:
+            failed += reported_in_output(tree, report)
         for n in batch:
             for path in tests[n][1]:
                 if last_use[path] == n and os.path.exists(os.path.join(tree, path)):

@@ -50,7 +50,7 @@ report_folder() {
   echo "$folder"
 }
 
-# run_suite TREE WHAT VARIABLE=VALUE...: builds TREE and runs the whole suite there with those
+# run_suite TREE WHAT VARIABLE=VALUE... [--report REGEX]: builds TREE and runs the whole suite there with those
 # variables set. Its test executables, the whole library in each, would take some 40 GB
 # together: they are built, run and deleted a batch at a time (scripts/suite-in-batches.py).
 run_suite() {
@@ -70,8 +70,11 @@ run_address() {
   reports=$(report_folder build-asan)
   local status=0
   # Leak checking stays off (docs/sanitizers.md); UBSan stops a process at its first finding.
+  # AddressSanitizer writes its reports to the folder, UBSan to the standard error of the process
+  # (the test's output, where a report fails the test even when its checks passed).
   run_suite build-asan "AddressSanitizer and UBSan" "ASAN_OPTIONS=detect_leaks=0:log_path=$reports/asan" \
-    "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1:suppressions=$root/tests/sanitizers/ubsan.supp:log_path=$reports/ubsan" ||
+    "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1:suppressions=$root/tests/sanitizers/ubsan.supp" \
+    --report 'runtime error: |ERROR: AddressSanitizer|SUMMARY: (Address|UndefinedBehavior)Sanitizer' ||
     status=$?
   # A log holds a report (an error, or UBSan's runtime error), or only a warning of the runtime's.
   local log

@@ -30,9 +30,12 @@ CMAKE = textwrap.dedent("""\
     add_test(NAME failing COMMAND ${CMAKE_COMMAND} -E env KIND=plain $<TARGET_FILE:own_exe> fail)
     add_test(NAME helper_built COMMAND ${CMAKE_COMMAND} -E env KIND=plain $<TARGET_FILE:shared_exe> ok)
     add_test(NAME environment COMMAND ${CMAKE_COMMAND} -E env KIND=plain $<TARGET_FILE:shared_exe> env)
+    add_test(NAME reporting COMMAND ${CMAKE_COMMAND} -E env KIND=plain $<TARGET_FILE:shared_exe> report)
     """)
-# check ok: passes; check fail: fails; check env: passes when the runner gave the tests SEEN=yes.
+# check ok: passes; check fail: fails; check env: passes when the runner gave the tests SEEN=yes;
+# check report: passes, with a sanitizer's report on its standard error.
 CHECK = textwrap.dedent("""\
+    #include <stdio.h>
     #include <stdlib.h>
     #include <string.h>
     int main(int argc, char **argv)
@@ -40,6 +43,10 @@ CHECK = textwrap.dedent("""\
         const char *seen = getenv("SEEN");
         if (argc > 1 && strcmp(argv[1], "env") == 0)
             return seen && strcmp(seen, "yes") == 0 ? 0 : 1;
+        if (argc > 1 && strcmp(argv[1], "report") == 0) {
+            fprintf(stderr, "check.c:9:5: runtime error: a finding\\n");
+            return 0;
+        }
         return argc > 1 && strcmp(argv[1], "ok") == 0 ? 0 : 1;
     }
     """)
@@ -56,13 +63,14 @@ class SuiteInBatches(unittest.TestCase):
                 with open(os.path.join(source, name), "w") as out:
                     out.write(text)
             subprocess.run(["cmake", "-S", source, "-B", tree, "-G", "Ninja"], check=True, capture_output=True)
-            run = subprocess.run([sys.executable, SCRIPT, tree, "2", "1", "SEEN=yes", "--", "--output-on-failure"],
-                                 capture_output=True, text=True)
+            run = subprocess.run([sys.executable, SCRIPT, tree, "2", "1", "SEEN=yes", "--report", "runtime error: ",
+                                  "--", "--output-on-failure"], capture_output=True, text=True)
             out = run.stdout + run.stderr
             self.assertEqual(run.returncode, 1, out)
-            self.assertIn("failed: failing", out)
-            for name in ("first", "second", "helper_built", "environment"):
-                self.assertNotIn(f"failed: {name}", out)
+            # The failing test, and the passing one with a report in its output.
+            failed = next(line for line in out.splitlines() if "suite-in-batches: failed:" in line)
+            self.assertEqual(failed.split("failed: ")[1].split(), ["failing", "reporting", "(a", "report", "in",
+                                                                    "its", "output)"], out)
             # The tests' own executables are gone after their last test; the helper stays, and the
             # benchmark that no test runs was never built.
             self.assertFalse(os.path.exists(os.path.join(tree, "shared_exe")), out)
