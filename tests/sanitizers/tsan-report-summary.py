@@ -113,11 +113,14 @@ def built_here(module, root, modules):
     return modules[module]
 
 
+SOURCE = re.compile(r'^(?:<null>|.*/.*|.*:\d+(?::\d+)?)$')
+
+
 def name_of(text, module):
-    """A frame's function (without its source) and module."""
-    function = text.split(' /')[0]
-    if function.endswith(' <null>'):
-        function = function[:-len(' <null>')]
+    """A frame's function (without its source, absolute, relative or unknown) and module."""
+    function, _, source = text.rpartition(' ')
+    if not function or not SOURCE.match(source):
+        function = text
     return function + ' (' + os.path.basename(module) + ')'
 
 
