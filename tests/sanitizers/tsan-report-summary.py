@@ -13,8 +13,8 @@ the first frame of ours (or what made it ours): a list line is
 
   NAME: KIND: ACCESS | ACCESS <- ours: OURS
 
-where each ACCESS matches one access's top frames, "function (module) < caller (module) < ...",
-in either order, OURS matches the report's first frame of ours ("-" when there is none), and each
+where each ACCESS matches one access's thread (its name, "main" for the main thread) and top
+frames, "thread @ function (module) < caller (module) < ...", in either order, OURS matches the report's first frame of ours ("-" when there is none), and each
 is a shell-style pattern (* and ?). Lines starting with # are comments.
 
 A report is "Qt's" only when all of this holds: it is a data race of two accesses; neither
@@ -171,7 +171,7 @@ def runs_nothing_of_ours(frames, root, modules):
 
 STARTING = re.compile(r'^(?:pthread_create|std::thread::_M_start_thread|QThread::start)\b')
 ACCESS_THREAD = re.compile(r' by (main thread|thread (T\d+))')
-THREAD_MADE = re.compile(r'^  Thread (T\d+) .*created by .* at:$')
+THREAD_MADE = re.compile(r"^  Thread (T\d+) (?:'([^']*)' )?.*created by .* at:$")
 
 
 def started_by_qt(frames, root, modules):
@@ -238,10 +238,16 @@ def read_known(path):
     return known
 
 
-def top_frames(frames):
-    """An access's top frames past the checker's support: "function (module) < caller (module) ..."."""
+def top_frames(header, frames, names):
+    """An access's thread and top frames past the checker's support:
+    "thread @ function (module) < caller (module) ..." (the thread by its name, "main" for the main thread)."""
+    thread = ACCESS_THREAD.search(header or '')
+    if thread and thread.group(2):
+        thread = names.get(thread.group(2)) or thread.group(2)
+    else:
+        thread = 'main' if thread else '?'
     shown = [name_of(text, module) for text, module in frames if not SUPPORT.search(text)][:TOP_FRAMES]
-    return ' < '.join(shown)
+    return thread + ' @ ' + ' < '.join(shown)
 
 
 def known_meeting(known, kind, tops, ours):
@@ -284,11 +290,12 @@ def main():
                 stacks = stacks_of(lines, i + 1)
                 accesses = [f for h, f in stacks if h and ACCESS.match(h)]
                 access_stacks = [(h, f) for h, f in stacks if h and ACCESS.match(h)]
-                makers = {}
+                makers, names = {}, {}
                 for h, f in stacks:
                     made = THREAD_MADE.match(h or '')
                     if made:
                         makers[made.group(1)] = f
+                        names[made.group(1)] = made.group(2)
                 if not accesses:
                     accesses = [f for h, f in stacks if not (h and MAKING.search(h))]
                 locations = [f for h, f in stacks if (h or '').startswith('  Location is')]
@@ -312,7 +319,9 @@ def main():
                 if first_ours:
                     key += ' <- ours: ' + first_ours
                 seen[(where, kind, key)] += 1
-                frames_key = [top_frames(frames) for frames in accesses]
+                access_headers = [h for h, f in access_stacks] if len(access_stacks) == len(accesses) else [''] * len(
+                    accesses)
+                frames_key = [top_frames(h, frames, names) for h, frames in zip(access_headers, accesses)]
                 meeting = known_meeting(known, kind, frames_key, first_ours)
                 if meeting:
                     meetings[meeting] += 1

@@ -188,8 +188,8 @@ class KnownMeetings(unittest.TestCase):
     REGISTRY = [TSAN, ("QMetaType::registerHelper() <null>", "libQt6Core.so.6"),
                 ("QDBusMetaType::registerMetaType() <null>", "libQt6DBus.so.6"), THREAD_START]
     NAMING = [TSAN, ("QMetaType::idHelper() <null>", "libQt6Core.so.6"), ours("LoginDialog::LoginDialog()"), MAIN]
-    LISTED = ("type registry: data race: QMetaType::registerHelper() (libQt6Core.so.6) < * "
-              "| QMetaType::idHelper() (libQt6Core.so.6) < * <- ours: LoginDialog::LoginDialog() (*)\n")
+    LISTED = ("type registry: data race: QThread @ QMetaType::registerHelper() (libQt6Core.so.6) < * "
+              "| * @ QMetaType::idHelper() (libQt6Core.so.6) < * <- ours: LoginDialog::LoginDialog() (*)\n")
 
     def test_only_listed_meetings_pass(self):
         registry = report(self.REGISTRY, self.NAMING, self.DBUS_START)
@@ -206,6 +206,8 @@ class KnownMeetings(unittest.TestCase):
             ("the same tops, another first frame of ours", [elsewhere], self.LISTED, False),
             ("a new race of ours beside the listed meeting", [registry, race_of_ours], self.LISTED, False),
             ("a listed meeting of another kind", [registry], self.LISTED.replace("data race", "thread leak"), False),
+            ("the same frames on another thread", [registry], self.LISTED.replace("QThread @", "QDBusConnection @"),
+             False),
             ("no list", [registry], "", False),
         ]
         for name, reports, known, passes in cases:
