@@ -452,21 +452,24 @@ void freePublishedAndCount()
 }
 
 // A thread-local object of ours on a pool thread: its destructor runs as the thread ends, after
-// the pool's own bookkeeping.
+// the pool's own bookkeeping, and says so (relaxed: no hand-over).
+std::atomic<bool> g_localCounted{false};
 struct FixtureThreadLocal
 {
     bool used = false;
     ~FixtureThreadLocal()
     {
-        if (used)
-            fixtureRacyIncrementAlone();
+        if (!used)
+            return;
+        fixtureRacyIncrementAlone();
+        g_localCounted.store(true, std::memory_order_relaxed);
     }
 };
 thread_local FixtureThreadLocal t_fixtureLocal;
 
 // The pool's one thread runs a task that uses the thread-local; the caller waits for the task and
 // counts; the thread expires by itself (nothing of the caller's wakes it) and its thread-local's
-// destructor counts.
+// destructor counts; the caller sees that relaxed before the pool's end joins the thread.
 int runPoolThreadLocal()
 {
     QThreadPool pool;
@@ -475,8 +478,8 @@ int runPoolThreadLocal()
     pool.start([] { t_fixtureLocal.used = true; });
     pool.waitForDone();
     fixtureRacyIncrementAlone();
-    // The thread expires without a wake-up from here; the pool's end then only joins it.
-    QThread::msleep(500);
+    while (!g_localCounted.load(std::memory_order_relaxed))
+        QThread::yieldCurrentThread();
     return 0;
 }
 
