@@ -171,6 +171,7 @@ void CAppThread::run()
 {
     LogicMessage msg;
     bool worked = false;
+    SpinPolicy spin; // spins only while the spins catch messages (SpinWait.h)
     while (!m_stop) {
         if (m_center->popNotify(msg) == 0) {
             dispatchMessage(msg);
@@ -179,8 +180,12 @@ void CAppThread::run()
         }
         if (worked) {
             worked = false;
-            if (spinBriefly([this] { return m_center->hasNotify() || m_stop.load(); }))
-                continue;
+            if (spin.worthSpinning()) {
+                const bool caught = spinBriefly([this] { return m_center->hasNotify() || m_stop.load(); });
+                spin.spun(caught);
+                if (caught)
+                    continue;
+            }
         }
         m_center->waitForNotify(kIdleWaitBoundMs, m_stop);
     }

@@ -10,6 +10,11 @@ namespace kvtsan {
 // (in a direct slot, say) is not.
 extern thread_local int t_queueing;
 
+// Raises t_queueing for the rest of the signal that this thread is emitting (Qt's own emission of
+// a thread's finished, whose queued slots Qt queues after the support's first slot): lowered at
+// the emission's end, before anything else the thread does (TsanQueuedCalls.cpp).
+void raiseQueueingUntilThisSignalEnds();
+
 // Whether a return address lies in a Qt library or plugin.
 bool calledFromQt(const void *caller);
 

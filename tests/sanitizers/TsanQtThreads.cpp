@@ -76,9 +76,10 @@ void watch(QThread *thread)
             __tsan_release(endOf(thread));
             // Qt Core goes on to queue the calls of the user's queued slots on finished (a
             // deleteLater, say): their events, posted under the receiver's posted-event list
-            // mutex, are released as a queued call's are (TsanAllocations.cpp). The thread ends
-            // after finish(), and this stays so until it does.
-            ++kvtsan::t_queueing;
+            // mutex, are released as a queued call's are (TsanAllocations.cpp), until the signal's
+            // emission ends. What the thread does after it (the deferred deletions of its
+            // objects, its thread storage) is checked as before.
+            kvtsan::raiseQueueingUntilThisSignalEnds();
         },
         Qt::DirectConnection);
     QObject::connect(

@@ -199,6 +199,56 @@ bool delivering(void **data)
 
 const bool kInstalled = QInternal::registerCallback(QInternal::EventNotifyCallback, delivering);
 
+// The signals this thread is emitting and the slots connected by name that it runs, told by Qt
+// Core's signal spy callbacks (every emission of a signal, Qt's own included; every slot that a
+// signal calls directly by its name, SIGNAL/SLOT, which comes to no slot object of ours).
+thread_local int t_emitting = 0;
+// The emission whose end lowers the queueing that a thread's finished raised (0: none).
+thread_local int t_queueingUntil = 0;
+// The queueing put aside while slots connected by name run, innermost last.
+constexpr int kNamedSlotsKept = 64;
+thread_local int t_namedSlots = 0;
+thread_local int t_queueingOutside[kNamedSlotsKept];
+
+void signalBegins(QObject *, int, void **)
+{
+    ++t_emitting;
+}
+
+void signalEnds(QObject *, int)
+{
+    if (t_queueingUntil && t_queueingUntil == t_emitting) {
+        --kvtsan::t_queueing;
+        t_queueingUntil = 0;
+    }
+    --t_emitting;
+}
+
+// A slot connected by name runs as a slot of ours (OurSlot, below): while it runs, this thread is
+// not inside the emitter's queueing call, unless the slot makes one itself.
+void namedSlotBegins(QObject *, int, void **)
+{
+    if (t_namedSlots < kNamedSlotsKept)
+        t_queueingOutside[t_namedSlots] = kvtsan::t_queueing;
+    ++t_namedSlots;
+    kvtsan::t_queueing = 0;
+}
+
+void namedSlotEnds(QObject *, int)
+{
+    --t_namedSlots;
+    if (t_namedSlots >= 0 && t_namedSlots < kNamedSlotsKept)
+        kvtsan::t_queueing += t_queueingOutside[t_namedSlots];
+}
+
+// Qt calls these for every emission once they are set (a test's own signal dumper, QtTest's -vs,
+// would take their place, and with it this support's view of named slots).
+QSignalSpyCallbackSet g_spyCallbacks = {signalBegins, namedSlotBegins, signalEnds, namedSlotEnds};
+const bool kSpying = [] {
+    qt_register_signal_spy_callbacks(&g_spyCallbacks);
+    return true;
+}();
+
 // A slot of ours (a functor or a member function that our code connected or invoked). While it
 // runs, this thread is not inside a queueing call of Qt's: what Qt allocates for it there (a
 // string it builds, a list it grows) is no hand-over and is released nowhere (TsanAllocations.cpp);
@@ -264,12 +314,16 @@ QtPrivate::QSlotObjectBase *ourSlot(QtPrivate::QSlotObjectBase *slot)
 // Between two runs of ours (below) a pool thread runs only the pool's own code: it takes the next
 // task or waits, moves itself between the pool's lists and deletes the runnable, all under the
 // pool's lock inside Qt Core. Its memory accesses there are not checked (the checker cannot see
-// that lock); they are again from the next run of ours, and before the thread ends (this
-// object's destructor runs before the checker's end of the thread). Every task our code or Qt Gui
-// hands to the pool, a function or a QRunnable, is such a run: none runs unchecked.
+// that lock); they are again from the next run of ours, and from the thread's finished signal on
+// (the first run on a thread connects to it): the pool's code is done there, and what the thread
+// does afterwards runs code of ours too (the deferred deletions of objects left on the thread,
+// its thread storage, the destructors of its thread-locals). Every task our code or Qt Gui hands
+// to the pool, a function or a QRunnable, is such a run: none runs unchecked, and nothing of ours
+// runs in the pool's bookkeeping.
 struct PoolBookkeeping
 {
     bool quiet = false;
+    bool endWatched = false;
     void begin()
     {
         if (!quiet)
@@ -282,9 +336,20 @@ struct PoolBookkeeping
             __tsan_ignore_thread_end();
         quiet = false;
     }
+    void watchTheEnd();
     ~PoolBookkeeping() { end(); }
 };
 thread_local PoolBookkeeping t_bookkeeping;
+
+void PoolBookkeeping::watchTheEnd()
+{
+    if (endWatched)
+        return;
+    endWatched = true;
+    QThread *thread = QThread::currentThread();
+    QObject::connect(
+        thread, &QThread::finished, thread, [] { t_bookkeeping.end(); }, Qt::DirectConnection);
+}
 
 // Hand-over "pool task": the pool thread takes a task off the pool's queue under the pool's mutex
 // (QThreadPoolPrivate::mutex), which the caller held to queue it; waitForDone() returns when the
@@ -317,6 +382,7 @@ public:
     void run() override
     {
         t_bookkeeping.end();
+        t_bookkeeping.watchTheEnd();
         __tsan_acquire(::handOver(this));
         if (m_runnable) {
             const bool owned = m_runnable->autoDelete();
@@ -339,6 +405,18 @@ private:
 };
 
 } // namespace
+
+namespace kvtsan {
+void raiseQueueingUntilThisSignalEnds()
+{
+    if (t_queueingUntil)
+        return; // raised already for an emission still going on
+    ++t_queueing;
+    t_queueingUntil = t_emitting;
+    if (!t_queueingUntil)
+        --t_queueing; // not inside an emission: nothing to raise it for
+}
+} // namespace kvtsan
 
 // A connection that our code makes to a functor or a member function: its slot runs as a slot of
 // ours (above). A connection that Qt's code makes keeps Qt's slot as it is.
@@ -390,6 +468,18 @@ bool QMetaObject::invokeMethod(QObject *object, const char *member, Qt::Connecti
     static const auto next = qtCore<Next>("_ZN11QMetaObject12invokeMethodEP7QObjectPKcN2Qt14ConnectionTypeE22"
                                           "QGenericReturnArgument16QGenericArgumentS7_S7_S7_S7_S7_S7_S7_S7_S7_");
     kvtsan::notePostedEventListOf(object);
+    // Called here (directly, or by an automatic connection within the object's thread), the method
+    // runs as a slot of ours: nothing is queued.
+    const bool queued = type == Qt::QueuedConnection || type == Qt::BlockingQueuedConnection
+                        || (type == Qt::AutoConnection && object && object->thread() != QThread::currentThread());
+    if (!queued) {
+        const int outside = kvtsan::t_queueing;
+        kvtsan::t_queueing = 0;
+        const bool invoked = next(object, member, type, ret, val0, val1, val2, val3, val4, val5, val6, val7, val8,
+                                  val9);
+        kvtsan::t_queueing += outside;
+        return invoked;
+    }
     Queueing queueing;
     return next(object, member, type, ret, val0, val1, val2, val3, val4, val5, val6, val7, val8, val9);
 }

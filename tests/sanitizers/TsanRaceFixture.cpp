@@ -29,10 +29,16 @@
 // queued a task with the task's; "other-pool-done" a task of one pool with the work after another
 // pool's waitForDone().
 //
+// And one through each place where the support must stop telling the checker of a hand-over,
+// each of which must be reported: "pool-thread-local" races a thread-local destructor of ours on
+// a pool thread, after its last task; "deleted-at-thread-end" an object of ours deleted later on a
+// thread that ends, after its finished signal; "by-name-connected" and "by-name-invoked" a slot
+// connected or invoked by its name, run while a signal is emitted.
+//
 //   tsan_race_fixture
 //   threads|pool|pool-runnable|freed-atomic|direct-slot|created-deleted-later|timer|locked|queued|queued-raced|posted-by-two|posted-by-two-raced|pool-handed|scaled
 //   grown-after-drop|own-thread-signal|direct-slot-qt|started-raced|finished-raced|semaphore-raced|pool-raced|other-pool-done
-//   created-deleted-later-busy
+//   created-deleted-later-busy|pool-thread-local|deleted-at-thread-end|by-name-connected|by-name-invoked
 
 #include <atomic>
 #include <cstdio>
@@ -417,6 +423,112 @@ int runCreatedDeletedLaterBusy()
     return g_counter == 0;
 }
 
+// A race of ours through each place where the support must stop telling the checker of a
+// hand-over: what a pool thread does after its last task, what an ending thread does after its
+// finished signal, and a slot that Qt calls by its name.
+//
+// Counts, then has Qt allocate a block (an array's data, by Qt Core) and publishes it relaxed: the
+// other side has Qt Gui free it (a picture's cleanup) and counts, as in "direct-slot-qt".
+std::atomic<QArrayData *> g_publishedArray{nullptr};
+
+__attribute__((noinline)) void fixtureCountAndPublish()
+{
+    fixtureRacyIncrementAlone();
+    QArrayData *header = nullptr;
+    [[maybe_unused]] void *data = QArrayData::allocate(&header, 1, alignof(std::max_align_t), 256);
+    g_publishedArray.store(header, std::memory_order_relaxed);
+}
+
+// The other side: waits for the block, has Qt Gui free it and counts.
+void freePublishedAndCount()
+{
+    QArrayData *block = nullptr;
+    while (!(block = g_publishedArray.load(std::memory_order_relaxed)))
+        QThread::yieldCurrentThread();
+    {
+        QImage picture(reinterpret_cast<uchar *>(block), 4, 4, QImage::Format_ARGB32, std::free, block);
+    }
+    fixtureRacyIncrementAlone();
+}
+
+// A thread-local object of ours on a pool thread: its destructor runs as the thread ends, after
+// the pool's own bookkeeping, and says so (relaxed: no hand-over).
+std::atomic<bool> g_localCounted{false};
+struct FixtureThreadLocal
+{
+    bool used = false;
+    ~FixtureThreadLocal()
+    {
+        if (!used)
+            return;
+        fixtureRacyIncrementAlone();
+        g_localCounted.store(true, std::memory_order_relaxed);
+    }
+};
+thread_local FixtureThreadLocal t_fixtureLocal;
+
+// The pool's one thread runs a task that uses the thread-local; the caller waits for the task and
+// counts; the thread expires by itself (nothing of the caller's wakes it) and its thread-local's
+// destructor counts; the caller sees that relaxed before the pool's end joins the thread.
+int runPoolThreadLocal()
+{
+    QThreadPool pool;
+    pool.setMaxThreadCount(1);
+    pool.setExpiryTimeout(50);
+    pool.start([] { t_fixtureLocal.used = true; });
+    pool.waitForDone();
+    fixtureRacyIncrementAlone();
+    while (!g_localCounted.load(std::memory_order_relaxed))
+        QThread::yieldCurrentThread();
+    return 0;
+}
+
+// An object of ours deleted later on a thread without an event loop: Qt deletes it as the thread
+// ends, after its finished signal; its destructor counts and has Qt allocate a block.
+class FixtureDeletedAtEnd : public QObject
+{
+    Q_OBJECT
+public:
+    ~FixtureDeletedAtEnd() override { fixtureCountAndPublish(); }
+};
+
+int runDeletedAtThreadEnd()
+{
+    QThread *worker = QThread::create([] { (new FixtureDeletedAtEnd)->deleteLater(); });
+    worker->start();
+    freePublishedAndCount();
+    worker->wait();
+    delete worker;
+    return 0;
+}
+
+// A slot connected by its name (or invoked by its name) counts and has Qt allocate a block while
+// the signal is emitted on a thread; the other side frees it through Qt Gui and counts.
+class FixtureNamedReceiver : public QObject
+{
+    Q_OBJECT
+public slots:
+    void onFired() { fixtureCountAndPublish(); }
+};
+
+int runByName(bool invoked)
+{
+    FixtureDirectSignal signal;
+    FixtureNamedReceiver receiver;
+    QObject::connect(&signal, SIGNAL(fired()), &receiver, SLOT(onFired()), Qt::DirectConnection);
+    QThread *worker = QThread::create([&signal, &receiver, invoked] {
+        if (invoked)
+            QMetaObject::invokeMethod(&receiver, "onFired", Qt::DirectConnection);
+        else
+            emit signal.fired();
+    });
+    worker->start();
+    freePublishedAndCount();
+    worker->wait();
+    delete worker;
+    return 0;
+}
+
 // A value type of ours: its copy for the queue runs in our code, through its metatype.
 struct FixtureRecord
 {
@@ -684,6 +796,12 @@ int main(int argc, char **argv)
         return runOtherPoolDone();
     if (std::strcmp(mode, "created-deleted-later-busy") == 0)
         return runCreatedDeletedLaterBusy();
+    if (std::strcmp(mode, "pool-thread-local") == 0)
+        return runPoolThreadLocal();
+    if (std::strcmp(mode, "deleted-at-thread-end") == 0)
+        return runDeletedAtThreadEnd();
+    if (std::strcmp(mode, "by-name-connected") == 0 || std::strcmp(mode, "by-name-invoked") == 0)
+        return runByName(std::strcmp(mode, "by-name-invoked") == 0);
     if (std::strcmp(mode, "timer") == 0)
         return runTimer(app);
     if (std::strcmp(mode, "locked") == 0) {
@@ -702,7 +820,8 @@ int main(int argc, char **argv)
                          "threads|pool|pool-runnable|freed-atomic|direct-slot|created-deleted-later|timer|locked|"
                          "queued|queued-raced|posted-by-two|posted-by-two-raced|pool-handed|scaled|"
                          "grown-after-drop|own-thread-signal|direct-slot-qt|started-raced|finished-raced|"
-                         "semaphore-raced|pool-raced|other-pool-done|created-deleted-later-busy\n");
+                         "semaphore-raced|pool-raced|other-pool-done|created-deleted-later-busy|"
+                         "pool-thread-local|deleted-at-thread-end|by-name-connected|by-name-invoked\n");
     return 2;
 }
 

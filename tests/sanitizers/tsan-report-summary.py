@@ -1,9 +1,21 @@
 #!/usr/bin/env python3
 """Sums up the ThreadSanitizer logs of a run (TSAN_OPTIONS=log_path=DIR/r, see docs/sanitizers.md).
 
-  tsan-report-summary.py DIR [--list]
+  tsan-report-summary.py DIR [--list] [--known FILE]
 
-Reports: their count, split into "ours", "Qt's" and "system".
+Reports: their count, split into "ours", "Qt's" and "system", and the known meetings they are.
+
+The verdict: a run passes when every report is a known meeting inside Qt or a system library,
+one of the list in tsan-known-meetings.txt beside this script (or FILE), each read whole once,
+named in docs/sanitizers.md with why it is not ours; any other report fails it, whichever
+of the three it is filed as. A meeting is known by the top frames of each racing access and by
+the first frame of ours (or what made it ours): a list line is
+
+  NAME: KIND: ACCESS | ACCESS <- ours: OURS
+
+where each ACCESS matches one access's thread (its name, "main" for the main thread) and top
+frames, "thread @ function (module) < caller (module) < ...", in either order, OURS matches the report's first frame of ours ("-" when there is none), and each
+is a shell-style pattern (* and ?). Lines starting with # are comments.
 
 A report is "Qt's" only when all of this holds: it is a data race of two accesses; neither
 access's thread is ours; no frame of ours is on either access stack; and the raced object (a heap
@@ -33,10 +45,11 @@ run()).
 Suppressions: the matched count of each suppression line, summed over every process.
 --list prints the top frames of every report, and the first frame of ours of each "ours".
 
-The exit code is 1 when there is a report of ours (the run's verdict), 0 otherwise.
+The exit code is 1 when a report is not a known meeting (the run's verdict), 0 otherwise.
 """
 
 import collections
+import fnmatch
 import os
 import re
 import sys
@@ -100,8 +113,15 @@ def built_here(module, root, modules):
     return modules[module]
 
 
+SOURCE = re.compile(r'^(?:<null>|.*/.*|.*:\d+(?::\d+)?)$')
+
+
 def name_of(text, module):
-    return text.split(' /')[0] + ' (' + os.path.basename(module) + ')'
+    """A frame's function (without its source, absolute, relative or unknown) and module."""
+    function, _, source = text.rpartition(' ')
+    if not function or not SOURCE.match(source):
+        function = text
+    return function + ' (' + os.path.basename(module) + ')'
 
 
 def dropped_function_of_ours(frames, k, root, modules):
@@ -151,7 +171,7 @@ def runs_nothing_of_ours(frames, root, modules):
 
 STARTING = re.compile(r'^(?:pthread_create|std::thread::_M_start_thread|QThread::start)\b')
 ACCESS_THREAD = re.compile(r' by (main thread|thread (T\d+))')
-THREAD_MADE = re.compile(r'^  Thread (T\d+) .*created by .* at:$')
+THREAD_MADE = re.compile(r"^  Thread (T\d+) (?:'([^']*)' )?.*created by .* at:$")
 
 
 def started_by_qt(frames, root, modules):
@@ -197,9 +217,64 @@ def stacks_of(lines, start):
     return [(h, f) for h, f in stacks if f]
 
 
+# The top frames of an access that a known meeting names.
+TOP_FRAMES = 3
+KNOWN_LINE = re.compile(r'^([^:]+):\s*([^:]+):\s*(.*?)\s*<-\s*ours:\s*(.*?)\s*$')
+
+
+def read_known(path):
+    """The known meetings: (name, kind, access patterns, pattern of the first frame of ours)."""
+    known = []
+    with open(path) as listing:
+        for number, line in enumerate(listing, 1):
+            line = line.strip()
+            if not line or line.startswith('#'):
+                continue
+            match = KNOWN_LINE.match(line)
+            if not match:
+                raise SystemExit(f'{path}:{number}: not a known meeting: {line}')
+            name, kind, accesses, ours = match.groups()
+            known.append((name.strip(), kind.strip(), [a.strip() for a in accesses.split(' | ')], ours))
+    return known
+
+
+def top_frames(header, frames, names):
+    """An access's thread and top frames past the checker's support:
+    "thread @ function (module) < caller (module) ..." (the thread by its name, "main" for the main thread)."""
+    thread = ACCESS_THREAD.search(header or '')
+    if thread and thread.group(2):
+        thread = names.get(thread.group(2)) or thread.group(2)
+    else:
+        thread = 'main' if thread else '?'
+    shown = [name_of(text, module) for text, module in frames if not SUPPORT.search(text)][:TOP_FRAMES]
+    return thread + ' @ ' + ' < '.join(shown)
+
+
+def known_meeting(known, kind, tops, ours):
+    """The name of the known meeting a report is, or None."""
+    for name, known_kind, patterns, ours_pattern in known:
+        if known_kind != kind or len(patterns) != len(tops):
+            continue
+        if not fnmatch.fnmatchcase(ours or '-', ours_pattern):
+            continue
+        if len(tops) == 2:
+            orders = (tops, tops[::-1])
+        else:
+            orders = (tops,)
+        if any(all(fnmatch.fnmatchcase(top, pattern) for top, pattern in zip(order, patterns)) for order in orders):
+            return name
+    return None
+
+
 def main():
     folder = sys.argv[1]
     listing = '--list' in sys.argv
+    known_file = os.path.join(os.path.dirname(os.path.realpath(__file__)), 'tsan-known-meetings.txt')
+    if '--known' in sys.argv:
+        known_file = sys.argv[sys.argv.index('--known') + 1]
+    known = read_known(known_file)
+    meetings = collections.Counter()
+    unknown = collections.Counter()
     root = os.path.realpath(os.path.join(os.path.dirname(__file__), '..', '..'))
     modules = {}
     kinds = collections.Counter()
@@ -215,11 +290,12 @@ def main():
                 stacks = stacks_of(lines, i + 1)
                 accesses = [f for h, f in stacks if h and ACCESS.match(h)]
                 access_stacks = [(h, f) for h, f in stacks if h and ACCESS.match(h)]
-                makers = {}
+                makers, names = {}, {}
                 for h, f in stacks:
                     made = THREAD_MADE.match(h or '')
                     if made:
                         makers[made.group(1)] = f
+                        names[made.group(1)] = made.group(2)
                 if not accesses:
                     accesses = [f for h, f in stacks if not (h and MAKING.search(h))]
                 locations = [f for h, f in stacks if (h or '').startswith('  Location is')]
@@ -243,6 +319,14 @@ def main():
                 if first_ours:
                     key += ' <- ours: ' + first_ours
                 seen[(where, kind, key)] += 1
+                access_headers = [h for h, f in access_stacks] if len(access_stacks) == len(accesses) else [''] * len(
+                    accesses)
+                frames_key = [top_frames(h, frames, names) for h, frames in zip(access_headers, accesses)]
+                meeting = known_meeting(known, kind, frames_key, first_ours)
+                if meeting:
+                    meetings[meeting] += 1
+                else:
+                    unknown[f'{where:6s} {kind}: ' + ' | '.join(frames_key) + ' <- ours: ' + (first_ours or '-')] += 1
             if 'ThreadSanitizer: Matched' in line:
                 in_matched = True
             elif in_matched:
@@ -257,12 +341,22 @@ def main():
     print('suppressed, by line:')
     for line, n in sorted(suppressed.items(), key=lambda item: -item[1]):
         print(f'  {n:6d} {line}')
+    print('known meetings:')
+    for name, n in sorted(meetings.items(), key=lambda item: -item[1]):
+        print(f'  {n:6d} {name}')
     if listing:
+        print('reports, by their top frames:')
         for (where, kind, key), n in sorted(seen.items(), key=lambda item: -item[1]):
             print(f'{n:5d} {where:6s} {kind}: {key}')
+    if unknown:
+        print('not known (each fails the run; its top frames and first frame of ours):')
+        for key, n in sorted(unknown.items(), key=lambda item: -item[1]):
+            print(f'{n:5d} {key}')
     ours = sum(n for (kind, where), n in kinds.items() if where == 'ours')
-    print(f'verdict: {"FAILED" if ours else "passed"}, {ours} report(s) with a frame of ours above the event loop')
-    return 1 if ours else 0
+    failing = sum(unknown.values())
+    print(f'{ours} report(s) with a frame of ours above the event loop')
+    print(f'verdict: {"FAILED" if failing else "passed"}, {failing} report(s) not known')
+    return 1 if failing else 0
 
 
 if __name__ == '__main__':

@@ -44,6 +44,14 @@ private slots:
         QTest::newRow("work after a semaphore's release") << "semaphore-raced" << true;
         QTest::newRow("the caller's work after it queued a pool task") << "pool-raced" << true;
         QTest::newRow("a task of one pool and another pool's waitForDone()") << "other-pool-done" << true;
+        // A race of ours where a hand-over ends: after a pool thread's last task, after an ending
+        // thread's finished signal, in a slot that Qt calls by its name.
+        QTest::newRow("a thread-local destructor of ours on a pool thread after its last task")
+            << "pool-thread-local" << true;
+        QTest::newRow("an object of ours deleted later on a thread after its finished signal")
+            << "deleted-at-thread-end" << true;
+        QTest::newRow("a slot connected by its name") << "by-name-connected" << true;
+        QTest::newRow("a slot invoked by its name") << "by-name-invoked" << true;
         QTest::newRow("Qt Gui scaling pictures on its thread pool") << "scaled" << false;
     }
 

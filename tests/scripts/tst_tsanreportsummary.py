@@ -58,12 +58,23 @@ def report(current, previous, made=None, location=None, previous_made=None, bloc
     return "\n".join(lines) + "\n"
 
 
-def summary(*reports):
+def summary(*reports, known=""):
+    """The summary's exit code and output on a log of these reports, with these known meetings."""
     with tempfile.TemporaryDirectory() as folder:
         with open(os.path.join(folder, "r.7"), "w") as log:
             log.write("".join(reports))
-        run = subprocess.run([sys.executable, SCRIPT, folder, "--list"], capture_output=True, text=True)
-    return run.returncode, run.stdout
+        listed = os.path.join(folder, "known.txt")
+        with open(listed, "w") as meetings:
+            meetings.write(known)
+        run = subprocess.run([sys.executable, SCRIPT, folder, "--list", "--known", listed], capture_output=True,
+                             text=True)
+    return run.returncode, run.stdout + run.stderr
+
+
+def filed(out, where):
+    """Whether the summary filed its one report as where, and counted it as ours when it is."""
+    return f"1 data race ({where})" in out and (f"{1 if where == 'ours' else 0} report(s) with a frame of ours"
+                                                in out)
 
 
 class Verdict(unittest.TestCase):
@@ -84,8 +95,8 @@ class Verdict(unittest.TestCase):
         for name, current, previous, failing in cases:
             with self.subTest(name):
                 code, out = summary(report(current, previous))
-                self.assertEqual(code, 1 if failing else 0, out)
-                self.assertIn("data race (ours)" if failing else "data race (system)", out)
+                self.assertEqual(code, 1, out)  # known to no list
+                self.assertTrue(filed(out, "ours" if failing else "system"), out)
 
     def test_a_race_is_qts_only_between_qts_own_threads_running_nothing_of_ours(self):
         start = ("QThread::start(QThread::Priority) <null>", "libQt6Core.so.6")
@@ -124,8 +135,8 @@ class Verdict(unittest.TestCase):
         for name, current, made, previous, previous_made, where in cases:
             with self.subTest(name):
                 code, out = summary(report(current, previous, made, previous_made=previous_made))
-                self.assertEqual(code, 1 if where == "ours" else 0, out)
-                self.assertIn(f"1 data race ({where})", out)
+                self.assertEqual(code, 1, out)  # known to no list
+                self.assertTrue(filed(out, where), out)
 
     def test_a_race_on_an_object_made_under_a_frame_of_ours_is_never_qts(self):
         glib = ("<null> <null>", "libglib-2.0.so.0")
@@ -155,8 +166,8 @@ class Verdict(unittest.TestCase):
             with self.subTest(name):
                 code, out = summary(report(current, previous, by_qt, location=location,
                                            previous_made=previous_made, block=block))
-                self.assertEqual(code, 1 if where == "ours" else 0, out)
-                self.assertIn(f"1 data race ({where})", out)
+                self.assertEqual(code, 1, out)  # known to no list
+                self.assertTrue(filed(out, where), out)
 
     def test_reports_inside_qt_stay_listed_beside_ours(self):
         code, out = summary(report([TSAN, QT_INNER, SEND, LOOP, THREAD_START], [TSAN, QT_INNER, SEND, LOOP, MAIN]),
@@ -165,7 +176,52 @@ class Verdict(unittest.TestCase):
         self.assertIn("1 data race (ours)", out)
         self.assertIn("1 data race (system)", out)
         self.assertIn("<- ours: Worker::count()", out)
-        self.assertIn("verdict: FAILED, 1 report(s)", out)
+        self.assertIn("verdict: FAILED, 2 report(s) not known", out)
+
+
+class KnownMeetings(unittest.TestCase):
+    """The verdict: a run passes when every report is a listed meeting, by its accesses' top frames
+    and its first frame of ours; any other report fails it."""
+
+    DBUS_START = [("QThread::start(QThread::Priority) <null>", "libQt6Core.so.6"),
+                  ("QDBusConnectionManager::QDBusConnectionManager() <null>", "libQt6DBus.so.6"), MAIN]
+    REGISTRY = [TSAN, ("QMetaType::registerHelper() <null>", "libQt6Core.so.6"),
+                ("QDBusMetaType::registerMetaType() <null>", "libQt6DBus.so.6"), THREAD_START]
+    NAMING = [TSAN, ("QMetaType::idHelper() <null>", "libQt6Core.so.6"), ours("LoginDialog::LoginDialog()"), MAIN]
+    LISTED = ("type registry: data race: QThread @ QMetaType::registerHelper() (libQt6Core.so.6) < * "
+              "| * @ QMetaType::idHelper() (libQt6Core.so.6) < * <- ours: LoginDialog::LoginDialog() (*)\n")
+
+    def test_only_listed_meetings_pass(self):
+        registry = report(self.REGISTRY, self.NAMING, self.DBUS_START)
+        other_way = report(self.NAMING, self.REGISTRY, previous_made=self.DBUS_START)
+        elsewhere = report(self.REGISTRY, [TSAN, ("QMetaType::idHelper() <null>", "libQt6Core.so.6"),
+                                           ours("SettingsPage::show()"), MAIN], self.DBUS_START)
+        race_of_ours = report([TSAN, ours("Worker::count()"), THREAD_START], [TSAN, ours("Worker::count()"), MAIN])
+        # (name, reports, the list, passes)
+        cases = [
+            ("a listed meeting", [registry], self.LISTED, True),
+            ("the same, its accesses the other way round", [other_way], self.LISTED, True),
+            ("the listed meeting twice and commented lines", [registry, registry],
+             "# a comment\n\n" + self.LISTED, True),
+            ("the same tops, another first frame of ours", [elsewhere], self.LISTED, False),
+            ("a new race of ours beside the listed meeting", [registry, race_of_ours], self.LISTED, False),
+            ("a listed meeting of another kind", [registry], self.LISTED.replace("data race", "thread leak"), False),
+            ("the same frames on another thread", [registry], self.LISTED.replace("QThread @", "QDBusConnection @"),
+             False),
+            ("no list", [registry], "", False),
+        ]
+        for name, reports, known, passes in cases:
+            with self.subTest(name):
+                code, out = summary(*reports, known=known)
+                self.assertEqual(code, 0 if passes else 1, out)
+                self.assertIn("verdict: passed" if passes else "verdict: FAILED", out)
+                if passes:
+                    self.assertIn(f"{len(reports)} type registry", out)
+
+    def test_a_line_that_is_no_meeting_stops_the_summary(self):
+        code, out = summary(report(self.REGISTRY, self.NAMING, self.DBUS_START), known="type registry\n")
+        self.assertNotEqual(code, 0, out)
+        self.assertIn("not a known meeting", out)
 
 
 if __name__ == "__main__":
