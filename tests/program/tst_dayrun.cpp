@@ -4,7 +4,9 @@
 // or on an X display of its own (with openbox or without a window manager), and expects each run
 // to end by itself with exit code 0 within a bound.
 
+#include <QTcpServer>
 #include <QTemporaryDir>
+#include <QUdpSocket>
 #include <QtTest>
 
 #include <csignal>
@@ -243,6 +245,41 @@ private slots:
         QVERIFY2(ended, "the run command did not end on SIGTERM");
         for (qint64 child : children.keys())
             QTRY_VERIFY2_WITH_TIMEOUT(::kill(pid_t(child), 0) != 0, children.value(child).constData(), 20000);
+    }
+
+    // The run command's emulator started by the runner takes the ports of the checkout's own
+    // base when LUNVIK_RUN_PORT_BASE is set, and none elsewhere when one of them is held.
+    void runCommandPortsKeepToTheBase_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<int>("offset");
+        QTest::addColumn<bool>("udp");
+        QTest::newRow("none held") << QString() << 0 << false;
+        QTest::newRow("the first device's port held") << QStringLiteral("127.0.0.1") << 0 << false;
+        QTest::newRow("the fourth device's port held") << QStringLiteral("127.0.0.4") << 3 << false;
+        QTest::newRow("the control port held") << QStringLiteral("127.0.0.1") << 20 << false;
+        QTest::newRow("the search port held") << QStringLiteral("127.0.0.1") << 21 << true;
+    }
+
+    void runCommandPortsKeepToTheBase()
+    {
+        QFETCH(QString, address);
+        QFETCH(int, offset);
+        QFETCH(bool, udp);
+        const QByteArray given = qgetenv("LUNVIK_RUN_PORT_BASE");
+        // The checkout's own base, or (without one) a base found free for this test.
+        const int base = given.isEmpty() ? DayRunner::freePortBase() : given.toInt();
+        QVERIFY(base > 0);
+        qputenv("LUNVIK_RUN_PORT_BASE", QByteArray::number(base));
+        QTcpServer tcp;
+        QUdpSocket search;
+        if (!address.isEmpty())
+            QVERIFY(udp ? search.bind(QHostAddress(address), quint16(base + offset))
+                        : tcp.listen(QHostAddress(address), quint16(base + offset)));
+        const int found = DayRunner::freePortBase();
+        if (given.isEmpty())
+            qunsetenv("LUNVIK_RUN_PORT_BASE");
+        QCOMPARE(found, address.isEmpty() ? base : 0);
     }
 
     // 600 devices seeded by kvseed (DayRunFleet) are all in the device tree and the Device Manager.
