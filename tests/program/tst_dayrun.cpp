@@ -104,6 +104,10 @@ private slots:
             {QStringLiteral("damageUserStore"), QStringLiteral("damagedStoreToastInFront")}, DayRunner::OwnXOpenbox);
         row("the toast of a store damaged at start-up stands in front of the main window without a window manager",
             {QStringLiteral("damageUserStore"), QStringLiteral("damagedStoreToastInFront")}, DayRunner::OwnX);
+        row("the start-up splash goes when the loading ends under openbox",
+            {QStringLiteral("splashGoesWithTheLoading")}, DayRunner::OwnXOpenbox);
+        row("the start-up splash goes when the loading ends without a window manager",
+            {QStringLiteral("splashGoesWithTheLoading")}, DayRunner::OwnX);
         row("three stores damaged at once are named in one toast, the device list first",
             {QStringLiteral("damageThreeStores"), QStringLiteral("threeDamagedStoresNamed")}, DayRunner::Offscreen);
         row("a device back after a short outage is online again at once",
@@ -131,6 +135,10 @@ private slots:
             const bool passed = runner.run(scenario, DayRunner::Display(display));
             if (!passed)
                 qWarning().noquote() << "kvdayrun" << scenario << "\n" << runner.output();
+            // What a scenario measured is shown whether it passed or not.
+            for (const QString &line : runner.output().split(QLatin1Char('\n')))
+                if (line.startsWith(QLatin1String("kvdayrun: measured: ")))
+                    qInfo().noquote() << line;
             QVERIFY2(passed, qPrintable(scenario));
         }
     }
