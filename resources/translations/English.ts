@@ -8091,15 +8091,15 @@
     </message>
     <message>
         <source>Hours</source>
-        <translation>Hours</translation>
+        <translation>h</translation>
     </message>
     <message>
         <source>Minutes</source>
-        <translation>Minutes</translation>
+        <translation>min</translation>
     </message>
     <message>
         <source>Seconds</source>
-        <translation>Seconds</translation>
+        <translation>s</translation>
     </message>
     <message>
         <source>Download</source>

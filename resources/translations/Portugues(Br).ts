@@ -1235,7 +1235,7 @@
     </message>
     <message>
         <source>Seconds</source>
-        <translation>Segundos</translation>
+        <translation>s</translation>
     </message>
     <message>
         <source>Send Email</source>
@@ -3609,7 +3609,7 @@
     </message>
     <message>
         <source>Seconds</source>
-        <translation>Segundos</translation>
+        <translation>s</translation>
     </message>
     <message>
         <source>Send Email</source>
@@ -4301,7 +4301,7 @@
     </message>
     <message>
         <source>Seconds</source>
-        <translation>Segundos</translation>
+        <translation>s</translation>
     </message>
     <message>
         <source>Send Email</source>
@@ -8091,15 +8091,15 @@
     </message>
     <message>
         <source>Hours</source>
-        <translation>Horas</translation>
+        <translation>h</translation>
     </message>
     <message>
         <source>Minutes</source>
-        <translation>Minutos</translation>
+        <translation>min</translation>
     </message>
     <message>
         <source>Seconds</source>
-        <translation>Segundos</translation>
+        <translation>s</translation>
     </message>
     <message>
         <source>Download</source>
@@ -11354,7 +11354,7 @@
     </message>
     <message>
         <source>Seconds</source>
-        <translation>Segundos</translation>
+        <translation>s</translation>
     </message>
     <message>
         <source>AlarmOut</source>
@@ -11545,7 +11545,7 @@
     </message>
     <message>
         <source>Seconds</source>
-        <translation>Segundos</translation>
+        <translation>s</translation>
     </message>
     <message>
         <source>Send Email</source>
@@ -11624,7 +11624,7 @@
     </message>
     <message>
         <source>Seconds</source>
-        <translation>Segundos</translation>
+        <translation>s</translation>
     </message>
     <message>
         <source>Send Email</source>

@@ -1967,7 +1967,7 @@
     </message>
     <message>
         <source>save</source>
-        <translation>сохранить</translation>
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>New</source>
@@ -2697,7 +2697,7 @@
     </message>
     <message>
         <source>save</source>
-        <translation>сохранить</translation>
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>Close</source>
