@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -693,6 +694,15 @@ private slots:
         combo->setCurrentIndex(1);
         QCoreApplication::processEvents();
         QVERIFY2(TextRoom::cutTexts(&page).isEmpty(), qPrintable(TextRoom::cutTexts(&page).join(QLatin1Char('\n'))));
+        // The open list shows the longest item whole too, with the list's own item padding.
+        combo->showPopup();
+        QAbstractItemView *list = combo->view();
+        QTRY_VERIFY(list->isVisible());
+        QVERIFY2(list->viewport()->width() >= list->sizeHintForIndex(combo->model()->index(1, 0)).width(),
+                 qPrintable(QStringLiteral("the list is %1 px wide, its longest item needs %2")
+                                .arg(list->viewport()->width())
+                                .arg(list->sizeHintForIndex(combo->model()->index(1, 0)).width())));
+        combo->hidePopup();
         combo->setCurrentIndex(0);
         QVERIFY(combo->width() > 60);
         combo->removeItem(1);
