@@ -393,6 +393,10 @@
         <source>The file %1 holds no user, so nobody can log in. Without the file the program starts again with the built-in administrator.</source>
         <translation>The file %1 holds no user, so nobody can log in. Without the file the program starts again with the built-in administrator.</translation>
     </message>
+    <message>
+        <source>Default Group</source>
+        <translation>Default Group</translation>
+    </message>
 </context>
 <context>
     <name>CHomeWidget</name>

@@ -393,6 +393,10 @@
         <source>The file %1 holds no user, so nobody can log in. Without the file the program starts again with the built-in administrator.</source>
         <translation>O arquivo %1 não contém nenhum usuário, então ninguém pode entrar. Sem o arquivo, o programa começa de novo com o administrador embutido.</translation>
     </message>
+    <message>
+        <source>Default Group</source>
+        <translation>Grupo padrão</translation>
+    </message>
 </context>
 <context>
     <name>CHomeWidget</name>

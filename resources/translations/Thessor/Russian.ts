@@ -393,6 +393,10 @@
         <source>The file %1 holds no user, so nobody can log in. Without the file the program starts again with the built-in administrator.</source>
         <translation>Файл %1 не содержит ни одного пользователя, поэтому войти никто не может. Без этого файла программа снова запустится со встроенным администратором.</translation>
     </message>
+    <message>
+        <source>Default Group</source>
+        <translation>Группа по умолчанию</translation>
+    </message>
 </context>
 <context>
     <name>CHomeWidget</name>

@@ -393,6 +393,10 @@
         <source>The file %1 holds no user, so nobody can log in. Without the file the program starts again with the built-in administrator.</source>
         <translation>文件 %1 中没有任何用户，因此无人能够登录。删除该文件后，程序将重新以内置管理员启动。</translation>
     </message>
+    <message>
+        <source>Default Group</source>
+        <translation>默认分组</translation>
+    </message>
 </context>
 <context>
     <name>CHomeWidget</name>

@@ -393,6 +393,10 @@
         <source>The file %1 holds no user, so nobody can log in. Without the file the program starts again with the built-in administrator.</source>
         <translation>檔案 %1 中沒有任何使用者，因此無人能夠登入。刪除該檔案後，程式將重新以內建管理員啟動。</translation>
     </message>
+    <message>
+        <source>Default Group</source>
+        <translation>預設分組</translation>
+    </message>
 </context>
 <context>
     <name>CHomeWidget</name>
