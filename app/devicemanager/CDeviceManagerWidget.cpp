@@ -176,6 +176,8 @@ CDeviceManagerWidget::CDeviceManagerWidget(QWidget *parent, CSearchDeviceThread 
     // The last column (the row's buttons) keeps the width its buttons need: the other columns
     // give way where they need more than the table's width (fitAddedColumns).
     m_addedTable->horizontalHeader()->setStretchLastSection(false);
+    // A cell narrower than its text elides it on its one line (the tool tip holds it whole).
+    m_addedTable->setWordWrap(false);
     m_addedTable->setObjectName(QStringLiteral("AddedDeviceTable"));
     m_addedTable->setMouseTracking(true);
     m_addedTable->setEditTriggers(QAbstractItemView::DoubleClicked);

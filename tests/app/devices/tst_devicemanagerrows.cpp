@@ -267,6 +267,7 @@ private slots:
         QTRY_VERIFY2(table->columnWidth(column) < table->sizeHintForIndex(added()->index(0, column)).width(),
                      "the column did not give way");
         QVERIFY(table->columnWidth(column) >= table->horizontalHeader()->sectionSizeHint(column));
+        QVERIFY(!table->wordWrap()); // the cell elides on its line rather than wrap out of its row
         QTRY_COMPARE(table->horizontalScrollBar()->maximum(), 0);
         const QRect ops = table->visualRect(added()->index(0, 10));
         QVERIFY2(table->viewport()->rect().contains(ops), qPrintable(QStringLiteral("buttons at %1..%2, view %3 wide")
