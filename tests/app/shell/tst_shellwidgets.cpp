@@ -39,6 +39,7 @@
 #include "widgets/CDrawerBox.h"
 #include "widgets/CDrawerBoxItem.h"
 #include "widgets/CDropWidget.h"
+#include "widgets/CFunToolButton.h"
 #include "widgets/CItemProcessbarDelegate.h"
 #include "widgets/CMessageBox.h"
 #include "widgets/CMyIpAddrEdit.h"
@@ -646,6 +647,35 @@ private slots:
         QCOMPARE(drawn, bar);
         if (bar > 0)
             QCOMPARE(cell.pixelColor(2, 2), colour); // from the cell's left edge
+    }
+
+    // A tile's caption of two lines lies inside its tile, its text clear of the tile's foot.
+    void tileCaptionClearOfTheFoot_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("home tile") << QSize(150, 120);
+        QTest::newRow("small tile") << QSize(110, 100);
+    }
+
+    void tileCaptionClearOfTheFoot()
+    {
+        QFETCH(QSize, size);
+        QWidget page;
+        auto *tile = new CFunToolButton(&page, size.width(), size.height());
+        tile->setFixedSize(size);
+        tile->setIdAndText(1, QStringLiteral("Gerenciamento\nde usu\u00e1rios"));
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        auto *caption = tile->findChild<QLabel *>(QStringLiteral("FunToolButtonCaption"));
+        QVERIFY(caption);
+        QVERIFY2(tile->rect().contains(caption->geometry()), "the caption's box reaches past the tile");
+        const QRect text = caption->fontMetrics().boundingRect(caption->rect(), int(caption->alignment()),
+                                                               caption->text());
+        QVERIFY2(caption->y() + text.bottom() <= tile->height() - 4,
+                 qPrintable(QStringLiteral("the text ends at %1 in a tile %2 high")
+                                .arg(caption->y() + text.bottom())
+                                .arg(tile->height())));
+        QVERIFY(text.top() >= 0);
     }
 
     // A kept combo box shows its longest item whole, laid out or placed by hand, when the item
