@@ -264,16 +264,19 @@ private slots:
         const QString wasTip = cell->toolTip();
         cell->setText(text);
         cell->setToolTip(text);
-        QTRY_VERIFY2(table->columnWidth(column) < table->sizeHintForIndex(added()->index(0, column)).width(),
-                     "the column did not give way");
-        QVERIFY(table->columnWidth(column) >= table->horizontalHeader()->sectionSizeHint(column));
-        QVERIFY(!table->wordWrap()); // the cell elides on its line rather than wrap out of its row
+        // The columns are fitted on the turns of the event loop after a change.
+        for (int turn = 0; turn < 5; ++turn)
+            QCoreApplication::processEvents();
         QTRY_COMPARE(table->horizontalScrollBar()->maximum(), 0);
         const QRect ops = table->visualRect(added()->index(0, 10));
         QVERIFY2(table->viewport()->rect().contains(ops), qPrintable(QStringLiteral("buttons at %1..%2, view %3 wide")
                                                                          .arg(ops.left())
                                                                          .arg(ops.right())
                                                                          .arg(table->viewport()->width())));
+        QVERIFY2(table->columnWidth(column) < table->sizeHintForIndex(added()->index(0, column)).width(),
+                 "the column did not give way");
+        QVERIFY(table->columnWidth(column) >= table->horizontalHeader()->sectionSizeHint(column));
+        QVERIFY(!table->wordWrap()); // the cell elides on its line rather than wrap out of its row
         cell->setText(was);
         cell->setToolTip(wasTip);
         page->resize(1200, 700);
