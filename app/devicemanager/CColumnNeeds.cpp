@@ -90,6 +90,13 @@ void CColumnNeeds::measure()
     }
 }
 
+int CColumnNeeds::headerNeed(int column) const
+{
+    if (column < m_first || column > m_last)
+        return 0;
+    return qMax(m_floors[column - m_first], m_table->horizontalHeader()->sectionSizeHint(column));
+}
+
 int CColumnNeeds::need(int column)
 {
     if (column < m_first || column > m_last)

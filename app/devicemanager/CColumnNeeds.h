@@ -23,6 +23,8 @@ public:
 
     // The width the column needs: its header's text, its widest cell, at least its floor.
     int need(int column);
+    // The least the column takes when it gives way: its header's text, at least its floor.
+    int headerNeed(int column) const;
     // A column whose cells are widgets of this width (the row buttons) needs at least it.
     void setFloor(int column, int width);
 

@@ -173,9 +173,11 @@ CDeviceManagerWidget::CDeviceManagerWidget(QWidget *parent, CSearchDeviceThread 
         m_searchTable->setColumnWidth(c, searchWidths[c]);
     QCheckBox *allFound = addSelectAll(m_searchTable, QPoint(2, 2), QMargins(3, 5, 5, 5));
     setupTable(m_addedTable, AddedDevices);
-    // The last column (the row's buttons) keeps the width its buttons need: the table scrolls
-    // where the columns need more than its width, rather than squeezing that column.
+    // The last column (the row's buttons) keeps the width its buttons need: the other columns
+    // give way where they need more than the table's width (fitAddedColumns).
     m_addedTable->horizontalHeader()->setStretchLastSection(false);
+    // A cell narrower than its text elides it on its one line (the tool tip holds it whole).
+    m_addedTable->setWordWrap(false);
     m_addedTable->setObjectName(QStringLiteral("AddedDeviceTable"));
     m_addedTable->setMouseTracking(true);
     m_addedTable->setEditTriggers(QAbstractItemView::DoubleClicked);
@@ -417,7 +419,13 @@ void CDeviceManagerWidget::fitAddedColumns()
     const QList<int> a = DeviceManagerRules::fitColumn(
         headerFitted(m_addedNeeds, DeviceManagerRules::addedColumnWidths(m_addedTable->width())), kConnectColumn - 1,
         needed, 60);
-    QList<int> widths = a;
+    // Where the texts need more than the table's width, the columns give way (their cells elide,
+    // the tool tip holding the whole text) down to their headers, so that the row's buttons stay
+    // in view without a sideways scroll; the buttons' column keeps what they need.
+    QList<int> floors;
+    for (int c = 1; c <= kOperationColumn; ++c)
+        floors << (c == kOperationColumn ? m_addedNeeds->need(c) : m_addedNeeds->headerNeed(c));
+    QList<int> widths = ColumnFit::giveWay(a, floors, m_addedTable->viewport()->width() - m_addedTable->columnWidth(0));
     // Room the columns leave goes to the last one.
     int used = m_addedTable->columnWidth(0);
     for (int w : std::as_const(widths))

@@ -102,6 +102,7 @@ private:
     void fitFoundColumns();
     static QList<int> headerFitted(CColumnNeeds *needs, const QList<int> &shares);
     static constexpr int kConnectColumn = 6;
+    static constexpr int kOperationColumn = 10; // the row's buttons
     void restoreName(long id, const QString &name);
     int runDialog(QDialog *dialog);
     QString userIniPath() const;

@@ -1,6 +1,7 @@
 #pragma once
 // One tile of the tours page: the project's caption, a close button that asks to remove the
-// project and the picture of its window split, which asks to edit it when clicked.
+// project and the picture of its window split, which asks to edit it when clicked. A caption
+// longer than the room beside the close button is elided, whole in its tool tip.
 
 #include <QWidget>
 
@@ -31,7 +32,13 @@ public slots:
     void onClose();
     void onEdit();
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
+    void showCaption();
+
+    QString m_caption;
     QLabel *m_title = nullptr;
     QToolButton *m_close = nullptr;
     CTourNodeWnd *m_area = nullptr;

@@ -12,4 +12,10 @@ namespace ColumnFit {
 // widths (the remaining columns need nothing).
 QList<int> fitToHeaders(QList<int> widths, const QList<int> &needs);
 
+// The widths brought within `room` where they are wider: the columns give way down to their
+// floors (a header's text, a row's buttons), the one most above its floor first; where the
+// floors alone need more, the widths stay at the floors (the table scrolls). A column that
+// gives way elides its cells, whose tool tips hold their whole texts.
+QList<int> giveWay(QList<int> widths, const QList<int> &floors, int room);
+
 } // namespace ColumnFit

@@ -35,6 +35,13 @@ QStandardItem *centred(const QString &text)
     item->setEditable(false);
     return item;
 }
+
+QStandardItem *path(const QString &text)
+{
+    QStandardItem *item = centred(text);
+    item->setToolTip(text);
+    return item;
+}
 } // namespace
 
 CThessorDiskSetWidget::CThessorDiskSetWidget(QWidget *parent)
@@ -74,7 +81,11 @@ CThessorDiskSetWidget::CThessorDiskSetWidget(QWidget *parent)
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
     m_table->horizontalHeader()->setStretchLastSection(true);
-    ConfigListTable::fitColumns(m_table, {30, 70, 130, 130, 150, 150, 200});
+    // A mount point and its record folder (often long on an extra disk) wrap, the row grown to
+    // hold them whole; the tool tip holds them on one line.
+    m_table->setWordWrap(true);
+    m_table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    ConfigListTable::fitColumns(m_table, {30, 160, 130, 130, 150, 150, 200});
     grid->addWidget(m_table, 1, 0);
     m_state = new QLabel(this);
     m_state->setObjectName(QStringLiteral("labelDiskState"));
@@ -144,10 +155,10 @@ void CThessorDiskSetWidget::loadSettings()
         check->setCheckable(true);
         check->setCheckState(RecordDiskRules::isDiskChecked(entry, stored) ? Qt::Checked : Qt::Unchecked);
         check->setEnabled(!entry.system);
-        m_model->appendRow({check, centred(entry.volume), centred(QString::number(entry.totalGB)),
+        m_model->appendRow({check, path(entry.volume), centred(QString::number(entry.totalGB)),
                             centred(QString::number(entry.usedGB)), centred(QString::number(entry.freeGB)),
                             centred(QString::number(entry.freePercent())),
-                            centred(entry.root + QStringLiteral("Records/RecordFiles"))});
+                            path(entry.root + QStringLiteral("Records/RecordFiles"))});
     }
 }
 

@@ -117,9 +117,12 @@ QWidget *CShellStartup::openMainWindow(const QString &title)
                      &QWidget::setVisible);
     openAlarmTip(window);
     if (splash) {
-        // Shown before the main window: it belongs to it from now on, in front of it.
+        // Shown before the main window: it belongs to it from now on, in front of it, until
+        // the device list is in the models.
         COwnedWindow::attach(splash, window);
-        splash->finishAfterHold(window);
+        CGlobalLogic *logic = CGlobalLogic::Instance();
+        QObject::connect(logic, &CGlobalLogic::localDevicesLoaded, splash, &CStartupSplash::loadingEnded);
+        splash->finishAfterHold(window, logic->localDevicesLoading());
     }
     g_mainWindowUp = true;
     if (!g_toastBeforeMainWindow.isEmpty())

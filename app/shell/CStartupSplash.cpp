@@ -1,7 +1,6 @@
 #include "CStartupSplash.h"
 
 #include <QCoreApplication>
-#include <QPointer>
 
 #include "widgets/CSkin.h"
 
@@ -35,12 +34,29 @@ CStartupSplash *CStartupSplash::openLogout()
     return open(CSkin::picture(QStringLiteral("/logos/logoout.png")), tr("Logouting"));
 }
 
-void CStartupSplash::finishAfterHold(QWidget *window)
+void CStartupSplash::finishAfterHold(QWidget *window, bool loading)
 {
-    QPointer<QWidget> target(window);
-    connect(&m_hold, &QTimer::timeout, this, [this, target] {
-        finish(target);
-        deleteLater();
-    });
+    m_window = window;
+    connect(&m_hold, &QTimer::timeout, this, &CStartupSplash::finishOnWindow);
     m_hold.start();
+    if (!loading)
+        loadingEnded();
+}
+
+void CStartupSplash::loadingEnded()
+{
+    if (m_hold.isActive())
+        QTimer::singleShot(0, this, &CStartupSplash::finishOnWindow);
+}
+
+void CStartupSplash::finishOnWindow()
+{
+    // Once: finishing waits for the window to be on the screen, and the other way of going may
+    // come up meanwhile.
+    if (m_finishing)
+        return;
+    m_finishing = true;
+    m_hold.stop();
+    finish(m_window);
+    deleteLater();
 }

@@ -1,9 +1,11 @@
 #include "CComboWidthKeeper.h"
 
 #include <QAbstractItemModel>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QEvent>
 #include <QLayout>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 
@@ -56,6 +58,16 @@ int CComboWidthKeeper::neededWidth(QComboBox *combo)
     return wide - field.width() + widest + 2;
 }
 
+int CComboWidthKeeper::neededListWidth(QComboBox *combo)
+{
+    QAbstractItemView *view = combo->view();
+    view->ensurePolished();
+    int width = view->sizeHintForColumn(combo->modelColumn()) + 2 * view->frameWidth();
+    if (combo->count() > combo->maxVisibleItems())
+        width += view->verticalScrollBar()->sizeHint().width();
+    return width;
+}
+
 bool CComboWidthKeeper::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
@@ -88,4 +100,7 @@ void CComboWidthKeeper::fit()
     const bool laidOut = parent && parent->layout() && parent->layout()->indexOf(m_combo) >= 0;
     if (!laidOut && m_combo->width() < need)
         m_combo->resize(need, m_combo->height());
+    // The list opens at the box's width at least; its own least width widens it where its
+    // items need more.
+    m_combo->view()->setMinimumWidth(neededListWidth(m_combo));
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Keeps a combo box at least as wide as its longest item needs, whenever its items, font or style
-// change: an item the operator picks is never cut. The width the page gives the box stays the
+// change: an item the operator picks is never cut; its open list is as wide as the list's own
+// longest item (the list's items have paddings of their own). The width the page gives the box stays the
 // least it takes; a layout gives it more, and a box placed without a layout grows to the right.
 
 #include <QObject>
@@ -20,6 +21,9 @@ public:
     static void keepAllUnder(QWidget *root);
     // The width at which the longest item of combo shows whole, frame and arrow included.
     static int neededWidth(QComboBox *combo);
+    // The width at which the open list shows its longest item whole, frame and scroll bar
+    // included.
+    static int neededListWidth(QComboBox *combo);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

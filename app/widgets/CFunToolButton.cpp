@@ -9,8 +9,9 @@ CFunToolButton::CFunToolButton(QWidget *parent, int width, int height)
 {
     m_caption = new QLabel(this);
     m_caption->setObjectName(QStringLiteral("FunToolButtonCaption"));
-    m_caption->setFixedSize(width, 40);
-    m_caption->move(0, height - 35);
+    // Two lines of caption at the tile's foot, inside the tile and clear of its edge.
+    m_caption->setFixedSize(width, kCaptionHeight);
+    m_caption->move(0, height - kCaptionHeight - kCaptionFoot);
     m_caption->setAlignment(Qt::AlignCenter);
     m_caption->setTextFormat(Qt::PlainText);
     m_caption->setAttribute(Qt::WA_TransparentForMouseEvents);

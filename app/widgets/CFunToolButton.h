@@ -31,6 +31,9 @@ protected:
     void leaveEvent(QEvent *event) override;
 
 private:
+    static constexpr int kCaptionHeight = 36; // two lines of the skin's font
+    static constexpr int kCaptionFoot = 4;    // between the caption's box and the tile's foot
+
     QLabel *m_caption;
     QString m_normal;
     QString m_pressed;

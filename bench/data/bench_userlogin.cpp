@@ -15,6 +15,7 @@
 
 #include "BenchFigures.h"
 #include "ProgramFolder.h"
+#include "RunLoopback.h"
 #include "StorePasswords.h"
 #include "zabrel_client.h"
 
@@ -55,7 +56,7 @@ bool seed(const QString &folder)
         for (int i = 0; ok && i < kDevices; ++i) {
             q.addBindValue(i % (kGroups + 1));
             q.addBindValue(QStringLiteral("camera %1").arg(i));
-            q.addBindValue(QStringLiteral("127.2.%1.%2").arg(i / 250).arg(i % 250 + 1));
+            q.addBindValue(bench::thousandLoopback(i, 2));
             q.addBindValue(encipherDevicePassword(QByteArray("password-") + QByteArray::number(i)));
             ok = q.exec();
         }

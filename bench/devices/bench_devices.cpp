@@ -18,6 +18,7 @@
 #include <thread>
 
 #include "BenchFigures.h"
+#include "RunLoopback.h"
 #include "ThreadTimes.h"
 #include "core/CGlobalLogic.h"
 #include "devicemanager/CBatchUpgradeWidget.h"
@@ -195,7 +196,7 @@ int main(int argc, char **argv)
             addedShown = i;
             manager.reset();
         }
-        const QString address = QStringLiteral("127.1.%1.%2").arg(i / 250).arg(i % 250 + 1);
+        const QString address = bench::thousandLoopback(i, 1);
         const int id = logic->addDevice(groupIds[i % 128], 0, address, 1, QString(), QStringLiteral("admin"), QString(),
                                         QStringLiteral("device %1").arg(i), 1, 4, 1);
         if (id > 0)

@@ -42,10 +42,12 @@ QToolButton *toolButton(const QString &text, QWidget *parent)
     return button;
 }
 
+// At least 90 px wide, wider where the language's caption needs it.
 QLabel *fieldLabel(const QString &text, QWidget *parent)
 {
     auto *label = new QLabel(text, parent);
-    label->setFixedSize(90, 30);
+    label->setMinimumWidth(90);
+    label->setFixedHeight(30);
     return label;
 }
 

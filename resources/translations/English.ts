@@ -3991,6 +3991,10 @@
         <source>%1 devices of the device list break the rules of a device (IDs %2): edit or remove them in the Device Manager.</source>
         <translation>%1 devices of the device list break the rules of a device (IDs %2): edit or remove them in the Device Manager.</translation>
     </message>
+    <message>
+        <source>Default Group</source>
+        <translation>Default Group</translation>
+    </message>
 </context>
 <context>
     <name>CHomeWidget</name>
@@ -8119,15 +8123,15 @@
     </message>
     <message>
         <source>Hours</source>
-        <translation>Hours</translation>
+        <translation>h</translation>
     </message>
     <message>
         <source>Minutes</source>
-        <translation>Minutes</translation>
+        <translation>min</translation>
     </message>
     <message>
         <source>Seconds</source>
-        <translation>Seconds</translation>
+        <translation>s</translation>
     </message>
     <message>
         <source>Download</source>

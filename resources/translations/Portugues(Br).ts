@@ -1255,7 +1255,7 @@
     </message>
     <message>
         <source>Seconds</source>
-        <translation>Segundos</translation>
+        <translation>s</translation>
     </message>
     <message>
         <source>Send Email</source>
@@ -3629,7 +3629,7 @@
     </message>
     <message>
         <source>Seconds</source>
-        <translation>Segundos</translation>
+        <translation>s</translation>
     </message>
     <message>
         <source>Send Email</source>
@@ -3991,6 +3991,10 @@
         <source>%1 devices of the device list break the rules of a device (IDs %2): edit or remove them in the Device Manager.</source>
         <translation>%1 dispositivos da lista violam as regras de um dispositivo (IDs %2): edite-os ou remova-os no Gerenciador de dispositivos.</translation>
     </message>
+    <message>
+        <source>Default Group</source>
+        <translation>Grupo padrão</translation>
+    </message>
 </context>
 <context>
     <name>CHomeWidget</name>
@@ -4325,7 +4329,7 @@
     </message>
     <message>
         <source>Seconds</source>
-        <translation>Segundos</translation>
+        <translation>s</translation>
     </message>
     <message>
         <source>Send Email</source>
@@ -8119,15 +8123,15 @@
     </message>
     <message>
         <source>Hours</source>
-        <translation>Horas</translation>
+        <translation>h</translation>
     </message>
     <message>
         <source>Minutes</source>
-        <translation>Minutos</translation>
+        <translation>min</translation>
     </message>
     <message>
         <source>Seconds</source>
-        <translation>Segundos</translation>
+        <translation>s</translation>
     </message>
     <message>
         <source>Download</source>
@@ -11382,7 +11386,7 @@
     </message>
     <message>
         <source>Seconds</source>
-        <translation>Segundos</translation>
+        <translation>s</translation>
     </message>
     <message>
         <source>AlarmOut</source>
@@ -11573,7 +11577,7 @@
     </message>
     <message>
         <source>Seconds</source>
-        <translation>Segundos</translation>
+        <translation>s</translation>
     </message>
     <message>
         <source>Send Email</source>
@@ -11652,7 +11656,7 @@
     </message>
     <message>
         <source>Seconds</source>
-        <translation>Segundos</translation>
+        <translation>s</translation>
     </message>
     <message>
         <source>Send Email</source>

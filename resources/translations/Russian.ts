@@ -1987,7 +1987,7 @@
     </message>
     <message>
         <source>save</source>
-        <translation>сохранить</translation>
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>New</source>
@@ -2717,7 +2717,7 @@
     </message>
     <message>
         <source>save</source>
-        <translation>сохранить</translation>
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>Close</source>
@@ -3992,6 +3992,10 @@
     <message>
         <source>%1 devices of the device list break the rules of a device (IDs %2): edit or remove them in the Device Manager.</source>
         <translation>Устройств из списка с нарушением правил устройства: %1 (ID %2). Измените или удалите их в разделе «Устройства».</translation>
+    </message>
+    <message>
+        <source>Default Group</source>
+        <translation>Группа по умолчанию</translation>
     </message>
 </context>
 <context>

@@ -3989,6 +3989,10 @@
         <source>%1 devices of the device list break the rules of a device (IDs %2): edit or remove them in the Device Manager.</source>
         <translation>裝置清單中有 %1 個裝置不符合裝置規則（ID %2）：請在裝置管理中編輯或刪除它們。</translation>
     </message>
+    <message>
+        <source>Default Group</source>
+        <translation>預設分組</translation>
+    </message>
 </context>
 <context>
     <name>CHomeWidget</name>

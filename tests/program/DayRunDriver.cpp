@@ -11,6 +11,7 @@
 #include <QtTest>
 
 #include "DayRunScenarios.h"
+#include "StartupWatch.h"
 #include "UncataloguedTexts.h"
 #include "core/CMainIni.h"
 
@@ -28,6 +29,7 @@ DayRunDriver::DayRunDriver(const QString &scenario)
     // Installed before the program installs its catalogues, so it is asked after them.
     m_uncatalogued->setParent(this);
     m_uncatalogued->install();
+    StartupWatch::start(this);
     m_poll.setInterval(50);
     connect(&m_poll, &QTimer::timeout, this, &DayRunDriver::poll);
     m_poll.start();

@@ -58,13 +58,15 @@ private slots:
     // DayRunRunCommandScenarios.cpp: Recovery under the run command.
     void recoveryUnderRunCommand();
     void recoveryKeepsLiveLayout();
-    // DayRunWindowScenarios.cpp: the windows the main window owns stay in front of it.
+    // DayRunWindowScenarios.cpp: the windows the main window owns stay in front of it, the
+    // start-up splash no longer than the loading.
     void ptzPanelStaysInFront();
     void alarmTipAboveMaximizedMain();
     void damageUserStore();
     void damagedStoreToastInFront();
     void damageThreeStores();
     void threeDamagedStoresNamed();
+    void splashGoesWithTheLoading();
     // DayRunLanguageScenarios.cpp: the texts of a page's toast in the language shown.
     void configSaveToastNamesPage();
 

@@ -5,15 +5,18 @@
 // store found damaged at once (the scenario class is declared in DayRunScenarios.h).
 
 #include <QApplication>
+
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QScreen>
 #include <QToolButton>
 #include <QtTest>
+#include <cstdio>
 
 #include "DayRunChecks.h"
 #include "DayRunScenarios.h"
+#include "StartupWatch.h"
 #include "core/CGlobalLogic.h"
 #include "devices/CDeviceTreeView.h"
 #include "live/CDisplayWidget.h"
@@ -206,4 +209,25 @@ void DayRunScenarios::threeDamagedStoresNamed()
         QVERIFY2(!kept.isEmpty(), name);
     }
     saveShot(QStringLiteral("dayrun_three_damaged_stores"));
+}
+
+// The start-up splash stands in front of the shown main window while the device list loads into
+// the models, and goes when that has ended: past the end it stays no longer than the few turns of
+// the event loop its going takes (the watch looks at the loading every 10 ms). The times are
+// printed.
+void DayRunScenarios::splashGoesWithTheLoading()
+{
+    StartupWatch *watch = StartupWatch::instance();
+    QVERIFY(watch);
+    QTRY_VERIFY_WITH_TIMEOUT(watch->done(), 20000);
+    QVERIFY2(watch->splashSeen(), "no start-up splash was shown");
+    const qint64 inFront = qMax<qint64>(0, watch->splashGoneMs() - watch->mainWindowShownMs());
+    const qint64 loading = watch->loadingEndedMs() - watch->mainWindowShownMs();
+    std::printf(
+        "kvdayrun: measured: the splash stood %lld ms in front of the shown main window; the loading ended %lld ms "
+        "after it showed\n",
+        qlonglong(inFront), qlonglong(loading));
+    std::fflush(stdout);
+    QVERIFY2(inFront <= loading + 250,
+             qPrintable(QStringLiteral("the splash outstayed the loading by %1 ms").arg(inFront - loading)));
 }

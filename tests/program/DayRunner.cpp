@@ -17,28 +17,42 @@ constexpr int kEndMs = 30000;
 const char kToEnd[] = "kvdayrun: the program is to end by itself now";
 const char kStarted[] = "kvdayrun: main window is up";
 
-// Ports for the run command's emulator below the ephemeral range, free on its four addresses:
-// devices on base to base + 3, control base + 20, search base + 21 (UDP); 0 when none is.
-int freePortBase()
+// Whether the run command's ports of `base` are free on its four addresses: devices on base to
+// base + 3, control base + 20, search base + 21 (UDP).
+bool portsFree(int base)
 {
+    if (base < 1 || base + 21 > 65535)
+        return false;
     const QStringList addresses{QStringLiteral("127.0.0.1"), QStringLiteral("127.0.0.2"), QStringLiteral("127.0.0.3"),
                                 QStringLiteral("127.0.0.4")};
-    for (int base = 20000 + int(QCoreApplication::applicationPid() % 100) * 40; base < 32000; base += 40) {
-        bool free = true;
-        for (int i = 0; i < 4 && free; ++i) {
-            QTcpServer probe;
-            free = probe.listen(QHostAddress(addresses[i]), quint16(base + i));
-        }
-        QTcpServer control;
-        QUdpSocket search;
-        free = free && control.listen(QHostAddress(addresses[0]), quint16(base + 20))
-               && search.bind(QHostAddress(addresses[0]), quint16(base + 21));
-        if (free)
-            return base;
+    for (int i = 0; i < 4; ++i) {
+        QTcpServer probe;
+        if (!probe.listen(QHostAddress(addresses[i]), quint16(base + i)))
+            return false;
     }
+    QTcpServer control;
+    QUdpSocket search;
+    return control.listen(QHostAddress(addresses[0]), quint16(base + 20))
+           && search.bind(QHostAddress(addresses[0]), quint16(base + 21));
+}
+} // namespace
+
+int DayRunner::freePortBase()
+{
+    // A checkout given its own base (LUNVIK_RUN_PORT_BASE) keeps to it, beside the other
+    // checkouts' runs; 0 when they are taken.
+    bool given = false;
+    const int own = qEnvironmentVariableIntValue("LUNVIK_RUN_PORT_BASE", &given);
+    if (given)
+        return portsFree(own) ? own : 0;
+    // Otherwise ports below the ephemeral range, from a start of this process's own.
+    for (int base = 20000 + int(QCoreApplication::applicationPid() % 100) * 40; base < 32000; base += 40)
+        if (portsFree(base))
+            return base;
     return 0;
 }
 
+namespace {
 // The driver's lines and every failure, without the program's own messages.
 QString filtered(const QByteArray &output)
 {
@@ -164,7 +178,8 @@ bool DayRunner::runUnderRunCommand(const QString &script, const QString &scenari
 {
     const int base = freePortBase();
     if (base == 0) {
-        m_output = QStringLiteral("no free ports for the run command's emulator");
+        m_output = QStringLiteral("no free ports for the run command's emulator (LUNVIK_RUN_PORT_BASE %1)")
+                       .arg(qEnvironmentVariable("LUNVIK_RUN_PORT_BASE", QStringLiteral("not set")));
         return false;
     }
     QProcessEnvironment env = m_env;

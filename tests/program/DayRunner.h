@@ -41,6 +41,11 @@ public:
     // its arguments as the client, in the prepared folder; false when no ports are free.
     bool startRunCommand(QProcess &process, const QString &script, const QString &client, const QStringList &args);
 
+    // The port base of a run command started by the runner: LUNVIK_RUN_PORT_BASE when it is
+    // set and its ports are free, a free base below the ephemeral range when it is not set; 0
+    // when no base can be had.
+    static int freePortBase();
+
     QString error() const { return m_error; }
     QString output() const { return m_output; }
 

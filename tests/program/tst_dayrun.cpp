@@ -4,7 +4,9 @@
 // or on an X display of its own (with openbox or without a window manager), and expects each run
 // to end by itself with exit code 0 within a bound.
 
+#include <QTcpServer>
 #include <QTemporaryDir>
+#include <QUdpSocket>
 #include <QtTest>
 
 #include <csignal>
@@ -102,6 +104,10 @@ private slots:
             {QStringLiteral("damageUserStore"), QStringLiteral("damagedStoreToastInFront")}, DayRunner::OwnXOpenbox);
         row("the toast of a store damaged at start-up stands in front of the main window without a window manager",
             {QStringLiteral("damageUserStore"), QStringLiteral("damagedStoreToastInFront")}, DayRunner::OwnX);
+        row("the start-up splash goes when the loading ends under openbox",
+            {QStringLiteral("splashGoesWithTheLoading")}, DayRunner::OwnXOpenbox);
+        row("the start-up splash goes when the loading ends without a window manager",
+            {QStringLiteral("splashGoesWithTheLoading")}, DayRunner::OwnX);
         row("three stores damaged at once are named in one toast, the device list first",
             {QStringLiteral("damageThreeStores"), QStringLiteral("threeDamagedStoresNamed")}, DayRunner::Offscreen);
         row("a device back after a short outage is online again at once",
@@ -129,6 +135,10 @@ private slots:
             const bool passed = runner.run(scenario, DayRunner::Display(display));
             if (!passed)
                 qWarning().noquote() << "kvdayrun" << scenario << "\n" << runner.output();
+            // What a scenario measured is shown whether it passed or not.
+            for (const QString &line : runner.output().split(QLatin1Char('\n')))
+                if (line.startsWith(QLatin1String("kvdayrun: measured: ")))
+                    qInfo().noquote() << line;
             QVERIFY2(passed, qPrintable(scenario));
         }
     }
@@ -243,6 +253,41 @@ private slots:
         QVERIFY2(ended, "the run command did not end on SIGTERM");
         for (qint64 child : children.keys())
             QTRY_VERIFY2_WITH_TIMEOUT(::kill(pid_t(child), 0) != 0, children.value(child).constData(), 20000);
+    }
+
+    // The run command's emulator started by the runner takes the ports of the checkout's own
+    // base when LUNVIK_RUN_PORT_BASE is set, and none elsewhere when one of them is held.
+    void runCommandPortsKeepToTheBase_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<int>("offset");
+        QTest::addColumn<bool>("udp");
+        QTest::newRow("none held") << QString() << 0 << false;
+        QTest::newRow("the first device's port held") << QStringLiteral("127.0.0.1") << 0 << false;
+        QTest::newRow("the fourth device's port held") << QStringLiteral("127.0.0.4") << 3 << false;
+        QTest::newRow("the control port held") << QStringLiteral("127.0.0.1") << 20 << false;
+        QTest::newRow("the search port held") << QStringLiteral("127.0.0.1") << 21 << true;
+    }
+
+    void runCommandPortsKeepToTheBase()
+    {
+        QFETCH(QString, address);
+        QFETCH(int, offset);
+        QFETCH(bool, udp);
+        const QByteArray given = qgetenv("LUNVIK_RUN_PORT_BASE");
+        // The checkout's own base, or (without one) a base found free for this test.
+        const int base = given.isEmpty() ? DayRunner::freePortBase() : given.toInt();
+        QVERIFY(base > 0);
+        qputenv("LUNVIK_RUN_PORT_BASE", QByteArray::number(base));
+        QTcpServer tcp;
+        QUdpSocket search;
+        if (!address.isEmpty())
+            QVERIFY(udp ? search.bind(QHostAddress(address), quint16(base + offset))
+                        : tcp.listen(QHostAddress(address), quint16(base + offset)));
+        const int found = DayRunner::freePortBase();
+        if (given.isEmpty())
+            qunsetenv("LUNVIK_RUN_PORT_BASE");
+        QCOMPARE(found, address.isEmpty() ? base : 0);
     }
 
     // 600 devices seeded by kvseed (DayRunFleet) are all in the device tree and the Device Manager.

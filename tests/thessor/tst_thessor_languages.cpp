@@ -1,7 +1,7 @@
 // The record-plan program's translators as it installs them from its program folder: its own
 // texts from translations/Thessor and Qt's own texts (standard buttons, the line edit's menu)
 // from translations, both following the language of its config.ini; without a language both
-// stay English.
+// stay English. The dialog shows its texts whole in each language.
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -10,8 +10,23 @@
 #include "CIniFile.h"
 #include "CRunStatus.h"
 #include "CThessorApp.h"
+#include "IThessorSession.h"
 #include "QtOwnTexts.h"
+#include "TextRoom.h"
+#include "Thessor.h"
 #include "core/CLanguageTranslators.h"
+
+namespace {
+// A session that never logs in: the dialog is only looked at.
+struct QuietSession : IThessorSession
+{
+    int login(const QString &, const QString &) override { return -1; }
+    bool hasRecordRight() override { return false; }
+    bool loggedInUser(QString *, QString *) override { return false; }
+    void registerWindows(int) override {}
+    void stopAllRecord() override {}
+};
+} // namespace
 
 class TestThessorLanguages : public QObject
 {
@@ -66,6 +81,34 @@ private slots:
         const QtOwnTexts::Texts shown = QtOwnTexts::shown();
         QCOMPARE(shown.cancel, QtOwnTexts::expected(language).cancel);
         QCOMPARE(shown.undo, QtOwnTexts::expected(language).undo);
+    }
+
+    // The record-plan dialog shows each of its texts whole in every language (the field
+    // captions beside their fields among them).
+    void dialogTextsWhole_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const char *language : {"English", "SimpChinese", "TradChinese", "Russian", "Portugues(Br)"})
+            QTest::newRow(language) << QString::fromLatin1(language);
+    }
+
+    void dialogTextsWhole()
+    {
+        QFETCH(QString, language);
+        {
+            CIniFile ini(CRunStatus::configPath());
+            ini.setValue(QStringLiteral("Local/Language"), language);
+            ini.sync();
+        }
+        CLanguageTranslators translators;
+        QVERIFY(CThessorApp::installTranslators(translators));
+        QuietSession session;
+        Thessor dialog(&session, 3600 * 1000);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        const QStringList cut = TextRoom::cutTexts(&dialog);
+        dialog.stopWatcher();
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
     }
 };
 

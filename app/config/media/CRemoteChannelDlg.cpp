@@ -366,6 +366,7 @@ void CRemoteChannelDlg::onUpdateSearchDevice(long, int, int, char *, int, int va
         for (const auto &[key, r] : m_legacyResults)
             appendResultRow(DeviceInputRules::fieldText(r.name), DeviceInputRules::fieldText(r.mac), r.address,
                             r.tcpPort);
+        ConfigListTable::fitColumns(m_table, kColumnWidths);
         return;
     }
     const int n = listRowCount(*m_list);
@@ -373,6 +374,8 @@ void CRemoteChannelDlg::onUpdateSearchDevice(long, int, int, char *, int, int va
         const NetDevListEntry &e = m_list->entries[j];
         appendResultRow(DeviceInputRules::fieldText(e.name), DeviceInputRules::fieldText(e.mac), e.address, e.tcpPort);
     }
+    // The columns make room for what the answer holds (a MAC address on one line).
+    ConfigListTable::fitColumns(m_table, kColumnWidths);
 }
 
 void CRemoteChannelDlg::onClickedRow(const QModelIndex &index)

@@ -397,6 +397,10 @@
         <source>%1 devices of the device list break the rules of a device (IDs %2): edit or remove them in the Device Manager.</source>
         <translation>%1 devices of the device list break the rules of a device (IDs %2): edit or remove them in the Device Manager.</translation>
     </message>
+    <message>
+        <source>Default Group</source>
+        <translation>Default Group</translation>
+    </message>
 </context>
 <context>
     <name>CHomeWidget</name>

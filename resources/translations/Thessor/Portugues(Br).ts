@@ -397,6 +397,10 @@
         <source>%1 devices of the device list break the rules of a device (IDs %2): edit or remove them in the Device Manager.</source>
         <translation>%1 dispositivos da lista violam as regras de um dispositivo (IDs %2): edite-os ou remova-os no Gerenciador de dispositivos.</translation>
     </message>
+    <message>
+        <source>Default Group</source>
+        <translation>Grupo padrão</translation>
+    </message>
 </context>
 <context>
     <name>CHomeWidget</name>

@@ -397,6 +397,10 @@
         <source>%1 devices of the device list break the rules of a device (IDs %2): edit or remove them in the Device Manager.</source>
         <translation>Устройств из списка с нарушением правил устройства: %1 (ID %2). Измените или удалите их в разделе «Устройства».</translation>
     </message>
+    <message>
+        <source>Default Group</source>
+        <translation>Группа по умолчанию</translation>
+    </message>
 </context>
 <context>
     <name>CHomeWidget</name>

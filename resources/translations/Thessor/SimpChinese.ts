@@ -397,6 +397,10 @@
         <source>%1 devices of the device list break the rules of a device (IDs %2): edit or remove them in the Device Manager.</source>
         <translation>设备列表中有 %1 个设备不符合设备规则（ID %2）：请在设备管理中编辑或删除它们。</translation>
     </message>
+    <message>
+        <source>Default Group</source>
+        <translation>默认分组</translation>
+    </message>
 </context>
 <context>
     <name>CHomeWidget</name>

@@ -278,6 +278,7 @@ void TestChannelPages::addThroughTheDialog()
         e.address = ip(192, 168, 1, 20 + j);
         e.tcpPort = 34560 + j;
         e.protocolKind = j; // the second speaks ONVIF
+        put(e.mac, j == 0 ? "00:12:4e:a1:b2:c3" : "00:12:4e:a1:b2:c4");
     }
     QVERIFY(h.seedRaw(kRawList, 129, bytesOf(*list))); // the "VELDO" search
     SDK_CONFIG_NET_COMMON local{};
@@ -285,6 +286,7 @@ void TestChannelPages::addThroughTheDialog()
     put(local.name, "cam-l");
     local.address = ip(192, 168, 1, 30);
     local.tcpPort = 34567;
+    put(local.mac, "00:12:4e:a1:b2:c5");
     QVERIFY(h.seedRaw(kRawLocal, -1, bytesOf(local)));
 
     auto seed = digitalSeed();
@@ -306,6 +308,13 @@ void TestChannelPages::addThroughTheDialog()
             QVERIFY(d->resultTable()->isEnabled());
             const int row = listSearch ? 1 : 0;
             QCOMPARE(d->resultModel()->rowCount(), listSearch ? 2 : 1);
+            // Each answer's MAC address on one line: its column holds it whole.
+            const QModelIndex mac = d->resultModel()->index(row, 2);
+            QVERIFY(!mac.data().toString().isEmpty());
+            QVERIFY2(d->resultTable()->columnWidth(2) >= d->resultTable()->sizeHintForIndex(mac).width(),
+                     qPrintable(QStringLiteral("%1 < %2")
+                                    .arg(d->resultTable()->columnWidth(2))
+                                    .arg(d->resultTable()->sizeHintForIndex(mac).width())));
             d->onClickedRow(d->resultModel()->index(row, 0));
             QCOMPARE(d->addressEdit()->text(),
                      listSearch ? QStringLiteral("192.168.1.21") : QStringLiteral("192.168.1.30"));

@@ -11,6 +11,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
+#include <QTranslator>
 
 #include "ToastRecorder.h"
 #include "core/CGlobalLogic.h"
@@ -386,6 +387,25 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(windows.toasts.contains(QStringLiteral("marker")), 10000);
         expected << QStringLiteral("marker");
         QCOMPARE(windows.toasts, expected);
+    }
+
+    // In another language the built-in group's name in such a toast is the language's own.
+    void mendedListNamesTheDefaultGroupInTheLanguage()
+    {
+        QTranslator russian;
+        QVERIFY(russian.load(qEnvironmentVariable("KV_TOOLS_DIR") + QStringLiteral("/translations/Russian.qm")));
+        QCoreApplication::installTranslator(&russian);
+        windows.toasts.clear();
+        QByteArray buffer("moved\t3\tDefault Group\nmoved\t1\tYard");
+        buffer.append('\0');
+        raise(RaisedEvent{7, 6, 0, 0, 0, 0, 0, reinterpret_cast<intptr_t>(buffer.data())}, buffer.data(),
+              size_t(buffer.size()));
+        QTRY_COMPARE_WITH_TIMEOUT(windows.toasts.size(), 1, 10000);
+        QCoreApplication::removeTranslator(&russian);
+        const QString toast = windows.toasts.first();
+        QVERIFY2(toast.contains(QStringLiteral("3 в «Группа по умолчанию»")), qPrintable(toast));
+        QVERIFY2(!toast.contains(QStringLiteral("Default Group")), qPrintable(toast));
+        QVERIFY2(toast.contains(QStringLiteral("Yard")), qPrintable(toast));
     }
 
     // The damage reports of one loading (stores kept aside, rows without their password, from

@@ -153,6 +153,28 @@ private slots:
                                                                             << "CMainTabBar"
                                                                             << "Normal"
                                                                             << "還原";
+        // The record list's length reads as a number and a short unit in every language
+        // ("1h0min", "1ч0мин"), the detection pages' interval unit too ("Intervalo 1 s").
+        QTest::newRow("main, English, the record length's hours") << "English.qm"
+                                                                  << "CPlaybackRecordList"
+                                                                  << "Hours"
+                                                                  << "h";
+        QTest::newRow("main, English, the record length's minutes") << "English.qm"
+                                                                    << "CPlaybackRecordList"
+                                                                    << "Minutes"
+                                                                    << "min";
+        QTest::newRow("main, Portuguese, the record length's minutes") << "Portugues(Br).qm"
+                                                                       << "CPlaybackRecordList"
+                                                                       << "Minutes"
+                                                                       << "min";
+        QTest::newRow("main, Portuguese, the face page's interval unit") << "Portugues(Br).qm"
+                                                                         << "CFaceDetectConfig"
+                                                                         << "Seconds"
+                                                                         << "s";
+        QTest::newRow("main, Russian, the decoder channel's save") << "Russian.qm"
+                                                                   << "CDigiChannelCfgPanel"
+                                                                   << "save"
+                                                                   << "Сохранить";
         QTest::newRow("updater, Russian") << "Brimvale/Russian.qm"
                                           << "CBrimvale"
                                           << "Backup old version"

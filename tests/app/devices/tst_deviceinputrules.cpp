@@ -41,6 +41,35 @@ private slots:
             QVERIFY(got[i] >= needs[i]);
     }
 
+    // Columns wider in all than the room give way down to their floors, the one most above its
+    // floor first; where the floors alone need more, they stay at the floors.
+    void columnsGiveWay_data()
+    {
+        QTest::addColumn<QList<int>>("widths");
+        QTest::addColumn<QList<int>>("floors");
+        QTest::addColumn<int>("room");
+        QTest::addColumn<QList<int>>("fitted");
+        QTest::newRow("all fit") << QList<int>{100, 100, 100} << QList<int>{50, 50, 50} << 400
+                                 << QList<int>{100, 100, 100};
+        QTest::newRow("from the one most above its floor")
+            << QList<int>{200, 100, 100} << QList<int>{50, 50, 50} << 340 << QList<int>{140, 100, 100};
+        QTest::newRow("a column at its floor keeps it (the row's buttons)")
+            << QList<int>{100, 86} << QList<int>{40, 86} << 126 << QList<int>{40, 86};
+        QTest::newRow("the floors need more: they stay at the floors")
+            << QList<int>{100, 100} << QList<int>{80, 90} << 100 << QList<int>{80, 90};
+        QTest::newRow("a floor above the width keeps the width")
+            << QList<int>{60, 200} << QList<int>{90, 50} << 200 << QList<int>{60, 140};
+    }
+
+    void columnsGiveWay()
+    {
+        QFETCH(QList<int>, widths);
+        QFETCH(QList<int>, floors);
+        QFETCH(int, room);
+        QFETCH(QList<int>, fitted);
+        QCOMPARE(ColumnFit::giveWay(widths, floors, room), fitted);
+    }
+
     void deviceInput_data()
     {
         QTest::addColumn<int>("loginType");

@@ -145,7 +145,9 @@ private slots:
         QVERIFY(rowsInView(table).second < kDevices - 1); // the long name is out of view
         // The rows added to the shown page have the larger buttons.
         QCOMPARE(buttonInRow(rowsInView(table).first, "EditDeviceButton")->size(), QSize(22, 22));
-        // After the batch the name column holds the longest name, though its row is out of view.
+        // After the batch the name column holds the longest name, though its row is out of view
+        // (on a page with room for every column's texts: a narrower one makes them give way).
+        page->resize(1900, 700);
         const int longest = table->sizeHintForIndex(added()->index(kDevices - 1, 1)).width();
         QTRY_VERIFY2(table->columnWidth(1) >= longest,
                      qPrintable(QStringLiteral("%1 < %2").arg(table->columnWidth(1)).arg(longest)));
@@ -164,6 +166,7 @@ private slots:
         const int renamed = table->sizeHintForIndex(added()->index(0, 1)).width();
         QVERIFY(renamed > longest);
         QTRY_VERIFY(table->columnWidth(1) >= renamed);
+        page->resize(1200, 700);
     }
 
     void buttonsOfARowInViewWork_data()
@@ -233,6 +236,50 @@ private slots:
                                  header->height() / 2));
         QVERIFY(idOf(0) != topBefore);
         QVERIFY2(rowsInViewHaveTheirButtons(page, &why), qPrintable(why));
+    }
+
+    // On a page as wide as the smallest window, a long text in a row (a status, a name, an
+    // address) makes its column give way: the row's buttons stay in view without a sideways
+    // scroll, and the column keeps its header's text (the cell elides, its tool tip whole).
+    void longTextsKeepTheButtonsInView_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("text");
+        const QString many = QStringLiteral("Connect Device Failed, the device did not answer in time (%1)")
+                                 .arg(QString(40, QLatin1Char('x')));
+        QTest::newRow("a long status") << 6 << many;
+        QTest::newRow("a long name") << 1 << kLongName + QStringLiteral(" and longer still, and longer again");
+        QTest::newRow("a long address") << 3 << QStringLiteral("fd00:1234:5678:9abc:def0:1234:5678:9abc:34567");
+    }
+
+    void longTextsKeepTheButtonsInView()
+    {
+        QFETCH(int, column);
+        QFETCH(QString, text);
+        page->resize(1080 - 40, 700);
+        FreezeTableWidget *table = page->addedTable();
+        table->scrollToTop();
+        QStandardItem *cell = added()->item(0, column);
+        const QString was = cell->text();
+        const QString wasTip = cell->toolTip();
+        cell->setText(text);
+        cell->setToolTip(text);
+        // The columns are fitted on the turns of the event loop after a change.
+        for (int turn = 0; turn < 5; ++turn)
+            QCoreApplication::processEvents();
+        QTRY_COMPARE(table->horizontalScrollBar()->maximum(), 0);
+        const QRect ops = table->visualRect(added()->index(0, 10));
+        QVERIFY2(table->viewport()->rect().contains(ops), qPrintable(QStringLiteral("buttons at %1..%2, view %3 wide")
+                                                                         .arg(ops.left())
+                                                                         .arg(ops.right())
+                                                                         .arg(table->viewport()->width())));
+        QVERIFY2(table->columnWidth(column) < table->sizeHintForIndex(added()->index(0, column)).width(),
+                 "the column did not give way");
+        QVERIFY(table->columnWidth(column) >= table->horizontalHeader()->sectionSizeHint(column));
+        QVERIFY(!table->wordWrap()); // the cell elides on its line rather than wrap out of its row
+        cell->setText(was);
+        cell->setToolTip(wasTip);
+        page->resize(1200, 700);
     }
 
     // A page built when the devices exist gives the rows of its first showing the smaller

@@ -285,6 +285,30 @@ private slots:
         QCOMPARE(m_page->tile(m_page->tileIds().last())->caption(), QStringLiteral("Yard--Stay 20 S"));
     }
 
+    // A caption longer than its tile is elided before the close button, whole in its tool tip.
+    void longCaptionEndsBeforeTheClose()
+    {
+        removeAllTours();
+        const QString name = QStringLiteral("The long night round of the car park, the gates and the yard");
+        Zabrel_ProjectInfo tour = tourRecord(name, 20, 4, m_device);
+        QCOMPARE(m_logic->appendTourProject(&tour), 1);
+        CTourNodeWidget *tile = m_page->tile(m_page->tileIds().first());
+        QVERIFY(tile);
+        tile->resize(160, tile->height());
+        QCoreApplication::processEvents();
+        auto *title = tile->findChild<QLabel *>();
+        QVERIFY(title);
+        QCOMPARE(tile->caption(), name + QStringLiteral("--Stay 20 S"));
+        QCOMPARE(title->toolTip(), tile->caption());
+        QVERIFY2(title->geometry().right() < tile->closeButton()->geometry().left(),
+                 qPrintable(QStringLiteral("caption to %1, close from %2")
+                                .arg(title->geometry().right())
+                                .arg(tile->closeButton()->geometry().left())));
+        QVERIFY(title->text() != tile->caption());
+        QVERIFY(title->fontMetrics().horizontalAdvance(title->text()) <= title->width());
+        removeAllTours();
+    }
+
     void tilesMoveUpWhenOneGoes()
     {
         removeAllTours();

@@ -1,10 +1,14 @@
 #include <QtTest>
 
 #include <QAbstractButton>
+#include <QDir>
 #include <QLineEdit>
 #include <QSettings>
 #include <QStandardItemModel>
+#include <QStyle>
 #include <QTabWidget>
+#include <QTableView>
+#include <QTemporaryDir>
 #include <QToolButton>
 
 #include "core/CMainIni.h"
@@ -118,6 +122,40 @@ private slots:
         QCOMPARE(tab.model()->item(1, 0)->checkState(), Qt::Checked);
         QCOMPARE(tab.model()->item(0, 0)->checkState(), Qt::Unchecked);
         CMessageBox::setPromptHook(nullptr);
+    }
+
+    // A long mount point and its record folder show whole in a tab as wide as the smallest
+    // window: each wraps in its cell and the row grows to hold every line.
+    void longMountPointShowsWhole()
+    {
+        QTemporaryDir base;
+        const QString folder = base.filePath(
+            QStringLiteral("media/recorder/extra-disk-of-the-second-shelf-for-the-night-recordings"));
+        QVERIFY(QDir().mkpath(folder));
+        CThessorDiskSetWidget tab;
+        tab.setCandidateSource([&] { return QStringList{folder}; });
+        tab.resize(1040, 600);
+        tab.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tab));
+        QTRY_VERIFY(!tab.scanning());
+        QTRY_COMPARE(tab.model()->rowCount(), 1);
+        QTableView *table = tab.findChild<QTableView *>();
+        QVERIFY(table);
+        for (int column : {1, 6}) {
+            const QModelIndex index = tab.model()->index(0, column);
+            const QString text = index.data().toString();
+            QVERIFY(text.startsWith(folder));
+            QCOMPARE(index.data(Qt::ToolTipRole).toString(), text);
+            const int room = table->columnWidth(column)
+                             - 2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
+            const int lines =
+                table->fontMetrics().boundingRect(QRect(0, 0, room, 1 << 20), Qt::TextWrapAnywhere, text).height();
+            QVERIFY2(table->rowHeight(0) >= lines, qPrintable(QStringLiteral("column %1: row %2 px high, the text %3")
+                                                                  .arg(column)
+                                                                  .arg(table->rowHeight(0))
+                                                                  .arg(lines)));
+            QVERIFY(lines > table->fontMetrics().height()); // it does wrap
+        }
     }
 };
 

@@ -2,12 +2,11 @@
 // Finds the texts a window shows cut: labels, buttons (with their style sheet's padding), combo
 // boxes (the current text and the longest item), line edits, group titles, tabs, table headers
 // and the cells of item views whose text is wider or taller than the room the widget gives it
-// (the style elides or clips it; a cell's delegate that gives back the room it is offered as its
-// need measures nothing, and is a finding of its own), widgets that reach past the edge of a
-// parent that clips them, texts a neighbour widget is drawn over, and forms wider than the
-// scroll area that holds them (seen only by a sideways scroll). Only what is visible in the
-// window is looked at; a widget inside a scroll area is measured against the scrolled contents,
-// not the viewport.
+// (the style elides or clips it, unless an elided cell's tool tip holds its whole text; a cell's delegate that gives
+// back the room it is offered as its need measures nothing, and is a finding of its own), widgets that reach past the
+// edge of a parent that clips them, texts a neighbour widget is drawn over, and forms wider than the scroll area that
+// holds them (seen only by a sideways scroll). Only what is visible in the window is looked at; a widget inside a
+// scroll area is measured against the scrolled contents, not the viewport.
 
 #include <QAbstractButton>
 #include <QAbstractItemModel>
@@ -504,6 +503,10 @@ inline void checkItemView(QAbstractItemView *view, QStringList &cut)
                                  .arg(delegate->sizeHint(narrow, index).width());
                 continue;
             }
+            // A cell that elides its text and holds all of it as its tool tip shows it whole.
+            if (cell.width() < need && view->textElideMode() != Qt::ElideNone
+                && index.data(Qt::ToolTipRole).toString() == text)
+                continue;
             if (cell.width() < need) {
                 cut << describe(view, text) + QStringLiteral(": cell needs %1 px, has %2").arg(need).arg(cell.width());
                 continue;

@@ -453,11 +453,31 @@ private slots:
         QCOMPARE(entry->text(), QStringLiteral("Hide alarm tip"));
     }
 
-    // Start-up's splash says "Loading" and stays over the shown main window for its hold
-    // (the event loop runs meanwhile); shut-down shows the log-out splash from the main
-    // window's end until the managers are released.
+    // Start-up's splash says "Loading" and stays over the shown main window while the device
+    // list loads into the models (the event loop runs meanwhile), and goes when that has ended,
+    // long before its hold would pass; shut-down shows the log-out splash from the main window's
+    // end until the managers are released.
+    void startUpAndShutDownSplashes_data()
+    {
+        QTest::addColumn<int>("devices");
+        QTest::newRow("devices to load") << 3;
+        QTest::newRow("nothing to load") << 0;
+    }
+
     void startUpAndShutDownSplashes()
     {
+        QFETCH(int, devices);
+        CGlobalLogic *logic = CGlobalLogic::Instance();
+        QList<long> added;
+        for (int i = 0; i < devices; ++i) {
+            // One device an address (the library keeps one to an address); nobody answers there.
+            const int id = logic->addDevice(0, 0, QStringLiteral("127.0.9.%1").arg(i + 1), 9, QString(),
+                                            QStringLiteral("admin"), QString(), QStringLiteral("Splash %1").arg(i), 1,
+                                            1, 2);
+            QVERIFY(id > 0);
+            added << id;
+        }
+        logic->setLocalDeviceSliceMs(0); // one device a turn of the event loop
         CShellStartup shell;
         QWidget *window = shell.openMainWindow(QStringLiteral("Lunvik"));
         QVERIFY(window && window->isVisible());
@@ -467,11 +487,13 @@ private slots:
             if (auto *shown = qobject_cast<CStartupSplash *>(top))
                 splash = shown;
         QVERIFY(splash);
+        QCOMPARE(logic->localDevicesLoading(), devices > 1);
         QVERIFY(splash->holdTimer()->isActive());
-        QVERIFY(splash->holdTimer()->remainingTime() > CStartupSplash::kHoldMs / 2);
+        // A hold far longer than any loading: only the loading's end makes the splash go.
+        splash->holdTimer()->start(3600 * 1000);
         QPointer<CStartupSplash> gone(splash);
-        splash->holdTimer()->start(0); // the hold passes
         QTRY_VERIFY(!gone);
+        QVERIFY(!logic->localDevicesLoading());
         QVERIFY(window->isVisible());
         QCOMPARE(splashMessages(), QStringList());
 
@@ -479,6 +501,9 @@ private slots:
         QCOMPARE(splashMessages(), QStringList{QStringLiteral("Logouting")});
         shell.releaseWindows();
         QCOMPARE(splashMessages(), QStringList());
+        logic->setLocalDeviceSliceMs(15); // the fill's own slice
+        for (long id : std::as_const(added))
+            QVERIFY(logic->removeDevice(id) >= 0);
         CModelManager::Instance();
     }
 

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -38,6 +39,7 @@
 #include "widgets/CDrawerBox.h"
 #include "widgets/CDrawerBoxItem.h"
 #include "widgets/CDropWidget.h"
+#include "widgets/CFunToolButton.h"
 #include "widgets/CItemProcessbarDelegate.h"
 #include "widgets/CMessageBox.h"
 #include "widgets/CMyIpAddrEdit.h"
@@ -647,6 +649,35 @@ private slots:
             QCOMPARE(cell.pixelColor(2, 2), colour); // from the cell's left edge
     }
 
+    // A tile's caption of two lines lies inside its tile, its text clear of the tile's foot.
+    void tileCaptionClearOfTheFoot_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("home tile") << QSize(150, 120);
+        QTest::newRow("small tile") << QSize(110, 100);
+    }
+
+    void tileCaptionClearOfTheFoot()
+    {
+        QFETCH(QSize, size);
+        QWidget page;
+        auto *tile = new CFunToolButton(&page, size.width(), size.height());
+        tile->setFixedSize(size);
+        tile->setIdAndText(1, QStringLiteral("Gerenciamento\nde usu\u00e1rios"));
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        auto *caption = tile->findChild<QLabel *>(QStringLiteral("FunToolButtonCaption"));
+        QVERIFY(caption);
+        QVERIFY2(tile->rect().contains(caption->geometry()), "the caption's box reaches past the tile");
+        const QRect text = caption->fontMetrics().boundingRect(caption->rect(), int(caption->alignment()),
+                                                               caption->text());
+        QVERIFY2(caption->y() + text.bottom() <= tile->height() - 4,
+                 qPrintable(QStringLiteral("the text ends at %1 in a tile %2 high")
+                                .arg(caption->y() + text.bottom())
+                                .arg(tile->height())));
+        QVERIFY(text.top() >= 0);
+    }
+
     // A kept combo box shows its longest item whole, laid out or placed by hand, when the item
     // comes after the box is shown, in Qt's own look and under the skin with a box's own style
     // sheet (a live cell's lists); the width its page gave it is the least it takes again.
@@ -693,6 +724,15 @@ private slots:
         combo->setCurrentIndex(1);
         QCoreApplication::processEvents();
         QVERIFY2(TextRoom::cutTexts(&page).isEmpty(), qPrintable(TextRoom::cutTexts(&page).join(QLatin1Char('\n'))));
+        // The open list shows the longest item whole too, with the list's own item padding.
+        combo->showPopup();
+        QAbstractItemView *list = combo->view();
+        QTRY_VERIFY(list->isVisible());
+        QVERIFY2(list->viewport()->width() >= list->sizeHintForIndex(combo->model()->index(1, 0)).width(),
+                 qPrintable(QStringLiteral("the list is %1 px wide, its longest item needs %2")
+                                .arg(list->viewport()->width())
+                                .arg(list->sizeHintForIndex(combo->model()->index(1, 0)).width())));
+        combo->hidePopup();
         combo->setCurrentIndex(0);
         QVERIFY(combo->width() > 60);
         combo->removeItem(1);

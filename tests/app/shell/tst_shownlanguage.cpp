@@ -156,8 +156,10 @@ LanguageTexts readLanguage(const QString &language)
             QStringList fields = line.split(QLatin1Char('\t'));
             if (fields.first().startsWith(QLatin1Char('@')))
                 fields.removeFirst();
-            if (fields.size() == 2)
-                texts.add(unescapeField(fields[0]), unescapeField(fields[1]));
+            // A text looked up with a count has a field for each plural form, each written as
+            // it stands.
+            for (int form = 1; form < fields.size(); ++form)
+                texts.add(unescapeField(fields[0]), unescapeField(fields[form]));
         }
     }
     return texts;

@@ -88,6 +88,7 @@
 #include "playback/CPlaybackRecordList.h"
 #include "playback/CPlaybackToolBtnPanel.h"
 #include "playback/CPlaybackWidget.h"
+#include "playback/CThessorDiskSetWidget.h"
 #include "playback/RecordListModel.h"
 #include "recognition/CFaceDetectSelectAreaConfig.h"
 #include "recognition/CLPRConfig.h"
@@ -252,6 +253,7 @@ class TestTextRoom : public QObject
     int m_plateDevice = 0;
     QSize m_windowSize;    // the window's default size, before any page could make it grow
     QTemporaryDir m_files; // what the file dialog shows
+    QTemporaryDir m_disk;  // holds the record plan's disk
 
     // The live page with the plate camera panel open beside its grid: the plate camera plays
     // in the first window, whose plate button opens the panel; the video stops afterwards.
@@ -293,6 +295,21 @@ class TestTextRoom : public QObject
         settle();
     }
 
+    // The record plan's disk list shows a long record disk of the test's own (an extra disk's
+    // mount point), never what the machine has mounted.
+    void giveLongDisk(QWidget *page)
+    {
+        auto *disks = page->findChild<CThessorDiskSetWidget *>();
+        QVERIFY(disks);
+        const QString folder = m_disk.filePath(
+            QStringLiteral("media/recorder/extra-disk-of-the-second-shelf-for-the-night-recordings"));
+        QVERIFY(QDir().mkpath(folder));
+        disks->setCandidateSource([folder] { return QStringList{folder}; });
+        disks->scanDisks();
+        QVERIFY(waitFor([disks] { return !disks->scanning(); }, 10000));
+        QCOMPARE(disks->model()->rowCount(), 1);
+    }
+
     // Shows every screen: the main window's pages, the device configuration pages, the lighting
     // page and the dialogs, and calls at with the window and where it is at each of their states.
     void visitAll(const std::function<void(QWidget *, const QString &)> &at)
@@ -328,6 +345,8 @@ class TestTextRoom : public QObject
                 window.onSelectedFuction(id);
                 settle();
                 QVERIFY2(window.currentPage(), name);
+                if (id == FunctionPage::Thessor)
+                    giveLongDisk(window.currentPage());
                 walk(&window, QString::fromLatin1(name));
                 if (id == Monitor1)
                     walkPlatePanel(window, walk);
