@@ -14,9 +14,11 @@
 // test with the language, the page and the widget. Every page and window fits the smallest
 // screen (1080x720): a page whose least size, beside the tab bar and margins, is larger, a tab
 // bar wider than the screen or a dialog larger than it fails with its least size. The same
-// screens in both skins hold every button's text readable against its face in each state a
-// page shows it, every tile's caption against its picture and every check box's box against
-// its ground, in the cells of tables and trees as well. In every language but English each text
+// screens, in each skin as the program starts in it, hold every button's text readable against
+// its face in each state a page shows it, every tile's caption against its picture, every
+// label's and list's text, every button's picture, every check box's and radio button's mark
+// (and its checked look against its unchecked one) and the texts and icons of the cells of
+// tables and trees, plain and selected, each judged by its body. In every language but English each text
 // that goes through translation has an entry in the language's catalogues (the program's or
 // Qt's own).
 
