@@ -63,8 +63,8 @@ inline QRgb mostFrequent(const QHash<QRgb, int> &count)
 
 // The body of what with adds to without (two pictures of the same place): of the pixels that
 // differ, those of the stroke (differing at least half as much as the strongest does; an
-// antialiased edge's faint pixels are left out), the pair of colours most of them take (what with
-// shows over what without shows there), compared; 0 when the pictures are alike.
+// antialiased edge's faint pixels are left out), the colour most of them take in with, against
+// the colour most of the pixels of that colour take in without; 0 when the pictures are alike.
 inline double body(const QImage &with, const QImage &without)
 {
     const int w = qMin(with.width(), without.width()), h = qMin(with.height(), without.height());
@@ -74,18 +74,23 @@ inline double body(const QImage &with, const QImage &without)
             if (with.pixel(x, y) != without.pixel(x, y))
                 strongest = qMax(strongest, ratio(with.pixel(x, y), without.pixel(x, y)));
     const double stroke = 1 + (strongest - 1) / 2;
-    QHash<quint64, int> pairs;
+    auto inStroke = [&](int x, int y) {
+        return with.pixel(x, y) != without.pixel(x, y) && ratio(with.pixel(x, y), without.pixel(x, y)) >= stroke;
+    };
+    QHash<QRgb, int> inks;
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
-            if (with.pixel(x, y) != without.pixel(x, y) && ratio(with.pixel(x, y), without.pixel(x, y)) >= stroke)
-                ++pairs[quint64(with.pixel(x, y)) << 32 | without.pixel(x, y)];
-    if (pairs.isEmpty())
+            if (inStroke(x, y))
+                ++inks[with.pixel(x, y)];
+    if (inks.isEmpty())
         return 0;
-    quint64 best = pairs.constBegin().key();
-    for (auto it = pairs.constBegin(); it != pairs.constEnd(); ++it)
-        if (it.value() > pairs.value(best))
-            best = it.key();
-    return ratio(QRgb(best >> 32), QRgb(best & 0xffffffffu));
+    const QRgb ink = mostFrequent(inks);
+    QHash<QRgb, int> grounds;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (inStroke(x, y) && with.pixel(x, y) == ink)
+                ++grounds[without.pixel(x, y)];
+    return ratio(ink, mostFrequent(grounds));
 }
 
 inline QImage grabInWindow(QWidget *w)
