@@ -54,7 +54,7 @@ QStandardItem *newItem(const QString &text, const QString &id, const QString &ki
     item->setData(kind, EMapKindRole);
     item->setEditable(false);
     if (!icon.isEmpty())
-        item->setIcon(QIcon(CSkin::picture(icon)));
+        item->setIcon(CSkin::listIcon(icon));
     return item;
 }
 

@@ -262,7 +262,7 @@ QIcon CModelManager::icon(const QString &name) const
 {
     auto it = m_icons.find(name);
     if (it == m_icons.end())
-        it = m_icons.insert(name, QIcon(CSkin::picture(name)));
+        it = m_icons.insert(name, CSkin::listIcon(name));
     return *it;
 }
 

@@ -41,8 +41,8 @@ CColorControlWidget::CColorControlWidget(QWidget *parent)
     grid->setVerticalSpacing(0);
     grid->setContentsMargins(10, 6, 6, 6);
     auto addRow = [&](int row, const char *caption, QSlider *&slider, void (CColorControlWidget::*slot)(int)) {
+        // As wide as the language's caption: the panel grows with it.
         auto *label = new QLabel(tr(caption), content);
-        label->setMaximumWidth(64);
         slider = new QSlider(Qt::Horizontal, content);
         slider->setRange(1, 128);
         slider->setValue(64);

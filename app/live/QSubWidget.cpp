@@ -17,6 +17,8 @@ QSubWidget::QSubWidget(QWidget *cell, int index)
     setObjectName(QStringLiteral("QSubWidget"));
     setCursor(Qt::PointingHandCursor);
 
+    // The surface takes the skin sheet's ground: the strip over the video shows it.
+    setAttribute(Qt::WA_StyledBackground);
     m_titleBar = new QWidget(this);
     m_titleBar->setFixedHeight(TitleHeight);
     m_titleBar->setStyleSheet(QStringLiteral("QToolButton{background:transparent;}"));

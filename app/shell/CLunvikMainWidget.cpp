@@ -120,7 +120,16 @@ void CLunvikMainWidget::fillPages()
     const bool known = CGlobalLogic::Instance()->getLoginedUser(&user) == 1;
     const bool administrator = known && user.Type == 0;
     const bool cloudLogin = known && user.AccountType == 1;
-    auto iconOf = [](int id) { return QIcon(CSkin::picture(CFuncWidgetManager::pageIconFile(id))); };
+    // A tab's icon lies on the title band, the current tab's on the page's ground: the checked
+    // look is the skin's picture drawn for that ground.
+    auto iconOf = [](int id) {
+        const QString file = CFuncWidgetManager::pageIconFile(id);
+        QIcon icon(CSkin::picture(file));
+        QString current = file;
+        current.insert(current.lastIndexOf(QLatin1Char('.')), QStringLiteral("_current"));
+        icon.addFile(CSkin::picture(current), QSize(), QIcon::Normal, QIcon::On);
+        return icon;
+    };
     auto tile = [&](int id) {
         for (const Tile &t : kTiles) {
             if (t.id == id) {

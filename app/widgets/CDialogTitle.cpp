@@ -13,7 +13,8 @@ CDialogTitle::CDialogTitle(QWidget *window)
 void CDialogTitle::setSkinPath(const QString &skinPath)
 {
     m_skinPath = skinPath;
-    CTitleBar::setSkinPath(skinPath);
+    // The band is drawn in the title colours: its buttons are the title's pictures.
+    CTitleBar::setSkinPath(skinPath, QStringLiteral("title"));
     setTitleAlignment(Qt::AlignCenter);
 }
 
@@ -28,12 +29,12 @@ void CDialogTitle::doMaxNormal(bool)
     if (m_window) {
         if (m_maximized) {
             WindowMaximize::restore(m_window, m_normalGeometry);
-            m_maxButton->setIcon(QIcon(m_skinPath + QStringLiteral("/buttons/sys_max.png")));
+            m_maxButton->setIcon(QIcon(m_skinPath + QStringLiteral("/buttons/title_max.png")));
             m_maxButton->setToolTip(tr("Max"));
         } else {
             m_normalGeometry = m_window->geometry();
             WindowMaximize::maximize(m_window);
-            m_maxButton->setIcon(QIcon(m_skinPath + QStringLiteral("/buttons/sys_normal.png")));
+            m_maxButton->setIcon(QIcon(m_skinPath + QStringLiteral("/buttons/title_normal.png")));
             m_maxButton->setToolTip(tr("Normal"));
         }
     }

@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QRegion>
 
 namespace {
 constexpr int kFailed = -1000;
@@ -33,10 +34,21 @@ void CItemProcessbarDelegate::paint(QPainter *painter, const QStyleOptionViewIte
     painter->save();
     painter->setPen(Qt::NoPen);
     painter->setBrush(permille == kFailed ? Qt::red : Qt::green);
-    painter->drawRect(r.x() + 2, r.y() + 2, barWidth(permille, r.width()), r.height() - 5);
-    painter->setPen(Qt::black);
+    const QRect bar(r.x() + 2, r.y() + 2, barWidth(permille, r.width()), r.height() - 5);
+    painter->drawRect(bar);
     painter->setFont(option.font);
-    painter->drawText(r, Qt::AlignCenter, cellText(permille, index.data(Qt::DisplayRole).toString()));
+    const QString text = cellText(permille, index.data(Qt::DisplayRole).toString());
+    // The text in the row's colour beside the bar and in black over it (the bar is a bright
+    // green or red), so that it reads on both grounds.
+    const bool selected = option.state & QStyle::State_Selected;
+    painter->save();
+    painter->setPen(option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
+    painter->setClipRegion(QRegion(r).subtracted(QRegion(bar)), Qt::IntersectClip);
+    painter->drawText(r, Qt::AlignCenter, text);
+    painter->restore();
+    painter->setPen(Qt::black);
+    painter->setClipRect(bar, Qt::IntersectClip);
+    painter->drawText(r, Qt::AlignCenter, text);
     painter->restore();
 }
 

@@ -145,6 +145,15 @@ QString CSkin::picture(const QString &relative)
     return path;
 }
 
+QIcon CSkin::listIcon(const QString &relative)
+{
+    const QString path = picture(relative);
+    QIcon icon(path);
+    icon.addFile(path, QSize(), QIcon::Selected, QIcon::Off);
+    icon.addFile(path, QSize(), QIcon::Selected, QIcon::On);
+    return icon;
+}
+
 void CSkin::notePictures(const QString &styleSheet)
 {
     SkinTables &t = tables();

@@ -35,6 +35,10 @@ public:
     // The skin folder followed by relative (a path such as "/buttons/Home.png"). A picture that
     // is not in the skin is noted in the list of missing pictures.
     static QString picture(const QString &relative);
+    // A picture of the skin as the icon of a list's or tree's rows: a selected row shows the
+    // picture as it is (the skin draws it to stand out from the selected row's ground), not
+    // tinted in the selection's colour as the style would.
+    static QIcon listIcon(const QString &relative);
     // Notes every url() of a style sheet that names a file of the skin folder that is missing.
     static void notePictures(const QString &styleSheet);
     // The missing pictures noted since the last clear, relative to the skin folder, sorted.

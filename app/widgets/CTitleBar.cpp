@@ -32,20 +32,18 @@ CTitleBar::CTitleBar(QWidget *window)
     }
 }
 
-void CTitleBar::setSkinPath(const QString &skinPath)
+void CTitleBar::setSkinPath(const QString &skinPath, const QString &prefix)
 {
     setObjectName(QStringLiteral("DlgTitleBar"));
     const struct
     {
         QToolButton *button;
         const char *file;
-    } icons[] = {{m_minButton, "/buttons/sys_min.png"},
-                 {m_maxButton, "/buttons/sys_max.png"},
-                 {m_closeButton, "/buttons/sys_cls.png"}};
+    } icons[] = {{m_minButton, "_min.png"}, {m_maxButton, "_max.png"}, {m_closeButton, "_cls.png"}};
     for (const auto &i : icons) {
         i.button->setFixedSize(m_buttonSize);
         i.button->setIconSize(m_buttonSize);
-        i.button->setIcon(QIcon(skinPath + QLatin1String(i.file)));
+        i.button->setIcon(QIcon(skinPath + QStringLiteral("/buttons/") + prefix + QLatin1String(i.file)));
     }
     m_maxButton->setCheckable(true);
     placeButtons();

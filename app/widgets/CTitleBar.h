@@ -22,7 +22,9 @@ public:
     virtual void doMaxNormal(bool maximize) = 0;
     virtual void doClose() = 0;
 
-    void setSkinPath(const QString &skinPath);
+    // The buttons' pictures of the skin folder: <prefix>_min.png, _max.png and _cls.png of its
+    // buttons (the main window's title takes "sys", a dialog's title band "title").
+    void setSkinPath(const QString &skinPath, const QString &prefix = QStringLiteral("sys"));
     void setColor(const QColor &color);
     void setTitleAlignment(Qt::Alignment alignment);
     void hideMinButton(bool hide);

@@ -13,7 +13,10 @@ QToolTip { color: #ButtonText; background-color: #BoxDialogBack; border: 1px sol
 QToolButton#MainTapButton { color: #FancyMessageBoxTitleTextColor; background: transparent; border: none; padding-top: 2px; }
 QToolButton#MainTapButton:hover { background-color: rgba(255, 255, 255, 30); }
 QToolButton#MainTapButton:checked { color: #ButtonText; background-color: #MainBack; border-top-left-radius: 6px; border-top-right-radius: 6px; }
-QToolButton#TabCloseButton { border: none; image: url(@skinpath/buttons/tab_close.png); }
+/* A close cross lies on the page's ground (a user card's, a tour's, an alarm link's); a main
+   tab's, over the title band or the current tab's page ground, on a disc of the title's colour */
+QToolButton#TabCloseButton { border: none; image: url(@skinpath/buttons/page_close.png); }
+#MainTab QToolButton#TabCloseButton { image: url(@skinpath/buttons/tab_close.png); background-color: #BoxDialogTitleBackBegin; border-radius: 10px; }
 QToolButton#BtnHidenTabs, QToolButton#BtnUpdate, QToolButton#BtnSkin, QToolButton#SysMin,
 QToolButton#SysMax, QToolButton#SysClose { border: none; background: transparent; }
 QToolButton#BtnHidenTabs:hover, QToolButton#BtnUpdate:hover, QToolButton#BtnSkin:hover,
@@ -68,6 +71,11 @@ QCheckBox::indicator, QAbstractItemView::indicator { width: 14px; height: 14px; 
 QCheckBox::indicator:unchecked, QAbstractItemView::indicator:unchecked { image: url(@skinpath/icons/uncheck.png); }
 QCheckBox::indicator:checked, QAbstractItemView::indicator:checked { image: url(@skinpath/icons/check.png); }
 QCheckBox::indicator:indeterminate, QAbstractItemView::indicator:indeterminate { image: url(@skinpath/icons/partcheck.png); }
+/* Radio buttons take the skin's marks as check boxes do: a ring, and the ring with a disc when
+   checked, in the text's colour */
+QRadioButton::indicator { width: 14px; height: 14px; }
+QRadioButton::indicator:unchecked { image: url(@skinpath/icons/unradio.png); }
+QRadioButton::indicator:checked { image: url(@skinpath/icons/radio.png); }
 
 /* Qt's own dialogs (file dialogs, message and input boxes) and the program's button rows: their
    plain buttons take the skin's button face, so their texts read in both skins */
@@ -87,6 +95,18 @@ QLabel#qt_msgbox_label { color: #StaticText; font-size: 10pt; }
 /* The first-run wizard: frameless over the main window, kept apart from it by its own ground
    and an outline in the skin's accent, as the message box is */
 #WizardDlg { background-color: #MessageBoxBack; border: 1px solid #BoxDialogTitlePartBack; }
+
+/* The colour panel a live cell opens: a window of its own on the skin's dialog ground */
+#ColorControlWidget { background-color: #BoxDialogBack; border: 1px solid #DarkBorder; }
+QToolButton#ColorToolButton {
+  color: #BoxDialogTitleText; background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #BoxDialogTitleBackBegin, stop:1 #BoxDialogTitleBackEnd);
+  border: 1px solid #DarkBorder; border-radius: 3px; }
+QToolButton#ColorToolButton:hover { border: 1px solid #BoxDialogTitlePartBack; }
+QToolButton#ColorToolButton:pressed { background: #BoxDialogTitleBackEnd; }
+
+/* A video cell's surface and the strip over it (its name, stream box and buttons) lie on the
+   video's dark ground in every skin, as the cell's light name and green stream box expect */
+QSubWidget#QSubWidget { background-color: rgb(12, 14, 16); }
 
 /* Tours page */
 QToolButton#AddTourNodeButton { border: 2px dashed #DarkBorder; border-radius: 6px; background: transparent; image: url(@skinpath/icon/AddTourPlan.png); }
@@ -120,7 +140,7 @@ QTabBar::tab:selected { background-color: #BoxDialogBack; }
 QTabWidget::pane { border: 1px solid #DarkBorder; }
 
 /* Tables, lists, scroll bars */
-QTableView, QTreeView, QListView { color: #StaticText; background-color: #BoxDialogBack; alternate-background-color: #MainBack; border: 1px solid #DarkBorder; selection-background-color: #VideoWidgetSelected; selection-color: #ButtonText; }
+QTableView, QTreeView, QListView { color: #StaticText; background-color: #BoxDialogBack; alternate-background-color: #MainBack; border: 1px solid #DarkBorder; selection-background-color: #RowSelectedBack; selection-color: #RowSelectedText; }
 QHeaderView { background-color: #TitleBackBegin; }
 QHeaderView::section { color: #ButtonText; background-color: #TitleBackBegin; border: none; border-right: 1px solid #DarkBorder; padding: 4px; }
 QScrollBar#VerticalScrollBar:vertical, QScrollBar:vertical { background: #MainBack; width: 10px; margin: 0; }
@@ -140,7 +160,7 @@ QComboBox QAbstractItemView { background-color: #BoxDialogBack; color: #StaticTe
 #ItemDelegateWidget { background-color: #MainBack; border: 1px solid #DarkBorder; }
 #ItemDelegateWidget QLabel { color: #StaticText; }
 QMenu { color: #StaticText; background-color: #BoxDialogBack; border: 1px solid #DarkBorder; }
-QMenu::item:selected { background-color: #VideoWidgetSelected; color: #ButtonText; }
+QMenu::item:selected { background-color: #RowSelectedBack; color: #RowSelectedText; }
 QProgressBar { border: 1px solid #DarkBorder; border-radius: 3px; text-align: center; color: #ButtonText; background: #MainBack; }
 QProgressBar::chunk { background-color: #VideoWidgetSelected; }
 QLabel[alarm="true"] { color: rgb(255, 0, 0); }

@@ -419,6 +419,20 @@ void drawGlyph(QPainter &p, Glyph glyph, const QRectF &rect, const QColor &color
         p.setBrush(fill);
         p.drawEllipse(g.pt(12, 12), g.u(6), g.u(6));
         break;
+    case Glyph::Ring:
+    case Glyph::RingDot: {
+        // A ring drawn at twice the stroke (it is shown smaller than it is drawn); checked, with a
+        // disc inside, so that both states read by the same outline.
+        QPen ring = p.pen();
+        ring.setWidthF(ring.widthF() * 2);
+        p.setPen(ring);
+        p.drawEllipse(g.pt(12, 12), g.u(8), g.u(8));
+        if (glyph == Glyph::RingDot) {
+            p.setBrush(fill);
+            p.drawEllipse(g.pt(12, 12), g.u(4.5), g.u(4.5));
+        }
+        break;
+    }
     }
     p.restore();
 }
@@ -463,9 +477,10 @@ QImage tileImage(Glyph glyph, int w, int h, int state, const SkinColors &c)
         bottom = c.panelEnd.lighter(118);
         fore = c.bright;
     } else if (state == 2) {
-        top = QColor(128, 128, 128);
-        bottom = QColor(96, 96, 96);
-        fore = QColor(170, 170, 170);
+        // Disabled: a grey dark enough that the caption in the title's light text reads on it.
+        top = QColor(96, 96, 96);
+        bottom = QColor(72, 72, 72);
+        fore = QColor(150, 150, 150);
     }
     QLinearGradient grad(0, 0, 0, h);
     grad.setColorAt(0, top);
@@ -585,3 +600,38 @@ QImage swatchImage(int size, const QColor &color)
 }
 
 } // namespace SkinArt
+
+namespace {
+double luminance(const QColor &c)
+{
+    auto channel = [](double s) { return s <= 0.03928 ? s / 12.92 : qPow((s + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+} // namespace
+
+double SkinArt::contrast(const QColor &a, const QColor &b)
+{
+    const double la = luminance(a), lb = luminance(b);
+    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
+}
+
+QColor SkinArt::readable(const QColor &color, const QList<QColor> &grounds, double least)
+{
+    auto weakest = [&](const QColor &c) {
+        double w = 21;
+        for (const QColor &g : grounds)
+            w = qMin(w, contrast(c, g));
+        return w;
+    };
+    double ground = 0;
+    for (const QColor &g : grounds)
+        ground += luminance(g);
+    const bool darkGrounds = grounds.isEmpty() || ground / grounds.size() < 0.18;
+    QColor c = color;
+    for (int step = 0; step < 100 && weakest(c) < least; ++step) {
+        const float h = c.hslHueF(), s = c.hslSaturationF(), l = c.lightnessF();
+        const float next = darkGrounds ? qMin(1.0f, l + 0.01f) : qMax(0.0f, l - 0.01f);
+        c = QColor::fromHslF(h, s, next);
+    }
+    return c;
+}

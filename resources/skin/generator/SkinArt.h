@@ -3,6 +3,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QList>
 #include <QRectF>
 #include <QString>
 
@@ -78,7 +79,9 @@ enum class Glyph {
     Grid,
     Clock,
     Question,
-    Dot
+    Dot,
+    Ring,
+    RingDot
 };
 
 struct SkinColors
@@ -87,14 +90,22 @@ struct SkinColors
     QColor base;   // page background
     QColor panel;  // title band
     QColor panelEnd;
-    QColor text;    // text on panels
-    QColor bright;  // text on the accent
-    QColor alarm;   // alarm-input recordings
-    QColor regular; // scheduled recordings
-    QColor motion;  // motion-detection recordings
+    QColor text;      // text on panels
+    QColor bright;    // text on the accent
+    QColor alarm;     // alarm-input recordings
+    QColor regular;   // scheduled recordings
+    QColor motion;    // motion-detection recordings
+    QColor title;     // text on a dialog's title band
+    QColor rows;      // a table's and tree's ground
+    QColor selection; // a selected row's ground
 };
 
 namespace SkinArt {
+// The relative-luminance contrast ratio of two colours (1 alike, 21 black on white).
+double contrast(const QColor &a, const QColor &b);
+// color made lighter (on dark grounds) or darker (on light ones) until it stands out from each
+// of grounds by at least least; color itself when it already does.
+QColor readable(const QColor &color, const QList<QColor> &grounds, double least);
 // Draws the pictogram into rect with pen colour color.
 void drawGlyph(QPainter &p, Glyph glyph, const QRectF &rect, const QColor &color);
 // A transparent picture of size w x h with the pictogram centred.

@@ -98,6 +98,22 @@ public:
         for (const auto &b : buttons)
             save(QStringLiteral("buttons/%1.png").arg(QLatin1String(b.name)),
                  SkinArt::glyphImage(b.glyph, 20, 20, m_c.bright, 0.12));
+        // The same buttons on a dialog's title band, in its title's colour, and a close cross on
+        // a page's ground (a user card's) in the text's.
+        const struct
+        {
+            const char *name;
+            Glyph glyph;
+        } titleButtons[] = {
+            {"title_min", Glyph::Min},
+            {"title_max", Glyph::Max},
+            {"title_normal", Glyph::Normal},
+            {"title_cls", Glyph::Close},
+        };
+        for (const auto &b : titleButtons)
+            save(QStringLiteral("buttons/%1.png").arg(QLatin1String(b.name)),
+                 SkinArt::glyphImage(b.glyph, 20, 20, m_c.title, 0.12));
+        save(QStringLiteral("buttons/page_close.png"), SkinArt::glyphImage(Glyph::Close, 20, 20, m_c.text, 0.12));
     }
 
     void functionImages()
@@ -134,6 +150,9 @@ public:
             const QString tabFile = name == QLatin1String("Decoder") ? QStringLiteral("decoder") : name;
             save(QStringLiteral("buttons/%1.png").arg(tabFile),
                  SkinArt::glyphImage(pg.glyph, 40, 40, m_c.bright, 0.08));
+            // The current tab lies on the page's ground: its icon is drawn in the text's colour.
+            save(QStringLiteral("buttons/%1_current.png").arg(tabFile),
+                 SkinArt::glyphImage(pg.glyph, 40, 40, m_c.text, 0.08));
             if (!pg.tile)
                 continue;
             save(QStringLiteral("buttons/%1_normal.png").arg(name), SkinArt::tileImage(pg.glyph, 150, 120, 0, m_c));
@@ -218,7 +237,13 @@ public:
     void icons()
     {
         save(QStringLiteral("icons/lunvik.png"), SkinArt::logoImage(64, 64, m_c, QString(), 0));
-        const QColor on = m_c.accent, off = QColor(140, 140, 140);
+        // The icons of lists and trees stand out from the page, the rows and a selected row (by
+        // well more than the 3:1 they need: their thin strokes are antialiased, and a stroke's
+        // pixels reach its colour only in part).
+        const QList<QColor> grounds = {m_c.base, m_c.rows, m_c.selection};
+        auto ink = [&](const QColor &color) { return SkinArt::readable(color, grounds, 5.5); };
+        // The status icons (a device's, its disk's) take the on colour at a stronger contrast.
+        const QColor on = SkinArt::readable(m_c.accent, grounds, 7.0), off = ink(QColor(140, 140, 140));
         const struct
         {
             const char *name;
@@ -268,6 +293,9 @@ public:
             {"check_bright", Glyph::CheckedBox, m_c.bright},
             {"uncheck_bright", Glyph::Split, m_c.bright},
             {"uncheck", Glyph::Split, m_c.text},
+            // A radio button's marks, as the check box's.
+            {"radio", Glyph::RingDot, m_c.text},
+            {"unradio", Glyph::Ring, m_c.text},
             {"Status_On", Glyph::Dot, on},
             {"Status_Off", Glyph::Dot, off},
             {"recordchannel", Glyph::Record, m_c.text},
@@ -282,7 +310,9 @@ public:
             QString name = QLatin1String(i.name);
             if (!name.endsWith(QLatin1String(".png")))
                 name += QLatin1String(".png");
-            save(QStringLiteral("icons/") + name, SkinArt::glyphImage(i.glyph, 20, 20, i.color, 0.05));
+            // The bright marks are for forms of a dark ground of their own.
+            const QColor color = name.contains(QLatin1String("_bright")) ? i.color : ink(i.color);
+            save(QStringLiteral("icons/") + name, SkinArt::glyphImage(i.glyph, 20, 20, color, 0.05));
         }
         // The sixteen steps of a time download, each a sixteenth more of the dial filled.
         for (int n = 1; n <= 16; ++n)
@@ -401,6 +431,9 @@ int main(int argc, char **argv)
     c.alarm = pick("#RecordIOAlarm");
     c.regular = pick("#RecordRegular");
     c.motion = pick("#RecordMotion");
+    c.title = pick("#TitleTextColor");
+    c.rows = pick("#BoxDialogBack");
+    c.selection = pick("#RowSelectedBack");
 
     SkinPainter painter(QString::fromLocal8Bit(argv[2]), c);
     painter.logos();

@@ -1,10 +1,11 @@
 #pragma once
 // How well a control stands out from what is under it. A button's text and a caption a button
-// carries (a tile's): the widget is drawn in its window with and without its text, and the pixel
-// the text changed most is compared with the face under it by the relative-luminance contrast
-// ratio (1 for no difference, 21 for black on white). A check box's mark (in an item view's cell
-// or a check box widget): the strongest pixel of the mark against the most frequent colour
-// around it.
+// carries (a tile's): the widget is drawn in its window with and without its text, and the body
+// of the text (the colour most of the pixels of its strokes take) is compared with the face under it
+// (the colour most of those pixels had) by the relative-luminance contrast ratio (1 for no
+// difference, 21 for black on white). A check box's mark (in an item view's cell or a check box
+// widget): the colour most of the mark's pixels take, of those that differ from the most frequent
+// colour around it, against that colour.
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -22,11 +23,10 @@
 
 namespace TextContrast {
 
-// The least ratio that reads well, enabled or disabled. The strongest pixel of antialiased
-// small text is weaker than the text's colour (a text colour 4.5 times as bright as its face
-// measures about 3 here), so 3 stands for the usual 4.5 of normal text.
-constexpr double kEnabled = 3.0;
-constexpr double kDisabled = 3.0;
+// The least ratio of a text that reads well, enabled or disabled, and of a mark.
+constexpr double kEnabled = 4.5;
+constexpr double kDisabled = 4.5;
+constexpr double kMark = 3.0;
 
 inline double luminance(QRgb c)
 {
@@ -52,17 +52,45 @@ inline bool drawsText(const QAbstractButton *button)
     return !(tool && tool->toolButtonStyle() == Qt::ToolButtonIconOnly && !tool->icon().isNull());
 }
 
-// The contrast of the button's text in the given state; 0 when the text draws nothing or the
-// state cannot be taken (an enabled button under a disabled parent).
-// The strongest contrast of a pixel that differs between two pictures of the same place.
-inline double strongest(const QImage &with, const QImage &without)
+inline QRgb mostFrequent(const QHash<QRgb, int> &count)
 {
-    double best = 0;
-    for (int y = 0; y < with.height() && y < without.height(); ++y)
-        for (int x = 0; x < with.width() && x < without.width(); ++x)
-            if (with.pixel(x, y) != without.pixel(x, y))
-                best = qMax(best, ratio(with.pixel(x, y), without.pixel(x, y)));
+    QRgb best = count.constBegin().key();
+    for (auto it = count.constBegin(); it != count.constEnd(); ++it)
+        if (it.value() > count.value(best))
+            best = it.key();
     return best;
+}
+
+// The body of what with adds to without (two pictures of the same place): of the pixels that
+// differ, those of the stroke (differing at least half as much as the strongest does; an
+// antialiased edge's faint pixels are left out), the colour most of them take in with, against
+// the colour most of the pixels of that colour take in without; 0 when the pictures are alike.
+inline double body(const QImage &with, const QImage &without)
+{
+    const int w = qMin(with.width(), without.width()), h = qMin(with.height(), without.height());
+    double strongest = 1;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (with.pixel(x, y) != without.pixel(x, y))
+                strongest = qMax(strongest, ratio(with.pixel(x, y), without.pixel(x, y)));
+    const double stroke = 1 + (strongest - 1) / 2;
+    auto inStroke = [&](int x, int y) {
+        return with.pixel(x, y) != without.pixel(x, y) && ratio(with.pixel(x, y), without.pixel(x, y)) >= stroke;
+    };
+    QHash<QRgb, int> inks;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (inStroke(x, y))
+                ++inks[with.pixel(x, y)];
+    if (inks.isEmpty())
+        return 0;
+    const QRgb ink = mostFrequent(inks);
+    QHash<QRgb, int> grounds;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (inStroke(x, y) && with.pixel(x, y) == ink)
+                ++grounds[without.pixel(x, y)];
+    return ratio(ink, mostFrequent(grounds));
 }
 
 inline QImage grabInWindow(QWidget *w)
@@ -81,7 +109,7 @@ inline double ofText(QWidget *w, const QString &text, const std::function<void(c
     const QImage without = grabInWindow(w);
     setText(text);
     w->blockSignals(blocked);
-    return strongest(with, without);
+    return body(with, without);
 }
 
 // The states a page shows a button in: enabled, disabled, and a push button of a dialog as the
@@ -153,27 +181,29 @@ inline double ofCaption(QLabel *caption, QAbstractButton *button, bool enabled)
     return best;
 }
 
-// The strongest pixel of mark (a rectangle of picture) against the colour most frequent in
-// picture outside it, the ground the mark is drawn on.
+// The body of mark (a rectangle of picture) against the colour most frequent in picture outside
+// it, the ground the mark is drawn on: the colour most of the mark's stroke pixels take (those
+// differing from the ground at least half as much as the strongest does).
 inline double ofMark(const QImage &picture, const QRect &mark)
 {
-    QHash<QRgb, int> count;
+    QHash<QRgb, int> around, inks;
     for (int y = 0; y < picture.height(); ++y)
         for (int x = 0; x < picture.width(); ++x)
             if (!mark.contains(x, y))
-                ++count[picture.pixel(x, y)];
-    if (count.isEmpty())
+                ++around[picture.pixel(x, y)];
+    if (around.isEmpty())
         return 0;
-    QRgb ground = count.constBegin().key();
-    for (auto it = count.constBegin(); it != count.constEnd(); ++it)
-        if (it.value() > count.value(ground))
-            ground = it.key();
-    double best = 0;
+    const QRgb ground = mostFrequent(around);
     const QRect inside = mark.intersected(picture.rect());
+    double strongest = 1;
     for (int y = inside.top(); y <= inside.bottom(); ++y)
         for (int x = inside.left(); x <= inside.right(); ++x)
-            best = qMax(best, ratio(picture.pixel(x, y), ground));
-    return best;
+            strongest = qMax(strongest, ratio(picture.pixel(x, y), ground));
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            if (picture.pixel(x, y) != ground && ratio(picture.pixel(x, y), ground) >= 1 + (strongest - 1) / 2)
+                ++inks[picture.pixel(x, y)];
+    return inks.isEmpty() ? 0 : ratio(mostFrequent(inks), ground);
 }
 
 // Reaches the style options a view and a styled delegate fill for their own painting.

@@ -14,9 +14,11 @@
 // test with the language, the page and the widget. Every page and window fits the smallest
 // screen (1080x720): a page whose least size, beside the tab bar and margins, is larger, a tab
 // bar wider than the screen or a dialog larger than it fails with its least size. The same
-// screens in both skins hold every button's text readable against its face in each state a
-// page shows it, every tile's caption against its picture and every check box's box against
-// its ground, in the cells of tables and trees as well. In every language but English each text
+// screens, in each skin as the program starts in it, hold every button's text readable against
+// its face in each state a page shows it, every tile's caption against its picture, every
+// label's and list's text, every button's picture, every check box's and radio button's mark
+// (and its checked look against its unchecked one) and the texts and icons of the cells of
+// tables and trees, plain and selected, each judged by its body. In every language but English each text
 // that goes through translation has an entry in the language's catalogues (the program's or
 // Qt's own).
 
@@ -34,6 +36,7 @@
 #include <functional>
 #include <memory>
 
+#include "BodyWalk.h"
 #include "EmulatorProcess.h"
 #include "ObrinRecords.h"
 #include "ShotSession.h"
@@ -75,6 +78,7 @@
 #include "devicemanager/CShowDimenCode.h"
 #include "live/CAddViewProjectDlg.h"
 #include "live/CCaptureDialog.h"
+#include "live/CColorControlWidget.h"
 #include "live/CDisplayWidget.h"
 #include "live/CLprPanelHost.h"
 #include "live/CMonitorWidget.h"
@@ -236,6 +240,12 @@ QStringList overflowingScreen(QWidget *root)
     return over;
 }
 
+QString startTheme()
+{
+    const QString theme = qEnvironmentVariable("KV_TEXTROOM_THEME");
+    return theme.isEmpty() ? QStringLiteral("default") : theme;
+}
+
 using Factory = std::function<QWidget *()>;
 template <typename T> Factory make()
 {
@@ -269,6 +279,19 @@ class TestTextRoom : public QObject
         QTest::mouseClick(cell->plateButton(), Qt::LeftButton);
         QVERIFY(page->plateHost()->panel() && page->plateHost()->panel()->isVisible());
         walk(&window, QStringLiteral("Live / plate camera panel"));
+        // The panels the cell's tool bar opens, windows of their own.
+        CVideoWnd *grid = page->displayWidget()->grid();
+        for (const auto &[opener, name] : {std::pair{cell->colorButton(), "Live cell colour panel"},
+                                           std::pair{cell->ptzButton(), "Live cell PTZ panel"}}) {
+            QTest::mouseClick(opener, Qt::LeftButton);
+            QWidget *panel = opener == cell->colorButton() ? static_cast<QWidget *>(grid->colorControl())
+                                                           : static_cast<QWidget *>(grid->ptzPanel());
+            QVERIFY2(panel && waitFor([panel] { return panel->isVisible(); }, 5000), name);
+            walk(panel, QString::fromLatin1(name));
+            panel->hide();
+            // The main window is the active one again, as a click on it makes it.
+            QApplication::setActiveWindow(&window);
+        }
         page->onStopVideo(0);
         settle();
     }
@@ -314,7 +337,10 @@ class TestTextRoom : public QObject
     // page and the dialogs, and calls at with the window and where it is at each of their states.
     void visitAll(const std::function<void(QWidget *, const QString &)> &at)
     {
+        QStringList walked;
         auto walk = [&](QWidget *root, const QString &where) {
+            if (!walked.contains(where.section(QStringLiteral(" / "), 0, 0)))
+                walked << where.section(QStringLiteral(" / "), 0, 0);
             settle();
             at(root, where);
             walkStates(root, nullptr, where, [&](const QString &here) { at(root, here); });
@@ -352,6 +378,16 @@ class TestTextRoom : public QObject
                     walkPlatePanel(window, walk);
                 if (id == PlayBack)
                     walkRecordList(window, walk);
+                if (id == BatchUpgrade) {
+                    // A row in progress: the recorder sending its upgrade, 18 % done.
+                    QVERIFY2(waitFor([&] { return CModelManager::Instance()->findDeviceItem(UpgradeList, m_device); },
+                                     10000),
+                             qPrintable(QStringLiteral("device %1 not among %2 rows")
+                                            .arg(m_device)
+                                            .arg(CModelManager::Instance()->model(UpgradeList)->rowCount())));
+                    emit CGlobalLogic::Instance()->updateDeviceBatchUpgradeProgress(m_device, 0, 0, 18, 4, 0);
+                    walk(&window, QStringLiteral("Batch Upgrade / in progress"));
+                }
             }
 
             // The configuration of the emulated recorder: the panel, then each of its pages.
@@ -482,6 +518,9 @@ class TestTextRoom : public QObject
             QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
             walk(dialog.get(), QString::fromLatin1(name));
         }
+        qInfo("walked: %s", qPrintable(walked.join(QStringLiteral(", "))));
+        qInfo("not walked: the tray program's, the updater's and the restore program's windows (programs of their "
+              "own)");
     }
 
     // Fails on every finding not in the list of known ones (tests/app/shell/textroom-known.txt,
@@ -515,6 +554,8 @@ private slots:
     void initTestCase()
     {
         m_windowSize = CMainIni::getWindowSize();
+        // The skin the process starts in, as the program takes it from its settings.
+        CMainIni::setTheme(startTheme());
         // A folder of recordings in the file dialog, with its date in the operator's language.
         QVERIFY(QDir(m_files.path()).mkpath(QStringLiteral("Recordings/2026-12-30")));
         QVERIFY(ShotSession::start(m_emulator, 1, 4, {QStringLiteral("--address"), QStringLiteral("127.0.0.2")}));
@@ -526,6 +567,8 @@ private slots:
         QVERIFY(m_emulator.ok(QStringLiteral("record 0 %1 -1 %2")
                                   .arg(obrin::RecordBase + obrin::SystemFunction)
                                   .arg(QString::fromLatin1(capability.toHex()))));
+        // An operator beside the administrator: the card of a user that can be deleted.
+        QVERIFY(CGlobalLogic::Instance()->addUser(QStringLiteral("operator"), QStringLiteral("pw"), 1) > 0);
         m_device = ShotSession::addOnlineDevice(m_emulator, QStringLiteral("Front door"));
         QVERIFY(m_device > 0);
         QVERIFY2(m_plateEmulator.start(1, 1,
@@ -631,21 +674,14 @@ private slots:
 
     // Every control reads in both skins: each button's text against its face in each state a
     // page shows it (enabled, disabled, a dialog's default button), the caption of each tile
-    // against its picture (enabled and disabled), and the box of every check box, checked and
-    // not, that a table or tree draws in its cells or that a page shows as a widget.
-    void controlsReadable_data()
-    {
-        QTest::addColumn<QString>("theme");
-        QTest::newRow("default") << QStringLiteral("default");
-        QTest::newRow("light") << QStringLiteral("light");
-    }
-
+    // against its picture (enabled and disabled), the box of every check box, checked and not,
+    // that a table or tree draws in its cells or that a page shows as a widget, and what
+    // BodyWalk judges (labels, pictures, radio marks, the cells' texts and icons). In the skin
+    // the process started in (KV_TEXTROOM_THEME, the dark one when unset): ctest runs the test
+    // once for each skin.
     void controlsReadable()
     {
-        QFETCH(QString, theme);
-        CMainIni::setTheme(theme);
-        CSkin::load();
-        qApp->setStyleSheet(CSkin::styleSheet());
+        const QString theme = startTheme();
         QStringList faint;
         auto note = [&](const QString &where, const QString &what, double ratio, double least) {
             if (ratio > 0 && ratio < least)
@@ -654,8 +690,9 @@ private slots:
                              .arg(ratio, 0, 'f', 2)
                              .arg(least);
         };
-        QSet<QObject *> seen;
+        QSet<QObject *> seen, seenBodies;
         QSet<QPair<QAbstractItemView *, int>> seenColumns;
+        QSet<QString> seenCells;
         QString window;
         visitAll([&](QWidget *root, const QString &where) {
             // A window gone frees its widgets' addresses for the next one's.
@@ -663,7 +700,10 @@ private slots:
                 window = where.section(QStringLiteral(" / "), 0, 0);
                 seen.clear();
                 seenColumns.clear();
+                seenBodies.clear();
+                seenCells.clear();
             }
+            BodyWalk::checkWindow(root, where, seenBodies, seenCells, note);
             for (QAbstractButton *button : root->findChildren<QAbstractButton *>()) {
                 if (!button->isVisible() || seen.contains(button))
                     continue;
@@ -695,7 +735,7 @@ private slots:
                     note(where,
                          TextRoom::describe(box, box->text().isEmpty() ? box->toolTip() : box->text())
                              + (checked ? QStringLiteral(" box checked") : QStringLiteral(" box unchecked")),
-                         TextContrast::ofCheckBox(box), TextContrast::kEnabled);
+                         TextContrast::ofCheckBox(box), TextContrast::kMark);
                 }
                 box->setChecked(was);
                 box->blockSignals(blocked);
@@ -706,9 +746,6 @@ private slots:
         });
         if (QTest::currentTestFailed())
             return;
-        CMainIni::setTheme(QStringLiteral("default"));
-        CSkin::load();
-        qApp->setStyleSheet(CSkin::styleSheet());
         report(faint, "controls hard to read");
     }
 
@@ -743,7 +780,7 @@ private:
                          what
                              + (checked == Qt::Checked ? QStringLiteral(" box checked")
                                                        : QStringLiteral(" box unchecked")),
-                         TextContrast::ofCellCheck(view, index), TextContrast::kEnabled);
+                         TextContrast::ofCellCheck(view, index), TextContrast::kMark);
                 }
                 if (index.data(Qt::CheckStateRole).toInt() != was)
                     model->setData(index, was, Qt::CheckStateRole);
