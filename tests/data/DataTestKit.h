@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QTest>
 
 #include "ProgramFolder.h"
 #include "zabrel_client.h"
@@ -98,4 +99,19 @@ inline int32_t loginAndWait(EventRecorder &events, const char *name, const char 
 inline QString userFolder(const char *name)
 {
     return programFolder() + QStringLiteral("/data/users/") + QString::fromUtf8(name);
+}
+
+// Rows of a data table with the columns "password" and "taken": passwords as a caller may give
+// them (a pasted spreadsheet cell, control and Latin-1 bytes, broken UTF-8, one byte too long),
+// and whether the stores can read them back. Call after adding the columns.
+inline void addPasswordRows()
+{
+    QTest::newRow("a tab (a pasted spreadsheet cell)") << QByteArray("pass\tword") << false;
+    QTest::newRow("a line feed") << QByteArray("password\n") << false;
+    QTest::newRow("DEL") << QByteArray("pass\x7fword") << false;
+    QTest::newRow("a Latin-1 byte") << QByteArray("caf\xe9") << false;
+    QTest::newRow("broken UTF-8") << QByteArray("caf\xc3") << false;
+    QTest::newRow("64 bytes") << QByteArray(64, 'w') << false;
+    QTest::newRow("UTF-8") << QByteArray("caf\xc3\xa9 \xe2\x82\xac") << true;
+    QTest::newRow("blanks and signs") << QByteArray(" p@ss w0rd! ") << true;
 }

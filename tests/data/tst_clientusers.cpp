@@ -312,14 +312,7 @@ private slots:
     {
         QTest::addColumn<QByteArray>("password");
         QTest::addColumn<bool>("taken");
-        QTest::newRow("a tab (a pasted spreadsheet cell)") << QByteArray("pass\tword") << false;
-        QTest::newRow("a line feed") << QByteArray("password\n") << false;
-        QTest::newRow("DEL") << QByteArray("pass\x7fword") << false;
-        QTest::newRow("a Latin-1 byte") << QByteArray("caf\xe9") << false;
-        QTest::newRow("broken UTF-8") << QByteArray("caf\xc3") << false;
-        QTest::newRow("64 bytes") << QByteArray(64, 'u') << false;
-        QTest::newRow("UTF-8") << QByteArray("caf\xc3\xa9 \xe2\x82\xac") << true;
-        QTest::newRow("blanks and signs") << QByteArray(" p@ss w0rd! ") << true;
+        addPasswordRows();
     }
     void userPasswordsWorkAfterARestartOrAreRefused()
     {
