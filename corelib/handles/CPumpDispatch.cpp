@@ -24,20 +24,20 @@ CPumpDispatch::Step toHandle(PumpHandleKind kind)
 CPumpDispatch::Step CPumpDispatch::forReply(int32_t code)
 {
     switch (code) {
-    case 152:
-    case 153:
-    case 154:
-    case 157:
-    case 158:
-    case 168:
-    case 352:
-    case 353:
+    case LOT_Request_StopPreviewByWnd:
+    case LOT_Request_StopPreview:
+    case LOT_Request_StopDevicePreview:
+    case LOT_Request_StartManualRecord:
+    case LOT_Request_StopManualRecord:
+    case LOT_Request_Capture:
+    case LOT_Request_StartTalk: // a device's removal waits for the end of its talk
+    case LOT_Request_StopTalk:
         return toHandle(PumpHandleKind::Monitor);
-    case 402:
-    case 403:
-    case 404:
-    case 406:
-    case 407:
+    case LOT_Request_SearchRecord:
+    case LOT_Request_PlayRecord:
+    case LOT_Request_StopPlayRecord:
+    case LOT_Request_PausePlay:
+    case LOT_Request_SeekPlay:
         return toHandle(PumpHandleKind::Playback);
     default:
         return {}; // configuration, reboot and clock results come as notifications
@@ -47,45 +47,47 @@ CPumpDispatch::Step CPumpDispatch::forReply(int32_t code)
 CPumpDispatch::Step CPumpDispatch::forNotify(int32_t code)
 {
     switch (code) {
-    case 1:
-    case 3:
-    case 10:
-    case 35:
+    case LOT_Notify_DeviceLink:
+    case LOT_Notify_VideoState:
+    case LOT_Notify_RecordFileClosed:
+    case LOT_Notify_AlarmLink:
         return toHandle(PumpHandleKind::Monitor);
-    case 2:
+    case LOT_Notify_DeviceAlarm:
         return toHandle(PumpHandleKind::Alarm);
-    case 7:
+    case LOT_Notify_Playback:
         return toHandle(PumpHandleKind::Playback);
-    case 8:
+    case LOT_Notify_DeviceDataChanged:
         return {Target::DataCenter, PumpHandleKind::Count};
-    case 16:
-    case 17:
-    case 18:
-    case 19:
-    case 20:
-    case 21:
-    case 22:
-    case 23:
-    case 24:
-    case 25:
-    case 34:
-    case 36:
+    case LOT_Notify_GetConfig:
+    case LOT_Notify_SetConfig:
+    case LOT_Notify_EncodeValueTable:
+    case LOT_Notify_ChannelNames:
+    case LOT_Notify_DecoderStatus:
+    case LOT_Notify_FishEyeCap:
+    case LOT_Notify_OemStatus:
+    case LOT_Notify_GetFunctionConfig:
+    case LOT_Notify_SetFunctionConfig:
+    case LOT_Notify_BitRateTable:
+    case LOT_Notify_ConfigFollowUp:
+    case LOT_Notify_FishEyeModeUnread:
         return toHandle(PumpHandleKind::Configure);
-    case 26:
-    case 27:
-    case 28:
+    case LOT_Notify_Reboot:
+    case LOT_Notify_SyncTime:
+    case LOT_Notify_DevControl:
         return toHandle(PumpHandleKind::DevCtrl);
-    case 5:
-    case 29:
-    case 30:
-    case 31:
-    case 32:
-    case 276:
-    case 277:
-    case 402:
+    case LOT_Notify_AlarmReport:
+    case LOT_Notify_PtzDone:
+    case LOT_Notify_SoundSwitched:
+    case LOT_Notify_ColorChanged:
+    case LOT_Notify_UpdateDeviceUpgradeProgress:
+    case LOT_Notify_DeviceLogEntry:
+    case LOT_Notify_DeviceLogEnd:
+    case LOT_Notify_RecordFound:
         return {Target::Event, PumpHandleKind::Count};
     default:
-        return {}; // 12, 13, 14 and unknown codes have no effect
+        // LOT_Notify_RecordModel, LOT_Notify_Monitor, LOT_Notify_DecodeStatus,
+        // LOT_Notify_Configure and unknown codes have no effect.
+        return {};
     }
 }
 

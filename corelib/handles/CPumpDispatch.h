@@ -33,12 +33,13 @@ public:
 
     // The handle a reply of this code goes to, or Drop.
     static Step forReply(int32_t code);
-    // Where a notification goes. Notification 32 raises its event and, for the upgrade
-    // follow-up, also goes to the configuration handle (see upgradeFollowUp()).
+    // Where a notification goes. LOT_Notify_UpdateDeviceUpgradeProgress raises its event and,
+    // for the upgrade follow-up, also goes to the configuration handle (see upgradeFollowUp()).
     static Step forNotify(int32_t code);
     // The event the pump raises for a notification; false when the code raises none itself.
     // Data pointers point into msg and are valid while msg lives.
     static bool eventFor(const LogicMessage &msg, ClientEvent &event);
-    // Notification 32 with stage 2 and word 6 0 or 1 also goes to the configuration handle.
+    // LOT_Notify_UpdateDeviceUpgradeProgress of kind 2 at stage 0 or 1 also goes to the
+    // configuration handle.
     static bool upgradeFollowUp(const LogicMessage &msg);
 };

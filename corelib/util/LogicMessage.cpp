@@ -6,17 +6,24 @@
 
 #include "TextCodec.h"
 
+namespace {
+bool within(int32_t code, LogicMessageCode first, LogicMessageCode last)
+{
+    return code >= first && code <= last;
+}
+} // namespace
+
 ModelRoute routeForCode(int32_t code)
 {
-    if (code >= 152 && code <= 199)
+    if (within(code, LOT_Request_LiveFirst, LOT_Request_LiveLast))
         return Route_Monitor;
-    if (code >= 202 && code <= 249)
+    if (within(code, LOT_Request_LoginFirst, LOT_Request_LoginLast))
         return Route_LoginDevice;
-    if (code >= 252 && code <= 349)
+    if (within(code, LOT_Request_ConfigureFirst, LOT_Request_ConfigureLast))
         return Route_Configure;
-    if (code >= 352 && code <= 399)
+    if (within(code, LOT_Request_DevControlFirst, LOT_Request_DevControlLast))
         return Route_DevControl;
-    if (code >= 402 && code <= 499)
+    if (within(code, LOT_Request_PlaybackFirst, LOT_Request_PlaybackLast))
         return Route_Playback;
     return Route_Router;
 }

@@ -31,7 +31,9 @@ enum ModelRoute : int32_t {
     Route_LoginDevice = 7,
 };
 
-// The codes of word 0. Requests are grouped by range; the range picks the target model.
+// The codes of word 0. Requests are grouped by range; the range picks the target model
+// (routeForCode). Each range is named by its LOT_Request_*First and LOT_Request_*Last markers;
+// a code between two ranges belongs to the router itself.
 enum LogicMessageCode : int32_t {
     // Notifications (kind 2), from the worker models to the pump.
     LOT_Notify_DeviceLink = 1,
@@ -66,11 +68,14 @@ enum LogicMessageCode : int32_t {
     LOT_Notify_AlarmLink = 35,
     LOT_Notify_FishEyeModeUnread = 36,
 
-    // A device was removed (device id in word 10); the router fans it out as 179 and 354.
+    // A device was removed (device id in word 10); the router fans it out as
+    // LOT_Request_MonitorDeviceRemoved and LOT_Request_DevControlDeviceRemoved.
     LOT_Request_DeviceRemoved = 101,
 
     // Live view, 152-199.
     LOT_Request_StopPreviewByWnd = 152,
+    LOT_Request_LiveFirst = LOT_Request_StopPreviewByWnd,
+    LOT_Request_LiveLast = 199,
     LOT_Request_StopPreview = 153,
     LOT_Request_StopDevicePreview = 154,
     LOT_Request_StartManualRecord = 157,
@@ -93,11 +98,15 @@ enum LogicMessageCode : int32_t {
 
     // Device log-in, 202-249.
     LOT_Request_LoginDevice = 202,
+    LOT_Request_LoginFirst = LOT_Request_LoginDevice,
+    LOT_Request_LoginLast = 249,
     LOT_Request_LoginNotice = 204,
     LOT_Request_GetAutoAddress = 209,
     LOT_Request_ModifyDeviceIP = 210,
 
     // Configuration and PTZ, 252-349.
+    LOT_Request_ConfigureFirst = 252,
+    LOT_Request_ConfigureLast = 349,
     // PTZ: presets, tours and moves (PtzRequest picks one by the PTZ command, CConfigureMdl runs it).
     LOT_Request_PtzAddPreset = 253,
     LOT_Request_PtzDeletePreset = 254,
@@ -123,11 +132,13 @@ enum LogicMessageCode : int32_t {
     LOT_Request_FishEyeMode = 273,
     LOT_Request_ConfigFollowUp = 274,
     LOT_Request_QueryDeviceLog = 276,
-    LOT_Notify_DeviceLogEntry = 276, // the configuration model's answers to 276 and their end
+    LOT_Notify_DeviceLogEntry = LOT_Request_QueryDeviceLog, // the configuration model's answers to it and their end
     LOT_Notify_DeviceLogEnd = 277,
 
     // Device control, 352-399.
     LOT_Request_StartTalk = 352,
+    LOT_Request_DevControlFirst = LOT_Request_StartTalk,
+    LOT_Request_DevControlLast = 399,
     LOT_Request_StopTalk = 353,
     LOT_Request_DevControlDeviceRemoved = 354,
     LOT_Request_Reboot = 355,
@@ -135,7 +146,9 @@ enum LogicMessageCode : int32_t {
 
     // Playback and download, 402-499.
     LOT_Request_SearchRecord = 402,
-    LOT_Notify_RecordFound = 402, // one per file found, and a closing one
+    LOT_Request_PlaybackFirst = LOT_Request_SearchRecord,
+    LOT_Request_PlaybackLast = 499,
+    LOT_Notify_RecordFound = LOT_Request_SearchRecord, // one per file found, and a closing one
     LOT_Request_PlayRecord = 403,
     LOT_Request_StopPlayRecord = 404,
     LOT_Request_PausePlay = 406,
