@@ -2,7 +2,6 @@
 
 #include <QDebug>
 #include <QMutexLocker>
-#include <QThread>
 #include <cstring>
 
 #include "CClientCenter.h"
@@ -66,19 +65,18 @@ bool CRealSession::OpenAlarmVideo(int32_t window, int32_t channel, int32_t login
 {
     m_displayWindow = window;
     CClientCenter *center = CClientCenter::instance();
-    bool found = false;
     uintptr_t windowHandle = 0;
-    for (int attempt = 0; attempt < 5 && !found; ++attempt) {
-        if (attempt)
-            QThread::msleep(5); // the window may be registered a moment later
+    {
         QMutexLocker lock(&center->windowLock());
-        if (CWndInfo *wnd = center->wndByIndex(window)) {
-            found = true;
-            windowHandle = wnd->Handle();
+        CWndInfo *wnd = center->wndByIndex(window);
+        if (!wnd) {
+            // The alarm link tries again at its own pace; a sleep here would only hold its thread.
+            qCWarning(lcKvAlarms) << "alarm video of channel" << channel << "refused: window" << window
+                                  << "is not registered";
+            return false;
         }
+        windowHandle = wnd->Handle();
     }
-    if (!found)
-        return false;
     liveViewRequests().StopPreviewByWnd(window, 0); // nothing unless it shows live video
     // Alarm video always comes over the maker's connection, whatever the device.
     ISocketInterFace *socket = ISocketInterFace::getConnection(0, 0);

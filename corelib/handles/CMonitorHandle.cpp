@@ -24,6 +24,7 @@
 #include "LiveViewMessages.h"
 #include "LoginMessages.h"
 #include "ProgramFolder.h"
+#include "ZabrelClientError.h"
 #include "zabrel_api_init.h"
 #include "zabrel_events.h"
 
@@ -76,12 +77,10 @@ void CMonitorHandle::StartPreview(int32_t deviceId, int32_t channel, int32_t win
 {
     CClientCenter *center = CClientCenter::instance();
     CWndInfo *wnd = center->wndByIndex(window);
-    for (int retry = 0; !wnd && retry < 4; ++retry) {
-        QThread::msleep(5);
-        wnd = center->wndByIndex(window);
-    }
-    if (!wnd)
+    if (!wnd) {
+        refuseOpen(deviceId, channel, window, stream);
         return;
+    }
     if (stopFirst && wnd->PlayKind() == WndKind_Live)
         StopPreviewByWnd(window, 0);
     LogicMessage msg = request(LOT_Request_StartPreview, LogicKind_OneWay);
@@ -100,6 +99,19 @@ void CMonitorHandle::StartPreview(int32_t deviceId, int32_t channel, int32_t win
     CAppThread::post(msg);
     // The device's channel names and fish-eye capability follow every open, event (4, 6).
     CConfigureHandle::instance()->GetChannelName(deviceId, nullptr);
+}
+
+void CMonitorHandle::refuseOpen(int32_t deviceId, int32_t channel, int32_t window, int32_t stream)
+{
+    qCWarning(lcKvLive) << "live video of device" << deviceId << "channel" << channel << "refused: window" << window
+                        << "is not registered";
+    if (!CAppThread::exists())
+        return; // no pump, no client to tell
+    // Through the notify map, so that the refusal reaches the client on the pump thread after
+    // every event raised before it, like any failed open.
+    LogicMessage note = request(LOT_Notify_VideoState, LogicKind_OneWay);
+    VideoStateNote{ZabrelClient_WindowNotExist, stream, window, channel, deviceId}.packInto(note);
+    CClientCenter::instance()->pushNotify(note);
 }
 
 void CMonitorHandle::StopPreviewByWnd(int32_t window, int32_t keep)
@@ -470,13 +482,15 @@ void CMonitorHandle::onVideoState(const LogicMessage &msg)
     int32_t shownDevice = deviceId, shownChannel = channel;
     {
         QMutexLocker lock(&center->windowLock());
+        // A window without a record (an open refused before it was posted) has nothing to
+        // update; the client hears of the failure all the same.
         CWndInfo *wnd = center->wndByIndex(window);
-        if (!wnd)
-            return;
-        if (result != 0) {
+        if (!wnd && result == 0)
+            return; // nothing can show in a window that has no record
+        if (wnd && result != 0) {
             if (showsChannel(wnd, deviceId, channel))
                 wnd->reset();
-        } else {
+        } else if (wnd) {
             wnd->setReconnect(false);
             wnd->setPlayState(WndPlay_Playing);
             wnd->setPlayKind(WndKind_Live);

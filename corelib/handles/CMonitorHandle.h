@@ -18,7 +18,9 @@ class CMonitorHandle : public IPumpHandle
 public:
     static CMonitorHandle *instance();
 
-    // Opens live video of a device channel in a preview window (one-way request 166).
+    // Opens live video of a device channel in a preview window (one-way request 166). A window
+    // without a record is refused at once: a warning, and the pump raises the failed open's
+    // events (2, 0) and (3, 1) with ZabrelClient_WindowNotExist in their order.
     void StartPreview(int32_t deviceId, int32_t channel, int32_t window, int32_t stream, int32_t keepPlaying,
                       int32_t reserved, bool tour, bool stopFirst);
     void StopPreviewByWnd(int32_t window, int32_t keep);
@@ -91,6 +93,8 @@ private:
     CMonitorHandle() = default;
     void postSound(int32_t window, int32_t code, bool *posted);
     void onVideoState(const LogicMessage &msg);
+    // Hands the pump the failed open of a window that has no record.
+    void refuseOpen(int32_t deviceId, int32_t channel, int32_t window, int32_t stream);
     void onDeviceLink(const LogicMessage &msg);
     // Record-plan program: opens every planned channel of a device that came online in the
     // window of its plan slot (slot n, window n - 1), so that the plan thread can record it.

@@ -15,6 +15,7 @@
 #include "Carrow.h"
 #include "EmulatorProcess.h"
 #include "LiveReference.h"
+#include "ZabrelClientError.h"
 #include "zabrel_client.h"
 
 // Live view end to end against the device emulator: exports, worker, session, decode channel,
@@ -49,6 +50,18 @@ int count(int32_t eventClass, int32_t code, int32_t window = -1)
         if (e.eventClass == eventClass && e.code == code && (window < 0 || e.v3 == window))
             ++n;
     return n;
+}
+
+// The events of a class and code raised for a window (v3) or, for the live-play class, for a
+// stream (v3), in order.
+QVector<Event> eventsOf(int32_t eventClass, int32_t code, int32_t v3)
+{
+    std::lock_guard<std::mutex> lock(g_mutex);
+    QVector<Event> found;
+    for (const Event &e : g_events)
+        if (e.eventClass == eventClass && e.code == code && e.v3 == v3)
+            found.append(e);
+    return found;
 }
 
 QString lastCaptureName()
@@ -321,6 +334,41 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(count(ClientEvent_Media, MediaEvent_LiveOpened, 7), 2, 20000);
         QTRY_VERIFY_WITH_TIMEOUT(window.sink->delivered() > shown, 20000);
         Zabrel_Client_StopPreviewByWnd(7);
+    }
+
+    // An open for a window that was never registered is refused at once: a warning, and the
+    // failed open's two events with the refusal's result, raised by the pump like any failed
+    // open. A window registered before the open opens (failedOpensReportFailure above).
+    void openOfAnUnregisteredWindowIsRefused_data()
+    {
+        QTest::addColumn<int>("window");
+        QTest::newRow("past the preview windows") << 256;
+        QTest::newRow("negative") << -3;
+    }
+    void openOfAnUnregisteredWindowIsRefused()
+    {
+        QFETCH(int, window);
+        const int32_t device = m_devices[2];
+        constexpr int32_t channel = 2;
+        constexpr int32_t stream = 6; // a stream no other test asks for, so its live-play events are this test's
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("live video of device %1 channel %2 "
+                                                                             "refused: window %3 is not registered")
+                                                                  .arg(device)
+                                                                  .arg(channel)
+                                                                  .arg(window)));
+        const int closedBefore = int(eventsOf(ClientEvent_Media, MediaEvent_LiveClosed, window).size());
+        const int playBefore = int(eventsOf(ClientEvent_LivePlay, LivePlayEvent_Opened, stream).size());
+        Zabrel_Client_StartPreview(device, window, channel, stream, 0);
+        QTRY_COMPARE_WITH_TIMEOUT(eventsOf(ClientEvent_Media, MediaEvent_LiveClosed, window).size(), closedBefore + 1,
+                                  5000);
+        const Event closed = eventsOf(ClientEvent_Media, MediaEvent_LiveClosed, window).last();
+        QCOMPARE((QVector<int32_t>{closed.v1, closed.v2, closed.v5}),
+                 (QVector<int32_t>{device, channel, ZabrelClient_WindowNotExist}));
+        const QVector<Event> play = eventsOf(ClientEvent_LivePlay, LivePlayEvent_Opened, stream);
+        QCOMPARE(play.size(), playBefore + 1);
+        QCOMPARE((QVector<int32_t>{play.last().v1, play.last().v2, play.last().v5}),
+                 (QVector<int32_t>{device, channel, ZabrelClient_WindowNotExist}));
+        QCOMPARE(eventsOf(ClientEvent_Media, MediaEvent_LiveOpened, window).size(), 0);
     }
 
     void reportsAStreamThatStops_data()
