@@ -16,7 +16,7 @@
 
 #include "KovalinExport.h"
 
-class QObject;
+class ZabrelFishEyeView;
 
 using ZabrelWindowHandle = uintptr_t;
 
@@ -61,13 +61,10 @@ public:
     virtual ZabrelSinkFormat sinkFormat() const = 0;
     virtual void presentFrame(ZabrelVideoFrame frame) = 0;
     // The window's fish-eye controls, or null. While the window shows a fish-eye stream the
-    // library's renderer connects, by name, its signal setVRFishType(int,int,int) to the
-    // object's signal sig_setVRFishType(int,int,int) (queued to the object's thread), and the
-    // object's signals sig_setVRMountAndShapeType(int mount, int shape) and
-    // sig_vrMouseEventType(int event, int x, int y, int extra) to the renderer (direct). Events:
-    // 0 press, 1 release, 2 move, 3 fling (extra: its duration in ms), 4 wheel (extra > 0 in);
-    // x and y in pixels of the delivered picture. See docs/fisheye.md.
-    virtual QObject *fishEyeWidget() const { return nullptr; }
+    // library's renderer tells the view what it shows (queued to the view's thread) and takes
+    // the view's choices and gestures (direct, on the view's thread). See zabrel_fisheyeview.h
+    // and docs/fisheye.md.
+    virtual ZabrelFishEyeView *fishEyeView() const { return nullptr; }
 };
 
 // Registers a sink under a window handle (0 is refused); an earlier sink of the handle is

@@ -8,6 +8,7 @@
 #include <functional>
 #include <mutex>
 
+#include "zabrel_fisheyeview.h"
 #include "zabrel_framesink.h"
 
 class ZabrelLatestFrameSink : public ZabrelFrameSink
@@ -98,16 +99,18 @@ public:
         return m_latest;
     }
 
-    // The object with the fish-eye signals of the cell (see ZabrelFrameSink::fishEyeWidget).
-    void setFishEyeWidget(QObject *widget)
+    // The fish-eye controls of the cell (see ZabrelFrameSink::fishEyeView); named no more once
+    // the view's object is destroyed.
+    void setFishEyeView(ZabrelFishEyeView *view)
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        m_fishEye = widget;
+        m_fishEyeObject = view ? view->fishEyeObject() : nullptr;
+        m_fishEye = view;
     }
-    QObject *fishEyeWidget() const override
+    ZabrelFishEyeView *fishEyeView() const override
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        return m_fishEye.data();
+        return m_fishEyeObject ? m_fishEye : nullptr;
     }
 
     uint64_t delivered() const { return m_delivered.load(); }
@@ -123,7 +126,8 @@ private:
     std::atomic<int> m_waitingCount{0};
     ZabrelVideoFrame m_latest;
     std::function<void()> m_ready;
-    QPointer<QObject> m_fishEye;
+    QPointer<QObject> m_fishEyeObject;
+    ZabrelFishEyeView *m_fishEye = nullptr;
     std::atomic<uint64_t> m_delivered{0};
     std::atomic<uint64_t> m_dropped{0};
 };

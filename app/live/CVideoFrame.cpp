@@ -36,13 +36,14 @@ CVideoFrame::CVideoFrame(QWidget *surface, Kind kind)
         if (!arrivals->playing.load())
             sink->clearFrame();
     });
-    m_sink->setFishEyeWidget(this);
+    m_sink->setFishEyeView(this);
     if (kind == VideoFrame)
         Zabrel_FrameSink_Register(nativeHandle(), m_sink);
 }
 
 CVideoFrame::~CVideoFrame()
 {
+    m_sink->setFishEyeView(nullptr); // before the view's part of this object goes
     CFrameRepaints::instance().forget(this);
     if (m_playing)
         CPlayingFrames::instance().frameStopped();
@@ -167,4 +168,19 @@ void CVideoFrame::resizeEvent(QResizeEvent *event)
     format.width = scaledWidth(int(width() * ratio));
     format.height = qMax(1, int(height() * ratio));
     m_sink->setSinkFormat(format);
+}
+
+void CVideoFrame::showFishEyeType(int kind, int mount, int shape)
+{
+    emit sig_setVRFishType(kind, mount, shape);
+}
+
+void CVideoFrame::connectFishEyeInput(QObject *receiver, ZabrelFishEyeInput *input)
+{
+    connect(
+        this, &CVideoFrame::sig_setVRMountAndShapeType, receiver,
+        [input](int mount, int shape) { input->setMountAndShape(mount, shape); }, Qt::DirectConnection);
+    connect(
+        this, &CVideoFrame::sig_vrMouseEventType, receiver,
+        [input](int event, int x, int y, int extra) { input->mouseEvent(event, x, y, extra); }, Qt::DirectConnection);
 }

@@ -15,9 +15,10 @@
 #include <QImage>
 #include <QRect>
 
+#include "zabrel_fisheyeview.h"
 #include "zabrel_framesink.h"
 
-class CVideoFrame : public QFrame
+class CVideoFrame : public QFrame, public ZabrelFishEyeView
 {
     Q_OBJECT
 
@@ -49,6 +50,12 @@ public:
 
     // The picture width the frame asks the player for, for a frame of the given width.
     static int scaledWidth(int width);
+
+    // The fish-eye view: what the renderer shows comes out as sig_setVRFishType, and the two
+    // control signals below go to the renderer's input.
+    QObject *fishEyeObject() override { return this; }
+    void showFishEyeType(int kind, int mount, int shape) override;
+    void connectFishEyeInput(QObject *receiver, ZabrelFishEyeInput *input) override;
 
 signals:
     void sig_setVRFishType(int type, int mount, int shape);

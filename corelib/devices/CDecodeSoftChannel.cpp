@@ -15,6 +15,7 @@
 #include "KovalinLog.h"
 #include "Trevel.h"
 #include "Vispel.h"
+#include "zabrel_fisheyeview.h"
 #include "zabrel_framesink.h"
 
 namespace {
@@ -729,12 +730,16 @@ COpenGLThread *CDecodeSoftChannel::renderThread()
         return m_renderThread.get();
     m_renderThread = std::make_unique<COpenGLThread>(m_port, m_window);
     const std::shared_ptr<ZabrelFrameSink> sink = Zabrel_FrameSink_Find(m_window);
-    m_fishEyeWidget = sink ? sink->fishEyeWidget() : nullptr;
+    m_fishEyeView = sink ? sink->fishEyeView() : nullptr;
+    m_fishEyeWidget = m_fishEyeView ? m_fishEyeView->fishEyeObject() : nullptr;
     if (QObject *widget = m_fishEyeWidget.data()) {
-        // The window's controls and the renderer meet by these signal names.
-        QObject::connect(m_renderThread.get(), SIGNAL(setVRFishType(int, int, int)), widget,
-                         SIGNAL(sig_setVRFishType(int, int, int)), Qt::AutoConnection);
-        m_renderInput = new CRenderInputGate(m_renderThread.get(), widget);
+        // What the renderer shows reaches the view on the view's thread (the renderer emits on
+        // its own), and never once the view's object is gone.
+        ZabrelFishEyeView *view = m_fishEyeView;
+        QObject::connect(
+            m_renderThread.get(), &COpenGLThread::setVRFishType, widget,
+            [view](int kind, int mount, int shape) { view->showFishEyeType(kind, mount, shape); }, Qt::AutoConnection);
+        m_renderInput = new CRenderInputGate(m_renderThread.get(), view);
     }
     return m_renderThread.get();
 }
@@ -743,13 +748,16 @@ void CDecodeSoftChannel::endRenderThread()
 {
     std::unique_ptr<COpenGLThread> thread;
     QPointer<QObject> widget;
+    ZabrelFishEyeView *view = nullptr;
     CRenderInputGate *input = nullptr;
     {
         std::lock_guard<std::mutex> lock(m_renderMutex);
         m_fishEyeAllowed = false;
         thread = std::move(m_renderThread);
         widget = m_fishEyeWidget;
+        view = m_fishEyeView;
         m_fishEyeWidget.clear();
+        m_fishEyeView = nullptr;
         std::swap(input, m_renderInput);
         if (!thread)
             return;
@@ -760,8 +768,8 @@ void CDecodeSoftChannel::endRenderThread()
         input->close(); // a gesture the window is sending now ends before the thread goes
     if (widget) {
         QObject::disconnect(thread.get(), nullptr, widget.data(), nullptr);
-        QMetaObject::invokeMethod(widget.data(), "sig_setVRFishType", Qt::QueuedConnection, Q_ARG(int, 0),
-                                  Q_ARG(int, 0), Q_ARG(int, 0));
+        QMetaObject::invokeMethod(
+            widget.data(), [view] { view->showFishEyeType(0, 0, 0); }, Qt::QueuedConnection);
     }
     thread.reset(); // stops the thread and waits for it
     const int32_t on = 1;

@@ -16,6 +16,7 @@
 
 class CAviFileWriter;
 class Clock;
+class ZabrelFishEyeView;
 class COpenGLThread;
 class CRenderInputGate;
 
@@ -167,7 +168,8 @@ private:
     // Fish-eye rendering: guarded by the render lock, which the player's callbacks take.
     std::mutex m_renderMutex;
     std::unique_ptr<COpenGLThread> m_renderThread;
-    bool m_fishEyeAllowed = false; // between StartPreview and StopPreview
-    QPointer<QObject> m_fishEyeWidget;
+    bool m_fishEyeAllowed = false;     // between StartPreview and StopPreview
+    QPointer<QObject> m_fishEyeWidget; // the view's object: while it lives, m_fishEyeView is valid
+    ZabrelFishEyeView *m_fishEyeView = nullptr;
     CRenderInputGate *m_renderInput = nullptr; // the window's gestures to the render thread; goes on its own thread
 };

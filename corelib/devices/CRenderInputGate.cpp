@@ -2,15 +2,11 @@
 
 #include "COpenGLThread.h"
 
-CRenderInputGate::CRenderInputGate(COpenGLThread *target, QObject *window)
+CRenderInputGate::CRenderInputGate(COpenGLThread *target, ZabrelFishEyeView *view)
     : m_target(target)
 {
-    moveToThread(window->thread());
-    // The signal names by which the window's controls and the renderer meet.
-    connect(window, SIGNAL(sig_setVRMountAndShapeType(int, int)), this, SLOT(onSetVRMountAndShapeType(int, int)),
-            Qt::DirectConnection);
-    connect(window, SIGNAL(sig_vrMouseEventType(int, int, int, int)), this,
-            SLOT(onVRMouseEventType(int, int, int, int)), Qt::DirectConnection);
+    moveToThread(view->fishEyeObject()->thread());
+    view->connectFishEyeInput(this, this);
 }
 
 void CRenderInputGate::close()
@@ -22,14 +18,14 @@ void CRenderInputGate::close()
     deleteLater();
 }
 
-void CRenderInputGate::onSetVRMountAndShapeType(int mount, int shape)
+void CRenderInputGate::setMountAndShape(int mount, int shape)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     if (m_target)
         m_target->onSetVRMountAndShapeType(mount, shape);
 }
 
-void CRenderInputGate::onVRMouseEventType(int event, int x, int y, int extra)
+void CRenderInputGate::mouseEvent(int event, int x, int y, int extra)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     if (m_target)

@@ -71,7 +71,7 @@ private slots:
         const uintptr_t handle = 0xF15E;
         auto sink = std::make_shared<ZabrelLatestFrameSink>(ZabrelSinkFormat{ZabrelPixelLayout::Rgb32, 200, 150});
         FishEyeControls controls;
-        sink->setFishEyeWidget(&controls);
+        sink->setFishEyeView(&controls);
         Zabrel_FrameSink_Register(handle, sink);
         {
             CDecodeSoftChannel channel(port);

@@ -46,7 +46,7 @@ struct Window
         , handle(0x9000 + uintptr_t(n))
         , sink(std::make_shared<ZabrelLatestFrameSink>(ZabrelSinkFormat{ZabrelPixelLayout::Rgb32, kSide, kSide}))
     {
-        sink->setFishEyeWidget(&controls);
+        sink->setFishEyeView(&controls);
         Zabrel_FrameSink_Register(handle, sink);
         Zabrel_Client_CreatePlayWindow(n, handle, 0);
     }

@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <memory>
 
 #include "CIniFile.h"
 #include "ProgramFolder.h"
@@ -26,6 +27,8 @@
 #include "widgets/CSkin.h"
 #include "widgets/FancyMessageBox.h"
 #include "widgets/SkinColorIndex.h"
+#include "zabrel_fisheyeview.h"
+#include "zabrel_framesink.h"
 
 using Emission = QList<int>;
 Q_DECLARE_METATYPE(Emission)
@@ -309,6 +312,48 @@ private slots:
         emit surface.videoFrame()->sig_setVRFishType(0, 0, 0);
         QVERIFY(!surface.vrToolButton() && !surface.vrToolBar());
         QCOMPARE(surface.fishEyeType(), 0);
+    }
+
+    // The seam the library's renderer uses: the frame's sink names the frame as the window's
+    // fish-eye view; what the renderer reports reaches the cell's tools; the operator's choice
+    // and gestures reach the renderer's input, until the input's receiver goes.
+    void frameIsTheRenderersFishEyeView()
+    {
+        QWidget cell;
+        QSubWidget surface(&cell, 0);
+        surface.resize(400, 300);
+        surface.SetWndStatus(1);
+        cell.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&cell));
+        CVideoFrame *frame = surface.videoFrame();
+        const std::shared_ptr<ZabrelFrameSink> sink = Zabrel_FrameSink_Find(frame->nativeHandle());
+        QVERIFY(sink);
+        ZabrelFishEyeView *view = sink->fishEyeView();
+        QCOMPARE(view, static_cast<ZabrelFishEyeView *>(frame));
+        QCOMPARE(view->fishEyeObject(), frame);
+
+        struct Input : ZabrelFishEyeInput
+        {
+            QList<QList<int>> got; // {-1, mount, shape} or {event, x, y, extra}
+            void setMountAndShape(int mount, int shape) override { got.append({-1, mount, shape}); }
+            void mouseEvent(int event, int x, int y, int extra) override { got.append({event, x, y, extra}); }
+        } input;
+        auto receiver = std::make_unique<QObject>();
+        view->connectFishEyeInput(receiver.get(), &input);
+
+        view->showFishEyeType(2, 0, 3);
+        QVERIFY(surface.vrToolButton() && surface.vrToolBar());
+        QTest::mouseClick(surface.vrToolBar()->buttonGroup()->button(7), Qt::LeftButton);
+        const QPoint origin = frame->pos();
+        QTest::mousePress(&surface, Qt::LeftButton, {}, origin + QPoint(50, 50));
+        QCOMPARE(input.got, (QList<QList<int>>{{-1, 0, 7}, {0, 50, 50, 0}}));
+
+        receiver.reset(); // the renderer's gate went: nothing reaches the input any more
+        QTest::mouseRelease(&surface, Qt::LeftButton, {}, origin + QPoint(60, 60));
+        QCOMPARE(input.got.size(), 2);
+
+        view->showFishEyeType(0, 0, 0); // the renderer ended
+        QVERIFY(!surface.vrToolButton() && !surface.vrToolBar());
     }
 
     void surfaceFishEyeGestures()
