@@ -39,6 +39,15 @@ class TestLiveToolWidgets : public QObject
 
     static QString toast() { return FancyMessageBox::instance()->text(); }
 
+    // A 400 x 300 surface of a playing cell, shown.
+    static bool showPlayingSurface(QWidget &cell, QSubWidget &surface)
+    {
+        surface.resize(400, 300);
+        surface.SetWndStatus(1);
+        cell.show();
+        return QTest::qWaitForWindowExposed(&cell);
+    }
+
     static QList<int> checkedIds(const CVRToolWidget &bar)
     {
         QList<int> ids;
@@ -321,10 +330,7 @@ private slots:
     {
         QWidget cell;
         QSubWidget surface(&cell, 0);
-        surface.resize(400, 300);
-        surface.SetWndStatus(1);
-        cell.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&cell));
+        QVERIFY(showPlayingSurface(cell, surface));
         CVideoFrame *frame = surface.videoFrame();
         const std::shared_ptr<ZabrelFrameSink> sink = Zabrel_FrameSink_Find(frame->nativeHandle());
         QVERIFY(sink);
@@ -360,10 +366,7 @@ private slots:
     {
         QWidget cell;
         QSubWidget surface(&cell, 0);
-        surface.resize(400, 300);
-        surface.SetWndStatus(1);
-        cell.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&cell));
+        QVERIFY(showPlayingSurface(cell, surface));
         CVideoFrame *frame = surface.videoFrame();
         QSignalSpy events(frame, &CVideoFrame::sig_vrMouseEventType);
         const QPoint origin = frame->pos();
