@@ -9,7 +9,12 @@ folder. Every source file must be on a floor.
 The paths of one floor include each other one way only: a path's files are those whose floor it
 gives (the folders inside it that are paths of their own are not its), and two paths of one floor
 whose files include each other, or a ring of more, are a fault even where no two folders form a
-circle (app/config including app/recognition, which includes a folder inside app/config).
+circle.
+
+Folders side by side include each other one way only, each counted with everything inside it: an
+include from a file under app/config into app/recognition and one from app/recognition into
+app/config/alarm are a circle of app/config and app/recognition, though no two folders and no
+two paths form one. (So the configuration window's page families sit inside app/config.)
 
 The folders show the floors as well: the source files of one folder sit on one floor, and no
 folder sits on a higher floor than the files of the nearest folder above it that holds any (a
@@ -138,6 +143,18 @@ def circles(edges):
     return found
 
 
+def side_by_side(a, b):
+    """The two folders side by side that hold folders a and b (each the child of the deepest
+    folder holding both), or None when one of a and b holds the other."""
+    pa, pb = a.split("/"), b.split("/")
+    common = 0
+    while common < min(len(pa), len(pb)) and pa[common] == pb[common]:
+        common += 1
+    if common == len(pa) or common == len(pb):
+        return None
+    return "/".join(pa[:common + 1]), "/".join(pb[:common + 1])
+
+
 def folder_faults(files, floors):
     """Folders whose files sit on more than one floor, and folders on a higher floor than the
     files of the nearest folder above them that holds any."""
@@ -185,6 +202,8 @@ def main():
     edge_lines = collections.defaultdict(list)
     path_edges = collections.defaultdict(set)
     path_lines = collections.defaultdict(list)
+    tree_edges = collections.defaultdict(set)
+    tree_lines = collections.defaultdict(list)
     for source in files:
         here = floor_of(source, floors)
         if here is None:
@@ -218,11 +237,20 @@ def main():
                 if a != b:
                     folder_edges[a].add(b)
                     edge_lines[(a, b)].append(f"{source}:{number}")
+                    siblings = side_by_side(a, b)
+                    if siblings:
+                        tree_edges[siblings[0]].add(siblings[1])
+                        tree_lines[siblings].append(f"{source}:{number}")
     for group in circles(folder_edges):
         members = set(group)
         inside = [f"{a} -> {b} ({edge_lines[(a, b)][0]})" for a in group for b in sorted(folder_edges[a]) if b in members]
         faults.append(f"{group[0]}:1: include circle across {len(group)} folders: {', '.join(group)}; edges: "
                       + "; ".join(inside))
+    for group in circles(tree_edges):
+        members = set(group)
+        inside = [f"{a} -> {b} ({tree_lines[(a, b)][0]})" for a in group for b in sorted(tree_edges[a]) if b in members]
+        faults.append(f"{group[0]}:1: folders side by side include each other, each with its sub-folders: "
+                      f"{', '.join(group)}; edges: " + "; ".join(inside))
     for group in circles(path_edges):
         members = set(group)
         inside = [f"{a} -> {b} ({path_lines[(a, b)][0]})" for a in group for b in sorted(path_edges[a]) if b in members]

@@ -39,11 +39,11 @@
 #include "config/network/PlatformRecords.h"
 #include "config/network/ServerEntryRecords.h"
 #include "config/network/VpnRecord.h"
+#include "config/recognition/BlurCheckAlarmRecord.h"
+#include "config/recognition/FaceCheckAlarmRecord.h"
+#include "config/recognition/PlateCheckAlarmRecord.h"
 #include "config/users/ScheduleRecords.h"
 #include "config/users/UserManageRecords.h"
-#include "recognition/BlurCheckAlarmRecord.h"
-#include "recognition/FaceCheckAlarmRecord.h"
-#include "recognition/PlateCheckAlarmRecord.h"
 #include "zabrel_configsizes.h"
 
 namespace {

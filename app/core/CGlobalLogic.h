@@ -24,6 +24,7 @@
 
 #include "DamageNotice.h"
 #include "zabrel_client.h"
+#include "zabrel_eventfields.h"
 #include "zabrel_face_records.h"
 
 class CDeviceListFill;
@@ -332,7 +333,7 @@ signals:
     void capturePictureByDeviceConfig(long device, int channel, int window, const QString &path);
     void capturePictureByPlateFunction(long device, int channel, int window, const QString &path);
     void updateRecordStatus(long device, int channel, int window, bool recording);
-    void resolutionChanged(int device, int channel, int window);
+    void resolutionChanged(int window, int width, int height);
     void openPlaybackRsp(int window, long key);
     void closePlayBackRsp(int window);
     void updateDownloadFilesPos(long device, int channel, int downloadId, const QString &fileName,
@@ -397,17 +398,16 @@ private:
     explicit CGlobalLogic(int clientType);
     ~CGlobalLogic() override;
 
-    void dispatch(int32_t eventClass, int32_t code, int32_t p1, int32_t p2, int32_t p3, intptr_t data, int32_t p4,
-                  int32_t p5);
-    void dispatchDevice(int32_t code, int32_t p1, int32_t p2, int32_t p3, intptr_t data, int32_t p4, int32_t p5);
-    void dispatchLivePlay(int32_t code, int32_t p1, int32_t p2, int32_t p3, intptr_t data, int32_t p4, int32_t p5);
-    void dispatchMedia(int32_t code, int32_t p1, int32_t p2, int32_t p3, intptr_t data, int32_t p4, int32_t p5);
-    void dispatchConfigure(int32_t code, int32_t p1, int32_t p2, int32_t p3, intptr_t data, int32_t p4, int32_t p5);
-    void dispatchFunction(bool get, int32_t p1, int32_t p2, int32_t function, int32_t p5);
-    void dispatchMessageText(int32_t code, int32_t p1, int32_t p2, int32_t p3, intptr_t data);
-    void dispatchAlarm(int32_t code, int32_t p1, int32_t p2, int32_t p3, intptr_t data);
+    void dispatch(int32_t eventClass, int32_t code, const ClientEventValues &v);
+    void dispatchDevice(int32_t code, const ClientEventValues &v);
+    void dispatchLivePlay(int32_t code, const ClientEventValues &v);
+    void dispatchMedia(int32_t code, const ClientEventValues &v);
+    void dispatchConfigure(int32_t code, const ClientEventValues &v);
+    void dispatchFunction(bool get, const DeviceConfigFields &f);
+    void dispatchMessageText(int32_t code, const ClientEventValues &v);
+    void dispatchAlarm(int32_t code, const ClientEventValues &v);
     void onDataLoaded();
-    void updatePendingPlaybackKind(int32_t p5);
+    void updatePendingPlaybackKind(int32_t fromDevice);
     // Adds to the damage notice on the GUI thread (from any thread); the notice is shown once a
     // burst of reports is over, so the damage of one loading is said in one toast.
     void noteDamage(std::function<void(DamageNotice &)> add);

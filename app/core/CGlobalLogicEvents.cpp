@@ -154,7 +154,7 @@ void CGlobalLogic::onClientEvent(int32_t eventClass, int32_t code, int32_t p1, i
 {
     auto *logic = static_cast<CGlobalLogic *>(user);
     if (logic != nullptr)
-        logic->dispatch(eventClass, code, p1, p2, p3, data, p4, p5);
+        logic->dispatch(eventClass, code, ClientEventValues{p1, p2, p3, data, p4, p5});
 }
 
 void CGlobalLogic::sayStoreDamaged(const QString &file, const QString &copy)
@@ -178,35 +178,35 @@ void CGlobalLogic::sayLogWriteFailed(const QString &error)
     queueToast(tr("Log entries could not be written (%1); the log misses them.").arg(error));
 }
 
-void CGlobalLogic::dispatch(int32_t eventClass, int32_t code, int32_t p1, int32_t p2, int32_t p3, intptr_t data,
-                            int32_t p4, int32_t p5)
+void CGlobalLogic::dispatch(int32_t eventClass, int32_t code, const ClientEventValues &v)
 {
     switch (eventClass) {
     case ClientEvent_Device:
-        dispatchDevice(code, p1, p2, p3, data, p4, p5);
+        dispatchDevice(code, v);
         break;
     case ClientEvent_LivePlay:
-        dispatchLivePlay(code, p1, p2, p3, data, p4, p5);
+        dispatchLivePlay(code, v);
         break;
     case ClientEvent_Media:
-        dispatchMedia(code, p1, p2, p3, data, p4, p5);
+        dispatchMedia(code, v);
         break;
     case ClientEvent_Configure:
-        dispatchConfigure(code, p1, p2, p3, data, p4, p5);
+        dispatchConfigure(code, v);
         break;
     case ClientEvent_MessageText:
-        dispatchMessageText(code, p1, p2, p3, data);
+        dispatchMessageText(code, v);
         break;
     case ClientEvent_Alarm:
-        dispatchAlarm(code, p1, p2, p3, data);
+        dispatchAlarm(code, v);
         break;
     default:
         break;
     }
 }
 
-void CGlobalLogic::dispatchMessageText(int32_t code, int32_t p1, int32_t p2, int32_t p3, intptr_t data)
+void CGlobalLogic::dispatchMessageText(int32_t code, const ClientEventValues &v)
 {
+    const intptr_t data = v.data;
     switch (code) {
     case MessageTextEvent_DatabaseOpenFailed:
         // Texts are in the local 8-bit code page.
@@ -214,7 +214,8 @@ void CGlobalLogic::dispatchMessageText(int32_t code, int32_t p1, int32_t p2, int
             queueToast(eventText(data));
         break;
     case MessageTextEvent_PlaybackError:
-        emit playbackStartFailed(p1, p2, p3, data != 0 ? eventText(data) : QString());
+        // The window, the mode, the library's result.
+        emit playbackStartFailed(v.p1, v.p2, v.p3, data != 0 ? eventText(data) : QString());
         break;
     case MessageTextEvent_DeviceListMended:
         if (data != 0)
@@ -246,204 +247,240 @@ void CGlobalLogic::dispatchMessageText(int32_t code, int32_t p1, int32_t p2, int
     }
 }
 
-void CGlobalLogic::dispatchDevice(int32_t code, int32_t p1, int32_t p2, int32_t p3, intptr_t data, int32_t, int32_t)
+void CGlobalLogic::dispatchDevice(int32_t code, const ClientEventValues &v)
 {
+    const DeviceEventFields f = DeviceEventFields::of(v);
     switch (code) {
     case DeviceEvent_LoginResult:
-        emit updateDeviceStatus(p1, p3 > 0 ? 1 : p3);
+        emit updateDeviceStatus(f.device, f.result > 0 ? 1 : f.result);
         [[fallthrough]];
     case DeviceEvent_DataChanged: {
         Zabrel_DeviceInfo device;
-        if (readDevice(p1, &device) >= 1)
+        if (readDevice(f.device, &device) >= 1)
             emit updateDeviceInfo(device);
         break;
     }
     case DeviceEvent_LinkLost:
-        emit updateDeviceStatus(p1, 0);
+        emit updateDeviceStatus(f.device, 0);
         break;
     case DeviceEvent_TalkStarted:
-        onUpdateTalkStatus(p1, 1);
+        onUpdateTalkStatus(f.device, 1);
         break;
     case DeviceEvent_TalkStopped:
-        onUpdateTalkStatus(p1, 0);
+        onUpdateTalkStatus(f.device, 0);
         break;
     case DeviceEvent_Rebooted:
-        emit notifyRebootResult(p1, p3);
+        emit notifyRebootResult(f.device, f.result);
         break;
     case DeviceEvent_LogEntry: {
         Zabrel_LogInfo entry{};
-        if (data != 0)
-            std::memcpy(&entry, reinterpret_cast<const void *>(data), sizeof(entry));
-        emit deviceLogInfoSearch(entry, p3);
+        if (f.data != 0)
+            std::memcpy(&entry, reinterpret_cast<const void *>(f.data), sizeof(entry));
+        emit deviceLogInfoSearch(entry, f.result);
         break;
     }
     case DeviceEvent_LogPageEnd:
-        emit emitLoginfoDeviceBtnState(p1, p2, p3);
+        // The states of the previous and the next page buttons.
+        emit emitLoginfoDeviceBtnState(f.device, v.p2, v.p3);
         break;
     case DeviceEvent_RecordFound: {
         Zabrel_RecordInfo record{};
-        if (data != 0)
-            std::memcpy(&record, reinterpret_cast<const void *>(data), sizeof(record));
-        emit recordSearched(p1, p2, record, p3);
+        if (f.data != 0)
+            std::memcpy(&record, reinterpret_cast<const void *>(f.data), sizeof(record));
+        emit recordSearched(f.device, f.channel, record, f.result);
         break;
     }
     case DeviceEvent_ManualRecordStarted:
-        writeOperationLog(7, p1, p2, -1, QString());
+        writeOperationLog(7, f.device, f.channel, -1, QString());
         break;
     case DeviceEvent_ManualRecordStopped:
-        writeOperationLog(8, p1, p2, -1, QString());
+        writeOperationLog(8, f.device, f.channel, -1, QString());
         break;
     case DeviceEvent_AutoAddress:
-        emit updateGetAutoGetAddressInfo(p1, p3);
+        emit updateGetAutoGetAddressInfo(f.device, f.result);
         break;
     case DeviceEvent_AddressChanged:
-        emit updateModifyDeviceIPResult(p1, p3);
-        emit updateModifyDeviceIPResultOnTableView(p1, p3);
+        emit updateModifyDeviceIPResult(f.device, f.result);
+        emit updateModifyDeviceIPResultOnTableView(f.device, f.result);
         break;
     default:
         break;
     }
 }
 
-void CGlobalLogic::dispatchLivePlay(int32_t code, int32_t p1, int32_t p2, int32_t p3, intptr_t, int32_t, int32_t p5)
+void CGlobalLogic::dispatchLivePlay(int32_t code, const ClientEventValues &v)
 {
+    const LivePlayEventFields f = LivePlayEventFields::of(code, v);
     switch (code) {
     case LivePlayEvent_Opened:
-        emit updateRealPlayStatus(p1, p2, p5 >= 0 ? p3 : -1);
+        // The state is the stream that plays (0 main, 1 sub), -1 a failed open, 2 a close.
+        emit updateRealPlayStatus(f.device, f.channel, f.result >= 0 ? f.stream : -1);
         break;
     case LivePlayEvent_Closed:
-        emit updateRealPlayStatus(p1, p2, 2);
+        emit updateRealPlayStatus(f.device, f.channel, 2);
         break;
     case LivePlayEvent_LostWithDevice:
-        emit closeVideoByDeviceDisConnect(p1, p2, p3, p5);
+        emit closeVideoByDeviceDisConnect(f.device, f.channel, f.window, f.stream);
         break;
     default:
         break;
     }
 }
 
-void CGlobalLogic::updatePendingPlaybackKind(int32_t p5)
+void CGlobalLogic::updatePendingPlaybackKind(int32_t fromDevice)
 {
     std::lock_guard<std::mutex> guard(m_playbackLock);
     if (m_pendingPlaybackKind == 0)
         m_pendingPlaybackKind = 1;
-    if (p5 == 0)
+    if (fromDevice == 0)
         m_pendingPlaybackKind = 2;
 }
 
-void CGlobalLogic::dispatchMedia(int32_t code, int32_t p1, int32_t p2, int32_t p3, intptr_t data, int32_t p4,
-                                 int32_t p5)
+void CGlobalLogic::dispatchMedia(int32_t code, const ClientEventValues &v)
 {
-    const long key = long((uint32_t(p2) << 24) | (uint32_t(p1) & 0xffffffu));
     switch (code) {
-    case MediaEvent_LiveOpened:
-        emit showVideoRsp(p3, key);
-        emit showFishEyeEnable(p3, p1, p2);
+    case MediaEvent_LiveOpened: {
+        const MediaWindowFields f = MediaWindowFields::of(v);
+        emit showVideoRsp(f.window, f.key());
+        emit showFishEyeEnable(f.window, f.device, f.channel);
         break;
-    case MediaEvent_LiveClosed:
-        emit closeVideoRsp(p3);
-        emit showFishEyeEnable(p3, p1, p2);
+    }
+    case MediaEvent_LiveClosed: {
+        const MediaWindowFields f = MediaWindowFields::of(v);
+        emit closeVideoRsp(f.window);
+        emit showFishEyeEnable(f.window, f.device, f.channel);
         break;
+    }
     case MediaEvent_Captured: {
-        if (data == 0) {
+        const MediaWindowFields f = MediaWindowFields::of(v);
+        if (f.data == 0) {
             queueToast(tr("Capture Failed!"));
             break;
         }
-        const QString path = eventText(data);
-        if (p3 >= 0)
-            emit capturePicture(p1, p2, p3, path);
-        else if (p5 == 0)
-            emit capturePictureByDeviceConfig(p1, p2, p3, path);
+        const QString path = eventText(f.data);
+        if (f.window >= 0)
+            emit capturePicture(f.device, f.channel, f.window, path);
+        else if (f.tag == 0)
+            emit capturePictureByDeviceConfig(f.device, f.channel, f.window, path);
         else
-            emit capturePictureByPlateFunction(p1, p2, p3, path);
+            emit capturePictureByPlateFunction(f.device, f.channel, f.window, path);
         break;
     }
-    case MediaEvent_RecordStarted:
-        emit updateRecordStatus(p1, p2, p3, data != 0);
+    case MediaEvent_RecordStarted: {
+        const MediaWindowFields f = MediaWindowFields::of(v);
+        emit updateRecordStatus(f.device, f.channel, f.window, f.data != 0);
         break;
-    case MediaEvent_RecordStopped:
-        emit updateRecordStatus(p1, p2, p3, data == 0);
+    }
+    case MediaEvent_RecordStopped: {
+        const MediaWindowFields f = MediaWindowFields::of(v);
+        emit updateRecordStatus(f.device, f.channel, f.window, f.data == 0);
         break;
+    }
     case MediaEvent_Resolution:
-        emit resolutionChanged(p1, p2, p3);
+        emit resolutionChanged(v.p1, v.p2, v.p3); // the window, the width, the height
         break;
-    case MediaEvent_PlaybackOpened:
-        emit openPlaybackRsp(p3, key);
+    case MediaEvent_PlaybackOpened: {
+        const MediaWindowFields f = MediaWindowFields::of(v);
+        emit openPlaybackRsp(f.window, f.key());
         break;
+    }
     case MediaEvent_PlaybackClosed:
-        emit closePlayBackRsp(p3);
+        emit closePlayBackRsp(MediaWindowFields::of(v).window);
         break;
     // Download progress: data holds the file name and, 256 bytes further, the local path.
-    case MediaEvent_DownloadFilePos:
-        emit updateDownloadFilesPos(p1, p2, p3, eventText(data, kDownloadTextRoom), secondText(data), p5);
+    case MediaEvent_DownloadFilePos: {
+        const DownloadEventFields f = DownloadEventFields::of(code, v);
+        emit updateDownloadFilesPos(f.device, f.channel, f.download, eventText(f.data, kDownloadTextRoom),
+                                    secondText(f.data), f.progress);
         break;
-    case MediaEvent_DownloadTimePos:
-        emit downloadByTimePosChanged(p1, p2, p3, secondText(data), eventText(data, kDownloadTextRoom), p5);
+    }
+    case MediaEvent_DownloadTimePos: {
+        const DownloadEventFields f = DownloadEventFields::of(code, v);
+        emit downloadByTimePosChanged(f.device, f.channel, f.download, secondText(f.data),
+                                      eventText(f.data, kDownloadTextRoom), f.progress);
         break;
-    case MediaEvent_DownloadFileState:
-        emit updateDownloadFileState(p1, p2, eventText(data), p3);
+    }
+    case MediaEvent_DownloadFileState: {
+        const DownloadEventFields f = DownloadEventFields::of(code, v);
+        emit updateDownloadFileState(f.device, f.channel, eventText(f.data), f.state);
         break;
-    case MediaEvent_DownloadTimeState:
-        emit downloadByTimeState(p1, p2, eventText(data), p3);
+    }
+    case MediaEvent_DownloadTimeState: {
+        const DownloadEventFields f = DownloadEventFields::of(code, v);
+        emit downloadByTimeState(f.device, f.channel, eventText(f.data), f.state);
         break;
+    }
     case MediaEvent_PlaybackPaused:
-        updatePendingPlaybackKind(p5);
+        updatePendingPlaybackKind(PlaybackStateFields::of(v).fromDevice);
         break;
-    case MediaEvent_PlaybackStarted:
-        emit playbackStoped(p3 != 0, p1, p2, p4);
-        emit emitChangedPausedStyle(p3 == 0);
-        if (p3 == 0 || p3 == 1)
-            logPlayback(p1, p2, p3, p5 == 0 ? 0 : 1);
-        updatePendingPlaybackKind(p5);
+    case MediaEvent_PlaybackStarted: {
+        const PlaybackStateFields f = PlaybackStateFields::of(v);
+        emit playbackStoped(f.state != 0, f.device, f.channel, f.window);
+        emit emitChangedPausedStyle(f.state == 0);
+        if (f.state == 0 || f.state == 1)
+            logPlayback(f.device, f.channel, f.state, f.fromDevice == 0 ? 0 : 1);
+        updatePendingPlaybackKind(f.fromDevice);
         break;
-    case MediaEvent_PlaybackSpeed:
-        emit playbackFastedSpeed(p3);
-        emit playbackSlowedSpeed(p3);
+    }
+    case MediaEvent_PlaybackSpeed: {
+        const int speed = ChannelValueFields::of(v).value;
+        emit playbackFastedSpeed(speed);
+        emit playbackSlowedSpeed(speed);
         break;
+    }
     case MediaEvent_ViewMode:
         if (tourPage() != nullptr)
-            emit tourChangeWindowMode(p3);
+            emit tourChangeWindowMode(ChannelValueFields::of(v).value);
         break;
-    case MediaEvent_PtzStarted:
-        writeOperationLog(16, p1, p2, p1, QString());
+    case MediaEvent_PtzStarted: {
+        const ChannelValueFields f = ChannelValueFields::of(v);
+        writeOperationLog(16, f.device, f.channel, f.device, QString());
         break;
-    case MediaEvent_SoundSwitched:
-        if (p3 == 1)
-            writeOperationLog(12, p1, p2, p1, QString());
-        else if (p3 == 0)
-            writeOperationLog(13, p1, p2, p1, QString());
+    }
+    case MediaEvent_SoundSwitched: {
+        const ChannelValueFields f = ChannelValueFields::of(v);
+        if (f.value == 1)
+            writeOperationLog(12, f.device, f.channel, f.device, QString());
+        else if (f.value == 0)
+            writeOperationLog(13, f.device, f.channel, f.device, QString());
         break;
-    case MediaEvent_ColorChanged:
-        writeOperationLog(17, p1, p2, p1, QString());
+    }
+    case MediaEvent_ColorChanged: {
+        const ChannelValueFields f = ChannelValueFields::of(v);
+        writeOperationLog(17, f.device, f.channel, f.device, QString());
         break;
+    }
     case MediaEvent_UserDataLoaded:
         onDataLoaded();
         break;
     case MediaEvent_ViewRemoved:
-        if (data != 0) {
-            const auto *view = reinterpret_cast<const Zabrel_ProjectInfo *>(data);
+        if (v.data != 0) {
+            const auto *view = reinterpret_cast<const Zabrel_ProjectInfo *>(v.data);
             writeOperationLog(19, -1, -1, -1,
                               QStringLiteral("%1 : %2").arg(tr("View Name"),
                                                             fromLocalField(view->View.Name, sizeof(view->View.Name))));
         }
         break;
     case MediaEvent_VideoPicture: {
-        const QByteArray picture = data != 0 && p5 > 0 ? QByteArray(reinterpret_cast<const char *>(data), qsizetype(p5))
-                                                       : QByteArray();
-        emit showVideoPicture(p1, picture, ulong(picture.size()), p2, p4, p3);
+        // The device, two values, the picture (data) and its length (p5), a third value.
+        const QByteArray picture = v.data != 0 && v.p5 > 0
+                                       ? QByteArray(reinterpret_cast<const char *>(v.data), qsizetype(v.p5))
+                                       : QByteArray();
+        emit showVideoPicture(v.p1, picture, ulong(picture.size()), v.p2, v.p4, v.p3);
         break;
     }
     case MediaEvent_PlatePicture: {
+        // The device, the channel, the picture's path (data), a value (p4) and a second text (p5).
         int window = 0;
         for (int w = 0; w < kWindowSearch; ++w) {
             int32_t device = 0;
             int32_t channel = 0;
-            if (Zabrel_Client_GetWndChannelInfo(w, &device, &channel) > 0 && device == p1 && channel == p2) {
+            if (Zabrel_Client_GetWndChannelInfo(w, &device, &channel) > 0 && device == v.p1 && channel == v.p2) {
                 window = w;
                 break;
             }
         }
-        emit showPlatePicture(p1, p2, window, eventText(data), intptr_t(p4), eventText(intptr_t(p5)));
+        emit showPlatePicture(v.p1, v.p2, window, eventText(v.data), intptr_t(v.p4), eventText(intptr_t(v.p5)));
         break;
     }
     default:
@@ -451,48 +488,53 @@ void CGlobalLogic::dispatchMedia(int32_t code, int32_t p1, int32_t p2, int32_t p
     }
 }
 
-void CGlobalLogic::dispatchConfigure(int32_t code, int32_t p1, int32_t p2, int32_t p3, intptr_t data, int32_t p4,
-                                     int32_t p5)
+void CGlobalLogic::dispatchConfigure(int32_t code, const ClientEventValues &v)
 {
+    const DeviceConfigFields f = DeviceConfigFields::of(code, v);
     switch (code) {
     case ConfigureEvent_Read:
-        emit deviceConfigUpdated(p1, p2, p3, reinterpret_cast<const char *>(data), p4, p5);
+        emit deviceConfigUpdated(f.device, f.channel, f.command, reinterpret_cast<const char *>(f.buffer), f.length,
+                                 f.result);
         break;
     case ConfigureEvent_Saved:
-        if (p3 == DeviceConfig_OutputMode)
-            emit outputModeConfigChanged(p1, p2);
-        emit deviceConfigSaved(p1, p2, p3, int(data));
+        if (f.command == DeviceConfig_OutputMode)
+            emit outputModeConfigChanged(f.device, f.channel);
+        emit deviceConfigSaved(f.device, f.channel, f.command, f.result);
         break;
     case ConfigureEvent_EncodeBitRates:
-        emit getQualifiedRate(p1, p2, p5, reinterpret_cast<char *>(data));
+        emit getQualifiedRate(f.device, f.channel, f.stream, reinterpret_cast<char *>(f.buffer));
         break;
     case ConfigureEvent_BitRateTable:
-        emit deviceConfigGetEncodeBitRateValue(p1, p2, p3, reinterpret_cast<char *>(data), p5);
+        emit deviceConfigGetEncodeBitRateValue(f.device, f.channel, f.stream, reinterpret_cast<char *>(f.buffer),
+                                               f.result);
         break;
     case ConfigureEvent_ChannelNames:
-        emit updateChannelNames(p1, reinterpret_cast<char *>(data), p3);
+        emit updateChannelNames(f.device, reinterpret_cast<char *>(f.buffer), f.result);
         break;
     case ConfigureEvent_DecoderStatus:
-        emit updateDecoderStatus(p1, reinterpret_cast<char *>(data), p3);
+        emit updateDecoderStatus(f.device, reinterpret_cast<char *>(f.buffer), f.result);
         break;
     case ConfigureEvent_FishEye:
-        emit updateFishEyeEnable(p1, p5 != 0, p2, p3);
+        // The device, the mode, the capability's result, the fish-eye flag.
+        emit updateFishEyeEnable(v.p1, v.p5 != 0, v.p2, v.p3);
         break;
     case ConfigureEvent_StatusRecord:
-        emit updateOemDeviceStatusInfo(p1);
+        emit updateOemDeviceStatusInfo(f.device);
         break;
     case ConfigureEvent_FunctionRead:
-        dispatchFunction(true, p1, p2, p3, p5);
+        dispatchFunction(true, f);
         break;
     case ConfigureEvent_FunctionSaved:
-        dispatchFunction(false, p1, p2, p3, p5);
+        dispatchFunction(false, f);
         break;
-    case ConfigureEvent_Upgrade:
-        if (p2 == 2)
-            emit updateDeviceBatchUpgradeProgress(p1, p5, p2, p3, int(data), p4);
+    case ConfigureEvent_Upgrade: {
+        const UpgradeEventFields u = UpgradeEventFields::of(v);
+        if (u.kind == 2)
+            emit updateDeviceBatchUpgradeProgress(u.device, u.channel, u.kind, u.percent, u.stage, u.error);
         else
-            emit updateDeviceUpgradeProgress(p1, p5, p2, p3, int(data), p4);
+            emit updateDeviceUpgradeProgress(u.device, u.channel, u.kind, u.percent, u.stage, u.error);
         break;
+    }
     case ConfigureEvent_FishEyeModeUnread:
         queueToast(tr("The fish-eye mode could not be read from the device; nothing was changed."));
         break;
@@ -501,7 +543,7 @@ void CGlobalLogic::dispatchConfigure(int32_t code, int32_t p1, int32_t p2, int32
     }
 }
 
-void CGlobalLogic::dispatchFunction(bool get, int32_t p1, int32_t p2, int32_t f, int32_t p5)
+void CGlobalLogic::dispatchFunction(bool get, const DeviceConfigFields &f)
 {
     // The plate-camera function codes 0..12 and their answer signals; null: no signal.
     using FunctionSignal = void (CGlobalLogic::*)(long, int, int, int);
@@ -532,25 +574,27 @@ void CGlobalLogic::dispatchFunction(bool get, int32_t p1, int32_t p2, int32_t f,
                                             &CGlobalLogic::updateSetDeviceConfigByFunction_LPREntryExitSetConfig,
                                             &CGlobalLogic::updateSetDeviceConfigByFunction_LPROpenGateConfig,
                                             &CGlobalLogic::updateSetDeviceConfigByFunction_LPRAreaSetConfig};
-    if (f < 0 || f > 12)
+    const int32_t function = f.command;
+    if (function < 0 || function > 12)
         return;
-    const FunctionSignal signal = get ? kGet[f] : kSet[f];
+    const FunctionSignal signal = get ? kGet[function] : kSet[function];
     if (signal != nullptr)
-        (this->*signal)(p1, p2, f, p5);
+        (this->*signal)(f.device, f.channel, function, f.result);
 }
 
-void CGlobalLogic::dispatchAlarm(int32_t code, int32_t p1, int32_t p2, int32_t p3, intptr_t data)
+void CGlobalLogic::dispatchAlarm(int32_t code, const ClientEventValues &v)
 {
     if (code < AlarmLog_VideoLoss || code > AlarmLog_DiskError)
         return;
+    const AlarmEventFields f = AlarmEventFields::of(v);
     Zabrel_LogInfo record{};
     record.LogType = 1;
     record.SubLogType = uint32_t(code);
-    CSqlLogManager::setRecordTime(&record, QDateTime::fromSecsSinceEpoch(qint64(uint32_t(p3)))); // local time
-    record.DeviceID = uint32_t(p1);
-    record.ChannelID = uint32_t(p2);
+    CSqlLogManager::setRecordTime(&record, QDateTime::fromSecsSinceEpoch(qint64(f.time))); // local time
+    record.DeviceID = uint32_t(f.device);
+    record.ChannelID = uint32_t(f.channel);
     record.Unused112 = uint32_t(-1);
-    record.Status = uint32_t(data);
+    record.Status = f.status;
     // The per-type switches are settings of the GUI thread: they are read there, in event
     // order. The record-plan program takes every alarm type in.
     QMetaObject::invokeMethod(

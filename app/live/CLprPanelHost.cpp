@@ -4,12 +4,12 @@
 #include <QVBoxLayout>
 #include <cstring>
 
+#include "config/recognition/CLPRRealPlayConfigWidget.h"
 #include "core/CGlobalLogic.h"
 #include "live/CDisplayWidget.h"
 #include "live/CMonitorWidget.h"
 #include "live/CVideoWnd.h"
 #include "live/LiveTypes.h"
-#include "recognition/CLPRRealPlayConfigWidget.h"
 #include "zabrel_configcommands.h"
 
 namespace {

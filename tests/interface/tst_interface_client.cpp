@@ -14,6 +14,7 @@
 #include "zabrel_client.h"
 #include "zabrel_configcommands.h"
 #include "zabrel_configsizes.h"
+#include "zabrel_eventfields.h"
 #include "zabrel_face_records.h"
 #include "zabrel_latestframesink.h"
 

@@ -94,12 +94,33 @@ class CheckIncludes(unittest.TestCase):
                 self.assertIn(fault, out)
                 self.assertNotIn("include circle across", out)
 
-    def test_a_folder_that_is_a_path_of_its_own_does_not_tie_the_path_over_it(self):
+    def test_folders_side_by_side_include_each_other_with_their_sub_folders(self):
+        # app/playback/kit is a path of its own, so no two paths and no two folders form a
+        # circle; app/live and app/playback, each with what is inside it, still do.
         floors = FLOORS + "130 app/playback/kit\n"
         code, out = check({
             "app/live/CLive.h": '#include "playback/kit/CKit.h"\n',
             "app/playback/kit/CKit.h": "",
             "app/playback/CPlay.h": '#include "live/CLive.h"\n#include "kit/CKit.h"\n',
+        }, floors)
+        self.assertEqual(code, 1, out)
+        self.assertIn("app/live:1: folders side by side include each other, each with its sub-folders: "
+                      "app/live, app/playback; edges: app/live -> app/playback (app/live/CLive.h:1); "
+                      "app/playback -> app/live (app/playback/CPlay.h:1)", out)
+        self.assertNotIn("include circle across", out)
+        self.assertNotIn("(floor 130) include each other", out)
+
+    def test_families_inside_a_folder_include_each_other_one_way(self):
+        # A window with its page families inside its folder: the window includes them, one
+        # family includes another, a family beside the window's folder includes one of them.
+        floors = FLOORS + "130 app/config app/config/alarm app/config/recognition\n"
+        code, out = check({
+            "app/config/CWindow.cpp": '#include "config/recognition/CFace.h"\n#include "config/alarm/CBase.h"\n',
+            "app/config/alarm/CBase.h": "",
+            "app/config/recognition/CFace.h": '#include "config/alarm/CBase.h"\n',
+            "app/live/CLive.cpp": '#include "config/recognition/CFace.h"\n',
+            "app/shell/CMain.cpp": '#include "config/CWindow.h"\n',
+            "app/config/CWindow.h": "",
         }, floors)
         self.assertEqual(code, 0, out)
 

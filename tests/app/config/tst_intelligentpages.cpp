@@ -13,13 +13,13 @@
 
 #include "ConfigPageHarness.h"
 #include "DetectionSeeds.h"
-#include "recognition/CBlurCheckAlarmConfig.h"
-#include "recognition/CDetectAreaEditor.h"
-#include "recognition/CFaceDetectConfig.h"
-#include "recognition/CFaceDetectSelectAreaConfig.h"
-#include "recognition/CIntelligentAlarmConfig.h"
-#include "recognition/CLPRConfig.h"
-#include "recognition/CLPRDetectConfig.h"
+#include "config/recognition/CBlurCheckAlarmConfig.h"
+#include "config/recognition/CDetectAreaEditor.h"
+#include "config/recognition/CFaceDetectConfig.h"
+#include "config/recognition/CFaceDetectSelectAreaConfig.h"
+#include "config/recognition/CIntelligentAlarmConfig.h"
+#include "config/recognition/CLPRConfig.h"
+#include "config/recognition/CLPRDetectConfig.h"
 #include "widgets/FancyMessageBox.h"
 
 namespace {

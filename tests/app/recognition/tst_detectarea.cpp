@@ -7,9 +7,9 @@
 #include <QToolButton>
 #include <QtTest>
 
-#include "recognition/CDetectAreaEditor.h"
-#include "recognition/CFaceDetectSelectAreaConfig.h"
-#include "recognition/DetectArea.h"
+#include "config/recognition/CDetectAreaEditor.h"
+#include "config/recognition/CFaceDetectSelectAreaConfig.h"
+#include "config/recognition/DetectArea.h"
 
 Q_DECLARE_METATYPE(DetectAreaRect)
 

@@ -9,8 +9,8 @@
 #include <QtTest>
 #include <cstring>
 
-#include "recognition/CDetectAreaEditor.h"
-#include "recognition/CLPRConfig.h"
+#include "config/recognition/CDetectAreaEditor.h"
+#include "config/recognition/CLPRConfig.h"
 #include "widgets/FancyMessageBox.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include <QtTest>
 #include <cstring>
 
-#include "recognition/LprRecordRules.h"
-#include "recognition/PlateAreaGeometry.h"
+#include "config/recognition/LprRecordRules.h"
+#include "config/recognition/PlateAreaGeometry.h"
 
 using namespace LprRecordRules;
 

@@ -9,9 +9,9 @@
 
 #include "DeviceTestKit.h"
 #include "QueuedSignalSpy.h"
-#include "recognition/CLPRPlateAreaSetDialog.h"
-#include "recognition/CLabelPlateArea.h"
-#include "recognition/CLprFunctionClient.h"
+#include "config/recognition/CLPRPlateAreaSetDialog.h"
+#include "config/recognition/CLabelPlateArea.h"
+#include "config/recognition/CLprFunctionClient.h"
 #include "widgets/CCheckCombox.h"
 #include "widgets/FancyMessageBox.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "recognition/PlatePrefixTable.h"
+#include "config/recognition/PlatePrefixTable.h"
 
 namespace {
 

@@ -20,6 +20,11 @@
 #include "EmulatorProcess.h"
 #include "LiveSessionKit.h"
 #include "ShotKit.h"
+#include "config/recognition/CLPRBlackListOpertionWidget.h"
+#include "config/recognition/CLPRPlateAreaSetDialog.h"
+#include "config/recognition/CLPRRealPlayConfigWidget.h"
+#include "config/recognition/CLprConfigDialog.h"
+#include "config/recognition/LprRecords.h"
 #include "core/CGlobalLogic.h"
 #include "live/CDisplayWidget.h"
 #include "live/CLprPanelHost.h"
@@ -27,11 +32,6 @@
 #include "live/CRealPlayWidget.h"
 #include "live/CVideoFrame.h"
 #include "live/CVideoWnd.h"
-#include "recognition/CLPRBlackListOpertionWidget.h"
-#include "recognition/CLPRPlateAreaSetDialog.h"
-#include "recognition/CLPRRealPlayConfigWidget.h"
-#include "recognition/CLprConfigDialog.h"
-#include "recognition/LprRecords.h"
 
 namespace {
 using ShotKit::save;

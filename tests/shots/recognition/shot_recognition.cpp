@@ -13,12 +13,12 @@
 #include "ShotSession.h"
 #include "config/CDeviceConfigPanel.h"
 #include "config/CDeviceConfigWidget.h"
+#include "config/recognition/CFaceDetectConfig.h"
+#include "config/recognition/CFaceDetectSelectAreaConfig.h"
+#include "config/recognition/CIntelligentAlarmConfig.h"
+#include "config/recognition/CLPRConfig.h"
+#include "config/recognition/CLPRDetectConfig.h"
 #include "core/CGlobalLogic.h"
-#include "recognition/CFaceDetectConfig.h"
-#include "recognition/CFaceDetectSelectAreaConfig.h"
-#include "recognition/CIntelligentAlarmConfig.h"
-#include "recognition/CLPRConfig.h"
-#include "recognition/CLPRDetectConfig.h"
 #include "shell/CFuncWidgetManager.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <QDateTime>
 #include <QString>
 
-#include "recognition/LprRecords.h"
+#include "config/recognition/LprRecords.h"
 
 namespace LprRecordRules {
 

@@ -15,12 +15,12 @@
 #include <algorithm>
 #include <cstring>
 
+#include "config/recognition/CLPRPlateAreaSetDialog.h"
+#include "config/recognition/CLprConfigDialog.h"
+#include "config/recognition/CLprFunctionClient.h"
+#include "config/recognition/LprRecordRules.h"
 #include "core/CGlobalLogic.h"
 #include "devices/DeviceInputRules.h"
-#include "recognition/CLPRPlateAreaSetDialog.h"
-#include "recognition/CLprConfigDialog.h"
-#include "recognition/CLprFunctionClient.h"
-#include "recognition/LprRecordRules.h"
 #include "widgets/CComboWidthKeeper.h"
 #include "widgets/FancyMessageBox.h"
 

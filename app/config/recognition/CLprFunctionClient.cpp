@@ -3,8 +3,8 @@
 #include <QPointer>
 #include <cstring>
 
+#include "config/recognition/LprRecords.h"
 #include "core/CGlobalLogic.h"
-#include "recognition/LprRecords.h"
 
 namespace {
 using Answer = void (CGlobalLogic::*)(long, int, int, int);

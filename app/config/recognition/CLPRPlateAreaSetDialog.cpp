@@ -10,10 +10,10 @@
 #include <QToolButton>
 #include <cstring>
 
-#include "recognition/CLabelPlateArea.h"
-#include "recognition/CLprFunctionClient.h"
-#include "recognition/LprRecordRules.h"
-#include "recognition/PlatePrefixTable.h"
+#include "config/recognition/CLabelPlateArea.h"
+#include "config/recognition/CLprFunctionClient.h"
+#include "config/recognition/LprRecordRules.h"
+#include "config/recognition/PlatePrefixTable.h"
 #include "widgets/CCheckCombox.h"
 #include "widgets/FancyMessageBox.h"
 

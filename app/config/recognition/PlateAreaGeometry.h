@@ -6,7 +6,7 @@
 #include <QPoint>
 #include <QSize>
 
-#include "recognition/LprRecords.h"
+#include "config/recognition/LprRecords.h"
 
 class PlateAreaGeometry
 {

@@ -1,8 +1,8 @@
 #pragma once
 // "Auto Control Gate": automatic control of the entry and of the exit gate (function 6).
 
-#include "recognition/CLprConfigPage.h"
-#include "recognition/LprRecords.h"
+#include "config/recognition/CLprConfigPage.h"
+#include "config/recognition/LprRecords.h"
 
 class QCheckBox;
 

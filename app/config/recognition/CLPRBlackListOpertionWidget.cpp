@@ -16,8 +16,8 @@
 #include <cstring>
 
 #include "TextCodec.h"
-#include "recognition/CLprFunctionClient.h"
-#include "recognition/LprRecords.h"
+#include "config/recognition/CLprFunctionClient.h"
+#include "config/recognition/LprRecords.h"
 #include "widgets/FancyMessageBox.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include <QRadioButton>
 #include <QToolButton>
 
-#include "recognition/CLprLedScreenLabel.h"
+#include "config/recognition/CLprLedScreenLabel.h"
 
 namespace {
 const CLprConfigPage::Toasts kToasts{QT_TRANSLATE_NOOP("CLPRLedShowConfigWidget", "Get Led Set Config Success"),

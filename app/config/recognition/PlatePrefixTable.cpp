@@ -1,4 +1,4 @@
-#include "recognition/PlatePrefixTable.h"
+#include "config/recognition/PlatePrefixTable.h"
 
 #include "devices/DeviceInputRules.h"
 

@@ -9,10 +9,10 @@
 #include <QToolButton>
 
 #include "ProgramFolder.h"
+#include "config/recognition/CLprFunctionClient.h"
+#include "config/recognition/LprRecordRules.h"
+#include "config/recognition/LprRecords.h"
 #include "pagekit/ConfigFileDialogs.h"
-#include "recognition/CLprFunctionClient.h"
-#include "recognition/LprRecordRules.h"
-#include "recognition/LprRecords.h"
 #include "widgets/FancyMessageBox.h"
 
 namespace {

@@ -5,11 +5,11 @@
 #include <QTabWidget>
 #include <QToolButton>
 
-#include "recognition/CLPRAutoConrolGateWidget.h"
-#include "recognition/CLPRBlackWhiteListImportOrExportWidget.h"
-#include "recognition/CLPREntryExitSetWidget.h"
-#include "recognition/CLPRLedShowConfigWidget.h"
-#include "recognition/CLprBlackWhiteListConfigWidget.h"
+#include "config/recognition/CLPRAutoConrolGateWidget.h"
+#include "config/recognition/CLPRBlackWhiteListImportOrExportWidget.h"
+#include "config/recognition/CLPREntryExitSetWidget.h"
+#include "config/recognition/CLPRLedShowConfigWidget.h"
+#include "config/recognition/CLprBlackWhiteListConfigWidget.h"
 #include "widgets/CSkin.h"
 
 CLprConfigDialog::CLprConfigDialog(QWidget *parent)

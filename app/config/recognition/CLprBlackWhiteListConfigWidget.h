@@ -3,8 +3,8 @@
 // against it (function 5). Exact excludes the other match options; while it is off at least
 // one of them stays on; the lengths count only with plain characters.
 
-#include "recognition/CLprConfigPage.h"
-#include "recognition/LprRecordRules.h"
+#include "config/recognition/CLprConfigPage.h"
+#include "config/recognition/LprRecordRules.h"
 
 class QButtonGroup;
 class QCheckBox;

@@ -6,7 +6,7 @@
 #include <QLineEdit>
 #include <QToolButton>
 
-#include "recognition/LprRecordRules.h"
+#include "config/recognition/LprRecordRules.h"
 
 namespace {
 const CLprConfigPage::Toasts kToasts{QT_TRANSLATE_NOOP("CLPRLedShowWidget", "Get Led Show Config Success"),

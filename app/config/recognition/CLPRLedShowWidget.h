@@ -3,8 +3,8 @@
 // and the interval (function 8). The plate camera panel offers the same settings; no window
 // shows this page yet.
 
-#include "recognition/CLprConfigPage.h"
-#include "recognition/LprRecords.h"
+#include "config/recognition/CLprConfigPage.h"
+#include "config/recognition/LprRecords.h"
 
 class QComboBox;
 class QLabel;

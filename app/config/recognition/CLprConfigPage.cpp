@@ -5,7 +5,7 @@
 #include <QToolButton>
 #include <cstring>
 
-#include "recognition/CLprFunctionClient.h"
+#include "config/recognition/CLprFunctionClient.h"
 #include "widgets/FancyMessageBox.h"
 
 CLprConfigPage::CLprConfigPage(QWidget *parent, const char *name, int function, void *record, int length, Toasts toasts)

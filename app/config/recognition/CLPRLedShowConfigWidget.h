@@ -3,8 +3,8 @@
 // entry ("In") and for the exit ("Out") role, and the camera's audio (function 3). The page
 // edits one role at a time; both roles travel in every write. The rules are LprRecordRules'.
 
-#include "recognition/CLprConfigPage.h"
-#include "recognition/LprRecordRules.h"
+#include "config/recognition/CLprConfigPage.h"
+#include "config/recognition/LprRecordRules.h"
 
 class CLprLedScreenLabel;
 class QCheckBox;

@@ -6,7 +6,7 @@
 #include <QLabel>
 #include <QPixmap>
 
-#include "recognition/PlateAreaGeometry.h"
+#include "config/recognition/PlateAreaGeometry.h"
 
 class CLabelPlateArea : public QLabel
 {

@@ -2,8 +2,8 @@
 // "Entry Exit Set": whether the camera watches a car park's entry or exit, and its name
 // (function 10).
 
-#include "recognition/CLprConfigPage.h"
-#include "recognition/LprRecords.h"
+#include "config/recognition/CLprConfigPage.h"
+#include "config/recognition/LprRecords.h"
 
 class QComboBox;
 class QLineEdit;

@@ -8,7 +8,7 @@
 #include <QByteArray>
 #include <memory>
 
-#include "recognition/LprRecords.h"
+#include "config/recognition/LprRecords.h"
 #include "widgets/CBoxDialog.h"
 
 class CCheckCombox;
