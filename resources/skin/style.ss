@@ -184,6 +184,8 @@ QToolButton#AddUserButton:hover { border-color: #BoxDialogTitlePartBack; }
   color: #BoxDialogTitleText; background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #BoxDialogTitleBackBegin, stop:1 #BoxDialogTitleBackEnd);
   border: 1px solid #DarkBorder; border-radius: 4px; padding: 2px 4px; }
 #BoxDialog_CLPRRealPlayConfigWidget QToolButton:hover, #BoxDialog_CLprConfigDialog QTabWidget QToolButton:hover, #BoxDialog_CLPRPlateAreaSetDialog QToolButton:hover, #CLPRBlackListOpertionWidget QToolButton:hover { border: 1px solid #BoxDialogTitlePartBack; }
+/* The panel on the page's ground, also as a window of its own */
+#BoxDialog_CLPRRealPlayConfigWidget { background-color: #MainBack; }
 /* The panel is 330 pixels wide: its buttons' and lists' texts fit it in the condensed face */
 #BoxDialog_CLPRRealPlayConfigWidget QGroupBox QToolButton, #BoxDialog_CLPRRealPlayConfigWidget QGroupBox QComboBox {
   font-family: "DejaVu Sans Condensed", "WenQuanYi Micro Hei"; }
