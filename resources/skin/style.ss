@@ -165,7 +165,9 @@ QProgressBar { border: 1px solid #DarkBorder; border-radius: 3px; text-align: ce
 QProgressBar::chunk { background-color: #VideoWidgetSelected; }
 QLabel[alarm="true"] { color: rgb(255, 0, 0); }
 QLabel#PlaceholderTitle { color: #TitleTextColor; font-size: 18pt; font-weight: bold; }
-#LoadingOverlay { background-color: rgba(0, 0, 0, 90); }
+/* A page or table waiting for its device: the spinner (an upgrade's text and progress) over it,
+   the page out of reach but not veiled, so that what it shows keeps its contrast */
+#LoadingOverlay { background: transparent; }
 
 /* Playback controls */
 QGroupBox#VToolBtnPanelGroup { border: none; background: transparent; }
