@@ -163,7 +163,8 @@ QMenu { color: #StaticText; background-color: #BoxDialogBack; border: 1px solid 
 QMenu::item:selected { background-color: #RowSelectedBack; color: #RowSelectedText; }
 QProgressBar { border: 1px solid #DarkBorder; border-radius: 3px; text-align: center; color: #ButtonText; background: #MainBack; }
 QProgressBar::chunk { background-color: #VideoWidgetSelected; }
-QLabel[alarm="true"] { color: rgb(255, 0, 0); }
+/* A reading past its limit (the system state's load): the skin's alarm red for texts */
+QLabel[alarm="true"] { color: #AlarmText; }
 QLabel#PlaceholderTitle { color: #TitleTextColor; font-size: 18pt; font-weight: bold; }
 /* A page or table waiting for its device: the spinner (an upgrade's text and progress) over it,
    the page out of reach but not veiled, so that what it shows keeps its contrast */
