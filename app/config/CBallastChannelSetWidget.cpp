@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "CLightControlDialog.h"
+#include "LightingPalette.h"
 #include "LightingRules.h"
 #include "core/LunvikLog.h"
 
@@ -21,10 +22,10 @@ int execDialog(CLightControlDialog *dialog)
 }
 CBallastChannelSetWidget::DialogRunner s_runner = execDialog;
 
-const char *const kGreen = "color:rgb(16,177,8);";
-const char *const kRed = "color:red;";
-const char *const kYellow = "color:yellow;";
-const char *const kCyan = "color:rgb(20,220,220);";
+using LightingPalette::kAutomatic;
+using LightingPalette::kFault;
+using LightingPalette::kGood;
+using LightingPalette::kUnit;
 
 QLabel *styled(QWidget *parent, const QString &text, const char *name, const char *style = "StatusLabel")
 {
@@ -54,14 +55,16 @@ CBallastChannelSetWidget::CBallastChannelSetWidget(QWidget *parent, int number)
 {
     m_title = QStringLiteral("%1%2").arg(number).arg(tr("Control bus"));
     resize(402, 230);
+    // A button's face is dark enough that its white letter reads where the thin strokes cover a
+    // pixel only in part; the forms' colours are in LightingPalette.
     setStyleSheet(QStringLiteral(
-        "#BallastBtn{border-radius:6px;border:1px solid;border-color:rgb(111,111,111);background-color:rgb(22,98,160);"
+        "#BallastBtn{border-radius:6px;border:1px solid;border-color:rgb(111,111,111);background-color:rgb(16,72,122);"
         "color:rgb(255,255,255);}#BallastBtn:disabled{border-radius:6px;border:1px solid;color:rgb(70,70,70);"
         "background-color:rgb(204,255,255);}#BallastBtn::hover{border-radius:6px;border:1px solid;border-color:rgb(255,"
         "255,255);background-color:rgb(150,100,20);color:rgb(255,255,255)}#BallastBtn::checked{border-radius:6px;"
         "border:"
         "1px solid;border-color:rgb(255,255,255);background-color:rgb(150,100,20);color:rgb(255,255,255)}#WLabel{color:"
-        "rgb(255,255,255);font-size:16px}#StatusLabel{font-size:18px}"));
+        "rgb(255,255,255);font-size:16px}#StatusLabel{color:rgb(255,255,255);font-size:18px}"));
 
     auto *layout = new QVBoxLayout(this);
     auto *titleRow = new QHBoxLayout;
@@ -122,7 +125,7 @@ CBallastChannelSetWidget::CBallastChannelSetWidget(QWidget *parent, int number)
     m_controlKind = styled(this, tr("temp control:"), "label_Ctype", "WLabel");
     m_thresholdLabel = styled(this, QString(), "label_tempcontrol");
     m_unit = styled(this, QStringLiteral("cc"), "labelUnit");
-    m_unit->setStyleSheet(QLatin1String(kCyan));
+    m_unit->setStyleSheet(QLatin1String(kUnit));
     auto *threshold = new QHBoxLayout;
     threshold->addWidget(m_thresholdLabel);
     threshold->addWidget(m_unit);
@@ -195,7 +198,7 @@ void CBallastChannelSetWidget::showOff()
 {
     m_open->setText(tr("OFF"));
     m_powerStatus->setText(tr("OFF"));
-    m_powerStatus->setStyleSheet(QLatin1String(kRed));
+    m_powerStatus->setStyleSheet(QLatin1String(kFault));
     const QSignalBlocker blocker(m_slider);
     m_slider->setValue(0);
     m_sliderLabel->setText(tr("0 %"));
@@ -218,7 +221,7 @@ void CBallastChannelSetWidget::showPower(int32_t power)
     const QString text = QStringLiteral("%1 %").arg(p);
     m_sliderLabel->setText(text);
     m_powerStatus->setText(text);
-    m_powerStatus->setStyleSheet(QLatin1String(kGreen));
+    m_powerStatus->setStyleSheet(QLatin1String(kGood));
     checkGear(p);
     m_open->setChecked(false);
 }
@@ -230,7 +233,7 @@ void CBallastChannelSetWidget::showMode(int32_t mode, int32_t tempThreshold, int
     m_abnormal = m.abnormal;
     if (m.abnormal) {
         m_channelStatus->setText(tr("channelAbnormal"));
-        m_channelStatus->setStyleSheet(QLatin1String(kRed));
+        m_channelStatus->setStyleSheet(QLatin1String(kFault));
         m_channelStatus->show();
         for (QToolButton *b : m_gearButtons)
             b->setChecked(false);
@@ -242,17 +245,17 @@ void CBallastChannelSetWidget::showMode(int32_t mode, int32_t tempThreshold, int
     setControlsEnabled(true);
     m_channelStatus->setText(tr("channelNormal"));
     m_channelStatus->hide();
-    const char *timeColour = m.remote ? kGreen : kYellow;
+    const char *timeColour = m.remote ? kGood : kAutomatic;
     m_bootTime->setStyleSheet(QLatin1String(timeColour));
     m_shutdownTime->setStyleSheet(QLatin1String(timeColour));
-    m_thresholdLabel->setStyleSheet(QLatin1String(kGreen));
+    m_thresholdLabel->setStyleSheet(QLatin1String(kGood));
     if (m.illumination) {
-        m_thresholdLabel->setStyleSheet(QLatin1String(kYellow));
+        m_thresholdLabel->setStyleSheet(QLatin1String(kAutomatic));
         m_unit->setText(tr("Lux"));
         m_threshold = QStringLiteral("%1 ").arg(illumThreshold);
         m_controlKind->setText(tr("illumination control"));
     } else if (m.temperature) {
-        m_thresholdLabel->setStyleSheet(QLatin1String(kYellow));
+        m_thresholdLabel->setStyleSheet(QLatin1String(kAutomatic));
         m_controlKind->setText(tr("temp control"));
         const bool fahrenheit = mode > 16 || m_fahrenheit;
         m_unit->setText(fahrenheit ? tr("F") : tr("C"));
@@ -268,7 +271,7 @@ void CBallastChannelSetWidget::showLive(const Live &live)
     showMode(live.mode, live.tempThreshold, live.illumThreshold);
     m_blinking = live.status == 224 || live.status == 225;
     m_runStatusLabel->setText(m_runStatus);
-    m_runStatusLabel->setStyleSheet(QLatin1String(kGreen));
+    m_runStatusLabel->setStyleSheet(QLatin1String(kGood));
     m_thresholdLabel->setText(m_threshold);
 }
 
@@ -287,8 +290,8 @@ void CBallastChannelSetWidget::updateDevInfo(Zabrel_EBM_Cfg cfg)
     }
     m_bootTime->setText(QString::asprintf("%02d:%02d", cfg.bootHour, cfg.bootMinute));
     m_shutdownTime->setText(QString::asprintf("%02d:%02d", cfg.shutdownHour, cfg.shutdownMinute));
-    m_bootTime->setStyleSheet(QLatin1String(kGreen));
-    m_shutdownTime->setStyleSheet(QLatin1String(kGreen));
+    m_bootTime->setStyleSheet(QLatin1String(kGood));
+    m_shutdownTime->setStyleSheet(QLatin1String(kGood));
     showLive({cfg.power, cfg.mode, cfg.status, cfg.tempThreshold, cfg.illumThreshold});
     if (!m_dialogRequested)
         return;
@@ -330,7 +333,7 @@ void CBallastChannelSetWidget::powerStatusChange(int percent)
     const QString text = QStringLiteral("%1 %").arg(percent);
     m_sliderLabel->setText(text);
     m_powerStatus->setText(text);
-    m_powerStatus->setStyleSheet(QLatin1String(kGreen));
+    m_powerStatus->setStyleSheet(QLatin1String(kGood));
     checkGear(percent);
     m_open->setChecked(percent == 0);
 }
@@ -410,7 +413,7 @@ void CBallastChannelSetWidget::blinkStatus()
         m_unit->show();
     } else {
         if (m_blinkPhase)
-            m_thresholdLabel->setStyleSheet(QLatin1String(kRed));
+            m_thresholdLabel->setStyleSheet(QLatin1String(kFault));
         m_thresholdLabel->setVisible(!m_blinkPhase);
         m_unit->setVisible(!m_blinkPhase);
     }

@@ -7,6 +7,7 @@
 #include <QTreeView>
 
 #include "CBallastSetWidget.h"
+#include "LightingPalette.h"
 #include "core/CGlobalLogic.h"
 #include "devices/CDeviceTreeWidget.h"
 #include "widgets/ScrollingForm.h"
@@ -23,7 +24,7 @@ CBallastConfigWidget::CBallastConfigWidget(QWidget *parent)
     m_tree->setMinimumHeight(200);
     m_tree->setMaximumHeight(600);
     m_tree->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
-    m_tree->setStyleSheet(QStringLiteral("background-color: rgba(0,0,0,0);color:rgb(255,255,255);"));
+    // The tree keeps the skin's own look on the form's ground: its icons are drawn for the skin's rows.
     layout->addWidget(m_tree);
     m_page = new CBallastSetWidget(this);
     m_page->setObjectName(QStringLiteral("BallastSet"));
@@ -58,7 +59,7 @@ bool CBallastConfigWidget::event(QEvent *event)
     switch (event->type()) {
     case QEvent::Paint: {
         QPainter p(this);
-        p.setBrush(QColor(50, 68, 65));
+        p.setBrush(QColor(LightingPalette::kGroundRed, LightingPalette::kGroundGreen, LightingPalette::kGroundBlue));
         p.drawRect(rect().adjusted(0, 0, -1, -1));
         break;
     }

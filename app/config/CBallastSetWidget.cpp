@@ -12,6 +12,7 @@
 #include <cstring>
 
 #include "CBallastChannelSetWidget.h"
+#include "LightingPalette.h"
 #include "LightingRules.h"
 #include "core/CGlobalLogic.h"
 #include "core/LunvikLog.h"
@@ -42,8 +43,9 @@ CBallastSetWidget::CBallastSetWidget(QWidget *parent)
     noSensors(m_sensors);
     resize(828, 660);
     setMinimumHeight(660);
-    setStyleSheet(QStringLiteral("#WLabel{color:rgb(255,255,255);font-size:18px}#StatusLabel{font-size:20px}"
-                                 "#BallastFrame{border:1px solid;border-color:rgb(111,111,111);border-radius:5px;}"));
+    setStyleSheet(QStringLiteral(
+        "#WLabel{color:rgb(255,255,255);font-size:18px}#StatusLabel{color:rgb(255,255,255);font-size:20px}"
+        "#BallastFrame{border:1px solid;border-color:rgb(111,111,111);border-radius:5px;}"));
     auto *layout = new QVBoxLayout(this);
     auto *titleRow = new QHBoxLayout;
     auto *title = named(this, tr("Brilvo Lighting control system"), "label_WndTitle", "WLabel");
@@ -73,7 +75,7 @@ CBallastSetWidget::CBallastSetWidget(QWidget *parent)
         grid->addWidget(named(this, tr(s.caption), "labelSensor", "WLabel"), s.row, s.column);
         m_values[i] = named(this, QString(), "labelValue", "StatusLabel");
         m_units[i] = named(this, tr(s.unit), "labelUnit", "StatusLabel");
-        m_units[i]->setStyleSheet(QStringLiteral("color:rgb(20,220,220);"));
+        m_units[i]->setStyleSheet(QLatin1String(LightingPalette::kUnit));
         auto *cell = new QHBoxLayout;
         cell->addWidget(m_values[i]);
         cell->addWidget(m_units[i]);
@@ -185,7 +187,7 @@ void CBallastSetWidget::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setBrush(QColor(50, 68, 65));
+    p.setBrush(QColor(LightingPalette::kGroundRed, LightingPalette::kGroundGreen, LightingPalette::kGroundBlue));
     p.drawRoundedRect(rect().adjusted(0, 0, -1, -1), 5, 5);
 }
 
@@ -359,13 +361,13 @@ void CBallastSetWidget::showSensor(QLabel *value, QLabel *unit, int32_t reading,
 {
     if (!Lighting::sensorConnected(reading)) {
         value->setText(QStringLiteral(" NC"));
-        value->setStyleSheet(QStringLiteral("color:gray;"));
+        value->setStyleSheet(QLatin1String(LightingPalette::kAbsent));
         unit->hide();
         return;
     }
     const int shown = temperature && m_fahrenheit ? Lighting::toFahrenheit(reading) : reading;
     value->setText(QStringLiteral("%1 ").arg(shown));
-    value->setStyleSheet(QStringLiteral("color:rgb(16,177,8);"));
+    value->setStyleSheet(QLatin1String(LightingPalette::kGood));
     unit->setText(unitText);
     unit->show();
 }
@@ -388,7 +390,7 @@ void CBallastSetWidget::updateBallastStatus()
         m_bus->hide();
     } else {
         m_bus->setText(tr("485Abnormal"));
-        m_bus->setStyleSheet(QStringLiteral("color:red;"));
+        m_bus->setStyleSheet(QLatin1String(LightingPalette::kFault));
         m_bus->show();
     }
 }

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 #include <utility>
 
+#include "LightingPalette.h"
 #include "LightingRules.h"
 #include "pagekit/FormParts.h"
 #include "widgets/CSkin.h"
@@ -36,7 +37,8 @@ CLightControlDialog::CLightControlDialog(int channelIndex, QWidget *parent)
     // The dialog's ground is dark in every skin: its check boxes take the skin's light marks.
     setStyleSheet(QStringLiteral("#cLightControlDialog{border:1px solid rgb(255,255,255);color:rgb(255,255,255);"
                                  "background-color:rgb(50,68,65);}#cLightControlDialog "
-                                 "QCheckBox{color:rgb(255,255,255);}#CHANNELNUM{font-size:18px;}"
+                                 "QCheckBox{color:rgb(255,255,255);}#cLightControlDialog "
+                                 "QLabel{color:rgb(255,255,255);}#CHANNELNUM{font-size:18px;}"
                                  "#cLightControlDialog QCheckBox::indicator:unchecked{image:url(%1);}"
                                  "#cLightControlDialog QCheckBox::indicator:checked{image:url(%2);}")
                       .arg(CSkin::picture(QStringLiteral("/icons/uncheck_bright.png")),
@@ -59,7 +61,7 @@ CLightControlDialog::CLightControlDialog(int channelIndex, QWidget *parent)
 
     auto *heading = new QHBoxLayout;
     auto *number = named(new QLabel(QStringLiteral("%1%2").arg(tr("CH")).arg(channelIndex + 1), this), "CHANNELNUM");
-    number->setStyleSheet(QStringLiteral("color:rgb(20,220,220);"));
+    number->setStyleSheet(QLatin1String(LightingPalette::kUnit));
     m_title = named(new QLabel(this), "label_Set");
     heading->addWidget(number);
     heading->addWidget(m_title);

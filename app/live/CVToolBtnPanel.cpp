@@ -103,7 +103,7 @@ CVToolBtnPanel::CVToolBtnPanel(const QList<int> &counts, bool splitOnly, QWidget
     countLayout->setSpacing(kCountGap);
     countLayout->setContentsMargins(0, 4, 0, 4);
     countLayout->addSpacerItem(spacer());
-    m_more = toolButton(countBox, QSize(30, 26), QStringLiteral("/buttons/arrowdown.png"), tr("More"));
+    m_more = toolButton(countBox, QSize(30, 26), QStringLiteral("/buttons/split_more.png"), tr("More"));
     auto *row = new CountRow(countBox, m_more);
     auto *countGroup = new QButtonGroup(this);
     for (int count : counts) {

@@ -50,7 +50,8 @@ QPixmap glyph(const QString &name)
 
 QPixmap pixmapOf(const QString &name)
 {
-    const QString path = QStringLiteral(":/resources/images/%1.png").arg(name);
+    // The cells' own pictures, drawn for their strip's dark ground.
+    const QString path = QStringLiteral(":/resources/images/cell_%1.png").arg(name);
     if (QFile::exists(path))
         return QPixmap(path);
     return glyph(name);

@@ -13,6 +13,8 @@ CMyIpAddrEdit::CMyIpAddrEdit(QWidget *parent)
     for (int i = 0; i < 3; ++i) {
         m_dots[i] = new QLabel(QStringLiteral(" ."), this);
         m_dots[i]->setAlignment(Qt::AlignCenter);
+        // A bold dot: the plain one is a pixel or two that antialiasing leaves faint.
+        m_dots[i]->setStyleSheet(QStringLiteral("font-weight: bold;"));
     }
     for (int i = 0; i < 4; ++i) {
         if (i < 3) {

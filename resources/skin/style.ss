@@ -163,9 +163,12 @@ QMenu { color: #StaticText; background-color: #BoxDialogBack; border: 1px solid 
 QMenu::item:selected { background-color: #RowSelectedBack; color: #RowSelectedText; }
 QProgressBar { border: 1px solid #DarkBorder; border-radius: 3px; text-align: center; color: #ButtonText; background: #MainBack; }
 QProgressBar::chunk { background-color: #VideoWidgetSelected; }
-QLabel[alarm="true"] { color: rgb(255, 0, 0); }
+/* A reading past its limit (the system state's load): the skin's alarm red for texts */
+QLabel[alarm="true"] { color: #AlarmText; }
 QLabel#PlaceholderTitle { color: #TitleTextColor; font-size: 18pt; font-weight: bold; }
-#LoadingOverlay { background-color: rgba(0, 0, 0, 90); }
+/* A page or table waiting for its device: the spinner (an upgrade's text and progress) over it,
+   the page out of reach but not veiled, so that what it shows keeps its contrast */
+#LoadingOverlay { background: transparent; }
 
 /* Playback controls */
 QGroupBox#VToolBtnPanelGroup { border: none; background: transparent; }
@@ -184,6 +187,8 @@ QToolButton#AddUserButton:hover { border-color: #BoxDialogTitlePartBack; }
   color: #BoxDialogTitleText; background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #BoxDialogTitleBackBegin, stop:1 #BoxDialogTitleBackEnd);
   border: 1px solid #DarkBorder; border-radius: 4px; padding: 2px 4px; }
 #BoxDialog_CLPRRealPlayConfigWidget QToolButton:hover, #BoxDialog_CLprConfigDialog QTabWidget QToolButton:hover, #BoxDialog_CLPRPlateAreaSetDialog QToolButton:hover, #CLPRBlackListOpertionWidget QToolButton:hover { border: 1px solid #BoxDialogTitlePartBack; }
+/* The panel on the page's ground, also as a window of its own */
+#BoxDialog_CLPRRealPlayConfigWidget { background-color: #MainBack; }
 /* The panel is 330 pixels wide: its buttons' and lists' texts fit it in the condensed face */
 #BoxDialog_CLPRRealPlayConfigWidget QGroupBox QToolButton, #BoxDialog_CLPRRealPlayConfigWidget QGroupBox QComboBox {
   font-family: "DejaVu Sans Condensed", "WenQuanYi Micro Hei"; }

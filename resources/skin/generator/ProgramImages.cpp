@@ -7,6 +7,8 @@
 
 namespace {
 const QColor kInk(70, 74, 80);
+// The ink of the video cells' buttons: their strip lies on the video's dark ground in every skin.
+const QColor kCellInk(225, 228, 232);
 const QColor kRed(220, 60, 50);
 
 QImage canvas(int w, int h)
@@ -16,13 +18,13 @@ QImage canvas(int w, int h)
     return img;
 }
 
-QImage speaker(bool on)
+QImage speaker(bool on, const QColor &ink)
 {
     QImage img = canvas(20, 20);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(kInk, 1.4));
-    p.setBrush(kInk);
+    p.setPen(QPen(ink, 1.4));
+    p.setBrush(ink);
     p.drawPolygon(QPolygonF({QPointF(3, 8), QPointF(7, 8), QPointF(11, 4), QPointF(11, 16), QPointF(7, 12),
                              QPointF(3, 12)}));
     p.setBrush(Qt::NoBrush);
@@ -37,12 +39,12 @@ QImage speaker(bool on)
     return img;
 }
 
-QImage recordDot(bool on)
+QImage recordDot(bool on, const QColor &ink)
 {
     QImage img = canvas(20, 20);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(on ? kRed : kInk, 1.6));
+    p.setPen(QPen(on ? kRed : ink, 1.6));
     p.setBrush(on ? kRed : Qt::transparent);
     p.drawEllipse(QRectF(5, 5, 10, 10));
     return img;
@@ -144,10 +146,16 @@ QList<QPair<QString, QImage>> ProgramImages::all()
     QList<QPair<QString, QImage>> images;
     images.append({QStringLiteral("stop.png"), SkinArt::glyphImage(Glyph::Stop, 20, 20, kInk, 0.15)});
     images.append({QStringLiteral("snapshot.png"), SkinArt::glyphImage(Glyph::Camera, 20, 20, kInk, 0.1)});
-    images.append({QStringLiteral("record.png"), recordDot(true)});
-    images.append({QStringLiteral("unrecord.png"), recordDot(false)});
-    images.append({QStringLiteral("audio.png"), speaker(true)});
-    images.append({QStringLiteral("unaudio.png"), speaker(false)});
+    images.append({QStringLiteral("record.png"), recordDot(true, kInk)});
+    images.append({QStringLiteral("unrecord.png"), recordDot(false, kInk)});
+    images.append({QStringLiteral("audio.png"), speaker(true, kInk)});
+    images.append({QStringLiteral("unaudio.png"), speaker(false, kInk)});
+    // The same for the video cells' strip, in its light ink.
+    images.append({QStringLiteral("cell_snapshot.png"), SkinArt::glyphImage(Glyph::Camera, 20, 20, kCellInk, 0.1)});
+    images.append({QStringLiteral("cell_record.png"), recordDot(true, kCellInk)});
+    images.append({QStringLiteral("cell_unrecord.png"), recordDot(false, kCellInk)});
+    images.append({QStringLiteral("cell_audio.png"), speaker(true, kCellInk)});
+    images.append({QStringLiteral("cell_unaudio.png"), speaker(false, kCellInk)});
     const int counts[] = {1, 4, 6, 8, 9, 16};
     for (int i = 0; i < 6; ++i) {
         images.append({QStringLiteral("button%1 normal.png").arg(i + 1), countButton(counts[i], false)});

@@ -1,7 +1,7 @@
 #pragma once
 // The pictures the main program carries in its resources (":/resources/images/"), the same in
-// every skin: the window tool bar's button images and count-button backgrounds, and the cell
-// buttons' record and audio states.
+// every skin: the window tool bar's button images and count-button backgrounds, and the video
+// cells' snapshot, record and audio buttons in the light ink of their dark strip.
 
 #include <QImage>
 #include <QList>

@@ -229,6 +229,8 @@ public:
                  SkinArt::glyphImage(b.glyph, 24, 24, b.disabled ? QColor(128, 128, 128) : m_c.text, 0.1));
         for (int n : {1, 4, 6, 8, 9, 13, 16, 25, 36, 64})
             save(QStringLiteral("buttons/split%1.png").arg(n), SkinArt::splitImage(n, 24, m_c.text));
+        // The split row's "more" button beside them, on the page's ground as they are.
+        save(QStringLiteral("buttons/split_more.png"), SkinArt::glyphImage(Glyph::ChevronDown, 24, 24, m_c.text, 0.1));
         // The live page's full-screen and save-view buttons (30 x 30 buttons).
         save(QStringLiteral("buttons/MaximazeWindow.png"), SkinArt::glyphImage(Glyph::Extend, 30, 30, m_c.text, 0.15));
         save(QStringLiteral("buttons/SaveView.png"), SkinArt::glyphImage(Glyph::Save, 30, 30, m_c.text, 0.15));

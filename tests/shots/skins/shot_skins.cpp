@@ -3,7 +3,9 @@
 // and a selected row of the device tree (the current tab's icon above it), the cell's strip, the
 // colour panel the cell opens, the batch upgrade with a row in progress, the user cards with an
 // operator's delete cross, the alarm outputs' radio buttons, the TV-wall dialogs' title bands and
-// the device manager with its disk-status icon.
+// the device manager with its disk-status icon; the forms of a ground of their own (the lighting
+// controller's page and channel dialog, the plate camera panel as a window), the address editor's
+// dots and a page waiting for its device under its loading overlay.
 
 #include <QApplication>
 #include <QDir>
@@ -16,14 +18,20 @@
 #include "EmulatorProcess.h"
 #include "ShotKit.h"
 #include "ShotSession.h"
+#include "config/CBallastChannelSetWidget.h"
+#include "config/CBallastConfigWidget.h"
+#include "config/CBallastSetWidget.h"
 #include "config/CDeviceConfigPanel.h"
 #include "config/CDeviceConfigWidget.h"
+#include "config/CLightControlDialog.h"
 #include "config/DeviceConfigFunctionId.h"
+#include "config/alarm/CAlarmIOConfig.h"
 #include "core/CGlobalLogic.h"
 #include "core/CMainIni.h"
 #include "core/FunctionPageId.h"
 #include "decoder/CDigiChannelCfgPanel.h"
 #include "decoder/CRemoteChannelCfgPanel.h"
+#include "devicemanager/CModifyDeviceIP.h"
 #include "live/CColorControlWidget.h"
 #include "live/CDisplayWidget.h"
 #include "live/CMonitorWidget.h"
@@ -31,6 +39,7 @@
 #include "live/CVideoFrame.h"
 #include "live/CVideoWnd.h"
 #include "pagekit/CConfigPageBase.h"
+#include "recognition/CLPRRealPlayConfigWidget.h"
 #include "shell/CFuncWidgetManager.h"
 #include "shell/CLunvikMainWidget.h"
 
@@ -139,6 +148,27 @@ template <typename T> void saveDialog(const QString &name)
     save(dialog.grab(), name);
 }
 
+// The lighting controller's page once the device's sensors have been read, and a channel's
+// dialog: their dark ground is the same in every skin.
+void saveLighting(int device, const QString &theme)
+{
+    CBallastConfigWidget lighting;
+    lighting.resize(CMainIni::getWindowSize());
+    lighting.show();
+    lighting.onBindDeviceChannel(device, 0);
+    if (!ShotSession::waitFor(
+            [&] { return lighting.page()->sensors().temperature1 != Zabrel_EBMSensorInfo::kNotConnected; }, 30000))
+        qWarning("no sensor reading");
+    settle(600);
+    save(lighting.grab(), QStringLiteral("skins-%1-lighting.png").arg(theme));
+    CLightControlDialog *dialog = lighting.page()->channelWidget(0)->dialog();
+    dialog->initLightSet(lighting.page()->settings().channels[0]);
+    dialog->show();
+    settle(600);
+    save(dialog->grab(), QStringLiteral("skins-%1-lighting-dialog.png").arg(theme));
+    dialog->hide();
+}
+
 int runTheme(const QString &theme)
 {
     // The skin as the program takes it at its start, from its settings.
@@ -181,6 +211,11 @@ int runTheme(const QString &theme)
     CFuncWidgetManager::UnInstance();
     saveDialog<CDigiChannelCfgPanel>(QStringLiteral("skins-%1-tvwall-digital.png").arg(theme));
     saveDialog<CRemoteChannelCfgPanel>(QStringLiteral("skins-%1-tvwall-remote.png").arg(theme));
+    saveLighting(device, theme);
+    saveDialog<CLPRRealPlayConfigWidget>(QStringLiteral("skins-%1-plate-panel.png").arg(theme));
+    saveDialog<CModifyDeviceIP>(QStringLiteral("skins-%1-modify-ip.png").arg(theme));
+    // Without a device the page waits for its answer for good: the loading overlay over it.
+    saveDialog<CAlarmIOConfig>(QStringLiteral("skins-%1-page-loading.png").arg(theme));
     CGlobalLogic::UnInstance();
     CModelManager::UnInstance();
     return ShotKit::ok ? 0 : 1;
