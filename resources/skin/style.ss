@@ -108,6 +108,11 @@ QToolButton#ColorToolButton:pressed { background: #BoxDialogTitleBackEnd; }
    video's dark ground in every skin, as the cell's light name and green stream box expect */
 QSubWidget#QSubWidget { background-color: rgb(12, 14, 16); }
 
+/* The side panels' fold buttons (live page, playback): a strip of the header's ground under
+   their arrow */
+QToolButton#ToggleButton { border: none; background-color: #TitleBackBegin; }
+QToolButton#ToggleButton:hover { border: 1px solid #BoxDialogTitlePartBack; }
+
 /* Tours page */
 QToolButton#AddTourNodeButton { border: 2px dashed #DarkBorder; border-radius: 6px; background: transparent; image: url(@skinpath/icon/AddTourPlan.png); }
 QToolButton#AddTourNodeButton:hover { border-color: #BoxDialogTitlePartBack; }

@@ -98,6 +98,8 @@ struct SkinColors
     QColor title;     // text on a dialog's title band
     QColor rows;      // a table's and tree's ground
     QColor selection; // a selected row's ground
+    // text on a common button's face
+    QColor buttonText;
 };
 
 namespace SkinArt {

@@ -98,6 +98,12 @@ public:
         for (const auto &b : buttons)
             save(QStringLiteral("buttons/%1.png").arg(QLatin1String(b.name)),
                  SkinArt::glyphImage(b.glyph, 20, 20, m_c.bright, 0.12));
+        // The main window's minimise, maximise and restore buttons lie on the title band, which
+        // is a mid blue in the light skin: their strokes are two whole pixels wide, so that no
+        // stroke is only the half-tone of a line between two rows of pixels.
+        save(QStringLiteral("buttons/sys_min.png"), windowGlyph(Glyph::Min, m_c.bright));
+        save(QStringLiteral("buttons/sys_max.png"), windowGlyph(Glyph::Max, m_c.bright));
+        save(QStringLiteral("buttons/sys_normal.png"), windowGlyph(Glyph::Normal, m_c.bright));
         // The same buttons on a dialog's title band, in its title's colour, and a close cross on
         // a page's ground (a user card's) in the text's.
         const struct
@@ -218,15 +224,29 @@ public:
             {"SlowDisabled", Glyph::Slow, true},   {"FastNormal", Glyph::Fast, false},
             {"FastDisabled", Glyph::Fast, true},   {"StartTour", Glyph::Tour, false},
             {"StopTour", Glyph::Stop, false},      {"StartRecordAll", Glyph::Record, false},
-            {"StopRecordAll", Glyph::Stop, false}, {"preset_jump", Glyph::ArrowRight, false},
-            {"plus", Glyph::Plus, false},          {"reduce", Glyph::Minus, false},
-            {"ptz_start", Glyph::Play, false},     {"ptz_stop", Glyph::Stop, false},
-            {"config", Glyph::Gear, false},        {"user_admin", Glyph::UserAdmin, false},
+            {"StopRecordAll", Glyph::Stop, false}, {"user_admin", Glyph::UserAdmin, false},
             {"user_operator", Glyph::User, false}, {"checked", Glyph::Check, false},
         };
         for (const auto &b : player)
             save(QStringLiteral("buttons/%1.png").arg(QLatin1String(b.name)),
                  SkinArt::glyphImage(b.glyph, 24, 24, b.disabled ? QColor(128, 128, 128) : m_c.text, 0.1));
+        // The PTZ panel's preset and cruise buttons have the common button's face: their
+        // pictures are drawn in its text's colour.
+        const struct
+        {
+            const char *name;
+            Glyph glyph;
+        } onFace[] = {
+            {"preset_jump", Glyph::ArrowRight}, {"plus", Glyph::Plus},     {"reduce", Glyph::Minus},
+            {"ptz_start", Glyph::Play},         {"ptz_stop", Glyph::Stop}, {"config", Glyph::Gear},
+        };
+        for (const auto &b : onFace)
+            save(QStringLiteral("buttons/%1.png").arg(QLatin1String(b.name)),
+                 SkinArt::glyphImage(b.glyph, 24, 24, m_c.buttonText, 0.1));
+        // The side panels' fold buttons (9 pixels wide, the height of the page): a solid
+        // triangle in the text's colour on the header's ground, pointing where the panel goes.
+        save(QStringLiteral("icons/PanelFoldLeft.png"), foldArrow(false));
+        save(QStringLiteral("icons/PanelFoldRight.png"), foldArrow(true));
         for (int n : {1, 4, 6, 8, 9, 13, 16, 25, 36, 64})
             save(QStringLiteral("buttons/split%1.png").arg(n), SkinArt::splitImage(n, 24, m_c.text));
         // The live page's full-screen and save-view buttons (30 x 30 buttons).
@@ -354,6 +374,46 @@ public:
     }
 
 private:
+    // A window button's picture (20 x 20) of whole pixels: minimise, maximise or restore.
+    static QImage windowGlyph(Glyph glyph, const QColor &color)
+    {
+        QImage img(20, 20, QImage::Format_ARGB32_Premultiplied);
+        img.fill(Qt::transparent);
+        QPainter p(&img);
+        auto frame = [&](int x, int y, int side) {
+            p.fillRect(x, y, side, 2, color);
+            p.fillRect(x, y + side - 2, side, 2, color);
+            p.fillRect(x, y, 2, side, color);
+            p.fillRect(x + side - 2, y, 2, side, color);
+        };
+        if (glyph == Glyph::Min) {
+            p.fillRect(5, 13, 10, 2, color);
+        } else if (glyph == Glyph::Max) {
+            frame(5, 5, 10);
+        } else {
+            // The window behind: its top and right edges show past the one in front.
+            p.fillRect(8, 4, 8, 2, color);
+            p.fillRect(14, 4, 2, 8, color);
+            frame(4, 8, 8);
+        }
+        return img;
+    }
+
+    QImage foldArrow(bool right) const
+    {
+        QImage img(9, 32, QImage::Format_ARGB32_Premultiplied);
+        img.fill(Qt::transparent);
+        QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(m_c.text);
+        if (right)
+            p.drawPolygon(QPolygonF({QPointF(2, 10), QPointF(8, 16), QPointF(2, 22)}));
+        else
+            p.drawPolygon(QPolygonF({QPointF(7, 10), QPointF(1, 16), QPointF(7, 22)}));
+        return img;
+    }
+
     QImage splash()
     {
         QImage img(480, 270, QImage::Format_ARGB32_Premultiplied);
@@ -434,6 +494,7 @@ int main(int argc, char **argv)
     c.title = pick("#TitleTextColor");
     c.rows = pick("#BoxDialogBack");
     c.selection = pick("#RowSelectedBack");
+    c.buttonText = pick("#BoxDialogTitleText");
 
     SkinPainter painter(QString::fromLocal8Bit(argv[2]), c);
     painter.logos();
