@@ -87,6 +87,9 @@ QDialogButtonBox QPushButton:pressed, QMessageBox QPushButton:pressed, QFileDial
 QDialogButtonBox QPushButton:disabled, QMessageBox QPushButton:disabled, QFileDialog QPushButton:disabled, QInputDialog QPushButton:disabled {
   color: #DisabledText; background: #DisabledBack; }
 QFileDialog QToolButton { border: none; background: transparent; }
+/* Its back and forward arrows, the style's own grey ones faint on the light skin's ground */
+QFileDialog QToolButton#backButton { qproperty-icon: url(@skinpath/icons/nav_back.png); }
+QFileDialog QToolButton#forwardButton { qproperty-icon: url(@skinpath/icons/nav_forward.png); }
 
 /* Message box and box dialogs */
 #CMessageBox { background-color: #MessageBoxBack; }

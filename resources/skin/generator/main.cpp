@@ -240,9 +240,11 @@ public:
             {"preset_jump", Glyph::ArrowRight}, {"plus", Glyph::Plus},     {"reduce", Glyph::Minus},
             {"ptz_start", Glyph::Play},         {"ptz_stop", Glyph::Stop}, {"config", Glyph::Gear},
         };
+        // The plus and minus bars, thinner than the other pictures' outlines, twice as wide.
         for (const auto &b : onFace)
             save(QStringLiteral("buttons/%1.png").arg(QLatin1String(b.name)),
-                 SkinArt::glyphImage(b.glyph, 24, 24, m_c.buttonText, 0.1));
+                 SkinArt::glyphImage(b.glyph, 24, 24, m_c.buttonText, 0.1,
+                                     b.glyph == Glyph::Plus || b.glyph == Glyph::Minus ? 2 : 1));
         // The side panels' fold buttons (9 pixels wide, the height of the page): a solid
         // triangle in the text's colour on the header's ground, pointing where the panel goes.
         save(QStringLiteral("icons/PanelFoldLeft.png"), foldArrow(false));
@@ -291,12 +293,6 @@ public:
             {"PanelRightArrow", Glyph::ArrowRight, m_c.text},
             {"PanelUpArrow", Glyph::ArrowUp, m_c.text},
             {"PanelDownArrow", Glyph::ArrowDown, m_c.text},
-            {"image_narrow", Glyph::ZoomOut, m_c.text},
-            {"image_enlarg", Glyph::ZoomIn, m_c.text},
-            {"iris_narrow", Glyph::Iris, m_c.text},
-            {"iris_enlarg", Glyph::Iris, m_c.accent},
-            {"focus_narrow", Glyph::Focus, m_c.text},
-            {"focus_enlarg", Glyph::Focus, m_c.accent},
             {"extend", Glyph::Extend, m_c.text},
             {"flag", Glyph::Flag, m_c.alarm},
             {"download", Glyph::Download, m_c.text},
@@ -334,6 +330,26 @@ public:
             const QColor color = name.contains(QLatin1String("_bright")) ? i.color : ink(i.color);
             save(QStringLiteral("icons/") + name, SkinArt::glyphImage(i.glyph, 20, 20, color, 0.05));
         }
+        // The PTZ panel's lens buttons show their pictures at 16 pixels: drawn at that size, their
+        // strokes twice as wide, so that each keeps a whole pixel of its colour.
+        const struct
+        {
+            const char *name;
+            Glyph glyph;
+            QColor color;
+        } lens[] = {
+            {"image_narrow", Glyph::ZoomOut, m_c.text}, {"image_enlarg", Glyph::ZoomIn, m_c.text},
+            {"iris_narrow", Glyph::Iris, m_c.text},     {"iris_enlarg", Glyph::Iris, m_c.accent},
+            {"focus_narrow", Glyph::Focus, m_c.text},   {"focus_enlarg", Glyph::Focus, m_c.accent},
+        };
+        for (const auto &l : lens)
+            save(QStringLiteral("icons/%1.png").arg(QLatin1String(l.name)),
+                 SkinArt::glyphImage(l.glyph, 16, 16, ink(l.color), 0.05, 2));
+        // Qt's file dialog's back and forward buttons (16-pixel pictures), in the text's colour.
+        save(QStringLiteral("icons/nav_back.png"),
+             SkinArt::glyphImage(Glyph::ArrowLeft, 16, 16, ink(m_c.text), 0.05, 2));
+        save(QStringLiteral("icons/nav_forward.png"),
+             SkinArt::glyphImage(Glyph::ArrowRight, 16, 16, ink(m_c.text), 0.05, 2));
         // The sixteen steps of a time download, each a sixteenth more of the dial filled.
         for (int n = 1; n <= 16; ++n)
             save(QStringLiteral("icons/TimeDownload%1.png").arg(n),

@@ -27,10 +27,12 @@
 #include "live/CColorControlWidget.h"
 #include "live/CDisplayWidget.h"
 #include "live/CMonitorWidget.h"
+#include "live/CPtzCtrlPanel.h"
 #include "live/CRealPlayWidget.h"
 #include "live/CVideoFrame.h"
 #include "live/CVideoWnd.h"
 #include "pagekit/CConfigPageBase.h"
+#include "shell/CAboutDialog.h"
 #include "shell/CFuncWidgetManager.h"
 #include "shell/CLunvikMainWidget.h"
 
@@ -181,6 +183,8 @@ int runTheme(const QString &theme)
     CFuncWidgetManager::UnInstance();
     saveDialog<CDigiChannelCfgPanel>(QStringLiteral("skins-%1-tvwall-digital.png").arg(theme));
     saveDialog<CRemoteChannelCfgPanel>(QStringLiteral("skins-%1-tvwall-remote.png").arg(theme));
+    saveDialog<CPtzCtrlPanel>(QStringLiteral("skins-%1-ptz.png").arg(theme));
+    saveDialog<CAboutDialog>(QStringLiteral("skins-%1-about.png").arg(theme));
     CGlobalLogic::UnInstance();
     CModelManager::UnInstance();
     return ShotKit::ok ? 0 : 1;
