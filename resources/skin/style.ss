@@ -65,6 +65,9 @@ QToolButton#VideoNumSet, QToolButton#VideoNumSet:disabled {
   color: #BoxDialogTitleText; background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #BoxDialogTitleBackBegin, stop:1 #BoxDialogTitleBackEnd);
   border: 1px solid #DarkBorder; border-radius: 4px; }
 QCheckBox#CommonCheckButton { color: #StaticText; spacing: 6px; }
+/* The separators between the fields of a time and of an address: a lone ":" or "." is only a
+   pixel or two wide, in bold its dots keep whole pixels of the text's colour */
+QLabel#TimeSeparator, QLabel#IpAddressDot { font-weight: bold; }
 /* Check boxes, as widgets and in the cells of tables, trees and lists, take the skin's marks,
    drawn in the text's colour: a box reads on every ground its text does */
 QCheckBox::indicator, QAbstractItemView::indicator { width: 14px; height: 14px; }
@@ -114,7 +117,7 @@ QSubWidget#QSubWidget { background-color: rgb(12, 14, 16); }
 /* The side panels' fold buttons (live page, playback): a strip of the header's ground under
    their arrow */
 QToolButton#ToggleButton { border: none; background-color: #TitleBackBegin; }
-QToolButton#ToggleButton:hover { border: 1px solid #BoxDialogTitlePartBack; }
+QToolButton#ToggleButton:hover { background-color: #VideoWidgetUnSelected; }
 
 /* Tours page */
 QToolButton#AddTourNodeButton { border: 2px dashed #DarkBorder; border-radius: 6px; background: transparent; image: url(@skinpath/icon/AddTourPlan.png); }

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileDialog>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -185,6 +186,14 @@ int runTheme(const QString &theme)
     saveDialog<CRemoteChannelCfgPanel>(QStringLiteral("skins-%1-tvwall-remote.png").arg(theme));
     saveDialog<CPtzCtrlPanel>(QStringLiteral("skins-%1-ptz.png").arg(theme));
     saveDialog<CAboutDialog>(QStringLiteral("skins-%1-about.png").arg(theme));
+    {
+        // Qt's own file dialog, as the program opens it (its widgets, not the desktop's).
+        QFileDialog files(nullptr, QStringLiteral("Open"), QDir::homePath());
+        files.setOption(QFileDialog::DontUseNativeDialog);
+        files.show();
+        settle(600);
+        save(files.grab(), QStringLiteral("skins-%1-file-dialog.png").arg(theme));
+    }
     CGlobalLogic::UnInstance();
     CModelManager::UnInstance();
     return ShotKit::ok ? 0 : 1;
