@@ -20,11 +20,13 @@
 #include "config/CDeviceConfigPanel.h"
 #include "config/CDeviceConfigWidget.h"
 #include "config/DeviceConfigFunctionId.h"
+#include "config/alarm/CAlarmPeriod.h"
 #include "core/CGlobalLogic.h"
 #include "core/CMainIni.h"
 #include "core/FunctionPageId.h"
 #include "decoder/CDigiChannelCfgPanel.h"
 #include "decoder/CRemoteChannelCfgPanel.h"
+#include "devicemanager/CModifyDeviceIP.h"
 #include "live/CColorControlWidget.h"
 #include "live/CDisplayWidget.h"
 #include "live/CMonitorWidget.h"
@@ -178,6 +180,9 @@ int runTheme(const QString &theme)
         settle(800);
         save(window.grab(), QStringLiteral("skins-%1-user-cards.png").arg(theme));
         saveAlarmOutputs(window, device, theme);
+        window.onSelectedFuction(FunctionPage::PlayBack);
+        settle(800);
+        save(window.grab(), QStringLiteral("skins-%1-playback.png").arg(theme));
         for (int id = FunctionPage::Monitor1; id <= FunctionPage::Monitor4; ++id)
             CFuncWidgetManager::Instance()->releaseLivePage(id);
     }
@@ -186,6 +191,8 @@ int runTheme(const QString &theme)
     saveDialog<CRemoteChannelCfgPanel>(QStringLiteral("skins-%1-tvwall-remote.png").arg(theme));
     saveDialog<CPtzCtrlPanel>(QStringLiteral("skins-%1-ptz.png").arg(theme));
     saveDialog<CAboutDialog>(QStringLiteral("skins-%1-about.png").arg(theme));
+    saveDialog<CAlarmPeriod>(QStringLiteral("skins-%1-alarm-period.png").arg(theme));
+    saveDialog<CModifyDeviceIP>(QStringLiteral("skins-%1-modify-ip.png").arg(theme));
     {
         // Qt's own file dialog, as the program opens it (its widgets, not the desktop's).
         QFileDialog files(nullptr, QStringLiteral("Open"), QDir::homePath());
