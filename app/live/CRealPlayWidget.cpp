@@ -58,8 +58,8 @@ CRealPlayWidget::CRealPlayWidget(QWidget *parent, int windowBase)
     m_toggle->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
     m_toggle->setIconSize(QSize(9, 192));
     QIcon toggleIcon;
-    toggleIcon.addFile(CSkin::picture(QStringLiteral("/icons/PanelRightArrow.png")), {}, QIcon::Normal, QIcon::Off);
-    toggleIcon.addFile(CSkin::picture(QStringLiteral("/icons/PanelLeftArrow.png")), {}, QIcon::Normal, QIcon::On);
+    toggleIcon.addFile(CSkin::picture(QStringLiteral("/icons/PanelFoldRight.png")), {}, QIcon::Normal, QIcon::Off);
+    toggleIcon.addFile(CSkin::picture(QStringLiteral("/icons/PanelFoldLeft.png")), {}, QIcon::Normal, QIcon::On);
     m_toggle->setIcon(toggleIcon);
     m_tree = new CDeviceTreeWidget(this, 0);
     m_tree->setMinimumSize(200, 200);

@@ -83,8 +83,8 @@ void CPlaybackWidget::buildLayout()
                                   QStringLiteral("/icons/PanelUpArrow.png"), QSize(192, 9));
     m_recordToggle->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     m_recordToggle->setFixedHeight(9);
-    m_searchToggle = toggleButton(this, QStringLiteral("/icons/PanelLeftArrow.png"),
-                                  QStringLiteral("/icons/PanelRightArrow.png"), QSize(9, 192));
+    m_searchToggle = toggleButton(this, QStringLiteral("/icons/PanelFoldLeft.png"),
+                                  QStringLiteral("/icons/PanelFoldRight.png"), QSize(9, 192));
     m_searchToggle->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
     m_searchToggle->setFixedWidth(9);
 

@@ -38,6 +38,10 @@ CAboutDialog::CAboutDialog(QWidget *parent)
 
     const CAppVersionInfo::Block info = CAppVersionInfo::readBlock(QStringLiteral("info"));
     const QString homePage = info.homePage.toHtmlEscaped();
+    // The link in the skin's text colour (underlined, as a link is): the style's own link blue
+    // does not read on the dark skin's dialog ground.
+    QColor linkColor(Qt::black);
+    CSkin::parseColor(CSkin::names().value(QStringLiteral("#StaticText")), linkColor);
     const struct
     {
         const char *tagName;
@@ -52,7 +56,10 @@ CAboutDialog::CAboutDialog(QWidget *parent)
          info.releaseDate.isValid() ? info.releaseDate.toString(QStringLiteral("yyyyMMdd")) : QString(), false},
         {"labelEmailTag", tr("Email:"), "labelEmail", info.email, false},
         {"labelHomePageTag", tr("HomePage:"), "labelHomePage",
-         info.homePage.isEmpty() ? QString() : QStringLiteral("<a href=\"%1\">%1</a>").arg(homePage), false},
+         info.homePage.isEmpty()
+             ? QString()
+             : QStringLiteral("<a href=\"%1\" style=\"color: %2\">%1</a>").arg(homePage, linkColor.name()),
+         false},
     };
     int row = 1;
     for (const auto &r : rows) {

@@ -12,6 +12,7 @@ CMyIpAddrEdit::CMyIpAddrEdit(QWidget *parent)
         m_parts[i] = new CMyIpPartLineEdit(this, i);
     for (int i = 0; i < 3; ++i) {
         m_dots[i] = new QLabel(QStringLiteral(" ."), this);
+        m_dots[i]->setObjectName(QStringLiteral("IpAddressDot"));
         m_dots[i]->setAlignment(Qt::AlignCenter);
         // A bold dot: the plain one is a pixel or two that antialiasing leaves faint.
         m_dots[i]->setStyleSheet(QStringLiteral("font-weight: bold;"));

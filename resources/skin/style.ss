@@ -65,6 +65,9 @@ QToolButton#VideoNumSet, QToolButton#VideoNumSet:disabled {
   color: #BoxDialogTitleText; background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #BoxDialogTitleBackBegin, stop:1 #BoxDialogTitleBackEnd);
   border: 1px solid #DarkBorder; border-radius: 4px; }
 QCheckBox#CommonCheckButton { color: #StaticText; spacing: 6px; }
+/* The separators between the fields of a time and of an address: a lone ":" or "." is only a
+   pixel or two wide, in bold its dots keep whole pixels of the text's colour */
+QLabel#TimeSeparator, QLabel#IpAddressDot { font-weight: bold; }
 /* Check boxes, as widgets and in the cells of tables, trees and lists, take the skin's marks,
    drawn in the text's colour: a box reads on every ground its text does */
 QCheckBox::indicator, QAbstractItemView::indicator { width: 14px; height: 14px; }
@@ -87,6 +90,9 @@ QDialogButtonBox QPushButton:pressed, QMessageBox QPushButton:pressed, QFileDial
 QDialogButtonBox QPushButton:disabled, QMessageBox QPushButton:disabled, QFileDialog QPushButton:disabled, QInputDialog QPushButton:disabled {
   color: #DisabledText; background: #DisabledBack; }
 QFileDialog QToolButton { border: none; background: transparent; }
+/* Its back and forward arrows, the style's own grey ones faint on the light skin's ground */
+QFileDialog QToolButton#backButton { qproperty-icon: url(@skinpath/icons/nav_back.png); }
+QFileDialog QToolButton#forwardButton { qproperty-icon: url(@skinpath/icons/nav_forward.png); }
 
 /* Message box and box dialogs */
 #CMessageBox { background-color: #MessageBoxBack; }
@@ -107,6 +113,11 @@ QToolButton#ColorToolButton:pressed { background: #BoxDialogTitleBackEnd; }
 /* A video cell's surface and the strip over it (its name, stream box and buttons) lie on the
    video's dark ground in every skin, as the cell's light name and green stream box expect */
 QSubWidget#QSubWidget { background-color: rgb(12, 14, 16); }
+
+/* The side panels' fold buttons (live page, playback): a strip of the header's ground under
+   their arrow */
+QToolButton#ToggleButton { border: none; background-color: #TitleBackBegin; }
+QToolButton#ToggleButton:hover { background-color: #VideoWidgetUnSelected; }
 
 /* Tours page */
 QToolButton#AddTourNodeButton { border: 2px dashed #DarkBorder; border-radius: 6px; background: transparent; image: url(@skinpath/icon/AddTourPlan.png); }

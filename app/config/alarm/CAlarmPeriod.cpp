@@ -63,8 +63,11 @@ CAlarmPeriod::CAlarmPeriod(QWidget *parent)
             edit->setValidator(f % 2 == 0 ? hours : minutes);
             layout->addWidget(edit);
             m_edits[4 * s + f] = edit;
-            if (f < 3)
-                layout->addWidget(new QLabel(QLatin1String(separators[f]), row));
+            if (f < 3) {
+                auto *separator = new QLabel(QLatin1String(separators[f]), row);
+                separator->setObjectName(QStringLiteral("TimeSeparator"));
+                layout->addWidget(separator);
+            }
         }
         if (s >= kVisibleSections) { // the fifth and sixth sections are kept, not shown
             m_boxes[s]->hide();

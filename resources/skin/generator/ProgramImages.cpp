@@ -115,6 +115,16 @@ QImage sliderBlock()
     p.drawRoundedRect(QRectF(0.5, 0.5, 19, 8), 2, 2);
     return img;
 }
+
+// The map's zoom-out button: the plus's bar alone, two whole rows of pixels thick (a thin bar
+// drawn alone falls between two rows and shows only as their half-tone).
+QImage mapMinus()
+{
+    QImage img = canvas(14, 14);
+    QPainter p(&img);
+    p.fillRect(QRect(4, 6, 6, 2), kInk);
+    return img;
+}
 } // namespace
 
 QList<QPair<QString, QImage>> ProgramImages::map()
@@ -133,7 +143,7 @@ QList<QPair<QString, QImage>> ProgramImages::map()
     };
     for (const auto &a : arrows)
         images.append({QStringLiteral("%1.png").arg(QLatin1String(a.name)),
-                       SkinArt::glyphImage(a.glyph, 14, 14, kInk, 0.1)});
+                       a.glyph == Glyph::Minus ? mapMinus() : SkinArt::glyphImage(a.glyph, 14, 14, kInk, 0.1)});
     images.append({QStringLiteral("groove.png"), sliderGroove()});
     images.append({QStringLiteral("block.png"), sliderBlock()});
     images.append({QStringLiteral("topleft.png"), foldCorner(true)});

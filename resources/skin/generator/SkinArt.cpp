@@ -79,12 +79,12 @@ void arrow(QPainter &p, const Grid &g, qreal angleDeg)
 
 namespace SkinArt {
 
-void drawGlyph(QPainter &p, Glyph glyph, const QRectF &rect, const QColor &color)
+void drawGlyph(QPainter &p, Glyph glyph, const QRectF &rect, const QColor &color, qreal weight)
 {
     Grid g(rect);
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
-    QPen pen(color, qMax<qreal>(1.0, g.u(1.7)), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    QPen pen(color, qMax<qreal>(1.0, g.u(1.7) * weight), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     p.setPen(pen);
     p.setBrush(Qt::NoBrush);
     const QBrush fill(color);
@@ -437,13 +437,13 @@ void drawGlyph(QPainter &p, Glyph glyph, const QRectF &rect, const QColor &color
     p.restore();
 }
 
-QImage glyphImage(Glyph glyph, int w, int h, const QColor &color, qreal inset)
+QImage glyphImage(Glyph glyph, int w, int h, const QColor &color, qreal inset, qreal weight)
 {
     QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
     QPainter p(&img);
     const qreal dx = w * inset, dy = h * inset;
-    drawGlyph(p, glyph, QRectF(dx, dy, w - 2 * dx, h - 2 * dy), color);
+    drawGlyph(p, glyph, QRectF(dx, dy, w - 2 * dx, h - 2 * dy), color, weight);
     return img;
 }
 

@@ -98,6 +98,8 @@ struct SkinColors
     QColor title;     // text on a dialog's title band
     QColor rows;      // a table's and tree's ground
     QColor selection; // a selected row's ground
+    // text on a common button's face
+    QColor buttonText;
 };
 
 namespace SkinArt {
@@ -107,9 +109,10 @@ double contrast(const QColor &a, const QColor &b);
 // of grounds by at least least; color itself when it already does.
 QColor readable(const QColor &color, const QList<QColor> &grounds, double least);
 // Draws the pictogram into rect with pen colour color.
-void drawGlyph(QPainter &p, Glyph glyph, const QRectF &rect, const QColor &color);
+// weight scales the stroke (2 draws strokes of twice the width, for pictures shown small).
+void drawGlyph(QPainter &p, Glyph glyph, const QRectF &rect, const QColor &color, qreal weight = 1);
 // A transparent picture of size w x h with the pictogram centred.
-QImage glyphImage(Glyph glyph, int w, int h, const QColor &color, qreal inset = 0.1);
+QImage glyphImage(Glyph glyph, int w, int h, const QColor &color, qreal inset = 0.1, qreal weight = 1);
 // A rounded badge in the accent with the pictogram in the bright colour.
 QImage badgeImage(Glyph glyph, int size, const QColor &back, const QColor &fore);
 // One state of a home-page tile: 0 normal, 1 pressed (hover), 2 disabled.

@@ -98,6 +98,12 @@ public:
         for (const auto &b : buttons)
             save(QStringLiteral("buttons/%1.png").arg(QLatin1String(b.name)),
                  SkinArt::glyphImage(b.glyph, 20, 20, m_c.bright, 0.12));
+        // The main window's minimise, maximise and restore buttons lie on the title band, which
+        // is a mid blue in the light skin: their strokes are two whole pixels wide, so that no
+        // stroke is only the half-tone of a line between two rows of pixels.
+        save(QStringLiteral("buttons/sys_min.png"), windowGlyph(Glyph::Min, m_c.bright));
+        save(QStringLiteral("buttons/sys_max.png"), windowGlyph(Glyph::Max, m_c.bright));
+        save(QStringLiteral("buttons/sys_normal.png"), windowGlyph(Glyph::Normal, m_c.bright));
         // The same buttons on a dialog's title band, in its title's colour, and a close cross on
         // a page's ground (a user card's) in the text's.
         const struct
@@ -218,15 +224,31 @@ public:
             {"SlowDisabled", Glyph::Slow, true},   {"FastNormal", Glyph::Fast, false},
             {"FastDisabled", Glyph::Fast, true},   {"StartTour", Glyph::Tour, false},
             {"StopTour", Glyph::Stop, false},      {"StartRecordAll", Glyph::Record, false},
-            {"StopRecordAll", Glyph::Stop, false}, {"preset_jump", Glyph::ArrowRight, false},
-            {"plus", Glyph::Plus, false},          {"reduce", Glyph::Minus, false},
-            {"ptz_start", Glyph::Play, false},     {"ptz_stop", Glyph::Stop, false},
-            {"config", Glyph::Gear, false},        {"user_admin", Glyph::UserAdmin, false},
+            {"StopRecordAll", Glyph::Stop, false}, {"user_admin", Glyph::UserAdmin, false},
             {"user_operator", Glyph::User, false}, {"checked", Glyph::Check, false},
         };
         for (const auto &b : player)
             save(QStringLiteral("buttons/%1.png").arg(QLatin1String(b.name)),
                  SkinArt::glyphImage(b.glyph, 24, 24, b.disabled ? QColor(128, 128, 128) : m_c.text, 0.1));
+        // The PTZ panel's preset and cruise buttons have the common button's face: their
+        // pictures are drawn in its text's colour.
+        const struct
+        {
+            const char *name;
+            Glyph glyph;
+        } onFace[] = {
+            {"preset_jump", Glyph::ArrowRight}, {"plus", Glyph::Plus},     {"reduce", Glyph::Minus},
+            {"ptz_start", Glyph::Play},         {"ptz_stop", Glyph::Stop}, {"config", Glyph::Gear},
+        };
+        // The plus and minus bars, thinner than the other pictures' outlines, twice as wide.
+        for (const auto &b : onFace)
+            save(QStringLiteral("buttons/%1.png").arg(QLatin1String(b.name)),
+                 SkinArt::glyphImage(b.glyph, 24, 24, m_c.buttonText, 0.1,
+                                     b.glyph == Glyph::Plus || b.glyph == Glyph::Minus ? 2 : 1));
+        // The side panels' fold buttons (9 pixels wide, the height of the page): a solid
+        // triangle in the text's colour on the header's ground, pointing where the panel goes.
+        save(QStringLiteral("icons/PanelFoldLeft.png"), foldArrow(false));
+        save(QStringLiteral("icons/PanelFoldRight.png"), foldArrow(true));
         for (int n : {1, 4, 6, 8, 9, 13, 16, 25, 36, 64})
             save(QStringLiteral("buttons/split%1.png").arg(n), SkinArt::splitImage(n, 24, m_c.text));
         // The split row's "more" button beside them, on the page's ground as they are.
@@ -273,12 +295,6 @@ public:
             {"PanelRightArrow", Glyph::ArrowRight, m_c.text},
             {"PanelUpArrow", Glyph::ArrowUp, m_c.text},
             {"PanelDownArrow", Glyph::ArrowDown, m_c.text},
-            {"image_narrow", Glyph::ZoomOut, m_c.text},
-            {"image_enlarg", Glyph::ZoomIn, m_c.text},
-            {"iris_narrow", Glyph::Iris, m_c.text},
-            {"iris_enlarg", Glyph::Iris, m_c.accent},
-            {"focus_narrow", Glyph::Focus, m_c.text},
-            {"focus_enlarg", Glyph::Focus, m_c.accent},
             {"extend", Glyph::Extend, m_c.text},
             {"flag", Glyph::Flag, m_c.alarm},
             {"download", Glyph::Download, m_c.text},
@@ -316,6 +332,26 @@ public:
             const QColor color = name.contains(QLatin1String("_bright")) ? i.color : ink(i.color);
             save(QStringLiteral("icons/") + name, SkinArt::glyphImage(i.glyph, 20, 20, color, 0.05));
         }
+        // The PTZ panel's lens buttons show their pictures at 16 pixels: drawn at that size, their
+        // strokes twice as wide, so that each keeps a whole pixel of its colour.
+        const struct
+        {
+            const char *name;
+            Glyph glyph;
+            QColor color;
+        } lens[] = {
+            {"image_narrow", Glyph::ZoomOut, m_c.text}, {"image_enlarg", Glyph::ZoomIn, m_c.text},
+            {"iris_narrow", Glyph::Iris, m_c.text},     {"iris_enlarg", Glyph::Iris, m_c.accent},
+            {"focus_narrow", Glyph::Focus, m_c.text},   {"focus_enlarg", Glyph::Focus, m_c.accent},
+        };
+        for (const auto &l : lens)
+            save(QStringLiteral("icons/%1.png").arg(QLatin1String(l.name)),
+                 SkinArt::glyphImage(l.glyph, 16, 16, ink(l.color), 0.05, 2));
+        // Qt's file dialog's back and forward buttons (16-pixel pictures), in the text's colour.
+        save(QStringLiteral("icons/nav_back.png"),
+             SkinArt::glyphImage(Glyph::ArrowLeft, 16, 16, ink(m_c.text), 0.05, 2));
+        save(QStringLiteral("icons/nav_forward.png"),
+             SkinArt::glyphImage(Glyph::ArrowRight, 16, 16, ink(m_c.text), 0.05, 2));
         // The sixteen steps of a time download, each a sixteenth more of the dial filled.
         for (int n = 1; n <= 16; ++n)
             save(QStringLiteral("icons/TimeDownload%1.png").arg(n),
@@ -356,6 +392,46 @@ public:
     }
 
 private:
+    // A window button's picture (20 x 20) of whole pixels: minimise, maximise or restore.
+    static QImage windowGlyph(Glyph glyph, const QColor &color)
+    {
+        QImage img(20, 20, QImage::Format_ARGB32_Premultiplied);
+        img.fill(Qt::transparent);
+        QPainter p(&img);
+        auto frame = [&](int x, int y, int side) {
+            p.fillRect(x, y, side, 2, color);
+            p.fillRect(x, y + side - 2, side, 2, color);
+            p.fillRect(x, y, 2, side, color);
+            p.fillRect(x + side - 2, y, 2, side, color);
+        };
+        if (glyph == Glyph::Min) {
+            p.fillRect(5, 13, 10, 2, color);
+        } else if (glyph == Glyph::Max) {
+            frame(5, 5, 10);
+        } else {
+            // The window behind: its top and right edges show past the one in front.
+            p.fillRect(8, 4, 8, 2, color);
+            p.fillRect(14, 4, 2, 8, color);
+            frame(4, 8, 8);
+        }
+        return img;
+    }
+
+    QImage foldArrow(bool right) const
+    {
+        QImage img(9, 32, QImage::Format_ARGB32_Premultiplied);
+        img.fill(Qt::transparent);
+        QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(m_c.text);
+        if (right)
+            p.drawPolygon(QPolygonF({QPointF(2, 10), QPointF(8, 16), QPointF(2, 22)}));
+        else
+            p.drawPolygon(QPolygonF({QPointF(7, 10), QPointF(1, 16), QPointF(7, 22)}));
+        return img;
+    }
+
     QImage splash()
     {
         QImage img(480, 270, QImage::Format_ARGB32_Premultiplied);
@@ -436,6 +512,7 @@ int main(int argc, char **argv)
     c.title = pick("#TitleTextColor");
     c.rows = pick("#BoxDialogBack");
     c.selection = pick("#RowSelectedBack");
+    c.buttonText = pick("#BoxDialogTitleText");
 
     SkinPainter painter(QString::fromLocal8Bit(argv[2]), c);
     painter.logos();

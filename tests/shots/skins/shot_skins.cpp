@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileDialog>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -26,6 +27,8 @@
 #include "config/CLightControlDialog.h"
 #include "config/DeviceConfigFunctionId.h"
 #include "config/alarm/CAlarmIOConfig.h"
+#include "config/alarm/CAlarmPeriod.h"
+#include "config/recognition/CLPRRealPlayConfigWidget.h"
 #include "core/CGlobalLogic.h"
 #include "core/CMainIni.h"
 #include "core/FunctionPageId.h"
@@ -35,11 +38,12 @@
 #include "live/CColorControlWidget.h"
 #include "live/CDisplayWidget.h"
 #include "live/CMonitorWidget.h"
+#include "live/CPtzCtrlPanel.h"
 #include "live/CRealPlayWidget.h"
 #include "live/CVideoFrame.h"
 #include "live/CVideoWnd.h"
 #include "pagekit/CConfigPageBase.h"
-#include "recognition/CLPRRealPlayConfigWidget.h"
+#include "shell/CAboutDialog.h"
 #include "shell/CFuncWidgetManager.h"
 #include "shell/CLunvikMainWidget.h"
 
@@ -205,6 +209,9 @@ int runTheme(const QString &theme)
         settle(800);
         save(window.grab(), QStringLiteral("skins-%1-user-cards.png").arg(theme));
         saveAlarmOutputs(window, device, theme);
+        window.onSelectedFuction(FunctionPage::PlayBack);
+        settle(800);
+        save(window.grab(), QStringLiteral("skins-%1-playback.png").arg(theme));
         for (int id = FunctionPage::Monitor1; id <= FunctionPage::Monitor4; ++id)
             CFuncWidgetManager::Instance()->releaseLivePage(id);
     }
@@ -216,6 +223,17 @@ int runTheme(const QString &theme)
     saveDialog<CModifyDeviceIP>(QStringLiteral("skins-%1-modify-ip.png").arg(theme));
     // Without a device the page waits for its answer for good: the loading overlay over it.
     saveDialog<CAlarmIOConfig>(QStringLiteral("skins-%1-page-loading.png").arg(theme));
+    saveDialog<CPtzCtrlPanel>(QStringLiteral("skins-%1-ptz.png").arg(theme));
+    saveDialog<CAboutDialog>(QStringLiteral("skins-%1-about.png").arg(theme));
+    saveDialog<CAlarmPeriod>(QStringLiteral("skins-%1-alarm-period.png").arg(theme));
+    {
+        // Qt's own file dialog, as the program opens it (its widgets, not the desktop's).
+        QFileDialog files(nullptr, QStringLiteral("Open"), QDir::homePath());
+        files.setOption(QFileDialog::DontUseNativeDialog);
+        files.show();
+        settle(600);
+        save(files.grab(), QStringLiteral("skins-%1-file-dialog.png").arg(theme));
+    }
     CGlobalLogic::UnInstance();
     CModelManager::UnInstance();
     return ShotKit::ok ? 0 : 1;
