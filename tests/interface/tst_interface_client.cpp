@@ -16,6 +16,7 @@
 #include "zabrel_configsizes.h"
 #include "zabrel_face_records.h"
 #include "zabrel_latestframesink.h"
+#include "zabrel_vendor.h"
 
 namespace {
 
