@@ -611,19 +611,19 @@ void CDeviceConfigWidget::onDeviceConfigUpdate(long device, int channel, int com
         return;
     if (command == DeviceConfig_DdnsStatus) {
         // The status is shown whatever the result: a failed read leaves the area as it was.
-        if (configGetSucceeded(command, result) && length > 0 && length <= request.length)
+        if (configGetSucceeded(DeviceConfigCommand(command), result) && length > 0 && length <= request.length)
             std::memcpy(request.target, request.buffer.get(), size_t(length));
         emit updateDDNSStatus(device, channel, command, request.target, result);
         return;
     }
-    if (!configGetSucceeded(command, result)) {
+    if (!configGetSucceeded(DeviceConfigCommand(command), result)) {
         emit notifyUpdateConfigResult(command, result);
         emit updateConfig(command, device, channel, const_cast<char *>(""), 0);
         return;
     }
-    if (!configReplyLengthAccepted(command, length) || length > request.length) {
+    if (!configReplyLengthAccepted(DeviceConfigCommand(command), length) || length > request.length) {
         // A record of another size changes nothing; the page stays covered.
-        const int size = configReplySize(command);
+        const int size = configReplySize(DeviceConfigCommand(command));
         warnOfRecordSize(device, channel, command, length, size < 0 ? request.length : size);
         return;
     }
