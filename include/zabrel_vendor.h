@@ -57,8 +57,8 @@ constexpr bool vendorControlsChannel(int64_t vendor)
 
 // ---- the decode channel's player, per operation ------------------------------------------
 
-// The maker's player decodes the stream and the recording tap sees it; the talk audio of
-// these values plays on it too.
+// The maker's player decodes the stream and the recording tap sees it, so the window's local
+// recordings are AVI files; the talk audio of these values plays on it too.
 constexpr bool vendorServesVispel(int64_t vendor)
 {
     return vendorIsTern(vendor) || vendorIsOnvif(vendor);
